@@ -1,0 +1,28 @@
+# Fixed locations and devices of the unit (one place for all of them).
+# The board build (TAVO_BOARD_BUILD=ON) uses the unit's real paths; the developer build, used by
+# `make run` and the tests, keeps every path inside the build tree so nothing outside it is touched.
+option(TAVO_BOARD_BUILD "Use the unit's real paths instead of folders in the build tree" OFF)
+
+if(TAVO_BOARD_BUILD)
+    set(_root "")
+    set(TAVO_SHARE_DIR "/usr/share/tavo")
+else()
+    set(_root "${PROJECT_BINARY_DIR}/run")
+    set(TAVO_SHARE_DIR "${PROJECT_BINARY_DIR}/share")
+endif()
+
+set(TAVO_VAR_LIB_DIR "${_root}/var/lib/tavo" CACHE PATH "Working data folder")
+set(TAVO_USB_MOUNT_POINT "${_root}/media/tavo_usb_storage" CACHE PATH "Mount point of the USB stick")
+set(TAVO_USB_DEVICE "/dev/tavo_usb_storage" CACHE STRING "Block device of the USB stick")
+set(TAVO_RTU_DEVICE_EC "/dev/ttyO1" CACHE STRING "RS-485 field bus device (TavoEc)")
+set(TAVO_RTU_DEVICE_RAIL "/dev/ttyO3" CACHE STRING "RS-485 field bus device (TavoRail)")
+set(TAVO_IOC_DEVICE "/dev/ttyO2" CACHE STRING "Serial line of the on-board I/O controller")
+set(TAVO_CAN_PLUGIN "socketcan" CACHE STRING "Qt CAN bus plug-in")
+set(TAVO_CAN_INTERFACE "can0" CACHE STRING "CAN interface")
+set(TAVO_GPIO_CHIP0 "gpiochip0" CACHE STRING "First GPIO chip")
+set(TAVO_GPIO_CHIP1 "gpiochip1" CACHE STRING "Second GPIO chip")
+set(TAVO_BOARD_EEPROM "${_root}/sys/bus/i2c/devices/1-0050/eeprom" CACHE FILEPATH "Board EEPROM")
+set(TAVO_MODULE_EEPROM "${_root}/sys/bus/i2c/devices/0-0052/eeprom" CACHE FILEPATH "System-on-module EEPROM")
+
+set(TAVO_GENERATED_DIR "${PROJECT_BINARY_DIR}/generated")
+configure_file(${PROJECT_SOURCE_DIR}/src/config/Config.h.in ${TAVO_GENERATED_DIR}/config/Config.h @ONLY)

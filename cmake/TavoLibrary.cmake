@@ -1,0 +1,12 @@
+# tavo_add_area_library(<area> [LIBS <targets>...])
+# One static library per area of src/, built from every source below src/<area>.
+# Generators add their outputs to the target afterwards with target_sources().
+function(tavo_add_area_library area)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    set(target tavo_${area})
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${TAVO_GENERATED_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+endfunction()

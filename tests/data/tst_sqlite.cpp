@@ -1,0 +1,193 @@
+#include "data/DatabaseAttacher.h"
+#include "data/DatabaseTransaction.h"
+#include "data/SqlCheck.h"
+#include "data/SqliteConnection.h"
+#include "support/LogCapture.h"
+#include "support/TempDatabase.h"
+
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <stdexcept>
+
+using TestSupport::LogCapture;
+
+namespace {
+
+int countRows(QSqlDatabase db, const QString &table)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)) || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
+QList<LogCapture::Message> dataWarnings(const LogCapture &capture)
+{
+    return capture.messages(QtWarningMsg, QStringLiteral("tavo.data"));
+}
+
+} // namespace
+
+class TestSqlite : public QObject
+{
+    Q_OBJECT
+
+    TestSupport::TempDatabase *m_temp = nullptr;
+    QString m_file;
+
+private slots:
+    void init()
+    {
+        m_temp = new TestSupport::TempDatabase;
+        m_file = m_temp->path(QStringLiteral("main.sqlite3"));
+        QVERIFY(m_temp->runScript(QStringLiteral("main.sqlite3"),
+                                  QStringLiteral("CREATE TABLE parent (id INTEGER PRIMARY KEY);\n"
+                                                 "CREATE TABLE child (id INTEGER PRIMARY KEY, "
+                                                 "parent_id INTEGER REFERENCES parent(id));\n")));
+    }
+
+    void cleanup() { delete m_temp; }
+
+    void connectionTurnsForeignKeysOn()
+    {
+        LogCapture capture;
+        Data::SqliteConnection connection(m_file);
+        QCOMPARE(connection.connectionName(), m_file);
+        QSqlQuery query(connection.database());
+        bool ok = query.exec(QStringLiteral("INSERT INTO child (id, parent_id) VALUES (1, 99)"));
+        QVERIFY(!ok);
+        Data::checkQuery(query, ok);
+
+        const auto warnings = dataWarnings(capture);
+        QCOMPARE(warnings.size(), 1);
+        const QString text = warnings.first().text;
+        QVERIFY2(text.startsWith(QStringLiteral("lastError: QSqlError(")), qPrintable(text));
+        const int native = text.indexOf(QStringLiteral(", nativeErrorCode: \""));
+        const int last = text.indexOf(QStringLiteral(", lastQuery: \"INSERT INTO child"));
+        const int executed = text.indexOf(QStringLiteral(", executedQuery: \""));
+        QVERIFY2(native > 0 && last > native && executed > last, qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("FOREIGN KEY constraint failed")));
+    }
+
+    void checkQueryWithSuccessIsSilent()
+    {
+        Data::SqliteConnection connection(m_file);
+        QSqlQuery query(connection.database());
+        QVERIFY(!query.exec(QStringLiteral("SELECT * FROM missing")));
+        LogCapture capture;
+        Data::checkQuery(query, true);
+        Data::checkDatabase(connection.database(), true);
+        QVERIFY(capture.messages().isEmpty());
+    }
+
+    void unopenableFileThrows()
+    {
+        try {
+            Data::SqliteConnection connection(m_temp->path(QStringLiteral("no/such/folder/x.sqlite3")));
+            QFAIL("no exception");
+        } catch (const std::runtime_error &e) {
+            QCOMPARE(QString::fromLatin1(e.what()), QStringLiteral("Database could not be opened"));
+        }
+    }
+
+    void readOnlyConnectionRefusesWrites()
+    {
+        Data::SqliteConnection connection(m_file, QStringLiteral("QSQLITE_OPEN_READONLY"));
+        LogCapture capture;
+        QSqlQuery query(connection.database());
+        Data::checkQuery(query, query.exec(QStringLiteral("INSERT INTO parent (id) VALUES (1)")));
+        QCOMPARE(dataWarnings(capture).size(), 1);
+        QCOMPARE(countRows(connection.database(), QStringLiteral("parent")), 0);
+    }
+
+    void closedElsewhereStillUnregisters()
+    {
+        LogCapture capture;
+        {
+            Data::SqliteConnection connection(m_file);
+            connection.database().close();
+        }
+        QVERIFY(capture.contains(QStringLiteral("has already been closed")));
+        QVERIFY(!QSqlDatabase::contains(m_file));
+        Data::SqliteConnection again(m_file);
+        QVERIFY(again.database().isOpen());
+    }
+
+    void transactionRollsBackUnlessCommitted_data()
+    {
+        QTest::addColumn<bool>("commit");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("committed") << true << 1;
+        QTest::newRow("dropped") << false << 0;
+    }
+
+    void transactionRollsBackUnlessCommitted()
+    {
+        QFETCH(bool, commit);
+        QFETCH(int, rows);
+        Data::SqliteConnection connection(m_file);
+        QSqlDatabase db = connection.database();
+        LogCapture capture;
+        {
+            Data::DatabaseTransaction transaction(db);
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO parent (id) VALUES (1)")));
+            if (commit) {
+                QVERIFY(transaction.commit());
+                QCOMPARE(transaction.state(), Data::DatabaseTransaction::State::Committed);
+            }
+        }
+        // A second rollback after the commit would have failed and warned.
+        QVERIFY(capture.messages().isEmpty());
+        QCOMPARE(countRows(db, QStringLiteral("parent")), rows);
+    }
+
+    void failedBeginIsReportedAgainAtTheEnd()
+    {
+        Data::SqliteConnection connection(m_file);
+        QSqlDatabase db = connection.database();
+        Data::DatabaseTransaction outer(db);
+        LogCapture capture;
+        {
+            Data::DatabaseTransaction nested(db); // the begin fails: one is already open
+            QCOMPARE(nested.state(), Data::DatabaseTransaction::State::Open);
+        }
+        QVERIFY(dataWarnings(capture).size() >= 1);
+        QVERIFY(dataWarnings(capture).first().text.startsWith(QStringLiteral("database error:")));
+    }
+
+    void attachBindsThePath()
+    {
+        const QString fileName = QStringLiteral("it's here.sqlite3");
+        QVERIFY(m_temp->runScript(fileName, QStringLiteral("CREATE TABLE other (x INTEGER);\n"
+                                                           "INSERT INTO other VALUES (7);\n")));
+        Data::SqliteConnection connection(m_file);
+        QSqlDatabase db = connection.database();
+        LogCapture capture;
+        {
+            Data::DatabaseAttacher attacher(db, m_temp->path(fileName), QStringLiteral("source"));
+            QVERIFY(attacher.isAttached());
+            QCOMPARE(countRows(db, QStringLiteral("source.other")), 1);
+        }
+        QCOMPARE(countRows(db, QStringLiteral("source.other")), -1);
+        QVERIFY(capture.messages().isEmpty());
+    }
+
+    void failedAttachDetachesNothing()
+    {
+        Data::SqliteConnection connection(m_file);
+        QSqlDatabase db = connection.database();
+        LogCapture capture;
+        {
+            Data::DatabaseAttacher attacher(db, m_temp->path(QStringLiteral("no/dir/x.sqlite3")),
+                                            QStringLiteral("target"));
+            QVERIFY(!attacher.isAttached());
+            QCOMPARE(dataWarnings(capture).size(), 1);
+        }
+        QCOMPARE(dataWarnings(capture).size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSqlite)
+#include "tst_sqlite.moc"
