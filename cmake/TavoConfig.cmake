@@ -25,4 +25,25 @@ set(TAVO_BOARD_EEPROM "${_root}/sys/bus/i2c/devices/1-0050/eeprom" CACHE FILEPAT
 set(TAVO_MODULE_EEPROM "${_root}/sys/bus/i2c/devices/0-0052/eeprom" CACHE FILEPATH "System-on-module EEPROM")
 
 set(TAVO_GENERATED_DIR "${PROJECT_BINARY_DIR}/generated")
-configure_file(${PROJECT_SOURCE_DIR}/src/config/Config.h.in ${TAVO_GENERATED_DIR}/config/Config.h @ONLY)
+
+# tavo_add_config_library(<target> <prefix>): the definitions of Config:: with every path of the unit
+# below <prefix> (the share folder at <prefix>/usr/share/tavo when <prefix> is not empty).
+# Only final programs link one of these, so a second program can run on other folders.
+function(tavo_add_config_library target prefix)
+    if(NOT "${prefix}" STREQUAL "")
+        set(TAVO_VAR_LIB_DIR "${prefix}var/lib/tavo")
+        set(TAVO_SHARE_DIR "${prefix}usr/share/tavo")
+        set(TAVO_USB_MOUNT_POINT "${prefix}media/tavo_usb_storage")
+        set(TAVO_BOARD_EEPROM "${prefix}sys/bus/i2c/devices/1-0050/eeprom")
+        set(TAVO_MODULE_EEPROM "${prefix}sys/bus/i2c/devices/0-0052/eeprom")
+    endif()
+    set(source ${TAVO_GENERATED_DIR}/config/${target}.cpp)
+    configure_file(${PROJECT_SOURCE_DIR}/src/config/Config.cpp.in ${source} @ONLY)
+    add_library(${target} STATIC ${source})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC Qt5::Core)
+endfunction()
+
+# The unit's configured paths, and the same layout relative to the working folder (start-up tests).
+tavo_add_config_library(tavo_config "")
+tavo_add_config_library(tavo_config_relative "./")

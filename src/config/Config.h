@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+// Fixed locations and device names of the unit, chosen when the program is linked: the board
+// build uses the unit's real paths, a developer build folders inside the build tree, and the
+// start-up tests a build whose paths are relative to the working folder.
+// Components take these as defaults only; tests pass their own paths through constructors.
+namespace Config {
+
+// Working data: databases, spool, parameter sets, device data.
+QString varLibDir();
+QString spoolDir();
+QString paramSetDir();
+
+// Installed read-only data: the default databases, the fan catalogue, the CANopen description.
+QString shareDir();
+QString defaultDir();
+
+// The USB stick for parameter sets.
+QString usbMountPoint();
+QString usbDevice();
+
+// Serial lines: the RS-485 field bus (by device type) and the on-board I/O controller.
+QString rtuSerialDeviceEc();
+QString rtuSerialDeviceRail();
+QString iocSerialDevice();
+
+// CAN bus for the extension modules.
+QString canPlugin();
+QString canInterface();
+QString canopenDcfFile();
+
+// GPIO chips for the RS-485 LED and bus polarisation.
+QString gpioChip0();
+QString gpioChip1();
+
+// EEPROMs of the board (serial number, system variant) and of the system-on-module.
+QString boardEepromFile();
+QString moduleEepromFile();
+
+} // namespace Config
