@@ -1,0 +1,35 @@
+#include "util/FileUtils.h"
+
+#include <QFileInfo>
+
+namespace Util {
+
+bool ensureDir(QDir &folder)
+{
+    return folder.mkpath(QStringLiteral("."));
+}
+
+bool ensureDir(const QString &path)
+{
+    QDir folder(path);
+    return ensureDir(folder);
+}
+
+QString uniqueFilePath(const QString &folder, const QString &baseName, const QString &suffix, unsigned attempts)
+{
+    const QDir dir(folder);
+    if (!QFileInfo(folder).isDir())
+        return {};
+    const QString extension = suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix;
+    QString candidate = dir.filePath(baseName + extension);
+    if (!QFileInfo::exists(candidate))
+        return candidate;
+    for (unsigned i = 0; i < attempts; ++i) {
+        candidate = dir.filePath(QStringLiteral("%1_%2%3").arg(baseName).arg(i).arg(extension));
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+} // namespace Util

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+
+namespace Util {
+
+// True when the folder exists or could be created with all missing parents.
+bool ensureDir(QDir &folder);
+bool ensureDir(const QString &path);
+
+// The first path "base.suffix", "base_0.suffix" … "base_<attempts-1>.suffix" in the folder that
+// does not exist yet; empty when the folder is missing or every candidate is taken.
+QString uniqueFilePath(const QString &folder, const QString &baseName, const QString &suffix, unsigned attempts);
+
+} // namespace Util
