@@ -1,0 +1,14 @@
+#include "data/tree/EnumValue.h"
+
+namespace Data::Tree {
+
+EnumValue::EnumValue(int id, int subidx, QString name)
+    : m_id(id)
+    , m_subidx(subidx)
+    , m_name(std::move(name))
+{
+}
+
+EnumValue::~EnumValue() = default;
+
+} // namespace Data::Tree
