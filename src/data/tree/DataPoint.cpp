@@ -1,0 +1,41 @@
+#include "data/tree/DataPoint.h"
+
+#include "data/tree/Node.h"
+
+namespace Data::Tree {
+
+DataPoint::~DataPoint() = default;
+
+QString DataPoint::name() const
+{
+    return paramClassName();
+}
+
+QString DataPoint::pathString() const
+{
+    if (const auto owner = node().lock())
+        return owner->pathText() + QLatin1Char('/') + paramClassName();
+    return paramClassName();
+}
+
+std::optional<int> DataPoint::ancestorSubidx(NodeClass::Id nodeClassId) const
+{
+    if (const auto owner = node().lock())
+        return owner->ancestorSubidx(nodeClassId);
+    return std::nullopt;
+}
+
+QDebug operator<<(QDebug debug, const DataPoint &dataPoint)
+{
+    return dataPoint.debugPrint(debug);
+}
+
+QDebug operator<<(QDebug debug, DataPointError::Id error)
+{
+    QDebugStateSaver saver(debug);
+    debug.nospace();
+    return qt_QMetaEnum_debugOperator(debug, static_cast<int>(error),
+        &DataPointError::staticMetaObject, "Id");
+}
+
+} // namespace Data::Tree

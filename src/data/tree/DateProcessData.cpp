@@ -1,0 +1,17 @@
+#include "data/tree/DateProcessData.h"
+
+namespace Data::Tree {
+
+DateProcessData::DateProcessData(QObject *parent)
+    : QObject(parent)
+{
+}
+
+DateProcessData::~DateProcessData() = default;
+
+void DateProcessData::invalidate()
+{
+    setContent(ContentType());
+}
+
+} // namespace Data::Tree

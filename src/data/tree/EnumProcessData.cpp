@@ -1,0 +1,17 @@
+#include "data/tree/EnumProcessData.h"
+
+namespace Data::Tree {
+
+EnumProcessData::EnumProcessData(QObject *parent)
+    : QObject(parent)
+{
+}
+
+EnumProcessData::~EnumProcessData() = default;
+
+void EnumProcessData::invalidate()
+{
+    setContent(ContentType());
+}
+
+} // namespace Data::Tree

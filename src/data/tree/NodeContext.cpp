@@ -1,0 +1,168 @@
+#include "data/tree/NodeContext.h"
+
+#include "data/tree/BoolProcessDataImpl.h"
+#include "data/tree/DateProcessDataImpl.h"
+#include "data/tree/EnumProcessDataImpl.h"
+#include "data/tree/Float64ProcessDataImpl.h"
+#include "data/tree/Int64ProcessDataImpl.h"
+#include "data/tree/NodeClassDao.h"
+#include "data/tree/NodeProcessDataImpl.h"
+#include "data/tree/ParamClassDao.h"
+#include "data/tree/StringProcessDataImpl.h"
+#include "data/tree/TimeProcessDataImpl.h"
+#include "util/Logging.h"
+
+namespace Data::Tree {
+
+namespace {
+
+// The factory relies on the loader making the typed class of each data type.
+template<typename Impl, typename TypedClass>
+std::shared_ptr<DataPoint> makeProcessData(const ParamClass &paramClass)
+{
+    return std::make_shared<Impl>(static_cast<const TypedClass &>(paramClass));
+}
+
+} // namespace
+
+const NodeKey Node::Context::rootNodeKey{NodeClass::Root, 0};
+
+Node::Context::Context(Data::SqliteConnection &connection)
+    : m_nodeDao(connection)
+{
+    const NodeClassDao nodeClassDao(&connection);
+    m_nodeClasses = nodeClassDao.nodeClasses();
+    m_nodeInterfaces = nodeClassDao.nodeInterfaces();
+    const ParamClassDao paramClassDao(&connection);
+    m_enumTypes = paramClassDao.enumTypes();
+    m_paramClasses = paramClassDao.paramClasses(m_enumTypes, m_nodeInterfaces);
+}
+
+Node::Context::~Context() = default;
+
+std::shared_ptr<Node> Node::Context::createTree()
+{
+    std::shared_ptr<Node> root;
+    {
+        // Any other stored root goes with the map.
+        const NodeDao::RootNodes roots = m_nodeDao.loadTree(*this);
+        const auto found = roots.find(rootNodeKey);
+        if (found != roots.end())
+            root = found->second;
+    }
+    m_root = root;
+    if (!root)
+        return root;
+    for (Node &node : root->subtree())
+        node.notifyUseCountChanged();
+    return root;
+}
+
+void Node::Context::logTree() const
+{
+    qCInfo(logCategoryDataTree) << "--> Begin NodeTree content";
+    if (const auto root = m_root.lock()) {
+        for (const Node &node : std::as_const(*root).subtree()) {
+            qCInfo(logCategoryDataTree) << node;
+            for (const auto &entry : node.dataPoints())
+                qCInfo(logCategoryDataTree) << *entry.second;
+        }
+    }
+    qCInfo(logCategoryDataTree) << "<-- End NodeTree content";
+}
+
+const NodeClass *Node::Context::findNodeClass(NodeClass::Id nodeClassId) const
+{
+    const auto found = m_nodeClasses.find(nodeClassId);
+    if (found != m_nodeClasses.end())
+        return found->second.get();
+    qCWarning(logCategoryDataTree) << "attempting to create Node with unknown node_classes_id"
+                                   << nodeClassId;
+    return nullptr;
+}
+
+std::shared_ptr<Node> Node::Context::loadNode(int entryId, int subidx, NodeClass::Id nodeClassId)
+{
+    const NodeClass *nodeClass = findNodeClass(nodeClassId);
+    if (!nodeClass)
+        return {};
+    return std::make_shared<Node>(*this, entryId, subidx, nodeClass);
+}
+
+std::shared_ptr<Node> Node::Context::createNode(NodeClass::Id nodeClassId, int subidx,
+    Node *parent)
+{
+    const NodeClass *nodeClass = findNodeClass(nodeClassId);
+    if (!nodeClass)
+        return {};
+    const auto entryId = m_nodeDao.createNode(nodeClassId, subidx,
+        parent ? std::optional<int>(parent->entryId()) : std::nullopt);
+    if (!entryId)
+        return {};
+    auto node = std::make_shared<Node>(*this, *entryId, subidx, nodeClass);
+    if (parent)
+        parent->addChild(*node);
+    return node;
+}
+
+std::shared_ptr<DataPoint> Node::Context::createDataPoint(ParamClass::Id paramClassId, Node &node)
+{
+    const auto found = m_paramClasses.find(paramClassId);
+    if (found == m_paramClasses.end())
+        return {};
+    switch (found->second->dataPointTypeId()) {
+    case DataPointType::ProcessDataType:
+        return buildProcessData(paramClassId, node);
+    case DataPointType::ParamType:
+        // Stored parameters are not built yet: no parameter object is written.
+        return {};
+    }
+    return {};
+}
+
+std::shared_ptr<DataPoint> Node::Context::buildProcessData(ParamClass::Id paramClassId, Node &node)
+{
+    const auto found = m_paramClasses.find(paramClassId);
+    if (found == m_paramClasses.end()) {
+        qCWarning(logCategoryDataTree) << "cannot build DataPoint with unknown ParamClass"
+                                       << paramClassId;
+        return {};
+    }
+    const ParamClass &paramClass = *found->second;
+    std::shared_ptr<DataPoint> dataPoint;
+    switch (paramClass.dataTypeId()) {
+    case DataType::BoolType:
+        dataPoint = makeProcessData<BoolProcessDataImpl, BoolParamClass>(paramClass);
+        break;
+    case DataType::EnumType:
+        dataPoint = makeProcessData<EnumProcessDataImpl, EnumParamClass>(paramClass);
+        break;
+    case DataType::Float64Type:
+        dataPoint = makeProcessData<Float64ProcessDataImpl, Float64ParamClass>(paramClass);
+        break;
+    case DataType::StringType:
+        dataPoint = makeProcessData<StringProcessDataImpl, StringParamClass>(paramClass);
+        break;
+    case DataType::Int64Type:
+        dataPoint = makeProcessData<Int64ProcessDataImpl, Int64ParamClass>(paramClass);
+        break;
+    case DataType::DateType:
+        dataPoint = makeProcessData<DateProcessDataImpl, DateParamClass>(paramClass);
+        break;
+    case DataType::TimeType:
+        dataPoint = makeProcessData<TimeProcessDataImpl, TimeParamClass>(paramClass);
+        break;
+    case DataType::NodeType:
+        dataPoint = makeProcessData<NodeProcessDataImpl, NodeParamClass>(paramClass);
+        break;
+    }
+    if (!dataPoint) {
+        qCWarning(logCategoryDataTree) << "cannot build DataPoint with ParamClass" << paramClassId
+                                       << "because of DataType" << paramClass.dataTypeId();
+        return {};
+    }
+    node.addDataPoint(dataPoint);
+    return dataPoint;
+}
+
+} // namespace Data::Tree

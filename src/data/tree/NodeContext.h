@@ -1,0 +1,64 @@
+#pragma once
+
+#include "data/tree/EnumType.h"
+#include "data/tree/Node.h"
+#include "data/tree/NodeClass.h"
+#include "data/tree/NodeDao.h"
+#include "data/tree/NodeInterface.h"
+#include "data/tree/NodeKey.h"
+#include "data/tree/NodeTreeFactory.h"
+#include "data/tree/ParamClass.h"
+
+#include <memory>
+
+namespace Data {
+class SqliteConnection;
+}
+
+namespace Data::Tree {
+
+// One tree's schema and database accessors, and the factory of its nodes and data points.
+// Made in shared ownership by Node::createRoot; every node holds it, it holds the root only
+// weakly, so it lives exactly as long as some node of its tree.
+class Node::Context : public std::enable_shared_from_this<Node::Context>, public NodeTreeFactory
+{
+public:
+    // The key of the one root that is kept: class Root, sub-index 0.
+    static const NodeKey rootNodeKey;
+
+    // Loads the schema; the connection must outlive the Context.
+    explicit Context(Data::SqliteConnection &connection);
+    ~Context() override;
+    Context(const Context &) = delete;
+    Context &operator=(const Context &) = delete;
+
+    // Loads the stored tree below the root and announces the use counts; empty without root.
+    std::shared_ptr<Node> createTree();
+    std::weak_ptr<Node> root() const { return m_root; }
+    // Every node depth-first with its data points, at info level.
+    void logTree() const;
+
+    std::shared_ptr<Node> loadNode(int entryId, int subidx, NodeClass::Id nodeClassId) override;
+    std::shared_ptr<Node> createNode(NodeClass::Id nodeClassId, int subidx, Node *parent) override;
+    std::shared_ptr<DataPoint> createDataPoint(ParamClass::Id paramClassId, Node &node) override;
+    // Makes the process data of that class in memory and adds it to the node.
+    std::shared_ptr<DataPoint> buildProcessData(ParamClass::Id paramClassId, Node &node);
+
+    // The schema, read once in the constructor.
+    const NodeClasses &nodeClasses() const { return m_nodeClasses; }
+    const EnumTypes &enumTypes() const { return m_enumTypes; }
+    const NodeInterfaces &nodeInterfaces() const { return m_nodeInterfaces; }
+    const ParamClasses &paramClasses() const { return m_paramClasses; }
+
+private:
+    const NodeClass *findNodeClass(NodeClass::Id nodeClassId) const;
+
+    NodeDao m_nodeDao;
+    NodeClasses m_nodeClasses;
+    EnumTypes m_enumTypes;
+    NodeInterfaces m_nodeInterfaces;
+    ParamClasses m_paramClasses;
+    std::weak_ptr<Node> m_root;
+};
+
+} // namespace Data::Tree

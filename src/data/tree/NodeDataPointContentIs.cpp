@@ -1,0 +1,21 @@
+#include "data/tree/NodeDataPointContentIs.h"
+
+#include "data/tree/Node.h"
+#include "data/tree/NodeDataPoint.h"
+
+namespace Data::Tree {
+
+NodeDataPointContentIs::NodeDataPointContentIs(ParamClass::Id paramClassId, int entryId)
+    : m_paramClassId(paramClassId)
+    , m_content(entryId)
+{
+}
+
+bool NodeDataPointContentIs::operator()(const Node &node) const
+{
+    const auto dataPoint = std::dynamic_pointer_cast<NodeDataPoint>(
+        node.findDataPoint(m_paramClassId));
+    return dataPoint && dataPoint->content() == m_content;
+}
+
+} // namespace Data::Tree

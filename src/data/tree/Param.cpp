@@ -1,0 +1,7 @@
+#include "data/tree/Param.h"
+
+namespace Data::Tree {
+
+Param::~Param() = default;
+
+} // namespace Data::Tree

@@ -1,0 +1,7 @@
+#include "data/tree/ProcessData.h"
+
+namespace Data::Tree {
+
+ProcessData::~ProcessData() = default;
+
+} // namespace Data::Tree

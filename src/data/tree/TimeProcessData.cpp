@@ -1,0 +1,17 @@
+#include "data/tree/TimeProcessData.h"
+
+namespace Data::Tree {
+
+TimeProcessData::TimeProcessData(QObject *parent)
+    : QObject(parent)
+{
+}
+
+TimeProcessData::~TimeProcessData() = default;
+
+void TimeProcessData::invalidate()
+{
+    setContent(ContentType());
+}
+
+} // namespace Data::Tree

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/tree/DataPointError.h"
+#include "data/tree/TypedDataPoint.h"
+
+namespace Data::Tree {
+
+// The value of a process data: empty at first (the class default is not used), never checked.
+template<typename DataTypeId>
+class TypedProcessData : public TypedDataPoint<DataTypeId>
+{
+public:
+    using ContentType = typename TypedDataPoint<DataTypeId>::ContentType;
+
+    using TypedDataPoint<DataTypeId>::TypedDataPoint;
+    ~TypedProcessData() override = default;
+
+    ContentType content() const { return m_content; }
+
+    // Stores a changed content and emits the owner's contentChanged (new content first) from
+    // within the call; an equal content changes nothing. Equality is the value type's own:
+    // a NaN differs from everything, 0.0 equals -0.0, a null QString equals an empty one.
+    // Always accepted.
+    template<typename Owner>
+    DataPointError::Id setContent(Owner &owner, const ContentType &newContent)
+    {
+        const ContentType oldContent = owner.content();
+        if (m_content == newContent)
+            return DataPointError::None;
+        m_content = newContent;
+        owner.contentChanged(owner.content(), oldContent);
+        return DataPointError::None;
+    }
+
+private:
+    ContentType m_content;
+};
+
+} // namespace Data::Tree

@@ -1,0 +1,127 @@
+#include "support/DataTreeFixture.h"
+
+#include "config/Config.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QUuid>
+#include <QtDebug>
+
+namespace TestSupport {
+
+namespace {
+
+const QString fileName = QStringLiteral("node-param.sqlite3");
+
+// Runs a query on a short-lived connection of its own and hands the query to the reader.
+template<typename Reader>
+bool withQuery(const QString &file, const QString &statement, Reader reader)
+{
+    const QString name = QUuid::createUuid().toString();
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery query(db);
+            ok = query.exec(statement);
+            if (ok)
+                reader(query);
+            else
+                qWarning() << "fixture query failed:" << statement << query.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+// The CREATE statements of a database in the order they were made.
+QString tableDefinitions(const QString &file)
+{
+    QStringList statements;
+    if (!QFileInfo::exists(file))
+        return {};
+    withQuery(file,
+        QStringLiteral("SELECT sql FROM sqlite_master WHERE sql IS NOT NULL "
+                       "AND name NOT LIKE 'sqlite_%' ORDER BY rowid"),
+        [&statements](QSqlQuery &query) {
+            while (query.next())
+                statements << query.value(0).toString() + QStringLiteral(";\n");
+        });
+    return statements.join(QString());
+}
+
+} // namespace
+
+DataTreeFixture::DataTreeFixture()
+    : DataTreeFixture(defaultDatabase())
+{
+}
+
+DataTreeFixture::DataTreeFixture(const QString &tablesFrom)
+{
+    const QString tables = tableDefinitions(tablesFrom);
+    if (tables.isEmpty()) {
+        qWarning() << "no table definitions in" << tablesFrom;
+        return;
+    }
+    // One transaction: one write to disk instead of one per statement.
+    m_valid = m_temp.runScript(fileName,
+        QStringLiteral("BEGIN;\n") + tables + schemaScript() + QStringLiteral("COMMIT;\n"));
+}
+
+QString DataTreeFixture::filePath() const
+{
+    return m_temp.path(fileName);
+}
+
+bool DataTreeFixture::exec(const QString &script) const
+{
+    return m_temp.runScript(fileName, script);
+}
+
+QVariant DataTreeFixture::queryValue(const QString &statement) const
+{
+    QVariant value;
+    withQuery(filePath(), statement, [&value](QSqlQuery &query) {
+        if (query.next())
+            value = query.value(0);
+    });
+    return value;
+}
+
+QString DataTreeFixture::defaultDatabase()
+{
+    return Config::defaultDir() + QStringLiteral("/node-param.sqlite3");
+}
+
+QString DataTreeFixture::schemaScript()
+{
+    return QStringLiteral(R"(
+INSERT INTO node_classes VALUES (1, 'Root'), (9, 'Server'), (14, 'System'), (28, 'TempSensor'),
+    (37, 'Coils'), (38, 'Coil');
+INSERT INTO node_interfaces VALUES (8, 'TempSrc');
+INSERT INTO node_interface_values VALUES (8, 28);
+INSERT INTO enum_types VALUES (8, 'ReglMode');
+INSERT INTO enum_values VALUES (801, 8, 0, 'Off'), (802, 8, 1, 'Temp'), (803, 8, 2, 'Press');
+INSERT INTO param_classes VALUES (297, 'ReleaseActive', 0, 2), (296, 'CurrentReglMode', 0, 2),
+    (170, 'TempValue', 0, 2), (311, 'MacAddress', 0, 2), (113, 'DigitalInputImpulseCounter', 0, 2),
+    (745, 'SystemResetEventDate', 0, 2), (746, 'SystemResetEventTime', 0, 2),
+    (169, 'TempSrc', 0, 2), (161, 'CoilCount', 1, 1);
+INSERT INTO param_bool_classes VALUES (297, 1);
+INSERT INTO param_enum_classes VALUES (296, 8, 1);
+INSERT INTO param_float64_classes VALUES (170, 1, 20.0, -50.0, 100.0, 1);
+INSERT INTO param_string_classes VALUES (311, NULL, '^[0-9A-F:]*$');
+INSERT INTO param_int64_classes VALUES (113, 9, NULL, 0, 1000000), (161, 9, 1, 1, 5);
+INSERT INTO param_date_classes VALUES (745, NULL);
+INSERT INTO param_time_classes VALUES (746, NULL);
+INSERT INTO param_node_classes VALUES (169, 8);
+INSERT INTO node_objects VALUES (1, 1, 0, NULL);
+)");
+}
+
+} // namespace TestSupport

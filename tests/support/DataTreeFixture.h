@@ -1,0 +1,46 @@
+#pragma once
+
+#include "support/TempDatabase.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace TestSupport {
+
+// A temporary node-parameter database for data-tree tests: the tables of the generated default
+// database, a small schema and the root row (entry id 1). Open it with a Data::SqliteConnection
+// on filePath(); add rows with exec().
+//
+// Node classes: Root 1, Server 9, TempSensor 28, System 14, Coils 37, Coil 38.
+// Node interface TempSrc 8 = {TempSensor}. Enum type ReglMode 8 with subidx 0, 1, 2.
+// Process data, one per data type:
+//   ReleaseActive 297 Bool (default true), CurrentReglMode 296 Enum (ReglMode, default 1),
+//   TempValue 170 Float64 (DegC, -50 to 100, default 20.0, 1 decimal),
+//   MacAddress 311 String (pattern of hex digits and colons),
+//   DigitalInputImpulseCounter 113 Int64 (Count, 0 to 1000000), SystemResetEventDate 745 Date,
+//   SystemResetEventTime 746 Time, TempSrc 169 Node (TempSrc).
+// Parameter: CoilCount 161 Int64 (Count, 1 to 5, default 1, persistent).
+class DataTreeFixture
+{
+public:
+    DataTreeFixture();
+    // Takes the table definitions from another node-parameter database.
+    explicit DataTreeFixture(const QString &tablesFrom);
+
+    bool isValid() const { return m_valid; }
+    QString filePath() const;
+    // Runs further statements on the file (separated by ';' at line ends).
+    bool exec(const QString &script) const;
+    // The first column of the first row, e.g. of "SELECT COUNT(*) FROM node_objects".
+    QVariant queryValue(const QString &statement) const;
+
+    // The generated default node-parameter database.
+    static QString defaultDatabase();
+    static QString schemaScript();
+
+private:
+    TempDatabase m_temp;
+    bool m_valid = false;
+};
+
+} // namespace TestSupport
