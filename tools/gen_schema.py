@@ -9,13 +9,16 @@ Every table is read and checked before anything is written: the first broken row
 run with a message "file:line: reason" and exit code 1, and no output file is left behind
 half written (each output is written beside its target and renamed over it).
 
-param_classes.csv: a row with an empty data_type is left out of the database (counted in one
-summary line). Otherwise data_type is Bool, Enum, Float64, String, Int64, Date, Time or Node;
-data_point_type Param or ProcessData; persistent 1 or 0; and only the columns of that type are
-filled: Float64 unit, min, max, decimals (required) and default; Int64 unit, min, max (required)
-and default; Enum enum_type (required) and default (the key of one of its enum_values);
-Node node_interface (required); String default and pattern (PCRE); Bool default true/false;
-Date default YYYY-MM-DD; Time default HH:MM:SS. A default must lie within min..max.
+param_classes.csv: every row names exactly one data_type: Bool, Enum, Float64, String, Int64,
+Date, Time or Node; data_point_type Param or ProcessData; persistent 1 or 0 (process data are
+never persistent); and only the columns of that type are filled: Float64 unit, min, max, decimals
+(required) and default; Int64 unit, min, max (required) and default; Enum enum_type (required)
+and default (the key of one of its enum_values; required for a persistent class, since the
+unit's own parameter sets would otherwise fail their enum-value check); Node node_interface
+(required); String default and pattern (PCRE; the default must match it); Bool default
+true/false; Date default YYYY-MM-DD; Time default HH:MM:SS. min must not lie above max, and a
+default must lie within min..max. The counts of indexed nodes keep to the indices that the path
+catalogue covers (COUNT_LIMITS).
 """
 
 import argparse
@@ -68,6 +71,13 @@ TYPED_COLUMNS = {
 }
 TYPED_FIELDS = ("unit", "min", "max", "decimals", "default", "pattern", "enum_type",
                 "node_interface")
+
+# A count says how many nodes of an indexed family exist; a count above the indices that the
+# path catalogue covers would address nodes without paths or registers. Keys of the counts with
+# their largest value; every sensor and signal family has 64 indices.
+COUNT_LIMITS = {"CoilCount": 5, "FanCount": 24, "FanGroupCount": 2, "SetpointCount": 2}
+FAMILY_COUNT = re.compile(r"[A-Za-z0-9]+(?:Sensor|Signal)Count\Z")
+FAMILY_COUNT_LIMIT = 64
 
 # Header template name -> the table that fills its Id enumeration.
 HOLDERS = (
@@ -375,25 +385,25 @@ PARAM_COLUMNS = ("id", "key", "data_type", "data_point_type", "persistent") + TY
 
 
 def read_param_classes(path, schema):
-    """Returns the ParamClass enumeration, the typed classes and the count of classes
-    without data type."""
+    """Returns the ParamClass enumeration and the checked classes."""
     enumeration = Enumeration("param_classes")
     typed = []
-    untyped = 0
     for row in read_table(path, PARAM_COLUMNS):
         key = check_key(row)
         ident = parse_int(row, "id")
         enumeration.add(row, key, ident)
-        data_type = row["data_type"]
-        if not data_type:
-            untyped += 1
-            continue
-        typed.append(check_param_class(row, ident, key, data_type, schema))
-    return enumeration, typed, untyped
+        typed.append(check_param_class(row, ident, key, row["data_type"], schema))
+    return enumeration, typed
 
 
 def check_param_class(row, ident, key, data_type, schema):
+    if not data_type:
+        raise row.error("data_type is empty: every class needs one of "
+                        f"{', '.join(DATA_TYPES)}")
     if data_type not in DATA_TYPES:
+        named = [word for word in re.split(r"[^A-Za-z0-9]+", data_type) if word in DATA_TYPES]
+        if len(named) > 1:
+            raise row.error(f"data_type '{data_type}' names more than one data type")
         raise row.error(f"data_type '{data_type}' is none of {', '.join(DATA_TYPES)}")
     point_type = row["data_point_type"]
     if point_type not in DATA_POINT_TYPES:
@@ -401,6 +411,10 @@ def check_param_class(row, ident, key, data_type, schema):
                         f"{', '.join(DATA_POINT_TYPES)}")
     if row["persistent"] not in ("0", "1"):
         raise row.error(f"persistent '{row['persistent']}' is neither 1 nor 0")
+    if point_type == "ProcessData" and row["persistent"] == "1":
+        raise row.error("process data cannot be persistent (persistent must be 0)")
+    if count_limit(key) is not None and data_type != "Int64":
+        raise row.error(f"count {key} must be an Int64 class")
     usage = TYPED_COLUMNS[data_type]
     for column in TYPED_FIELDS:
         given = bool(row[column])
@@ -431,6 +445,7 @@ def check_param_class(row, ident, key, data_type, schema):
             raise row.error(f"min {row['min']} is above max {row['max']}")
         if default is not None and not low <= default <= high:
             raise row.error(f"default {text} is outside {row['min']}..{row['max']}")
+        check_count_limits(row, key, low, high)
         record.update(unit=unit, min=low, max=high, default=default)
     elif data_type == "Bool":
         if text and text not in ("true", "false"):
@@ -442,13 +457,23 @@ def check_param_class(row, ident, key, data_type, schema):
             raise row.error(f"enum_type '{row['enum_type']}' is no key of enum_types")
         record["enum_type"] = type_id
         record["default"] = None
+        if not text and record["persistent"]:
+            raise row.error(f"a persistent Enum class needs a default of {row['enum_type']}")
         if text:
             subidx = schema["enum_values"].get(type_id, {}).get(text)
             if subidx is None:
                 raise row.error(f"default '{text}' is no value of enum type {row['enum_type']}")
             record["default"] = subidx
     elif data_type == "String":
-        record.update(default=text if text else None, pattern=row["pattern"])
+        pattern = row["pattern"]
+        try:
+            expression = re.compile(pattern)
+        except re.error as error:
+            raise row.error(f"pattern '{pattern}' is no valid regular expression: {error}")
+        # The program tests with an unanchored PCRE match; the patterns anchor themselves.
+        if text and not expression.search(text):
+            raise row.error(f"default '{text}' does not match its pattern '{pattern}'")
+        record.update(default=text if text else None, pattern=pattern)
     elif data_type == "Date":
         record["default"] = None
         if text:
@@ -478,6 +503,25 @@ def check_param_class(row, ident, key, data_type, schema):
     return record
 
 
+def count_limit(key):
+    """The largest value of a count class, None for a class that is no count."""
+    limit = COUNT_LIMITS.get(key)
+    if limit is None and FAMILY_COUNT.match(key):
+        limit = FAMILY_COUNT_LIMIT
+    return limit
+
+
+def check_count_limits(row, key, low, high):
+    limit = count_limit(key)
+    if limit is None:
+        return
+    if low < 0:
+        raise row.error(f"count {key} has min {row['min']} below 0")
+    if high > limit:
+        raise row.error(f"count {key} has max {row['max']} beyond {limit}, the number of "
+                        "indices the path catalogue covers")
+
+
 def load_schema(schema_dir):
     def path(name):
         return os.path.join(schema_dir, name + ".csv")
@@ -490,7 +534,7 @@ def load_schema(schema_dir):
         path("enum_values"), schema["enum_types"])
     schema["memberships"] = read_memberships(
         path("node_interface_members"), schema["node_interfaces"], schema["node_classes"])
-    schema["param_classes"], schema["typed"], schema["untyped"] = read_param_classes(
+    schema["param_classes"], schema["typed"] = read_param_classes(
         path("param_classes"), schema)
     if schema["node_classes"].id_of("Root") != 1:
         raise SchemaError(path("node_classes"), 0, "the node class Root must have id 1")
@@ -626,9 +670,6 @@ def main(argv=None):
     except (OSError, sqlite3.Error) as error:
         print(f"gen_schema: {error}", file=sys.stderr)
         return 1
-    if schema["untyped"]:
-        print(f"gen_schema: {schema['untyped']} parameter classes without data type left out"
-              " of the database")
     return 0
 
 

@@ -38,7 +38,7 @@ VALID = {
         "206,NightSetbackStartTime,Time,Param,1,,,,,22:00:00,,,,\n"
         "169,TempSrc,Node,Param,1,,,,,,,,TempSrc,\n"
         "311,MacAddress,String,ProcessData,0,,,,,,^[0-9A-F:]*$,,,\n"
-        "300,SensorHumidityMax,,,,,,,,,,,,\n"),
+        "386,Nameserver,String,Param,1,,,,,ns1.example.org,\"^[0-9A-Za-z.:-]{0,253}$\",,,\n"),
 }
 
 PARAM_HEADER = VALID["param_classes.csv"].splitlines()[0]
@@ -80,6 +80,39 @@ BROKEN = [
      "no date", 11),
     ("member of unknown interface", "node_interface_members.csv", "+PressSrc,EcFan,\n",
      "node_interface 'PressSrc'", 3),
+    ("member of unknown node class", "node_interface_members.csv", "+TempSrc,PressSensor,\n",
+     "node_class 'PressSensor'", 3),
+    ("enum value of unknown enum type", "enum_values.csv", "+Language,1,English,\n",
+     "enum_type 'Language'", 4),
+    ("class without data type", "param_classes.csv", "+300,SensorHumidityMax,,,,,,,,,,,,\n",
+     "data_type is empty", 11),
+    ("two data types", "param_classes.csv", "+112,DigitalSignalValue,Bool/Int64,Param,1,,,,,,,,,\n",
+     "names more than one data type", 11),
+    ("persistent process data", "param_classes.csv",
+     "+103,AnalogInputCurrent,Float64,ProcessData,1,DegC,0,25,3,,,,,\n",
+     "process data cannot be persistent", 11),
+    ("persistent enum without default", "param_classes.csv",
+     "+243,UnitSystem,Enum,Param,1,,,,,,,UnitSystem,,\n",
+     "a persistent Enum class needs a default", 11),
+    ("unknown enum type", "param_classes.csv", "+244,Language,Enum,Param,1,,,,,Auto,,Language,,\n",
+     "enum_type 'Language'", 11),
+    ("class of unknown interface", "param_classes.csv", "+170,PressSrc,Node,Param,1,,,,,,,,PressSrc,\n",
+     "node_interface 'PressSrc'", 11),
+    ("string default against its pattern", "param_classes.csv",
+     "+387,Timeserver,String,Param,1,,,,,time server!,\"^[0-9A-Za-z.:-]{0,253}$\",,,\n",
+     "default 'time server!' does not match its pattern", 11),
+    ("pattern that does not compile", "param_classes.csv",
+     "+388,SearchDomain,String,Param,1,,,,,,^[a-z$,,,\n", "is no valid regular expression", 11),
+    ("count beyond the catalogue", "param_classes.csv", "+198,FanCount,Int64,Param,1,Count,0,25,,0,,,,\n",
+     "count FanCount has max 25 beyond 24", 11),
+    ("family count beyond the catalogue", "param_classes.csv",
+     "+369,TempSensorCount,Int64,Param,1,Count,0,65,,0,,,,\n",
+     "count TempSensorCount has max 65 beyond 64", 11),
+    ("negative count", "param_classes.csv", "+166,SetpointCount,Int64,Param,1,Count,-1,2,,1,,,,\n",
+     "count SetpointCount has min -1 below 0", 11),
+    ("count that is no integer", "param_classes.csv",
+     "+402,FanGroupCount,Float64,ProcessData,0,Count,0,2,0,,,,,\n",
+     "count FanGroupCount must be an Int64 class", 11),
 ]
 
 
@@ -111,7 +144,7 @@ class GenSchemaTest(unittest.TestCase):
     def test_valid_schema(self):
         result = self.run_generator()
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertIn("1 parameter classes without data type", result.stdout)
+        self.assertEqual(result.stdout, "")
         with open(os.path.join(self.headers, "NodeClass.h"), encoding="utf-8") as handle:
             header = handle.read()
         self.assertIn("Root = 1,\n        Server = 9,\n        EcFan = 27,", header)
@@ -120,7 +153,7 @@ class GenSchemaTest(unittest.TestCase):
         db = sqlite3.connect(self.database)
         query = lambda sql: db.execute(sql).fetchall()
         self.assertEqual(query("SELECT * FROM node_objects"), [(1, 1, 0, None)])
-        self.assertEqual(query("SELECT count(*) FROM param_classes"), [(8,)])
+        self.assertEqual(query("SELECT count(*) FROM param_classes"), [(9,)])
         self.assertEqual(query("SELECT param_enum_classes_default FROM param_enum_classes"), [(5,)])
         self.assertEqual(query("SELECT enum_values_id, enum_values_subidx, enum_values_name "
                                "FROM enum_values ORDER BY enum_values_id"),
@@ -133,6 +166,9 @@ class GenSchemaTest(unittest.TestCase):
                          [(167, 1, 20.0, -10.0, 60.5, 1)])
         self.assertEqual(query("SELECT * FROM param_int64_classes"), [(161, 9, None, 1, 5)])
         self.assertEqual(query("SELECT * FROM node_interface_values"), [(8, 27)])
+        self.assertEqual(query("SELECT * FROM param_string_classes ORDER BY param_classes_id"),
+                         [(311, None, "^[0-9A-F:]*$"),
+                          (386, "ns1.example.org", "^[0-9A-Za-z.:-]{0,253}$")])
         db.close()
 
     def test_broken_rows(self):
