@@ -13,8 +13,13 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The developer build keeps the unit's folders in the build tree: the defaults are generated into
+# $(BUILD_DIR)/share/default, the working data lives in $(BUILD_DIR)/run/var/lib/tavo.
+# Without a display the window is drawn off screen.
 run: build
-	@echo "make run: built in $(BUILD_DIR); the controller's process entry is not part of the build yet, so nothing is started."
+	mkdir -p $(BUILD_DIR)/run/var/lib/tavo/spool
+	if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then export QT_QPA_PLATFORM=offscreen; fi; \
+	exec $(BUILD_DIR)/src/app/tavo
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)

@@ -28,7 +28,8 @@ set(TAVO_GENERATED_DIR "${PROJECT_BINARY_DIR}/generated")
 
 # tavo_add_config_library(<target> <prefix>): the definitions of Config:: with every path of the unit
 # below <prefix> (the share folder at <prefix>/usr/share/tavo when <prefix> is not empty).
-# Only final programs link one of these, so a second program can run on other folders.
+# Only final programs link one of these (object libraries, so link order does not matter),
+# so a second program can run on other folders.
 function(tavo_add_config_library target prefix)
     if(NOT "${prefix}" STREQUAL "")
         set(TAVO_VAR_LIB_DIR "${prefix}var/lib/tavo")
@@ -39,7 +40,7 @@ function(tavo_add_config_library target prefix)
     endif()
     set(source ${TAVO_GENERATED_DIR}/config/${target}.cpp)
     configure_file(${PROJECT_SOURCE_DIR}/src/config/Config.cpp.in ${source} @ONLY)
-    add_library(${target} STATIC ${source})
+    add_library(${target} OBJECT ${source})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC Qt5::Core)
 endfunction()

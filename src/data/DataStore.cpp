@@ -1,6 +1,7 @@
 #include "data/DataStore.h"
 
 #include "config/Config.h"
+#include "data/tree/Node.h"
 #include "util/Logging.h"
 
 #include <QFile>
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <map>
+#include <stdexcept>
 
 namespace Data {
 
@@ -74,6 +76,49 @@ bool copyAtomically(const QString &from, const QString &to)
 }
 
 } // namespace
+
+DataStore::DataStore(QObject *parent)
+    : QObject(parent)
+    , m_nodeParamConnection(openWorkingDatabase(NodeParam))
+    , m_eternalLogConnection(openWorkingDatabase(EternalLog))
+    , m_root(Tree::Node::createRoot(*m_nodeParamConnection))
+{
+    if (m_root)
+        return;
+    qCWarning(logCategoryData) << "Database holds no data tree:" << databaseFile(NodeParam)
+                               << "- this pass runs on a temporary copy of its default";
+    m_nodeParamConnection = openDefaultCopy(NodeParam);
+    m_root = Tree::Node::createRoot(*m_nodeParamConnection);
+    if (!m_root)
+        throw std::runtime_error("Database could not be opened");
+}
+
+DataStore::~DataStore() = default;
+
+std::unique_ptr<SqliteConnection> DataStore::openWorkingDatabase(DatabaseId id)
+{
+    const QString working = databaseFile(id);
+    try {
+        return std::make_unique<SqliteConnection>(working);
+    } catch (const std::runtime_error &) {
+        qCWarning(logCategoryData) << "Database could not be opened:" << working
+                                   << "- this pass runs on a temporary copy of its default";
+    }
+    return openDefaultCopy(id);
+}
+
+// The default copied into a temporary folder: the pass can run, and its changes are not kept.
+std::unique_ptr<SqliteConnection> DataStore::openDefaultCopy(DatabaseId id)
+{
+    const QString working = databaseFile(id);
+    if (!m_fallbackDir)
+        m_fallbackDir = std::make_unique<QTemporaryDir>();
+    const QString fallback = m_fallbackDir->filePath(QFileInfo(working).fileName());
+    if (!m_fallbackDir->isValid() || !copyAtomically(defaultDatabaseFile(id), fallback)
+        || !QFile::setPermissions(fallback, QFile::permissions(fallback) | QFileDevice::WriteOwner))
+        throw std::runtime_error("Database could not be opened");
+    return std::make_unique<SqliteConnection>(fallback);
+}
 
 QString DataStore::databaseFile(DatabaseId id)
 {

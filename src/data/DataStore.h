@@ -1,17 +1,38 @@
 #pragma once
 
 #include "data/DatabaseId.h"
+#include "data/SqliteConnection.h"
 
+#include <QObject>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
 
 namespace Data {
 
-// Owner of the unit's databases. The static part maps the data files to their paths and keeps
-// the working files between the passes of the restart loop: missing ones are copied from their
-// defaults, and the node-parameter database can be removed or replaced by its spooled copy.
-class DataStore
+namespace Tree {
+class Node;
+}
+
+// Owner of the unit's databases: opens the node-parameter and permanent-log databases for one pass
+// of the restart loop. The static part maps the data files to their paths and keeps the working
+// files between passes: missing ones are copied from their defaults, and the node-parameter
+// database can be removed or replaced by its spooled copy.
+class DataStore : public QObject
 {
+    Q_OBJECT
+
 public:
+    // Opens the working databases and builds the data tree. A database that cannot be opened, or holds
+    // no tree, is left untouched for service and the pass runs on a temporary copy of its default;
+    // throws std::runtime_error when that fails too.
+    explicit DataStore(QObject *parent = nullptr);
+    ~DataStore() override;
+
+    std::shared_ptr<Tree::Node> rootNode() const { return m_root; }
+    SqliteConnection &eternalLogConnection() { return *m_eternalLogConnection; }
+
     // Paths of a file; std::out_of_range for an id without an entry in that table.
     static QString databaseFile(DatabaseId id);
     static QString defaultDatabaseFile(DatabaseId id);
@@ -30,6 +51,15 @@ public:
     static void copyMissingFile(const QString &defaultPath, const QString &workingPath);
     static void removeFile(const QString &path);
     static void replaceFile(const QString &spoolPath, const QString &workingPath);
+
+private:
+    std::unique_ptr<SqliteConnection> openWorkingDatabase(DatabaseId id);
+    std::unique_ptr<SqliteConnection> openDefaultCopy(DatabaseId id);
+
+    std::unique_ptr<QTemporaryDir> m_fallbackDir; // made only when a working database fails
+    std::unique_ptr<SqliteConnection> m_nodeParamConnection;
+    std::unique_ptr<SqliteConnection> m_eternalLogConnection;
+    std::shared_ptr<Tree::Node> m_root;
 };
 
 } // namespace Data

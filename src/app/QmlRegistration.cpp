@@ -1,0 +1,41 @@
+#include "app/QmlRegistration.h"
+
+#include "StateChartQmlTypes.h"
+#include "data/tree/DataPointType.h"
+#include "data/tree/DataType.h"
+#include "data/tree/NodeClass.h"
+#include "data/tree/ParamClass.h"
+#include "data/tree/UnitType.h"
+
+#include <QtQml>
+
+namespace {
+
+const char *const module = "Tavo";
+
+template<typename Gadget>
+void registerUncreatable(const char *name, const char *message)
+{
+    qmlRegisterUncreatableMetaObject(Gadget::staticMetaObject, module, 1, 0, name, QString::fromLatin1(message));
+}
+
+} // namespace
+
+void registerQmlTypes()
+{
+    StateCharts::registerQmlTypes();
+
+    qRegisterMetaType<Data::Tree::DataType::Id>();
+    qRegisterMetaType<Data::Tree::DataPointType::Id>();
+    qRegisterMetaType<Data::Tree::UnitType::Id>();
+    qRegisterMetaType<Data::Tree::ParamClass::Id>();
+    qRegisterMetaType<Data::Tree::NodeClass::Id>();
+
+    registerUncreatable<Data::Tree::NodeClass>("NodeClass", "Cannot create NodeClass in QML");
+    registerUncreatable<Data::Tree::DataType>("DataType", "Cannot create DataType in QML");
+    registerUncreatable<Data::Tree::DataPointType>("DataPointType", "Cannot create DataPointType in QML");
+    registerUncreatable<Data::Tree::UnitType>("UnitType", "Cannot create UnitType in QML");
+    registerUncreatable<Data::Tree::ParamClass>("ParamClass", "Cannot create ParamClass in QML");
+
+    qRegisterMetaType<int>("Core::Idx");
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "data/DataStore.h"
+#include "util/SystemdWatchdog.h"
+
+#include <QObject>
+#include <QTimer>
+
+class QQmlApplicationEngine;
+
+// Root object of one pass of the restart loop: owns every long-lived component of the unit,
+// drives the cyclic work with a 100 ms tick, and is published to the user interface as "TavoServer".
+class TavoServer : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(Data::DataStore *dataStore READ dataStore CONSTANT)
+    Q_PROPERTY(int coilCount READ coilCount NOTIFY coilCountChanged)
+
+public:
+    // Exit codes of the event loop that ask the process entry for another pass.
+    enum ExitCode { Reload = 100, ReloadCommissioning = 101, ReloadSpool = 102 };
+    Q_ENUM(ExitCode)
+
+    explicit TavoServer(QQmlApplicationEngine *engine, QObject *parent = nullptr);
+    ~TavoServer() override;
+
+    Data::DataStore *dataStore() { return &m_dataStore; }
+    int coilCount() const;
+
+    Q_INVOKABLE void reload();
+    Q_INVOKABLE void reloadCommissioning();
+    Q_INVOKABLE void reloadSpool();
+
+signals:
+    void coilCountChanged(int newCount);
+
+private slots:
+    void update();
+
+private:
+    void restart(ExitCode code);
+
+    QTimer m_updateTimer;
+    Data::DataStore m_dataStore;
+    Util::SystemdWatchdog m_systemdWatchdog;
+};
