@@ -24,6 +24,8 @@ set(TAVO_GPIO_CHIP1 "gpiochip1" CACHE STRING "Second GPIO chip")
 set(TAVO_BOARD_EEPROM "${_root}/sys/bus/i2c/devices/1-0050/eeprom" CACHE FILEPATH "Board EEPROM")
 set(TAVO_MODULE_EEPROM "${_root}/sys/bus/i2c/devices/0-0052/eeprom" CACHE FILEPATH "System-on-module EEPROM")
 
+set(TAVO_MODBUS_TCP_MAX_CONNECTIONS 8 CACHE STRING "Modbus TCP connections served at once")
+
 set(TAVO_GENERATED_DIR "${PROJECT_BINARY_DIR}/generated")
 
 # tavo_add_config_library(<target> <prefix>): the definitions of Config:: with every path of the unit

@@ -39,4 +39,7 @@ QString gpioChip1();
 QString boardEepromFile();
 QString moduleEepromFile();
 
+// Modbus TCP slave: how many masters are served at once; the next connection is refused.
+int modbusTcpMaxConnections();
+
 } // namespace Config

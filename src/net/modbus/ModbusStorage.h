@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QModbusDataUnit>
+#include <QObject>
+
+Q_DECLARE_METATYPE(QModbusDataUnit)
+
+namespace Net::Modbus {
+
+// The register image of the unit as a Modbus slave, shared by the TCP and the RTU server and by the
+// register map in force on each endpoint. The maps publish their values with setData; the servers
+// answer reads from the image and hand a master's changing write to the map as the last written unit.
+// The image changes only through setData, so a value that a data point refuses never reaches it.
+// Main thread only; the RTU thread follows the image through the queued setNewData signal.
+class ModbusStorage : public QObject
+{
+    Q_OBJECT
+
+public:
+    ModbusStorage();
+
+    // Replaces the whole image with the tables of a register map; a map already held is kept as it is.
+    void setMap(const QModbusDataUnitMap &map);
+    const QModbusDataUnitMap &map() const;
+
+    // The most recent write of a master that changed at least one register (value i belongs to
+    // start address + i); invalid until the first such write.
+    void setDataUnit(const QModbusDataUnit &unit);
+    const QModbusDataUnit &dataUnit() const;
+
+    // Writes a run of registers into the image. True only when at least one register changed;
+    // false also for a unit that lies outside its table or has no values. setNewData always goes out.
+    bool setData(const QModbusDataUnit &unit);
+    bool setData(QModbusDataUnit::RegisterType type, quint16 address, quint16 value);
+
+    // Reads one register; false for a null pointer or an address outside the image.
+    bool data(QModbusDataUnit::RegisterType type, quint16 address, quint16 *value) const;
+
+signals:
+    void setNewData(const QModbusDataUnit &newDataUnit);
+
+private:
+    QModbusDataUnitMap m_map;
+    QModbusDataUnit m_dataUnit;
+};
+
+} // namespace Net::Modbus

@@ -1,0 +1,216 @@
+#include "net/modbus/ModbusTcpServerImpl.h"
+
+#include "net/modbus/ModbusStorage.h"
+#include "util/Logging.h"
+
+#include <QTimer>
+#include <QVariant>
+
+namespace Net::Modbus {
+
+namespace {
+
+// The watchdog hears about requests at most this often, however fast the master polls.
+constexpr int triggerWindowMs = 500;
+// A master asking for another unit id is reported at most this often.
+constexpr qint64 ignoredUnitReportMs = 10000;
+
+bool contains(const QModbusDataUnit &table, qint64 address)
+{
+    const qint64 first = table.startAddress();
+    return first <= address && address <= first + qint64(table.valueCount()) - 1;
+}
+
+bool fits(const QModbusDataUnit &table, qint64 start, qint64 count)
+{
+    return contains(table, start) && contains(table, start + count - 1);
+}
+
+bool isServed(QModbusPdu::FunctionCode code)
+{
+    switch (code) {
+    case QModbusPdu::ReadCoils:
+    case QModbusPdu::ReadDiscreteInputs:
+    case QModbusPdu::ReadHoldingRegisters:
+    case QModbusPdu::ReadInputRegisters:
+    case QModbusPdu::WriteSingleCoil:
+    case QModbusPdu::WriteSingleRegister:
+    case QModbusPdu::WriteMultipleCoils:
+    case QModbusPdu::WriteMultipleRegisters:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+ModbusTcpServerImpl::ModbusTcpServerImpl(ModbusStorage *storage, QObject *parent, int maxConnections)
+    : QModbusTcpServer(parent)
+    , m_storage(storage)
+    , m_triggerWindow(std::make_unique<QTimer>())
+    , m_transport(maxConnections, [this](quint8 unitId, const QModbusRequest &request,
+                                         QModbusResponse *response) {
+        return handleRequest(unitId, request, response);
+    })
+{
+    m_triggerWindow->setInterval(triggerWindowMs);
+    m_triggerWindow->setSingleShot(true);
+}
+
+ModbusTcpServerImpl::~ModbusTcpServerImpl()
+{
+    close();
+}
+
+bool ModbusTcpServerImpl::setMap(const QModbusDataUnitMap &map)
+{
+    m_storage->setMap(map);
+    m_mapAttached = true;
+    return true;
+}
+
+bool ModbusTcpServerImpl::processesBroadcast() const
+{
+    return false;
+}
+
+void ModbusTcpServerImpl::detachMap()
+{
+    m_mapAttached = false;
+}
+
+bool ModbusTcpServerImpl::isMapAttached() const
+{
+    return m_mapAttached;
+}
+
+quint16 ModbusTcpServerImpl::listeningPort() const
+{
+    return m_transport.isListening() ? m_transport.serverPort() : 0;
+}
+
+int ModbusTcpServerImpl::connectionCount() const
+{
+    return m_transport.connectionCount();
+}
+
+bool ModbusTcpServerImpl::open()
+{
+    if (state() == ConnectedState)
+        return true;
+    if (m_transport.isListening())
+        return false;
+
+    bool portOk = false;
+    const int port = connectionParameter(NetworkPortParameter).toInt(&portOk);
+    const QHostAddress address(connectionParameter(NetworkAddressParameter).toString());
+    if (!portOk || port < 0 || port > 65535 || address.isNull()) {
+        setError(tr("Invalid connection settings for TCP communication specified."), ConnectionError);
+        return false;
+    }
+    if (!m_transport.listen(address, quint16(port))) {
+        setError(m_transport.errorString(), ConnectionError);
+        return false;
+    }
+    setState(ConnectedState);
+    return true;
+}
+
+void ModbusTcpServerImpl::close()
+{
+    if (state() == UnconnectedState)
+        return;
+    m_transport.closeAll();
+    setState(UnconnectedState);
+}
+
+bool ModbusTcpServerImpl::handleRequest(quint8 unitId, const QModbusRequest &request,
+                                        QModbusResponse *response)
+{
+    if (unitId != serverAddress()) {
+        // A wrong unit id in the master shows in the log without flooding it.
+        if (!m_ignoredUnitReport.isValid() || m_ignoredUnitReport.elapsed() > ignoredUnitReportMs) {
+            qCDebug(logCategoryNetModbusModbusTcpServer).noquote()
+                << QStringLiteral("Requests for unit id %1 are not answered: this unit is %2")
+                       .arg(unitId)
+                       .arg(serverAddress());
+            m_ignoredUnitReport.start();
+        }
+        return false;
+    }
+    *response = processRequest(request);
+    return true;
+}
+
+QModbusResponse ModbusTcpServerImpl::processRequest(const QModbusPdu &request)
+{
+    if (!m_triggerWindow->isActive()) {
+        m_triggerWindow->start();
+        emit triggerReceived();
+    }
+    if (!isServed(request.functionCode()) || request.isException())
+        return QModbusExceptionResponse(request.functionCode(),
+                                        QModbusExceptionResponse::IllegalFunction);
+    return QModbusTcpServer::processRequest(request);
+}
+
+const QModbusDataUnit *ModbusTcpServerImpl::table(QModbusDataUnit::RegisterType type) const
+{
+    if (!m_mapAttached)
+        return nullptr;
+    const QModbusDataUnitMap &image = m_storage->map();
+    const auto it = image.constFind(type);
+    if (it == image.constEnd() || !it->isValid())
+        return nullptr;
+    return &*it;
+}
+
+bool ModbusTcpServerImpl::readData(QModbusDataUnit *newData) const
+{
+    if (!newData)
+        return false;
+    const QModbusDataUnit *stored = table(newData->registerType());
+    if (!stored)
+        return false;
+    if (newData->startAddress() < 0) {
+        *newData = *stored;
+        return true;
+    }
+    const int count = int(newData->valueCount());
+    if (!fits(*stored, newData->startAddress(), count))
+        return false;
+    newData->setValues(stored->values().mid(newData->startAddress() - stored->startAddress(), count));
+    return true;
+}
+
+bool ModbusTcpServerImpl::writeData(const QModbusDataUnit &unit)
+{
+    const QModbusDataUnit *stored = table(unit.registerType());
+    if (!stored || !fits(*stored, unit.startAddress(), unit.valueCount()))
+        return false;
+
+    // Qt's write-single-coil hands on the coil's wire value 0xFF00; the image and the maps hold a
+    // coil as 0 or 1, so that switching on a coil that is on changes nothing.
+    QModbusDataUnit written = unit;
+    if (unit.registerType() == QModbusDataUnit::Coils) {
+        QVector<quint16> values = unit.values();
+        for (quint16 &value : values)
+            value = value ? 1 : 0;
+        written.setValues(values);
+        written.setValueCount(unit.valueCount());
+    }
+
+    const int offset = written.startAddress() - stored->startAddress();
+    bool changed = false;
+    for (int i = 0; i < int(written.valueCount()) && !changed; ++i)
+        changed = written.value(i) != stored->value(offset + i);
+    if (!changed)
+        return true;
+    // The image follows only when the map has set its data point, which writes the value back.
+    m_storage->setDataUnit(written);
+    emit dataWritten(written.registerType(), written.startAddress(), int(written.valueCount()));
+    return true;
+}
+
+} // namespace Net::Modbus

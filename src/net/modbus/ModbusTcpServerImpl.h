@@ -1,0 +1,77 @@
+#pragma once
+
+#include "config/Config.h"
+#include "net/modbus/ModbusTcpTransport.h"
+
+#include <QElapsedTimer>
+#include <QModbusTcpServer>
+
+#include <memory>
+
+class QTimer;
+
+namespace Net::Modbus {
+
+class ModbusStorage;
+
+// The unit's Modbus TCP slave. It keeps no register image of its own but serves the shared storage,
+// hands a master's changing write to the register map through the storage's last written unit and
+// dataWritten, and reports received requests to the communication watchdog at most every 500 ms.
+//
+// Qt's request processing answers the requests; the MBAP framing and the socket handling are our own
+// transport (ModbusTcpTransport, ModbusTcpConnection), because Qt's server cuts frames by the
+// function code instead of the length field (an unassigned function code is answered with function
+// code 0x80 and the stream falls out of step), answers frames with a protocol id other than 0, stops
+// answering after a length field of 0, has no connection bound, and costs two more turns of the event
+// loop per request for its socket buffers. open() and close() therefore run the transport; the
+// connection parameters, the server address, the states and the errors are Qt's as before. A
+// connection observer installed with installConnectionObserver() is not consulted.
+//
+// Served function codes: 1, 2, 3, 4, 5, 6, 15 and 16. Every other one, including 0x2B/0x0E and the
+// serial-line diagnostics, is answered with exception 01 (illegal function).
+class ModbusTcpServerImpl : public QModbusTcpServer
+{
+    Q_OBJECT
+
+public:
+    explicit ModbusTcpServerImpl(ModbusStorage *storage, QObject *parent = nullptr,
+                                 int maxConnections = Config::modbusTcpMaxConnections());
+    ~ModbusTcpServerImpl() override;
+
+    // Called by a register map when it is built: its tables become the register image, and the
+    // server serves the image from then on.
+    bool setMap(const QModbusDataUnitMap &map) override;
+    bool processesBroadcast() const override;
+
+    // Called by the endpoint manager when it removes the map: until a map installs its tables again,
+    // every read and write is answered with exception 02 (illegal data address). The shared image is
+    // kept, as the other endpoint may still serve it.
+    void detachMap();
+    bool isMapAttached() const;
+
+    // The port actually listened on (useful with port 0), 0 while closed.
+    quint16 listeningPort() const;
+    int connectionCount() const;
+
+signals:
+    void triggerReceived();
+
+protected:
+    bool open() override;
+    void close() override;
+    bool writeData(const QModbusDataUnit &unit) override;
+    bool readData(QModbusDataUnit *newData) const override;
+    QModbusResponse processRequest(const QModbusPdu &request) override;
+
+private:
+    bool handleRequest(quint8 unitId, const QModbusRequest &request, QModbusResponse *response);
+    const QModbusDataUnit *table(QModbusDataUnit::RegisterType type) const;
+
+    ModbusStorage *m_storage;
+    std::unique_ptr<QTimer> m_triggerWindow;
+    ModbusTcpTransport m_transport;
+    bool m_mapAttached = false;
+    QElapsedTimer m_ignoredUnitReport;
+};
+
+} // namespace Net::Modbus

@@ -1,0 +1,89 @@
+#include "net/modbus/ModbusTcpTransport.h"
+
+#include "util/Logging.h"
+
+#include <unistd.h>
+
+#include <utility>
+
+namespace Net::Modbus {
+
+namespace {
+
+constexpr qint64 warningIntervalMs = 1000;
+
+} // namespace
+
+ModbusTcpTransport::ModbusTcpTransport(int maxConnections, ModbusTcpConnection::RequestHandler handler,
+                                       QObject *parent)
+    : QTcpServer(parent)
+    , m_maxConnections(qMax(1, maxConnections))
+    , m_handler(std::move(handler))
+{
+}
+
+ModbusTcpTransport::~ModbusTcpTransport()
+{
+    closeAll();
+}
+
+void ModbusTcpTransport::closeAll()
+{
+    close();
+    // The connections are deleted from the event loop: this may run inside one of their handlers.
+    const QList<ModbusTcpConnection *> connections = std::exchange(m_connections, {});
+    for (ModbusTcpConnection *connection : connections) {
+        connection->disconnect(this);
+        connection->abort();
+        connection->deleteLater();
+    }
+}
+
+int ModbusTcpTransport::connectionCount() const
+{
+    return m_connections.size();
+}
+
+int ModbusTcpTransport::maxConnections() const
+{
+    return m_maxConnections;
+}
+
+void ModbusTcpTransport::incomingConnection(qintptr socketDescriptor)
+{
+    if (m_connections.size() >= m_maxConnections) {
+        warn(QStringLiteral("Modbus TCP connection from %1 refused: %2 masters are connected")
+                 .arg(ModbusTcpConnection::peerName(socketDescriptor))
+                 .arg(m_connections.size()));
+        ::close(int(socketDescriptor));
+        return;
+    }
+    auto *connection = new ModbusTcpConnection(socketDescriptor, m_handler, this);
+    connect(connection, &ModbusTcpConnection::protocolError, this, &ModbusTcpTransport::warn);
+    connect(connection, &ModbusTcpConnection::closed, this, [this, connection] { removeConnection(connection); });
+    m_connections.append(connection);
+}
+
+void ModbusTcpTransport::removeConnection(ModbusTcpConnection *connection)
+{
+    m_connections.removeOne(connection);
+    connection->deleteLater();
+}
+
+void ModbusTcpTransport::warn(const QString &text)
+{
+    if (m_lastWarning.isValid() && m_lastWarning.elapsed() < warningIntervalMs) {
+        ++m_suppressedWarnings;
+        return;
+    }
+    if (m_suppressedWarnings > 0) {
+        qCWarning(logCategoryNetModbusModbusTcpServer).noquote()
+            << QStringLiteral("%1 further warnings about Modbus TCP traffic were suppressed")
+                   .arg(m_suppressedWarnings);
+        m_suppressedWarnings = 0;
+    }
+    qCWarning(logCategoryNetModbusModbusTcpServer).noquote() << text;
+    m_lastWarning.start();
+}
+
+} // namespace Net::Modbus

@@ -1,0 +1,239 @@
+// Requests per second and latency of the unit's Modbus TCP endpoint, measured with a libmodbus
+// client over loopback, and in the same run of a minimal libmodbus server serving the same register
+// counts, so that the figures are read as a ratio to that reference; Qt's own QModbusTcpServer with
+// the same tables is measured alongside for comparison. Not a test: run it by hand,
+//   bench_modbustcp [requests per server and workload, default 40000]
+// and it prints a Markdown table. The servers take turns in short slices, so that a passing load on
+// the machine falls on all of them alike.
+
+#include "net/modbus/ModbusStorage.h"
+#include "net/modbus/ModbusTcpServerImpl.h"
+
+#include <QCoreApplication>
+#include <QModbusTcpServer>
+#include <QLoggingCategory>
+#include <QTimer>
+
+#include <modbus.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+using Net::Modbus::ModbusStorage;
+using Net::Modbus::ModbusTcpServerImpl;
+
+namespace {
+
+constexpr int tableSize = 65534;
+constexpr int unitId = 1;
+constexpr int warmUp = 200;
+constexpr int sliceSize = 2000;
+
+// The latencies of every request and the time of all slices together.
+struct Figures
+{
+    std::vector<double> latenciesUs;
+    double seconds = 0;
+};
+
+// A minimal libmodbus slave: one connection at a time, modbus_receive/modbus_reply.
+class ReferenceServer
+{
+public:
+    ReferenceServer()
+    {
+        m_context = modbus_new_tcp("127.0.0.1", 0);
+        modbus_set_slave(m_context, unitId);
+        m_mapping = modbus_mapping_new(tableSize, tableSize, tableSize, tableSize);
+        for (int i = 0; i < tableSize; ++i)
+            m_mapping->tab_registers[i] = uint16_t(0x1000 + i);
+        m_socket = modbus_tcp_listen(m_context, 1);
+        sockaddr_in address{};
+        socklen_t size = sizeof(address);
+        getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &size);
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { serve(); });
+    }
+
+    ~ReferenceServer()
+    {
+        ::shutdown(m_socket, SHUT_RDWR);
+        m_thread.join();
+        ::close(m_socket);
+        modbus_mapping_free(m_mapping);
+        modbus_free(m_context);
+    }
+
+    int port() const { return m_port; }
+
+private:
+    void serve()
+    {
+        uint8_t query[MODBUS_TCP_MAX_ADU_LENGTH];
+        while (modbus_tcp_accept(m_context, &m_socket) != -1) {
+            for (;;) {
+                const int length = modbus_receive(m_context, query);
+                if (length > 0)
+                    modbus_reply(m_context, query, length, m_mapping);
+                else if (length == -1)
+                    break;
+            }
+            modbus_close(m_context);
+        }
+    }
+
+    modbus_t *m_context = nullptr;
+    modbus_mapping_t *m_mapping = nullptr;
+    int m_socket = -1;
+    int m_port = 0;
+    std::thread m_thread;
+};
+
+void measure(int port, int requests, const std::function<int(modbus_t *, int)> &request, Figures *figures)
+{
+    modbus_t *context = modbus_new_tcp("127.0.0.1", port);
+    modbus_set_slave(context, unitId);
+    if (modbus_connect(context) == -1) {
+        std::fprintf(stderr, "connection to port %d failed: %s\n", port, modbus_strerror(errno));
+        std::exit(1);
+    }
+    for (int i = 0; i < warmUp; ++i)
+        request(context, i);
+
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < requests; ++i) {
+        const auto before = std::chrono::steady_clock::now();
+        if (request(context, i) == -1) {
+            std::fprintf(stderr, "request failed on port %d: %s\n", port, modbus_strerror(errno));
+            std::exit(1);
+        }
+        figures->latenciesUs.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - before).count());
+    }
+    figures->seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    modbus_close(context);
+    modbus_free(context);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int rounds = std::max(1, (argc > 1 ? std::atoi(argv[1]) : 40000) / sliceSize);
+    // Debug output of the server's category is on by default; it must not be measured.
+    QLoggingCategory::setFilterRules(QStringLiteral("tavo.net.modbus.*.debug=false"));
+
+    // The endpoint with the current map's layout: four tables of 65534 registers. A stand-in for the
+    // register map accepts every write and writes it back into the image, as a map does after its
+    // data point took the value.
+    ModbusStorage storage;
+    ModbusTcpServerImpl server(&storage);
+    QModbusDataUnitMap tables;
+    for (auto type : {QModbusDataUnit::DiscreteInputs, QModbusDataUnit::Coils, QModbusDataUnit::InputRegisters,
+                      QModbusDataUnit::HoldingRegisters}) {
+        QVector<quint16> values(tableSize);
+        for (int i = 0; i < tableSize; ++i)
+            values[i] = type == QModbusDataUnit::HoldingRegisters ? quint16(0x1000 + i) : 0;
+        tables.insert(type, QModbusDataUnit(type, 0, values));
+    }
+    server.setMap(tables);
+    QObject::connect(&server, &ModbusTcpServerImpl::dataWritten, &server,
+                     [&storage] { storage.setData(storage.dataUnit()); });
+    server.setServerAddress(unitId);
+    server.setConnectionParameter(QModbusDevice::NetworkAddressParameter, QStringLiteral("127.0.0.1"));
+    server.setConnectionParameter(QModbusDevice::NetworkPortParameter, 0);
+    if (!server.connectDevice()) {
+        std::fprintf(stderr, "endpoint: %s\n", qPrintable(server.errorString()));
+        return 1;
+    }
+    const int endpointPort = server.listeningPort();
+    ReferenceServer reference;
+
+    QModbusTcpServer qtServer;
+    qtServer.setMap(tables);
+    qtServer.setServerAddress(unitId);
+    qtServer.setConnectionParameter(QModbusDevice::NetworkAddressParameter, QStringLiteral("127.0.0.1"));
+    int qtPort = 0;
+    for (int port = 40000; port < 40100 && !qtPort; ++port) {
+        qtServer.setConnectionParameter(QModbusDevice::NetworkPortParameter, port);
+        if (qtServer.connectDevice())
+            qtPort = port;
+    }
+
+    struct Workload
+    {
+        const char *name;
+        std::function<int(modbus_t *, int)> request;
+    };
+    const std::vector<Workload> workloads{
+        {"FC03, 125 registers",
+         [](modbus_t *context, int) {
+             uint16_t values[125];
+             return modbus_read_registers(context, 0, 125, values);
+         }},
+        {"FC16, 2 registers, changed values",
+         [](modbus_t *context, int i) {
+             const uint16_t values[2] = {uint16_t(i), uint16_t(i + 1)};
+             return modbus_write_registers(context, 100, 2, values);
+         }},
+        {"FC16, 2 registers, unchanged values",
+         [](modbus_t *context, int) {
+             const uint16_t values[2] = {0x1000 + 200, 0x1000 + 201};
+             return modbus_write_registers(context, 200, 2, values);
+         }},
+    };
+
+    // The client runs in its own thread while this thread's event loop serves the endpoint.
+    std::map<std::string, Figures> results;
+    std::thread client([&] {
+        for (int round = 0; round < rounds; ++round) {
+            for (const Workload &workload : workloads) {
+                measure(endpointPort, sliceSize, workload.request, &results[std::string(workload.name) + "|endpoint"]);
+                measure(reference.port(), sliceSize, workload.request, &results[std::string(workload.name) + "|reference"]);
+                if (qtPort)
+                    measure(qtPort, sliceSize, workload.request, &results[std::string(workload.name) + "|qt"]);
+            }
+        }
+        QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
+    });
+    app.exec();
+    client.join();
+
+    std::printf("%d requests per server and workload in slices of %d, one client, loopback.\n\n",
+                rounds * sliceSize, sliceSize);
+    std::printf("| Workload | Server | Requests/s | Median latency (µs) | 99th percentile (µs) | Ratio |\n");
+    std::printf("|---|---|---:|---:|---:|---:|\n");
+    for (const Workload &workload : workloads) {
+        double referenceRate = 0;
+        for (const char *target : {"reference", "endpoint", "qt"}) {
+            Figures &figures = results[std::string(workload.name) + "|" + target];
+            if (figures.latenciesUs.empty())
+                continue;
+            std::vector<double> &latencies = figures.latenciesUs;
+            std::sort(latencies.begin(), latencies.end());
+            const double r = latencies.size() / figures.seconds;
+            if (std::string(target) == "reference")
+                referenceRate = r;
+            const std::string name = target;
+            std::printf("| %s | %s | %.0f | %.1f | %.1f | %.2f |\n", workload.name,
+                        name == "reference" ? "libmodbus reference"
+                                            : name == "endpoint" ? "ModbusTcpServerImpl" : "QModbusTcpServer (bare Qt)",
+                        r, latencies[latencies.size() / 2], latencies[latencies.size() * 99 / 100],
+                        r / referenceRate);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,193 @@
+#include "net/modbus/ModbusStorage.h"
+
+#include <QSignalSpy>
+#include <QThread>
+#include <QtTest>
+
+using Net::Modbus::ModbusStorage;
+
+namespace {
+
+// A holding-register table of four registers from address 10 and an input-register table.
+QModbusDataUnitMap smallTables()
+{
+    QModbusDataUnitMap map;
+    map.insert(QModbusDataUnit::HoldingRegisters,
+               QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 10, QVector<quint16>{1, 2, 3, 4}));
+    map.insert(QModbusDataUnit::InputRegisters,
+               QModbusDataUnit(QModbusDataUnit::InputRegisters, 0, QVector<quint16>{7}));
+    return map;
+}
+
+QVector<quint16> holding(const ModbusStorage &storage)
+{
+    return storage.map().value(QModbusDataUnit::HoldingRegisters).values();
+}
+
+} // namespace
+
+class TestModbusStorage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void setData_data();
+    void setData();
+    void withoutTables();
+    void data();
+    void lastWrittenUnit();
+    void setMap();
+    void setNewDataReachesAnotherThread();
+};
+
+void TestModbusStorage::setData_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QVector<quint16>>("values");
+    QTest::addColumn<int>("count"); // value count, when it differs from the values given
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QVector<quint16>>("image");
+
+    const QVector<quint16> unchanged{1, 2, 3, 4};
+    QTest::newRow("one changed register") << 11 << QVector<quint16>{9} << -1 << true << QVector<quint16>{1, 9, 3, 4};
+    QTest::newRow("equal value") << 11 << QVector<quint16>{2} << -1 << false << unchanged;
+    QTest::newRow("several, one changed: all stored") << 10 << QVector<quint16>{1, 2, 3, 8} << -1 << true
+                                                      << QVector<quint16>{1, 2, 3, 8};
+    QTest::newRow("the whole table") << 10 << QVector<quint16>{5, 6, 7, 8} << -1 << true << QVector<quint16>{5, 6, 7, 8};
+    QTest::newRow("starts before the table") << 9 << QVector<quint16>{5, 6} << -1 << false << unchanged;
+    QTest::newRow("ends after the table") << 13 << QVector<quint16>{5, 6} << -1 << false << unchanged;
+    QTest::newRow("starts after the table") << 14 << QVector<quint16>{5} << -1 << false << unchanged;
+    QTest::newRow("no values") << 10 << QVector<quint16>{} << -1 << false << unchanged;
+    QTest::newRow("fewer values than counted: the rest is 0") << 12 << QVector<quint16>{3} << 2 << true
+                                                             << QVector<quint16>{1, 2, 3, 0};
+}
+
+void TestModbusStorage::setData()
+{
+    QFETCH(int, start);
+    QFETCH(QVector<quint16>, values);
+    QFETCH(int, count);
+    QFETCH(bool, result);
+    QFETCH(QVector<quint16>, image);
+
+    ModbusStorage storage;
+    storage.setMap(smallTables());
+    QSignalSpy announced(&storage, &ModbusStorage::setNewData);
+    QModbusDataUnit unit(QModbusDataUnit::HoldingRegisters, start, values);
+    if (count >= 0)
+        unit.setValueCount(uint(count));
+
+    QCOMPARE(storage.setData(unit), result);
+    QCOMPARE(holding(storage), image);
+    // Every unit is announced, refused or not, so the RTU copy applies the same.
+    QCOMPARE(announced.count(), 1);
+    const auto sent = announced.at(0).at(0).value<QModbusDataUnit>();
+    QCOMPARE(sent.startAddress(), start);
+    QCOMPARE(sent.values(), values);
+    QVERIFY(!storage.dataUnit().isValid());
+}
+
+void TestModbusStorage::withoutTables()
+{
+    ModbusStorage storage;
+    QSignalSpy announced(&storage, &ModbusStorage::setNewData);
+    quint16 value = 0;
+    QVERIFY(!storage.setData(QModbusDataUnit::HoldingRegisters, 0, 1));
+    QVERIFY(!storage.data(QModbusDataUnit::HoldingRegisters, 0, &value));
+    QCOMPARE(announced.count(), 1);
+
+    // A table without a start address is no table.
+    QModbusDataUnitMap invalid;
+    invalid.insert(QModbusDataUnit::Coils, QModbusDataUnit(QModbusDataUnit::Coils, -1, 4));
+    storage.setMap(invalid);
+    QVERIFY(!storage.setData(QModbusDataUnit::Coils, 0, 1));
+    QVERIFY(!storage.data(QModbusDataUnit::Coils, 0, &value));
+}
+
+void TestModbusStorage::data()
+{
+    ModbusStorage storage;
+    storage.setMap(smallTables());
+    quint16 value = 0;
+    QVERIFY(storage.data(QModbusDataUnit::HoldingRegisters, 13, &value));
+    QCOMPARE(value, quint16(4));
+    QVERIFY(storage.data(QModbusDataUnit::InputRegisters, 0, &value));
+    QCOMPARE(value, quint16(7));
+
+    value = 99;
+    QVERIFY(!storage.data(QModbusDataUnit::HoldingRegisters, 9, &value));
+    QVERIFY(!storage.data(QModbusDataUnit::HoldingRegisters, 14, &value));
+    QVERIFY(!storage.data(QModbusDataUnit::Coils, 0, &value));
+    QCOMPARE(value, quint16(99));
+    QVERIFY(!storage.data(QModbusDataUnit::HoldingRegisters, 10, nullptr));
+
+    QVERIFY(storage.setData(QModbusDataUnit::HoldingRegisters, 12, 0xBEEF));
+    QVERIFY(storage.data(QModbusDataUnit::HoldingRegisters, 12, &value));
+    QCOMPARE(value, quint16(0xBEEF));
+}
+
+void TestModbusStorage::lastWrittenUnit()
+{
+    ModbusStorage storage;
+    storage.setMap(smallTables());
+    QVERIFY(!storage.dataUnit().isValid());
+    QCOMPARE(storage.dataUnit().startAddress(), -1);
+
+    QModbusDataUnit unit(QModbusDataUnit::HoldingRegisters, 11, QVector<quint16>{40, 41});
+    unit.setValueCount(3);
+    storage.setDataUnit(unit);
+    QCOMPARE(storage.dataUnit().registerType(), QModbusDataUnit::HoldingRegisters);
+    QCOMPARE(storage.dataUnit().startAddress(), 11);
+    QCOMPARE(storage.dataUnit().values(), (QVector<quint16>{40, 41}));
+    QCOMPARE(storage.dataUnit().valueCount(), 3u);
+    // Handing a write on does not change the image.
+    QCOMPARE(holding(storage), (QVector<quint16>{1, 2, 3, 4}));
+}
+
+void TestModbusStorage::setMap()
+{
+    ModbusStorage storage;
+    storage.setMap(smallTables());
+    QVERIFY(storage.setData(QModbusDataUnit::HoldingRegisters, 10, 100));
+
+    // The map already held stays as it is.
+    storage.setMap(storage.map());
+    QCOMPARE(holding(storage), (QVector<quint16>{100, 2, 3, 4}));
+
+    // Another map replaces the tables and their values.
+    QModbusDataUnitMap other;
+    other.insert(QModbusDataUnit::Coils, QModbusDataUnit(QModbusDataUnit::Coils, 0, 8));
+    storage.setMap(other);
+    QCOMPARE(storage.map().keys(), QList<QModbusDataUnit::RegisterType>{QModbusDataUnit::Coils});
+    quint16 value = 0;
+    QVERIFY(!storage.data(QModbusDataUnit::HoldingRegisters, 10, &value));
+
+    // The image is the storage's own: the map it was given does not follow later writes.
+    QVERIFY(storage.setData(QModbusDataUnit::Coils, 3, 1));
+    QCOMPARE(other.value(QModbusDataUnit::Coils).value(3), quint16(0));
+}
+
+void TestModbusStorage::setNewDataReachesAnotherThread()
+{
+    ModbusStorage storage;
+    storage.setMap(smallTables());
+    QThread thread;
+    QObject receiver;
+    receiver.moveToThread(&thread);
+    QVector<quint16> received;
+    QMutex mutex;
+    connect(&storage, &ModbusStorage::setNewData, &receiver,
+            [&](const QModbusDataUnit &unit) {
+                QMutexLocker lock(&mutex);
+                received = unit.values();
+            },
+            Qt::QueuedConnection);
+    thread.start();
+    storage.setData(QModbusDataUnit::HoldingRegisters, 10, 55);
+    QTRY_COMPARE([&] { QMutexLocker lock(&mutex); return received; }(), QVector<quint16>{55});
+    thread.quit();
+    thread.wait();
+}
+
+QTEST_GUILESS_MAIN(TestModbusStorage)
+#include "tst_modbusstorage.moc"
