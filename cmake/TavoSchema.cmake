@@ -18,11 +18,21 @@ function(tavo_generate_schema target)
     endforeach()
     file(GLOB tables CONFIGURE_DEPENDS ${schema_dir}/*.csv)
 
+    # Data::Enum::<Type>, one header per enumerated type; the list of types is read when configuring.
+    set(enum_dir ${PROJECT_BINARY_DIR}/generated/data/enum)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${schema_dir}/enum_types.csv)
+    file(STRINGS ${schema_dir}/enum_types.csv enum_rows)
+    list(REMOVE_AT enum_rows 0)
+    foreach(row IN LISTS enum_rows)
+        string(REGEX REPLACE "^[^,]*,([^,]*).*$" "\\1" enum_key "${row}")
+        list(APPEND headers ${enum_dir}/${enum_key}.h)
+    endforeach()
+
     add_custom_command(
         OUTPUT ${headers} ${database}
         COMMAND Python3::Interpreter ${script}
             --schema-dir ${schema_dir} --template-dir ${template_dir}
-            --header-dir ${header_dir} --database ${database}
+            --header-dir ${header_dir} --database ${database} --enum-dir ${enum_dir}
         DEPENDS ${script} ${tables} ${templates}
         COMMENT "Generating the schema identifiers and the default node-parameter database"
         VERBATIM)

@@ -1,3 +1,5 @@
+#include "data/enum/Refrigerant.h"
+#include "data/enum/SystemVariant.h"
 #include "data/tree/BoolParamClass.h"
 #include "data/tree/DataPointError.h"
 #include "data/tree/DataPointType.h"
@@ -35,6 +37,7 @@ private slots:
     void identifiers();
     void identifiersPrintByKey();
     void numberWithoutKeyPassesUnchanged();
+    void enumOptionsPrintByKey();
     void sqlReader();
     void float64Check_data();
     void float64Check();
@@ -98,6 +101,14 @@ void TestSchemaModel::numberWithoutKeyPassesUnchanged()
     QVERIFY(stored.canConvert<NodeClass::Id>());
     QCOMPARE(int(stored.value<NodeClass::Id>()), 2);
     QCOMPARE(QVariant::fromValue(static_cast<ParamClass::Id>(876)).toInt(), 876);
+}
+
+void TestSchemaModel::enumOptionsPrintByKey()
+{
+    // The option enumerations carry the values of the schema's enum types.
+    QCOMPARE(QMetaEnum::fromType<Data::Enum::SystemVariant::Id>().valueToKey(65535), "DrunLegacy");
+    QCOMPARE(int(Data::Enum::Refrigerant::Unknown), 1);
+    QCOMPARE(QMetaEnum::fromType<Data::Enum::Refrigerant::Id>().keyCount(), 26);
 }
 
 void TestSchemaModel::sqlReader()

@@ -138,7 +138,8 @@ class GenSchemaTest(unittest.TestCase):
             [sys.executable, os.path.join(SOURCE_DIR, "tools", "gen_schema.py"),
              "--schema-dir", self.schema,
              "--template-dir", os.path.join(SOURCE_DIR, "src", "data", "tree"),
-             "--header-dir", self.headers, "--database", self.database],
+             "--header-dir", self.headers, "--database", self.database,
+             "--enum-dir", os.path.join(self.headers, "enum")],
             capture_output=True, text=True)
 
     def test_valid_schema(self):
@@ -149,6 +150,8 @@ class GenSchemaTest(unittest.TestCase):
             header = handle.read()
         self.assertIn("Root = 1,\n        Server = 9,\n        EcFan = 27,", header)
         self.assertNotIn("@TAVO_ID_ENUMERATORS@", header)
+        enum_headers = os.listdir(os.path.join(self.headers, "enum"))
+        self.assertEqual(len(enum_headers), VALID["enum_types.csv"].count("\n") - 1)
 
         db = sqlite3.connect(self.database)
         query = lambda sql: db.execute(sql).fetchall()
