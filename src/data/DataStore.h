@@ -2,6 +2,7 @@
 
 #include "data/DatabaseId.h"
 #include "data/SqliteConnection.h"
+#include "data/evt/EventManager.h"
 
 #include <QObject>
 #include <QString>
@@ -22,6 +23,7 @@ class Node;
 class DataStore : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(Data::Evt::EventManager *eventManager READ eventManager CONSTANT)
 
 public:
     // Opens the working databases and builds the data tree. A database that cannot be opened, or holds
@@ -31,6 +33,7 @@ public:
     ~DataStore() override;
 
     std::shared_ptr<Tree::Node> rootNode() const { return m_root; }
+    Evt::EventManager *eventManager() { return &m_eventManager; }
     SqliteConnection &eternalLogConnection() { return *m_eternalLogConnection; }
 
     // Paths of a file; std::out_of_range for an id without an entry in that table.
@@ -60,6 +63,7 @@ private:
     std::unique_ptr<SqliteConnection> m_nodeParamConnection;
     std::unique_ptr<SqliteConnection> m_eternalLogConnection;
     std::shared_ptr<Tree::Node> m_root;
+    Evt::EventManager m_eventManager;
 };
 
 } // namespace Data

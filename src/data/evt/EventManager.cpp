@@ -1,0 +1,235 @@
+#include "data/evt/EventManager.h"
+
+#include "data/DataStore.h"
+#include "data/SqliteConnection.h"
+#include "util/Logging.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <exception>
+#include <iterator>
+
+namespace Data::Evt {
+
+EventManager::EventManager(QObject *parent)
+    : EventManager(DataStore::databaseFile(EventLog), DataStore::defaultDatabaseFile(EventLog),
+        parent)
+{
+}
+
+EventManager::EventManager(const QString &eventLogFile, const QString &defaultEventLogFile,
+    QObject *parent)
+    : QAbstractListModel(parent)
+{
+    openEventLog(eventLogFile, defaultEventLogFile);
+    if (m_dao)
+        m_dao->loadAllEvents(*this);
+    std::sort(m_finishedEvents.begin(), m_finishedEvents.end(),
+        [](const std::shared_ptr<Event> &x, const std::shared_ptr<Event> &y) { return *x > *y; });
+    trimEvents();
+}
+
+EventManager::~EventManager() = default;
+
+void EventManager::openEventLog(const QString &eventLogFile, const QString &defaultEventLogFile)
+{
+    if (tryEventLog(eventLogFile))
+        return;
+    // The working file stays as it is, for service; this pass records into a copy of the default.
+    qCWarning(logCategoryDataEvent) << "Event log could not be used:" << eventLogFile
+                                    << "- this pass runs on a temporary copy of its default";
+    m_fallbackDir = std::make_unique<QTemporaryDir>();
+    const QString copy = m_fallbackDir->filePath(QFileInfo(defaultEventLogFile).fileName());
+    if (m_fallbackDir->isValid() && QFile::copy(defaultEventLogFile, copy)
+        && QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner)
+        && tryEventLog(copy))
+        return;
+    qCWarning(logCategoryDataEvent) << "Default event log could not be used either:"
+                                    << defaultEventLogFile << "- events are not recorded";
+}
+
+bool EventManager::tryEventLog(const QString &file)
+{
+    // SQLite would create a missing file: an empty event log in place of the lost one.
+    if (!QFileInfo(file).isFile())
+        return false;
+    try {
+        auto connection = std::make_unique<SqliteConnection>(file);
+        auto typeStore = std::make_unique<EventTypeStore>(connection.get());
+        if (typeStore->eventClasses().empty()) {
+            qCWarning(logCategoryDataEvent) << "Event log holds no event classes:" << file;
+            return false;
+        }
+        m_dao = std::make_unique<EventDao>(connection.get());
+        m_typeStore = std::move(typeStore);
+        m_connection = std::move(connection);
+        return true;
+    } catch (const std::exception &error) {
+        qCWarning(logCategoryDataEvent) << "Event log" << file << "failed:" << error.what();
+        return false;
+    }
+}
+
+EventClass *EventManager::classForNewEvent(EventClass::Id eventClassId)
+{
+    EventClass *eventClass = m_typeStore ? m_typeStore->findClass(eventClassId) : nullptr;
+    if (!eventClass && m_reportedUnknownClasses.insert(eventClassId).second)
+        qCWarning(logCategoryDataEvent) << "Event class" << static_cast<int>(eventClassId)
+                                        << "is unknown to the event log; its events are not recorded";
+    return eventClass;
+}
+
+int EventManager::store(const EventClass &eventClass, const std::function<int()> &insert)
+{
+    try {
+        return insert();
+    } catch (const std::exception &error) {
+        // A full or damaged event log must not hide the alarm: it is listed all the same.
+        qCWarning(logCategoryDataEvent) << error.what() << "- the event is listed but not kept:"
+                                        << eventClass;
+        return 0;
+    }
+}
+
+void EventManager::triggerEvent(EventClass::Id eventClassId)
+{
+    EventClass *eventClass = classForNewEvent(eventClassId);
+    if (!eventClass)
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    const int entryId = store(*eventClass, [&]() { return m_dao->createEvent(*eventClass, now); });
+    const int row = static_cast<int>(m_activeEvents.size());
+    beginInsertRows(QModelIndex(), row, row);
+    auto event = std::make_shared<BasicEvent>(entryId, eventClass, now);
+    m_finishedEvents.push_front(event);
+    endInsertRows();
+    qCInfo(logCategoryDataEvent) << "Event triggered:" << *event;
+    trimEvents();
+}
+
+EventTicket EventManager::addStartedEvent(const std::shared_ptr<Event> &event)
+{
+    const quint32 ticketId = m_ticketCounter;
+    const auto present = m_activeEvents.find(ticketId);
+    if (present != m_activeEvents.end()) {
+        qCWarning(logCategoryDataEvent) << "Trying to start event with ticket" << ticketId
+                                        << "that is already active:" << *present->second;
+        return EventTicket(ticketId);
+    }
+    // Newest first; only after the counter wrapped around does a new ticket sort further down.
+    const auto position = m_activeEvents.lower_bound(ticketId);
+    const int row = static_cast<int>(std::distance(m_activeEvents.begin(), position));
+    beginInsertRows(QModelIndex(), row, row);
+    m_activeEvents.emplace_hint(position, ticketId, event);
+    endInsertRows();
+    ++m_ticketCounter;
+    qCInfo(logCategoryDataEvent) << "Event with ticket" << ticketId << "started:" << *event;
+    return EventTicket(ticketId);
+}
+
+void EventManager::stopEvent(EventTicket &ticket)
+{
+    const auto found = m_activeEvents.find(ticket.id());
+    if (found == m_activeEvents.end()) {
+        qCWarning(logCategoryDataEvent) << "Trying to stop event with invalid ticket" << ticket.id();
+        ticket.clear();
+        return;
+    }
+    const int activeCount = static_cast<int>(m_activeEvents.size());
+    const int row = static_cast<int>(std::distance(m_activeEvents.begin(), found));
+    // The last active row and the first finished row are the same row: no move for it.
+    const bool moves = activeCount - row > 1;
+    if (moves)
+        beginMoveRows(QModelIndex(), row, row, QModelIndex(), activeCount);
+    const std::shared_ptr<Event> event = found->second;
+    m_finishedEvents.push_front(event);
+    m_activeEvents.erase(found);
+    if (moves)
+        endMoveRows();
+
+    event->setStop(QDateTime::currentDateTime());
+    if (event->entryId() != 0)
+        m_dao->finishEvent(event->entryId(), event->stop());
+    const QModelIndex changed = index(static_cast<int>(m_activeEvents.size()));
+    emit dataChanged(changed, changed, {});
+    qCInfo(logCategoryDataEvent) << "Event with ticket" << ticket.id() << "stopped:" << *event;
+    trimEvents();
+    ticket.clear();
+}
+
+void EventManager::clearFinishedEvents()
+{
+    if (m_finishedEvents.empty())
+        return;
+    const int first = static_cast<int>(m_activeEvents.size());
+    beginRemoveRows(QModelIndex(), first, first + static_cast<int>(m_finishedEvents.size()) - 1);
+    m_finishedEvents.clear();
+    endRemoveRows();
+    if (m_dao)
+        m_dao->deleteFinishedEvents();
+}
+
+void EventManager::takeLoadedEvent(const std::shared_ptr<Event> &event)
+{
+    if (event->isActive()) {
+        qCInfo(logCategoryDataEvent) << "Stopping unfinished event from previous run:" << *event;
+        event->setStop(QDateTime::currentDateTime());
+        m_dao->finishEvent(event->entryId(), event->stop());
+    }
+    m_finishedEvents.push_front(event);
+    qCDebug(logCategoryDataEvent) << "Event loaded:" << *event;
+}
+
+void EventManager::skipLoadedEvent(int entryId, EventClass::Id eventClassId)
+{
+    qCWarning(logCategoryDataEvent) << "Stored event" << entryId << "of unknown class"
+                                    << static_cast<int>(eventClassId) << "skipped";
+}
+
+void EventManager::trimEvents()
+{
+    const int finishedCount = static_cast<int>(m_finishedEvents.size());
+    if (finishedCount <= MaxFinishedEvents)
+        return;
+    const int first = static_cast<int>(m_activeEvents.size()) + MaxFinishedEvents;
+    beginRemoveRows(QModelIndex(), first, first + finishedCount - MaxFinishedEvents - 1);
+    m_finishedEvents.resize(MaxFinishedEvents);
+    endRemoveRows();
+    if (m_dao)
+        m_dao->deleteEventsStoppedBefore(*m_finishedEvents.back());
+}
+
+Event *EventManager::eventAt(int row) const
+{
+    const int activeCount = static_cast<int>(m_activeEvents.size());
+    if (row < 0 || row >= activeCount + static_cast<int>(m_finishedEvents.size()))
+        return nullptr;
+    if (row < activeCount)
+        return std::next(m_activeEvents.begin(), row)->second.get();
+    return m_finishedEvents[static_cast<std::size_t>(row - activeCount)].get();
+}
+
+int EventManager::rowCount(const QModelIndex &parent) const
+{
+    // A flat list: rows have no children.
+    if (parent.isValid())
+        return 0;
+    return static_cast<int>(m_activeEvents.size() + m_finishedEvents.size());
+}
+
+QVariant EventManager::data(const QModelIndex &index, int role) const
+{
+    if (role != EventRole)
+        return QVariant();
+    Event *event = eventAt(index.row());
+    return event ? QVariant::fromValue(event) : QVariant();
+}
+
+QHash<int, QByteArray> EventManager::roleNames() const
+{
+    return {{EventRole, QByteArrayLiteral("event")}};
+}
+
+} // namespace Data::Evt
