@@ -1,11 +1,14 @@
 #include "app/TavoServer.h"
 
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
 #include "util/Logging.h"
 
 #include <QCoreApplication>
 
 TavoServer::TavoServer(QQmlApplicationEngine *engine, QObject *parent)
     : QObject(parent)
+    , m_canBusManager(nodeAt(Data::Tree::Paths::communication()))
 {
     Q_UNUSED(engine)
     connect(&m_updateTimer, &QTimer::timeout, this, &TavoServer::update);
@@ -14,6 +17,11 @@ TavoServer::TavoServer(QQmlApplicationEngine *engine, QObject *parent)
 }
 
 TavoServer::~TavoServer() = default;
+
+std::shared_ptr<Data::Tree::Node> TavoServer::nodeAt(const Data::Tree::PurePath &path) const
+{
+    return m_dataStore.rootNode()->getNode(path);
+}
 
 int TavoServer::coilCount() const
 {

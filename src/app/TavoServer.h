@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/DataStore.h"
+#include "data/tree/PurePath.h"
+#include "net/canbus/CanBusManager.h"
 #include "util/SystemdWatchdog.h"
 
 #include <QObject>
@@ -39,8 +41,12 @@ private slots:
 
 private:
     void restart(ExitCode code);
+    // The node at a catalogue path, created when missing.
+    std::shared_ptr<Data::Tree::Node> nodeAt(const Data::Tree::PurePath &path) const;
 
+    // Components in the order they are built; destroyed in reverse.
     QTimer m_updateTimer;
     Data::DataStore m_dataStore;
+    Net::Canbus::CanBusManager m_canBusManager;
     Util::SystemdWatchdog m_systemdWatchdog;
 };
