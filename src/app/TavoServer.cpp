@@ -8,6 +8,7 @@
 
 TavoServer::TavoServer(QQmlApplicationEngine *engine, QObject *parent)
     : QObject(parent)
+    , m_ioController(nodeAt(Data::Tree::Paths::envDevicesIoc()), m_dataStore.eventManager())
     , m_canBusManager(nodeAt(Data::Tree::Paths::communication()))
 {
     Q_UNUSED(engine)
@@ -43,8 +44,10 @@ void TavoServer::reloadSpool()
     restart(ReloadSpool);
 }
 
+// The cyclic step of the components that have one; everything else runs on signals and own timers.
 void TavoServer::update()
 {
+    m_ioController.update();
 }
 
 void TavoServer::restart(ExitCode code)

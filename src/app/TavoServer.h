@@ -2,6 +2,7 @@
 
 #include "data/DataStore.h"
 #include "data/tree/PurePath.h"
+#include "env/dev/IoController.h"
 #include "net/canbus/CanBusManager.h"
 #include "util/SystemdWatchdog.h"
 
@@ -47,6 +48,7 @@ private:
     // Components in the order they are built; destroyed in reverse.
     QTimer m_updateTimer;
     Data::DataStore m_dataStore;
+    Env::Dev::IoController m_ioController;
     Net::Canbus::CanBusManager m_canBusManager;
     Util::SystemdWatchdog m_systemdWatchdog;
 };

@@ -1,0 +1,350 @@
+#include "env/dev/IoController.h"
+
+#include "data/tree/Node.h"
+#include "env/dev/IocInfo.h"
+#include "env/dev/IocRegions.h"
+#include "env/dev/IocSysCtrl.h"
+#include "net/modbus/ModbusGateway.h"
+#include "net/modbus/ModbusGatewayPort.h"
+#include "util/Logging.h"
+
+#include <QModbusReply>
+#include <QModbusRtuSerialMaster>
+#include <QSerialPort>
+
+namespace Env::Dev {
+
+namespace {
+
+constexpr int firstStepDelayMs = 500;
+constexpr int firstGatewayPollMs = 1000;
+
+} // namespace
+
+IoController::IoController(std::shared_ptr<Data::Tree::Node> node,
+    Data::Evt::EventManager *eventManager, const QString &deviceName, QObject *parent)
+    : QObject(parent)
+    , Data::Tree::TreeProcessor(node)
+    , m_deviceName(deviceName)
+{
+    // The LED flags of the diagnosis node join here, with the operator panel.
+
+    m_master = std::make_unique<QModbusRtuSerialMaster>();
+    m_gateway = std::make_unique<Net::Modbus::ModbusGateway>(m_master.get(), serverAddress);
+
+    m_regions = std::make_unique<IocRegions>();
+    // The panel handler (on the regions) and the analog and digital I/O (on the node, the event
+    // manager and the regions) are built here, before the information and system control.
+    m_info = std::make_unique<IocInfo>(node, m_regions.get());
+    m_sysCtrl = std::make_unique<IocSysCtrl>(node, m_regions.get(), eventManager);
+
+    // Here the LED flags' changes are connected to the LED selection, and the LEDs selected once.
+
+    m_master->setConnectionParameter(QModbusDevice::SerialPortNameParameter, m_deviceName);
+    m_master->setConnectionParameter(QModbusDevice::SerialParityParameter, QSerialPort::EvenParity);
+    m_master->setConnectionParameter(QModbusDevice::SerialBaudRateParameter, QSerialPort::Baud115200);
+    m_master->setConnectionParameter(QModbusDevice::SerialDataBitsParameter, QSerialPort::Data8);
+    m_master->setConnectionParameter(QModbusDevice::SerialStopBitsParameter, QSerialPort::OneStop);
+    m_master->setTimeout(responseTimeoutMs);
+    m_master->setNumberOfRetries(numberOfRetries);
+
+    connect(m_master.get(), &QModbusDevice::stateChanged, this, &IoController::onStateChanged);
+    connect(m_master.get(), &QModbusDevice::errorOccurred, this, &IoController::onMasterError);
+
+    for (int n = 0; n < Net::Modbus::ModbusGateway::portCount; ++n) {
+        auto port = m_gateway->port(n);
+        m_gatewayPorts.push_back(port);
+        connect(port.get(), &Net::Modbus::ModbusGatewayPort::errorOccurred, this,
+            &IoController::onGatewayPortError);
+        connect(port.get(), &Net::Modbus::ModbusGatewayPort::stateChanged, this,
+            &IoController::onGatewayPortStateChange);
+        connect(m_master.get(), &QModbusDevice::stateChanged, port.get(),
+            &Net::Modbus::ModbusGatewayPort::setGatewayState);
+    }
+
+    // Here the panel's keyboard_inc_encoder_modified is connected to the key logging.
+
+    m_currentRegion = m_regions->list().front();
+
+    m_reconnectTimer.setInterval(reconnectIntervalMs);
+    connect(&m_reconnectTimer, &QTimer::timeout, this, &IoController::reconnect);
+
+    // A failure to open reaches onStateChanged, which keeps trying.
+    m_master->connectDevice();
+    m_gateway->setMasterState(m_master->state());
+
+    QTimer::singleShot(firstStepDelayMs, this, &IoController::schedule_next_req);
+    QTimer::singleShot(
+        firstGatewayPollMs, m_gateway.get(), &Net::Modbus::ModbusGateway::pool_mb);
+}
+
+IoController::~IoController()
+{
+    m_reconnectTimer.stop();
+    // The gateway uses the master. The master's last signals while it closes (its state, the
+    // aborted replies) must not reach a controller whose members are going.
+    m_gateway.reset();
+    m_master->disconnect(this);
+    const auto replies = m_master->findChildren<QModbusReply *>();
+    for (QModbusReply *reply : replies)
+        reply->disconnect(this);
+    m_master.reset();
+}
+
+void IoController::update()
+{
+    // The cyclic step of the analog and digital I/O runs here.
+}
+
+QModbusDevice::State IoController::masterState() const
+{
+    return m_master->state();
+}
+
+void IoController::schedule_next_req()
+{
+    if (m_requestInFlight)
+        return;
+
+    const auto now = IocRegionTimer::Clock::now();
+    for (IocRegion *region : m_regions->list()) {
+        IocRegionTimer &timer = region->timer();
+        if (timer.hasRunOut(now))
+            timer.setState(IocRegionTimer::Expired);
+        if (timer.state() == IocRegionTimer::Expired) {
+            if (region->kind() == IocRegion::EventInput)
+                region->setUpdatePending(true);
+            else
+                region->setRefreshPending(true);
+        }
+    }
+
+    // Updates and refreshes alternate while both passes have work.
+    PassResult result = PassResult::NothingSent;
+    if (m_lastPassWasUpdate) {
+        result = send_next_pending_req(Pass::Refresh);
+        if (result != PassResult::NothingSent) {
+            m_lastPassWasUpdate = false;
+        } else {
+            result = send_next_pending_req(Pass::Update);
+            m_lastPassWasUpdate = result != PassResult::NothingSent;
+        }
+    } else {
+        result = send_next_pending_req(Pass::Update);
+        if (result != PassResult::NothingSent)
+            m_lastPassWasUpdate = true;
+        else
+            result = send_next_pending_req(Pass::Refresh);
+    }
+
+    switch (result) {
+    case PassResult::Sent:
+        // The reply's end arms the next step.
+        break;
+    case PassResult::Refused:
+        // No reply will come: go on as after a failed one.
+        QTimer::singleShot(0, this, &IoController::schedule_next_req);
+        break;
+    case PassResult::NothingSent:
+        QTimer::singleShot(m_idleDelayMs, this, &IoController::schedule_next_req);
+        break;
+    }
+}
+
+IoController::PassResult IoController::send_next_pending_req(Pass pass)
+{
+    const std::vector<IocRegion *> &list = m_regions->list();
+    const int count = int(list.size());
+    int &position = pass == Pass::Update ? m_updatePosition : m_refreshPosition;
+    int index = position;
+    do {
+        IocRegion *region = list[std::size_t(index)];
+        m_currentRegion = region;
+        const bool updatePending = region->updatePending();
+        const bool selected = pass == Pass::Update ? updatePending : region->refreshPending();
+        if (selected) {
+            region->setRefreshPending(false);
+            region->setUpdatePending(false);
+
+            const bool write = region->kind() == IocRegion::Output
+                || (region->kind() == IocRegion::InputOutput && updatePending);
+            const QModbusDataUnit &unit = region->dataUnit();
+            QModbusReply *reply = write
+                ? m_master->sendWriteRequest(unit, serverAddress)
+                : m_master->sendReadRequest(
+                    QModbusDataUnit(unit.registerType(), unit.startAddress(),
+                        quint16(unit.valueCount())),
+                    serverAddress);
+            qCDebug(logCategoryEnvDevIoControllerScheduler).noquote()
+                << (pass == Pass::Update ? "schedule_next_req: update region"
+                                         : "schedule_next_req: refresh region")
+                << region->name() << "Timer:" << region->timer().toString();
+            region->timer().start();
+            position = (index + 1) % count;
+
+            if (!reply) {
+                qCDebug(logCategoryEnvDevIoControllerScheduler)
+                    << "request refused by the master:" << m_master->errorString();
+                registerFailure();
+                return PassResult::Refused;
+            }
+            connect(reply, &QModbusReply::finished, this, &IoController::std_req_ready);
+            m_requestInFlight = true;
+            return PassResult::Sent;
+        }
+        index = (index + 1) % count;
+    } while (index != position);
+    return PassResult::NothingSent;
+}
+
+void IoController::std_req_ready()
+{
+    auto *reply = qobject_cast<QModbusReply *>(sender());
+    if (!reply) {
+        qCWarning(logCategoryEnvDevIoControllerScheduler) << "std_req_ready No reply object available ";
+    } else {
+        const QModbusResponse pdu = reply->rawResult();
+        if (reply->error() == QModbusDevice::NoError && pdu.dataSize() >= 1) {
+            registerGoodAnswer();
+            const QModbusDataUnit result = reply->result();
+            const QModbusDataUnit &unit = m_currentRegion->dataUnit();
+            if (result.registerType() == unit.registerType()
+                && result.startAddress() == unit.startAddress()
+                && result.valueCount() == unit.valueCount()) {
+                const auto code = pdu.functionCode();
+                if (code == QModbusPdu::ReadHoldingRegisters
+                    || code == QModbusPdu::ReadInputRegisters) {
+                    const QVector<quint16> values = result.values();
+                    for (int i = 0; i < int(unit.valueCount()); ++i)
+                        m_currentRegion->setValue(i, values.value(i, 0));
+                    emit m_currentRegion->InputUpdated();
+                }
+            } else {
+                qCWarning(logCategoryEnvDevIoControllerScheduler)
+                    << "unmatched result received: " << pdu;
+            }
+        } else if (pdu.isException()) {
+            // An exception answer proves the controller alive.
+            m_failuresInRow = 0;
+            qCWarning(logCategoryEnvDevIoControllerScheduler)
+                << "std_req_ready Exception received: " << pdu;
+        } else {
+            // While the link is known to be lost the loss has been reported once; the failures
+            // that follow go to the debug level instead of filling the log.
+            if (m_linkLost) {
+                qCDebug(logCategoryEnvDevIoControllerScheduler)
+                    << "std_req_ready No valid pdu received: " << pdu;
+            } else {
+                qCWarning(logCategoryEnvDevIoControllerScheduler)
+                    << "std_req_ready No valid pdu received: " << pdu;
+            }
+            registerFailure();
+        }
+        reply->deleteLater();
+    }
+    m_requestInFlight = false;
+    QTimer::singleShot(0, this, &IoController::schedule_next_req);
+}
+
+void IoController::registerGoodAnswer()
+{
+    m_failuresInRow = 0;
+    if (m_linkLost) {
+        m_linkLost = false;
+        qCInfo(logCategoryEnvDevIoController) << "I/O controller link restored";
+    }
+}
+
+void IoController::registerFailure()
+{
+    ++m_failuresInRow;
+    if (m_failuresInRow < failuresUntilLost || m_linkLost)
+        return;
+    // The registers still hold the last values read; the consumers must stop trusting them.
+    m_linkLost = true;
+    qCWarning(logCategoryEnvDevIoController) << "I/O controller link lost";
+    for (IocRegion *region : m_regions->list()) {
+        if (region->isRead())
+            emit region->InputInvalidated();
+    }
+}
+
+void IoController::onGatewayPortError(QModbusDevice::Error /*error*/)
+{
+    const auto *port = qobject_cast<Net::Modbus::ModbusGatewayPort *>(sender());
+    if (!port) {
+        qCWarning(logCategoryEnvDevIoController) << "No sender object !!!";
+        return;
+    }
+    qCWarning(logCategoryEnvDevIoController)
+        << "modbus_gateway_port" << port->portId() << "error:" << port->errorString();
+}
+
+void IoController::onGatewayPortStateChange(QModbusDevice::State state)
+{
+    const auto *port = qobject_cast<Net::Modbus::ModbusGatewayPort *>(sender());
+    if (!port) {
+        qCWarning(logCategoryEnvDevIoController) << "No sender object !!!";
+        return;
+    }
+    const char *text = nullptr;
+    switch (state) {
+    case QModbusDevice::UnconnectedState:
+        text = "state changed: Unconnected";
+        break;
+    case QModbusDevice::ConnectingState:
+        text = "state changed: Connecting";
+        break;
+    case QModbusDevice::ConnectedState:
+        text = "state changed: Connected";
+        break;
+    default:
+        return;
+    }
+    qCInfo(logCategoryEnvDevIoController) << "modbus_gateway_port" << port->portId() << text;
+}
+
+void IoController::onStateChanged(QModbusDevice::State state)
+{
+    qCDebug(logCategoryEnvDevIoController) << "onStateChanged: state:" << state;
+    m_gateway->setMasterState(state);
+    if (state == QModbusDevice::ConnectedState) {
+        m_reconnectTimer.stop();
+        if (m_disconnectWarned)
+            qCInfo(logCategoryEnvDevIoController) << "I/O controller serial line open:" << m_deviceName;
+        m_disconnectWarned = false;
+    } else if (state == QModbusDevice::UnconnectedState) {
+        if (!m_disconnectWarned) {
+            qCWarning(logCategoryEnvDevIoController).nospace()
+                << "I/O controller serial line not open: " << m_deviceName << ": "
+                << m_master->errorString() << "; retrying every " << reconnectIntervalMs << " ms";
+            m_disconnectWarned = true;
+        }
+        if (!m_reconnectTimer.isActive())
+            m_reconnectTimer.start();
+    }
+}
+
+void IoController::onMasterError(QModbusDevice::Error error)
+{
+    // A serial line that failed under an open port keeps failing (a vanished device reports
+    // errors without end): close it, so that the reconnection takes over.
+    const bool lineFailed = error == QModbusDevice::ConnectionError
+        || error == QModbusDevice::ReadError || error == QModbusDevice::WriteError;
+    if (!lineFailed || m_closePending || m_master->state() != QModbusDevice::ConnectedState)
+        return;
+    m_closePending = true;
+    QTimer::singleShot(0, this, [this]() {
+        m_closePending = false;
+        if (m_master->state() == QModbusDevice::ConnectedState)
+            m_master->disconnectDevice();
+    });
+}
+
+void IoController::reconnect()
+{
+    if (m_master->state() == QModbusDevice::UnconnectedState)
+        m_master->connectDevice();
+}
+
+} // namespace Env::Dev

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "config/Config.h"
+#include "data/tree/TreeProcessor.h"
+
+#include <QModbusDevice>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+class QModbusRtuSerialMaster;
+
+namespace Data::Evt {
+class EventManager;
+}
+namespace Data::Tree {
+class Node;
+}
+namespace Net::Modbus {
+class ModbusGateway;
+class ModbusGatewayPort;
+} // namespace Net::Modbus
+
+namespace Env::Dev {
+
+class IocInfo;
+class IocRegion;
+class IocRegions;
+class IocSysCtrl;
+
+// The Modbus RTU master of the on-board I/O controller (server 1 on its own serial line). A
+// scheduler with at most one request of its own in flight keeps every register region up to
+// date: input regions are read when their period has run out, the event region is polled by the
+// update pass, output regions are written at their period or when a handler marked them. The
+// update and refresh passes alternate, so neither starves the other. The same master carries the
+// serial Modbus gateway, through which other components reach the field devices behind the
+// controller.
+//
+// The link is supervised: three failed requests in a row mark it lost (the input regions emit
+// InputInvalidated) until the next good answer; a master that is not connected is reopened every
+// second.
+class IoController : public QObject, public Data::Tree::TreeProcessor
+{
+    Q_OBJECT
+
+public:
+    static constexpr int serverAddress = 1;
+    static constexpr int responseTimeoutMs = 50;
+    static constexpr int numberOfRetries = 3;
+    // Failed requests in a row after which the link counts as lost.
+    static constexpr int failuresUntilLost = 3;
+    static constexpr int reconnectIntervalMs = 1000;
+
+    // node: Server/Env/Devices/Ioc. The device name is the configured serial line of the
+    // controller; tests pass a pseudo-terminal.
+    IoController(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager,
+        const QString &deviceName = Config::iocSerialDevice(), QObject *parent = nullptr);
+    ~IoController() override;
+
+    // The cyclic step, first in every 100 ms update of the server.
+    void update();
+
+    Net::Modbus::ModbusGateway *gateway() const { return m_gateway.get(); }
+    IocRegions *regions() const { return m_regions.get(); }
+    IocInfo *info() const { return m_info.get(); }
+    IocSysCtrl *sysCtrl() const { return m_sysCtrl.get(); }
+    QModbusDevice::State masterState() const;
+    bool isLinkLost() const { return m_linkLost; }
+
+public slots:
+    // One scheduling step; runs as a chain of single-shot timers.
+    void schedule_next_req();
+
+    void onGatewayPortError(QModbusDevice::Error error);
+    void onGatewayPortStateChange(QModbusDevice::State state);
+    void onStateChanged(QModbusDevice::State state);
+    void std_req_ready();
+
+private slots:
+    void onMasterError(QModbusDevice::Error error);
+    void reconnect();
+
+private:
+    enum class Pass { Update, Refresh };
+    enum class PassResult { NothingSent, Sent, Refused };
+
+    PassResult send_next_pending_req(Pass pass);
+    void registerGoodAnswer();
+    void registerFailure();
+
+    QString m_deviceName;
+    std::unique_ptr<QModbusRtuSerialMaster> m_master;
+    std::unique_ptr<Net::Modbus::ModbusGateway> m_gateway;
+    std::vector<std::shared_ptr<Net::Modbus::ModbusGatewayPort>> m_gatewayPorts;
+    std::unique_ptr<IocRegions> m_regions;
+    int m_idleDelayMs = 10;
+    int m_refreshPosition = 0;
+    int m_updatePosition = 0;
+    bool m_lastPassWasUpdate = false;
+    bool m_requestInFlight = false;
+    IocRegion *m_currentRegion = nullptr;
+    std::unique_ptr<IocInfo> m_info;
+    std::unique_ptr<IocSysCtrl> m_sysCtrl;
+
+    // Link supervision.
+    int m_failuresInRow = 0;
+    bool m_linkLost = false;
+    bool m_disconnectWarned = false;
+    bool m_closePending = false;
+    QTimer m_reconnectTimer;
+};
+
+} // namespace Env::Dev

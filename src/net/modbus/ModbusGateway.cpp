@@ -1,0 +1,298 @@
+#include "net/modbus/ModbusGateway.h"
+
+#include "net/modbus/ModbusGatewayPrivate.h"
+#include "util/Logging.h"
+
+#include <QCoreApplication>
+#include <QModbusClient>
+#include <QModbusReply>
+#include <QTimer>
+
+namespace Net::Modbus {
+
+namespace {
+
+// The I/O controller reports a forwarded request as still pending; poll again.
+constexpr quint8 answerPending = 0x12;
+// The I/O controller gave up on the target device.
+constexpr quint8 targetFailed = 0x11;
+// How long a pending answer is polled, from the write-forward request.
+constexpr qint64 pendingLimitMs = 2999;
+constexpr int readForwardDelayMs = 10;
+constexpr int pendingPollMs = 5;
+constexpr int afterFailureDelayMs = 50;
+
+// Qt's client decodes the standard function codes only: the answer to a forwarding request
+// arrives as an UnknownError that still carries the answer. Such an answer is a good one.
+bool isAnswered(const QModbusReply &reply, QModbusPdu::FunctionCode code)
+{
+    if (reply.error() == QModbusDevice::NoError)
+        return true;
+    const QModbusResponse answer = reply.rawResult();
+    return reply.error() == QModbusDevice::UnknownError && !answer.isException()
+        && answer.functionCode() == code;
+}
+
+} // namespace
+
+ModbusGateway::ModbusGateway(QModbusClient *master, int serverAddress, QObject *parent)
+    : QObject(parent)
+    , m_master(master)
+    , m_serverAddress(serverAddress)
+{
+    for (int n = 0; n < portCount; ++n) {
+        auto port = std::make_shared<ModbusGatewayPort>();
+        connect(port.get(), &ModbusGatewayPort::elementEnqueued, this,
+            &ModbusGateway::process_trigger);
+        port->setPortId(n);
+        port->setConnectionParameter(QModbusDevice::SerialPortNameParameter, tr("CHNL%1").arg(n));
+        m_ports.push_back(std::move(port));
+    }
+    QModbusResponse::registerDataSizeCalculator(writeForwardCode, &myCalculateDataSize);
+    QModbusResponse::registerDataSizeCalculator(readForwardCode, &myCalculateDataSize);
+}
+
+ModbusGateway::~ModbusGateway() = default;
+
+std::shared_ptr<ModbusGatewayPort> ModbusGateway::port(int n) const
+{
+    if (n < 0 || n >= int(m_ports.size()))
+        return {};
+    return m_ports[std::size_t(n)];
+}
+
+int ModbusGateway::myCalculateDataSize(const QModbusResponse &pdu)
+{
+    const quint8 code = quint8(pdu.functionCode());
+    int size = -1;
+    if (code == quint8(writeForwardCode)) {
+        size = pdu.isException() ? 1 : 2;
+    } else if (code == quint8(readForwardCode)) {
+        if (pdu.isException()) {
+            size = 1;
+        } else if (pdu.dataSize() > 3) {
+            // Channel, one byte not interpreted, then the target device's own response.
+            const QByteArray data = pdu.data();
+            const QModbusResponse embedded(QModbusPdu::FunctionCode(quint8(data.at(2))), data.mid(3));
+            const int embeddedSize = QModbusResponse::calculateDataSize(embedded);
+            size = embeddedSize < 0 ? -1 : 3 + embeddedSize;
+        }
+    }
+    qCDebug(logCategoryNetModbusModbusGateway)
+        << "myCalculateDataSize: pdu.dataSize: " << pdu.dataSize()
+        << "pdu.functionCode = " << int(code) << "calculated_resp_length: " << size;
+    return size;
+}
+
+void ModbusGateway::process_trigger()
+{
+    QTimer::singleShot(0, this, &ModbusGateway::pool_mb);
+}
+
+void ModbusGateway::pool_mb()
+{
+    qCDebug(logCategoryNetModbusModbusGateway) << "pool_mb";
+    if (m_exchangeState == WriteForwardInFlight || m_exchangeState == ReadForwardInFlight)
+        return;
+    if (m_exchangeState == Finished) {
+        m_exchangeState = Idle;
+        m_channel = quint8((m_channel + 1) % portCount);
+    }
+
+    // Round robin from the current channel: after an exchange the port just served comes last.
+    int examined = 0;
+    while (m_ports[m_channel]->isQueueEmpty()) {
+        if (++examined == portCount)
+            return;
+        m_channel = quint8((m_channel + 1) % portCount);
+    }
+
+    m_current = m_ports[m_channel]->takeFirst();
+    m_exchangeState = WriteForwardInFlight;
+    send_write_forward_req(m_channel, quint8(m_current.addressFrame.at(0)), m_current.request);
+}
+
+void ModbusGateway::send_write_forward_req(
+    quint8 channel, int serverAddress, const QModbusRequest &request)
+{
+    m_channel = channel;
+    QByteArray data;
+    data.append(char(channel));
+    data.append(char(quint8(serverAddress & 0xFF)));
+    data.append(char(quint8(request.functionCode()) & 0x7F));
+    data.append(request.data());
+    const QModbusRequest forward(writeForwardCode, data);
+
+    m_forwardTimer.start();
+    m_writeForwardReply = m_master ? m_master->sendRawRequest(forward, m_serverAddress) : nullptr;
+    qCDebug(logCategoryNetModbusModbusGateway) << "send_write_forward_req pdu: " << data.toHex();
+    if (!m_writeForwardReply) {
+        failRefusedRequest();
+        return;
+    }
+    connect(m_writeForwardReply, &QModbusReply::finished, this, &ModbusGateway::write_fw_ready);
+}
+
+void ModbusGateway::send_read_forward_req()
+{
+    QByteArray data;
+    data.append(char(m_channel));
+    data.append(char(m_handle));
+    const QModbusRequest forward(readForwardCode, data);
+    qCDebug(logCategoryNetModbusModbusGateway) << "send_read_forward_req pdu: " << forward;
+
+    m_exchangeState = ReadForwardInFlight;
+    m_readForwardReply = m_master ? m_master->sendRawRequest(forward, m_serverAddress) : nullptr;
+    if (!m_readForwardReply) {
+        failRefusedRequest();
+        return;
+    }
+    connect(m_readForwardReply, &QModbusReply::finished, this, &ModbusGateway::read_fw_ready);
+}
+
+void ModbusGateway::write_fw_ready()
+{
+    auto *reply = qobject_cast<QModbusReply *>(sender());
+    if (!reply || reply != m_writeForwardReply)
+        return;
+    m_writeForwardReply = nullptr;
+    reply->deleteLater();
+
+    const QModbusResponse answer = reply->rawResult();
+    qCDebug(logCategoryNetModbusModbusGateway) << "write_fw_ready pdu: " << answer;
+
+    if (!isAnswered(*reply, writeForwardCode) || answer.dataSize() < 2) {
+        qCWarning(logCategoryNetModbusModbusGateway) << "write_fw_ready: response error! " << answer;
+        const QModbusResponse exception = madeUpException();
+        completeWithError(QModbusDevice::ProtocolError, tr("Modbus Exception Response."), &exception);
+        finishExchange(afterFailureDelayMs);
+    } else if (quint8(answer.data().at(0)) == m_channel) {
+        m_handle = quint8(answer.data().at(1));
+        QTimer::singleShot(readForwardDelayMs, this, &ModbusGateway::send_read_forward_req);
+    } else {
+        qCWarning(logCategoryNetModbusModbusGateway)
+            << "write_fw_ready: response error (wrong channel)! " << answer;
+        completeWithError(QModbusDevice::ProtocolError, tr("Wrong Channel Response."));
+        finishExchange(afterFailureDelayMs);
+    }
+}
+
+void ModbusGateway::read_fw_ready()
+{
+    auto *reply = qobject_cast<QModbusReply *>(sender());
+    if (!reply || reply != m_readForwardReply)
+        return;
+    m_readForwardReply = nullptr;
+    reply->deleteLater();
+
+    const QModbusResponse answer = reply->rawResult();
+    const QByteArray data = answer.data();
+    qCDebug(logCategoryNetModbusModbusGateway) << "read_fw_ready pdu: " << answer;
+
+    if (!isAnswered(*reply, readForwardCode)) {
+        if (data.isEmpty()) {
+            qCWarning(logCategoryNetModbusModbusGateway)
+                << "read_fw_ready: error, empty response! " << answer;
+            completeWithError(QModbusDevice::ProtocolError, tr("Timeout error5."));
+            finishExchange(0);
+        } else if (quint8(data.at(0)) == answerPending) {
+            if (m_forwardTimer.elapsed() <= pendingLimitMs) {
+                QTimer::singleShot(pendingPollMs, this, &ModbusGateway::send_read_forward_req);
+            } else {
+                const QModbusResponse exception = madeUpException();
+                completeWithError(QModbusDevice::ProtocolError, tr("Timeout error1."), &exception);
+                finishExchange(0);
+            }
+        } else if (quint8(data.at(0)) == targetFailed) {
+            const QModbusResponse exception = madeUpException();
+            completeWithError(QModbusDevice::ProtocolError, tr("Timeout error2."), &exception);
+            finishExchange(0);
+        } else {
+            completeWithError(QModbusDevice::TimeoutError, tr("Timeout error3."));
+            finishExchange(0);
+        }
+        return;
+    }
+
+    if (data.isEmpty()) {
+        qCWarning(logCategoryNetModbusModbusGateway) << "read_fw_ready: response error! " << answer;
+        completeWithError(QModbusDevice::ProtocolError, tr("Timeout error4."));
+        finishExchange(0);
+    } else if (quint8(data.at(0)) != m_channel) {
+        qCWarning(logCategoryNetModbusModbusGateway)
+            << "read_fw_ready: response error (wrong channel)! " << answer;
+        completeWithError(QModbusDevice::ProtocolError, tr("Wrong Channel Response."));
+        finishExchange(afterFailureDelayMs);
+    } else {
+        const QModbusResponse embedded = data.size() > 3
+            ? QModbusResponse(QModbusPdu::FunctionCode(quint8(data.at(2))), data.mid(3))
+            : QModbusResponse();
+        completeWithResponse(embedded);
+        finishExchange(0);
+    }
+}
+
+QModbusResponse ModbusGateway::madeUpException() const
+{
+    return QModbusExceptionResponse(
+        m_current.request.functionCode(), QModbusPdu::GatewayTargetDeviceFailedToRespond);
+}
+
+void ModbusGateway::completeWithError(
+    QModbusDevice::Error error, const QString &text, const QModbusResponse *rawResult)
+{
+    QModbusReply *reply = m_current.reply;
+    m_current.reply.clear();
+    if (!reply)
+        return;
+    if (rawResult)
+        reply->setRawResult(*rawResult);
+    // Emits errorOccurred, then finished.
+    reply->setError(error, text);
+}
+
+void ModbusGateway::completeWithResponse(const QModbusResponse &response)
+{
+    QModbusReply *reply = m_current.reply;
+    m_current.reply.clear();
+    if (!reply)
+        return;
+    reply->setRawResult(response);
+    if (response.isException()) {
+        reply->setError(QModbusDevice::ProtocolError, tr("Modbus Exception Response."));
+        return;
+    }
+    if (reply->type() != QModbusReply::Common) {
+        reply->setFinished(true);
+        return;
+    }
+    QModbusDataUnit unit = m_current.unit;
+    if (!ModbusGatewayPrivate().processResponse(response, &unit)) {
+        reply->setError(QModbusDevice::UnknownError,
+            QCoreApplication::translate("QModbusClient", "An invalid response has been received."));
+        return;
+    }
+    reply->setResult(unit);
+    reply->setFinished(true);
+}
+
+void ModbusGateway::finishExchange(int delayMs)
+{
+    m_exchangeState = Finished;
+    QTimer::singleShot(delayMs, this, &ModbusGateway::pool_mb);
+}
+
+void ModbusGateway::failRefusedRequest()
+{
+    // A refused request produces no reply, so nothing else would end the exchange.
+    const QModbusDevice::Error error =
+        m_master ? m_master->error() : QModbusDevice::ConnectionError;
+    const QString text = m_master
+        ? m_master->errorString()
+        : QCoreApplication::translate("QModbusClient", "Device not connected.");
+    qCDebug(logCategoryNetModbusModbusGateway) << "forward request refused:" << text;
+    completeWithError(error, text);
+    finishExchange(afterFailureDelayMs);
+}
+
+} // namespace Net::Modbus

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "net/modbus/ModbusGatewayPort.h"
+
+#include <QElapsedTimer>
+#include <QModbusDevice>
+#include <QModbusPdu>
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+class QModbusClient;
+class QModbusReply;
+
+namespace Net::Modbus {
+
+// Eight gateway ports on the serial Modbus master of the on-board I/O controller. The field
+// devices behind the ports are not addressed on the line: each port request is handed to the
+// I/O controller with the write-forward function code (channel = port index) and its answer is
+// fetched back with the read-forward function code, polled while the controller reports it as
+// pending. One exchange at a time for all ports; the next port is chosen round robin, so a busy
+// port never starves the others. The master is shared with the I/O controller's own polling.
+class ModbusGateway : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int portCount = 8;
+    static constexpr QModbusPdu::FunctionCode writeForwardCode = QModbusPdu::FunctionCode(0x41);
+    static constexpr QModbusPdu::FunctionCode readForwardCode = QModbusPdu::FunctionCode(0x42);
+
+    // The master is not owned; every forwarding request goes to serverAddress on it. Registers
+    // the answer lengths of the forwarding function codes with Qt (process-wide).
+    ModbusGateway(QModbusClient *master, int serverAddress, QObject *parent = nullptr);
+    ~ModbusGateway() override;
+
+    // Port n (0 to 7), else empty.
+    std::shared_ptr<ModbusGatewayPort> port(int n) const;
+    // Recorded only; forwarding does not consult it.
+    void setMasterState(QModbusDevice::State state) { m_masterState = state; }
+    QModbusDevice::State masterState() const { return m_masterState; }
+
+    // The data size of a forwarding answer for the serial master to delimit it; -1 while not
+    // yet known. An exception answer to either code carries one byte.
+    static int myCalculateDataSize(const QModbusResponse &pdu);
+
+    void send_write_forward_req(quint8 channel, int serverAddress, const QModbusRequest &request);
+    void send_read_forward_req();
+
+public slots:
+    void process_trigger();
+    // Starts the next exchange when the gateway is free.
+    void pool_mb();
+
+private slots:
+    void write_fw_ready();
+    void read_fw_ready();
+
+private:
+    enum ExchangeState {
+        Idle = 0,
+        WriteForwardInFlight = 1,
+        ReadForwardInFlight = 2,
+        Finished = 3,
+    };
+
+    // The exception the gateway reports on behalf of a target that could not be reached.
+    QModbusResponse madeUpException() const;
+    // Completes the current element's reply once; a reply its caller deleted is skipped.
+    void completeWithError(QModbusDevice::Error error, const QString &text,
+        const QModbusResponse *rawResult = nullptr);
+    void completeWithResponse(const QModbusResponse &response);
+    // Ends the exchange and looks for the next one after the delay.
+    void finishExchange(int delayMs);
+    // The master refused a forwarding request: the element fails with the master's error.
+    void failRefusedRequest();
+
+    QModbusClient *m_master;
+    int m_serverAddress;
+    std::vector<std::shared_ptr<ModbusGatewayPort>> m_ports;
+    QModbusDevice::State m_masterState = QModbusDevice::UnconnectedState;
+    int m_exchangeState = Idle;
+    ModbusGatewayPort::QueueElement m_current;
+    QElapsedTimer m_forwardTimer;
+    quint8 m_handle = 0xFF;
+    quint8 m_channel = 0;
+    QModbusReply *m_writeForwardReply = nullptr;
+    QModbusReply *m_readForwardReply = nullptr;
+};
+
+} // namespace Net::Modbus

@@ -1,0 +1,323 @@
+#include "net/modbus/ModbusGatewayPort.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+
+using Net::Modbus::ModbusGatewayPort;
+
+
+namespace {
+
+using Send = std::function<QModbusReply *(ModbusGatewayPort &port)>;
+
+QModbusDataUnit unitOf(QModbusDataUnit::RegisterType type, int start, QVector<quint16> values)
+{
+    return QModbusDataUnit(type, start, values);
+}
+
+QModbusRequest rawRequest(int dataBytes)
+{
+    return QModbusRequest(QModbusPdu::WriteMultipleRegisters, QByteArray(dataBytes, '\x01'));
+}
+
+QList<QModbusDevice::State> states(const QSignalSpy &spy)
+{
+    QList<QModbusDevice::State> result;
+    for (const auto &arguments : spy)
+        result << arguments.at(0).value<QModbusDevice::State>();
+    return result;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Send)
+
+class TestModbusGatewayPort : public QObject
+{
+    Q_OBJECT
+
+    static void connectPort(ModbusGatewayPort &port)
+    {
+        port.setGatewayState(QModbusDevice::ConnectedState);
+        QVERIFY(port.connectDevice());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<QModbusDevice::State>();
+        qRegisterMetaType<QModbusDevice::Error>();
+        qRegisterMetaType<ModbusGatewayPort::PortDeviceError>();
+    }
+
+    // What the port puts on its queue: the request PDU, the address frame and the reply's kind.
+    void buildsRequests_data()
+    {
+        QTest::addColumn<Send>("send");
+        QTest::addColumn<int>("functionCode");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QByteArray>("addressByte");
+        QTest::addColumn<QModbusReply::ReplyType>("replyType");
+
+        const auto read = [](QModbusDataUnit::RegisterType type) {
+            return Send([type](ModbusGatewayPort &port) {
+                return port.sendReadRequest(QModbusDataUnit(type, 0x0102, 3), 7);
+            });
+        };
+        const auto write = [](QModbusDataUnit unit, int address = 7) {
+            return Send([unit, address](ModbusGatewayPort &port) {
+                return port.sendWriteRequest(unit, address);
+            });
+        };
+        const QByteArray seven("\x07", 1);
+
+        QTest::newRow("read coils") << read(QModbusDataUnit::Coils) << 0x01
+                                    << QByteArray::fromHex("01020003") << seven
+                                    << QModbusReply::Common;
+        QTest::newRow("read discrete inputs")
+            << read(QModbusDataUnit::DiscreteInputs) << 0x02 << QByteArray::fromHex("01020003")
+            << seven << QModbusReply::Common;
+        QTest::newRow("read input registers")
+            << read(QModbusDataUnit::InputRegisters) << 0x04 << QByteArray::fromHex("01020003")
+            << seven << QModbusReply::Common;
+        QTest::newRow("read holding registers")
+            << read(QModbusDataUnit::HoldingRegisters) << 0x03 << QByteArray::fromHex("01020003")
+            << seven << QModbusReply::Common;
+        QTest::newRow("one coil of value 5")
+            << write(unitOf(QModbusDataUnit::Coils, 9, {5})) << 0x05
+            << QByteArray::fromHex("0009ff00") << seven << QModbusReply::Common;
+        QTest::newRow("one coil of value 0")
+            << write(unitOf(QModbusDataUnit::Coils, 9, {0})) << 0x05
+            << QByteArray::fromHex("00090000") << seven << QModbusReply::Common;
+        // Ten coils: two bytes, bits 2 to 7 of the second one clear.
+        QTest::newRow("ten coils")
+            << write(unitOf(QModbusDataUnit::Coils, 16, {1, 0, 1, 0, 0, 0, 0, 1, 1, 1})) << 0x0F
+            << QByteArray::fromHex("0010000a028503") << seven << QModbusReply::Common;
+        // A value count beyond the values: the missing ones are 0.
+        QModbusDataUnit shortCoils(QModbusDataUnit::Coils, 0, QVector<quint16>{1});
+        shortCoils.setValueCount(9);
+        QTest::newRow("coils beyond the values")
+            << write(shortCoils) << 0x0F << QByteArray::fromHex("000000090201 00") << seven
+            << QModbusReply::Common;
+        QTest::newRow("one holding register")
+            << write(unitOf(QModbusDataUnit::HoldingRegisters, 300, {0xBEEF})) << 0x06
+            << QByteArray::fromHex("012cbeef") << seven << QModbusReply::Common;
+        QTest::newRow("three holding registers")
+            << write(unitOf(QModbusDataUnit::HoldingRegisters, 3, {1, 2, 0x0300})) << 0x10
+            << QByteArray::fromHex("00030003 06 0001 0002 0300") << seven << QModbusReply::Common;
+        QTest::newRow("read/write registers")
+            << Send([](ModbusGatewayPort &port) {
+                   return port.sendReadWriteRequest(
+                       QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 1, 2),
+                       unitOf(QModbusDataUnit::HoldingRegisters, 5, {0xAAAA}), 7);
+               })
+            << 0x17 << QByteArray::fromHex("0001 0002 0005 0001 02 aaaa") << seven
+            << QModbusReply::Common;
+        QTest::newRow("raw request")
+            << Send([](ModbusGatewayPort &port) {
+                   return port.sendRawRequest(
+                       QModbusRequest(QModbusPdu::FunctionCode(0x65), QByteArray("\x01\x02", 2)), 7);
+               })
+            << 0x65 << QByteArray::fromHex("0102") << seven << QModbusReply::Raw;
+        // The server address is not checked: only its low 8 bits travel.
+        QTest::newRow("server address 0")
+            << write(unitOf(QModbusDataUnit::HoldingRegisters, 0, {1}), 0) << 0x06
+            << QByteArray::fromHex("00000001") << QByteArray(1, '\0') << QModbusReply::Common;
+        QTest::newRow("server address 0x1F3")
+            << write(unitOf(QModbusDataUnit::HoldingRegisters, 0, {1}), 0x1F3) << 0x06
+            << QByteArray::fromHex("00000001") << QByteArray("\xF3", 1) << QModbusReply::Common;
+    }
+
+    void buildsRequests()
+    {
+        QFETCH(Send, send);
+        QFETCH(int, functionCode);
+        QFETCH(QByteArray, data);
+        QFETCH(QByteArray, addressByte);
+        QFETCH(QModbusReply::ReplyType, replyType);
+
+        ModbusGatewayPort port;
+        connectPort(port);
+        QSignalSpy enqueued(&port, &ModbusGatewayPort::elementEnqueued);
+
+        QModbusReply *reply = send(port);
+        QVERIFY(reply);
+        QCOMPARE(enqueued.count(), 1);
+        QCOMPARE(reply->parent(), &port);
+        QCOMPARE(reply->type(), replyType);
+        QVERIFY(!reply->isFinished());
+
+        QCOMPARE(port.queueSize(), 1);
+        const ModbusGatewayPort::QueueElement element = port.takeFirst();
+        QCOMPARE(element.reply.data(), reply);
+        QCOMPARE(int(element.request.functionCode()), functionCode);
+        QCOMPARE(element.request.data().toHex(), data.toHex());
+        QCOMPARE(element.addressFrame.toHex(), (addressByte + data).toHex());
+        if (replyType == QModbusReply::Raw)
+            QCOMPARE(element.unit.registerType(), QModbusDataUnit::Invalid);
+    }
+
+    // Refusals return no reply, keep the queue as it was and report through errorOccurred.
+    void refusesRequests_data()
+    {
+        QTest::addColumn<QModbusDevice::State>("state");
+        QTest::addColumn<Send>("send");
+        QTest::addColumn<QModbusDevice::Error>("error");
+        QTest::addColumn<QString>("text");
+
+        const QModbusDevice::Error none = QModbusDevice::NoError;
+        const QModbusDevice::Error protocol = QModbusDevice::ProtocolError;
+        const QModbusDevice::Error connection = QModbusDevice::ConnectionError;
+        const QString invalid = QStringLiteral("Invalid Modbus request.");
+        const QString notConnected = QStringLiteral("Device not connected.");
+        const auto raw = [](int bytes) {
+            return Send([bytes](ModbusGatewayPort &port) {
+                return port.sendRawRequest(rawRequest(bytes), 1);
+            });
+        };
+        const auto read = [](QModbusDataUnit::RegisterType type) {
+            return Send([type](ModbusGatewayPort &port) {
+                return port.sendReadRequest(QModbusDataUnit(type, 0, 1), 1);
+            });
+        };
+        const auto write = [](QModbusDataUnit::RegisterType type) {
+            return Send([type](ModbusGatewayPort &port) {
+                return port.sendWriteRequest(QModbusDataUnit(type, 0, 2), 1);
+            });
+        };
+        const QModbusDevice::State connected = QModbusDevice::ConnectedState;
+
+        QTest::newRow("252 data bytes") << connected << raw(252) << none << QString();
+        QTest::newRow("253 data bytes") << connected << raw(253) << protocol << invalid;
+        QTest::newRow("function code 0")
+            << connected
+            << Send([](ModbusGatewayPort &port) { return port.sendRawRequest(QModbusRequest(), 1); })
+            << protocol << invalid;
+        QTest::newRow("read of Invalid") << connected << read(QModbusDataUnit::Invalid) << protocol
+                                         << invalid;
+        QTest::newRow("write to input registers")
+            << connected << write(QModbusDataUnit::InputRegisters) << protocol << invalid;
+        QTest::newRow("write to discrete inputs")
+            << connected << write(QModbusDataUnit::DiscreteInputs) << protocol << invalid;
+        QTest::newRow("read/write without holding registers")
+            << connected
+            << Send([](ModbusGatewayPort &port) {
+                   return port.sendReadWriteRequest(QModbusDataUnit(QModbusDataUnit::Coils, 0, 1),
+                       QModbusDataUnit(QModbusDataUnit::InputRegisters, 0, 1), 1);
+               })
+            << protocol << invalid;
+        QTest::newRow("unconnected") << QModbusDevice::UnconnectedState
+                                     << read(QModbusDataUnit::Coils) << connection << notConnected;
+        QTest::newRow("connecting") << QModbusDevice::ConnectingState << raw(1) << connection
+                                    << notConnected;
+        QTest::newRow("closing") << QModbusDevice::ClosingState << raw(1) << connection
+                                 << notConnected;
+    }
+
+    void refusesRequests()
+    {
+        QFETCH(QModbusDevice::State, state);
+        QFETCH(Send, send);
+        QFETCH(QModbusDevice::Error, error);
+        QFETCH(QString, text);
+
+        ModbusGatewayPort port;
+        port.setState(state);
+        QSignalSpy errors(&port, &ModbusGatewayPort::errorOccurred);
+        QSignalSpy enqueued(&port, &ModbusGatewayPort::elementEnqueued);
+
+        QModbusReply *reply = send(port);
+        QCOMPARE(reply != nullptr, error == QModbusDevice::NoError);
+        QCOMPARE(port.queueSize(), reply ? 1 : 0);
+        QCOMPARE(enqueued.count(), reply ? 1 : 0);
+        QCOMPARE(errors.count(), reply ? 0 : 1);
+        QCOMPARE(port.error(), error);
+        QCOMPARE(port.errorString(), text);
+        if (!reply)
+            QCOMPARE(errors.first().at(0).value<QModbusDevice::Error>(), error);
+    }
+
+    void connectsOnlyThroughAConnectedGateway()
+    {
+        ModbusGatewayPort port;
+        QSignalSpy changes(&port, &ModbusGatewayPort::stateChanged);
+
+        QVERIFY(!port.connectDevice());
+        QCOMPARE(states(changes),
+            (QList<QModbusDevice::State>{QModbusDevice::ConnectingState,
+                QModbusDevice::UnconnectedState}));
+
+        changes.clear();
+        port.setGatewayState(QModbusDevice::ConnectedState);
+        QVERIFY(changes.isEmpty()); // a connected gateway never connects a port by itself
+        QVERIFY(port.connectDevice());
+        QCOMPARE(states(changes),
+            (QList<QModbusDevice::State>{QModbusDevice::ConnectingState,
+                QModbusDevice::ConnectedState}));
+
+        changes.clear();
+        QVERIFY(!port.connectDevice());
+        QVERIFY(changes.isEmpty());
+
+        // The gateway dropping takes the port along; the same state again changes nothing.
+        port.setGatewayState(QModbusDevice::UnconnectedState);
+        port.setGatewayState(QModbusDevice::UnconnectedState);
+        QCOMPARE(states(changes), QList<QModbusDevice::State>{QModbusDevice::UnconnectedState});
+        QCOMPARE(port.state(), QModbusDevice::UnconnectedState);
+    }
+
+    void disconnectPassesThroughClosing()
+    {
+        ModbusGatewayPort port;
+        QSignalSpy changes(&port, &ModbusGatewayPort::stateChanged);
+        port.disconnectDevice();
+        QCOMPARE(states(changes),
+            (QList<QModbusDevice::State>{QModbusDevice::ClosingState,
+                QModbusDevice::UnconnectedState}));
+    }
+
+    void keepsAcceptedRequestsAcrossDisconnection()
+    {
+        ModbusGatewayPort port;
+        connectPort(port);
+        QVERIFY(port.sendRawRequest(rawRequest(2), 1));
+        QVERIFY(port.sendRawRequest(rawRequest(3), 1));
+        port.disconnectDevice();
+        QCOMPARE(port.queueSize(), 2);
+        // Oldest first.
+        QCOMPARE(port.takeFirst().request.dataSize(), qint16(2));
+        QCOMPARE(port.takeFirst().request.dataSize(), qint16(3));
+    }
+
+    void deviceErrorIsAnnouncedEveryTime()
+    {
+        ModbusGatewayPort port;
+        QSignalSpy spy(&port, &ModbusGatewayPort::deviceErrorOccured);
+        port.setDeviceError(ModbusGatewayPort::ModuleUnavailable);
+        port.setDeviceError(ModbusGatewayPort::ModuleUnavailable);
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(port.deviceError(), ModbusGatewayPort::ModuleUnavailable);
+    }
+
+    void storesConnectionParameters()
+    {
+        ModbusGatewayPort port;
+        QCOMPARE(port.connectionParameter(QModbusDevice::SerialBaudRateParameter), QVariant(19200));
+        QCOMPARE(port.connectionParameter(QModbusDevice::NetworkAddressParameter),
+            QVariant(QStringLiteral("127.0.0.1")));
+        QVERIFY(!port.connectionParameter(42).isValid());
+
+        port.setConnectionParameter(QModbusDevice::SerialBaudRateParameter, QStringLiteral("9600"));
+        port.setConnectionParameter(QModbusDevice::SerialPortNameParameter, QStringLiteral("CHNL4"));
+        port.setConnectionParameter(42, QStringLiteral("user"));
+        QCOMPARE(port.connectionParameter(QModbusDevice::SerialBaudRateParameter), QVariant(9600));
+        QCOMPARE(port.connectionParameter(QModbusDevice::SerialPortNameParameter),
+            QVariant(QStringLiteral("CHNL4")));
+        QCOMPARE(port.connectionParameter(42), QVariant(QStringLiteral("user")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestModbusGatewayPort)
+#include "tst_modbusgatewayport.moc"
