@@ -120,6 +120,24 @@ INSERT INTO param_int64_classes VALUES (113, 9, NULL, 0, 1000000), (161, 9, 1, 1
 INSERT INTO param_date_classes VALUES (745, NULL);
 INSERT INTO param_time_classes VALUES (746, NULL);
 INSERT INTO param_node_classes VALUES (169, 8);
+INSERT INTO param_classes VALUES (110, 'SignalInvert', 1, 1), (138, 'MonitorOn', 0, 1),
+    (163, 'HeatExchanger', 1, 1), (164, 'Refrigerant', 0, 1),
+    (167, 'TempSp', 1, 1), (287, 'BusMasterFanCv', 0, 1),
+    (239, 'Ip4Address', 1, 1), (240, 'Ip6Address', 0, 1),
+    (154, 'EcFanId', 0, 1),
+    (553, 'FactorySettingsDate', 1, 1), (392, 'SystemDate', 0, 1),
+    (206, 'NightSetbackStartTime', 1, 1), (393, 'SystemTime', 0, 1),
+    (115, 'AnalogSignalSrc', 1, 1), (119, 'DigitalSignalSrc', 0, 1);
+INSERT INTO param_bool_classes VALUES (110, 0), (138, 1);
+INSERT INTO param_enum_classes VALUES (163, 8, 1), (164, 8, 0);
+INSERT INTO param_float64_classes VALUES (167, 1, 25.0, -40.0, 100.0, 2),
+    (287, 7, 0.0, 0.0, 100.0, 1);
+INSERT INTO param_string_classes VALUES (239, NULL, '^[0-9]{1,3}(\.[0-9]{1,3}){3}$'),
+    (240, '', '^[0-9A-Fa-f:]*$');
+INSERT INTO param_int64_classes VALUES (154, 9, 0, 0, 32767);
+INSERT INTO param_date_classes VALUES (553, julianday('2020-01-01')), (392, NULL);
+INSERT INTO param_time_classes VALUES (206, julianday('22:00:00')), (393, NULL);
+INSERT INTO param_node_classes VALUES (115, 8), (119, 8);
 INSERT INTO node_objects VALUES (1, 1, 0, NULL);
 )");
 }

@@ -19,7 +19,17 @@ namespace TestSupport {
 //   MacAddress 311 String (pattern of hex digits and colons),
 //   DigitalInputImpulseCounter 113 Int64 (Count, 0 to 1000000), SystemResetEventDate 745 Date,
 //   SystemResetEventTime 746 Time, TempSrc 169 Node (TempSrc).
-// Parameter: CoilCount 161 Int64 (Count, 1 to 5, default 1, persistent).
+// Parameters, persistent and not, per data type:
+//   Bool SignalInvert 110 (default false), MonitorOn 138 (default true);
+//   Enum HeatExchanger 163 (ReglMode, default 1), Refrigerant 164 (ReglMode, default 0);
+//   Float64 TempSp 167 (DegC, -40 to 100, default 25.0, 2 decimals),
+//     BusMasterFanCv 287 (Percent, 0 to 100, default 0.0);
+//   String Ip4Address 239 (no default, anchored pattern of four dotted numbers),
+//     Ip6Address 240 (default "", hex digits and colons);
+//   Int64 CoilCount 161 (Count, 1 to 5, default 1), EcFanId 154 (Count, 0 to 32767, default 0);
+//   Date FactorySettingsDate 553 (default 2020-01-01), SystemDate 392 (no default);
+//   Time NightSetbackStartTime 206 (default 22:00:00), SystemTime 393 (no default);
+//   Node AnalogSignalSrc 115, DigitalSignalSrc 119 (both TempSrc).
 class DataTreeFixture
 {
 public:

@@ -1,16 +1,26 @@
 #include "data/tree/NodeContext.h"
 
+#include "data/tree/BoolParamImpl.h"
 #include "data/tree/BoolProcessDataImpl.h"
+#include "data/tree/DateParamImpl.h"
 #include "data/tree/DateProcessDataImpl.h"
+#include "data/tree/EnumParamImpl.h"
 #include "data/tree/EnumProcessDataImpl.h"
+#include "data/tree/Float64ParamImpl.h"
 #include "data/tree/Float64ProcessDataImpl.h"
+#include "data/tree/Int64ParamImpl.h"
 #include "data/tree/Int64ProcessDataImpl.h"
 #include "data/tree/NodeClassDao.h"
+#include "data/tree/NodeParamImpl.h"
 #include "data/tree/NodeProcessDataImpl.h"
 #include "data/tree/ParamClassDao.h"
+#include "data/tree/StringParamImpl.h"
 #include "data/tree/StringProcessDataImpl.h"
+#include "data/tree/TimeParamImpl.h"
 #include "data/tree/TimeProcessDataImpl.h"
 #include "util/Logging.h"
+
+#include <unordered_map>
 
 namespace Data::Tree {
 
@@ -23,12 +33,21 @@ std::shared_ptr<DataPoint> makeProcessData(const ParamClass &paramClass)
     return std::make_shared<Impl>(static_cast<const TypedClass &>(paramClass));
 }
 
+template<typename Impl, typename TypedClass>
+std::shared_ptr<DataPoint> makeParam(int paramObjectId, const ParamClass &paramClass,
+    const ParamDao &paramDao)
+{
+    return std::make_shared<Impl>(paramObjectId, static_cast<const TypedClass &>(paramClass),
+        paramDao);
+}
+
 } // namespace
 
 const NodeKey Node::Context::rootNodeKey{NodeClass::Root, 0};
 
 Node::Context::Context(Data::SqliteConnection &connection)
     : m_nodeDao(connection)
+    , m_paramDao(connection)
 {
     const NodeClassDao nodeClassDao(&connection);
     m_nodeClasses = nodeClassDao.nodeClasses();
@@ -53,9 +72,35 @@ std::shared_ptr<Node> Node::Context::createTree()
     m_root = root;
     if (!root)
         return root;
-    for (Node &node : root->subtree())
-        node.notifyUseCountChanged();
+    for (Node &node : root->subtree()) {
+        for (const ParamRecord &record : m_paramDao.loadParams(node))
+            buildParam(record.paramObjectId(), record.paramClassId(), node);
+    }
+    announceUseCounts(*root);
     return root;
+}
+
+void Node::Context::announceUseCounts(Node &root)
+{
+    // One pass over all data points instead of one per node (Node::notifyUseCountChanged walks
+    // the whole tree), which would dominate the start of a plant-sized tree.
+    std::unordered_map<int, std::size_t> useCounts;
+    for (const Node &node : std::as_const(root).subtree()) {
+        for (const auto &entry : node.m_dataPoints) {
+            if (entry.second->dataTypeId() != DataType::NodeType)
+                continue;
+            const auto *nodeDataPoint = dynamic_cast<const NodeDataPoint *>(entry.second.get());
+            if (nodeDataPoint) {
+                if (const auto entryId = nodeDataPoint->content())
+                    ++useCounts[*entryId];
+            }
+        }
+    }
+    for (Node &node : root.subtree()) {
+        const auto found = useCounts.find(node.m_entryId);
+        node.m_useCount = found != useCounts.end() ? found->second : 0;
+        emit node.useCountChanged();
+    }
 }
 
 void Node::Context::logTree() const
@@ -81,10 +126,18 @@ const NodeClass *Node::Context::findNodeClass(NodeClass::Id nodeClassId) const
     return nullptr;
 }
 
+bool Node::Context::takeId(std::unordered_set<int> &ids, int id, const char *what)
+{
+    if (ids.insert(id).second)
+        return true;
+    qCWarning(logCategoryDataTree) << what << id << "is already in use in this tree; not taken";
+    return false;
+}
+
 std::shared_ptr<Node> Node::Context::loadNode(int entryId, int subidx, NodeClass::Id nodeClassId)
 {
     const NodeClass *nodeClass = findNodeClass(nodeClassId);
-    if (!nodeClass)
+    if (!nodeClass || !takeId(m_nodeIds, entryId, "node_objects: element"))
         return {};
     return std::make_shared<Node>(*this, entryId, subidx, nodeClass);
 }
@@ -97,7 +150,7 @@ std::shared_ptr<Node> Node::Context::createNode(NodeClass::Id nodeClassId, int s
         return {};
     const auto entryId = m_nodeDao.createNode(nodeClassId, subidx,
         parent ? std::optional<int>(parent->entryId()) : std::nullopt);
-    if (!entryId)
+    if (!entryId || !takeId(m_nodeIds, *entryId, "node_objects: element"))
         return {};
     auto node = std::make_shared<Node>(*this, *entryId, subidx, nodeClass);
     if (parent)
@@ -114,10 +167,62 @@ std::shared_ptr<DataPoint> Node::Context::createDataPoint(ParamClass::Id paramCl
     case DataPointType::ProcessDataType:
         return buildProcessData(paramClassId, node);
     case DataPointType::ParamType:
-        // Stored parameters are not built yet: no parameter object is written.
+        if (const auto paramObjectId = m_paramDao.createParam(paramClassId, node.entryId()))
+            return buildParam(*paramObjectId, paramClassId, node);
         return {};
     }
     return {};
+}
+
+std::shared_ptr<DataPoint> Node::Context::buildParam(int paramObjectId,
+    ParamClass::Id paramClassId, Node &node)
+{
+    const auto found = m_paramClasses.find(paramClassId);
+    if (found == m_paramClasses.end()) {
+        qCWarning(logCategoryDataTree) << "cannot build Param" << paramObjectId
+                                       << "with unknown ParamClass" << paramClassId;
+        return {};
+    }
+    if (!takeId(m_paramIds, paramObjectId, "param_objects: element"))
+        return {};
+    const ParamClass &paramClass = *found->second;
+    std::shared_ptr<DataPoint> dataPoint;
+    switch (paramClass.dataTypeId()) {
+    case DataType::BoolType:
+        dataPoint = makeParam<BoolParamImpl, BoolParamClass>(paramObjectId, paramClass, m_paramDao);
+        break;
+    case DataType::EnumType:
+        dataPoint = makeParam<EnumParamImpl, EnumParamClass>(paramObjectId, paramClass, m_paramDao);
+        break;
+    case DataType::Float64Type:
+        dataPoint = makeParam<Float64ParamImpl, Float64ParamClass>(paramObjectId, paramClass,
+            m_paramDao);
+        break;
+    case DataType::StringType:
+        dataPoint = makeParam<StringParamImpl, StringParamClass>(paramObjectId, paramClass,
+            m_paramDao);
+        break;
+    case DataType::Int64Type:
+        dataPoint = makeParam<Int64ParamImpl, Int64ParamClass>(paramObjectId, paramClass,
+            m_paramDao);
+        break;
+    case DataType::DateType:
+        dataPoint = makeParam<DateParamImpl, DateParamClass>(paramObjectId, paramClass, m_paramDao);
+        break;
+    case DataType::TimeType:
+        dataPoint = makeParam<TimeParamImpl, TimeParamClass>(paramObjectId, paramClass, m_paramDao);
+        break;
+    case DataType::NodeType:
+        dataPoint = makeParam<NodeParamImpl, NodeParamClass>(paramObjectId, paramClass, m_paramDao);
+        break;
+    }
+    if (!dataPoint) {
+        qCWarning(logCategoryDataTree) << "cannot process Param" << paramObjectId
+                                       << "with ParamClass" << paramClassId;
+        return {};
+    }
+    node.addDataPoint(dataPoint);
+    return dataPoint;
 }
 
 std::shared_ptr<DataPoint> Node::Context::buildProcessData(ParamClass::Id paramClassId, Node &node)

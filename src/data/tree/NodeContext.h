@@ -8,8 +8,10 @@
 #include "data/tree/NodeKey.h"
 #include "data/tree/NodeTreeFactory.h"
 #include "data/tree/ParamClass.h"
+#include "data/tree/ParamDao.h"
 
 #include <memory>
+#include <unordered_set>
 
 namespace Data {
 class SqliteConnection;
@@ -40,7 +42,13 @@ public:
 
     std::shared_ptr<Node> loadNode(int entryId, int subidx, NodeClass::Id nodeClassId) override;
     std::shared_ptr<Node> createNode(NodeClass::Id nodeClassId, int subidx, Node *parent) override;
+    // A parameter also gets its param_objects row, persistent or not; process data live in
+    // memory only.
     std::shared_ptr<DataPoint> createDataPoint(ParamClass::Id paramClassId, Node &node) override;
+    // Makes the parameter of a param_objects row (loading its stored content) and adds it to the
+    // node.
+    std::shared_ptr<DataPoint> buildParam(int paramObjectId, ParamClass::Id paramClassId,
+        Node &node);
     // Makes the process data of that class in memory and adds it to the node.
     std::shared_ptr<DataPoint> buildProcessData(ParamClass::Id paramClassId, Node &node);
 
@@ -49,16 +57,26 @@ public:
     const EnumTypes &enumTypes() const { return m_enumTypes; }
     const NodeInterfaces &nodeInterfaces() const { return m_nodeInterfaces; }
     const ParamClasses &paramClasses() const { return m_paramClasses; }
+    const ParamDao &paramDao() const { return m_paramDao; }
 
 private:
     const NodeClass *findNodeClass(NodeClass::Id nodeClassId) const;
+    // Sets every node's use count, counted in one pass, and emits useCountChanged per node.
+    static void announceUseCounts(Node &root);
+    // Records an id handed out in this pass; false (with a warning) when it was handed out
+    // before. A failed build commit rolls rows back while their objects live on, and the
+    // database may hand such an id out again.
+    static bool takeId(std::unordered_set<int> &ids, int id, const char *what);
 
     NodeDao m_nodeDao;
+    ParamDao m_paramDao;
     NodeClasses m_nodeClasses;
     EnumTypes m_enumTypes;
     NodeInterfaces m_nodeInterfaces;
     ParamClasses m_paramClasses;
     std::weak_ptr<Node> m_root;
+    std::unordered_set<int> m_nodeIds;
+    std::unordered_set<int> m_paramIds;
 };
 
 } // namespace Data::Tree

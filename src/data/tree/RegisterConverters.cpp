@@ -28,6 +28,13 @@ void registerOnce()
     qRegisterMetaType<std::optional<double>>("Float64ProcessData::ContentType");
     qRegisterMetaType<std::optional<long long>>("Int64ProcessData::ContentType");
     qRegisterMetaType<std::optional<int>>("NodeProcessData::ContentType");
+    // The same for the parameters; the String and Time content types are not registered.
+    qRegisterMetaType<std::optional<bool>>("BoolParam::ContentType");
+    qRegisterMetaType<std::optional<QDate>>("DateParam::ContentType");
+    qRegisterMetaType<std::optional<int>>("EnumParam::ContentType");
+    qRegisterMetaType<std::optional<double>>("Float64Param::ContentType");
+    qRegisterMetaType<std::optional<long long>>("Int64Param::ContentType");
+    qRegisterMetaType<std::optional<int>>("NodeParam::ContentType");
 
     qRegisterMetaType<Node *>("Node*");
     qRegisterMetaType<std::size_t>("std::size_t");

@@ -1,0 +1,13 @@
+#include "data/tree/DateParamImpl.h"
+
+namespace Data::Tree {
+
+DateParamImpl::DateParamImpl(int paramId, const DateParamClass &paramClass, const ParamDao &store,
+    QObject *parent)
+    : TypedParamImpl(paramId, paramClass, store, parent)
+{
+}
+
+DateParamImpl::~DateParamImpl() = default;
+
+} // namespace Data::Tree

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "data/tree/EnumParam.h"
+#include "data/tree/EnumParamImplPrivate.h"
+#include "data/tree/TypedParamImpl.h"
+
+namespace Data::Tree {
+
+// The Enum parameter that the tree's factory creates for every Enum parameter of a node.
+class EnumParamImpl : public TypedParamImpl<EnumParam, EnumParamImplPrivate>
+{
+    Q_OBJECT
+
+public:
+    EnumParamImpl(int paramId, const EnumParamClass &paramClass, const ParamDao &store,
+        QObject *parent = nullptr);
+    ~EnumParamImpl() override;
+
+    const EnumType *enumType() const override;
+    EnumType::Id enumTypeId() const override;
+    int valueCount() const override;
+    int subidxAt(int index) const override;
+    QString textAt(int index) const override;
+    int minSubidx() const override;
+    int maxSubidx() const override;
+};
+
+} // namespace Data::Tree

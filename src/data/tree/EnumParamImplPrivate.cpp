@@ -1,0 +1,7 @@
+#include "data/tree/EnumParamImplPrivate.h"
+
+namespace Data::Tree {
+
+EnumParamImplPrivate::~EnumParamImplPrivate() = default;
+
+} // namespace Data::Tree

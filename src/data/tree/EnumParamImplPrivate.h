@@ -1,0 +1,16 @@
+#pragma once
+
+#include "data/tree/TypedParam.h"
+
+namespace Data::Tree {
+
+// The state of a Enum parameter: the shared parameter behaviour for the Enum data type.
+class EnumParamImplPrivate
+    : public TypedParam<DataTypeConstant<DataType::EnumType>, EnumParamImplPrivate>
+{
+public:
+    using TypedParam::TypedParam;
+    ~EnumParamImplPrivate() override;
+};
+
+} // namespace Data::Tree

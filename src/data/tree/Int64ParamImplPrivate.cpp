@@ -1,0 +1,7 @@
+#include "data/tree/Int64ParamImplPrivate.h"
+
+namespace Data::Tree {
+
+Int64ParamImplPrivate::~Int64ParamImplPrivate() = default;
+
+} // namespace Data::Tree

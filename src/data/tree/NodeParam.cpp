@@ -1,0 +1,17 @@
+#include "data/tree/NodeParam.h"
+
+namespace Data::Tree {
+
+NodeParam::NodeParam(QObject *parent)
+    : QObject(parent)
+{
+}
+
+NodeParam::~NodeParam() = default;
+
+DataPointError::Id NodeParam::resetContent()
+{
+    return setContent(defaultContent());
+}
+
+} // namespace Data::Tree

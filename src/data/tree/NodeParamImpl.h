@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/tree/NodeParam.h"
+#include "data/tree/NodeParamImplPrivate.h"
+#include "data/tree/TypedParamImpl.h"
+
+namespace Data::Tree {
+
+// The Node parameter that the tree's factory creates for every Node parameter of a node.
+class NodeParamImpl : public TypedParamImpl<NodeParam, NodeParamImplPrivate>
+{
+    Q_OBJECT
+
+public:
+    NodeParamImpl(int paramId, const NodeParamClass &paramClass, const ParamDao &store,
+        QObject *parent = nullptr);
+    ~NodeParamImpl() override;
+
+    const NodeInterface *nodeInterface() const override;
+    NodeInterface::Id nodeInterfaceId() const override;
+};
+
+} // namespace Data::Tree

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "data/tree/ParamClass.h"
+#include "data/tree/ParamRecord.h"
+#include "data/tree/Savepoint.h"
+#include "data/tree/Traits.h"
+#include "data/tree/TypedParamVersion.h"
+#include "util/Logging.h"
+#include "util/OptionalConversions.h"
+#include "util/SqlReader.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Data {
+class SqliteConnection;
+}
+
+namespace Data::Tree {
+
+class Node;
+
+// Parameter rows and their versions in the node-parameter database. A version is a row of
+// param_object_versions joined with its value row in the typed table; reads see complete
+// versions only. Failed statements are logged and give empty results; nothing is thrown.
+class ParamDao
+{
+public:
+    // The connection is not owned and must outlive the accessor.
+    explicit ParamDao(Data::SqliteConnection &connection);
+    virtual ~ParamDao();
+    ParamDao(const ParamDao &) = delete;
+    ParamDao &operator=(const ParamDao &) = delete;
+
+    // Inserts the param_objects row of a node's parameter; its id, or empty on failure.
+    std::optional<int> createParam(ParamClass::Id paramClassId, int nodeObjectId) const;
+    // The node's parameter rows in database order; unreadable rows are skipped.
+    std::vector<ParamRecord> loadParams(const Node &node) const;
+
+    // The newest version; empty when there is none or a column cannot be read.
+    template<typename DataTypeId>
+    std::unique_ptr<TypedParamVersion<DataTypeId>> paramVersion(int paramObjectId) const;
+
+    // Stores a version with that revision and returns it as read back. The version row and its
+    // value row are kept together or not at all: on any failure, or when the new version does
+    // not read back as the newest, everything of the write is rolled back and the result is
+    // empty. Inside an open transaction (a tree build) the write becomes part of it.
+    template<typename DataTypeId>
+    std::unique_ptr<TypedParamVersion<DataTypeId>> setParamVersion(int paramObjectId,
+        int revision, const typename TypedParamVersion<DataTypeId>::ContentType &content) const;
+
+    // Deletes all but the newest maxVersions versions; a failure is only logged.
+    void pruneVersions(int paramObjectId, unsigned int maxVersions) const;
+
+private:
+    struct VersionRow
+    {
+        int id;
+        int revision;
+        QDateTime timestamp;
+        QVariant value;
+    };
+
+    std::optional<VersionRow> newestVersion(int paramObjectId, const QString &table,
+        const QString &readExpression) const;
+    // Inserts the version row and its value row; the new version id, or empty on failure.
+    std::optional<int> insertVersion(int paramObjectId, int revision, const QString &table,
+        const QString &writeExpression, const QVariant &value) const;
+    QSqlDatabase database() const;
+
+    // A value that is not NULL must convert to T, so that a text in a number column does not
+    // load as 0.
+    template<typename T>
+    static std::optional<std::optional<T>> readContent(const QVariant &value,
+        const QString &table, const QString &column);
+    template<typename T>
+    static QVariant boundValue(const std::optional<T> &content);
+
+    Data::SqliteConnection &m_connection;
+};
+
+template<typename DataTypeId>
+std::unique_ptr<TypedParamVersion<DataTypeId>> ParamDao::paramVersion(int paramObjectId) const
+{
+    using Version = TypedParamVersion<DataTypeId>;
+    const QString table = ParamObjectVersionsTable<DataTypeId>::name();
+    const QString readExpression = ReadParamObjectVersion<DataTypeId>::name();
+    const auto row = newestVersion(paramObjectId, table, readExpression);
+    if (!row)
+        return {};
+    const auto content = readContent<typename Version::ContentType::value_type>(row->value,
+        table, readExpression);
+    if (!content)
+        return {};
+    return std::make_unique<Version>(row->id, row->revision, row->timestamp, *content);
+}
+
+template<typename DataTypeId>
+std::unique_ptr<TypedParamVersion<DataTypeId>> ParamDao::setParamVersion(int paramObjectId,
+    int revision, const typename TypedParamVersion<DataTypeId>::ContentType &content) const
+{
+    Savepoint savepoint(database(), QStringLiteral("param_version"));
+    if (!savepoint.isOpen())
+        return {};
+    const auto versionId = insertVersion(paramObjectId, revision,
+        ParamObjectVersionsTable<DataTypeId>::name(),
+        WriteParamObjectVersion<DataTypeId>::name(QStringLiteral(":content")),
+        boundValue(content));
+    if (!versionId)
+        return {};
+    auto stored = paramVersion<DataTypeId>(paramObjectId);
+    if (stored && stored->id() != *versionId) {
+        qCWarning(logCategoryDataTree) << "setParamVersion: revision" << revision
+                                       << "is not the newest of param_objects_id" << paramObjectId;
+        stored.reset();
+    }
+    if (!stored || !savepoint.release())
+        return {};
+    return stored;
+}
+
+template<typename T>
+std::optional<std::optional<T>> ParamDao::readContent(const QVariant &value,
+    const QString &table, const QString &column)
+{
+    auto content = Util::SqlReader<std::optional<T>>::fromQuery(value, table, column);
+    if (!content || !*content)
+        return content;
+    QVariant converted = value;
+    if (converted.convert(qMetaTypeId<T>()))
+        return content;
+    qCWarning(logCategoryDataTree)
+        << qUtf8Printable(QStringLiteral("%1.%2 contains wrong type:").arg(table, column))
+        << value;
+    return std::nullopt;
+}
+
+template<typename T>
+QVariant ParamDao::boundValue(const std::optional<T> &content)
+{
+    if constexpr (std::is_same_v<T, QString>) {
+        // The driver binds a null string as NULL; an engaged one must stay a text.
+        if (content && content->isNull())
+            return QVariant(QString::fromLatin1(""));
+    }
+    return Util::convertStdOptionalToQVariant(content);
+}
+
+} // namespace Data::Tree

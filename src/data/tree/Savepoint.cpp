@@ -1,0 +1,59 @@
+#include "data/tree/Savepoint.h"
+
+#include "data/SqlCheck.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace Data::Tree {
+
+Savepoint::Savepoint(const QSqlDatabase &database, const QString &name)
+    : m_database(database)
+    , m_name(name)
+{
+    m_open = exec(QStringLiteral("SAVEPOINT ") + m_name);
+}
+
+Savepoint::~Savepoint()
+{
+    if (m_open)
+        rollback();
+}
+
+bool Savepoint::release()
+{
+    if (!m_open)
+        return false;
+    if (exec(QStringLiteral("RELEASE ") + m_name)) {
+        m_open = false;
+        return true;
+    }
+    // A failed release leaves the savepoint, and an outermost one its transaction, open.
+    const QString error = m_lastError;
+    rollback();
+    m_lastError = error;
+    return false;
+}
+
+void Savepoint::rollback()
+{
+    if (!m_open)
+        return;
+    // ROLLBACK TO keeps the savepoint; the RELEASE after it ends it (and an outermost
+    // transaction, which then has nothing left to write).
+    exec(QStringLiteral("ROLLBACK TO ") + m_name);
+    exec(QStringLiteral("RELEASE ") + m_name);
+    m_open = false;
+}
+
+bool Savepoint::exec(const QString &statement)
+{
+    QSqlQuery query(m_database);
+    const bool ok = query.exec(statement);
+    Data::checkQuery(query, ok);
+    if (!ok)
+        m_lastError = query.lastError().text();
+    return ok;
+}
+
+} // namespace Data::Tree

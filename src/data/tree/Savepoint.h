@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace Data::Tree {
+
+// A named SQLite savepoint. Outside a transaction it is a transaction of its own (its release
+// commits); inside one, a part of it that can be rolled back alone. SQLite transactions do not
+// nest but savepoints do, so a version write works both alone and inside a build.
+// Rolled back on destruction unless released.
+class Savepoint
+{
+public:
+    // name is a fixed word of the caller, never user input.
+    Savepoint(const QSqlDatabase &database, const QString &name);
+    virtual ~Savepoint();
+    Savepoint(const Savepoint &) = delete;
+    Savepoint &operator=(const Savepoint &) = delete;
+
+    // Begun, and neither released nor rolled back yet.
+    bool isOpen() const { return m_open; }
+    // Keeps the changes (commits them when outermost). When the release fails (a deferred
+    // foreign key, a full disk), the changes are rolled back so that the connection never stays
+    // in a transaction, and the result is false.
+    bool release();
+    // Undoes the changes made since the savepoint and ends it.
+    void rollback();
+    // The database's message of the last failed step.
+    QString lastError() const { return m_lastError; }
+
+private:
+    bool exec(const QString &statement);
+
+    QSqlDatabase m_database;
+    QString m_name;
+    QString m_lastError;
+    bool m_open = false;
+};
+
+} // namespace Data::Tree

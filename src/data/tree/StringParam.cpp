@@ -1,0 +1,17 @@
+#include "data/tree/StringParam.h"
+
+namespace Data::Tree {
+
+StringParam::StringParam(QObject *parent)
+    : QObject(parent)
+{
+}
+
+StringParam::~StringParam() = default;
+
+DataPointError::Id StringParam::resetContent()
+{
+    return setContent(defaultContent());
+}
+
+} // namespace Data::Tree

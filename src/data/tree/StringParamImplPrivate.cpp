@@ -1,0 +1,7 @@
+#include "data/tree/StringParamImplPrivate.h"
+
+namespace Data::Tree {
+
+StringParamImplPrivate::~StringParamImplPrivate() = default;
+
+} // namespace Data::Tree

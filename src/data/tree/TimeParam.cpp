@@ -1,0 +1,17 @@
+#include "data/tree/TimeParam.h"
+
+namespace Data::Tree {
+
+TimeParam::TimeParam(QObject *parent)
+    : QObject(parent)
+{
+}
+
+TimeParam::~TimeParam() = default;
+
+DataPointError::Id TimeParam::resetContent()
+{
+    return setContent(defaultContent());
+}
+
+} // namespace Data::Tree

@@ -1,0 +1,13 @@
+#include "data/tree/TimeParamImpl.h"
+
+namespace Data::Tree {
+
+TimeParamImpl::TimeParamImpl(int paramId, const TimeParamClass &paramClass, const ParamDao &store,
+    QObject *parent)
+    : TypedParamImpl(paramId, paramClass, store, parent)
+{
+}
+
+TimeParamImpl::~TimeParamImpl() = default;
+
+} // namespace Data::Tree

@@ -1,0 +1,7 @@
+#include "data/tree/TimeParamImplPrivate.h"
+
+namespace Data::Tree {
+
+TimeParamImplPrivate::~TimeParamImplPrivate() = default;
+
+} // namespace Data::Tree

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "data/tree/DataPointError.h"
+#include "data/tree/ParamDao.h"
+#include "data/tree/TypedDataPoint.h"
+#include "data/tree/TypedParamVersion.h"
+
+#include <QDateTime>
+
+#include <cstddef>
+#include <utility>
+
+namespace Data::Tree {
+
+// The state and behaviour shared by the eight parameter families: the parameter id, the store
+// and the current version, whose value is the content. A persistent parameter loads its newest
+// stored version (storing the class default as revision 1 when it has none) and stores every
+// accepted change as the next revision; a non-persistent one lives in memory at revision 1.
+// DataTypeId is std::integral_constant<DataType::Id, id>; Private is the family's private part,
+// which may replace check, designatedNode and notifyUseCounts.
+template<typename DataTypeId, typename Private>
+class TypedParam : public TypedDataPoint<DataTypeId>
+{
+public:
+    using ContentType = typename TypedDataPoint<DataTypeId>::ContentType;
+    using ParamClassType = typename TypedDataPoint<DataTypeId>::ParamClassType;
+    using VersionType = TypedParamVersion<DataTypeId>;
+
+    // The number of stored versions kept after a write.
+    static constexpr unsigned int maxVersions = 10;
+
+    // Loads the content; store must outlive the parameter.
+    TypedParam(int paramId, const ParamClassType &paramClass, const ParamDao &store)
+        : TypedDataPoint<DataTypeId>(paramClass)
+        , m_paramId(paramId)
+        , m_store(store)
+        , m_version(load())
+    {
+    }
+    ~TypedParam() override = default;
+
+    int paramId() const { return m_paramId; }
+    bool isPersistent() const { return this->paramClass().isPersistent(); }
+    const VersionType &version() const { return m_version; }
+    ContentType content() const { return m_version.content(); }
+    ContentType defaultContent() const { return this->paramClass().defaultContent(); }
+    DataPointError::Id check(const ContentType &content) const
+    {
+        return this->paramClass().check(content);
+    }
+
+    // Validates with the owner's (virtual) check, skips an equal content, stores, then emits
+    // the owner's contentChanged (new content as now held first) from within the call. A change
+    // that cannot be stored answers BadCheck: content and revision stay, nothing is emitted.
+    template<typename Owner>
+    DataPointError::Id setContent(Owner &owner, const ContentType &newContent)
+    {
+        const DataPointError::Id error = owner.check(newContent);
+        if (error != DataPointError::None)
+            return error;
+        const ContentType oldContent = owner.content();
+        if (newContent == oldContent)
+            return DataPointError::None;
+        const auto previousTarget = self().designatedNode();
+        if (!store(newContent))
+            return DataPointError::BadCheck;
+        owner.contentChanged(owner.content(), oldContent);
+        self().notifyUseCounts(previousTarget);
+        return DataPointError::None;
+    }
+
+protected:
+    // Only node parameters designate a node and announce use counts.
+    std::nullptr_t designatedNode() const { return nullptr; }
+    void notifyUseCounts(std::nullptr_t) const {}
+
+private:
+    Private &self() { return static_cast<Private &>(*this); }
+
+    VersionType inMemory(const ContentType &content) const
+    {
+        return VersionType(m_paramId, 1, QDateTime::currentDateTime(), content);
+    }
+
+    VersionType load() const
+    {
+        const ContentType content = defaultContent();
+        if (!isPersistent())
+            return inMemory(content);
+        if (const auto stored = m_store.template paramVersion<DataTypeId>(m_paramId))
+            return *stored;
+        if (const auto stored = m_store.template setParamVersion<DataTypeId>(m_paramId, 1, content))
+            return *stored;
+        return inMemory(content);
+    }
+
+    bool store(const ContentType &content)
+    {
+        if (!isPersistent()) {
+            m_version = inMemory(content);
+            return true;
+        }
+        auto stored = m_store.template setParamVersion<DataTypeId>(m_paramId,
+            m_version.revision() + 1, content);
+        m_store.pruneVersions(m_paramId, maxVersions);
+        if (!stored)
+            return false;
+        m_version = std::move(*stored);
+        return true;
+    }
+
+    int m_paramId;
+    const ParamDao &m_store;
+    VersionType m_version;
+};
+
+} // namespace Data::Tree
