@@ -9,11 +9,20 @@
 TavoServer::TavoServer(QQmlApplicationEngine *engine, QObject *parent)
     : QObject(parent)
     , m_ioController(nodeAt(Data::Tree::Paths::envDevicesIoc()), m_dataStore.eventManager())
+    , m_coilCount(nodeAt(Data::Tree::Paths::heatExchangerCoils())
+                      ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::CoilCount))
     , m_canBusManager(nodeAt(Data::Tree::Paths::communication()))
 {
     Q_UNUSED(engine)
     connect(&m_updateTimer, &QTimer::timeout, this, &TavoServer::update);
     m_updateTimer.start(100);
+    if (m_coilCount) {
+        connect(m_coilCount.get(), &Data::Tree::Int64Param::contentChanged, this,
+                [this](const Data::Tree::Int64Param::ContentType &newContent) {
+                    if (newContent)
+                        emit coilCountChanged(int(*newContent));
+                });
+    }
     qCInfo(logCategoryServer) << "start finished";
 }
 
@@ -26,7 +35,8 @@ std::shared_ptr<Data::Tree::Node> TavoServer::nodeAt(const Data::Tree::PurePath 
 
 int TavoServer::coilCount() const
 {
-    return 0;
+    const auto content = m_coilCount ? m_coilCount->content() : std::nullopt;
+    return content ? int(*content) : 0;
 }
 
 void TavoServer::reload()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DataStore.h"
+#include "data/tree/Int64Param.h"
 #include "data/tree/PurePath.h"
 #include "env/dev/IoController.h"
 #include "net/canbus/CanBusManager.h"
@@ -49,6 +50,7 @@ private:
     QTimer m_updateTimer;
     Data::DataStore m_dataStore;
     Env::Dev::IoController m_ioController;
+    std::shared_ptr<Data::Tree::Int64Param> m_coilCount;
     Net::Canbus::CanBusManager m_canBusManager;
     Util::SystemdWatchdog m_systemdWatchdog;
 };

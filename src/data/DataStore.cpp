@@ -2,6 +2,7 @@
 
 #include "config/Config.h"
 #include "data/tree/Node.h"
+#include "data/tree/Paths.h"
 #include "util/Logging.h"
 
 #include <QFile>
@@ -81,16 +82,23 @@ DataStore::DataStore(QObject *parent)
     : QObject(parent)
     , m_nodeParamConnection(openWorkingDatabase(NodeParam))
     , m_eternalLogConnection(openWorkingDatabase(EternalLog))
-    , m_root(Tree::Node::createRoot(*m_nodeParamConnection))
+    , m_root(buildTree())
+    , m_deviceDataManager(m_root->getNode(Tree::Paths::systemDeviceData()))
 {
-    if (m_root)
-        return;
+}
+
+// The tree of the node-parameter database, or of a temporary copy of its default when the
+// working file holds none.
+std::shared_ptr<Tree::Node> DataStore::buildTree()
+{
+    if (auto root = Tree::Node::createRoot(*m_nodeParamConnection))
+        return root;
     qCWarning(logCategoryData) << "Database holds no data tree:" << databaseFile(NodeParam)
                                << "- this pass runs on a temporary copy of its default";
     m_nodeParamConnection = openDefaultCopy(NodeParam);
-    m_root = Tree::Node::createRoot(*m_nodeParamConnection);
-    if (!m_root)
-        throw std::runtime_error("Database could not be opened");
+    if (auto root = Tree::Node::createRoot(*m_nodeParamConnection))
+        return root;
+    throw std::runtime_error("Database could not be opened");
 }
 
 DataStore::~DataStore() = default;

@@ -3,6 +3,7 @@
 #include "data/DatabaseId.h"
 #include "data/SqliteConnection.h"
 #include "data/evt/EventManager.h"
+#include "data/system/DeviceDataManager.h"
 
 #include <QObject>
 #include <QString>
@@ -58,12 +59,14 @@ public:
 private:
     std::unique_ptr<SqliteConnection> openWorkingDatabase(DatabaseId id);
     std::unique_ptr<SqliteConnection> openDefaultCopy(DatabaseId id);
+    std::shared_ptr<Tree::Node> buildTree();
 
     std::unique_ptr<QTemporaryDir> m_fallbackDir; // made only when a working database fails
     std::unique_ptr<SqliteConnection> m_nodeParamConnection;
     std::unique_ptr<SqliteConnection> m_eternalLogConnection;
     std::shared_ptr<Tree::Node> m_root;
     Evt::EventManager m_eventManager;
+    System::DeviceDataManager m_deviceDataManager;
 };
 
 } // namespace Data

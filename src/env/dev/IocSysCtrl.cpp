@@ -1,9 +1,9 @@
 #include "env/dev/IocSysCtrl.h"
 
+#include "data/system/SystemResetEvent.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
 #include "env/dev/IocRegions.h"
-#include "env/dev/IocResetEventStandIn.h"
 #include "util/Logging.h"
 
 namespace Env::Dev {
@@ -23,7 +23,9 @@ IocSysCtrl::IocSysCtrl(const std::shared_ptr<Data::Tree::Node> &node, IocRegions
 {
     const auto recordNode =
         node ? node->getNode(Data::Tree::Paths::systemSystemResetEvent()) : nullptr;
-    m_resetEventRecord = std::make_unique<IocResetEventStandIn>(recordNode, eventManager, this);
+    m_resetEventRecord = std::make_unique<Data::System::SystemResetEvent>(
+        recordNode, eventManager, [this] { return resetEvent(); }, [this] { acknowledgeResetStatus(); });
+    m_resetEventRecord->listenTo(this, &IocSysCtrl::regionRefreshed);
     connect(m_regions->systemControl(), &IocRegion::InputUpdated, this, &IocSysCtrl::updateSysCtrl);
 }
 

@@ -7,6 +7,9 @@
 namespace Data::Evt {
 class EventManager;
 }
+namespace Data::System {
+class SystemResetEvent;
+}
 namespace Data::Tree {
 class Node;
 }
@@ -14,7 +17,6 @@ class Node;
 namespace Env::Dev {
 
 class IocRegions;
-class IocResetEventStandIn;
 
 // Decodes the reset status word of the system control region (holding register 5) and owns the
 // record of why the unit was last reset. The record takes the first status seen after the start
@@ -52,7 +54,7 @@ signals:
 
 private:
     IocRegions *m_regions;
-    std::unique_ptr<IocResetEventStandIn> m_resetEventRecord;
+    std::unique_ptr<Data::System::SystemResetEvent> m_resetEventRecord;
     int m_resetEventCode = -1;
     int m_bootMode = -1;
     bool m_statusValid = false;

@@ -358,11 +358,9 @@ private slots:
         for (int address = 3; address <= 7; ++address)
             m_fake->setHoldingRegister(address, quint16(0x300 + address));
         m_fake->setHoldingRegister(5, 0x00D5);
-        LogCapture log;
         start();
 
         QTRY_VERIFY_WITH_TIMEOUT(!m_fake->frames(0x10, 3).isEmpty(), startupMs);
-        QVERIFY(log.contains(QStringLiteral("I/O controller reset event code: 5")));
         QCOMPARE(m_fake->holdingRegister(5), quint16(0));
         QCOMPARE(m_fake->holdingRegister(3), quint16(0x303));
         QCOMPARE(m_fake->holdingRegister(7), quint16(0x307));

@@ -1,3 +1,9 @@
+#include "../../data/evt/EventLogCopy.h"
+#include "../../data/system/SystemTree.h"
+#include "data/evt/Event.h"
+#include "data/evt/EventManager.h"
+#include "data/tree/EnumProcessData.h"
+#include "data/tree/Paths.h"
 #include "env/dev/IocRegions.h"
 #include "env/dev/IocSysCtrl.h"
 
@@ -51,6 +57,39 @@ private slots:
         QCOMPARE(sysCtrl.resetEvent(), 5);
         QCOMPARE(region->value(statusIndex), quint16(0x00D5));
         QVERIFY(!region->updatePending());
+    }
+
+    // The first status becomes the unit's reset cause and its momentary event.
+    void recordsTheResetCause_data()
+    {
+        QTest::addColumn<int>("word");
+        QTest::addColumn<int>("cause");
+        QTest::addColumn<int>("eventClass");
+        QTest::newRow("Modbus watchdog of the controller") << 0x0085 << 4 << 108;
+        QTest::newRow("unknown code") << 0x0087 << 1 << 105;
+        QTest::newRow("no valid status") << 0x0005 << 1 << 105;
+    }
+
+    void recordsTheResetCause()
+    {
+        QFETCH(int, word);
+        QFETCH(int, cause);
+        QFETCH(int, eventClass);
+        SystemTree tree;
+        EventLogCopy log;
+        Data::Evt::EventManager events(log.file(), EventLogCopy::defaultFile());
+        IocRegions regions;
+        IocSysCtrl sysCtrl(tree.node(Data::Tree::Paths::envDevicesIoc()), &regions, &events);
+
+        deliver(regions.systemControl(), quint16(word));
+        const auto record = tree.node(Data::Tree::Paths::systemSystemResetEvent())
+                                ->dataPoint<Data::Tree::EnumProcessData>(Data::Tree::ParamClass::SystemResetEvent);
+        QVERIFY(record);
+        QCOMPARE(record->content(), std::optional<int>(cause));
+        QCOMPARE(events.rowCount(), 1);
+        const auto *event = events.data(events.index(0), Data::Evt::EventManager::EventRole).value<Data::Evt::Event *>();
+        QVERIFY(event);
+        QCOMPARE(int(event->eventClass()->entryId()), eventClass);
     }
 
     void decodesTheStatusWord_data()
