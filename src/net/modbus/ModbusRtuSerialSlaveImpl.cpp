@@ -1,0 +1,360 @@
+#include "net/modbus/ModbusRtuSerialSlaveImpl.h"
+
+#include "net/modbus/ModbusRtuSerialSlaveThread.h"
+#include "util/Logging.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace Net::Modbus {
+
+namespace {
+
+bool contains(const QModbusDataUnit &table, qint64 address)
+{
+    const qint64 first = table.startAddress();
+    return first <= address && address <= first + qint64(table.valueCount()) - 1;
+}
+
+bool fits(const QModbusDataUnit &table, qint64 start, qint64 count)
+{
+    return contains(table, start) && contains(table, start + count - 1);
+}
+
+bool sameValue(QModbusDataUnit::RegisterType type, quint16 a, quint16 b)
+{
+    if (type == QModbusDataUnit::Coils)
+        return (a != 0) == (b != 0);
+    return a == b;
+}
+
+} // namespace
+
+ModbusRtuSerialSlaveImpl::ModbusRtuSerialSlaveImpl(ModbusStorage *storage, QObject *parent,
+    int callTimeoutMs, int writeTimeoutMs, int pendingDropMs, int triggerWindowMs)
+    : QModbusServer(parent)
+    , m_storage(storage)
+    , m_callTimeoutMs(callTimeoutMs)
+    , m_triggerWindow(std::make_unique<QTimer>())
+{
+    qRegisterMetaType<QModbusDataUnitMap>("QModbusDataUnitMap");
+    qRegisterMetaType<QModbusDataUnit>("QModbusDataUnit");
+    qRegisterMetaType<QModbusDevice::State>("QModbusDevice::State");
+
+    m_triggerWindow->setSingleShot(true);
+    m_triggerWindow->setInterval(triggerWindowMs);
+
+    m_worker = new ModbusRtuSerialSlaveThread(writeTimeoutMs, pendingDropMs);
+    m_thread.setObjectName(QStringLiteral("RtuThread"));
+    m_worker->moveToThread(&m_thread);
+
+    using Worker = ModbusRtuSerialSlaveThread;
+    using Server = ModbusRtuSerialSlaveImpl;
+    connect(&m_thread, &QThread::finished, this, &Server::threadFinished);
+    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+
+    const auto queued = Qt::QueuedConnection;
+    connect(this, &Server::initThread, m_worker, &Worker::initThread, queued);
+    connect(this, &Server::getServerAddressStart, m_worker, &Worker::getServerAddress, queued);
+    connect(this, &Server::setServerAddressStart, m_worker, &Worker::setServerAddress, queued);
+    connect(this, &Server::getConnectionParameterStart, m_worker, &Worker::getConnectionParameter,
+            queued);
+    connect(this, &Server::setConnectionParameterStart, m_worker, &Worker::setConnectionParameter,
+            queued);
+    connect(this, &Server::connectDeviceStart, m_worker, &Worker::connectDevice, queued);
+    connect(this, &Server::disconnectDeviceStart, m_worker, &Worker::disconnectDevice, queued);
+    connect(this, &Server::getStateStart, m_worker, &Worker::getState, queued);
+    connect(this, &Server::initServerMap, m_worker, &Worker::initServerMap, queued);
+    connect(m_storage, &ModbusStorage::setNewData, m_worker, &Worker::setNewData, queued);
+    connect(this, &Server::writeDataRequestFinished, m_worker, &Worker::writeDataRequestFinished,
+            queued);
+
+    connect(m_worker, &Worker::initThreadReady, this, &Server::initThreadFinished, queued);
+    connect(m_worker, &Worker::getServerAddressReady, this, &Server::getServerAddressFinished,
+            queued);
+    connect(m_worker, &Worker::setServerAddressReady, this, &Server::setServerAddressFinished,
+            queued);
+    connect(m_worker, &Worker::getConnectionParameterReady, this,
+            &Server::getConnectionParameterFinished, queued);
+    connect(m_worker, &Worker::setConnectionParameterReady, this,
+            &Server::setConnectionParameterFinished, queued);
+    connect(m_worker, &Worker::connectDeviceReady, this, &Server::connectDeviceFinished, queued);
+    connect(m_worker, &Worker::disconnectDeviceReady, this, &Server::disconnectDeviceFinished,
+            queued);
+    connect(m_worker, &Worker::getStateReady, this, &Server::getStateFinished, queued);
+    connect(m_worker, &Worker::triggerRequestRevceived, this, &Server::triggerRequestRevceived,
+            queued);
+    connect(m_worker, &Worker::writeDataRequestReceived, this, &Server::writeDataRequestReceived,
+            queued);
+
+    m_thread.start(QThread::InheritPriority);
+    // Every later call queues behind it, so the serial slave exists before any call reaches it.
+    emit initThread();
+}
+
+ModbusRtuSerialSlaveImpl::~ModbusRtuSerialSlaveImpl()
+{
+    // Nothing in the RTU thread blocks, so it ends as soon as its event loop quits. The thread is
+    // never terminated: that could leave the serial port or a lock of the library held.
+    m_thread.quit();
+    if (!m_thread.wait(m_callTimeoutMs)) {
+        qCWarning(logCategoryNetModbusModbusRtuSerialSlave).noquote()
+            << QStringLiteral("RtuThread has not finished after %1 ms, still waiting")
+                   .arg(m_callTimeoutMs);
+        m_thread.wait();
+    }
+}
+
+template<typename Start>
+QVariant ModbusRtuSerialSlaveImpl::runCall(const QString &name, Start start)
+{
+    // A slot entered during another call's wait may call again; ids keep the answers apart.
+    if (!m_calls.isEmpty())
+        qCWarning(logCategoryNetModbusModbusRtuSerialSlave).noquote()
+            << QStringLiteral("m_asyncFuncState still busy: ") + m_callName;
+
+    QEventLoop loop;
+    Call call;
+    call.name = name;
+    call.loop = &loop;
+    const quint64 callId = ++m_lastCallId;
+    m_calls.insert(callId, &call);
+    m_callName = name;
+    m_asyncFuncState = busy;
+
+    QElapsedTimer waited;
+    waited.start();
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(m_callTimeoutMs);
+    start(callId);
+    loop.exec();
+    m_calls.remove(callId);
+
+    if (!call.answered) {
+        qCWarning(logCategoryNetModbusModbusRtuSerialSlave).noquote()
+            << QStringLiteral("Async busy timeout error: ") + name;
+        m_asyncFuncState = timeout;
+    } else {
+        m_asyncFuncState = ready;
+    }
+    qCDebug(logCategoryNetModbusModbusRtuSerialSlave).noquote()
+        << QStringLiteral("Async busy wait time: %1").arg(waited.elapsed());
+    if (call.answered)
+        qCDebug(logCategoryNetModbusModbusRtuSerialSlave).noquote() << name + QStringLiteral(" ready");
+    return call.answered ? call.answer : QVariant();
+}
+
+void ModbusRtuSerialSlaveImpl::answer(quint64 callId, const QVariant &value)
+{
+    Call *call = m_calls.value(callId);
+    if (!call) {
+        qCDebug(logCategoryNetModbusModbusRtuSerialSlave).noquote()
+            << QStringLiteral("Late answer to call %1 dropped").arg(callId);
+        return;
+    }
+    call->answered = true;
+    // A call without a result answers with a valid QVariant all the same.
+    call->answer = value.isValid() ? value : QVariant(true);
+    call->loop->quit();
+}
+
+int ModbusRtuSerialSlaveImpl::getServerAddress()
+{
+    const QVariant answer = runCall(QStringLiteral("getServerAddress"),
+        [this](quint64 id) { emit getServerAddressStart(id); });
+    return answer.isValid() ? answer.toInt() : -1;
+}
+
+void ModbusRtuSerialSlaveImpl::setServerAddress(int address)
+{
+    runCall(QStringLiteral("setServerAddress"),
+        [this, address](quint64 id) { emit setServerAddressStart(id, address); });
+}
+
+QVariant ModbusRtuSerialSlaveImpl::getConnectionParameter(int parameter)
+{
+    // The answer travels wrapped, so that an invalid parameter value still counts as an answer.
+    const QVariant answer = runCall(QStringLiteral("getConnectionParameter"),
+        [this, parameter](quint64 id) { emit getConnectionParameterStart(id, parameter); });
+    return answer.isValid() ? answer.value<QVariantList>().value(0) : QVariant();
+}
+
+void ModbusRtuSerialSlaveImpl::setConnectionParameter(int parameter, const QVariant &value)
+{
+    runCall(QStringLiteral("setConnectionParameter"), [this, parameter, value](quint64 id) {
+        emit setConnectionParameterStart(id, parameter, value);
+    });
+}
+
+bool ModbusRtuSerialSlaveImpl::connectDevice()
+{
+    const QVariant answer = runCall(QStringLiteral("connectDevice"),
+        [this](quint64 id) { emit connectDeviceStart(id); });
+    return answer.isValid() && answer.toBool();
+}
+
+void ModbusRtuSerialSlaveImpl::disconnectDevice()
+{
+    runCall(QStringLiteral("disconnectDevice"),
+        [this](quint64 id) { emit disconnectDeviceStart(id); });
+}
+
+QModbusDevice::State ModbusRtuSerialSlaveImpl::getState()
+{
+    const QVariant answer = runCall(QStringLiteral("getState"),
+        [this](quint64 id) { emit getStateStart(id); });
+    return answer.isValid() ? QModbusDevice::State(answer.toInt()) : QModbusDevice::UnconnectedState;
+}
+
+void ModbusRtuSerialSlaveImpl::threadFinished()
+{
+    qCDebug(logCategoryNetModbusModbusRtuSerialSlave) << "Thread finished";
+}
+
+void ModbusRtuSerialSlaveImpl::initThreadFinished()
+{
+    qCDebug(logCategoryNetModbusModbusRtuSerialSlave) << "initThread ready";
+}
+
+void ModbusRtuSerialSlaveImpl::getServerAddressFinished(quint64 callId, int address)
+{
+    answer(callId, address);
+}
+
+void ModbusRtuSerialSlaveImpl::setServerAddressFinished(quint64 callId)
+{
+    answer(callId, {});
+}
+
+void ModbusRtuSerialSlaveImpl::getConnectionParameterFinished(quint64 callId, const QVariant &value)
+{
+    answer(callId, QVariantList {value});
+}
+
+void ModbusRtuSerialSlaveImpl::setConnectionParameterFinished(quint64 callId)
+{
+    answer(callId, {});
+}
+
+void ModbusRtuSerialSlaveImpl::connectDeviceFinished(quint64 callId, bool connected)
+{
+    answer(callId, connected);
+}
+
+void ModbusRtuSerialSlaveImpl::disconnectDeviceFinished(quint64 callId)
+{
+    answer(callId, {});
+}
+
+void ModbusRtuSerialSlaveImpl::getStateFinished(quint64 callId, QModbusDevice::State state)
+{
+    answer(callId, int(state));
+}
+
+void ModbusRtuSerialSlaveImpl::triggerRequestRevceived()
+{
+    ++m_requestCount;
+    if (!m_triggerWindow->isActive()) {
+        m_triggerWindow->start();
+        emit triggerReceived();
+    }
+}
+
+void ModbusRtuSerialSlaveImpl::writeDataRequestReceived(quint64 sequence, const QModbusDataUnit &unit)
+{
+    // Every handed-over write is completed, also one that changes nothing here any more (the map
+    // has just published that value) or that no longer fits the image: the RTU thread waits for it.
+    const WriteResult result = applyWrite(unit);
+    emit writeDataRequestFinished(sequence, result != WriteResult::NotFitting);
+}
+
+bool ModbusRtuSerialSlaveImpl::setMap(const QModbusDataUnitMap &map)
+{
+    m_storage->setMap(map);
+    m_mapAttached = true;
+    // Queued before the units the map publishes next, so the copy gets its layout first.
+    emit initServerMap(m_storage->map());
+    return true;
+}
+
+void ModbusRtuSerialSlaveImpl::detachMap()
+{
+    m_mapAttached = false;
+    emit initServerMap(QModbusDataUnitMap());
+}
+
+bool ModbusRtuSerialSlaveImpl::open()
+{
+    return false;
+}
+
+void ModbusRtuSerialSlaveImpl::close()
+{
+}
+
+const QModbusDataUnit *ModbusRtuSerialSlaveImpl::table(QModbusDataUnit::RegisterType type) const
+{
+    if (!m_mapAttached)
+        return nullptr;
+    const QModbusDataUnitMap &image = m_storage->map();
+    const auto it = image.constFind(type);
+    if (it == image.constEnd() || it->registerType() == QModbusDataUnit::Invalid
+        || it->startAddress() == -1)
+        return nullptr;
+    return &*it;
+}
+
+bool ModbusRtuSerialSlaveImpl::readData(QModbusDataUnit *newData) const
+{
+    if (!newData)
+        return false;
+    const QModbusDataUnit *stored = table(newData->registerType());
+    if (!stored)
+        return false;
+    if (newData->startAddress() < 0) {
+        *newData = *stored;
+        return true;
+    }
+    const int count = int(newData->valueCount());
+    if (!fits(*stored, newData->startAddress(), count))
+        return false;
+    newData->setValues(stored->values().mid(newData->startAddress() - stored->startAddress(), count));
+    return true;
+}
+
+bool ModbusRtuSerialSlaveImpl::writeData(const QModbusDataUnit &unit)
+{
+    return applyWrite(unit) != WriteResult::NotFitting;
+}
+
+ModbusRtuSerialSlaveImpl::WriteResult ModbusRtuSerialSlaveImpl::applyWrite(const QModbusDataUnit &unit)
+{
+    const QModbusDataUnit::RegisterType type = unit.registerType();
+    const QModbusDataUnit *stored = table(type);
+    if (!stored)
+        return WriteResult::NotFitting;
+    const int count = int(unit.valueCount());
+    if (count == 0)
+        return WriteResult::Unchanged;
+    if (!fits(*stored, unit.startAddress(), count))
+        return WriteResult::NotFitting;
+
+    const int offset = unit.startAddress() - stored->startAddress();
+    bool changes = false;
+    for (int i = 0; i < count && !changes; ++i)
+        changes = !sameValue(type, unit.value(i), stored->value(offset + i));
+    if (!changes)
+        return WriteResult::Unchanged;
+
+    // The image follows only when the map has set its data point and written the value back; the
+    // copy in the RTU thread hears of it through setNewData before this write's completion.
+    m_storage->setDataUnit(unit);
+    emit dataWritten(type, unit.startAddress(), count);
+    return WriteResult::Applied;
+}
+
+} // namespace Net::Modbus

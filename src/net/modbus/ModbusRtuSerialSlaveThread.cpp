@@ -1,0 +1,95 @@
+#include "net/modbus/ModbusRtuSerialSlaveThread.h"
+
+#include "net/modbus/ModbusRtuSerialSlaveThreadImpl.h"
+#include "net/modbus/Rs485LineSetup.h"
+
+namespace Net::Modbus {
+
+ModbusRtuSerialSlaveThread::ModbusRtuSerialSlaveThread(int writeTimeoutMs, int pendingDropMs)
+    : m_writeTimeoutMs(writeTimeoutMs)
+    , m_pendingDropMs(pendingDropMs)
+{
+    qRegisterMetaType<QModbusDataUnit>("QModbusDataUnit");
+}
+
+ModbusRtuSerialSlaveThread::~ModbusRtuSerialSlaveThread()
+{
+    if (!m_slave)
+        return;
+    m_slave->disconnectDevice();
+    disconnect(m_slave, nullptr, this, nullptr);
+    delete m_slave;
+}
+
+void ModbusRtuSerialSlaveThread::initThread()
+{
+    m_slave = new ModbusRtuSerialSlaveThreadImpl(m_writeTimeoutMs, m_pendingDropMs);
+    connect(m_slave, &ModbusRtuSerialSlaveThreadImpl::requestReceived, this,
+            &ModbusRtuSerialSlaveThread::requestReceived);
+    connect(m_slave, &ModbusRtuSerialSlaveThreadImpl::requestWriteData, this,
+            &ModbusRtuSerialSlaveThread::writeDataRequestReceived);
+    emit initThreadReady();
+}
+
+void ModbusRtuSerialSlaveThread::getServerAddress(quint64 callId)
+{
+    emit getServerAddressReady(callId, m_slave->serverAddress());
+}
+
+void ModbusRtuSerialSlaveThread::setServerAddress(quint64 callId, int address)
+{
+    m_slave->setServerAddress(address);
+    emit setServerAddressReady(callId);
+}
+
+void ModbusRtuSerialSlaveThread::getConnectionParameter(quint64 callId, int parameter)
+{
+    emit getConnectionParameterReady(callId, m_slave->connectionParameter(parameter));
+}
+
+void ModbusRtuSerialSlaveThread::setConnectionParameter(
+    quint64 callId, int parameter, const QVariant &value)
+{
+    m_slave->setConnectionParameter(parameter, value);
+    emit setConnectionParameterReady(callId);
+}
+
+void ModbusRtuSerialSlaveThread::connectDevice(quint64 callId)
+{
+    // Whatever the set-up achieved, the library's own open decides the result.
+    setupRs485(m_slave->connectionParameter(QModbusDevice::SerialPortNameParameter).toString());
+    emit connectDeviceReady(callId, m_slave->connectDevice());
+}
+
+void ModbusRtuSerialSlaveThread::disconnectDevice(quint64 callId)
+{
+    m_slave->disconnectDevice();
+    emit disconnectDeviceReady(callId);
+}
+
+void ModbusRtuSerialSlaveThread::getState(quint64 callId)
+{
+    emit getStateReady(callId, m_slave->state());
+}
+
+void ModbusRtuSerialSlaveThread::initServerMap(const QModbusDataUnitMap &map)
+{
+    m_slave->setMap(map);
+}
+
+void ModbusRtuSerialSlaveThread::setNewData(const QModbusDataUnit &unit)
+{
+    m_slave->setData(unit);
+}
+
+void ModbusRtuSerialSlaveThread::writeDataRequestFinished(quint64 sequence, bool applied)
+{
+    m_slave->clearPendingWrite(sequence, applied);
+}
+
+void ModbusRtuSerialSlaveThread::requestReceived()
+{
+    emit triggerRequestRevceived();
+}
+
+} // namespace Net::Modbus

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "net/modbus/ModbusStorage.h"
+
+#include <QModbusDevice>
+#include <QObject>
+#include <QVariant>
+
+namespace Net::Modbus {
+
+class ModbusRtuSerialSlaveThreadImpl;
+
+// The worker of the RTU thread: it owns the serial slave, carries out the calls of the main
+// thread's server and answers each with a signal that echoes the call's id. It prepares the serial
+// device for RS-485 before each connect. Lives in "RtuThread"; only queued signals reach it.
+class ModbusRtuSerialSlaveThread : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ModbusRtuSerialSlaveThread(int writeTimeoutMs = 900, int pendingDropMs = 10000);
+    ~ModbusRtuSerialSlaveThread() override;
+
+signals:
+    void initThreadReady();
+    void getServerAddressReady(quint64 callId, int address);
+    void setServerAddressReady(quint64 callId);
+    void getConnectionParameterReady(quint64 callId, const QVariant &value);
+    void setConnectionParameterReady(quint64 callId);
+    void connectDeviceReady(quint64 callId, bool connected);
+    void disconnectDeviceReady(quint64 callId);
+    void getStateReady(quint64 callId, QModbusDevice::State state);
+    void triggerRequestRevceived();
+    void writeDataRequestReceived(quint64 sequence, const QModbusDataUnit &unit);
+
+public slots:
+    // The first event of the thread: creates the serial slave, so it exists before any call.
+    void initThread();
+    void getServerAddress(quint64 callId);
+    void setServerAddress(quint64 callId, int address);
+    void getConnectionParameter(quint64 callId, int parameter);
+    void setConnectionParameter(quint64 callId, int parameter, const QVariant &value);
+    void connectDevice(quint64 callId);
+    void disconnectDevice(quint64 callId);
+    void getState(quint64 callId);
+    void initServerMap(const QModbusDataUnitMap &map);
+    void setNewData(const QModbusDataUnit &unit);
+    void writeDataRequestFinished(quint64 sequence, bool applied);
+    void requestReceived();
+
+private:
+    const int m_writeTimeoutMs;
+    const int m_pendingDropMs;
+    ModbusRtuSerialSlaveThreadImpl *m_slave = nullptr;
+};
+
+} // namespace Net::Modbus

@@ -1,0 +1,229 @@
+#include "net/modbus/ModbusRtuSerialSlaveThreadImpl.h"
+
+#include "util/Logging.h"
+
+#include <QSerialPort>
+
+namespace Net::Modbus {
+
+namespace {
+
+bool contains(const QModbusDataUnit &table, qint64 address)
+{
+    const qint64 first = table.startAddress();
+    return first <= address && address <= first + qint64(table.valueCount()) - 1;
+}
+
+bool fits(const QModbusDataUnit &table, qint64 start, qint64 count)
+{
+    return contains(table, start) && contains(table, start + count - 1);
+}
+
+// Coils compare as booleans: writing 1 to a coil that holds any other non-zero value changes nothing.
+bool sameValue(QModbusDataUnit::RegisterType type, quint16 a, quint16 b)
+{
+    if (type == QModbusDataUnit::Coils)
+        return (a != 0) == (b != 0);
+    return a == b;
+}
+
+quint16 crc16(const QByteArray &data)
+{
+    quint16 crc = 0xFFFF;
+    for (const char byte : data) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
+    }
+    return crc;
+}
+
+} // namespace
+
+ModbusRtuSerialSlaveThreadImpl::ModbusRtuSerialSlaveThreadImpl(
+    int writeTimeoutMs, int pendingDropMs, QObject *parent)
+    : QModbusRtuSerialSlave(parent)
+    , m_pendingDropMs(pendingDropMs)
+{
+    qRegisterMetaType<QModbusDataUnit>("QModbusDataUnit");
+    m_replyTimer.setSingleShot(true);
+    m_replyTimer.setTimerType(Qt::PreciseTimer);
+    m_replyTimer.setInterval(writeTimeoutMs);
+    connect(&m_replyTimer, &QTimer::timeout, this, &ModbusRtuSerialSlaveThreadImpl::replyTimeout);
+}
+
+ModbusRtuSerialSlaveThreadImpl::~ModbusRtuSerialSlaveThreadImpl() = default;
+
+bool ModbusRtuSerialSlaveThreadImpl::setMap(const QModbusDataUnitMap &map)
+{
+    if (!m_image.isSharedWith(map))
+        m_image = map;
+    return true;
+}
+
+void ModbusRtuSerialSlaveThreadImpl::clearPendingWrite(quint64 sequence, bool applied)
+{
+    if (m_writePending && sequence == m_pendingSequence)
+        m_writePending = false;
+    if (!m_heldReply.active || m_heldReply.sequence != sequence)
+        return;
+
+    m_heldReply.active = false;
+    m_replyTimer.stop();
+    qCDebug(logCategoryNetModbusModbusRtuSerialSlave).noquote()
+        << QStringLiteral("Write Data wait time: %1").arg(m_heldReply.since.elapsed());
+    if (m_heldReply.broadcast)
+        return;
+    if (m_heldReply.requestNumber != m_requestNumber) {
+        // The master has moved on to another request; a late reply would be taken for its answer.
+        qCDebug(logCategoryNetModbusModbusRtuSerialSlave)
+            << "Write applied, but the master has sent another request meanwhile: no reply";
+        return;
+    }
+    sendReply(applied ? m_heldReply.response
+                      : QModbusExceptionResponse(m_heldReply.response.functionCode(),
+                                                 QModbusExceptionResponse::IllegalDataAddress));
+}
+
+void ModbusRtuSerialSlaveThreadImpl::replyTimeout()
+{
+    if (!m_heldReply.active)
+        return;
+    // The write stays pending until its late completion or the drop time.
+    m_heldReply.active = false;
+    qCWarning(logCategoryNetModbusModbusRtuSerialSlave) << "Write Data Timeout Error";
+}
+
+void ModbusRtuSerialSlaveThreadImpl::sendReply(const QModbusResponse &response)
+{
+    // The library's port, its child; it answers only from inside its own data handler.
+    QSerialPort *port = findChild<QSerialPort *>();
+    if (!port || !port->isOpen())
+        return;
+    QByteArray adu;
+    adu.append(char(serverAddress()));
+    adu.append(char(quint8(response.functionCode())
+                     | (response.isException() ? QModbusPdu::ExceptionByte : 0)));
+    adu.append(response.data());
+    const quint16 crc = crc16(adu);
+    adu.append(char(crc & 0xFF));
+    adu.append(char(crc >> 8));
+    port->write(adu);
+}
+
+const QModbusDataUnit *ModbusRtuSerialSlaveThreadImpl::table(QModbusDataUnit::RegisterType type) const
+{
+    const auto it = m_image.constFind(type);
+    if (it == m_image.constEnd() || it->registerType() == QModbusDataUnit::Invalid
+        || it->startAddress() == -1)
+        return nullptr;
+    return &*it;
+}
+
+bool ModbusRtuSerialSlaveThreadImpl::readData(QModbusDataUnit *newData) const
+{
+    if (!newData)
+        return false;
+    const QModbusDataUnit *stored = table(newData->registerType());
+    if (!stored)
+        return false;
+    if (newData->startAddress() < 0) {
+        *newData = *stored;
+        return true;
+    }
+    const int count = int(newData->valueCount());
+    if (!fits(*stored, newData->startAddress(), count))
+        return false;
+    newData->setValues(stored->values().mid(newData->startAddress() - stored->startAddress(), count));
+    return true;
+}
+
+bool ModbusRtuSerialSlaveThreadImpl::writeData(const QModbusDataUnit &unit)
+{
+    const QModbusDataUnit::RegisterType type = unit.registerType();
+    const QModbusDataUnit *stored = table(type);
+    if (!stored)
+        return false;
+    const int count = int(unit.valueCount());
+    if (count == 0)
+        return true;
+    if (!fits(*stored, unit.startAddress(), count))
+        return false;
+
+    const int offset = unit.startAddress() - stored->startAddress();
+    if (!m_inRequest) {
+        // A unit of the shared image (setNewData): the copy follows it.
+        QModbusDataUnit &copy = m_image[type];
+        const int held = copy.values().size();
+        for (int i = 0; i < count; ++i) {
+            if (offset + i < held)
+                copy.setValue(offset + i, unit.value(i));
+        }
+        return true;
+    }
+
+    bool changes = false;
+    for (int i = 0; i < count && !changes; ++i)
+        changes = !sameValue(type, unit.value(i), stored->value(offset + i));
+    if (!changes)
+        return true;
+    if (m_writePending) {
+        // Another write is still on its way through the main thread; the master is told to retry.
+        m_refusedBusy = true;
+        return false;
+    }
+
+    // Qt hands on a single coil as its wire value 0xFF00; the image holds coils as 0 or 1.
+    QModbusDataUnit written = unit;
+    if (type == QModbusDataUnit::Coils) {
+        QVector<quint16> values = unit.values();
+        for (quint16 &value : values)
+            value = value ? 1 : 0;
+        written.setValues(values);
+        written.setValueCount(unit.valueCount());
+    }
+    m_writePending = true;
+    m_pendingSince.start();
+    m_pendingSequence = ++m_lastSequence;
+    m_handedOver = m_pendingSequence;
+    emit requestWriteData(m_pendingSequence, written);
+    return true;
+}
+
+QModbusResponse ModbusRtuSerialSlaveThreadImpl::processRequest(const QModbusPdu &request)
+{
+    emit requestReceived();
+    const quint64 requestNumber = ++m_requestNumber;
+
+    if (m_writePending) {
+        if (m_pendingSince.elapsed() > m_pendingDropMs)
+            m_writePending = false;
+        else
+            qCWarning(logCategoryNetModbusModbusRtuSerialSlave)
+                << "Request received, but requestWriteData still active!";
+    }
+
+    m_handedOver = 0;
+    m_refusedBusy = false;
+    m_inRequest = true;
+    const QModbusResponse response = QModbusRtuSerialSlave::processRequest(request);
+    m_inRequest = false;
+
+    if (m_refusedBusy)
+        return QModbusExceptionResponse(request.functionCode(),
+                                        QModbusExceptionResponse::ServerDeviceBusy);
+    if (m_handedOver == 0)
+        return response;
+
+    // No reply now; it goes out when the main thread has completed the write.
+    m_heldReply.active = true;
+    m_heldReply.sequence = m_handedOver;
+    m_heldReply.requestNumber = requestNumber;
+    m_heldReply.broadcast = processesBroadcast();
+    m_heldReply.response = response;
+    m_heldReply.since.start();
+    m_replyTimer.start();
+    return QModbusResponse();
+}
+
+} // namespace Net::Modbus

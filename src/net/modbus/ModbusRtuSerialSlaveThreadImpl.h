@@ -1,0 +1,86 @@
+#pragma once
+
+#include "net/modbus/ModbusStorage.h"
+
+#include <QElapsedTimer>
+#include <QModbusResponse>
+#include <QModbusRtuSerialSlave>
+#include <QTimer>
+
+namespace Net::Modbus {
+
+// The serial Modbus slave in the RTU thread. It answers the masters on the bus from its own copy of
+// the register image, which follows the shared image through queued setNewData units.
+//
+// A master's write that would change the copy is not stored here: it is handed to the main thread
+// with a sequence number, and its reply is held back until the main thread reports it applied (or
+// found it unchanged) - a normal reply - or not fitting its tables - exception 02. Meanwhile the
+// thread keeps serving the bus: reads from the copy, unchanged writes normally, changing writes
+// with exception 06 (busy), so no write is acknowledged unless it was applied. Without a completion
+// within the write timeout the master gets no reply; the late completion still ends the pending
+// write, and after the drop time a lost one no longer blocks writes. A master that has sent another
+// request meanwhile has given up on the write and gets no late reply.
+//
+// The reply is held back instead of waiting inside the request: the library's serial port does
+// not report new data while its own data handler runs, so a waiting request would also hold back
+// every other request on the bus.
+class ModbusRtuSerialSlaveThreadImpl : public QModbusRtuSerialSlave
+{
+    Q_OBJECT
+
+public:
+    explicit ModbusRtuSerialSlaveThreadImpl(
+        int writeTimeoutMs = 900, int pendingDropMs = 10000, QObject *parent = nullptr);
+    ~ModbusRtuSerialSlaveThreadImpl() override;
+
+    // Replaces the copy with the tables of a map; an empty map leaves no table, so that every
+    // request is answered with exception 02.
+    bool setMap(const QModbusDataUnitMap &map) override;
+
+    // The main thread's completion of the write handed over under that sequence number: applied
+    // (or found unchanged), or refused because it did not fit the shared image.
+    void clearPendingWrite(quint64 sequence, bool applied);
+    bool isWritePending() const { return m_writePending; }
+
+signals:
+    void requestReceived();
+    void requestWriteData(quint64 sequence, const QModbusDataUnit &unit);
+
+protected:
+    bool writeData(const QModbusDataUnit &unit) override;
+    bool readData(QModbusDataUnit *newData) const override;
+    QModbusResponse processRequest(const QModbusPdu &request) override;
+
+private:
+    // The reply of a handed-over write, sent once the main thread has completed the write.
+    struct HeldReply
+    {
+        bool active = false;
+        quint64 sequence = 0;
+        quint64 requestNumber = 0;
+        bool broadcast = false;
+        QModbusResponse response;
+        QElapsedTimer since;
+    };
+
+    const QModbusDataUnit *table(QModbusDataUnit::RegisterType type) const;
+    void replyTimeout();
+    void sendReply(const QModbusResponse &response);
+
+    const int m_pendingDropMs;
+    QModbusDataUnitMap m_image;
+    bool m_inRequest = false;
+    bool m_writePending = false;
+    QElapsedTimer m_pendingSince;
+    quint64 m_pendingSequence = 0;
+    quint64 m_lastSequence = 0;
+    // Counts requests, so that a held reply notices that the master has sent another one.
+    quint64 m_requestNumber = 0;
+    // What writeData made of the write of the request being processed.
+    quint64 m_handedOver = 0;
+    bool m_refusedBusy = false;
+    HeldReply m_heldReply;
+    QTimer m_replyTimer;
+};
+
+} // namespace Net::Modbus

@@ -1,0 +1,578 @@
+#include "RtuTestMaster.h"
+
+#include "net/modbus/ModbusRtuSerialSlaveImpl.h"
+#include "net/modbus/ModbusRtuSerialSlaveThread.h"
+#include "net/modbus/ModbusStorage.h"
+#include "support/LogCapture.h"
+
+#include <QCoreApplication>
+#include <QSerialPort>
+#include <QSignalSpy>
+#include <QtTest>
+
+#ifdef TAVO_HAVE_LIBMODBUS
+#include <modbus/modbus.h>
+
+#include <atomic>
+#include <thread>
+#endif
+
+#include <memory>
+
+using Net::Modbus::ModbusRtuSerialSlaveImpl;
+using Net::Modbus::ModbusStorage;
+using TestSupport::LogCapture;
+using TestSupport::RtuTestMaster;
+
+namespace {
+
+constexpr quint8 slaveAddress = 1;
+constexpr int tableSize = 65534;
+const QString category = QStringLiteral("tavo.net.modbus.ModbusRtuSerialSlave");
+
+// The layout the current register map installs: four tables, start 0, 65534 registers each.
+// Holding register i holds 0x1000 + i, input register i 0x2000 + i; every third coil and every
+// second discrete input is set.
+QModbusDataUnitMap imageTables()
+{
+    QModbusDataUnitMap map;
+    QVector<quint16> holding(tableSize), input(tableSize), coils(tableSize), discrete(tableSize);
+    for (int i = 0; i < tableSize; ++i) {
+        holding[i] = quint16(0x1000 + i);
+        input[i] = quint16(0x2000 + i);
+        coils[i] = i % 3 == 0;
+        discrete[i] = i % 2 == 0;
+    }
+    map.insert(QModbusDataUnit::HoldingRegisters, {QModbusDataUnit::HoldingRegisters, 0, holding});
+    map.insert(QModbusDataUnit::InputRegisters, {QModbusDataUnit::InputRegisters, 0, input});
+    map.insert(QModbusDataUnit::Coils, {QModbusDataUnit::Coils, 0, coils});
+    map.insert(QModbusDataUnit::DiscreteInputs, {QModbusDataUnit::DiscreteInputs, 0, discrete});
+    return map;
+}
+
+QByteArray hex(const char *text)
+{
+    return RtuTestMaster::hex(text);
+}
+
+quint16 stored(const ModbusStorage &storage, QModbusDataUnit::RegisterType type, quint16 address)
+{
+    quint16 value = 0;
+    storage.data(type, address, &value);
+    return value;
+}
+
+} // namespace
+
+// A register map as the endpoint manager connects it: it decodes a master's write from the
+// storage's last written unit and publishes what its data points took. The value 0xDEAD is
+// refused: the map writes the register's old value back, as a data point refusing a value does.
+class TestRegisterMap : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Write
+    {
+        int type;
+        int address;
+        int size;
+        QVector<quint16> values;
+        bool inMainThread;
+    };
+
+    explicit TestRegisterMap(ModbusStorage *storage)
+        : m_storage(storage)
+    {
+    }
+
+    QList<Write> writes;
+
+public slots:
+    void dataWritten(QModbusDataUnit::RegisterType type, int address, int size)
+    {
+        const QModbusDataUnit unit = m_storage->dataUnit();
+        writes.append({int(type), address, size, unit.values(),
+            QThread::currentThread() == QCoreApplication::instance()->thread()});
+        for (int i = 0; i < size; ++i) {
+            const quint16 register_ = quint16(address + i);
+            quint16 value = unit.value(i);
+            if (value == 0xDEAD)
+                m_storage->data(type, register_, &value);
+            m_storage->setData(type, register_, value);
+        }
+    }
+
+private:
+    ModbusStorage *m_storage;
+};
+
+class TestModbusRtuSerialSlave : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<LogCapture> m_log;
+    std::unique_ptr<RtuTestMaster> m_master;
+    std::unique_ptr<ModbusStorage> m_storage;
+    std::unique_ptr<TestRegisterMap> m_map;
+    std::unique_ptr<ModbusRtuSerialSlaveImpl> m_server;
+
+    QStringList warnings() const
+    {
+        QStringList texts;
+        for (const LogCapture::Message &message : m_log->messages(QtWarningMsg, category))
+            texts << message.text;
+        return texts;
+    }
+
+    // One request and its reply PDU (empty: no reply, or a frame with a bad CRC).
+    QByteArray ask(const QByteArray &pdu)
+    {
+        m_master->send(slaveAddress, pdu);
+        return RtuTestMaster::pduOf(m_master->receive());
+    }
+    QByteArray ask(const char *pdu) { return ask(hex(pdu)); }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<QModbusDataUnit::RegisterType>();
+    }
+
+    void init()
+    {
+        m_log = std::make_unique<LogCapture>();
+        m_master = std::make_unique<RtuTestMaster>();
+        QVERIFY(m_master->isValid());
+        m_storage = std::make_unique<ModbusStorage>();
+        m_map = std::make_unique<TestRegisterMap>(m_storage.get());
+        m_server = std::make_unique<ModbusRtuSerialSlaveImpl>(m_storage.get());
+        connect(m_server.get(), &ModbusRtuSerialSlaveImpl::dataWritten, m_map.get(),
+                &TestRegisterMap::dataWritten);
+        QVERIFY(m_server->setMap(imageTables()));
+
+        m_server->setConnectionParameter(QModbusDevice::SerialPortNameParameter, m_master->slaveName());
+        m_server->setConnectionParameter(QModbusDevice::SerialBaudRateParameter, QSerialPort::Baud9600);
+        m_server->setConnectionParameter(QModbusDevice::SerialParityParameter, QSerialPort::NoParity);
+        m_server->setServerAddress(slaveAddress);
+        QVERIFY(m_server->connectDevice());
+    }
+
+    void cleanup()
+    {
+        // The server (with its thread) goes before the image, as in the Modbus manager.
+        m_server.reset();
+        m_map.reset();
+        m_storage.reset();
+        m_master.reset();
+        m_log.reset();
+    }
+
+    void calls()
+    {
+        QCOMPARE(m_server->rtuThread()->objectName(), QStringLiteral("RtuThread"));
+        QCOMPARE(m_server->worker()->thread(), m_server->rtuThread());
+        // A pseudo-terminal has no RS-485 mode; the connect went ahead all the same.
+        QCOMPARE(warnings(), QStringList {QStringLiteral("Failed to get RS485 config")});
+        QCOMPARE(m_server->getState(), QModbusDevice::ConnectedState);
+        QCOMPARE(m_server->asyncFuncState(), ModbusRtuSerialSlaveImpl::ready);
+
+        m_server->setServerAddress(17);
+        QCOMPARE(m_server->getServerAddress(), 17);
+        m_server->setConnectionParameter(QModbusDevice::SerialStopBitsParameter, QSerialPort::TwoStop);
+        QCOMPARE(m_server->getConnectionParameter(QModbusDevice::SerialStopBitsParameter).toInt(),
+                 int(QSerialPort::TwoStop));
+        QCOMPARE(m_server->getConnectionParameter(QModbusDevice::SerialPortNameParameter).toString(),
+                 m_master->slaveName());
+
+        m_server->disconnectDevice();
+        QCOMPARE(m_server->getState(), QModbusDevice::UnconnectedState);
+        // The server in the main thread never carries an error of its own.
+        QCOMPARE(m_server->error(), QModbusDevice::NoError);
+    }
+
+    void missingDevice()
+    {
+        m_server->disconnectDevice();
+        m_log->clear();
+        m_server->setConnectionParameter(QModbusDevice::SerialPortNameParameter,
+                                         QStringLiteral("/dev/tavo-no-such-tty"));
+        QVERIFY(!m_server->connectDevice());
+        QCOMPARE(warnings(), QStringList {QStringLiteral("Failed to open the device")});
+        QCOMPARE(m_server->getState(), QModbusDevice::UnconnectedState);
+        QVERIFY(m_server->errorString().isEmpty());
+    }
+
+    void readsFromTheCopy_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("reply");
+
+        QTest::newRow("FC01 coils") << hex("01 0000 000A") << hex("01 02 49 02");
+        QTest::newRow("FC02 discrete inputs") << hex("02 0000 0008") << hex("02 01 55");
+        QTest::newRow("FC03 holding registers") << hex("03 0005 0002") << hex("03 04 1005 1006");
+        QTest::newRow("FC04 input registers") << hex("04 0010 0001") << hex("04 02 2010");
+        QTest::newRow("FC03 last register") << hex("03 FFFD 0001") << hex("03 02 0FFD");
+        QTest::newRow("FC03 past the table end") << hex("03 FFFD 0002") << hex("83 02");
+    }
+
+    void readsFromTheCopy()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, reply);
+
+        QSignalSpy handedOver(m_server.get(), &ModbusRtuSerialSlaveImpl::writeDataRequestFinished);
+        QSignalSpy trigger(m_server.get(), &ModbusRtuSerialSlaveImpl::triggerReceived);
+        m_master->send(slaveAddress, request);
+        QCOMPARE(RtuTestMaster::pduOf(m_master->receive()), reply);
+        // The main thread hears of a read only as a request report.
+        QTRY_COMPARE(m_server->requestCount(), 1);
+        QCOMPARE(trigger.count(), 1);
+        QCOMPARE(handedOver.count(), 0);
+        QVERIFY(m_map->writes.isEmpty());
+    }
+
+    // The copy follows what the map publishes into the shared image.
+    void copyFollowsTheImage()
+    {
+        QVERIFY(m_storage->setData(QModbusDataUnit::HoldingRegisters, 3, 0x0BEE));
+        QVERIFY(m_storage->setData(QModbusDataUnit(QModbusDataUnit::InputRegisters, 4, {1, 2, 3})));
+        QCOMPARE(ask("03 0003 0001"), hex("03 02 0BEE"));
+        QCOMPARE(ask("04 0004 0003"), hex("04 06 0001 0002 0003"));
+    }
+
+    void writes_data()
+    {
+        QTest::addColumn<int>("publishedCoil");
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<QVector<quint16>>("values");
+        QTest::addColumn<QByteArray>("readBack");
+        QTest::addColumn<QByteArray>("readBackReply");
+
+        const int none = -1;
+        const int noWrite = QModbusDataUnit::Invalid;
+        const int holding = QModbusDataUnit::HoldingRegisters;
+        const int coils = QModbusDataUnit::Coils;
+
+        QTest::newRow("FC16 changed")
+            << none << hex("10 0005 0002 04 1234 5678") << hex("10 0005 0002") << holding << 5
+            << QVector<quint16> {0x1234, 0x5678} << hex("03 0005 0002") << hex("03 04 1234 5678");
+        QTest::newRow("FC16 partly changed")
+            << none << hex("10 0005 0002 04 1005 5678") << hex("10 0005 0002") << holding << 5
+            << QVector<quint16> {0x1005, 0x5678} << hex("03 0005 0002") << hex("03 04 1005 5678");
+        QTest::newRow("FC06 changed")
+            << none << hex("06 0007 ABCD") << hex("06 0007 ABCD") << holding << 7
+            << QVector<quint16> {0xABCD} << hex("03 0007 0001") << hex("03 02 ABCD");
+        QTest::newRow("FC06 unchanged")
+            << none << hex("06 0007 1007") << hex("06 0007 1007") << noWrite << 0
+            << QVector<quint16> {} << hex("03 0007 0001") << hex("03 02 1007");
+        QTest::newRow("FC06 refused by the map")
+            << none << hex("06 0009 DEAD") << hex("06 0009 DEAD") << holding << 9
+            << QVector<quint16> {0xDEAD} << hex("03 0009 0001") << hex("03 02 1009");
+        QTest::newRow("FC05 on, coil holding 5")
+            << 1 << hex("05 0001 FF00") << hex("05 0001 FF00") << noWrite << 0
+            << QVector<quint16> {} << hex("01 0001 0001") << hex("01 01 01");
+        QTest::newRow("FC05 on, changed")
+            << none << hex("05 0004 FF00") << hex("05 0004 FF00") << coils << 4
+            << QVector<quint16> {1} << hex("01 0004 0001") << hex("01 01 01");
+        QTest::newRow("FC05 off, changed")
+            << none << hex("05 0003 0000") << hex("05 0003 0000") << coils << 3
+            << QVector<quint16> {0} << hex("01 0003 0001") << hex("01 01 00");
+        QTest::newRow("FC15 changed")
+            << none << hex("0F 0000 0003 01 07") << hex("0F 0000 0003") << coils << 0
+            << QVector<quint16> {1, 1, 1} << hex("01 0000 0003") << hex("01 01 07");
+        QTest::newRow("FC16 past the table end")
+            << none << hex("10 FFFD 0002 04 0001 0002") << hex("90 02") << noWrite << 0
+            << QVector<quint16> {} << hex("03 FFFD 0001") << hex("03 02 0FFD");
+    }
+
+    void writes()
+    {
+        QFETCH(int, publishedCoil);
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, reply);
+        QFETCH(int, type);
+        QFETCH(int, address);
+        QFETCH(QVector<quint16>, values);
+        QFETCH(QByteArray, readBack);
+        QFETCH(QByteArray, readBackReply);
+
+        if (publishedCoil >= 0)
+            m_storage->setData(QModbusDataUnit::Coils, quint16(publishedCoil), 5);
+        QSignalSpy handedOver(m_server.get(), &ModbusRtuSerialSlaveImpl::writeDataRequestFinished);
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        m_master->send(slaveAddress, request);
+        QCOMPARE(RtuTestMaster::pduOf(m_master->receive()), reply);
+        QVERIFY2(elapsed.elapsed() < 900, qPrintable(QString::number(elapsed.elapsed())));
+
+        if (type == QModbusDataUnit::Invalid) {
+            // Answered in the RTU thread alone.
+            QVERIFY(m_map->writes.isEmpty());
+            QCOMPARE(handedOver.count(), 0);
+        } else {
+            QCOMPARE(m_map->writes.size(), 1);
+            const TestRegisterMap::Write &write = m_map->writes.first();
+            QCOMPARE(write.type, type);
+            QCOMPARE(write.address, address);
+            QCOMPARE(write.size, values.size());
+            QCOMPARE(write.values, values);
+            QVERIFY(write.inMainThread);
+            QCOMPARE(handedOver.count(), 1);
+        }
+        // The reply came after the copy had taken what the map made of the write.
+        QCOMPARE(ask(readBack), readBackReply);
+        QVERIFY(!m_log->contains(QStringLiteral("Write Data Timeout Error")));
+    }
+
+    // The map has just published the value a master writes, and the copy has not caught up yet:
+    // the main thread finds the write unchanged, completes it all the same, and the master gets
+    // its reply without a stall.
+    void writeOfAValueJustPublished()
+    {
+        QSignalSpy handedOver(m_server.get(), &ModbusRtuSerialSlaveImpl::writeDataRequestFinished);
+        m_master->send(slaveAddress, hex("06 000B 4242"));
+        // The RTU thread hands the write over while the main thread is not listening.
+        QThread::msleep(300);
+        QVERIFY(m_storage->setData(QModbusDataUnit::HoldingRegisters, 0x0B, 0x4242));
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QCOMPARE(RtuTestMaster::pduOf(m_master->receive()), hex("06 000B 4242"));
+        QVERIFY(elapsed.elapsed() < 900);
+        QCOMPARE(handedOver.count(), 1);
+        QVERIFY(m_map->writes.isEmpty());
+        QVERIFY(warnings().filter(QStringLiteral("Write Data Timeout Error")).isEmpty());
+    }
+
+    // While a write waits for the main thread, other requests are answered at once, and none is
+    // acknowledged without being applied.
+    void requestsWhileAWriteWaits()
+    {
+        m_master->send(slaveAddress, hex("06 0020 1111"));
+        QThread::msleep(300);
+        m_log->clear();
+
+        const bool holdMainThread = false;
+        m_master->send(slaveAddress, hex("03 0021 0001"));
+        QCOMPARE(RtuTestMaster::pduOf(m_master->receive(500, holdMainThread)), hex("03 02 1021"));
+        m_master->send(slaveAddress, hex("06 0022 1022"));
+        QCOMPARE(RtuTestMaster::pduOf(m_master->receive(500, holdMainThread)), hex("06 0022 1022"));
+        m_master->send(slaveAddress, hex("06 0023 2222"));
+        QCOMPARE(RtuTestMaster::pduOf(m_master->receive(500, holdMainThread)), hex("86 06"));
+        QCOMPARE(warnings().filter(QStringLiteral("Request received, but requestWriteData still active!")).size(), 3);
+
+        // The first write is applied; the master has moved on, so it gets no late reply.
+        QVERIFY(m_master->receive(300).isEmpty());
+        QCOMPARE(m_map->writes.size(), 1);
+        QCOMPARE(stored(*m_storage, QModbusDataUnit::HoldingRegisters, 0x20), quint16(0x1111));
+        QCOMPARE(stored(*m_storage, QModbusDataUnit::HoldingRegisters, 0x23), quint16(0x1023));
+
+        // The refused write goes through once the master repeats it.
+        QCOMPARE(ask("06 0023 2222"), hex("06 0023 2222"));
+        QCOMPARE(stored(*m_storage, QModbusDataUnit::HoldingRegisters, 0x23), quint16(0x2222));
+        QVERIFY(warnings().filter(QStringLiteral("Write Data Timeout Error")).isEmpty());
+    }
+
+    void writeTimeout()
+    {
+        QSignalSpy handedOver(m_server.get(), &ModbusRtuSerialSlaveImpl::writeDataRequestFinished);
+        m_master->send(slaveAddress, hex("06 0030 3333"));
+        // The main thread stays away longer than the RTU thread waits.
+        QThread::msleep(1300);
+        QVERIFY(m_master->receive(0, false).isEmpty());
+        QCOMPARE(warnings().filter(QStringLiteral("Write Data Timeout Error")).size(), 1);
+
+        // The late completion still applies the write and ends the wait.
+        QTRY_COMPARE(handedOver.count(), 1);
+        QCOMPARE(stored(*m_storage, QModbusDataUnit::HoldingRegisters, 0x30), quint16(0x3333));
+        m_log->clear();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QCOMPARE(ask("06 0031 4444"), hex("06 0031 4444"));
+        QVERIFY(elapsed.elapsed() < 900);
+        QCOMPARE(ask("03 0030 0002"), hex("03 04 3333 4444"));
+        QVERIFY(warnings().isEmpty());
+    }
+
+    // The copy fits, the shared image no longer does (another map has installed smaller tables):
+    // the write is refused with exception 02 instead of being acknowledged.
+    void writeNotFittingTheImage()
+    {
+        QModbusDataUnitMap small;
+        small.insert(QModbusDataUnit::HoldingRegisters, {QModbusDataUnit::HoldingRegisters, 0, 16});
+        m_storage->setMap(small);
+
+        QSignalSpy handedOver(m_server.get(), &ModbusRtuSerialSlaveImpl::writeDataRequestFinished);
+        QCOMPARE(ask("06 0100 0001"), hex("86 02"));
+        QCOMPARE(handedOver.count(), 1);
+        QVERIFY(m_map->writes.isEmpty());
+    }
+
+    void withoutAMap()
+    {
+        m_server->detachMap();
+        QSignalSpy handedOver(m_server.get(), &ModbusRtuSerialSlaveImpl::writeDataRequestFinished);
+        QCOMPARE(ask("03 0000 0001"), hex("83 02"));
+        QCOMPARE(ask("06 0000 0001"), hex("86 02"));
+        QCOMPARE(ask("05 0001 FF00"), hex("85 02"));
+        QCOMPARE(handedOver.count(), 0);
+        // The shared image stays for the other endpoint.
+        QCOMPARE(m_storage->map().size(), 4);
+        QCOMPARE(stored(*m_storage, QModbusDataUnit::HoldingRegisters, 0), quint16(0x1000));
+
+        QVERIFY(m_server->setMap(imageTables()));
+        QCOMPARE(ask("03 0000 0001"), hex("03 02 1000"));
+    }
+
+    void broadcast()
+    {
+        QSignalSpy trigger(m_server.get(), &ModbusRtuSerialSlaveImpl::triggerReceived);
+        m_master->send(0, hex("06 0040 5555"));
+        QVERIFY(m_master->receive(400).isEmpty());
+        QCOMPARE(trigger.count(), 1);
+        QCOMPARE(m_server->requestCount(), 1);
+        QCOMPARE(m_map->writes.size(), 1);
+        QCOMPARE(stored(*m_storage, QModbusDataUnit::HoldingRegisters, 0x40), quint16(0x5555));
+        QCOMPARE(ask("03 0040 0001"), hex("03 02 5555"));
+    }
+
+    void triggerWindow()
+    {
+        QSignalSpy trigger(m_server.get(), &ModbusRtuSerialSlaveImpl::triggerReceived);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(ask("03 0000 0001"), hex("03 02 1000"));
+        QVERIFY(elapsed.elapsed() < 400);
+        QTRY_COMPARE(m_server->requestCount(), 10);
+        QCOMPARE(trigger.count(), 1);
+
+        QTest::qWait(600);
+        QCOMPARE(ask("03 0000 0001"), hex("03 02 1000"));
+        QTRY_COMPARE(trigger.count(), 2);
+        QCOMPARE(m_server->requestCount(), 11);
+    }
+
+    void badFrames()
+    {
+        QByteArray badCrc = RtuTestMaster::adu(slaveAddress, hex("03 0000 0001"));
+        badCrc[badCrc.size() - 1] = char(badCrc.at(badCrc.size() - 1) ^ 0xFF);
+        m_master->write(badCrc);
+        QVERIFY(m_master->receive(300).isEmpty());
+
+        m_master->write(hex("01 03"));
+        QVERIFY(m_master->receive(300).isEmpty());
+
+        // A frame cut by a pause longer than the inter-frame gap.
+        const QByteArray frame = RtuTestMaster::adu(slaveAddress, hex("10 0000 0002 04 0001 0002"));
+        m_master->write(frame.left(5));
+        QTest::qWait(50);
+        m_master->write(frame.mid(5));
+        QVERIFY(m_master->receive(300).isEmpty());
+
+        m_master->send(2, hex("03 0000 0001"));
+        QVERIFY(m_master->receive(300).isEmpty());
+
+        QVERIFY(m_map->writes.isEmpty());
+        QCOMPARE(ask("03 0000 0001"), hex("03 02 1000"));
+    }
+
+    // With the RTU thread blocked, a call gives up after its timeout, and the next call takes its
+    // own answer, not the late one of the call before.
+    void blockedRtuThread()
+    {
+        QMetaObject::invokeMethod(
+            m_server->worker(), [] { QThread::msleep(1500); }, Qt::QueuedConnection);
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const QVariant baudRate = m_server->getConnectionParameter(QModbusDevice::SerialBaudRateParameter);
+        const qint64 waited = elapsed.elapsed();
+        QVERIFY2(waited >= 990 && waited < 1400, qPrintable(QString::number(waited)));
+        QVERIFY(!baudRate.isValid());
+        QCOMPARE(m_server->asyncFuncState(), ModbusRtuSerialSlaveImpl::timeout);
+        QCOMPARE(warnings(), QStringList() << QStringLiteral("Failed to get RS485 config")
+                                           << QStringLiteral("Async busy timeout error: getConnectionParameter"));
+
+        QCOMPARE(m_server->getServerAddress(), int(slaveAddress));
+        QCOMPARE(m_server->asyncFuncState(), ModbusRtuSerialSlaveImpl::ready);
+        QCOMPARE(m_server->getConnectionParameter(QModbusDevice::SerialBaudRateParameter).toInt(),
+                 int(QSerialPort::Baud9600));
+    }
+
+    // A slot that runs while a call waits may call again; each call gets its own answer.
+    void nestedCalls()
+    {
+        QVariant nested;
+        QTimer::singleShot(0, this, [this, &nested] {
+            nested = m_server->getConnectionParameter(QModbusDevice::SerialBaudRateParameter);
+        });
+        QCOMPARE(m_server->getServerAddress(), int(slaveAddress));
+        QCOMPARE(nested.toInt(), int(QSerialPort::Baud9600));
+        QVERIFY(warnings().contains(QStringLiteral("m_asyncFuncState still busy: getServerAddress")));
+    }
+
+    // The thread stops at once, also with a reply held back for a write in the main thread's queue.
+    void stopWithAHeldReply()
+    {
+        m_master->send(slaveAddress, hex("06 0050 6666"));
+        QThread::msleep(300);
+        QVERIFY(m_server->rtuThread()->isRunning());
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        m_server.reset();
+        QVERIFY2(elapsed.elapsed() < 1000, qPrintable(QString::number(elapsed.elapsed())));
+        QVERIFY(warnings().filter(QStringLiteral("Write Data Timeout Error")).isEmpty());
+        QVERIFY(warnings().filter(QStringLiteral("RtuThread")).isEmpty());
+        QVERIFY(m_master->receive(200).isEmpty());
+    }
+
+    // An independent master: libmodbus on the other end of the line, in a thread of its own
+    // while this thread runs the Qt event loop.
+    void libmodbusMaster()
+    {
+#ifndef TAVO_HAVE_LIBMODBUS
+        QSKIP("libmodbus is not available");
+#else
+        modbus_t *context = modbus_new_rtu("/dev/null", 9600, 'N', 8, 1);
+        QVERIFY(context);
+        modbus_set_socket(context, m_master->masterFd());
+        modbus_set_slave(context, slaveAddress);
+        modbus_set_response_timeout(context, 2, 0);
+
+        std::atomic<bool> done {false};
+        int readResult = 0, writeResult = 0, readBackResult = 0;
+        uint16_t read[10] = {};
+        uint16_t readBack[2] = {};
+        std::thread client([&] {
+            readResult = modbus_read_registers(context, 0, 10, read);
+            const uint16_t values[2] = {7, 8};
+            writeResult = modbus_write_registers(context, 200, 2, values);
+            readBackResult = modbus_read_registers(context, 200, 2, readBack);
+            done = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+        client.join();
+        modbus_free(context);
+
+        QCOMPARE(readResult, 10);
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(read[i], uint16_t(0x1000 + i));
+        QCOMPARE(writeResult, 2);
+        QCOMPARE(readBackResult, 2);
+        QCOMPARE(readBack[0], uint16_t(7));
+        QCOMPARE(readBack[1], uint16_t(8));
+        QCOMPARE(m_map->writes.size(), 1);
+        QCOMPARE(m_map->writes.first().address, 200);
+#endif
+    }
+};
+
+QTEST_GUILESS_MAIN(TestModbusRtuSerialSlave)
+#include "tst_modbusrtuserialslave.moc"
