@@ -71,11 +71,11 @@ int main(int argc, char *argv[])
     Co::Network network;
     network.setSendFunction([](const Co::Frame &) { return true; });
     Co::Nmt nmt(network, dictionary);
-    nmt.command(Co::Nmt::Command::ResetNode);
+    nmt.csInd(Co::Nmt::Command::ResetNode);
     dictionary.setValue<quint16>(0x1017, 0, 30000);
-    std::vector<std::unique_ptr<Co::SdoClient>> clients;
-    for (quint8 n = 1; n <= 5; ++n)
-        clients.push_back(std::make_unique<Co::SdoClient>(network, dictionary, n));
+    std::vector<Co::SdoClient *> clients;
+    for (int n = 1; n <= 5; ++n)
+        clients.push_back(nmt.sdoClient(n));
     Co::Network::Time now = network.time();
     const auto armAll = [&](std::chrono::milliseconds timeout) {
         for (const auto &client : clients) {

@@ -16,13 +16,33 @@ CanOpen::CanOpen(ObjectDirectory *objectDirectory, CanDevice *canDevice, QObject
 {
     m_network.setTime(Util::Clock::now());
     m_network.setSendFunction([this](const Co::Frame &frame) { return send(frame) == 1; });
+    for (int number = 1; number <= rpdoCount; ++number)
+        m_rpdos.push_back(Co::Rpdo::create(m_network, m_dictionary, number));
+    m_nmt.setStateIndication([this](Co::Nmt::State state) {
+        for (const auto &rpdo : m_rpdos) {
+            if (rpdo)
+                rpdo->setEnabled(state == Co::Nmt::State::Operational);
+        }
+    });
     m_stepTimer.setSingleShot(true);
     m_stepTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_stepTimer, &QTimer::timeout, this, &CanOpen::step);
     m_stepTimer.start(stepMs);
 }
 
-CanOpen::~CanOpen() = default;
+CanOpen::~CanOpen()
+{
+    // The services go before the NMT service, in the order of their numbers.
+    for (auto &rpdo : m_rpdos)
+        rpdo.reset();
+}
+
+Co::Rpdo *CanOpen::rpdo(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_rpdos.size()))
+        return nullptr;
+    return m_rpdos[static_cast<std::size_t>(index)].get();
+}
 
 int CanOpen::send(const Co::Frame &frame)
 {

@@ -4,26 +4,28 @@
 
 namespace Net::Canbus::Canopen {
 
-namespace {
-
-// Resets the master before anything else is built on the stack.
-CanOpen &resetNode(CanOpen &canOpen)
-{
-    canOpen.nmt().command(Co::Nmt::Command::ResetNode);
-    return canOpen;
-}
-
-} // namespace
-
 CanOpenManager::CanOpenManager(std::shared_ptr<Data::Tree::Node> communicationNode, ObjectDirectory *objectDirectory,
                                CanDevice *canDevice, QObject *parent)
     : QObject(parent)
     , m_canOpen(objectDirectory, canDevice)
-    , m_heartbeat(std::move(communicationNode), &resetNode(m_canOpen).network())
+    , m_nmt(&m_canOpen)
+    , m_heartbeat(std::move(communicationNode), &m_canOpen.network())
 {
     connect(canDevice, &CanDevice::canOpenFrameAvailable, &m_canOpen, &CanOpen::framesReceived);
+    for (unsigned index = 0; index < rpdoCount; ++index)
+        m_rpdos.push_back(std::make_unique<CanOpenRpdo>(&m_canOpen, static_cast<int>(index)));
 }
 
-CanOpenManager::~CanOpenManager() = default;
+CanOpenManager::~CanOpenManager()
+{
+    // The listeners go first, in index order; the members follow in reverse order of construction.
+    for (auto &rpdo : m_rpdos)
+        rpdo.reset();
+}
+
+CanOpenRpdo *CanOpenManager::rpdo(unsigned index)
+{
+    return index < m_rpdos.size() ? m_rpdos[index].get() : nullptr;
+}
 
 } // namespace Net::Canbus::Canopen

@@ -2,10 +2,13 @@
 
 #include "net/canbus/canopen/CanOpen.h"
 #include "net/canbus/canopen/CanOpenHeartbeat.h"
+#include "net/canbus/canopen/CanOpenNmt.h"
+#include "net/canbus/canopen/CanOpenRpdo.h"
 
 #include <QObject>
 
 #include <memory>
+#include <vector>
 
 namespace Data::Tree {
 class Node;
@@ -19,24 +22,33 @@ namespace Net::Canbus::Canopen {
 
 class ObjectDirectory;
 
-// The CANopen master services on the CAN device: the stack, which it resets at construction (the
-// master sends its boot-up message and starts itself), and the master's heartbeat configuration.
-// Every frame the CAN device receives goes into the stack.
+// The CANopen master services on the CAN device, built in this order: the stack, the NMT master
+// (which resets the master, so that it boots its slaves), the master's heartbeat configuration and
+// the four receive-PDO listeners. Every frame the CAN device receives goes into the stack.
 class CanOpenManager : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr unsigned rpdoCount = 4;
+
     CanOpenManager(std::shared_ptr<Data::Tree::Node> communicationNode, ObjectDirectory *objectDirectory,
                    CanDevice *canDevice, QObject *parent = nullptr);
     ~CanOpenManager() override;
 
     CanOpen *canOpen() { return &m_canOpen; }
+    CanOpenNmt *nmt() { return &m_nmt; }
     CanOpenHeartbeat *heartbeat() { return &m_heartbeat; }
+    // Listener of receive PDO index + 1; null for an index of 4 or more.
+    CanOpenRpdo *rpdo(unsigned index);
+    // The same by list position (positions 0 to 3), null for any other position.
+    CanOpenRpdo *rxPdo(int position) { return position < 0 ? nullptr : rpdo(static_cast<unsigned>(position)); }
 
 private:
     CanOpen m_canOpen;
+    CanOpenNmt m_nmt;
     CanOpenHeartbeat m_heartbeat;
+    std::vector<std::unique_ptr<CanOpenRpdo>> m_rpdos;
 };
 
 } // namespace Net::Canbus::Canopen

@@ -15,6 +15,8 @@ enum AbortCode : quint32 {
     AbortNoRead = 0x06010001,
     AbortNoWrite = 0x06010002,
     AbortNoObject = 0x06020000,
+    AbortNotMappable = 0x06040041,
+    AbortPdoLength = 0x06040042,
     AbortTypeLength = 0x06070010,
     AbortTypeLengthHigh = 0x06070012,
     AbortTypeLengthLow = 0x06070013,

@@ -110,7 +110,7 @@ void TestCanOpen::heartbeatRunsOnTheStep()
     QTest::qWait(3 * CanOpen::stepMs);
     QVERIFY(f.hub.log().isEmpty()); // construction sends nothing
 
-    f.canOpen->nmt().command(Co::Nmt::Command::ResetNode);
+    f.canOpen->nmt().csInd(Co::Nmt::Command::ResetNode);
     QCOMPARE(f.masterFrames(), QStringList{QStringLiteral("730 00")});
 
     // A peer sets the producer heartbeat time through the master's SDO server.

@@ -97,10 +97,10 @@ void TestNmt::resetBootsTheNode()
     QCOMPARE(f.nmt->state(), State::Initialising);
     QVERIFY(f.sent.isEmpty());
 
-    f.nmt->command(Nmt::Command::Start); // ignored before the boot
+    f.nmt->csInd(Nmt::Command::Start); // ignored before the boot
     QCOMPARE(f.nmt->state(), State::Initialising);
 
-    f.nmt->command(Nmt::Command::ResetNode);
+    f.nmt->csInd(Nmt::Command::ResetNode);
     QCOMPARE(f.sent, QList<Frame>{Frame(0x730, {0x00})});
     QCOMPARE(f.states, states);
     QCOMPARE(f.nmt->state(), states.last());
@@ -108,7 +108,7 @@ void TestNmt::resetBootsTheNode()
     // A second reset boots again.
     f.sent.clear();
     f.states.clear();
-    f.nmt->command(Nmt::Command::ResetCommunication);
+    f.nmt->csInd(Nmt::Command::ResetCommunication);
     QCOMPARE(f.sent, QList<Frame>{Frame(0x730, {0x00})});
     QCOMPARE(f.states, QList<State>{State::Initialising} + states);
 }
@@ -116,7 +116,7 @@ void TestNmt::resetBootsTheNode()
 void TestNmt::heartbeatFollowsObject1017()
 {
     Fixture f;
-    f.nmt->command(Nmt::Command::ResetNode);
+    f.nmt->csInd(Nmt::Command::ResetNode);
     QVERIFY(f.heartbeatsUntil(f.t0 + 10min).isEmpty()); // 0x1017 = 0: no heartbeat
 
     // 30000 ms through the own SDO server, as the heartbeat configuration sends it.
@@ -153,11 +153,11 @@ void TestNmt::heartbeatCarriesTheState()
     f.od.setValue<quint16>(0x1017, 0, 100); // before the boot: kept until then
     QVERIFY(f.heartbeatsUntil(f.t0 + 1s).isEmpty());
 
-    f.nmt->command(Nmt::Command::ResetNode);
+    f.nmt->csInd(Nmt::Command::ResetNode);
     QCOMPARE(f.heartbeatsUntil(f.net.time() + 100ms), QList<Frame>{Frame(0x730, {0x05})});
-    f.nmt->command(Nmt::Command::Stop);
+    f.nmt->csInd(Nmt::Command::Stop);
     QCOMPARE(f.heartbeatsUntil(f.net.time() + 100ms), QList<Frame>{Frame(0x730, {0x04})});
-    f.nmt->command(Nmt::Command::EnterPreOperational);
+    f.nmt->csInd(Nmt::Command::EnterPreOperational);
     QCOMPARE(f.heartbeatsUntil(f.net.time() + 100ms), QList<Frame>{Frame(0x730, {0x7F})});
     QCOMPARE(f.states, (QList<State>{State::PreOperational, State::Operational, State::Stopped, State::PreOperational}));
 
@@ -173,7 +173,7 @@ void TestNmt::noFramesWithoutNodeId()
     int sent = 0;
     net.setSendFunction([&](const Frame &) { return ++sent; });
     Nmt nmt(net, od);
-    nmt.command(Nmt::Command::ResetNode);
+    nmt.csInd(Nmt::Command::ResetNode);
     net.setTime(Network::Time{} + 1h);
     QCOMPARE(sent, 0);
     QCOMPARE(nmt.state(), State::PreOperational);
