@@ -1,0 +1,72 @@
+#include "data/tree/BoolParamDecorator.h"
+
+#include "data/tree/DecoratorSignals.h"
+
+namespace Data::Tree {
+
+BoolParamDecorator::BoolParamDecorator(
+    const std::shared_ptr<BoolParam> &decorated, QObject *parent)
+    : BoolParam(parent)
+    , m_decorated(decorated)
+{
+    DecoratorSignals::repeat<BoolParam>(*this, m_decorated.get());
+}
+
+BoolParamDecorator::~BoolParamDecorator() = default;
+
+ParamClass::Id BoolParamDecorator::paramClassId() const
+{
+    return m_decorated->paramClassId();
+}
+
+QString BoolParamDecorator::paramClassName() const
+{
+    return m_decorated->paramClassName();
+}
+
+QString BoolParamDecorator::name() const
+{
+    return m_decorated->name();
+}
+
+std::weak_ptr<Node> BoolParamDecorator::node() const
+{
+    return m_decorated->node();
+}
+
+void BoolParamDecorator::setNode(const std::weak_ptr<Node> &node)
+{
+    m_decorated->setNode(node);
+}
+
+BoolParamDecorator::ContentType BoolParamDecorator::content() const
+{
+    return m_decorated->content();
+}
+
+DataPointError::Id BoolParamDecorator::setContent(const ContentType &content)
+{
+    return m_decorated->setContent(content);
+}
+
+int BoolParamDecorator::paramId() const
+{
+    return m_decorated->paramId();
+}
+
+bool BoolParamDecorator::isPersistent() const
+{
+    return m_decorated->isPersistent();
+}
+
+DataPointError::Id BoolParamDecorator::check(const ContentType &content) const
+{
+    return m_decorated->check(content);
+}
+
+BoolParamDecorator::ContentType BoolParamDecorator::defaultContent() const
+{
+    return m_decorated->defaultContent();
+}
+
+} // namespace Data::Tree

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/tree/BoolParam.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace Data::Tree {
+// Stands for another Bool parameter, possibly itself a decorator: every
+// operation is passed on unchanged and the decorated one's change signals are repeated
+// as this object's own, so a subclass can override single operations and reach the
+// stored value through the qualified BoolParamDecorator:: versions.
+class BoolParamDecorator : public BoolParam
+{
+    Q_OBJECT
+
+public:
+    // decorated must not be empty.
+    explicit BoolParamDecorator(
+        const std::shared_ptr<BoolParam> &decorated, QObject *parent = nullptr);
+    ~BoolParamDecorator() override;
+
+    ParamClass::Id paramClassId() const override;
+    QString paramClassName() const override;
+    QString name() const override;
+    std::weak_ptr<Node> node() const override;
+    void setNode(const std::weak_ptr<Node> &node) override;
+    ContentType content() const override;
+    DataPointError::Id setContent(const ContentType &content) override;
+    int paramId() const override;
+    bool isPersistent() const override;
+    DataPointError::Id check(const ContentType &content) const override;
+    ContentType defaultContent() const override;
+
+private:
+    std::shared_ptr<BoolParam> m_decorated;
+};
+
+} // namespace Data::Tree

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "data/tree/BoolDataPoint.h"
+#include "data/tree/BoolParam.h"
+#include "data/tree/BoolProcessData.h"
+#include "data/tree/LinkedDataPoint.h"
+#include "data/tree/NodeParam.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace Data::Tree {
+
+// The content of the Bool data point of a parameter class in the node that a node parameter
+// selects; re-links on every change of the selection. Empty while nothing is linked.
+class LinkedBoolContent : public QObject
+{
+    Q_OBJECT
+
+public:
+    using ContentType = std::optional<bool>;
+
+    LinkedBoolContent(std::shared_ptr<NodeParam> nodeParam, ParamClass::Id paramClassId);
+    ~LinkedBoolContent() override;
+
+    ContentType content() const;
+
+public slots:
+    void onNodeParamChanged();
+
+signals:
+    void contentChanged();
+
+private:
+    void link();
+
+    LinkedDataPoint<BoolDataPoint, BoolParam, BoolProcessData> m_link;
+};
+
+} // namespace Data::Tree

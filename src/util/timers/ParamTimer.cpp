@@ -1,0 +1,192 @@
+#include "util/timers/ParamTimer.h"
+
+#include "data/tree/Int64Param.h"
+#include "data/tree/Int64ProcessData.h"
+#include "util/Logging.h"
+
+#include <cmath>
+
+namespace Util {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Seconds of one unit; empty for units that are no timer duration (day and year included).
+std::optional<double> secondsPerUnit(Data::Tree::UnitType::Id unit)
+{
+    switch (unit) {
+    case Data::Tree::UnitType::Second:
+        return 1.0;
+    case Data::Tree::UnitType::Minute:
+        return 60.0;
+    case Data::Tree::UnitType::Hour:
+        return 3600.0;
+    case Data::Tree::UnitType::Month:
+        return 2629746.0;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+ParamTimer::ParamTimer(std::shared_ptr<Data::Tree::Int64DataPoint> durationDataPoint,
+    bool zeroMeansNoDuration)
+    : QObject(nullptr)
+    , m_durationDataPoint(std::move(durationDataPoint))
+    , m_publishedElapsed(m_passiveTimer.elapsed())
+    , m_publishedRemaining(m_passiveTimer.remaining())
+    , m_publishedExpired(m_passiveTimer.isExpired())
+    , m_zeroMeansNoDuration(zeroMeansNoDuration)
+    , m_partialTimerConnection(
+          connect(&m_partialTimer, &QTimer::timeout, this, &ParamTimer::onPartialTimeout))
+{
+    connectDataPoint();
+    m_partialTimer.setSingleShot(true);
+    updateDuration();
+}
+
+ParamTimer::~ParamTimer() = default;
+
+void ParamTimer::connectDataPoint()
+{
+    if (!m_durationDataPoint)
+        return;
+    QObject *object = nullptr;
+    if (m_durationDataPoint->dataPointTypeId() == Data::Tree::DataPointType::ParamType) {
+        if (auto *param = dynamic_cast<Data::Tree::Int64Param *>(m_durationDataPoint.get())) {
+            connect(param, &Data::Tree::Int64Param::contentChanged, this,
+                &ParamTimer::onDurationChanged);
+            object = param;
+        }
+    } else if (auto *processData =
+                   dynamic_cast<Data::Tree::Int64ProcessData *>(m_durationDataPoint.get())) {
+        connect(processData, &Data::Tree::Int64ProcessData::contentChanged, this,
+            &ParamTimer::onDurationChanged);
+        object = processData;
+    }
+    if (!object)
+        qCWarning(logCategoryUtilParamTimer) << "Duration data point of an unexpected class;"
+                                             << "its changes are not followed";
+}
+
+void ParamTimer::start()
+{
+    reset(0ms);
+    resume();
+}
+
+void ParamTimer::stop()
+{
+    reset(0ms);
+}
+
+void ParamTimer::pause()
+{
+    if (!m_passiveTimer.isRunning())
+        return;
+    m_partialTimer.stop();
+    m_passiveTimer.pause();
+}
+
+void ParamTimer::resume()
+{
+    if (m_passiveTimer.isRunning())
+        return;
+    m_passiveTimer.resume();
+    refresh();
+    startPartialTimer();
+}
+
+void ParamTimer::reset(std::chrono::milliseconds elapsed)
+{
+    m_partialTimer.stop();
+    m_passiveTimer.reset(elapsed);
+    refresh();
+}
+
+std::optional<std::chrono::seconds> ParamTimer::remainingSeconds() const
+{
+    const auto left = m_passiveTimer.remaining();
+    if (!left)
+        return std::nullopt;
+    return std::chrono::seconds(left->count() / 1000);
+}
+
+std::optional<std::chrono::milliseconds> ParamTimer::durationFromDataPoint() const
+{
+    if (!m_durationDataPoint)
+        return std::nullopt;
+    const auto content = m_durationDataPoint->content();
+    if (!content)
+        return std::nullopt;
+    const auto perUnit = secondsPerUnit(m_durationDataPoint->unitTypeId());
+    if (!perUnit)
+        return std::nullopt;
+    // Seconds are taken as they are; the other units go through double precision, truncated.
+    const long long seconds = *perUnit == 1.0
+        ? *content
+        : static_cast<long long>(std::trunc(double(*content) * *perUnit));
+    const std::chrono::milliseconds result(seconds * 1000);
+    if (result == 0ms && m_zeroMeansNoDuration)
+        return std::nullopt;
+    return result;
+}
+
+void ParamTimer::updateDuration()
+{
+    const auto newDuration = durationFromDataPoint();
+    if (newDuration == m_passiveTimer.duration())
+        return;
+    m_passiveTimer.setDuration(newDuration);
+    // A running timer takes the new duration into its next partial timeout, within a second.
+    refresh();
+}
+
+void ParamTimer::onDurationChanged()
+{
+    updateDuration();
+    emit durationChanged();
+}
+
+void ParamTimer::refresh()
+{
+    m_passiveTimer.update();
+    if (m_passiveTimer.elapsed() != m_publishedElapsed) {
+        m_publishedElapsed = m_passiveTimer.elapsed();
+        emit elapsedTick();
+    }
+    if (m_passiveTimer.remaining() != m_publishedRemaining) {
+        m_publishedRemaining = m_passiveTimer.remaining();
+        emit remainingTick();
+    }
+    if (m_passiveTimer.isExpired() != m_publishedExpired) {
+        m_publishedExpired = m_passiveTimer.isExpired();
+        emit expiredChanged(m_publishedExpired);
+    }
+}
+
+void ParamTimer::startPartialTimer()
+{
+    // An expired or duration-less running timer keeps ticking once a second.
+    std::chrono::milliseconds tick = maxTickDuration;
+    const auto left = m_passiveTimer.remaining();
+    if (left && !m_passiveTimer.isExpired() && *left < maxTickDuration)
+        tick = *left;
+    m_partialTimer.start(int(tick.count()));
+    if (logCategoryUtilParamTimer().isDebugEnabled()) {
+        qCDebug(logCategoryUtilParamTimer) << "(startPartialTimer) " "partial duration: " << tick;
+        qCDebug(logCategoryUtilParamTimer) << m_passiveTimer;
+    }
+}
+
+void ParamTimer::onPartialTimeout()
+{
+    if (!m_passiveTimer.isRunning())
+        return;
+    refresh();
+    startPartialTimer();
+}
+
+} // namespace Util

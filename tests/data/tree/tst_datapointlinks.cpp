@@ -1,0 +1,300 @@
+#include "data/SqliteConnection.h"
+#include "data/tree/BoolParam.h"
+#include "data/tree/BoolProcessData.h"
+#include "data/tree/DataPointLink.h"
+#include "data/tree/EnumParam.h"
+#include "data/tree/EnumProcessData.h"
+#include "data/tree/Float64Param.h"
+#include "data/tree/Float64ProcessData.h"
+#include "data/tree/IndirectDataPointLink.h"
+#include "data/tree/Int64Param.h"
+#include "data/tree/LinkedBoolContent.h"
+#include "data/tree/LinkedFloat64Content.h"
+#include "data/tree/LinkedInt64Content.h"
+#include "data/tree/Node.h"
+#include "data/tree/NodeParam.h"
+#include "data/tree/RegisterConverters.h"
+#include "support/DataTreeFixture.h"
+#include "support/LogCapture.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace Data::Tree;
+using TestSupport::DataTreeFixture;
+using TestSupport::LogCapture;
+
+using Content = std::optional<double>;
+using IntContent = std::optional<long long>;
+
+namespace Data::Tree {
+// The instances the components use.
+template class DataPointLink<const BoolProcessData, BoolProcessData>;
+template class DataPointLink<BoolProcessData, BoolProcessData>;
+template class DataPointLink<const BoolParam, BoolProcessData>;
+template class DataPointLink<const EnumParam, EnumProcessData>;
+template class DataPointLink<const Float64ProcessData, Float64ProcessData>;
+template class DataPointLink<Float64ProcessData, Float64ProcessData>;
+template class DataPointLink<const Float64Param, Float64ProcessData>;
+template class DataPointLink<Float64Param, Float64ProcessData>;
+template class IndirectDataPointLink<const Float64ProcessData, Float64ProcessData>;
+template class IndirectDataPointLink<Float64ProcessData, Float64ProcessData>;
+} // namespace Data::Tree
+
+namespace {
+
+// Rounds the copied value to whole numbers.
+class RoundingLink : public DataPointLink<const Float64ProcessData, Float64ProcessData>
+{
+public:
+    using DataPointLink::DataPointLink;
+    int updates = 0;
+
+protected:
+    void update(const Float64ProcessData &) override { ++updates; }
+    ContentType convert(const Float64ProcessData &source) override
+    {
+        const auto value = source.content();
+        return value ? ContentType(std::round(*value)) : ContentType();
+    }
+};
+
+// Records every content the target passes through.
+void recordContents(Float64ProcessData &target, QList<QVariant> &contents)
+{
+    QObject::connect(&target, &Float64ProcessData::contentChanged, &target,
+        [&contents](const Content &newContent) {
+            contents << (newContent ? QVariant(*newContent) : QVariant());
+        });
+}
+
+} // namespace
+
+class TestDataPointLinks : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DataTreeFixture> m_fixture;
+    std::unique_ptr<Data::SqliteConnection> m_connection;
+    std::shared_ptr<Node> m_root;
+    std::shared_ptr<Node> m_coil;
+    std::shared_ptr<Node> m_sensors[2];
+    std::shared_ptr<NodeParam> m_selector;
+
+    std::shared_ptr<Float64ProcessData> temp(int sensor)
+    {
+        return m_sensors[sensor]->dataPoint<Float64ProcessData>(ParamClass::TempValue);
+    }
+    std::shared_ptr<Int64Param> fanId(int sensor)
+    {
+        return m_sensors[sensor]->dataPoint<Int64Param>(ParamClass::EcFanId);
+    }
+    void select(int sensor)
+    {
+        NodeParam::ContentType id;
+        if (sensor >= 0)
+            id = m_sensors[sensor]->entryId();
+        QCOMPARE(m_selector->setContent(id), DataPointError::None);
+    }
+
+private slots:
+    void initTestCase() { registerConverters(); }
+
+    void init()
+    {
+        m_fixture = std::make_unique<DataTreeFixture>();
+        QVERIFY(m_fixture->isValid());
+        m_connection = std::make_unique<Data::SqliteConnection>(m_fixture->filePath());
+        m_root = Node::createRoot(*m_connection);
+        QVERIFY(m_root);
+        m_coil = m_root->getNode(PurePath{PathItem::Root, NodeKey(NodeClass::Coils, 0),
+            NodeKey(NodeClass::Coil, 0)});
+        QVERIFY(m_coil);
+        for (int i = 0; i < 2; ++i) {
+            m_sensors[i] = m_coil->getChild(NodeKey(NodeClass::TempSensor, i));
+            QVERIFY(m_sensors[i]);
+            QCOMPARE(temp(i)->setContent(10.0 * (i + 1)), DataPointError::None);
+            QCOMPARE(fanId(i)->setContent(i == 0 ? 5 : 7), DataPointError::None);
+        }
+        m_selector = m_coil->dataPoint<NodeParam>(ParamClass::AnalogSignalSrc);
+        QVERIFY(m_selector);
+    }
+
+    void cleanup()
+    {
+        m_selector.reset();
+        m_sensors[0].reset();
+        m_sensors[1].reset();
+        m_coil.reset();
+        m_root.reset();
+        m_connection.reset();
+        m_fixture.reset();
+    }
+
+    void linkedContentFollowsSelection()
+    {
+        LinkedFloat64Content linked(m_selector, ParamClass::TempValue);
+        LinkedBoolContent linkedBool(m_selector, ParamClass::ReleaseActive);
+        QVERIFY(!linked.content());
+        QCOMPARE(int(linked.unitTypeId()), 0);
+        QSignalSpy spy(&linked, &LinkedFloat64Content::contentChanged);
+        QSignalSpy boolSpy(&linkedBool, &LinkedBoolContent::contentChanged);
+
+        select(0);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(linked.content(), Content(10.0));
+        QCOMPARE(linked.unitTypeId(), temp(0)->unitTypeId());
+        // A created process data starts empty.
+        QCOMPARE(boolSpy.count(), 1);
+        QVERIFY(!linkedBool.content());
+
+        QCOMPARE(temp(0)->setContent(11.0), DataPointError::None);
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(linked.content(), Content(11.0));
+
+        select(1);
+        QCOMPARE(spy.count(), 3);
+        QCOMPARE(linked.content(), Content(20.0));
+        // The old sensor is no longer followed.
+        QCOMPARE(temp(0)->setContent(12.0), DataPointError::None);
+        QCOMPARE(spy.count(), 3);
+
+        select(-1);
+        QCOMPARE(spy.count(), 4);
+        QVERIFY(!linked.content());
+    }
+
+    void linkedInt64ReportsPreviousContent()
+    {
+        select(0);
+        LinkedInt64Content linked(m_selector, ParamClass::EcFanId);
+        QCOMPARE(linked.content(), IntContent(5));
+        QStringList order;
+        connect(&linked, &LinkedInt64Content::linkChanged, this, [&] { order << "link"; });
+        connect(&linked, &LinkedInt64Content::contentChanged, this,
+            [&](const IntContent &newContent, const IntContent &oldContent) {
+                order << QStringLiteral("content %1 %2").arg(*newContent).arg(*oldContent);
+            });
+
+        select(1);
+        QCOMPARE(order, (QStringList{"link", "content 7 5"}));
+        QCOMPARE(fanId(1)->setContent(8), DataPointError::None);
+        QCOMPARE(order.last(), QStringLiteral("content 8 7"));
+    }
+
+    void selectionWithoutDataPoint()
+    {
+        LogCapture log;
+        select(0);
+        // A class that no node can hold.
+        LinkedFloat64Content linked(m_selector, ParamClass::EcFanPower);
+        QVERIFY(!linked.content());
+        const auto warnings = log.messages(QtWarningMsg, QStringLiteral("tavo.data.tree"));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY(warnings.first().text.startsWith(QStringLiteral(
+            "Cannot create DataPoint with Data::Tree::ParamClass::EcFanPower in Node(")));
+
+        // The indirect link empties a target it filled before.
+        const auto target = m_coil->dataPoint<Float64ProcessData>(ParamClass::TempValue);
+        IndirectDataPointLink<const Float64ProcessData, Float64ProcessData> link(m_selector,
+            ParamClass::TempValue, target);
+        link.connect();
+        QCOMPARE(target->content(), Content(10.0));
+        // A source of another type: a warning, no inner link, and a target it never filled stays.
+        IndirectDataPointLink<const Float64ProcessData, Float64ProcessData> wrong(m_selector,
+            ParamClass::EcFanId, target);
+        wrong.connect();
+        QCOMPARE(log.messages(QtWarningMsg, QStringLiteral("tavo.data.tree")).size(), 2);
+        QCOMPARE(target->content(), Content(10.0));
+        QCOMPARE(temp(0)->setContent(11.0), DataPointError::None);
+        QCOMPARE(target->content(), Content(11.0));
+    }
+
+    void directLink()
+    {
+        const auto source = temp(0);
+        QCOMPARE(source->setContent(3.5), DataPointError::None);
+        const auto target = m_coil->dataPoint<Float64ProcessData>(ParamClass::TempValue);
+        QCOMPARE(target->setContent(1.0), DataPointError::None);
+        {
+            DataPointLink<const Float64ProcessData, Float64ProcessData> link(source, target);
+            QVERIFY(!target->content());
+            link.connect();
+            QCOMPARE(target->content(), Content(3.5));
+
+            QSignalSpy targetSpy(target.get(), &Float64ProcessData::contentChanged);
+            link.connect();
+            QCOMPARE(targetSpy.count(), 0);
+
+            Content seenInside;
+            connect(source.get(), &Float64ProcessData::contentChanged, this,
+                [&] { seenInside = target->content(); });
+            QCOMPARE(source->setContent(4.0), DataPointError::None);
+            QCOMPARE(seenInside, Content(4.0));
+            // One copy per change: the second connect did not connect again.
+            QCOMPARE(targetSpy.count(), 1);
+        }
+        QVERIFY(!target->content());
+        QCOMPARE(source->setContent(5.0), DataPointError::None);
+        QVERIFY(!target->content());
+    }
+
+    void subclassFiltersValue()
+    {
+        const auto source = temp(0);
+        QCOMPARE(source->setContent(3.4), DataPointError::None);
+        const auto target = m_coil->dataPoint<Float64ProcessData>(ParamClass::TempValue);
+        RoundingLink link(source, target);
+        link.connect();
+        QCOMPARE(target->content(), Content(3.0));
+        QCOMPARE(source->setContent(4.6), DataPointError::None);
+        QCOMPARE(target->content(), Content(5.0));
+        QCOMPARE(link.updates, 2);
+    }
+
+    void indirectLink_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("next");
+        QTest::addColumn<QList<QVariant>>("contents");
+
+        // Sensor 0 holds 10, sensor 1 holds 20; -1 is an empty selection.
+        QTest::newRow("A to B") << 0 << 1
+                                << QList<QVariant>{QVariant(10.0), QVariant(), QVariant(20.0)};
+        QTest::newRow("A cleared") << 0 << -1 << QList<QVariant>{QVariant(10.0), QVariant()};
+        QTest::newRow("empty to B") << -1 << 1 << QList<QVariant>{QVariant(20.0)};
+        QTest::newRow("A again") << 0 << 0 << QList<QVariant>{QVariant(10.0)};
+    }
+
+    void indirectLink()
+    {
+        QFETCH(int, start);
+        QFETCH(int, next);
+        QFETCH(QList<QVariant>, contents);
+
+        select(start);
+        const auto target = m_coil->dataPoint<Float64ProcessData>(ParamClass::TempValue);
+        QList<QVariant> seen;
+        recordContents(*target, seen);
+        IndirectDataPointLink<Float64ProcessData, Float64ProcessData> link(m_selector,
+            ParamClass::TempValue, target);
+        QVERIFY(seen.isEmpty());
+        link.connect();
+        select(next);
+        QCOMPARE(seen, contents);
+
+        // Only the selected sensor reaches the target.
+        seen.clear();
+        QCOMPARE(temp(0)->setContent(-1.0), DataPointError::None);
+        QCOMPARE(temp(1)->setContent(-2.0), DataPointError::None);
+        QList<QVariant> followed;
+        if (next >= 0)
+            followed << QVariant(next == 0 ? -1.0 : -2.0);
+        QCOMPARE(seen, followed);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataPointLinks)
+#include "tst_datapointlinks.moc"
