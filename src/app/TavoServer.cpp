@@ -9,13 +9,19 @@
 TavoServer::TavoServer(QQmlApplicationEngine *engine, QObject *parent)
     : QObject(parent)
     , m_ioController(nodeAt(Data::Tree::Paths::envDevicesIoc()), m_dataStore.eventManager())
+    , m_operatorPanel(engine)
     , m_coilCount(nodeAt(Data::Tree::Paths::heatExchangerCoils())
                       ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::CoilCount))
+    , m_clock(nodeAt(Data::Tree::Paths::system()))
     , m_canBusManager(nodeAt(Data::Tree::Paths::communication()))
 {
-    Q_UNUSED(engine)
     connect(&m_updateTimer, &QTimer::timeout, this, &TavoServer::update);
     m_updateTimer.start(100);
+    // Keys and rotary encoder reach the user interface as key events; a lost link releases held keys.
+    connect(m_ioController.opPanel(), &Env::Dev::IocOpPanel::keyboard_inc_encoder_modified, &m_operatorPanel,
+            &Env::Dev::OperatorPanel::on_panel_input_changed);
+    connect(m_ioController.opPanel(), &Env::Dev::IocOpPanel::panelInputInvalidated, &m_operatorPanel,
+            &Env::Dev::OperatorPanel::onPanelInputInvalidated);
     if (m_coilCount) {
         connect(m_coilCount.get(), &Data::Tree::Int64Param::contentChanged, this,
                 [this](const Data::Tree::Int64Param::ContentType &newContent) {

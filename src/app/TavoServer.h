@@ -3,7 +3,9 @@
 #include "data/DataStore.h"
 #include "data/tree/Int64Param.h"
 #include "data/tree/PurePath.h"
+#include "env/dev/Clock.h"
 #include "env/dev/IoController.h"
+#include "env/dev/OperatorPanel.h"
 #include "net/canbus/CanBusManager.h"
 #include "util/SystemdWatchdog.h"
 
@@ -19,6 +21,8 @@ class TavoServer : public QObject
     Q_OBJECT
     Q_PROPERTY(Data::DataStore *dataStore READ dataStore CONSTANT)
     Q_PROPERTY(int coilCount READ coilCount NOTIFY coilCountChanged)
+    Q_PROPERTY(Env::Dev::Clock *clock READ clock CONSTANT)
+    Q_PROPERTY(Env::Dev::OperatorPanel *operatorPanel READ operatorPanel CONSTANT)
 
 public:
     // Exit codes of the event loop that ask the process entry for another pass.
@@ -30,6 +34,8 @@ public:
 
     Data::DataStore *dataStore() { return &m_dataStore; }
     int coilCount() const;
+    Env::Dev::Clock *clock() { return &m_clock; }
+    Env::Dev::OperatorPanel *operatorPanel() { return &m_operatorPanel; }
 
     Q_INVOKABLE void reload();
     Q_INVOKABLE void reloadCommissioning();
@@ -50,7 +56,9 @@ private:
     QTimer m_updateTimer;
     Data::DataStore m_dataStore;
     Env::Dev::IoController m_ioController;
+    Env::Dev::OperatorPanel m_operatorPanel;
     std::shared_ptr<Data::Tree::Int64Param> m_coilCount;
+    Env::Dev::Clock m_clock;
     Net::Canbus::CanBusManager m_canBusManager;
     Util::SystemdWatchdog m_systemdWatchdog;
 };

@@ -53,8 +53,16 @@ struct Unit
     bool layOut()
     {
         const QDir root(dir.path());
-        if (!root.mkpath(QStringLiteral("var/lib/tavo/spool")) || !root.mkpath(QStringLiteral("usr/share/tavo/default")))
+        if (!root.mkpath(QStringLiteral("var/lib/tavo/spool")) || !root.mkpath(QStringLiteral("usr/share/tavo/default"))
+            || !root.mkpath(QStringLiteral("bin")))
             return false;
+        // The clock asks timedatectl for its status: a stand-in answers, the real command never runs.
+        QFile timedatectl(path(QStringLiteral("bin/timedatectl")));
+        if (!timedatectl.open(QIODevice::WriteOnly)
+            || timedatectl.write("#!/bin/sh\necho 'Network time on: no'\n") < 0)
+            return false;
+        timedatectl.close();
+        timedatectl.setPermissions(timedatectl.permissions() | QFile::ExeOwner);
         const QDir defaults(QStringLiteral(TAVO_DEFAULT_DIR));
         for (const QString &file : defaults.entryList({QStringLiteral("*.sqlite3")}, QDir::Files)) {
             if (!QFile::copy(defaults.filePath(file), path(QStringLiteral("usr/share/tavo/default/") + file)))
@@ -84,10 +92,11 @@ Run runController(const Unit &unit, const QString &program, const QString &metho
     environment.insert(QStringLiteral("NOTIFY_SOCKET"), socket.path());
     environment.insert(QStringLiteral("WATCHDOG_USEC"), QStringLiteral("1000000"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("PATH"), unit.path(QStringLiteral("bin")) + QStringLiteral(":/usr/bin:/bin"));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const QString pid = watchdogPid.isEmpty() ? QStringLiteral("$$") : QString::fromLatin1(watchdogPid);
-    process.start(QStringLiteral("sh"), {QStringLiteral("-c"),
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"),
                                          QStringLiteral("WATCHDOG_PID=%1 exec \"$0\" \"$1\"").arg(pid), program, method});
     if (!process.waitForStarted())
         return run;

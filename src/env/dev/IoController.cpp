@@ -1,6 +1,8 @@
 #include "env/dev/IoController.h"
 
+#include "data/tree/BoolProcessData.h"
 #include "data/tree/Node.h"
+#include "data/tree/Paths.h"
 #include "env/dev/IocInfo.h"
 #include "env/dev/IocRegions.h"
 #include "env/dev/IocSysCtrl.h"
@@ -19,6 +21,26 @@ namespace {
 constexpr int firstStepDelayMs = 500;
 constexpr int firstGatewayPollMs = 1000;
 
+// LED roles and patterns.
+constexpr int operationLed = 0;
+constexpr int alarmLed = 1;
+constexpr int operationPattern = 4;
+constexpr int noOperationPattern = 1;
+constexpr int alarmPattern = 3;
+constexpr int warningPattern = 2;
+constexpr int offPattern = 0;
+
+// Key words that the key log names.
+constexpr quint16 okKey = 0x40;
+constexpr quint16 backKey = 0x04;
+constexpr quint16 homeKey = 0x08;
+
+// An empty flag, or one that does not exist, counts as not set.
+bool isSet(const std::shared_ptr<Data::Tree::BoolProcessData> &flag)
+{
+    return flag && flag->content().value_or(false);
+}
+
 } // namespace
 
 IoController::IoController(std::shared_ptr<Data::Tree::Node> node,
@@ -27,18 +49,40 @@ IoController::IoController(std::shared_ptr<Data::Tree::Node> node,
     , Data::Tree::TreeProcessor(node)
     , m_deviceName(deviceName)
 {
-    // The LED flags of the diagnosis node join here, with the operator panel.
+    const auto diagnosis = node ? node->getNode(Data::Tree::Paths::diagnosis()) : nullptr;
+    if (diagnosis) {
+        m_ledAlarmActive =
+            diagnosis->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::LedAlarmActive);
+        m_ledWarningActive = diagnosis->dataPoint<Data::Tree::BoolProcessData>(
+            Data::Tree::ParamClass::LedWarningActive);
+        m_ledOperationActive = diagnosis->dataPoint<Data::Tree::BoolProcessData>(
+            Data::Tree::ParamClass::LedOperationActive);
+    }
 
     m_master = std::make_unique<QModbusRtuSerialMaster>();
     m_gateway = std::make_unique<Net::Modbus::ModbusGateway>(m_master.get(), serverAddress);
 
     m_regions = std::make_unique<IocRegions>();
-    // The panel handler (on the regions) and the analog and digital I/O (on the node, the event
-    // manager and the regions) are built here, before the information and system control.
+    m_opPanel = std::make_unique<IocOpPanel>(m_regions.get());
+    // The analog and digital I/O (on the node, the event manager and the regions) are built
+    // here, before the information and system control.
     m_info = std::make_unique<IocInfo>(node, m_regions.get());
     m_sysCtrl = std::make_unique<IocSysCtrl>(node, m_regions.get(), eventManager);
 
-    // Here the LED flags' changes are connected to the LED selection, and the LEDs selected once.
+    if (m_ledAlarmActive) {
+        connect(m_ledAlarmActive.get(), &Data::Tree::BoolProcessData::contentChanged, this,
+            &IoController::onLedAlarmActiveChanged);
+    }
+    if (m_ledWarningActive) {
+        connect(m_ledWarningActive.get(), &Data::Tree::BoolProcessData::contentChanged, this,
+            &IoController::onLedWarningActiveChanged);
+    }
+    if (m_ledOperationActive) {
+        connect(m_ledOperationActive.get(), &Data::Tree::BoolProcessData::contentChanged, this,
+            &IoController::onLedOperationActiveChanged);
+    }
+    onLedAlarmActiveChanged();
+    onLedOperationActiveChanged();
 
     m_master->setConnectionParameter(QModbusDevice::SerialPortNameParameter, m_deviceName);
     m_master->setConnectionParameter(QModbusDevice::SerialParityParameter, QSerialPort::EvenParity);
@@ -62,7 +106,8 @@ IoController::IoController(std::shared_ptr<Data::Tree::Node> node,
             &Net::Modbus::ModbusGatewayPort::setGatewayState);
     }
 
-    // Here the panel's keyboard_inc_encoder_modified is connected to the key logging.
+    connect(m_opPanel.get(), &IocOpPanel::keyboard_inc_encoder_modified, this,
+        &IoController::on_di_keyboard_changed);
 
     m_currentRegion = m_regions->list().front();
 
@@ -267,6 +312,47 @@ void IoController::registerFailure()
         if (region->isRead())
             emit region->InputInvalidated();
     }
+}
+
+void IoController::on_di_keyboard_changed(Env::Dev::IocOpPanel::panel_input input)
+{
+    // Only single keys are named; several keys at once log as none.
+    switch (input.keys) {
+    case okKey:
+        qCDebug(logCategoryEnvDevIoController) << "Keyboard OK";
+        break;
+    case backKey:
+        qCDebug(logCategoryEnvDevIoController) << "Keyboard BACK";
+        break;
+    case homeKey:
+        qCDebug(logCategoryEnvDevIoController) << "Keyboard HOME";
+        break;
+    default:
+        qCDebug(logCategoryEnvDevIoController) << "Keyboard NONE";
+        break;
+    }
+}
+
+void IoController::onLedAlarmActiveChanged()
+{
+    int pattern = offPattern;
+    if (isSet(m_ledAlarmActive))
+        pattern = alarmPattern;
+    else if (isSet(m_ledWarningActive))
+        pattern = warningPattern;
+    m_opPanel->setLedPattern(alarmLed, pattern);
+}
+
+void IoController::onLedWarningActiveChanged()
+{
+    // The alarm outranks the warning on the same LED.
+    onLedAlarmActiveChanged();
+}
+
+void IoController::onLedOperationActiveChanged()
+{
+    m_opPanel->setLedPattern(
+        operationLed, isSet(m_ledOperationActive) ? operationPattern : noOperationPattern);
 }
 
 void IoController::onGatewayPortError(QModbusDevice::Error /*error*/)

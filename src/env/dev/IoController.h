@@ -2,6 +2,7 @@
 
 #include "config/Config.h"
 #include "data/tree/TreeProcessor.h"
+#include "env/dev/IocOpPanel.h"
 
 #include <QModbusDevice>
 #include <QObject>
@@ -17,8 +18,9 @@ namespace Data::Evt {
 class EventManager;
 }
 namespace Data::Tree {
+class BoolProcessData;
 class Node;
-}
+} // namespace Data::Tree
 namespace Net::Modbus {
 class ModbusGateway;
 class ModbusGatewayPort;
@@ -38,6 +40,9 @@ class IocSysCtrl;
 // update and refresh passes alternate, so neither starves the other. The same master carries the
 // serial Modbus gateway, through which other components reach the field devices behind the
 // controller.
+//
+// The panel LEDs follow three flags on the diagnosis node: LED 0 the operation flag, LED 1 the
+// alarm flag and, without an alarm, the warning flag.
 //
 // The link is supervised: three failed requests in a row mark it lost (the input regions emit
 // InputInvalidated) until the next good answer; a master that is not connected is reopened every
@@ -65,6 +70,9 @@ public:
 
     Net::Modbus::ModbusGateway *gateway() const { return m_gateway.get(); }
     IocRegions *regions() const { return m_regions.get(); }
+    // The panel handler; the server connects its keyboard_inc_encoder_modified to the operator
+    // panel.
+    IocOpPanel *opPanel() const { return m_opPanel.get(); }
     IocInfo *info() const { return m_info.get(); }
     IocSysCtrl *sysCtrl() const { return m_sysCtrl.get(); }
     QModbusDevice::State masterState() const;
@@ -78,6 +86,10 @@ public slots:
     void onGatewayPortStateChange(QModbusDevice::State state);
     void onStateChanged(QModbusDevice::State state);
     void std_req_ready();
+    void on_di_keyboard_changed(Env::Dev::IocOpPanel::panel_input input);
+    void onLedAlarmActiveChanged();
+    void onLedWarningActiveChanged();
+    void onLedOperationActiveChanged();
 
 private slots:
     void onMasterError(QModbusDevice::Error error);
@@ -92,10 +104,14 @@ private:
     void registerFailure();
 
     QString m_deviceName;
+    std::shared_ptr<Data::Tree::BoolProcessData> m_ledAlarmActive;
+    std::shared_ptr<Data::Tree::BoolProcessData> m_ledWarningActive;
+    std::shared_ptr<Data::Tree::BoolProcessData> m_ledOperationActive;
     std::unique_ptr<QModbusRtuSerialMaster> m_master;
     std::unique_ptr<Net::Modbus::ModbusGateway> m_gateway;
     std::vector<std::shared_ptr<Net::Modbus::ModbusGatewayPort>> m_gatewayPorts;
     std::unique_ptr<IocRegions> m_regions;
+    std::unique_ptr<IocOpPanel> m_opPanel;
     int m_idleDelayMs = 10;
     int m_refreshPosition = 0;
     int m_updatePosition = 0;

@@ -43,6 +43,9 @@ INSERT INTO node_classes VALUES (3, 'Ioc'), (11, 'Env'), (15, 'Devices'), (102, 
     (202, 'SystemResetEvent');
 INSERT INTO param_classes VALUES (397, 'IocSoftwareVersion', 0, 2);
 INSERT INTO param_string_classes VALUES (397, NULL, '');
+INSERT INTO param_classes VALUES (532, 'LedWarningActive', 0, 2), (674, 'LedAlarmActive', 0, 2),
+    (675, 'LedOperationActive', 0, 2);
+INSERT INTO param_bool_classes VALUES (532, NULL), (674, NULL), (675, NULL);
 )";
 
 int countOf(const LogCapture &log, const QString &fragment)
@@ -184,8 +187,9 @@ private slots:
         checkPeriod(0x04, 48, 100); // impulse frequencies
         checkPeriod(0x10, 0, 500);  // digital outputs
         checkPeriod(0x10, 112, 500); // analog outputs
-        // The LED region's period (5000 ms) has not run out yet; nothing marked it.
-        QVERIFY(m_fake->frames(0x10, 96).isEmpty());
+        // The LED region's period (5000 ms) has not run out yet: only the write of the LED
+        // patterns chosen at construction went out.
+        QCOMPARE(m_fake->frames(0x10, 96).size(), 1);
         // Everything is due at the first step: the event region goes first (update pass), the
         // first read region right after it (refresh pass).
         const QList<Frame> frames = m_fake->frames();

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "env/dev/IocOpPanel.h"
+
+#include <QObject>
+#include <QTimer>
+#include <Qt>
+
+class QQmlApplicationEngine;
+
+namespace Env::Dev {
+
+// Makes the panel's seven keys and its rotary encoder behave like a keyboard for the QML user
+// interface: every key sends press and release events to the engine's first root object, the OK
+// key a Return click when released quickly and a Menu click when held for a second (with Alt
+// together with Home, with Control together with Escape), and each encoder step a Left or Right
+// click.
+class OperatorPanel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool anyKeyHoldDown READ anyKeyHoldDown NOTIFY anyKeyHoldDownChanged)
+
+public:
+    static constexpr int contextMenuDelayMs = 1000;
+    // Larger encoder jumps are taken for a restart or a wrapped counter and dropped.
+    static constexpr int maxEncoderSteps = 9;
+
+    explicit OperatorPanel(QQmlApplicationEngine *engine, QObject *parent = nullptr);
+    ~OperatorPanel() override;
+
+    bool anyKeyHoldDown() const { return m_lastKeys != 0; }
+
+signals:
+    // A key went down; before any event for it is sent.
+    void keyPressed(Qt::Key key);
+    void anyKeyHoldDownChanged();
+
+public slots:
+    void on_panel_input_changed(Env::Dev::IocOpPanel::panel_input input);
+    void onContextMenuDelay();
+    // The panel words are no longer known: every held key is released (a held OK key sends
+    // nothing); the encoder counter stays.
+    void onPanelInputInvalidated();
+
+private:
+    void onKeysChanged(quint16 keys);
+    void onEncoderChanged(quint16 counter);
+
+    void sendKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers);
+    void sendKeyRelease(Qt::Key key, Qt::KeyboardModifiers modifiers);
+    void sendKeyClick(Qt::Key key, Qt::KeyboardModifiers modifiers);
+    bool sendKeyEvent(int type, Qt::Key key, Qt::KeyboardModifiers modifiers);
+
+    quint16 m_lastKeys = 0;
+    quint16 m_lastSecond = 0;
+    quint16 m_lastEncoder = 0;
+    QQmlApplicationEngine *m_engine;
+    QTimer m_contextMenuTimer;
+};
+
+} // namespace Env::Dev
