@@ -6,6 +6,13 @@ function(tavo_add_area_library area)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     set(target tavo_${area})
+    if(NOT sources)
+        # An area whose first classes are still to come links its dependencies only.
+        add_library(${target} INTERFACE)
+        target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src ${TAVO_GENERATED_DIR})
+        target_link_libraries(${target} INTERFACE ${ARG_LIBS})
+        return()
+    endif()
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${TAVO_GENERATED_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_LIBS})
