@@ -2,6 +2,7 @@
 
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
+#include "net/rs485/GpioLine.h"
 #include "util/Logging.h"
 
 #include <QCoreApplication>
@@ -10,10 +11,24 @@ TavoServer::TavoServer(QQmlApplicationEngine *engine, QObject *parent)
     : QObject(parent)
     , m_ioController(nodeAt(Data::Tree::Paths::envDevicesIoc()), m_dataStore.eventManager())
     , m_operatorPanel(engine)
+    , m_diagnosis(nodeAt(Data::Tree::Paths::diagnosis()))
+    , m_localeManager(nodeAt(Data::Tree::Paths::locale()))
+    , m_systemStartup(nodeAt(Data::Tree::Paths::system()), m_dataStore.eventManager())
+    , m_connmanManager(nodeAt(Data::Tree::Paths::systemNetwork()))
     , m_coilCount(nodeAt(Data::Tree::Paths::heatExchangerCoils())
                       ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::CoilCount))
     , m_clock(nodeAt(Data::Tree::Paths::system()))
+    , m_securityManager(std::make_unique<Menu::SecurityManager>(
+          nodeAt(Data::Tree::Paths::system()), m_dataStore.eventManager()))
+    , m_menuStorage(m_dataStore.rootNode(), nullptr)
+    , m_menuStorageModel(&m_menuStorage, &m_localeManager, m_dataStore.rootNode(), nullptr,
+          m_securityManager.get())
+    , m_menuProxyModel(&m_menuStorageModel)
+    , m_rs485Port(nodeAt(Data::Tree::Paths::communication()))
     , m_canBusManager(nodeAt(Data::Tree::Paths::communication()))
+    , m_txioManager(&m_dataStore, &m_canBusManager)
+    , m_featureManager(
+          m_dataStore.rootNode()->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::Server, 0)), this)
 {
     connect(&m_updateTimer, &QTimer::timeout, this, &TavoServer::update);
     m_updateTimer.start(100);
@@ -29,6 +44,13 @@ TavoServer::TavoServer(QQmlApplicationEngine *engine, QObject *parent)
                         emit coilCountChanged(int(*newContent));
                 });
     }
+    connect(&m_localeManager, &Menu::Locale::LocaleManager::languageChanged, &m_clock,
+            &Env::Dev::Clock::currentTimeChanged);
+    connect(&m_rauc, &DBus::Rauc::Rauc::operationChanged, this, &TavoServer::raucOperationChanged);
+    connect(&m_systemStartup, &Data::System::SystemStartup::heatxConfigDone, &m_menuStorage,
+            &Menu::Models::MenuStorage::onStartupHeatxConfigDone);
+    connect(&m_systemStartup, &Data::System::SystemStartup::systemVariantChanged, &m_menuProxyModel,
+            &Menu::Models::MenuFilterProxyModel::reFilter);
     qCInfo(logCategoryServer) << "start finished";
 }
 
@@ -64,6 +86,8 @@ void TavoServer::reloadSpool()
 void TavoServer::update()
 {
     m_ioController.update();
+    m_txioManager.process();
+    m_featureManager.process();
 }
 
 void TavoServer::restart(ExitCode code)

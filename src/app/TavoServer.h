@@ -1,6 +1,19 @@
 #pragma once
 
 #include "data/DataStore.h"
+#include "data/system/SystemStartup.h"
+#include "dbus/Systemd.h"
+#include "dbus/connman/ConnmanManager.h"
+#include "dbus/rauc/Rauc.h"
+#include "env/dev/TxioManager.h"
+#include "menu/SecurityManager.h"
+#include "menu/locale/LocaleManager.h"
+#include "menu/models/MenuFilterProxyModel.h"
+#include "menu/models/MenuStorage.h"
+#include "menu/models/MenuStorageModel.h"
+#include "net/rs485/Rs485Port.h"
+#include "regl/Diagnosis.h"
+#include "regl/FeatureManager.h"
 #include "data/tree/Int64Param.h"
 #include "data/tree/PurePath.h"
 #include "env/dev/Clock.h"
@@ -20,9 +33,16 @@ class TavoServer : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(Data::DataStore *dataStore READ dataStore CONSTANT)
+    Q_PROPERTY(DBus::Rauc::Rauc *rauc READ rauc CONSTANT)
+    Q_PROPERTY(DBus::Systemd *systemd READ systemd CONSTANT)
+    Q_PROPERTY(Data::System::SystemStartup *systemStartup READ systemStartup CONSTANT)
     Q_PROPERTY(int coilCount READ coilCount NOTIFY coilCountChanged)
+    Q_PROPERTY(Menu::Locale::LocaleManager *localeManager READ localeManager CONSTANT)
     Q_PROPERTY(Env::Dev::Clock *clock READ clock CONSTANT)
+    Q_PROPERTY(Menu::Models::MenuFilterProxyModel *menuProxyModel READ menuProxyModel CONSTANT)
     Q_PROPERTY(Env::Dev::OperatorPanel *operatorPanel READ operatorPanel CONSTANT)
+    Q_PROPERTY(Menu::SecurityManager *securityManager READ securityManager CONSTANT)
+    Q_PROPERTY(Menu::Models::MenuStorage *menuStorage READ menuStorage CONSTANT)
 
 public:
     // Exit codes of the event loop that ask the process entry for another pass.
@@ -33,9 +53,20 @@ public:
     ~TavoServer() override;
 
     Data::DataStore *dataStore() { return &m_dataStore; }
+    DBus::Rauc::Rauc *rauc() { return &m_rauc; }
+    DBus::Systemd *systemd() { return &m_systemd; }
+    Data::System::SystemStartup *systemStartup() { return &m_systemStartup; }
     int coilCount() const;
+    Menu::Locale::LocaleManager *localeManager() { return &m_localeManager; }
     Env::Dev::Clock *clock() { return &m_clock; }
+    Menu::Models::MenuFilterProxyModel *menuProxyModel() { return &m_menuProxyModel; }
     Env::Dev::OperatorPanel *operatorPanel() { return &m_operatorPanel; }
+    Menu::SecurityManager *securityManager() { return m_securityManager.get(); }
+    Menu::Models::MenuStorage *menuStorage() { return &m_menuStorage; }
+
+    Env::Dev::IoController *ioController() { return &m_ioController; }
+    Net::Canbus::CanBusManager *canBusManager() { return &m_canBusManager; }
+    Env::Dev::TxioManager *txioManager() { return &m_txioManager; }
 
     Q_INVOKABLE void reload();
     Q_INVOKABLE void reloadCommissioning();
@@ -43,6 +74,8 @@ public:
 
 signals:
     void coilCountChanged(int newCount);
+    void raucOperationChanged(DBus::Rauc::Rauc::Operation newOperation);
+    void motorManagementChanged();
 
 private slots:
     void update();
@@ -57,8 +90,21 @@ private:
     Data::DataStore m_dataStore;
     Env::Dev::IoController m_ioController;
     Env::Dev::OperatorPanel m_operatorPanel;
+    DBus::Rauc::Rauc m_rauc;
+    DBus::Systemd m_systemd;
+    Regl::Diagnosis m_diagnosis;
+    Menu::Locale::LocaleManager m_localeManager;
+    Data::System::SystemStartup m_systemStartup;
+    DBus::Connman::ConnmanManager m_connmanManager;
     std::shared_ptr<Data::Tree::Int64Param> m_coilCount;
     Env::Dev::Clock m_clock;
+    std::unique_ptr<Menu::SecurityManager> m_securityManager;
+    Menu::Models::MenuStorage m_menuStorage;
+    Menu::Models::MenuStorageModel m_menuStorageModel;
+    Menu::Models::MenuFilterProxyModel m_menuProxyModel;
+    Net::Rs485::Rs485Port m_rs485Port;
     Net::Canbus::CanBusManager m_canBusManager;
+    Env::Dev::TxioManager m_txioManager;
+    Regl::FeatureManager m_featureManager;
     Util::SystemdWatchdog m_systemdWatchdog;
 };

@@ -150,6 +150,13 @@ void IoController::schedule_next_req()
 {
     if (m_requestInFlight)
         return;
+    if (m_master->state() != QModbusDevice::ConnectedState) {
+        // Without an open line the master would refuse (and log) every request: the regions wait
+        // for the reconnection, and their inputs count as lost meanwhile.
+        markLinkLost();
+        QTimer::singleShot(m_idleDelayMs, this, &IoController::schedule_next_req);
+        return;
+    }
 
     const auto now = IocRegionTimer::Clock::now();
     for (IocRegion *region : m_regions->list()) {
@@ -303,7 +310,13 @@ void IoController::registerGoodAnswer()
 void IoController::registerFailure()
 {
     ++m_failuresInRow;
-    if (m_failuresInRow < failuresUntilLost || m_linkLost)
+    if (m_failuresInRow >= failuresUntilLost)
+        markLinkLost();
+}
+
+void IoController::markLinkLost()
+{
+    if (m_linkLost)
         return;
     // The registers still hold the last values read; the consumers must stop trusting them.
     m_linkLost = true;

@@ -102,6 +102,7 @@ private:
     PassResult send_next_pending_req(Pass pass);
     void registerGoodAnswer();
     void registerFailure();
+    void markLinkLost();
 
     QString m_deviceName;
     std::shared_ptr<Data::Tree::BoolProcessData> m_ledAlarmActive;

@@ -406,10 +406,14 @@ private slots:
         m_fake->clearCalls();
         m_fake->setSleep(QStringLiteral("set-time"), 5);
 
-        int ticks = 0;
+        // The longest pause of a 100 ms tick tells whether the event loop was blocked; a count of
+        // ticks would depend on how late the sleeping command was noticed on a loaded machine.
+        QElapsedTimer sinceTick;
+        qint64 longestPause = 0;
         QTimer tick;
-        connect(&tick, &QTimer::timeout, [&ticks]() { ++ticks; });
-        tick.start(100);
+        connect(&tick, &QTimer::timeout, [&]() {
+            longestPause = std::max(longestPause, sinceTick.restart());
+        });
 
         clock.setTime(QTime(11, 30));
         clock.setDate(QDate(2024, 7, 1));
@@ -417,10 +421,11 @@ private slots:
         // Only the first set-time sleeps; the clock moves on while it does.
         m_fake->setSleep(QStringLiteral("set-time"), 0);
         WallClock::setManual(start.addSecs(3));
-        const int ticksBefore = ticks;
         QSignalSpy finished(&clock, &Clock::commandsFinished);
+        sinceTick.start();
+        tick.start(100);
         QVERIFY(finished.wait(8000));
-        QVERIFY2(ticks - ticksBefore >= 35, qPrintable(QString::number(ticks - ticksBefore)));
+        QVERIFY2(longestPause < 1000, qPrintable(QString::number(longestPause)));
 
         const QStringList expected{
             "start " + setTimeCall("2024-05-10 11:30:00"),

@@ -1,0 +1,70 @@
+// The server object in-process on folders relative to a temporary working folder.
+#include "app/TavoServer.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
+#include "support/FakeTimedatectl.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TstTavoServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void coilCountFollowsTheParameter();
+
+private:
+    std::shared_ptr<Data::Tree::Int64Param> coilCountParam(TavoServer &server);
+
+    QTemporaryDir m_dir;
+    TestSupport::FakeTimedatectl m_timedatectl;
+};
+
+void TstTavoServer::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(m_timedatectl.isValid());
+    const QDir root(m_dir.path());
+    QVERIFY(root.mkpath(QStringLiteral("var/lib/tavo/spool")));
+    QVERIFY(root.mkpath(QStringLiteral("usr/share/tavo/default")));
+    const QDir defaults(QStringLiteral(TAVO_DEFAULT_DIR));
+    // The server opens working databases made from the defaults, as the process entry leaves them.
+    for (const QString &file : defaults.entryList({QStringLiteral("*.sqlite3")}, QDir::Files)) {
+        QVERIFY(QFile::copy(defaults.filePath(file), root.filePath(QStringLiteral("usr/share/tavo/default/") + file)));
+        QVERIFY(QFile::copy(defaults.filePath(file), root.filePath(QStringLiteral("var/lib/tavo/") + file)));
+    }
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+}
+
+std::shared_ptr<Data::Tree::Int64Param> TstTavoServer::coilCountParam(TavoServer &server)
+{
+    return server.dataStore()->rootNode()->getNode(Data::Tree::Paths::heatExchangerCoils())
+        ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::CoilCount);
+}
+
+void TstTavoServer::coilCountFollowsTheParameter()
+{
+    QQmlApplicationEngine engine;
+    TavoServer server(&engine);
+    const auto param = coilCountParam(server);
+    QVERIFY(param);
+    QSignalSpy changed(&server, &TavoServer::coilCountChanged);
+    QCOMPARE(param->setContent(3), Data::Tree::DataPointError::None);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toInt(), 3);
+    QCOMPARE(server.coilCount(), 3);
+
+    // The stored coil count refuses an empty value; whatever the data point keeps, no change is
+    // announced for it and the count reads 0 only while the point is empty.
+    param->setContent(std::nullopt);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(server.coilCount(), param->content() ? 3 : 0);
+}
+
+QTEST_MAIN(TstTavoServer)
+#include "tst_tavoserver.moc"
