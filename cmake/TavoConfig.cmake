@@ -6,9 +6,12 @@ option(TAVO_BOARD_BUILD "Use the unit's real paths instead of folders in the bui
 if(TAVO_BOARD_BUILD)
     set(_root "")
     set(TAVO_SHARE_DIR "/usr/share/tavo")
+    set(_modbus_tcp_port 502)
 else()
     set(_root "${PROJECT_BINARY_DIR}/run")
     set(TAVO_SHARE_DIR "${PROJECT_BINARY_DIR}/share")
+    # A developer's controller runs without root rights, which port 502 needs.
+    set(_modbus_tcp_port 1502)
 endif()
 
 set(TAVO_VAR_LIB_DIR "${_root}/var/lib/tavo" CACHE PATH "Working data folder")
@@ -25,6 +28,7 @@ set(TAVO_BOARD_EEPROM "${_root}/sys/bus/i2c/devices/1-0050/eeprom" CACHE FILEPAT
 set(TAVO_MODULE_EEPROM "${_root}/sys/bus/i2c/devices/0-0052/eeprom" CACHE FILEPATH "System-on-module EEPROM")
 
 set(TAVO_MODBUS_TCP_MAX_CONNECTIONS 8 CACHE STRING "Modbus TCP connections served at once")
+set(TAVO_MODBUS_TCP_PORT ${_modbus_tcp_port} CACHE STRING "Modbus TCP port before commissioning")
 
 set(TAVO_GENERATED_DIR "${PROJECT_BINARY_DIR}/generated")
 

@@ -20,6 +20,7 @@
 #include "env/dev/IoController.h"
 #include "env/dev/OperatorPanel.h"
 #include "net/canbus/CanBusManager.h"
+#include "net/modbus/ModbusManager.h"
 #include "util/SystemdWatchdog.h"
 
 #include <QObject>
@@ -92,6 +93,7 @@ private:
     Env::Dev::OperatorPanel m_operatorPanel;
     DBus::Rauc::Rauc m_rauc;
     DBus::Systemd m_systemd;
+    Net::Modbus::ModbusManager m_modbusManager;
     Regl::Diagnosis m_diagnosis;
     Menu::Locale::LocaleManager m_localeManager;
     Data::System::SystemStartup m_systemStartup;

@@ -41,5 +41,7 @@ QString moduleEepromFile();
 
 // Modbus TCP slave: how many masters are served at once; the next connection is refused.
 int modbusTcpMaxConnections();
+// The port served before commissioning, and when the port parameter is empty or invalid.
+int modbusTcpPort();
 
 } // namespace Config

@@ -27,6 +27,11 @@ std::shared_ptr<Node> Node::createRoot(Data::SqliteConnection &connection)
     return std::make_shared<Context>(connection)->createTree();
 }
 
+Data::SqliteConnection &Node::connection() const
+{
+    return m_context->connection();
+}
+
 QString Node::name() const
 {
     return m_nodeClass->name() + QLatin1Char('@') + QString::number(m_subidx);

@@ -71,6 +71,10 @@ public:
     // empty when the database holds no root. The nodes keep the Context alive.
     static std::shared_ptr<Node> createRoot(Data::SqliteConnection &connection);
 
+    // The database the tree is stored in: a component that creates many nodes and parameters at
+    // once groups their inserts in one TreeBuildTransaction on it.
+    Data::SqliteConnection &connection() const;
+
     // Identity.
     int entryId() const { return m_entryId; }
     int subidx() const { return m_subidx; }

@@ -46,7 +46,8 @@ std::shared_ptr<DataPoint> makeParam(int paramObjectId, const ParamClass &paramC
 const NodeKey Node::Context::rootNodeKey{NodeClass::Root, 0};
 
 Node::Context::Context(Data::SqliteConnection &connection)
-    : m_nodeDao(connection)
+    : m_connection(connection)
+    , m_nodeDao(connection)
     , m_paramDao(connection)
 {
     const NodeClassDao nodeClassDao(&connection);

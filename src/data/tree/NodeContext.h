@@ -58,6 +58,7 @@ public:
     const NodeInterfaces &nodeInterfaces() const { return m_nodeInterfaces; }
     const ParamClasses &paramClasses() const { return m_paramClasses; }
     const ParamDao &paramDao() const { return m_paramDao; }
+    Data::SqliteConnection &connection() const { return m_connection; }
 
 private:
     const NodeClass *findNodeClass(NodeClass::Id nodeClassId) const;
@@ -68,6 +69,7 @@ private:
     // database may hand such an id out again.
     static bool takeId(std::unordered_set<int> &ids, int id, const char *what);
 
+    Data::SqliteConnection &m_connection;
     NodeDao m_nodeDao;
     ParamDao m_paramDao;
     NodeClasses m_nodeClasses;

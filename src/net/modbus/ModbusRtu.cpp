@@ -10,6 +10,7 @@
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
 #include "net/modbus/ModbusRtuSerialSlaveImpl.h"
+#include "net/modbus/Watchdog.h"
 #include "net/rs485/GpiodLine.h"
 #include "util/Logging.h"
 
@@ -106,6 +107,7 @@ ModbusRtu::ModbusRtu(std::shared_ptr<Data::Tree::Node> node,
     setModbusAddress(modbusAddress());
     setBaudrate(baudrate());
     setFraming(framing());
+    createWatchdog();
     onModbusOnChanged();
     onStartupDoneChanged();
     if (m_startupDone)
@@ -220,6 +222,18 @@ void ModbusRtu::onModbusOnChanged()
         stopStateLed();
         disconnectServer();
     }
+    // The watchdog watches only when the endpoint is switched on, not merely serving before
+    // commissioning.
+    m_watchdog->setModbusOn(contentOf(m_modbusRtuOn).value_or(false));
+}
+
+void ModbusRtu::createWatchdog()
+{
+    m_watchdog = std::make_unique<Watchdog>(node(), m_eventManager,
+        Data::Evt::EventClass::ModbusRtuWatchdogWarning);
+    // Reports come at most once per trigger window, queued from the RTU thread's answers.
+    connect(m_server.get(), &ModbusRtuSerialSlaveImpl::triggerReceived, m_watchdog.get(),
+        &Watchdog::triggerWatchdog);
 }
 
 void ModbusRtu::onModbusAddressChanged()

@@ -28,6 +28,7 @@ class GpioLine;
 namespace Net::Modbus {
 
 class ModbusRtuSerialSlaveImpl;
+class Watchdog;
 
 // The unit as a Modbus RTU slave on its RS-485 field bus, configured from the node
 // Server/Communication/Modbus/ModbusRtu: on/off, slave address, baud rate and framing. It chooses
@@ -69,6 +70,8 @@ public:
     int baudrate() const;
     int framing() const;
 
+    Watchdog *watchdog() const { return m_watchdog.get(); }
+
 public slots:
     void onModbusOnChanged();
     void onModbusAddressChanged();
@@ -86,6 +89,7 @@ private:
     void setSerialPortName();
     void connectServer();
     void disconnectServer();
+    void createWatchdog();
     bool requestStateLed(int level);
     void startStateLed();
     void stopStateLed();
@@ -94,7 +98,8 @@ private:
     static const std::map<int, int> m_parityMap;
     static const std::map<int, int> m_stopBitsMap;
 
-    // Destroyed in reverse: StartupDone, the LED timer, the LED line, the data points, the server.
+    // Destroyed in reverse: StartupDone, the watchdog, the LED timer, the LED line, the data
+    // points, the server.
     std::shared_ptr<ModbusRtuSerialSlaveImpl> m_server;
     // For the endpoint's communication watchdog (event class ModbusRtuWatchdogWarning).
     Data::Evt::EventManager *m_eventManager;
@@ -105,6 +110,8 @@ private:
     Hardware m_hardware;
     bool m_ledOff = true;
     QTimer m_ledTimer;
+    // Deleted before the LED timer; an alarm still up ends its event then.
+    std::unique_ptr<Watchdog> m_watchdog;
     std::shared_ptr<Data::Tree::BoolParam> m_startupDone;
 };
 

@@ -5,13 +5,24 @@
 //   bench_modbustcp [requests per server and workload, default 40000]
 // and it prints a Markdown table. The servers take turns in short slices, so that a passing load on
 // the machine falls on all of them alike.
+//
+// A second table measures the endpoint as the program runs it: the TCP manager on a copy of the
+// default database, with a register map whose holding register 0 is a persistent parameter, so that
+// every changing write stores a version. It runs a tenth of the requests.
 
+#include "TestRegisterMap.h"
+
+#include "data/tree/Paths.h"
+#include "data/tree/RegisterConverters.h"
 #include "net/modbus/ModbusStorage.h"
+#include "net/modbus/ModbusTcpManager.h"
 #include "net/modbus/ModbusTcpServerImpl.h"
+#include "support/UnitTree.h"
 
 #include <QCoreApplication>
 #include <QModbusTcpServer>
 #include <QLoggingCategory>
+#include <QTcpServer>
 #include <QTimer>
 
 #include <modbus.h>
@@ -173,6 +184,29 @@ int main(int argc, char *argv[])
             qtPort = port;
     }
 
+    // The endpoint behind its manager, on the default database, with a small register map.
+    Data::Tree::registerConverters();
+    TestSupport::UnitTree tree;
+    if (!tree.isValid()) {
+        std::fprintf(stderr, "default database not found\n");
+        return 1;
+    }
+    ModbusStorage managedStorage;
+    Net::Modbus::ModbusTcp::Defaults defaults;
+    defaults.tcpPort = 0;
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        defaults.tcpPort = probe.serverPort();
+    }
+    Net::Modbus::ModbusTcpManager manager(tree.node(Data::Tree::Paths::communicationModbus()),
+        &managedStorage, nullptr, defaults, TestSupport::TestRegisterMap::factory());
+    const int managedPort = manager.server()->listeningPort();
+    if (!managedPort) {
+        std::fprintf(stderr, "managed endpoint: %s\n", qPrintable(manager.server()->errorString()));
+        return 1;
+    }
+
     struct Workload
     {
         const char *name;
@@ -196,6 +230,27 @@ int main(int argc, char *argv[])
          }},
     };
 
+    // Holding register 0 is the watchdog timeout (persistent, default 60), register 1 the watchdog
+    // mode (default 2): the unchanged workload writes these defaults, so it runs first.
+    const std::vector<Workload> managedWorkloads{
+        {"FC03, 125 registers",
+         [](modbus_t *context, int) {
+             uint16_t values[125];
+             return modbus_read_registers(context, 0, 125, values);
+         }},
+        {"FC16, 2 registers, unchanged values",
+         [](modbus_t *context, int) {
+             const uint16_t values[2] = {60, 2};
+             return modbus_write_registers(context, 0, 2, values);
+         }},
+        {"FC16, 2 registers, persistent parameter",
+         [](modbus_t *context, int i) {
+             const uint16_t values[2] = {uint16_t(100 + i % 2), 2};
+             return modbus_write_registers(context, 0, 2, values);
+         }},
+    };
+    const int managedRounds = std::max(1, rounds / 10);
+
     // The client runs in its own thread while this thread's event loop serves the endpoint.
     std::map<std::string, Figures> results;
     std::thread client([&] {
@@ -205,6 +260,13 @@ int main(int argc, char *argv[])
                 measure(reference.port(), sliceSize, workload.request, &results[std::string(workload.name) + "|reference"]);
                 if (qtPort)
                     measure(qtPort, sliceSize, workload.request, &results[std::string(workload.name) + "|qt"]);
+            }
+        }
+        for (int round = 0; round < managedRounds; ++round) {
+            for (const Workload &workload : managedWorkloads) {
+                measure(managedPort, sliceSize, workload.request, &results[std::string(workload.name) + "|managed"]);
+                measure(reference.port(), sliceSize, workload.request,
+                    &results[std::string(workload.name) + "|managed reference"]);
             }
         }
         QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
@@ -233,6 +295,29 @@ int main(int argc, char *argv[])
                                             : name == "endpoint" ? "ModbusTcpServerImpl" : "QModbusTcpServer (bare Qt)",
                         r, latencies[latencies.size() / 2], latencies[latencies.size() * 99 / 100],
                         r / referenceRate);
+        }
+    }
+
+    std::printf("\n%d requests per server and workload: the endpoint behind its manager on the default "
+                "database, with a register map on a persistent parameter.\n\n",
+        managedRounds * sliceSize);
+    std::printf("| Workload | Server | Requests/s | Median latency (µs) | 99th percentile (µs) | Ratio |\n");
+    std::printf("|---|---|---:|---:|---:|---:|\n");
+    for (const Workload &workload : managedWorkloads) {
+        double referenceRate = 0;
+        for (const char *target : {"managed reference", "managed"}) {
+            Figures &figures = results[std::string(workload.name) + "|" + target];
+            std::vector<double> &latencies = figures.latenciesUs;
+            if (latencies.empty())
+                continue;
+            std::sort(latencies.begin(), latencies.end());
+            const double r = latencies.size() / figures.seconds;
+            const bool isReference = std::string(target) == "managed reference";
+            if (isReference)
+                referenceRate = r;
+            std::printf("| %s | %s | %.0f | %.1f | %.1f | %.2f |\n", workload.name,
+                isReference ? "libmodbus reference" : "ModbusTcpManager with a register map", r,
+                latencies[latencies.size() / 2], latencies[latencies.size() * 99 / 100], r / referenceRate);
         }
     }
     return 0;

@@ -1,0 +1,43 @@
+#include "net/modbus/ModbusMapFactory.h"
+
+#include "data/tree/Node.h"
+#include "data/tree/TreeBuildTransaction.h"
+#include "net/modbus/next/NextStorage.h"
+
+#include <QModbusServer>
+
+namespace Net::Modbus {
+
+ModbusMapFactory ModbusMapFactory::standard()
+{
+    ModbusMapFactory factory;
+    factory.add<Next::NextStorage>(ModbusMapKind::Current);
+    return factory;
+}
+
+void ModbusMapFactory::setCreator(ModbusMapKind kind, Creator creator)
+{
+    m_creators[std::size_t(kind)] = std::move(creator);
+}
+
+bool ModbusMapFactory::has(ModbusMapKind kind) const
+{
+    return bool(m_creators[std::size_t(kind)]);
+}
+
+std::unique_ptr<ModbusMap> ModbusMapFactory::create(ModbusMapKind kind,
+    std::shared_ptr<Data::Tree::Node> endpointNode, std::shared_ptr<QModbusServer> server,
+    ModbusStorage *storage) const
+{
+    const Creator &creator = m_creators[std::size_t(kind)];
+    if (!creator)
+        return nullptr;
+    if (!endpointNode)
+        return creator(std::move(endpointNode), std::move(server), storage);
+    // A first build on a fresh database creates thousands of node and parameter rows: one
+    // transaction for all of them instead of one commit each (seconds instead of a fraction).
+    Data::Tree::TreeBuildTransaction transaction(endpointNode->connection());
+    return creator(std::move(endpointNode), std::move(server), storage);
+}
+
+} // namespace Net::Modbus

@@ -1,0 +1,147 @@
+#include "net/modbus/ModbusMapSelection.h"
+
+#include "data/enum/ModbusMapping.h"
+#include "data/tree/BoolParam.h"
+#include "data/tree/BoolProcessData.h"
+#include "data/tree/EnumParam.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
+
+#include <QModbusServer>
+
+#include <algorithm>
+
+namespace Net::Modbus {
+
+using Data::Tree::ParamClass;
+
+namespace {
+
+template<typename T>
+std::shared_ptr<T> dataPointOf(const std::shared_ptr<Data::Tree::Node> &node, ParamClass::Id id)
+{
+    return node ? node->dataPoint<T>(id) : nullptr;
+}
+
+std::shared_ptr<Data::Tree::Node> nodeAt(const std::shared_ptr<Data::Tree::Node> &from,
+    const Data::Tree::PurePath &path)
+{
+    return from ? from->getNode(path) : nullptr;
+}
+
+template<typename P>
+auto contentOf(const std::shared_ptr<P> &dataPoint) -> typename P::ContentType
+{
+    return dataPoint ? dataPoint->content() : typename P::ContentType();
+}
+
+} // namespace
+
+ModbusMapSelection::ModbusMapSelection(std::shared_ptr<Data::Tree::Node> modbusNode,
+    Data::Tree::NodeClass::Id endpointClass, Data::Tree::ParamClass::Id endpointSwitchClass,
+    ModbusStorage *storage, std::shared_ptr<QModbusServer> server, std::function<void()> detachMap,
+    ModbusMapFactory factory)
+    : m_modbusNode(std::move(modbusNode))
+    , m_endpointClass(endpointClass)
+    , m_storage(storage)
+    , m_server(std::move(server))
+    , m_detachMap(std::move(detachMap))
+    , m_factory(std::move(factory))
+    , m_modbusMapping(dataPointOf<Data::Tree::EnumParam>(m_modbusNode, ParamClass::ModbusMapping))
+    , m_endpointSwitch(dataPointOf<Data::Tree::BoolParam>(endpointNode(), endpointSwitchClass))
+    , m_motorManagementActive(dataPointOf<Data::Tree::BoolProcessData>(
+          nodeAt(m_modbusNode, Data::Tree::Paths::motorManagement()), ParamClass::MotorManagementActive))
+    , m_hydroPadActive(dataPointOf<Data::Tree::BoolProcessData>(
+          nodeAt(m_modbusNode, Data::Tree::Paths::hydroPad()), ParamClass::HydroPadActive))
+    , m_startupDone(dataPointOf<Data::Tree::BoolParam>(
+          nodeAt(m_modbusNode, Data::Tree::Paths::system()), ParamClass::StartupDone))
+{
+}
+
+ModbusMapSelection::~ModbusMapSelection()
+{
+    // The connection to the server ends with the map.
+    m_map.reset();
+    for (const QPointer<ModbusMap> &retired : m_retired)
+        delete retired.data();
+}
+
+std::optional<ModbusMapKind> ModbusMapSelection::choose(bool serving,
+    std::optional<int> modbusMapping, bool motorManagementActive, bool hydroPadActive)
+{
+    using Data::Enum::ModbusMapping;
+    if (!serving)
+        return std::nullopt;
+    if (!modbusMapping || *modbusMapping == ModbusMapping::StandardTavo)
+        return ModbusMapKind::Current;
+    if (*modbusMapping != ModbusMapping::CompatibleVrdEc)
+        return std::nullopt;
+    if (motorManagementActive == hydroPadActive)
+        return std::nullopt;
+    return motorManagementActive ? ModbusMapKind::Compatibility : ModbusMapKind::PadSystem;
+}
+
+int ModbusMapSelection::retiredMapCount() const
+{
+    return int(std::count_if(m_retired.begin(), m_retired.end(),
+        [](const QPointer<ModbusMap> &map) { return !map.isNull(); }));
+}
+
+std::shared_ptr<Data::Tree::Node> ModbusMapSelection::endpointNode() const
+{
+    return m_modbusNode ? m_modbusNode->getChild(Data::Tree::NodeKey(m_endpointClass, 0)) : nullptr;
+}
+
+void ModbusMapSelection::updateMapping()
+{
+    // A map's constructor may change a watched value: the update then runs once more afterwards.
+    if (m_updating) {
+        m_updateAgain = true;
+        return;
+    }
+    m_updating = true;
+    do {
+        m_updateAgain = false;
+        const std::optional<int> mapping = contentOf(m_modbusMapping);
+        removeMap();
+        const bool serving =
+            contentOf(m_endpointSwitch).value_or(false) || !contentOf(m_startupDone).value_or(false);
+        const auto kind = choose(serving, mapping, contentOf(m_motorManagementActive).value_or(false),
+            contentOf(m_hydroPadActive).value_or(false));
+        if (kind)
+            buildMap(*kind);
+    } while (m_updateAgain);
+    m_updating = false;
+}
+
+void ModbusMapSelection::removeMap()
+{
+    m_retired.erase(std::remove_if(m_retired.begin(), m_retired.end(),
+                        [](const QPointer<ModbusMap> &map) { return map.isNull(); }),
+        m_retired.end());
+    if (m_map) {
+        QObject::disconnect(m_dataWrittenConnection);
+        m_map->retire();
+        // The map may be the caller: its dataWritten returns before the event loop deletes it.
+        ModbusMap *retired = m_map.release();
+        retired->deleteLater();
+        m_retired.emplace_back(retired);
+    }
+    m_kind.reset();
+    // Until a map installs its tables, the server refuses every request.
+    if (m_detachMap)
+        m_detachMap();
+}
+
+void ModbusMapSelection::buildMap(ModbusMapKind kind)
+{
+    auto map = m_factory.create(kind, endpointNode(), m_server, m_storage);
+    if (!map)
+        return;
+    m_dataWrittenConnection = QObject::connect(m_server.get(), &QModbusServer::dataWritten,
+        map.get(), &ModbusMap::dataWritten);
+    m_map = std::move(map);
+    m_kind = kind;
+}
+
+} // namespace Net::Modbus

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "net/modbus/next/SourceRegistry.h"
+
+#include <QMetaObject>
+#include <QModbusDataUnit>
+
+#include <memory>
+
+namespace Data::Tree {
+class DataPoint;
+}
+
+namespace Net::Modbus::Next {
+
+// One entry of the current register map at run time: the bound data point, the registers last
+// published for it and its coding options. Owned by the map.
+class DataUnit
+{
+public:
+    // A record of one data point in a fixed number of registers (Bool, Enum, Int64, String, Date,
+    // Time); the unit's register count is the room the record reserves.
+    DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, const QModbusDataUnit &unit,
+        int unsignedValue);
+    // A Float64 record; the map sets both addresses afterwards.
+    DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, const QModbusDataUnit &unit,
+        int unsignedValue, float scaleSi, float scaleIp, int twoRegisters16);
+    // A node-type record with a copy of its registry.
+    DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, const QModbusDataUnit &unit,
+        const SourceRegistry &registry);
+    virtual ~DataUnit();
+    DataUnit(const DataUnit &) = delete;
+    DataUnit &operator=(const DataUnit &) = delete;
+
+    const std::shared_ptr<Data::Tree::DataPoint> &dataPoint() const { return m_dataPoint; }
+    QModbusDataUnit &modbusDataUnit() { return m_modbusDataUnit; }
+    const QModbusDataUnit &modbusDataUnit() const { return m_modbusDataUnit; }
+    const SourceRegistry &registry() const { return m_registry; }
+    const QMetaObject::Connection &connection() const { return m_connection; }
+    void setConnection(const QMetaObject::Connection &connection) { m_connection = connection; }
+    float scaleSi() const { return m_scaleSi; }
+    float scaleIp() const { return m_scaleIp; }
+    bool isUnsigned() const { return m_unsignedValue != 0; }
+    bool isTwoRegisters16() const { return m_twoRegisters16 != 0; }
+    int address16() const { return m_address16; }
+    void setAddress16(int address) { m_address16 = address; }
+    int address32() const { return m_address32; }
+    void setAddress32(int address) { m_address32 = address; }
+    // The registers the record reserves: an Int64 unit of two registers, the room of a text.
+    int reservedRegisters() const { return m_reservedRegisters; }
+
+private:
+    std::shared_ptr<Data::Tree::DataPoint> m_dataPoint;
+    QModbusDataUnit m_modbusDataUnit;
+    float m_scaleSi = 1.0f;
+    float m_scaleIp = 1.0f;
+    SourceRegistry m_registry;
+    QMetaObject::Connection m_connection;
+    int m_unsignedValue = 0;
+    int m_twoRegisters16 = 0;
+    int m_address32 = -1;
+    int m_address16 = -1;
+    int m_reservedRegisters = 0;
+};
+
+} // namespace Net::Modbus::Next

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QVector>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace Data::Tree {
+class Node;
+}
+
+namespace Net::Modbus::Next {
+
+class DataUnit;
+
+// The coding between a data unit's data point and its registers, chosen by the data point's data
+// type. Float64 values follow the map's data format (16-bit scaled integer or 32-bit float) and
+// unit system (SI or IP); a value spanning two registers has its high word first.
+class RegisterCoding
+{
+public:
+    struct Format
+    {
+        bool is32Bit = false;
+        bool isSi = true;
+    };
+
+    enum class Result {
+        Accepted, // the data point took the value (changed or not)
+        Refused,  // too few or unreadable values, or the data point refused: restore the registers
+        Ignored,  // process data, or a data point that cannot be written through the map
+    };
+
+    // The registers that show the unit's current value; empty when the registers are to stay as
+    // they are (a selected node that the unit's registry does not list). mapNode resolves nodes.
+    static std::optional<QVector<quint16>> encode(const DataUnit &unit, Format format,
+        const Data::Tree::Node &mapNode);
+
+    // Decodes a master's values, starting at the unit's first register (values beyond the unit
+    // are not used), and writes the result through the data point's setter as the last step.
+    static Result decode(const DataUnit &unit, const QVector<quint16> &values, Format format,
+        Data::Tree::Node &mapNode);
+};
+
+} // namespace Net::Modbus::Next

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/tree/PurePath.h"
+
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <utility>
+
+namespace Net::Modbus::Next {
+
+// The fixed translation between the key of a node-type register and the absolute path of a node
+// that may be selected, in ascending key order. Keys are 1 or more; 0 selects no node and is in no
+// registry.
+class SourceRegistry
+{
+public:
+    using Map = std::map<int, Data::Tree::PurePath>;
+
+    SourceRegistry() = default;
+    SourceRegistry(std::initializer_list<Map::value_type> entries);
+
+    void insert(int key, const Data::Tree::PurePath &path);
+    // The path of a key, or null.
+    const Data::Tree::PurePath *path(int key) const;
+    // The smallest key of the path.
+    std::optional<int> key(const Data::Tree::PurePath &path) const;
+
+    bool isEmpty() const { return m_entries.empty(); }
+    int size() const { return int(m_entries.size()); }
+    Map::const_iterator begin() const { return m_entries.begin(); }
+    Map::const_iterator end() const { return m_entries.end(); }
+
+private:
+    Map m_entries;
+};
+
+// The registry of the analog inputs, the source register of every sensor page. Empty until the
+// registries are filled.
+const SourceRegistry &analogInputSourceRegistry();
+
+} // namespace Net::Modbus::Next

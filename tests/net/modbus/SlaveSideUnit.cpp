@@ -1,0 +1,92 @@
+#include "SlaveSideUnit.h"
+
+#include "config/Config.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTcpServer>
+#include <QUuid>
+
+namespace TestSupport {
+
+using namespace Data::Tree;
+
+namespace {
+
+int scalar(const QString &file, const QString &statement)
+{
+    const QString name = QUuid::createUuid().toString();
+    int value = -1;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(file);
+        if (database.open()) {
+            QSqlQuery query(database);
+            if (query.exec(statement) && query.next())
+                value = query.value(0).toInt();
+        }
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return value;
+}
+
+} // namespace
+
+SlaveSideUnit::SlaveSideUnit()
+    : m_eventLog(m_eventDir.path(QStringLiteral("event-log.sqlite3")))
+{
+    const QString defaultLog = Config::defaultDir() + QStringLiteral("/event-log.sqlite3");
+    if (QFile::copy(defaultLog, m_eventLog))
+        QFile::setPermissions(m_eventLog, QFile::ReadOwner | QFile::WriteOwner);
+    m_events = std::make_unique<Data::Evt::EventManager>(m_eventLog, defaultLog);
+    if (m_tree.isValid())
+        m_modbus = m_tree.node(Paths::communicationModbus());
+}
+
+SlaveSideUnit::~SlaveSideUnit() = default;
+
+bool SlaveSideUnit::isValid() const
+{
+    return m_tree.isValid() && m_modbus && QFile::exists(m_eventLog);
+}
+
+std::shared_ptr<Node> SlaveSideUnit::endpoint(bool tcp) const
+{
+    return m_modbus->getChild(NodeKey(tcp ? NodeClass::ModbusTcp : NodeClass::ModbusRtu, 0));
+}
+
+std::shared_ptr<Node> SlaveSideUnit::system() const
+{
+    return m_tree.node(Paths::system());
+}
+
+int SlaveSideUnit::eventCount(int eventClassId, bool openOnly) const
+{
+    return scalar(m_eventLog, QStringLiteral("SELECT count(*) FROM event_objects WHERE "
+                                             "event_classes_id = %1%2")
+                                  .arg(eventClassId)
+                                  .arg(openOnly ? QStringLiteral(" AND event_objects_stop IS NULL")
+                                                : QString()));
+}
+
+int SlaveSideUnit::versionCount(int paramId) const
+{
+    return m_tree
+        .queryValue(QStringLiteral("SELECT count(*) FROM param_object_versions WHERE param_objects_id = %1")
+                        .arg(paramId))
+        .toInt();
+}
+
+int SlaveSideUnit::freePort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return probe.serverPort();
+}
+
+} // namespace TestSupport

@@ -1,0 +1,12 @@
+# The current register map: codings, writes, format and unit switches, the generated tables.
+tavo_add_test(tst_nextstorage SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_nextstorage.cpp LIBS tavo_net)
+
+# The map served by the TCP endpoint to libmodbus as an independent master, in a thread of its own.
+find_package(Threads REQUIRED)
+pkg_check_modules(NEXT_LIBMODBUS IMPORTED_TARGET libmodbus)
+if(NEXT_LIBMODBUS_FOUND)
+    tavo_add_test(tst_nextstoragetcp SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_nextstoragetcp.cpp
+        LIBS tavo_net PkgConfig::NEXT_LIBMODBUS Threads::Threads)
+else()
+    message(STATUS "libmodbus not found: tst_nextstoragetcp is not built")
+endif()

@@ -1,0 +1,45 @@
+# The slave side above the servers: the TCP endpoint and its watchdog, the map selection of the
+# endpoint managers, the watchdog warning and fallback, and the Modbus manager. A libmodbus client
+# is the independent master over TCP.
+
+pkg_check_modules(SLAVESIDE_LIBMODBUS IMPORTED_TARGET libmodbus)
+set(slaveside_support
+    ${CMAKE_CURRENT_LIST_DIR}/TestRegisterMap.cpp ${CMAKE_CURRENT_LIST_DIR}/TestRegisterMap.h
+    ${CMAKE_CURRENT_LIST_DIR}/LibmodbusClient.cpp ${CMAKE_CURRENT_LIST_DIR}/LibmodbusClient.h
+    ${CMAKE_CURRENT_LIST_DIR}/SlaveSideUnit.cpp ${CMAKE_CURRENT_LIST_DIR}/SlaveSideUnit.h)
+
+tavo_add_test(tst_watchdogwarning SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_watchdogwarning.cpp LIBS tavo_net)
+
+if(SLAVESIDE_LIBMODBUS_FOUND)
+    find_package(Threads REQUIRED)
+    tavo_add_test(tst_modbustcpendpoint
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_modbustcpendpoint.cpp ${slaveside_support}
+        LIBS tavo_net PkgConfig::SLAVESIDE_LIBMODBUS Threads::Threads)
+    tavo_add_test(tst_modbusmapselection
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_modbusmapselection.cpp ${slaveside_support}
+        LIBS tavo_net PkgConfig::SLAVESIDE_LIBMODBUS Threads::Threads)
+    # The same cases under AddressSanitizer: a map removed from within its own write handler must
+    # not be touched after its deletion (CTest label "asan").
+    tavo_add_test(tst_modbusmapselection_asan
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_modbusmapselection.cpp ${slaveside_support}
+        LIBS tavo_net PkgConfig::SLAVESIDE_LIBMODBUS Threads::Threads)
+    target_compile_options(tst_modbusmapselection_asan PRIVATE -fsanitize=address -fno-omit-frame-pointer)
+    target_link_options(tst_modbusmapselection_asan PRIVATE -fsanitize=address)
+    set_tests_properties(tst_modbusmapselection_asan PROPERTIES LABELS asan)
+    set_property(TEST tst_modbusmapselection_asan APPEND PROPERTY ENVIRONMENT
+        "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+    tavo_add_test(tst_modbusmanager
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_modbusmanager.cpp ${slaveside_support}
+                ${CMAKE_CURRENT_LIST_DIR}/RtuTestMaster.cpp ${CMAKE_CURRENT_LIST_DIR}/RtuTestMaster.h
+                ${CMAKE_CURRENT_LIST_DIR}/../rs485/FakeGpioLine.cpp ${CMAKE_CURRENT_LIST_DIR}/../rs485/FakeGpioLine.h
+        LIBS tavo_net PkgConfig::SLAVESIDE_LIBMODBUS Threads::Threads)
+else()
+    message(STATUS "libmodbus not found: the Modbus slave-side tests are not built")
+endif()
+
+# The Modbus TCP benchmark also measures the endpoint behind its manager with a register map.
+if(TARGET bench_modbustcp)
+    target_sources(bench_modbustcp PRIVATE
+        ${CMAKE_CURRENT_LIST_DIR}/TestRegisterMap.cpp ${CMAKE_CURRENT_LIST_DIR}/TestRegisterMap.h)
+    target_link_libraries(bench_modbustcp PRIVATE tavo_testsupport)
+endif()

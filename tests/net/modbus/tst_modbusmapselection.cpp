@@ -1,0 +1,259 @@
+#include "LibmodbusClient.h"
+#include "SlaveSideUnit.h"
+#include "TestRegisterMap.h"
+
+#include "data/enum/ModbusMapping.h"
+#include "data/tree/BoolParam.h"
+#include "data/tree/BoolProcessData.h"
+#include "data/tree/EnumParam.h"
+#include "data/tree/Int64Param.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
+#include "data/tree/RegisterConverters.h"
+#include "net/modbus/ModbusMapSelection.h"
+#include "net/modbus/ModbusStorage.h"
+#include "net/modbus/ModbusTcp.h"
+#include "net/modbus/ModbusTcpManager.h"
+#include "net/modbus/ModbusTcpServerImpl.h"
+
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+using namespace Data::Tree;
+using Data::Enum::ModbusMapping;
+using Net::Modbus::ModbusMapKind;
+using Net::Modbus::ModbusMapSelection;
+using Net::Modbus::ModbusStorage;
+using Net::Modbus::ModbusTcp;
+using Net::Modbus::ModbusTcpManager;
+using TestSupport::LibmodbusClient;
+using TestSupport::SlaveSideUnit;
+using TestSupport::TestRegisterMap;
+
+namespace {
+
+const QString localhost = QStringLiteral("127.0.0.1");
+// Markers of the test maps by kind; 0 for no map.
+constexpr int none = 0;
+constexpr int current = 1;
+constexpr int padSystem = 2;
+constexpr int compatibility = 3;
+
+int markerOf(std::optional<ModbusMapKind> kind)
+{
+    if (!kind)
+        return none;
+    switch (*kind) {
+    case ModbusMapKind::Current: return current;
+    case ModbusMapKind::PadSystem: return padSystem;
+    case ModbusMapKind::Compatibility: return compatibility;
+    }
+    return none;
+}
+
+} // namespace
+
+class TestModbusMapSelection : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SlaveSideUnit> m_unit;
+    std::unique_ptr<ModbusStorage> m_storage;
+    std::unique_ptr<ModbusTcpManager> m_manager;
+    QStringList m_destroyed;
+    int m_port = 0;
+
+    std::shared_ptr<Node> tcpNode() const { return m_unit->endpoint(true); }
+    std::shared_ptr<EnumParam> mapping() const
+    {
+        return m_unit->modbus()->dataPoint<EnumParam>(ParamClass::ModbusMapping);
+    }
+    std::shared_ptr<BoolProcessData> feature(const PurePath &path, ParamClass::Id id) const
+    {
+        return m_unit->tree().node(path)->dataPoint<BoolProcessData>(id);
+    }
+    std::shared_ptr<BoolProcessData> motorManagementActive() const
+    {
+        return feature(Paths::motorManagement(), ParamClass::MotorManagementActive);
+    }
+    std::shared_ptr<BoolProcessData> hydroPadActive() const
+    {
+        return feature(Paths::hydroPad(), ParamClass::HydroPadActive);
+    }
+
+    void makeManager(Net::Modbus::ModbusMapFactory factory = TestRegisterMap::factory())
+    {
+        ModbusTcp::Defaults defaults;
+        defaults.tcpPort = m_port;
+        m_manager = std::make_unique<ModbusTcpManager>(m_unit->modbus(), m_storage.get(),
+            m_unit->eventManager(), defaults, std::move(factory));
+    }
+    TestRegisterMap *map() const
+    {
+        return qobject_cast<TestRegisterMap *>(m_manager->mapSelection().map());
+    }
+
+private slots:
+    void initTestCase() { registerConverters(); }
+
+    void init()
+    {
+        m_unit = std::make_unique<SlaveSideUnit>();
+        QVERIFY(m_unit->isValid());
+        m_storage = std::make_unique<ModbusStorage>();
+        m_port = SlaveSideUnit::freePort();
+        m_destroyed.clear();
+        TestRegisterMap::destructionLog = &m_destroyed;
+    }
+
+    void cleanup()
+    {
+        m_manager.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TestRegisterMap::destructionLog = nullptr;
+        m_storage.reset();
+        m_unit.reset();
+    }
+
+    void choice_data()
+    {
+        QTest::addColumn<bool>("serving");
+        QTest::addColumn<int>("mappingValue");
+        QTest::addColumn<int>("motor");
+        QTest::addColumn<int>("pad");
+        QTest::addColumn<bool>("padSystemBuilt");
+        QTest::addColumn<int>("expected");
+
+        // -1: empty content.
+        const int standard = ModbusMapping::StandardTavo;
+        const int compatible = ModbusMapping::CompatibleVrdEc;
+        QTest::newRow("not serving") << false << standard << 1 << 1 << true << none;
+        QTest::newRow("empty mapping") << true << -1 << 0 << 1 << true << current;
+        QTest::newRow("standard") << true << standard << 1 << 1 << true << current;
+        QTest::newRow("compatible, both features") << true << compatible << 1 << 1 << true << none;
+        QTest::newRow("compatible, motor management") << true << compatible << 1 << -1 << true << compatibility;
+        QTest::newRow("compatible, pad wetting") << true << compatible << -1 << 1 << true << padSystem;
+        QTest::newRow("compatible, neither") << true << compatible << 0 << -1 << true << none;
+        QTest::newRow("another mapping value") << true << 7 << 1 << 0 << true << none;
+        QTest::newRow("compatible, pad map not built") << true << compatible << 0 << 1 << false << none;
+    }
+
+    // Which map an endpoint carries, and what a master meets: the map's registers, exception 02
+    // from a serving endpoint without a map, and a refused connection when not serving.
+    void choice()
+    {
+        QFETCH(bool, serving);
+        QFETCH(int, mappingValue);
+        QFETCH(int, motor);
+        QFETCH(int, pad);
+        QFETCH(bool, padSystemBuilt);
+        QFETCH(int, expected);
+
+        const auto optional = [](int value) {
+            return value < 0 ? std::optional<int>() : std::optional<int>(value);
+        };
+        if (padSystemBuilt)
+            QCOMPARE(markerOf(ModbusMapSelection::choose(serving, optional(mappingValue), motor > 0, pad > 0)),
+                expected);
+        // The parameter takes only the values of its enumeration; the rest is the rule above.
+        if (mappingValue > ModbusMapping::CompatibleVrdEc)
+            return;
+
+        m_unit->system()->dataPoint<BoolParam>(ParamClass::StartupDone)->setContent(!serving);
+        const auto toBool = [](int value) {
+            return value < 0 ? BoolProcessData::ContentType() : BoolProcessData::ContentType(value > 0);
+        };
+        motorManagementActive()->setContent(toBool(motor));
+        hydroPadActive()->setContent(toBool(pad));
+        // A first map fills the image, so that a later "no map" cannot serve its leftovers.
+        mapping()->setContent(ModbusMapping::StandardTavo);
+        makeManager(TestRegisterMap::factory(true, padSystemBuilt, true));
+        QCOMPARE(markerOf(m_manager->mapSelection().mapKind()), serving ? current : none);
+        if (mappingValue < 0) {
+            mapping()->setContent(EnumParam::ContentType());
+            if (mapping()->content())
+                return; // the parameter refuses to be emptied; the rule is checked above
+        } else {
+            QCOMPARE(mapping()->setContent(mappingValue), DataPointError::None);
+        }
+        QCOMPARE(markerOf(m_manager->mapSelection().mapKind()), expected);
+        LibmodbusClient client(localhost, m_port, 1, 500);
+        if (!serving) {
+            QVERIFY(!client.connect());
+            return;
+        }
+        QVERIFY(client.connect());
+        const auto marker = client.readInputRegisters(0, 1);
+        const auto write = client.writeRegister(0, 33);
+        if (expected == none) {
+            QVERIFY(LibmodbusClient::isIllegalDataAddress(marker));
+            QVERIFY(LibmodbusClient::isIllegalDataAddress(write));
+        } else {
+            QVERIFY(marker.ok);
+            QCOMPARE(int(marker.values.value(0)), expected);
+            QVERIFY(write.ok);
+        }
+    }
+
+    // Every change of a watched value builds a new map, also when the choice stays.
+    void rebuildOnEveryChange()
+    {
+        makeManager();
+        QPointer<TestRegisterMap> first = map();
+        QVERIFY(first);
+        motorManagementActive()->setContent(true);
+        QVERIFY(map() && map() != first);
+        QVERIFY(first->isRetired());
+        QCOMPARE(m_manager->mapSelection().retiredMapCount(), 1);
+        QTRY_VERIFY(first.isNull());
+        QCOMPARE(m_destroyed, QStringList{QStringLiteral("map 1")});
+    }
+
+    // A master switching to the compatibility map through the current one: the current map is
+    // retired inside its own handler, returns safely, and is deleted from the event loop; the
+    // image then holds only the new map's tables.
+    void mapReplacedFromItsOwnHandler()
+    {
+        motorManagementActive()->setContent(true);
+        makeManager();
+        QPointer<TestRegisterMap> first = map();
+        QVERIFY(first);
+        LibmodbusClient client(localhost, m_port, 1);
+        QVERIFY(client.connect());
+
+        // The timeout register comes after the mapping: the retired map must not reach it.
+        const auto timeout = tcpNode()->dataPoint<Data::Tree::Int64Param>(ParamClass::ModbusWatchdogTimeout);
+        const auto before = timeout->content();
+        QVERIFY(client.writeRegisters(2, {quint16(ModbusMapping::CompatibleVrdEc), 50}).ok);
+        QCOMPARE(markerOf(m_manager->mapSelection().mapKind()), compatibility);
+        QTRY_VERIFY(first.isNull());
+        QCOMPARE(timeout->content(), before);
+
+        const QModbusDataUnitMap image = m_storage->map();
+        QCOMPARE(image.keys(), (QList<QModbusDataUnit::RegisterType>{
+                                   QModbusDataUnit::InputRegisters, QModbusDataUnit::HoldingRegisters}));
+        QCOMPARE(int(image.value(QModbusDataUnit::HoldingRegisters).valueCount()), 100);
+        const auto marker = client.readInputRegisters(0, 1);
+        QCOMPARE(marker.values, QVector<quint16>{quint16(compatibility)});
+        QVERIFY(LibmodbusClient::isIllegalDataAddress(client.readCoils(0, 1)));
+    }
+
+    // Maps still waiting for the event loop go with the manager, before the image does.
+    void destructionDeletesPendingMaps()
+    {
+        makeManager();
+        motorManagementActive()->setContent(true);
+        motorManagementActive()->setContent(false);
+        QCOMPARE(m_manager->mapSelection().retiredMapCount(), 2);
+        QVERIFY(m_destroyed.isEmpty());
+        m_manager.reset();
+        QCOMPARE(m_destroyed.size(), 3);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(m_destroyed.size(), 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestModbusMapSelection)
+#include "tst_modbusmapselection.moc"

@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""Runs tools/gen_modbus_tables.py on small tables and on broken variants of them.
+
+Usage: tst_gen_modbus_tables.py <source dir>
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SOURCE_DIR = None
+
+NODE_CLASSES = "id,key\n1,Root\n9,Server\n12,HeatExchanger\n37,Coils\n38,Coil\n74,ForFanRow\n"
+PARAM_CLASSES = ("id,key,data_type\n110,SignalInvert,Bool\n249,BelongsToFanRow,Bool\n"
+                 "399,ModbusVersion,Int64\n167,TempSp,Float64\n311,MacAddress,String\n"
+                 "378,PageSrc,Node\n")
+
+RECORD = "address,paramClass,path\n"
+INT64 = "address,paramClass,path,twoRegisters,unsigned\n"
+STRING = "address,paramClass,path,length\n"
+NODE = "address,paramClass,path,registry\n"
+FLOAT64 = "address32,address16,paramClass,path,scaleSi,scaleIp,twoRegisters16,unsigned\n"
+
+HEADERS = {
+    "Coils": RECORD, "DiscreteInputs": RECORD, "HoldingRegistersDateType": RECORD,
+    "HoldingRegistersEnumType": RECORD, "HoldingRegistersFloat64Type": FLOAT64,
+    "HoldingRegistersInt64Type": INT64, "HoldingRegistersNodeType": NODE,
+    "HoldingRegistersStringType": STRING, "HoldingRegistersTimeType": RECORD,
+    "InputRegistersEnumType": RECORD, "InputRegistersFloat64Type": FLOAT64,
+    "InputRegistersInt64Type": INT64, "InputRegistersStringType": STRING,
+    "InputRegistersDateType": RECORD, "InputRegistersTimeType": RECORD,
+}
+
+VALID = {
+    "Coils": RECORD + "0,SignalInvert,HeatExchanger\n"
+                      "7,BelongsToFanRow,HeatExchanger/Coils/Coil[4]/ForFanRow[1]\n"
+                      "8,SignalInvert,HeatExchanger/Coils/Coil[4]\n",
+    "HoldingRegistersFloat64Type": FLOAT64 + "4096,4096,TempSp,HeatExchanger,100,0.1,0,1\n",
+    "InputRegistersInt64Type": INT64 + "0,ModbusVersion,HeatExchanger,0,1\n",
+    "InputRegistersStringType": STRING + "256,MacAddress,HeatExchanger,6\n",
+    "HoldingRegistersNodeType": NODE + "300,PageSrc,HeatExchanger/Coils,allSensorRegistry\n",
+}
+
+# (name, table, full replacement, fragment of the message, line named in the message)
+BROKEN = [
+    ("descending address", "Coils",
+     RECORD + "5,SignalInvert,HeatExchanger\n4,SignalInvert,HeatExchanger/Coils\n",
+     "address 4 descends from 5", 3),
+    ("repeated address", "Coils",
+     RECORD + "5,SignalInvert,HeatExchanger\n5,BelongsToFanRow,HeatExchanger\n",
+     "address 5 repeats 5", 3),
+    ("repeated 16-bit address", "HoldingRegistersFloat64Type",
+     FLOAT64 + "4096,4096,TempSp,HeatExchanger,100,100,0,0\n"
+               "4098,4096,TempSp,HeatExchanger/Coils,100,100,0,0\n",
+     "address16 4096 repeats 4096", 3),
+    ("repeated class and path", "Coils",
+     RECORD + "5,SignalInvert,HeatExchanger/Coils/Coil\n6,SignalInvert,HeatExchanger/Coils/Coil[0]\n",
+     "parameter class SignalInvert with this path repeats the row at", 3),
+    ("unknown parameter class", "Coils", RECORD + "5,SignalInverted,HeatExchanger\n",
+     "no parameter class 'SignalInverted'", 2),
+    ("unknown node class", "Coils", RECORD + "5,SignalInvert,HeatExchanger/Coil[1]/Fan\n",
+     "path item 'Fan': no node class 'Fan'", 2),
+    ("malformed path item", "Coils", RECORD + "5,SignalInvert,HeatExchanger/Coil[x]\n",
+     "bad path item 'Coil[x]'", 2),
+    ("address out of range", "Coils", RECORD + "65534,SignalInvert,HeatExchanger\n",
+     "address 65534 is outside 0 to 65533", 2),
+    ("address not a number", "Coils", RECORD + "12a,SignalInvert,HeatExchanger\n",
+     "address '12a' is not a whole number", 2),
+    ("flag other than 0 or 1", "InputRegistersInt64Type", INT64 + "0,ModbusVersion,HeatExchanger,2,1\n",
+     "twoRegisters 2 is outside 0 to 1", 2),
+    ("text length zero", "InputRegistersStringType", STRING + "256,MacAddress,HeatExchanger,0\n",
+     "length 0 is outside 1 to 125", 2),
+    ("scale zero", "HoldingRegistersFloat64Type", FLOAT64 + "4096,4096,TempSp,HeatExchanger,0,1,0,0\n",
+     "scaleSi must be above 0", 2),
+    ("scale not a number", "HoldingRegistersFloat64Type",
+     FLOAT64 + "4096,4096,TempSp,HeatExchanger,1e2,1,0,0\n",
+     "scaleSi '1e2' is not a plain decimal number", 2),
+    ("bad registry name", "HoldingRegistersNodeType", NODE + "300,PageSrc,HeatExchanger,all-sensors\n",
+     "bad registry accessor name 'all-sensors'", 2),
+    ("missing column", "Coils", "address,paramClass\n0,SignalInvert\n",
+     "expected the columns address,paramClass,path", 1),
+    ("short row", "Coils", RECORD + "0,SignalInvert\n", "expected 3 columns, found 2", 2),
+]
+
+
+class GenModbusTablesTest(unittest.TestCase):
+    def run_generator(self, replaced=None, missing=None):
+        work = tempfile.TemporaryDirectory()
+        self.addCleanup(work.cleanup)
+        tables = os.path.join(work.name, "tables")
+        os.mkdir(tables)
+        for name, header in HEADERS.items():
+            if name == missing:
+                continue
+            text = VALID.get(name, header)
+            if replaced and replaced[0] == name:
+                text = replaced[1]
+            with open(os.path.join(tables, name + ".csv"), "w", encoding="utf-8") as f:
+                f.write(text)
+        schema = {}
+        for name, text in (("node_classes.csv", NODE_CLASSES), ("param_classes.csv", PARAM_CLASSES)):
+            schema[name] = os.path.join(work.name, name)
+            with open(schema[name], "w", encoding="utf-8") as f:
+                f.write(text)
+        output = os.path.join(work.name, "out", "NextTables.cpp")
+        os.mkdir(os.path.dirname(output))
+        with open(output, "w", encoding="utf-8") as f:
+            f.write("previous output\n")
+        result = subprocess.run(
+            [sys.executable, os.path.join(SOURCE_DIR, "tools", "gen_modbus_tables.py"),
+             "--node-classes", schema["node_classes.csv"],
+             "--param-classes", schema["param_classes.csv"],
+             "--tables", tables, "--source", output],
+            capture_output=True, text=True)
+        with open(output, encoding="utf-8") as f:
+            content = f.read()
+        return result, content, os.listdir(os.path.dirname(output))
+
+    def test_valid_tables(self):
+        result, content, _ = self.run_generator()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("const PathItem coilsPath1[] = {NodeKey(NodeClass::Id::HeatExchanger, 0), "
+                      "NodeKey(NodeClass::Id::Coils, 0), NodeKey(NodeClass::Id::Coil, 4), "
+                      "NodeKey(NodeClass::Id::ForFanRow, 1)};", content)
+        self.assertIn("{7, ParamClass::Id::BelongsToFanRow, coilsPath1, 4},", content)
+        self.assertIn("const RegisterTable<RegisterEntry> NextStorage::Coils = {coilsEntries, 3};",
+                      content)
+        self.assertIn("{4096, 4096, ParamClass::Id::TempSp, holdingRegistersFloat64TypePath0, 1, "
+                      "100f, 0.1f, 0, 1},", content)
+        self.assertIn("{300, ParamClass::Id::PageSrc, holdingRegistersNodeTypePath0, 2, "
+                      "&allSensorRegistry()},", content)
+        self.assertIn("NextStorage::DiscreteInputs = {nullptr, 0};", content)
+
+    def test_broken_tables(self):
+        for name, table, text, message, line in BROKEN:
+            with self.subTest(name):
+                result, content, files = self.run_generator(replaced=(table, text))
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn("%s.csv:%d: %s" % (table, line, message), result.stderr)
+                self.assertEqual(content, "previous output\n")
+                self.assertEqual(files, ["NextTables.cpp"])
+
+    def test_missing_table(self):
+        result, content, _ = self.run_generator(missing="InputRegistersTimeType")
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("InputRegistersTimeType.csv: cannot read", result.stderr)
+        self.assertEqual(content, "previous output\n")
+
+
+if __name__ == "__main__":
+    SOURCE_DIR = sys.argv.pop(1)
+    unittest.main()

@@ -1,0 +1,336 @@
+#!/usr/bin/env python3
+"""Generate the register tables of the current Modbus map from the tables under tables/modbus.
+
+One CSV file per table, named after the table (Coils.csv, InputRegistersInt64Type.csv, ...), one
+row per register entry. The columns depend on the record kind of the table:
+
+  RegisterEntry         address, paramClass, path
+  Int64RegisterEntry    address, paramClass, path, twoRegisters, unsigned
+  StringRegisterEntry   address, paramClass, path, length
+  NodeRegisterEntry     address, paramClass, path, registry
+  Float64RegisterEntry  address32, address16, paramClass, path, scaleSi, scaleIp, twoRegisters16,
+                        unsigned
+
+A path names the data point's node below the Server node: node class keys joined by "/", a
+sub-index in square brackets after its class (none means 0), for example
+MotorManagement/Regulation/ForCoil[2]/Setpoint[1]/SwitchSetpoint. A registry is the name of a
+source-registry accessor in Net::Modbus::Next.
+
+Every row is checked: the columns, the values (addresses 0 to 65533, flags 0 or 1, text lengths 1
+to 125, finite positive scales), parameter classes and node classes against the schema, strictly
+ascending addresses within a table and no repeated pair of parameter class and path. Any fault is
+reported as file:line and nothing is written. The output is written beside its target and renamed
+over it, so a failed run leaves the previous file intact.
+"""
+
+import argparse
+import csv
+import math
+import os
+import re
+import sys
+import tempfile
+
+MAX_ADDRESS = 65533
+MAX_TEXT_REGISTERS = 125
+
+BASIC = ['address', 'paramClass', 'path']
+KINDS = {
+    'RegisterEntry': BASIC,
+    'Int64RegisterEntry': BASIC + ['twoRegisters', 'unsigned'],
+    'StringRegisterEntry': BASIC + ['length'],
+    'NodeRegisterEntry': BASIC + ['registry'],
+    'Float64RegisterEntry': ['address32', 'address16', 'paramClass', 'path', 'scaleSi', 'scaleIp',
+                             'twoRegisters16', 'unsigned'],
+}
+
+# The tables in the order the map loads them, with their record kinds.
+TABLES = [
+    ('Coils', 'RegisterEntry'),
+    ('DiscreteInputs', 'RegisterEntry'),
+    ('HoldingRegistersDateType', 'RegisterEntry'),
+    ('HoldingRegistersEnumType', 'RegisterEntry'),
+    ('HoldingRegistersFloat64Type', 'Float64RegisterEntry'),
+    ('HoldingRegistersInt64Type', 'Int64RegisterEntry'),
+    ('HoldingRegistersNodeType', 'NodeRegisterEntry'),
+    ('HoldingRegistersStringType', 'StringRegisterEntry'),
+    ('HoldingRegistersTimeType', 'RegisterEntry'),
+    ('InputRegistersEnumType', 'RegisterEntry'),
+    ('InputRegistersFloat64Type', 'Float64RegisterEntry'),
+    ('InputRegistersInt64Type', 'Int64RegisterEntry'),
+    ('InputRegistersStringType', 'StringRegisterEntry'),
+    ('InputRegistersDateType', 'RegisterEntry'),
+    ('InputRegistersTimeType', 'RegisterEntry'),
+]
+
+ITEM_RE = re.compile(r'^([A-Z][A-Za-z0-9]*)(?:\[(\d+)\])?$')
+INT_RE = re.compile(r'^\d+$')
+NAME_RE = re.compile(r'^[a-z][A-Za-z0-9]*$')
+SCALE_RE = re.compile(r'^\d+(\.\d+)?$')
+
+
+class Errors:
+    def __init__(self):
+        self.messages = []
+
+    def add(self, where, text):
+        self.messages.append('%s: %s' % (where, text))
+
+
+class Row:
+    def __init__(self, where):
+        self.where = where
+        self.values = {}
+        self.path = []      # (node class, sub-index)
+
+
+def read_keys(path, errors, column='key'):
+    keys = set()
+    try:
+        with open(path, newline='', encoding='utf-8') as f:
+            reader = csv.DictReader(f)
+            if not reader.fieldnames or column not in reader.fieldnames:
+                errors.add('%s:1' % path, 'expected a column %s' % column)
+                return keys
+            for record in reader:
+                keys.add((record[column] or '').strip())
+    except OSError as e:
+        errors.add(path, 'cannot read: %s' % e.strerror)
+    return keys
+
+
+def parse_int(text, where, column, errors, low, high):
+    if not INT_RE.match(text):
+        errors.add(where, "%s '%s' is not a whole number" % (column, text))
+        return None
+    value = int(text)
+    if value < low or value > high:
+        errors.add(where, '%s %d is outside %d to %d' % (column, value, low, high))
+        return None
+    return value
+
+
+def parse_scale(text, where, column, errors):
+    if not SCALE_RE.match(text):
+        errors.add(where, "%s '%s' is not a plain decimal number" % (column, text))
+        return None
+    value = float(text)
+    if not math.isfinite(value) or value <= 0:
+        errors.add(where, '%s must be above 0' % column)
+        return None
+    return text
+
+
+def parse_path(text, where, node_classes, errors):
+    if not text:
+        errors.add(where, 'empty path')
+        return None
+    items = []
+    ok = True
+    for token in text.split('/'):
+        m = ITEM_RE.match(token)
+        if not m:
+            errors.add(where, "bad path item '%s' (expected Class or Class[n])" % token)
+            ok = False
+            continue
+        name, sub = m.group(1), int(m.group(2) or 0)
+        if name not in node_classes:
+            errors.add(where, "path item '%s': no node class '%s' in the schema" % (token, name))
+            ok = False
+        items.append((name, sub))
+    return items if ok else None
+
+
+def read_table(path, kind, node_classes, param_classes, errors):
+    columns = KINDS[kind]
+    rows = []
+    try:
+        with open(path, newline='', encoding='utf-8') as f:
+            reader = csv.reader(f)
+            header = [c.strip() for c in next(reader, [])]
+            if header != columns:
+                errors.add('%s:1' % path, 'expected the columns %s' % ','.join(columns))
+                return rows
+            for record in reader:
+                where = '%s:%d' % (path, reader.line_num)
+                if not record or all(not c.strip() for c in record):
+                    continue
+                if len(record) != len(columns):
+                    errors.add(where, 'expected %d columns, found %d' % (len(columns), len(record)))
+                    continue
+                row = Row(where)
+                fields = dict(zip(columns, (c.strip() for c in record)))
+                ok = True
+                for column in columns:
+                    text = fields[column]
+                    if column in ('address', 'address32', 'address16'):
+                        value = parse_int(text, where, column, errors, 0, MAX_ADDRESS)
+                    elif column in ('twoRegisters', 'unsigned', 'twoRegisters16'):
+                        value = parse_int(text, where, column, errors, 0, 1)
+                    elif column == 'length':
+                        value = parse_int(text, where, column, errors, 1, MAX_TEXT_REGISTERS)
+                    elif column in ('scaleSi', 'scaleIp'):
+                        value = parse_scale(text, where, column, errors)
+                    elif column == 'paramClass':
+                        value = text
+                        if text not in param_classes:
+                            errors.add(where, "no parameter class '%s' in the schema" % text)
+                            value = None
+                    elif column == 'registry':
+                        value = text
+                        if not NAME_RE.match(text):
+                            errors.add(where, "bad registry accessor name '%s'" % text)
+                            value = None
+                    else:
+                        value = parse_path(text, where, node_classes, errors)
+                    if value is None:
+                        ok = False
+                    row.values[column] = value
+                if ok:
+                    row.path = row.values['path']
+                    rows.append(row)
+    except OSError as e:
+        errors.add(path, 'cannot read: %s' % e.strerror)
+    return rows
+
+
+def check_table(rows, kind, errors):
+    address_columns = ['address32', 'address16'] if kind == 'Float64RegisterEntry' else ['address']
+    for column in address_columns:
+        previous = None
+        for row in rows:
+            address = row.values[column]
+            if previous is not None and address <= previous[0]:
+                what = 'repeats' if address == previous[0] else 'descends from'
+                errors.add(row.where, '%s %d %s %d at %s'
+                           % (column, address, what, previous[0], previous[1]))
+            previous = (address, row.where)
+    seen = {}
+    for row in rows:
+        key = (row.values['paramClass'], tuple(row.path))
+        if key in seen:
+            errors.add(row.where, 'parameter class %s with this path repeats the row at %s'
+                       % (row.values['paramClass'], seen[key]))
+        else:
+            seen[key] = row.where
+
+
+# ---------------------------------------------------------------------------------------------
+# Emitting C++
+
+def cpp_path(items):
+    return ', '.join('NodeKey(NodeClass::Id::%s, %d)' % item for item in items)
+
+
+def cpp_fields(kind, row, path_name):
+    v = row.values
+    path = '%s, %d' % (path_name, len(row.path))
+    param = 'ParamClass::Id::%s' % v['paramClass']
+    if kind == 'Float64RegisterEntry':
+        return '%d, %d, %s, %s, %sf, %sf, %d, %d' % (
+            v['address32'], v['address16'], param, path, v['scaleSi'], v['scaleIp'],
+            v['twoRegisters16'], v['unsigned'])
+    fields = '%d, %s, %s' % (v['address'], param, path)
+    if kind == 'Int64RegisterEntry':
+        fields += ', %d, %d' % (v['twoRegisters'], v['unsigned'])
+    elif kind == 'StringRegisterEntry':
+        fields += ', %d' % v['length']
+    elif kind == 'NodeRegisterEntry':
+        fields += ', &%s()' % v['registry']
+    return fields
+
+
+def generate_source(tables):
+    out = [
+        '// Generated by tools/gen_modbus_tables.py from tables/modbus. Do not edit.',
+        '#include "net/modbus/next/NextStorage.h"',
+        '#include "net/modbus/next/SourceRegistry.h"',
+        '',
+        'namespace Net::Modbus::Next {',
+        '',
+        'using Data::Tree::NodeClass;',
+        'using Data::Tree::NodeKey;',
+        'using Data::Tree::ParamClass;',
+        'using Data::Tree::PathItem;',
+        '',
+        'namespace {',
+        '',
+    ]
+    for name, kind, rows in tables:
+        if not rows:
+            continue
+        prefix = name[:1].lower() + name[1:]
+        out.append('// %s' % name)
+        for index, row in enumerate(rows):
+            out.append('const PathItem %sPath%d[] = {%s};' % (prefix, index, cpp_path(row.path)))
+        out.append('const %s %sEntries[] = {' % (kind, prefix))
+        for index, row in enumerate(rows):
+            out.append('    {%s},' % cpp_fields(kind, row, '%sPath%d' % (prefix, index)))
+        out.append('};')
+        out.append('')
+    out.append('} // namespace')
+    out.append('')
+    for name, kind, rows in tables:
+        if rows:
+            entries = '%sEntries' % (name[:1].lower() + name[1:])
+            out.append('const RegisterTable<%s> NextStorage::%s = {%s, %d};'
+                       % (kind, name, entries, len(rows)))
+        else:
+            out.append('const RegisterTable<%s> NextStorage::%s = {nullptr, 0};' % (kind, name))
+    out.append('')
+    out.append('} // namespace Net::Modbus::Next')
+    out.append('')
+    return '\n'.join(out)
+
+
+def write_atomically(path, text):
+    mask = os.umask(0)
+    os.umask(mask)
+    directory = os.path.dirname(os.path.abspath(path))
+    os.makedirs(directory, exist_ok=True)
+    fd, temp = tempfile.mkstemp(prefix='.' + os.path.basename(path) + '.', dir=directory)
+    try:
+        with os.fdopen(fd, 'w', encoding='utf-8') as f:
+            f.write(text)
+        os.chmod(temp, 0o666 & ~mask)
+        os.replace(temp, path)
+    except OSError:
+        if os.path.exists(temp):
+            os.remove(temp)
+        raise
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    parser.add_argument('--node-classes', required=True, help='schema/node_classes.csv')
+    parser.add_argument('--param-classes', required=True, help='schema/param_classes.csv')
+    parser.add_argument('--tables', required=True, help='folder of the table files')
+    parser.add_argument('--source', required=True, help='generated source')
+    args = parser.parse_args(argv)
+
+    errors = Errors()
+    node_classes = read_keys(args.node_classes, errors)
+    param_classes = read_keys(args.param_classes, errors)
+    tables = []
+    if not errors.messages:
+        for name, kind in TABLES:
+            path = os.path.join(args.tables, name + '.csv')
+            rows = read_table(path, kind, node_classes, param_classes, errors)
+            check_table(rows, kind, errors)
+            tables.append((name, kind, rows))
+    if errors.messages:
+        for message in errors.messages:
+            print(message, file=sys.stderr)
+        print('gen_modbus_tables: %d error(s); nothing written' % len(errors.messages),
+              file=sys.stderr)
+        return 1
+    try:
+        write_atomically(args.source, generate_source(tables))
+    except OSError as e:
+        print('gen_modbus_tables: cannot write %s: %s' % (e.filename, e.strerror), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1:]))
