@@ -1,11 +1,14 @@
 #include "app/QmlRegistration.h"
 
 #include "StateChartQmlTypes.h"
+#include "data/enum/ParamSetPurpose.h"
 #include "data/tree/DataPointType.h"
 #include "data/tree/DataType.h"
 #include "data/tree/NodeClass.h"
 #include "data/tree/ParamClass.h"
+#include "data/tree/ParamSetInfo.h"
 #include "data/tree/UnitType.h"
+#include "util/QmlPath.h"
 
 #include <QtQml>
 
@@ -36,6 +39,14 @@ void registerQmlTypes()
     registerUncreatable<Data::Tree::DataPointType>("DataPointType", "Cannot create DataPointType in QML");
     registerUncreatable<Data::Tree::UnitType>("UnitType", "Cannot create UnitType in QML");
     registerUncreatable<Data::Tree::ParamClass>("ParamClass", "Cannot create ParamClass in QML");
+
+    qmlRegisterUncreatableType<Data::Tree::ParamSetInfo>(
+        module, 1, 0, "ParamSetInfo", QStringLiteral("Cannot create ParamSetInfo in QML"));
+    qRegisterMetaType<Data::Enum::ParamSetPurpose::Id>();
+    registerUncreatable<Data::Enum::ParamSetPurpose>("ParamSetPurpose", "Cannot create ParamSetPurpose in QML");
+    // The parameter-set folder limit counts in std::size_t.
+    qRegisterMetaType<std::size_t>("std::size_t");
+    qmlRegisterSingletonType<Util::QmlPath>("Tavo.Util", 1, 0, "Path", Util::qmlPathSingletonProvider);
 
     qRegisterMetaType<int>("Core::Idx");
 }

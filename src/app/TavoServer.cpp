@@ -11,7 +11,9 @@ TavoServer::TavoServer(QQmlApplicationEngine *engine, QObject *parent)
     : QObject(parent)
     , m_ioController(nodeAt(Data::Tree::Paths::envDevicesIoc()), m_dataStore.eventManager())
     , m_operatorPanel(engine)
-    , m_modbusManager(nodeAt(Data::Tree::Paths::communicationModbus()), nullptr, m_dataStore.eventManager())
+    , m_environment(nodeAt(Data::Tree::Paths::envSensors())->parent())
+    , m_modbusManager(nodeAt(Data::Tree::Paths::communicationModbus()), &m_environment, m_dataStore.eventManager())
+    , m_heatExchanger(nodeAt(Data::Tree::Paths::heatExchanger()))
     , m_diagnosis(nodeAt(Data::Tree::Paths::diagnosis()))
     , m_localeManager(nodeAt(Data::Tree::Paths::locale()))
     , m_systemStartup(nodeAt(Data::Tree::Paths::system()), m_dataStore.eventManager())
@@ -21,15 +23,17 @@ TavoServer::TavoServer(QQmlApplicationEngine *engine, QObject *parent)
     , m_clock(nodeAt(Data::Tree::Paths::system()))
     , m_securityManager(std::make_unique<Menu::SecurityManager>(
           nodeAt(Data::Tree::Paths::system()), m_dataStore.eventManager()))
-    , m_menuStorage(m_dataStore.rootNode(), nullptr)
-    , m_menuStorageModel(&m_menuStorage, &m_localeManager, m_dataStore.rootNode(), nullptr,
+    , m_menuStorage(m_dataStore.rootNode(), &m_environment)
+    , m_menuStorageModel(&m_menuStorage, &m_localeManager, m_dataStore.rootNode(), &m_environment,
           m_securityManager.get())
     , m_menuProxyModel(&m_menuStorageModel)
     , m_rs485Port(nodeAt(Data::Tree::Paths::communication()))
     , m_canBusManager(nodeAt(Data::Tree::Paths::communication()))
+    , m_deviceInfo(&m_dataStore, m_dataStore.systemInfo(), m_canBusManager.objectDirectory())
     , m_txioManager(&m_dataStore, &m_canBusManager)
     , m_featureManager(
           m_dataStore.rootNode()->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::Server, 0)), this)
+    , m_extDeviceMonitorManager(nodeAt(Data::Tree::Paths::featuresExtDeviceMonitor()), m_dataStore.eventManager())
 {
     connect(&m_updateTimer, &QTimer::timeout, this, &TavoServer::update);
     m_updateTimer.start(100);
@@ -88,6 +92,8 @@ void TavoServer::update()
 {
     m_ioController.update();
     m_txioManager.process();
+    m_environment.process();
+    m_heatExchanger.process();
     m_featureManager.process();
 }
 

@@ -6,6 +6,7 @@
 #include "dbus/connman/ConnmanManager.h"
 #include "dbus/rauc/Rauc.h"
 #include "env/dev/TxioManager.h"
+#include "heatx/HeatExchanger.h"
 #include "menu/SecurityManager.h"
 #include "menu/locale/LocaleManager.h"
 #include "menu/models/MenuFilterProxyModel.h"
@@ -16,10 +17,13 @@
 #include "regl/FeatureManager.h"
 #include "data/tree/Int64Param.h"
 #include "data/tree/PurePath.h"
+#include "env/Environment.h"
 #include "env/dev/Clock.h"
+#include "env/dev/ExtDeviceMonitorManager.h"
 #include "env/dev/IoController.h"
 #include "env/dev/OperatorPanel.h"
 #include "net/canbus/CanBusManager.h"
+#include "net/canbus/canopen/DeviceInfo.h"
 #include "net/modbus/ModbusManager.h"
 #include "util/SystemdWatchdog.h"
 
@@ -42,6 +46,7 @@ class TavoServer : public QObject
     Q_PROPERTY(Env::Dev::Clock *clock READ clock CONSTANT)
     Q_PROPERTY(Menu::Models::MenuFilterProxyModel *menuProxyModel READ menuProxyModel CONSTANT)
     Q_PROPERTY(Env::Dev::OperatorPanel *operatorPanel READ operatorPanel CONSTANT)
+    Q_PROPERTY(Env::Environment *environment READ environment CONSTANT)
     Q_PROPERTY(Menu::SecurityManager *securityManager READ securityManager CONSTANT)
     Q_PROPERTY(Menu::Models::MenuStorage *menuStorage READ menuStorage CONSTANT)
 
@@ -62,6 +67,7 @@ public:
     Env::Dev::Clock *clock() { return &m_clock; }
     Menu::Models::MenuFilterProxyModel *menuProxyModel() { return &m_menuProxyModel; }
     Env::Dev::OperatorPanel *operatorPanel() { return &m_operatorPanel; }
+    Env::Environment *environment() { return &m_environment; }
     Menu::SecurityManager *securityManager() { return m_securityManager.get(); }
     Menu::Models::MenuStorage *menuStorage() { return &m_menuStorage; }
 
@@ -93,7 +99,9 @@ private:
     Env::Dev::OperatorPanel m_operatorPanel;
     DBus::Rauc::Rauc m_rauc;
     DBus::Systemd m_systemd;
+    Env::Environment m_environment;
     Net::Modbus::ModbusManager m_modbusManager;
+    HeatX::HeatExchanger m_heatExchanger;
     Regl::Diagnosis m_diagnosis;
     Menu::Locale::LocaleManager m_localeManager;
     Data::System::SystemStartup m_systemStartup;
@@ -106,7 +114,9 @@ private:
     Menu::Models::MenuFilterProxyModel m_menuProxyModel;
     Net::Rs485::Rs485Port m_rs485Port;
     Net::Canbus::CanBusManager m_canBusManager;
+    Net::Canbus::Canopen::DeviceInfo m_deviceInfo;
     Env::Dev::TxioManager m_txioManager;
     Regl::FeatureManager m_featureManager;
     Util::SystemdWatchdog m_systemdWatchdog;
+    Env::Dev::ExtDeviceMonitorManager m_extDeviceMonitorManager;
 };

@@ -3,8 +3,14 @@
 #include "config/Config.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/DateProcessData.h"
+#include "data/tree/ParamSetDao.h"
+#include "data/tree/ParamSetInfo.h"
+#include "util/FileUtils.h"
 #include "util/Logging.h"
+#include "util/SkeletonSaveFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -78,13 +84,49 @@ bool copyAtomically(const QString &from, const QString &to)
 
 } // namespace
 
+DataStore::Folders DataStore::Folders::configured()
+{
+    return {Config::varLibDir(), Config::defaultDir(), Config::spoolDir(), Config::paramSetDir(),
+        Config::usbMountPoint(), Config::usbDevice()};
+}
+
+namespace {
+
+// The folder of the unit's own sets exists from the start, so that its limit can watch it.
+QString existingFolder(const QString &path)
+{
+    if (!Util::ensureDir(path))
+        qCWarning(logCategoryData) << "Could not create directory:" << path;
+    return path;
+}
+
+QString inFolder(const QString &folder, const QString &configuredPath)
+{
+    return QDir(folder).filePath(QFileInfo(configuredPath).fileName());
+}
+
+} // namespace
+
 DataStore::DataStore(QObject *parent)
+    : DataStore(Folders::configured(), parent)
+{
+}
+
+DataStore::DataStore(const Folders &folders, QObject *parent)
     : QObject(parent)
+    , m_folders(folders)
     , m_nodeParamConnection(openWorkingDatabase(NodeParam))
     , m_eternalLogConnection(openWorkingDatabase(EternalLog))
     , m_root(buildTree())
-    , m_deviceDataManager(m_root->getNode(Tree::Paths::systemDeviceData()))
+    , m_eventManager(workingFile(EventLog), defaultFile(EventLog))
+    , m_systemInfo(systemNode())
+    , m_usbStorage(m_folders.usbDevice.toLatin1())
+    , m_paramSetDirLimit(existingFolder(m_folders.paramSets), {QStringLiteral("*.") + paramSetSuffix()},
+          QDir::Files, maxParamSets)
+    , m_deviceDataManager(m_root->getNode(Tree::Paths::systemDeviceData()), workingFile(DeviceData))
+    , m_factorySettingsDate(bindFactorySettingsDate())
 {
+    updateFactorySettingsDate();
 }
 
 // The tree of the node-parameter database, or of a temporary copy of its default when the
@@ -93,7 +135,7 @@ std::shared_ptr<Tree::Node> DataStore::buildTree()
 {
     if (auto root = Tree::Node::createRoot(*m_nodeParamConnection))
         return root;
-    qCWarning(logCategoryData) << "Database holds no data tree:" << databaseFile(NodeParam)
+    qCWarning(logCategoryData) << "Database holds no data tree:" << workingFile(NodeParam)
                                << "- this pass runs on a temporary copy of its default";
     m_nodeParamConnection = openDefaultCopy(NodeParam);
     if (auto root = Tree::Node::createRoot(*m_nodeParamConnection))
@@ -105,7 +147,7 @@ DataStore::~DataStore() = default;
 
 std::unique_ptr<SqliteConnection> DataStore::openWorkingDatabase(DatabaseId id)
 {
-    const QString working = databaseFile(id);
+    const QString working = workingFile(id);
     try {
         return std::make_unique<SqliteConnection>(working);
     } catch (const std::runtime_error &) {
@@ -118,14 +160,232 @@ std::unique_ptr<SqliteConnection> DataStore::openWorkingDatabase(DatabaseId id)
 // The default copied into a temporary folder: the pass can run, and its changes are not kept.
 std::unique_ptr<SqliteConnection> DataStore::openDefaultCopy(DatabaseId id)
 {
-    const QString working = databaseFile(id);
+    const QString working = workingFile(id);
     if (!m_fallbackDir)
         m_fallbackDir = std::make_unique<QTemporaryDir>();
     const QString fallback = m_fallbackDir->filePath(QFileInfo(working).fileName());
-    if (!m_fallbackDir->isValid() || !copyAtomically(defaultDatabaseFile(id), fallback)
+    if (!m_fallbackDir->isValid() || !copyAtomically(defaultFile(id), fallback)
         || !QFile::setPermissions(fallback, QFile::permissions(fallback) | QFileDevice::WriteOwner))
         throw std::runtime_error("Database could not be opened");
     return std::make_unique<SqliteConnection>(fallback);
+}
+
+std::shared_ptr<Tree::Node> DataStore::systemNode() const
+{
+    return m_root->getNode(Tree::Paths::system());
+}
+
+std::shared_ptr<Tree::DateProcessData> DataStore::bindFactorySettingsDate() const
+{
+    const auto node = systemNode();
+    if (const auto found = node->findDataPoint(Tree::ParamClass::FactorySettingsDate))
+        return std::dynamic_pointer_cast<Tree::DateProcessData>(found);
+    return node->dataPoint<Tree::DateProcessData>(Tree::ParamClass::FactorySettingsDate);
+}
+
+QString DataStore::workingFile(DatabaseId id) const
+{
+    return inFolder(m_folders.data, databaseFile(id));
+}
+
+QString DataStore::defaultFile(DatabaseId id) const
+{
+    return inFolder(m_folders.defaults, defaultDatabaseFile(id));
+}
+
+QString DataStore::spoolFile(DatabaseId id) const
+{
+    return inFolder(m_folders.spool, spoolDatabaseFile(id));
+}
+
+QUrl DataStore::paramSetFolder() const
+{
+    return QUrl::fromLocalFile(m_folders.paramSets);
+}
+
+QUrl DataStore::usbStorageFolder() const
+{
+    return QUrl::fromLocalFile(m_folders.usbMountPoint);
+}
+
+QUrl DataStore::usbStorageDeviceFolder() const
+{
+    return QUrl::fromLocalFile(usbStorageFolder().toLocalFile() + QLatin1Char('/') + usbStorageDeviceFolderName());
+}
+
+QString DataStore::usbStorageDeviceFolderName() const
+{
+    const System::SerialNumber *serialNumber = m_systemInfo.serialNumber();
+    return QStringLiteral("DUVorar_") + (serialNumber ? serialNumber->toString() : QStringLiteral("unknown"));
+}
+
+QString DataStore::paramSetSuffix()
+{
+    return QStringLiteral("duvorar");
+}
+
+void DataStore::logTree() const
+{
+    m_root->logTree();
+}
+
+Tree::ParamSetInfo *DataStore::loadParamSetInfo(const QUrl &sourceUrl) const
+{
+    if (!sourceUrl.isLocalFile())
+        return nullptr;
+    return Tree::ParamSetDao().loadInfo(sourceUrl.toLocalFile()).release();
+}
+
+bool DataStore::isParamSetCompatible(const QUrl &sourceUrl) const
+{
+    if (!sourceUrl.isLocalFile())
+        return false;
+    const QString path = sourceUrl.toLocalFile();
+    // The readers open the file for writing, which would create a missing one.
+    if (!QFileInfo(path).isFile())
+        return false;
+    const Tree::ParamSetDao dao;
+    if (dao.isMotorManagementOn(path)
+        && (!m_systemInfo.isMotorManagementAvailable()
+            || !m_systemInfo.isFanDriveTypeAvailable(dao.fanDriveType(path).value_or(Enum::FanDriveType::EcFan))))
+        return false;
+    if (dao.isHydroPadOn(path) && !m_systemInfo.isHydroPadAvailable())
+        return false;
+    if (dao.isAutomaticPurgeOn(path) && !m_systemInfo.isAutomaticPurgeAvailable())
+        return false;
+    const QString schema = defaultFile(NodeParam);
+    // A set from a stick has seen no value check: the import refuses what the schema refuses.
+    return dao.hasOnlyKnownEnumValues(path, schema) && dao.hasOnlyValidContent(path, schema);
+}
+
+bool DataStore::loadParamSet(const QUrl &sourceUrl)
+{
+    if (!sourceUrl.isLocalFile() || !loadIntoSpool(sourceUrl.toLocalFile(), Enum::StartupPostProcess::Fans))
+        return false;
+    m_eventManager.triggerEvent(Evt::EventClass::ParamSetLoaded);
+    return true;
+}
+
+QVariant DataStore::saveParamSet(const QUrl &targetUrl, Enum::ParamSetPurpose::Id purpose)
+{
+    if (!targetUrl.isLocalFile())
+        return QVariant::fromValue(nullptr);
+    const auto filePath = saveParamSetTo(targetUrl.toLocalFile(), purpose, true);
+    if (!filePath)
+        return QVariant::fromValue(nullptr);
+    return QVariant(QUrl::fromLocalFile(*filePath));
+}
+
+bool DataStore::hasFactorySettings() const
+{
+    return QFileInfo::exists(workingFile(Factory));
+}
+
+bool DataStore::loadFactorySettings()
+{
+    if (!loadIntoSpool(workingFile(Factory), Enum::StartupPostProcess::None))
+        return false;
+    m_eventManager.triggerEvent(Evt::EventClass::FactoryLoaded);
+    return true;
+}
+
+bool DataStore::saveFactorySettings()
+{
+    const QString path = workingFile(Factory);
+    // The old settings stay until the new file replaces them in one rename.
+    if (QFileInfo::exists(path))
+        qCInfo(logCategoryData) << "Overwriting (i.e. removing) existing factory settings: " << path;
+    const bool saved = saveParamSetTo(path, Enum::ParamSetPurpose::FactoryPreset, false, true).has_value();
+    updateFactorySettingsDate();
+    return saved;
+}
+
+void DataStore::updateFactorySettingsDate()
+{
+    if (!m_factorySettingsDate)
+        return;
+    m_factorySettingsDate->setContent(readFactorySettingsDate());
+}
+
+std::optional<QDate> DataStore::readFactorySettingsDate() const
+{
+    const auto info = Tree::ParamSetDao().loadInfo(workingFile(Factory));
+    if (!info)
+        return std::nullopt;
+    return info->time().date();
+}
+
+bool DataStore::loadIntoSpool(const QString &sourcePath, Enum::StartupPostProcess::Id startupPostProcess)
+{
+    const QString spoolPath = spoolFile(NodeParam);
+    if (QFileInfo::exists(spoolPath)) {
+        qCWarning(logCategoryData) << "Removing spooled file from previous load: " << spoolPath;
+        if (!QFile::remove(spoolPath)) {
+            qCWarning(logCategoryData) << "Could not remove spooled file from previous load: " << spoolPath;
+            return false;
+        }
+    }
+    const Util::SkeletonSaveFile skeleton(spoolPath, defaultFile(NodeParam));
+    if (!skeleton.isValid()) {
+        qCWarning(logCategoryData) << "Could not copy database skeleton to" << skeleton.filePath();
+        return false;
+    }
+    if (!Tree::ParamSetDao().importParamSet(sourcePath, skeleton.filePath(), startupPostProcess)) {
+        qCWarning(logCategoryData) << "Could not load parameter set" << sourcePath;
+        return false;
+    }
+    if (!skeleton.copy()) {
+        qCWarning(logCategoryData) << "Could not copy database to" << spoolPath;
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<Tree::ParamSetInfo> DataStore::createParamSetInfo(const QDateTime &time,
+    Enum::ParamSetPurpose::Id purpose) const
+{
+    return std::make_unique<Tree::ParamSetInfo>(System::SystemInfo::paramSetFormatVersion(), time, purpose,
+        m_systemInfo.softwareVersion(), m_systemInfo.serialNumber(), m_systemInfo.systemVariant());
+}
+
+std::optional<QString> DataStore::saveParamSetTo(const QString &path, Enum::ParamSetPurpose::Id purpose,
+    bool isFolder, bool replace)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto info = createParamSetInfo(now, purpose);
+    const QString folder = isFolder ? path : QFileInfo(path).path();
+    if (!Util::ensureDir(folder)) {
+        qCWarning(logCategoryData) << "Could not create directory for writing parameter set:" << path;
+        return std::nullopt;
+    }
+    const QString filePath = isFolder
+        ? Util::uniqueFilePath(folder, info->time().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")),
+              paramSetSuffix(), maxNameAttempts)
+        : path;
+    if (filePath.isEmpty()) {
+        qCWarning(logCategoryData) << "Could not calculate path for writing parameter set";
+        return std::nullopt;
+    }
+    return writeParamSet(filePath, *info, replace);
+}
+
+std::optional<QString> DataStore::writeParamSet(const QString &filePath, const Tree::ParamSetInfo &info, bool replace)
+{
+    qCInfo(logCategoryData) << "Saving parameter set to" << filePath;
+    const Util::SkeletonSaveFile skeleton(filePath, defaultFile(ParamSet));
+    if (!skeleton.isValid()) {
+        qCWarning(logCategoryData) << "Could not copy parameter set skeleton to" << skeleton.filePath();
+        return std::nullopt;
+    }
+    if (!Tree::ParamSetDao().exportParamSet(m_nodeParamConnection->database(), skeleton.filePath(), info)) {
+        qCWarning(logCategoryData) << "Could not save parameter set";
+        return std::nullopt;
+    }
+    if (!(replace ? skeleton.replace() : skeleton.copy())) {
+        qCWarning(logCategoryData) << "Could not copy parameter set to" << filePath;
+        return std::nullopt;
+    }
+    return filePath;
 }
 
 QString DataStore::databaseFile(DatabaseId id)

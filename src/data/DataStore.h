@@ -2,42 +2,111 @@
 
 #include "data/DatabaseId.h"
 #include "data/SqliteConnection.h"
+#include "data/enum/ParamSetPurpose.h"
+#include "data/enum/StartupPostProcess.h"
 #include "data/evt/EventManager.h"
 #include "data/system/DeviceDataManager.h"
+#include "data/system/SystemInfo.h"
+#include "data/system/SystemManager.h"
+#include "data/system/UsbStorage.h"
+#include "util/DirLimit.h"
 
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <QVariant>
 
 #include <memory>
+#include <optional>
 
 namespace Data {
 
 namespace Tree {
+class DateProcessData;
 class Node;
-}
+class ParamSetInfo;
+} // namespace Tree
 
-// Owner of the unit's databases: opens the node-parameter and permanent-log databases for one pass
-// of the restart loop. The static part maps the data files to their paths and keeps the working
-// files between passes: missing ones are copied from their defaults, and the node-parameter
-// database can be removed or replaced by its spooled copy.
+// Owner of the unit's databases for one pass of the restart loop: opens the node-parameter and
+// permanent-log databases, builds the data tree, owns the event manager and the system objects,
+// and saves, previews, tests and loads parameter sets and factory settings. A load builds a new
+// node-parameter database in the spool; the restart that follows puts it in place.
+//
+// The static part maps the data files to their configured paths and keeps the working files
+// between passes: missing ones are copied from their defaults, and the node-parameter database
+// can be removed or replaced by its spooled copy.
 class DataStore : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(Data::Evt::EventManager *eventManager READ eventManager CONSTANT)
+    Q_PROPERTY(Data::System::SystemManager *systemManager READ systemManager CONSTANT)
+    Q_PROPERTY(Data::System::UsbStorage *usbStorage READ usbStorage CONSTANT)
+    Q_PROPERTY(Util::DirLimit *paramSetDirLimit READ paramSetDirLimit CONSTANT)
+    Q_PROPERTY(QUrl paramSetFolder READ paramSetFolder CONSTANT)
+    Q_PROPERTY(QUrl usbStorageFolder READ usbStorageFolder CONSTANT)
+    Q_PROPERTY(QUrl usbStorageDeviceFolder READ usbStorageDeviceFolder CONSTANT)
+    Q_PROPERTY(QString paramSetSuffix READ paramSetSuffix CONSTANT)
 
 public:
-    // Opens the working databases and builds the data tree. A database that cannot be opened, or holds
-    // no tree, is left untouched for service and the pass runs on a temporary copy of its default;
-    // throws std::runtime_error when that fails too.
+    // Where the store keeps and finds its files.
+    struct Folders
+    {
+        QString data;          // working databases, factory settings, device data
+        QString defaults;      // installed default databases and the parameter-set skeleton
+        QString spool;         // the node-parameter database built by a load
+        QString paramSets;     // the unit's own parameter sets
+        QString usbMountPoint; // the USB stick's file system
+        QString usbDevice;     // the USB stick's device link
+
+        // The build's configured folders.
+        static Folders configured();
+    };
+
+    static constexpr int maxParamSets = 20;
+    static constexpr unsigned maxNameAttempts = 1000;
+
+    // Opens the working databases and builds the data tree. A database that cannot be opened, or
+    // holds no tree, is left untouched for service and the pass runs on a temporary copy of its
+    // default; throws std::runtime_error when that fails too.
     explicit DataStore(QObject *parent = nullptr);
+    explicit DataStore(const Folders &folders, QObject *parent = nullptr);
     ~DataStore() override;
 
     std::shared_ptr<Tree::Node> rootNode() const { return m_root; }
     Evt::EventManager *eventManager() { return &m_eventManager; }
+    System::SystemInfo *systemInfo() { return &m_systemInfo; }
+    System::SystemManager *systemManager() { return &m_systemManager; }
+    System::UsbStorage *usbStorage() { return &m_usbStorage; }
+    Util::DirLimit *paramSetDirLimit() { return &m_paramSetDirLimit; }
     SqliteConnection &eternalLogConnection() { return *m_eternalLogConnection; }
 
-    // Paths of a file; std::out_of_range for an id without an entry in that table.
+    QUrl paramSetFolder() const;
+    QUrl usbStorageFolder() const;
+    QUrl usbStorageDeviceFolder() const;
+    QString usbStorageDeviceFolderName() const;
+    static QString paramSetSuffix();
+
+    // The working, default and spool paths of a file in this store's folders; std::out_of_range
+    // for an id without an entry in that table.
+    QString workingFile(DatabaseId id) const;
+    QString defaultFile(DatabaseId id) const;
+    QString spoolFile(DatabaseId id) const;
+
+    Q_INVOKABLE void logTree() const;
+    // Null when the file is no parameter set; the caller (in QML the script engine) owns it.
+    Q_INVOKABLE Data::Tree::ParamSetInfo *loadParamSetInfo(const QUrl &sourceUrl) const;
+    Q_INVOKABLE bool isParamSetCompatible(const QUrl &sourceUrl) const;
+    // Builds the spool from the set and raises ParamSetLoaded; the caller then restarts.
+    Q_INVOKABLE bool loadParamSet(const QUrl &sourceUrl);
+    // A new set in the folder targetUrl (created when missing): the file's URL, or null.
+    Q_INVOKABLE QVariant saveParamSet(const QUrl &targetUrl, Data::Enum::ParamSetPurpose::Id purpose);
+    Q_INVOKABLE bool hasFactorySettings() const;
+    Q_INVOKABLE bool loadFactorySettings();
+    Q_INVOKABLE bool saveFactorySettings();
+
+    // Paths of a file in the configured folders; std::out_of_range for an id without an entry in
+    // that table.
     static QString databaseFile(DatabaseId id);
     static QString defaultDatabaseFile(DatabaseId id);
     static QString spoolDatabaseFile(DatabaseId id);
@@ -60,13 +129,32 @@ private:
     std::unique_ptr<SqliteConnection> openWorkingDatabase(DatabaseId id);
     std::unique_ptr<SqliteConnection> openDefaultCopy(DatabaseId id);
     std::shared_ptr<Tree::Node> buildTree();
+    std::shared_ptr<Tree::Node> systemNode() const;
+    std::shared_ptr<Tree::DateProcessData> bindFactorySettingsDate() const;
 
+    void updateFactorySettingsDate();
+    std::optional<QDate> readFactorySettingsDate() const;
+    bool loadIntoSpool(const QString &sourcePath, Enum::StartupPostProcess::Id startupPostProcess);
+    std::unique_ptr<Tree::ParamSetInfo> createParamSetInfo(const QDateTime &time,
+        Enum::ParamSetPurpose::Id purpose) const;
+    // A folder gets a new file named after the time; a file path is written as it is, and
+    // replaced in one step when replace is set.
+    std::optional<QString> saveParamSetTo(const QString &path, Enum::ParamSetPurpose::Id purpose,
+        bool isFolder, bool replace = false);
+    std::optional<QString> writeParamSet(const QString &filePath, const Tree::ParamSetInfo &info, bool replace);
+
+    Folders m_folders;
     std::unique_ptr<QTemporaryDir> m_fallbackDir; // made only when a working database fails
     std::unique_ptr<SqliteConnection> m_nodeParamConnection;
     std::unique_ptr<SqliteConnection> m_eternalLogConnection;
     std::shared_ptr<Tree::Node> m_root;
     Evt::EventManager m_eventManager;
+    System::SystemInfo m_systemInfo;
+    System::SystemManager m_systemManager;
+    System::UsbStorage m_usbStorage;
+    Util::DirLimit m_paramSetDirLimit;
     System::DeviceDataManager m_deviceDataManager;
+    std::shared_ptr<Tree::DateProcessData> m_factorySettingsDate;
 };
 
 } // namespace Data

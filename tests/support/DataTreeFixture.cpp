@@ -2,6 +2,7 @@
 
 #include "config/Config.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -74,6 +75,17 @@ DataTreeFixture::DataTreeFixture(const QString &tablesFrom)
         QStringLiteral("BEGIN;\n") + tables + schemaScript() + QStringLiteral("COMMIT;\n"));
 }
 
+DataTreeFixture::DataTreeFixture(DefaultSchema)
+{
+    const QString source = defaultDatabase();
+    const QString target = filePath();
+    if (!QFile::copy(source, target)) {
+        qWarning() << "cannot copy" << source << "to" << target;
+        return;
+    }
+    m_valid = QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 QString DataTreeFixture::filePath() const
 {
     return m_temp.path(fileName);
@@ -92,6 +104,23 @@ QVariant DataTreeFixture::queryValue(const QString &statement) const
             value = query.value(0);
     });
     return value;
+}
+
+bool DataTreeFixture::setFloat64Unit(int paramClassId, int unitTypeId) const
+{
+    return exec(QStringLiteral("UPDATE param_float64_classes SET unit_types_id = %1 "
+                               "WHERE param_classes_id = %2;\n")
+                    .arg(unitTypeId)
+                    .arg(paramClassId));
+}
+
+bool DataTreeFixture::setFloat64Limits(int paramClassId, double min, double max) const
+{
+    return exec(QStringLiteral("UPDATE param_float64_classes SET param_float64_classes_min = %1, "
+                               "param_float64_classes_max = %2 WHERE param_classes_id = %3;\n")
+                    .arg(min, 0, 'g', 17)
+                    .arg(max, 0, 'g', 17)
+                    .arg(paramClassId));
 }
 
 QString DataTreeFixture::defaultDatabase()

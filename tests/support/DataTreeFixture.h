@@ -37,12 +37,24 @@ public:
     // Takes the table definitions from another node-parameter database.
     explicit DataTreeFixture(const QString &tablesFrom);
 
+    // Selects the whole schema of the generated default database (every class, enum and unit as
+    // the unit has them) instead of the small one above; the tree then holds only the root.
+    struct DefaultSchema
+    {
+    };
+    explicit DataTreeFixture(DefaultSchema);
+
     bool isValid() const { return m_valid; }
     QString filePath() const;
     // Runs further statements on the file (separated by ';' at line ends).
     bool exec(const QString &script) const;
     // The first column of the first row, e.g. of "SELECT COUNT(*) FROM node_objects".
     QVariant queryValue(const QString &statement) const;
+    // Gives a Float64 parameter class another unit (a Data::Tree::UnitType::Id), for the cases
+    // of a data point in an unexpected unit. Takes effect for a tree loaded afterwards.
+    bool setFloat64Unit(int paramClassId, int unitTypeId) const;
+    // Gives a Float64 parameter class other limits, for values that the unit's own limits refuse.
+    bool setFloat64Limits(int paramClassId, double min, double max) const;
 
     // The generated default node-parameter database.
     static QString defaultDatabase();

@@ -1,6 +1,7 @@
 #include "net/canbus/canopen/CanOpenManager.h"
 
 #include "net/canbus/CanDevice.h"
+#include "net/canbus/canopen/CanOpenTunnel.h"
 
 namespace Net::Canbus::Canopen {
 
@@ -10,15 +11,19 @@ CanOpenManager::CanOpenManager(std::shared_ptr<Data::Tree::Node> communicationNo
     , m_canOpen(objectDirectory, canDevice)
     , m_nmt(&m_canOpen)
     , m_heartbeat(std::move(communicationNode), &m_canOpen.network())
+    , m_sdo(&m_canOpen)
 {
     connect(canDevice, &CanDevice::canOpenFrameAvailable, &m_canOpen, &CanOpen::framesReceived);
+    m_tunnel = std::make_shared<CanOpenTunnel>(&m_sdo);
     for (unsigned index = 0; index < rpdoCount; ++index)
         m_rpdos.push_back(std::make_unique<CanOpenRpdo>(&m_canOpen, static_cast<int>(index)));
 }
 
 CanOpenManager::~CanOpenManager()
 {
-    // The listeners go first, in index order; the members follow in reverse order of construction.
+    // The tunnel reference goes first (a gateway may keep the tunnel), then the listeners in index
+    // order; the members follow in reverse order of construction.
+    m_tunnel.reset();
     for (auto &rpdo : m_rpdos)
         rpdo.reset();
 }

@@ -9,8 +9,8 @@
 #include "data/tree/NodeParam.h"
 #include "data/tree/StringParam.h"
 #include "data/tree/TimeParam.h"
+#include "lib/units/UnitHelper.h"
 #include "net/modbus/next/DataUnit.h"
-#include "net/modbus/next/UnitPairs.h"
 #include "util/Conversions.h"
 #include "util/Logging.h"
 
@@ -112,7 +112,7 @@ QVector<quint16> encodeFloat64(const DataUnit &unit, const Data::Tree::Float64Da
     if (!std::isfinite(value))
         value = 0.0;
     if (!format.isSi)
-        value = UnitPairs::toPartner(dataPoint.unitTypeId(), value);
+        value = Lib::Units::UnitHelper::toOtherSystem(value, dataPoint.unitTypeId());
     if (format.is32Bit) {
         const float single = float(value);
         quint32 bits = 0;
@@ -251,7 +251,9 @@ Result decodeFloat64(const DataUnit &unit, const QVector<quint16> &values,
         value /= s;
     }
     if (!format.isSi)
-        value = UnitPairs::fromPartner(param.unitTypeId(), value);
+        value = Lib::Units::UnitHelper::convert(
+            value, Lib::Units::UnitHelper::otherSystemUnit(param.unitTypeId()), param.unitTypeId())
+                    .value_or(value);
     if (!std::isfinite(value))
         return Result::Refused;
     return answer(param.setContent(value));

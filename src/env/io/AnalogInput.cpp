@@ -1,0 +1,113 @@
+#include "env/io/AnalogInput.h"
+
+#include "data/enum/AnalogInputProfile.h"
+#include "data/tree/BoolProcessData.h"
+#include "data/tree/EnumParam.h"
+#include "data/tree/Float64ProcessData.h"
+#include "data/tree/Node.h"
+#include "env/io/FixedCurrentAiState.h"
+#include "env/io/FixedVoltageAiState.h"
+#include "env/io/ParamCurrentAiState.h"
+#include "env/io/ParamResistanceAiState.h"
+#include "env/io/ParamVoltageAiState.h"
+#include "env/io/RtdAiState.h"
+#include "util/Logging.h"
+#include "util/OptionalDebug.h"
+
+namespace Env::Io {
+
+AnalogInput::AnalogInput(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager)
+    : QObject(nullptr)
+    , Data::Tree::TreeProcessor(node)
+    , m_eventManager(eventManager)
+{
+    if (node) {
+        m_analogInputProfile =
+            node->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::AnalogInputProfile);
+        m_analogSignalValue =
+            node->dataPoint<Data::Tree::Float64ProcessData>(Data::Tree::ParamClass::AnalogSignalValue);
+        m_analogInputUsed =
+            node->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::AnalogInputUsed);
+    }
+    onAnalogInputProfileChanged();
+    if (m_analogInputProfile)
+        connect(m_analogInputProfile.get(), &Data::Tree::EnumParam::contentChanged, this,
+            &AnalogInput::onAnalogInputProfileChanged);
+}
+
+AnalogInput::~AnalogInput()
+{
+    m_aiState.reset();
+}
+
+Data::Enum::AnalogInputMode::Id AnalogInput::analogInputModeId() const
+{
+    return m_aiState ? m_aiState->analogInputModeId() : Data::Enum::AnalogInputMode::Voltage_0_10V;
+}
+
+void AnalogInput::setRawContent(const std::optional<double> &newContent)
+{
+    if (m_aiState)
+        m_aiState->writeRawContent(newContent);
+    updateAnalogSignalValue();
+}
+
+void AnalogInput::updateAnalogSignalValue()
+{
+    if (!m_analogSignalValue)
+        return;
+    const std::optional<double> value = m_aiState ? m_aiState->signalValue() : std::nullopt;
+    qCDebug(logCategoryEnvIoAnalogInput) << m_analogSignalValue << "-->" << value;
+    if (value && m_analogSignalValue->unitTypeId() == Data::Tree::UnitType::Factor)
+        m_analogSignalValue->setContent(value);
+    else
+        m_analogSignalValue->setContent(std::nullopt);
+}
+
+void AnalogInput::onAnalogInputProfileChanged()
+{
+    // The old state goes first: its monitor ends its events and its measurement is emptied
+    // before the new state builds its own.
+    m_aiState.reset();
+    m_aiState = createAiState();
+    connect(m_aiState.get(), &AiState::analogInputModeIdChanged, this,
+        &AnalogInput::onAnalogInputModeChanged);
+    if (const auto input = node())
+        qCInfo(logCategoryEnvIoAnalogInput) << *input << " --> " << m_aiState->analogInputModeId();
+    onAnalogInputModeChanged();
+}
+
+void AnalogInput::onAnalogInputModeChanged()
+{
+    emit analogInputModeChanged(analogInputModeId(), nodeSubidx());
+}
+
+std::unique_ptr<AiState> AnalogInput::createAiState()
+{
+    using Profile = Data::Enum::AnalogInputProfile;
+    const std::optional<int> profile =
+        m_analogInputProfile ? m_analogInputProfile->content() : std::nullopt;
+    switch (profile.value_or(Profile::Voltage_0_10V)) {
+    case Profile::Voltage_2_10V:
+        return std::make_unique<FixedVoltageAiState>(node(), this, volts(10), volts(2), volts(11), volts(1));
+    case Profile::Current_0_20mA:
+        return std::make_unique<FixedCurrentAiState>(
+            node(), this, milliAmperes(20), milliAmperes(0), milliAmperes(22), milliAmperes(0));
+    case Profile::Current_4_20mA:
+        return std::make_unique<FixedCurrentAiState>(
+            node(), this, milliAmperes(20), milliAmperes(4), milliAmperes(22), milliAmperes(2));
+    case Profile::ResistanceThermometer:
+        return std::make_unique<RtdAiState>(node(), this);
+    case Profile::CustomVoltage:
+        return std::make_unique<ParamVoltageAiState>(node(), this);
+    case Profile::CustomCurrent:
+        return std::make_unique<ParamCurrentAiState>(node(), this);
+    case Profile::CustomResistance:
+        return std::make_unique<ParamResistanceAiState>(node(), this);
+    default:
+        // Voltage_0_10V and every value outside the profiles.
+        return std::make_unique<FixedVoltageAiState>(node(), this, volts(10), volts(0), volts(11), volts(0));
+    }
+}
+
+} // namespace Env::Io

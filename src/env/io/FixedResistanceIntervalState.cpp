@@ -1,0 +1,22 @@
+#include "env/io/FixedResistanceIntervalState.h"
+
+namespace Env::Io {
+
+FixedResistanceIntervalState::FixedResistanceIntervalState(std::shared_ptr<Data::Tree::Node> node, Resistance max, Resistance min,
+    int highEventId, int lowEventId)
+    : FixedIntervalStateImpl<Resistance>(std::move(node), Data::Tree::ParamClass::AnalogInputResistance,
+          Data::Tree::UnitType::Ohm, max, min, ohms(hysteresisValue), highEventId, lowEventId)
+{
+    if (const auto &value = valueDataPoint())
+        connect(value.get(), &Data::Tree::Float64ProcessData::contentChanged, this,
+            &FixedResistanceIntervalState::onAnalogInputResistanceChanged);
+}
+
+FixedResistanceIntervalState::~FixedResistanceIntervalState() = default;
+
+void FixedResistanceIntervalState::onAnalogInputResistanceChanged()
+{
+    updateValue();
+}
+
+} // namespace Env::Io

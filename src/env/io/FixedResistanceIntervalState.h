@@ -1,0 +1,25 @@
+#pragma once
+
+#include "env/io/FixedIntervalStateImpl.h"
+#include "env/io/Quantity.h"
+
+namespace Env::Io {
+
+// Classifies the input's resistance (AnalogInputResistance, in Ohm) against fixed thresholds with a hysteresis of
+// 10 Ω.
+class FixedResistanceIntervalState : public FixedIntervalStateImpl<Resistance>
+{
+    Q_OBJECT
+
+public:
+    static constexpr double hysteresisValue = 10.0;
+
+    FixedResistanceIntervalState(std::shared_ptr<Data::Tree::Node> node, Resistance max, Resistance min, int highEventId,
+        int lowEventId);
+    ~FixedResistanceIntervalState() override;
+
+public slots:
+    void onAnalogInputResistanceChanged();
+};
+
+} // namespace Env::Io

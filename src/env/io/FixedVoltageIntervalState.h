@@ -1,0 +1,25 @@
+#pragma once
+
+#include "env/io/FixedIntervalStateImpl.h"
+#include "env/io/Quantity.h"
+
+namespace Env::Io {
+
+// Classifies the input's voltage (AnalogInputVoltage, in Volt) against fixed thresholds with a hysteresis of
+// 0.1 V.
+class FixedVoltageIntervalState : public FixedIntervalStateImpl<Voltage>
+{
+    Q_OBJECT
+
+public:
+    static constexpr double hysteresisValue = 0.1;
+
+    FixedVoltageIntervalState(std::shared_ptr<Data::Tree::Node> node, Voltage max, Voltage min, int highEventId,
+        int lowEventId);
+    ~FixedVoltageIntervalState() override;
+
+public slots:
+    void onAnalogInputVoltageChanged();
+};
+
+} // namespace Env::Io

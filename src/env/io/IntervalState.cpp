@@ -1,0 +1,15 @@
+#include "env/io/IntervalState.h"
+
+#include "data/tree/Node.h"
+
+namespace Env::Io {
+
+IntervalState::IntervalState(std::shared_ptr<Data::Tree::Node> node)
+    : QObject(nullptr)
+    , Data::Tree::TreeProcessor(std::move(node))
+{
+}
+
+IntervalState::~IntervalState() = default;
+
+} // namespace Env::Io

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "env/io/AiState.h"
+#include "env/io/CurrentAiTraits.h"
+#include "env/io/ParamRangeAiState.h"
+
+namespace Env::Io {
+
+class AnalogInput;
+
+// The state of an on-board analog input with a custom current range, set by the limit parameters
+// CurrentAiTraits::minParam and maxParam (current, in milliamperes).
+class ParamCurrentAiState : public ParamRangeAiState<AiState, CurrentAiTraits>
+{
+    Q_OBJECT
+
+public:
+    ParamCurrentAiState(std::shared_ptr<Data::Tree::Node> node, AnalogInput *owner);
+    ~ParamCurrentAiState() override;
+
+    Data::Enum::AnalogInputMode::Id analogInputModeId() const override;
+};
+
+} // namespace Env::Io

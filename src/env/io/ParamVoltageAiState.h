@@ -1,0 +1,24 @@
+#pragma once
+
+#include "env/io/AiState.h"
+#include "env/io/VoltageAiTraits.h"
+#include "env/io/ParamRangeAiState.h"
+
+namespace Env::Io {
+
+class AnalogInput;
+
+// The state of an on-board analog input with a custom voltage range, set by the limit parameters
+// VoltageAiTraits::minParam and maxParam (voltage, in volts).
+class ParamVoltageAiState : public ParamRangeAiState<AiState, VoltageAiTraits>
+{
+    Q_OBJECT
+
+public:
+    ParamVoltageAiState(std::shared_ptr<Data::Tree::Node> node, AnalogInput *owner);
+    ~ParamVoltageAiState() override;
+
+    Data::Enum::AnalogInputMode::Id analogInputModeId() const override;
+};
+
+} // namespace Env::Io

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "env/io/UioAiState.h"
+#include "env/io/VoltageAiTraits.h"
+#include "env/io/ParamRangeAiState.h"
+
+namespace Env::Io {
+
+class UioAnalogInput;
+
+// The state of a universal I/O pin with a custom voltage range, set by the limit parameters
+// VoltageAiTraits::minParam and maxParam (voltage, in volts).
+class ParamVoltageUioAiState : public ParamRangeAiState<UioAiState, VoltageAiTraits>
+{
+    Q_OBJECT
+
+public:
+    ParamVoltageUioAiState(std::shared_ptr<Data::Tree::Node> node, UioAnalogInput *owner);
+    ~ParamVoltageUioAiState() override;
+
+    Data::Enum::UioPinOperatingMode::Id uioPinOperatingModeId() const override;
+};
+
+} // namespace Env::Io

@@ -1,0 +1,142 @@
+#include "env/io/SignalMonitor.h"
+
+#include "data/evt/SingleEventMonitor.h"
+#include "data/tree/BoolProcessData.h"
+#include "data/tree/Node.h"
+#include "env/io/IntervalState.h"
+
+namespace Env::Io {
+
+SignalMonitor::SignalMonitor(std::shared_ptr<Data::Tree::Node> node,
+    std::unique_ptr<IntervalState> intervalState,
+    std::unique_ptr<Data::Evt::SingleEventMonitor> highEventMonitor,
+    std::unique_ptr<Data::Evt::SingleEventMonitor> lowEventMonitor, int preAlarmIntervalMs)
+    : QObject(nullptr)
+    , Data::Tree::TreeProcessor(node)
+    , m_intervalState(std::move(intervalState))
+    , m_highEventMonitor(std::move(highEventMonitor))
+    , m_lowEventMonitor(std::move(lowEventMonitor))
+{
+    if (node) {
+        m_analogInputUsed =
+            node->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::AnalogInputUsed);
+        m_signalMonitorStateAlarm = node->dataPoint<Data::Tree::BoolProcessData>(
+            Data::Tree::ParamClass::SignalMonitorStateAlarm);
+    }
+
+    m_preAlarmTimer.setInterval(preAlarmIntervalMs);
+    m_preAlarmTimer.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the delay is a promise to the operator.
+    m_preAlarmTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_preAlarmTimer, &QTimer::timeout, this, &SignalMonitor::fireEventTimerExpired);
+
+    m_chart.connectToState(QStringLiteral("monitorActive"), this, &SignalMonitor::onMonitorActiveChanged);
+    m_chart.connectToState(QStringLiteral("preAlarmHigh"), this, &SignalMonitor::onPreAlarmChanged);
+    m_chart.connectToState(QStringLiteral("preAlarmLow"), this, &SignalMonitor::onPreAlarmChanged);
+    m_chart.connectToState(QStringLiteral("alarmHigh"), this, &SignalMonitor::onAlarmHighChanged);
+    m_chart.connectToState(QStringLiteral("alarmLow"), this, &SignalMonitor::onAlarmLowChanged);
+    m_chart.start();
+
+    if (m_intervalState)
+        connect(m_intervalState.get(), &IntervalState::stateChanged, this,
+            &SignalMonitor::onMonitorStateChanged);
+    if (m_analogInputUsed)
+        connect(m_analogInputUsed.get(), &Data::Tree::BoolProcessData::contentChanged, this,
+            &SignalMonitor::onAnalogInputUsedChanged);
+    if (m_signalMonitorStateAlarm)
+        m_alarmConnection = connect(m_signalMonitorStateAlarm.get(),
+            &Data::Tree::BoolProcessData::contentChanged, this, &SignalMonitor::alarmActiveChanged);
+    onAnalogInputUsedChanged();
+}
+
+SignalMonitor::~SignalMonitor()
+{
+    // The owner hears nothing of the alarm that ends with the monitor.
+    disconnect(m_alarmConnection);
+    disconnect(&m_chart, nullptr, this, nullptr);
+    if (m_signalMonitorStateAlarm)
+        m_signalMonitorStateAlarm->setContent(std::nullopt);
+    m_signalMonitorStateAlarm.reset();
+    m_analogInputUsed.reset();
+    // An event monitor whose event runs stops it as it goes.
+    m_lowEventMonitor.reset();
+    m_highEventMonitor.reset();
+    m_intervalState.reset();
+}
+
+bool SignalMonitor::alarmActive() const
+{
+    return m_signalMonitorStateAlarm && m_signalMonitorStateAlarm->content().value_or(false);
+}
+
+void SignalMonitor::onMonitorStateChanged()
+{
+    if (!m_intervalState)
+        return;
+    const IntervalState &state = *m_intervalState;
+    if (m_chart.isActive(QStringLiteral("insideInterval"))) {
+        if (state.isAboveInterval())
+            m_chart.submitEvent(QStringLiteral("value.increase.above"));
+        else if (state.isBelowInterval())
+            m_chart.submitEvent(QStringLiteral("value.decrease.below"));
+    } else if (m_chart.isActive(QStringLiteral("preAlarmHigh"))) {
+        if (state.isAtOrBelowMax())
+            m_chart.submitEvent(QStringLiteral("value.decrease.into"));
+    } else if (m_chart.isActive(QStringLiteral("alarmHigh"))) {
+        if (state.isAtOrBelowMaxMinusHyst())
+            m_chart.submitEvent(QStringLiteral("value.decrease.into.hyst"));
+    } else if (m_chart.isActive(QStringLiteral("preAlarmLow"))) {
+        if (state.isAtOrAboveMin())
+            m_chart.submitEvent(QStringLiteral("value.increase.into"));
+    } else if (m_chart.isActive(QStringLiteral("alarmLow"))) {
+        if (state.isAtOrAboveMinPlusHyst())
+            m_chart.submitEvent(QStringLiteral("value.increase.into.hyst"));
+    }
+}
+
+void SignalMonitor::onAnalogInputUsedChanged()
+{
+    const bool used = m_analogInputUsed && m_analogInputUsed->content().value_or(false);
+    m_chart.submitEvent(used ? QStringLiteral("monitor.enable") : QStringLiteral("monitor.disable"));
+}
+
+void SignalMonitor::onMonitorActiveChanged(bool active)
+{
+    Q_UNUSED(active)
+    onMonitorStateChanged();
+}
+
+void SignalMonitor::onPreAlarmChanged(bool active)
+{
+    if (active)
+        m_preAlarmTimer.start();
+    else
+        m_preAlarmTimer.stop();
+}
+
+void SignalMonitor::fireEventTimerExpired()
+{
+    m_chart.submitEvent(QStringLiteral("timer.expired"));
+}
+
+void SignalMonitor::onAlarmHighChanged(bool active)
+{
+    if (m_highEventMonitor)
+        m_highEventMonitor->setEventActive(active);
+    writeAlarm(active);
+}
+
+void SignalMonitor::onAlarmLowChanged(bool active)
+{
+    if (m_lowEventMonitor)
+        m_lowEventMonitor->setEventActive(active);
+    writeAlarm(active);
+}
+
+void SignalMonitor::writeAlarm(bool active)
+{
+    if (m_signalMonitorStateAlarm)
+        m_signalMonitorStateAlarm->setContent(active);
+}
+
+} // namespace Env::Io

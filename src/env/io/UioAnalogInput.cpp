@@ -1,0 +1,182 @@
+#include "env/io/UioAnalogInput.h"
+
+#include "data/tree/BoolProcessData.h"
+#include "data/tree/EnumParam.h"
+#include "data/tree/Float64ProcessData.h"
+#include "data/tree/Node.h"
+#include "data/tree/NodeParam.h"
+#include "data/tree/Paths.h"
+#include "env/io/FixedCurrentUioAiState.h"
+#include "env/io/FixedVoltageUioAiState.h"
+#include "env/io/ParamCurrentUioAiState.h"
+#include "env/io/ParamResistanceUioAiState.h"
+#include "env/io/ParamVoltageUioAiState.h"
+#include "env/io/Quantity.h"
+#include "env/io/RtdUioAiState.h"
+#include "env/io/UioAiState.h"
+#include "util/Logging.h"
+#include "util/OptionalDebug.h"
+
+namespace Env::Io {
+
+namespace {
+
+using Data::Tree::ParamClass;
+
+enum Profile {
+    AiVoltage_0_10V = 1,
+    AiVoltage_2_10V = 2,
+    AiCurrent_0_20mA = 3,
+    AiCurrent_4_20mA = 4,
+    AiResistanceThermometer = 5,
+    AiCustomVoltage = 6,
+    AiCustomCurrent = 7,
+    AiCustomResistance = 8,
+};
+
+} // namespace
+
+UioAnalogInput::UioAnalogInput(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager)
+    : QObject(nullptr)
+    , Data::Tree::TreeProcessor(node)
+    , m_eventManager(eventManager)
+{
+    if (node) {
+        m_profile = node->dataPoint<Data::Tree::EnumParam>(ParamClass::UioType1Profile);
+        m_analogSignalValue = node->dataPoint<Data::Tree::Float64ProcessData>(ParamClass::AnalogSignalValue);
+        m_used = node->dataPoint<Data::Tree::BoolProcessData>(ParamClass::AnalogInputUsed);
+        connect(node.get(), &Data::Tree::Node::useCountChanged, this, &UioAnalogInput::onUseCountChanged);
+    }
+    if (m_profile)
+        connect(m_profile.get(), &Data::Tree::EnumParam::contentChanged, this,
+                &UioAnalogInput::onUioType1ProfileChanged);
+    updateAnalogInputUsed();
+    updateAiState();
+}
+
+UioAnalogInput::~UioAnalogInput()
+{
+    m_aiState.reset();
+}
+
+Data::Enum::UioPinOperatingMode::Id UioAnalogInput::uioPinOperatingModeId() const
+{
+    return m_aiState ? m_aiState->uioPinOperatingModeId() : Data::Enum::UioPinOperatingMode::VoltageMeasurement;
+}
+
+int UioAnalogInput::uioType1Profile() const
+{
+    return m_profile ? m_profile->content().value_or(AiVoltage_0_10V) : AiVoltage_0_10V;
+}
+
+std::unique_ptr<UioAiState> UioAnalogInput::createAiState()
+{
+    switch (uioType1Profile()) {
+    case AiVoltage_0_10V:
+        return std::make_unique<FixedVoltageUioAiState>(node(), this, volts(10), volts(0), volts(11), volts(0));
+    case AiVoltage_2_10V:
+        return std::make_unique<FixedVoltageUioAiState>(node(), this, volts(10), volts(2), volts(11), volts(1));
+    case AiCurrent_0_20mA:
+        return std::make_unique<FixedCurrentUioAiState>(node(), this, milliAmperes(20), milliAmperes(0),
+                                                        milliAmperes(22), milliAmperes(0));
+    case AiCurrent_4_20mA:
+        return std::make_unique<FixedCurrentUioAiState>(node(), this, milliAmperes(20), milliAmperes(4),
+                                                        milliAmperes(22), milliAmperes(2));
+    case AiResistanceThermometer:
+        return std::make_unique<RtdUioAiState>(node(), this);
+    case AiCustomVoltage:
+        return std::make_unique<ParamVoltageUioAiState>(node(), this);
+    case AiCustomCurrent:
+        return std::make_unique<ParamCurrentUioAiState>(node(), this);
+    case AiCustomResistance:
+        return std::make_unique<ParamResistanceUioAiState>(node(), this);
+    default:
+        return nullptr;
+    }
+}
+
+void UioAnalogInput::updateAiState()
+{
+    // The old state goes first: its monitor ends the pin's events and its measurement is emptied.
+    m_aiState.reset();
+    m_aiState = createAiState();
+    if (!m_aiState)
+        return;
+    connect(m_aiState.get(), &UioAiState::uioPinOperatingModeIdChanged, this,
+            &UioAnalogInput::onUioPinOperatingModeChanged);
+    notifyUioPinOperatingMode();
+}
+
+void UioAnalogInput::onUioType1ProfileChanged()
+{
+    updateAiState();
+}
+
+void UioAnalogInput::onUioPinOperatingModeChanged()
+{
+    notifyUioPinOperatingMode();
+}
+
+void UioAnalogInput::notifyUioPinOperatingMode()
+{
+    if (!m_aiState)
+        return;
+    if (logCategoryEnvIoUioAnalogInput().isInfoEnabled()) {
+        const auto pin = node();
+        if (pin)
+            qCInfo(logCategoryEnvIoUioAnalogInput) << *pin << " --> " << m_aiState->uioPinOperatingModeId();
+        else
+            qCInfo(logCategoryEnvIoUioAnalogInput) << "std::shared_ptr(nullptr)"
+                                                   << " --> " << m_aiState->uioPinOperatingModeId();
+    }
+    emit uioPinOperatingModeChanged(m_aiState->uioPinOperatingModeId(), nodeSubidx());
+}
+
+void UioAnalogInput::setRawContent(const std::optional<double> &newContent)
+{
+    if (m_aiState)
+        m_aiState->writeRawContent(newContent);
+    updateAnalogSignalValue();
+}
+
+void UioAnalogInput::updateAnalogSignalValue()
+{
+    if (!m_analogSignalValue)
+        return;
+    const std::optional<double> value = m_aiState ? m_aiState->signalValue() : std::nullopt;
+    qCDebug(logCategoryEnvIoAnalogInput) << m_analogSignalValue << "-->" << value;
+    if (value && m_analogSignalValue->unitTypeId() == Data::Tree::UnitType::Factor)
+        m_analogSignalValue->setContent(value);
+    else
+        m_analogSignalValue->setContent(std::nullopt);
+}
+
+int UioAnalogInput::sensorUseCount() const
+{
+    const auto pin = node();
+    const auto root = pin ? pin->rootNode() : nullptr;
+    const auto sensors = root ? root->findNode(Data::Tree::Paths::envSensors()) : nullptr;
+    if (!sensors)
+        return 0;
+    int count = 0;
+    for (const auto &sensor : sensors->childMap()) {
+        const auto source = sensor.second->findDataPoint(ParamClass::AnalogInputSrc);
+        const auto *param = dynamic_cast<const Data::Tree::NodeParam *>(source.get());
+        if (param && param->content() == pin->entryId())
+            ++count;
+    }
+    return count;
+}
+
+void UioAnalogInput::updateAnalogInputUsed()
+{
+    if (m_used)
+        m_used->setContent(sensorUseCount() != 0);
+}
+
+void UioAnalogInput::onUseCountChanged()
+{
+    updateAnalogInputUsed();
+}
+
+} // namespace Env::Io

@@ -1,0 +1,16 @@
+#include "env/sen/ScaledTempSensorState.h"
+
+#include "data/tree/Node.h"
+
+namespace Env::Sen {
+
+ScaledTempSensorState::ScaledTempSensorState(std::shared_ptr<Data::Tree::Node> node)
+    : TempSensorState(node)
+    , m_scaledTempSensor(node)
+{
+}
+
+// The member's destructor empties TempValue.
+ScaledTempSensorState::~ScaledTempSensorState() = default;
+
+} // namespace Env::Sen

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "data/tree/LinkedFloat64Content.h"
+#include "data/tree/LinkedInt64Content.h"
+#include "data/tree/ParamClass.h"
+#include "data/tree/TreeProcessor.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+namespace Data::Purge {
+class PurgeDataManager;
+}
+namespace Data::Tree {
+class EnumParam;
+class Float64Param;
+class Float64ProcessData;
+} // namespace Data::Tree
+
+namespace HeatX {
+
+// A basin water meter: a pulse-emitting meter on the digital input that ImpulseSrc selects. It
+// follows the input's impulse frequency and counter and turns the frequency into the current
+// water flow in litres per hour. The counter reading taken at construction is the baseline from
+// which impulses are counted; a change of ImpulseSrc forgets it.
+class BasinWaterMeter : public QObject, public Data::Tree::TreeProcessor
+{
+    Q_OBJECT
+
+public:
+    using Count = long long;
+
+    // The purge data manager may be null; it is kept, not owned.
+    BasinWaterMeter(std::shared_ptr<Data::Tree::Node> node,
+        Data::Purge::PurgeDataManager *purgeDataManager,
+        Data::Tree::ParamClass::Id impulseRateClass, Data::Tree::ParamClass::Id impulseUnitClass,
+        Data::Tree::ParamClass::Id curWaterFlowClass, Data::Tree::ParamClass::Id consumptionClass);
+    ~BasinWaterMeter() override;
+
+    // Litres per volume unit of a BasinWaterMeterImpulseUnit value; empty for any other value.
+    static std::optional<double> litresPerImpulseUnit(int unit);
+
+    // The current flow in litres per hour, or empty when frequency, rate or unit do not allow one.
+    std::optional<double> curWaterFlow() const;
+    // Writes the current flow, or an empty value, to the flow data point.
+    void updateCurWaterFlowPv();
+
+    // The last counter reading taken as baseline; empty when none is known.
+    std::optional<Count> lastImpulseCounter() const { return m_lastImpulseCounter; }
+
+public slots:
+    void onBasinWaterMeterImpulseRateChanged();
+    void onBasinWaterMeterImpulseUnitChanged(
+        const std::optional<int> &newContent, const std::optional<int> &oldContent);
+    void onSrcDigitalInputImpulseFreqChanged();
+    void onSrcDigitalInputImpulseCounterChanged(
+        const std::optional<long long> &newContent, const std::optional<long long> &oldContent);
+    // The impulses counted since the baseline; empty without a valid reading or baseline, or when
+    // the counter went backwards.
+    std::optional<Count> calcCounterDeltaImpulses();
+
+private slots:
+    void onImpulseCounterLinkChanged();
+
+private:
+    std::optional<Count> validCounter() const;
+
+    std::shared_ptr<Data::Tree::Float64Param> m_impulseRate;
+    std::shared_ptr<Data::Tree::EnumParam> m_impulseUnit;
+    std::shared_ptr<Data::Tree::Float64ProcessData> m_curWaterFlow;
+    std::shared_ptr<Data::Tree::Float64ProcessData> m_consumption;
+    Data::Tree::LinkedFloat64Content m_impulseFreq;
+    Data::Tree::LinkedInt64Content m_impulseCounter;
+    Data::Purge::PurgeDataManager *m_purgeDataManager;
+    std::optional<Count> m_lastImpulseCounter;
+};
+
+} // namespace HeatX

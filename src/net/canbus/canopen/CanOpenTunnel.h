@@ -1,0 +1,79 @@
+#pragma once
+
+#include "net/canbus/canopen/CanOpenSdoFrame.h"
+#include "net/canbus/canopen/TunnelResponse.h"
+
+#include <QModbusPdu>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <array>
+#include <chrono>
+#include <utility>
+
+namespace Net::Canbus::Canopen {
+
+class CanOpenSdo;
+
+// Carries the Modbus requests of the CANopen gateway's 24 ports to the I/O modules: gateway port p
+// is channel p mod 8 + 1 (the sub-index of object 0x2000) of the module behind SDO client
+// p div 8 + 1. A request is written to the object as [server address, function code, data...];
+// 20 ms after the write was confirmed the reply is read from the same object. A one-byte reply is
+// a status (1 time-out, 2 busy, 3 read error); a longer one is [status, server address, function
+// code, data...]. One exchange runs at a time, and each accepted request ends in exactly one
+// tunnelResponse: a module that stays busy is read again every 5 ms and given up with status 1
+// 3 s after the write was confirmed, so one stuck module cannot hold the ports of all three.
+class CanOpenTunnel : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int portCount = 24;
+    static constexpr quint16 tunnelIndex = 0x2000;
+    static constexpr std::chrono::milliseconds fetchDelay{20};
+    static constexpr std::chrono::milliseconds busyDelay{5};
+    static constexpr std::chrono::milliseconds busyLimit{3000};
+
+    explicit CanOpenTunnel(CanOpenSdo *sdo, QObject *parent = nullptr);
+    ~CanOpenTunnel() override;
+
+    // Client number (1 to 3) and channel (1 to 8) of a gateway port.
+    static std::pair<quint8, quint8> portNumMapVrd(quint8 port);
+
+    bool isReady() const { return m_ready; }
+    // Starts an exchange: -1 while one runs, for a port outside 0 to 23, a request without data
+    // or when the queue refuses the write; otherwise the queue's result.
+    int tunnelRequest(quint8 port, quint8 serverAddress, const QModbusRequest &request);
+
+    // For tests: the waits before the first and before a repeated read, and how long a busy module
+    // is read again.
+    void setFetchDelay(std::chrono::milliseconds delay) { m_fetchTimer.setInterval(delay); }
+    void setBusyDelay(std::chrono::milliseconds delay) { m_busyDelay = delay; }
+    void setBusyLimit(std::chrono::milliseconds limit) { m_busyLimit = limit; }
+
+public slots:
+    void downloadResponse(quint8 clientNumber, const Net::Canbus::Canopen::CanOpenSdoFrame &frame);
+    void uploadResponse(quint8 clientNumber, const Net::Canbus::Canopen::CanOpenSdoFrame &frame);
+    void fetchTunnelResponse();
+
+signals:
+    void tunnelResponse(Net::Canbus::Canopen::TunnelResponse response);
+
+private:
+    void finish(TunnelResponse response);
+
+    // The queue dies with the CANopen manager; a gateway may keep the tunnel a little longer.
+    QPointer<CanOpenSdo> m_sdo;
+    std::array<CanOpenSdoFrame, portCount> m_frames;
+    quint8 m_clientNumber = 0;
+    CanOpenSdoFrame m_currentFrame;
+    bool m_ready = true;
+    QTimer m_fetchTimer;
+    std::chrono::milliseconds m_busyDelay = busyDelay;
+    std::chrono::milliseconds m_busyLimit = busyLimit;
+    QElapsedTimer m_sinceWrite;
+};
+
+} // namespace Net::Canbus::Canopen

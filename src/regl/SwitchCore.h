@@ -1,0 +1,55 @@
+#pragma once
+
+#include "data/tree/LinkedBoolContent.h"
+#include "data/tree/ParamClass.h"
+#include "data/tree/TreeProcessor.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace Data::Tree {
+class BoolParam;
+class BoolProcessData;
+class Node;
+} // namespace Data::Tree
+
+namespace Regl {
+
+// One on/off input of a component: follows the digital signal value of the node that the
+// operator selects on the switch node, applies the owner's fixed inversion and the operator's
+// SignalInvert, and publishes the result as SignalActive of the switch node. While the source
+// gives no valid value the state is the default, untouched by either inversion, so a release
+// input stays released without a wired contact.
+class SwitchCore : public QObject, public Data::Tree::TreeProcessor
+{
+    Q_OBJECT
+    Q_PROPERTY(bool signalActive READ signalActive NOTIFY signalActiveChanged)
+
+public:
+    SwitchCore(std::shared_ptr<Data::Tree::Node> node, Data::Tree::ParamClass::Id srcParamClassId,
+        bool defaultValue, bool fixedInversion);
+    ~SwitchCore() override;
+
+    // The published state; the default while SignalActive holds no value.
+    bool signalActive() const;
+
+signals:
+    void signalActiveChanged(bool signalActive);
+
+public slots:
+    void onSignalInvertChanged();
+    void onSrcDigitalSignalValueChanged();
+
+private:
+    bool calculateSignalActive() const;
+    void updateSignalActive();
+
+    std::shared_ptr<Data::Tree::BoolParam> m_signalInvert;
+    std::shared_ptr<Data::Tree::BoolProcessData> m_signalActive;
+    Data::Tree::LinkedBoolContent m_source;
+    const bool m_default;
+    const bool m_fixedInversion;
+};
+
+} // namespace Regl

@@ -1,0 +1,88 @@
+#include "util/QmlPath.h"
+
+#include "util/FileUtils.h"
+#include "util/Logging.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QQmlEngine>
+
+namespace Util {
+
+QmlPath::QmlPath(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QmlPath::~QmlPath() = default;
+
+QString QmlPath::fileName(const QUrl &url) const
+{
+    return url.fileName(QUrl::FullyDecoded);
+}
+
+QString QmlPath::relativeFilePath(const QUrl &sourceUrl, const QUrl &targetUrl) const
+{
+    if (!sourceUrl.isLocalFile() || !targetUrl.isLocalFile())
+        return {};
+    return QDir(sourceUrl.toLocalFile()).relativeFilePath(targetUrl.toLocalFile());
+}
+
+bool QmlPath::copyFileToDir(const QUrl &sourceFileUrl, const QUrl &targetDirUrl) const
+{
+    if (!sourceFileUrl.isLocalFile() || !targetDirUrl.isLocalFile())
+        return false;
+    const QString source = sourceFileUrl.toLocalFile();
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.exists()) {
+        qCWarning(logCategoryUtilQmlPath) << "Cannot copy non-existent file:" << source;
+        return false;
+    }
+    if (!sourceInfo.isFile()) {
+        qCWarning(logCategoryUtilQmlPath) << "Attempting to copy a non-regular file:" << source;
+        return false;
+    }
+    QDir targetDir(targetDirUrl.toLocalFile());
+    if (!ensureDir(targetDir)) {
+        qCWarning(logCategoryUtilQmlPath) << "Could not create directory:" << targetDir;
+        return false;
+    }
+    const QString target = targetDir.filePath(sourceInfo.fileName());
+    if (!QFile::copy(source, target)) {
+        qCWarning(logCategoryUtilQmlPath) << "Could not copy" << source << "to" << target;
+        return false;
+    }
+    return true;
+}
+
+bool QmlPath::removeFile(const QUrl &url) const
+{
+    if (!url.isLocalFile())
+        return false;
+    const QString path = url.toLocalFile();
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        qCWarning(logCategoryUtilQmlPath) << "Cannot remove non-existent file:" << path;
+        return false;
+    }
+    if (!info.isFile()) {
+        qCWarning(logCategoryUtilQmlPath) << "Attempting to remove a non-regular file:" << path;
+        return false;
+    }
+    const bool removed = QFile::remove(path);
+    if (!removed)
+        qCWarning(logCategoryUtilQmlPath) << "Cannot remove file:" << path;
+    return removed;
+}
+
+QObject *qmlPathSingletonProvider(QQmlEngine *engine, QJSEngine *scriptEngine)
+{
+    Q_UNUSED(engine)
+    Q_UNUSED(scriptEngine)
+    static QmlPath path;
+    QQmlEngine::setObjectOwnership(&path, QQmlEngine::CppOwnership);
+    return &path;
+}
+
+} // namespace Util

@@ -1,0 +1,81 @@
+#include "util/SkeletonSaveFile.h"
+
+#include "util/Logging.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cstdio>
+
+#include <unistd.h>
+
+namespace Util {
+
+SkeletonSaveFile::SkeletonSaveFile(const QString &targetPath, const QString &skeletonPath)
+    : m_targetPath(targetPath)
+{
+    if (!m_dir.isValid()) {
+        qCWarning(logCategoryUtilSkeletonSaveFile) << "Could not create temporary directory";
+        return;
+    }
+    m_filePath = m_dir.filePath(QFileInfo(targetPath).fileName());
+    if (!QFile::copy(skeletonPath, m_filePath)) {
+        qCWarning(logCategoryUtilSkeletonSaveFile) << "Could not copy" << skeletonPath << "to" << m_filePath;
+        return;
+    }
+    if (!QFile::setPermissions(m_filePath, QFile::permissions(m_filePath) | QFileDevice::WriteOwner)) {
+        qCWarning(logCategoryUtilSkeletonSaveFile) << "Could not set WriteOwner for" << m_filePath;
+        return;
+    }
+    m_valid = true;
+}
+
+SkeletonSaveFile::~SkeletonSaveFile() = default;
+
+bool SkeletonSaveFile::copy() const
+{
+    return copyBeside(false);
+}
+
+bool SkeletonSaveFile::replace() const
+{
+    return copyBeside(true);
+}
+
+bool SkeletonSaveFile::copyBeside(bool overwrite) const
+{
+    if (!m_valid || (!overwrite && QFileInfo::exists(m_targetPath)))
+        return false;
+    QFile source(m_filePath);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    // The temporary name does not end in the target's suffix, so folder watchers that count
+    // finished files by suffix never see it.
+    const QFileInfo target(m_targetPath);
+    QTemporaryFile partial(target.absoluteDir().filePath(QLatin1Char('.') + target.fileName()
+        + QStringLiteral(".XXXXXX")));
+    if (!partial.open())
+        return false;
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(1 << 16);
+        if (chunk.isEmpty() || partial.write(chunk) != chunk.size())
+            return false;
+    }
+    // On disk before the rename, so a power loss cannot leave a renamed but empty file.
+    if (!partial.flush() || ::fsync(partial.handle()) != 0)
+        return false;
+    partial.setPermissions(source.permissions());
+    const QString partialPath = partial.fileName();
+    partial.close();
+    partial.setAutoRemove(false);
+    // std::rename replaces an existing file in one step; QFile::rename never replaces one.
+    const bool renamed = overwrite
+        ? std::rename(QFile::encodeName(partialPath).constData(), QFile::encodeName(m_targetPath).constData()) == 0
+        : QFile::rename(partialPath, m_targetPath);
+    if (!renamed)
+        QFile::remove(partialPath);
+    return renamed;
+}
+
+} // namespace Util

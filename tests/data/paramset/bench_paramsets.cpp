@@ -1,0 +1,90 @@
+// Costs of saving and loading a parameter set of a plant-sized tree; both block the event loop.
+// Run by hand: cmake --build build --target bench_paramsets && build/tests/bench_paramsets
+#include "data/DataStore.h"
+#include "data/SqliteConnection.h"
+#include "data/tree/Node.h"
+#include "data/tree/RegisterConverters.h"
+#include "data/tree/TreeBuildTransaction.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Data::Tree;
+
+namespace {
+
+// 40 coils with 49 fans each (2,000 nodes), four parameters per node, two of them persistent.
+constexpr int coilCount = 40;
+constexpr int fansPerCoil = 49;
+const ParamClass::Id paramClasses[] = {ParamClass::TempSp, ParamClass::AnalogSignalSrc,
+    ParamClass::BusMasterFanCv, ParamClass::BusMasterFreeCoolingValveCv};
+
+void buildPlant(Node &root)
+{
+    for (int c = 0; c < coilCount; ++c) {
+        const auto coil = root.getChild(NodeKey(NodeClass::Coil, c));
+        for (const ParamClass::Id id : paramClasses)
+            coil->dataPoint<DataPoint>(id);
+        for (int f = 0; f < fansPerCoil; ++f) {
+            const auto fan = coil->getChild(NodeKey(NodeClass::EcFan, f));
+            for (const ParamClass::Id id : paramClasses)
+                fan->dataPoint<DataPoint>(id);
+        }
+    }
+}
+
+} // namespace
+
+class BenchParamSets : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    Data::DataStore::Folders m_folders;
+
+private slots:
+    void initTestCase()
+    {
+        registerConverters();
+        QLoggingCategory::setFilterRules(QStringLiteral("tavo.*.debug=false\ntavo.*.info=false"));
+        const QDir base(m_dir.path());
+        for (const char *folder : {"data", "spool", "media"})
+            QVERIFY(base.mkpath(QLatin1String(folder)));
+        m_folders = {m_dir.filePath(QStringLiteral("data")), QStringLiteral(TAVO_DEFAULT_DIR),
+            m_dir.filePath(QStringLiteral("spool")), m_dir.filePath(QStringLiteral("param-set")),
+            m_dir.filePath(QStringLiteral("media")), m_dir.filePath(QStringLiteral("usb"))};
+        for (const char *file : {"node-param.sqlite3", "eternal-log.sqlite3", "event-log.sqlite3"}) {
+            Data::DataStore::copyMissingFile(QDir(m_folders.defaults).filePath(QLatin1String(file)),
+                QDir(m_folders.data).filePath(QLatin1String(file)));
+        }
+        Data::SqliteConnection connection(QDir(m_folders.data).filePath(QStringLiteral("node-param.sqlite3")));
+        const auto root = Node::createRoot(connection);
+        QVERIFY(root);
+        TreeBuildTransaction build(connection);
+        buildPlant(*root);
+        QVERIFY(build.commit());
+    }
+
+    void saveAndLoad()
+    {
+        Data::DataStore store(m_folders);
+        QElapsedTimer timer;
+        timer.start();
+        const QVariant url = store.saveParamSet(store.paramSetFolder(), Data::Enum::ParamSetPurpose::User);
+        const qint64 save = timer.restart();
+        QVERIFY(url.userType() != QMetaType::Nullptr);
+        QVERIFY(store.loadParamSet(url.toUrl()));
+        const qint64 load = timer.restart();
+        // Every reader and both value checks run.
+        store.systemInfo()->setMotorManagementAvailable(true);
+        const bool compatible = store.isParamSetCompatible(url.toUrl());
+        const qint64 test = timer.elapsed();
+        QVERIFY(compatible);
+        qInfo() << "set file:" << QFileInfo(url.toUrl().toLocalFile()).size() << "bytes; saveParamSet" << save
+                << "ms, loadParamSet" << load << "ms, isParamSetCompatible" << test << "ms";
+    }
+};
+
+QTEST_GUILESS_MAIN(BenchParamSets)
+#include "bench_paramsets.moc"

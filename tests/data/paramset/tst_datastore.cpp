@@ -1,0 +1,480 @@
+#include "ParamSetFile.h"
+
+#include "data/DataStore.h"
+#include "data/evt/Event.h"
+#include "data/tree/BoolParam.h"
+#include "data/tree/DateProcessData.h"
+#include "data/tree/EnumParam.h"
+#include "data/tree/Float64Param.h"
+#include "data/tree/Int64Param.h"
+#include "data/tree/Node.h"
+#include "data/tree/NodeParam.h"
+#include "data/tree/ParamSetInfo.h"
+#include "data/tree/Paths.h"
+#include "data/tree/StringParam.h"
+#include "data/tree/TimeParam.h"
+#include "support/LogCapture.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using Data::DataStore;
+using namespace ParamSetTest;
+namespace Tree = Data::Tree;
+
+namespace {
+
+const QString generatedDefaults = QStringLiteral(TAVO_DEFAULT_DIR);
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A unit laid out in a temporary folder: defaults copied from the build, working databases
+// copied from them, empty spool, parameter-set and USB folders.
+struct Unit
+{
+    QTemporaryDir dir;
+    DataStore::Folders folders;
+
+    QString path(const QString &relative) const { return dir.filePath(relative); }
+
+    bool layOut()
+    {
+        const QDir root(dir.path());
+        for (const char *folder : {"data", "defaults", "spool", "media"}) {
+            if (!root.mkpath(QLatin1String(folder)))
+                return false;
+        }
+        folders = {path(QStringLiteral("data")), path(QStringLiteral("defaults")), path(QStringLiteral("spool")),
+            path(QStringLiteral("param-set")), path(QStringLiteral("media")), path(QStringLiteral("usb-device"))};
+        const QDir defaults(generatedDefaults);
+        for (const QString &file : defaults.entryList({QStringLiteral("*.sqlite3")}, QDir::Files)) {
+            if (!QFile::copy(defaults.filePath(file), QDir(folders.defaults).filePath(file)))
+                return false;
+        }
+        for (const char *file : {"node-param.sqlite3", "eternal-log.sqlite3", "event-log.sqlite3"}) {
+            DataStore::copyMissingFile(QDir(folders.defaults).filePath(QLatin1String(file)),
+                QDir(folders.data).filePath(QLatin1String(file)));
+        }
+        return QFileInfo::exists(QDir(folders.data).filePath(QStringLiteral("node-param.sqlite3")));
+    }
+};
+
+int eventCount(DataStore &store, Data::Evt::EventClass::Id id)
+{
+    Data::Evt::EventManager *events = store.eventManager();
+    int count = 0;
+    for (int row = 0; row < events->rowCount(); ++row) {
+        const auto *event = events->data(events->index(row), Data::Evt::EventManager::EventRole)
+                                .value<Data::Evt::Event *>();
+        if (event && event->eventClass()->entryId() == id)
+            ++count;
+    }
+    return count;
+}
+
+template<typename T>
+std::shared_ptr<T> param(DataStore &store, const Tree::PurePath &path, Tree::ParamClass::Id id)
+{
+    return store.rootNode()->getNode(path)->dataPoint<T>(id);
+}
+
+// The newest value of every parameter, by object id and type, as "id|type|value".
+QStringList newestValues(const QString &database)
+{
+    QStringList rows;
+    for (const char *type : {"bool", "enum", "float64", "string", "int64", "date", "time", "node"}) {
+        rows += rowsOf(database,
+            QStringLiteral("SELECT v.param_objects_id, '%1', t.param_%1_object_versions_value FROM param_object_versions AS v "
+                           "JOIN param_%1_object_versions AS t USING (param_object_versions_id) WHERE "
+                           "v.param_object_versions_revision = (SELECT MAX(param_object_versions_revision) FROM "
+                           "param_object_versions AS w WHERE w.param_objects_id = v.param_objects_id) ORDER BY 1")
+                .arg(QLatin1String(type)));
+    }
+    rows.sort();
+    return rows;
+}
+
+bool isNullVariant(const QVariant &variant)
+{
+    return variant.userType() == QMetaType::Nullptr;
+}
+
+} // namespace
+
+class TestDataStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<std::size_t>("std::size_t");
+    }
+
+    void folders()
+    {
+        Unit unit;
+        QVERIFY(unit.layOut());
+        DataStore store(unit.folders);
+        QCOMPARE(store.paramSetFolder(), QUrl::fromLocalFile(unit.folders.paramSets));
+        QCOMPARE(store.paramSetSuffix(), QStringLiteral("duvorar"));
+        QCOMPARE(store.usbStorageDeviceFolder(), QUrl::fromLocalFile(unit.path(QStringLiteral("media/DUVorar_unknown"))));
+        store.systemInfo()->setSerialNumber(std::make_unique<Data::System::SerialNumber>(2, 3, 21, 7, 123));
+        QCOMPARE(store.usbStorageDeviceFolderName(), QStringLiteral("DUVorar_02-03-21-07-00123"));
+        QVERIFY(!store.usbStorage()->available());
+        QCOMPARE(store.paramSetDirLimit()->limit(), std::size_t(20));
+        QVERIFY(!store.hasFactorySettings());
+    }
+
+    // Names are unique within one second; a second boundary between the saves repeats the case.
+    void threeSavesInOneSecond()
+    {
+        Unit unit;
+        QVERIFY(unit.layOut());
+        DataStore store(unit.folders);
+        const QUrl folder = store.paramSetFolder();
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            QDir(unit.folders.paramSets).removeRecursively();
+            const QDateTime before = QDateTime::currentDateTime();
+            QStringList names;
+            for (int i = 0; i < 3; ++i) {
+                const QVariant url = store.saveParamSet(folder, Data::Enum::ParamSetPurpose::User);
+                QVERIFY(url.canConvert<QUrl>() && !isNullVariant(url));
+                names += QFileInfo(url.toUrl().toLocalFile()).fileName();
+            }
+            const QDateTime after = QDateTime::currentDateTime();
+            if (before.toSecsSinceEpoch() != after.toSecsSinceEpoch())
+                continue;
+            const QString base = before.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+            QCOMPARE(names, (QStringList{base + QStringLiteral(".duvorar"), base + QStringLiteral("_0.duvorar"),
+                                base + QStringLiteral("_1.duvorar")}));
+            QCOMPARE(QDir(unit.folders.paramSets).entryList(QDir::Files | QDir::Hidden).size(), 3);
+            return;
+        }
+        QFAIL("every attempt crossed a second boundary");
+    }
+
+    void saveIntoMissingDeviceFolder()
+    {
+        Unit unit;
+        QVERIFY(unit.layOut());
+        DataStore store(unit.folders);
+        const QVariant url = store.saveParamSet(store.usbStorageDeviceFolder(), Data::Enum::ParamSetPurpose::User);
+        QVERIFY(!isNullVariant(url));
+        const QString file = url.toUrl().toLocalFile();
+        QCOMPARE(QFileInfo(file).path(), unit.path(QStringLiteral("media/DUVorar_unknown")));
+        std::unique_ptr<Tree::ParamSetInfo> info(store.loadParamSetInfo(url.toUrl()));
+        QVERIFY(info);
+        QCOMPARE(info->formatVersion(), 4);
+        QCOMPARE(info->softwareVersion()->asString(), QStringLiteral("1.20.0"));
+        QVERIFY(!info->serialNumber()->deviceType() && !info->serialNumber()->serial());
+        // No MotorManagementOn value counts as on, which this unit does not offer yet.
+        QVERIFY(!store.isParamSetCompatible(url.toUrl()));
+        store.systemInfo()->setMotorManagementAvailable(true);
+        QVERIFY(store.isParamSetCompatible(url.toUrl()));
+    }
+
+    void failedSaveReturnsNull()
+    {
+        Unit unit;
+        QVERIFY(unit.layOut());
+        DataStore store(unit.folders);
+        // A folder below a regular file cannot be made.
+        QFile blocker(unit.path(QStringLiteral("media/blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        TestSupport::LogCapture capture;
+        const QVariant blocked
+            = store.saveParamSet(QUrl::fromLocalFile(blocker.fileName() + QStringLiteral("/sets")), Data::Enum::ParamSetPurpose::User);
+        QVERIFY(blocked.isValid());
+        QVERIFY(isNullVariant(blocked));
+        QVERIFY(capture.contains(QStringLiteral("Could not create directory for writing parameter set:")));
+
+        // Without the skeleton nothing is written, and nothing is left behind.
+        QVERIFY(QFile::remove(QDir(unit.folders.defaults).filePath(QStringLiteral("param-set.sqlite3"))));
+        QVERIFY(isNullVariant(store.saveParamSet(store.paramSetFolder(), Data::Enum::ParamSetPurpose::User)));
+        QCOMPARE(QDir(unit.folders.paramSets).entryList(QDir::Files | QDir::Hidden).size(), 0);
+    }
+
+    void nonLocalUrlsFailSilently()
+    {
+        Unit unit;
+        QVERIFY(unit.layOut());
+        DataStore store(unit.folders);
+        const QUrl remote(QStringLiteral("http://example.invalid/x.duvorar"));
+        TestSupport::LogCapture capture;
+        QVERIFY(!store.loadParamSetInfo(remote));
+        QVERIFY(!store.isParamSetCompatible(remote));
+        QVERIFY(!store.loadParamSet(remote));
+        QVERIFY(isNullVariant(store.saveParamSet(remote, Data::Enum::ParamSetPurpose::User)));
+        QVERIFY(capture.messages().isEmpty());
+        QVERIFY(!QFileInfo::exists(store.spoolFile(Data::NodeParam)));
+    }
+
+    // The folder limit is the user interface's: a save still writes past it.
+    void limitIsNotEnforcedBySave()
+    {
+        Unit unit;
+        QVERIFY(unit.layOut());
+        QVERIFY(QDir().mkpath(unit.folders.paramSets));
+        for (int i = 0; i < 20; ++i) {
+            QFile file(QDir(unit.folders.paramSets).filePath(QStringLiteral("%1.duvorar").arg(i)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        DataStore store(unit.folders);
+        QVERIFY(store.paramSetDirLimit()->full());
+        QVERIFY(!isNullVariant(store.saveParamSet(store.paramSetFolder(), Data::Enum::ParamSetPurpose::User)));
+        QCOMPARE(QDir(unit.folders.paramSets).entryList({QStringLiteral("*.duvorar")}, QDir::Files).size(), 21);
+        QTRY_COMPARE(store.paramSetDirLimit()->count(), std::size_t(21));
+    }
+
+    // Saved values come back unchanged as revision 1; the start-up step follows as revision 2.
+    void saveThenLoad_data()
+    {
+        QTest::addColumn<int>("motorManagementOn"); // -1: no value
+        QTest::addColumn<bool>("factory");
+        QTest::addColumn<int>("postProcess");
+        QTest::newRow("motor management off") << 0 << false << int(Data::Enum::StartupPostProcess::None);
+        QTest::newRow("motor management on") << 1 << false << int(Data::Enum::StartupPostProcess::Fans);
+        QTest::newRow("no motor management value") << -1 << false << int(Data::Enum::StartupPostProcess::Fans);
+        QTest::newRow("factory settings") << 1 << true << int(Data::Enum::StartupPostProcess::None);
+    }
+
+    void saveThenLoad()
+    {
+        QFETCH(int, motorManagementOn);
+        QFETCH(bool, factory);
+        QFETCH(int, postProcess);
+        Unit unit;
+        QVERIFY(unit.layOut());
+        DataStore store(unit.folders);
+        const auto system = Tree::Paths::system();
+        const auto fans = Tree::Paths::heatExchangerFans();
+        if (motorManagementOn >= 0) {
+            auto on = param<Tree::BoolParam>(store, Tree::Paths::motorManagement(), Tree::ParamClass::MotorManagementOn);
+            QCOMPARE(on->setContent(motorManagementOn == 1), Tree::DataPointError::None);
+        }
+        QCOMPARE(param<Tree::EnumParam>(store, system, Tree::ParamClass::StartupPostProcess)->setContent(2),
+                 Tree::DataPointError::None);
+        QCOMPARE(param<Tree::EnumParam>(store, fans, Tree::ParamClass::FanDriveType)->setContent(3), Tree::DataPointError::None);
+        QCOMPARE(param<Tree::Float64Param>(store, system, Tree::ParamClass::AnalogInputCurrentMin)->setContent(5.25),
+                 Tree::DataPointError::None);
+        QCOMPARE(param<Tree::StringParam>(store, system, Tree::ParamClass::Ip4Address)->setContent(QStringLiteral("192.168.1.2")),
+                 Tree::DataPointError::None);
+        const auto coils = param<Tree::Int64Param>(store, Tree::Paths::heatExchangerCoils(), Tree::ParamClass::CoilCount);
+        QCOMPARE(coils->setContent(2), Tree::DataPointError::None);
+        QCOMPARE(coils->setContent(3), Tree::DataPointError::None); // only the newest revision is saved
+        QCOMPARE(param<Tree::Int64Param>(store, system, Tree::ParamClass::PasswordProtectionPassword)->setContent(4711),
+                 Tree::DataPointError::None);
+        QCOMPARE(param<Tree::TimeParam>(store, system, Tree::ParamClass::NightSetbackStartTime)->setContent(QTime(21, 30)),
+                 Tree::DataPointError::None);
+        const auto input = store.rootNode()->getNode(Tree::Paths::envDevicesIocAnalogInput(1));
+        QCOMPARE(param<Tree::NodeParam>(store, system, Tree::ParamClass::AnalogSignalSrc)->setContent(input->entryId()),
+                 Tree::DataPointError::None);
+
+        TestSupport::LogCapture capture;
+        const QString working = store.workingFile(Data::NodeParam);
+        const QByteArray workingBefore = contentOf(working);
+        const QString spool = store.spoolFile(Data::NodeParam);
+        if (factory) {
+            QVERIFY(store.saveFactorySettings());
+            QVERIFY(store.hasFactorySettings());
+            QVERIFY(store.loadFactorySettings());
+            QCOMPARE(eventCount(store, Data::Evt::EventClass::FactoryLoaded), 1);
+            QCOMPARE(eventCount(store, Data::Evt::EventClass::ParamSetLoaded), 0);
+        } else {
+            const QVariant url = store.saveParamSet(store.paramSetFolder(), Data::Enum::ParamSetPurpose::Backup);
+            QVERIFY(!isNullVariant(url));
+            QVERIFY(store.isParamSetCompatible(url.toUrl()) == (motorManagementOn == 0));
+            QVERIFY(store.loadParamSet(url.toUrl()));
+            QCOMPARE(eventCount(store, Data::Evt::EventClass::ParamSetLoaded), 1);
+        }
+        QCOMPARE(contentOf(working), workingBefore);
+        QVERIFY(QFileInfo::exists(spool));
+        for (const auto &message : capture.messages())
+            QVERIFY2(!message.text.contains(QLatin1String("4711")), qPrintable(message.text));
+
+        // Every value but the start-up step is the saved one.
+        const QString stepId
+            = rowsOf(spool, QStringLiteral("SELECT param_objects_id FROM param_objects WHERE param_classes_id = 535")).value(0);
+        QVERIFY(!stepId.isEmpty());
+        const auto withoutStep = [&](QStringList values) {
+            values.erase(std::remove_if(values.begin(), values.end(),
+                             [&](const QString &row) { return row.startsWith(stepId + QLatin1Char('|')); }),
+                values.end());
+            return values;
+        };
+        const QStringList loaded = newestValues(spool);
+        QCOMPARE(loaded.filter(QRegularExpression(QStringLiteral("^%1\\|").arg(stepId))),
+                 QStringList{QStringLiteral("%1|enum|%2").arg(stepId).arg(postProcess)});
+        const QStringList saved = withoutStep(newestValues(working));
+        QCOMPARE(withoutStep(loaded), saved);
+        QVERIFY(saved.size() >= 8);
+        QCOMPARE(rowsOf(spool, QStringLiteral("SELECT DISTINCT param_object_versions_revision FROM param_object_versions "
+                                              "WHERE param_objects_id <> %1").arg(stepId)),
+                 QStringList{QStringLiteral("1")});
+        QCOMPARE(rowsOf(spool, QStringLiteral("SELECT param_object_versions_revision FROM param_object_versions "
+                                              "WHERE param_objects_id = %1 ORDER BY 1").arg(stepId)),
+                 (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    }
+
+    void failedLoadLeavesNoSpool()
+    {
+        Unit unit;
+        QVERIFY(unit.layOut());
+        DataStore store(unit.folders);
+        const QVariant url = store.saveParamSet(store.paramSetFolder(), Data::Enum::ParamSetPurpose::User);
+        QVERIFY(store.loadParamSet(url.toUrl()));
+        const QString spool = store.spoolFile(Data::NodeParam);
+        QVERIFY(QFileInfo::exists(spool));
+
+        // A second load removes the earlier spool first; a file that is no set then leaves none.
+        const QString text = unit.path(QStringLiteral("text.duvorar"));
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("no database\n");
+        file.close();
+        const QByteArray workingBefore = contentOf(store.workingFile(Data::NodeParam));
+        TestSupport::LogCapture capture;
+        QVERIFY(!store.loadParamSet(QUrl::fromLocalFile(text)));
+        QVERIFY(capture.contains(QStringLiteral("Removing spooled file from previous load: ")));
+        QVERIFY(capture.contains(QStringLiteral("Could not load parameter set")));
+        QVERIFY(!QFileInfo::exists(spool));
+        QCOMPARE(QDir(unit.folders.spool).entryList(QDir::Files | QDir::Hidden).size(), 0);
+        QCOMPARE(eventCount(store, Data::Evt::EventClass::ParamSetLoaded), 1);
+        QCOMPARE(contentOf(store.workingFile(Data::NodeParam)), workingBefore);
+        QVERIFY(!store.loadParamSetInfo(QUrl::fromLocalFile(text)));
+    }
+
+    // The factory file is replaced in one step: a failed save keeps the old file and its date.
+    void factorySettings()
+    {
+        Unit unit;
+        QVERIFY(unit.layOut());
+        DataStore store(unit.folders);
+        const auto date = store.rootNode()->getNode(Tree::Paths::system())->dataPoint<Tree::DateProcessData>(
+            Tree::ParamClass::FactorySettingsDate);
+        QVERIFY(date);
+        QVERIFY(!date->content());
+        QVERIFY(!store.loadFactorySettings());
+        QCOMPARE(eventCount(store, Data::Evt::EventClass::FactoryLoaded), 0);
+        QVERIFY(!store.hasFactorySettings());
+        QVERIFY(!store.isParamSetCompatible(QUrl::fromLocalFile(store.workingFile(Data::Factory))));
+        QVERIFY(!store.hasFactorySettings());
+
+        QVERIFY(store.saveFactorySettings());
+        QCOMPARE(date->content(), std::optional<QDate>(QDate::currentDate()));
+        const QString factory = store.workingFile(Data::Factory);
+        const QByteArray saved = contentOf(factory);
+
+        QVERIFY(QFile::remove(QDir(unit.folders.defaults).filePath(QStringLiteral("param-set.sqlite3"))));
+        QVERIFY(!store.saveFactorySettings());
+        QCOMPARE(contentOf(factory), saved);
+        QVERIFY(store.hasFactorySettings());
+        QCOMPARE(date->content(), std::optional<QDate>(QDate::currentDate()));
+        QCOMPARE(QDir(unit.folders.data).entryList({QStringLiteral(".*factory*")}, QDir::Files | QDir::Hidden).size(), 0);
+    }
+
+    // The tests in their order; sets from a stick also meet every value check of the schema.
+    void compatibility_data()
+    {
+        QTest::addColumn<QStringList>("rows");     // type:class:node:literal, or "sql:<statement>"
+        QTest::addColumn<QString>("available");    // m motor management, p pad, a purge, digits fan drives
+        QTest::addColumn<bool>("compatible");
+        QTest::addColumn<bool>("loadable");
+        QTest::addColumn<QString>("warning");
+
+        const QString mmOn = QStringLiteral("bool:651:3:1");
+        const QString mmOff = QStringLiteral("bool:651:3:0");
+        QTest::newRow("motor management on and available") << QStringList{mmOn} << "m1" << true << true << "";
+        QTest::newRow("motor management on, not available") << QStringList{mmOn} << "1" << false << true << "";
+        QTest::newRow("motor management off, not available") << QStringList{mmOff} << "" << true << true << "";
+        QTest::newRow("no value counts as on") << QStringList{} << "1" << false << true << "";
+        QTest::newRow("no value, available") << QStringList{} << "m1" << true << true << "";
+        QTest::newRow("fan drive not allowed") << QStringList{mmOn, QStringLiteral("enum:574:7:3")} << "m12" << false << true << "";
+        QTest::newRow("fan drive allowed") << QStringList{mmOn, QStringLiteral("enum:574:7:3")} << "m3" << true << true << "";
+        QTest::newRow("no fan drive is tested as EC fan") << QStringList{mmOn} << "m23" << false << true << "";
+        QTest::newRow("pad on, not available") << QStringList{mmOff, QStringLiteral("bool:654:4:1")} << "" << false << true << "";
+        QTest::newRow("pad on and available") << QStringList{mmOff, QStringLiteral("bool:654:4:1")} << "p" << true << true << "";
+        QTest::newRow("purge on, not available") << QStringList{mmOff, QStringLiteral("bool:789:5:1")} << "p" << false << true << "";
+        QTest::newRow("unknown enum value") << QStringList{mmOff, QStringLiteral("enum:574:7:9")} << "" << false << false
+                                            << "refused: BadValue";
+        QTest::newRow("secret above its limit") << QStringList{mmOff, QStringLiteral("int64:749:8:12345")} << "" << false
+                                                << false << "PasswordProtectionPassword) refused: BadValueHigh";
+        QTest::newRow("count below its limit") << QStringList{mmOff, QStringLiteral("int64:161:6:-1")} << "" << false << false
+                                               << "refused: BadValueLow";
+        QTest::newRow("text against its pattern") << QStringList{mmOff, QStringLiteral("string:239:8:'10.0.0.x'")} << ""
+                                                  << false << false << "refused: BadValue";
+        QTest::newRow("number that is not finite") << QStringList{mmOff, QStringLiteral("float64:101:8:9e999")} << ""
+                                                   << false << false << "refused: BadValue";
+        QTest::newRow("time that is no time") << QStringList{mmOff, QStringLiteral("time:206:8:'late'")} << "" << false
+                                              << false << "refused: BadValue";
+        QTest::newRow("reference to a missing node") << QStringList{mmOff, QStringLiteral("node:115:8:99")} << "" << false
+                                                     << false << "refused: BadValue";
+        QTest::newRow("reference to a node of another class")
+            << QStringList{mmOff, QStringLiteral("node:115:8:6")} << "" << false << false << "refused: BadValue";
+        QTest::newRow("reference to a node of the interface")
+            << QStringList{mmOff, QStringLiteral("sql:INSERT INTO node_objects VALUES (20, 22, 0, 8)"),
+                   QStringLiteral("node:115:8:20")}
+            << "" << true << true << "";
+        QTest::newRow("empty values pass")
+            << QStringList{mmOff, QStringLiteral("int64:749:8:NULL"), QStringLiteral("string:239:8:NULL"),
+                   QStringLiteral("node:115:8:NULL")}
+            << "" << true << true << "";
+        QTest::newRow("root replaced") << QStringList{mmOff, QStringLiteral("sql:UPDATE node_objects SET node_objects_subidx = 1 WHERE node_objects_id = 1")}
+                                       << "" << false << false << "Parameter set replaces the root node";
+        QTest::newRow("second root") << QStringList{mmOff, QStringLiteral("sql:INSERT INTO node_objects VALUES (30, 1, 1, NULL)")}
+                                     << "" << false << false << "Parameter set holds a second root node";
+    }
+
+    void compatibility()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, available);
+        QFETCH(bool, compatible);
+        QFETCH(bool, loadable);
+        QFETCH(QString, warning);
+        Unit unit;
+        QVERIFY(unit.layOut());
+        SetFile set(QDir(unit.folders.defaults).filePath(QStringLiteral("param-set.sqlite3")),
+            unit.path(QStringLiteral("media/set.duvorar")));
+        QVERIFY(set.isValid());
+        for (const QString &row : rows) {
+            if (row.startsWith(QLatin1String("sql:"))) {
+                QVERIFY(set.exec(row.mid(4)));
+                continue;
+            }
+            const QStringList parts = row.split(QLatin1Char(':'));
+            QVERIFY(set.add(parts[1].toInt(), parts[2].toInt(), parts[0], parts[3]));
+        }
+        DataStore store(unit.folders);
+        Data::System::SystemInfo *info = store.systemInfo();
+        info->setMotorManagementAvailable(available.contains(QLatin1Char('m')));
+        info->setHydroPadAvailable(available.contains(QLatin1Char('p')));
+        info->setAutomaticPurgeAvailable(available.contains(QLatin1Char('a')));
+        for (int type = 1; type <= 3; ++type)
+            info->setFanDriveTypeAvailable(type, available.contains(QString::number(type)));
+
+        const QUrl url = QUrl::fromLocalFile(set.path());
+        std::unique_ptr<Tree::ParamSetInfo> preview(store.loadParamSetInfo(url));
+        QVERIFY(preview);
+        TestSupport::LogCapture capture;
+        QCOMPARE(store.isParamSetCompatible(url), compatible);
+        QCOMPARE(store.loadParamSet(url), loadable);
+        QCOMPARE(QFileInfo::exists(store.spoolFile(Data::NodeParam)), loadable);
+        if (!warning.isEmpty())
+            QVERIFY2(capture.contains(warning), qPrintable(warning));
+        for (const auto &message : capture.messages())
+            QVERIFY2(!message.text.contains(QLatin1String("12345")), qPrintable(message.text));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataStore)
+#include "tst_datastore.moc"

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ScriptedSdoNode.h"
+
+#include "data/DataStore.h"
+#include "data/tree/Node.h"
+#include "env/dev/Txio.h"
+#include "env/dev/TxioManager.h"
+#include "net/canbus/CanBusManager.h"
+
+#include "support/CanBusHub.h"
+#include "support/MemoryCanBusDevice.h"
+
+#include <QByteArray>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <array>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <tuple>
+
+// A data store on copies of the default databases, the CAN side on the shipped description, an
+// in-memory bus with scripted I/O modules (nodes 0x31 to 0x34) and, once make() has run, the
+// module manager with shortened delays. The modules answer uploads from a table by node, index and
+// sub-index (abort NoObj for anything else) and take every download.
+struct TxioBus
+{
+    using Key = std::tuple<quint8, quint16, quint8>;
+
+    TxioBus();
+    ~TxioBus();
+
+    static Env::Dev::Txio::Timing shortTiming();
+
+    // 1 TavoEc, 2 TavoRail, empty: none.
+    void setDeviceType(std::optional<int> deviceType);
+    void make();
+    // Runs the manager's cyclic step every 20 ms.
+    void startCycle();
+
+    // The module identity of a node in the answer table: version, serial parts 1 to 5.
+    void identify(quint8 node, const QByteArray &version, std::array<quint16, 5> parts);
+    // The extension module behind a node: plug-and-play id and serial parts 1 to 5.
+    void extension(quint8 node, quint8 id, std::array<quint16, 5> parts);
+
+    // Downloads the scripted modules took, "2200:1 05", in order.
+    QStringList downloads(quint8 node) const;
+    int uploadsOf(quint8 node, quint16 index) const;
+
+    template<typename T>
+    std::shared_ptr<T> dataPoint(const std::shared_ptr<Data::Tree::Node> &node, Data::Tree::ParamClass::Id id)
+    {
+        return node->dataPoint<T>(id);
+    }
+    std::shared_ptr<Data::Tree::Node> moduleNode(int index);
+    std::shared_ptr<Data::Tree::Node> zpeNode();
+    std::shared_ptr<Data::Tree::Node> pinNode(Data::Tree::NodeClass::Id nodeClass, int subidx);
+    Net::Canbus::Canopen::CanOpenNmt *nmt();
+    Env::Dev::Txio &txio(int index) { return *manager->txios().at(static_cast<std::size_t>(index)); }
+    // The event rows whose message is text.
+    int events(const QString &text) const;
+
+    QTemporaryDir dir;
+    std::unique_ptr<Data::DataStore> store;
+    TestSupport::CanBusHub hub;
+    std::unique_ptr<TestSupport::MemoryCanBusDevice> slaveDevice;
+    std::unique_ptr<ScriptedSdoNode> slaves;
+    std::unique_ptr<Net::Canbus::CanBusManager> canBus;
+    std::unique_ptr<Env::Dev::TxioManager> manager;
+    std::map<Key, ScriptedSdoNode::Reply> answers;
+    QList<std::pair<quint8, QString>> downloadLog;
+    QTimer cycle;
+};

@@ -1,0 +1,304 @@
+#include "../../data/evt/EventLogCopy.h"
+#include "../io/ScriptedUnitTree.h"
+#include "data/evt/EventManager.h"
+#include "data/evt/ExtDeviceMonitorEvent.h"
+#include "data/tree/BoolParam.h"
+#include "data/tree/BoolProcessData.h"
+#include "data/tree/EnumParam.h"
+#include "data/tree/NodeParam.h"
+#include "data/tree/Paths.h"
+#include "env/dev/ExtDeviceMonitorManager.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using Data::Evt::EventManager;
+using Data::Evt::ExtDeviceMonitorEvent;
+using Data::Tree::BoolParam;
+using Data::Tree::BoolProcessData;
+using Data::Tree::NodeParam;
+using Data::Tree::ParamClass;
+using Env::Dev::ExtDeviceMonitorManager;
+namespace Paths = Data::Tree::Paths;
+
+namespace {
+
+constexpr int genericDevice = 1;
+constexpr int thdFilter = 2;
+// Long enough for the chart to take every queued event.
+constexpr int settleMs = 50;
+
+struct DeviceEvent
+{
+    int eventClass;
+    int deviceIndex;
+    int deviceType;
+    bool active;
+};
+
+QDebug operator<<(QDebug debug, const DeviceEvent &event)
+{
+    return debug << event.eventClass << event.deviceIndex << event.deviceType << event.active;
+}
+
+const QVariant none;
+
+} // namespace
+
+class TestExtDeviceMonitor : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedUnitTree> m_tree;
+    std::unique_ptr<EventLogCopy> m_log;
+    std::unique_ptr<EventManager> m_events;
+
+    std::shared_ptr<Data::Tree::Node> monitor() { return m_tree->node(Paths::featuresExtDeviceMonitor()); }
+    std::shared_ptr<Data::Tree::Node> switchNode()
+    {
+        return m_tree->node(Paths::featuresExtDeviceMonitorSwitchExtDeviceSignal());
+    }
+    std::shared_ptr<Data::Tree::Node> input() { return m_tree->node(Paths::envDevicesIocDigitalInput(2)); }
+
+    template<typename T>
+    std::shared_ptr<T> point(const std::shared_ptr<Data::Tree::Node> &node, ParamClass::Id id)
+    {
+        return node->dataPoint<T>(id);
+    }
+
+    void build(const QString &script = QString())
+    {
+        m_events.reset();
+        m_tree = std::make_unique<ScriptedUnitTree>(script);
+        QVERIFY(m_tree->isValid());
+        m_log = std::make_unique<EventLogCopy>();
+        m_events = std::make_unique<EventManager>(m_log->file(), EventLogCopy::defaultFile());
+    }
+
+    void assign(bool assigned)
+    {
+        NodeParam::ContentType id;
+        if (assigned)
+            id = input()->entryId();
+        QCOMPARE(point<NodeParam>(switchNode(), ParamClass::DigitalInputSrc)->setContent(id),
+            Data::Tree::DataPointError::None);
+    }
+    void setInput(const std::optional<bool> &value)
+    {
+        point<BoolProcessData>(input(), ParamClass::DigitalSignalValue)->setContent(value);
+    }
+    void setSwitch(ParamClass::Id id, bool value)
+    {
+        const auto node = id == ParamClass::SignalInvert ? switchNode() : monitor();
+        QCOMPARE(point<BoolParam>(node, id)->setContent(value), Data::Tree::DataPointError::None);
+    }
+    void setDeviceType(int type)
+    {
+        QCOMPARE(point<Data::Tree::EnumParam>(monitor(), ParamClass::ExtDeviceMonitorDeviceType)
+                     ->setContent(type),
+            Data::Tree::DataPointError::None);
+    }
+    std::optional<bool> value(ParamClass::Id id)
+    {
+        return point<BoolProcessData>(monitor(), id)->content();
+    }
+    std::optional<bool> signal() { return value(ParamClass::ExtDeviceMonitorSignalActive); }
+    std::optional<bool> alarm() { return value(ParamClass::ExtDeviceMonitorAlarmActive); }
+    std::optional<bool> warning() { return value(ParamClass::ExtDeviceMonitorWarningActive); }
+
+    // The external device events: the finished ones, then the running ones, each oldest first.
+    QList<DeviceEvent> deviceEvents() const
+    {
+        QList<DeviceEvent> events;
+        for (int row = 0; row < m_events->rowCount(); ++row) {
+            const auto *event = qobject_cast<ExtDeviceMonitorEvent *>(
+                m_events->data(m_events->index(row), EventManager::EventRole).value<Data::Evt::Event *>());
+            if (!event)
+                continue;
+            events.prepend({int(event->eventClass()->entryId()), event->deviceIndex(),
+                event->deviceType(), event->isActive()});
+        }
+        return events;
+    }
+    int activeEvents() const
+    {
+        const auto events = deviceEvents();
+        return int(std::count_if(events.begin(), events.end(), [](const DeviceEvent &e) { return e.active; }));
+    }
+
+    // Lets the chart take what was submitted.
+    static void settle() { QTest::qWait(settleMs); }
+
+private slots:
+    void init() { build(); }
+
+    void cleanup()
+    {
+        m_events.reset();
+        m_log.reset();
+        m_tree.reset();
+    }
+
+    // Without an assigned input nothing is signalled, whatever the enables say.
+    void noInputAssigned()
+    {
+        setSwitch(ParamClass::ExtDeviceMonitorAlarmOn, true);
+        setSwitch(ParamClass::ExtDeviceMonitorWarningOn, true);
+        setInput(false);
+        ExtDeviceMonitorManager manager(monitor(), m_events.get());
+        settle();
+        QCOMPARE(signal(), std::optional<bool>(false));
+        QCOMPARE(alarm(), std::optional<bool>(false));
+        QCOMPARE(warning(), std::optional<bool>(false));
+        QCOMPARE(deviceEvents().size(), 0);
+    }
+
+    // An open contact is the device's signal: the event starts and the indications follow
+    // their enables; an invalid input ends both.
+    void signalRaisesEventAndIndications_data()
+    {
+        QTest::addColumn<bool>("alarmOn");
+        QTest::addColumn<bool>("warningOn");
+        QTest::addColumn<bool>("invert");
+
+        QTest::newRow("alarm") << true << false << false;
+        QTest::newRow("warning") << false << true << false;
+        QTest::newRow("both") << true << true << false;
+        QTest::newRow("neither, event only") << false << false << false;
+        QTest::newRow("both, inverted contact") << true << true << true;
+    }
+
+    void signalRaisesEventAndIndications()
+    {
+        QFETCH(bool, alarmOn);
+        QFETCH(bool, warningOn);
+        QFETCH(bool, invert);
+        setSwitch(ParamClass::ExtDeviceMonitorAlarmOn, alarmOn);
+        setSwitch(ParamClass::ExtDeviceMonitorWarningOn, warningOn);
+        setSwitch(ParamClass::SignalInvert, invert);
+        ExtDeviceMonitorManager manager(monitor(), m_events.get());
+        assign(true);
+
+        // Contact closed (or open, when inverted): no signal.
+        setInput(!invert);
+        settle();
+        QCOMPARE(signal(), std::optional<bool>(false));
+        QCOMPARE(alarm(), std::optional<bool>(false));
+        QCOMPARE(deviceEvents().size(), 0);
+
+        setInput(invert);
+        QCOMPARE(signal(), std::optional<bool>(true));
+        QTRY_COMPARE(alarm(), std::optional<bool>(alarmOn));
+        QTRY_COMPARE(warning(), std::optional<bool>(warningOn));
+        settle();
+        QCOMPARE(alarm(), std::optional<bool>(alarmOn));
+        QCOMPARE(warning(), std::optional<bool>(warningOn));
+        auto events = deviceEvents();
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events.at(0).eventClass, 137);
+        QCOMPARE(events.at(0).deviceIndex, 0);
+        QCOMPARE(events.at(0).deviceType, genericDevice);
+        QVERIFY(events.at(0).active);
+
+        setInput(std::nullopt);
+        QCOMPARE(signal(), std::optional<bool>(false));
+        QTRY_COMPARE(alarm(), std::optional<bool>(false));
+        QTRY_COMPARE(warning(), std::optional<bool>(false));
+        events = deviceEvents();
+        QCOMPARE(events.size(), 1);
+        QVERIFY(!events.at(0).active);
+    }
+
+    // The enables and the assignment act on the indications only; the event records the
+    // device's signal as long as it lasts.
+    void indicationsFollowEnablesAndAssignment()
+    {
+        setSwitch(ParamClass::ExtDeviceMonitorAlarmOn, true);
+        setSwitch(ParamClass::ExtDeviceMonitorWarningOn, true);
+        ExtDeviceMonitorManager manager(monitor(), m_events.get());
+        assign(true);
+        setInput(false);
+        QTRY_COMPARE(alarm(), std::optional<bool>(true));
+        QTRY_COMPARE(warning(), std::optional<bool>(true));
+
+        setSwitch(ParamClass::ExtDeviceMonitorAlarmOn, false);
+        QTRY_COMPARE(alarm(), std::optional<bool>(false));
+        settle();
+        QCOMPARE(warning(), std::optional<bool>(true));
+        QCOMPARE(activeEvents(), 1);
+
+        // Unassigning the input ends the signal, the indication and the event.
+        assign(false);
+        QCOMPARE(signal(), std::optional<bool>(false));
+        QTRY_COMPARE(warning(), std::optional<bool>(false));
+        QCOMPARE(activeEvents(), 0);
+        QCOMPARE(deviceEvents().size(), 1);
+    }
+
+    // A new device type while the signal is active ends the event of the old type and starts
+    // one of the new type.
+    void deviceTypeChangeReplacesTheEvent()
+    {
+        ExtDeviceMonitorManager manager(monitor(), m_events.get());
+        assign(true);
+        setInput(false);
+        QCOMPARE(activeEvents(), 1);
+
+        setDeviceType(thdFilter);
+        const auto events = deviceEvents();
+        QCOMPARE(events.size(), 2);
+        QCOMPARE(events.at(0).deviceType, genericDevice);
+        QVERIFY(!events.at(0).active);
+        QCOMPARE(events.at(1).deviceType, thdFilter);
+        QVERIFY(events.at(1).active);
+    }
+
+    // Without a device type no event can be raised; the first value builds the event monitor
+    // and applies the present signal to it.
+    void deviceTypeWithoutValue()
+    {
+        build(QStringLiteral("UPDATE param_enum_classes SET param_enum_classes_default = NULL "
+                             "WHERE param_classes_id = 870;\n"));
+        QCOMPARE(point<Data::Tree::EnumParam>(monitor(), ParamClass::ExtDeviceMonitorDeviceType)->content(),
+            std::optional<int>());
+        setSwitch(ParamClass::ExtDeviceMonitorAlarmOn, true);
+        ExtDeviceMonitorManager manager(monitor(), m_events.get());
+        assign(true);
+        setInput(false);
+        QTRY_COMPARE(alarm(), std::optional<bool>(true));
+        QCOMPARE(deviceEvents().size(), 0);
+
+        setDeviceType(thdFilter);
+        const auto events = deviceEvents();
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events.at(0).deviceType, thdFilter);
+        QVERIFY(events.at(0).active);
+    }
+
+    // At start-up an already active signal is shown and recorded at once: the event manager
+    // has finished every event of the previous run, so waiting for the next change would lose
+    // it.
+    void startUpWithActiveSignal()
+    {
+        setSwitch(ParamClass::ExtDeviceMonitorAlarmOn, true);
+        assign(true);
+        setInput(false);
+        auto manager = std::make_unique<ExtDeviceMonitorManager>(monitor(), m_events.get());
+        QCOMPARE(signal(), std::optional<bool>(true));
+        QCOMPARE(activeEvents(), 1);
+        QTRY_COMPARE(alarm(), std::optional<bool>(true));
+
+        // Going, the monitor ends its event and leaves no stale value behind.
+        manager.reset();
+        QCOMPARE(activeEvents(), 0);
+        QCOMPARE(deviceEvents().size(), 1);
+        QCOMPARE(signal(), std::optional<bool>());
+        QCOMPARE(alarm(), std::optional<bool>());
+        QCOMPARE(warning(), std::optional<bool>());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExtDeviceMonitor)
+#include "tst_extdevicemonitor.moc"

@@ -1,0 +1,264 @@
+#include "data/enum/BasinWaterMeterImpulseUnit.h"
+#include "data/tree/EnumParam.h"
+#include "data/tree/Float64Param.h"
+#include "data/tree/Float64ProcessData.h"
+#include "data/tree/Int64ProcessData.h"
+#include "data/tree/NodeParam.h"
+#include "env/sen/SensorTree.h"
+#include "heatx/BasinWaterMeter.h"
+
+#include <QtTest>
+
+#include <limits>
+
+using Data::Tree::DataPointError;
+using Data::Tree::EnumParam;
+using Data::Tree::Float64Param;
+using Data::Tree::Float64ProcessData;
+using Data::Tree::Int64ProcessData;
+using Data::Tree::NodeParam;
+using Data::Tree::ParamClass;
+using Data::Tree::UnitType;
+using Unit = Data::Enum::BasinWaterMeterImpulseUnit;
+namespace Paths = Data::Tree::Paths;
+using SensorTest::SensorTree;
+
+namespace {
+
+constexpr int schemaUnit = 0;
+
+// The inlet meter on digital input 0.
+struct Rig
+{
+    SensorTree tree;
+    std::shared_ptr<Data::Tree::Node> meterNode;
+    std::shared_ptr<Data::Tree::Node> input;
+    std::shared_ptr<Float64ProcessData> flow;
+
+    bool load()
+    {
+        if (!tree.load())
+            return false;
+        meterNode = tree.node(Paths::heatExchangerBasinInletWaterMeter());
+        input = tree.node(Paths::envDevicesIocDigitalInput(0));
+        flow = meterNode->dataPoint<Float64ProcessData>(ParamClass::BasinInletCurWaterFlowPv);
+        return meterNode && input && flow;
+    }
+    std::unique_ptr<HeatX::BasinWaterMeter> meter() const
+    {
+        return std::make_unique<HeatX::BasinWaterMeter>(meterNode, nullptr,
+            ParamClass::BasinInletWaterMeterImpulseRate, ParamClass::BasinInletWaterMeterImpulseUnit,
+            ParamClass::BasinInletCurWaterFlowPv, ParamClass::BasinInletWaterMeterConsumptionAbs);
+    }
+    bool select(const std::shared_ptr<Data::Tree::Node> &target) const
+    {
+        return SensorTree::select(meterNode->dataPoint<NodeParam>(ParamClass::ImpulseSrc), target);
+    }
+    static void setCounter(const std::shared_ptr<Data::Tree::Node> &node, std::optional<long long> count)
+    {
+        node->dataPoint<Int64ProcessData>(ParamClass::DigitalInputImpulseCounter)->setContent(count);
+    }
+};
+
+} // namespace
+
+class TestBasinWaterMeter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void litresPerImpulseUnit_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QVariant>("litres");
+        QTest::newRow("litre") << int(Unit::PerLitre) << QVariant(1.0);
+        QTest::newRow("cubic metre") << int(Unit::PerCubicMetre) << QVariant(999.9999999999995);
+        QTest::newRow("gallon") << int(Unit::PerGallon) << QVariant(3.785412);
+        QTest::newRow("cubic foot") << int(Unit::PerCubicFoot) << QVariant(28.31684659199998);
+        QTest::newRow("none below") << 0 << QVariant();
+        QTest::newRow("none above") << 5 << QVariant();
+    }
+
+    void litresPerImpulseUnit()
+    {
+        QFETCH(int, unit);
+        QFETCH(QVariant, litres);
+        const auto actual = HeatX::BasinWaterMeter::litresPerImpulseUnit(unit);
+        if (litres.isNull()) {
+            QCOMPARE(actual, std::nullopt);
+        } else {
+            QVERIFY(actual);
+            // Exact: the factors are the unit's own double values.
+            QCOMPARE(*actual, litres.toDouble());
+            QVERIFY(*actual == litres.toDouble());
+        }
+    }
+
+    void flow_data()
+    {
+        QTest::addColumn<double>("frequency");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("frequencyUnit");
+        QTest::addColumn<int>("flowUnit");
+        QTest::addColumn<QVariant>("expected");
+
+        const int keep = schemaUnit;
+        QTest::newRow("10 Hz at 100 per litre")
+            << 10.0 << 100.0 << int(Unit::PerLitre) << keep << keep << QVariant(360.0);
+        QTest::newRow("1 Hz at 1 per cubic metre")
+            << 1.0 << 1.0 << int(Unit::PerCubicMetre) << keep << keep
+            << QVariant(999.9999999999995 * 3600);
+        QTest::newRow("2 Hz at 1 per gallon")
+            << 2.0 << 1.0 << int(Unit::PerGallon) << keep << keep << QVariant(2 * 3.785412 * 3600);
+        QTest::newRow("2 Hz at 10 per litre")
+            << 2.0 << 10.0 << int(Unit::PerLitre) << keep << keep << QVariant(720.0);
+        QTest::newRow("unit without factor") << 2.0 << 1.0 << 5 << keep << keep << QVariant();
+        QTest::newRow("rate zero") << 2.0 << 0.0 << int(Unit::PerLitre) << keep << keep << QVariant();
+        QTest::newRow("rate negative")
+            << 2.0 << -1.0 << int(Unit::PerLitre) << keep << keep << QVariant();
+        QTest::newRow("frequency not finite")
+            << std::numeric_limits<double>::infinity() << 1.0 << int(Unit::PerLitre) << keep
+            << keep << QVariant();
+        QTest::newRow("frequency not in hertz")
+            << 2.0 << 1.0 << int(Unit::PerLitre) << int(UnitType::Rpm) << keep << QVariant();
+        QTest::newRow("flow not in litres per hour") << 2.0 << 1.0 << int(Unit::PerLitre) << keep
+                                                     << int(UnitType::CubicMetrePerHour)
+                                                     << QVariant();
+    }
+
+    void flow()
+    {
+        QFETCH(double, frequency);
+        QFETCH(double, rate);
+        QFETCH(int, unit);
+        QFETCH(int, frequencyUnit);
+        QFETCH(int, flowUnit);
+        QFETCH(QVariant, expected);
+
+        Rig rig;
+        // A unit value without a litre factor, and rates that the unit's limits would refuse.
+        QVERIFY(rig.tree.fixture().exec(QStringLiteral(
+            "INSERT INTO enum_values (enum_types_id, enum_values_subidx, enum_values_name) "
+            "SELECT enum_types_id, 5, 'PerBucket' FROM enum_types "
+            "WHERE enum_types_name = 'BasinWaterMeterImpulseUnit';\n")));
+        QVERIFY(rig.tree.fixture().setFloat64Limits(
+            ParamClass::BasinInletWaterMeterImpulseRate, -10.0, 1000.0));
+        if (frequencyUnit != schemaUnit)
+            QVERIFY(rig.tree.fixture().setFloat64Unit(ParamClass::DigitalInputImpulseFreq, frequencyUnit));
+        if (flowUnit != schemaUnit)
+            QVERIFY(rig.tree.fixture().setFloat64Unit(ParamClass::BasinInletCurWaterFlowPv, flowUnit));
+        QVERIFY(rig.load());
+        QVERIFY(rig.select(rig.input));
+        auto meter = rig.meter();
+
+        // Each of the three inputs is followed.
+        QCOMPARE(rig.meterNode->dataPoint<EnumParam>(ParamClass::BasinInletWaterMeterImpulseUnit)
+                     ->setContent(unit),
+            DataPointError::None);
+        QCOMPARE(rig.meterNode->dataPoint<Float64Param>(ParamClass::BasinInletWaterMeterImpulseRate)
+                     ->setContent(rate),
+            DataPointError::None);
+        rig.input->dataPoint<Float64ProcessData>(ParamClass::DigitalInputImpulseFreq)
+            ->setContent(frequency);
+
+        if (expected.isNull()) {
+            QCOMPARE(rig.flow->content(), std::nullopt);
+        } else {
+            QVERIFY(rig.flow->content());
+            QCOMPARE(*rig.flow->content(), expected.toDouble());
+        }
+    }
+
+    void flowFollowsTheSelectedInput()
+    {
+        Rig rig;
+        QVERIFY(rig.load());
+        rig.meterNode->dataPoint<Float64Param>(ParamClass::BasinInletWaterMeterImpulseRate)
+            ->setContent(10.0);
+        rig.meterNode->dataPoint<EnumParam>(ParamClass::BasinInletWaterMeterImpulseUnit)
+            ->setContent(int(Unit::PerLitre));
+        rig.input->dataPoint<Float64ProcessData>(ParamClass::DigitalInputImpulseFreq)->setContent(2.0);
+        const auto other = rig.tree.node(Paths::envDevicesIocDigitalInput(1));
+        other->dataPoint<Float64ProcessData>(ParamClass::DigitalInputImpulseFreq)->setContent(1.0);
+        QVERIFY(rig.select(rig.input));
+
+        // Computed at construction.
+        auto meter = rig.meter();
+        QCOMPARE(rig.flow->content(), std::optional<double>(720.0));
+        QVERIFY(rig.select(other));
+        QCOMPARE(rig.flow->content(), std::optional<double>(360.0));
+        QVERIFY(rig.select(nullptr));
+        QCOMPARE(rig.flow->content(), std::nullopt);
+    }
+
+    void counterBaseline()
+    {
+        Rig rig;
+        QVERIFY(rig.load());
+        const auto other = rig.tree.node(Paths::envDevicesIocDigitalInput(1));
+        Rig::setCounter(rig.input, 100);
+        Rig::setCounter(other, std::nullopt);
+        QVERIFY(rig.select(rig.input));
+
+        // The reading at construction is the baseline.
+        auto meter = rig.meter();
+        QCOMPARE(meter->lastImpulseCounter(), std::optional<long long>(100));
+        QCOMPARE(meter->calcCounterDeltaImpulses(), std::optional<long long>(0));
+
+        // Each reading moves the baseline, also one that went backwards.
+        Rig::setCounter(rig.input, 130);
+        QCOMPARE(meter->lastImpulseCounter(), std::optional<long long>(130));
+        Rig::setCounter(rig.input, 12);
+        QCOMPARE(meter->lastImpulseCounter(), std::optional<long long>(12));
+
+        // Another input: the baseline is forgotten, nothing can be counted until it reads.
+        QVERIFY(rig.select(other));
+        QCOMPARE(meter->lastImpulseCounter(), std::nullopt);
+        QCOMPARE(meter->calcCounterDeltaImpulses(), std::nullopt);
+        Rig::setCounter(rig.input, 20);
+        QCOMPARE(meter->calcCounterDeltaImpulses(), std::nullopt);
+        Rig::setCounter(other, 5000);
+        QCOMPARE(meter->lastImpulseCounter(), std::optional<long long>(5000));
+        QCOMPARE(meter->calcCounterDeltaImpulses(), std::optional<long long>(0));
+
+        // Re-linked to an input that already has a reading: that reading is the new baseline.
+        QVERIFY(rig.select(rig.input));
+        QCOMPARE(meter->lastImpulseCounter(), std::optional<long long>(20));
+    }
+
+    void counterDelta()
+    {
+        Rig rig;
+        QVERIFY(rig.load());
+        Rig::setCounter(rig.input, 100);
+        QVERIFY(rig.select(rig.input));
+        const auto counter
+            = rig.input->dataPoint<Int64ProcessData>(ParamClass::DigitalInputImpulseCounter);
+
+        // Connected before the meter, so it sees each reading before the meter takes it as the
+        // new baseline.
+        std::unique_ptr<HeatX::BasinWaterMeter> meter;
+        std::vector<std::optional<long long>> deltas;
+        QObject recorder;
+        connect(counter.get(), &Int64ProcessData::contentChanged, &recorder, [&] {
+            if (meter)
+                deltas.push_back(meter->calcCounterDeltaImpulses());
+        });
+        meter = rig.meter();
+
+        Rig::setCounter(rig.input, 130);
+        Rig::setCounter(rig.input, 5000);
+        Rig::setCounter(rig.input, 12);
+        Rig::setCounter(rig.input, 20);
+        Rig::setCounter(rig.input, std::nullopt);
+        Rig::setCounter(rig.input, 25);
+        const std::vector<std::optional<long long>> expected{
+            30, 4870, std::nullopt, 8, std::nullopt, std::nullopt};
+        QCOMPARE(deltas, expected);
+        QCOMPARE(meter->lastImpulseCounter(), std::optional<long long>(25));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBasinWaterMeter)
+#include "tst_basinwatermeter.moc"

@@ -1,0 +1,240 @@
+#include "CanOpenTestBus.h"
+
+#include "net/canbus/canopen/CanOpenGateway.h"
+#include "net/canbus/canopen/CanOpenTunnel.h"
+#include "net/canbus/canopen/TunnelResponse.h"
+
+#include "support/LogCapture.h"
+
+#include <QModbusReply>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace std::chrono_literals;
+using Net::Canbus::Canopen::CanOpenGateway;
+using Net::Canbus::Canopen::CanOpenTunnel;
+using Net::Canbus::Canopen::TunnelResponse;
+using Net::Modbus::ModbusGatewayPort;
+
+namespace {
+
+// The gateway on the manager's tunnel, with every port connected; the modules answer each read
+// of the tunnel object with the reply scripted for the server address found in the write.
+struct GatewayBus : CanOpenTestBus
+{
+    GatewayBus()
+    {
+        gateway = std::make_unique<CanOpenGateway>(manager->tunnel());
+        for (const auto &port : gateway->ports()) {
+            port->setGatewayState(QModbusDevice::ConnectedState);
+            port->connectDevice();
+        }
+        slaves->onDownload = [this](quint8, quint16, quint8, const QByteArray &data) {
+            lastWrite = data;
+            return quint32(0);
+        };
+        slaves->onUpload = [this](quint8, quint16, quint8) {
+            return ScriptedSdoNode::Reply{0, reply.isEmpty() ? echo() : reply};
+        };
+    }
+
+    // Holding registers 0x2A, 0x07 for a read of two, else the written request back.
+    QByteArray echo() const
+    {
+        if (lastWrite.size() >= 2 && lastWrite.at(1) == 0x03)
+            return QByteArray::fromHex("00") + lastWrite.left(1) + QByteArray::fromHex("0304002a0007");
+        return QByteArray::fromHex("00") + lastWrite;
+    }
+
+    QModbusReply *readTwo(int port, int serverAddress = 7)
+    {
+        return gateway->ports()[static_cast<std::size_t>(port)]->sendReadRequest(
+            QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 100, 2), serverAddress);
+    }
+
+    std::unique_ptr<CanOpenGateway> gateway;
+    QByteArray lastWrite;
+    QByteArray reply;
+};
+
+QString hex(const QModbusPdu &pdu)
+{
+    QByteArray bytes;
+    bytes.append(static_cast<char>(pdu.functionCode() | (pdu.isException() ? 0x80 : 0)));
+    bytes.append(pdu.data());
+    return QString::fromLatin1(bytes.toHex(' '));
+}
+
+} // namespace
+
+class TestCanOpenGateway : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void portsAreNamed();
+    void completion_data();
+    void completion();
+    void refusedTunnelRequest();
+    void requestWithoutResponseTimesOut();
+    void portIsServedUntilItsQueueIsEmpty();
+    void readThroughTheModule();
+};
+
+void TestCanOpenGateway::portsAreNamed()
+{
+    GatewayBus bus;
+    QCOMPARE(int(bus.gateway->ports().size()), 24);
+    QCOMPARE(bus.gateway->ports()[13]->portId(), 13);
+    QCOMPARE(bus.gateway->ports()[13]->connectionParameter(QModbusDevice::SerialPortNameParameter).toString(),
+             QStringLiteral("CHNL13"));
+}
+
+void TestCanOpenGateway::completion_data()
+{
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("rawResult");
+    QTest::addColumn<QVector<quint16>>("values");
+
+    const QByteArray answer = QByteArray::fromHex("030412345678");
+    const QVector<quint16> none;
+    QTest::newRow("answer") << 3 << 0 << answer << int(QModbusDevice::NoError) << QString() << "03 04 12 34 56 78"
+                            << QVector<quint16>{0x1234, 0x5678};
+    QTest::newRow("wrong channel") << 2 << 0 << answer << int(QModbusDevice::ProtocolError) << "Wrong Channel Response."
+                                   << "83 ff" << none;
+    QTest::newRow("status 1") << 3 << 1 << QByteArray() << int(QModbusDevice::TimeoutError)
+                              << "A timeout occurred during I/O." << "83 0b" << none;
+    QTest::newRow("status 2") << 3 << 2 << QByteArray() << int(QModbusDevice::UnknownError) << "Unknown Error."
+                              << "83 0b" << none;
+    QTest::newRow("status 3") << 3 << 3 << QByteArray() << int(QModbusDevice::ReadError)
+                              << "An error occurred during a read operation." << "83 0b" << none;
+    QTest::newRow("status 4") << 3 << 4 << QByteArray() << int(QModbusDevice::ProtocolError)
+                              << "CanOpen Exception Response." << "83 0b" << none;
+    QTest::newRow("device's exception") << 3 << 0 << QByteArray::fromHex("8302") << int(QModbusDevice::ProtocolError)
+                                        << "Modbus Exception Response." << "83 02" << none;
+    QTest::newRow("odd byte count") << 3 << 0 << QByteArray::fromHex("0303123456") << int(QModbusDevice::UnknownError)
+                                    << "An invalid response has been received." << "03 03 12 34 56" << none;
+}
+
+void TestCanOpenGateway::completion()
+{
+    QFETCH(int, channel);
+    QFETCH(int, status);
+    QFETCH(QByteArray, response);
+    QFETCH(int, error);
+    QFETCH(QString, text);
+    QFETCH(QString, rawResult);
+    QFETCH(QVector<quint16>, values);
+
+    // Port 10 is channel 3 of the second module; the module stays silent and the tunnel's
+    // response is handed in.
+    GatewayBus bus;
+    bus.slaves->hold();
+    QModbusReply *reply = bus.readTwo(10);
+    QVERIFY(reply);
+    QSignalSpy finished(reply, &QModbusReply::finished);
+    QSignalSpy errors(reply, &QModbusReply::errorOccurred);
+    QTRY_VERIFY(bus.gateway->isBusy());
+    QVERIFY(finished.isEmpty());
+
+    TunnelResponse r;
+    r.setNodeId(2);
+    r.setChannel(static_cast<quint8>(channel));
+    r.setStatus(static_cast<quint8>(status));
+    if (!response.isEmpty())
+        r.setResponse(QModbusResponse(static_cast<QModbusPdu::FunctionCode>(quint8(response.at(0))), response.mid(1)));
+    TestSupport::LogCapture log;
+    bus.gateway->tunnelResponse(r);
+
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(int(reply->error()), error);
+    QCOMPARE(reply->errorString(), text);
+    QCOMPARE(errors.size(), error == QModbusDevice::NoError ? 0 : 1);
+    QCOMPARE(hex(reply->rawResult()), rawResult);
+    QCOMPARE(reply->result().values(), values);
+    QVERIFY(!bus.gateway->isBusy());
+    if (channel != 3)
+        QVERIFY(log.contains(QStringLiteral("Response error (wrong channel)!: 2")));
+
+    // A second response for the same request is dropped.
+    bus.gateway->tunnelResponse(r);
+    QCOMPARE(finished.size(), 1);
+}
+
+void TestCanOpenGateway::refusedTunnelRequest()
+{
+    // A request without data bytes cannot travel through the tunnel; the next one is tried 5 ms later.
+    GatewayBus bus;
+    TestSupport::LogCapture log;
+    QModbusReply *refused = bus.gateway->ports()[4]->sendRawRequest(QModbusRequest(QModbusPdu::ReadExceptionStatus), 7);
+    QModbusReply *next = bus.readTwo(4);
+    QSignalSpy refusedDone(refused, &QModbusReply::finished);
+    QSignalSpy nextDone(next, &QModbusReply::finished);
+    QTRY_COMPARE(refusedDone.size(), 1);
+    QCOMPARE(refused->error(), QModbusDevice::ProtocolError);
+    QCOMPARE(refused->errorString(), QStringLiteral("Tunnel request was not successful."));
+    QCOMPARE(hex(refused->rawResult()), QStringLiteral("87 06"));
+    QVERIFY(log.contains(QStringLiteral("Tunnel request was not successful.")));
+    QTRY_COMPARE(nextDone.size(), 1);
+    QCOMPARE(next->error(), QModbusDevice::NoError);
+}
+
+void TestCanOpenGateway::requestWithoutResponseTimesOut()
+{
+    GatewayBus bus;
+    bus.gateway->setResponseTimeout(60ms);
+    bus.slaves->hold();
+    QModbusReply *reply = bus.readTwo(0);
+    QSignalSpy finished(reply, &QModbusReply::finished);
+    TestSupport::LogCapture log;
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(reply->error(), QModbusDevice::TimeoutError);
+    QCOMPARE(reply->errorString(), QStringLiteral("A timeout occurred during I/O."));
+    QVERIFY(!bus.gateway->isBusy());
+
+    // The late response of that exchange finds the gateway free and is dropped.
+    TunnelResponse late;
+    late.setChannel(1);
+    bus.gateway->tunnelResponse(late);
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!bus.gateway->isBusy());
+}
+
+void TestCanOpenGateway::portIsServedUntilItsQueueIsEmpty()
+{
+    GatewayBus bus;
+    QList<QModbusReply *> replies{bus.readTwo(5, 1), bus.readTwo(6, 3), bus.readTwo(5, 2)};
+    int finished = 0;
+    for (QModbusReply *reply : replies)
+        connect(reply, &QModbusReply::finished, [&finished] { ++finished; });
+    QTRY_COMPARE(finished, 3);
+    QStringList writes;
+    for (const QString &transfer : qAsConst(bus.slaves->transfers)) {
+        if (transfer.startsWith(QLatin1String("dn")))
+            writes << transfer.section(QLatin1Char(' '), 2, 3);
+    }
+    QCOMPARE(writes, (QStringList{QStringLiteral("2000:6 01"), QStringLiteral("2000:6 02"), QStringLiteral("2000:7 03")}));
+    for (QModbusReply *reply : replies)
+        QCOMPARE(reply->error(), QModbusDevice::NoError);
+}
+
+void TestCanOpenGateway::readThroughTheModule()
+{
+    GatewayBus bus;
+    QModbusReply *reply = bus.readTwo(8);
+    QVERIFY(reply);
+    QSignalSpy finished(reply, &QModbusReply::finished);
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(bus.slaves->transfers,
+             (QStringList{QStringLiteral("dn 32 2000:1 07 03 00 64 00 02"), QStringLiteral("up 32 2000:1")}));
+    QCOMPARE(reply->error(), QModbusDevice::NoError);
+    QCOMPARE(reply->result().startAddress(), 100);
+    QCOMPARE(reply->result().values(), (QVector<quint16>{0x2A, 0x07}));
+}
+
+QTEST_MAIN(TestCanOpenGateway)
+#include "tst_canopengateway.moc"

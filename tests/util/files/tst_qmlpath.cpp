@@ -1,0 +1,112 @@
+#include "util/QmlPath.h"
+#include "support/LogCapture.h"
+
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QUrl local(const QString &path)
+{
+    return QUrl::fromLocalFile(path);
+}
+
+bool touch(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+}
+
+} // namespace
+
+class TestQmlPath : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void names()
+    {
+        const Util::QmlPath path;
+        QCOMPARE(path.relativeFilePath(local(QStringLiteral("/media/tavo_usb_storage")),
+                     local(QStringLiteral("/media/tavo_usb_storage/d/x.duvorar"))),
+                 QStringLiteral("d/x.duvorar"));
+        QCOMPARE(path.relativeFilePath(QUrl(QStringLiteral("http://host/a")), local(QStringLiteral("/a/b"))), QString());
+        QCOMPARE(path.fileName(QUrl(QStringLiteral("file:///media/my%20set.duvorar"))), QStringLiteral("my set.duvorar"));
+    }
+
+    void copyAndRemove()
+    {
+        QTemporaryDir dir;
+        const Util::QmlPath path;
+        const QString source = dir.filePath(QStringLiteral("x.duvorar"));
+        QVERIFY(touch(source));
+        TestSupport::LogCapture capture;
+        QVERIFY(path.copyFileToDir(local(source), local(dir.filePath(QStringLiteral("d/e")))));
+        QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("d/e/x.duvorar"))));
+        QVERIFY(capture.messages().isEmpty());
+
+        QVERIFY(!path.copyFileToDir(local(source), local(dir.filePath(QStringLiteral("d/e")))));
+        QVERIFY(capture.contains(QStringLiteral("Could not copy")));
+
+        capture.clear();
+        QVERIFY(!path.removeFile(local(dir.filePath(QStringLiteral("d")))));
+        QVERIFY(capture.contains(QStringLiteral("Attempting to remove a non-regular file:")));
+        QVERIFY(path.removeFile(local(dir.filePath(QStringLiteral("d/e/x.duvorar")))));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("d/e/x.duvorar"))));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("subject"); // relative to the test folder; "remote" for a non-local URL
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("copy of a missing file") << "copy" << "missing" << "Cannot copy non-existent file:";
+        QTest::newRow("copy of a folder") << "copy" << "folder" << "Attempting to copy a non-regular file:";
+        QTest::newRow("copy of a remote file") << "copy" << "remote" << "";
+        QTest::newRow("removal of a missing file") << "remove" << "missing" << "Cannot remove non-existent file:";
+        QTest::newRow("removal of a remote file") << "remove" << "remote" << "";
+    }
+
+    void refusals()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, subject);
+        QFETCH(QString, warning);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        const QUrl url = subject == QLatin1String("remote") ? QUrl(QStringLiteral("http://host/x.duvorar"))
+                                                            : local(dir.filePath(subject));
+        const Util::QmlPath path;
+        TestSupport::LogCapture capture;
+        const bool result = operation == QLatin1String("copy")
+            ? path.copyFileToDir(url, local(dir.filePath(QStringLiteral("target"))))
+            : path.removeFile(url);
+        QVERIFY(!result);
+        if (warning.isEmpty()) {
+            QVERIFY(capture.messages().isEmpty());
+        } else {
+            QCOMPARE(capture.messages(QtWarningMsg, QStringLiteral("tavo.util.QmlPath")).size(), 1);
+            QVERIFY(capture.contains(warning));
+        }
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("target"))));
+    }
+
+    // One object for every engine, never owned by one.
+    void singleton()
+    {
+        QObject *first = nullptr;
+        {
+            QQmlEngine engine;
+            first = Util::qmlPathSingletonProvider(&engine, &engine);
+            QVERIFY(first);
+            QCOMPARE(QQmlEngine::objectOwnership(first), QQmlEngine::CppOwnership);
+        }
+        QQmlEngine engine;
+        QCOMPARE(Util::qmlPathSingletonProvider(&engine, &engine), first);
+        QVERIFY(qobject_cast<Util::QmlPath *>(first));
+    }
+};
+
+QTEST_MAIN(TestQmlPath)
+#include "tst_qmlpath.moc"
