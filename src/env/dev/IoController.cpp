@@ -386,20 +386,9 @@ void IoController::onGatewayPortStateChange(QModbusDevice::State state)
         qCWarning(logCategoryEnvDevIoController) << "No sender object !!!";
         return;
     }
-    const char *text = nullptr;
-    switch (state) {
-    case QModbusDevice::UnconnectedState:
-        text = "state changed: Unconnected";
-        break;
-    case QModbusDevice::ConnectingState:
-        text = "state changed: Connecting";
-        break;
-    case QModbusDevice::ConnectedState:
-        text = "state changed: Connected";
-        break;
-    default:
+    const char *text = Net::Modbus::ModbusGatewayPort::stateChangeText(state);
+    if (!text)
         return;
-    }
     qCInfo(logCategoryEnvDevIoController) << "modbus_gateway_port" << port->portId() << text;
 }
 

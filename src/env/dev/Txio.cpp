@@ -345,20 +345,9 @@ void Txio::onGatewayPortStateChange(QModbusDevice::State state)
     const auto *port = qobject_cast<Net::Modbus::ModbusGatewayPort *>(sender());
     if (!port || m_state != Operational)
         return;
-    const char *text = nullptr;
-    switch (state) {
-    case QModbusDevice::UnconnectedState:
-        text = "state changed: Unconnected";
-        break;
-    case QModbusDevice::ConnectingState:
-        text = "state changed: Connecting";
-        break;
-    case QModbusDevice::ConnectedState:
-        text = "state changed: Connected";
-        break;
-    default:
+    const char *text = Net::Modbus::ModbusGatewayPort::stateChangeText(state);
+    if (!text)
         return;
-    }
     qCInfo(logCategoryEnvDevTxio) << "CANopen gateway port:" << port->portId() << text;
 }
 

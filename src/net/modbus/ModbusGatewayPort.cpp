@@ -290,4 +290,18 @@ QModbusReply *ModbusGatewayPort::sendRequest(
     return reply;
 }
 
+const char *ModbusGatewayPort::stateChangeText(QModbusDevice::State state)
+{
+    switch (state) {
+    case QModbusDevice::UnconnectedState:
+        return "state changed: Unconnected";
+    case QModbusDevice::ConnectingState:
+        return "state changed: Connecting";
+    case QModbusDevice::ConnectedState:
+        return "state changed: Connected";
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace Net::Modbus

@@ -31,6 +31,10 @@ public:
     };
     Q_ENUM(PortDeviceError)
 
+    // The log text of a port's state change ("state changed: Connected"); null for the states
+    // that are not logged.
+    static const char *stateChangeText(QModbusDevice::State state);
+
     // One accepted request, waiting for the gateway.
     struct QueueElement
     {
