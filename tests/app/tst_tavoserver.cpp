@@ -59,11 +59,10 @@ void TstTavoServer::coilCountFollowsTheParameter()
     QCOMPARE(changed.at(0).at(0).toInt(), 3);
     QCOMPARE(server.coilCount(), 3);
 
-    // The stored coil count refuses an empty value; whatever the data point keeps, no change is
-    // announced for it and the count reads 0 only while the point is empty.
-    param->setContent(std::nullopt);
+    // The stored coil count refuses an empty value: the count stays and nothing is announced.
+    QCOMPARE(param->setContent(std::nullopt), Data::Tree::DataPointError::BadNull);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(server.coilCount(), param->content() ? 3 : 0);
+    QCOMPARE(server.coilCount(), 3);
 }
 
 QTEST_MAIN(TstTavoServer)

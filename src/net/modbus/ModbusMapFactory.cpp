@@ -6,6 +6,8 @@
 
 #include <QModbusServer>
 
+#include <optional>
+
 namespace Net::Modbus {
 
 ModbusMapFactory ModbusMapFactory::standard()
@@ -32,11 +34,11 @@ std::unique_ptr<ModbusMap> ModbusMapFactory::create(ModbusMapKind kind,
     const Creator &creator = m_creators[std::size_t(kind)];
     if (!creator)
         return nullptr;
-    if (!endpointNode)
-        return creator(std::move(endpointNode), std::move(server), storage);
     // A first build on a fresh database creates thousands of node and parameter rows: one
     // transaction for all of them instead of one commit each (seconds instead of a fraction).
-    Data::Tree::TreeBuildTransaction transaction(endpointNode->connection());
+    std::optional<Data::Tree::TreeBuildTransaction> transaction;
+    if (endpointNode)
+        transaction.emplace(endpointNode->connection());
     return creator(std::move(endpointNode), std::move(server), storage);
 }
 
