@@ -9,7 +9,8 @@
 
 TavoServer::TavoServer(QQmlApplicationEngine *engine, QObject *parent)
     : QObject(parent)
-    , m_ioController(nodeAt(Data::Tree::Paths::envDevicesIoc()), m_dataStore.eventManager())
+    , m_sensorAlarms(m_dataStore.rootNode())
+    , m_ioController(nodeAt(Data::Tree::Paths::envDevicesIoc()), m_dataStore.eventManager(), &m_sensorAlarms)
     , m_operatorPanel(engine)
     , m_environment(nodeAt(Data::Tree::Paths::envSensors())->parent())
     , m_modbusManager(nodeAt(Data::Tree::Paths::communicationModbus()), &m_environment, m_dataStore.eventManager())
@@ -30,7 +31,7 @@ TavoServer::TavoServer(QQmlApplicationEngine *engine, QObject *parent)
     , m_rs485Port(nodeAt(Data::Tree::Paths::communication()))
     , m_canBusManager(nodeAt(Data::Tree::Paths::communication()))
     , m_deviceInfo(&m_dataStore, m_dataStore.systemInfo(), m_canBusManager.objectDirectory())
-    , m_txioManager(&m_dataStore, &m_canBusManager)
+    , m_txioManager(&m_dataStore, &m_canBusManager, &m_sensorAlarms)
     , m_featureManager(
           m_dataStore.rootNode()->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::Server, 0)), this)
     , m_extDeviceMonitorManager(nodeAt(Data::Tree::Paths::featuresExtDeviceMonitor()), m_dataStore.eventManager())

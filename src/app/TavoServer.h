@@ -22,6 +22,7 @@
 #include "env/dev/ExtDeviceMonitorManager.h"
 #include "env/dev/IoController.h"
 #include "env/dev/OperatorPanel.h"
+#include "env/io/SensorAlarmSummary.h"
 #include "net/canbus/CanBusManager.h"
 #include "net/canbus/canopen/DeviceInfo.h"
 #include "net/modbus/ModbusManager.h"
@@ -95,6 +96,7 @@ private:
     // Components in the order they are built; destroyed in reverse.
     QTimer m_updateTimer;
     Data::DataStore m_dataStore;
+    Env::Io::SensorAlarmSummary m_sensorAlarms;
     Env::Dev::IoController m_ioController;
     Env::Dev::OperatorPanel m_operatorPanel;
     DBus::Rauc::Rauc m_rauc;

@@ -298,4 +298,13 @@ QDebug operator<<(QDebug debug, const Node &node)
     return debug;
 }
 
+QDebug operator<<(QDebug debug, const std::shared_ptr<Node> &node)
+{
+    if (node)
+        return debug << *node;
+    QDebugStateSaver saver(debug);
+    debug.noquote() << "std::shared_ptr(nullptr)";
+    return debug;
+}
+
 } // namespace Data::Tree

@@ -34,6 +34,8 @@ class NodeDataPoint;
 
 // Node(id: 3, path: "/Root@0/Server@0/System@0")
 QDebug operator<<(QDebug debug, const Node &node);
+// The node, or "std::shared_ptr(nullptr)".
+QDebug operator<<(QDebug debug, const std::shared_ptr<Node> &node);
 
 // One node of the data tree: an instance of a node class with a sub-index, children and data
 // points. Nodes are made only by the tree's Context (loaded from the database, or created on

@@ -3,6 +3,7 @@
 #include "data/tree/BoolProcessData.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
+#include "env/dev/IocAnlgDigIo.h"
 #include "env/dev/IocInfo.h"
 #include "env/dev/IocRegions.h"
 #include "env/dev/IocSysCtrl.h"
@@ -44,7 +45,8 @@ bool isSet(const std::shared_ptr<Data::Tree::BoolProcessData> &flag)
 } // namespace
 
 IoController::IoController(std::shared_ptr<Data::Tree::Node> node,
-    Data::Evt::EventManager *eventManager, const QString &deviceName, QObject *parent)
+    Data::Evt::EventManager *eventManager, Io::SensorAlarmSummary *sensorAlarms, const QString &deviceName,
+    QObject *parent)
     : QObject(parent)
     , Data::Tree::TreeProcessor(node)
     , m_deviceName(deviceName)
@@ -64,8 +66,7 @@ IoController::IoController(std::shared_ptr<Data::Tree::Node> node,
 
     m_regions = std::make_unique<IocRegions>();
     m_opPanel = std::make_unique<IocOpPanel>(m_regions.get());
-    // The analog and digital I/O (on the node, the event manager and the regions) are built
-    // here, before the information and system control.
+    m_anlgDigIo = std::make_unique<IocAnlgDigIo>(node, eventManager, m_regions.get(), sensorAlarms);
     m_info = std::make_unique<IocInfo>(node, m_regions.get());
     m_sysCtrl = std::make_unique<IocSysCtrl>(node, m_regions.get(), eventManager);
 
@@ -138,7 +139,7 @@ IoController::~IoController()
 
 void IoController::update()
 {
-    // The cyclic step of the analog and digital I/O runs here.
+    m_anlgDigIo->update();
 }
 
 QModbusDevice::State IoController::masterState() const

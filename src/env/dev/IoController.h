@@ -21,6 +21,9 @@ namespace Data::Tree {
 class BoolProcessData;
 class Node;
 } // namespace Data::Tree
+namespace Env::Io {
+class SensorAlarmSummary;
+}
 namespace Net::Modbus {
 class ModbusGateway;
 class ModbusGatewayPort;
@@ -28,6 +31,7 @@ class ModbusGatewayPort;
 
 namespace Env::Dev {
 
+class IocAnlgDigIo;
 class IocInfo;
 class IocRegion;
 class IocRegions;
@@ -59,10 +63,12 @@ public:
     static constexpr int failuresUntilLost = 3;
     static constexpr int reconnectIntervalMs = 1000;
 
-    // node: Server/Env/Devices/Ioc. The device name is the configured serial line of the
-    // controller; tests pass a pseudo-terminal.
+    // node: Server/Env/Devices/Ioc. The analog inputs register their alarm points with the
+    // summary (may be null). The device name is the configured serial line of the controller;
+    // tests pass a pseudo-terminal.
     IoController(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager,
-        const QString &deviceName = Config::iocSerialDevice(), QObject *parent = nullptr);
+        Io::SensorAlarmSummary *sensorAlarms, const QString &deviceName = Config::iocSerialDevice(),
+        QObject *parent = nullptr);
     ~IoController() override;
 
     // The cyclic step, first in every 100 ms update of the server.
@@ -73,6 +79,7 @@ public:
     // The panel handler; the server connects its keyboard_inc_encoder_modified to the operator
     // panel.
     IocOpPanel *opPanel() const { return m_opPanel.get(); }
+    IocAnlgDigIo *anlgDigIo() const { return m_anlgDigIo.get(); }
     IocInfo *info() const { return m_info.get(); }
     IocSysCtrl *sysCtrl() const { return m_sysCtrl.get(); }
     QModbusDevice::State masterState() const;
@@ -113,6 +120,7 @@ private:
     std::vector<std::shared_ptr<Net::Modbus::ModbusGatewayPort>> m_gatewayPorts;
     std::unique_ptr<IocRegions> m_regions;
     std::unique_ptr<IocOpPanel> m_opPanel;
+    std::unique_ptr<IocAnlgDigIo> m_anlgDigIo;
     int m_idleDelayMs = 10;
     int m_refreshPosition = 0;
     int m_updatePosition = 0;

@@ -50,7 +50,7 @@ const std::map<quint8, int> Txio::m_devIdMapVrdEc = {{0x32, 0}, {0x33, 1}};
 
 Txio::Txio(std::shared_ptr<Data::Tree::Node> node, Net::Canbus::CanBusManager *canBusManager,
            std::shared_ptr<Net::Canbus::Canopen::CanOpenGateway> gateway, int index,
-           Data::Evt::EventManager *eventManager, Timing timing)
+           Data::Evt::EventManager *eventManager, Io::SensorAlarmSummary *sensorAlarms, Timing timing)
     : TreeProcessor(node)
     , m_index(index)
     , m_timing(timing)
@@ -72,7 +72,7 @@ Txio::Txio(std::shared_ptr<Data::Tree::Node> node, Net::Canbus::CanBusManager *c
     if (m_index == 0 && node) {
         const auto zpeNode = node->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::Zpe, 0));
         if (zpeNode)
-            m_zpeUio = std::make_unique<ZpeUio>(zpeNode, canBusManager, eventManager, this, m_timing);
+            m_zpeUio = std::make_unique<ZpeUio>(zpeNode, canBusManager, eventManager, sensorAlarms, this, m_timing);
     }
 
     assignSlaves();

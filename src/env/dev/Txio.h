@@ -31,6 +31,9 @@ class CanOpenGateway;
 class CanOpenNmt;
 class CanOpenSdo;
 } // namespace Net::Canbus::Canopen
+namespace Env::Io {
+class SensorAlarmSummary;
+}
 namespace Net::Modbus {
 class ModbusGatewayPort;
 }
@@ -73,7 +76,8 @@ public:
 
     Txio(std::shared_ptr<Data::Tree::Node> node, Net::Canbus::CanBusManager *canBusManager,
          std::shared_ptr<Net::Canbus::Canopen::CanOpenGateway> gateway, int index,
-         Data::Evt::EventManager *eventManager, Timing timing = Timing{});
+         Data::Evt::EventManager *eventManager, Io::SensorAlarmSummary *sensorAlarms,
+         Timing timing = Timing{});
     ~Txio() override;
 
     int index() const { return m_index; }

@@ -29,7 +29,8 @@ std::shared_ptr<T> lookUp(const std::shared_ptr<Data::Tree::Node> &root, const D
 
 } // namespace
 
-TxioManager::TxioManager(Data::DataStore *dataStore, Net::Canbus::CanBusManager *canBusManager, Txio::Timing timing)
+TxioManager::TxioManager(Data::DataStore *dataStore, Net::Canbus::CanBusManager *canBusManager,
+                         Io::SensorAlarmSummary *sensorAlarms, Txio::Timing timing)
     : TreeProcessor(dataStore->rootNode())
     , m_dataStore(dataStore)
 {
@@ -49,7 +50,7 @@ TxioManager::TxioManager(Data::DataStore *dataStore, Net::Canbus::CanBusManager 
         const auto moduleNode = devices ? devices->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::Txio8, i))
                                         : nullptr;
         m_txios.push_back(std::make_shared<Txio>(moduleNode, canBusManager, gateway, i,
-                                                 dataStore->eventManager(), timing));
+                                                 dataStore->eventManager(), sensorAlarms, timing));
     }
 }
 

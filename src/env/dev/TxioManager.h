@@ -16,6 +16,9 @@ namespace Data::Tree {
 class BoolProcessData;
 class EnumProcessData;
 } // namespace Data::Tree
+namespace Env::Io {
+class SensorAlarmSummary;
+}
 namespace Net::Canbus {
 class CanBusManager;
 }
@@ -31,8 +34,9 @@ class TxioManager : public QObject, public Data::Tree::TreeProcessor
     Q_OBJECT
 
 public:
+    // The universal I/O pins of module 0 register their alarm points with the summary (may be null).
     TxioManager(Data::DataStore *dataStore, Net::Canbus::CanBusManager *canBusManager,
-                Txio::Timing timing = Txio::Timing{});
+                Io::SensorAlarmSummary *sensorAlarms, Txio::Timing timing = Txio::Timing{});
     ~TxioManager() override;
 
     void process() override;

@@ -3,12 +3,14 @@
 #include "env/dev/UioType1.h"
 #include "env/dev/UioType2.h"
 
+#include "data/tree/BoolProcessData.h"
 #include "data/tree/EnumParam.h"
 #include "data/tree/EnumProcessData.h"
 #include "data/tree/Node.h"
 #include "data/tree/StringProcessData.h"
 #include "net/canbus/CanBusManager.h"
 #include "net/canbus/canopen/CanOpenManager.h"
+#include "env/io/SensorAlarmSummary.h"
 #include "net/canbus/canopen/CanOpenSdo.h"
 #include "util/Conversions.h"
 #include "util/Logging.h"
@@ -34,7 +36,8 @@ constexpr quint8 zpeUio = 1;
 } // namespace
 
 UioStorage::UioStorage(std::shared_ptr<Data::Tree::Node> node, Net::Canbus::CanBusManager *canBusManager,
-                       Data::Evt::EventManager *eventManager, int sdoClientNumber, Txio::Timing timing)
+                       Data::Evt::EventManager *eventManager, Io::SensorAlarmSummary *sensorAlarms,
+                       int sdoClientNumber, Txio::Timing timing)
     : TreeProcessor(node)
     , m_node(node)
     , m_canBusManager(canBusManager)
@@ -42,6 +45,7 @@ UioStorage::UioStorage(std::shared_ptr<Data::Tree::Node> node, Net::Canbus::CanB
     , m_sdoClientNumber(sdoClientNumber)
     , m_timing(timing)
     , m_eventManager(eventManager)
+    , m_sensorAlarms(sensorAlarms)
 {
     if (m_node) {
         m_plugAndPlayId = m_node->dataPoint<Data::Tree::EnumProcessData>(ParamClass::ZpePlugAndPlayId);
@@ -256,6 +260,9 @@ void UioStorage::createPins()
         if (!pinNode)
             continue;
         auto pin = std::make_unique<UioType1>(pinNode, m_eventManager, m_canBusManager);
+        if (m_sensorAlarms)
+            m_sensorAlarms->registerAlarm(
+                pinNode->dataPoint<Data::Tree::BoolProcessData>(ParamClass::SignalMonitorStateAlarm));
         writeReqOperatingModeType(k + 1, pin->pinOperatingMode());
         m_digitalOutputValuesType1[static_cast<std::size_t>(k)] = pin->digitalOutputValue();
         connect(pin.get(), &UioType1::uioType1Changed, this, &UioStorage::writeReqOperatingModeType,

@@ -53,7 +53,8 @@ public:
     };
 
     UioStorage(std::shared_ptr<Data::Tree::Node> node, Net::Canbus::CanBusManager *canBusManager,
-               Data::Evt::EventManager *eventManager, int sdoClientNumber, Txio::Timing timing = Txio::Timing{});
+               Data::Evt::EventManager *eventManager, Io::SensorAlarmSummary *sensorAlarms, int sdoClientNumber,
+               Txio::Timing timing = Txio::Timing{});
     ~UioStorage() override;
 
     void process() override;
@@ -112,6 +113,7 @@ private:
     std::vector<std::optional<bool>> m_digitalOutputValuesType2;
     bool m_enabled = false;
     Data::Evt::EventManager *m_eventManager;
+    Io::SensorAlarmSummary *m_sensorAlarms;
 };
 
 } // namespace Env::Dev

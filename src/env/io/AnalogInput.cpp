@@ -11,6 +11,7 @@
 #include "env/io/ParamResistanceAiState.h"
 #include "env/io/ParamVoltageAiState.h"
 #include "env/io/RtdAiState.h"
+#include "env/io/SensorSelection.h"
 #include "util/Logging.h"
 #include "util/OptionalDebug.h"
 
@@ -29,15 +30,22 @@ AnalogInput::AnalogInput(std::shared_ptr<Data::Tree::Node> node, Data::Evt::Even
         m_analogInputUsed =
             node->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::AnalogInputUsed);
     }
-    onAnalogInputProfileChanged();
     if (m_analogInputProfile)
         connect(m_analogInputProfile.get(), &Data::Tree::EnumParam::contentChanged, this,
             &AnalogInput::onAnalogInputProfileChanged);
+    if (node)
+        connect(node.get(), &Data::Tree::Node::useCountChanged, this, &AnalogInput::onUseCountChanged);
+    // The use is known before the first state exists, so that its signal monitor starts right.
+    onUseCountChanged();
+    onAnalogInputProfileChanged();
 }
 
 AnalogInput::~AnalogInput()
 {
     m_aiState.reset();
+    m_analogInputUsed.reset();
+    m_analogSignalValue.reset();
+    m_analogInputProfile.reset();
 }
 
 Data::Enum::AnalogInputMode::Id AnalogInput::analogInputModeId() const
@@ -72,14 +80,19 @@ void AnalogInput::onAnalogInputProfileChanged()
     m_aiState = createAiState();
     connect(m_aiState.get(), &AiState::analogInputModeIdChanged, this,
         &AnalogInput::onAnalogInputModeChanged);
-    if (const auto input = node())
-        qCInfo(logCategoryEnvIoAnalogInput) << *input << " --> " << m_aiState->analogInputModeId();
     onAnalogInputModeChanged();
 }
 
 void AnalogInput::onAnalogInputModeChanged()
 {
+    qCInfo(logCategoryEnvIoAnalogInput) << node() << " --> " << analogInputModeId();
     emit analogInputModeChanged(analogInputModeId(), nodeSubidx());
+}
+
+void AnalogInput::onUseCountChanged()
+{
+    if (m_analogInputUsed)
+        m_analogInputUsed->setContent(SensorSelection::countSelecting(node()) > 0);
 }
 
 std::unique_ptr<AiState> AnalogInput::createAiState()

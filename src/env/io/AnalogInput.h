@@ -25,7 +25,8 @@ class AiState;
 // An on-board analog input channel. It holds exactly one state, chosen by its profile and
 // replaced when the profile changes; the state stores the raw values and the input publishes the
 // state's signal value as AnalogSignalValue. The hardware mode the state asks for is announced to
-// the I/O controller driver.
+// the I/O controller driver. AnalogInputUsed tells whether a sensor takes its signal from the
+// input; the state's signal monitor runs only then.
 class AnalogInput : public QObject, public Data::Tree::TreeProcessor
 {
     Q_OBJECT
@@ -52,6 +53,7 @@ signals:
 private slots:
     void onAnalogInputProfileChanged();
     void onAnalogInputModeChanged();
+    void onUseCountChanged();
 
 private:
     std::unique_ptr<AiState> createAiState();

@@ -7,6 +7,16 @@
 
 namespace Env::Io {
 
+namespace {
+
+void write(const std::shared_ptr<Data::Tree::BoolProcessData> &point, bool value)
+{
+    if (point)
+        point->setContent(value);
+}
+
+} // namespace
+
 SignalMonitor::SignalMonitor(std::shared_ptr<Data::Tree::Node> node,
     std::unique_ptr<IntervalState> intervalState,
     std::unique_ptr<Data::Evt::SingleEventMonitor> highEventMonitor,
@@ -18,10 +28,13 @@ SignalMonitor::SignalMonitor(std::shared_ptr<Data::Tree::Node> node,
     , m_lowEventMonitor(std::move(lowEventMonitor))
 {
     if (node) {
-        m_analogInputUsed =
-            node->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::AnalogInputUsed);
-        m_signalMonitorStateAlarm = node->dataPoint<Data::Tree::BoolProcessData>(
-            Data::Tree::ParamClass::SignalMonitorStateAlarm);
+        using Data::Tree::BoolProcessData;
+        using Data::Tree::ParamClass;
+        m_analogInputUsed = node->dataPoint<BoolProcessData>(ParamClass::AnalogInputUsed);
+        m_signalMonitorStateActive = node->dataPoint<BoolProcessData>(ParamClass::SignalMonitorStateActive);
+        m_signalMonitorStateHigh = node->dataPoint<BoolProcessData>(ParamClass::SignalMonitorStateHigh);
+        m_signalMonitorStateLow = node->dataPoint<BoolProcessData>(ParamClass::SignalMonitorStateLow);
+        m_signalMonitorStateAlarm = node->dataPoint<BoolProcessData>(ParamClass::SignalMonitorStateAlarm);
     }
 
     m_preAlarmTimer.setInterval(preAlarmIntervalMs);
@@ -35,6 +48,8 @@ SignalMonitor::SignalMonitor(std::shared_ptr<Data::Tree::Node> node,
     m_chart.connectToState(QStringLiteral("preAlarmLow"), this, &SignalMonitor::onPreAlarmChanged);
     m_chart.connectToState(QStringLiteral("alarmHigh"), this, &SignalMonitor::onAlarmHighChanged);
     m_chart.connectToState(QStringLiteral("alarmLow"), this, &SignalMonitor::onAlarmLowChanged);
+    m_chart.connectToState(QStringLiteral("aboveInterval"), this, &SignalMonitor::onAboveIntervalChanged);
+    m_chart.connectToState(QStringLiteral("belowInterval"), this, &SignalMonitor::onBelowIntervalChanged);
     m_chart.start();
 
     if (m_intervalState)
@@ -54,9 +69,12 @@ SignalMonitor::~SignalMonitor()
     // The owner hears nothing of the alarm that ends with the monitor.
     disconnect(m_alarmConnection);
     disconnect(&m_chart, nullptr, this, nullptr);
-    if (m_signalMonitorStateAlarm)
-        m_signalMonitorStateAlarm->setContent(std::nullopt);
-    m_signalMonitorStateAlarm.reset();
+    for (auto *point : {&m_signalMonitorStateActive, &m_signalMonitorStateHigh, &m_signalMonitorStateLow,
+             &m_signalMonitorStateAlarm}) {
+        if (*point)
+            (*point)->setContent(std::nullopt);
+        point->reset();
+    }
     m_analogInputUsed.reset();
     // An event monitor whose event runs stops it as it goes.
     m_lowEventMonitor.reset();
@@ -70,6 +88,11 @@ bool SignalMonitor::alarmActive() const
 }
 
 void SignalMonitor::onMonitorStateChanged()
+{
+    evaluate();
+}
+
+void SignalMonitor::evaluate()
 {
     if (!m_intervalState)
         return;
@@ -102,8 +125,8 @@ void SignalMonitor::onAnalogInputUsedChanged()
 
 void SignalMonitor::onMonitorActiveChanged(bool active)
 {
-    Q_UNUSED(active)
-    onMonitorStateChanged();
+    write(m_signalMonitorStateActive, active);
+    evaluate();
 }
 
 void SignalMonitor::onPreAlarmChanged(bool active)
@@ -123,20 +146,24 @@ void SignalMonitor::onAlarmHighChanged(bool active)
 {
     if (m_highEventMonitor)
         m_highEventMonitor->setEventActive(active);
-    writeAlarm(active);
+    write(m_signalMonitorStateAlarm, active);
 }
 
 void SignalMonitor::onAlarmLowChanged(bool active)
 {
     if (m_lowEventMonitor)
         m_lowEventMonitor->setEventActive(active);
-    writeAlarm(active);
+    write(m_signalMonitorStateAlarm, active);
 }
 
-void SignalMonitor::writeAlarm(bool active)
+void SignalMonitor::onAboveIntervalChanged(bool active)
 {
-    if (m_signalMonitorStateAlarm)
-        m_signalMonitorStateAlarm->setContent(active);
+    write(m_signalMonitorStateHigh, active);
+}
+
+void SignalMonitor::onBelowIntervalChanged(bool active)
+{
+    write(m_signalMonitorStateLow, active);
 }
 
 } // namespace Env::Io

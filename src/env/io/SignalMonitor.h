@@ -25,8 +25,9 @@ class IntervalState;
 // a value outside the interval starts a pre-alarm, and only when it stays outside for the whole
 // pre-alarm delay does the alarm start, raising the high or low signal event and withholding the
 // input's signal value (alarmActive). The alarm ends once the value is back inside by the
-// hysteresis. It runs only while the input is in use (AnalogInputUsed). The sequencing is done by
-// the compiled chart, which takes submitted events in the event loop in submission order.
+// hysteresis. It runs only while the input is in use (AnalogInputUsed) and publishes its state as
+// SignalMonitorStateActive, -High, -Low and -Alarm. The sequencing is done by the compiled chart,
+// which takes submitted events in the event loop in submission order.
 class SignalMonitor : public QObject, public Data::Tree::TreeProcessor
 {
     Q_OBJECT
@@ -54,7 +55,6 @@ signals:
     void alarmActiveChanged();
 
 public slots:
-    // Asks the interval state what fits the chart's present state and submits at most one event.
     void onMonitorStateChanged();
 
 private slots:
@@ -64,9 +64,12 @@ private slots:
     void fireEventTimerExpired();
     void onAlarmHighChanged(bool active);
     void onAlarmLowChanged(bool active);
+    void onAboveIntervalChanged(bool active);
+    void onBelowIntervalChanged(bool active);
 
 private:
-    void writeAlarm(bool active);
+    // Asks the interval state what fits the chart's present state and submits at most one event.
+    void evaluate();
 
     SignalMonitorSc m_chart;
     QTimer m_preAlarmTimer;
@@ -74,6 +77,9 @@ private:
     std::unique_ptr<Data::Evt::SingleEventMonitor> m_highEventMonitor;
     std::unique_ptr<Data::Evt::SingleEventMonitor> m_lowEventMonitor;
     std::shared_ptr<Data::Tree::BoolProcessData> m_analogInputUsed;
+    std::shared_ptr<Data::Tree::BoolProcessData> m_signalMonitorStateActive;
+    std::shared_ptr<Data::Tree::BoolProcessData> m_signalMonitorStateHigh;
+    std::shared_ptr<Data::Tree::BoolProcessData> m_signalMonitorStateLow;
     std::shared_ptr<Data::Tree::BoolProcessData> m_signalMonitorStateAlarm;
     QMetaObject::Connection m_alarmConnection;
 };

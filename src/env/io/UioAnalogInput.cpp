@@ -4,8 +4,6 @@
 #include "data/tree/EnumParam.h"
 #include "data/tree/Float64ProcessData.h"
 #include "data/tree/Node.h"
-#include "data/tree/NodeParam.h"
-#include "data/tree/Paths.h"
 #include "env/io/FixedCurrentUioAiState.h"
 #include "env/io/FixedVoltageUioAiState.h"
 #include "env/io/ParamCurrentUioAiState.h"
@@ -13,6 +11,7 @@
 #include "env/io/ParamVoltageUioAiState.h"
 #include "env/io/Quantity.h"
 #include "env/io/RtdUioAiState.h"
+#include "env/io/SensorSelection.h"
 #include "env/io/UioAiState.h"
 #include "util/Logging.h"
 #include "util/OptionalDebug.h"
@@ -121,14 +120,7 @@ void UioAnalogInput::notifyUioPinOperatingMode()
 {
     if (!m_aiState)
         return;
-    if (logCategoryEnvIoUioAnalogInput().isInfoEnabled()) {
-        const auto pin = node();
-        if (pin)
-            qCInfo(logCategoryEnvIoUioAnalogInput) << *pin << " --> " << m_aiState->uioPinOperatingModeId();
-        else
-            qCInfo(logCategoryEnvIoUioAnalogInput) << "std::shared_ptr(nullptr)"
-                                                   << " --> " << m_aiState->uioPinOperatingModeId();
-    }
+    qCInfo(logCategoryEnvIoUioAnalogInput) << node() << " --> " << m_aiState->uioPinOperatingModeId();
     emit uioPinOperatingModeChanged(m_aiState->uioPinOperatingModeId(), nodeSubidx());
 }
 
@@ -151,27 +143,10 @@ void UioAnalogInput::updateAnalogSignalValue()
         m_analogSignalValue->setContent(std::nullopt);
 }
 
-int UioAnalogInput::sensorUseCount() const
-{
-    const auto pin = node();
-    const auto root = pin ? pin->rootNode() : nullptr;
-    const auto sensors = root ? root->findNode(Data::Tree::Paths::envSensors()) : nullptr;
-    if (!sensors)
-        return 0;
-    int count = 0;
-    for (const auto &sensor : sensors->childMap()) {
-        const auto source = sensor.second->findDataPoint(ParamClass::AnalogInputSrc);
-        const auto *param = dynamic_cast<const Data::Tree::NodeParam *>(source.get());
-        if (param && param->content() == pin->entryId())
-            ++count;
-    }
-    return count;
-}
-
 void UioAnalogInput::updateAnalogInputUsed()
 {
     if (m_used)
-        m_used->setContent(sensorUseCount() != 0);
+        m_used->setContent(SensorSelection::countSelecting(node()) != 0);
 }
 
 void UioAnalogInput::onUseCountChanged()

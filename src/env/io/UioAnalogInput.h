@@ -62,7 +62,6 @@ private:
     std::unique_ptr<UioAiState> createAiState();
     void updateAiState();
     void notifyUioPinOperatingMode();
-    int sensorUseCount() const;
     void updateAnalogInputUsed();
 
     Data::Evt::EventManager *m_eventManager;

@@ -90,7 +90,7 @@ void TxioBus::setDeviceType(std::optional<int> deviceType)
 
 void TxioBus::make()
 {
-    manager = std::make_unique<Env::Dev::TxioManager>(store.get(), canBus.get(), shortTiming());
+    manager = std::make_unique<Env::Dev::TxioManager>(store.get(), canBus.get(), nullptr, shortTiming());
 }
 
 void TxioBus::startCycle()

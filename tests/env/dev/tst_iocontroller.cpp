@@ -110,7 +110,7 @@ class TestIoController : public QObject
 
     void start()
     {
-        m_controller = std::make_unique<IoController>(m_ioc, nullptr, m_fake->portName());
+        m_controller = std::make_unique<IoController>(m_ioc, nullptr, nullptr, m_fake->portName());
     }
 
     IocRegions *regions() const { return m_controller->regions(); }

@@ -77,7 +77,7 @@ class TestIocOpPanel : public QObject
     void startController()
     {
         m_controller = std::make_unique<IoController>(
-            m_tree->node(Data::Tree::Paths::envDevicesIoc()), nullptr, m_fake->portName());
+            m_tree->node(Data::Tree::Paths::envDevicesIoc()), nullptr, nullptr, m_fake->portName());
     }
 
     IocOpPanel *panel() const { return m_controller->opPanel(); }

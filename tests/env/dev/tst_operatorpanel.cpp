@@ -280,7 +280,7 @@ private slots:
         QVERIFY(fake.isOpen());
         fake.setInputRegister(4, 500);
         IoController controller(
-            tree.node(Data::Tree::Paths::envDevicesIoc()), nullptr, fake.portName());
+            tree.node(Data::Tree::Paths::envDevicesIoc()), nullptr, nullptr, fake.portName());
         connect(controller.opPanel(), &IocOpPanel::keyboard_inc_encoder_modified, m_panel.get(),
             &OperatorPanel::on_panel_input_changed);
         connect(controller.opPanel(), &IocOpPanel::panelInputInvalidated, m_panel.get(),

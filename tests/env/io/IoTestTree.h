@@ -3,6 +3,7 @@
 #include "data/SqliteConnection.h"
 #include "data/evt/EventManager.h"
 #include "data/tree/Node.h"
+#include "data/tree/NodeParam.h"
 #include "support/DataTreeFixture.h"
 #include "support/TempDatabase.h"
 
@@ -52,6 +53,15 @@ public:
         return m_root->getNode(path);
     }
     Data::Evt::EventManager *eventManager() const { return m_eventManager.get(); }
+
+    // Lets the sensor take its signal from the input (empty: from none); true when stored.
+    static bool selectInput(const std::shared_ptr<Data::Tree::Node> &sensor,
+        const std::shared_ptr<Data::Tree::Node> &input)
+    {
+        const std::optional<int> entryId = input ? std::optional<int>(input->entryId()) : std::nullopt;
+        const auto source = sensor->dataPoint<Data::Tree::NodeParam>(Data::Tree::ParamClass::AnalogInputSrc);
+        return source && source->setContent(entryId) == Data::Tree::DataPointError::None;
+    }
 
     // The signal events in the log, oldest first, each as "class index [module] start|open stop|open".
     QStringList events() const

@@ -1,8 +1,10 @@
 #include "data/evt/UioEventMonitor.h"
+#include "data/tree/BoolProcessData.h"
 #include "data/tree/EnumParam.h"
 #include "data/tree/Float64Param.h"
 #include "data/tree/Float64ProcessData.h"
 #include "data/tree/Paths.h"
+#include "support/OptionalVariant.h"
 #include "env/io/AiState.h"
 #include "env/io/AnalogInput.h"
 #include "env/io/FixedCurrentUioAiState.h"
@@ -29,6 +31,7 @@ using Data::Tree::Float64Param;
 using Data::Tree::Float64ProcessData;
 using Data::Tree::ParamClass;
 using Data::Tree::UnitType;
+using TestSupport::variantOf;
 
 
 namespace {
@@ -39,12 +42,7 @@ const double infinity = std::numeric_limits<double>::infinity();
 
 std::optional<double> optionalOf(const QVariant &value)
 {
-    return value.isValid() ? std::optional<double>(value.toDouble()) : std::nullopt;
-}
-
-QVariant variantOf(const std::optional<double> &value)
-{
-    return value ? QVariant(*value) : QVariant();
+    return TestSupport::optionalOf<double>(value);
 }
 
 // The limit parameters start without a value, so that a test can leave one empty.
@@ -137,6 +135,29 @@ private slots:
         QCOMPARE(processData(ParamClass::Id(measurement))->content(), std::optional<double>(5.0));
         setProfile(profile == 1 ? 2 : 1);
         QCOMPARE(processData(ParamClass::Id(measurement))->content(), std::nullopt);
+    }
+
+    // AnalogInputUsed counts the sensors below Server/Env/Sensors that select the input.
+    void useFollowsSelectingSensors()
+    {
+        const auto used = m_node->dataPoint<Data::Tree::BoolProcessData>(ParamClass::AnalogInputUsed);
+        const auto tempSensor = m_tree->node(Data::Tree::Paths::envSensorsTempSensor(0));
+        const auto pressSensor = m_tree->node(Data::Tree::Paths::envSensorsPressSensor(1));
+        QVERIFY(IoTestTree::selectInput(tempSensor, m_node));
+        AnalogInput input(m_node, m_tree->eventManager());
+        QCOMPARE(used->content(), std::optional<bool>(true));
+
+        QVERIFY(IoTestTree::selectInput(pressSensor, m_node));
+        QVERIFY(IoTestTree::selectInput(pressSensor, nullptr));
+        QCOMPARE(used->content(), std::optional<bool>(true));
+        QVERIFY(IoTestTree::selectInput(tempSensor, m_tree->node(Data::Tree::Paths::envDevicesIocAnalogInput(3))));
+        QCOMPARE(used->content(), std::optional<bool>(false));
+
+        // A selection from a node that is not a sensor never counts.
+        const auto elsewhere = m_tree->node(Data::Tree::Paths::envSensorsTempSensor(0))->getChild(
+            Data::Tree::NodeKey(Data::Tree::NodeClass::TempSensor, 0));
+        QVERIFY(IoTestTree::selectInput(elsewhere, m_node));
+        QCOMPARE(used->content(), std::optional<bool>(false));
     }
 
     void fixedSignalValue_data()

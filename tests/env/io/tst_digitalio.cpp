@@ -9,6 +9,7 @@
 #include "env/io/DigitalInput.h"
 #include "env/io/DigitalOutput.h"
 #include "support/LogCapture.h"
+#include "support/OptionalVariant.h"
 
 #include <QLoggingCategory>
 #include <QSignalSpy>
@@ -23,20 +24,10 @@ using Data::Tree::ParamClass;
 using Env::Io::DigitalInput;
 using Env::Io::DigitalOutput;
 namespace Paths = Data::Tree::Paths;
+using TestSupport::optionalOf;
+using TestSupport::variantOf;
 
 namespace {
-
-// An empty QVariant stands for an empty content.
-template<typename T>
-std::optional<T> optionalOf(const QVariant &value)
-{
-    return value.isValid() ? std::optional<T>(value.value<T>()) : std::nullopt;
-}
-
-QVariant variantOf(const std::optional<bool> &value)
-{
-    return value ? QVariant(*value) : QVariant();
-}
 
 const QVariant none;
 

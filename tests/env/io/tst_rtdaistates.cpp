@@ -62,8 +62,7 @@ class TestRtdAiStates : public QObject
     // Wires the sensor to the input (or unwires it, to the other input) and sets its type.
     void wire(const std::shared_ptr<Data::Tree::Node> &sensor, const std::shared_ptr<Data::Tree::Node> &input)
     {
-        QCOMPARE(sensor->dataPoint<Data::Tree::NodeParam>(ParamClass::AnalogInputSrc)->setContent(input->entryId()),
-            DataPointError::None);
+        QVERIFY(IoTestTree::selectInput(sensor, input));
     }
     void setType(const std::shared_ptr<Data::Tree::Node> &sensor, int type)
     {

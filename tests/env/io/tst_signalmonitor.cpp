@@ -60,6 +60,17 @@ class TestSignalMonitor : public QObject
         return m_node->dataPoint<BoolProcessData>(ParamClass::SignalMonitorStateAlarm);
     }
 
+    QString statusPoints() const
+    {
+        QString status;
+        for (const auto paramClass : {ParamClass::SignalMonitorStateActive, ParamClass::SignalMonitorStateHigh,
+                 ParamClass::SignalMonitorStateLow, ParamClass::SignalMonitorStateAlarm}) {
+            const std::optional<bool> value = m_node->dataPoint<BoolProcessData>(paramClass)->content();
+            status += value ? (*value ? QLatin1Char('1') : QLatin1Char('0')) : QLatin1Char('-');
+        }
+        return status;
+    }
+
     // A 4-20 mA monitor of input 1 with the short pre-alarm delay.
     std::unique_ptr<SignalMonitor> createMonitor(int delayMs = shortDelayMs)
     {
@@ -112,6 +123,8 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<bool>("alarmActive");
         QTest::addColumn<QStringList>("events");
+        // Active, high, low and alarm point: 1, 0 or - for empty.
+        QTest::addColumn<QString>("status");
 
         const QStringList none;
         const QStringList highOpen{QStringLiteral("29 ai1 started open")};
@@ -119,29 +132,29 @@ private slots:
         const QStringList lowOpen{QStringLiteral("30 ai1 started open")};
         const QStringList lowStopped{QStringLiteral("30 ai1 started stopped")};
 
-        QTest::newRow("high alarm after the delay") << QStringList{"used=1", "mA=25", "wait"} << true << highOpen;
-        QTest::newRow("back at the limit within the delay") << QStringList{"used=1", "mA=25", "mA=22", "wait"} << false << none;
-        QTest::newRow("exactly at the limit is inside") << QStringList{"used=1", "mA=22", "wait"} << false << none;
-        QTest::newRow("within the hysteresis the alarm holds") << QStringList{"used=1", "mA=25", "wait", "mA=21.95"} << true << highOpen;
-        QTest::newRow("past the hysteresis the alarm ends") << QStringList{"used=1", "mA=25", "wait", "mA=21.9"} << false << highStopped;
-        QTest::newRow("low alarm after the delay") << QStringList{"used=1", "mA=1", "wait"} << true << lowOpen;
-        QTest::newRow("low alarm holds within the hysteresis") << QStringList{"used=1", "mA=1", "wait", "mA=2.05"} << true << lowOpen;
-        QTest::newRow("low alarm ends past the hysteresis") << QStringList{"used=1", "mA=1", "wait", "mA=2.1"} << false << lowStopped;
-        QTest::newRow("not in use: no monitoring") << QStringList{"mA=25", "wait"} << false << none;
-        QTest::newRow("enabled while outside") << QStringList{"mA=25", "used=1", "wait"} << true << highOpen;
-        QTest::newRow("taken out of use during the alarm") << QStringList{"used=1", "mA=25", "wait", "used=0"} << false << highStopped;
-        QTest::newRow("empty use counts as not in use") << QStringList{"used=1", "mA=25", "wait", "used="} << false << highStopped;
-        QTest::newRow("an empty value lets the pre-alarm run on") << QStringList{"used=1", "mA=25", "mA=", "wait"} << true << highOpen;
-        QTest::newRow("an empty value keeps the alarm") << QStringList{"used=1", "mA=25", "wait", "mA=", "wait"} << true << highOpen;
+        QTest::newRow("high alarm after the delay") << QStringList{"used=1", "mA=25", "wait"} << true << highOpen << QStringLiteral("11-1");
+        QTest::newRow("back at the limit within the delay") << QStringList{"used=1", "mA=25", "mA=22", "wait"} << false << none << QStringLiteral("10--");
+        QTest::newRow("exactly at the limit is inside") << QStringList{"used=1", "mA=22", "wait"} << false << none << QStringLiteral("1---");
+        QTest::newRow("within the hysteresis the alarm holds") << QStringList{"used=1", "mA=25", "wait", "mA=21.95"} << true << highOpen << QStringLiteral("11-1");
+        QTest::newRow("past the hysteresis the alarm ends") << QStringList{"used=1", "mA=25", "wait", "mA=21.9"} << false << highStopped << QStringLiteral("10-0");
+        QTest::newRow("low alarm after the delay") << QStringList{"used=1", "mA=1", "wait"} << true << lowOpen << QStringLiteral("1-11");
+        QTest::newRow("low alarm holds within the hysteresis") << QStringList{"used=1", "mA=1", "wait", "mA=2.05"} << true << lowOpen << QStringLiteral("1-11");
+        QTest::newRow("low alarm ends past the hysteresis") << QStringList{"used=1", "mA=1", "wait", "mA=2.1"} << false << lowStopped << QStringLiteral("1-00");
+        QTest::newRow("not in use: no monitoring") << QStringList{"mA=25", "wait"} << false << none << QStringLiteral("----");
+        QTest::newRow("enabled while outside") << QStringList{"mA=25", "used=1", "wait"} << true << highOpen << QStringLiteral("11-1");
+        QTest::newRow("taken out of use during the alarm") << QStringList{"used=1", "mA=25", "wait", "used=0"} << false << highStopped << QStringLiteral("00-0");
+        QTest::newRow("empty use counts as not in use") << QStringList{"used=1", "mA=25", "wait", "used="} << false << highStopped << QStringLiteral("00-0");
+        QTest::newRow("an empty value lets the pre-alarm run on") << QStringList{"used=1", "mA=25", "mA=", "wait"} << true << highOpen << QStringLiteral("11-1");
+        QTest::newRow("an empty value keeps the alarm") << QStringList{"used=1", "mA=25", "wait", "mA=", "wait"} << true << highOpen << QStringLiteral("11-1");
         // The monitor evaluates on a change of the value: a jump from above the interval to below
         // it ends the high alarm; the low side starts with the next reading.
         QTest::newRow("a jump across ends high; low waits for the next reading")
             << QStringList{"used=1", "mA=25", "wait", "mA=1", "wait"} << false
-            << QStringList{"29 ai1 started stopped"};
+            << QStringList{"29 ai1 started stopped"} << QStringLiteral("10-0");
         QTest::newRow("a second enable keeps the running delay")
-            << QStringList{"used=1", "mA=25", "part", "renotify", "part"} << true << highOpen;
+            << QStringList{"used=1", "mA=25", "part", "renotify", "part"} << true << highOpen << QStringLiteral("11-1");
         QTest::newRow("high, inside, high restarts the delay")
-            << QStringList{"used=1", "mA=25", "part", "mA=20", "mA=25", "part"} << false << none;
+            << QStringList{"used=1", "mA=25", "part", "mA=20", "mA=25", "part"} << false << none << QStringLiteral("11--");
     }
 
     void sequences()
@@ -149,6 +162,7 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(bool, alarmActive);
         QFETCH(QStringList, events);
+        QFETCH(QString, status);
 
         auto monitor = createMonitor();
         QSignalSpy alarmChanges(monitor.get(), &SignalMonitor::alarmActiveChanged);
@@ -156,6 +170,7 @@ private slots:
         QCOMPARE(monitor->alarmActive(), alarmActive);
         QCOMPARE(m_tree->events(), events);
         QCOMPARE(alarmChanges.isEmpty(), events.isEmpty());
+        QCOMPARE(statusPoints(), status);
     }
 
     void alarmOnlyAfterTheWholeDelay()
@@ -178,7 +193,7 @@ private slots:
         QSignalSpy alarmChanges(monitor.get(), &SignalMonitor::alarmActiveChanged);
         monitor.reset();
         QCOMPARE(alarmChanges.count(), 0);
-        QCOMPARE(alarm()->content(), std::nullopt);
+        QCOMPARE(statusPoints(), QStringLiteral("----"));
         QCOMPARE(m_tree->events(), QStringList{QStringLiteral("29 ai1 started stopped")});
     }
 
@@ -189,7 +204,7 @@ private slots:
         const auto input2 = m_tree->node(Data::Tree::Paths::envDevicesIocAnalogInput(2));
         QCOMPARE(input2->dataPoint<Data::Tree::EnumParam>(ParamClass::AnalogInputProfile)->setContent(4),
             DataPointError::None);
-        input2->dataPoint<BoolProcessData>(ParamClass::AnalogInputUsed)->setContent(true);
+        QVERIFY(IoTestTree::selectInput(m_tree->node(Data::Tree::Paths::envSensorsPressSensor(0)), input2));
         const auto signal = input2->dataPoint<Float64ProcessData>(ParamClass::AnalogSignalValue);
         const auto measurement = input2->dataPoint<Float64ProcessData>(ParamClass::AnalogInputCurrent);
         AnalogInput input(input2, m_tree->eventManager());

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QVariant>
+
+#include <optional>
+
+namespace TestSupport {
+
+// Optional contents as QVariant table columns: an invalid variant stands for an empty value.
+template<typename T>
+QVariant variantOf(const std::optional<T> &value)
+{
+    return value ? QVariant::fromValue(*value) : QVariant();
+}
+
+template<typename T>
+std::optional<T> optionalOf(const QVariant &value)
+{
+    return value.isValid() ? std::optional<T>(value.value<T>()) : std::nullopt;
+}
+
+} // namespace TestSupport
