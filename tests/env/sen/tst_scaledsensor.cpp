@@ -2,6 +2,9 @@
 #include "data/tree/Float64Param.h"
 #include "data/tree/Float64ProcessData.h"
 #include "data/tree/NodeParam.h"
+#include "env/dev/IocAnlgDigIo.h"
+#include "env/dev/IocRegion.h"
+#include "env/dev/IocRegions.h"
 #include "env/sen/ConductivitySensor.h"
 #include "env/sen/FanCvSignal.h"
 #include "env/sen/FreeCoolingValveCvSignal.h"
@@ -17,6 +20,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 using Data::Tree::BoolParam;
@@ -253,6 +257,61 @@ private slots:
             QVERIFY(output->content());
             QCOMPARE(*output->content(), expected.toDouble());
         }
+    }
+
+    // The whole road of a reading: the controller's register image, the on-board input in
+    // 0-10 V, the pressure sensor. Values are held in their class unit; a unit system with the
+    // pressures in psig gives the same reading in psig.
+    void throughTheOnBoardInput_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<double>("atFiveVolts");
+
+        QTest::newRow("bar") << schemaUnit << 10.0 << 5.0;
+        QTest::newRow("psig") << int(UnitType::Psig) << 145.03773758649924 << 72.51886879324962;
+    }
+
+    void throughTheOnBoardInput()
+    {
+        QFETCH(int, unit);
+        QFETCH(double, max);
+        QFETCH(double, atFiveVolts);
+
+        SensorTree tree;
+        if (unit != schemaUnit) {
+            for (ParamClass::Id paramClass : {ParamClass::SensorPressMin, ParamClass::SensorPressMax,
+                     ParamClass::PressValue}) {
+                QVERIFY(tree.fixture().setFloat64Unit(paramClass, unit));
+                QVERIFY(tree.fixture().setFloat64Limits(paramClass, -1000.0, 1000.0));
+            }
+        }
+        QVERIFY(tree.load());
+        const auto node = tree.node(Paths::envSensorsPressSensor(0));
+        QCOMPARE(node->dataPoint<Float64Param>(ParamClass::SensorPressMin)->setContent(0.0), DataPointError::None);
+        QCOMPARE(node->dataPoint<Float64Param>(ParamClass::SensorPressMax)->setContent(max), DataPointError::None);
+        QVERIFY(SensorTree::select(node->dataPoint<NodeParam>(ParamClass::AnalogInputSrc),
+            tree.node(Paths::envDevicesIocAnalogInput(0))));
+        Env::Sen::PressSensor sensor(node);
+
+        Env::Dev::IocRegions regions;
+        Env::Dev::IocAnlgDigIo io(tree.node(Paths::envDevicesIoc()), nullptr, &regions, nullptr);
+        Env::Dev::IocRegion *analog = regions.analogInputValues();
+        const auto read = [&](float volts) {
+            quint32 bits;
+            std::memcpy(&bits, &volts, sizeof bits);
+            analog->setValue(82 - analog->dataUnit().startAddress(), quint16(bits >> 16));
+            analog->setValue(83 - analog->dataUnit().startAddress(), quint16(bits));
+            emit analog->InputUpdated();
+            io.update();
+        };
+        const auto pressure = node->dataPoint<Float64ProcessData>(ParamClass::PressValue);
+        read(3.0f);
+        QVERIFY(pressure->content());
+        QCOMPARE(*pressure->content(), 0.3 * max);
+        read(5.0f);
+        QVERIFY(pressure->content());
+        QCOMPARE(*pressure->content(), atFiveVolts);
     }
 
     void selectionAndLifetime()
