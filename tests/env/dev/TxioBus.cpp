@@ -90,7 +90,8 @@ void TxioBus::setDeviceType(std::optional<int> deviceType)
 
 void TxioBus::make()
 {
-    manager = std::make_unique<Env::Dev::TxioManager>(store.get(), canBus.get(), nullptr, shortTiming());
+    sensorAlarms = std::make_unique<Env::Io::SensorAlarmSummary>(store->rootNode());
+    manager = std::make_unique<Env::Dev::TxioManager>(store.get(), canBus.get(), sensorAlarms.get(), shortTiming());
 }
 
 void TxioBus::startCycle()

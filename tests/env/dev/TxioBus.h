@@ -6,6 +6,7 @@
 #include "data/tree/Node.h"
 #include "env/dev/Txio.h"
 #include "env/dev/TxioManager.h"
+#include "env/io/SensorAlarmSummary.h"
 #include "net/canbus/CanBusManager.h"
 
 #include "support/CanBusHub.h"
@@ -69,6 +70,8 @@ struct TxioBus
     std::unique_ptr<TestSupport::MemoryCanBusDevice> slaveDevice;
     std::unique_ptr<ScriptedSdoNode> slaves;
     std::unique_ptr<Net::Canbus::CanBusManager> canBus;
+    // Made with the manager; module 0's universal I/O pins register their alarms here.
+    std::unique_ptr<Env::Io::SensorAlarmSummary> sensorAlarms;
     std::unique_ptr<Env::Dev::TxioManager> manager;
     std::map<Key, ScriptedSdoNode::Reply> answers;
     QList<std::pair<quint8, QString>> downloadLog;

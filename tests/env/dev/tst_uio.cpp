@@ -8,6 +8,7 @@
 #include "data/tree/Int64ProcessData.h"
 #include "data/tree/Node.h"
 #include "data/tree/NodeParam.h"
+#include "data/tree/Paths.h"
 #include "data/tree/StringProcessData.h"
 #include "env/dev/Txio.h"
 #include "env/dev/TxioManager.h"
@@ -111,6 +112,18 @@ void TstUio::discoveryCreatesThePins()
     QCOMPARE(id->content(), std::optional<int>(1));
     QCOMPARE(storage(bus)->uioType1Pins().size(), std::size_t(3));
     QCOMPARE(storage(bus)->uioType2Pins().size(), std::size_t(2));
+
+    // The type-1 pins' signal alarms reach the diagnosis flag.
+    const auto oneSensorAlarmActive = bus.store->rootNode()
+                                          ->getNode(Data::Tree::Paths::motorManagementFeaturesDiagnosis())
+                                          ->dataPoint<Data::Tree::BoolProcessData>(ParamClass::OneSensorAlarmActive);
+    const auto pinAlarm = bus.dataPoint<Data::Tree::BoolProcessData>(
+        bus.pinNode(Data::Tree::NodeClass::UioType1, 2), ParamClass::SignalMonitorStateAlarm);
+    QCOMPARE(oneSensorAlarmActive->content(), std::optional<bool>(false));
+    pinAlarm->setContent(true);
+    QCOMPARE(oneSensorAlarmActive->content(), std::optional<bool>(true));
+    pinAlarm->setContent(false);
+    QCOMPARE(oneSensorAlarmActive->content(), std::optional<bool>(false));
     // Default profiles: 0-10 V input on pins 1 to 3, 0-10 V output on pins 4 and 5.
     QTRY_COMPARE(matching(bus.downloads(0x31), QStringLiteral("2200:")),
                  (QStringList{"2200:1 00", "2200:2 00", "2200:3 00", "2200:4 10", "2200:5 10"}));
