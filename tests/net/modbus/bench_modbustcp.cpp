@@ -8,8 +8,11 @@
 //
 // A second table measures the endpoint as the program runs it: the TCP manager on a copy of the
 // default database, with a register map whose holding register 0 is a persistent parameter, so that
-// every changing write stores a version. It runs a tenth of the requests.
+// every changing write stores a version. It runs a tenth of the requests. The program itself, started
+// on its default database, is measured by bench_tavotcp.
 
+#include "LibmodbusLoad.h"
+#include "LibmodbusReferenceServer.h"
 #include "TestRegisterMap.h"
 
 #include "data/tree/Paths.h"
@@ -27,14 +30,7 @@
 
 #include <modbus.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -52,90 +48,13 @@ constexpr int unitId = 1;
 constexpr int warmUp = 200;
 constexpr int sliceSize = 2000;
 
-// The latencies of every request and the time of all slices together.
-struct Figures
+using Figures = TestSupport::LibmodbusLoad::Figures;
+
+// A failed slice ends the run: its figures would mean nothing.
+void measure(int port, int requests, const TestSupport::LibmodbusLoad::Request &request, Figures *figures)
 {
-    std::vector<double> latenciesUs;
-    double seconds = 0;
-};
-
-// A minimal libmodbus slave: one connection at a time, modbus_receive/modbus_reply.
-class ReferenceServer
-{
-public:
-    ReferenceServer()
-    {
-        m_context = modbus_new_tcp("127.0.0.1", 0);
-        modbus_set_slave(m_context, unitId);
-        m_mapping = modbus_mapping_new(tableSize, tableSize, tableSize, tableSize);
-        for (int i = 0; i < tableSize; ++i)
-            m_mapping->tab_registers[i] = uint16_t(0x1000 + i);
-        m_socket = modbus_tcp_listen(m_context, 1);
-        sockaddr_in address{};
-        socklen_t size = sizeof(address);
-        getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &size);
-        m_port = ntohs(address.sin_port);
-        m_thread = std::thread([this] { serve(); });
-    }
-
-    ~ReferenceServer()
-    {
-        ::shutdown(m_socket, SHUT_RDWR);
-        m_thread.join();
-        ::close(m_socket);
-        modbus_mapping_free(m_mapping);
-        modbus_free(m_context);
-    }
-
-    int port() const { return m_port; }
-
-private:
-    void serve()
-    {
-        uint8_t query[MODBUS_TCP_MAX_ADU_LENGTH];
-        while (modbus_tcp_accept(m_context, &m_socket) != -1) {
-            for (;;) {
-                const int length = modbus_receive(m_context, query);
-                if (length > 0)
-                    modbus_reply(m_context, query, length, m_mapping);
-                else if (length == -1)
-                    break;
-            }
-            modbus_close(m_context);
-        }
-    }
-
-    modbus_t *m_context = nullptr;
-    modbus_mapping_t *m_mapping = nullptr;
-    int m_socket = -1;
-    int m_port = 0;
-    std::thread m_thread;
-};
-
-void measure(int port, int requests, const std::function<int(modbus_t *, int)> &request, Figures *figures)
-{
-    modbus_t *context = modbus_new_tcp("127.0.0.1", port);
-    modbus_set_slave(context, unitId);
-    if (modbus_connect(context) == -1) {
-        std::fprintf(stderr, "connection to port %d failed: %s\n", port, modbus_strerror(errno));
+    if (!TestSupport::LibmodbusLoad::measure("127.0.0.1", port, unitId, warmUp, requests, request, figures))
         std::exit(1);
-    }
-    for (int i = 0; i < warmUp; ++i)
-        request(context, i);
-
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < requests; ++i) {
-        const auto before = std::chrono::steady_clock::now();
-        if (request(context, i) == -1) {
-            std::fprintf(stderr, "request failed on port %d: %s\n", port, modbus_strerror(errno));
-            std::exit(1);
-        }
-        figures->latenciesUs.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - before).count());
-    }
-    figures->seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    modbus_close(context);
-    modbus_free(context);
 }
 
 } // namespace
@@ -171,7 +90,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     const int endpointPort = server.listeningPort();
-    ReferenceServer reference;
+    TestSupport::LibmodbusReferenceServer reference(tableSize, unitId);
 
     QModbusTcpServer qtServer;
     qtServer.setMap(tables);
@@ -281,20 +200,18 @@ int main(int argc, char *argv[])
     for (const Workload &workload : workloads) {
         double referenceRate = 0;
         for (const char *target : {"reference", "endpoint", "qt"}) {
-            Figures &figures = results[std::string(workload.name) + "|" + target];
+            const Figures &figures = results[std::string(workload.name) + "|" + target];
             if (figures.latenciesUs.empty())
                 continue;
-            std::vector<double> &latencies = figures.latenciesUs;
-            std::sort(latencies.begin(), latencies.end());
-            const double r = latencies.size() / figures.seconds;
+            const auto summary = TestSupport::LibmodbusLoad::summarize(figures);
+            const double r = summary.requestsPerSecond;
             if (std::string(target) == "reference")
                 referenceRate = r;
             const std::string name = target;
             std::printf("| %s | %s | %.0f | %.1f | %.1f | %.2f |\n", workload.name,
                         name == "reference" ? "libmodbus reference"
                                             : name == "endpoint" ? "ModbusTcpServerImpl" : "QModbusTcpServer (bare Qt)",
-                        r, latencies[latencies.size() / 2], latencies[latencies.size() * 99 / 100],
-                        r / referenceRate);
+                        r, summary.medianUs, summary.percentile99Us, r / referenceRate);
         }
     }
 
@@ -306,18 +223,17 @@ int main(int argc, char *argv[])
     for (const Workload &workload : managedWorkloads) {
         double referenceRate = 0;
         for (const char *target : {"managed reference", "managed"}) {
-            Figures &figures = results[std::string(workload.name) + "|" + target];
-            std::vector<double> &latencies = figures.latenciesUs;
-            if (latencies.empty())
+            const Figures &figures = results[std::string(workload.name) + "|" + target];
+            if (figures.latenciesUs.empty())
                 continue;
-            std::sort(latencies.begin(), latencies.end());
-            const double r = latencies.size() / figures.seconds;
+            const auto summary = TestSupport::LibmodbusLoad::summarize(figures);
+            const double r = summary.requestsPerSecond;
             const bool isReference = std::string(target) == "managed reference";
             if (isReference)
                 referenceRate = r;
             std::printf("| %s | %s | %.0f | %.1f | %.1f | %.2f |\n", workload.name,
                 isReference ? "libmodbus reference" : "ModbusTcpManager with a register map", r,
-                latencies[latencies.size() / 2], latencies[latencies.size() * 99 / 100], r / referenceRate);
+                summary.medianUs, summary.percentile99Us, r / referenceRate);
         }
     }
     return 0;

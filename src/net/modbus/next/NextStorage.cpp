@@ -258,12 +258,8 @@ RegisterCoding::Format NextStorage::format() const
 
 DataUnit *NextStorage::findUnit(QModbusDataUnit::RegisterType type, int address) const
 {
-    for (const auto &unit : m_dataUnits) {
-        const QModbusDataUnit &registers = unit->modbusDataUnit();
-        if (registers.registerType() == type && registers.startAddress() == address)
-            return unit.get();
-    }
-    return nullptr;
+    const auto found = m_unitIndex.find({int(type), address});
+    return found == m_unitIndex.end() ? nullptr : found->second;
 }
 
 void NextStorage::loadTables(const TableSet &tables)
@@ -356,6 +352,7 @@ void NextStorage::addUnit(std::unique_ptr<DataUnit> unit)
 {
     m_dataUnits.push_back(std::move(unit));
     DataUnit &added = *m_dataUnits.back();
+    indexUnit(added);
     const std::shared_ptr<DataPoint> &dataPoint = added.dataPoint();
     const auto encode = [this](DataUnit &target) { encodeUnit(target); };
     const bool connected = dataPoint->dataPointTypeId() == DataPointType::ParamType
@@ -446,6 +443,7 @@ void NextStorage::removePage(int pageAddr)
                                           && unit->modbusDataUnit().startAddress() == address;
                                   }),
                 m_dataUnits.end());
+            m_unitIndex.erase({int(type), address});
         }
     }
 }
@@ -514,6 +512,21 @@ void NextStorage::modbusDataFormatChanged()
         unit->modbusDataUnit().setStartAddress(is32Bit ? unit->address32() : unit->address16());
         encodeUnit(*unit);
     }
+    rebuildUnitIndex();
+}
+
+void NextStorage::indexUnit(DataUnit &unit)
+{
+    const QModbusDataUnit &registers = unit.modbusDataUnit();
+    // emplace keeps the unit already there: the first unit of an address wins.
+    m_unitIndex.emplace(std::make_pair(int(registers.registerType()), registers.startAddress()), &unit);
+}
+
+void NextStorage::rebuildUnitIndex()
+{
+    m_unitIndex.clear();
+    for (const auto &unit : m_dataUnits)
+        indexUnit(*unit);
 }
 
 void NextStorage::encodeUnit(DataUnit &unit)

@@ -7,6 +7,7 @@
 #include <QModbusDataUnit>
 #include <QVector>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -123,6 +124,9 @@ private:
     std::shared_ptr<Data::Tree::DataPoint> resolveOn(const std::shared_ptr<Data::Tree::Node> &node,
         Data::Tree::ParamClass::Id paramClass);
     void addUnit(std::unique_ptr<DataUnit> unit);
+    void indexUnit(DataUnit &unit);
+    // After units moved.
+    void rebuildUnitIndex();
     void addFloat64Unit(QModbusDataUnit::RegisterType type,
         std::shared_ptr<Data::Tree::DataPoint> dataPoint, int address32, int address16, float scaleSi,
         float scaleIp, int twoRegisters16, int unsignedValue);
@@ -139,6 +143,9 @@ private:
     std::shared_ptr<Data::Tree::EnumParam> m_dataFormat;
     std::shared_ptr<Data::Tree::EnumParam> m_unitSystem;
     std::vector<std::unique_ptr<DataUnit>> m_dataUnits;
+    // The first unit of each register type and start address: every written register is looked
+    // up here, so a walk over all units would cost most of a write.
+    std::map<std::pair<int, int>, DataUnit *> m_unitIndex;
     std::vector<RegisterPage> m_pages;
     // Connections to the map parameters and the page sources; the units hold their own.
     std::vector<QMetaObject::Connection> m_connections;
