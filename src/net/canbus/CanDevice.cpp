@@ -62,7 +62,13 @@ bool CanDevice::sendFrame(const QCanBusFrame &frame)
         qCWarning(logCategoryNetCanbus) << "The CAN message to be sent is invalid";
         return false;
     }
-    if (!m_device || !m_device->writeFrame(frame)) {
+    if (!m_device || m_device->state() != QCanBusDevice::ConnectedState) {
+        if (!m_closedBusReported)
+            qCWarning(logCategoryNetCanbus) << "The CAN message could not be sent";
+        m_closedBusReported = true;
+        return false;
+    }
+    if (!m_device->writeFrame(frame)) {
         qCWarning(logCategoryNetCanbus) << "The CAN message could not be sent";
         return false;
     }

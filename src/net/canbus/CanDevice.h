@@ -49,6 +49,8 @@ public slots:
 
 private:
     QCanBusDevice *m_device = nullptr;
+    // Without an open bus every frame would fail: that is said once, not once per frame.
+    bool m_closedBusReported = false;
 };
 
 } // namespace Net::Canbus

@@ -168,8 +168,13 @@ void TestCanDevice::noBusDevice()
         QVERIFY2(warnings.last().text.contains(warning), qPrintable(warnings.last().text));
     }
 
+    // Without an open bus the failure is said once, not once per frame.
+    log.clear();
     QVERIFY(!device.sendFrame(frame(0x630, "00")));
+    QVERIFY(!device.sendFrame(frame(0x630, "01")));
     QVERIFY(hub.log().isEmpty());
+    QCOMPARE(log.messages(QtWarningMsg, QStringLiteral("tavo.net.canbus")).size(), 1);
+    QCOMPARE(log.messages(QtWarningMsg).first().text, QStringLiteral("The CAN message could not be sent"));
 }
 
 void TestCanDevice::busErrorsAreLogged()
