@@ -13,7 +13,6 @@
 #include "env/io/RtdAiState.h"
 #include "env/io/SensorSelection.h"
 #include "util/Logging.h"
-#include "util/OptionalDebug.h"
 
 namespace Env::Io {
 
@@ -62,14 +61,7 @@ void AnalogInput::setRawContent(const std::optional<double> &newContent)
 
 void AnalogInput::updateAnalogSignalValue()
 {
-    if (!m_analogSignalValue)
-        return;
-    const std::optional<double> value = m_aiState ? m_aiState->signalValue() : std::nullopt;
-    qCDebug(logCategoryEnvIoAnalogInput) << m_analogSignalValue << "-->" << value;
-    if (value && m_analogSignalValue->unitTypeId() == Data::Tree::UnitType::Factor)
-        m_analogSignalValue->setContent(value);
-    else
-        m_analogSignalValue->setContent(std::nullopt);
+    AiStateBase::publishSignalValue(m_aiState.get(), m_analogSignalValue);
 }
 
 void AnalogInput::onAnalogInputProfileChanged()

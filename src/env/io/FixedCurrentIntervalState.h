@@ -1,13 +1,14 @@
 #pragma once
 
-#include "env/io/FixedIntervalStateImpl.h"
+#include "env/io/FixedIntervalState.h"
+#include "env/io/IntervalStateImpl.h"
 #include "env/io/Quantity.h"
 
 namespace Env::Io {
 
 // Classifies the input's current (AnalogInputCurrent, in MilliAmpere) against fixed thresholds with a hysteresis of
 // 0.1 mA.
-class FixedCurrentIntervalState : public FixedIntervalStateImpl<Current>
+class FixedCurrentIntervalState : public IntervalStateImpl<FixedIntervalState<Current>>
 {
     Q_OBJECT
 

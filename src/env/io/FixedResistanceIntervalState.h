@@ -1,13 +1,14 @@
 #pragma once
 
-#include "env/io/FixedIntervalStateImpl.h"
+#include "env/io/FixedIntervalState.h"
+#include "env/io/IntervalStateImpl.h"
 #include "env/io/Quantity.h"
 
 namespace Env::Io {
 
 // Classifies the input's resistance (AnalogInputResistance, in Ohm) against fixed thresholds with a hysteresis of
 // 10 Ω.
-class FixedResistanceIntervalState : public FixedIntervalStateImpl<Resistance>
+class FixedResistanceIntervalState : public IntervalStateImpl<FixedIntervalState<Resistance>>
 {
     Q_OBJECT
 

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "env/io/FixedIntervalStateImpl.h"
+#include "env/io/FixedIntervalState.h"
+#include "env/io/IntervalStateImpl.h"
 #include "env/io/Quantity.h"
 
 namespace Env::Io {
 
 // Classifies the input's voltage (AnalogInputVoltage, in Volt) against fixed thresholds with a hysteresis of
 // 0.1 V.
-class FixedVoltageIntervalState : public FixedIntervalStateImpl<Voltage>
+class FixedVoltageIntervalState : public IntervalStateImpl<FixedIntervalState<Voltage>>
 {
     Q_OBJECT
 

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "env/io/AoState.h"
-
-namespace Data::Tree {
-class Float64Param;
-}
+#include "env/io/ParamRangeAoState.h"
 
 namespace Env::Io {
 
 // The on-board custom range: AnalogOutputVoltageMin at signal 0 and AnalogOutputVoltageMax at
 // signal 1, both in volts. A change of either limit recomputes the output at once.
-class ParamVoltageAoState : public AoState
+class ParamVoltageAoState : public ParamRangeAoState<AoState>
 {
     Q_OBJECT
 
@@ -18,16 +15,9 @@ public:
     ParamVoltageAoState(std::shared_ptr<Data::Tree::Node> node, AnalogOutput *analogOutput);
     ~ParamVoltageAoState() override;
 
-    // Empty unless both limits hold a value in volts.
-    std::optional<double> updateOutput(const std::optional<double> &signal) override;
-
 public slots:
     void onAnalogOutputVoltageMaxChanged();
     void onAnalogOutputVoltageMinChanged();
-
-private:
-    std::shared_ptr<Data::Tree::Float64Param> m_analogOutputVoltageMax;
-    std::shared_ptr<Data::Tree::Float64Param> m_analogOutputVoltageMin;
 };
 
 } // namespace Env::Io

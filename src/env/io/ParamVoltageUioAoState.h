@@ -1,16 +1,13 @@
 #pragma once
 
 #include "env/io/UioVoltageAoState.h"
-
-namespace Data::Tree {
-class Float64Param;
-}
+#include "env/io/ParamRangeAoState.h"
 
 namespace Env::Io {
 
 // The universal I/O custom range: AnalogOutputVoltageMin at signal 0 and AnalogOutputVoltageMax at
 // signal 1, both in volts. A change of either limit recomputes the output at once.
-class ParamVoltageUioAoState : public UioVoltageAoState
+class ParamVoltageUioAoState : public ParamRangeAoState<UioVoltageAoState>
 {
     Q_OBJECT
 
@@ -18,16 +15,9 @@ public:
     ParamVoltageUioAoState(std::shared_ptr<Data::Tree::Node> node, UioAnalogOutput *uioAnalogOutput);
     ~ParamVoltageUioAoState() override;
 
-    // Empty unless both limits hold a value in volts.
-    std::optional<double> updateOutput(const std::optional<double> &signal) override;
-
 public slots:
     void onAnalogOutputVoltageMaxChanged();
     void onAnalogOutputVoltageMinChanged();
-
-private:
-    std::shared_ptr<Data::Tree::Float64Param> m_analogOutputVoltageMax;
-    std::shared_ptr<Data::Tree::Float64Param> m_analogOutputVoltageMin;
 };
 
 } // namespace Env::Io

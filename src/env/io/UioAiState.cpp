@@ -3,39 +3,16 @@
 #include "data/evt/UioEventMonitor.h"
 #include "data/tree/Node.h"
 #include "env/io/UioAnalogInput.h"
-#include "env/io/SignalMonitor.h"
 
 namespace Env::Io {
 
 UioAiState::UioAiState(std::shared_ptr<Data::Tree::Node> node, UioAnalogInput *owner)
-    : QObject(nullptr)
-    , Data::Tree::TreeProcessor(std::move(node))
+    : AiStateBase(std::move(node), owner ? owner->eventManager() : nullptr)
     , m_owner(owner)
 {
 }
 
 UioAiState::~UioAiState() = default;
-
-std::optional<double> UioAiState::signalValue() const
-{
-    if (m_signalMonitor && m_signalMonitor->alarmActive())
-        return std::nullopt;
-    return analogSignalValue();
-}
-
-void UioAiState::rebuildSignalMonitor()
-{
-    m_signalMonitor.reset();
-    m_signalMonitor = createSignalMonitor();
-    if (m_signalMonitor)
-        connect(m_signalMonitor.get(), &SignalMonitor::alarmActiveChanged, this,
-            &UioAiState::onAlarmActiveChanged);
-}
-
-Data::Evt::EventManager *UioAiState::eventManager() const
-{
-    return m_owner ? m_owner->eventManager() : nullptr;
-}
 
 std::unique_ptr<Data::Evt::SingleEventMonitor> UioAiState::createEventMonitor(int eventClassId) const
 {
@@ -59,11 +36,6 @@ void UioAiState::updateAnalogSignalValue()
 {
     if (m_owner)
         m_owner->updateAnalogSignalValue();
-}
-
-void UioAiState::onAlarmActiveChanged()
-{
-    updateAnalogSignalValue();
 }
 
 } // namespace Env::Io

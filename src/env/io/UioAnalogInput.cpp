@@ -14,7 +14,6 @@
 #include "env/io/SensorSelection.h"
 #include "env/io/UioAiState.h"
 #include "util/Logging.h"
-#include "util/OptionalDebug.h"
 
 namespace Env::Io {
 
@@ -133,14 +132,7 @@ void UioAnalogInput::setRawContent(const std::optional<double> &newContent)
 
 void UioAnalogInput::updateAnalogSignalValue()
 {
-    if (!m_analogSignalValue)
-        return;
-    const std::optional<double> value = m_aiState ? m_aiState->signalValue() : std::nullopt;
-    qCDebug(logCategoryEnvIoAnalogInput) << m_analogSignalValue << "-->" << value;
-    if (value && m_analogSignalValue->unitTypeId() == Data::Tree::UnitType::Factor)
-        m_analogSignalValue->setContent(value);
-    else
-        m_analogSignalValue->setContent(std::nullopt);
+    AiStateBase::publishSignalValue(m_aiState.get(), m_analogSignalValue);
 }
 
 void UioAnalogInput::updateAnalogInputUsed()
