@@ -9,28 +9,6 @@
 
 namespace Net::Modbus {
 
-namespace {
-
-bool contains(const QModbusDataUnit &table, qint64 address)
-{
-    const qint64 first = table.startAddress();
-    return first <= address && address <= first + qint64(table.valueCount()) - 1;
-}
-
-bool fits(const QModbusDataUnit &table, qint64 start, qint64 count)
-{
-    return contains(table, start) && contains(table, start + count - 1);
-}
-
-bool sameValue(QModbusDataUnit::RegisterType type, quint16 a, quint16 b)
-{
-    if (type == QModbusDataUnit::Coils)
-        return (a != 0) == (b != 0);
-    return a == b;
-}
-
-} // namespace
-
 ModbusRtuSerialSlaveImpl::ModbusRtuSerialSlaveImpl(ModbusStorage *storage, QObject *parent,
     int callTimeoutMs, int writeTimeoutMs, int pendingDropMs, int triggerWindowMs)
     : QModbusServer(parent)
@@ -268,8 +246,7 @@ void ModbusRtuSerialSlaveImpl::writeDataRequestReceived(quint64 sequence, const 
 {
     // Every handed-over write is completed, also one that changes nothing here any more (the map
     // has just published that value) or that no longer fits the image: the RTU thread waits for it.
-    const WriteResult result = applyWrite(unit);
-    emit writeDataRequestFinished(sequence, result != WriteResult::NotFitting);
+    emit writeDataRequestFinished(sequence, writeData(unit));
 }
 
 bool ModbusRtuSerialSlaveImpl::setMap(const QModbusDataUnitMap &map)
@@ -296,65 +273,25 @@ void ModbusRtuSerialSlaveImpl::close()
 {
 }
 
-const QModbusDataUnit *ModbusRtuSerialSlaveImpl::table(QModbusDataUnit::RegisterType type) const
-{
-    if (!m_mapAttached)
-        return nullptr;
-    const QModbusDataUnitMap &image = m_storage->map();
-    const auto it = image.constFind(type);
-    if (it == image.constEnd() || it->registerType() == QModbusDataUnit::Invalid
-        || it->startAddress() == -1)
-        return nullptr;
-    return &*it;
-}
-
 bool ModbusRtuSerialSlaveImpl::readData(QModbusDataUnit *newData) const
 {
-    if (!newData)
-        return false;
-    const QModbusDataUnit *stored = table(newData->registerType());
-    if (!stored)
-        return false;
-    if (newData->startAddress() < 0) {
-        *newData = *stored;
-        return true;
-    }
-    const int count = int(newData->valueCount());
-    if (!fits(*stored, newData->startAddress(), count))
-        return false;
-    newData->setValues(stored->values().mid(newData->startAddress() - stored->startAddress(), count));
-    return true;
+    return m_mapAttached && ModbusStorage::readData(m_storage->map(), newData);
 }
 
+// False only for a write that does not fit the image.
 bool ModbusRtuSerialSlaveImpl::writeData(const QModbusDataUnit &unit)
 {
-    return applyWrite(unit) != WriteResult::NotFitting;
-}
-
-ModbusRtuSerialSlaveImpl::WriteResult ModbusRtuSerialSlaveImpl::applyWrite(const QModbusDataUnit &unit)
-{
-    const QModbusDataUnit::RegisterType type = unit.registerType();
-    const QModbusDataUnit *stored = table(type);
-    if (!stored)
-        return WriteResult::NotFitting;
-    const int count = int(unit.valueCount());
-    if (count == 0)
-        return WriteResult::Unchanged;
-    if (!fits(*stored, unit.startAddress(), count))
-        return WriteResult::NotFitting;
-
-    const int offset = unit.startAddress() - stored->startAddress();
-    bool changes = false;
-    for (int i = 0; i < count && !changes; ++i)
-        changes = !sameValue(type, unit.value(i), stored->value(offset + i));
-    if (!changes)
-        return WriteResult::Unchanged;
+    const QModbusDataUnit *stored =
+        m_mapAttached ? ModbusStorage::table(m_storage->map(), unit.registerType()) : nullptr;
+    const ModbusStorage::WriteCheck check = ModbusStorage::checkWrite(stored, unit);
+    if (check != ModbusStorage::WriteCheck::Changes)
+        return check == ModbusStorage::WriteCheck::Unchanged;
 
     // The image follows only when the map has set its data point and written the value back; the
     // copy in the RTU thread hears of it through setNewData before this write's completion.
     m_storage->setDataUnit(unit);
-    emit dataWritten(type, unit.startAddress(), count);
-    return WriteResult::Applied;
+    emit dataWritten(unit.registerType(), unit.startAddress(), int(unit.valueCount()));
+    return true;
 }
 
 } // namespace Net::Modbus

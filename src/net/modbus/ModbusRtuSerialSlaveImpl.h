@@ -109,8 +109,6 @@ protected:
     bool readData(QModbusDataUnit *newData) const override;
 
 private:
-    enum class WriteResult { Applied, Unchanged, NotFitting };
-
     struct Call
     {
         QString name;
@@ -123,8 +121,6 @@ private:
     template<typename Start>
     QVariant runCall(const QString &name, Start start);
     void answer(quint64 callId, const QVariant &value);
-    WriteResult applyWrite(const QModbusDataUnit &unit);
-    const QModbusDataUnit *table(QModbusDataUnit::RegisterType type) const;
 
     ModbusStorage *m_storage;
     const int m_callTimeoutMs;

@@ -8,25 +8,6 @@ namespace Net::Modbus {
 
 namespace {
 
-bool contains(const QModbusDataUnit &table, qint64 address)
-{
-    const qint64 first = table.startAddress();
-    return first <= address && address <= first + qint64(table.valueCount()) - 1;
-}
-
-bool fits(const QModbusDataUnit &table, qint64 start, qint64 count)
-{
-    return contains(table, start) && contains(table, start + count - 1);
-}
-
-// Coils compare as booleans: writing 1 to a coil that holds any other non-zero value changes nothing.
-bool sameValue(QModbusDataUnit::RegisterType type, quint16 a, quint16 b)
-{
-    if (type == QModbusDataUnit::Coils)
-        return (a != 0) == (b != 0);
-    return a == b;
-}
-
 quint16 crc16(const QByteArray &data)
 {
     quint16 crc = 0xFFFF;
@@ -111,61 +92,33 @@ void ModbusRtuSerialSlaveThreadImpl::sendReply(const QModbusResponse &response)
     port->write(adu);
 }
 
-const QModbusDataUnit *ModbusRtuSerialSlaveThreadImpl::table(QModbusDataUnit::RegisterType type) const
-{
-    const auto it = m_image.constFind(type);
-    if (it == m_image.constEnd() || it->registerType() == QModbusDataUnit::Invalid
-        || it->startAddress() == -1)
-        return nullptr;
-    return &*it;
-}
-
 bool ModbusRtuSerialSlaveThreadImpl::readData(QModbusDataUnit *newData) const
 {
-    if (!newData)
-        return false;
-    const QModbusDataUnit *stored = table(newData->registerType());
-    if (!stored)
-        return false;
-    if (newData->startAddress() < 0) {
-        *newData = *stored;
-        return true;
-    }
-    const int count = int(newData->valueCount());
-    if (!fits(*stored, newData->startAddress(), count))
-        return false;
-    newData->setValues(stored->values().mid(newData->startAddress() - stored->startAddress(), count));
-    return true;
+    return ModbusStorage::readData(m_image, newData);
 }
 
 bool ModbusRtuSerialSlaveThreadImpl::writeData(const QModbusDataUnit &unit)
 {
     const QModbusDataUnit::RegisterType type = unit.registerType();
-    const QModbusDataUnit *stored = table(type);
-    if (!stored)
-        return false;
-    const int count = int(unit.valueCount());
-    if (count == 0)
-        return true;
-    if (!fits(*stored, unit.startAddress(), count))
+    const QModbusDataUnit *stored = ModbusStorage::table(m_image, type);
+    const ModbusStorage::WriteCheck check = ModbusStorage::checkWrite(stored, unit);
+    if (check == ModbusStorage::WriteCheck::NotFitting)
         return false;
 
-    const int offset = unit.startAddress() - stored->startAddress();
     if (!m_inRequest) {
-        // A unit of the shared image (setNewData): the copy follows it.
+        // A unit of the shared image (setNewData): the copy follows it value for value, also
+        // where a coil only compares equal.
+        const int offset = unit.startAddress() - stored->startAddress();
         QModbusDataUnit &copy = m_image[type];
         const int held = copy.values().size();
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < int(unit.valueCount()); ++i) {
             if (offset + i < held)
                 copy.setValue(offset + i, unit.value(i));
         }
         return true;
     }
 
-    bool changes = false;
-    for (int i = 0; i < count && !changes; ++i)
-        changes = !sameValue(type, unit.value(i), stored->value(offset + i));
-    if (!changes)
+    if (check == ModbusStorage::WriteCheck::Unchanged)
         return true;
     if (m_writePending) {
         // Another write is still on its way through the main thread; the master is told to retry.
@@ -173,15 +126,7 @@ bool ModbusRtuSerialSlaveThreadImpl::writeData(const QModbusDataUnit &unit)
         return false;
     }
 
-    // Qt hands on a single coil as its wire value 0xFF00; the image holds coils as 0 or 1.
-    QModbusDataUnit written = unit;
-    if (type == QModbusDataUnit::Coils) {
-        QVector<quint16> values = unit.values();
-        for (quint16 &value : values)
-            value = value ? 1 : 0;
-        written.setValues(values);
-        written.setValueCount(unit.valueCount());
-    }
+    const QModbusDataUnit written = ModbusStorage::withCoilsAsBits(unit);
     m_writePending = true;
     m_pendingSince.start();
     m_pendingSequence = ++m_lastSequence;

@@ -63,7 +63,6 @@ private:
         QElapsedTimer since;
     };
 
-    const QModbusDataUnit *table(QModbusDataUnit::RegisterType type) const;
     void replyTimeout();
     void sendReply(const QModbusResponse &response);
 

@@ -10,12 +10,84 @@ bool contains(const QModbusDataUnit &table, qint64 address)
     return first <= address && address <= first + qint64(table.valueCount()) - 1;
 }
 
+// Coils compare as booleans: writing 1 to a coil that holds any other non-zero value changes nothing.
+bool sameValue(QModbusDataUnit::RegisterType type, quint16 a, quint16 b)
+{
+    if (type == QModbusDataUnit::Coils)
+        return (a != 0) == (b != 0);
+    return a == b;
+}
+
 } // namespace
 
 ModbusStorage::ModbusStorage()
 {
     // The RTU thread receives setNewData through a queued connection.
     qRegisterMetaType<QModbusDataUnit>("QModbusDataUnit");
+}
+
+const QModbusDataUnit *ModbusStorage::table(const QModbusDataUnitMap &image,
+                                            QModbusDataUnit::RegisterType type)
+{
+    const auto it = image.constFind(type);
+    if (it == image.constEnd() || !it->isValid())
+        return nullptr;
+    return &*it;
+}
+
+bool ModbusStorage::fits(const QModbusDataUnit &table, qint64 start, qint64 count)
+{
+    return contains(table, start) && contains(table, start + count - 1);
+}
+
+bool ModbusStorage::readData(const QModbusDataUnitMap &image, QModbusDataUnit *newData)
+{
+    if (!newData)
+        return false;
+    const QModbusDataUnit *stored = table(image, newData->registerType());
+    if (!stored)
+        return false;
+    if (newData->startAddress() < 0) {
+        *newData = *stored;
+        return true;
+    }
+    const int count = int(newData->valueCount());
+    if (!fits(*stored, newData->startAddress(), count))
+        return false;
+    newData->setValues(stored->values().mid(newData->startAddress() - stored->startAddress(), count));
+    return true;
+}
+
+ModbusStorage::WriteCheck ModbusStorage::checkWrite(const QModbusDataUnit *table,
+                                                    const QModbusDataUnit &unit)
+{
+    if (!table)
+        return WriteCheck::NotFitting;
+    const int count = int(unit.valueCount());
+    if (count == 0)
+        return WriteCheck::Unchanged;
+    if (!fits(*table, unit.startAddress(), count))
+        return WriteCheck::NotFitting;
+
+    const int offset = unit.startAddress() - table->startAddress();
+    for (int i = 0; i < count; ++i) {
+        if (!sameValue(unit.registerType(), unit.value(i), table->value(offset + i)))
+            return WriteCheck::Changes;
+    }
+    return WriteCheck::Unchanged;
+}
+
+QModbusDataUnit ModbusStorage::withCoilsAsBits(const QModbusDataUnit &unit)
+{
+    QModbusDataUnit written = unit;
+    if (unit.registerType() == QModbusDataUnit::Coils) {
+        QVector<quint16> values = unit.values();
+        for (quint16 &value : values)
+            value = value ? 1 : 0;
+        written.setValues(values);
+        written.setValueCount(unit.valueCount());
+    }
+    return written;
 }
 
 void ModbusStorage::setMap(const QModbusDataUnitMap &map)
@@ -51,7 +123,7 @@ bool ModbusStorage::setData(const QModbusDataUnit &unit)
     QModbusDataUnit &table = *it;
     const qint64 start = unit.startAddress();
     const qint64 count = unit.valueCount();
-    if (count <= 0 || !contains(table, start) || !contains(table, start + count - 1))
+    if (count <= 0 || !fits(table, start, count))
         return false;
 
     const int offset = int(start - table.startAddress());
@@ -78,10 +150,10 @@ bool ModbusStorage::data(QModbusDataUnit::RegisterType type, quint16 address, qu
 {
     if (!value)
         return false;
-    const auto it = m_map.constFind(type);
-    if (it == m_map.constEnd() || !it->isValid() || !contains(*it, address))
+    const QModbusDataUnit *stored = table(m_map, type);
+    if (!stored || !contains(*stored, address))
         return false;
-    *value = it->value(address - it->startAddress());
+    *value = stored->value(address - stored->startAddress());
     return true;
 }
 

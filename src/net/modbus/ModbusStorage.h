@@ -19,6 +19,25 @@ class ModbusStorage : public QObject
 public:
     ModbusStorage();
 
+    // The rules by which every server answers a master, from this image or from the RTU thread's
+    // copy of it; stateless, so the RTU thread uses them too.
+    enum class WriteCheck { NotFitting, Unchanged, Changes };
+
+    // The image's table of that type; null when it has none or an invalid one.
+    static const QModbusDataUnit *table(const QModbusDataUnitMap &image,
+                                        QModbusDataUnit::RegisterType type);
+    // True when the registers start ... start + count - 1 all lie in the table.
+    static bool fits(const QModbusDataUnit &table, qint64 start, qint64 count);
+    // Fills newData from the image: the whole table for a negative start address, else the values
+    // of its range. False for a null pointer, a missing table or a range outside the table.
+    static bool readData(const QModbusDataUnitMap &image, QModbusDataUnit *newData);
+    // What a master's write would do to a table (null: no table). A write without values changes
+    // nothing; coils compare as booleans.
+    static WriteCheck checkWrite(const QModbusDataUnit *table, const QModbusDataUnit &unit);
+    // The unit with every coil value as 0 or 1: Qt hands a single coil on as its wire value 0xFF00,
+    // while the image holds coils as 0 or 1. Other units come back as they are.
+    static QModbusDataUnit withCoilsAsBits(const QModbusDataUnit &unit);
+
     // Replaces the whole image with the tables of a register map; a map already held is kept as it is.
     void setMap(const QModbusDataUnitMap &map);
     const QModbusDataUnitMap &map() const;

@@ -15,17 +15,6 @@ constexpr int triggerWindowMs = 500;
 // A master asking for another unit id is reported at most this often.
 constexpr qint64 ignoredUnitReportMs = 10000;
 
-bool contains(const QModbusDataUnit &table, qint64 address)
-{
-    const qint64 first = table.startAddress();
-    return first <= address && address <= first + qint64(table.valueCount()) - 1;
-}
-
-bool fits(const QModbusDataUnit &table, qint64 start, qint64 count)
-{
-    return contains(table, start) && contains(table, start + count - 1);
-}
-
 bool isServed(QModbusPdu::FunctionCode code)
 {
     switch (code) {
@@ -155,52 +144,20 @@ QModbusResponse ModbusTcpServerImpl::processRequest(const QModbusPdu &request)
     return QModbusTcpServer::processRequest(request);
 }
 
-const QModbusDataUnit *ModbusTcpServerImpl::table(QModbusDataUnit::RegisterType type) const
-{
-    if (!m_mapAttached)
-        return nullptr;
-    const QModbusDataUnitMap &image = m_storage->map();
-    const auto it = image.constFind(type);
-    if (it == image.constEnd() || !it->isValid())
-        return nullptr;
-    return &*it;
-}
-
 bool ModbusTcpServerImpl::readData(QModbusDataUnit *newData) const
 {
-    if (!newData)
-        return false;
-    const QModbusDataUnit *stored = table(newData->registerType());
-    if (!stored)
-        return false;
-    if (newData->startAddress() < 0) {
-        *newData = *stored;
-        return true;
-    }
-    const int count = int(newData->valueCount());
-    if (!fits(*stored, newData->startAddress(), count))
-        return false;
-    newData->setValues(stored->values().mid(newData->startAddress() - stored->startAddress(), count));
-    return true;
+    return m_mapAttached && ModbusStorage::readData(m_storage->map(), newData);
 }
 
 bool ModbusTcpServerImpl::writeData(const QModbusDataUnit &unit)
 {
-    const QModbusDataUnit *stored = table(unit.registerType());
-    if (!stored || !fits(*stored, unit.startAddress(), unit.valueCount()))
+    const QModbusDataUnit *stored =
+        m_mapAttached ? ModbusStorage::table(m_storage->map(), unit.registerType()) : nullptr;
+    if (!stored || !ModbusStorage::fits(*stored, unit.startAddress(), unit.valueCount()))
         return false;
 
-    // Qt's write-single-coil hands on the coil's wire value 0xFF00; the image and the maps hold a
-    // coil as 0 or 1, so that switching on a coil that is on changes nothing.
-    QModbusDataUnit written = unit;
-    if (unit.registerType() == QModbusDataUnit::Coils) {
-        QVector<quint16> values = unit.values();
-        for (quint16 &value : values)
-            value = value ? 1 : 0;
-        written.setValues(values);
-        written.setValueCount(unit.valueCount());
-    }
-
+    // Coils as 0 or 1, so that switching on a coil that is on changes nothing.
+    const QModbusDataUnit written = ModbusStorage::withCoilsAsBits(unit);
     const int offset = written.startAddress() - stored->startAddress();
     bool changed = false;
     for (int i = 0; i < int(written.valueCount()) && !changed; ++i)

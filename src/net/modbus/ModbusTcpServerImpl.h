@@ -65,7 +65,6 @@ protected:
 
 private:
     bool handleRequest(quint8 unitId, const QModbusRequest &request, QModbusResponse *response);
-    const QModbusDataUnit *table(QModbusDataUnit::RegisterType type) const;
 
     ModbusStorage *m_storage;
     std::unique_ptr<QTimer> m_triggerWindow;
