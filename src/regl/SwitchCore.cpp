@@ -8,15 +8,11 @@
 
 namespace Regl {
 
+using Data::Tree::dataPointOf;
+
 namespace {
 
 using Data::Tree::ParamClass;
-
-template<typename T>
-std::shared_ptr<T> dataPointOf(const std::shared_ptr<Data::Tree::Node> &node, ParamClass::Id id)
-{
-    return node ? node->dataPoint<T>(id) : nullptr;
-}
 
 } // namespace
 

@@ -238,4 +238,12 @@ std::shared_ptr<T> Node::dataPoint(ParamClass::Id paramClassId)
     return {};
 }
 
+// The data point of a node that may be missing: found or created as by Node::dataPoint, or empty
+// without a node.
+template<typename T>
+std::shared_ptr<T> dataPointOf(const std::shared_ptr<Node> &node, ParamClass::Id paramClassId)
+{
+    return node ? node->dataPoint<T>(paramClassId) : nullptr;
+}
+
 } // namespace Data::Tree

@@ -14,6 +14,8 @@
 
 namespace Env::Dev {
 
+using Data::Tree::dataPointOf;
+
 namespace {
 
 using Data::Tree::BoolParam;
@@ -28,12 +30,6 @@ const QString alarmOnName = QStringLiteral("alarmOn");
 const QString warningOnName = QStringLiteral("warningOn");
 const QString alarmActiveState = QStringLiteral("AlarmActive");
 const QString warningActiveState = QStringLiteral("WarningActive");
-
-template<typename T>
-std::shared_ptr<T> dataPointOf(const std::shared_ptr<Data::Tree::Node> &node, ParamClass::Id id)
-{
-    return node ? node->dataPoint<T>(id) : nullptr;
-}
 
 std::shared_ptr<Data::Tree::Node> switchNode(const std::shared_ptr<Data::Tree::Node> &node)
 {

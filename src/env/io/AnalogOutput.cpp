@@ -13,18 +13,14 @@
 
 namespace Env::Io {
 
+using Data::Tree::dataPointOf;
+
 namespace {
 
 using Data::Enum::AnalogOutputProfile;
 using Data::Tree::Float64ProcessData;
 using Data::Tree::ParamClass;
 using Data::Tree::UnitType;
-
-template<typename T>
-std::shared_ptr<T> dataPointOf(const std::shared_ptr<Data::Tree::Node> &node, ParamClass::Id id)
-{
-    return node ? node->dataPoint<T>(id) : nullptr;
-}
 
 // "<data point with its content> <-- <previous content>" after each change of the point.
 template<typename Point, typename Level>

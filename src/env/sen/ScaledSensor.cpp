@@ -13,16 +13,12 @@
 
 namespace Env::Sen {
 
+using Data::Tree::dataPointOf;
+
 namespace {
 
 using Data::Tree::ParamClass;
 using Data::Tree::UnitType;
-
-template<typename T>
-std::shared_ptr<T> dataPointOf(const std::shared_ptr<Data::Tree::Node> &node, ParamClass::Id id)
-{
-    return node ? node->dataPoint<T>(id) : nullptr;
-}
 
 } // namespace
 

@@ -13,15 +13,10 @@
 
 namespace Net::Modbus {
 
+using Data::Tree::dataPointOf;
 using Data::Tree::ParamClass;
 
 namespace {
-
-template<typename T>
-std::shared_ptr<T> dataPointOf(const std::shared_ptr<Data::Tree::Node> &node, ParamClass::Id id)
-{
-    return node ? node->dataPoint<T>(id) : nullptr;
-}
 
 std::shared_ptr<Data::Tree::Node> nodeAt(const std::shared_ptr<Data::Tree::Node> &from,
     const Data::Tree::PurePath &path)

@@ -18,17 +18,13 @@
 
 namespace Net::Modbus {
 
+using Data::Tree::dataPointOf;
+
 namespace {
 
 using Data::Enum::UartBaudrate;
 using Data::Enum::UartFraming;
 using Data::Tree::ParamClass;
-
-template<typename T>
-std::shared_ptr<T> dataPointOf(const std::shared_ptr<Data::Tree::Node> &node, ParamClass::Id paramClassId)
-{
-    return node ? node->dataPoint<T>(paramClassId) : nullptr;
-}
 
 template<typename P>
 auto contentOf(const std::shared_ptr<P> &dataPoint) -> typename P::ContentType

@@ -15,15 +15,10 @@
 
 namespace Net::Modbus {
 
+using Data::Tree::dataPointOf;
 using Data::Tree::ParamClass;
 
 namespace {
-
-template<typename T>
-std::shared_ptr<T> dataPointOf(const std::shared_ptr<Data::Tree::Node> &node, ParamClass::Id id)
-{
-    return node ? node->dataPoint<T>(id) : nullptr;
-}
 
 template<typename P>
 auto contentOf(const std::shared_ptr<P> &dataPoint) -> typename P::ContentType

@@ -8,17 +8,8 @@
 
 namespace Net::Modbus {
 
+using Data::Tree::dataPointOf;
 using Data::Tree::ParamClass;
-
-namespace {
-
-template<typename T>
-std::shared_ptr<T> dataPointOf(const std::shared_ptr<Data::Tree::Node> &node, ParamClass::Id id)
-{
-    return node ? node->dataPoint<T>(id) : nullptr;
-}
-
-} // namespace
 
 Watchdog::Watchdog(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager,
     Data::Evt::EventClass::Id eventClassId)
