@@ -246,4 +246,11 @@ std::shared_ptr<T> dataPointOf(const std::shared_ptr<Node> &node, ParamClass::Id
     return node ? node->dataPoint<T>(paramClassId) : nullptr;
 }
 
+// The data point at a catalogue path (missing nodes on the way are created), or empty.
+template<typename T>
+std::shared_ptr<T> dataPointOf(const std::shared_ptr<Node> &node, const PurePath &path, ParamClass::Id paramClassId)
+{
+    return dataPointOf<T>(node ? node->getNode(path) : nullptr, paramClassId);
+}
+
 } // namespace Data::Tree

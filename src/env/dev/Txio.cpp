@@ -24,6 +24,8 @@
 
 namespace Env::Dev {
 
+using Data::Tree::dataPointOf;
+
 namespace {
 
 using Data::Tree::ParamClass;
@@ -33,15 +35,6 @@ constexpr quint16 slaveAssignmentObject = 0x1F81;
 constexpr quint32 bootedSlave = 0x05;
 constexpr int portsPerModule = 8;
 constexpr int tavoEc = 1;
-
-template<typename T>
-std::shared_ptr<T> lookUp(const std::shared_ptr<Data::Tree::Node> &from, const Data::Tree::PurePath &path,
-                          ParamClass::Id paramClass)
-{
-    const auto root = from ? from->rootNode() : nullptr;
-    const auto node = root ? root->getNode(path) : nullptr;
-    return node ? node->dataPoint<T>(paramClass) : nullptr;
-}
 
 } // namespace
 
@@ -64,8 +57,8 @@ Txio::Txio(std::shared_ptr<Data::Tree::Node> node, Net::Canbus::CanBusManager *c
         m_softwareVersion = node->dataPoint<Data::Tree::StringProcessData>(ParamClass::Txio8SoftwareVersion);
         m_serialNumber = node->dataPoint<Data::Tree::StringProcessData>(ParamClass::Txio8SerialNumber);
     }
-    m_startupDone = lookUp<Data::Tree::BoolParam>(node, Paths::system(), ParamClass::StartupDone);
-    m_deviceType = lookUp<Data::Tree::EnumProcessData>(node, Paths::system(), ParamClass::TavoDeviceType);
+    m_startupDone = dataPointOf<Data::Tree::BoolParam>(node, Paths::system(), ParamClass::StartupDone);
+    m_deviceType = dataPointOf<Data::Tree::EnumProcessData>(node, Paths::system(), ParamClass::TavoDeviceType);
 
     m_eventMonitorSet = std::make_unique<TxioEventMonitorSet>(eventManager, this);
 
@@ -90,10 +83,10 @@ Txio::Txio(std::shared_ptr<Data::Tree::Node> node, Net::Canbus::CanBusManager *c
 
     updateFailures();
 
-    const auto fanCount = lookUp<Data::Tree::Int64Param>(node, Paths::heatExchangerFans(), ParamClass::FanCount);
+    const auto fanCount = dataPointOf<Data::Tree::Int64Param>(node, Paths::heatExchangerFans(), ParamClass::FanCount);
     if (fanCount)
         connect(fanCount.get(), &Data::Tree::Int64Param::contentChanged, this, &Txio::updateFailures);
-    const auto fanDriveType = lookUp<Data::Tree::EnumParam>(node, Paths::heatExchangerFans(), ParamClass::FanDriveType);
+    const auto fanDriveType = dataPointOf<Data::Tree::EnumParam>(node, Paths::heatExchangerFans(), ParamClass::FanDriveType);
     if (fanDriveType)
         connect(fanDriveType.get(), &Data::Tree::EnumParam::contentChanged, this, &Txio::updateFailures);
     if (m_startupDone)

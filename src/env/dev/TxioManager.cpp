@@ -12,20 +12,14 @@
 
 namespace Env::Dev {
 
+using Data::Tree::dataPointOf;
+
 namespace {
 
 using Data::Tree::ParamClass;
 
 constexpr int tavoEc = 1;
 constexpr int tavoRail = 2;
-
-template<typename T>
-std::shared_ptr<T> lookUp(const std::shared_ptr<Data::Tree::Node> &root, const Data::Tree::PurePath &path,
-                          ParamClass::Id paramClass)
-{
-    const auto node = root ? root->getNode(path) : nullptr;
-    return node ? node->dataPoint<T>(paramClass) : nullptr;
-}
 
 } // namespace
 
@@ -36,8 +30,8 @@ TxioManager::TxioManager(Data::DataStore *dataStore, Net::Canbus::CanBusManager 
 {
     namespace Paths = Data::Tree::Paths;
     const auto root = node();
-    m_deviceType = lookUp<Data::Tree::EnumProcessData>(root, Paths::system(), ParamClass::TavoDeviceType);
-    m_warning = lookUp<Data::Tree::BoolProcessData>(root, Paths::motorManagementFeaturesDiagnosis(),
+    m_deviceType = dataPointOf<Data::Tree::EnumProcessData>(root, Paths::system(), ParamClass::TavoDeviceType);
+    m_warning = dataPointOf<Data::Tree::BoolProcessData>(root, Paths::motorManagementFeaturesDiagnosis(),
                                                     ParamClass::OneTxio8WarningActive);
 
     const auto gateway = std::make_shared<Net::Canbus::Canopen::CanOpenGateway>(

@@ -21,17 +21,11 @@
 
 namespace Net::Canbus::Canopen {
 
+using Data::Tree::dataPointOf;
+
 namespace {
 
 using Data::Tree::ParamClass;
-
-template<typename T>
-std::shared_ptr<T> lookUp(const std::shared_ptr<Data::Tree::Node> &root, const Data::Tree::PurePath &path,
-                          ParamClass::Id paramClass)
-{
-    const auto node = root ? root->getNode(path) : nullptr;
-    return node ? node->dataPoint<T>(paramClass) : nullptr;
-}
 
 } // namespace
 
@@ -42,16 +36,16 @@ DawSprayPdo::DawSprayPdo(Data::DataStore *dataStore, CanOpenNmt *nmt, std::chron
 {
     namespace Paths = Data::Tree::Paths;
     const auto root = node();
-    m_mediumDimension = lookUp<Data::Tree::EnumProcessData>(root, Paths::heatExchangerCoilsCoil(0),
+    m_mediumDimension = dataPointOf<Data::Tree::EnumProcessData>(root, Paths::heatExchangerCoilsCoil(0),
                                                             ParamClass::MediumDimension);
     const Data::Tree::PurePath &forCoil = Paths::motorManagementRegulationForCoil(0);
-    m_curPressSp = lookUp<Data::Tree::Float64ProcessData>(root, forCoil, ParamClass::CurPressSp);
-    m_curTempSp = lookUp<Data::Tree::Float64ProcessData>(root, forCoil, ParamClass::CurTempSp);
-    m_curPressPv = lookUp<Data::Tree::Float64ProcessData>(root, forCoil, ParamClass::CurPressPv);
-    m_curTempPv = lookUp<Data::Tree::Float64ProcessData>(root, forCoil, ParamClass::CurTempPv);
-    m_fanCv = lookUp<Data::Tree::Float64ProcessData>(root, Paths::motorManagementRegulationForFanGroupFanCv(0),
+    m_curPressSp = dataPointOf<Data::Tree::Float64ProcessData>(root, forCoil, ParamClass::CurPressSp);
+    m_curTempSp = dataPointOf<Data::Tree::Float64ProcessData>(root, forCoil, ParamClass::CurTempSp);
+    m_curPressPv = dataPointOf<Data::Tree::Float64ProcessData>(root, forCoil, ParamClass::CurPressPv);
+    m_curTempPv = dataPointOf<Data::Tree::Float64ProcessData>(root, forCoil, ParamClass::CurTempPv);
+    m_fanCv = dataPointOf<Data::Tree::Float64ProcessData>(root, Paths::motorManagementRegulationForFanGroupFanCv(0),
                                                      ParamClass::FanCv);
-    m_unitSystem = lookUp<Data::Tree::EnumParam>(root, Paths::locale(), ParamClass::UnitSystem);
+    m_unitSystem = dataPointOf<Data::Tree::EnumParam>(root, Paths::locale(), ParamClass::UnitSystem);
 
     if (m_mediumDimension)
         connect(m_mediumDimension.get(), &Data::Tree::EnumProcessData::contentChanged, this,
