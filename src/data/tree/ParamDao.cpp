@@ -128,7 +128,8 @@ std::optional<int> ParamDao::insertVersion(int paramObjectId, int revision, cons
         Data::checkQuery(query, query.prepare(QStringLiteral(
             "INSERT INTO param_object_versions (param_objects_id, "
             "param_object_versions_revision, param_object_versions_timestamp) "
-            "VALUES (:id, :revision, julianday('now'))")));
+            "SELECT :id, MAX(:revision, COALESCE(MAX(param_object_versions_revision), 0) + 1), "
+            "julianday('now') FROM param_object_versions WHERE param_objects_id = :id")));
         query.bindValue(QStringLiteral(":id"), paramObjectId);
         query.bindValue(QStringLiteral(":revision"), revision);
         const bool ok = query.exec();

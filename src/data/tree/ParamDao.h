@@ -46,10 +46,10 @@ public:
     template<typename DataTypeId>
     std::unique_ptr<TypedParamVersion<DataTypeId>> paramVersion(int paramObjectId) const;
 
-    // Stores a version with that revision and returns it as read back. The version row and its
-    // value row are kept together or not at all: on any failure, or when the new version does
-    // not read back as the newest, everything of the write is rolled back and the result is
-    // empty. Inside an open transaction (a tree build) the write becomes part of it.
+    // Stores a version with that revision, raised above the highest stored revision if it is not
+    // above it already, and returns it as read back. The version row and its value row are kept together or
+    // not at all: on any failure everything of the write is rolled back and the result is empty.
+    // Inside an open transaction (a tree build) the write becomes part of it.
     template<typename DataTypeId>
     std::unique_ptr<TypedParamVersion<DataTypeId>> setParamVersion(int paramObjectId,
         int revision, const typename TypedParamVersion<DataTypeId>::ContentType &content) const;
@@ -68,7 +68,9 @@ private:
 
     std::optional<VersionRow> newestVersion(int paramObjectId, const QString &table,
         const QString &readExpression) const;
-    // Inserts the version row and its value row; the new version id, or empty on failure.
+    // Inserts the version row and its value row; the new version id, or empty on failure. The
+    // revision is raised above the highest stored one, readable or not, so that a newest version
+    // that cannot be read (or a writer that went ahead) never blocks the write.
     std::optional<int> insertVersion(int paramObjectId, int revision, const QString &table,
         const QString &writeExpression, const QVariant &value) const;
     QSqlDatabase database() const;
@@ -114,11 +116,6 @@ std::unique_ptr<TypedParamVersion<DataTypeId>> ParamDao::setParamVersion(int par
     if (!versionId)
         return {};
     auto stored = paramVersion<DataTypeId>(paramObjectId);
-    if (stored && stored->id() != *versionId) {
-        qCWarning(logCategoryDataTree) << "setParamVersion: revision" << revision
-                                       << "is not the newest of param_objects_id" << paramObjectId;
-        stored.reset();
-    }
     if (!stored || !savepoint.release())
         return {};
     return stored;

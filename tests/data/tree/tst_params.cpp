@@ -559,7 +559,8 @@ private slots:
                 Float64Param::ContentType(30.0));
         }
 
-        // An unreadable newest value: the parameter acts as one without versions.
+        // An unreadable newest value: the parameter starts from its default, stored on top of
+        // the unreadable versions, which stay; later writes go on normally.
         m_root.reset();
         QVERIFY(m_fixture->exec(QStringLiteral(
             "UPDATE param_float64_object_versions SET param_float64_object_versions_value = 'abc';\n")));
@@ -569,8 +570,13 @@ private slots:
         const auto reloaded = m_root->dataPoint<Float64Param>(ParamClass::TempSp);
         QCOMPARE(reloaded->paramId(), paramId);
         QCOMPARE(reloaded->content(), Float64Param::ContentType(25.0));
-        QCOMPARE(revisionOf(*reloaded), 1);
-        QCOMPARE(revisions(paramId), QList<int>({1, 2}));
+        QCOMPARE(revisionOf(*reloaded), 3);
+        QCOMPARE(revisions(paramId), QList<int>({1, 2, 3}));
+        QCOMPARE(reloaded->setContent(31.0), DataPointError::None);
+        QCOMPARE(revisionOf(*reloaded), 4);
+        m_root.reset();
+        reload();
+        QCOMPARE(m_root->dataPoint<Float64Param>(ParamClass::TempSp)->content(), Float64Param::ContentType(31.0));
     }
 
     // All inserts of one build share one commit; a failing version rolls back only itself.

@@ -191,10 +191,10 @@ private slots:
 
         QCOMPARE(m_dao->setParamVersion<Float64>(*id, 4, 21.0)->revision(), 4);
         QCOMPARE(versionCount(), 4);
-        log.clear();
-        QVERIFY(!m_dao->setParamVersion<Float64>(*id, 0, 22.0));
-        QVERIFY(log.contains(QStringLiteral("is not the newest")));
-        QCOMPARE(versionCount(), 4);
+        // A stale revision (another writer went ahead) is stored on top, never below the newest.
+        QCOMPARE(m_dao->setParamVersion<Float64>(*id, 0, 22.0)->revision(), 5);
+        QCOMPARE(m_dao->paramVersion<Float64>(*id)->content(), std::optional<double>(22.0));
+        QCOMPARE(versionCount(), 5);
     }
 
     void pathAccessOnParameterSetFile()
