@@ -1,50 +1,29 @@
 #include "HeatxTree.h"
 
-#include "data/SqliteConnection.h"
 #include "data/tree/Float64ParamClass.h"
 #include "data/tree/Float64ProcessData.h"
 #include "data/tree/Float64ProcessDataImpl.h"
-#include "data/tree/Node.h"
-#include "data/tree/NodeParam.h"
 #include "data/tree/Paths.h"
 
-#include <QtDebug>
-
-#include <exception>
 #include <limits>
 
 namespace HeatxTest {
 
 HeatxTree::HeatxTree(const std::vector<UnitChoice> &units, const QString &script)
-    : m_fixture(TestSupport::DataTreeFixture::DefaultSchema{})
 {
-    if (!m_fixture.isValid())
+    const auto &fixture = m_tree.fixture();
+    if (!fixture.isValid())
         return;
     for (const auto &[paramClass, unit] : units) {
-        if (!m_fixture.setFloat64Unit(paramClass, unit))
+        if (!fixture.setFloat64Unit(paramClass, unit))
             return;
     }
-    if (!script.isEmpty() && !m_fixture.exec(script))
+    if (!script.isEmpty() && !fixture.exec(script))
         return;
-    try {
-        m_connection = std::make_unique<Data::SqliteConnection>(m_fixture.filePath());
-    } catch (const std::exception &error) {
-        qWarning() << "cannot open" << m_fixture.filePath() << error.what();
-        return;
-    }
-    m_root = Data::Tree::Node::createRoot(*m_connection);
+    m_tree.load();
 }
 
-HeatxTree::~HeatxTree()
-{
-    m_root.reset();
-    m_connection.reset();
-}
-
-std::shared_ptr<Data::Tree::Node> HeatxTree::node(const Data::Tree::PurePath &path) const
-{
-    return m_root ? m_root->getNode(path) : nullptr;
-}
+HeatxTree::~HeatxTree() = default;
 
 std::shared_ptr<Data::Tree::Node> HeatxTree::heatExchangerNode() const
 {
@@ -67,16 +46,6 @@ std::shared_ptr<Data::Tree::Float64ProcessData> HeatxTree::addValue(
     if (target->findDataPoint(valueClass) != dataPoint)
         return nullptr;
     return dataPoint;
-}
-
-bool HeatxTree::select(const std::shared_ptr<Data::Tree::Node> &node,
-    Data::Tree::ParamClass::Id srcClass, const std::shared_ptr<Data::Tree::Node> &target)
-{
-    const auto selection = node ? node->dataPoint<Data::Tree::NodeParam>(srcClass) : nullptr;
-    if (!selection)
-        return false;
-    const std::optional<int> content = target ? std::optional<int>(target->entryId()) : std::nullopt;
-    return selection->setContent(content) == Data::Tree::DataPointError::None;
 }
 
 void HeatxTree::setValue(const std::shared_ptr<Data::Tree::Node> &node,

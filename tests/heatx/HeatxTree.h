@@ -2,7 +2,7 @@
 
 #include "data/tree/ParamClass.h"
 #include "data/tree/UnitType.h"
-#include "support/DataTreeFixture.h"
+#include "support/UnitTree.h"
 
 #include <QString>
 
@@ -11,14 +11,9 @@
 #include <utility>
 #include <vector>
 
-namespace Data {
-class SqliteConnection;
-}
 namespace Data::Tree {
 class Float64ParamClass;
 class Float64ProcessData;
-class Node;
-class PurePath;
 } // namespace Data::Tree
 
 namespace HeatxTest {
@@ -34,21 +29,16 @@ public:
     // script: further statements on the schema before the tree is loaded (e.g. other defaults).
     explicit HeatxTree(const std::vector<UnitChoice> &units = {}, const QString &script = {});
     ~HeatxTree();
-    HeatxTree(const HeatxTree &) = delete;
-    HeatxTree &operator=(const HeatxTree &) = delete;
 
-    bool isValid() const { return bool(m_root); }
-    std::shared_ptr<Data::Tree::Node> root() const { return m_root; }
-    std::shared_ptr<Data::Tree::Node> node(const Data::Tree::PurePath &path) const;
+    bool isValid() const { return m_tree.isValid(); }
+    std::shared_ptr<Data::Tree::Node> root() const { return m_tree.root(); }
+    std::shared_ptr<Data::Tree::Node> node(const Data::Tree::PurePath &path) const { return m_tree.node(path); }
     std::shared_ptr<Data::Tree::Node> heatExchangerNode() const;
 
     // Adds a value data point in that unit to the node at the path (before anything creates one
     // of that class there) and returns it.
     std::shared_ptr<Data::Tree::Float64ProcessData> addValue(const Data::Tree::PurePath &path,
         Data::Tree::ParamClass::Id valueClass, Data::Tree::UnitType::Id unit);
-    // Writes the entry id of target (or nothing) into the node parameter srcClass of node.
-    static bool select(const std::shared_ptr<Data::Tree::Node> &node,
-        Data::Tree::ParamClass::Id srcClass, const std::shared_ptr<Data::Tree::Node> &target);
     // Sets a Float64 data point of the tree directly.
     static void setValue(const std::shared_ptr<Data::Tree::Node> &node,
         Data::Tree::ParamClass::Id valueClass, std::optional<double> value);
@@ -56,10 +46,9 @@ public:
         const std::shared_ptr<Data::Tree::Node> &node, Data::Tree::ParamClass::Id valueClass);
 
 private:
-    TestSupport::DataTreeFixture m_fixture;
+    // Declared first: the data points of the tree refer to these classes.
     std::vector<std::unique_ptr<Data::Tree::Float64ParamClass>> m_classes;
-    std::unique_ptr<Data::SqliteConnection> m_connection;
-    std::shared_ptr<Data::Tree::Node> m_root;
+    TestSupport::UnitTree m_tree{TestSupport::UnitTree::Unloaded{}};
 };
 
 } // namespace HeatxTest

@@ -4,8 +4,9 @@
 #include "data/tree/Float64ProcessData.h"
 #include "data/tree/Int64ProcessData.h"
 #include "data/tree/NodeParam.h"
-#include "env/sen/SensorTree.h"
+#include "data/tree/Paths.h"
 #include "heatx/BasinWaterMeter.h"
+#include "support/UnitTree.h"
 
 #include <QtTest>
 
@@ -21,7 +22,6 @@ using Data::Tree::ParamClass;
 using Data::Tree::UnitType;
 using Unit = Data::Enum::BasinWaterMeterImpulseUnit;
 namespace Paths = Data::Tree::Paths;
-using SensorTest::SensorTree;
 
 namespace {
 
@@ -30,7 +30,7 @@ constexpr int schemaUnit = 0;
 // The inlet meter on digital input 0.
 struct Rig
 {
-    SensorTree tree;
+    TestSupport::UnitTree tree{TestSupport::UnitTree::Unloaded{}};
     std::shared_ptr<Data::Tree::Node> meterNode;
     std::shared_ptr<Data::Tree::Node> input;
     std::shared_ptr<Float64ProcessData> flow;
@@ -52,7 +52,7 @@ struct Rig
     }
     bool select(const std::shared_ptr<Data::Tree::Node> &target) const
     {
-        return SensorTree::select(meterNode->dataPoint<NodeParam>(ParamClass::ImpulseSrc), target);
+        return TestSupport::UnitTree::select(meterNode->dataPoint<NodeParam>(ParamClass::ImpulseSrc), target);
     }
     static void setCounter(const std::shared_ptr<Data::Tree::Node> &node, std::optional<long long> count)
     {

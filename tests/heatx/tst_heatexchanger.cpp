@@ -146,7 +146,7 @@ void TestHeatExchanger::coilsFollowCount()
     HeatxTree::setValue(sensor, ParamClass::TempValue, 30.0);
     const auto coil1 = tree.node(Paths::heatExchangerCoilsCoil(1));
     enumParam(coil1, ParamClass::HeatExchanger)->setContent(Data::Enum::HeatExchanger::DryCooler);
-    QVERIFY(HeatxTree::select(tree.node(Paths::heatExchangerCoilsCoilInletTemp(1)),
+    QVERIFY(TestSupport::UnitTree::select(tree.node(Paths::heatExchangerCoilsCoilInletTemp(1)),
         ParamClass::TempSrc, sensor));
 
     HeatX::HeatExchanger heatExchanger(tree.heatExchangerNode());
@@ -287,7 +287,7 @@ void TestHeatExchanger::typeChangeExchangesMeasurements()
         {Paths::heatExchangerCoilsCoilHrcAdvancedControlTemp(0), ParamClass::TempValue},
         {Paths::heatExchangerCoilsCoilBrinePress(0), ParamClass::PressValue}};
     for (const auto &[path, valueClass] : linked) {
-        QVERIFY(HeatxTree::select(tree.node(path),
+        QVERIFY(TestSupport::UnitTree::select(tree.node(path),
             valueClass == ParamClass::TempValue ? ParamClass::TempSrc : ParamClass::PressSrc,
             valueClass == ParamClass::TempValue ? tempSensor : pressSensor));
     }

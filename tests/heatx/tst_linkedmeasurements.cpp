@@ -21,6 +21,7 @@
 #include <limits>
 
 using namespace HeatxTest;
+using TestSupport::UnitTree;
 using Data::Tree::ParamClass;
 using Data::Tree::UnitType;
 namespace Paths = Data::Tree::Paths;
@@ -145,7 +146,7 @@ void TestLinkedMeasurements::conversion()
     QVERIFY(sourceValue);
     sourceValue->setContent(source);
     const auto node = tree.node(kindInfo.own);
-    QVERIFY(HeatxTree::select(node, kindInfo.srcClass, sensor));
+    QVERIFY(UnitTree::select(node, kindInfo.srcClass, sensor));
 
     // Converted before the constructor returns.
     const auto measurement = makeLinked(kind, node);
@@ -172,15 +173,15 @@ void TestLinkedMeasurements::followsSelection()
     HeatX::LinkedTemp temp(node);
     QCOMPARE(HeatxTree::value(node, ParamClass::TempValue), std::nullopt);
 
-    QVERIFY(HeatxTree::select(node, ParamClass::TempSrc, first));
+    QVERIFY(UnitTree::select(node, ParamClass::TempSrc, first));
     QCOMPARE(HeatxTree::value(node, ParamClass::TempValue), std::optional<double>(10.0));
-    QVERIFY(HeatxTree::select(node, ParamClass::TempSrc, second));
+    QVERIFY(UnitTree::select(node, ParamClass::TempSrc, second));
     QCOMPARE(HeatxTree::value(node, ParamClass::TempValue), std::optional<double>(20.0));
     HeatxTree::setValue(second, ParamClass::TempValue, 21.5);
     QCOMPARE(HeatxTree::value(node, ParamClass::TempValue), std::optional<double>(21.5));
     HeatxTree::setValue(first, ParamClass::TempValue, 11.0);
     QCOMPARE(HeatxTree::value(node, ParamClass::TempValue), std::optional<double>(21.5));
-    QVERIFY(HeatxTree::select(node, ParamClass::TempSrc, nullptr));
+    QVERIFY(UnitTree::select(node, ParamClass::TempSrc, nullptr));
     QCOMPARE(HeatxTree::value(node, ParamClass::TempValue), std::nullopt);
 }
 
@@ -191,7 +192,7 @@ void TestLinkedMeasurements::deletionEmptiesValue()
     const auto sensor = tree.node(Paths::envSensorsTempSensor(0));
     HeatxTree::setValue(sensor, ParamClass::TempValue, 10.0);
     const auto node = tree.node(Paths::heatExchangerAmbientTemp());
-    QVERIFY(HeatxTree::select(node, ParamClass::TempSrc, sensor));
+    QVERIFY(UnitTree::select(node, ParamClass::TempSrc, sensor));
     const auto own = node->dataPoint<Data::Tree::Float64ProcessData>(ParamClass::TempValue);
 
     Data::Tree::TreeProcessor *processor = new HeatX::LinkedTemp(node);
@@ -213,7 +214,7 @@ void TestLinkedMeasurements::measurementTree()
     const auto sensor = tree.node(Paths::envSensorsTempSensor(0));
     HeatxTree::setValue(sensor, ParamClass::TempValue, 10.0);
     const auto node = tree.node(Paths::heatExchangerAmbientTemp());
-    QVERIFY(HeatxTree::select(node, ParamClass::TempSrc, sensor));
+    QVERIFY(UnitTree::select(node, ParamClass::TempSrc, sensor));
     HeatX::LinkedTemp temp(node);
     const auto own = node->dataPoint<Data::Tree::Float64ProcessData>(ParamClass::TempValue);
     int changes = 0;

@@ -274,9 +274,10 @@ void TestRefrigTemp::inTheModel()
     enumParam(coil, ParamClass::Refrigerant)->setContent(Refrigerant::R134a);
     const auto pressSensor = tree.node(Paths::envSensorsPressSensor(0));
     const auto tempSensor = tree.node(Paths::envSensorsTempSensor(0));
-    QVERIFY(HeatxTree::select(tree.node(Paths::heatExchangerCoilsCoilRefrigPress(0)),
+    QVERIFY(TestSupport::UnitTree::select(tree.node(Paths::heatExchangerCoilsCoilRefrigPress(0)),
         ParamClass::PressSrc, pressSensor));
-    QVERIFY(HeatxTree::select(tree.node(Paths::heatExchangerAmbientTemp()), ParamClass::TempSrc, tempSensor));
+    QVERIFY(TestSupport::UnitTree::select(
+        tree.node(Paths::heatExchangerAmbientTemp()), ParamClass::TempSrc, tempSensor));
 
     HeatX::HeatExchanger heatExchanger(tree.heatExchangerNode());
     HeatxTree::setValue(pressSensor, ParamClass::PressValue, 3.0);

@@ -106,12 +106,17 @@ QVariant DataTreeFixture::queryValue(const QString &statement) const
     return value;
 }
 
+QString DataTreeFixture::unitScript(int paramClassId, const char *table, int unitTypeId)
+{
+    return QStringLiteral("UPDATE %1 SET unit_types_id = %2 WHERE param_classes_id = %3;\n")
+        .arg(QLatin1String(table))
+        .arg(unitTypeId)
+        .arg(paramClassId);
+}
+
 bool DataTreeFixture::setFloat64Unit(int paramClassId, int unitTypeId) const
 {
-    return exec(QStringLiteral("UPDATE param_float64_classes SET unit_types_id = %1 "
-                               "WHERE param_classes_id = %2;\n")
-                    .arg(unitTypeId)
-                    .arg(paramClassId));
+    return exec(unitScript(paramClassId, "param_float64_classes", unitTypeId));
 }
 
 bool DataTreeFixture::setFloat64Limits(int paramClassId, double min, double max) const

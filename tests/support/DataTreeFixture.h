@@ -50,6 +50,9 @@ public:
     bool exec(const QString &script) const;
     // The first column of the first row, e.g. of "SELECT COUNT(*) FROM node_objects".
     QVariant queryValue(const QString &statement) const;
+    // The statement that shows a parameter class of the table (e.g. "param_int64_classes") in
+    // another unit.
+    static QString unitScript(int paramClassId, const char *table, int unitTypeId);
     // Gives a Float64 parameter class another unit (a Data::Tree::UnitType::Id), for the cases
     // of a data point in an unexpected unit. Takes effect for a tree loaded afterwards.
     bool setFloat64Unit(int paramClassId, int unitTypeId) const;

@@ -8,7 +8,7 @@
 #include "env/dev/IocRegion.h"
 #include "env/dev/IocRegions.h"
 #include "env/io/SensorAlarmSummary.h"
-#include "IoTestTree.h"
+#include "support/UnitTree.h"
 
 #include <QLoggingCategory>
 #include <QtTest>
@@ -48,7 +48,7 @@ class BenchIocAnlgDigIo : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<IoTestTree> m_tree;
+    std::unique_ptr<TestSupport::UnitTree> m_tree;
     std::unique_ptr<Env::Dev::IocRegions> m_regions;
     std::unique_ptr<Env::Io::SensorAlarmSummary> m_alarms;
     std::unique_ptr<IocAnlgDigIo> m_io;
@@ -82,13 +82,13 @@ private slots:
     void initTestCase()
     {
         QLoggingCategory::setFilterRules(QStringLiteral("tavo.*.debug=false\ntavo.*.info=false"));
-        m_tree = std::make_unique<IoTestTree>();
+        m_tree = std::make_unique<TestSupport::UnitTree>();
         QVERIFY(m_tree->isValid());
         for (int k = 0; k < 5; ++k) {
             const auto input = m_tree->node(Paths::envDevicesIocAnalogInput(k));
             input->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::AnalogInputProfile)
                 ->setContent(Data::Enum::AnalogInputProfile::Current_4_20mA);
-            QVERIFY(IoTestTree::selectInput(m_tree->node(Paths::envSensorsPressSensor(k)), input));
+            QVERIFY(TestSupport::UnitTree::selectInput(m_tree->node(Paths::envSensorsPressSensor(k)), input));
         }
         m_regions = std::make_unique<Env::Dev::IocRegions>();
         m_alarms = std::make_unique<Env::Io::SensorAlarmSummary>(m_tree->root());

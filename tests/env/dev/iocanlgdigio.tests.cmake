@@ -1,16 +1,10 @@
 # The on-board analog and digital channels on the unit's schema, with the fake controller for the
 # end-to-end case.
 tavo_add_test(tst_iocanlgdigio
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_iocanlgdigio.cpp ${PROJECT_SOURCE_DIR}/tests/env/io/IoTestTree.h
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_iocanlgdigio.cpp ${PROJECT_SOURCE_DIR}/tests/env/io/SignalEvents.h
     LIBS tavo_env)
-target_include_directories(tst_iocanlgdigio PRIVATE ${PROJECT_SOURCE_DIR}/tests/env/io)
-target_compile_definitions(tst_iocanlgdigio PRIVATE
-    TAVO_DEFAULT_EVENT_LOG="${PROJECT_BINARY_DIR}/share/default/event-log.sqlite3")
 
 # The 100 ms step with its heap allocations; run by hand.
 add_executable(bench_iocanlgdigio EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_iocanlgdigio.cpp)
 target_link_libraries(bench_iocanlgdigio PRIVATE tavo_env tavo_testsupport tavo_config Qt5::Test)
-target_include_directories(bench_iocanlgdigio PRIVATE ${PROJECT_SOURCE_DIR}/tests/env/io)
-target_compile_definitions(bench_iocanlgdigio PRIVATE
-    TAVO_DEFAULT_EVENT_LOG="${PROJECT_BINARY_DIR}/share/default/event-log.sqlite3")
 set_target_properties(bench_iocanlgdigio PROPERTIES AUTOMOC ON)

@@ -1,5 +1,3 @@
-#include "../../data/evt/EventLogCopy.h"
-#include "../io/ScriptedUnitTree.h"
 #include "data/evt/EventManager.h"
 #include "data/evt/ExtDeviceMonitorEvent.h"
 #include "data/tree/BoolParam.h"
@@ -8,6 +6,7 @@
 #include "data/tree/NodeParam.h"
 #include "data/tree/Paths.h"
 #include "env/dev/ExtDeviceMonitorManager.h"
+#include "support/UnitTree.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -51,9 +50,7 @@ class TestExtDeviceMonitor : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedUnitTree> m_tree;
-    std::unique_ptr<EventLogCopy> m_log;
-    std::unique_ptr<EventManager> m_events;
+    std::unique_ptr<TestSupport::UnitTree> m_tree;
 
     std::shared_ptr<Data::Tree::Node> monitor() { return m_tree->node(Paths::featuresExtDeviceMonitor()); }
     std::shared_ptr<Data::Tree::Node> switchNode()
@@ -70,11 +67,10 @@ class TestExtDeviceMonitor : public QObject
 
     void build(const QString &script = QString())
     {
-        m_events.reset();
-        m_tree = std::make_unique<ScriptedUnitTree>(script);
+        m_tree.reset();
+        m_tree = std::make_unique<TestSupport::UnitTree>(script);
         QVERIFY(m_tree->isValid());
-        m_log = std::make_unique<EventLogCopy>();
-        m_events = std::make_unique<EventManager>(m_log->file(), EventLogCopy::defaultFile());
+        QVERIFY(m_tree->eventManager());
     }
 
     void assign(bool assigned)
@@ -112,9 +108,10 @@ class TestExtDeviceMonitor : public QObject
     QList<DeviceEvent> deviceEvents() const
     {
         QList<DeviceEvent> events;
-        for (int row = 0; row < m_events->rowCount(); ++row) {
+        const EventManager *manager = m_tree->eventManager();
+        for (int row = 0; row < manager->rowCount(); ++row) {
             const auto *event = qobject_cast<ExtDeviceMonitorEvent *>(
-                m_events->data(m_events->index(row), EventManager::EventRole).value<Data::Evt::Event *>());
+                manager->data(manager->index(row), EventManager::EventRole).value<Data::Evt::Event *>());
             if (!event)
                 continue;
             events.prepend({int(event->eventClass()->entryId()), event->deviceIndex(),
@@ -136,8 +133,6 @@ private slots:
 
     void cleanup()
     {
-        m_events.reset();
-        m_log.reset();
         m_tree.reset();
     }
 
@@ -147,7 +142,7 @@ private slots:
         setSwitch(ParamClass::ExtDeviceMonitorAlarmOn, true);
         setSwitch(ParamClass::ExtDeviceMonitorWarningOn, true);
         setInput(false);
-        ExtDeviceMonitorManager manager(monitor(), m_events.get());
+        ExtDeviceMonitorManager manager(monitor(), m_tree->eventManager());
         settle();
         QCOMPARE(signal(), std::optional<bool>(false));
         QCOMPARE(alarm(), std::optional<bool>(false));
@@ -178,7 +173,7 @@ private slots:
         setSwitch(ParamClass::ExtDeviceMonitorAlarmOn, alarmOn);
         setSwitch(ParamClass::ExtDeviceMonitorWarningOn, warningOn);
         setSwitch(ParamClass::SignalInvert, invert);
-        ExtDeviceMonitorManager manager(monitor(), m_events.get());
+        ExtDeviceMonitorManager manager(monitor(), m_tree->eventManager());
         assign(true);
 
         // Contact closed (or open, when inverted): no signal.
@@ -217,7 +212,7 @@ private slots:
     {
         setSwitch(ParamClass::ExtDeviceMonitorAlarmOn, true);
         setSwitch(ParamClass::ExtDeviceMonitorWarningOn, true);
-        ExtDeviceMonitorManager manager(monitor(), m_events.get());
+        ExtDeviceMonitorManager manager(monitor(), m_tree->eventManager());
         assign(true);
         setInput(false);
         QTRY_COMPARE(alarm(), std::optional<bool>(true));
@@ -241,7 +236,7 @@ private slots:
     // one of the new type.
     void deviceTypeChangeReplacesTheEvent()
     {
-        ExtDeviceMonitorManager manager(monitor(), m_events.get());
+        ExtDeviceMonitorManager manager(monitor(), m_tree->eventManager());
         assign(true);
         setInput(false);
         QCOMPARE(activeEvents(), 1);
@@ -264,7 +259,7 @@ private slots:
         QCOMPARE(point<Data::Tree::EnumParam>(monitor(), ParamClass::ExtDeviceMonitorDeviceType)->content(),
             std::optional<int>());
         setSwitch(ParamClass::ExtDeviceMonitorAlarmOn, true);
-        ExtDeviceMonitorManager manager(monitor(), m_events.get());
+        ExtDeviceMonitorManager manager(monitor(), m_tree->eventManager());
         assign(true);
         setInput(false);
         QTRY_COMPARE(alarm(), std::optional<bool>(true));
@@ -285,7 +280,7 @@ private slots:
         setSwitch(ParamClass::ExtDeviceMonitorAlarmOn, true);
         assign(true);
         setInput(false);
-        auto manager = std::make_unique<ExtDeviceMonitorManager>(monitor(), m_events.get());
+        auto manager = std::make_unique<ExtDeviceMonitorManager>(monitor(), m_tree->eventManager());
         QCOMPARE(signal(), std::optional<bool>(true));
         QCOMPARE(activeEvents(), 1);
         QTRY_COMPARE(alarm(), std::optional<bool>(true));

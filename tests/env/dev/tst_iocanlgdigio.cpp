@@ -13,10 +13,11 @@
 #include "env/dev/IocRegions.h"
 #include "env/io/AnalogInput.h"
 #include "env/io/SensorAlarmSummary.h"
-#include "IoTestTree.h"
 #include "support/FakeIoController.h"
 #include "support/LogCapture.h"
 #include "support/OptionalVariant.h"
+#include "support/UnitTree.h"
+#include "../io/SignalEvents.h"
 
 #include <QTemporaryDir>
 #include <QTimer>
@@ -25,6 +26,7 @@
 #include <cstring>
 #include <limits>
 
+using TestSupport::UnitTree;
 using Data::Tree::BoolProcessData;
 using Data::Tree::Float64ProcessData;
 using Data::Tree::ParamClass;
@@ -79,7 +81,7 @@ class TestIocAnlgDigIo : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<IoTestTree> m_tree;
+    std::unique_ptr<UnitTree> m_tree;
     std::unique_ptr<IocRegions> m_regions;
     std::unique_ptr<Env::Io::SensorAlarmSummary> m_alarms;
     std::unique_ptr<IocAnlgDigIo> m_io;
@@ -158,7 +160,10 @@ class TestIocAnlgDigIo : public QObject
             emit region->InputUpdated();
     }
     // The events of the analog inputs; the controller's start adds its own.
-    QStringList inputEvents() const { return m_tree->events().filter(QStringLiteral(" ai")); }
+    QStringList inputEvents() const
+    {
+        return IoTest::signalEvents(m_tree->eventLogPath()).filter(QStringLiteral(" ai"));
+    }
     void clearPending()
     {
         for (IocRegion *region : m_regions->list())
@@ -170,7 +175,7 @@ private slots:
 
     void init()
     {
-        m_tree = std::make_unique<IoTestTree>();
+        m_tree = std::make_unique<UnitTree>();
         QVERIFY(m_tree->isValid());
         m_regions = std::make_unique<IocRegions>();
     }
@@ -420,7 +425,7 @@ private slots:
     {
         setProfile(2, Data::Enum::AnalogInputProfile::ResistanceThermometer);
         const auto sensor = m_tree->node(Paths::envSensorsTempSensor(0));
-        QVERIFY(IoTestTree::selectInput(sensor, analogInputNode(2)));
+        QVERIFY(UnitTree::selectInput(sensor, analogInputNode(2)));
         QCOMPARE(sensor->dataPoint<Data::Tree::EnumParam>(ParamClass::ResistanceTempSensor)
                      ->setContent(Data::Enum::ResistanceTempSensor::Pt1000),
             Data::Tree::DataPointError::None);
@@ -485,7 +490,7 @@ private slots:
     void endToEnd()
     {
         setProfile(0, Data::Enum::AnalogInputProfile::Voltage_0_10V);
-        QVERIFY(IoTestTree::selectInput(m_tree->node(Paths::envSensorsPressSensor(0)), analogInputNode(0)));
+        QVERIFY(UnitTree::selectInput(m_tree->node(Paths::envSensorsPressSensor(0)), analogInputNode(0)));
         QTemporaryDir dir;
         TestSupport::FakeIoController fake(dir.filePath(QStringLiteral("ttyIoc")));
         QVERIFY(fake.isOpen());

@@ -11,8 +11,8 @@
 #include "data/tree/Int64ProcessData.h"
 #include "data/tree/Paths.h"
 #include "env/dev/IoController.h"
-#include "IoTestTree.h"
 #include "support/OptionalVariant.h"
+#include "support/UnitTree.h"
 
 #include <QFileInfo>
 #include <QMap>
@@ -57,7 +57,7 @@ class TestIocPymodbus : public QObject
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QProcess> m_socatProcess;
     std::unique_ptr<QProcess> m_server;
-    std::unique_ptr<IoTestTree> m_tree;
+    std::unique_ptr<TestSupport::UnitTree> m_tree;
     std::unique_ptr<Env::Dev::IoController> m_controller;
 
     QByteArray m_pendingOutput;
@@ -149,7 +149,7 @@ private slots:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        m_tree = std::make_unique<IoTestTree>();
+        m_tree = std::make_unique<TestSupport::UnitTree>();
         QVERIFY(m_tree->isValid());
         m_pendingOutput.clear();
         m_serverLine.clear();
@@ -203,7 +203,7 @@ private slots:
                      ->dataPoint<Data::Tree::EnumParam>(ParamClass::AnalogInputProfile)
                      ->setContent(Data::Enum::AnalogInputProfile::Voltage_0_10V),
             Data::Tree::DataPointError::None);
-        QVERIFY(IoTestTree::selectInput(m_tree->node(Paths::envSensorsPressSensor(0)), analogInputNode(0)));
+        QVERIFY(TestSupport::UnitTree::selectInput(m_tree->node(Paths::envSensorsPressSensor(0)), analogInputNode(0)));
         for (int k : {0, 3})
             m_tree->node(Paths::envDevicesIocDigitalOutput(k))
                 ->dataPoint<Data::Tree::BoolParam>(ParamClass::SignalInvert)

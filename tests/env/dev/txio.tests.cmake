@@ -16,9 +16,5 @@ endforeach()
 # The universal I/O pins' analog input and output on the unit's schema.
 if(EXISTS ${PROJECT_SOURCE_DIR}/tests/env/io/tst_uioanalogio.cpp)
     tavo_add_test(tst_uioanalogio
-        SOURCES ${PROJECT_SOURCE_DIR}/tests/env/io/tst_uioanalogio.cpp ${PROJECT_SOURCE_DIR}/tests/env/io/IoTestTree.h
-        LIBS tavo_env)
-    target_compile_definitions(tst_uioanalogio PRIVATE
-        TAVO_DEFAULT_EVENT_LOG="${PROJECT_BINARY_DIR}/share/default/event-log.sqlite3")
-    target_include_directories(tst_uioanalogio PRIVATE ${PROJECT_SOURCE_DIR}/tests/env/io)
+        SOURCES ${PROJECT_SOURCE_DIR}/tests/env/io/tst_uioanalogio.cpp LIBS tavo_env)
 endif()

@@ -16,13 +16,15 @@
 #include "env/io/RtdUioAiState.h"
 #include "env/io/SignalMonitor.h"
 #include "env/io/UioAnalogInput.h"
-#include "IoTestTree.h"
+#include "support/UnitTree.h"
+#include "SignalEvents.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <limits>
 
+using TestSupport::UnitTree;
 using namespace Env::Io;
 using Data::Enum::AnalogInputMode;
 using Data::Enum::UioPinOperatingMode;
@@ -58,8 +60,10 @@ class TestAiStates : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<IoTestTree> m_tree;
+    std::unique_ptr<UnitTree> m_tree;
     std::shared_ptr<Data::Tree::Node> m_node;
+
+    QStringList loggedEvents() const { return IoTest::signalEvents(m_tree->eventLogPath()); }
 
     void setProfile(int profile)
     {
@@ -83,7 +87,7 @@ private slots:
     }
     void init()
     {
-        m_tree = std::make_unique<IoTestTree>(emptyLimits);
+        m_tree = std::make_unique<UnitTree>(emptyLimits);
         QVERIFY(m_tree->isValid());
         m_node = m_tree->node(Data::Tree::Paths::envDevicesIocAnalogInput(2));
         QVERIFY(m_node);
@@ -143,20 +147,20 @@ private slots:
         const auto used = m_node->dataPoint<Data::Tree::BoolProcessData>(ParamClass::AnalogInputUsed);
         const auto tempSensor = m_tree->node(Data::Tree::Paths::envSensorsTempSensor(0));
         const auto pressSensor = m_tree->node(Data::Tree::Paths::envSensorsPressSensor(1));
-        QVERIFY(IoTestTree::selectInput(tempSensor, m_node));
+        QVERIFY(UnitTree::selectInput(tempSensor, m_node));
         AnalogInput input(m_node, m_tree->eventManager());
         QCOMPARE(used->content(), std::optional<bool>(true));
 
-        QVERIFY(IoTestTree::selectInput(pressSensor, m_node));
-        QVERIFY(IoTestTree::selectInput(pressSensor, nullptr));
+        QVERIFY(UnitTree::selectInput(pressSensor, m_node));
+        QVERIFY(UnitTree::selectInput(pressSensor, nullptr));
         QCOMPARE(used->content(), std::optional<bool>(true));
-        QVERIFY(IoTestTree::selectInput(tempSensor, m_tree->node(Data::Tree::Paths::envDevicesIocAnalogInput(3))));
+        QVERIFY(UnitTree::selectInput(tempSensor, m_tree->node(Data::Tree::Paths::envDevicesIocAnalogInput(3))));
         QCOMPARE(used->content(), std::optional<bool>(false));
 
         // A selection from a node that is not a sensor never counts.
         const auto elsewhere = m_tree->node(Data::Tree::Paths::envSensorsTempSensor(0))->getChild(
             Data::Tree::NodeKey(Data::Tree::NodeClass::TempSensor, 0));
-        QVERIFY(IoTestTree::selectInput(elsewhere, m_node));
+        QVERIFY(UnitTree::selectInput(elsewhere, m_node));
         QCOMPARE(used->content(), std::optional<bool>(false));
     }
 
@@ -321,10 +325,10 @@ private slots:
         QCOMPARE(monitor->intervalState()->highEventId(), highEvent.section(QLatin1Char(' '), 0, 0).toInt());
         QCOMPARE(monitor->intervalState()->lowEventId(), monitor->intervalState()->highEventId() + 1);
         monitor->highEventMonitor()->setEventActive(true);
-        QCOMPARE(m_tree->events(), QStringList{highEvent});
+        QCOMPARE(loggedEvents(), QStringList{highEvent});
         // Replacing the state ends the event.
         aiState.reset();
-        QCOMPARE(m_tree->events(), QStringList{QString(highEvent).replace(QLatin1String("open"), QLatin1String("stopped"))});
+        QCOMPARE(loggedEvents(), QStringList{QString(highEvent).replace(QLatin1String("open"), QLatin1String("stopped"))});
     }
 };
 
@@ -356,7 +360,7 @@ private slots:
         const int unit = paramClass == ParamClass::AnalogSignalValue ? UnitType::Percent
             : paramClass == ParamClass::AnalogInputVoltage           ? UnitType::MilliAmpere
                                                                      : UnitType::Ampere;
-        IoTestTree tree([&](const TestSupport::DataTreeFixture &fixture) {
+        UnitTree tree([&](const TestSupport::DataTreeFixture &fixture) {
             QVERIFY(fixture.setFloat64Unit(paramClass, unit));
         });
         QVERIFY(tree.isValid());

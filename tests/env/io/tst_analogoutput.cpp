@@ -1,4 +1,3 @@
-#include "ScriptedUnitTree.h"
 #include "data/enum/AnalogOutputProfile.h"
 #include "data/tree/BoolParam.h"
 #include "data/tree/EnumParam.h"
@@ -16,6 +15,7 @@
 #include "env/io/ParamVoltageUioAoState.h"
 #include "env/io/UioAnalogOutput.h"
 #include "support/LogCapture.h"
+#include "support/UnitTree.h"
 
 #include <QLoggingCategory>
 #include <QSignalSpy>
@@ -32,6 +32,7 @@ using Data::Tree::NodeParam;
 using Data::Tree::ParamClass;
 using Data::Tree::UnitType;
 using namespace Env::Io;
+using TestSupport::DataTreeFixture;
 namespace Paths = Data::Tree::Paths;
 
 using Signal = std::optional<double>;
@@ -117,7 +118,7 @@ class TestAnalogOutput : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedUnitTree> m_tree;
+    std::unique_ptr<TestSupport::UnitTree> m_tree;
 
     NodePtr outputNode() { return m_tree->node(Paths::envDevicesIocAnalogOutput(0)); }
     NodePtr pinNode() { return m_tree->node(Paths::envDevicesTxio8ZpeUioUioType2(0, 0)); }
@@ -131,7 +132,7 @@ class TestAnalogOutput : public QObject
 
     void build(const QString &script = QString())
     {
-        m_tree = std::make_unique<ScriptedUnitTree>(script);
+        m_tree = std::make_unique<TestSupport::UnitTree>(script);
         QVERIFY(m_tree->isValid());
     }
 
@@ -252,8 +253,8 @@ private slots:
             if (!minimum.isValid())
                 script += withoutDefault(family.minimum);
             if (otherUnit) {
-                script += ScriptedUnitTree::unitScript(family.maximum, "param_float64_classes")
-                    + ScriptedUnitTree::unitScript(family.minimum, "param_float64_classes");
+                script += DataTreeFixture::unitScript(family.maximum, "param_float64_classes", UnitType::Percent)
+                    + DataTreeFixture::unitScript(family.minimum, "param_float64_classes", UnitType::Percent);
             }
             build(script);
             const NodePtr node = pinNode();
@@ -347,7 +348,7 @@ private slots:
     // A source shown in another unit is no source.
     void sourceInAnotherUnit()
     {
-        build(ScriptedUnitTree::unitScript(ParamClass::AnalogSignalValue, "param_float64_classes"));
+        build(DataTreeFixture::unitScript(ParamClass::AnalogSignalValue, "param_float64_classes", UnitType::Percent));
         selectSource(true);
         setSource(0.5);
         AnalogOutput output(outputNode());

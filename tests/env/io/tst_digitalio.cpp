@@ -1,4 +1,3 @@
-#include "ScriptedUnitTree.h"
 #include "data/tree/BoolParam.h"
 #include "data/tree/BoolProcessData.h"
 #include "data/tree/Float64ProcessData.h"
@@ -6,10 +5,12 @@
 #include "data/tree/NodeParam.h"
 #include "data/tree/Paths.h"
 #include "data/tree/RegisterConverters.h"
+#include "data/tree/UnitType.h"
 #include "env/io/DigitalInput.h"
 #include "env/io/DigitalOutput.h"
 #include "support/LogCapture.h"
 #include "support/OptionalVariant.h"
+#include "support/UnitTree.h"
 
 #include <QLoggingCategory>
 #include <QSignalSpy>
@@ -21,11 +22,14 @@ using Data::Tree::BoolParam;
 using Data::Tree::BoolProcessData;
 using Data::Tree::NodeParam;
 using Data::Tree::ParamClass;
+using Data::Tree::UnitType;
 using Env::Io::DigitalInput;
 using Env::Io::DigitalOutput;
 namespace Paths = Data::Tree::Paths;
 using TestSupport::optionalOf;
 using TestSupport::variantOf;
+using TestSupport::DataTreeFixture;
+using TestSupport::UnitTree;
 
 namespace {
 
@@ -52,7 +56,7 @@ class TestDigitalIo : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedUnitTree> m_tree;
+    std::unique_ptr<UnitTree> m_tree;
 
     std::shared_ptr<Data::Tree::Node> input(int i) { return m_tree->node(Paths::envDevicesIocDigitalInput(i)); }
     std::shared_ptr<Data::Tree::Node> output(int i) { return m_tree->node(Paths::envDevicesIocDigitalOutput(i)); }
@@ -87,7 +91,7 @@ private slots:
 
     void init()
     {
-        m_tree = std::make_unique<ScriptedUnitTree>();
+        m_tree = std::make_unique<UnitTree>();
         QVERIFY(m_tree->isValid());
     }
 
@@ -128,10 +132,12 @@ private slots:
                                          << QVariant(0.0) << QVariant(0.0);
         QTest::newRow("empty values") << QString() << none << none << none << none;
         QTest::newRow("counter not in Count")
-            << ScriptedUnitTree::unitScript(ParamClass::DigitalInputImpulseCounter, "param_int64_classes")
+            << DataTreeFixture::unitScript(
+                   ParamClass::DigitalInputImpulseCounter, "param_int64_classes", UnitType::Percent)
             << QVariant(qint64(42)) << none << QVariant(5.0) << QVariant(5.0);
         QTest::newRow("frequency not in Hertz")
-            << ScriptedUnitTree::unitScript(ParamClass::DigitalInputImpulseFreq, "param_float64_classes")
+            << DataTreeFixture::unitScript(
+                   ParamClass::DigitalInputImpulseFreq, "param_float64_classes", UnitType::Percent)
             << QVariant(qint64(42)) << QVariant(qint64(42)) << QVariant(5.0) << none;
     }
 
@@ -142,7 +148,7 @@ private slots:
         QFETCH(QVariant, storedCounter);
         QFETCH(QVariant, frequency);
         QFETCH(QVariant, storedFrequency);
-        m_tree = std::make_unique<ScriptedUnitTree>(script);
+        m_tree = std::make_unique<UnitTree>(script);
         QVERIFY(m_tree->isValid());
         DigitalInput channel(input(1));
         const auto counterPoint =
@@ -200,7 +206,7 @@ private slots:
         QFETCH(bool, expected);
 
         // SignalInvert without a default, so that it can be left empty.
-        m_tree = std::make_unique<ScriptedUnitTree>(QStringLiteral(
+        m_tree = std::make_unique<UnitTree>(QStringLiteral(
             "UPDATE param_bool_classes SET param_bool_classes_default = NULL "
             "WHERE param_classes_id = 110;\n"));
         QVERIFY(m_tree->isValid());

@@ -7,7 +7,7 @@
 #include "env/io/ParamCurrentIntervalState.h"
 #include "env/io/ParamResistanceIntervalState.h"
 #include "env/io/ParamVoltageIntervalState.h"
-#include "IoTestTree.h"
+#include "support/UnitTree.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -92,7 +92,7 @@ class TestIntervalStates : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<IoTestTree> m_tree;
+    std::unique_ptr<TestSupport::UnitTree> m_tree;
     std::shared_ptr<Data::Tree::Node> m_node;
 
     std::shared_ptr<Float64ProcessData> value(ParamClass::Id paramClass) const
@@ -107,7 +107,7 @@ class TestIntervalStates : public QObject
 private slots:
     void init()
     {
-        m_tree = std::make_unique<IoTestTree>(prepareLimits);
+        m_tree = std::make_unique<TestSupport::UnitTree>(prepareLimits);
         QVERIFY(m_tree->isValid());
         m_node = m_tree->node(Data::Tree::Paths::envDevicesIocAnalogInput(1));
         QVERIFY(m_node);
@@ -274,7 +274,7 @@ class TestIntervalStatesWrongUnit : public QObject
 private slots:
     void wrongUnitCountsAsEmpty()
     {
-        IoTestTree tree([](const TestSupport::DataTreeFixture &fixture) {
+        TestSupport::UnitTree tree([](const TestSupport::DataTreeFixture &fixture) {
             fixture.setFloat64Unit(ParamClass::AnalogInputCurrent, UnitType::Ampere);
             fixture.setFloat64Unit(ParamClass::AnalogInputVoltageMax, UnitType::Ampere);
         });

@@ -8,7 +8,7 @@
 #include "env/io/RtdUioAiState.h"
 #include "env/io/SignalMonitor.h"
 #include "env/io/UioAnalogInput.h"
-#include "IoTestTree.h"
+#include "support/UnitTree.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -51,7 +51,7 @@ class TestRtdAiStates : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<IoTestTree> m_tree;
+    std::unique_ptr<TestSupport::UnitTree> m_tree;
     std::shared_ptr<Data::Tree::Node> m_input;
     std::shared_ptr<Data::Tree::Node> m_otherInput;
 
@@ -62,7 +62,7 @@ class TestRtdAiStates : public QObject
     // Wires the sensor to the input (or unwires it, to the other input) and sets its type.
     void wire(const std::shared_ptr<Data::Tree::Node> &sensor, const std::shared_ptr<Data::Tree::Node> &input)
     {
-        QVERIFY(IoTestTree::selectInput(sensor, input));
+        QVERIFY(TestSupport::UnitTree::selectInput(sensor, input));
     }
     void setType(const std::shared_ptr<Data::Tree::Node> &sensor, int type)
     {
@@ -96,7 +96,7 @@ private slots:
     }
     void init()
     {
-        m_tree = std::make_unique<IoTestTree>(untypedSensors);
+        m_tree = std::make_unique<TestSupport::UnitTree>(untypedSensors);
         QVERIFY(m_tree->isValid());
         m_input = m_tree->node(Data::Tree::Paths::envDevicesIocAnalogInput(3));
         m_otherInput = m_tree->node(Data::Tree::Paths::envDevicesIocAnalogInput(4));

@@ -7,7 +7,8 @@
 #include "env/io/AnalogInput.h"
 #include "env/io/FixedCurrentIntervalState.h"
 #include "env/io/SignalMonitor.h"
-#include "IoTestTree.h"
+#include "support/UnitTree.h"
+#include "SignalEvents.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -44,8 +45,10 @@ class TestSignalMonitor : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<IoTestTree> m_tree;
+    std::unique_ptr<TestSupport::UnitTree> m_tree;
     std::shared_ptr<Data::Tree::Node> m_node;
+
+    QStringList loggedEvents() const { return IoTest::signalEvents(m_tree->eventLogPath()); }
 
     std::shared_ptr<Float64ProcessData> current() const
     {
@@ -107,7 +110,7 @@ class TestSignalMonitor : public QObject
 private slots:
     void init()
     {
-        m_tree = std::make_unique<IoTestTree>();
+        m_tree = std::make_unique<TestSupport::UnitTree>();
         QVERIFY(m_tree->isValid());
         m_node = m_tree->node(Data::Tree::Paths::envDevicesIocAnalogInput(1));
         QVERIFY(m_node);
@@ -168,7 +171,7 @@ private slots:
         QSignalSpy alarmChanges(monitor.get(), &SignalMonitor::alarmActiveChanged);
         run(steps);
         QCOMPARE(monitor->alarmActive(), alarmActive);
-        QCOMPARE(m_tree->events(), events);
+        QCOMPARE(loggedEvents(), events);
         QCOMPARE(alarmChanges.isEmpty(), events.isEmpty());
         QCOMPARE(statusPoints(), status);
     }
@@ -194,7 +197,7 @@ private slots:
         monitor.reset();
         QCOMPARE(alarmChanges.count(), 0);
         QCOMPARE(statusPoints(), QStringLiteral("----"));
-        QCOMPARE(m_tree->events(), QStringList{QStringLiteral("29 ai1 started stopped")});
+        QCOMPARE(loggedEvents(), QStringList{QStringLiteral("29 ai1 started stopped")});
     }
 
     // The input with its real delay of five seconds: the alarm withholds the signal value and the
@@ -204,7 +207,7 @@ private slots:
         const auto input2 = m_tree->node(Data::Tree::Paths::envDevicesIocAnalogInput(2));
         QCOMPARE(input2->dataPoint<Data::Tree::EnumParam>(ParamClass::AnalogInputProfile)->setContent(4),
             DataPointError::None);
-        QVERIFY(IoTestTree::selectInput(m_tree->node(Data::Tree::Paths::envSensorsPressSensor(0)), input2));
+        QVERIFY(TestSupport::UnitTree::selectInput(m_tree->node(Data::Tree::Paths::envSensorsPressSensor(0)), input2));
         const auto signal = input2->dataPoint<Float64ProcessData>(ParamClass::AnalogSignalValue);
         const auto measurement = input2->dataPoint<Float64ProcessData>(ParamClass::AnalogInputCurrent);
         AnalogInput input(input2, m_tree->eventManager());
@@ -216,22 +219,22 @@ private slots:
         settle();
         // During the pre-alarm the value is still published.
         QCOMPARE(signal->content(), std::optional<double>(1.0));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_tree->events().isEmpty(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!loggedEvents().isEmpty(), 8000);
         QVERIFY2(clock.elapsed() >= 4900, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(m_tree->events(), QStringList{QStringLiteral("29 ai2 started open")});
+        QCOMPARE(loggedEvents(), QStringList{QStringLiteral("29 ai2 started open")});
         QCOMPARE(signal->content(), std::nullopt);
 
         input.setRawContent(12.0);
         settle();
-        QCOMPARE(m_tree->events(), QStringList{QStringLiteral("29 ai2 started stopped")});
+        QCOMPARE(loggedEvents(), QStringList{QStringLiteral("29 ai2 started stopped")});
         QCOMPARE(signal->content(), std::optional<double>(0.5));
 
         input.setRawContent(25.0);
-        QTRY_COMPARE_WITH_TIMEOUT(m_tree->events().size(), 2, 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(loggedEvents().size(), 2, 8000);
         QCOMPARE(signal->content(), std::nullopt);
         QCOMPARE(input2->dataPoint<Data::Tree::EnumParam>(ParamClass::AnalogInputProfile)->setContent(1),
             DataPointError::None);
-        QCOMPARE(m_tree->events(),
+        QCOMPARE(loggedEvents(),
             (QStringList{QStringLiteral("29 ai2 started stopped"), QStringLiteral("29 ai2 started stopped")}));
         QCOMPARE(measurement->content(), std::nullopt);
     }

@@ -1,5 +1,3 @@
-#include "IoTestTree.h"
-
 #include "data/enum/UioPinOperatingMode.h"
 #include "data/tree/EnumParam.h"
 #include "data/tree/Float64ProcessData.h"
@@ -9,6 +7,7 @@
 #include "data/tree/Paths.h"
 #include "env/io/UioAnalogInput.h"
 #include "env/io/UioAnalogOutput.h"
+#include "support/UnitTree.h"
 #include "util/OptionalConversions.h"
 
 #include <QSignalSpy>
@@ -27,7 +26,7 @@ class TstUioAnalogIo : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<IoTestTree> m_tree;
+    std::unique_ptr<TestSupport::UnitTree> m_tree;
 
     NodePtr inputPin() { return m_tree->node(Paths::envDevicesTxio8ZpeUioUioType1(0, 1)); }
     NodePtr outputPin() { return m_tree->node(Paths::envDevicesTxio8ZpeUioUioType2(0, 0)); }
@@ -50,7 +49,7 @@ class TstUioAnalogIo : public QObject
 private slots:
     void init()
     {
-        m_tree = std::make_unique<IoTestTree>();
+        m_tree = std::make_unique<TestSupport::UnitTree>();
         QVERIFY(m_tree->isValid());
     }
     void cleanup() { m_tree.reset(); }

@@ -2,6 +2,7 @@
 #include "data/tree/Float64Param.h"
 #include "data/tree/Float64ProcessData.h"
 #include "data/tree/NodeParam.h"
+#include "data/tree/Paths.h"
 #include "env/dev/IocAnlgDigIo.h"
 #include "env/dev/IocRegion.h"
 #include "env/dev/IocRegions.h"
@@ -13,9 +14,9 @@
 #include "env/sen/PressSpOffsetSignal.h"
 #include "env/sen/PressSpSignal.h"
 #include "env/sen/ScaledTempSensor.h"
-#include "env/sen/SensorTree.h"
 #include "env/sen/TempSpOffsetSignal.h"
 #include "env/sen/TempSpSignal.h"
+#include "support/UnitTree.h"
 
 #include <QtTest>
 
@@ -33,7 +34,7 @@ using Data::Tree::NodeParam;
 using Data::Tree::ParamClass;
 using Data::Tree::UnitType;
 namespace Paths = Data::Tree::Paths;
-using SensorTest::SensorTree;
+using TestSupport::UnitTree;
 
 namespace {
 
@@ -223,7 +224,7 @@ private slots:
         QFETCH(QVariant, expected);
 
         const Kind &classes = kinds.at(kind);
-        SensorTree tree;
+        UnitTree tree{UnitTree::Unloaded{}};
         // Bounds shown in another unit need room beyond the metric limits.
         QVERIFY(tree.fixture().setFloat64Limits(classes.min, -100000.0, 100000.0));
         QVERIFY(tree.fixture().setFloat64Limits(classes.max, -100000.0, 100000.0));
@@ -247,7 +248,7 @@ private slots:
         QCOMPARE(node->dataPoint<Float64Param>(classes.max)->setContent(max), DataPointError::None);
         QCOMPARE(node->dataPoint<BoolParam>(ParamClass::SignalInvert)->setContent(invert),
             DataPointError::None);
-        QVERIFY(SensorTree::select(node->dataPoint<NodeParam>(ParamClass::AnalogInputSrc), input));
+        QVERIFY(UnitTree::select(node->dataPoint<NodeParam>(ParamClass::AnalogInputSrc), input));
         QCOMPARE(output->content(), std::nullopt);
         input->dataPoint<Float64ProcessData>(ParamClass::AnalogSignalValue)->setContent(signal);
 
@@ -278,7 +279,7 @@ private slots:
         QFETCH(double, max);
         QFETCH(double, atFiveVolts);
 
-        SensorTree tree;
+        UnitTree tree{UnitTree::Unloaded{}};
         if (unit != schemaUnit) {
             for (ParamClass::Id paramClass : {ParamClass::SensorPressMin, ParamClass::SensorPressMax,
                      ParamClass::PressValue}) {
@@ -290,7 +291,7 @@ private slots:
         const auto node = tree.node(Paths::envSensorsPressSensor(0));
         QCOMPARE(node->dataPoint<Float64Param>(ParamClass::SensorPressMin)->setContent(0.0), DataPointError::None);
         QCOMPARE(node->dataPoint<Float64Param>(ParamClass::SensorPressMax)->setContent(max), DataPointError::None);
-        QVERIFY(SensorTree::select(node->dataPoint<NodeParam>(ParamClass::AnalogInputSrc),
+        QVERIFY(UnitTree::select(node->dataPoint<NodeParam>(ParamClass::AnalogInputSrc),
             tree.node(Paths::envDevicesIocAnalogInput(0))));
         Env::Sen::PressSensor sensor(node);
 
@@ -316,7 +317,7 @@ private slots:
 
     void selectionAndLifetime()
     {
-        SensorTree tree;
+        UnitTree tree{UnitTree::Unloaded{}};
         QVERIFY(tree.load());
         const auto node = tree.node(Paths::envSensorsPressSensor(0));
         const auto input = tree.node(Paths::envDevicesIocAnalogInput(0));
@@ -327,7 +328,7 @@ private slots:
         node->dataPoint<Float64Param>(ParamClass::SensorPressMax)->setContent(10.0);
         const auto source = node->dataPoint<NodeParam>(ParamClass::AnalogInputSrc);
         const auto output = node->dataPoint<Float64ProcessData>(ParamClass::PressValue);
-        QVERIFY(SensorTree::select(source, input));
+        QVERIFY(UnitTree::select(source, input));
 
         auto sensor = std::make_unique<Env::Sen::PressSensor>(node);
         // Nothing before the creator asks.
@@ -336,7 +337,7 @@ private slots:
         QCOMPARE(output->content(), std::optional<double>(5.0));
 
         // Another input: its signal at once; the old one is no longer followed.
-        QVERIFY(SensorTree::select(source, otherInput));
+        QVERIFY(UnitTree::select(source, otherInput));
         QCOMPARE(output->content(), std::optional<double>(1.0));
         input->dataPoint<Float64ProcessData>(ParamClass::AnalogSignalValue)->setContent(0.9);
         QCOMPARE(output->content(), std::optional<double>(1.0));
@@ -348,10 +349,10 @@ private slots:
         otherInput->dataPoint<Float64ProcessData>(ParamClass::AnalogSignalValue)->setContent(0.3);
         QCOMPARE(output->content(), std::optional<double>(3.0));
 
-        QVERIFY(SensorTree::select(source, nullptr));
+        QVERIFY(UnitTree::select(source, nullptr));
         QCOMPARE(output->content(), std::nullopt);
 
-        QVERIFY(SensorTree::select(source, input));
+        QVERIFY(UnitTree::select(source, input));
         QCOMPARE(output->content(), std::optional<double>(9.0));
         sensor.reset();
         QCOMPARE(output->content(), std::nullopt);

@@ -2,12 +2,13 @@
 #include "data/tree/Float64ProcessData.h"
 #include "data/tree/Int64Param.h"
 #include "data/tree/NodeParam.h"
+#include "data/tree/Paths.h"
 #include "env/Environment.h"
 #include "env/sen/PressSensorFactory.h"
 #include "env/sen/Sensor.h"
 #include "env/sen/SensorManager.h"
-#include "env/sen/SensorTree.h"
 #include "support/LogCapture.h"
+#include "support/UnitTree.h"
 
 #include <QtTest>
 
@@ -21,7 +22,7 @@ using Data::Tree::NodeKey;
 using Data::Tree::NodeParam;
 using Data::Tree::ParamClass;
 namespace Paths = Data::Tree::Paths;
-using SensorTest::SensorTree;
+using TestSupport::UnitTree;
 
 namespace {
 
@@ -56,12 +57,12 @@ class TestSensorManager : public QObject
     Q_OBJECT
 
 private:
-    std::shared_ptr<Int64Param> count(const SensorTree &tree, ParamClass::Id id)
+    std::shared_ptr<Int64Param> count(const UnitTree &tree, ParamClass::Id id)
     {
         return tree.point<Int64Param>(Paths::envSensors(), id);
     }
 
-    std::unique_ptr<Env::Sen::SensorManager> pressManager(const SensorTree &tree)
+    std::unique_ptr<Env::Sen::SensorManager> pressManager(const UnitTree &tree)
     {
         return std::make_unique<Env::Sen::SensorManager>(tree.node(Paths::envSensors()),
             NodeClass::PressSensor, std::make_unique<Env::Sen::PressSensorFactory>(),
@@ -71,7 +72,7 @@ private:
 private slots:
     void environmentHoldsTheNineKindsInOrder()
     {
-        SensorTree tree;
+        UnitTree tree{UnitTree::Unloaded{}};
         QVERIFY(tree.load());
         // Configured before start-up: built, not announced.
         QCOMPARE(count(tree, ParamClass::HumiditySensorCount)->setContent(2),
@@ -96,7 +97,7 @@ private slots:
 
     void environmentAddsAndRemovesByNodeClass()
     {
-        SensorTree tree;
+        UnitTree tree{UnitTree::Unloaded{}};
         QVERIFY(tree.load());
         const auto humidityCount = count(tree, ParamClass::HumiditySensorCount);
         QVERIFY(humidityCount->maxValue() > 1);
@@ -128,7 +129,7 @@ private slots:
 
     void countChangesAddAndRemoveSensors()
     {
-        SensorTree tree;
+        UnitTree tree{UnitTree::Unloaded{}};
         QVERIFY(tree.load());
         const auto pressCount = count(tree, ParamClass::PressSensorCount);
         QCOMPARE(pressCount->content(), std::optional<long long>(0));
@@ -143,7 +144,7 @@ private slots:
         // Each sensor has an input and settings of its own.
         const auto input = tree.node(Paths::envDevicesIocAnalogInput(0));
         for (int i = 0; i < 3; ++i) {
-            QVERIFY(SensorTree::select(
+            QVERIFY(UnitTree::select(
                 tree.point<NodeParam>(Paths::envSensorsPressSensor(i), ParamClass::AnalogInputSrc),
                 input));
             QCOMPARE(tree.point<Float64Param>(Paths::envSensorsPressSensor(i),
@@ -170,7 +171,7 @@ private slots:
             std::optional<int>(input->entryId()));
 
         // Stored: the count's versions and the emptied selection of sensor 2.
-        QCOMPARE(tree.queryValue(QStringLiteral(
+        QCOMPARE(tree.fixture().queryValue(QStringLiteral(
                      "SELECT param_int64_object_versions_value FROM param_int64_object_versions "
                      "JOIN param_object_versions USING (param_object_versions_id) "
                      "JOIN param_objects USING (param_objects_id) WHERE param_classes_id = %1 "
@@ -179,7 +180,7 @@ private slots:
                      .toInt(),
             1);
         const int sensor2 = tree.node(Paths::envSensorsPressSensor(2))->entryId();
-        const QVariant storedSelection = tree.queryValue(QStringLiteral(
+        const QVariant storedSelection = tree.fixture().queryValue(QStringLiteral(
             "SELECT param_node_object_versions_value FROM param_node_object_versions "
             "JOIN param_object_versions USING (param_object_versions_id) "
             "JOIN param_objects USING (param_objects_id) WHERE param_classes_id = %1 "
@@ -201,7 +202,7 @@ private slots:
 
     void addAndRemoveStopAtTheCountLimits()
     {
-        SensorTree tree;
+        UnitTree tree{UnitTree::Unloaded{}};
         QVERIFY(tree.load());
         const auto pressCount = count(tree, ParamClass::PressSensorCount);
         auto manager = pressManager(tree);
@@ -231,7 +232,7 @@ private slots:
 
     void countWithoutValue()
     {
-        SensorTree tree;
+        UnitTree tree{UnitTree::Unloaded{}};
         QVERIFY(tree.fixture().exec(QStringLiteral(
             "UPDATE param_int64_classes SET param_int64_classes_default = NULL "
             "WHERE param_classes_id = %1;\n")
@@ -251,12 +252,12 @@ private slots:
 
     void newSensorComputesAtOnce()
     {
-        SensorTree tree;
+        UnitTree tree{UnitTree::Unloaded{}};
         QVERIFY(tree.load());
         const auto input = tree.node(Paths::envDevicesIocAnalogInput(1));
         QCOMPARE(input->dataPoint<Float64ProcessData>(ParamClass::AnalogSignalValue)->setContent(0.5),
             Data::Tree::DataPointError::None);
-        QVERIFY(SensorTree::select(
+        QVERIFY(UnitTree::select(
             tree.point<NodeParam>(Paths::envSensorsPressSensor(0), ParamClass::AnalogInputSrc),
             input));
         QCOMPARE(tree.point<Float64Param>(Paths::envSensorsPressSensor(0), ParamClass::SensorPressMax)
@@ -277,7 +278,7 @@ private slots:
 
     void destroyingTheManagerKeepsTheSettings()
     {
-        SensorTree tree;
+        UnitTree tree{UnitTree::Unloaded{}};
         QVERIFY(tree.load());
         const auto input = tree.node(Paths::envDevicesIocAnalogInput(0));
         QCOMPARE(input->dataPoint<Float64ProcessData>(ParamClass::AnalogSignalValue)->setContent(0.25),
@@ -288,7 +289,7 @@ private slots:
         Announcements announced;
         announced.follow(manager.get());
         for (int i = 0; i < 2; ++i) {
-            QVERIFY(SensorTree::select(
+            QVERIFY(UnitTree::select(
                 tree.point<NodeParam>(Paths::envSensorsPressSensor(i), ParamClass::AnalogInputSrc),
                 input));
             QVERIFY(tree.point<Float64ProcessData>(Paths::envSensorsPressSensor(i),

@@ -4,10 +4,11 @@
 #include "data/tree/EnumParam.h"
 #include "data/tree/Float64ProcessData.h"
 #include "data/tree/NodeParam.h"
+#include "data/tree/Paths.h"
 #include "env/sen/Pt1000.h"
 #include "env/sen/Rsk210.h"
-#include "env/sen/SensorTree.h"
 #include "env/sen/TempSensor.h"
+#include "support/UnitTree.h"
 
 #include <QtTest>
 
@@ -21,7 +22,6 @@ using Data::Tree::NodeParam;
 using Data::Tree::ParamClass;
 using Data::Tree::UnitType;
 namespace Paths = Data::Tree::Paths;
-using SensorTest::SensorTree;
 
 namespace {
 
@@ -44,7 +44,7 @@ void compareOptional(const std::optional<double> &actual, const QVariant &expect
 // thermometer type are set before the sensor is built.
 struct Rig
 {
-    SensorTree tree;
+    TestSupport::UnitTree tree{TestSupport::UnitTree::Unloaded{}};
     std::shared_ptr<Data::Tree::Node> sensorNode;
     std::shared_ptr<Data::Tree::Node> input;
     std::shared_ptr<Float64ProcessData> tempValue;
@@ -70,7 +70,7 @@ struct Rig
     }
     bool select(const std::shared_ptr<Data::Tree::Node> &target) const
     {
-        return SensorTree::select(
+        return TestSupport::UnitTree::select(
             sensorNode->dataPoint<NodeParam>(ParamClass::AnalogInputSrc), target);
     }
     static void setResistance(const std::shared_ptr<Data::Tree::Node> &node, double ohms)
