@@ -1,7 +1,7 @@
 # The on-board analog and digital channels on the unit's schema, with the fake controller for the
 # end-to-end case.
 tavo_add_test(tst_iocanlgdigio
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_iocanlgdigio.cpp ${PROJECT_SOURCE_DIR}/tests/env/io/SignalEvents.h
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_iocanlgdigio.cpp ${CMAKE_CURRENT_LIST_DIR}/IocChannelReader.h ${PROJECT_SOURCE_DIR}/tests/env/io/SignalEvents.h
     LIBS tavo_env)
 
 # The 100 ms step with its heap allocations; run by hand.

@@ -4,7 +4,6 @@
 #include "data/tree/BoolProcessData.h"
 #include "data/tree/EnumParam.h"
 #include "data/tree/Float64ProcessData.h"
-#include "data/tree/Int64ProcessData.h"
 #include "data/tree/NodeParam.h"
 #include "data/tree/Paths.h"
 #include "env/dev/IoController.h"
@@ -15,6 +14,7 @@
 #include "env/io/SensorAlarmSummary.h"
 #include "support/FakeIoController.h"
 #include "support/LogCapture.h"
+#include "IocChannelReader.h"
 #include "support/OptionalVariant.h"
 #include "support/UnitTree.h"
 #include "../io/SignalEvents.h"
@@ -77,7 +77,7 @@ bool sameValue(const QVariant &actual, const QVariant &expected)
 
 } // namespace
 
-class TestIocAnlgDigIo : public QObject
+class TestIocAnlgDigIo : public QObject, private IocChannelReader
 {
     Q_OBJECT
 
@@ -86,6 +86,8 @@ class TestIocAnlgDigIo : public QObject
     std::unique_ptr<Env::Io::SensorAlarmSummary> m_alarms;
     std::unique_ptr<IocAnlgDigIo> m_io;
 
+    const TestSupport::UnitTree &unitTree() const override { return *m_tree; }
+
     void build()
     {
         m_alarms = std::make_unique<Env::Io::SensorAlarmSummary>(m_tree->root());
@@ -93,43 +95,6 @@ class TestIocAnlgDigIo : public QObject
             m_tree->node(Paths::envDevicesIoc()), m_tree->eventManager(), m_regions.get(), m_alarms.get());
     }
 
-    std::shared_ptr<Data::Tree::Node> analogInputNode(int k) const
-    {
-        return m_tree->node(Paths::envDevicesIocAnalogInput(k));
-    }
-    std::shared_ptr<Data::Tree::Node> digitalInputNode(int k) const
-    {
-        return m_tree->node(Paths::envDevicesIocDigitalInput(k));
-    }
-    QVariant analogPoint(int k, ParamClass::Id paramClass) const
-    {
-        return variantOf(analogInputNode(k)->dataPoint<Float64ProcessData>(paramClass)->content());
-    }
-    QVariant digitalState(int k) const
-    {
-        return variantOf(digitalInputNode(k)->dataPoint<BoolProcessData>(ParamClass::DigitalSignalValue)->content());
-    }
-    QVariant counter(int k) const
-    {
-        return variantOf(digitalInputNode(k)
-                             ->dataPoint<Data::Tree::Int64ProcessData>(ParamClass::DigitalInputImpulseCounter)
-                             ->content());
-    }
-    QVariant frequency(int k) const
-    {
-        return variantOf(
-            digitalInputNode(k)->dataPoint<Float64ProcessData>(ParamClass::DigitalInputImpulseFreq)->content());
-    }
-    // The five digital states as "1", "0" or "-" for empty.
-    QString digitalStates() const
-    {
-        QString states;
-        for (int k = 0; k < IocAnlgDigIo::digitalInputCount; ++k) {
-            const QVariant state = digitalState(k);
-            states += state.isValid() ? (state.toBool() ? QLatin1Char('1') : QLatin1Char('0')) : QLatin1Char('-');
-        }
-        return states;
-    }
     void setProfile(int k, int profile)
     {
         QCOMPARE(analogInputNode(k)->dataPoint<Data::Tree::EnumParam>(ParamClass::AnalogInputProfile)->setContent(profile),

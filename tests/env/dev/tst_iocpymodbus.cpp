@@ -5,13 +5,10 @@
 
 #include "data/enum/AnalogInputProfile.h"
 #include "data/tree/BoolParam.h"
-#include "data/tree/BoolProcessData.h"
 #include "data/tree/EnumParam.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Int64ProcessData.h"
 #include "data/tree/Paths.h"
 #include "env/dev/IoController.h"
-#include "support/OptionalVariant.h"
+#include "IocChannelReader.h"
 #include "support/UnitTree.h"
 
 #include <QFileInfo>
@@ -24,11 +21,8 @@
 
 #include <memory>
 
-using Data::Tree::BoolProcessData;
-using Data::Tree::Float64ProcessData;
 using Data::Tree::ParamClass;
 namespace Paths = Data::Tree::Paths;
-using TestSupport::variantOf;
 
 namespace {
 
@@ -49,7 +43,7 @@ void stop(QProcess *process)
 
 } // namespace
 
-class TestIocPymodbus : public QObject
+class TestIocPymodbus : public QObject, private IocChannelReader
 {
     Q_OBJECT
 
@@ -59,6 +53,8 @@ class TestIocPymodbus : public QObject
     std::unique_ptr<QProcess> m_server;
     std::unique_ptr<TestSupport::UnitTree> m_tree;
     std::unique_ptr<Env::Dev::IoController> m_controller;
+
+    const TestSupport::UnitTree &unitTree() const override { return *m_tree; }
 
     QByteArray m_pendingOutput;
     QString m_serverLine;
@@ -92,40 +88,6 @@ class TestIocPymodbus : public QObject
         return values.join(QLatin1Char(' '));
     }
 
-    std::shared_ptr<Data::Tree::Node> analogInputNode(int k) const
-    {
-        return m_tree->node(Paths::envDevicesIocAnalogInput(k));
-    }
-    std::shared_ptr<Data::Tree::Node> digitalInputNode(int k) const
-    {
-        return m_tree->node(Paths::envDevicesIocDigitalInput(k));
-    }
-    QVariant analogPoint(int k, ParamClass::Id paramClass) const
-    {
-        return variantOf(analogInputNode(k)->dataPoint<Float64ProcessData>(paramClass)->content());
-    }
-    // The five digital states as "1", "0" or "-" for empty.
-    QString digitalStates() const
-    {
-        QString states;
-        for (int k = 0; k < 5; ++k) {
-            const QVariant state = variantOf(
-                digitalInputNode(k)->dataPoint<BoolProcessData>(ParamClass::DigitalSignalValue)->content());
-            states += state.isValid() ? (state.toBool() ? QLatin1Char('1') : QLatin1Char('0')) : QLatin1Char('-');
-        }
-        return states;
-    }
-    QVariant counter(int k) const
-    {
-        return variantOf(digitalInputNode(k)
-                             ->dataPoint<Data::Tree::Int64ProcessData>(ParamClass::DigitalInputImpulseCounter)
-                             ->content());
-    }
-    QVariant frequency(int k) const
-    {
-        return variantOf(
-            digitalInputNode(k)->dataPoint<Float64ProcessData>(ParamClass::DigitalInputImpulseFreq)->content());
-    }
 
 private slots:
     void initTestCase()
