@@ -5,36 +5,13 @@
 #include "data/tree/Node.h"
 #include "data/tree/RegisterConverters.h"
 #include "data/tree/TreeBuildTransaction.h"
+#include "support/PlantTree.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Data::Tree;
-
-namespace {
-
-// 40 coils with 49 fans each (2,000 nodes), four parameters per node, two of them persistent.
-constexpr int coilCount = 40;
-constexpr int fansPerCoil = 49;
-const ParamClass::Id paramClasses[] = {ParamClass::TempSp, ParamClass::AnalogSignalSrc,
-    ParamClass::BusMasterFanCv, ParamClass::BusMasterFreeCoolingValveCv};
-
-void buildPlant(Node &root)
-{
-    for (int c = 0; c < coilCount; ++c) {
-        const auto coil = root.getChild(NodeKey(NodeClass::Coil, c));
-        for (const ParamClass::Id id : paramClasses)
-            coil->dataPoint<DataPoint>(id);
-        for (int f = 0; f < fansPerCoil; ++f) {
-            const auto fan = coil->getChild(NodeKey(NodeClass::EcFan, f));
-            for (const ParamClass::Id id : paramClasses)
-                fan->dataPoint<DataPoint>(id);
-        }
-    }
-}
-
-} // namespace
 
 class BenchParamSets : public QObject
 {
@@ -62,7 +39,7 @@ private slots:
         const auto root = Node::createRoot(connection);
         QVERIFY(root);
         TreeBuildTransaction build(connection);
-        buildPlant(*root);
+        TestSupport::PlantTree::build(*root);
         QVERIFY(build.commit());
     }
 

@@ -5,6 +5,7 @@
 #include "data/tree/Node.h"
 #include "data/tree/RegisterConverters.h"
 #include "data/tree/TreeBuildTransaction.h"
+#include "support/PlantTree.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,31 +17,6 @@
 #include <optional>
 
 using namespace Data::Tree;
-
-namespace {
-
-// A plant-sized tree: 40 coils with 49 fans each (2,000 nodes), four parameters per node, two of
-// them persistent (8,000 parameters).
-constexpr int coilCount = 40;
-constexpr int fansPerCoil = 49;
-const ParamClass::Id paramClasses[] = {ParamClass::TempSp, ParamClass::AnalogSignalSrc,
-    ParamClass::BusMasterFanCv, ParamClass::BusMasterFreeCoolingValveCv};
-
-void buildPlant(Node &root)
-{
-    for (int c = 0; c < coilCount; ++c) {
-        const auto coil = root.getChild(NodeKey(NodeClass::Coil, c));
-        for (const ParamClass::Id id : paramClasses)
-            coil->dataPoint<DataPoint>(id);
-        for (int f = 0; f < fansPerCoil; ++f) {
-            const auto fan = coil->getChild(NodeKey(NodeClass::EcFan, f));
-            for (const ParamClass::Id id : paramClasses)
-                fan->dataPoint<DataPoint>(id);
-        }
-    }
-}
-
-} // namespace
 
 class BenchParams : public QObject
 {
@@ -69,9 +45,9 @@ class BenchParams : public QObject
             std::optional<TreeBuildTransaction> build;
             if (withScope)
                 build.emplace(connection);
-            buildPlant(*root);
+            TestSupport::PlantTree::build(*root);
         }
-        QCOMPARE(root->subtreeSize(), std::size_t(1 + coilCount * (1 + fansPerCoil)));
+        QCOMPARE(root->subtreeSize(), TestSupport::PlantTree::nodeCount);
         qInfo() << "file size after creation:" << QFileInfo(path).size() << "bytes";
     }
 
@@ -97,7 +73,7 @@ private slots:
             root = Node::createRoot(connection);
         }
         QVERIFY(root);
-        QCOMPARE(root->subtreeSize(), std::size_t(1 + coilCount * (1 + fansPerCoil)));
+        QCOMPARE(root->subtreeSize(), TestSupport::PlantTree::nodeCount);
         // For comparison: every node recounting its own use over the whole tree.
         QElapsedTimer timer;
         timer.start();

@@ -8,11 +8,9 @@
 #include "data/tree/Paths.h"
 #include "net/canbus/canopen/CanOpenManager.h"
 
+#include "support/DataStoreCopy.h"
 #include "support/LogCapture.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
 #include <array>
@@ -21,22 +19,7 @@ using namespace std::chrono_literals;
 
 TxioBus::TxioBus()
 {
-    for (int id = Data::EternalLog; id <= Data::DeviceData; ++id) {
-        try {
-            const auto databaseId = static_cast<Data::DatabaseId>(id);
-            QFile::copy(Data::DataStore::defaultDatabaseFile(databaseId),
-                        dir.filePath(QFileInfo(Data::DataStore::databaseFile(databaseId)).fileName()));
-        } catch (const std::out_of_range &) {
-        }
-    }
-    for (const char *folder : {"spool", "sets", "usb"})
-        QDir(dir.path()).mkpath(QString::fromLatin1(folder));
-    {
-        TestSupport::LogCapture quiet;
-        store = std::make_unique<Data::DataStore>(Data::DataStore::Folders{
-            dir.path(), Config::defaultDir(), dir.filePath("spool"), dir.filePath("sets"), dir.filePath("usb"),
-            dir.filePath("usb-device")});
-    }
+    store = TestSupport::makeDataStoreCopy(dir);
     slaveDevice.reset(hub.createDevice(QStringLiteral("modules")));
     slaveDevice->connectDevice();
     slaves = std::make_unique<ScriptedSdoNode>(slaveDevice.get());

@@ -22,11 +22,11 @@
 #include "data/tree/Paths.h"
 
 #include "support/CanBusHub.h"
+#include "support/DataStoreCopy.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/MemoryCanBusDevice.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -49,22 +49,7 @@ struct SprayBus
 {
     SprayBus()
     {
-        for (int id = Data::EternalLog; id <= Data::DeviceData; ++id) {
-            try {
-                const auto databaseId = static_cast<Data::DatabaseId>(id);
-                QFile::copy(Data::DataStore::defaultDatabaseFile(databaseId),
-                            dir.filePath(QFileInfo(Data::DataStore::databaseFile(databaseId)).fileName()));
-            } catch (const std::out_of_range &) {
-            }
-        }
-        for (const char *folder : {"spool", "sets", "usb"})
-            QDir(dir.path()).mkpath(QString::fromLatin1(folder));
-        {
-            TestSupport::LogCapture quiet;
-            store = std::make_unique<Data::DataStore>(Data::DataStore::Folders{
-                dir.path(), Config::defaultDir(), dir.filePath("spool"), dir.filePath("sets"), dir.filePath("usb"),
-                dir.filePath("usb-device")});
-        }
+        store = TestSupport::makeDataStoreCopy(dir);
         slaveDevice.reset(hub.createDevice(QStringLiteral("spray")));
         slaveDevice->connectDevice();
         device = std::make_unique<ScriptedSdoNode>(slaveDevice.get());

@@ -5,6 +5,7 @@
 #include "data/tree/StringProcessData.h"
 #include "net/canbus/canopen/DeviceInfo.h"
 #include "net/canbus/canopen/ObjectDirectory.h"
+#include "support/DataStoreCopy.h"
 #include "support/LogCapture.h"
 
 #include <QTemporaryDir>
@@ -26,14 +27,7 @@ struct Store
 
     Store()
     {
-        for (Data::DatabaseId id : {Data::NodeParam, Data::EternalLog, Data::EventLog}) {
-            QFile::copy(Data::DataStore::defaultDatabaseFile(id),
-                dir.filePath(QFileInfo(Data::DataStore::databaseFile(id)).fileName()));
-        }
-        TestSupport::LogCapture quiet;
-        store = std::make_unique<Data::DataStore>(Data::DataStore::Folders{dir.path(), Config::defaultDir(),
-            dir.filePath(QStringLiteral("spool")), dir.filePath(QStringLiteral("sets")),
-            dir.filePath(QStringLiteral("usb")), dir.filePath(QStringLiteral("usb-device"))});
+        store = TestSupport::makeDataStoreCopy(dir);
     }
 
     std::shared_ptr<Data::Tree::StringProcessData> iocSoftwareVersion()

@@ -1,0 +1,33 @@
+#include "support/DataStoreCopy.h"
+
+#include "config/Config.h"
+#include "support/LogCapture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace TestSupport {
+
+std::unique_ptr<Data::DataStore> makeDataStoreCopy(const QTemporaryDir &dir)
+{
+    for (int id = Data::EternalLog; id <= Data::DeviceData; ++id) {
+        try {
+            const auto databaseId = static_cast<Data::DatabaseId>(id);
+            QFile::copy(Data::DataStore::defaultDatabaseFile(databaseId),
+                dir.filePath(QFileInfo(Data::DataStore::databaseFile(databaseId)).fileName()));
+        } catch (const std::out_of_range &) {
+            // Not every id names a database with a default.
+        }
+    }
+    for (const char *folder : {"spool", "sets", "usb"})
+        QDir(dir.path()).mkpath(QString::fromLatin1(folder));
+    LogCapture quiet;
+    return std::make_unique<Data::DataStore>(Data::DataStore::Folders{dir.path(), Config::defaultDir(),
+        dir.filePath(QStringLiteral("spool")), dir.filePath(QStringLiteral("sets")),
+        dir.filePath(QStringLiteral("usb")), dir.filePath(QStringLiteral("usb-device"))});
+}
+
+} // namespace TestSupport
