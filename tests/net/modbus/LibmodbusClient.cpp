@@ -95,6 +95,28 @@ LibmodbusClient::Reply LibmodbusClient::writeCoil(int address, bool value)
     return run([=](modbus_t *context, Reply *) { return modbus_write_bit(context, address, value); });
 }
 
+LibmodbusClient::Reply LibmodbusClient::readDiscreteInputs(int address, int count)
+{
+    return run([=](modbus_t *context, Reply *reply) {
+        QVector<uint8_t> bits(count);
+        const int rc = modbus_read_input_bits(context, address, count, bits.data());
+        for (uint8_t bit : bits)
+            reply->values.append(bit);
+        return rc;
+    });
+}
+
+// Each value is one coil, nonzero for on.
+LibmodbusClient::Reply LibmodbusClient::writeCoils(int address, const QVector<quint16> &values)
+{
+    return run([=](modbus_t *context, Reply *) {
+        QVector<uint8_t> bits;
+        for (quint16 value : values)
+            bits.append(value ? 1 : 0);
+        return modbus_write_bits(context, address, bits.size(), bits.data());
+    });
+}
+
 bool LibmodbusClient::isIllegalDataAddress(const Reply &reply)
 {
     return !reply.ok && reply.error == EMBXILADD;

@@ -37,6 +37,8 @@ public:
     Reply writeRegister(int address, quint16 value);
     Reply writeRegisters(int address, const QVector<quint16> &values);
     Reply writeCoil(int address, bool value);
+    Reply readDiscreteInputs(int address, int count);
+    Reply writeCoils(int address, const QVector<quint16> &values);
 
     // Whether libmodbus' error is the exception "illegal data address".
     static bool isIllegalDataAddress(const Reply &reply);

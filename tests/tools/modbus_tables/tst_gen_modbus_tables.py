@@ -84,6 +84,15 @@ BROKEN = [
     ("short row", "Coils", RECORD + "0,SignalInvert\n", "expected 3 columns, found 2", 2),
 ]
 
+# One discrete input bound to two data points: the map would show whichever changed last.
+NODE_CLASSES += "79,Features\n102,Diagnosis\n116,FlowControl\n"
+PARAM_CLASSES += "691,OneModbusWatchdogWarningActive,Bool\n699,OneFreeCoolingValveOperationActive,Bool\n"
+BROKEN.append(
+    ("one discrete input, two data points", "DiscreteInputs",
+     RECORD + "339,OneModbusWatchdogWarningActive,Diagnosis\n"
+              "339,OneFreeCoolingValveOperationActive,FlowControl/Features/Diagnosis\n",
+     "address 339 repeats 339", 3))
+
 
 class GenModbusTablesTest(unittest.TestCase):
     def run_generator(self, replaced=None, missing=None):

@@ -10,3 +10,11 @@ if(NEXT_LIBMODBUS_FOUND)
 else()
     message(STATUS "libmodbus not found: tst_nextstoragetcp is not built")
 endif()
+
+# The discrete inputs of the generated tables, over TCP to libmodbus and in the register image.
+if(NEXT_LIBMODBUS_FOUND)
+    tavo_add_test(tst_nextdiscreteinputs
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_nextdiscreteinputs.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/../LibmodbusClient.cpp ${CMAKE_CURRENT_LIST_DIR}/../LibmodbusClient.h
+        LIBS tavo_net PkgConfig::NEXT_LIBMODBUS Threads::Threads)
+endif()

@@ -96,6 +96,7 @@ private slots:
     void sensorPages();
     void noServer();
     void coilsTable();
+    void discreteInputsTable();
     void versionRow();
     void buildOnDefaultDatabase();
 
@@ -661,6 +662,61 @@ void TestNextStorage::coilsTable()
     QCOMPARE(signalInvert, 87);
 }
 
+// The discrete inputs: unit status, coil monitors, coils, pumps and fan groups, valves, drives,
+// EC fans and I/O points, one row each, address 339 only once.
+void TestNextStorage::discreteInputsTable()
+{
+    const auto &table = NextStorage::DiscreteInputs;
+    QCOMPARE(table.count, 1460);
+    const auto &first = table.entries[0];
+    QCOMPARE(first.address, 0);
+    QCOMPARE(first.paramClass, ParamClass::MotorManagementAvail);
+    QCOMPARE(std::vector<PathItem>(first.path, first.path + first.pathLength),
+        std::vector<PathItem>{NodeKey(NodeClass::MotorManagement, 0)});
+    const auto &last = table.entries[table.count - 1];
+    QCOMPARE(last.address, 8189);
+    QCOMPARE(last.paramClass, ParamClass::DigitalSignalValue);
+    QCOMPARE(std::vector<PathItem>(last.path, last.path + last.pathLength),
+        (std::vector<PathItem>{NodeKey(NodeClass::Env, 0), NodeKey(NodeClass::Devices, 0),
+            NodeKey(NodeClass::Ioc, 0), NodeKey(NodeClass::DigitalOutput, 4)}));
+
+    const std::set<NodeClass::Id> serverChildren{NodeClass::MotorManagement, NodeClass::HydroPad,
+        NodeClass::AutomaticPurge, NodeClass::FlowControl, NodeClass::Env, NodeClass::HeatExchanger,
+        NodeClass::Communication, NodeClass::System, NodeClass::Features, NodeClass::Diagnosis};
+    std::map<int, int> byLength;
+    std::set<ParamClass::Id> classes;
+    int items = 0;
+    for (int i = 0; i < table.count; ++i) {
+        const auto &entry = table.entries[i];
+        const QByteArray where = QByteArray::number(entry.address);
+        if (i > 0)
+            QVERIFY2(entry.address > table.entries[i - 1].address, where);
+        for (int k = 0; k < entry.pathLength; ++k) {
+            QVERIFY2(entry.path[k].isNodeKey(), where);
+            QVERIFY2(entry.path[k].nodeKey().nodeSubidx() >= 0 && entry.path[k].nodeKey().nodeSubidx() <= 23, where);
+        }
+        QVERIFY2(serverChildren.count(entry.path[0].nodeKey().nodeClassId()), where);
+        ++byLength[entry.pathLength];
+        items += entry.pathLength;
+        classes.insert(entry.paramClass);
+    }
+    QCOMPARE(items, 5975);
+    QCOMPARE(byLength, (std::map<int, int>{{1, 8}, {2, 11}, {3, 189}, {4, 935}, {5, 264}, {6, 53}}));
+    QCOMPARE(int(classes.size()), 143);
+
+    // The first and last entry of every block; from 340 on one place lower than a table that kept
+    // both rows at 339.
+    const std::map<int, int> addressAt{{0, 0}, {2, 2}, {3, 256}, {86, 339}, {87, 340}, {99, 352},
+        {100, 6383}, {103, 6479}, {104, 6511}, {142, 6549}, {143, 6550}, {214, 6637}, {215, 6646},
+        {259, 6690}, {260, 6691}, {283, 6714}, {284, 6723}, {298, 6779}, {299, 6783}, {338, 6822},
+        {339, 6823}, {340, 6827}, {341, 6831}, {385, 6875}, {386, 6876}, {435, 6925}, {436, 6926},
+        {480, 6970}, {481, 6971}, {510, 7000}, {511, 7001}, {670, 7160}, {671, 7161}, {709, 7199},
+        {710, 7200}, {1069, 7671}, {1070, 7680}, {1429, 8151}, {1430, 8160}, {1459, 8189}};
+    for (const auto &[position, address] : addressAt)
+        QCOMPARE(table.entries[position].address, address);
+    QCOMPARE(table.entries[86].paramClass, ParamClass::OneModbusWatchdogWarningActive);
+}
+
 void TestNextStorage::versionRow()
 {
     const auto &table = NextStorage::InputRegistersInt64Type;
@@ -686,7 +742,7 @@ void TestNextStorage::buildOnDefaultDatabase()
     QVERIFY(!log.contains(QStringLiteral("The data point could not be created")));
     QVERIFY(!log.contains(QStringLiteral("The node could not be created")));
     QVERIFY(!log.contains(QStringLiteral("Cannot create DataPoint")));
-    QCOMPARE(int(map->dataUnits().size()), 419 + 1);
+    QCOMPARE(int(map->dataUnits().size()), 419 + 1460 + 1);
     QCOMPARE(int(map->pages().size()), NextStorage::pageCount);
     QCOMPARE(image(QModbusDataUnit::InputRegisters, 0, 1), Registers{16});
     map.reset();
