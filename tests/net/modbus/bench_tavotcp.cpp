@@ -63,8 +63,8 @@ struct Workload
 // What the default register map serves: the holding registers read and written here are bound to
 // no data point, so they read 0, and a write that changes them is accepted and handed to the map,
 // which finds no data point and leaves them at 0 (nothing is stored). A write of the values held
-// ends at the endpoint. Coils 7680 to 8191 are bound, the rest of the 2000 read 0; input register 0
-// is the map's version register.
+// ends at the endpoint. Coils 7680 to 8191 are bound, the rest of the 2000 read 0; of the first 2000
+// discrete inputs 0 to 2 and 256 to 352 are bound; input register 0 is the map's version register.
 const std::vector<Workload> &workloads()
 {
     static const std::vector<Workload> list{
@@ -87,6 +87,11 @@ const std::vector<Workload> &workloads()
          [](modbus_t *context, int) {
              uint8_t bits[2000];
              return modbus_read_bits(context, 7680, 2000, bits);
+         }},
+        {"FC02, 2000 discrete inputs from 0",
+         [](modbus_t *context, int) {
+             uint8_t bits[2000];
+             return modbus_read_input_bits(context, 0, 2000, bits);
          }},
         {"FC04, 1 input register from 0",
          [](modbus_t *context, int) {
