@@ -13,7 +13,9 @@ DatabaseTransaction::DatabaseTransaction(QSqlDatabase &database)
 
 DatabaseTransaction::~DatabaseTransaction()
 {
-    if (m_state == State::Open)
+    // SQLite keeps a transaction open when its commit fails (a deferred constraint, a busy
+    // file); left open, it would swallow every later statement of the connection.
+    if (m_state == State::Open || m_state == State::CommitFailed)
         rollback();
 }
 

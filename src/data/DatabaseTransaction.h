@@ -4,7 +4,8 @@
 
 namespace Data {
 
-// A scoped transaction: rolled back on destruction unless committed or rolled back before.
+// A scoped transaction: rolled back on destruction unless committed or rolled back before; a
+// failed commit is rolled back too.
 // Transactions are not nested; a connection has at most one open at a time.
 class DatabaseTransaction
 {

@@ -143,6 +143,33 @@ private slots:
         QCOMPARE(countRows(db, QStringLiteral("parent")), rows);
     }
 
+    // A commit that fails on a deferred constraint leaves SQLite's transaction open: the end of
+    // the scope rolls it back, so the connection's next transaction can begin.
+    void failedCommitIsRolledBack()
+    {
+        QVERIFY(m_temp->runScript(QStringLiteral("main.sqlite3"),
+            QStringLiteral("CREATE TABLE deferred (parent_id INTEGER REFERENCES parent(id) "
+                           "DEFERRABLE INITIALLY DEFERRED);\n")));
+        Data::SqliteConnection connection(m_file);
+        QSqlDatabase db = connection.database();
+        LogCapture capture;
+        {
+            Data::DatabaseTransaction transaction(db);
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO parent (id) VALUES (1)")));
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO deferred (parent_id) VALUES (99)")));
+            QVERIFY(!transaction.commit());
+            QCOMPARE(transaction.state(), Data::DatabaseTransaction::State::CommitFailed);
+        }
+        QCOMPARE(dataWarnings(capture).size(), 1);
+        QCOMPARE(countRows(db, QStringLiteral("parent")), 0);
+        Data::DatabaseTransaction next(db);
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO parent (id) VALUES (2)")));
+        QVERIFY(next.commit());
+        QCOMPARE(countRows(db, QStringLiteral("parent")), 1);
+    }
+
     void failedBeginIsReportedAgainAtTheEnd()
     {
         Data::SqliteConnection connection(m_file);

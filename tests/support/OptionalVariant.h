@@ -19,4 +19,11 @@ std::optional<T> optionalOf(const QVariant &value)
     return value.isValid() ? std::optional<T>(value.value<T>()) : std::nullopt;
 }
 
+// A data point's variant content with an empty value as an invalid variant (the data points
+// answer a variant holding a null pointer).
+inline QVariant plainVariant(const QVariant &content)
+{
+    return content.userType() == QMetaType::Nullptr ? QVariant() : content;
+}
+
 } // namespace TestSupport

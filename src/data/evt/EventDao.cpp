@@ -2,6 +2,7 @@
 
 #include "data/DatabaseTransaction.h"
 #include "data/SqlCheck.h"
+#include "data/SqlLocalTime.h"
 #include "data/SqliteConnection.h"
 #include "data/evt/EventManager.h"
 #include "util/Logging.h"
@@ -16,15 +17,6 @@
 namespace Data::Evt {
 
 namespace {
-
-// Local time without an offset: SQLite's 'utc' modifier converts it to UTC. Qt would write an
-// offset or "Z" for other time specs, which SQLite would apply a second time.
-QVariant localTimeText(const QDateTime &time)
-{
-    if (!time.isValid())
-        return QVariant(QVariant::String);
-    return time.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
-}
 
 struct StoredEvent
 {
@@ -147,7 +139,7 @@ int EventDao::insertEventRow(QSqlDatabase &database, const EventClass &eventClas
                          "event_objects_stop) VALUES (:classes_id, julianday(:objects_start, 'utc'), "
                          "NULL)")));
     query.bindValue(QStringLiteral(":classes_id"), static_cast<int>(eventClass.entryId()));
-    query.bindValue(QStringLiteral(":objects_start"), localTimeText(start));
+    query.bindValue(QStringLiteral(":objects_start"), localTimeParameter(start));
     const bool executed = query.exec();
     checkQuery(query, executed);
     const QVariant rowId = query.lastInsertId();
@@ -296,7 +288,7 @@ void EventDao::finishEvent(int entryId, const QDateTime &stop) const
         "UPDATE event_objects SET event_objects_stop = julianday(:objects_stop, 'utc') "
         "WHERE event_objects_id = :id")));
     query.bindValue(QStringLiteral(":id"), entryId);
-    query.bindValue(QStringLiteral(":objects_stop"), localTimeText(stop));
+    query.bindValue(QStringLiteral(":objects_stop"), localTimeParameter(stop));
     checkQuery(query, query.exec());
     transaction.commit();
 }
@@ -308,7 +300,7 @@ void EventDao::runDelete(const QString &statement, const std::optional<QDateTime
     QSqlQuery query(database);
     checkQuery(query, query.prepare(statement));
     if (stop)
-        query.bindValue(QStringLiteral(":objects_stop"), localTimeText(*stop));
+        query.bindValue(QStringLiteral(":objects_stop"), localTimeParameter(*stop));
     checkQuery(query, query.exec());
     transaction.commit();
 }

@@ -3,33 +3,11 @@
 #include "data/tree/Int64Param.h"
 #include "data/tree/Int64ProcessData.h"
 #include "util/Logging.h"
-
-#include <cmath>
+#include "util/timers/TimeUnit.h"
 
 namespace Util {
 
 using namespace std::chrono_literals;
-
-namespace {
-
-// Seconds of one unit; empty for units that are no timer duration (day and year included).
-std::optional<double> secondsPerUnit(Data::Tree::UnitType::Id unit)
-{
-    switch (unit) {
-    case Data::Tree::UnitType::Second:
-        return 1.0;
-    case Data::Tree::UnitType::Minute:
-        return 60.0;
-    case Data::Tree::UnitType::Hour:
-        return 3600.0;
-    case Data::Tree::UnitType::Month:
-        return 2629746.0;
-    default:
-        return std::nullopt;
-    }
-}
-
-} // namespace
 
 ParamTimer::ParamTimer(std::shared_ptr<Data::Tree::Int64DataPoint> durationDataPoint,
     bool zeroMeansNoDuration)
@@ -118,17 +96,10 @@ std::optional<std::chrono::milliseconds> ParamTimer::durationFromDataPoint() con
 {
     if (!m_durationDataPoint)
         return std::nullopt;
-    const auto content = m_durationDataPoint->content();
-    if (!content)
+    const auto seconds = durationSeconds(*m_durationDataPoint);
+    if (!seconds)
         return std::nullopt;
-    const auto perUnit = secondsPerUnit(m_durationDataPoint->unitTypeId());
-    if (!perUnit)
-        return std::nullopt;
-    // Seconds are taken as they are; the other units go through double precision, truncated.
-    const long long seconds = *perUnit == 1.0
-        ? *content
-        : static_cast<long long>(std::trunc(double(*content) * *perUnit));
-    const std::chrono::milliseconds result(seconds * 1000);
+    const std::chrono::milliseconds result(*seconds * 1000);
     if (result == 0ms && m_zeroMeansNoDuration)
         return std::nullopt;
     return result;

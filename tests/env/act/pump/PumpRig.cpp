@@ -1,0 +1,108 @@
+#include "PumpRig.h"
+
+#include "data/tree/BoolProcessData.h"
+#include "data/tree/Int64Param.h"
+#include "data/tree/NodeParam.h"
+#include "data/tree/Paths.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+using Data::Tree::NodeClass;
+using Data::Tree::NodeKey;
+using Data::Tree::ParamClass;
+namespace Paths = Data::Tree::Paths;
+
+PumpRig::PumpRig(const TestSupport::UnitTree::Prepare &prepare)
+    : m_tree(prepare)
+{
+}
+
+bool PumpRig::isValid() const
+{
+    return m_tree.isValid() && m_eternalLog.isValid() && m_tree.eventManager();
+}
+
+std::shared_ptr<Data::Tree::Node> PumpRig::twinPumpNode(int coil) const
+{
+    return m_tree.node(Paths::motorManagementFeaturesCirculationPumpMonitorForCoil(coil));
+}
+
+std::shared_ptr<Data::Tree::Node> PumpRig::headNode(int coil, int pump) const
+{
+    return twinPumpNode(coil)->getChild(NodeKey(NodeClass::ForCirculationPump, pump));
+}
+
+std::shared_ptr<Data::Tree::Node> PumpRig::runInput(int coil, int pump) const
+{
+    return m_tree.node(Paths::envDevicesIocDigitalInput(2 * coil + pump));
+}
+
+bool PumpRig::wireRunInput(int coil, int pump) const
+{
+    const auto switchNode =
+        headNode(coil, pump)->getChild(NodeKey(NodeClass::StartCirculationPumpOperation, 0));
+    setRunning(coil, pump, false);
+    return TestSupport::UnitTree::select(switchNode, ParamClass::DigitalInputSrc,
+        runInput(coil, pump));
+}
+
+void PumpRig::setRunning(int coil, int pump, bool running) const
+{
+    runInput(coil, pump)
+        ->dataPoint<Data::Tree::BoolProcessData>(ParamClass::DigitalSignalValue)
+        ->setContent(running);
+}
+
+void PumpRig::setAlarm(int coil, int pump, const std::optional<bool> &active) const
+{
+    m_tree
+        .point<Data::Tree::BoolProcessData>(
+            Paths::motorManagementFeaturesAlarmCirculationPumpForCoilForCirculationPump(coil, pump),
+            ParamClass::AlarmCirculationPumpActive)
+        ->setContent(active);
+}
+
+bool PumpRig::setTwinPumpParam(int coil, ParamClass::Id id,
+    const std::optional<long long> &value) const
+{
+    return twinPumpNode(coil)->dataPoint<Data::Tree::Int64Param>(id)->setContent(value)
+        == Data::Tree::DataPointError::None;
+}
+
+int PumpRig::openEvents(int classId, int coil, std::optional<int> pump) const
+{
+    const QString name = QStringLiteral("events:") + m_tree.eventLogPath();
+    int count = -1;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(m_tree.eventLogPath());
+        QSqlQuery query(database);
+        const QString statement = pump
+            ? QStringLiteral("SELECT COUNT(*) FROM event_objects INNER JOIN "
+                             "circulation_pump_event_objects USING (event_objects_id) "
+                             "WHERE event_objects_stop IS NULL AND event_classes_id = %1 "
+                             "AND circulation_pump_event_objects_coil_index = %2 "
+                             "AND circulation_pump_event_objects_pump_index = %3")
+                  .arg(classId)
+                  .arg(coil)
+                  .arg(*pump)
+            : QStringLiteral("SELECT COUNT(*) FROM event_objects INNER JOIN "
+                             "circulation_twin_pump_event_objects USING (event_objects_id) "
+                             "WHERE event_objects_stop IS NULL AND event_classes_id = %1 "
+                             "AND circulation_twin_pump_event_objects_coil_index = %2")
+                  .arg(classId)
+                  .arg(coil);
+        if (database.open() && query.exec(statement) && query.next())
+            count = query.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return count;
+}
+
+void PumpRig::settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}

@@ -1,0 +1,9 @@
+# Pump base classes, the data collector and the digital-signal drivers on the unit's schema, with
+# copies of the default event log and permanent log.
+tavo_add_test(tst_pumpclasses SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_pumpclasses.cpp LIBS tavo_env)
+tavo_add_test(tst_pumpdatacollector SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_pumpdatacollector.cpp
+    LIBS tavo_env)
+foreach(_pump_test tst_digitalsignalpumphead tst_digitalsignaltwinpump)
+    tavo_add_test(${_pump_test} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${_pump_test}.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/PumpRig.cpp ${CMAKE_CURRENT_LIST_DIR}/PumpRig.h LIBS tavo_env)
+endforeach()
