@@ -7,3 +7,8 @@ foreach(_pump_test tst_digitalsignalpumphead tst_digitalsignaltwinpump)
     tavo_add_test(${_pump_test} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${_pump_test}.cpp
         ${CMAKE_CURRENT_LIST_DIR}/PumpRig.cpp ${CMAKE_CURRENT_LIST_DIR}/PumpRig.h LIBS tavo_env)
 endforeach()
+
+# The cost of storing a twin pump on a file on disk and its transactions per hour; run by hand.
+add_executable(bench_twinpumpstore EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_twinpumpstore.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PumpRig.cpp ${CMAKE_CURRENT_LIST_DIR}/PumpRig.h)
+target_link_libraries(bench_twinpumpstore PRIVATE tavo_env tavo_testsupport Qt5::Test tavo_config)
