@@ -73,7 +73,14 @@ const std::map<ParamClass::Id, Setter> &setterTable()
     return map;
 }
 
-int valued(const Data::Tree::Node &node);
+// How many data points of the node have a value.
+int valued(const Data::Tree::Node &node)
+{
+    int count = 0;
+    for (const auto &entry : node.dataPoints())
+        count += TestSupport::plainVariant(entry.second->variantContent()).isValid() ? 1 : 0;
+    return count;
+}
 
 // Gives every data point of the node a value; answers how many have one.
 int fill(Data::Tree::Node &node)
@@ -83,14 +90,6 @@ int fill(Data::Tree::Node &node)
         entry.second->setVariantContent(text ? QVariant(QStringLiteral("x")) : QVariant(1));
     }
     return valued(node);
-}
-
-int valued(const Data::Tree::Node &node)
-{
-    int count = 0;
-    for (const auto &entry : node.dataPoints())
-        count += TestSupport::plainVariant(entry.second->variantContent()).isValid() ? 1 : 0;
-    return count;
 }
 
 } // namespace
