@@ -1,5 +1,6 @@
 #include "heatx/HeatExchanger.h"
 
+#include "data/tree/ChildNode.h"
 #include "data/tree/Int64Param.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
@@ -14,13 +15,8 @@ namespace HeatX {
 
 namespace {
 
+using Data::Tree::childOf;
 using NodeClass = Data::Tree::NodeClass;
-
-std::shared_ptr<Data::Tree::Node> childOf(
-    const std::shared_ptr<Data::Tree::Node> &node, NodeClass::Id nodeClassId)
-{
-    return node ? node->getChild(Data::Tree::NodeKey(nodeClassId, 0)) : nullptr;
-}
 
 } // namespace
 

@@ -88,4 +88,15 @@ std::optional<double> UnitHelper::convert(double value, UnitId from, UnitId to)
     return std::nullopt;
 }
 
+std::optional<double> UnitHelper::secondsPerUnit(UnitId unit)
+{
+    switch (unit) {
+    case UnitType::Second: return 1.0;
+    case UnitType::Minute: return 60.0;
+    case UnitType::Hour: return 3600.0;
+    case UnitType::Month: return 2629746.0;
+    default: return std::nullopt;
+    }
+}
+
 } // namespace Lib::Units

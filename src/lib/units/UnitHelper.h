@@ -37,6 +37,10 @@ public:
     // Converts a value from one unit into another: the same unit passes unchanged, the two units of a
     // pair are converted, anything else cannot be converted and gives an empty value.
     static std::optional<double> convert(double value, UnitId from, UnitId to);
+
+    // The seconds of one unit of a duration (second, minute, hour, month of 2629746 s); empty for
+    // every other unit, day and year included.
+    static std::optional<double> secondsPerUnit(UnitId unit);
 };
 
 } // namespace Lib::Units

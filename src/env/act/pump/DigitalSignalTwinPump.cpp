@@ -8,6 +8,7 @@
 #include "data/tree/Node.h"
 #include "env/act/pump/DigitalSignalPumpHead.h"
 #include "env/act/pump/ValueWrites.h"
+#include "lib/units/UnitHelper.h"
 #include "util/Logging.h"
 #include "util/timers/IntIntervalMonitor.h"
 #include "util/timers/TimeUnit.h"
@@ -41,7 +42,7 @@ std::unique_ptr<Data::Pump::MultiPumpRecord> readRecord(Data::SqliteConnection *
 // Seconds in the unit the point shows, truncated; empty in a unit that is no time.
 std::optional<qint64> inUnitOf(const Data::Tree::Int64DataPoint &point, qint64 seconds)
 {
-    const auto perUnit = Util::secondsPerTimeUnit(point.unitTypeId());
+    const auto perUnit = Lib::Units::UnitHelper::secondsPerUnit(point.unitTypeId());
     if (!perUnit)
         return std::nullopt;
     if (*perUnit == 1.0)
