@@ -8,37 +8,13 @@
 #include "env/dev/IocRegion.h"
 #include "env/dev/IocRegions.h"
 #include "env/io/SensorAlarmSummary.h"
+#include "support/AllocationCounter.h"
 #include "support/UnitTree.h"
 
 #include <QLoggingCategory>
 #include <QtTest>
 
-#include <atomic>
-#include <cstdlib>
 #include <cstring>
-#include <new>
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void *operator new(std::size_t size)
-{
-    ++allocations;
-    if (void *p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void *p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void *p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 using Env::Dev::IocAnlgDigIo;
 using Env::Dev::IocRegion;
@@ -73,9 +49,9 @@ class BenchIocAnlgDigIo : public QObject
     long allocationsOfOneStep(float milliAmperes, quint16 states, quint16 count)
     {
         read(milliAmperes, states, count);
-        const long before = allocations;
+        const TestSupport::AllocationCounter allocations;
         m_io->update();
-        return allocations - before;
+        return allocations.count();
     }
 
 private slots:

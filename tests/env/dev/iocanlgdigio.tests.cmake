@@ -5,6 +5,7 @@ tavo_add_test(tst_iocanlgdigio
     LIBS tavo_env)
 
 # The 100 ms step with its heap allocations; run by hand.
-add_executable(bench_iocanlgdigio EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_iocanlgdigio.cpp)
+add_executable(bench_iocanlgdigio EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_iocanlgdigio.cpp
+    ${PROJECT_SOURCE_DIR}/tests/support/AllocationCounter.cpp)
 target_link_libraries(bench_iocanlgdigio PRIVATE tavo_env tavo_testsupport tavo_config Qt5::Test)
 set_target_properties(bench_iocanlgdigio PROPERTIES AUTOMOC ON)
