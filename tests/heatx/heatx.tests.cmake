@@ -1,6 +1,8 @@
 set(heatx_test_tree ${CMAKE_CURRENT_LIST_DIR}/HeatxTree.cpp ${CMAKE_CURRENT_LIST_DIR}/HeatxTree.h)
 tavo_add_test(tst_heatexchanger
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_heatexchanger.cpp ${heatx_test_tree} LIBS tavo_heatx)
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_heatexchanger.cpp ${heatx_test_tree}
+        ${PROJECT_SOURCE_DIR}/tests/support/AllocationCounter.cpp
+    LIBS tavo_heatx)
 tavo_add_test(tst_linkedmeasurements
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_linkedmeasurements.cpp ${heatx_test_tree} LIBS tavo_heatx)
 tavo_add_test(tst_refrigtemp

@@ -13,39 +13,14 @@
 #include "heatx/HeatExchanger.h"
 #include "heatx/Measurement.h"
 #include "heatx/MediumDimensionCore.h"
+#include "support/AllocationCounter.h"
 #include "support/LogCapture.h"
 #include "util/OptionalConversions.h"
 
 #include <QLoggingCategory>
 #include <QtTest>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-// Counts every allocation of the test process, to show that the cyclic step allocates nothing.
-namespace {
-std::atomic<long> allocationCount{0};
-}
-
-void *operator new(std::size_t size)
-{
-    ++allocationCount;
-    if (void *memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void *memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void *memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 using namespace HeatxTest;
 using Data::Tree::NodeClass;
@@ -250,10 +225,10 @@ void TestHeatExchanger::processAllocatesNothing()
     tree.node(Paths::heatExchangerCoils())->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount)->setContent(5);
     HeatX::HeatExchanger heatExchanger(tree.heatExchangerNode());
     QCOMPARE(heatExchanger.coils().size(), std::size_t(5));
-    const long before = allocationCount;
+    const TestSupport::AllocationCounter allocations;
     for (int i = 0; i < 100; ++i)
         heatExchanger.process();
-    QCOMPARE(allocationCount - before, 0L);
+    QCOMPARE(allocations.count(), 0L);
 }
 
 void TestHeatExchanger::newDryCoolerCoil()
