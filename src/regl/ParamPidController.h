@@ -35,11 +35,9 @@ public:
     {
         if (!error || !std::isfinite(error->value()))
             return std::nullopt;
-        using Gain = typename Controller::Gain;
-        using Time = typename Controller::Time;
-        m_controller.setGain(Gain::from_value(gain()));
-        m_controller.setIntegralTime(Time::from_value(integralTimeSeconds()));
-        m_controller.setDerivativeTime(Time::from_value(derivativeTimeSeconds()));
+        m_controller.setGain(gain() * Controller::gainUnit);
+        m_controller.setIntegralTime(integralTimeSeconds() * Controller::siTimeUnit);
+        m_controller.setDerivativeTime(derivativeTimeSeconds() * Controller::siTimeUnit);
         return m_controller.step(*error);
     }
 

@@ -23,9 +23,9 @@ using Seconds = Controller::Time;
 Controller controller(double gain, double integralTime, double derivativeTime = 0.0, bool inverse = false)
 {
     Controller pid;
-    pid.setGain(Controller::Gain::from_value(gain));
-    pid.setIntegralTime(Seconds::from_value(integralTime));
-    pid.setDerivativeTime(Seconds::from_value(derivativeTime));
+    pid.setGain(gain * Controller::gainUnit);
+    pid.setIntegralTime(integralTime * Controller::siTimeUnit);
+    pid.setDerivativeTime(derivativeTime * Controller::siTimeUnit);
     pid.setInverse(inverse);
     return pid;
 }
@@ -144,8 +144,8 @@ private slots:
             settle(pid);
         for (int k = 0; k < errors.size(); ++k) {
             if (k == resetBefore)
-                pid.reset(Output::from_value(resetValue));
-            const double output = pid.step(Difference::from_value(errors[k])).value();
+                pid.reset(resetValue * Controller::outputUnit);
+            const double output = pid.step(errors[k] * Controller::errorUnit).value();
             QVERIFY2(near(output, outputs[k]),
                 qPrintable(QStringLiteral("step %1: %2").arg(k).arg(output, 0, 'g', 12)));
             if (!integralParts.isEmpty()) {
