@@ -51,6 +51,8 @@ public:
     static constexpr GainUnit gainUnit{};
     static constexpr SiTimeUnit siTimeUnit{};
 
+    // Gain 1, no integral or derivative part, output 0 to 100 sampled every 0.1 s; the first step
+    // resets to 0.
     PidController() = default;
     virtual ~PidController() = default;
     PidController(const PidController &) = default;
