@@ -18,8 +18,12 @@ source-registry accessor in Net::Modbus::Next.
 
 Every row is checked: the columns, the values (addresses 0 to 65533, flags 0 or 1, text lengths 1
 to 125, finite positive scales), parameter classes and node classes against the schema, strictly
-ascending addresses within a table and no repeated pair of parameter class and path. Any fault is
-reported as file:line and nothing is written. The output is written beside its target and renamed
+ascending addresses within a table and no repeated pair of parameter class and path. Across the
+holding-register tables no register is claimed twice in either data format and none lies in the
+window of the sensor pages (8192 to 10591); a node row names the registry of its parameter class;
+the schema limits of every Float64 row and one-register Int64 row fit their 16-bit coding (at the
+SI scale, and at the IP scale in the imperial unit of the class's unit). Any fault is reported as
+file:line and nothing is written. The output is written beside its target and renamed
 over it, so a failed run leaves the previous file intact.
 """
 
@@ -30,6 +34,8 @@ import os
 import re
 import sys
 import tempfile
+
+from schema_review import IP_PARTNERS
 
 MAX_ADDRESS = 65533
 MAX_TEXT_REGISTERS = 125
@@ -62,6 +68,39 @@ TABLES = [
     ('InputRegistersDateType', 'RegisterEntry'),
     ('InputRegistersTimeType', 'RegisterEntry'),
 ]
+
+HOLDING_TABLES = [name for name, _ in TABLES if name.startswith('HoldingRegisters')]
+
+# The sensor pages: 100 pages of 24 holding registers from 8192, built at run time.
+PAGE_WINDOW = (8192, 8192 + 100 * 24 - 1)
+
+# Registers a one-register row takes, by table; the others follow from their columns.
+THREE_REGISTER_TABLES = ('HoldingRegistersDateType', 'HoldingRegistersTimeType')
+
+# The registry that a node row of each parameter class offers.
+REGISTRY_OF_CLASS = {
+    'TempSrc': 'tempSensorRegistry',
+    'PressSrc': 'pressSensorRegistry',
+    'HumiditySrc': 'humiditySensorRegistry',
+    'ConductivitySrc': 'conductivitySensorRegistry',
+    'TempSpSrc': 'tempSpSignalRegistry',
+    'HrcTempSpSrc': 'tempSpSignalRegistry2',
+    'PressSpSrc': 'pressSpSignalRegistry',
+    'FanCvSrc': 'fanCvSignalRegistry',
+    'PadFanCvSrc': 'fanCvSignalRegistry2',
+    'TempSpOffsetSrc': 'tempSpOffsetSignalRegistry',
+    'PressSpOffsetSrc': 'pressSpOffsetSignalRegistry',
+    'PageSrc': 'allSensorRegistry',
+    'DigitalInputSrc': 'digitalInputSourceRegistry',
+    'ImpulseSrc': 'digitalInputSourceRegistry2',
+    'AnalogInputSrc': 'analogInputSourceRegistry',
+    'FanLockSignalSrc': 'digitalFanLockSourceRegistry',
+    'LimitSpOffsetMaxSignalSrc': 'hrcReleaseSourceRegistry',
+    'LimitBypassValvePosMaxSignalSrc': 'hrcRequestSourceRegistry',
+    'DigitalSignalSrc': 'digitalSignalSourceRegistry',
+    'AnalogSignalSrc': 'analogSignalSourceRegistry',
+    'TempSpOffsetRefSrc': 'wetBulbTempSourceRegistry',
+}
 
 ITEM_RE = re.compile(r'^([A-Z][A-Za-z0-9]*)(?:\[(\d+)\])?$')
 INT_RE = re.compile(r'^\d+$')
@@ -97,6 +136,37 @@ def read_keys(path, errors, column='key'):
     except OSError as e:
         errors.add(path, 'cannot read: %s' % e.strerror)
     return keys
+
+
+class Limits:
+    def __init__(self, unit, low, high):
+        self.unit = unit
+        self.low = low
+        self.high = high
+
+
+def read_limits(path, errors):
+    """The unit and limits of every parameter class that has both limits, by key."""
+    limits = {}
+    try:
+        with open(path, newline='', encoding='utf-8') as f:
+            reader = csv.DictReader(f)
+            missing = [c for c in ('key', 'unit', 'min', 'max') if c not in (reader.fieldnames or [])]
+            if missing:
+                errors.add('%s:1' % path, 'expected the columns %s' % ','.join(missing))
+                return limits
+            for record in reader:
+                low, high = (record['min'] or '').strip(), (record['max'] or '').strip()
+                if not low or not high:
+                    continue
+                try:
+                    limits[record['key'].strip()] = Limits(record['unit'].strip(), float(low),
+                                                           float(high))
+                except ValueError:
+                    errors.add('%s:%d' % (path, reader.line_num), 'limits are not numbers')
+    except OSError as e:
+        errors.add(path, 'cannot read: %s' % e.strerror)
+    return limits
 
 
 def parse_int(text, where, column, errors, low, high):
@@ -215,6 +285,105 @@ def check_table(rows, kind, errors):
             seen[key] = row.where
 
 
+def claimed_registers(name, kind, row, format32):
+    """The registers a holding row takes in the 32-bit or the 16-bit data format."""
+    v = row.values
+    if kind == 'Float64RegisterEntry':
+        if format32:
+            return range(v['address32'], v['address32'] + 2)
+        return range(v['address16'], v['address16'] + 1 + v['twoRegisters16'])
+    count = 1
+    if kind == 'Int64RegisterEntry':
+        count = 1 + v['twoRegisters']
+    elif kind == 'StringRegisterEntry':
+        count = v['length']
+    elif name in THREE_REGISTER_TABLES:
+        count = 3
+    return range(v['address'], v['address'] + count)
+
+
+def check_holding_registers(tables, errors):
+    """No register claimed twice across the holding tables in either format, none in the page
+    window."""
+    holding = [(name, kind, rows) for name, kind, rows in tables if name in HOLDING_TABLES]
+    clashes = {}     # (row, earlier row) -> [first register, formats]
+    for format32 in (False, True):
+        owner = {}
+        for name, kind, rows in holding:
+            for row in rows:
+                for register in claimed_registers(name, kind, row, format32):
+                    other = owner.setdefault(register, row)
+                    if other is not row:
+                        clashes.setdefault((row, other), [register, []])[1].append(format32)
+                        break
+    for (row, other), (register, formats) in clashes.items():
+        names = ' and '.join('32-bit' if f else '16-bit' for f in formats)
+        errors.add(row.where, 'register %d of the %s format%s is already claimed at %s'
+                   % (register, names, 's' if len(formats) > 1 else '', other.where))
+    for name, kind, rows in holding:
+        for row in rows:
+            both = set(claimed_registers(name, kind, row, False))
+            both.update(claimed_registers(name, kind, row, True))
+            inside = sorted(r for r in both if PAGE_WINDOW[0] <= r <= PAGE_WINDOW[1])
+            if inside:
+                errors.add(row.where, 'register %d lies in the sensor pages, %d to %d'
+                           % (inside[0], PAGE_WINDOW[0], PAGE_WINDOW[1]))
+
+
+def check_registries(rows, errors):
+    for row in rows:
+        wanted = REGISTRY_OF_CLASS.get(row.values['paramClass'])
+        if wanted is None:
+            errors.add(row.where, 'no registry serves node rows of %s' % row.values['paramClass'])
+        elif row.values['registry'] != wanted:
+            errors.add(row.where, 'registry %s is not %s, the registry of %s'
+                       % (row.values['registry'], wanted, row.values['paramClass']))
+
+
+def rounded(value):
+    """Half away from zero, as the register coding rounds."""
+    return int(math.copysign(math.floor(abs(value) + 0.5), value))
+
+
+def register_range(registers, unsigned):
+    bits = 16 * registers
+    if unsigned:
+        return 0, 2 ** bits - 1
+    return -2 ** (bits - 1), 2 ** (bits - 1) - 1
+
+
+def check_fit(where, param_class, limits, scale, registers, unsigned, system, errors):
+    low, high = register_range(registers, unsigned)
+    coded = (rounded(limits[0] * scale), rounded(limits[1] * scale))
+    if coded[0] < low or coded[1] > high:
+        errors.add(where, 'the limits of %s, %g to %g, code as %d to %d at the %s scale %g, '
+                   'beyond %d to %d' % (param_class, limits[0], limits[1], coded[0], coded[1],
+                                        system, scale, low, high))
+
+
+def check_limits(kind, rows, limits, errors):
+    """The schema limits of Float64 and one-register Int64 rows fit their 16-bit coding."""
+    for row in rows:
+        v = row.values
+        found = limits.get(v['paramClass'])
+        if found is None:
+            continue
+        metric = (found.low, found.high)
+        if kind == 'Int64RegisterEntry':
+            if not v['twoRegisters']:
+                check_fit(row.where, v['paramClass'], metric, 1, 1, v['unsigned'], 'SI', errors)
+            continue
+        registers = 1 + v['twoRegisters16']
+        check_fit(row.where, v['paramClass'], metric, float(v['scaleSi']), registers,
+                  v['unsigned'], 'SI', errors)
+        imperial = metric
+        if found.unit in IP_PARTNERS:
+            convert = IP_PARTNERS[found.unit][1]
+            imperial = tuple(sorted((convert(found.low), convert(found.high))))
+        check_fit(row.where, v['paramClass'], imperial, float(v['scaleIp']), registers,
+                  v['unsigned'], 'IP', errors)
+
+
 # ---------------------------------------------------------------------------------------------
 # Emitting C++
 
@@ -222,14 +391,19 @@ def cpp_path(items):
     return ', '.join('NodeKey(NodeClass::Id::%s, %d)' % item for item in items)
 
 
+def float_literal(text):
+    """A plain decimal as a C++ float literal: 100 becomes 100.0f, 0.1 stays 0.1f."""
+    return '%s%sf' % (text, '' if '.' in text else '.0')
+
+
 def cpp_fields(kind, row, path_name):
     v = row.values
     path = '%s, %d' % (path_name, len(row.path))
     param = 'ParamClass::Id::%s' % v['paramClass']
     if kind == 'Float64RegisterEntry':
-        return '%d, %d, %s, %s, %sf, %sf, %d, %d' % (
-            v['address32'], v['address16'], param, path, v['scaleSi'], v['scaleIp'],
-            v['twoRegisters16'], v['unsigned'])
+        return '%d, %d, %s, %s, %s, %s, %d, %d' % (
+            v['address32'], v['address16'], param, path, float_literal(v['scaleSi']),
+            float_literal(v['scaleIp']), v['twoRegisters16'], v['unsigned'])
     fields = '%d, %s, %s' % (v['address'], param, path)
     if kind == 'Int64RegisterEntry':
         fields += ', %d, %d' % (v['twoRegisters'], v['unsigned'])
@@ -311,13 +485,20 @@ def main(argv):
     errors = Errors()
     node_classes = read_keys(args.node_classes, errors)
     param_classes = read_keys(args.param_classes, errors)
+    limits = read_limits(args.param_classes, errors)
     tables = []
     if not errors.messages:
         for name, kind in TABLES:
             path = os.path.join(args.tables, name + '.csv')
             rows = read_table(path, kind, node_classes, param_classes, errors)
             check_table(rows, kind, errors)
+            if name in HOLDING_TABLES:
+                if kind == 'NodeRegisterEntry':
+                    check_registries(rows, errors)
+                if kind in ('Float64RegisterEntry', 'Int64RegisterEntry'):
+                    check_limits(kind, rows, limits, errors)
             tables.append((name, kind, rows))
+        check_holding_registers(tables, errors)
     if errors.messages:
         for message in errors.messages:
             print(message, file=sys.stderr)

@@ -13,9 +13,10 @@ import unittest
 SOURCE_DIR = None
 
 NODE_CLASSES = "id,key\n1,Root\n9,Server\n12,HeatExchanger\n37,Coils\n38,Coil\n74,ForFanRow\n"
-PARAM_CLASSES = ("id,key,data_type\n110,SignalInvert,Bool\n249,BelongsToFanRow,Bool\n"
-                 "399,ModbusVersion,Int64\n167,TempSp,Float64\n311,MacAddress,String\n"
-                 "378,PageSrc,Node\n")
+PARAM_CLASSES = ("id,key,data_type,unit,min,max\n110,SignalInvert,Bool,,,\n"
+                 "249,BelongsToFanRow,Bool,,,\n399,ModbusVersion,Int64,PlainNumber,0,65535\n"
+                 "167,TempSp,Float64,DegC,0,150\n168,PressSp,Float64,Bar,0,30\n"
+                 "311,MacAddress,String,,,\n378,PageSrc,Node,,,\n")
 
 RECORD = "address,paramClass,path\n"
 INT64 = "address,paramClass,path,twoRegisters,unsigned\n"
@@ -79,6 +80,30 @@ BROKEN = [
      "scaleSi '1e2' is not a plain decimal number", 2),
     ("bad registry name", "HoldingRegistersNodeType", NODE + "300,PageSrc,HeatExchanger,all-sensors\n",
      "bad registry accessor name 'all-sensors'", 2),
+    ("register claimed twice in both formats", "HoldingRegistersTimeType",
+     RECORD + "298,SignalInvert,HeatExchanger\n",
+     "register 300 of the 16-bit and 32-bit formats is already claimed at", 2),
+    ("register claimed twice in the 32-bit format", "HoldingRegistersInt64Type",
+     INT64 + "4097,ModbusVersion,HeatExchanger,1,0\n",
+     "register 4097 of the 32-bit format is already claimed at", 2),
+    ("text reaching into the sensor pages", "HoldingRegistersStringType",
+     STRING + "8190,MacAddress,HeatExchanger,4\n",
+     "register 8192 lies in the sensor pages, 8192 to 10591", 2),
+    ("registry of another class", "HoldingRegistersNodeType",
+     NODE + "300,PageSrc,HeatExchanger,tempSensorRegistry\n",
+     "registry tempSensorRegistry is not allSensorRegistry, the registry of PageSrc", 2),
+    ("limits beyond the register at the SI scale", "HoldingRegistersFloat64Type",
+     FLOAT64 + "4096,4096,TempSp,HeatExchanger,1000,1,0,1\n",
+     "the limits of TempSp, 0 to 150, code as 0 to 150000 at the SI scale 1000, beyond 0 to 65535",
+     2),
+    ("limits beyond the register in imperial units", "HoldingRegistersFloat64Type",
+     FLOAT64 + "4096,4096,PressSp,HeatExchanger,100,100,0,0\n",
+     "the limits of PressSp, 0 to 435.113, code as 0 to 43511 at the IP scale 100, "
+     "beyond -32768 to 32767", 2),
+    ("limits beyond a signed one-register integer", "HoldingRegistersInt64Type",
+     INT64 + "256,ModbusVersion,HeatExchanger,0,0\n",
+     "the limits of ModbusVersion, 0 to 65535, code as 0 to 65535 at the SI scale 1, "
+     "beyond -32768 to 32767", 2),
     ("missing column", "Coils", "address,paramClass\n0,SignalInvert\n",
      "expected the columns address,paramClass,path", 1),
     ("short row", "Coils", RECORD + "0,SignalInvert\n", "expected 3 columns, found 2", 2),
@@ -137,7 +162,7 @@ class GenModbusTablesTest(unittest.TestCase):
         self.assertIn("const RegisterTable<RegisterEntry> NextStorage::Coils = {coilsEntries, 3};",
                       content)
         self.assertIn("{4096, 4096, ParamClass::Id::TempSp, holdingRegistersFloat64TypePath0, 1, "
-                      "100f, 0.1f, 0, 1},", content)
+                      "100.0f, 0.1f, 0, 1},", content)
         self.assertIn("{300, ParamClass::Id::PageSrc, holdingRegistersNodeTypePath0, 2, "
                       "&allSensorRegistry()},", content)
         self.assertIn("NextStorage::DiscreteInputs = {nullptr, 0};", content)

@@ -35,8 +35,30 @@ private:
     Map m_entries;
 };
 
-// The registry of the analog inputs, the source register of every sensor page. Empty until the
-// registries are filled.
+// The registries of the node-type registers, one instance each, built on first use. Each row of the
+// node-type table names the registry of its parameter class; analogInputSourceRegistry also serves
+// the source register of every sensor page. Empty until the registries are filled: a node-type
+// register then takes only 0, no selection.
+const SourceRegistry &tempSensorRegistry();
+const SourceRegistry &pressSensorRegistry();
+const SourceRegistry &humiditySensorRegistry();
+const SourceRegistry &conductivitySensorRegistry();
+const SourceRegistry &tempSpSignalRegistry();
+const SourceRegistry &tempSpSignalRegistry2();
+const SourceRegistry &pressSpSignalRegistry();
+const SourceRegistry &fanCvSignalRegistry();
+const SourceRegistry &fanCvSignalRegistry2();
+const SourceRegistry &tempSpOffsetSignalRegistry();
+const SourceRegistry &pressSpOffsetSignalRegistry();
+const SourceRegistry &allSensorRegistry();
+const SourceRegistry &digitalInputSourceRegistry();
+const SourceRegistry &digitalInputSourceRegistry2();
 const SourceRegistry &analogInputSourceRegistry();
+const SourceRegistry &digitalFanLockSourceRegistry();
+const SourceRegistry &hrcReleaseSourceRegistry();
+const SourceRegistry &hrcRequestSourceRegistry();
+const SourceRegistry &digitalSignalSourceRegistry();
+const SourceRegistry &analogSignalSourceRegistry();
+const SourceRegistry &wetBulbTempSourceRegistry();
 
 } // namespace Net::Modbus::Next

@@ -742,7 +742,8 @@ void TestNextStorage::buildOnDefaultDatabase()
     QVERIFY(!log.contains(QStringLiteral("The data point could not be created")));
     QVERIFY(!log.contains(QStringLiteral("The node could not be created")));
     QVERIFY(!log.contains(QStringLiteral("Cannot create DataPoint")));
-    QCOMPARE(int(map->dataUnits().size()), 419 + 1460 + 1);
+    // The coils, the discrete inputs, the version row and the holding registers of every data type.
+    QCOMPARE(int(map->dataUnits().size()), 419 + 1460 + 1 + 1339);
     QCOMPARE(int(map->pages().size()), NextStorage::pageCount);
     QCOMPARE(image(QModbusDataUnit::InputRegisters, 0, 1), Registers{16});
     map.reset();
