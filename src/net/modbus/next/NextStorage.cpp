@@ -461,8 +461,10 @@ void NextStorage::dataWritten(QModbusDataUnit::RegisterType type, int address, i
     for (int i = 0; i < size && shift + i < values.size(); ++i) {
         // Looked up afresh at every offset: a setter may add, remove or move units.
         DataUnit *unit = findUnit(type, address + i);
-        if (!unit)
+        if (!unit) {
+            keepUnbound(type, address + i, values.at(shift + i));
             continue;
+        }
         const std::shared_ptr<DataPoint> dataPoint = unit->dataPoint();
         const auto result = RegisterCoding::decode(*unit, values.mid(shift + i), format(), *m_mapNode);
         // The setter may have replaced this map: nothing more of the request is applied.
@@ -474,6 +476,29 @@ void NextStorage::dataWritten(QModbusDataUnit::RegisterType type, int address, i
         if (again && again->dataPoint() == dataPoint)
             encodeUnit(*again);
     }
+}
+
+// A register that no unit covers keeps what the master wrote, as any slave register does, until the
+// map is rebuilt; a register inside a unit (a float's second register written alone) is not kept,
+// so that no unit shows a number its data point does not hold.
+void NextStorage::keepUnbound(QModbusDataUnit::RegisterType type, int address, quint16 value)
+{
+    if (!coveringUnit(type, address))
+        m_storage->setData(type, quint16(address), value);
+}
+
+DataUnit *NextStorage::coveringUnit(QModbusDataUnit::RegisterType type, int address) const
+{
+    // Units of one register type never overlap, so only the last one starting at or before the
+    // address can cover it.
+    auto found = m_unitIndex.upper_bound({int(type), address});
+    if (found == m_unitIndex.begin())
+        return nullptr;
+    --found;
+    const QModbusDataUnit &registers = found->second->modbusDataUnit();
+    const bool covers = found->first.first == int(type)
+        && address < registers.startAddress() + int(registers.valueCount());
+    return covers ? found->second : nullptr;
 }
 
 void NextStorage::unitSystemChanged()

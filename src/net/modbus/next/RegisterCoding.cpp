@@ -198,18 +198,18 @@ QVector<quint16> encodeString(const DataUnit &unit, const Data::Tree::StringData
     return registers;
 }
 
-std::optional<QVector<quint16>> encodeNode(const DataUnit &unit,
-    const Data::Tree::NodeDataPoint &dataPoint, const Data::Tree::Node &mapNode)
+QVector<quint16> encodeNode(const DataUnit &unit, const Data::Tree::NodeDataPoint &dataPoint,
+    const Data::Tree::Node &mapNode)
 {
     const std::optional<int> selected = dataPoint.content();
     if (!selected)
-        return QVector<quint16>{0};
+        return {0};
     const std::shared_ptr<Data::Tree::Node> node = mapNode.findNodeByEntryId(*selected);
     if (!node)
-        return std::nullopt;
+        return {RegisterCoding::staleSelection};
     if (const std::optional<int> key = unit.registry().key(node->purePath()))
-        return QVector<quint16>{quint16(*key)};
-    return std::nullopt;
+        return {quint16(*key)};
+    return {RegisterCoding::staleSelection};
 }
 
 Result answer(DataPointError::Id error)

@@ -25,14 +25,19 @@ public:
         bool isSi = true;
     };
 
+    // No key of any registry: a master that writes it back is refused, while 0 would clear the
+    // selection.
+    static constexpr quint16 staleSelection = 0xFFFF;
+
     enum class Result {
         Accepted, // the data point took the value (changed or not)
         Refused,  // too few or unreadable values, or the data point refused: restore the registers
         Ignored,  // process data, or a data point that cannot be written through the map
     };
 
-    // The registers that show the unit's current value; empty when the registers are to stay as
-    // they are (a selected node that the unit's registry does not list). mapNode resolves nodes.
+    // The registers that show the unit's current value; empty when the unit has no data point of
+    // its data type. A selected node that the unit's registry does not list shows as
+    // staleSelection. mapNode resolves nodes.
     static std::optional<QVector<quint16>> encode(const DataUnit &unit, Format format,
         const Data::Tree::Node &mapNode);
 

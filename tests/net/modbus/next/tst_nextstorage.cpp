@@ -98,6 +98,8 @@ private slots:
     void coilsTable();
     void discreteInputsTable();
     void versionRow();
+    void holdingRegisterTables();
+    void staleNodeSelection();
     void buildOnDefaultDatabase();
 
 private:
@@ -603,9 +605,10 @@ void TestNextStorage::sensorPages()
         QVERIFY(!map->findUnit(QModbusDataUnit::HoldingRegisters, address));
         QVERIFY(!map->findUnit(QModbusDataUnit::Coils, address));
     }
-    // Writes to an empty page reach nothing.
+    // A write to an empty page reaches no data point; the coil keeps it like any unbound one.
     write(*map, QModbusDataUnit::Coils, base, {1});
-    QCOMPARE(image(QModbusDataUnit::Coils, base, 1), Registers{0});
+    QCOMPARE(image(QModbusDataUnit::Coils, base, 1), Registers{1});
+    QVERIFY(!map->findUnit(QModbusDataUnit::Coils, base));
 }
 
 void TestNextStorage::noServer()
@@ -728,6 +731,116 @@ void TestNextStorage::versionRow()
     QCOMPARE(row.unsignedValue, 1);
     QCOMPARE(row.pathLength, 3);
     QCOMPARE(row.path[2], PathItem(NodeKey(NodeClass::StandardMode, 0)));
+}
+
+// The holding-register tables as converted: counts, first and last rows, the floating-point block
+// layout and flags, the integer flags, the registries of the node rows.
+void TestNextStorage::holdingRegisterTables()
+{
+    QCOMPARE(NextStorage::HoldingRegistersDateType.count, 1);
+    QCOMPARE(NextStorage::HoldingRegistersDateType.entries[0].address, 265);
+    QCOMPARE(NextStorage::HoldingRegistersDateType.entries[0].paramClass, ParamClass::SystemDate);
+    QCOMPARE(NextStorage::HoldingRegistersStringType.count, 16);
+    QCOMPARE(NextStorage::HoldingRegistersTimeType.count, 5);
+
+    const auto &enums = NextStorage::HoldingRegistersEnumType;
+    QCOMPARE(enums.count, 69);
+    QCOMPARE(enums.entries[0].address, 0);
+    QCOMPARE(enums.entries[0].paramClass, ParamClass::ModbusMapping);
+    const auto &lastEnum = enums.entries[68];
+    QCOMPARE(lastEnum.address, 3977);
+    QCOMPARE(lastEnum.paramClass, ParamClass::Ip6ConfigMode);
+    QCOMPARE(lastEnum.path[lastEnum.pathLength - 2], PathItem(NodeKey(NodeClass::Eth, 1)));
+
+    const auto &floats = NextStorage::HoldingRegistersFloat64Type;
+    QCOMPARE(floats.count, 801);
+    QCOMPARE(floats.entries[800].address32, 8190);
+    QCOMPARE(floats.entries[800].address16, 8189);
+    // The first entry of each group of rows, with its 32-bit address.
+    const std::map<int, int> groups{{0, 4096}, {51, 6456}, {124, 6650}, {239, 6880}, {322, 7202},
+        {427, 7412}, {597, 7752}, {719, 7996}};
+    std::set<int> twoRegisters, unsignedEntries;
+    for (int i = 0; i < floats.count; ++i) {
+        const auto &entry = floats.entries[i];
+        if (groups.count(i))
+            QCOMPARE(entry.address32, groups.at(i));
+        // A block starts where both addresses agree; inside it the 32-bit address steps by 2 and
+        // the 16-bit one by the registers of the entry before.
+        if (i > 0 && entry.address32 != entry.address16) {
+            const auto &before = floats.entries[i - 1];
+            QCOMPARE(entry.address32, before.address32 + 2);
+            QCOMPARE(entry.address16, before.address16 + 1 + before.twoRegisters16);
+        }
+        if (entry.twoRegisters16)
+            twoRegisters.insert(i);
+        if (entry.unsignedValue)
+            unsignedEntries.insert(i);
+    }
+    QCOMPARE(floats.entries[0].address16, 4096);
+    QCOMPARE(twoRegisters, std::set<int>{21});
+    QCOMPARE(unsignedEntries, (std::set<int>{23, 36, 50}));
+
+    const auto &ints = NextStorage::HoldingRegistersInt64Type;
+    QCOMPARE(ints.count, 180);
+    QCOMPARE(ints.entries[0].address, 256);
+    QCOMPARE(ints.entries[0].paramClass, ParamClass::ModbusAddress);
+    QCOMPARE(ints.entries[179].address, 33024);
+    QCOMPARE(ints.entries[179].paramClass, ParamClass::DeviceDataRequestedEntryIndex);
+    int twoRegisterInts = 0;
+    std::set<int> unsignedInts;
+    for (const auto &entry : ints) {
+        twoRegisterInts += entry.twoRegisters;
+        if (entry.unsignedValue)
+            unsignedInts.insert(entry.address);
+    }
+    QCOMPARE(twoRegisterInts, 56);
+    QCOMPARE(unsignedInts, (std::set<int>{261, 33024}));
+
+    const auto &nodes = NextStorage::HoldingRegistersNodeType;
+    QCOMPARE(nodes.count, 267);
+    std::map<const SourceRegistry *, int> rowsOfRegistry;
+    for (const auto &entry : nodes)
+        ++rowsOfRegistry[entry.registry];
+    using namespace Net::Modbus::Next;
+    QCOMPARE(rowsOfRegistry[&digitalInputSourceRegistry()], 55);
+    QCOMPARE(rowsOfRegistry[&allSensorRegistry()], 100);
+    QCOMPARE(rowsOfRegistry[&tempSensorRegistry()], 16);
+    QCOMPARE(rowsOfRegistry[&pressSensorRegistry()], 10);
+    QCOMPARE(rowsOfRegistry[&digitalSignalSourceRegistry()], 10);
+    QCOMPARE(rowsOfRegistry[&analogInputSourceRegistry()], 5);
+    QCOMPARE(rowsOfRegistry[&digitalInputSourceRegistry2()], 4);
+    QCOMPARE(rowsOfRegistry[&wetBulbTempSourceRegistry()], 5);
+    QCOMPARE(int(rowsOfRegistry.size()), 21);
+    QVERIFY(!rowsOfRegistry.count(nullptr));
+}
+
+// A selection that the row's registry does not offer reads 65535, which no registry holds: writing
+// it back is refused, while 0 still clears and a key still selects.
+void TestNextStorage::staleNodeSelection()
+{
+    const auto pageSrc = testNode()->dataPoint<NodeParam>(ParamClass::PageSrc);
+    QVERIFY(pageSrc);
+    QCOMPARE(pageSrc->setContent(m_tree->node(Paths::envSensorsTempSensor(5))->entryId()),
+        DataPointError::None);
+    const NodeRegisterEntry node[] = {{testAddress, ParamClass::PageSrc, testPath, 1, &testRegistry()}};
+    NextStorage::TableSet tables;
+    tables.holdingRegistersNodeType = {node, 1};
+    const auto map = makeMap(tables);
+    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, testAddress, 1), Registers{0xFFFF});
+
+    const auto stale = pageSrc->content();
+    const int versions = versionCount(ParamClass::PageSrc);
+    write(*map, QModbusDataUnit::HoldingRegisters, testAddress, {0xFFFF});
+    QCOMPARE(pageSrc->content(), stale);
+    QCOMPARE(versionCount(ParamClass::PageSrc), versions);
+    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, testAddress, 1), Registers{0xFFFF});
+
+    write(*map, QModbusDataUnit::HoldingRegisters, testAddress, {2});
+    QCOMPARE(pageSrc->content(), std::optional<int>(m_tree->node(Paths::envSensorsTempSensor(1))->entryId()));
+    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, testAddress, 1), Registers{2});
+    write(*map, QModbusDataUnit::HoldingRegisters, testAddress, {0});
+    QCOMPARE(pageSrc->content(), std::nullopt);
+    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, testAddress, 1), Registers{0});
 }
 
 // The generated tables bind on the delivered database, and the version reads 16 in both formats.
