@@ -1,13 +1,17 @@
 #include "data/enum/ModbusMapping.h"
 #include "data/tree/BoolParam.h"
+#include "data/tree/DataPoint.h"
 #include "data/tree/EnumParam.h"
+#include "data/tree/Float64Param.h"
 #include "data/tree/Node.h"
+#include "data/tree/NodeParam.h"
 #include "data/tree/Paths.h"
 #include "data/tree/RegisterConverters.h"
 #include "net/modbus/ModbusStorage.h"
 #include "net/modbus/ModbusTcpServerImpl.h"
 #include "net/modbus/next/ModbusVersion.h"
 #include "net/modbus/next/NextStorage.h"
+#include "net/modbus/next/SourceRegistry.h"
 #include "support/UnitTree.h"
 
 #include <QPointer>
@@ -16,16 +20,21 @@
 #include <modbus/modbus.h>
 
 #include <atomic>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 
 using namespace Data::Tree;
 using Net::Modbus::ModbusStorage;
 using Net::Modbus::ModbusTcpServerImpl;
 using Net::Modbus::Next::ModbusVersion;
 using Net::Modbus::Next::NextStorage;
+using Net::Modbus::Next::NodeRegisterEntry;
 using Net::Modbus::Next::RegisterEntry;
+using Net::Modbus::Next::SourceRegistry;
+using Registers = QVector<quint16>;
 
 namespace {
 
@@ -34,7 +43,64 @@ constexpr int unitId = 1;
 const PathItem settingsPath[] = {NodeKey(NodeClass::Communication, 0), NodeKey(NodeClass::Modbus, 0),
     NodeKey(NodeClass::StandardMode, 0)};
 
+// The map's own unit system and data format, as registers 1 and 2 take them.
+struct Settings
+{
+    bool format32 = false;
+    bool ipUnits = false;
+    Registers registers() const { return {quint16(ipUnits ? 2 : 1), quint16(format32 ? 2 : 1)}; }
+};
+
+// One write of a master, with FC06 for a single register and FC16 for more; true when answered
+// normally.
+bool writeRegisters(modbus_t *context, int address, const Registers &values)
+{
+    if (values.size() == 1)
+        return modbus_write_register(context, address, values.first()) == 1;
+    return modbus_write_registers(context, address, values.size(), values.constData()) == values.size();
+}
+
+Registers readRegisters(modbus_t *context, int address, int count)
+{
+    Registers values(count, 0xDEAD);
+    if (modbus_read_registers(context, address, count, values.data()) != count)
+        return {};
+    return values;
+}
+
+const char *versionTableWord(DataType::Id type)
+{
+    switch (type) {
+    case DataType::BoolType: return "bool";
+    case DataType::EnumType: return "enum";
+    case DataType::Float64Type: return "float64";
+    case DataType::StringType: return "string";
+    case DataType::Int64Type: return "int64";
+    case DataType::DateType: return "date";
+    case DataType::TimeType: return "time";
+    case DataType::NodeType: return "node";
+    }
+    return "";
+}
+
+// Equal values as the data point and the store hold them: floats within rounding, times and dates
+// in their ISO text.
+bool sameValue(const QVariant &actual, const QVariant &expected)
+{
+    if (expected.userType() == QMetaType::Double)
+        return std::abs(actual.toDouble() - expected.toDouble()) < 1e-4;
+    if (expected.userType() == QMetaType::QTime)
+        return actual.toString().left(8) == expected.toTime().toString(Qt::ISODate);
+    if (expected.userType() == QMetaType::QDate)
+        return actual.toString() == expected.toDate().toString(Qt::ISODate);
+    return actual.toString() == expected.toString();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Registers)
+Q_DECLARE_METATYPE(Settings)
+Q_DECLARE_METATYPE(Data::Tree::PurePath)
 
 // The current map behind the TCP endpoint, spoken to by libmodbus in a thread of its own while this
 // thread runs the event loop; the map is built on a copy of the delivered database.
@@ -45,16 +111,27 @@ class TestNextStorageTcp : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
+    void cleanupTestCase();
 
     void defaultMap();
     void mapReplacedByItsOwnWrite();
+    void holdingRoundTrips_data();
+    void holdingRoundTrips();
+    void refusedHoldingWrites_data();
+    void refusedHoldingWrites();
+    void unboundHoldingRegisters();
+    void nodeSelection();
 
 private:
     // Runs the master's requests on their own thread and keeps this thread's event loop turning.
     bool asMaster(const std::function<void(modbus_t *)> &requests);
+    void tearDown();
     QPointer<NextStorage> makeMap(const NextStorage::TableSet &tables);
+    // The newest stored revision of the data point and its value (0 and invalid when none).
+    std::pair<int, QVariant> newestVersion(const DataPoint &dataPoint, const Node &node) const;
+    int versionCount() const;
 
+    QByteArray m_function;
     std::unique_ptr<TestSupport::UnitTree> m_tree;
     std::unique_ptr<ModbusStorage> m_storage;
     std::shared_ptr<ModbusTcpServerImpl> m_server;
@@ -66,8 +143,14 @@ void TestNextStorageTcp::initTestCase()
     registerConverters();
 }
 
+// One tree, endpoint and map per test function, shared by its rows: building the whole map on a
+// fresh copy of the database takes most of a row's time.
 void TestNextStorageTcp::init()
 {
+    if (m_function == QTest::currentTestFunction())
+        return;
+    tearDown();
+    m_function = QTest::currentTestFunction();
     m_tree = std::make_unique<TestSupport::UnitTree>();
     QVERIFY(m_tree->isValid());
     m_tree->queryValue(QStringLiteral("PRAGMA synchronous = OFF"));
@@ -80,7 +163,12 @@ void TestNextStorageTcp::init()
     QVERIFY(m_server->listeningPort() != 0);
 }
 
-void TestNextStorageTcp::cleanup()
+void TestNextStorageTcp::cleanupTestCase()
+{
+    tearDown();
+}
+
+void TestNextStorageTcp::tearDown()
 {
     delete m_map;
     m_server.reset();
@@ -94,6 +182,27 @@ QPointer<NextStorage> TestNextStorageTcp::makeMap(const NextStorage::TableSet &t
     QPointer<NextStorage> map = new NextStorage(node, m_server, m_storage.get(), tables);
     connect(m_server.get(), &QModbusServer::dataWritten, map.data(), &NextStorage::dataWritten);
     return map;
+}
+
+std::pair<int, QVariant> TestNextStorageTcp::newestVersion(const DataPoint &dataPoint, const Node &node) const
+{
+    const QString table = QStringLiteral("param_%1_object_versions").arg(QLatin1String(versionTableWord(dataPoint.dataTypeId())));
+    const QString where = QStringLiteral(" FROM %1 JOIN param_object_versions USING (param_object_versions_id) "
+                                         "JOIN param_objects USING (param_objects_id) WHERE param_classes_id = %2 "
+                                         "AND node_objects_id = %3 ORDER BY param_object_versions_revision DESC LIMIT 1")
+                              .arg(table)
+                              .arg(int(dataPoint.paramClassId()))
+                              .arg(node.entryId());
+    const QString value = dataPoint.dataTypeId() == DataType::TimeType ? QStringLiteral("time(%1_value)")
+        : dataPoint.dataTypeId() == DataType::DateType                ? QStringLiteral("date(%1_value)")
+                                                                      : QStringLiteral("%1_value");
+    return {m_tree->queryValue(QStringLiteral("SELECT param_object_versions_revision") + where).toInt(),
+        m_tree->queryValue(QStringLiteral("SELECT ") + value.arg(table) + where)};
+}
+
+int TestNextStorageTcp::versionCount() const
+{
+    return m_tree->queryValue(QStringLiteral("SELECT COUNT(*) FROM param_object_versions")).toInt();
 }
 
 bool TestNextStorageTcp::asMaster(const std::function<void(modbus_t *)> &requests)
@@ -192,6 +301,245 @@ void TestNextStorageTcp::mapReplacedByItsOwnWrite()
     QCOMPARE(mapping->content(), std::optional<int>(Data::Enum::ModbusMapping::CompatibleVrdEc));
     QCOMPARE(unitSystem->content(), std::optional<int>(1));
     QTRY_VERIFY(!m_map);
+}
+
+void TestNextStorageTcp::holdingRoundTrips_data()
+{
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<Registers>("written");
+    QTest::addColumn<PurePath>("node");
+    QTest::addColumn<int>("paramClass");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("persistent");
+    // Read back after switching to these settings.
+    QTest::addColumn<Settings>("readSettings");
+    QTest::addColumn<int>("readAddress");
+    QTest::addColumn<Registers>("readBack");
+
+    const Settings si16, ip16{false, true}, si32{true, false}, ip32{true, true};
+    const auto row = [](const char *name, Settings settings, int address, const Registers &written,
+                         const PurePath &node, ParamClass::Id paramClass, const QVariant &value,
+                         bool persistent, Settings readSettings, int readAddress, const Registers &readBack) {
+        QTest::newRow(name) << settings << address << written << node << int(paramClass) << value
+                            << persistent << readSettings << readAddress << readBack;
+    };
+    const PurePath manualMode = Paths::motorManagementFeaturesManualMode();
+    const PurePath brinePress = Paths::motorManagementFeaturesMonitorsForCoilForBrinePress(0);
+    const PurePath setpoint = Paths::motorManagementRegulationForCoilSetpoint(0, 0);
+    row("float, 32-bit SI, read 16-bit", si32, 4102, {0x4236, 0}, manualMode, ParamClass::ManualFanCv,
+        45.5, true, si16, 4099, {4550});
+    row("float, 16-bit IP, read 32-bit", ip16, 4099, {4551}, manualMode, ParamClass::ManualFanCv,
+        45.51, true, si32, 4102, {0x4236, 0x0A3D});
+    row("pressure, 16-bit SI, read IP 16-bit", si16, 7412, {250}, brinePress,
+        ParamClass::MonitorBrinePressMin, 2.5, true, ip16, 7412, {363});
+    row("pressure of coil 1, 16-bit SI, read IP 32-bit", si16, 7413, {250},
+        Paths::motorManagementFeaturesMonitorsForCoilForBrinePress(1), ParamClass::MonitorBrinePressMin,
+        2.5, true, ip32, 7414, {0x4211, 0x09A9});
+    row("temperature, 16-bit IP, read SI", ip16, 7812, {8600}, setpoint, ParamClass::TempSp, 30.0,
+        true, si16, 7812, {3000});
+    row("two-register float, 16-bit SI, read IP", si16, 4142, {0x0001, 0x86A0}, Paths::heatExchanger(),
+        ParamClass::AirVolumeFlowMax, 100000.0, true, ip16, 4142, {0x0008, 0xFB22});
+    row("two-register integer", ip32, 3693, {1, 0}, brinePress, ParamClass::MonitorBrinePressDuration,
+        qlonglong(65536), true, si16, 3693, {1, 0});
+    row("unsigned integer", si16, 261, {50000}, Paths::communicationModbusModbusTcp(),
+        ParamClass::ModbusTcpPort, qlonglong(50000), true, si32, 261, {50000});
+    row("enumeration", si32, 305, {3}, Paths::motorManagementRegulation(), ParamClass::OperatingMode,
+        3, true, ip16, 305, {3});
+    row("date, not stored", si16, 265, {2027, 3, 14}, Paths::system(), ParamClass::SystemDate,
+        QDate(2027, 3, 14), false, ip32, 265, {2027, 3, 14});
+    row("IPv4 address", ip16, 3940, {10, 0, 0, 1}, Paths::systemNetworkEthIp4(0),
+        ParamClass::Ip4Gateway, QStringLiteral("10.0.0.1"), true, si32, 3940, {10, 0, 0, 1});
+    row("IPv6 address", si32, 3960, {65152, 0, 0, 0, 0, 0, 0, 1}, Paths::systemNetworkEthIp6(0),
+        ParamClass::Ip6Address, QStringLiteral("fe80:0:0:0:0:0:0:1"), true, si16, 3960,
+        {65152, 0, 0, 0, 0, 0, 0, 1});
+    row("time", ip32, 298, {22, 30, 0}, Paths::motorManagementFeaturesNightSetback(),
+        ParamClass::NightSetbackStartTime, QTime(22, 30), true, si16, 298, {22, 30, 0});
+}
+
+// A master's write reaches the data point named by the row, is stored as the newest version when
+// the parameter is persistent, and reads back in other formats and unit systems.
+void TestNextStorageTcp::holdingRoundTrips()
+{
+    QFETCH(Settings, settings);
+    QFETCH(int, address);
+    QFETCH(Registers, written);
+    QFETCH(PurePath, node);
+    QFETCH(int, paramClass);
+    QFETCH(QVariant, value);
+    QFETCH(bool, persistent);
+    QFETCH(Settings, readSettings);
+    QFETCH(int, readAddress);
+    QFETCH(Registers, readBack);
+
+    const auto target = m_tree->node(node);
+    const auto dataPoint = target->dataPoint<DataPoint>(ParamClass::Id(paramClass));
+    QVERIFY(dataPoint);
+    const int revisionBefore = newestVersion(*dataPoint, *target).first;
+    if (!m_map)
+        m_map = makeMap(NextStorage::generatedTables());
+
+    bool written1 = false, written2 = false, switched = false;
+    Registers read;
+    QVERIFY(asMaster([&](modbus_t *context) {
+        written1 = writeRegisters(context, 1, settings.registers());
+        written2 = writeRegisters(context, address, written);
+        switched = writeRegisters(context, 1, readSettings.registers());
+        read = readRegisters(context, readAddress, readBack.size());
+    }));
+    QVERIFY(written1 && written2 && switched);
+    QVERIFY2(sameValue(dataPoint->variantContent(), value), qPrintable(dataPoint->variantContent().toString()));
+    const auto [revision, stored] = newestVersion(*dataPoint, *target);
+    if (persistent) {
+        QCOMPARE(revision, revisionBefore + 1);
+        QVERIFY2(sameValue(stored, value), qPrintable(stored.toString()));
+    } else {
+        QCOMPARE(revision, 0);
+    }
+    QCOMPARE(read, readBack);
+}
+
+void TestNextStorageTcp::refusedHoldingWrites_data()
+{
+    QTest::addColumn<bool>("format32");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<Registers>("written");
+    QTest::addColumn<PurePath>("node");
+    QTest::addColumn<int>("paramClass");
+    // The registers that show the value, from the value's first register.
+    QTest::addColumn<int>("firstRegister");
+    QTest::addColumn<int>("registerCount");
+
+    const auto row = [](const char *name, bool format32, int address, const Registers &written,
+                         const PurePath &node, ParamClass::Id paramClass, int firstRegister, int registerCount) {
+        QTest::newRow(name) << format32 << address << written << node << int(paramClass) << firstRegister
+                            << registerCount;
+    };
+    const PurePath manualMode = Paths::motorManagementFeaturesManualMode();
+    const PurePath brinePress = Paths::motorManagementFeaturesMonitorsForCoilForBrinePress(0);
+    const PurePath nightSetback = Paths::motorManagementFeaturesNightSetback();
+    const PurePath ip4 = Paths::systemNetworkEthIp4(0);
+    row("one register of a 32-bit float", true, 4102, {0x4236}, manualMode, ParamClass::ManualFanCv, 4102, 2);
+    row("second register of a 32-bit float alone", true, 4103, {0x1234}, manualMode, ParamClass::ManualFanCv, 4102, 2);
+    row("NaN", true, 4102, {0x7FC0, 0}, manualMode, ParamClass::ManualFanCv, 4102, 2);
+    row("infinity", true, 4102, {0x7F80, 0}, manualMode, ParamClass::ManualFanCv, 4102, 2);
+    row("one register of a two-register integer", false, 3693, {1}, brinePress,
+        ParamClass::MonitorBrinePressDuration, 3693, 2);
+    row("integer beyond its limit", false, 3693, {1, 34464}, brinePress,
+        ParamClass::MonitorBrinePressDuration, 3693, 2);
+    row("signed one-register integer below its limit", false, 276, {50000}, Paths::heatExchangerFans(),
+        ParamClass::FanCount, 276, 1);
+    row("two registers of an IPv4 address", false, 3940, {10, 0}, ip4, ParamClass::Ip4Gateway, 3940, 4);
+    row("IPv4 octet above 255", false, 3940, {10, 0, 256, 1}, ip4, ParamClass::Ip4Gateway, 3940, 4);
+    row("one register of a date", false, 265, {2027}, Paths::system(), ParamClass::SystemDate, 265, 3);
+    row("two registers of a date", false, 265, {2027, 3}, Paths::system(), ParamClass::SystemDate, 265, 3);
+    row("one register of a time", false, 298, {23}, nightSetback, ParamClass::NightSetbackStartTime, 298, 3);
+    row("two registers of a time", false, 298, {22, 30}, nightSetback, ParamClass::NightSetbackStartTime, 298, 3);
+    row("hour 24", false, 298, {24, 0, 0}, nightSetback, ParamClass::NightSetbackStartTime, 298, 3);
+    row("key outside the registry", false, 272, {3}, Paths::heatExchangerAmbientTemp(), ParamClass::TempSrc, 272, 1);
+}
+
+// A refused write is answered normally, changes nothing, stores nothing and leaves the registers
+// showing the value that stands.
+void TestNextStorageTcp::refusedHoldingWrites()
+{
+    QFETCH(bool, format32);
+    QFETCH(int, address);
+    QFETCH(Registers, written);
+    QFETCH(PurePath, node);
+    QFETCH(int, paramClass);
+    QFETCH(int, firstRegister);
+    QFETCH(int, registerCount);
+
+    const auto dataPoint = m_tree->node(node)->dataPoint<DataPoint>(ParamClass::Id(paramClass));
+    QVERIFY(dataPoint);
+    const QVariant before = dataPoint->variantContent();
+    if (!m_map)
+        m_map = makeMap(NextStorage::generatedTables());
+
+    bool switched = false, answered = false;
+    Registers shown, after;
+    QVERIFY(asMaster([&](modbus_t *context) {
+        switched = writeRegisters(context, 1, Settings{format32, false}.registers());
+        shown = readRegisters(context, firstRegister, registerCount);
+    }));
+    const int versions = versionCount();
+    QVERIFY(asMaster([&](modbus_t *context) {
+        answered = writeRegisters(context, address, written);
+        after = readRegisters(context, firstRegister, registerCount);
+    }));
+    QVERIFY(switched && answered);
+    QCOMPARE(dataPoint->variantContent(), before);
+    QCOMPARE(versionCount(), versions);
+    QCOMPARE(after, shown);
+}
+
+// Registers that no entry covers keep what a master wrote, in a block write across a gap, until
+// the map is rebuilt; they change no data point and store nothing.
+void TestNextStorageTcp::unboundHoldingRegisters()
+{
+    m_map = makeMap(NextStorage::generatedTables());
+    Registers block;
+    for (int i = 0; i < 25; ++i)
+        block << quint16(1000 + i);
+    const int versions = versionCount();
+    bool answered = false, gapAnswered = false;
+    Registers read, readGap;
+    QVERIFY(asMaster([&](modbus_t *context) {
+        answered = writeRegisters(context, 4096, block);
+        read = readRegisters(context, 4096, 25);
+        gapAnswered = writeRegisters(context, 5000, {7, 8});
+        readGap = readRegisters(context, 5000, 2);
+    }));
+    QVERIFY(answered && gapAnswered);
+    QCOMPARE(read, block);
+    QCOMPARE(readGap, (Registers{7, 8}));
+    // 4096 to 4103 and 4112 to 4120 are the 17 entries of the 16-bit format.
+    QCOMPARE(versionCount(), versions + 17);
+    QCOMPARE(m_tree->point<Float64Param>(Paths::motorManagementFeaturesManualMode(), ParamClass::ManualFanCv)->content(),
+        std::optional<double>(10.03));
+    QCOMPARE(m_tree->point<Float64Param>(Paths::motorManagementFeaturesMonitorsForWetBulbTemp(), ParamClass::MonitorWetBulbTempHyst)
+                 ->content(),
+        std::optional<double>(10.24));
+
+    delete m_map;
+    m_map = makeMap(NextStorage::generatedTables());
+    QVERIFY(asMaster([&](modbus_t *context) { read = readRegisters(context, 4104, 8); }));
+    QCOMPARE(read, Registers(8, 0));
+}
+
+// A node row selects by a key of its registry and clears by 0; a key the registry lacks is refused.
+void TestNextStorageTcp::nodeSelection()
+{
+    static const SourceRegistry registry{
+        {1, Paths::envSensorsTempSensor(0)}, {2, Paths::envSensorsTempSensor(1)}};
+    const PathItem ambientPath[] = {NodeKey(NodeClass::HeatExchanger, 0), NodeKey(NodeClass::AmbientTemp, 0)};
+    const NodeRegisterEntry nodes[] = {{272, ParamClass::TempSrc, ambientPath, 2, &registry}};
+    NextStorage::TableSet tables;
+    tables.holdingRegistersNodeType = {nodes, 1};
+    const auto tempSrc = m_tree->point<NodeParam>(Paths::heatExchangerAmbientTemp(), ParamClass::TempSrc);
+    QVERIFY(tempSrc);
+    m_map = makeMap(tables);
+
+    Registers selected, refused, cleared;
+    bool answered = false;
+    QVERIFY(asMaster([&](modbus_t *context) {
+        answered = writeRegisters(context, 272, {2});
+        selected = readRegisters(context, 272, 1);
+        answered = writeRegisters(context, 272, {3}) && answered;
+        refused = readRegisters(context, 272, 1);
+    }));
+    QVERIFY(answered);
+    QCOMPARE(selected, Registers{2});
+    QCOMPARE(refused, Registers{2});
+    QCOMPARE(tempSrc->content(), std::optional<int>(m_tree->node(Paths::envSensorsTempSensor(1))->entryId()));
+    QVERIFY(asMaster([&](modbus_t *context) {
+        answered = writeRegisters(context, 272, {0});
+        cleared = readRegisters(context, 272, 1);
+    }));
+    QVERIFY(answered);
+    QCOMPARE(cleared, Registers{0});
+    QCOMPARE(tempSrc->content(), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TestNextStorageTcp)
