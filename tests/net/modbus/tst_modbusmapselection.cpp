@@ -10,6 +10,7 @@
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
 #include "data/tree/RegisterConverters.h"
+#include "net/modbus/ModbusMapFactory.h"
 #include "net/modbus/ModbusMapSelection.h"
 #include "net/modbus/ModbusStorage.h"
 #include "net/modbus/ModbusTcp.h"
@@ -238,6 +239,33 @@ private slots:
         const auto marker = client.readInputRegisters(0, 1);
         QCOMPARE(marker.values, QVector<quint16>{quint16(compatibility)});
         QVERIFY(LibmodbusClient::isIllegalDataAddress(client.readCoils(0, 1)));
+    }
+
+    // The program's own current map switched away by a block write over its first rows, the
+    // mapping first: the rest of the block is not applied, and with no compatibility map built the
+    // endpoint answers every request with an illegal data address.
+    void currentMapSwitchedAwayByBlockWrite()
+    {
+        motorManagementActive()->setContent(true);
+        makeManager(Net::Modbus::ModbusMapFactory::standard());
+        QCOMPARE(markerOf(m_manager->mapSelection().mapKind()), current);
+        const auto standardMode = m_unit->tree().node(Paths::communicationModbusStandardMode());
+        const auto unitSystem = standardMode->dataPoint<EnumParam>(ParamClass::UnitSystem);
+        const auto dataFormat = standardMode->dataPoint<EnumParam>(ParamClass::ModbusDataFormat);
+        const auto unitSystemBefore = unitSystem->content();
+        const auto dataFormatBefore = dataFormat->content();
+        LibmodbusClient client(localhost, m_port, 1);
+        QVERIFY(client.connect());
+
+        QVERIFY(client.writeRegisters(0, {quint16(ModbusMapping::CompatibleVrdEc), 2, 2}).ok);
+        QCOMPARE(mapping()->content(), std::optional<int>(ModbusMapping::CompatibleVrdEc));
+        QCOMPARE(unitSystem->content(), unitSystemBefore);
+        QCOMPARE(dataFormat->content(), dataFormatBefore);
+        QVERIFY(!m_manager->mapSelection().map());
+        QVERIFY(LibmodbusClient::isIllegalDataAddress(client.readHoldingRegisters(0, 3)));
+        QVERIFY(LibmodbusClient::isIllegalDataAddress(client.writeRegister(0, quint16(ModbusMapping::StandardTavo))));
+        QVERIFY(LibmodbusClient::isIllegalDataAddress(client.readCoils(0, 1)));
+        QVERIFY(LibmodbusClient::isIllegalDataAddress(client.readInputRegisters(0, 1)));
     }
 
     // Maps still waiting for the event loop go with the manager, before the image does.

@@ -121,6 +121,7 @@ private slots:
     void refusedHoldingWrites();
     void unboundHoldingRegisters();
     void nodeSelection();
+    void unitSystemRegisters();
 
 private:
     // Runs the master's requests on their own thread and keeps this thread's event loop turning.
@@ -540,6 +541,30 @@ void TestNextStorageTcp::nodeSelection()
     QVERIFY(answered);
     QCOMPARE(cleared, Registers{0});
     QCOMPARE(tempSrc->content(), std::nullopt);
+}
+
+// Only the map's own unit system (register 1) rescales the float registers; the display's (264,
+// on Locale) does not.
+void TestNextStorageTcp::unitSystemRegisters()
+{
+    const auto tempSp = m_tree->point<Float64Param>(Paths::motorManagementRegulationForCoilSetpoint(0, 0), ParamClass::TempSp);
+    QVERIFY(tempSp);
+    QCOMPARE(tempSp->setContent(30.0), DataPointError::None);
+    m_map = makeMap(NextStorage::generatedTables());
+    Registers si, displayIp, mapIp;
+    bool answered = false;
+    QVERIFY(asMaster([&](modbus_t *context) {
+        si = readRegisters(context, 7812, 1);
+        answered = writeRegisters(context, 264, {2});
+        displayIp = readRegisters(context, 7812, 1);
+        answered = writeRegisters(context, 1, {2}) && answered;
+        mapIp = readRegisters(context, 7812, 1);
+    }));
+    QVERIFY(answered);
+    QCOMPARE(si, Registers{3000});
+    QCOMPARE(displayIp, Registers{3000});
+    QCOMPARE(mapIp, Registers{8600});
+    QCOMPARE(m_tree->point<EnumParam>(Paths::locale(), ParamClass::UnitSystem)->content(), std::optional<int>(2));
 }
 
 QTEST_GUILESS_MAIN(TestNextStorageTcp)
