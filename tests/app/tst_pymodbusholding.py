@@ -1,0 +1,231 @@
+#!/usr/bin/python3
+"""Acceptance run of the holding registers through the running controller.
+
+Starts the controller in a temporary folder laid out like the unit (the delivered databases, a
+stand-in timedatectl first in PATH), and writes coil 0's temperature set point (Setpoint[0], 7812)
+over Modbus TCP on 127.0.0.1:1502 with pymodbus in each data format and unit system. After every
+write the value must be the newest stored version in the folder's node-parameter database and
+read back over the bus.
+
+Usage: tst_pymodbusholding.py PROGRAM DEFAULT_FOLDER
+Exits with 77 (skipped) without pymodbus or while another program holds the port.
+"""
+
+import math
+import os
+import shutil
+import socket
+import sqlite3
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIPPED = 77
+HOST = '127.0.0.1'
+PORT = 1502
+UNIT = 1
+TEMP_SP = 7812
+
+# (name, UnitSystem, ModbusDataFormat, registers written, set point in degrees Celsius)
+CASES = [
+    ('16-bit SI', 1, 1, [2650], 26.5),
+    ('32-bit SI', 1, 2, 'float:27.25', 27.25),
+    ('32-bit IP', 2, 2, 'float:82.4', 28.0),
+    ('16-bit IP', 2, 1, [8600], 30.0),
+]
+
+# The set point's node below the root: node class names and sub-indices.
+SETPOINT_PATH = [('Root', 0), ('Server', 0), ('MotorManagement', 0), ('Regulation', 0),
+                 ('ForCoil', 0), ('Setpoint', 0)]
+
+try:
+    from pymodbus.client import ModbusTcpClient
+except ImportError:
+    print('python3-pymodbus is not installed: skipped')
+    sys.exit(SKIPPED)
+
+
+def float_registers(value):
+    high, low = struct.unpack('>HH', struct.pack('>f', value))
+    return [high, low]
+
+
+def registers_float(registers):
+    return struct.unpack('>f', struct.pack('>HH', *registers))[0]
+
+
+def port_open():
+    with socket.socket() as probe:
+        probe.settimeout(0.2)
+        return probe.connect_ex((HOST, PORT)) == 0
+
+
+def lay_out(root, defaults):
+    os.makedirs(os.path.join(root, 'var/lib/tavo/spool'))
+    share = os.path.join(root, 'usr/share/tavo/default')
+    os.makedirs(share)
+    for name in os.listdir(defaults):
+        if name.endswith('.sqlite3'):
+            shutil.copy(os.path.join(defaults, name), share)
+    # The clock asks timedatectl for its status: a stand-in answers, the real command never runs.
+    bin_dir = os.path.join(root, 'bin')
+    os.makedirs(bin_dir)
+    stand_in = os.path.join(bin_dir, 'timedatectl')
+    with open(stand_in, 'w', encoding='utf-8') as f:
+        f.write("#!/bin/sh\necho 'Network time on: no'\n")
+    os.chmod(stand_in, 0o755)
+    return bin_dir
+
+
+def notify_socket(root):
+    """A stand-in for systemd's notify socket, so the run waits for READY=1."""
+    listener = socket.socket(socket.AF_UNIX, socket.SOCK_DGRAM)
+    listener.bind(os.path.join(root, 'notify'))
+    listener.settimeout(0.2)
+    return listener
+
+
+def wait_ready(listener, process, seconds):
+    deadline = time.monotonic() + seconds
+    while process.poll() is None and time.monotonic() < deadline:
+        try:
+            if b'READY=1' in listener.recv(4096).split(b'\n'):
+                return True
+        except socket.timeout:
+            pass
+    return False
+
+
+def start(program, root, bin_dir, log):
+    environment = dict(os.environ)
+    environment['NOTIFY_SOCKET'] = os.path.join(root, 'notify')
+    environment.pop('WATCHDOG_USEC', None)
+    environment['PATH'] = bin_dir + ':/usr/bin:/bin'
+    environment['QT_QPA_PLATFORM'] = 'offscreen'
+    # The start-up bundle calls the named server method after a second: one that changes nothing.
+    return subprocess.Popen([program, 'toString'], cwd=root, env=environment, stdout=log,
+                            stderr=subprocess.STDOUT)
+
+
+def newest_version(database):
+    """Revision and value of the set point's newest stored version, or (0, None)."""
+    with sqlite3.connect('file:%s?mode=ro' % database, uri=True, timeout=5) as db:
+        node = None
+        for name, subidx in SETPOINT_PATH:
+            parent = 'node_objects_parent IS NULL' if node is None else 'node_objects_parent = %d' % node
+            found = db.execute(
+                'SELECT node_objects_id FROM node_objects JOIN node_classes USING (node_classes_id) '
+                'WHERE node_classes_name = ? AND node_objects_subidx = ? AND ' + parent,
+                (name, subidx)).fetchone()
+            if found is None:
+                return 0, None
+            node = found[0]
+        row = db.execute(
+            'SELECT param_object_versions_revision, param_float64_object_versions_value '
+            'FROM param_float64_object_versions JOIN param_object_versions '
+            'USING (param_object_versions_id) JOIN param_objects USING (param_objects_id) '
+            'JOIN param_classes USING (param_classes_id) '
+            "WHERE param_classes_name = 'TempSp' AND node_objects_id = ? "
+            'ORDER BY param_object_versions_revision DESC LIMIT 1', (node,)).fetchone()
+        return row if row else (0, None)
+
+
+def check(condition, message, failures):
+    if not condition:
+        failures.append(message)
+        print('FAIL:', message)
+
+
+def run_cases(client, database, failures):
+    for name, unit_system, data_format, written, celsius in CASES:
+        answer = client.write_registers(1, [unit_system, data_format], slave=UNIT)
+        check(not answer.isError(), '%s: switching the map answers %s' % (name, answer), failures)
+        revision_before = newest_version(database)[0]
+        if isinstance(written, str):
+            shown = float(written.split(':')[1])
+            answer = client.write_registers(TEMP_SP, float_registers(shown), slave=UNIT)
+        else:
+            shown = written[0]
+            answer = client.write_register(TEMP_SP, written[0], slave=UNIT)
+        check(not answer.isError(), '%s: the write answers %s' % (name, answer), failures)
+        revision, value = newest_version(database)
+        check(revision == revision_before + 1 and value is not None
+              and math.isclose(value, celsius, abs_tol=1e-3),
+              '%s: newest version %s (revision %s after %s), expected %s' %
+              (name, value, revision, revision_before, celsius), failures)
+        count = 2 if data_format == 2 else 1
+        read = client.read_holding_registers(TEMP_SP, count, slave=UNIT)
+        if read.isError():
+            check(False, '%s: the read answers %s' % (name, read), failures)
+            continue
+        got = registers_float(read.registers) if count == 2 else read.registers[0]
+        check(math.isclose(got, shown, abs_tol=1e-3), '%s: reads back %s, expected %s' %
+              (name, got, shown), failures)
+        print('%s: %s stored as %s degC, reads back %s' % (name, written, value, got))
+
+
+BUSY = 'busy'
+
+
+def attempt(program, defaults):
+    """One run of the controller: 0 when every case holds, 1 when one fails, BUSY when another
+    program held the port."""
+    with tempfile.TemporaryDirectory(prefix='tst_pymodbusholding-') as root:
+        bin_dir = lay_out(root, defaults)
+        log_path = os.path.join(root, 'controller.log')
+        failures = []
+        with open(log_path, 'w', encoding='utf-8') as log, notify_socket(root) as listener:
+            process = start(program, root, bin_dir, log)
+            try:
+                check(wait_ready(listener, process, 60), 'the controller reports no READY=1',
+                      failures)
+                log.flush()
+                with open(log_path, encoding='utf-8', errors='replace') as written:
+                    if 'bound address is already in use' in written.read():
+                        return BUSY
+                check(process.poll() is None and port_open(),
+                      'the controller serves no Modbus TCP on port %d' % PORT, failures)
+                if not failures:
+                    client = ModbusTcpClient(HOST, port=PORT, timeout=5)
+                    check(client.connect(), 'pymodbus cannot connect', failures)
+                    if not failures:
+                        run_cases(client, os.path.join(root, 'var/lib/tavo/node-param.sqlite3'),
+                                  failures)
+                    client.close()
+            finally:
+                process.terminate()
+                try:
+                    process.wait(timeout=15)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        if failures:
+            with open(log_path, encoding='utf-8', errors='replace') as log:
+                sys.stdout.write(''.join(log.readlines()[-40:]))
+            return 1
+    return 0
+
+
+def main(program, defaults):
+    # Other programs on this machine may take the port for a while (a lingering connection, a
+    # test of another build): wait for it, and try again when the controller could not bind it.
+    for _ in range(3):
+        deadline = time.monotonic() + 60
+        while port_open() and time.monotonic() < deadline:
+            time.sleep(0.5)
+        result = attempt(program, defaults)
+        if result != BUSY:
+            return result
+        print('port %d was taken by another program; trying again' % PORT)
+        time.sleep(5)
+    print('another program holds port %d: skipped' % PORT)
+    return SKIPPED
+
+
+if __name__ == '__main__':
+    if len(sys.argv) != 3:
+        print(__doc__)
+        sys.exit(2)
+    sys.exit(main(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])))
