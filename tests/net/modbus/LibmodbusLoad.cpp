@@ -16,6 +16,9 @@ bool LibmodbusLoad::measure(const char *host, int port, int unitId, int warmUp, 
     if (!context)
         return false;
     modbus_set_slave(context, unitId);
+    // A write that stores a version waits for its SQLite commit, which a loaded machine may hold up
+    // beyond libmodbus' default half second.
+    modbus_set_response_timeout(context, 5, 0);
     bool ok = modbus_connect(context) != -1;
     if (!ok)
         std::fprintf(stderr, "connection to %s:%d failed: %s\n", host, port, modbus_strerror(errno));

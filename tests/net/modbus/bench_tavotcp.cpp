@@ -60,11 +60,14 @@ struct Workload
     LibmodbusLoad::Request request;
 };
 
-// What the default register map serves: the holding registers read and written here are bound to
-// no data point, so they read 0, and a write that changes them is accepted and handed to the map,
-// which finds no data point and leaves them at 0 (nothing is stored). A write of the values held
-// ends at the endpoint. Coils 7680 to 8191 are bound, the rest of the 2000 read 0; of the first 2000
-// discrete inputs 0 to 2 and 256 to 352 are bound; input register 0 is the map's version register.
+// What the default register map serves, in the 32-bit data format that the run sets first:
+// holding registers 0 to 124 hold the map's settings and a few unit-wide ones among unbound
+// registers; 4096 to 4220 are floats. Holding registers 100 to 101 and 200 to 201 are bound to no
+// data point: a write that changes them is handed to the map, which keeps the values and stores
+// nothing; a write of the values held ends at the endpoint. The float at 7812 is coil 0's
+// temperature set point, a stored parameter: every write of a new value adds a version. Coils 7680
+// to 8191 are bound, the rest of the 2000 read 0; of the first 2000 discrete inputs 0 to 2 and 256
+// to 352 are bound; input register 0 is the map's version register.
 const std::vector<Workload> &workloads()
 {
     static const std::vector<Workload> list{
@@ -72,6 +75,18 @@ const std::vector<Workload> &workloads()
          [](modbus_t *context, int) {
              uint16_t values[125];
              return modbus_read_registers(context, 0, 125, values);
+         }},
+        {"FC03, 125 holding registers from 4096 (floats)",
+         [](modbus_t *context, int) {
+             uint16_t values[125];
+             return modbus_read_registers(context, 4096, 125, values);
+         }},
+        {"FC16, the float at 7812, a new value each time (stored)",
+         [](modbus_t *context, int i) {
+             // 20.00 to 29.99 °C: two writes in a row never carry the same value.
+             uint16_t values[2];
+             modbus_set_float_abcd(20.0f + float(i % 1000) / 100.0f, values);
+             return modbus_write_registers(context, 7812, 2, values);
          }},
         {"FC16, 2 holding registers from 100, changed values",
          [](modbus_t *context, int i) {
@@ -106,6 +121,19 @@ const std::vector<Workload> &workloads()
          }},
     };
     return list;
+}
+
+// The map's data format register (holding register 2) at 2: floats in two registers.
+bool setDataFormat32(const QString &host, int port)
+{
+    modbus_t *context = modbus_new_tcp(host.toLatin1().constData(), port);
+    if (!context)
+        return false;
+    modbus_set_slave(context, unitId);
+    const bool ok = modbus_connect(context) != -1 && modbus_write_register(context, 2, 2) == 1;
+    modbus_close(context);
+    modbus_free(context);
+    return ok;
 }
 
 // Whether a Modbus TCP slave with unit id 1 answers an FC04 request at host:port.
@@ -280,6 +308,10 @@ int main(int argc, char *argv[])
             return 1;
         }
         const qint64 answeredAfterMs = sinceStart.elapsed();
+        if (!setDataFormat32(host, port)) {
+            std::fprintf(stderr, "the program does not take the 32-bit data format\n");
+            return 1;
+        }
         const qint64 pid = program.processId();
         const int linesAtStart = lineCount(logFile);
 
