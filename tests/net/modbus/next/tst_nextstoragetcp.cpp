@@ -68,6 +68,15 @@ Registers readRegisters(modbus_t *context, int address, int count)
     return values;
 }
 
+// A write, then a read of count registers from readAddress; empty when the write is not answered
+// normally.
+Registers writeThenRead(modbus_t *context, int address, const Registers &values, int readAddress, int count)
+{
+    if (!writeRegisters(context, address, values))
+        return {};
+    return readRegisters(context, readAddress, count);
+}
+
 const char *versionTableWord(DataType::Id type)
 {
     switch (type) {
@@ -380,15 +389,14 @@ void TestNextStorageTcp::holdingRoundTrips()
     if (!m_map)
         m_map = makeMap(NextStorage::generatedTables());
 
-    bool written1 = false, written2 = false, switched = false;
+    bool switched = false, answered = false;
     Registers read;
     QVERIFY(asMaster([&](modbus_t *context) {
-        written1 = writeRegisters(context, 1, settings.registers());
-        written2 = writeRegisters(context, address, written);
-        switched = writeRegisters(context, 1, readSettings.registers());
-        read = readRegisters(context, readAddress, readBack.size());
+        switched = writeRegisters(context, 1, settings.registers());
+        answered = writeRegisters(context, address, written);
+        read = writeThenRead(context, 1, readSettings.registers(), readAddress, readBack.size());
     }));
-    QVERIFY(written1 && written2 && switched);
+    QVERIFY(switched && answered);
     QVERIFY2(sameValue(dataPoint->variantContent(), value), qPrintable(dataPoint->variantContent().toString()));
     const auto [revision, stored] = newestVersion(*dataPoint, *target);
     if (persistent) {
@@ -458,18 +466,15 @@ void TestNextStorageTcp::refusedHoldingWrites()
     if (!m_map)
         m_map = makeMap(NextStorage::generatedTables());
 
-    bool switched = false, answered = false;
     Registers shown, after;
     QVERIFY(asMaster([&](modbus_t *context) {
-        switched = writeRegisters(context, 1, Settings{format32, false}.registers());
-        shown = readRegisters(context, firstRegister, registerCount);
+        shown = writeThenRead(context, 1, Settings{format32, false}.registers(), firstRegister, registerCount);
     }));
+    QCOMPARE(shown.size(), registerCount);
     const int versions = versionCount();
     QVERIFY(asMaster([&](modbus_t *context) {
-        answered = writeRegisters(context, address, written);
-        after = readRegisters(context, firstRegister, registerCount);
+        after = writeThenRead(context, address, written, firstRegister, registerCount);
     }));
-    QVERIFY(switched && answered);
     QCOMPARE(dataPoint->variantContent(), before);
     QCOMPARE(versionCount(), versions);
     QCOMPARE(after, shown);
@@ -523,22 +528,14 @@ void TestNextStorageTcp::nodeSelection()
     m_map = makeMap(tables);
 
     Registers selected, refused, cleared;
-    bool answered = false;
     QVERIFY(asMaster([&](modbus_t *context) {
-        answered = writeRegisters(context, 272, {2});
-        selected = readRegisters(context, 272, 1);
-        answered = writeRegisters(context, 272, {3}) && answered;
-        refused = readRegisters(context, 272, 1);
+        selected = writeThenRead(context, 272, {2}, 272, 1);
+        refused = writeThenRead(context, 272, {3}, 272, 1);
     }));
-    QVERIFY(answered);
     QCOMPARE(selected, Registers{2});
     QCOMPARE(refused, Registers{2});
     QCOMPARE(tempSrc->content(), std::optional<int>(m_tree->node(Paths::envSensorsTempSensor(1))->entryId()));
-    QVERIFY(asMaster([&](modbus_t *context) {
-        answered = writeRegisters(context, 272, {0});
-        cleared = readRegisters(context, 272, 1);
-    }));
-    QVERIFY(answered);
+    QVERIFY(asMaster([&](modbus_t *context) { cleared = writeThenRead(context, 272, {0}, 272, 1); }));
     QCOMPARE(cleared, Registers{0});
     QCOMPARE(tempSrc->content(), std::nullopt);
 }
@@ -552,15 +549,11 @@ void TestNextStorageTcp::unitSystemRegisters()
     QCOMPARE(tempSp->setContent(30.0), DataPointError::None);
     m_map = makeMap(NextStorage::generatedTables());
     Registers si, displayIp, mapIp;
-    bool answered = false;
     QVERIFY(asMaster([&](modbus_t *context) {
         si = readRegisters(context, 7812, 1);
-        answered = writeRegisters(context, 264, {2});
-        displayIp = readRegisters(context, 7812, 1);
-        answered = writeRegisters(context, 1, {2}) && answered;
-        mapIp = readRegisters(context, 7812, 1);
+        displayIp = writeThenRead(context, 264, {2}, 7812, 1);
+        mapIp = writeThenRead(context, 1, {2}, 7812, 1);
     }));
-    QVERIFY(answered);
     QCOMPARE(si, Registers{3000});
     QCOMPARE(displayIp, Registers{3000});
     QCOMPARE(mapIp, Registers{8600});
