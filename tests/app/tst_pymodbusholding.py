@@ -209,17 +209,18 @@ def attempt(program, defaults):
 
 
 def main(program, defaults):
-    # Other programs on this machine may take the port for a while (a lingering connection, a
-    # test of another build): wait for it, and try again when the controller could not bind it.
-    for _ in range(3):
-        deadline = time.monotonic() + 60
+    # Other programs on this machine may take the port for a while (a test of another build tree,
+    # a controller started by hand): wait for it, and try again when the controller could not bind
+    # it, for up to three minutes.
+    deadline = time.monotonic() + 180
+    while time.monotonic() < deadline:
         while port_open() and time.monotonic() < deadline:
             time.sleep(0.5)
         result = attempt(program, defaults)
         if result != BUSY:
             return result
         print('port %d was taken by another program; trying again' % PORT)
-        time.sleep(5)
+        time.sleep(2)
     print('another program holds port %d: skipped' % PORT)
     return SKIPPED
 
