@@ -105,8 +105,6 @@ public:
     const std::vector<RegisterPage> &pages() const { return m_pages; }
     // The first unit of that register type starting at that address, or null.
     DataUnit *findUnit(QModbusDataUnit::RegisterType type, int address) const;
-    // The unit whose registers include that address, or null.
-    DataUnit *coveringUnit(QModbusDataUnit::RegisterType type, int address) const;
     // In force now: the 32-bit format only while ModbusDataFormat holds 2, SI only while UnitSystem
     // holds 1.
     RegisterCoding::Format format() const;
@@ -127,6 +125,8 @@ private:
         Data::Tree::ParamClass::Id paramClass);
     void addUnit(std::unique_ptr<DataUnit> unit);
     void keepUnbound(QModbusDataUnit::RegisterType type, int address, quint16 value);
+    // The unit whose registers include that address, or null.
+    DataUnit *coveringUnit(QModbusDataUnit::RegisterType type, int address) const;
     void indexUnit(DataUnit &unit);
     // After units moved.
     void rebuildUnitIndex();
