@@ -489,17 +489,19 @@ void TestNextStorageTcp::unboundHoldingRegisters()
     for (int i = 0; i < 25; ++i)
         block << quint16(1000 + i);
     const int versions = versionCount();
-    bool answered = false, gapAnswered = false;
     Registers read, readGap;
+    int coilWritten = -1;
+    uint8_t coil = 9;
     QVERIFY(asMaster([&](modbus_t *context) {
-        answered = writeRegisters(context, 4096, block);
-        read = readRegisters(context, 4096, 25);
-        gapAnswered = writeRegisters(context, 5000, {7, 8});
-        readGap = readRegisters(context, 5000, 2);
+        read = writeThenRead(context, 4096, block, 4096, 25);
+        readGap = writeThenRead(context, 5000, {7, 8}, 5000, 2);
+        coilWritten = modbus_write_bit(context, 5000, 1);
+        modbus_read_bits(context, 5000, 1, &coil);
     }));
-    QVERIFY(answered && gapAnswered);
     QCOMPARE(read, block);
     QCOMPARE(readGap, (Registers{7, 8}));
+    QCOMPARE(coilWritten, 1);
+    QCOMPARE(coil, uint8_t(1));
     // 4096 to 4103 and 4112 to 4120 are the 17 entries of the 16-bit format.
     QCOMPARE(versionCount(), versions + 17);
     QCOMPARE(m_tree->point<Float64Param>(Paths::motorManagementFeaturesManualMode(), ParamClass::ManualFanCv)->content(),
