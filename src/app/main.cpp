@@ -1,5 +1,7 @@
 #include "app/QmlRegistration.h"
 #include "app/TavoServer.h"
+#include "app/TerminationSignals.h"
+#include "data/DataFolderLock.h"
 #include "data/DataStore.h"
 #include "data/tree/RegisterConverters.h"
 #include "util/Logging.h"
@@ -29,6 +31,7 @@ std::optional<int> runPass(int &argc, char **argv)
     Data::DataStore::copyMissingDatabases();
 
     QGuiApplication application(argc, argv);
+    const TerminationSignals terminationSignals;
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qml/modules"));
 
@@ -57,6 +60,12 @@ std::optional<int> runPass(int &argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    TerminationSignals::install();
+    // Held until the process ends, across every pass.
+    const Data::DataFolderLock folderLock(Data::DataStore::Folders::configured().data);
+    if (folderLock.state() == Data::DataFolderLock::State::HeldByAnother)
+        return 1;
+
     registerQmlTypes();
     Data::Tree::registerConverters();
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
@@ -65,14 +74,16 @@ int main(int argc, char **argv)
         const std::optional<int> result = runPass(argc, argv);
         if (!result)
             return 1;
-        const int code = *result;
+        // A termination signal ends the process even when the pass asked for a restart; the
+        // files are still prepared as asked, for the next start.
+        const int code = TerminationSignals::received() ? 0 : *result;
         if (isRestartCode(code))
             Util::SystemdWatchdog::notifyReloading();
         else
             Util::SystemdWatchdog::notifyStopping();
-        if (code == TavoServer::ReloadCommissioning)
+        if (*result == TavoServer::ReloadCommissioning)
             Data::DataStore::removeNodeParamDatabase();
-        else if (code == TavoServer::ReloadSpool)
+        else if (*result == TavoServer::ReloadSpool)
             Data::DataStore::replaceNodeParamDatabaseBySpool();
         if (!isRestartCode(code))
             return code;

@@ -10,6 +10,7 @@
 #include "util/Logging.h"
 #include "util/SkeletonSaveFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -82,6 +83,13 @@ bool copyAtomically(const QString &from, const QString &to)
     return true;
 }
 
+// A rename that never replaces an existing file.
+bool renameAside(const QString &from, const QString &to)
+{
+    return !QFileInfo::exists(to)
+        && std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
 } // namespace
 
 DataStore::Folders DataStore::Folders::configured()
@@ -129,15 +137,14 @@ DataStore::DataStore(const Folders &folders, QObject *parent)
     updateFactorySettingsDate();
 }
 
-// The tree of the node-parameter database, or of a temporary copy of its default when the
-// working file holds none.
+// The tree of the node-parameter database. A working file that holds none is set aside and the
+// unit comes up on a new copy of the default, as a new unit does.
 std::shared_ptr<Tree::Node> DataStore::buildTree()
 {
     if (auto root = Tree::Node::createRoot(*m_nodeParamConnection))
         return root;
-    qCWarning(logCategoryData) << "Database holds no data tree:" << workingFile(NodeParam)
-                               << "- this pass runs on a temporary copy of its default";
-    m_nodeParamConnection = openDefaultCopy(NodeParam);
+    m_nodeParamConnection.reset();
+    m_nodeParamConnection = replaceDamagedDatabase(NodeParam, "Database holds no data tree:");
     if (auto root = Tree::Node::createRoot(*m_nodeParamConnection))
         return root;
     throw std::runtime_error("Database could not be opened");
@@ -147,12 +154,26 @@ DataStore::~DataStore() = default;
 
 std::unique_ptr<SqliteConnection> DataStore::openWorkingDatabase(DatabaseId id)
 {
-    const QString working = workingFile(id);
     try {
-        return std::make_unique<SqliteConnection>(working);
+        return std::make_unique<SqliteConnection>(workingFile(id));
     } catch (const std::runtime_error &) {
-        qCWarning(logCategoryData) << "Database could not be opened:" << working
-                                   << "- this pass runs on a temporary copy of its default";
+        return replaceDamagedDatabase(id, "Database could not be opened:");
+    }
+}
+
+// A new working copy of the default in place of the damaged file; when the file cannot be set
+// aside, a temporary copy for this pass.
+std::unique_ptr<SqliteConnection> DataStore::replaceDamagedDatabase(DatabaseId id, const char *reason)
+{
+    const QString working = workingFile(id);
+    if (setAsideDamagedFile(working, defaultFile(id), QString::fromLatin1(reason))) {
+        try {
+            return std::make_unique<SqliteConnection>(working);
+        } catch (const std::runtime_error &) {
+            qCWarning(logCategoryData) << "Database could not be opened:" << working
+                                       << "- this pass runs on a temporary copy of its default,"
+                                          " and its changes will not persist";
+        }
     }
     return openDefaultCopy(id);
 }
@@ -447,6 +468,34 @@ void DataStore::copyMissingFile(const QString &defaultPath, const QString &worki
         qCInfo(logCategoryData) << "File" << defaultPath << "has been successfully copied to" << workingPath;
     else
         qCWarning(logCategoryData) << "Could not set WriteOwner for" << workingPath;
+}
+
+bool DataStore::setAsideDamagedFile(const QString &workingPath, const QString &defaultPath, const QString &reason)
+{
+    if (!QFileInfo::exists(workingPath)) {
+        qCWarning(logCategoryData).noquote() << reason << workingPath << "is missing: a copy of its default takes its place";
+        copyMissingFile(defaultPath, workingPath);
+        return QFileInfo(workingPath).isFile();
+    }
+    const QString damaged = workingPath + QStringLiteral(".damaged-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (!renameAside(workingPath, damaged)) {
+        qCWarning(logCategoryData).noquote()
+            << reason << workingPath << "could not be set aside as" << damaged
+            << "- this pass runs on a temporary copy of its default, and its changes will not persist";
+        return false;
+    }
+    // SQLite would take a journal left beside the new file for the new file's own.
+    for (const char *suffix : {"-journal", "-wal", "-shm"}) {
+        const QString companion = workingPath + QLatin1String(suffix);
+        if (QFileInfo::exists(companion) && !renameAside(companion, damaged + QLatin1String(suffix))
+            && !QFile::remove(companion))
+            qCWarning(logCategoryData) << "Could not set aside or remove" << companion;
+    }
+    qCWarning(logCategoryData).noquote() << reason << workingPath << "has been set aside as" << damaged
+                                         << "- a copy of its default takes its place";
+    copyMissingFile(defaultPath, workingPath);
+    return QFileInfo(workingPath).isFile();
 }
 
 void DataStore::removeFile(const QString &path)

@@ -67,8 +67,9 @@ public:
     static constexpr unsigned maxNameAttempts = 1000;
 
     // Opens the working databases and builds the data tree. A database that cannot be opened, or
-    // holds no tree, is left untouched for service and the pass runs on a temporary copy of its
-    // default; throws std::runtime_error when that fails too.
+    // holds no tree, is set aside for service and replaced by a copy of its default; when it
+    // cannot be set aside, the pass runs on a temporary copy of the default whose changes are
+    // lost. Throws std::runtime_error when the default cannot be used either.
     explicit DataStore(QObject *parent = nullptr);
     explicit DataStore(const Folders &folders, QObject *parent = nullptr);
     ~DataStore() override;
@@ -122,11 +123,17 @@ public:
     // The same operations on explicit paths. Every step leaves either the old or the new file
     // complete: a copy goes to a temporary file beside the target and is renamed into place.
     static void copyMissingFile(const QString &defaultPath, const QString &workingPath);
+    // Renames a damaged working file (and its SQLite journal files) beside itself to
+    // "<name>.damaged-yyyyMMdd-HHmmss", never over an existing file, and copies the default in its
+    // place; a missing file just gets the copy. The log names the file, the reason (the text
+    // that starts each message) and the new name. True when the working path holds the new copy.
+    static bool setAsideDamagedFile(const QString &workingPath, const QString &defaultPath, const QString &reason);
     static void removeFile(const QString &path);
     static void replaceFile(const QString &spoolPath, const QString &workingPath);
 
 private:
     std::unique_ptr<SqliteConnection> openWorkingDatabase(DatabaseId id);
+    std::unique_ptr<SqliteConnection> replaceDamagedDatabase(DatabaseId id, const char *reason);
     std::unique_ptr<SqliteConnection> openDefaultCopy(DatabaseId id);
     std::shared_ptr<Tree::Node> buildTree();
     std::shared_ptr<Tree::Node> systemNode() const;

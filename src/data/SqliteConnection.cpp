@@ -13,13 +13,20 @@ SqliteConnection::SqliteConnection(const QString &filePath, const QString &conne
     : m_connectionName(filePath)
 {
     qCInfo(logCategoryData) << "Open SQLite database" << m_connectionName << "located at" << filePath;
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    db.setDatabaseName(filePath);
-    db.setConnectOptions(connectOptions);
-    if (!db.open())
+    bool opened = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        db.setDatabaseName(filePath);
+        db.setConnectOptions(connectOptions);
+        opened = db.open();
+    }
+    if (!opened) {
+        // Unregistered, so that the same file can be opened again once it has been replaced.
+        QSqlDatabase::removeDatabase(m_connectionName);
         throw std::runtime_error("Database could not be opened");
+    }
 
-    QSqlQuery pragma(db);
+    QSqlQuery pragma(database(false));
     checkQuery(pragma, pragma.prepare(QStringLiteral("PRAGMA foreign_keys = ON")));
     checkQuery(pragma, pragma.exec());
 }

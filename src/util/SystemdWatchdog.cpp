@@ -42,6 +42,14 @@ void SystemdWatchdog::notifyReloading()
     qCInfo(logCategorySystemd) << "daemon is RELOADING now";
 }
 
+QProcessEnvironment SystemdWatchdog::childEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"NOTIFY_SOCKET", "WATCHDOG_USEC", "WATCHDOG_PID"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
 void SystemdWatchdog::notifyStopping()
 {
     notify("STOPPING=1");

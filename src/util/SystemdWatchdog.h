@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QProcessEnvironment>
 #include <QTimer>
 
 #include <chrono>
@@ -21,6 +22,11 @@ public:
     static void notifyReady();
     static void notifyReloading();
     static void notifyStopping();
+
+    // This process's environment without systemd's notify and watchdog settings, for every
+    // program it starts: they address this process alone, and a child that used them would
+    // report to systemd in its name.
+    static QProcessEnvironment childEnvironment();
 
     // The timeout systemd grants, empty without a watchdog.
     static std::optional<std::chrono::milliseconds> watchdogTimeout();

@@ -1,5 +1,10 @@
 #include "config/Config.h"
 #include "data/DataStore.h"
+#include "data/tree/BoolParam.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
+#include "data/tree/RegisterConverters.h"
+#include "support/DataStoreCopy.h"
 #include "support/LogCapture.h"
 
 #include <QTemporaryDir>
@@ -23,6 +28,18 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The commissioning mark of the store's tree, a persistent parameter.
+std::shared_ptr<Data::Tree::BoolParam> startupDone(const DataStore &store)
+{
+    return store.rootNode()->getNode(Data::Tree::Paths::system())->dataPoint<Data::Tree::BoolParam>(
+        Data::Tree::ParamClass::StartupDone);
+}
+
+QStringList setAsideFiles(const QTemporaryDir &dir)
+{
+    return QDir(dir.path()).entryList({QStringLiteral("*.damaged-*")}, QDir::AllEntries | QDir::NoDotAndDotDot);
+}
+
 } // namespace
 
 class TestDataStoreFiles : public QObject
@@ -30,6 +47,96 @@ class TestDataStoreFiles : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { Data::Tree::registerConverters(); }
+
+    // A working database that cannot be used is kept for service under a dated name, and the
+    // unit comes up on a new copy of its default that keeps its writes; when it cannot be renamed,
+    // the pass runs on a temporary copy and says that its writes will not persist.
+    // The journal files go with the damaged file: SQLite would take them for the new file's own.
+    void setAsideTakesTheJournals()
+    {
+        QTemporaryDir dir;
+        const QString working = dir.filePath(QStringLiteral("working.sqlite3"));
+        const QString defaults = dir.filePath(QStringLiteral("default.sqlite3"));
+        QVERIFY(writeFile(defaults, "defaults"));
+        for (const QString &suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal")})
+            QVERIFY(writeFile(working + suffix, "damaged" + suffix.toLatin1()));
+
+        TestSupport::LogCapture log;
+        QVERIFY(DataStore::setAsideDamagedFile(working, defaults, QStringLiteral("Broken:")));
+        QCOMPARE(readAll(working), QByteArray("defaults"));
+        const QStringList aside = setAsideFiles(dir);
+        QCOMPARE(aside.size(), 3);
+        QVERIFY(QRegularExpression(QStringLiteral("^working\\.sqlite3\\.damaged-\\d{8}-\\d{6}$")).match(aside[0]).hasMatch());
+        QCOMPARE(aside.mid(1), (QStringList{aside[0] + QStringLiteral("-journal"), aside[0] + QStringLiteral("-wal")}));
+        for (const QString &suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal")})
+            QCOMPARE(readAll(dir.filePath(aside[0] + suffix)), "damaged" + suffix.toLatin1());
+        QVERIFY(!QFileInfo::exists(working + QStringLiteral("-journal")));
+        QVERIFY(!QFileInfo::exists(working + QStringLiteral("-wal")));
+        QVERIFY(log.contains(QStringLiteral("Broken: ") + working + QStringLiteral(" has been set aside as ") + dir.filePath(aside[0])));
+    }
+
+    void damagedWorkingDatabase_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("asFolder"); // a folder in its place, else the file cut short
+        QTest::addColumn<bool>("nameTaken");
+        QTest::addColumn<QString>("reason");
+
+        const QString nodeParam = QStringLiteral("node-param.sqlite3");
+        QTest::newRow("node parameters cut short") << nodeParam << false << false << "Database holds no data tree:";
+        QTest::newRow("node parameters replaced by a folder") << nodeParam << true << false << "Database could not be opened:";
+        QTest::newRow("permanent log replaced by a folder") << "eternal-log.sqlite3" << true << false << "Database could not be opened:";
+        QTest::newRow("node parameters that cannot be set aside") << nodeParam << false << true << "Database holds no data tree:";
+    }
+
+    void damagedWorkingDatabase()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, asFolder);
+        QFETCH(bool, nameTaken);
+        QFETCH(QString, reason);
+
+        QTemporaryDir dir;
+        TestSupport::copyDefaultDatabases(dir);
+        const QString path = dir.filePath(file);
+        if (asFolder)
+            QVERIFY(QFile::remove(path) && QDir().mkpath(path));
+        else
+            QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner) && QFile::resize(path, 2000));
+        const QByteArray before = readAll(path);
+        if (nameTaken) {
+            const QDateTime now = QDateTime::currentDateTime();
+            for (int second = -2; second < 30; ++second)
+                QVERIFY(QDir().mkpath(path + now.addSecs(second).toString(QStringLiteral("'.damaged-'yyyyMMdd-HHmmss"))));
+        }
+
+        TestSupport::LogCapture log;
+        {
+            const auto store = TestSupport::makeDataStore(dir);
+            QVERIFY(log.contains(reason + QLatin1Char(' ') + path));
+            QCOMPARE(startupDone(*store)->setContent(true), Data::Tree::DataPointError::None);
+        }
+        if (nameTaken) {
+            QVERIFY(log.contains(QStringLiteral("its changes will not persist")));
+            QCOMPARE(readAll(path), before);
+            QCOMPARE(startupDone(*TestSupport::makeDataStore(dir))->content(), std::optional<bool>(false));
+            return;
+        }
+        const QStringList aside = setAsideFiles(dir);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(aside[0].startsWith(file + QStringLiteral(".damaged-")));
+        QVERIFY(log.contains(QStringLiteral("has been set aside as")));
+        QCOMPARE(QFileInfo(dir.filePath(aside[0])).isDir(), asFolder);
+        QCOMPARE(readAll(dir.filePath(aside[0])), before);
+
+        // The next start finds a sound working file that kept the write, and sets nothing aside.
+        log.clear();
+        QCOMPARE(startupDone(*TestSupport::makeDataStore(dir))->content(), std::optional<bool>(true));
+        QVERIFY(!log.contains(QStringLiteral("set aside")));
+        QCOMPARE(setAsideFiles(dir), aside);
+    }
+
     void lookups()
     {
         QCOMPARE(DataStore::databaseFile(Data::NodeParam), Config::varLibDir() + QStringLiteral("/node-param.sqlite3"));

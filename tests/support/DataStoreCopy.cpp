@@ -11,7 +11,7 @@
 
 namespace TestSupport {
 
-std::unique_ptr<Data::DataStore> makeDataStoreCopy(const QTemporaryDir &dir)
+void copyDefaultDatabases(const QTemporaryDir &dir)
 {
     for (int id = Data::EternalLog; id <= Data::DeviceData; ++id) {
         try {
@@ -24,10 +24,20 @@ std::unique_ptr<Data::DataStore> makeDataStoreCopy(const QTemporaryDir &dir)
     }
     for (const char *folder : {"spool", "sets", "usb"})
         QDir(dir.path()).mkpath(QString::fromLatin1(folder));
-    LogCapture quiet;
+}
+
+std::unique_ptr<Data::DataStore> makeDataStore(const QTemporaryDir &dir)
+{
     return std::make_unique<Data::DataStore>(Data::DataStore::Folders{dir.path(), Config::defaultDir(),
         dir.filePath(QStringLiteral("spool")), dir.filePath(QStringLiteral("sets")),
         dir.filePath(QStringLiteral("usb")), dir.filePath(QStringLiteral("usb-device"))});
+}
+
+std::unique_ptr<Data::DataStore> makeDataStoreCopy(const QTemporaryDir &dir)
+{
+    copyDefaultDatabases(dir);
+    LogCapture quiet;
+    return makeDataStore(dir);
 }
 
 } // namespace TestSupport

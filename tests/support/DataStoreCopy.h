@@ -8,8 +8,11 @@
 
 namespace TestSupport {
 
-// A data store on copies of the default databases in a temporary folder, with its spool, set and
-// USB folders there too. The folder must outlive the store.
+// Copies of the default databases in the folder, with the spool, set and USB folders beside them.
+void copyDefaultDatabases(const QTemporaryDir &dir);
+// A data store on the folder laid out by copyDefaultDatabases. The folder must outlive the store.
+std::unique_ptr<Data::DataStore> makeDataStore(const QTemporaryDir &dir);
+// Both in one.
 std::unique_ptr<Data::DataStore> makeDataStoreCopy(const QTemporaryDir &dir);
 
 } // namespace TestSupport

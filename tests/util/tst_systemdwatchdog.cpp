@@ -2,6 +2,7 @@
 #include "support/NotifySocket.h"
 #include "util/SystemdWatchdog.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -91,6 +92,23 @@ private slots:
                  (QStringList{QStringLiteral("READY=1"), QStringLiteral("RELOADING=1"), QStringLiteral("STOPPING=1")}));
         QVERIFY(capture.contains(QStringLiteral("daemon is READY now")));
         QVERIFY(capture.contains(QStringLiteral("daemon is STOPPING now")));
+    }
+
+    // A started program gets everything but systemd's settings, which would let it report in
+    // this process's name.
+    void childEnvironmentLeavesOutTheNotifySettings()
+    {
+        setWatchdog("1000000", QByteArray::number(qint64(getpid())));
+        qputenv("TAVO_TEST_MARKER", "kept");
+        QProcess child;
+        child.setProcessEnvironment(Util::SystemdWatchdog::childEnvironment());
+        child.start(QStringLiteral("/usr/bin/env"), QStringList());
+        QVERIFY(child.waitForFinished(5000));
+        qunsetenv("TAVO_TEST_MARKER");
+        const QByteArray output = child.readAllStandardOutput();
+        QVERIFY(output.contains("TAVO_TEST_MARKER=kept\n"));
+        for (const char *name : {"NOTIFY_SOCKET=", "WATCHDOG_USEC=", "WATCHDOG_PID="})
+            QVERIFY2(!output.contains(name), name);
     }
 };
 

@@ -47,7 +47,9 @@ bool operator<(const Event &x, const Event &y)
         return xStopped;
     if (x.stop() != y.stop())
         return x.stop() < y.stop();
-    return x.start() < y.start();
+    if (x.start() != y.start())
+        return x.start() < y.start();
+    return x.entryId() < y.entryId();
 }
 
 bool operator>(const Event &x, const Event &y)

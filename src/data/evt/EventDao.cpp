@@ -18,6 +18,13 @@ namespace Data::Evt {
 
 namespace {
 
+// A stored time in local time with its milliseconds, so that events stopped within one second
+// keep their order.
+QString localTimeColumn(const char *column)
+{
+    return QStringLiteral("strftime('%Y-%m-%dT%H:%M:%f', %1, 'localtime')").arg(QLatin1String(column));
+}
+
 struct StoredEvent
 {
     int entryId;
@@ -30,8 +37,8 @@ QSqlQuery selectKind(const QSqlDatabase &database, const char *category, const c
     const char *const *columns, std::size_t columnCount)
 {
     QString statement = QStringLiteral(
-        "SELECT event_objects_id, event_classes_id, datetime(event_objects_start, 'localtime'), "
-        "datetime(event_objects_stop, 'localtime')");
+        "SELECT event_objects_id, event_classes_id, %1, %2").arg(localTimeColumn("event_objects_start"),
+        localTimeColumn("event_objects_stop"));
     for (std::size_t i = 0; i < columnCount; ++i)
         statement += QStringLiteral(", ") + QLatin1String(columns[i]);
     statement += QStringLiteral(" FROM event_objects");
@@ -293,29 +300,28 @@ void EventDao::finishEvent(int entryId, const QDateTime &stop) const
     transaction.commit();
 }
 
-void EventDao::runDelete(const QString &statement, const std::optional<QDateTime> &stop) const
+void EventDao::runDelete(const QString &statement) const
 {
     QSqlDatabase database = m_connection->database(true);
     DatabaseTransaction transaction(database);
     QSqlQuery query(database);
     checkQuery(query, query.prepare(statement));
-    if (stop)
-        query.bindValue(QStringLiteral(":objects_stop"), localTimeParameter(*stop));
     checkQuery(query, query.exec());
     transaction.commit();
 }
 
-void EventDao::deleteEventsStoppedBefore(const Event &event) const
+void EventDao::keepNewestFinishedEvents(int count) const
 {
+    // The order of the event list: stop, then start, then entry id, newest first.
     runDelete(QStringLiteral(
-        "DELETE FROM event_objects WHERE event_objects_stop < julianday(:objects_stop, 'utc')"),
-        event.stop());
+        "DELETE FROM event_objects WHERE event_objects_stop IS NOT NULL AND event_objects_id NOT IN "
+        "(SELECT event_objects_id FROM event_objects WHERE event_objects_stop IS NOT NULL ORDER BY "
+        "event_objects_stop DESC, event_objects_start DESC, event_objects_id DESC LIMIT %1)").arg(count));
 }
 
 void EventDao::deleteFinishedEvents() const
 {
-    runDelete(QStringLiteral("DELETE FROM event_objects WHERE event_objects_stop IS NOT NULL"),
-        std::nullopt);
+    runDelete(QStringLiteral("DELETE FROM event_objects WHERE event_objects_stop IS NOT NULL"));
 }
 
 void EventDao::loadBasicEvents(EventManager &manager) const

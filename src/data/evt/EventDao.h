@@ -59,8 +59,9 @@ public:
 
     // Failed updates and deletes are logged only.
     void finishEvent(int entryId, const QDateTime &stop) const;
-    // Deletes every event stopped before the given event's stop; open events stay.
-    void deleteEventsStoppedBefore(const Event &event) const;
+    // Keeps the newest count finished events, in the order of the event list, and deletes the
+    // older ones; open events stay.
+    void keepNewestFinishedEvents(int count) const;
     void deleteFinishedEvents() const;
 
 private:
@@ -75,7 +76,7 @@ private:
         const QDateTime &start, bool complete) const;
     int createDetailedEvent(const EventClass &eventClass, const QDateTime &start,
         const char *table, std::initializer_list<Detail> details) const;
-    void runDelete(const QString &statement, const std::optional<QDateTime> &stop) const;
+    void runDelete(const QString &statement) const;
 
     void loadBasicEvents(EventManager &manager) const;
     void loadEcFanEvents(EventManager &manager) const;

@@ -37,9 +37,10 @@ void EventManager::openEventLog(const QString &eventLogFile, const QString &defa
 {
     if (tryEventLog(eventLogFile))
         return;
-    // The working file stays as it is, for service; this pass records into a copy of the default.
-    qCWarning(logCategoryDataEvent) << "Event log could not be used:" << eventLogFile
-                                    << "- this pass runs on a temporary copy of its default";
+    // A damaged file is kept for service under another name; a new copy of the default records.
+    if (DataStore::setAsideDamagedFile(eventLogFile, defaultEventLogFile, QStringLiteral("Event log could not be used:"))
+        && tryEventLog(eventLogFile))
+        return;
     m_fallbackDir = std::make_unique<QTemporaryDir>();
     const QString copy = m_fallbackDir->filePath(QFileInfo(defaultEventLogFile).fileName());
     if (m_fallbackDir->isValid() && QFile::copy(defaultEventLogFile, copy)
@@ -198,7 +199,7 @@ void EventManager::trimEvents()
     m_finishedEvents.resize(MaxFinishedEvents);
     endRemoveRows();
     if (m_dao)
-        m_dao->deleteEventsStoppedBefore(*m_finishedEvents.back());
+        m_dao->keepNewestFinishedEvents(MaxFinishedEvents);
 }
 
 Event *EventManager::eventAt(int row) const

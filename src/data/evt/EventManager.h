@@ -38,8 +38,9 @@ namespace Data::Evt {
 // first, then the finished and momentary events, newest first; at most 1000 finished events are
 // kept, in memory and in the file.
 //
-// Nothing here throws: an event log that cannot be used is replaced for the pass by a temporary
-// copy of its default, an event that cannot be stored is still listed (entry id 0), and an
+// Nothing here throws: an event log that cannot be used is set aside and replaced by a copy of
+// its default (for the pass only, in a temporary folder, when it cannot be set aside), an event
+// that cannot be stored is still listed (entry id 0), and an
 // unknown class id records nothing and gives an invalid ticket.
 class EventManager : public QAbstractListModel
 {

@@ -77,7 +77,7 @@ std::vector<ParamRecord> ParamDao::loadParams(const Node &node) const
     return records;
 }
 
-void ParamDao::pruneVersions(int paramObjectId, unsigned int maxVersions) const
+bool ParamDao::pruneVersions(int paramObjectId) const
 {
     QSqlQuery query(database());
     Data::checkQuery(query, query.prepare(QStringLiteral(
@@ -87,7 +87,9 @@ void ParamDao::pruneVersions(int paramObjectId, unsigned int maxVersions) const
         "param_object_versions_revision DESC LIMIT 1 OFFSET :maxVersions)")));
     query.bindValue(QStringLiteral(":id"), paramObjectId);
     query.bindValue(QStringLiteral(":maxVersions"), maxVersions);
-    Data::checkQuery(query, query.exec());
+    const bool ok = query.exec();
+    Data::checkQuery(query, ok);
+    return ok;
 }
 
 std::optional<ParamDao::VersionRow> ParamDao::newestVersion(int paramObjectId,

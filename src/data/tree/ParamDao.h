@@ -46,18 +46,20 @@ public:
     template<typename DataTypeId>
     std::unique_ptr<TypedParamVersion<DataTypeId>> paramVersion(int paramObjectId) const;
 
+    // The number of stored versions of a parameter kept after a write.
+    static constexpr unsigned int maxVersions = 10;
+
     // Stores a version with that revision, raised above the highest stored revision if it is not
-    // above it already, and returns it as read back. The version row and its value row are kept together or
-    // not at all: on any failure everything of the write is rolled back and the result is empty.
-    // Inside an open transaction (a tree build) the write becomes part of it.
+    // above it already, deletes the versions beyond the newest maxVersions, and returns the new
+    // version as read back. All of it is kept together or not at all: on any failure everything
+    // of the write is rolled back and the result is empty. Inside an open transaction (a tree
+    // build) the write becomes part of it.
     template<typename DataTypeId>
     std::unique_ptr<TypedParamVersion<DataTypeId>> setParamVersion(int paramObjectId,
         int revision, const typename TypedParamVersion<DataTypeId>::ContentType &content) const;
 
-    // Deletes all but the newest maxVersions versions; a failure is only logged.
-    void pruneVersions(int paramObjectId, unsigned int maxVersions) const;
-
 private:
+    bool pruneVersions(int paramObjectId) const;
     struct VersionRow
     {
         int id;
@@ -116,7 +118,7 @@ std::unique_ptr<TypedParamVersion<DataTypeId>> ParamDao::setParamVersion(int par
     if (!versionId)
         return {};
     auto stored = paramVersion<DataTypeId>(paramObjectId);
-    if (!stored || !savepoint.release())
+    if (!stored || !pruneVersions(paramObjectId) || !savepoint.release())
         return {};
     return stored;
 }

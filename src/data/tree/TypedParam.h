@@ -26,9 +26,6 @@ public:
     using ParamClassType = typename TypedDataPoint<DataTypeId>::ParamClassType;
     using VersionType = TypedParamVersion<DataTypeId>;
 
-    // The number of stored versions kept after a write.
-    static constexpr unsigned int maxVersions = 10;
-
     // Loads the content; store must outlive the parameter.
     TypedParam(int paramId, const ParamClassType &paramClass, const ParamDao &store)
         : TypedDataPoint<DataTypeId>(paramClass)
@@ -102,7 +99,6 @@ private:
         }
         auto stored = m_store.template setParamVersion<DataTypeId>(m_paramId,
             m_version.revision() + 1, content);
-        m_store.pruneVersions(m_paramId, maxVersions);
         if (!stored)
             return false;
         m_version = std::move(*stored);

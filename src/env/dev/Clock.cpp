@@ -5,6 +5,7 @@
 #include "data/tree/TimeParam.h"
 #include "env/dev/WallClock.h"
 #include "util/Logging.h"
+#include "util/SystemdWatchdog.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -377,6 +378,7 @@ void Clock::runCommand(const QStringList &arguments, int limitMs, Done done)
     m_process = new QProcess(this);
     m_process->setProgram(program);
     m_process->setArguments(arguments);
+    m_process->setProcessEnvironment(Util::SystemdWatchdog::childEnvironment());
     m_process->setStandardInputFile(QProcess::nullDevice());
     m_process->setStandardErrorFile(QProcess::nullDevice());
     m_output.clear();

@@ -44,6 +44,7 @@ SignalMonitor::SignalMonitor(std::shared_ptr<Data::Tree::Node> node,
     connect(&m_preAlarmTimer, &QTimer::timeout, this, &SignalMonitor::fireEventTimerExpired);
 
     m_chart.connectToState(QStringLiteral("monitorActive"), this, &SignalMonitor::onMonitorActiveChanged);
+    m_chart.connectToState(QStringLiteral("insideInterval"), this, &SignalMonitor::onInsideIntervalChanged);
     m_chart.connectToState(QStringLiteral("preAlarmHigh"), this, &SignalMonitor::onPreAlarmChanged);
     m_chart.connectToState(QStringLiteral("preAlarmLow"), this, &SignalMonitor::onPreAlarmChanged);
     m_chart.connectToState(QStringLiteral("alarmHigh"), this, &SignalMonitor::onAlarmHighChanged);
@@ -126,7 +127,15 @@ void SignalMonitor::onAnalogInputUsedChanged()
 void SignalMonitor::onMonitorActiveChanged(bool active)
 {
     write(m_signalMonitorStateActive, active);
-    evaluate();
+}
+
+// Entered when the monitor is enabled and whenever an alarm or pre-alarm ends: the value may
+// already lie outside on the other side (a jump across the interval), and a steady value would
+// not be evaluated again.
+void SignalMonitor::onInsideIntervalChanged(bool active)
+{
+    if (active)
+        evaluate();
 }
 
 void SignalMonitor::onPreAlarmChanged(bool active)

@@ -52,6 +52,10 @@ ModbusTcp::ModbusTcp(std::shared_ptr<Data::Tree::Node> node,
     const auto system = root ? root->getNode(Data::Tree::Paths::system()) : nullptr;
     m_startupDone = dataPointOf<Data::Tree::BoolParam>(system, ParamClass::StartupDone);
 
+    m_openRetryTimer.setInterval(m_defaults.openRetryMs);
+    m_openRetryTimer.setSingleShot(true);
+    connect(&m_openRetryTimer, &QTimer::timeout, this, &ModbusTcp::connectServer);
+
     m_server->setObjectName(QStringLiteral("ModbusTcp"));
     setUnitId(unitId());
     setTcpPort(tcpPort());
@@ -148,13 +152,25 @@ void ModbusTcp::connectServer()
 {
     if (!isModbusOn() || m_server->state() != QModbusDevice::UnconnectedState)
         return;
-    if (!m_server->connectDevice())
+    if (m_server->connectDevice()) {
+        if (m_openFailed)
+            qCInfo(logCategoryNetModbusModbusTcpServer).noquote()
+                << QStringLiteral("TCP Server listening on port %1")
+                       .arg(m_server->connectionParameter(QModbusDevice::NetworkPortParameter).toInt());
+        m_openFailed = false;
+        return;
+    }
+    if (!m_openFailed)
         qCWarning(logCategoryNetModbusModbusTcpServer).noquote()
-            << QStringLiteral("TCP Server connection failed: ") + m_server->errorString();
+            << QStringLiteral("TCP Server connection failed: ") + m_server->errorString()
+            << QStringLiteral("- trying again every %1 ms").arg(m_openRetryTimer.interval());
+    m_openFailed = true;
+    m_openRetryTimer.start();
 }
 
 void ModbusTcp::disconnectServer()
 {
+    m_openRetryTimer.stop();
     m_server->disconnectDevice();
 }
 
@@ -230,6 +246,9 @@ void ModbusTcp::onStateChangedTCP(int state)
 
 void ModbusTcp::handleDeviceErrorTCP(QModbusDevice::Error error)
 {
+    // A failed opening is reported once by connectServer, not at every attempt.
+    if (error == QModbusDevice::ConnectionError)
+        return;
     if (error != QModbusDevice::NoError && m_server)
         qCWarning(logCategoryNetModbusModbusTcpServer).noquote() << m_server->errorString();
 }

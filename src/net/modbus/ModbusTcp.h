@@ -6,6 +6,7 @@
 #include <QModbusDevice>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
@@ -27,7 +28,9 @@ class Watchdog;
 // The unit as a Modbus TCP slave, configured from the node Server/Communication/Modbus/ModbusTcp:
 // on/off (ModbusTcpOn), unit id, TCP port and the address of the first Ethernet interface to
 // listen on. A change of one of them closes the server and opens it again when the endpoint is on;
-// a failed opening stays closed until the next change. Owns the endpoint's communication watchdog.
+// a failed opening (a port held by another program) is tried again every few seconds while the
+// endpoint is on, with one warning for the failure and one message when it serves again. Owns the
+// endpoint's communication watchdog.
 //
 // Until the commissioning is done (StartupDone) the endpoint always serves with the commissioning
 // defaults (unit id 1, the configured port: 502 on the unit), whatever the parameters say; the
@@ -44,6 +47,8 @@ public:
         int tcpPort = Config::modbusTcpPort();
         // Listened on while the first Ethernet interface has no address.
         QString serverAddress = QStringLiteral("127.0.0.1");
+        // Between two attempts to open a server that could not be opened.
+        int openRetryMs = 3000;
     };
 
     ModbusTcp(std::shared_ptr<Data::Tree::Node> node, std::shared_ptr<ModbusTcpServerImpl> server,
@@ -88,6 +93,8 @@ private:
     std::shared_ptr<Data::Tree::StringProcessData> m_ip4AddressActual;
     std::unique_ptr<Watchdog> m_watchdog;
     std::shared_ptr<Data::Tree::BoolParam> m_startupDone;
+    QTimer m_openRetryTimer;
+    bool m_openFailed = false; // the failure has been logged; the next success is logged too
 };
 
 } // namespace Net::Modbus

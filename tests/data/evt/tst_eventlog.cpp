@@ -139,13 +139,14 @@ void TestEventLog::momentaryAndOpenEvents()
                  .toInt(), 1);
     QCOMPARE(m_copy->scalar("SELECT event_objects_stop IS NULL" + row.arg(open)).toInt(), 1);
 
-    // The trim keeps what stopped at the given event's stop or later; open events always stay.
-    BasicEvent boundary(0, m_store->findClass(EventClass::ParamSetLoaded), now);
-    m_dao->deleteEventsStoppedBefore(boundary);
+    // The trim keeps the newest finished events; open events always stay.
+    m_dao->keepNewestFinishedEvents(1);
     QCOMPARE(m_copy->count("event_objects"), 2);
-    BasicEvent later(0, m_store->findClass(EventClass::ParamSetLoaded), now.addSecs(1));
-    m_dao->deleteEventsStoppedBefore(later);
-    QCOMPARE(m_copy->count("event_objects"), 1);
+    const int later = m_dao->createEvent(eventClass(EventClass::FactoryLoaded), now.addMSecs(1));
+    m_dao->keepNewestFinishedEvents(1);
+    QCOMPARE(m_copy->scalar("SELECT group_concat(event_objects_id) FROM "
+                            "(SELECT event_objects_id FROM event_objects ORDER BY event_objects_id)")
+                 .toString(), QStringLiteral("%1,%2").arg(open).arg(later));
 
     m_dao->createEvent(eventClass(EventClass::FactoryLoaded), now);
     m_dao->deleteFinishedEvents();
@@ -217,12 +218,13 @@ void TestEventLog::storedInUtcReadInLocalTime()
         EventManager manager(m_copy->file(), EventLogCopy::defaultFile());
         const Event *event = eventsOf(manager).value(0);
         QVERIFY(event);
-        QCOMPARE(event->start(), QDateTime(QDate(2024, 7, 1), QTime(12, 0, 0)));
+        // With its milliseconds, so that events within one second keep their order.
+        QCOMPARE(event->start(), QDateTime(QDate(2024, 7, 1), QTime(12, 0, 0, 600)));
         QCOMPARE(event->stop(), event->start());
     }
     setTimeZone("EST5");
     EventManager manager(m_copy->file(), EventLogCopy::defaultFile());
-    QCOMPARE(eventsOf(manager).value(0)->start(), QDateTime(QDate(2024, 7, 1), QTime(1, 30, 0)));
+    QCOMPARE(eventsOf(manager).value(0)->start(), QDateTime(QDate(2024, 7, 1), QTime(1, 30, 0, 600)));
 }
 
 void TestEventLog::failedInsertsLeaveNothing_data()

@@ -183,10 +183,11 @@ Event *eventAt(const EventManager &manager, int row)
     return manager.data(manager.index(row), EventManager::EventRole).value<Event *>();
 }
 
-QStringList texts(const TestSupport::LogCapture &log, QtMsgType type)
+QStringList texts(const TestSupport::LogCapture &log, QtMsgType type,
+    const QString &category = QStringLiteral("tavo.data.event"))
 {
     QStringList result;
-    for (const auto &message : log.messages(type, QStringLiteral("tavo.data.event")))
+    for (const auto &message : log.messages(type, category))
         result << message.text;
     return result;
 }
@@ -213,6 +214,7 @@ private slots:
     void stopWithInvalidTicket();
     void restartClosesOpenEvents();
     void keepsThousandFinishedEvents();
+    void keepsThousandEventsStoppedWithinOneSecond();
     void clearFinishedEvents();
     void everyClassComesBack();
     void failedInsertStillListed_data();
@@ -386,6 +388,32 @@ void TestEventManager::keepsThousandFinishedEvents()
     QCOMPARE(m_copy->count("event_objects"), 1001);
 }
 
+// 1005 events stopped within one second, five of them at the same millisecond as the oldest
+// kept one: exactly the newest 1000 remain, in the list and in the file.
+void TestEventManager::keepsThousandEventsStoppedWithinOneSecond()
+{
+    QVERIFY(m_copy->exec(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1005) "
+        "INSERT INTO event_objects (event_classes_id, event_objects_start, event_objects_stop) "
+        "SELECT 35, julianday('2024-01-01 00:00:00'), "
+        "julianday('2024-01-01 00:00:00', '+' || (MAX(i, 10) * 0.0009) || ' seconds') FROM n"));
+    auto manager = build();
+    QCOMPARE(manager->rowCount(), 1000);
+    QCOMPARE(m_copy->count("event_objects"), 1000);
+    QCOMPARE(m_copy->scalar("SELECT MIN(event_objects_id) FROM event_objects").toInt(), 6);
+    for (int row = 1; row < 1000; ++row)
+        QVERIFY(*eventAt(*manager, row) < *eventAt(*manager, row - 1));
+    QCOMPARE(eventAt(*manager, 999)->entryId(), 6);
+    QCOMPARE(eventAt(*manager, 0)->entryId(), 1005);
+    QCOMPARE(eventAt(*manager, 0)->stop().time().second(), 0);
+
+    // Kept across a restart: the next start trims nothing.
+    manager.reset();
+    manager = build();
+    QCOMPARE(m_copy->count("event_objects"), 1000);
+    QCOMPARE(manager->rowCount(), 1000);
+}
+
 void TestEventManager::clearFinishedEvents()
 {
     auto manager = build();
@@ -519,16 +547,21 @@ void TestEventManager::unknownClass()
 void TestEventManager::unusableEventLog_data()
 {
     QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("nameTaken"); // the dated name for the damaged file exists already
 
-    QTest::newRow("folder at its path") << "folder";
-    QTest::newRow("file without event classes") << "empty";
-    QTest::newRow("class without level") << "levels";
-    QTest::newRow("missing") << "missing";
+    QTest::newRow("folder at its path") << "folder" << false;
+    QTest::newRow("file without event classes") << "empty" << false;
+    QTest::newRow("class without level") << "levels" << false;
+    QTest::newRow("missing") << "missing" << false;
+    QTest::newRow("damaged file that cannot be set aside") << "empty" << true;
 }
 
+// A damaged event log is kept for service under a dated name, and a new copy of the default
+// records from now on; when it cannot be renamed, the pass records into a temporary copy.
 void TestEventManager::unusableEventLog()
 {
     QFETCH(QString, damage);
+    QFETCH(bool, nameTaken);
 
     const QString path = m_copy->folderPath(QStringLiteral("working.sqlite3"));
     if (damage == QLatin1String("folder")) {
@@ -540,26 +573,49 @@ void TestEventManager::unusableEventLog()
         QVERIFY(m_copy->exec("DELETE FROM event_levels"));
         QVERIFY(QFile::copy(m_copy->file(), path));
     }
+    const QDateTime now = QDateTime::currentDateTime();
+    if (nameTaken) {
+        for (int second = -2; second < 30; ++second)
+            QVERIFY(QDir().mkpath(
+                path + now.addSecs(second).toString(QStringLiteral("'.damaged-'yyyyMMdd-HHmmss"))));
+    }
     const QByteArray before = contentOf(path);
 
     TestSupport::LogCapture log;
     {
         EventManager manager(path, EventLogCopy::defaultFile());
-        QVERIFY(texts(log, QtWarningMsg).filter("Event log could not be used:").size() == 1);
+        QCOMPARE(texts(log, QtWarningMsg, QString()).filter("Event log could not be used:").size(), 1);
         manager.triggerEvent(EventClass::StartupDone);
         QVERIFY(eventAt(manager, 0)->entryId() > 0);
         EventTicket ticket = manager.startEvent<UioEvent>(EventClass::UniversalInputOutputSignalCurrentHigh, 0, 1);
         QVERIFY(ticket.isValid());
         manager.stopEvent(ticket);
     }
-    // The working file is left as it was, for service.
-    if (damage == QLatin1String("folder")) {
-        QVERIFY(QFileInfo(path).isDir());
-    } else if (damage == QLatin1String("missing")) {
-        QVERIFY(!QFileInfo::exists(path));
-    } else {
+
+    if (nameTaken) {
+        // The working file is left as it was; the events of this pass are gone.
+        QVERIFY(texts(log, QtWarningMsg, QString()).filter("its changes will not persist").size() == 1);
         QCOMPARE(contentOf(path), before);
+        return;
     }
+    const QStringList setAside = QDir(m_copy->folderPath(QString())).entryList({QStringLiteral("working.sqlite3.*")},
+        QDir::AllEntries | QDir::NoDotAndDotDot);
+    if (damage == QLatin1String("missing")) {
+        QVERIFY(setAside.isEmpty());
+    } else {
+        QCOMPARE(setAside.size(), 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^working\\.sqlite3\\.damaged-\\d{8}-\\d{6}$")).match(setAside[0]).hasMatch(),
+            qPrintable(setAside[0]));
+        const QString aside = m_copy->folderPath(setAside[0]);
+        QVERIFY(texts(log, QtWarningMsg, QString()).filter("has been set aside as").size() == 1);
+        if (damage == QLatin1String("folder"))
+            QVERIFY(QFileInfo(aside).isDir());
+        else
+            QCOMPARE(contentOf(aside), before);
+    }
+    // The new working file kept the events of the pass.
+    EventManager next(path, EventLogCopy::defaultFile());
+    QCOMPARE(next.rowCount(), 2);
 }
 
 void TestEventManager::monitorStartsAndStopsOnce()

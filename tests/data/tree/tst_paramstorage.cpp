@@ -24,6 +24,8 @@ CREATE TRIGGER injected_value_failure BEFORE INSERT ON param_float64_object_vers
 CREATE TABLE injected_parent (id INTEGER PRIMARY KEY);
 CREATE TABLE injected_child (parent INTEGER REFERENCES injected_parent (id) DEFERRABLE INITIALLY DEFERRED);
 CREATE TRIGGER injected_commit_failure AFTER INSERT ON param_float64_object_versions WHEN NEW.param_float64_object_versions_value = 77.7 BEGIN INSERT INTO injected_child VALUES (-1); END;
+CREATE TABLE injected_prune_switch (on_ INTEGER);
+CREATE TRIGGER injected_prune_failure BEFORE DELETE ON param_object_versions WHEN EXISTS (SELECT 1 FROM injected_prune_switch) BEGIN SELECT RAISE(ABORT, 'injected prune'); END;
 )");
 
 // A connection inside a transaction refuses to begin another one.
@@ -163,6 +165,30 @@ private slots:
         const auto next = m_dao->setParamVersion<Float64>(*id, 2, 21.0);
         QVERIFY(next);
         QCOMPARE(next->revision(), 2);
+    }
+
+    // The oldest versions go in the write that stores the new one: a committed write never leaves
+    // more than ten, and a write whose pruning fails is not kept at all.
+    void pruneBelongsToTheWrite()
+    {
+        using Float64 = DataTypeConstant<DataType::Float64Type>;
+        const auto id = m_dao->createParam(ParamClass::TempSp, 1);
+        QVERIFY(id);
+        for (int revision = 1; revision <= 12; ++revision) {
+            QVERIFY(m_dao->setParamVersion<Float64>(*id, revision, 20.0 + revision));
+            QCOMPARE(versionCount(), qMin(revision, int(ParamDao::maxVersions)));
+        }
+        QCOMPARE(count(QStringLiteral("SELECT MIN(param_object_versions_revision) FROM param_object_versions")), 3);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM param_float64_object_versions")), 10);
+
+        QVERIFY(m_fixture->exec(QStringLiteral("INSERT INTO injected_prune_switch VALUES (1);\n")));
+        LogCapture log;
+        QVERIFY(!m_dao->setParamVersion<Float64>(*id, 13, 40.0));
+        QVERIFY(log.contains(QStringLiteral("injected prune")));
+        QCOMPARE(versionCount(), 10);
+        QCOMPARE(count(QStringLiteral("SELECT MAX(param_object_versions_revision) FROM param_object_versions")), 12);
+        QVERIFY(!inTransaction(m_connection->database()));
+        QCOMPARE(m_dao->paramVersion<Float64>(*id)->content(), std::optional<double>(32.0));
     }
 
     // A newest version that cannot be read is no version; one without its value row is

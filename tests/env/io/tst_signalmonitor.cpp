@@ -149,11 +149,17 @@ private slots:
         QTest::newRow("empty use counts as not in use") << QStringList{"used=1", "mA=25", "wait", "used="} << false << highStopped << QStringLiteral("00-0");
         QTest::newRow("an empty value lets the pre-alarm run on") << QStringList{"used=1", "mA=25", "mA=", "wait"} << true << highOpen << QStringLiteral("11-1");
         QTest::newRow("an empty value keeps the alarm") << QStringList{"used=1", "mA=25", "wait", "mA=", "wait"} << true << highOpen << QStringLiteral("11-1");
-        // The monitor evaluates on a change of the value: a jump from above the interval to below
-        // it ends the high alarm; the low side starts with the next reading.
-        QTest::newRow("a jump across ends high; low waits for the next reading")
-            << QStringList{"used=1", "mA=25", "wait", "mA=1", "wait"} << false
-            << QStringList{"29 ai1 started stopped"} << QStringLiteral("10-0");
+        // A jump from above the interval to a steady value below it ends the high alarm and starts
+        // the low pre-alarm at once; the low alarm follows after the whole delay.
+        QTest::newRow("a jump across starts the low pre-alarm at once")
+            << QStringList{"used=1", "mA=25", "wait", "mA=1", "part"} << false
+            << QStringList{"29 ai1 started stopped"} << QStringLiteral("1010");
+        QTest::newRow("a jump across raises the low alarm after the delay")
+            << QStringList{"used=1", "mA=25", "wait", "mA=1", "wait"} << true
+            << QStringList{"29 ai1 started stopped", "30 ai1 started open"} << QStringLiteral("1011");
+        QTest::newRow("a jump from below to above raises the high alarm")
+            << QStringList{"used=1", "mA=1", "wait", "mA=25", "wait"} << true
+            << QStringList{"30 ai1 started stopped", "29 ai1 started open"} << QStringLiteral("1101");
         QTest::newRow("a second enable keeps the running delay")
             << QStringList{"used=1", "mA=25", "part", "renotify", "part"} << true << highOpen << QStringLiteral("11-1");
         QTest::newRow("high, inside, high restarts the delay")

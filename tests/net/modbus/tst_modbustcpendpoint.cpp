@@ -69,10 +69,11 @@ class TestModbusTcpEndpoint : public QObject
             ->dataPoint<StringProcessData>(ParamClass::Ip4AddressActual);
     }
 
-    void makeManager()
+    void makeManager(int openRetryMs = ModbusTcp::Defaults().openRetryMs)
     {
         ModbusTcp::Defaults defaults;
         defaults.tcpPort = m_commissioningPort;
+        defaults.openRetryMs = openRetryMs;
         m_manager = std::make_unique<ModbusTcpManager>(m_unit->modbus(), m_storage.get(),
             m_unit->eventManager(), defaults, TestRegisterMap::factory());
     }
@@ -288,21 +289,32 @@ private slots:
         QCOMPARE(m_unit->eventCount(tcpWatchdogEvent, true), 0);
     }
 
-    // A port in use: a warning, the endpoint stays closed and the program goes on; the next
-    // change opens it.
+    // A port in use: one warning, the endpoint stays closed and the program goes on; it tries
+    // again by itself and serves once the port is free, with one message.
     void portInUse()
     {
         QTcpServer occupant;
         QVERIFY(occupant.listen(QHostAddress::LocalHost, quint16(m_commissioningPort)));
         LogCapture log;
-        makeManager();
-        QVERIFY(log.contains(QStringLiteral("TCP Server connection failed: ")));
+        makeManager(20);
         QCOMPARE(server()->state(), QModbusDevice::UnconnectedState);
+        // Several attempts within this wait, one warning.
+        QTest::qWait(150);
+        QCOMPARE(server()->state(), QModbusDevice::UnconnectedState);
+        const auto warnings = log.messages(QtWarningMsg);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY(warnings[0].text.startsWith(QStringLiteral("TCP Server connection failed: ")));
 
         occupant.close();
-        setOn(true);
-        QCOMPARE(server()->state(), QModbusDevice::ConnectedState);
+        QTRY_COMPARE_WITH_TIMEOUT(server()->state(), QModbusDevice::ConnectedState, 1000);
         QVERIFY(readMarker(localhost, m_commissioningPort, 1).ok);
+        QTest::qWait(60);
+        const auto infos = log.messages(QtInfoMsg);
+        QCOMPARE(std::count_if(infos.begin(), infos.end(),
+                     [](const LogCapture::Message &message) {
+                         return message.text.startsWith(QStringLiteral("TCP Server listening on port"));
+                     }),
+            1);
     }
 
     // A master switching the endpoint off through its own map: the map goes from within its
