@@ -1,12 +1,16 @@
+#include "LibmodbusClient.h"
 #include "support/NotifySocket.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QtTest>
+
+#include <csignal>
 
 // Runs the controller as a child process in a temporary folder laid out like the unit, with a
 // stand-in for systemd's notify socket, and checks what it tells systemd and does to the files.
@@ -14,6 +18,12 @@ namespace {
 
 const QString nodeParam = QStringLiteral("var/lib/tavo/node-param.sqlite3");
 const QString spool = QStringLiteral("var/lib/tavo/spool/node-param.sqlite3");
+const QString eventLog = QStringLiteral("var/lib/tavo/event-log.sqlite3");
+const QString eternalLog = QStringLiteral("var/lib/tavo/eternal-log.sqlite3");
+constexpr int modbusPort = TAVO_MODBUS_TCP_PORT;
+constexpr int modbusTcpOnCoil = 258;
+constexpr int modbusTcpWatchdogOnCoil = 259;
+constexpr int modbusTcpWatchdogWarning = 99;
 
 bool addMarker(const QString &file, const QString &marker)
 {
@@ -54,12 +64,14 @@ struct Unit
     {
         const QDir root(dir.path());
         if (!root.mkpath(QStringLiteral("var/lib/tavo/spool")) || !root.mkpath(QStringLiteral("usr/share/tavo/default"))
-            || !root.mkpath(QStringLiteral("bin")))
+            || !root.mkpath(QStringLiteral("bin")) || !root.mkpath(QStringLiteral("tmp")))
             return false;
-        // The clock asks timedatectl for its status: a stand-in answers, the real command never runs.
+        // The clock asks timedatectl for its status: a stand-in answers, the real command never
+        // runs. It keeps the environment it was given.
         QFile timedatectl(path(QStringLiteral("bin/timedatectl")));
         if (!timedatectl.open(QIODevice::WriteOnly)
-            || timedatectl.write("#!/bin/sh\necho 'Network time on: no'\n") < 0)
+            || timedatectl.write("#!/bin/sh\nenv > \"$(dirname \"$0\")/../timedatectl.env\"\n"
+                                 "echo 'Network time on: no'\n") < 0)
             return false;
         timedatectl.close();
         timedatectl.setPermissions(timedatectl.permissions() | QFile::ExeOwner);
@@ -71,6 +83,173 @@ struct Unit
         return true;
     }
 };
+
+QProcessEnvironment controllerEnvironment(const Unit &unit, const TestSupport::NotifySocket &socket)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("NOTIFY_SOCKET"), socket.path());
+    environment.insert(QStringLiteral("WATCHDOG_USEC"), QStringLiteral("1000000"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("PATH"), unit.path(QStringLiteral("bin")) + QStringLiteral(":/usr/bin:/bin"));
+    // The temporary copies of a pass go here, where the test can see them.
+    environment.insert(QStringLiteral("TMPDIR"), unit.path(QStringLiteral("tmp")));
+    return environment;
+}
+
+// Starts the program through a shell that sets WATCHDOG_PID to the program's own process id.
+void startController(QProcess &process, const QString &program, const QString &method, const QByteArray &watchdogPid = {})
+{
+    const QString pid = watchdogPid.isEmpty() ? QStringLiteral("$$") : QString::fromLatin1(watchdogPid);
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"),
+                                         QStringLiteral("WATCHDOG_PID=%1 exec \"$0\" \"$1\"").arg(pid), program, method});
+}
+
+// The program with the test user interface, serving until the test ends it; its notifications
+// and its log are its own, so that two of them can run side by side.
+class Controller
+{
+public:
+    Controller(const Unit &unit, const QString &name)
+        : m_socket(unit.path(name + QStringLiteral(".notify")))
+        , m_logPath(unit.path(name + QStringLiteral(".log")))
+    {
+        m_process.setWorkingDirectory(unit.dir.path());
+        m_process.setProcessEnvironment(controllerEnvironment(unit, m_socket));
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.setStandardErrorFile(m_logPath);
+        startController(m_process, QStringLiteral(TAVO_STARTUP_EXE), QStringLiteral("serve"));
+        m_process.waitForStarted();
+    }
+
+    ~Controller()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+    // Receives notifications until this one has come; false when the program ended or the time ran out.
+    bool waitFor(const QString &notification, int timeoutMs = 30000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!notifications.contains(notification) && timer.elapsed() < timeoutMs) {
+            notifications += m_socket.receive(50);
+            if (m_process.state() == QProcess::NotRunning)
+                break;
+        }
+        notifications += m_socket.receive(0);
+        return notifications.contains(notification);
+    }
+
+    bool signal(int number) { return ::kill(pid_t(m_process.processId()), number) == 0; }
+
+    // True when the program ended by itself within the time.
+    bool waitForExit(int timeoutMs = 30000)
+    {
+        const bool ended = m_process.waitForFinished(timeoutMs);
+        notifications += m_socket.receive(100);
+        return ended && m_process.exitStatus() == QProcess::NormalExit;
+    }
+
+    int exitCode() const { return m_process.exitCode(); }
+    QByteArray log() const
+    {
+        QFile file(m_logPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QStringList notifications;
+
+private:
+    TestSupport::NotifySocket m_socket;
+    QString m_logPath;
+    QProcess m_process;
+};
+
+// The unit's Modbus TCP endpoint before commissioning: unit id 1 on the configured port.
+TestSupport::LibmodbusClient::Reply writeCoil(int address, bool value)
+{
+    TestSupport::LibmodbusClient client(QStringLiteral("127.0.0.1"), modbusPort, 1);
+    if (!client.connect())
+        return {};
+    return client.writeCoil(address, value);
+}
+
+TestSupport::LibmodbusClient::Reply readCoil(int address)
+{
+    TestSupport::LibmodbusClient client(QStringLiteral("127.0.0.1"), modbusPort, 1);
+    if (!client.connect())
+        return {};
+    return client.readCoils(address, 1);
+}
+
+// The log lines about the watchdog, the endpoint and events, for a failure message.
+QByteArray relevant(const QByteArray &log)
+{
+    QByteArrayList lines;
+    for (const QByteArray &line : log.split('\n'))
+        if (line.contains("atchdog") || line.contains("TCP") || line.contains("vent"))
+            lines += line;
+    return lines.join('\n').right(4000);
+}
+
+// The endpoint opens its port after "READY=1", from the Modbus thread. False also when the
+// controller found the port held by another program: the answers would not be its own.
+bool servesItsPort(const Controller &controller)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!readCoil(modbusTcpOnCoil).ok) {
+        if (timer.elapsed() > 10000)
+            return false;
+        QTest::qWait(100);
+    }
+    return !controller.log().contains("TCP Server connection failed");
+}
+
+// Runs statements on one of the unit's databases while no controller has it open.
+bool execute(const QString &file, const QStringList &statements)
+{
+    const QString name = QUuid::createUuid().toString();
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        ok = db.open();
+        for (const QString &statement : statements)
+            ok = ok && QSqlQuery(db).exec(statement);
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+// The events of the event log as "class start stop" rows in local time with milliseconds; an
+// open event's stop is empty.
+QStringList events(const QString &eventLog)
+{
+    const QString name = QUuid::createUuid().toString();
+    QStringList rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(eventLog);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlQuery query(db);
+        if (db.open() && query.exec(QStringLiteral(
+                "SELECT event_classes_id, strftime('%Y-%m-%dT%H:%M:%f', event_objects_start, 'localtime'), "
+                "COALESCE(strftime('%Y-%m-%dT%H:%M:%f', event_objects_stop, 'localtime'), '') "
+                "FROM event_objects ORDER BY event_objects_id"))) {
+            while (query.next())
+                rows += QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()}
+                            .join(QLatin1Char(' '));
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
+}
+
+
 
 struct Run
 {
@@ -88,16 +267,9 @@ Run runController(const Unit &unit, const QString &program, const QString &metho
         return run;
     QProcess process;
     process.setWorkingDirectory(unit.dir.path());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("NOTIFY_SOCKET"), socket.path());
-    environment.insert(QStringLiteral("WATCHDOG_USEC"), QStringLiteral("1000000"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("PATH"), unit.path(QStringLiteral("bin")) + QStringLiteral(":/usr/bin:/bin"));
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(controllerEnvironment(unit, socket));
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const QString pid = watchdogPid.isEmpty() ? QStringLiteral("$$") : QString::fromLatin1(watchdogPid);
-    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"),
-                                         QStringLiteral("WATCHDOG_PID=%1 exec \"$0\" \"$1\"").arg(pid), program, method});
+    startController(process, program, method, watchdogPid);
     if (!process.waitForStarted())
         return run;
 
@@ -129,6 +301,47 @@ QStringList states(const QStringList &notifications)
         result += line;
     }
     return result;
+}
+
+QStringList entries(const QString &folder, const QString &pattern = QStringLiteral("*"))
+{
+    return QDir(folder).entryList({pattern}, QDir::AllEntries | QDir::NoDotAndDotDot);
+}
+
+// A first start builds the tree; then the endpoint and its watchdog are switched on, with a
+// timeout of one second, so that the next start raises the watchdog's warning soon and keeps it
+// running (no master sends anything).
+bool prepareWatchdogWarning(const Unit &unit)
+{
+    Controller first(unit, QStringLiteral("prepare"));
+    if (!first.waitFor(QStringLiteral("READY=1")) || !first.signal(SIGTERM) || !first.waitForExit())
+        return false;
+    const QString newVersion = QStringLiteral(
+        "INSERT INTO param_object_versions (param_objects_id, param_object_versions_revision, "
+        "param_object_versions_timestamp) SELECT param_objects_id, 1000, julianday('now') FROM param_objects "
+        "WHERE param_classes_id = %1 AND node_objects_id = (SELECT node_objects_id FROM param_objects "
+        "WHERE param_classes_id = 237)");
+    const QString value = QStringLiteral(
+        "INSERT INTO param_%1_object_versions SELECT param_object_versions_id, %2 FROM param_object_versions "
+        "INNER JOIN param_objects USING (param_objects_id) WHERE param_object_versions_revision = 1000 "
+        "AND param_classes_id = %3");
+    const int modbusTcpOn = 237;
+    const int watchdogTimeout = 346;
+    const int watchdogOn = 406;
+    return execute(unit.path(nodeParam),
+        {newVersion.arg(modbusTcpOn), value.arg(QStringLiteral("bool")).arg(1).arg(modbusTcpOn),
+            newVersion.arg(watchdogOn), value.arg(QStringLiteral("bool")).arg(1).arg(watchdogOn),
+            newVersion.arg(watchdogTimeout), value.arg(QStringLiteral("int64")).arg(1).arg(watchdogTimeout)});
+}
+
+// The running watchdog warning's row, or an empty text.
+QString runningWatchdogWarning(const Unit &unit)
+{
+    for (const QString &row : events(unit.path(eventLog))) {
+        if (row.startsWith(QString::number(modbusTcpWatchdogWarning) + QLatin1Char(' ')) && row.endsWith(QLatin1Char(' ')))
+            return row;
+    }
+    return {};
 }
 
 } // namespace
@@ -203,6 +416,158 @@ private slots:
         const Run run = runController(unit, QStringLiteral(TAVO_STARTUP_EXE), QStringLiteral("quit"), "1");
         QVERIFY(run.exited);
         QCOMPARE(run.notifications, (QStringList{QStringLiteral("READY=1"), QStringLiteral("STOPPING=1")}));
+    }
+
+    void terminationSignal_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+
+    // A termination signal ends the controller as a quit does: the running event gets the time of
+    // the signal as its stop, systemd hears "STOPPING=1", the temporary copy of a working database
+    // goes, and the code is 0.
+    void terminationSignal()
+    {
+        QFETCH(int, signalNumber);
+        Unit unit;
+        QVERIFY(unit.layOut());
+        QVERIFY(prepareWatchdogWarning(unit));
+        // A folder in place of the permanent log, with its new name taken: this pass runs on a
+        // temporary copy.
+        QVERIFY(QFile::remove(unit.path(eternalLog)) && QDir().mkpath(unit.path(eternalLog)));
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int second = -2; second < 60; ++second)
+            QVERIFY(QDir().mkpath(unit.path(eternalLog) + now.addSecs(second).toString(QStringLiteral("'.damaged-'yyyyMMdd-HHmmss"))));
+
+        Controller controller(unit, QStringLiteral("controller"));
+        QVERIFY(controller.waitFor(QStringLiteral("READY=1")));
+        QTRY_VERIFY2_WITH_TIMEOUT(!runningWatchdogWarning(unit).isEmpty(), relevant(controller.log()).constData(), 15000);
+        // Temporary folders are named after the program.
+        const QString fallbackFolders = QFileInfo(QStringLiteral(TAVO_STARTUP_EXE)).fileName() + QStringLiteral("-*");
+        QCOMPARE(entries(unit.path(QStringLiteral("tmp")), fallbackFolders).size(), 1);
+        const QDateTime signalled = QDateTime::currentDateTime();
+        QVERIFY(controller.signal(signalNumber));
+        QVERIFY(controller.waitForExit());
+        QCOMPARE(controller.exitCode(), 0);
+        QCOMPARE(controller.notifications.last(), QStringLiteral("STOPPING=1"));
+        QVERIFY(controller.log().contains(QStringLiteral("Signal %1 received: the controller stops").arg(signalNumber).toUtf8()));
+
+        const QStringList warnings = events(unit.path(eventLog)).filter(QRegularExpression(QStringLiteral("^99 ")));
+        QCOMPARE(warnings.size(), 1);
+        const QDateTime stop = QDateTime::fromString(warnings[0].section(QLatin1Char(' '), 2), Qt::ISODateWithMs);
+        QVERIFY2(qAbs(stop.msecsTo(signalled)) < 1000, qPrintable(warnings[0]));
+        QVERIFY(entries(unit.path(QStringLiteral("tmp")), fallbackFolders).isEmpty());
+
+        // The clock's command ran without the notify and watchdog settings of the controller.
+        QFile environment(unit.path(QStringLiteral("timedatectl.env")));
+        QVERIFY(environment.open(QIODevice::ReadOnly));
+        const QByteArray variables = environment.readAll();
+        QVERIFY(variables.contains("PATH="));
+        for (const char *name : {"NOTIFY_SOCKET=", "WATCHDOG_USEC=", "WATCHDOG_PID="})
+            QVERIFY2(!variables.contains(name), name);
+    }
+
+    // A second signal ends the process at once, without the orderly end.
+    void secondSignalEndsAtOnce()
+    {
+        Unit unit;
+        QVERIFY(unit.layOut());
+        Controller controller(unit, QStringLiteral("controller"));
+        QVERIFY(controller.waitFor(QStringLiteral("READY=1")));
+        // Two different signals, since a signal still pending is not sent twice.
+        QVERIFY(controller.signal(SIGTERM));
+        QVERIFY(controller.signal(SIGINT));
+        QVERIFY(!controller.waitForExit());
+        QVERIFY(!controller.notifications.contains(QStringLiteral("STOPPING=1")));
+    }
+
+    // A second controller on the same folder ends before it touches a database: the first keeps
+    // its running event and its port.
+    void secondControllerOnTheSameFolder()
+    {
+        Unit unit;
+        QVERIFY(unit.layOut());
+        QVERIFY(prepareWatchdogWarning(unit));
+        Controller first(unit, QStringLiteral("first"));
+        QVERIFY(first.waitFor(QStringLiteral("READY=1")));
+        QTRY_VERIFY_WITH_TIMEOUT(!runningWatchdogWarning(unit).isEmpty(), 15000);
+        const QString running = runningWatchdogWarning(unit);
+
+        Controller second(unit, QStringLiteral("second"));
+        QVERIFY(second.waitForExit());
+        QVERIFY(second.exitCode() != 0);
+        QVERIFY(second.log().contains(
+            "another controller is running on " + QFile::encodeName(QDir(unit.path(QStringLiteral("var/lib/tavo"))).absolutePath())));
+        QVERIFY(!second.notifications.contains(QStringLiteral("READY=1")));
+        QVERIFY(!second.log().contains("Open SQLite database"));
+
+        QCOMPARE(runningWatchdogWarning(unit), running);
+        QVERIFY2(servesItsPort(first), relevant(first.log()).constData());
+        QVERIFY(first.signal(SIGTERM));
+        QVERIFY(first.waitForExit());
+        QCOMPARE(first.exitCode(), 0);
+    }
+
+    // A working node-parameter database cut short is kept under a dated name and the unit comes
+    // up as a new one whose writes persist. A controller killed outright leaves its lock file,
+    // which does not block the next start.
+    void damagedNodeParametersAreSetAside()
+    {
+        Unit unit;
+        QVERIFY(unit.layOut());
+        QVERIFY(QFile::copy(unit.path(QStringLiteral("usr/share/tavo/default/node-param.sqlite3")), unit.path(nodeParam)));
+        QVERIFY(QFile::setPermissions(unit.path(nodeParam), QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(QFile::resize(unit.path(nodeParam), 2000));
+        QFile damaged(unit.path(nodeParam));
+        QVERIFY(damaged.open(QIODevice::ReadOnly));
+        const QByteArray before = damaged.readAll();
+        damaged.close();
+        const QString folder = unit.path(QStringLiteral("var/lib/tavo"));
+
+        Controller first(unit, QStringLiteral("first"));
+        QVERIFY(first.waitFor(QStringLiteral("READY=1")));
+        const QStringList aside = entries(folder, QStringLiteral("node-param.sqlite3.damaged-*"));
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(QRegularExpression(QStringLiteral("^node-param\\.sqlite3\\.damaged-\\d{8}-\\d{6}$")).match(aside[0]).hasMatch());
+        QFile kept(QDir(folder).filePath(aside[0]));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), before);
+        QVERIFY(first.log().contains("has been set aside as"));
+        QVERIFY2(servesItsPort(first), relevant(first.log()).constData());
+        QVERIFY(writeCoil(modbusTcpWatchdogOnCoil, true).ok);
+        QVERIFY(first.signal(SIGKILL));
+        QVERIFY(!first.waitForExit());
+        QVERIFY(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("tavo.lock"))));
+
+        Controller second(unit, QStringLiteral("second"));
+        QVERIFY(second.waitFor(QStringLiteral("READY=1")));
+        QVERIFY2(servesItsPort(second), relevant(second.log()).constData());
+        const auto coil = readCoil(modbusTcpWatchdogOnCoil);
+        QVERIFY(coil.ok);
+        QCOMPARE(coil.values, QVector<quint16>{1});
+        QCOMPARE(entries(folder, QStringLiteral("node-param.sqlite3.damaged-*")), aside);
+        QVERIFY(second.signal(SIGTERM));
+        QVERIFY(second.waitForExit());
+    }
+
+    // A port held by another program when the controller starts is served once it is free,
+    // without a restart.
+    void modbusPortFreedLater()
+    {
+        QTcpServer occupant;
+        QVERIFY(occupant.listen(QHostAddress::LocalHost, quint16(modbusPort)));
+        Unit unit;
+        QVERIFY(unit.layOut());
+        Controller controller(unit, QStringLiteral("controller"));
+        QVERIFY(controller.waitFor(QStringLiteral("READY=1")));
+        occupant.close();
+        QTRY_VERIFY_WITH_TIMEOUT(readCoil(modbusTcpOnCoil).ok, 10000);
+        QCOMPARE(controller.log().count("TCP Server connection failed"), 1);
+        QCOMPARE(controller.log().count("TCP Server listening on port"), 1);
+        QVERIFY(controller.signal(SIGTERM));
+        QVERIFY(controller.waitForExit());
     }
 
     void withoutUserInterfaceEndsWithOne()
