@@ -563,7 +563,8 @@ private slots:
         Controller controller(unit, QStringLiteral("controller"));
         QVERIFY(controller.waitFor(QStringLiteral("READY=1")));
         occupant.close();
-        QTRY_VERIFY_WITH_TIMEOUT(readCoil(modbusTcpOnCoil).ok, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller.log().contains("TCP Server listening on port"), 10000);
+        QVERIFY(readCoil(modbusTcpOnCoil).ok);
         QCOMPARE(controller.log().count("TCP Server connection failed"), 1);
         QCOMPARE(controller.log().count("TCP Server listening on port"), 1);
         QVERIFY(controller.signal(SIGTERM));

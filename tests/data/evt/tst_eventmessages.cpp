@@ -298,10 +298,12 @@ void TestEventMessages::ordering()
     // Open first, then the latest stop, then for equal stops the later start.
     QCOMPARE(ids, QList<int>({2, 4, 3, 1}));
 
+    // Equal times: the later entry is the newer one, as in the event log's trim.
     const BasicEvent sameA(5, &eventClass, at(9), at(10));
     const BasicEvent sameB(6, &eventClass, at(9), at(10));
-    QVERIFY(!(sameA < sameB) && !(sameB < sameA));
-    QVERIFY(sameA <= sameB && sameA >= sameB);
+    QVERIFY(sameA < sameB && !(sameB < sameA));
+    QVERIFY(sameA <= sameB && !(sameA >= sameB));
+    QVERIFY(sameA <= sameA && sameA >= sameA);
     QVERIFY(*events[3] < *events[0] && *events[0] > *events[3]);
 }
 
