@@ -1,0 +1,390 @@
+#include "net/genipro/GeniProModbusClient.h"
+#include "net/genipro/GeniProReply.h"
+#include "net/modbus/ModbusGatewayPort.h"
+#include "support/LogCapture.h"
+#include "support/ManualClock.h"
+#include "support/SimulatedCimModule.h"
+#include "support/TestModbusGateway.h"
+#include "TpModeExchange.h"
+
+#include <QModbusReply>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace std::chrono_literals;
+using Net::GeniPro::GeniProModbusClient;
+using Net::GeniPro::GeniProReply;
+using TestSupport::LogCapture;
+using TestSupport::ManualClock;
+using TestSupport::SimulatedCimModule;
+using TestSupport::TestModbusGateway;
+using TpModeExchange::stepsOf;
+
+namespace {
+
+constexpr quint8 moduleAddress = SimulatedCimModule::defaultServerAddress;
+// Four exchanges with a poll each, with room for a loaded machine.
+constexpr int requestTimeoutMs = 8000;
+
+bool isSequencePoll(const QByteArray &pdu)
+{
+    return SimulatedCimModule::describe(pdu) == QLatin1String("04 1069x2");
+}
+
+int countOf(const LogCapture &log, const QString &text)
+{
+    int count = 0;
+    for (const LogCapture::Message &message : log.messages(QtWarningMsg))
+        count += message.text == text ? 1 : 0;
+    return count;
+}
+
+// The first register value of each logged read response.
+QVector<quint16> firstValues(const QList<SimulatedCimModule::Pdu> &pdus)
+{
+    QVector<quint16> values;
+    for (const SimulatedCimModule::Pdu &pdu : pdus)
+        values << quint16((quint8(pdu.response.at(2)) << 8) | quint8(pdu.response.at(3)));
+    return values;
+}
+
+} // namespace
+
+class TestGeniProModbusClient : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ManualClock> m_clock;
+    std::unique_ptr<SimulatedCimModule> m_module;
+    std::unique_ptr<TestModbusGateway> m_gateway;
+    std::unique_ptr<GeniProModbusClient> m_client;
+    // Runs before the module answers a request.
+    std::function<void(const QByteArray &pdu)> m_beforeAnswer;
+
+    // The reply time passes by this much at each poll of the reply sequence number.
+    void advanceClockOnEachPoll(std::chrono::milliseconds step)
+    {
+        m_beforeAnswer = [this, step](const QByteArray &pdu) {
+            if (isSequencePoll(pdu))
+                m_clock->advance(step);
+        };
+    }
+
+    std::unique_ptr<GeniProReply> sendTpMode()
+    {
+        return std::unique_ptr<GeniProReply>(m_client->sendRequest(TpModeExchange::request()));
+    }
+
+private slots:
+    void init()
+    {
+        m_clock = std::make_unique<ManualClock>();
+        m_module = std::make_unique<SimulatedCimModule>();
+        TpModeExchange::scriptItems(*m_module);
+        m_gateway = std::make_unique<TestModbusGateway>([this](quint8 address, const QByteArray &pdu) {
+            if (m_beforeAnswer)
+                m_beforeAnswer(pdu);
+            return m_module->respond(address, pdu);
+        });
+        QVERIFY(m_gateway->port()->connectDevice());
+        m_client = std::make_unique<GeniProModbusClient>(m_gateway->port(), moduleAddress);
+    }
+
+    void cleanup()
+    {
+        m_client.reset();
+        m_gateway.reset();
+        m_module.reset();
+        m_clock.reset();
+        m_beforeAnswer = {};
+    }
+
+    // The reply is already there at the first poll: read at once.
+    void exchangesOneRequest()
+    {
+        const auto reply = sendTpMode();
+        QSignalSpy finished(reply.get(), &GeniProReply::finished);
+        QVERIFY(finished.wait(requestTimeoutMs));
+        QCOMPARE(reply->error(), GeniProReply::NoError);
+        QCOMPARE(reply->data(), TpModeExchange::replyApdus());
+        QCOMPARE(stepsOf(m_module->pdus()), TpModeExchange::steps(1));
+
+        // The telegram from 1001: length, destination, source, then the APDU bytes.
+        const QVector<quint16> telegram{14, 255, 5, 4, 1, 241, 11, 4, 123, 124, 143, 144, 15, 1, 106};
+        for (int i = 0; i < telegram.size(); ++i)
+            QCOMPARE(m_module->holdingRegister(1001 + i), telegram.at(i));
+        // The poll waits its interval after the submit.
+        const QList<SimulatedCimModule::Pdu> pdus = m_module->pdus();
+        QVERIFY2(pdus.at(3).msecs - pdus.at(2).msecs >= 190, qPrintable(QString::number(pdus.at(3).msecs - pdus.at(2).msecs)));
+
+        // Nothing more goes out once the queue is empty.
+        QTest::qWait(300);
+        QCOMPARE(m_module->pdus().size(), 5);
+        QCOMPARE(finished.count(), 1);
+    }
+
+    void nextSequenceNumber_data()
+    {
+        QTest::addColumn<quint16>("previous");
+        QTest::addColumn<quint16>("next");
+        QTest::newRow("41 -> 42") << quint16(41) << quint16(42);
+        QTest::newRow("255 -> 0") << quint16(255) << quint16(0);
+    }
+
+    // The reply shows 300 ms after the submit; polls see the previous number until then.
+    void nextSequenceNumber()
+    {
+        QFETCH(quint16, previous);
+        QFETCH(quint16, next);
+        m_module->setHoldingRegister(1000, previous);
+        m_module->setInputRegister(1069, previous);
+        m_module->setReplyDelay(300ms);
+        advanceClockOnEachPoll(200ms);
+
+        const auto reply = sendTpMode();
+        QSignalSpy finished(reply.get(), &GeniProReply::finished);
+        QVERIFY(finished.wait(requestTimeoutMs));
+        QCOMPARE(reply->error(), GeniProReply::NoError);
+        QStringList steps = TpModeExchange::steps(next);
+        steps.insert(3, QStringLiteral("04 1069x2"));
+        QCOMPARE(stepsOf(m_module->pdus()), steps);
+        QCOMPARE(firstValues(m_module->pdus(0x04, 1069)), (QVector<quint16>{previous, next, next}));
+        const QList<SimulatedCimModule::Pdu> polls = m_module->pdus(0x04, 1069);
+        QVERIFY2(polls.at(1).msecs - polls.at(0).msecs >= 190,
+            qPrintable(QString::number(polls.at(1).msecs - polls.at(0).msecs)));
+    }
+
+    void failedExchangesAreRepeated_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<GeniProReply::Error>("error");
+        QTest::addColumn<bool>("contentRead");
+
+        QTest::newRow("reply length 1") << 0 << GeniProReply::ReplyInvalid << false;
+        QTest::newRow("reply length 300") << 1 << GeniProReply::ReplyInvalid << false;
+        QTest::newRow("a reply register holding 0x0100") << 2 << GeniProReply::TunnelError << true;
+        QTest::newRow("third byte not 5") << 3 << GeniProReply::TunnelError << true;
+        QTest::newRow("fourth byte not 255") << 4 << GeniProReply::TunnelError << true;
+    }
+
+    // Every exchange starts over at the sequence number with a new one; the fourth failure ends
+    // the request.
+    void failedExchangesAreRepeated()
+    {
+        QFETCH(int, fault);
+        QFETCH(GeniProReply::Error, error);
+        QFETCH(bool, contentRead);
+        switch (fault) {
+        case 0:
+            m_module->setAnnouncedLength(1);
+            break;
+        case 1:
+            m_module->setAnnouncedLength(300);
+            break;
+        case 2:
+            m_module->setReplyRegister(1073, 0x0100);
+            break;
+        case 3:
+            m_module->setReplyAddresses(6, 255);
+            break;
+        default:
+            m_module->setReplyAddresses(5, 254);
+            break;
+        }
+        LogCapture log;
+
+        const auto reply = sendTpMode();
+        QSignalSpy finished(reply.get(), &GeniProReply::finished);
+        QVERIFY(finished.wait(requestTimeoutMs));
+        QCOMPARE(reply->error(), error);
+        QVERIFY(reply->data().isEmpty());
+
+        QStringList expected;
+        for (int exchange = 1; exchange <= 4; ++exchange) {
+            QStringList steps = TpModeExchange::steps(exchange);
+            if (!contentRead)
+                steps.removeLast();
+            expected << steps;
+        }
+        QCOMPARE(stepsOf(m_module->pdus()), expected);
+        const QString failed = QStringLiteral("GENIpro request failed: ")
+            + QString::fromLatin1(QMetaEnum::fromType<GeniProReply::Error>().valueToKey(error));
+        QCOMPARE(countOf(log, failed), 4);
+        for (int left = 2; left >= 0; --left)
+            QCOMPARE(countOf(log, QStringLiteral("retrying GENIpro request, remaining attempts: %1").arg(left)), 1);
+        QTest::qWait(50);
+        QCOMPARE(finished.count(), 1);
+    }
+
+    void failedModbusRequestsAreRetried_data()
+    {
+        QTest::addColumn<int>("functionCode");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("failures");
+        QTest::addColumn<GeniProReply::Error>("error");
+        QTest::addColumn<int>("sends");
+        QTest::addColumn<int>("failedExchanges");
+
+        QTest::newRow("read of 1000 fails three times") << 0x03 << 1 << 3 << GeniProReply::NoError << 4 << 0;
+        QTest::newRow("telegram write fails three times") << 0x10 << 2 << 3 << GeniProReply::NoError << 4 << 0;
+        QTest::newRow("poll fails three times") << 0x04 << 4 << 3 << GeniProReply::NoError << 5 << 0;
+        QTest::newRow("submit fails four times: the exchange fails once")
+            << 0x06 << 3 << 4 << GeniProReply::NoError << 5 << 1;
+        QTest::newRow("read of 1000 always fails") << 0x03 << 1 << 1000 << GeniProReply::ModbusError << 16 << 4;
+    }
+
+    void failedModbusRequestsAreRetried()
+    {
+        QFETCH(int, functionCode);
+        QFETCH(int, step);
+        QFETCH(int, failures);
+        QFETCH(GeniProReply::Error, error);
+        QFETCH(int, sends);
+        QFETCH(int, failedExchanges);
+        m_module->failRequests(quint8(functionCode), failures);
+        LogCapture log;
+
+        const auto reply = sendTpMode();
+        QSignalSpy finished(reply.get(), &GeniProReply::finished);
+        QVERIFY(finished.wait(requestTimeoutMs));
+        QCOMPARE(reply->error(), error);
+        QCOMPARE(m_module->pdus(quint8(functionCode)).size(), sends);
+        QCOMPARE(countOf(log, QStringLiteral("GENIpro request failed: ModbusError")), failedExchanges);
+        QCOMPARE(countOf(log, QStringLiteral("response error: Modbus Exception Response., Modbus exception code: 4")),
+            std::min(failures, 16));
+        for (int left = 2; left >= 0; --left) {
+            QVERIFY(countOf(log,
+                        QStringLiteral("retrying Modbus request: %1, remaining attempts: %2").arg(step).arg(left))
+                >= 1);
+        }
+        if (error == GeniProReply::NoError)
+            QCOMPARE(reply->data(), TpModeExchange::replyApdus());
+    }
+
+    // A pump that never answers: each exchange polls until the reply time has run out, four
+    // exchanges in all; then the next request is served.
+    void unansweredRequestTimesOut()
+    {
+        m_module->setSequenceFrozen(true);
+        advanceClockOnEachPoll(800ms);
+        LogCapture log;
+
+        const auto first = sendTpMode();
+        const auto second = sendTpMode();
+        QSignalSpy secondFinished(second.get(), &GeniProReply::finished);
+        int pdusAtTimeout = -1;
+        connect(first.get(), &GeniProReply::finished, this, [&]() {
+            pdusAtTimeout = m_module->pdus().size();
+            m_module->setSequenceFrozen(false);
+        });
+        QVERIFY(secondFinished.wait(requestTimeoutMs));
+        QVERIFY(first->isFinished());
+        QCOMPARE(first->error(), GeniProReply::ReplyTimeout);
+        QCOMPARE(second->error(), GeniProReply::NoError);
+
+        QStringList unanswered = TpModeExchange::steps(1).mid(0, 4);
+        unanswered << QStringLiteral("04 1069x2");
+        QStringList expected;
+        for (int exchange = 1; exchange <= 4; ++exchange)
+            expected << QStringList(unanswered).replaceInStrings(QStringLiteral("1000=1"), QStringLiteral("1000=%1").arg(exchange));
+        QCOMPARE(pdusAtTimeout, expected.size());
+        expected << TpModeExchange::steps(5);
+        QCOMPARE(stepsOf(m_module->pdus()), expected);
+        QCOMPARE(countOf(log, QStringLiteral("GENIpro request failed: ReplyTimeout")), 4);
+    }
+
+    void servesRequestsInCallOrder()
+    {
+        QStringList order;
+        const auto first = sendTpMode();
+        GeniProReply *secondReply = m_client->sendRequest({4, 1, 241});
+        const std::unique_ptr<GeniProReply> second(secondReply);
+        connect(first.get(), &GeniProReply::finished, this, [&]() { order << QStringLiteral("first"); });
+        connect(second.get(), &GeniProReply::finished, this, [&]() { order << QStringLiteral("second"); });
+        QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, requestTimeoutMs);
+        QCOMPARE(order, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+        QCOMPARE(second->error(), GeniProReply::NoError);
+        QCOMPARE(second->data(), (QVector<quint8>{4, 1, 2}));
+        // The second exchange starts after the first has read its reply.
+        QStringList expected = TpModeExchange::steps(1);
+        expected << QStringLiteral("03 1000x1") << QStringLiteral("10 1001x6") << QStringLiteral("06 1000=2")
+                 << QStringLiteral("04 1069x2") << QStringLiteral("04 1069x7");
+        QCOMPARE(stepsOf(m_module->pdus()), expected);
+    }
+
+    // The owner deletes the reply while its exchange runs: the exchange still ends, nothing is
+    // emitted, and the next request is served.
+    void deletedReplyIsDropped()
+    {
+        GeniProReply *first = m_client->sendRequest(TpModeExchange::request());
+        bool firstFinished = false;
+        connect(first, &GeniProReply::finished, this, [&]() { firstFinished = true; });
+        m_beforeAnswer = [&first](const QByteArray &pdu) {
+            if (quint8(pdu.at(0)) == 0x06) {
+                delete first;
+                first = nullptr;
+            }
+        };
+        const std::unique_ptr<GeniProReply> second(m_client->sendRequest({4, 1, 241}));
+        QSignalSpy secondFinished(second.get(), &GeniProReply::finished);
+        QVERIFY(secondFinished.wait(requestTimeoutMs));
+        QVERIFY(!first);
+        QVERIFY(!firstFinished);
+        QCOMPARE(second->error(), GeniProReply::NoError);
+        QCOMPARE(stepsOf(m_module->pdus()).mid(0, 5), TpModeExchange::steps(1));
+        QCOMPARE(m_module->pdus().size(), 10);
+    }
+
+    // Refused requests count as failed attempts; no Modbus reply is left behind.
+    void portNotConnected()
+    {
+        m_gateway->port()->disconnectDevice();
+        LogCapture log;
+        const auto reply = sendTpMode();
+        QSignalSpy finished(reply.get(), &GeniProReply::finished);
+        QVERIFY(finished.wait(requestTimeoutMs));
+        QCOMPARE(reply->error(), GeniProReply::ModbusError);
+        QCOMPARE(countOf(log, QStringLiteral("request error: Device not connected.")), 16);
+        QCOMPARE(countOf(log, QStringLiteral("retrying Modbus request: 1, remaining attempts: 0")), 4);
+        QCOMPARE(countOf(log, QStringLiteral("GENIpro request failed: ModbusError")), 4);
+        QVERIFY(m_module->pdus().isEmpty());
+        QVERIFY(m_gateway->port()->findChildren<QModbusReply *>().isEmpty());
+    }
+
+    void telegramMustFitTheRequestArea_data()
+    {
+        QTest::addColumn<int>("ids");
+        QTest::addColumn<bool>("accepted");
+        // Sequence number, length and two addresses leave 65 registers for the APDUs.
+        QTest::newRow("65 APDU bytes") << 63 << true;
+        QTest::newRow("66 APDU bytes") << 64 << false;
+    }
+
+    void telegramMustFitTheRequestArea()
+    {
+        QFETCH(int, ids);
+        QFETCH(bool, accepted);
+        QVector<quint8> apdus{4, quint8(ids & 0x3F)};
+        for (int id = 0; id < ids; ++id)
+            apdus << quint8(id);
+        LogCapture log;
+
+        const std::unique_ptr<GeniProReply> reply(m_client->sendRequest(apdus));
+        QVERIFY(!reply->isFinished());
+        QSignalSpy finished(reply.get(), &GeniProReply::finished);
+        QVERIFY(finished.wait(requestTimeoutMs));
+        QCOMPARE(reply->error(), accepted ? GeniProReply::NoError : GeniProReply::ModbusError);
+        QCOMPARE(log.contains(QStringLiteral("GENIpro request too long")), !accepted);
+        QCOMPARE(m_module->pdus().isEmpty(), !accepted);
+        if (accepted) {
+            QCOMPARE(m_module->pdus(0x10).first().toString(), QStringLiteral("10 1001x68"));
+            QCOMPARE(reply->data().size(), 65);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGeniProModbusClient)
+#include "tst_genipromodbusclient.moc"
