@@ -57,6 +57,14 @@ bool LogCapture::contains(const QString &fragment) const
     return false;
 }
 
+int LogCapture::count(const QString &fragment) const
+{
+    int count = 0;
+    for (const Message &m : messages())
+        count += m.text.contains(fragment) ? 1 : 0;
+    return count;
+}
+
 void LogCapture::clear()
 {
     QMutexLocker lock(&s_mutex);

@@ -26,6 +26,8 @@ public:
     QList<Message> messages() const;
     QList<Message> messages(QtMsgType type, const QString &category = {}) const;
     bool contains(const QString &fragment) const;
+    // The messages that contain the fragment.
+    int count(const QString &fragment) const;
     void clear();
 
 private:

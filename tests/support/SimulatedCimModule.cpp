@@ -71,17 +71,13 @@ quint16 SimulatedCimModule::Pdu::start() const
     return wordAt(request, 1);
 }
 
-quint16 SimulatedCimModule::Pdu::count() const
-{
-    return wordAt(request, 3);
-}
-
 QString SimulatedCimModule::describe(const QByteArray &requestPdu)
 {
     if (requestPdu.isEmpty())
         return {};
     const quint8 code = quint8(requestPdu.at(0));
-    const QString prefix = QStringLiteral("%1 %2").arg(code, 2, 16, QLatin1Char('0')).arg(wordAt(requestPdu, 1));
+    const QString prefix
+        = QStringLiteral("%1 %2").arg(code, 2, 16, QLatin1Char('0')).arg(wordAt(requestPdu, 1));
     switch (code) {
     case readHolding:
     case readInput:
@@ -280,7 +276,8 @@ void SimulatedCimModule::showReplyWhenDue()
     const QVector<quint16> &telegram = m_pending->telegram;
     for (int i = 0; i < telegram.size() && lengthOffset + i < areaSize; ++i)
         m_input[lengthOffset + i] = telegram.at(i);
-    for (auto it = m_replyRegisterOverrides.constBegin(); it != m_replyRegisterOverrides.constEnd(); ++it)
+    for (auto it = m_replyRegisterOverrides.constBegin(); it != m_replyRegisterOverrides.constEnd();
+         ++it)
         setInputRegister(it.key(), it.value());
     m_input[0] = m_pending->sequence;
     m_pending.reset();

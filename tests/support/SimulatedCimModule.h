@@ -40,10 +40,8 @@ public:
         QByteArray response;
 
         quint8 functionCode() const { return quint8(request.at(0)); }
-        // For register reads and writes: the start address and the count.
+        // For register reads and writes: the start address.
         quint16 start() const;
-        quint16 count() const;
-        bool is(quint8 code, quint16 start) const { return functionCode() == code && this->start() == start; }
         // The request in short: "03 1000x1" (reads), "10 1001x15" (a multiple write), "06 1000=42".
         QString toString() const { return describe(request); }
     };
@@ -61,15 +59,16 @@ public:
     // Becomes the device behind the fake I/O controller's forwarding channel.
     void plugInto(FakeIoController &fake, quint8 channel = 0);
 
-    quint16 holdingRegister(int address) const { return m_holding.value(address - requestAreaStart); }
+    quint16 holdingRegister(int address) const
+    {
+        return m_holding.value(address - requestAreaStart);
+    }
     void setHoldingRegister(int address, quint16 value);
-    quint16 inputRegister(int address) const { return m_input.value(address - replyAreaStart); }
     void setInputRegister(int address, quint16 value);
 
     QList<Pdu> pdus() const { return m_pdus; }
     // The logged PDUs of a function code, optionally with a start address.
     QList<Pdu> pdus(quint8 functionCode, std::optional<quint16> start = std::nullopt) const;
-    void clearPdus() { m_pdus.clear(); }
     // The APDU bytes of every telegram submitted so far.
     QList<QByteArray> requests() const { return m_requests; }
 
@@ -84,18 +83,26 @@ public:
     // 1070 announces this instead of the reply's own length.
     void setAnnouncedLength(std::optional<quint16> length) { m_announcedLength = length; }
     // A reply register that holds this value instead of its telegram byte.
-    void setReplyRegister(int address, quint16 value) { m_replyRegisterOverrides.insert(address, value); }
+    void setReplyRegister(int address, quint16 value)
+    {
+        m_replyRegisterOverrides.insert(address, value);
+    }
     // The reply's destination and source (right: the request's source and destination).
     void setReplyAddresses(quint8 destination, quint8 source);
     // Every APDU of the class is answered with this acknowledge code and no data.
-    void setAcknowledgeCode(quint8 apduClass, quint8 code) { m_acknowledgeCodes.insert(apduClass, code); }
+    void setAcknowledgeCode(quint8 apduClass, quint8 code)
+    {
+        m_acknowledgeCodes.insert(apduClass, code);
+    }
     // The reply leaves out the APDU answering the request's last one.
     void setLastApduMissing(bool missing) { m_lastApduMissing = missing; }
 
 private:
     QByteArray handle(const QByteArray &pdu);
-    QByteArray readRegisters(quint8 code, const QVector<quint16> &area, int areaStart, quint16 start, quint16 count);
-    QByteArray writeRegisters(quint8 code, quint16 start, const QVector<quint16> &values, const QByteArray &echo);
+    QByteArray readRegisters(
+        quint8 code, const QVector<quint16> &area, int areaStart, quint16 start, quint16 count);
+    QByteArray writeRegisters(
+        quint8 code, quint16 start, const QVector<quint16> &values, const QByteArray &echo);
     void submitRequest();
     QByteArray replyApdus(const QByteArray &requestApdus) const;
     QByteArray itemValue(quint8 apduClass, quint8 id) const;

@@ -7,7 +7,6 @@ namespace Net::GeniPro {
 
 namespace {
 
-constexpr int headerSize = 2;
 constexpr quint8 classUInt8 = 4;
 constexpr quint8 classUInt16 = 11;
 constexpr quint8 classUInt32 = 14;

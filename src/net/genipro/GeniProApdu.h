@@ -12,6 +12,9 @@ namespace Net::GeniPro {
 class GeniProApdu
 {
 public:
+    // The class byte and the byte of acknowledge code and data length.
+    static constexpr int headerSize = 2;
+
     // The header points into a list that holds the two header bytes and dataLength data bytes.
     GeniProApdu(quint8 apduClass, quint8 acknowledgeCode, const quint8 *header, quint8 dataLength);
 

@@ -8,7 +8,6 @@ namespace Net::GeniPro {
 
 namespace {
 
-constexpr int headerSize = 2;
 constexpr quint8 topBit = 0x80;
 constexpr quint8 classMask = 0x1F;
 constexpr quint8 lengthMask = 0x3F;
@@ -24,13 +23,13 @@ GeniProApduReader::GeniProApduReader(const QVector<quint8> &data)
 void GeniProApduReader::nextApdu(quint8 expectedClass)
 {
     if (m_apdu) {
-        m_position += m_apdu->dataLength() + headerSize;
+        m_position += m_apdu->dataLength() + GeniProApdu::headerSize;
         m_apdu.reset();
     }
     takeLeadingByte();
 
     const int bytesLeft = std::max(m_data.size() - m_position, 0);
-    if (bytesLeft < headerSize)
+    if (bytesLeft < GeniProApdu::headerSize)
         throw GeniProApduReaderError(GeniProApduReaderError::NoApdu);
     const quint8 *header = m_data.constData() + m_position;
     if (header[0] & topBit)
@@ -38,7 +37,7 @@ void GeniProApduReader::nextApdu(quint8 expectedClass)
     if ((header[0] & classMask) != expectedClass)
         throw GeniProApduReaderError(GeniProApduReaderError::UnexpectedClass);
     const quint8 dataLength = header[1] & lengthMask;
-    if (dataLength + headerSize > bytesLeft)
+    if (dataLength + GeniProApdu::headerSize > bytesLeft)
         throw GeniProApduReaderError(GeniProApduReaderError::ApduTruncated);
     m_apdu.emplace(expectedClass, quint8(header[1] >> acknowledgeShift), header, dataLength);
 }

@@ -65,7 +65,8 @@ GeniProModbusClient::GeniProModbusClient(
 {
     m_retryTimer.setSingleShot(true);
     m_retryTimer.setInterval(modbusRetryDelayMs);
-    connect(&m_retryTimer, &QTimer::timeout, this, &GeniProModbusClient::onModbusRequestRetryTimeout);
+    connect(
+        &m_retryTimer, &QTimer::timeout, this, &GeniProModbusClient::onModbusRequestRetryTimeout);
     m_pollTimer.setSingleShot(true);
     m_pollTimer.setInterval(pollIntervalMs);
     connect(&m_pollTimer, &QTimer::timeout, this, &GeniProModbusClient::onGeniProReplyTimeout);
@@ -74,8 +75,6 @@ GeniProModbusClient::GeniProModbusClient(
     chart.connectToState(QStringLiteral("idle"), this, &GeniProModbusClient::onIdleChanged);
     chart.connectToState(QStringLiteral("processingGeniProRequest"), this,
         &GeniProModbusClient::onProcessingGeniProRequestChanged);
-    chart.connectToState(QStringLiteral("sendingGeniProRequest"), this,
-        &GeniProModbusClient::onSendingGeniProRequestChanged);
     chart.connectToState(QStringLiteral("receivingGeniProReply"), this,
         &GeniProModbusClient::onReceivingGeniProReplyChanged);
     chart.connectToState(QStringLiteral("readGeniProRequestSeqNum"), this,
@@ -137,10 +136,6 @@ void GeniProModbusClient::onProcessingGeniProRequestChanged(bool active)
     qCDebug(logCategoryNetGeniproGeniProModbusClient).nospace()
         << "Task queue size: " << m_tasks.size() << ", popping task ...";
     m_tasks.pop_front();
-}
-
-void GeniProModbusClient::onSendingGeniProRequestChanged(bool)
-{
 }
 
 void GeniProModbusClient::onReceivingGeniProReplyChanged(bool active)
@@ -220,7 +215,8 @@ void GeniProModbusClient::sendStepRequest()
     QModbusReply *reply = stepRequest();
     if (!reply) {
         qCWarning(logCategoryNetGeniproGeniProModbusClient).noquote()
-            << "request error:" << (m_port ? m_port->errorString() : QStringLiteral("no gateway port"));
+            << "request error:"
+            << (m_port ? m_port->errorString() : QStringLiteral("no gateway port"));
         retryModbusRequest();
         return;
     }
@@ -236,7 +232,8 @@ QModbusReply *GeniProModbusClient::stepRequest()
     switch (m_step) {
     case ReadRequestSeqNum:
         return m_port->sendReadRequest(
-            QModbusDataUnit(QModbusDataUnit::HoldingRegisters, requestAreaStart, 1), m_serverAddress);
+            QModbusDataUnit(QModbusDataUnit::HoldingRegisters, requestAreaStart, 1),
+            m_serverAddress);
     case WriteRequestContent: {
         const GeniProRequest &request = m_tasks.front().request;
         QVector<quint16> values{
@@ -311,7 +308,8 @@ void GeniProModbusClient::checkReplySequence(const QVector<quint16> &values)
 {
     m_replySeqNum = quint8(valueAt(values, 0));
     const quint16 length = valueAt(values, 1);
-    m_replyLength = length >= 2 && length <= 255 ? std::optional<quint8>(quint8(length)) : std::nullopt;
+    m_replyLength
+        = length >= 2 && length <= 255 ? std::optional<quint8>(quint8(length)) : std::nullopt;
 
     auto &stopwatch = m_tasks.front().replyStopwatch;
     stopwatch.update();
@@ -336,8 +334,8 @@ void GeniProModbusClient::checkReplySequence(const QVector<quint16> &values)
 
 void GeniProModbusClient::checkReplyContent(const QVector<quint16> &values)
 {
-    const bool bytesOnly =
-        std::all_of(values.begin(), values.end(), [](quint16 value) { return value <= 0xFF; });
+    const bool bytesOnly
+        = std::all_of(values.begin(), values.end(), [](quint16 value) { return value <= 0xFF; });
     if (!bytesOnly) {
         failGeniProRequest(GeniProReply::TunnelError);
         return;

@@ -50,7 +50,6 @@ public:
 public slots:
     void onIdleChanged(bool active);
     void onProcessingGeniProRequestChanged(bool active);
-    void onSendingGeniProRequestChanged(bool active);
     void onReceivingGeniProReplyChanged(bool active);
     void onReadGeniProRequestSeqNumChanged(bool active);
     void onWriteGeniProRequestContentChanged(bool active);

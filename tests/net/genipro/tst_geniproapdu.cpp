@@ -75,8 +75,8 @@ private slots:
         QTest::newRow("class 4, item 241") << QList<QByteArray>{QByteArray::fromHex("04f1")} << 0
                                            << QByteArray("0401f1");
         QTest::newRow("then class 11 with four ids")
-            << QList<QByteArray>{QByteArray::fromHex("04f1"), QByteArray::fromHex("0b7b7c8f90")} << 0
-            << QByteArray("0401f10b047b7c8f90");
+            << QList<QByteArray>{QByteArray::fromHex("04f1"), QByteArray::fromHex("0b7b7c8f90")}
+            << 0 << QByteArray("0401f10b047b7c8f90");
         QTest::newRow("class 7 without data") << QList<QByteArray>{QByteArray::fromHex("07")} << 0
                                               << QByteArray("0700");
         QTest::newRow("64 data bytes: the length field reads 0")

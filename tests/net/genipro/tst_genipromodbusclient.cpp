@@ -1,3 +1,6 @@
+#include "net/genipro/AcknowledgeCodeError.h"
+#include "net/genipro/GeniProApduReader.h"
+#include "net/genipro/GeniProApduReaderError.h"
 #include "net/genipro/GeniProModbusClient.h"
 #include "net/genipro/GeniProReply.h"
 #include "net/modbus/ModbusGatewayPort.h"
@@ -15,6 +18,9 @@
 #include <memory>
 
 using namespace std::chrono_literals;
+using Net::GeniPro::AcknowledgeCodeError;
+using Net::GeniPro::GeniProApduReader;
+using Net::GeniPro::GeniProApduReaderError;
 using Net::GeniPro::GeniProModbusClient;
 using Net::GeniPro::GeniProReply;
 using TestSupport::LogCapture;
@@ -34,20 +40,34 @@ bool isSequencePoll(const QByteArray &pdu)
     return SimulatedCimModule::describe(pdu) == QLatin1String("04 1069x2");
 }
 
-int countOf(const LogCapture &log, const QString &text)
-{
-    int count = 0;
-    for (const LogCapture::Message &message : log.messages(QtWarningMsg))
-        count += message.text == text ? 1 : 0;
-    return count;
-}
-
 // The first register value of each logged read response.
 QVector<quint16> firstValues(const QList<SimulatedCimModule::Pdu> &pdus)
 {
     QVector<quint16> values;
     for (const SimulatedCimModule::Pdu &pdu : pdus)
         values << quint16((quint8(pdu.response.at(2)) << 8) | quint8(pdu.response.at(3)));
+    return values;
+}
+
+// Reads a TpMode reply the way the pump driver does; the values read before an exception, then
+// the exception ("E<code>" or "A<code>").
+QStringList readTpMode(const QVector<quint8> &apdus)
+{
+    QStringList values;
+    GeniProApduReader reader(apdus);
+    try {
+        reader.nextApdu(4);
+        values << QString::number(reader.readUInt8());
+        reader.nextApdu(11);
+        for (int i = 0; i < 4; ++i)
+            values << QString::number(reader.readUInt16());
+        reader.nextApdu(15);
+        values << QString::number(reader.readUInt32());
+    } catch (const GeniProApduReaderError &error) {
+        values << QStringLiteral("E%1").arg(error.errorCode());
+    } catch (const AcknowledgeCodeError &error) {
+        values << QStringLiteral("A%1").arg(error.acknowledgeCode());
+    }
     return values;
 }
 
@@ -84,11 +104,12 @@ private slots:
         m_clock = std::make_unique<ManualClock>();
         m_module = std::make_unique<SimulatedCimModule>();
         TpModeExchange::scriptItems(*m_module);
-        m_gateway = std::make_unique<TestModbusGateway>([this](quint8 address, const QByteArray &pdu) {
-            if (m_beforeAnswer)
-                m_beforeAnswer(pdu);
-            return m_module->respond(address, pdu);
-        });
+        m_gateway = std::make_unique<TestModbusGateway>(
+            [this](quint8 address, const QByteArray &pdu) {
+                if (m_beforeAnswer)
+                    m_beforeAnswer(pdu);
+                return m_module->respond(address, pdu);
+            });
         QVERIFY(m_gateway->port()->connectDevice());
         m_client = std::make_unique<GeniProModbusClient>(m_gateway->port(), moduleAddress);
     }
@@ -113,12 +134,14 @@ private slots:
         QCOMPARE(stepsOf(m_module->pdus()), TpModeExchange::steps(1));
 
         // The telegram from 1001: length, destination, source, then the APDU bytes.
-        const QVector<quint16> telegram{14, 255, 5, 4, 1, 241, 11, 4, 123, 124, 143, 144, 15, 1, 106};
+        const QVector<quint16> telegram{
+            14, 255, 5, 4, 1, 241, 11, 4, 123, 124, 143, 144, 15, 1, 106};
         for (int i = 0; i < telegram.size(); ++i)
             QCOMPARE(m_module->holdingRegister(1001 + i), telegram.at(i));
         // The poll waits its interval after the submit.
         const QList<SimulatedCimModule::Pdu> pdus = m_module->pdus();
-        QVERIFY2(pdus.at(3).msecs - pdus.at(2).msecs >= 190, qPrintable(QString::number(pdus.at(3).msecs - pdus.at(2).msecs)));
+        const qint64 pollDelay = pdus.at(3).msecs - pdus.at(2).msecs;
+        QVERIFY2(pollDelay >= 190, qPrintable(QString::number(pollDelay)));
 
         // Nothing more goes out once the queue is empty.
         QTest::qWait(300);
@@ -212,9 +235,11 @@ private slots:
         QCOMPARE(stepsOf(m_module->pdus()), expected);
         const QString failed = QStringLiteral("GENIpro request failed: ")
             + QString::fromLatin1(QMetaEnum::fromType<GeniProReply::Error>().valueToKey(error));
-        QCOMPARE(countOf(log, failed), 4);
+        QCOMPARE(log.count(failed), 4);
         for (int left = 2; left >= 0; --left)
-            QCOMPARE(countOf(log, QStringLiteral("retrying GENIpro request, remaining attempts: %1").arg(left)), 1);
+            QCOMPARE(log.count(
+                         QStringLiteral("retrying GENIpro request, remaining attempts: %1").arg(left)),
+                1);
         QTest::qWait(50);
         QCOMPARE(finished.count(), 1);
     }
@@ -228,12 +253,16 @@ private slots:
         QTest::addColumn<int>("sends");
         QTest::addColumn<int>("failedExchanges");
 
-        QTest::newRow("read of 1000 fails three times") << 0x03 << 1 << 3 << GeniProReply::NoError << 4 << 0;
-        QTest::newRow("telegram write fails three times") << 0x10 << 2 << 3 << GeniProReply::NoError << 4 << 0;
-        QTest::newRow("poll fails three times") << 0x04 << 4 << 3 << GeniProReply::NoError << 5 << 0;
+        QTest::newRow("read of 1000 fails three times")
+            << 0x03 << 1 << 3 << GeniProReply::NoError << 4 << 0;
+        QTest::newRow("telegram write fails three times")
+            << 0x10 << 2 << 3 << GeniProReply::NoError << 4 << 0;
+        QTest::newRow("poll fails three times")
+            << 0x04 << 4 << 3 << GeniProReply::NoError << 5 << 0;
         QTest::newRow("submit fails four times: the exchange fails once")
             << 0x06 << 3 << 4 << GeniProReply::NoError << 5 << 1;
-        QTest::newRow("read of 1000 always fails") << 0x03 << 1 << 1000 << GeniProReply::ModbusError << 16 << 4;
+        QTest::newRow("read of 1000 always fails")
+            << 0x03 << 1 << 1000 << GeniProReply::ModbusError << 16 << 4;
     }
 
     void failedModbusRequestsAreRetried()
@@ -252,13 +281,13 @@ private slots:
         QVERIFY(finished.wait(requestTimeoutMs));
         QCOMPARE(reply->error(), error);
         QCOMPARE(m_module->pdus(quint8(functionCode)).size(), sends);
-        QCOMPARE(countOf(log, QStringLiteral("GENIpro request failed: ModbusError")), failedExchanges);
-        QCOMPARE(countOf(log, QStringLiteral("response error: Modbus Exception Response., Modbus exception code: 4")),
+        QCOMPARE(log.count(QStringLiteral("GENIpro request failed: ModbusError")), failedExchanges);
+        QCOMPARE(log.count(QStringLiteral(
+                     "response error: Modbus Exception Response., Modbus exception code: 4")),
             std::min(failures, 16));
         for (int left = 2; left >= 0; --left) {
-            QVERIFY(countOf(log,
-                        QStringLiteral("retrying Modbus request: %1, remaining attempts: %2").arg(step).arg(left))
-                >= 1);
+            const QString retry = QStringLiteral("retrying Modbus request: %1, remaining attempts: %2");
+            QVERIFY(log.count(retry.arg(step).arg(left)) >= 1);
         }
         if (error == GeniProReply::NoError)
             QCOMPARE(reply->data(), TpModeExchange::replyApdus());
@@ -285,15 +314,14 @@ private slots:
         QCOMPARE(first->error(), GeniProReply::ReplyTimeout);
         QCOMPARE(second->error(), GeniProReply::NoError);
 
-        QStringList unanswered = TpModeExchange::steps(1).mid(0, 4);
-        unanswered << QStringLiteral("04 1069x2");
+        // Each exchange polls twice: 800 ms, then 1600 ms of reply time.
         QStringList expected;
         for (int exchange = 1; exchange <= 4; ++exchange)
-            expected << QStringList(unanswered).replaceInStrings(QStringLiteral("1000=1"), QStringLiteral("1000=%1").arg(exchange));
+            expected << TpModeExchange::steps(exchange).mid(0, 4) << QStringLiteral("04 1069x2");
         QCOMPARE(pdusAtTimeout, expected.size());
         expected << TpModeExchange::steps(5);
         QCOMPARE(stepsOf(m_module->pdus()), expected);
-        QCOMPARE(countOf(log, QStringLiteral("GENIpro request failed: ReplyTimeout")), 4);
+        QCOMPARE(log.count(QStringLiteral("GENIpro request failed: ReplyTimeout")), 4);
     }
 
     void servesRequestsInCallOrder()
@@ -302,16 +330,22 @@ private slots:
         const auto first = sendTpMode();
         GeniProReply *secondReply = m_client->sendRequest({4, 1, 241});
         const std::unique_ptr<GeniProReply> second(secondReply);
-        connect(first.get(), &GeniProReply::finished, this, [&]() { order << QStringLiteral("first"); });
-        connect(second.get(), &GeniProReply::finished, this, [&]() { order << QStringLiteral("second"); });
+        connect(first.get(), &GeniProReply::finished, this,
+            [&]() { order << QStringLiteral("first"); });
+        connect(second.get(), &GeniProReply::finished, this,
+            [&]() { order << QStringLiteral("second"); });
         QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, requestTimeoutMs);
         QCOMPARE(order, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
         QCOMPARE(second->error(), GeniProReply::NoError);
         QCOMPARE(second->data(), (QVector<quint8>{4, 1, 2}));
+        QCOMPARE(m_module->requests(),
+            (QList<QByteArray>{QByteArray::fromHex("0401f10b047b7c8f900f016a"),
+                QByteArray::fromHex("0401f1")}));
         // The second exchange starts after the first has read its reply.
         QStringList expected = TpModeExchange::steps(1);
-        expected << QStringLiteral("03 1000x1") << QStringLiteral("10 1001x6") << QStringLiteral("06 1000=2")
-                 << QStringLiteral("04 1069x2") << QStringLiteral("04 1069x7");
+        expected << QStringLiteral("03 1000x1") << QStringLiteral("10 1001x6")
+                 << QStringLiteral("06 1000=2") << QStringLiteral("04 1069x2")
+                 << QStringLiteral("04 1069x7");
         QCOMPARE(stepsOf(m_module->pdus()), expected);
     }
 
@@ -338,6 +372,60 @@ private slots:
         QCOMPARE(m_module->pdus().size(), 10);
     }
 
+    void moduleFaults_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<GeniProReply::Error>("error");
+        QTest::addColumn<QStringList>("read");
+
+        QTest::newRow("no fault") << 0 << GeniProReply::NoError
+                                  << QStringList{"2", "1", "2", "1500", "0", "300"};
+        QTest::newRow("class 11 not accepted")
+            << 1 << GeniProReply::NoError << QStringList{"2", "A2"};
+        QTest::newRow("last APDU missing")
+            << 2 << GeniProReply::NoError << QStringList{"2", "1", "2", "1500", "0", "E0"};
+        QTest::newRow("silent module") << 3 << GeniProReply::ModbusError << QStringList();
+        QTest::newRow("another server address") << 4 << GeniProReply::ModbusError << QStringList();
+    }
+
+    // What the pump driver meets: a reply that the exchange delivers but that does not read, or
+    // a module that never answers (16 sends of the first step, each reported as the exception the
+    // gateway makes up for a silent target).
+    void moduleFaults()
+    {
+        QFETCH(int, fault);
+        QFETCH(GeniProReply::Error, error);
+        QFETCH(QStringList, read);
+        switch (fault) {
+        case 1:
+            m_module->setAcknowledgeCode(11, 2);
+            break;
+        case 2:
+            m_module->setLastApduMissing(true);
+            break;
+        case 3:
+            m_module->setSilent(true);
+            break;
+        case 4:
+            m_module->setServerAddress(12);
+            break;
+        default:
+            break;
+        }
+        LogCapture log;
+
+        const auto reply = sendTpMode();
+        QSignalSpy finished(reply.get(), &GeniProReply::finished);
+        QVERIFY(finished.wait(requestTimeoutMs));
+        QCOMPARE(reply->error(), error);
+        if (error == GeniProReply::NoError) {
+            QCOMPARE(readTpMode(reply->data()), read);
+        } else {
+            QCOMPARE(m_module->pdus().size(), 16);
+            QCOMPARE(log.count(QStringLiteral(", Modbus exception code: 11")), 16);
+        }
+    }
+
     // Refused requests count as failed attempts; no Modbus reply is left behind.
     void portNotConnected()
     {
@@ -347,9 +435,9 @@ private slots:
         QSignalSpy finished(reply.get(), &GeniProReply::finished);
         QVERIFY(finished.wait(requestTimeoutMs));
         QCOMPARE(reply->error(), GeniProReply::ModbusError);
-        QCOMPARE(countOf(log, QStringLiteral("request error: Device not connected.")), 16);
-        QCOMPARE(countOf(log, QStringLiteral("retrying Modbus request: 1, remaining attempts: 0")), 4);
-        QCOMPARE(countOf(log, QStringLiteral("GENIpro request failed: ModbusError")), 4);
+        QCOMPARE(log.count(QStringLiteral("request error: Device not connected.")), 16);
+        QCOMPARE(log.count(QStringLiteral("retrying Modbus request: 1, remaining attempts: 0")), 4);
+        QCOMPARE(log.count(QStringLiteral("GENIpro request failed: ModbusError")), 4);
         QVERIFY(m_module->pdus().isEmpty());
         QVERIFY(m_gateway->port()->findChildren<QModbusReply *>().isEmpty());
     }

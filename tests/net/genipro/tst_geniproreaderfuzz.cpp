@@ -59,7 +59,8 @@ public:
         if (below(8) == 0)
             list << quint8(0x80 | below(128));
         for (const Expected &apdu : expected) {
-            const int dataSize = apdu.apduClass == 7 ? below(64) : apdu.values * widthOf(apdu.apduClass);
+            const int dataSize =
+                apdu.apduClass == 7 ? below(64) : apdu.values * widthOf(apdu.apduClass);
             const quint8 acknowledge = below(10) == 0 ? quint8(1 + below(3)) : 0;
             list << apdu.apduClass << quint8((acknowledge << 6) | (dataSize & 0x3F));
             for (int i = 0; i < dataSize; ++i)
