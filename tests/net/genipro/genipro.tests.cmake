@@ -23,3 +23,8 @@ target_compile_options(tst_geniproreaderfuzz PRIVATE -fsanitize=address -fno-omi
 target_link_options(tst_geniproreaderfuzz PRIVATE -fsanitize=address)
 set_tests_properties(tst_geniproreaderfuzz PROPERTIES LABELS asan)
 set_property(TEST tst_geniproreaderfuzz APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1")
+
+# One TpMode request end to end against its floor; run by hand, figures in docs/BENCHMARKS.md.
+add_executable(bench_genipro EXCLUDE_FROM_ALL
+    ${CMAKE_CURRENT_LIST_DIR}/bench_genipro.cpp ${CMAKE_CURRENT_LIST_DIR}/TpModeExchange.h)
+target_link_libraries(bench_genipro PRIVATE tavo_env tavo_testsupport tavo_config)

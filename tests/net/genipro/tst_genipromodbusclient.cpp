@@ -426,6 +426,22 @@ private slots:
         }
     }
 
+    // A client destroyed with a Modbus request on the way: its reply is deleted, the task's reply
+    // stays unfinished, and the late answer reaches nobody.
+    void destroyedMidExchange()
+    {
+        m_beforeAnswer = [this](const QByteArray &pdu) {
+            if (SimulatedCimModule::describe(pdu) == QLatin1String("10 1001x15"))
+                m_client.reset();
+        };
+        const auto reply = sendTpMode();
+        QSignalSpy finished(reply.get(), &GeniProReply::finished);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_client, 1000);
+        QTest::qWait(300);
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(m_gateway->port()->findChildren<QModbusReply *>().isEmpty());
+    }
+
     // Refused requests count as failed attempts; no Modbus reply is left behind.
     void portNotConnected()
     {
