@@ -12,8 +12,12 @@ namespace Net::GeniPro {
 class GeniProApdu
 {
 public:
-    // The class byte and the byte of acknowledge code and data length.
+    // Header: byte 0 holds the class in bits 0-4; byte 1 the data length in bits 0-5 and, in bits
+    // 6-7, the operation of a request or the acknowledge code of a reply.
     static constexpr int headerSize = 2;
+    static constexpr quint8 classMask = 0x1F;
+    static constexpr quint8 lengthMask = 0x3F;
+    static constexpr int codeShift = 6;
 
     // The header points into a list that holds the two header bytes and dataLength data bytes.
     GeniProApdu(quint8 apduClass, quint8 acknowledgeCode, const quint8 *header, quint8 dataLength);

@@ -8,10 +8,8 @@ namespace Net::GeniPro {
 
 namespace {
 
+// Marks the leading byte of a reply; never set in the first byte of an APDU.
 constexpr quint8 topBit = 0x80;
-constexpr quint8 classMask = 0x1F;
-constexpr quint8 lengthMask = 0x3F;
-constexpr int acknowledgeShift = 6;
 
 } // namespace
 
@@ -34,12 +32,12 @@ void GeniProApduReader::nextApdu(quint8 expectedClass)
     const quint8 *header = m_data.constData() + m_position;
     if (header[0] & topBit)
         throw GeniProApduReaderError(GeniProApduReaderError::NoApdu);
-    if ((header[0] & classMask) != expectedClass)
+    if ((header[0] & GeniProApdu::classMask) != expectedClass)
         throw GeniProApduReaderError(GeniProApduReaderError::UnexpectedClass);
-    const quint8 dataLength = header[1] & lengthMask;
+    const quint8 dataLength = header[1] & GeniProApdu::lengthMask;
     if (dataLength + GeniProApdu::headerSize > bytesLeft)
         throw GeniProApduReaderError(GeniProApduReaderError::ApduTruncated);
-    m_apdu.emplace(expectedClass, quint8(header[1] >> acknowledgeShift), header, dataLength);
+    m_apdu.emplace(expectedClass, quint8(header[1] >> GeniProApdu::codeShift), header, dataLength);
 }
 
 void GeniProApduReader::takeLeadingByte()

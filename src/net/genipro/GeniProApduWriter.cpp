@@ -1,19 +1,18 @@
 #include "net/genipro/GeniProApduWriter.h"
 
+#include "net/genipro/GeniProApdu.h"
+
 namespace Net::GeniPro {
 
 namespace {
 
-constexpr quint8 classMask = 0x1F;
-constexpr quint8 lengthMask = 0x3F;
 constexpr quint8 operationMask = 0x03;
-constexpr int operationShift = 6;
 
 } // namespace
 
 void GeniProApduWriter::beginApdu(quint8 apduClass, quint8 operation)
 {
-    m_data.append(quint8(apduClass & classMask));
+    m_data.append(quint8(apduClass & GeniProApdu::classMask));
     m_dataCount = 0;
     m_operation = operation;
     m_headerIndex = m_data.size();
@@ -40,7 +39,8 @@ void GeniProApduWriter::appendBytes(const quint8 *bytes, int count)
 
 quint8 GeniProApduWriter::secondHeaderByte() const
 {
-    return quint8(((m_operation & operationMask) << operationShift) | (m_dataCount & lengthMask));
+    return quint8(((m_operation & operationMask) << GeniProApdu::codeShift)
+        | (m_dataCount & GeniProApdu::lengthMask));
 }
 
 } // namespace Net::GeniPro

@@ -71,7 +71,58 @@ QStringList readTpMode(const QVector<quint8> &apdus)
     return values;
 }
 
+// The module's faults, as table columns.
+enum class Fault {
+    None,
+    ReplyLengthOne,
+    ReplyLength300,
+    RegisterAbove255,
+    WrongReplyDestination,
+    WrongReplySource,
+    Class11NotAccepted,
+    LastApduMissing,
+    Silent,
+    OtherServerAddress,
+};
+
+void applyFault(SimulatedCimModule &module, Fault fault)
+{
+    switch (fault) {
+    case Fault::None:
+        break;
+    case Fault::ReplyLengthOne:
+        module.setAnnouncedLength(1);
+        break;
+    case Fault::ReplyLength300:
+        module.setAnnouncedLength(300);
+        break;
+    case Fault::RegisterAbove255:
+        module.setReplyRegister(1073, 0x0100);
+        break;
+    case Fault::WrongReplyDestination:
+        module.setReplyAddresses(6, 255);
+        break;
+    case Fault::WrongReplySource:
+        module.setReplyAddresses(5, 254);
+        break;
+    case Fault::Class11NotAccepted:
+        module.setAcknowledgeCode(11, 2);
+        break;
+    case Fault::LastApduMissing:
+        module.setLastApduMissing(true);
+        break;
+    case Fault::Silent:
+        module.setSilent(true);
+        break;
+    case Fault::OtherServerAddress:
+        module.setServerAddress(12);
+        break;
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Fault)
 
 class TestGeniProModbusClient : public QObject
 {
@@ -96,6 +147,16 @@ class TestGeniProModbusClient : public QObject
     std::unique_ptr<GeniProReply> sendTpMode()
     {
         return std::unique_ptr<GeniProReply>(m_client->sendRequest(TpModeExchange::request()));
+    }
+
+    // Sends the TpMode request and runs the event loop until its reply has finished, or the time
+    // of four failed exchanges has passed.
+    std::unique_ptr<GeniProReply> exchangeTpMode()
+    {
+        auto reply = sendTpMode();
+        QSignalSpy finished(reply.get(), &GeniProReply::finished);
+        finished.wait(requestTimeoutMs);
+        return reply;
     }
 
 private slots:
@@ -167,9 +228,8 @@ private slots:
         m_module->setReplyDelay(300ms);
         advanceClockOnEachPoll(200ms);
 
-        const auto reply = sendTpMode();
-        QSignalSpy finished(reply.get(), &GeniProReply::finished);
-        QVERIFY(finished.wait(requestTimeoutMs));
+        const auto reply = exchangeTpMode();
+        QVERIFY(reply->isFinished());
         QCOMPARE(reply->error(), GeniProReply::NoError);
         QStringList steps = TpModeExchange::steps(next);
         steps.insert(3, QStringLiteral("04 1069x2"));
@@ -182,41 +242,30 @@ private slots:
 
     void failedExchangesAreRepeated_data()
     {
-        QTest::addColumn<int>("fault");
+        QTest::addColumn<Fault>("fault");
         QTest::addColumn<GeniProReply::Error>("error");
         QTest::addColumn<bool>("contentRead");
 
-        QTest::newRow("reply length 1") << 0 << GeniProReply::ReplyInvalid << false;
-        QTest::newRow("reply length 300") << 1 << GeniProReply::ReplyInvalid << false;
-        QTest::newRow("a reply register holding 0x0100") << 2 << GeniProReply::TunnelError << true;
-        QTest::newRow("third byte not 5") << 3 << GeniProReply::TunnelError << true;
-        QTest::newRow("fourth byte not 255") << 4 << GeniProReply::TunnelError << true;
+        QTest::newRow("reply length 1")
+            << Fault::ReplyLengthOne << GeniProReply::ReplyInvalid << false;
+        QTest::newRow("reply length 300")
+            << Fault::ReplyLength300 << GeniProReply::ReplyInvalid << false;
+        QTest::newRow("a reply register holding 0x0100")
+            << Fault::RegisterAbove255 << GeniProReply::TunnelError << true;
+        QTest::newRow("third byte not 5")
+            << Fault::WrongReplyDestination << GeniProReply::TunnelError << true;
+        QTest::newRow("fourth byte not 255")
+            << Fault::WrongReplySource << GeniProReply::TunnelError << true;
     }
 
     // Every exchange starts over at the sequence number with a new one; the fourth failure ends
     // the request.
     void failedExchangesAreRepeated()
     {
-        QFETCH(int, fault);
+        QFETCH(Fault, fault);
         QFETCH(GeniProReply::Error, error);
         QFETCH(bool, contentRead);
-        switch (fault) {
-        case 0:
-            m_module->setAnnouncedLength(1);
-            break;
-        case 1:
-            m_module->setAnnouncedLength(300);
-            break;
-        case 2:
-            m_module->setReplyRegister(1073, 0x0100);
-            break;
-        case 3:
-            m_module->setReplyAddresses(6, 255);
-            break;
-        default:
-            m_module->setReplyAddresses(5, 254);
-            break;
-        }
+        applyFault(*m_module, fault);
         LogCapture log;
 
         const auto reply = sendTpMode();
@@ -276,9 +325,8 @@ private slots:
         m_module->failRequests(quint8(functionCode), failures);
         LogCapture log;
 
-        const auto reply = sendTpMode();
-        QSignalSpy finished(reply.get(), &GeniProReply::finished);
-        QVERIFY(finished.wait(requestTimeoutMs));
+        const auto reply = exchangeTpMode();
+        QVERIFY(reply->isFinished());
         QCOMPARE(reply->error(), error);
         QCOMPARE(m_module->pdus(quint8(functionCode)).size(), sends);
         QCOMPARE(log.count(QStringLiteral("GENIpro request failed: ModbusError")), failedExchanges);
@@ -374,18 +422,20 @@ private slots:
 
     void moduleFaults_data()
     {
-        QTest::addColumn<int>("fault");
+        QTest::addColumn<Fault>("fault");
         QTest::addColumn<GeniProReply::Error>("error");
         QTest::addColumn<QStringList>("read");
 
-        QTest::newRow("no fault") << 0 << GeniProReply::NoError
+        QTest::newRow("no fault") << Fault::None << GeniProReply::NoError
                                   << QStringList{"2", "1", "2", "1500", "0", "300"};
         QTest::newRow("class 11 not accepted")
-            << 1 << GeniProReply::NoError << QStringList{"2", "A2"};
-        QTest::newRow("last APDU missing")
-            << 2 << GeniProReply::NoError << QStringList{"2", "1", "2", "1500", "0", "E0"};
-        QTest::newRow("silent module") << 3 << GeniProReply::ModbusError << QStringList();
-        QTest::newRow("another server address") << 4 << GeniProReply::ModbusError << QStringList();
+            << Fault::Class11NotAccepted << GeniProReply::NoError << QStringList{"2", "A2"};
+        QTest::newRow("last APDU missing") << Fault::LastApduMissing << GeniProReply::NoError
+                                           << QStringList{"2", "1", "2", "1500", "0", "E0"};
+        QTest::newRow("silent module")
+            << Fault::Silent << GeniProReply::ModbusError << QStringList();
+        QTest::newRow("another server address")
+            << Fault::OtherServerAddress << GeniProReply::ModbusError << QStringList();
     }
 
     // What the pump driver meets: a reply that the exchange delivers but that does not read, or
@@ -393,30 +443,14 @@ private slots:
     // gateway makes up for a silent target).
     void moduleFaults()
     {
-        QFETCH(int, fault);
+        QFETCH(Fault, fault);
         QFETCH(GeniProReply::Error, error);
         QFETCH(QStringList, read);
-        switch (fault) {
-        case 1:
-            m_module->setAcknowledgeCode(11, 2);
-            break;
-        case 2:
-            m_module->setLastApduMissing(true);
-            break;
-        case 3:
-            m_module->setSilent(true);
-            break;
-        case 4:
-            m_module->setServerAddress(12);
-            break;
-        default:
-            break;
-        }
+        applyFault(*m_module, fault);
         LogCapture log;
 
-        const auto reply = sendTpMode();
-        QSignalSpy finished(reply.get(), &GeniProReply::finished);
-        QVERIFY(finished.wait(requestTimeoutMs));
+        const auto reply = exchangeTpMode();
+        QVERIFY(reply->isFinished());
         QCOMPARE(reply->error(), error);
         if (error == GeniProReply::NoError) {
             QCOMPARE(readTpMode(reply->data()), read);
@@ -447,9 +481,8 @@ private slots:
     {
         m_gateway->port()->disconnectDevice();
         LogCapture log;
-        const auto reply = sendTpMode();
-        QSignalSpy finished(reply.get(), &GeniProReply::finished);
-        QVERIFY(finished.wait(requestTimeoutMs));
+        const auto reply = exchangeTpMode();
+        QVERIFY(reply->isFinished());
         QCOMPARE(reply->error(), GeniProReply::ModbusError);
         QCOMPARE(log.count(QStringLiteral("request error: Device not connected.")), 16);
         QCOMPARE(log.count(QStringLiteral("retrying Modbus request: 1, remaining attempts: 0")), 4);
