@@ -476,15 +476,28 @@ private slots:
         QVERIFY(m_gateway->port()->findChildren<QModbusReply *>().isEmpty());
     }
 
-    // Refused requests count as failed attempts; no Modbus reply is left behind.
-    void portNotConnected()
+    void refusedRequests_data()
     {
+        QTest::addColumn<bool>("withPort");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("port not connected") << true << "request error: Device not connected.";
+        // The gateway had no port of that number.
+        QTest::newRow("no port") << false << "request error: no gateway port";
+    }
+
+    // Refused requests count as failed attempts; no Modbus reply is left behind.
+    void refusedRequests()
+    {
+        QFETCH(bool, withPort);
+        QFETCH(QString, refusal);
         m_gateway->port()->disconnectDevice();
+        if (!withPort)
+            m_client = std::make_unique<GeniProModbusClient>(nullptr, moduleAddress);
         LogCapture log;
         const auto reply = exchangeTpMode();
         QVERIFY(reply->isFinished());
         QCOMPARE(reply->error(), GeniProReply::ModbusError);
-        QCOMPARE(log.count(QStringLiteral("request error: Device not connected.")), 16);
+        QCOMPARE(log.count(refusal), 16);
         QCOMPARE(log.count(QStringLiteral("retrying Modbus request: 1, remaining attempts: 0")), 4);
         QCOMPARE(log.count(QStringLiteral("GENIpro request failed: ModbusError")), 4);
         QVERIFY(m_module->pdus().isEmpty());
