@@ -194,11 +194,6 @@ private slots:
         QCOMPARE(reply->data(), TpModeExchange::replyApdus());
         QCOMPARE(stepsOf(m_module->pdus()), TpModeExchange::steps(1));
 
-        // The telegram from 1001: length, destination, source, then the APDU bytes.
-        const QVector<quint16> telegram{
-            14, 255, 5, 4, 1, 241, 11, 4, 123, 124, 143, 144, 15, 1, 106};
-        for (int i = 0; i < telegram.size(); ++i)
-            QCOMPARE(m_module->holdingRegister(1001 + i), telegram.at(i));
         // The poll waits its interval after the submit.
         const QList<SimulatedCimModule::Pdu> pdus = m_module->pdus();
         const qint64 pollDelay = pdus.at(3).msecs - pdus.at(2).msecs;
@@ -208,6 +203,32 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(m_module->pdus().size(), 5);
         QCOMPARE(finished.count(), 1);
+    }
+
+    void writesTheTelegramFrom1001_data()
+    {
+        QTest::addColumn<QVector<quint8>>("apdus");
+        QTest::addColumn<QVector<quint16>>("registers");
+        QTest::newRow("one APDU of five data bytes")
+            << QVector<quint8>{4, 5, 241, 242, 243, 244, 245}
+            << QVector<quint16>{9, 255, 5, 4, 5, 241, 242, 243, 244, 245};
+        QTest::newRow("TpMode") << TpModeExchange::request()
+                                << QVector<quint16>{
+                                       14, 255, 5, 4, 1, 241, 11, 4, 123, 124, 143, 144, 15, 1, 106};
+    }
+
+    // Length, destination, source, then the APDU bytes, one per register.
+    void writesTheTelegramFrom1001()
+    {
+        QFETCH(QVector<quint8>, apdus);
+        QFETCH(QVector<quint16>, registers);
+        const std::unique_ptr<GeniProReply> reply(m_client->sendRequest(apdus));
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), requestTimeoutMs);
+        const QList<SimulatedCimModule::Pdu> writes = m_module->pdus(0x10, 1001);
+        QCOMPARE(writes.size(), 1);
+        QCOMPARE(writes.first().toString(), QStringLiteral("10 1001x%1").arg(registers.size()));
+        for (int i = 0; i < registers.size(); ++i)
+            QCOMPARE(m_module->holdingRegister(1001 + i), registers.at(i));
     }
 
     void nextSequenceNumber_data()
