@@ -212,9 +212,9 @@ private slots:
         QTest::newRow("one APDU of five data bytes")
             << QVector<quint8>{4, 5, 241, 242, 243, 244, 245}
             << QVector<quint16>{9, 255, 5, 4, 5, 241, 242, 243, 244, 245};
-        QTest::newRow("TpMode") << TpModeExchange::request()
-                                << QVector<quint16>{
-                                       14, 255, 5, 4, 1, 241, 11, 4, 123, 124, 143, 144, 15, 1, 106};
+        QTest::newRow("TpMode")
+            << TpModeExchange::request()
+            << QVector<quint16>{14, 255, 5, 4, 1, 241, 11, 4, 123, 124, 143, 144, 15, 1, 106};
     }
 
     // Length, destination, source, then the APDU bytes, one per register.
@@ -306,10 +306,9 @@ private slots:
         const QString failed = QStringLiteral("GENIpro request failed: ")
             + QString::fromLatin1(QMetaEnum::fromType<GeniProReply::Error>().valueToKey(error));
         QCOMPARE(log.count(failed), 4);
+        const QString retry = QStringLiteral("retrying GENIpro request, remaining attempts: %1");
         for (int left = 2; left >= 0; --left)
-            QCOMPARE(log.count(
-                         QStringLiteral("retrying GENIpro request, remaining attempts: %1").arg(left)),
-                1);
+            QCOMPARE(log.count(retry.arg(left)), 1);
         QTest::qWait(50);
         QCOMPARE(finished.count(), 1);
     }
@@ -355,7 +354,8 @@ private slots:
                      "response error: Modbus Exception Response., Modbus exception code: 4")),
             std::min(failures, 16));
         for (int left = 2; left >= 0; --left) {
-            const QString retry = QStringLiteral("retrying Modbus request: %1, remaining attempts: %2");
+            const QString retry =
+                QStringLiteral("retrying Modbus request: %1, remaining attempts: %2");
             QVERIFY(log.count(retry.arg(step).arg(left)) >= 1);
         }
         if (error == GeniProReply::NoError)
