@@ -1,6 +1,7 @@
 # tavo_add_area_library(<area> [LIBS <targets>...])
 # One static library per area of src/, built from every source below src/<area>.
 # Generators add their outputs to the target afterwards with target_sources().
+# The library compiles with a precompiled header and in unity batches (TavoBuild.cmake).
 function(tavo_add_area_library area)
     cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -16,4 +17,5 @@ function(tavo_add_area_library area)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${TAVO_GENERATED_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+    tavo_speed_up_library(${target})
 endfunction()

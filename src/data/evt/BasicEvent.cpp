@@ -4,7 +4,7 @@ namespace Data::Evt {
 
 namespace {
 
-const Event::ClassText texts[] = {
+const Event::ClassText basicTexts[] = {
     {EventClass::StartupDone,
         QT_TRANSLATE_NOOP3("Data::Evt::BasicEvent", "Start-up completed.", "BasicEvent")},
     {EventClass::ParamSetLoaded,
@@ -49,7 +49,7 @@ const Event::ClassText texts[] = {
     {EventClass::BasinConductivityHigh,
         QT_TRANSLATE_NOOP3("Data::Evt::BasicEvent", "Basin conductivity high.", "BasicEvent")},
 };
-const Event::Text fallback =
+const Event::Text basicFallback =
     QT_TRANSLATE_NOOP3("Data::Evt::BasicEvent", "Unknown event", "BasicEvent");
 
 } // namespace
@@ -67,7 +67,7 @@ BasicEvent::BasicEvent(int entryId, EventClass *eventClass, const QDateTime &sta
 
 QString BasicEvent::message() const
 {
-    return translated(textOf(texts, fallback));
+    return translated(textOf(basicTexts, basicFallback));
 }
 
 } // namespace Data::Evt

@@ -5,7 +5,7 @@ namespace Data::Evt {
 namespace {
 
 // English puts the pump before the coil; the numbers follow the placeholders.
-const Event::ClassText texts[] = {
+const Event::ClassText circulationPumpTexts[] = {
     {EventClass::CirculationPumpWarning,
         QT_TRANSLATE_NOOP3("Data::Evt::CirculationPumpEvent",
             "Coil %1, Pump %2 alarm.", "CirculationPumpWarning")},
@@ -16,7 +16,7 @@ const Event::ClassText texts[] = {
         QT_TRANSLATE_NOOP3("Data::Evt::CirculationPumpEvent",
             "Coil %1, switch to pump %2 is overdue.", "CirculationPumpWarning")},
 };
-const Event::Text fallback = QT_TRANSLATE_NOOP3("Data::Evt::CirculationPumpEvent",
+const Event::Text circulationPumpFallback = QT_TRANSLATE_NOOP3("Data::Evt::CirculationPumpEvent",
     "Coil %1, Pump %2 unknown alarm!", "CirculationPumpWarning");
 
 } // namespace
@@ -31,7 +31,7 @@ CirculationPumpEvent::CirculationPumpEvent(int entryId, EventClass *eventClass,
 
 QString CirculationPumpEvent::message() const
 {
-    return translated(textOf(texts, fallback))
+    return translated(textOf(circulationPumpTexts, circulationPumpFallback))
         .arg(QString::number(m_coilIndex + 1), QString::number(m_pumpIndex + 1));
 }
 

@@ -4,7 +4,7 @@ namespace Data::Evt {
 
 namespace {
 
-const Event::ClassText texts[] = {
+const Event::ClassText circulationTwinPumpTexts[] = {
     {EventClass::CirculationTwinPumpModbusDeviceError,
         QT_TRANSLATE_NOOP3("Data::Evt::CirculationTwinPumpEvent",
             "Twinpump coil %1 communication error.", "CirculationTwinPumpEvent")},
@@ -36,7 +36,7 @@ const Event::ClassText texts[] = {
         QT_TRANSLATE_NOOP3("Data::Evt::CirculationTwinPumpEvent",
             "Twinpump coil %1 too few pump heads active.", "CirculationTwinPumpEvent")},
 };
-const Event::Text fallback = QT_TRANSLATE_NOOP3("Data::Evt::CirculationTwinPumpEvent",
+const Event::Text circulationTwinPumpFallback = QT_TRANSLATE_NOOP3("Data::Evt::CirculationTwinPumpEvent",
     "Twinpump coil %1 unknown warning!", "CirculationTwinPumpEvent");
 
 } // namespace
@@ -50,7 +50,7 @@ CirculationTwinPumpEvent::CirculationTwinPumpEvent(int entryId, EventClass *even
 
 QString CirculationTwinPumpEvent::message() const
 {
-    return translated(textOf(texts, fallback)).arg(m_coilIndex + 1);
+    return translated(textOf(circulationTwinPumpTexts, circulationTwinPumpFallback)).arg(m_coilIndex + 1);
 }
 
 } // namespace Data::Evt

@@ -5,7 +5,7 @@ namespace Data::Evt {
 namespace {
 
 // Class 22 is a warning of the fan but shares the alert texts' disambiguation.
-const Event::ClassText texts[] = {
+const Event::ClassText ecFanTexts[] = {
     {EventClass::EcFanAlertPhase,
         QT_TRANSLATE_NOOP3("Data::Evt::EcFanEvent", "Fan %1 power failure.", "EcFanAlert")},
     {EventClass::EcFanAlertPowerOverheated,
@@ -77,7 +77,7 @@ const Event::ClassText texts[] = {
     {EventClass::EcFanErrorOperation,
         QT_TRANSLATE_NOOP3("Data::Evt::EcFanEvent", "Fan %1 operation error.", "EcFanError")},
 };
-const Event::Text fallback =
+const Event::Text ecFanFallback =
     QT_TRANSLATE_NOOP3("Data::Evt::EcFanEvent", "Fan %1 unknown warning!", "EcFanWarning");
 
 } // namespace
@@ -91,7 +91,7 @@ EcFanEvent::EcFanEvent(int entryId, EventClass *eventClass, const QDateTime &sta
 
 QString EcFanEvent::message() const
 {
-    return translated(textOf(texts, fallback)).arg(m_fanIndex + 1);
+    return translated(textOf(ecFanTexts, ecFanFallback)).arg(m_fanIndex + 1);
 }
 
 } // namespace Data::Evt

@@ -6,12 +6,12 @@ namespace Data::Evt {
 
 namespace {
 
-const Event::ClassText texts[] = {
+const Event::ClassText extDeviceMonitorTexts[] = {
     {EventClass::ExtDeviceMonitorSignalActive,
         QT_TRANSLATE_NOOP3("Data::Evt::ExtDeviceMonitorEvent",
             "External device %1 (%2): signal active.", "ExtDeviceMonitorEvent")},
 };
-const Event::Text fallback = QT_TRANSLATE_NOOP3("Data::Evt::ExtDeviceMonitorEvent",
+const Event::Text extDeviceMonitorFallback = QT_TRANSLATE_NOOP3("Data::Evt::ExtDeviceMonitorEvent",
     "External device %1 (%2): unknown event!", "ExtDeviceMonitorEvent");
 const Event::Text unknownType = QT_TRANSLATE_NOOP3("Data::Evt::ExtDeviceMonitorEvent",
     "Unknown device type #%1", "ExtDeviceMonitorEvent");
@@ -32,7 +32,7 @@ QString ExtDeviceMonitorEvent::message() const
     if (typeText.isEmpty())
         typeText = translated(unknownType).arg(m_deviceType);
     // The device number is stored but not shown; simplifying closes the gap it leaves.
-    return translated(textOf(texts, fallback)).arg(QString(), typeText).simplified();
+    return translated(textOf(extDeviceMonitorTexts, extDeviceMonitorFallback)).arg(QString(), typeText).simplified();
 }
 
 } // namespace Data::Evt

@@ -4,7 +4,7 @@ namespace Data::Evt {
 
 namespace {
 
-const Event::ClassText texts[] = {
+const Event::ClassText localAnalogInputTexts[] = {
     {EventClass::AnalogInputSignalCurrentHigh,
         QT_TRANSLATE_NOOP3("Data::Evt::LocalAnalogInputEvent",
             "Analog input %1 current high.", "AnalogInputSignal")},
@@ -24,7 +24,7 @@ const Event::ClassText texts[] = {
         QT_TRANSLATE_NOOP3("Data::Evt::LocalAnalogInputEvent",
             "Analog input %1 voltage low.", "AnalogInputSignal")},
 };
-const Event::Text fallback = QT_TRANSLATE_NOOP3("Data::Evt::LocalAnalogInputEvent",
+const Event::Text localAnalogInputFallback = QT_TRANSLATE_NOOP3("Data::Evt::LocalAnalogInputEvent",
     "Analog input %1 unknown warning!", "AnalogInputSignal");
 
 } // namespace
@@ -38,7 +38,7 @@ LocalAnalogInputEvent::LocalAnalogInputEvent(int entryId, EventClass *eventClass
 
 QString LocalAnalogInputEvent::message() const
 {
-    return translated(textOf(texts, fallback)).arg(m_aiIndex + 1);
+    return translated(textOf(localAnalogInputTexts, localAnalogInputFallback)).arg(m_aiIndex + 1);
 }
 
 } // namespace Data::Evt

@@ -4,7 +4,7 @@ namespace Data::Evt {
 
 namespace {
 
-const Event::ClassText texts[] = {
+const Event::ClassText measureMonitorTexts[] = {
     {EventClass::BypassValveEmcyTempHigh,
         {QT_TRANSLATE_NOOP("Data::Evt::MeasureMonitorEvent",
             "Bypass valve coil %1 temperature high."), nullptr}},
@@ -169,7 +169,7 @@ MeasureMonitorEvent::MeasureMonitorEvent(int entryId, EventClass *eventClass,
 
 QString MeasureMonitorEvent::message() const
 {
-    const Text text = textOf(texts, m_coilIndex ? fallbackWithCoil : fallbackWithoutCoil);
+    const Text text = textOf(measureMonitorTexts, m_coilIndex ? fallbackWithCoil : fallbackWithoutCoil);
     QString message = translated(text);
     // Values of the whole unit have no coil number in their text.
     if (message.contains(QLatin1String("%1")))

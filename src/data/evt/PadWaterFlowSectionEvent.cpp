@@ -4,12 +4,12 @@ namespace Data::Evt {
 
 namespace {
 
-const Event::ClassText texts[] = {
+const Event::ClassText padWaterFlowSectionTexts[] = {
     {EventClass::PadWaterFlowSectionDeviationHigh,
         QT_TRANSLATE_NOOP3("Data::Evt::PadWaterFlowSectionEvent",
             "Water section %1 watervolumeflow deviation high.", "PadWaterFlowSectionEvent")},
 };
-const Event::Text fallback = QT_TRANSLATE_NOOP3("Data::Evt::PadWaterFlowSectionEvent",
+const Event::Text padWaterFlowSectionFallback = QT_TRANSLATE_NOOP3("Data::Evt::PadWaterFlowSectionEvent",
     "Water section %1 unknown warning!", "PadWaterFlowSectionEvent");
 
 } // namespace
@@ -23,7 +23,7 @@ PadWaterFlowSectionEvent::PadWaterFlowSectionEvent(int entryId, EventClass *even
 
 QString PadWaterFlowSectionEvent::message() const
 {
-    return translated(textOf(texts, fallback)).arg(m_sectionIndex + 1);
+    return translated(textOf(padWaterFlowSectionTexts, padWaterFlowSectionFallback)).arg(m_sectionIndex + 1);
 }
 
 } // namespace Data::Evt

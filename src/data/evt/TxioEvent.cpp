@@ -4,11 +4,11 @@ namespace Data::Evt {
 
 namespace {
 
-const Event::ClassText texts[] = {
+const Event::ClassText txioTexts[] = {
     {EventClass::TxioWarning,
         QT_TRANSLATE_NOOP3("Data::Evt::TxioEvent", "TXIO 08 #%1 not available.", "TxioWarning")},
 };
-const Event::Text fallback =
+const Event::Text txioFallback =
     QT_TRANSLATE_NOOP3("Data::Evt::TxioEvent", "TXIO 08 #%1 unknown warning!", "TxioWarning");
 
 } // namespace
@@ -22,7 +22,7 @@ TxioEvent::TxioEvent(int entryId, EventClass *eventClass, const QDateTime &start
 
 QString TxioEvent::message() const
 {
-    return translated(textOf(texts, fallback)).arg(m_txioIndex + 1);
+    return translated(textOf(txioTexts, txioFallback)).arg(m_txioIndex + 1);
 }
 
 } // namespace Data::Evt

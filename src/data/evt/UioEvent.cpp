@@ -4,7 +4,7 @@ namespace Data::Evt {
 
 namespace {
 
-const Event::ClassText texts[] = {
+const Event::ClassText uioTexts[] = {
     {EventClass::UniversalInputOutputSignalCurrentHigh,
         QT_TRANSLATE_NOOP3("Data::Evt::UioEvent",
             "External analog input %1 current high.", "UniversalInputOutputSignal")},
@@ -24,7 +24,7 @@ const Event::ClassText texts[] = {
         QT_TRANSLATE_NOOP3("Data::Evt::UioEvent",
             "External analog input %1 voltage low.", "UniversalInputOutputSignal")},
 };
-const Event::Text fallback = QT_TRANSLATE_NOOP3("Data::Evt::UioEvent",
+const Event::Text uioFallback = QT_TRANSLATE_NOOP3("Data::Evt::UioEvent",
     "External analog input %1 unknown warning!", "UniversalInputOutputSignal");
 
 } // namespace
@@ -40,7 +40,7 @@ UioEvent::UioEvent(int entryId, EventClass *eventClass, const QDateTime &start,
 QString UioEvent::message() const
 {
     // The module is not shown: the text names the point only.
-    return translated(textOf(texts, fallback)).arg(m_ioIndex + 1);
+    return translated(textOf(uioTexts, uioFallback)).arg(m_ioIndex + 1);
 }
 
 } // namespace Data::Evt

@@ -4,7 +4,7 @@ namespace Data::Evt {
 
 namespace {
 
-const Event::ClassText texts[] = {
+const Event::ClassText vfdTexts[] = {
     {EventClass::VfdErrorCableBreak,
         QT_TRANSLATE_NOOP3("Data::Evt::VfdEvent", "VFD %1 cable break.", "VfdEvent")},
     {EventClass::VfdErrorDriveLocked,
@@ -20,7 +20,7 @@ const Event::ClassText texts[] = {
     {EventClass::VfdErrorMotorOverheated,
         QT_TRANSLATE_NOOP3("Data::Evt::VfdEvent", "VFD %1 motor overheated.", "VfdEvent")},
 };
-const Event::Text fallback =
+const Event::Text vfdFallback =
     QT_TRANSLATE_NOOP3("Data::Evt::VfdEvent", "VFD %1 unknown warning!", "VfdEvent");
 
 } // namespace
@@ -34,7 +34,7 @@ VfdEvent::VfdEvent(int entryId, EventClass *eventClass, const QDateTime &start,
 
 QString VfdEvent::message() const
 {
-    return translated(textOf(texts, fallback)).arg(m_vfdIndex + 1);
+    return translated(textOf(vfdTexts, vfdFallback)).arg(m_vfdIndex + 1);
 }
 
 } // namespace Data::Evt

@@ -4,7 +4,7 @@ namespace Data::Evt {
 
 namespace {
 
-const Event::ClassText texts[] = {
+const Event::ClassText vfdRelayedTexts[] = {
     {EventClass::VfdRelayedError,
         QT_TRANSLATE_NOOP3("Data::Evt::VfdRelayedEvent",
             "VFD %1 relayed error %2.", "VfdRelayedEvent")},
@@ -12,7 +12,7 @@ const Event::ClassText texts[] = {
         QT_TRANSLATE_NOOP3("Data::Evt::VfdRelayedEvent",
             "VFD %1 relayed warning %2.", "VfdRelayedEvent")},
 };
-const Event::Text fallback = QT_TRANSLATE_NOOP3("Data::Evt::VfdRelayedEvent",
+const Event::Text vfdRelayedFallback = QT_TRANSLATE_NOOP3("Data::Evt::VfdRelayedEvent",
     "VFD %1 unknown relayed warning %2!", "VfdRelayedEvent");
 
 } // namespace
@@ -27,7 +27,7 @@ VfdRelayedEvent::VfdRelayedEvent(int entryId, EventClass *eventClass, const QDat
 
 QString VfdRelayedEvent::message() const
 {
-    return translated(textOf(texts, fallback))
+    return translated(textOf(vfdRelayedTexts, vfdRelayedFallback))
         .arg(QString::number(m_vfdIndex + 1), QString::number(m_relayedValue));
 }
 

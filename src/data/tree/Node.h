@@ -253,4 +253,11 @@ std::shared_ptr<T> dataPointOf(const std::shared_ptr<Node> &node, const PurePath
     return dataPointOf<T>(node ? node->getNode(path) : nullptr, paramClassId);
 }
 
+// The content of a data point that may be missing: none without the point.
+template<typename P>
+auto contentOf(const std::shared_ptr<P> &dataPoint) -> typename P::ContentType
+{
+    return dataPoint ? dataPoint->content() : typename P::ContentType();
+}
+
 } // namespace Data::Tree

@@ -1,4 +1,5 @@
 #include "env/dev/ExtDeviceMonitorManager.h"
+#include "env/dev/ExtDeviceSignalSwitchCore.h"
 
 #include "ExtDeviceMonitorSc.h"
 #include "data/evt/EventManager.h"
@@ -20,8 +21,6 @@ namespace {
 
 using Data::Tree::BoolParam;
 using Data::Tree::BoolProcessData;
-using Data::Tree::NodeClass;
-using Data::Tree::NodeKey;
 using Data::Tree::ParamClass;
 
 const QString monitorEnabledName = QStringLiteral("monitorEnabled");
@@ -30,11 +29,6 @@ const QString alarmOnName = QStringLiteral("alarmOn");
 const QString warningOnName = QStringLiteral("warningOn");
 const QString alarmActiveState = QStringLiteral("AlarmActive");
 const QString warningActiveState = QStringLiteral("WarningActive");
-
-std::shared_ptr<Data::Tree::Node> switchNode(const std::shared_ptr<Data::Tree::Node> &node)
-{
-    return node ? node->getChild(NodeKey(NodeClass::SwitchExtDeviceSignal, 0)) : nullptr;
-}
 
 } // namespace
 
@@ -67,8 +61,8 @@ ExtDeviceMonitorManager::ExtDeviceMonitorManager(
     : TreeProcessor(node)
     , m_signal(dataPointOf<BoolProcessData>(node, ParamClass::ExtDeviceMonitorSignalActive))
     , m_deviceType(dataPointOf<Data::Tree::EnumParam>(node, ParamClass::ExtDeviceMonitorDeviceType))
-    , m_digitalInputSrc(
-          dataPointOf<Data::Tree::NodeParam>(switchNode(node), ParamClass::DigitalInputSrc))
+    , m_digitalInputSrc(dataPointOf<Data::Tree::NodeParam>(
+          ExtDeviceSignalSwitchCore::switchNodeOf(node), ParamClass::DigitalInputSrc))
     , m_alarm(dataPointOf<BoolParam>(node, ParamClass::ExtDeviceMonitorAlarmOn),
           dataPointOf<BoolProcessData>(node, ParamClass::ExtDeviceMonitorAlarmActive))
     , m_warning(dataPointOf<BoolParam>(node, ParamClass::ExtDeviceMonitorWarningOn),

@@ -29,6 +29,9 @@ public:
     explicit ExtDeviceSignalSwitchCore(std::shared_ptr<Data::Tree::Node> node);
     ~ExtDeviceSignalSwitchCore() override;
 
+    // The switch's child of a monitor node (it holds the input assignment), or empty.
+    static std::shared_ptr<Data::Tree::Node> switchNodeOf(const std::shared_ptr<Data::Tree::Node> &node);
+
 private:
     using SignalLink =
         Data::Tree::DataPointLink<const Data::Tree::BoolProcessData, Data::Tree::BoolProcessData>;

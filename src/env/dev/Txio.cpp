@@ -3,6 +3,7 @@
 #include "env/dev/TxioEventMonitorSet.h"
 #include "env/dev/ZpeUio.h"
 
+#include "data/enum/DeviceType.h"
 #include "data/tree/BoolParam.h"
 #include "data/tree/EnumParam.h"
 #include "data/tree/EnumProcessData.h"
@@ -34,7 +35,6 @@ constexpr quint16 slaveAssignmentObject = 0x1F81;
 // The node is a slave and the master boots it.
 constexpr quint32 bootedSlave = 0x05;
 constexpr int portsPerModule = 8;
-constexpr int tavoEc = 1;
 
 } // namespace
 
@@ -108,7 +108,7 @@ const std::vector<std::shared_ptr<Net::Modbus::ModbusGatewayPort>> &Txio::gatewa
 
 bool Txio::isEcDevice() const
 {
-    return m_deviceType && m_deviceType->content() == tavoEc;
+    return m_deviceType && m_deviceType->content() == Data::Enum::DeviceType::TavoEc;
 }
 
 const std::map<quint8, int> &Txio::nodeIdMap() const

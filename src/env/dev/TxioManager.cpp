@@ -1,6 +1,7 @@
 #include "env/dev/TxioManager.h"
 
 #include "data/DataStore.h"
+#include "data/enum/DeviceType.h"
 #include "data/tree/BoolProcessData.h"
 #include "data/tree/EnumProcessData.h"
 #include "data/tree/Node.h"
@@ -17,9 +18,6 @@ using Data::Tree::dataPointOf;
 namespace {
 
 using Data::Tree::ParamClass;
-
-constexpr int tavoEc = 1;
-constexpr int tavoRail = 2;
 
 } // namespace
 
@@ -38,7 +36,7 @@ TxioManager::TxioManager(Data::DataStore *dataStore, Net::Canbus::CanBusManager 
         canBusManager->canOpenManager()->tunnel());
 
     // The count is fixed at start-up; a later change of the device type waits for a restart.
-    const int count = isDeviceType(tavoEc) ? 2 : 3;
+    const int count = isDeviceType(Data::Enum::DeviceType::TavoEc) ? 2 : 3;
     const auto devices = root ? root->getNode(Paths::envDevices()) : nullptr;
     for (int i = 0; i < count; ++i) {
         const auto moduleNode = devices ? devices->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::Txio8, i))
@@ -68,9 +66,9 @@ void TxioManager::process()
 
 unsigned TxioManager::moduleIndexForInterface(int interface) const
 {
-    if (isDeviceType(tavoEc))
+    if (isDeviceType(Data::Enum::DeviceType::TavoEc))
         return interface <= 16 ? 0 : 1;
-    if (isDeviceType(tavoRail) && interface >= 9)
+    if (isDeviceType(Data::Enum::DeviceType::TavoRail) && interface >= 9)
         return interface <= 16 ? 1 : 2;
     return 0;
 }

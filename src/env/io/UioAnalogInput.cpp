@@ -21,7 +21,7 @@ namespace {
 
 using Data::Tree::ParamClass;
 
-enum Profile {
+enum AiProfile {
     AiVoltage_0_10V = 1,
     AiVoltage_2_10V = 2,
     AiCurrent_0_20mA = 3,

@@ -21,7 +21,7 @@ using Data::Tree::Float64ProcessData;
 using Data::Tree::ParamClass;
 using Data::Tree::UnitType;
 
-enum Profile {
+enum AoProfile {
     AoVoltage_0_10V = 1,
     AoVoltage_2_10V = 2,
     AoCurrent_0_20mA = 3,

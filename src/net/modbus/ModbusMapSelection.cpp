@@ -13,6 +13,7 @@
 
 namespace Net::Modbus {
 
+using Data::Tree::contentOf;
 using Data::Tree::dataPointOf;
 using Data::Tree::ParamClass;
 
@@ -22,12 +23,6 @@ std::shared_ptr<Data::Tree::Node> nodeAt(const std::shared_ptr<Data::Tree::Node>
     const Data::Tree::PurePath &path)
 {
     return from ? from->getNode(path) : nullptr;
-}
-
-template<typename P>
-auto contentOf(const std::shared_ptr<P> &dataPoint) -> typename P::ContentType
-{
-    return dataPoint ? dataPoint->content() : typename P::ContentType();
 }
 
 } // namespace

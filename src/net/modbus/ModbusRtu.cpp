@@ -18,6 +18,7 @@
 
 namespace Net::Modbus {
 
+using Data::Tree::contentOf;
 using Data::Tree::dataPointOf;
 
 namespace {
@@ -25,12 +26,6 @@ namespace {
 using Data::Enum::UartBaudrate;
 using Data::Enum::UartFraming;
 using Data::Tree::ParamClass;
-
-template<typename P>
-auto contentOf(const std::shared_ptr<P> &dataPoint) -> typename P::ContentType
-{
-    return dataPoint ? dataPoint->content() : typename P::ContentType();
-}
 
 } // namespace
 

@@ -15,18 +15,9 @@
 
 namespace Net::Modbus {
 
+using Data::Tree::contentOf;
 using Data::Tree::dataPointOf;
 using Data::Tree::ParamClass;
-
-namespace {
-
-template<typename P>
-auto contentOf(const std::shared_ptr<P> &dataPoint) -> typename P::ContentType
-{
-    return dataPoint ? dataPoint->content() : typename P::ContentType();
-}
-
-} // namespace
 
 ModbusTcp::ModbusTcp(std::shared_ptr<Data::Tree::Node> node,
     std::shared_ptr<ModbusTcpServerImpl> server, Data::Evt::EventManager *eventManager)

@@ -11,6 +11,7 @@
 
 namespace Net::Modbus {
 
+using Data::Tree::contentOf;
 using Data::Tree::ParamClass;
 
 namespace {
@@ -21,12 +22,6 @@ std::shared_ptr<T> dataPointAt(const std::shared_ptr<Data::Tree::Node> &from,
 {
     const auto node = from ? from->getNode(path) : nullptr;
     return node ? node->dataPoint<T>(id) : nullptr;
-}
-
-template<typename P>
-auto contentOf(const std::shared_ptr<P> &dataPoint) -> typename P::ContentType
-{
-    return dataPoint ? dataPoint->content() : typename P::ContentType();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "net/canbus/canopen/CanOpenSdo.h"
 
 #include "net/canbus/canopen/CanOpen.h"
+#include "net/canbus/canopen/Hex.h"
 #include "net/canbus/co/Nmt.h"
 #include "net/canbus/co/SdoClient.h"
 #include "util/Logging.h"
@@ -9,15 +10,6 @@
 #include <QPointer>
 
 namespace Net::Canbus::Canopen {
-
-namespace {
-
-QString hex(quint32 value)
-{
-    return QString::number(value, 16);
-}
-
-} // namespace
 
 CanOpenSdo::CanOpenSdo(CanOpen *canOpen, QObject *parent)
     : QObject(parent)

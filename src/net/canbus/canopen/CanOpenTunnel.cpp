@@ -1,16 +1,12 @@
 #include "net/canbus/canopen/CanOpenTunnel.h"
 
 #include "net/canbus/canopen/CanOpenSdo.h"
+#include "net/canbus/canopen/Hex.h"
 #include "util/Logging.h"
 
 namespace Net::Canbus::Canopen {
 
 namespace {
-
-QString hex(quint32 value)
-{
-    return QString::number(value, 16);
-}
 
 // Status bytes of a one-byte reply and of a tunnel response.
 constexpr quint8 statusTimeout = 1;

@@ -1,6 +1,7 @@
 #include "net/canbus/co/Nmt.h"
 
 #include "net/canbus/co/AbortCode.h"
+#include "net/canbus/co/CobId.h"
 #include "net/canbus/co/HeartbeatConsumer.h"
 #include "net/canbus/co/NmtBoot.h"
 #include "net/canbus/co/NodeGuard.h"
@@ -26,7 +27,6 @@ constexpr quint32 startupNoAutoOperational = 0x04;
 constexpr quint32 assignedSlave = 0x01;
 constexpr quint32 bootingSlave = 0x05; // bits 0 and 2
 constexpr quint32 nmtCommandId = 0x000;
-constexpr quint32 errorControlBase = 0x700;
 
 QString nodeText(quint8 nodeId)
 {

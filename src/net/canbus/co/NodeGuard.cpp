@@ -1,12 +1,8 @@
 #include "net/canbus/co/NodeGuard.h"
 
+#include "net/canbus/co/CobId.h"
+
 namespace Net::Canbus::Co {
-
-namespace {
-
-constexpr quint32 errorControlBase = 0x700;
-
-} // namespace
 
 NodeGuard::NodeGuard(Network &network, quint8 nodeId, std::chrono::milliseconds guardTime, int retryFactor,
                      Indication indication)

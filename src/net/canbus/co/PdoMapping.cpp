@@ -1,13 +1,13 @@
 #include "net/canbus/co/PdoMapping.h"
 
 #include "net/canbus/co/AbortCode.h"
+#include "net/canbus/co/CobId.h"
 #include "net/canbus/co/ObjectDictionary.h"
 
 namespace Net::Canbus::Co {
 
 namespace {
 
-constexpr quint32 cobIdInvalid = 0x80000000u;
 constexpr quint32 cobIdExtended = 0x20000000u;
 
 } // namespace

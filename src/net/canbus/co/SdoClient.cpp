@@ -1,6 +1,7 @@
 #include "net/canbus/co/SdoClient.h"
 
 #include "net/canbus/co/AbortCode.h"
+#include "net/canbus/co/CobId.h"
 #include "net/canbus/co/ObjectDictionary.h"
 
 #include <QtEndian>
@@ -17,9 +18,6 @@ constexpr quint8 csDownloadSegmentResponse = 1;
 constexpr quint8 csUploadInitiate = 2; // request and response
 constexpr quint8 csDownloadInitiateResponse = 3;
 constexpr quint8 csAbort = 4;
-
-constexpr quint32 cobIdInvalid = 0x80000000u;
-constexpr quint32 cobIdMask = 0x1FFFFFFFu;
 
 quint8 commandOf(const Frame &frame)
 {

@@ -1,6 +1,7 @@
 #include "net/canbus/co/SdoServer.h"
 
 #include "net/canbus/co/AbortCode.h"
+#include "net/canbus/co/CobId.h"
 #include "net/canbus/co/ObjectDictionary.h"
 
 #include <QtEndian>
@@ -10,8 +11,6 @@ namespace Net::Canbus::Co {
 namespace {
 
 constexpr quint16 serverParameter = 0x1200;
-constexpr quint32 cobIdInvalid = 0x80000000u;
-constexpr quint32 cobIdMask = 0x1FFFFFFFu;
 
 constexpr quint8 ccsDownloadInitiate = 1;
 constexpr quint8 ccsUploadInitiate = 2;

@@ -1,0 +1,74 @@
+# How the project compiles and links fast enough for a clean build on a small CI machine: the compiler
+# cache, a faster linker, lighter debug information, precompiled headers and unity batches.
+# A machine without ccache, mold or lld builds the same programs, only slower.
+# scripts/build-time measures a clean build; docs/BENCHMARKS.md has its figures.
+
+# ccache with paths relative to the checkout, so that another clone of the project hits the same cache.
+# The sloppiness keeps the hits with precompiled headers: their defines, and the .gch file that is
+# always newer than the compilation that includes it.
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        ${CCACHE_PROGRAM})
+endif()
+
+# The linker: the many test programs make linking a large part of a clean build, and mold or lld
+# link them several times faster than the default ld.bfd.
+set(TAVO_LINKER "auto" CACHE STRING
+    "Linker for -fuse-ld= (mold, lld, gold, bfd); auto takes mold, then lld, else the compiler's default")
+include(CheckCXXSourceCompiles)
+function(_tavo_linker_works linker result)
+    set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=${linker})
+    set(CMAKE_REQUIRED_QUIET ON)
+    check_cxx_source_compiles("int main() { return 0; }" TAVO_LINKER_${linker}_WORKS)
+    set(${result} ${TAVO_LINKER_${linker}_WORKS} PARENT_SCOPE)
+endfunction()
+
+set(_linker "")
+if(TAVO_LINKER STREQUAL "auto")
+    foreach(candidate mold lld)
+        _tavo_linker_works(${candidate} works)
+        if(works)
+            set(_linker ${candidate})
+            break()
+        endif()
+    endforeach()
+elseif(TAVO_LINKER)
+    _tavo_linker_works(${TAVO_LINKER} works)
+    if(NOT works)
+        message(FATAL_ERROR "The linker ${TAVO_LINKER} (TAVO_LINKER) does not work with ${CMAKE_CXX_COMPILER}")
+    endif()
+    set(_linker ${TAVO_LINKER})
+endif()
+if(_linker)
+    add_link_options(-fuse-ld=${_linker})
+    set(TAVO_LINKER_USED ${_linker} CACHE INTERNAL "The linker the build uses")
+else()
+    set(TAVO_LINKER_USED "default" CACHE INTERNAL "The linker the build uses")
+endif()
+message(STATUS "Linker: ${TAVO_LINKER_USED}")
+
+# Debug information: line tables (-g1) are enough for backtraces and sanitizer reports, and compile and
+# link much faster than full information; a debugger session that needs variables turns this on.
+option(TAVO_FULL_DEBUG_INFO "Full debug information (-g) in the Debug build instead of line tables (-g1)" OFF)
+if(NOT TAVO_FULL_DEBUG_INFO)
+    string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_CXX_FLAGS_DEBUG "${CMAKE_CXX_FLAGS_DEBUG}")
+endif()
+
+option(TAVO_PRECOMPILED_HEADERS "Precompile the Qt and standard headers nearly every source includes" ON)
+option(TAVO_UNITY_BUILD "Compile the sources of a library in batches (unity build)" ON)
+set(TAVO_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch of a unity build")
+
+# tavo_speed_up_library(<target>): a library of src/ gets its own precompiled header (its Qt modules
+# set the defines it is compiled with) and compiles its sources in batches.
+function(tavo_speed_up_library target)
+    if(TAVO_PRECOMPILED_HEADERS)
+        target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src/PrecompiledHeaders.h)
+    endif()
+    if(TAVO_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES
+            UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TAVO_UNITY_BATCH_SIZE})
+    endif()
+endfunction()

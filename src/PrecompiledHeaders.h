@@ -1,0 +1,34 @@
+// The Qt and standard headers nearly every source of src/ includes, compiled once per library
+// (cmake/TavoBuild.cmake). Only headers of Qt Core and the standard library belong here: they are the
+// same for every library and never change, so a change to the project's own headers never rebuilds
+// this one. Sources still include what they use.
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QMetaEnum>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QVariant>
+#include <QVector>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
