@@ -21,12 +21,6 @@ using Tree::ParamClass;
 using Tree::StringProcessData;
 using Tree::UnitType;
 
-template<typename T>
-std::shared_ptr<T> boundPoint(const std::shared_ptr<Tree::Node> &node, ParamClass::Id id)
-{
-    return node ? node->dataPoint<T>(id) : nullptr;
-}
-
 // Clients read the numbers in the unit of the point's class; a point of another unit gets no
 // value rather than a number it would misstate.
 void writeNumber(Int64ProcessData *point, UnitType::Id unit, long long value)
@@ -48,15 +42,15 @@ DeviceDataManager::DeviceDataManager(std::shared_ptr<Tree::Node> node)
 
 DeviceDataManager::DeviceDataManager(std::shared_ptr<Tree::Node> node, const QString &filePath)
     : TreeProcessor(node)
-    , m_apiVersion(boundPoint<Int64ProcessData>(node, ParamClass::DeviceDataApiVersion))
-    , m_entryCount(boundPoint<Int64ProcessData>(node, ParamClass::DeviceDataEntryCount))
-    , m_requestedIndex(boundPoint<Int64Param>(node, ParamClass::DeviceDataRequestedEntryIndex))
+    , m_apiVersion(Tree::dataPointOf<Int64ProcessData>(node, ParamClass::DeviceDataApiVersion))
+    , m_entryCount(Tree::dataPointOf<Int64ProcessData>(node, ParamClass::DeviceDataEntryCount))
+    , m_requestedIndex(Tree::dataPointOf<Int64Param>(node, ParamClass::DeviceDataRequestedEntryIndex))
     , m_selectedIndex(
-          boundPoint<Int64ProcessData>(node, ParamClass::DeviceDataSelectedEntryIndex))
-    , m_key(boundPoint<StringProcessData>(node, ParamClass::DeviceDataSelectedEntryKeyContent),
-          boundPoint<Int64ProcessData>(node, ParamClass::DeviceDataSelectedEntryKeyLength))
-    , m_value(boundPoint<StringProcessData>(node, ParamClass::DeviceDataSelectedEntryValueContent),
-          boundPoint<Int64ProcessData>(node, ParamClass::DeviceDataSelectedEntryValueLength))
+          Tree::dataPointOf<Int64ProcessData>(node, ParamClass::DeviceDataSelectedEntryIndex))
+    , m_key(Tree::dataPointOf<StringProcessData>(node, ParamClass::DeviceDataSelectedEntryKeyContent),
+          Tree::dataPointOf<Int64ProcessData>(node, ParamClass::DeviceDataSelectedEntryKeyLength))
+    , m_value(Tree::dataPointOf<StringProcessData>(node, ParamClass::DeviceDataSelectedEntryValueContent),
+          Tree::dataPointOf<Int64ProcessData>(node, ParamClass::DeviceDataSelectedEntryValueLength))
 {
     // A file that cannot be opened has been reported as such, not as bad content.
     if (readFile(filePath)) {

@@ -49,12 +49,6 @@ Evt::EventClass::Id eventClassOf(const std::optional<int> &resetKind)
     }
 }
 
-template<typename T>
-std::shared_ptr<T> boundPoint(const std::shared_ptr<Tree::Node> &node, Tree::ParamClass::Id id)
-{
-    return node ? node->dataPoint<T>(id) : nullptr;
-}
-
 } // namespace
 
 SystemResetEvent::SystemResetEvent(std::shared_ptr<Tree::Node> node,
@@ -65,11 +59,11 @@ SystemResetEvent::SystemResetEvent(std::shared_ptr<Tree::Node> node,
     , m_resetEventCode(std::move(resetEventCode))
     , m_clearResetStatus(std::move(clearResetStatus))
     , m_randomSource(randomSource)
-    , m_resetEvent(boundPoint<Tree::EnumProcessData>(node, Tree::ParamClass::SystemResetEvent))
-    , m_resetDate(boundPoint<Tree::DateProcessData>(node, Tree::ParamClass::SystemResetEventDate))
-    , m_resetTime(boundPoint<Tree::TimeProcessData>(node, Tree::ParamClass::SystemResetEventTime))
+    , m_resetEvent(Tree::dataPointOf<Tree::EnumProcessData>(node, Tree::ParamClass::SystemResetEvent))
+    , m_resetDate(Tree::dataPointOf<Tree::DateProcessData>(node, Tree::ParamClass::SystemResetEventDate))
+    , m_resetTime(Tree::dataPointOf<Tree::TimeProcessData>(node, Tree::ParamClass::SystemResetEventTime))
     , m_randomNumber(
-          boundPoint<Tree::Int64ProcessData>(node, Tree::ParamClass::SystemResetEventRandomNumber))
+          Tree::dataPointOf<Tree::Int64ProcessData>(node, Tree::ParamClass::SystemResetEventRandomNumber))
 {
 }
 
