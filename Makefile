@@ -14,7 +14,8 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # The developer build keeps the unit's folders in the build tree: the defaults are generated into
-# $(BUILD_DIR)/share/default, the working data lives in $(BUILD_DIR)/run/var/lib/tavo.
+# $(BUILD_DIR)/share/default, the working data lives in $(BUILD_DIR)/run/var/lib/tavo, the serial lines
+# are links in $(BUILD_DIR)/run/dev and the clock is set through the stand-in $(BUILD_DIR)/run/bin/timedatectl.
 # Without a display the window is drawn off screen.
 run: build
 	mkdir -p $(BUILD_DIR)/run/var/lib/tavo/spool

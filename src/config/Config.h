@@ -39,6 +39,10 @@ QString gpioChip1();
 QString boardEepromFile();
 QString moduleEepromFile();
 
+// The command that sets the wall clock and network time: timedatectl on the unit, a stand-in
+// that only records its calls in a developer build.
+QString timedatectlProgram();
+
 // Modbus TCP slave: how many masters are served at once; the next connection is refused.
 int modbusTcpMaxConnections();
 // The port served before commissioning, and when the port parameter is empty or invalid.

@@ -2,12 +2,11 @@
 #include "app/TavoServer.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
-#include "support/FakeTimedatectl.h"
+#include "support/UnitFolder.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 class TstTavoServer : public QObject
@@ -21,24 +20,18 @@ private slots:
 private:
     std::shared_ptr<Data::Tree::Int64Param> coilCountParam(TavoServer &server);
 
-    QTemporaryDir m_dir;
-    TestSupport::FakeTimedatectl m_timedatectl;
+    // Its clock runs the unit folder's timedatectl stand-in.
+    TestSupport::UnitFolder m_unit;
 };
 
 void TstTavoServer::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    QVERIFY(m_timedatectl.isValid());
-    const QDir root(m_dir.path());
-    QVERIFY(root.mkpath(QStringLiteral("var/lib/tavo/spool")));
-    QVERIFY(root.mkpath(QStringLiteral("usr/share/tavo/default")));
-    const QDir defaults(QStringLiteral(TAVO_DEFAULT_DIR));
+    QVERIFY(m_unit.layOut());
+    const QDir defaults(m_unit.path(QStringLiteral("usr/share/tavo/default")));
     // The server opens working databases made from the defaults, as the process entry leaves them.
-    for (const QString &file : defaults.entryList({QStringLiteral("*.sqlite3")}, QDir::Files)) {
-        QVERIFY(QFile::copy(defaults.filePath(file), root.filePath(QStringLiteral("usr/share/tavo/default/") + file)));
-        QVERIFY(QFile::copy(defaults.filePath(file), root.filePath(QStringLiteral("var/lib/tavo/") + file)));
-    }
-    QVERIFY(QDir::setCurrent(m_dir.path()));
+    for (const QString &file : defaults.entryList({QStringLiteral("*.sqlite3")}, QDir::Files))
+        QVERIFY(QFile::copy(defaults.filePath(file), m_unit.path(QStringLiteral("var/lib/tavo/") + file)));
+    QVERIFY(QDir::setCurrent(m_unit.path()));
 }
 
 std::shared_ptr<Data::Tree::Int64Param> TstTavoServer::coilCountParam(TavoServer &server)

@@ -40,7 +40,7 @@ FakeTimedatectl::FakeTimedatectl()
     m_dir.setAutoRemove(true);
     if (!QDir().mkpath(path(QStringLiteral("bin"))) || !QDir().mkpath(path(QStringLiteral("off"))))
         return;
-    const QString command = path(QStringLiteral("bin/timedatectl"));
+    const QString command = program();
     if (!writeFile(command, script))
         return;
     QFile::setPermissions(command, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -54,6 +54,11 @@ FakeTimedatectl::~FakeTimedatectl()
 {
     if (m_valid)
         qputenv("PATH", m_oldPath);
+}
+
+QString FakeTimedatectl::program() const
+{
+    return path(QStringLiteral("bin/timedatectl"));
 }
 
 QString FakeTimedatectl::path(const QString &name) const
@@ -97,7 +102,7 @@ void FakeTimedatectl::clearCalls()
 
 void FakeTimedatectl::setInstalled(bool installed)
 {
-    const QString on = path(QStringLiteral("bin/timedatectl"));
+    const QString on = program();
     const QString off = path(QStringLiteral("off/timedatectl"));
     if (installed)
         QFile::rename(off, on);

@@ -8,7 +8,7 @@
 namespace TestSupport {
 
 // A fake timedatectl, alone in PATH while this object lives, so that no test can reach the real
-// command. Each call is recorded as a line "start" and, when it ran to its end, a line "end",
+// command; a component that takes its program from the configuration is given program(). Each call is recorded as a line "start" and, when it ran to its end, a line "end",
 // followed by its arguments, each in brackets: "start [--no-pager][set-ntp][false]". The status
 // verb prints the canned status; any verb can be made to sleep first.
 class FakeTimedatectl
@@ -20,6 +20,8 @@ public:
     FakeTimedatectl &operator=(const FakeTimedatectl &) = delete;
 
     bool isValid() const { return m_valid; }
+    // The command's absolute path.
+    QString program() const;
 
     // Printed by "status" (after its sleep).
     void setStatus(const QByteArray &output);

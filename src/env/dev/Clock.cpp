@@ -20,7 +20,6 @@ namespace Env::Dev {
 
 namespace {
 
-const QString program = QStringLiteral("timedatectl");
 const QString noPager = QStringLiteral("--no-pager");
 constexpr int msecsPerDay = 24 * 60 * 60 * 1000;
 
@@ -38,8 +37,9 @@ int timeDistanceMs(const QTime &a, const QTime &b)
 
 } // namespace
 
-Clock::Clock(const std::shared_ptr<Data::Tree::Node> &node, QObject *parent)
+Clock::Clock(const std::shared_ptr<Data::Tree::Node> &node, const QString &program, QObject *parent)
     : QObject(parent)
+    , m_program(program)
     // Set the default locale before the clock is built and a first language change compares
     // with it.
     , m_previousLocale(QLocale())
@@ -376,7 +376,7 @@ void Clock::runCommand(const QStringList &arguments, int limitMs, Done done)
 {
     // Program and arguments go to the process as they are; no shell sees them.
     m_process = new QProcess(this);
-    m_process->setProgram(program);
+    m_process->setProgram(m_program);
     m_process->setArguments(arguments);
     m_process->setProcessEnvironment(Util::SystemdWatchdog::childEnvironment());
     m_process->setStandardInputFile(QProcess::nullDevice());
@@ -392,7 +392,7 @@ void Clock::runCommand(const QStringList &arguments, int limitMs, Done done)
         if (error != QProcess::FailedToStart)
             return;
         qCWarning(logCategoryEnvDevClock).noquote()
-            << "Clock command could not be started:" << program << m_process->errorString();
+            << "Clock command could not be started:" << m_program << m_process->errorString();
         onCommandEnded();
     });
     m_limitTimer.start(limitMs);
@@ -404,7 +404,7 @@ void Clock::onCommandLimit()
     if (!m_process)
         return;
     qCWarning(logCategoryEnvDevClock).noquote()
-        << "Clock command killed after" << m_limitTimer.interval() << "ms:" << program
+        << "Clock command killed after" << m_limitTimer.interval() << "ms:" << m_program
         << m_process->arguments().join(QLatin1Char(' '));
     // finished follows; the output so far is used.
     m_process->kill();

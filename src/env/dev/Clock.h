@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/Config.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
@@ -28,7 +30,7 @@ namespace Env::Dev {
 // of Server/System follow the clock every second; a write to them from elsewhere (a menu editor, a
 // Modbus master) sets the clock.
 //
-// The clock is changed only through timedatectl. Its commands run one at a time, in call order,
+// The clock is changed only through timedatectl (the configured program). Its commands run one at a time, in call order,
 // without blocking the event loop; each is killed at its limit and its output so far is used. A
 // set is a sequence: status, network time off when it is on or the status is bad, set-time, the
 // properties and parameters brought up to the clock, status. isRtcValid and isNtpOn answer the
@@ -63,8 +65,10 @@ public:
     // The date and time as set-time takes them.
     static constexpr const char setTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
 
-    // node: Server/System, where SystemDate and SystemTime live.
-    explicit Clock(const std::shared_ptr<Data::Tree::Node> &node, QObject *parent = nullptr);
+    // node: Server/System, where SystemDate and SystemTime live. program: the timedatectl to run;
+    // a name without a slash is looked up in PATH.
+    explicit Clock(const std::shared_ptr<Data::Tree::Node> &node,
+        const QString &program = Config::timedatectlProgram(), QObject *parent = nullptr);
     ~Clock() override;
 
     QString shortTimeString() const;
@@ -142,6 +146,7 @@ private:
     void onCommandLimit();
     void readStatus(const QString &output);
 
+    QString m_program;
     std::shared_ptr<Data::Tree::DateParam> m_systemDate;
     std::shared_ptr<Data::Tree::TimeParam> m_systemTime;
 

@@ -1,3 +1,4 @@
+#include "config/Config.h"
 #include "data/tree/DateParam.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
@@ -6,9 +7,12 @@
 #include "env/dev/WallClock.h"
 #include "support/FakeTimedatectl.h"
 #include "support/LogCapture.h"
+#include "support/UnitFolder.h"
 #include "support/UnitTree.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTimer>
@@ -20,6 +24,7 @@ using Env::Dev::Clock;
 using Env::Dev::WallClock;
 using TestSupport::FakeTimedatectl;
 using TestSupport::LogCapture;
+using TestSupport::UnitFolder;
 using TestSupport::UnitTree;
 
 namespace {
@@ -151,7 +156,7 @@ private slots:
 
         if (from.isValid())
             WallClock::setManual(from);
-        Clock clock(nullptr);
+        Clock clock(nullptr, m_fake->program());
         if (from.isValid())
             clock.checkClockChanged();
         const auto names = recordSignals(clock);
@@ -185,7 +190,7 @@ private slots:
         QFETCH(QString, amPm);
 
         WallClock::setManual(QDateTime(start.date(), time));
-        Clock clock(nullptr);
+        Clock clock(nullptr, m_fake->program());
         QCOMPARE(clock.currentHour(), time.hour());
         QCOMPARE(clock.currentAmPmHour(), amPmHour);
         QCOMPARE(clock.currentIsPm(), isPm);
@@ -218,7 +223,7 @@ private slots:
         QFETCH(int, changes);
 
         QLocale::setDefault(QLocale(from));
-        Clock clock(nullptr);
+        Clock clock(nullptr, m_fake->program());
         QSignalSpy spy(&clock, &Clock::currentIsAmPmChanged);
         QLocale::setDefault(QLocale(to));
         for (int i = 0; i < 2; ++i) {
@@ -269,7 +274,7 @@ private slots:
 
         m_fake->setStatus(output);
         LogCapture log;
-        Clock clock(nullptr);
+        Clock clock(nullptr, m_fake->program());
         QVERIFY(!clock.isRtcValid());
         QVERIFY(!clock.isNtpOn());
         QVERIFY(waitForCommands(clock));
@@ -285,12 +290,24 @@ private slots:
         QCOMPARE(m_fake->started(), QStringList{statusCall});
     }
 
+    // A program that cannot be started is reported like a failing one, and nothing waits for it.
+    void failsWithoutTheCommand_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::newRow("missing") << false;
+        QTest::newRow("not executable") << true;
+    }
+
     void failsWithoutTheCommand()
     {
+        QFETCH(bool, present);
         m_fake->setStatus(FakeTimedatectl::status(true));
-        m_fake->setInstalled(false);
+        if (present)
+            QVERIFY(QFile::setPermissions(m_fake->program(), QFile::ReadOwner | QFile::WriteOwner));
+        else
+            m_fake->setInstalled(false);
         LogCapture log;
-        Clock clock(nullptr);
+        Clock clock(nullptr, m_fake->program());
         QVERIFY(waitForCommands(clock));
         QVERIFY(!clock.isRtcValid());
         QVERIFY(!clock.isNtpOn());
@@ -300,7 +317,6 @@ private slots:
         // A set goes on without it and switches network time off first, as for a bad status.
         clock.setTime(QTime(11, 0));
         QVERIFY(waitForCommands(clock));
-        m_fake->setInstalled(true);
         QVERIFY(m_fake->calls().isEmpty());
         // Status, set-ntp (the status was bad), set-time and status, after the first status.
         int notStarted = 0;
@@ -318,13 +334,14 @@ private slots:
         LogCapture log;
         QElapsedTimer elapsed;
         elapsed.start();
-        Clock clock(nullptr);
+        Clock clock(nullptr, m_fake->program());
         QSignalSpy finished(&clock, &Clock::commandsFinished);
         QVERIFY(finished.wait(Clock::statusLimitMs + 2000));
         // A coarse timer may run out a little early.
         QVERIFY(elapsed.elapsed() >= Clock::statusLimitMs * 9 / 10);
         QVERIFY(!clock.isRtcValid());
-        QVERIFY(log.contains(QStringLiteral("Clock command killed after 3000 ms: timedatectl --no-pager status")));
+        QVERIFY(log.contains(
+            QStringLiteral("Clock command killed after 3000 ms: %1 --no-pager status").arg(m_fake->program())));
         QVERIFY(log.contains(QStringLiteral("Failed to get clock status")));
         QCOMPARE(m_fake->calls(), QStringList{QStringLiteral("start ") + statusCall});
     }
@@ -361,7 +378,7 @@ private slots:
         const auto system = tree.node(Data::Tree::Paths::system());
         QVERIFY(system);
         m_fake->setStatus(FakeTimedatectl::status(networkTime));
-        Clock clock(system);
+        Clock clock(system, m_fake->program());
         QVERIFY(waitForCommands(clock));
         // Building the clock brings the parameters up to it and sets nothing.
         QCOMPARE(m_fake->started(), QStringList{statusCall});
@@ -396,12 +413,45 @@ private slots:
             QVERIFY(lines.at(i).startsWith(i % 2 == 0 ? QLatin1String("start ") : QLatin1String("end ")));
     }
 
+    // The developer build's configured program is its stand-in in the build tree. A time written
+    // to the parameter, as a Modbus master writes it, switches network time off and sets the
+    // time through the stand-in, which only records the calls. A copy runs in a unit folder, so
+    // that its records land there and not in the build tree's run folder.
+    void setsTheClockThroughTheDeveloperStandIn()
+    {
+        const QString configured = Config::timedatectlProgram();
+        if (!QFileInfo(configured).isAbsolute())
+            QSKIP("the board build sets the clock with the machine's own timedatectl");
+        UnitFolder unit;
+        QVERIFY(unit.layOut());
+        const QString program = unit.path(QStringLiteral("bin/timedatectl"));
+        QVERIFY(QFile::remove(program));
+        QVERIFY(QFile::copy(configured, program));
+
+        UnitTree tree;
+        QVERIFY(tree.isValid());
+        const auto system = tree.node(Data::Tree::Paths::system());
+        Clock clock(system, program);
+        QVERIFY(waitForCommands(clock));
+        QVERIFY(clock.isRtcValid());
+        QVERIFY(clock.isNtpOn());
+
+        const auto time = system->dataPoint<Data::Tree::TimeParam>(Data::Tree::ParamClass::SystemTime);
+        QCOMPARE(time->setContent(start.time().addSecs(2)), Data::Tree::DataPointError::None);
+        QVERIFY(waitForCommands(clock));
+        QVERIFY(clock.isRtcValid());
+        QVERIFY(!clock.isNtpOn());
+        QCOMPARE(unit.timedatectlCalls(),
+            (QStringList{"--no-pager status", "--no-pager status", "--no-pager set-ntp false",
+                "--no-pager set-time 2024-05-10 10:00:02", "--no-pager status"}));
+    }
+
     // While set-time sleeps the event loop runs on; a second set waits for the first and takes
     // the clock's time of day as it is when its own set-time starts.
     void runsCommandsWithoutBlocking()
     {
         m_fake->setStatus(FakeTimedatectl::status(false));
-        Clock clock(nullptr);
+        Clock clock(nullptr, m_fake->program());
         QVERIFY(waitForCommands(clock));
         m_fake->clearCalls();
         m_fake->setSleep(QStringLiteral("set-time"), 5);
@@ -448,7 +498,7 @@ private slots:
     void switchesNetworkTime()
     {
         m_fake->setStatus(FakeTimedatectl::status(false));
-        Clock clock(nullptr);
+        Clock clock(nullptr, m_fake->program());
         QVERIFY(waitForCommands(clock));
         QVERIFY(!clock.isNtpOn());
         m_fake->clearCalls();
@@ -462,7 +512,7 @@ private slots:
 
     void refusesInvalidValues()
     {
-        Clock clock(nullptr);
+        Clock clock(nullptr, m_fake->program());
         QVERIFY(waitForCommands(clock));
         m_fake->clearCalls();
         LogCapture log;
@@ -482,7 +532,7 @@ private slots:
         QVERIFY(tree.isValid());
         const auto system = tree.node(Data::Tree::Paths::system());
         QVERIFY(system);
-        Clock clock(system);
+        Clock clock(system, m_fake->program());
         QVERIFY(waitForCommands(clock));
         const auto time = system->dataPoint<Data::Tree::TimeParam>(Data::Tree::ParamClass::SystemTime);
         QVERIFY(time);

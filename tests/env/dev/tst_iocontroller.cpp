@@ -14,6 +14,7 @@
 #include <QModbusReply>
 #include <QSignalSpy>
 #include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -452,6 +453,40 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_controller->masterState(), QModbusDevice::ConnectedState, 1500);
         const int reads = m_fake->frames(0x04, 0).size();
         QTRY_VERIFY_WITH_TIMEOUT(m_fake->frames(0x04, 0).size() > reads, 500);
+    }
+
+    // A device name that leads to no terminal is reported once and retried every second, like a
+    // missing device, until a terminal is found under that name.
+    void retriesADeviceThatIsNoTerminal_data()
+    {
+        QTest::addColumn<QString>("linkTarget"); // empty: the name is a plain file itself
+        QTest::newRow("link to nowhere") << "nowhere";
+        QTest::newRow("link to a plain file") << "plain";
+        QTest::newRow("plain file") << "";
+    }
+
+    void retriesADeviceThatIsNoTerminal()
+    {
+        QFETCH(QString, linkTarget);
+        const QString device = m_dir->filePath(QStringLiteral("ttyO2"));
+        const QString plain = m_dir->filePath(linkTarget.isEmpty() ? QStringLiteral("ttyO2") : QStringLiteral("plain"));
+        QFile file(plain);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        if (!linkTarget.isEmpty())
+            QVERIFY(QFile::link(m_dir->filePath(linkTarget), device));
+
+        LogCapture log;
+        m_controller = std::make_unique<IoController>(m_ioc, nullptr, nullptr, device);
+        runFor(2500);
+        QCOMPARE(m_controller->masterState(), QModbusDevice::UnconnectedState);
+        QCOMPARE(countOf(log, QStringLiteral("I/O controller serial line not open")), 1);
+        QCOMPARE(file.size(), 0);
+
+        QVERIFY(QFile::remove(device));
+        QVERIFY(QFile::link(m_fake->portName(), device));
+        QTRY_COMPARE_WITH_TIMEOUT(m_controller->masterState(), QModbusDevice::ConnectedState, 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_fake->frames(0x04, 0).isEmpty(), 500);
     }
 
     // The gateway shares the line with the scheduler; its ports follow the master's state.

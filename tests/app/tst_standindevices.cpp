@@ -1,0 +1,167 @@
+// The real program (tavo_relative) as a developer runs it with `make run`, in a unit folder of its
+// own: its serial line dev/ttyO2 leads to a simulated I/O controller on a pseudo-terminal, and its
+// clock runs the timedatectl stand-in in bin. Everything is observed from outside: the program's
+// log, the stand-in's records and the notify socket.
+
+#include "data/SqliteConnection.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
+#include "support/FakeIoController.h"
+#include "support/NotifySocket.h"
+#include "support/UnitFolder.h"
+#include "support/UnitTree.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int readyMs = 30000;
+constexpr int linkMs = 5000;
+
+// Analog input 0 as the controller reports it: a float, high word first, in two input registers.
+constexpr int analogInput0 = 82;
+constexpr quint32 fiveVolts = 0x40A00000;
+constexpr quint32 elevenAndAHalfVolts = 0x41380000;
+
+void setVolts(TestSupport::FakeIoController &ioc, quint32 floatBits)
+{
+    ioc.setInputRegister(analogInput0, quint16(floatBits >> 16));
+    ioc.setInputRegister(analogInput0 + 1, quint16(floatBits & 0xFFFF));
+}
+
+// Analog input 0 carries the signal of pressure sensor 0 (0 to 10 V, the default profile), as a
+// commissioned unit has it: stored in the working node parameters before the program starts.
+bool useAnalogInput(const TestSupport::UnitFolder &unit)
+{
+    const QString working = unit.path(QStringLiteral("var/lib/tavo/node-param.sqlite3"));
+    if (!QFile::copy(unit.path(QStringLiteral("usr/share/tavo/default/node-param.sqlite3")), working)
+        || !QFile::setPermissions(working, QFile::ReadOwner | QFile::WriteOwner))
+        return false;
+    Data::SqliteConnection connection(working);
+    const auto root = Data::Tree::Node::createRoot(connection);
+    return root
+        && TestSupport::UnitTree::selectInput(root->getNode(Data::Tree::Paths::envSensorsPressSensor(0)),
+            root->getNode(Data::Tree::Paths::envDevicesIocAnalogInput(0)));
+}
+
+} // namespace
+
+class TestStandInDevices : public QObject
+{
+    Q_OBJECT
+
+    TestSupport::UnitFolder m_unit;
+    std::unique_ptr<TestSupport::NotifySocket> m_notify;
+    QProcess m_program;
+    QString m_log;
+
+    int countInLog(const QString &text) const { return m_log.count(text); }
+
+    // Whether the log has a line of the event manager: "Event with ticket N <what>: ... <eventClass> ...".
+    bool eventLine(const QString &what, const QString &eventClass) const
+    {
+        const QStringList lines = m_log.split(QLatin1Char('\n'));
+        return std::any_of(lines.begin(), lines.end(), [&](const QString &line) {
+            return line.contains(QStringLiteral("Event with ticket")) && line.contains(what + QLatin1Char(':'))
+                && line.contains(eventClass);
+        });
+    }
+
+    bool waitForReady()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < readyMs && m_program.state() == QProcess::Running) {
+            if (m_notify->receive(50).contains(QStringLiteral("READY=1")))
+                return true;
+            QCoreApplication::processEvents();
+        }
+        return false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_unit.layOut());
+        QVERIFY(useAnalogInput(m_unit));
+        // The serial line leads nowhere when the program starts.
+        QVERIFY(QFile::link(m_unit.path(QStringLiteral("nowhere")), m_unit.path(QStringLiteral("dev/ttyO2"))));
+        m_notify = std::make_unique<TestSupport::NotifySocket>(m_unit.path(QStringLiteral("notify")));
+        QVERIFY(m_notify->isValid());
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"WATCHDOG_USEC", "WATCHDOG_PID"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("NOTIFY_SOCKET"), m_notify->path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("PATH"), m_unit.path(QStringLiteral("bin")) + QStringLiteral(":/usr/bin:/bin"));
+        m_program.setProcessEnvironment(environment);
+        m_program.setWorkingDirectory(m_unit.path());
+        m_program.setProcessChannelMode(QProcess::MergedChannels);
+        m_program.setStandardInputFile(QProcess::nullDevice());
+        connect(&m_program, &QProcess::readyReadStandardOutput, this,
+            [this]() { m_log += QString::fromLocal8Bit(m_program.readAllStandardOutput()); });
+        m_program.start(QStringLiteral(TAVO_RELATIVE_EXE), QStringList());
+        QVERIFY2(m_program.waitForStarted(), qPrintable(m_program.errorString()));
+        QVERIFY2(waitForReady(), qPrintable(m_log));
+    }
+
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            qWarning().noquote() << "program log:\n" << m_log;
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_program.state() != QProcess::NotRunning) {
+            m_program.terminate();
+            if (!m_program.waitForFinished(5000)) {
+                m_program.kill();
+                m_program.waitForFinished();
+            }
+        }
+    }
+
+    // The clock asked the configured program, the stand-in in the unit folder, for its status.
+    void clockRunsTheStandIn()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(m_unit.timedatectlCalls().contains(QStringLiteral("--no-pager status")), 5000);
+    }
+
+    // A line that leads nowhere is reported once and retried; the controller behind a link made
+    // later is found, its version read and its analog input values published.
+    void findsTheSimulatedIoController()
+    {
+        const QString notOpen = QStringLiteral("I/O controller serial line not open: \"./dev/ttyO2\"");
+        QTRY_COMPARE_WITH_TIMEOUT(countInLog(notOpen), 1, linkMs);
+        QTest::qWait(2500);
+        QCOMPARE(countInLog(notOpen), 1);
+
+        TestSupport::FakeIoController ioc(m_unit.path(QStringLiteral("dev/ttyO2")));
+        QVERIFY(ioc.isOpen());
+        for (const auto &[address, value] : {std::pair{150, 3}, {151, 4}, {152, 5}})
+            ioc.setInputRegister(address, quint16(value));
+        setVolts(ioc, fiveVolts);
+        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("I/O controller serial line open: \"./dev/ttyO2\"")), linkMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("I/O controller link restored")), linkMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("Software version is: \"3.4.5\"")), linkMs);
+
+        // The input's voltage is seen through its signal monitor: above the 10 V range for the
+        // 5 s pre-alarm delay it starts the high-signal event, back inside it ends it.
+        const QString high = QStringLiteral("AnalogInputSignalVoltageHigh");
+        QCOMPARE(countInLog(high), 0);
+        setVolts(ioc, elevenAndAHalfVolts);
+        QTRY_VERIFY_WITH_TIMEOUT(eventLine(QStringLiteral("started"), high), 10000);
+        setVolts(ioc, fiveVolts);
+        QTRY_VERIFY_WITH_TIMEOUT(eventLine(QStringLiteral("stopped"), high), linkMs);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStandInDevices)
+#include "tst_standindevices.moc"
