@@ -14,7 +14,6 @@
 #include "LibmodbusReferenceServer.h"
 
 #include "config/Config.h"
-#include "support/FakeTimedatectl.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -255,11 +254,10 @@ int main(int argc, char *argv[])
     // As `make run` prepares the folder; what exists now stays.
     QDir().mkpath(Config::spoolDir());
     const QSet<QString> filesBefore = filesBelow(workDir);
-    // The program asks timedatectl for the clock's state: a stand-in answers, the host's clock is
-    // never queried or set. It is alone in the PATH the program inherits.
-    TestSupport::FakeTimedatectl timedatectl;
+    // The program asks the developer build's timedatectl stand-in for the clock's state; the host's
+    // clock is never queried or set.
     QTemporaryDir logDir;
-    if (!timedatectl.isValid() || !logDir.isValid()) {
+    if (!logDir.isValid()) {
         std::fprintf(stderr, "no temporary folder\n");
         return 1;
     }
