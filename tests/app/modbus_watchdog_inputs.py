@@ -11,8 +11,8 @@ the unit's watchdog warning 339, and the working event log holds a running event
 coil 257 off turns all three to 0 again. Exits 77 (skipped) where pymodbus is missing.
 
 Port 1502 is the developer build's, shared by every controller started on this machine: the test
-waits until the port is free (skipped when it stays busy) and talks to the port only once its own
-controller holds it.
+waits until the port is free (skipped when it stays busy, or when another controller takes it
+before its own) and talks to the port only once its own controller holds it.
 """
 
 import glob
@@ -153,7 +153,11 @@ def main(program, default_dir):
             check(root, controller, client)
         except AssertionError as error:
             with open(log_path, encoding="utf-8", errors="replace") as log:
-                sys.stderr.write(log.read()[-4000:])
+                text = log.read()
+            if not listens_on_port(controller.pid) and "address is already in use" in text:
+                print("port %d was taken by another controller before ours: skipped" % PORT)
+                return 77
+            sys.stderr.write(text[-4000:])
             print("FAIL:", error)
             return 1
         finally:

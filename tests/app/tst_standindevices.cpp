@@ -135,11 +135,14 @@ private slots:
     }
 
     // A line that leads nowhere is reported once and retried; the controller behind a link made
-    // later is found, its version read and its analog input values published.
+    // later is found, its version read and its analog input values published (seen from outside
+    // through the input's signal events in the log).
     void findsTheSimulatedIoController()
     {
         const QString notOpen = QStringLiteral("I/O controller serial line not open: \"./dev/ttyO2\"");
         QTRY_COMPARE_WITH_TIMEOUT(countInLog(notOpen), 1, linkMs);
+        // Its requests are refused meanwhile and count as failed ones.
+        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("I/O controller link lost")), linkMs);
         QTest::qWait(2500);
         QCOMPARE(countInLog(notOpen), 1);
 

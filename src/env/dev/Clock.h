@@ -30,11 +30,11 @@ namespace Env::Dev {
 // of Server/System follow the clock every second; a write to them from elsewhere (a menu editor, a
 // Modbus master) sets the clock.
 //
-// The clock is changed only through timedatectl (the configured program). Its commands run one at a time, in call order,
-// without blocking the event loop; each is killed at its limit and its output so far is used. A
-// set is a sequence: status, network time off when it is on or the status is bad, set-time, the
-// properties and parameters brought up to the clock, status. isRtcValid and isNtpOn answer the
-// last status read (at construction and in every sequence).
+// The clock is changed only through timedatectl (the configured program). Its commands run one
+// at a time, in call order, without blocking the event loop; each is killed at its limit and its
+// output so far is used. A set is a sequence: status, network time off when it is on or the
+// status is bad, set-time, the properties and parameters brought up to the clock, status.
+// isRtcValid and isNtpOn answer the last status read (at construction and in every sequence).
 class Clock : public QObject
 {
     Q_OBJECT
