@@ -11,8 +11,14 @@
 #include "support/UnitFolder.h"
 #include "support/UnitTree.h"
 
+#include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
+#include <QTcpSocket>
+#include <QTime>
+#include <QVector>
 #include <QtTest>
 
 #include <algorithm>
@@ -27,6 +33,53 @@ constexpr int linkMs = 5000;
 constexpr int analogInput0 = 82;
 constexpr quint32 fiveVolts = 0x40A00000;
 constexpr quint32 elevenAndAHalfVolts = 0x41380000;
+
+// Holding registers of SystemTime: hour, minute, second.
+constexpr quint16 systemTimeRegister = 268;
+
+// Whether the process holds the listening socket of the port, found through /proc: the port is
+// the developer build's, shared by every controller that runs on this machine.
+bool listensOnPort(qint64 pid, int port)
+{
+    QSet<QString> sockets;
+    QFile table(QStringLiteral("/proc/net/tcp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QString local = QStringLiteral(":%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QStringList fields = QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.size() > 9 && fields.at(1).endsWith(local) && fields.at(3) == QLatin1String("0A"))
+            sockets << QStringLiteral("socket:[%1]").arg(fields.at(9));
+    }
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    const QStringList entries = fds.entryList(QDir::System);
+    return std::any_of(entries.begin(), entries.end(),
+        [&](const QString &fd) { return sockets.contains(QFile::symLinkTarget(fds.filePath(fd)).section(QLatin1Char('/'), -1)); });
+}
+
+// A Modbus TCP master's write of holding registers (function 16, unit 1); true when answered
+// without an exception.
+bool writeRegisters(int port, quint16 start, const QVector<quint16> &values)
+{
+    QByteArray pdu;
+    QDataStream out(&pdu, QIODevice::WriteOnly);
+    out << quint8(0x10) << start << quint16(values.size()) << quint8(values.size() * 2);
+    for (const quint16 value : values)
+        out << value;
+    QByteArray adu;
+    QDataStream header(&adu, QIODevice::WriteOnly);
+    header << quint16(1) << quint16(0) << quint16(pdu.size() + 1) << quint8(1);
+    adu += pdu;
+
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(port));
+    if (!socket.waitForConnected(2000) || socket.write(adu) != adu.size())
+        return false;
+    QByteArray answer;
+    while (answer.size() < 12 && socket.waitForReadyRead(2000))
+        answer += socket.readAll();
+    return answer.size() >= 8 && quint8(answer.at(7)) == 0x10;
+}
 
 void setVolts(TestSupport::FakeIoController &ioc, quint32 floatBits)
 {
@@ -163,6 +216,28 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(eventLine(QStringLiteral("started"), high), 10000);
         setVolts(ioc, fiveVolts);
         QTRY_VERIFY_WITH_TIMEOUT(eventLine(QStringLiteral("stopped"), high), linkMs);
+    }
+
+    // A Modbus TCP master that writes the system time makes the clock switch network time off and
+    // set the time, through the stand-in alone.
+    void modbusMasterSetsTheClockThroughTheStandIn()
+    {
+        if (!listensOnPort(m_program.processId(), 1502))
+            QSKIP("another controller on this machine holds port 1502");
+        const QTime target = QTime::currentTime().addSecs(2 * 3600);
+        QVERIFY(writeRegisters(1502, systemTimeRegister,
+            {quint16(target.hour()), quint16(target.minute()), quint16(target.second())}));
+        const auto setTime = [this]() {
+            const QStringList calls = m_unit.timedatectlCalls();
+            return std::find_if(calls.begin(), calls.end(), [](const QString &call) {
+                return call.startsWith(QStringLiteral("--no-pager set-time "));
+            }) != calls.end();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(setTime(), linkMs);
+        const QStringList calls = m_unit.timedatectlCalls();
+        const int ntpOff = calls.indexOf(QStringLiteral("--no-pager set-ntp false"));
+        QVERIFY2(ntpOff >= 0, qPrintable(calls.join(QLatin1Char('\n'))));
+        QVERIFY(calls.at(ntpOff + 1).endsWith(target.toString(QStringLiteral(" hh:mm:ss"))));
     }
 };
 
