@@ -1,17 +1,17 @@
 #include "regl/UnitValues.h"
 
 #include "data/tree/Float64DataPoint.h"
+#include "data/tree/LinkedFloat64Content.h"
 #include "env/sen/QuantityUnits.h"
 
 namespace Regl {
 
 namespace {
 
-std::optional<double> metricValue(
-    const Data::Tree::Float64DataPoint *dataPoint, const Env::Sen::QuantityUnits &units)
+std::optional<double> toMetric(std::optional<double> content, Data::Tree::UnitType::Id unit,
+    const Env::Sen::QuantityUnits &units)
 {
-    const auto content = dataPoint ? dataPoint->content() : std::nullopt;
-    return content ? units.toMetric(*content, dataPoint->unitTypeId()) : std::nullopt;
+    return content ? units.toMetric(*content, unit) : std::nullopt;
 }
 
 } // namespace
@@ -24,6 +24,29 @@ std::optional<double> celsiusValue(const Data::Tree::Float64DataPoint *dataPoint
 std::optional<double> percentValue(const Data::Tree::Float64DataPoint *dataPoint)
 {
     return metricValue(dataPoint, Env::Sen::QuantityUnits::percent());
+}
+
+std::optional<double> metricValue(
+    const Data::Tree::Float64DataPoint *dataPoint, const Env::Sen::QuantityUnits &units)
+{
+    if (!dataPoint)
+        return std::nullopt;
+    return toMetric(dataPoint->content(), dataPoint->unitTypeId(), units);
+}
+
+std::optional<double> metricValue(
+    const Data::Tree::LinkedFloat64Content &linked, const Env::Sen::QuantityUnits &units)
+{
+    return toMetric(linked.content(), linked.unitTypeId(), units);
+}
+
+void setMetricValue(Data::Tree::Float64DataPoint *dataPoint, std::optional<double> metric,
+    const Env::Sen::QuantityUnits &units)
+{
+    if (!dataPoint)
+        return;
+    const auto shown = metric ? units.fromMetric(*metric, dataPoint->unitTypeId()) : std::nullopt;
+    dataPoint->setContent(shown);
 }
 
 } // namespace Regl

@@ -4,6 +4,11 @@
 
 namespace Data::Tree {
 class Float64DataPoint;
+class LinkedFloat64Content;
+} // namespace Data::Tree
+
+namespace Env::Sen {
+class QuantityUnits;
 }
 
 namespace Regl {
@@ -16,5 +21,17 @@ namespace Regl {
 std::optional<double> celsiusValue(const Data::Tree::Float64DataPoint *dataPoint);
 // Percent, from Percent only.
 std::optional<double> percentValue(const Data::Tree::Float64DataPoint *dataPoint);
+// The metric unit of the quantity, from it or its imperial counterpart.
+std::optional<double> metricValue(
+    const Data::Tree::Float64DataPoint *dataPoint, const Env::Sen::QuantityUnits &units);
+// The same for the data point that a node parameter selects; empty while it selects none.
+std::optional<double> metricValue(
+    const Data::Tree::LinkedFloat64Content &linked, const Env::Sen::QuantityUnits &units);
+
+// Writes a value given in the quantity's metric unit in the data point's own unit: empty without
+// a value, for a result that is not finite, or when the data point shows another quantity.
+// Nothing without a data point.
+void setMetricValue(Data::Tree::Float64DataPoint *dataPoint, std::optional<double> metric,
+    const Env::Sen::QuantityUnits &units);
 
 } // namespace Regl

@@ -128,6 +128,15 @@ bool DataTreeFixture::setFloat64Limits(int paramClassId, double min, double max)
                     .arg(paramClassId));
 }
 
+bool DataTreeFixture::setInt64Limits(int paramClassId, qint64 min, qint64 max) const
+{
+    return exec(QStringLiteral("UPDATE param_int64_classes SET param_int64_classes_min = %1, "
+                               "param_int64_classes_max = %2 WHERE param_classes_id = %3;\n")
+                    .arg(min)
+                    .arg(max)
+                    .arg(paramClassId));
+}
+
 QString DataTreeFixture::defaultDatabase()
 {
     return Config::defaultDir() + QStringLiteral("/node-param.sqlite3");

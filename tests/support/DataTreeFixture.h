@@ -58,6 +58,8 @@ public:
     bool setFloat64Unit(int paramClassId, int unitTypeId) const;
     // Gives a Float64 parameter class other limits, for values that the unit's own limits refuse.
     bool setFloat64Limits(int paramClassId, double min, double max) const;
+    // The same for an Int64 parameter class, e.g. a count beyond the unit's own range.
+    bool setInt64Limits(int paramClassId, qint64 min, qint64 max) const;
 
     // The generated default node-parameter database.
     static QString defaultDatabase();

@@ -1,0 +1,22 @@
+#include "regl/CoilNode.h"
+
+#include "data/tree/ChildNode.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
+#include "util/Logging.h"
+
+namespace Regl {
+
+std::shared_ptr<Data::Tree::Node> coilNode(const std::shared_ptr<Data::Tree::Node> &anyNode,
+    const Data::Tree::PurePath &parentPath, Data::Tree::NodeClass::Id nodeClassId, int coil)
+{
+    if (coil < 0 || coil >= Data::Tree::Paths::coilCount) {
+        qCWarning(logCategoryDataTree).nospace()
+            << "coil " << coil << " is outside the path catalogue; " << parentPath
+            << " has no node of class " << nodeClassId << " for it";
+        return nullptr;
+    }
+    return Data::Tree::childOf(anyNode ? anyNode->getNode(parentPath) : nullptr, nodeClassId, coil);
+}
+
+} // namespace Regl

@@ -1,0 +1,29 @@
+#include "regl/TempAutoCoilSrc.h"
+
+#include "data/enum/MediumDimension.h"
+#include "data/tree/Paths.h"
+#include "env/sen/QuantityUnits.h"
+#include "regl/CoilNode.h"
+
+namespace Regl {
+
+namespace {
+
+using Data::Tree::ParamClass;
+using Env::Sen::QuantityUnits;
+
+} // namespace
+
+TempAutoCoilSrc::TempAutoCoilSrc(std::shared_ptr<Data::Tree::Node> node, int operatingMode)
+    : TreeProcessor(node)
+    , m_selector(node, Data::Enum::MediumDimension::Temperature, operatingMode)
+    , m_shifter(coilNode(node, Data::Tree::Paths::motorManagementFeaturesSpOffset(),
+          Data::Tree::NodeClass::ForCoil, nodeSubidx()))
+    , m_deviation(node, ParamClass::CurTempPv, ParamClass::CurTempSp,
+          ParamClass::CurTempSpDeviation, QuantityUnits::temperature(), QuantityUnits::temperatureDifference())
+{
+}
+
+TempAutoCoilSrc::~TempAutoCoilSrc() = default;
+
+} // namespace Regl
