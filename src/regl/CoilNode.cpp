@@ -10,13 +10,16 @@ namespace Regl {
 std::shared_ptr<Data::Tree::Node> coilNode(const std::shared_ptr<Data::Tree::Node> &anyNode,
     const Data::Tree::PurePath &parentPath, Data::Tree::NodeClass::Id nodeClassId, int coil)
 {
+    // A missing node was reported where it went missing.
+    if (!anyNode)
+        return nullptr;
     if (coil < 0 || coil >= Data::Tree::Paths::coilCount) {
         qCWarning(logCategoryDataTree).nospace()
             << "coil " << coil << " is outside the path catalogue; " << parentPath
             << " has no node of class " << nodeClassId << " for it";
         return nullptr;
     }
-    return Data::Tree::childOf(anyNode ? anyNode->getNode(parentPath) : nullptr, nodeClassId, coil);
+    return Data::Tree::childOf(anyNode->getNode(parentPath), nodeClassId, coil);
 }
 
 } // namespace Regl
