@@ -1,5 +1,7 @@
 #include "support/UnitFolder.h"
 
+#include "UnitFolderPaths.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -14,9 +16,10 @@ bool UnitFolder::layOut()
         if (!root.mkpath(QString::fromLatin1(folder)))
             return false;
     }
-    if (!QFile::copy(QStringLiteral(TAVO_TIMEDATECTL_STANDIN), path(QStringLiteral("bin/timedatectl"))))
+    const QString standIn = QString::fromUtf8(UnitFolderPaths::timedatectlStandIn);
+    if (!QFile::copy(standIn, path(QStringLiteral("bin/timedatectl"))))
         return false;
-    const QDir defaults(QStringLiteral(TAVO_DEFAULT_DIR));
+    const QDir defaults(QString::fromUtf8(UnitFolderPaths::defaults));
     for (const QString &file : defaults.entryList({QStringLiteral("*.sqlite3")}, QDir::Files)) {
         if (!QFile::copy(defaults.filePath(file), path(QStringLiteral("usr/share/tavo/default/") + file)))
             return false;
