@@ -19,8 +19,8 @@ source-registry accessor in Net::Modbus::Next.
 Every row is checked: the columns, the values (addresses 0 to 65533, flags 0 or 1, text lengths 1
 to 125, finite positive scales), parameter classes and node classes against the schema, strictly
 ascending addresses within a table and no repeated pair of parameter class and path. Across the
-holding-register tables no register is claimed twice in either data format and none lies in the
-window of the sensor pages (8192 to 10591); a node row names the registry of its parameter class;
+holding-register tables, and across the input-register tables, no register is claimed twice in
+either data format and none lies in the window of the sensor pages (8192 to 10591); a node row names the registry of its parameter class;
 the schema limits of every Float64 row and one-register Int64 row fit their 16-bit coding (at the
 SI scale, and at the IP scale in the imperial unit of the class's unit). Any fault is reported as
 file:line and nothing is written. The output is written beside its target and renamed
@@ -70,12 +70,14 @@ TABLES = [
 ]
 
 HOLDING_TABLES = [name for name, _ in TABLES if name.startswith('HoldingRegisters')]
+INPUT_TABLES = [name for name, _ in TABLES if name.startswith('InputRegisters')]
 
 # The sensor pages: 100 pages of 24 holding registers from 8192, built at run time.
 PAGE_WINDOW = (8192, 8192 + 100 * 24 - 1)
 
 # Registers a one-register row takes, by table; the others follow from their columns.
-THREE_REGISTER_TABLES = ('HoldingRegistersDateType', 'HoldingRegistersTimeType')
+THREE_REGISTER_TABLES = ('HoldingRegistersDateType', 'HoldingRegistersTimeType',
+                         'InputRegistersDateType', 'InputRegistersTimeType')
 
 # The registry that a node row of each parameter class offers.
 REGISTRY_OF_CLASS = {
@@ -286,7 +288,7 @@ def check_table(rows, kind, errors):
 
 
 def claimed_registers(name, kind, row, format32):
-    """The registers a holding row takes in the 32-bit or the 16-bit data format."""
+    """The registers a row takes in the 32-bit or the 16-bit data format."""
     v = row.values
     if kind == 'Float64RegisterEntry':
         if format32:
@@ -302,14 +304,14 @@ def claimed_registers(name, kind, row, format32):
     return range(v['address'], v['address'] + count)
 
 
-def check_holding_registers(tables, errors):
-    """No register claimed twice across the holding tables in either format, none in the page
-    window."""
-    holding = [(name, kind, rows) for name, kind, rows in tables if name in HOLDING_TABLES]
+def check_claimed_registers(tables, names, errors):
+    """No register claimed twice across the named tables (one register type) in either format,
+    none in the page window."""
+    group = [(name, kind, rows) for name, kind, rows in tables if name in names]
     clashes = {}     # (row, earlier row) -> [first register, formats]
     for format32 in (False, True):
         owner = {}
-        for name, kind, rows in holding:
+        for name, kind, rows in group:
             for row in rows:
                 for register in claimed_registers(name, kind, row, format32):
                     other = owner.setdefault(register, row)
@@ -320,7 +322,7 @@ def check_holding_registers(tables, errors):
         names = ' and '.join('32-bit' if f else '16-bit' for f in formats)
         errors.add(row.where, 'register %d of the %s format%s is already claimed at %s'
                    % (register, names, 's' if len(formats) > 1 else '', other.where))
-    for name, kind, rows in holding:
+    for name, kind, rows in group:
         for row in rows:
             both = set(claimed_registers(name, kind, row, False))
             both.update(claimed_registers(name, kind, row, True))
@@ -498,7 +500,8 @@ def main(argv):
                 if kind in ('Float64RegisterEntry', 'Int64RegisterEntry'):
                     check_limits(kind, rows, limits, errors)
             tables.append((name, kind, rows))
-        check_holding_registers(tables, errors)
+        check_claimed_registers(tables, HOLDING_TABLES, errors)
+        check_claimed_registers(tables, INPUT_TABLES, errors)
     if errors.messages:
         for message in errors.messages:
             print(message, file=sys.stderr)

@@ -99,6 +99,7 @@ private slots:
     void discreteInputsTable();
     void versionRow();
     void holdingRegisterTables();
+    void inputRegisterTables();
     void staleNodeSelection();
     void buildOnDefaultDatabase();
 
@@ -814,6 +815,83 @@ void TestNextStorage::holdingRegisterTables()
     QVERIFY(!rowsOfRegistry.count(nullptr));
 }
 
+namespace {
+
+// The input registers the tables claim in one data format.
+std::set<int> claimedInputRegisters(bool format32)
+{
+    std::set<int> claimed;
+    const auto claim = [&claimed](int address, int count) {
+        for (int i = 0; i < count; ++i)
+            QVERIFY2(claimed.insert(address + i).second, qPrintable(QString::number(address + i)));
+    };
+    for (const auto &entry : NextStorage::InputRegistersDateType)
+        claim(entry.address, 3);
+    for (const auto &entry : NextStorage::InputRegistersTimeType)
+        claim(entry.address, 3);
+    for (const auto &entry : NextStorage::InputRegistersEnumType)
+        claim(entry.address, 1);
+    for (const auto &entry : NextStorage::InputRegistersInt64Type)
+        claim(entry.address, 1 + entry.twoRegisters);
+    for (const auto &entry : NextStorage::InputRegistersStringType)
+        claim(entry.address, entry.length);
+    for (const auto &entry : NextStorage::InputRegistersFloat64Type) {
+        if (format32)
+            claim(entry.address32, 2);
+        else
+            claim(entry.address16, 1 + entry.twoRegisters16);
+    }
+    return claimed;
+}
+
+} // namespace
+
+// The input-register tables as converted: counts, the blocks of the floating-point table, the
+// integer and text ends, the ranges used without gaps and the free ones, in both formats.
+void TestNextStorage::inputRegisterTables()
+{
+    QCOMPARE(NextStorage::InputRegistersDateType.count, 1);
+    QCOMPARE(NextStorage::InputRegistersEnumType.count, 36);
+    QCOMPARE(NextStorage::InputRegistersFloat64Type.count, 880);
+    QCOMPARE(NextStorage::InputRegistersInt64Type.count, 613);
+    QCOMPARE(NextStorage::InputRegistersStringType.count, 65);
+    QCOMPARE(NextStorage::InputRegistersTimeType.count, 6);
+
+    const auto &floats = NextStorage::InputRegistersFloat64Type;
+    const std::map<int, int> blocks{{0, 4096}, {143, 7188}, {257, 7528}, {473, 8104}, {517, 48234}, {592, 48384}};
+    for (const auto &[index, address32] : blocks) {
+        QCOMPARE(floats.entries[index].address32, address32);
+        QCOMPARE(floats.entries[index].address16, address32);
+    }
+    QCOMPARE(floats.entries[879].address32, 49134);
+    QCOMPARE(floats.entries[879].address16, 49111);
+
+    int twoRegisterInts = 0;
+    int lastInt = 0;
+    for (const auto &entry : NextStorage::InputRegistersInt64Type) {
+        twoRegisterInts += entry.twoRegisters;
+        lastInt = std::max(lastInt, entry.address + entry.twoRegisters);
+    }
+    QCOMPARE(twoRegisterInts, 108);
+    QCOMPARE(lastInt, 40959);
+    const auto &strings = NextStorage::InputRegistersStringType;
+    QCOMPARE(strings.entries[64].address + strings.entries[64].length - 1, 40365);
+    QCOMPARE(NextStorage::InputRegistersTimeType.entries[5].address + 2, 40395);
+
+    for (const bool format32 : {false, true}) {
+        const std::set<int> claimed = claimedInputRegisters(format32);
+        for (const auto &[first, last] : {std::pair{33024, 33292}, {40116, 40415}, {3825, 3896}, {4001, 4095}}) {
+            for (int address = first; address <= last; ++address)
+                QVERIFY2(claimed.count(address), qPrintable(QString::number(address)));
+        }
+        for (const auto &[first, last] : {std::pair{3427, 3434}, {3761, 3824}, {48432, 48447}, {4132, 6873},
+                 {8192, 10591}}) {
+            for (int address = first; address <= last; ++address)
+                QVERIFY2(!claimed.count(address), qPrintable(QString::number(address)));
+        }
+    }
+}
+
 // A selection that the row's registry does not offer reads 65535, which no registry holds: writing
 // it back is refused, while 0 still clears and a key still selects.
 void TestNextStorage::staleNodeSelection()
@@ -855,8 +933,8 @@ void TestNextStorage::buildOnDefaultDatabase()
     QVERIFY(!log.contains(QStringLiteral("The data point could not be created")));
     QVERIFY(!log.contains(QStringLiteral("The node could not be created")));
     QVERIFY(!log.contains(QStringLiteral("Cannot create DataPoint")));
-    // The coils, the discrete inputs, the version row and the holding registers of every data type.
-    QCOMPARE(int(map->dataUnits().size()), 419 + 1460 + 1 + 1339);
+    // The coils, the discrete inputs, the holding and the input registers of every data type.
+    QCOMPARE(int(map->dataUnits().size()), 419 + 1460 + 1339 + 1601);
     QCOMPARE(int(map->pages().size()), NextStorage::pageCount);
     QCOMPARE(image(QModbusDataUnit::InputRegisters, 0, 1), Registers{16});
     map.reset();

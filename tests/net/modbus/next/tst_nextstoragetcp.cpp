@@ -1,4 +1,5 @@
 #include "data/enum/ModbusMapping.h"
+#include "data/enum/SystemVariant.h"
 #include "data/tree/BoolParam.h"
 #include "data/tree/DataPoint.h"
 #include "data/tree/EnumParam.h"
@@ -12,6 +13,7 @@
 #include "net/modbus/next/ModbusVersion.h"
 #include "net/modbus/next/NextStorage.h"
 #include "net/modbus/next/SourceRegistry.h"
+#include "support/LogCapture.h"
 #include "support/UnitTree.h"
 
 #include <QPointer>
@@ -130,7 +132,12 @@ private slots:
     void refusedHoldingWrites();
     void unboundHoldingRegisters();
     void nodeSelection();
+    void nodeRowsOnTheRealRegistries_data();
+    void nodeRowsOnTheRealRegistries();
+    void selectionInTheTreeShowsItsKey();
     void unitSystemRegisters();
+    void inputRegisters_data();
+    void inputRegisters();
 
 private:
     // Runs the master's requests on their own thread and keeps this thread's event loop turning.
@@ -445,7 +452,7 @@ void TestNextStorageTcp::refusedHoldingWrites_data()
     row("one register of a time", false, 298, {23}, nightSetback, ParamClass::NightSetbackStartTime, 298, 3);
     row("two registers of a time", false, 298, {22, 30}, nightSetback, ParamClass::NightSetbackStartTime, 298, 3);
     row("hour 24", false, 298, {24, 0, 0}, nightSetback, ParamClass::NightSetbackStartTime, 298, 3);
-    row("key outside the registry", false, 272, {3}, Paths::heatExchangerAmbientTemp(), ParamClass::TempSrc, 272, 1);
+    row("key outside the registry", false, 272, {65}, Paths::heatExchangerAmbientTemp(), ParamClass::TempSrc, 272, 1);
 }
 
 // A refused write is answered normally, changes nothing, stores nothing and leaves the registers
@@ -560,6 +567,179 @@ void TestNextStorageTcp::unitSystemRegisters()
     QCOMPARE(displayIp, Registers{3000});
     QCOMPARE(mapIp, Registers{8600});
     QCOMPARE(m_tree->point<EnumParam>(Paths::locale(), ParamClass::UnitSystem)->content(), std::optional<int>(2));
+}
+
+void TestNextStorageTcp::inputRegisters_data()
+{
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<PurePath>("node");
+    QTest::addColumn<int>("paramClass");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<Registers>("expected");
+    QTest::addColumn<bool>("truncated");
+
+    const Settings si16, ip16{false, true};
+    const auto row = [](const char *name, Settings settings, const PurePath &node, ParamClass::Id paramClass,
+                         const QVariant &value, int address, const Registers &expected, bool truncated = false) {
+        QTest::newRow(name) << settings << node << int(paramClass) << value << address << expected << truncated;
+    };
+    const PurePath system = Paths::system();
+    const PurePath resetEvent = Paths::systemSystemResetEvent();
+    const QVariant empty;
+    row("outlet temperature, SI", si16, Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempValue, 21.5,
+        8158, {2150});
+    row("outlet temperature, IP", ip16, Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempValue, 21.5,
+        8158, {7070});
+    row("brine pressure, SI", si16, Paths::heatExchangerCoilsCoilBrinePress(0), ParamClass::PressValue, 2.5,
+        8138, {250});
+    row("brine pressure, IP", ip16, Paths::heatExchangerCoilsCoilBrinePress(0), ParamClass::PressValue, 2.5,
+        8138, {363});
+    row("negative inlet temperature", si16, Paths::heatExchangerCoilsCoilInletTemp(0), ParamClass::TempValue,
+        -5.25, 8148, {quint16(-525)});
+    row("pad water flow, SI", si16, Paths::heatExchangerPadWaterMeter(), ParamClass::PadCurWaterFlowPv, 1500.0,
+        4112, {1500});
+    row("pad water flow, IP", ip16, Paths::heatExchangerPadWaterMeter(), ParamClass::PadCurWaterFlowPv, 1500.0,
+        4112, {660});
+    row("meter reading in two registers", si16, Paths::heatExchangerPadWaterMeter(),
+        ParamClass::PadWaterMeterConsumptionAbs, 0.75, 4110, {0, 750});
+    row("fan power rounded half away from zero", si16, Paths::heatExchangerFans(), ParamClass::FanPower, 12345.0,
+        4099, {1235});
+    row("serial number", si16, system, ParamClass::TavoSerialNumber, QStringLiteral("AB-12"), 256,
+        {0x4142, 0x2D31, 0x3200, 0});
+    row("non-ASCII text", si16, system, ParamClass::TavoSerialNumber, QStringLiteral("\u00fc"), 256, {0xC3BC, 0});
+    row("MAC address", si16, Paths::systemNetworkEth(0), ParamClass::MacAddress,
+        QStringLiteral("00:1a:2b:3c:4d:5e"), 4006, {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E});
+    row("IPv6 address of the second interface", si16, Paths::systemNetworkEthIp6(1), ParamClass::Ip6AddressActual,
+        QStringLiteral("fe80::1"), 4054, {0xFE80, 0, 0, 0, 0, 0, 0, 1});
+    row("time of the last start", si16, resetEvent, ParamClass::SystemResetEventTime, QTime(13, 5, 59), 33033,
+        {13, 5, 59});
+    row("system variant of the legacy board", si16, system, ParamClass::TavoSystemVariant,
+        int(Data::Enum::SystemVariant::DrunLegacy), 1, {65535});
+    row("empty date", si16, resetEvent, ParamClass::SystemResetEventDate, empty, 33030, {2020, 1, 1});
+    // Values beyond their registers saturate rather than wrap.
+    row("resistance beyond the register", si16, Paths::envDevicesIocAnalogInput(0),
+        ParamClass::AnalogInputResistance, 4000.0, 8114, {32767});
+    row("energy beyond 32 bits", si16, Paths::motorManagementFeaturesPredictiveMaintenance(),
+        ParamClass::EnergyConsumption, qlonglong((1LL << 32) + (1 << 16) + 2), 33024, {0x7FFF, 0xFFFF});
+    row("operating time beyond 16 bits", si16, Paths::envActuatorsEcFan(0), ParamClass::EcFanOperatingTime,
+        qlonglong((1 << 16) + 5), 3969, {65535});
+    row("negative unsigned version", si16, Paths::communicationModbusStandardMode(), ParamClass::ModbusVersion,
+        qlonglong(-1), 0, {0});
+    row("negative signed count", si16, Paths::heatExchangerFans(), ParamClass::FanGroupCount, qlonglong(-1), 304,
+        {0xFFFF});
+    row("EC fan serial number beyond its registers", si16, Paths::envActuatorsEcFan(0), ParamClass::EcFanSerialNumber,
+        QStringLiteral("0123456789ABCDEFGHIJ"), 3569, {0x3031, 0x3233, 0x3435, 0x3637, 0x3839, 0x4142, 0x4344, 0x4546},
+        true);
+}
+
+// A value set through the tree reaches the master by FC04 in the map's format and unit system.
+void TestNextStorageTcp::inputRegisters()
+{
+    QFETCH(Settings, settings);
+    QFETCH(PurePath, node);
+    QFETCH(int, paramClass);
+    QFETCH(QVariant, value);
+    QFETCH(int, address);
+    QFETCH(Registers, expected);
+    QFETCH(bool, truncated);
+
+    if (!m_map)
+        m_map = makeMap(NextStorage::generatedTables());
+    const auto dataPoint = m_tree->node(node)->dataPoint<DataPoint>(ParamClass::Id(paramClass));
+    QVERIFY(dataPoint);
+    TestSupport::LogCapture log;
+    dataPoint->setVariantContent(value);
+    QCOMPARE(log.contains(QStringLiteral("String length exceeds maximum, will be truncated!")), truncated);
+
+    bool switched = false;
+    Registers read(expected.size(), 0xDEAD);
+    int readResult = -1;
+    QVERIFY(asMaster([&](modbus_t *context) {
+        switched = writeRegisters(context, 1, settings.registers());
+        readResult = modbus_read_input_registers(context, address, read.size(), read.data());
+    }));
+    QVERIFY(switched);
+    QCOMPARE(readResult, expected.size());
+    QCOMPARE(read, expected);
+}
+
+void TestNextStorageTcp::nodeRowsOnTheRealRegistries_data()
+{
+    QTest::addColumn<int>("address");
+    QTest::addColumn<PurePath>("holder");
+    QTest::addColumn<int>("paramClass");
+    QTest::addColumn<int>("key");
+    // The node the key selects; the empty path when the key is refused.
+    QTest::addColumn<PurePath>("selected");
+
+    const auto row = [](const char *name, int address, const PurePath &holder, ParamClass::Id paramClass, int key,
+                         const PurePath &selected) {
+        QTest::newRow(name) << address << holder << int(paramClass) << key << selected;
+    };
+    const PurePath inverseRun = Paths::motorManagementFeaturesInverseRunStartInverseRun();
+    const PurePath analogOutput = Paths::envDevicesIocAnalogOutput(0);
+    const PurePath spOffset = Paths::motorManagementFeaturesSpOffsetForCoil(0);
+    const PurePath page = Paths::communicationModbusStandardModePage(0);
+    row("temperature sensor", 3927, Paths::heatExchangerCoilsCoilInletTemp(2), ParamClass::TempSrc, 1,
+        Paths::envSensorsTempSensor(0));
+    row("digital input: universal point", 296, inverseRun, ParamClass::DigitalInputSrc, 6,
+        Paths::envDevicesTxio8ZpeUioUioType1(0, 0));
+    row("digital input: beyond the registry", 296, inverseRun, ParamClass::DigitalInputSrc, 9, PurePath());
+    row("analog signal: first bypass valve", 3903, analogOutput, ParamClass::AnalogSignalSrc, 46,
+        Paths::flowControlRegulationForBypassValveBypassValvePos(0));
+    row("analog signal: free key", 3903, analogOutput, ParamClass::AnalogSignalSrc, 40, PurePath());
+    row("digital signal: heat-recovery release", 3905, Paths::envDevicesIocDigitalOutput(0),
+        ParamClass::DigitalSignalSrc, 14, Paths::flowControlRegulationHrcOperationForCoilHrcReleaseActive(0));
+    row("digital input: a digital-signal key", 3673,
+        Paths::flowControlRegulationHrcOperationForCoilHrcRequestSwitchHrcRequest(0), ParamClass::DigitalInputSrc, 14,
+        PurePath());
+    row("wet bulb", 3891, spOffset, ParamClass::TempSpOffsetRefSrc, 2, Paths::heatExchangerWetBulbTemp());
+    row("wet bulb: beyond the registry", 3891, spOffset, ParamClass::TempSpOffsetRefSrc, 3, PurePath());
+    row("page: first humidity sensor", 3996, page, ParamClass::PageSrc, 449, Paths::envSensorsHumiditySensor(0));
+    row("page: beyond the last sensor", 3996, page, ParamClass::PageSrc, 577, PurePath());
+}
+
+// The generated node rows take the keys of their registries and refuse the others, leaving the
+// selection as it was.
+void TestNextStorageTcp::nodeRowsOnTheRealRegistries()
+{
+    QFETCH(int, address);
+    QFETCH(PurePath, holder);
+    QFETCH(int, paramClass);
+    QFETCH(int, key);
+    QFETCH(PurePath, selected);
+
+    if (!m_map)
+        m_map = makeMap(NextStorage::generatedTables());
+    const auto source = m_tree->point<NodeParam>(holder, ParamClass::Id(paramClass));
+    QVERIFY(source);
+    const auto before = source->content();
+
+    Registers read;
+    QVERIFY(asMaster([&](modbus_t *context) {
+        writeRegisters(context, address, {quint16(key)});
+        read = readRegisters(context, address, 1);
+    }));
+    if (selected == PurePath()) {
+        QCOMPARE(source->content(), before);
+        QVERIFY(read != Registers{quint16(key)});
+    } else {
+        QCOMPARE(read, Registers{quint16(key)});
+        QCOMPARE(source->content(), std::optional<int>(m_tree->node(selected)->entryId()));
+    }
+}
+
+// A selection made in the tree shows as the key of the selected node.
+void TestNextStorageTcp::selectionInTheTreeShowsItsKey()
+{
+    m_map = makeMap(NextStorage::generatedTables());
+    const auto inletSrc = m_tree->point<NodeParam>(Paths::heatExchangerCoilsCoilInletTemp(2), ParamClass::TempSrc);
+    QVERIFY(inletSrc);
+    QCOMPARE(inletSrc->setContent(m_tree->node(Paths::envSensorsTempSensor(3))->entryId()), DataPointError::None);
+    Registers read;
+    QVERIFY(asMaster([&](modbus_t *context) { read = readRegisters(context, 3927, 1); }));
+    QCOMPARE(read, Registers{4});
 }
 
 QTEST_GUILESS_MAIN(TestNextStorageTcp)
