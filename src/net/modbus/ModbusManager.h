@@ -9,6 +9,7 @@
 #include "net/modbus/WatchdogRegl.h"
 #include "net/modbus/WatchdogWarning.h"
 #include "net/modbus/next/ModbusVersion.h"
+#include "net/modbus/next/PageControl.h"
 
 #include <QObject>
 
@@ -41,9 +42,11 @@ public:
         ModbusTcp::Defaults tcp;
         ModbusRtu::Hardware rtu;
         ModbusMapFactory maps = ModbusMapFactory::standard();
-        // The current map's page control, once it exists, and its interface version.
+        // The current map's page control and its interface version.
         std::function<std::unique_ptr<QObject>(std::shared_ptr<Data::Tree::Node>, Env::Environment *)>
-            pageControl;
+            pageControl = [](std::shared_ptr<Data::Tree::Node> node, Env::Environment *environment) {
+                return std::make_unique<Next::PageControl>(std::move(node), environment);
+            };
         std::function<std::unique_ptr<QObject>(std::shared_ptr<Data::Tree::Node>)> modbusVersion =
             [](std::shared_ptr<Data::Tree::Node> node) { return std::make_unique<Next::ModbusVersion>(node); };
     };

@@ -18,3 +18,9 @@ if(NEXT_LIBMODBUS_FOUND)
                 ${CMAKE_CURRENT_LIST_DIR}/../LibmodbusClient.cpp ${CMAKE_CURRENT_LIST_DIR}/../LibmodbusClient.h
         LIBS tavo_net PkgConfig::NEXT_LIBMODBUS Threads::Threads)
 endif()
+
+# The registries of the node-type registers, read against the path catalogue.
+tavo_add_test(tst_sourceregistry SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_sourceregistry.cpp LIBS tavo_net)
+
+# The sensor pages following the sensors of the real environment, in the maps of both endpoints.
+tavo_add_test(tst_pagecontrol SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_pagecontrol.cpp LIBS tavo_env tavo_net)
