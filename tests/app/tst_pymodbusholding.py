@@ -138,7 +138,8 @@ def check(condition, message, failures):
         print('FAIL:', message)
 
 
-def run_cases(client, database, failures):
+def run_cases(client, root, failures):
+    database = os.path.join(root, 'var/lib/tavo/node-param.sqlite3')
     for name, unit_system, data_format, written, celsius in CASES:
         answer = client.write_registers(1, [unit_system, data_format], slave=UNIT)
         check(not answer.isError(), '%s: switching the map answers %s' % (name, answer), failures)
@@ -169,9 +170,9 @@ def run_cases(client, database, failures):
 BUSY = 'busy'
 
 
-def attempt(program, defaults):
-    """One run of the controller: 0 when every case holds, 1 when one fails, BUSY when another
-    program held the port."""
+def attempt(program, defaults, run):
+    """One run of the controller with run(client, root, failures): 0 when every case holds, 1 when
+    one fails, BUSY when another program held the port."""
     with tempfile.TemporaryDirectory(prefix='tst_pymodbusholding-') as root:
         bin_dir = lay_out(root, defaults)
         log_path = os.path.join(root, 'controller.log')
@@ -191,8 +192,7 @@ def attempt(program, defaults):
                     client = ModbusTcpClient(HOST, port=PORT, timeout=5)
                     check(client.connect(), 'pymodbus cannot connect', failures)
                     if not failures:
-                        run_cases(client, os.path.join(root, 'var/lib/tavo/node-param.sqlite3'),
-                                  failures)
+                        run(client, root, failures)
                     client.close()
             finally:
                 process.terminate()
@@ -208,7 +208,7 @@ def attempt(program, defaults):
     return 0
 
 
-def main(program, defaults):
+def main(program, defaults, run=run_cases):
     # Other programs on this machine may take the port for a while (a test of another build tree,
     # a controller started by hand): wait for it, and try again when the controller could not bind
     # it, for up to three minutes.
@@ -216,7 +216,7 @@ def main(program, defaults):
     while time.monotonic() < deadline:
         while port_open() and time.monotonic() < deadline:
             time.sleep(0.5)
-        result = attempt(program, defaults)
+        result = attempt(program, defaults, run)
         if result != BUSY:
             return result
         print('port %d was taken by another program; trying again' % PORT)
