@@ -64,3 +64,8 @@ endfunction()
 # The unit's configured paths, and the same layout relative to the working folder (start-up tests).
 tavo_add_config_library(tavo_config "")
 tavo_add_config_library(tavo_config_relative "./")
+
+# The EC fans' service password: a secret of the unit, one line in this file of the working data
+# folder, readable by its owner only. Nothing is compiled in.
+set(TAVO_FAN_SERVICE_PASSWORD_FILE "fan-service-password" CACHE STRING
+    "File of the EC fans' service password, in the working data folder")

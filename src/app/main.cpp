@@ -5,6 +5,7 @@
 #include "data/DataStore.h"
 #include "data/tree/RegisterConverters.h"
 #include "util/Logging.h"
+#include "util/ModbusTrafficFilter.h"
 #include "util/SystemdWatchdog.h"
 
 #include <QGuiApplication>
@@ -60,6 +61,7 @@ std::optional<int> runPass(int &argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    Util::installModbusTrafficFilter();
     TerminationSignals::install();
     // Held until the process ends, across every pass.
     const Data::DataFolderLock folderLock(Data::DataStore::Folders::configured().data);

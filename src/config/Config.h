@@ -49,3 +49,10 @@ int modbusTcpMaxConnections();
 int modbusTcpPort();
 
 } // namespace Config
+
+namespace Config {
+
+// The EC fans' service password (one line of three numbers), in the working data folder.
+QString fanServicePasswordFile();
+
+} // namespace Config

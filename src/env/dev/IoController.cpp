@@ -159,12 +159,12 @@ void IoController::schedule_next_req()
         return;
     }
 
-    const auto now = IocRegionTimer::Clock::now();
+    const auto now = Util::Clock::now();
     for (IocRegion *region : m_regions->list()) {
-        IocRegionTimer &timer = region->timer();
+        Util::Timer<std::chrono::milliseconds> &timer = region->timer();
         if (timer.hasRunOut(now))
-            timer.setState(IocRegionTimer::Expired);
-        if (timer.state() == IocRegionTimer::Expired) {
+            timer.setState(Util::Timer<std::chrono::milliseconds>::Expired);
+        if (timer.state() == Util::Timer<std::chrono::milliseconds>::Expired) {
             if (region->kind() == IocRegion::EventInput)
                 region->setUpdatePending(true);
             else

@@ -26,7 +26,7 @@ void IocInfo::updateSoftwareVersion()
     IocRegion *region = m_regions->metaInformation();
     if (region->dataUnit().valueCount() >= 3) {
         // Read once per process: the controller's firmware does not change while it runs.
-        region->timer().setState(IocRegionTimer::Idle);
+        region->timer().setState(Util::Timer<std::chrono::milliseconds>::Idle);
         const Util::SemVer version(region->value(0), region->value(1), region->value(2));
         if (m_softwareVersion) {
             m_softwareVersion->setContent(version.asString());

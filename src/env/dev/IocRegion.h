@@ -1,6 +1,6 @@
 #pragma once
 
-#include "env/dev/IocRegionTimer.h"
+#include "util/Timer.h"
 
 #include <QModbusDataUnit>
 #include <QObject>
@@ -46,8 +46,8 @@ public:
     // region for the update pass (setUpdatePending) when it wants the change written.
     bool setValue(int index, quint16 value);
 
-    IocRegionTimer &timer() { return m_timer; }
-    const IocRegionTimer &timer() const { return m_timer; }
+    Util::Timer<std::chrono::milliseconds> &timer() { return m_timer; }
+    const Util::Timer<std::chrono::milliseconds> &timer() const { return m_timer; }
 
     bool refreshPending() const { return m_refreshPending; }
     void setRefreshPending(bool pending) { m_refreshPending = pending; }
@@ -66,7 +66,7 @@ private:
     QString m_name;
     QModbusDataUnit m_dataUnit;
     int m_periodMs;
-    IocRegionTimer m_timer;
+    Util::Timer<std::chrono::milliseconds> m_timer;
     bool m_refreshPending = false;
     bool m_updatePending = false;
 };

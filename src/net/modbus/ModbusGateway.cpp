@@ -109,11 +109,12 @@ void ModbusGateway::pool_mb()
 
     m_current = m_ports[m_channel]->takeFirst();
     m_exchangeState = WriteForwardInFlight;
-    send_write_forward_req(m_channel, quint8(m_current.addressFrame.at(0)), m_current.request);
+    send_write_forward_req(
+        m_channel, quint8(m_current.addressFrame.at(0)), m_current.request, m_current.secret);
 }
 
 void ModbusGateway::send_write_forward_req(
-    quint8 channel, int serverAddress, const QModbusRequest &request)
+    quint8 channel, int serverAddress, const QModbusRequest &request, bool secret)
 {
     m_channel = channel;
     QByteArray data;
@@ -125,7 +126,13 @@ void ModbusGateway::send_write_forward_req(
 
     m_forwardTimer.start();
     m_writeForwardReply = m_master ? m_master->sendRawRequest(forward, m_serverAddress) : nullptr;
-    qCDebug(logCategoryNetModbusModbusGateway) << "send_write_forward_req pdu: " << data.toHex();
+    if (secret) {
+        qCDebug(logCategoryNetModbusModbusGateway)
+            << "send_write_forward_req pdu: " << channel << quint8(serverAddress & 0xFF)
+            << quint8(quint8(request.functionCode()) & 0x7F) << "<redacted>";
+    } else {
+        qCDebug(logCategoryNetModbusModbusGateway) << "send_write_forward_req pdu: " << data.toHex();
+    }
     if (!m_writeForwardReply) {
         failRefusedRequest();
         return;

@@ -45,7 +45,9 @@ public:
     // yet known. An exception answer to either code carries one byte.
     static int myCalculateDataSize(const QModbusResponse &pdu);
 
-    void send_write_forward_req(quint8 channel, int serverAddress, const QModbusRequest &request);
+    // A secret request is logged without its data.
+    void send_write_forward_req(
+        quint8 channel, int serverAddress, const QModbusRequest &request, bool secret = false);
     void send_read_forward_req();
 
 public slots:

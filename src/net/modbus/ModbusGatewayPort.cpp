@@ -234,14 +234,21 @@ QModbusReply *ModbusGatewayPort::sendReadRequest(const QModbusDataUnit &read, in
     return sendRequest(request, serverAddress, &read);
 }
 
-QModbusReply *ModbusGatewayPort::sendWriteRequest(const QModbusDataUnit &write, int serverAddress)
+QModbusReply *ModbusGatewayPort::sendWriteRequest(
+    const QModbusDataUnit &write, int serverAddress, bool secret)
 {
     const QModbusRequest request = writeRequest(write);
     qCDebug(logCategoryNetModbusModbusGatewayPort) << "sendWriteRequest:";
     qCDebug(logCategoryNetModbusModbusGatewayPort)
         << "  writeReq.functionCode: " << functionCodeOf(request);
-    qCDebug(logCategoryNetModbusModbusGatewayPort) << "  writeReq: " << request;
-    return sendRequest(request, serverAddress, &write);
+    if (secret) {
+        qCDebug(logCategoryNetModbusModbusGatewayPort)
+            << "  writeReq: " << functionCodeOf(request) << write.startAddress()
+            << write.valueCount() << "<redacted>";
+    } else {
+        qCDebug(logCategoryNetModbusModbusGatewayPort) << "  writeReq: " << request;
+    }
+    return sendRequest(request, serverAddress, &write, secret);
 }
 
 QModbusReply *ModbusGatewayPort::sendReadWriteRequest(
@@ -259,8 +266,8 @@ QModbusReply *ModbusGatewayPort::sendRawRequest(const QModbusRequest &request, i
     return sendRequest(request, serverAddress, nullptr);
 }
 
-QModbusReply *ModbusGatewayPort::sendRequest(
-    const QModbusRequest &request, int serverAddress, const QModbusDataUnit *unit)
+QModbusReply *ModbusGatewayPort::sendRequest(const QModbusRequest &request, int serverAddress,
+    const QModbusDataUnit *unit, bool secret)
 {
     if (m_state != QModbusDevice::ConnectedState) {
         qCWarning(logCategoryNetModbusModbusGatewayPort) << "(Client) Device is not connected";
@@ -284,6 +291,7 @@ QModbusReply *ModbusGatewayPort::sendRequest(
     element.unit = unit ? *unit : QModbusDataUnit();
     element.addressFrame.append(char(quint8(serverAddress & 0xFF)));
     element.addressFrame.append(request.data());
+    element.secret = secret;
     QModbusReply *reply = element.reply;
     m_queue.append(element);
     emit elementEnqueued();

@@ -45,6 +45,8 @@ public:
         QModbusDataUnit unit;
         // The server address (low 8 bits) followed by the request's data bytes.
         QByteArray addressFrame;
+        // The request carries a secret (a password): its values never reach a log.
+        bool secret = false;
     };
 
     explicit ModbusGatewayPort(QObject *parent = nullptr);
@@ -78,7 +80,9 @@ public:
     // Each returns an unfinished reply, or null when the request is refused (error and
     // errorOccurred tell why). Only the low 8 bits of the server address travel.
     QModbusReply *sendReadRequest(const QModbusDataUnit &read, int serverAddress);
-    QModbusReply *sendWriteRequest(const QModbusDataUnit &write, int serverAddress);
+    // A secret write is logged without its values, here and by the gateway.
+    QModbusReply *sendWriteRequest(
+        const QModbusDataUnit &write, int serverAddress, bool secret = false);
     QModbusReply *sendReadWriteRequest(
         const QModbusDataUnit &read, const QModbusDataUnit &write, int serverAddress);
     QModbusReply *sendRawRequest(const QModbusRequest &request, int serverAddress);
@@ -102,8 +106,8 @@ signals:
     void deviceErrorOccured(Net::Modbus::ModbusGatewayPort::PortDeviceError deviceError);
 
 private:
-    QModbusReply *sendRequest(
-        const QModbusRequest &request, int serverAddress, const QModbusDataUnit *unit);
+    QModbusReply *sendRequest(const QModbusRequest &request, int serverAddress,
+        const QModbusDataUnit *unit, bool secret = false);
 
     QList<QueueElement> m_queue;
     QModbusDevice::State m_gatewayState = QModbusDevice::UnconnectedState;

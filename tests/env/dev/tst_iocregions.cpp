@@ -5,7 +5,7 @@
 
 using Env::Dev::IocRegion;
 using Env::Dev::IocRegions;
-using Env::Dev::IocRegionTimer;
+using RegionTimer = Util::Timer<std::chrono::milliseconds>;
 
 class TestIocRegions : public QObject
 {
@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(region->dataUnit().startAddress(), start);
         QCOMPARE(int(region->dataUnit().valueCount()), count);
         QCOMPARE(region->period(), period);
-        QCOMPARE(region->timer().state(), IocRegionTimer::Running);
+        QCOMPARE(region->timer().state(), RegionTimer::Running);
         QCOMPARE(region->timer().duration(), std::chrono::milliseconds(period));
 
         // Read regions are due at once and read 0xAA55 until then; outputs wait for their
@@ -99,13 +99,13 @@ private slots:
 
     void timerRunsOutOnlyWhileRunning()
     {
-        IocRegionTimer timer(std::chrono::milliseconds(50));
-        const auto now = IocRegionTimer::Clock::now();
+        RegionTimer timer(std::chrono::milliseconds(50));
+        const auto now = Util::Clock::now();
         QVERIFY(!timer.hasRunOut(now + std::chrono::hours(1))); // idle never runs out
         timer.start();
         QVERIFY(!timer.hasRunOut(timer.startTime() + std::chrono::milliseconds(49)));
         QVERIFY(timer.hasRunOut(timer.startTime() + std::chrono::milliseconds(50)));
-        timer.setState(IocRegionTimer::Expired);
+        timer.setState(RegionTimer::Expired);
         QVERIFY(!timer.hasRunOut(timer.startTime() + std::chrono::hours(1)));
     }
 
@@ -131,9 +131,9 @@ private slots:
         QFETCH(int, startedMsAgo);
         QFETCH(QString, pattern);
 
-        IocRegionTimer timer(std::chrono::milliseconds(50));
-        timer.setState(IocRegionTimer::State(state));
-        timer.setStartTime(IocRegionTimer::Clock::now() - std::chrono::milliseconds(startedMsAgo));
+        RegionTimer timer(std::chrono::milliseconds(50));
+        timer.setState(RegionTimer::State(state));
+        timer.setStartTime(Util::Clock::now() - std::chrono::milliseconds(startedMsAgo));
         const QString text = timer.toString();
         QVERIFY2(QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$")).match(text).hasMatch(),
             qPrintable(text));

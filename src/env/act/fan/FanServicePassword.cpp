@@ -1,0 +1,72 @@
+#include "env/act/fan/FanServicePassword.h"
+
+#include "util/Logging.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+namespace Env::Act::Fan {
+
+namespace {
+
+// Longer than any valid line: a bigger file is not a password file.
+constexpr qint64 maxFileSize = 64;
+
+std::optional<quint16> parseWord(const QString &text)
+{
+    bool ok = false;
+    const uint value = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
+        ? text.mid(2).toUInt(&ok, 16)
+        : text.toUInt(&ok, 10);
+    if (!ok || value > 0xFFFF)
+        return std::nullopt;
+    return quint16(value);
+}
+
+std::optional<EcFanTypes::Password> parse(const QByteArray &content)
+{
+    const QString text = QString::fromLatin1(content).trimmed();
+    if (text.contains(QLatin1Char('\n')))
+        return std::nullopt;
+    const QStringList words = text.split(QRegularExpression(QStringLiteral("[ \\t]+")), Qt::SkipEmptyParts);
+    if (words.size() != 3)
+        return std::nullopt;
+    EcFanTypes::Password password{};
+    for (int i = 0; i < 3; ++i) {
+        const auto word = parseWord(words.at(i));
+        if (!word)
+            return std::nullopt;
+        password[std::size_t(i)] = *word;
+    }
+    return password;
+}
+
+} // namespace
+
+std::optional<EcFanTypes::Password> readFanServicePassword(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(logCategoryEnvActFanFanManager).noquote()
+            << "The EC fans' service password file" << path
+            << "cannot be read: the fans keep their own password";
+        return std::nullopt;
+    }
+    const auto password = parse(file.read(maxFileSize + 1));
+    if (!password || file.size() > maxFileSize) {
+        qCWarning(logCategoryEnvActFanFanManager).noquote()
+            << "The EC fans' service password file" << path
+            << "is not one line of three numbers: the fans keep their own password";
+        return std::nullopt;
+    }
+    if (file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)) {
+        qCWarning(logCategoryEnvActFanFanManager).noquote()
+            << "The EC fans' service password file" << path
+            << "may be read by others: restrict it to its owner (chmod 600)";
+    }
+    return password;
+}
+
+} // namespace Env::Act::Fan

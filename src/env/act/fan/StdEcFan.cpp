@@ -1,0 +1,1455 @@
+#include "env/act/fan/StdEcFan.h"
+
+#include "data/enum/FanRotationDirection.h"
+#include "data/evt/EcFanEventMonitor.h"
+#include "data/fan/FanDao.h"
+#include "data/fan/FanProfile.h"
+#include "data/fan/FanSpec.h"
+#include "data/tree/EnumProcessData.h"
+#include "data/tree/Float64Param.h"
+#include "data/tree/Float64ProcessData.h"
+#include "data/tree/Int64ProcessData.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
+#include "env/act/fan/FanRegion.h"
+#include "util/Disconnector.h"
+#include "util/Logging.h"
+#include "util/OptionalDebug.h"
+
+#include <algorithm>
+
+namespace Env::Act::Fan {
+
+using Data::Tree::Float64ProcessData;
+using Data::Tree::ParamClass;
+using Data::Tree::UnitType;
+
+namespace {
+
+constexpr int distributionCount = 8;
+// A region is given up after this many failed transfers in a row plus one.
+constexpr int retriesPerRegion = 4;
+constexpr int connectFailed = 45;
+constexpr int initFailed = 30;
+constexpr int operateFailed = 49;
+constexpr int unknownDirection = 255;
+
+// Rpm and percent values go only into data points of that unit; others are emptied.
+void setInUnit(const std::shared_ptr<Float64ProcessData> &point, UnitType::Id unit,
+    const std::optional<double> &value)
+{
+    if (!point)
+        return;
+    point->setContent(point->unitTypeId() == unit ? value : std::nullopt);
+}
+
+std::optional<double> contentInUnit(
+    const std::shared_ptr<Float64ProcessData> &point, UnitType::Id unit)
+{
+    if (!point || point->unitTypeId() != unit)
+        return std::nullopt;
+    return point->content();
+}
+
+} // namespace
+
+#define STD_DEBUG qCDebug(logCategoryEnvActFanStdEcFan) << "(" << fanId() << ")"
+#define STD_WARNING qCWarning(logCategoryEnvActFanStdEcFan) << "(" << fanId() << ")"
+#define FAN_DEBUG qCDebug(logCategoryEnvActFanStdEcFan) << "Fan " << fanId() << ":"
+#define FAN_INFO qCInfo(logCategoryEnvActFanStdEcFan) << "Fan " << fanId() << ":"
+#define FAN_WARNING qCWarning(logCategoryEnvActFanStdEcFan) << "Fan " << fanId() << ":"
+
+StdEcFan::StdEcFan(std::shared_ptr<Data::Tree::Node> node, Data::Fan::FanDao *fanDao,
+    std::shared_ptr<Net::Modbus::ModbusGatewayPort> port, int serverAddress, int fanId,
+    Data::Evt::EventManager *eventManager, std::optional<Password> password, const Timing &timing)
+    : EcFan(std::move(port), serverAddress, fanId, eventManager, password, timing)
+    , TreeProcessor(node)
+    , m_fanDao(fanDao)
+{
+    using Data::Tree::dataPointOf;
+    m_curPolicySpeedMax = dataPointOf<Float64ProcessData>(node, ParamClass::CurPolicyEcFanSpeedMax);
+    m_curPolicySpeedMin = dataPointOf<Float64ProcessData>(node, ParamClass::CurPolicyEcFanSpeedMin);
+    m_curPolicyCvMin = dataPointOf<Float64ProcessData>(node, ParamClass::CurPolicyEcFanCvMin);
+    m_curSpeedMaxLimit = dataPointOf<Float64ProcessData>(node, ParamClass::CurEcFanSpeedMaxLimit);
+    m_speedCurMax = dataPointOf<Float64ProcessData>(node, ParamClass::EcFanSpeedCurMax);
+    m_speedPercent = dataPointOf<Float64ProcessData>(node, ParamClass::EcFanSpeedPercent);
+    m_speedRpm = dataPointOf<Float64ProcessData>(node, ParamClass::EcFanSpeedRpm);
+    m_speedMaxParam = dataPointOf<Data::Tree::Float64Param>(node, ParamClass::EcFanSpeedMax);
+    m_speedMinParam = dataPointOf<Data::Tree::Float64Param>(node, ParamClass::EcFanSpeedMin);
+
+    m_vtNumberMonitor = std::make_unique<Data::Evt::EcFanEventMonitor>(
+        eventManager, Data::Evt::EventClass::EcFanErrorVtNumber);
+    if (m_curPolicySpeedMax) {
+        m_curPolicySpeedMaxLink = std::make_unique<Util::Disconnector>(
+            connect(m_curPolicySpeedMax.get(), &Float64ProcessData::contentChanged, this,
+                &StdEcFan::onCurPolicyEcFanSpeedMaxChanged));
+    }
+    if (m_curPolicySpeedMin) {
+        m_curPolicySpeedMinLink = std::make_unique<Util::Disconnector>(
+            connect(m_curPolicySpeedMin.get(), &Float64ProcessData::contentChanged, this,
+                &StdEcFan::onCurPolicyEcFanSpeedMinChanged));
+    }
+    setupRegions();
+    connectFanCv();
+    connectFanRotationDirection();
+    m_image.distribution = QVector<quint16>(distributionCount, 0);
+    connectModulationLevelDistributions();
+    updateModulationLevelDistributionBackup();
+    connect(this, &EcFan::maxRpmLimitChanged, this, &StdEcFan::setCurEcFanSpeedMaxLimit);
+    connect(this, &EcFan::maxRpmChanged, this, &StdEcFan::setCurEcFanSpeedMax);
+    connect(this, &EcFan::fanStateChanged, this, &StdEcFan::onFanStateChanged);
+    updateCurPolicyEcFanCvMin();
+}
+
+StdEcFan::~StdEcFan()
+{
+    m_curPolicySpeedMaxLink.reset();
+    m_curPolicySpeedMinLink.reset();
+    setInUnit(m_curPolicyCvMin, UnitType::Percent, std::nullopt);
+    m_vtNumberMonitor->setEventActive(false, fanId() - 1);
+}
+
+FanRegion *StdEcFan::region(int index) const
+{
+    return index >= 0 && index < int(m_regions.size()) ? m_regions[index].get() : nullptr;
+}
+
+// --- Construction and configuration ------------------------------------------------------------
+
+void StdEcFan::setupRegions()
+{
+    m_regions.clear();
+    for (const RegionConfig &row : regionTable()) {
+        const auto type = row.kind == InputRegion ? QModbusDataUnit::InputRegisters
+                                                  : QModbusDataUnit::HoldingRegisters;
+        m_regions.push_back(std::make_unique<FanRegion>(row.kind, row.name,
+            QModbusDataUnit(type, row.start, QVector<quint16>(row.count, 0)), row.refreshMs,
+            row.secret));
+    }
+    // A sequence called before its reset reports failure.
+    m_connectStep = connectFailed;
+    m_initStep = initFailed;
+    m_operateStep = operateFailed;
+    m_stopStep = 2;
+    m_waitRegion = nullptr;
+    convert_to_region_password();
+    convert_to_region_control_modes();
+    convert_to_region_save_setp();
+    convert_to_region_ramp_times();
+    convert_to_region_reset();
+    m_regions[VibrationLimitsHold]->setStatusFlag(true);
+    m_regions[VibrationSensorIn]->setStatusFlag(true);
+}
+
+void StdEcFan::connectFanCv()
+{
+    m_fanCv = Data::Tree::dataPointOf<Float64ProcessData>(node(),
+        Data::Tree::Paths::motorManagementRegulationForFanFanCv(nodeSubidx()), ParamClass::FanCv);
+    if (!m_fanCv)
+        return;
+    setFanCv(m_fanCv->content(), std::nullopt);
+    connect(m_fanCv.get(), &Float64ProcessData::contentChanged, this, &StdEcFan::setFanCv);
+}
+
+void StdEcFan::connectFanRotationDirection()
+{
+    m_rotationDirection = Data::Tree::dataPointOf<Data::Tree::EnumProcessData>(node(),
+        Data::Tree::Paths::motorManagementRegulationForFan(nodeSubidx()),
+        ParamClass::FanRotationDirection);
+    if (!m_rotationDirection)
+        return;
+    setFanRotationDirection(m_rotationDirection->content(), std::nullopt);
+    connect(m_rotationDirection.get(), &Data::Tree::EnumProcessData::contentChanged, this,
+        &StdEcFan::setFanRotationDirection);
+}
+
+void StdEcFan::connectModulationLevelDistributions()
+{
+    m_distributionPoints.clear();
+    for (int j = 0; j < distributionCount; ++j) {
+        auto point = Data::Tree::dataPointOf<Data::Tree::Int64ProcessData>(node(),
+            Data::Tree::Paths::motorManagementFeaturesPredictiveMaintenanceForFanModulationLevelDistribution8(
+                fanId() - 1, j),
+            ParamClass::EcFanModulationLevelDistribution);
+        if (point) {
+            connect(point.get(), &Data::Tree::Int64ProcessData::contentChanged, this,
+                &StdEcFan::onModulationLevelDistributionChanged);
+        }
+        m_distributionPoints.push_back(std::move(point));
+    }
+}
+
+void StdEcFan::updateModulationLevelDistributionBackup()
+{
+    QVector<quint16> backup(distributionCount, 0);
+    for (int j = 0; j < distributionCount; ++j) {
+        const auto &point = m_distributionPoints.at(j);
+        const auto hours = point ? point->content() : std::nullopt;
+        backup[j] = hours ? quint16((*hours / 3) & 0xFFFF) : 0;
+    }
+    m_image.distributionBackup = backup;
+    m_published.distributionBackup = backup;
+    convert_to_region_modulation_level_distribution_1();
+    convert_to_region_modulation_level_distribution();
+    convert_to_region_modulation_level_distribution_crc();
+}
+
+void StdEcFan::prepareConfiguration()
+{
+    restoreDefaultSettings();
+    copySettingsToImage();
+    convert_to_region_speed_setp_src();
+    convert_to_region_bypass();
+    convert_to_region_shedding();
+    convert_to_region_password();
+    convert_to_region_control_modes();
+    convert_to_region_save_setp();
+    convert_to_region_ramp_times();
+}
+
+void StdEcFan::publishValues()
+{
+    publishRegisterImage();
+    m_publishedProtocolFamily = m_protocolFamily;
+}
+
+void StdEcFan::clearSpeed()
+{
+    m_image.speed = 0;
+    updateSpeedDataPoints(0);
+}
+
+bool StdEcFan::isFeatureSupported(Feature feature) const
+{
+    const quint16 n = m_image.identification;
+    switch (feature) {
+    case VibrationSensor:
+    case MotorStatusUnfiltered:
+    case WarningsUnfiltered:
+        return m_protocolFamily == 0 && (n == 19 || n == 24);
+    case AltSerialNumber:
+        return m_protocolFamily == 1 && n == 9;
+    case RemainingLifetime:
+        return m_protocolFamily == 1 && m_image.vtNumber.version() == 4;
+    case BreakFree:
+        return n > 7;
+    }
+    return false;
+}
+
+// --- Setters -----------------------------------------------------------------------------------
+
+void StdEcFan::setSpeedSetpoint(float value)
+{
+    m_published.speedSetp = value;
+    m_image.speedSetp = value;
+    convert_to_region_speed_setp();
+}
+
+void StdEcFan::setMaxRpm(float value)
+{
+    m_published.maxRpm = value;
+    m_image.maxRpm = value;
+    convert_to_region_rpm_max();
+}
+
+void StdEcFan::setBypassOn(int value)
+{
+    m_published.failOpMode = value != 0;
+    m_image.failOpMode = value != 0;
+    convert_to_region_bypass();
+}
+
+void StdEcFan::setBypassSpeed(float value)
+{
+    m_published.failSafeSetp = value;
+    m_image.failSafeSetp = value;
+    convert_to_region_bypass();
+}
+
+void StdEcFan::setSheddingOn(int value)
+{
+    m_published.sheddingOn = value != 0;
+    m_image.sheddingOn = value != 0;
+    convert_to_region_shedding();
+}
+
+void StdEcFan::setSheddingCount(int value)
+{
+    m_published.sheddingCount = quint32(value);
+    m_image.sheddingCount = quint32(value);
+    convert_to_region_shedding();
+}
+
+void StdEcFan::setSpeedSetpointSource(int value)
+{
+    m_published.speedSetpSrc = quint16(value);
+    m_image.speedSetpSrc = quint16(value);
+    convert_to_region_speed_setp_src();
+}
+
+void StdEcFan::setResetValue(int value)
+{
+    m_published.resetValue = quint16(value);
+    m_image.resetValue = quint16(value);
+    convert_to_region_reset();
+}
+
+void StdEcFan::setRotationDirection(int value)
+{
+    applyRotationDirection(value);
+    m_image.rotationDirection = m_published.rotationDirection;
+    m_image.dirSetp = m_published.dirSetp;
+    convert_to_dir_setp();
+}
+
+void StdEcFan::setFanCv(const std::optional<double> &newContent, const std::optional<double> &)
+{
+    // An empty control value runs the fan at full speed.
+    setSpeedSetpoint(float(newContent ? *newContent / 100.0 : 1.0));
+}
+
+void StdEcFan::setFanRotationDirection(const std::optional<int> &newContent, const std::optional<int> &)
+{
+    setRotationDirection(newContent == int(Data::Enum::FanRotationDirection::Backward) ? 2 : 1);
+}
+
+void StdEcFan::onModulationLevelDistributionChanged()
+{
+    updateModulationLevelDistributionBackup();
+}
+
+// --- Speed policy and catalogue ----------------------------------------------------------------
+
+void StdEcFan::updateFanSpec()
+{
+    const Data::Fan::VtNumber vt = m_image.vtNumber;
+    m_fanSpec = m_fanDao ? m_fanDao->findFanSpec(vt) : nullptr;
+    if (m_fanSpec && m_fanSpec->vtNumber() == vt)
+        FAN_INFO << "found exact FanSpec for" << vt;
+    else if (m_fanSpec)
+        FAN_INFO << "found compatible FanSpec" << m_fanSpec->vtNumber() << "for" << vt;
+    else
+        FAN_WARNING << "found no compatible FanSpec for" << vt;
+    updateSpeedPolicies();
+    updateProfileState();
+}
+
+void StdEcFan::setFanProfile(std::shared_ptr<Data::Fan::FanProfile> profile)
+{
+    m_fanProfile = std::move(profile);
+    updateSpeedPolicies();
+}
+
+void StdEcFan::updateSpeedPolicies()
+{
+    updateSpeedMaxPolicy();
+    updateSpeedMinPolicy();
+}
+
+bool StdEcFan::isFanProfileCompatible() const
+{
+    if (!m_fanProfile)
+        return false;
+    const Data::Fan::VtNumber profileVt(*m_fanProfile->fanSpecRaw());
+    if (m_fanSpec && m_fanProfile->isCompatible(*m_fanSpec)) {
+        FAN_DEBUG << "FanProfile [" << profileVt << "] is fully compatible";
+        return true;
+    }
+    if (profileVt.number() == m_published.vtNumber.number()) {
+        const double rpmMax = m_fanProfile->rpmMax();
+        const double limit = double(maxRpmLimit());
+        if (rpmMax <= limit) {
+            FAN_DEBUG << "FanProfile [" << profileVt
+                      << "] is backward compatible with fan's max rpm limit: " << limit;
+            return true;
+        }
+        FAN_DEBUG << "Maximum speed " << rpmMax << " exceeded fan's maximum limit [" << limit << "]";
+        return false;
+    }
+    FAN_DEBUG << "FanProfile [" << profileVt << "] is not compatible with fan ["
+              << m_published.vtNumber << "]";
+    return false;
+}
+
+void StdEcFan::updateProfileState()
+{
+    FAN_DEBUG << "updateProfileState";
+    bool problem = false;
+    if (m_fanProfile) {
+        const Data::Fan::VtNumber profileVt(*m_fanProfile->fanSpecRaw());
+        if (m_fanSpec) {
+            if (!m_fanProfile->isCompatible(*m_fanSpec)) {
+                FAN_WARNING << "FanProfile [" << profileVt << "] incompatible with FanSpec ["
+                            << m_fanSpec->vtNumber() << "]";
+                problem = true;
+            }
+        } else if (isFanProfileCompatible()) {
+            FAN_DEBUG << "FanProfile [" << profileVt
+                      << "] is backward compatible with fan's max rpm limit: " << maxRpmLimit()
+                      << " and " << m_published.vtNumber;
+        } else {
+            FAN_WARNING << "FanProfile [" << profileVt << "] cannot be used with unknown FanSpec";
+            problem = true;
+        }
+    }
+    m_vtNumberMonitor->setEventActive(problem, fanId() - 1);
+}
+
+void StdEcFan::updateSpeedMaxPolicy()
+{
+    FAN_DEBUG << "updateSpeedMaxPolicy";
+    if (!m_fanProfile) {
+        if (!m_speedMaxParam)
+            return;
+        setEcFanSpeedMax(m_speedMaxParam->content(), std::nullopt);
+        if (!m_speedMaxConnection) {
+            m_speedMaxConnection = connect(m_speedMaxParam.get(),
+                &Data::Tree::Float64Param::contentChanged, this, &StdEcFan::setEcFanSpeedMax);
+        }
+        return;
+    }
+    disconnect(m_speedMaxConnection);
+    m_speedMaxConnection = {};
+    if (isFanProfileCompatible())
+        setCurPolicyEcFanSpeedMax(m_fanProfile->rpmMax());
+}
+
+void StdEcFan::updateSpeedMinPolicy()
+{
+    FAN_DEBUG << "updateSpeedMinPolicy";
+    if (!m_fanSpec) {
+        if (!m_speedMinParam || m_speedMinConnection)
+            return;
+        setEcFanSpeedMin(m_speedMinParam->content(), std::nullopt);
+        m_speedMinConnection = connect(m_speedMinParam.get(),
+            &Data::Tree::Float64Param::contentChanged, this, &StdEcFan::setEcFanSpeedMin);
+        return;
+    }
+    disconnect(m_speedMinConnection);
+    m_speedMinConnection = {};
+    setCurPolicyEcFanSpeedMin(m_fanSpec->rpmMin());
+}
+
+void StdEcFan::setEcFanSpeedMax(const std::optional<double> &newContent, const std::optional<double> &)
+{
+    FAN_DEBUG << "setEcFanSpeedMax:" << newContent;
+    if (!newContent)
+        return;
+    const double limit = double(maxRpmLimit());
+    const double value = *newContent;
+    if (limit > 0 && value > limit) {
+        FAN_DEBUG << "setEcFanSpeedMax [" << value << "] Limit exceeds the fan's maximum limit ["
+                  << limit << "]";
+    }
+    FAN_DEBUG << "setEcFanSpeedMax current max rpm limit [" << limit
+              << "]. Setting Fan's current max rpm to [" << value << "]";
+    setCurPolicyEcFanSpeedMax(value);
+}
+
+void StdEcFan::setEcFanSpeedMin(const std::optional<double> &newContent, const std::optional<double> &)
+{
+    if (newContent)
+        setCurPolicyEcFanSpeedMin(*newContent);
+}
+
+void StdEcFan::setCurPolicyEcFanSpeedMax(double value)
+{
+    setMaxRpm(float(value));
+    FAN_DEBUG << "setCurPolicyEcFanSpeedMax: " << m_curPolicySpeedMax << "-->" << value;
+    setInUnit(m_curPolicySpeedMax, UnitType::Rpm, value);
+}
+
+void StdEcFan::setCurPolicyEcFanSpeedMin(double value)
+{
+    FAN_DEBUG << "setCurPolicyEcFanSpeedMin: " << m_curPolicySpeedMin << "-->" << value;
+    setInUnit(m_curPolicySpeedMin, UnitType::Rpm, value);
+}
+
+void StdEcFan::onCurPolicyEcFanSpeedMaxChanged()
+{
+    updateCurPolicyEcFanCvMin();
+}
+
+void StdEcFan::onCurPolicyEcFanSpeedMinChanged()
+{
+    updateCurPolicyEcFanCvMin();
+}
+
+void StdEcFan::updateCurPolicyEcFanCvMin()
+{
+    setInUnit(m_curPolicyCvMin, UnitType::Percent, computeCurPolicyEcFanCvMin());
+}
+
+std::optional<double> StdEcFan::computeCurPolicyEcFanCvMin() const
+{
+    const auto max = contentInUnit(m_curPolicySpeedMax, UnitType::Rpm);
+    const auto min = contentInUnit(m_curPolicySpeedMin, UnitType::Rpm);
+    if (!max) {
+        qCWarning(logCategoryEnvActFanStdEcFan) << m_curPolicySpeedMax << "is unknown";
+        return std::nullopt;
+    }
+    if (!min) {
+        qCWarning(logCategoryEnvActFanStdEcFan) << m_curPolicySpeedMin << "is unknown";
+        return std::nullopt;
+    }
+    if (*max <= *min) {
+        qCWarning(logCategoryEnvActFanStdEcFan)
+            << m_curPolicySpeedMax << "is less or equal than" << m_curPolicySpeedMin;
+        return std::nullopt;
+    }
+    return std::clamp(*min / *max * 100.0, 0.0, 100.0);
+}
+
+void StdEcFan::updateSpeedDataPoints(float speed)
+{
+    setInUnit(m_speedPercent, UnitType::Percent, double(speed) * 100.0);
+    const auto max = contentInUnit(m_curPolicySpeedMax, UnitType::Rpm);
+    setInUnit(m_speedRpm, UnitType::Rpm,
+        max ? std::optional<double>(double(speed) * *max) : std::nullopt);
+}
+
+void StdEcFan::onFanStateChanged()
+{
+    FAN_DEBUG << "fanStateChanged = " << int(published().connectionState);
+    setCurEcFanSpeedMaxLimit(operational() ? maxRpmLimit() : 0.0F);
+    setCurEcFanSpeedMax(operational() ? maxRpm() : 0.0F);
+}
+
+void StdEcFan::setCurEcFanSpeedMaxLimit(float value)
+{
+    FAN_DEBUG << "maxRpmLimitChanged = " << value;
+    setInUnit(m_curSpeedMaxLimit, UnitType::Rpm, double(value));
+}
+
+void StdEcFan::setCurEcFanSpeedMax(float value)
+{
+    FAN_DEBUG << "maxRpmChanged = " << value;
+    setInUnit(m_speedCurMax, UnitType::Rpm, double(value));
+}
+
+// --- Sequences ---------------------------------------------------------------------------------
+
+int StdEcFan::processStop()
+{
+    return Failed;
+}
+
+void StdEcFan::resetConnect()
+{
+    m_connectStep = 0;
+}
+
+void StdEcFan::resetInit()
+{
+    m_initStep = 0;
+}
+
+void StdEcFan::resetOperate()
+{
+    m_operateStep = 0;
+    updateFanSpec();
+}
+
+void StdEcFan::resetStop()
+{
+    m_stopStep = 0;
+}
+
+int StdEcFan::startTransfer(int kind, int index, int next)
+{
+    m_waitRegion = m_regions[index].get();
+    region_execute(kind, m_waitRegion);
+    return next;
+}
+
+int StdEcFan::startIfDue(int kind, int index, int wait, int skip)
+{
+    return m_regions[index]->isDueOrRequested() ? startTransfer(kind, index, wait) : skip;
+}
+
+template<typename Action>
+int StdEcFan::waitThen(int retry, int failure, bool markDueOnRetry, Action onSuccess)
+{
+    FanRegion *waited = m_waitRegion;
+    if (!waited)
+        return failure;
+    switch (waited->result()) {
+    case FanRegion::Ok:
+        return onSuccess();
+    case FanRegion::Error:
+        if (waited->errorCount() > retriesPerRegion)
+            return failure;
+        if (markDueOnRetry)
+            waited->setDue(true);
+        return retry;
+    default:
+        return -1;
+    }
+}
+
+int StdEcFan::waitFor(int success, int retry, int failure, bool markDueOnRetry)
+{
+    return waitThen(retry, failure, markDueOnRetry, [success] { return success; });
+}
+
+int StdEcFan::processConnect()
+{
+    if (m_connectStep == 44)
+        return Done;
+    if (m_connectStep == connectFailed)
+        return Failed;
+    const int next = connectStep(m_connectStep);
+    if (next >= 0)
+        m_connectStep = next;
+    return Busy;
+}
+
+int StdEcFan::connectStep(int step)
+{
+    constexpr int read = 0;
+    const auto decode = [](int next, auto codec) {
+        return [next, codec] {
+            codec();
+            return next;
+        };
+    };
+    switch (step) {
+    case 0:
+        prepareConfiguration();
+        return startTransfer(read, MotorTypeHold, 1);
+    case 1:
+        return waitFor(2, 0, connectFailed);
+    case 2:
+        return startTransfer(read, MotorVersionHold, 3);
+    case 3:
+        return waitThen(2, connectFailed, false, decode(6, [this] { convert_from_region_motor_type_version(); }));
+    case 4:
+        return startTransfer(read, SerialHold, 5);
+    case 5:
+        return waitThen(4, connectFailed, false, decode(8, [this] {
+            if (isFeatureSupported(AltSerialNumber))
+                convert_from_region_serial_alt();
+            else
+                convert_from_region_serial_proddate();
+        }));
+    case 6:
+        m_image.identification = 0;
+        return startTransfer(read, IdentIn, 7);
+    case 7:
+        return waitThen(6, 8, false, decode(4, [this] { convert_from_region_ident(); }));
+    case 8:
+        return startTransfer(read, MaxRpmHold, 9);
+    case 9:
+        return waitThen(8, connectFailed, false, decode(10, [this] { convert_from_region_rpm_max(); }));
+    case 10:
+        return startTransfer(read, MaxRpmLimitHold, 11);
+    case 11:
+        return waitThen(10, connectFailed, false, decode(12, [this] { convert_from_region_rpm_max_limit(); }));
+    case 12:
+        return startTransfer(read, DcLinkRefHold, 13);
+    case 13:
+        return waitThen(12, connectFailed, false, decode(14, [this] { convert_from_region_dc_link_ref(); }));
+    case 14:
+        return startTransfer(read, SpeedSetpSrcHold, 15);
+    case 15:
+        return waitThen(14, connectFailed, false, decode(16, [this] { convert_from_region_speed_setp_src(); }));
+    case 16:
+        if (m_image.identification > 7)
+            return startTransfer(read, BypassDirectionHold, 17);
+        m_image.baseDir = unknownDirection;
+        return 20;
+    case 17:
+        return waitThen(16, connectFailed, false, [this] {
+            convert_from_region_bypass_direction();
+            if (m_failSafeRunDirection == 2)
+                return 18;
+            takeFailSafeRunDirection(false);
+            return 20;
+        });
+    case 18:
+        return startTransfer(read, DirSetpManufHold, 19);
+    case 19:
+        return waitThen(18, 20, false, [this] {
+            takeBackupRunDirection();
+            return 20;
+        });
+    case 20:
+        if (m_protocolFamily != 0)
+            return 22;
+        return startTransfer(read, ActualDirIn, 21);
+    case 21:
+        return waitThen(20, 22, false, [this] {
+            convert_from_actual_dir();
+            updateDirectionState(m_image.actualDir);
+            return 22;
+        });
+    case 22:
+        return startTransfer(read, BypassHold, 23);
+    case 23:
+        return waitThen(22, connectFailed, false, decode(24, [this] { convert_from_region_bypass(); }));
+    case 24:
+        if (m_image.identification <= 7)
+            return 28;
+        return startTransfer(read, SheddingOnOffHold, 25);
+    case 25:
+        return waitThen(24, connectFailed, false, decode(26, [this] { convert_from_region_shedding(); }));
+    case 26:
+        return startTransfer(read, SheddingAttemptsHold, 27);
+    case 27:
+        return waitThen(26, connectFailed, false, decode(28, [this] { convert_from_region_shedding(); }));
+    case 28:
+        return startTransfer(read, SpeedStatusIn, 29);
+    case 29:
+        return waitThen(28, connectFailed, false, decode(30, [this] { convert_from_region_speed_status_warning(); }));
+    case 30:
+        return startTransfer(read, TemperaturesIn, 31);
+    case 31:
+        return waitThen(30, 32, false, decode(32, [this] { convert_from_region_temp(); }));
+    case 32:
+        return startTransfer(read, DcLinkIn, 33);
+    case 33:
+        return waitThen(32, 34, false, decode(34, [this] { convert_from_region_dc_link(); }));
+    case 34:
+        return startTransfer(read, OperatingHoursHold, 35);
+    case 35:
+        return waitThen(34, 36, false, decode(36, [this] { convert_from_region_oper_hours(); }));
+    case 36:
+        return startTransfer(read, VendorIdHold, 37);
+    case 37:
+        return waitThen(36, 38, false, decode(38, [this] { convert_from_region_vendor_id(); }));
+    case 38:
+        return startTransfer(read, Distribution1Hold, 39);
+    case 39:
+        return waitThen(38, 40, false, decode(40, [this] { convert_from_region_modulation_level_distribution_1(); }));
+    case 40:
+        return startTransfer(read, Distribution2Hold, 41);
+    case 41:
+        return waitThen(40, 42, false, decode(42, [this] { convert_from_region_modulation_level_distribution_2(); }));
+    case 42:
+        return startTransfer(read, DistributionCrcHold, 43);
+    case 43:
+        return waitThen(42, 44, false, decode(44, [this] { convert_from_region_modulation_level_distribution_crc(); }));
+    }
+    return connectFailed;
+}
+
+void StdEcFan::takeFailSafeRunDirection(bool onlyOnChange)
+{
+    if (m_failSafeRunDirection == 2)
+        return;
+    if (onlyOnChange && m_failSafeRunDirection == m_image.baseDir)
+        return;
+    m_image.baseDir = m_failSafeRunDirection;
+    publishValues();
+    setRotationDirection(m_published.rotationDirection);
+}
+
+void StdEcFan::takeBackupRunDirection()
+{
+    convert_from_region_dir_setp_manuf();
+    m_image.baseDir = m_backupRunDirection;
+    publishValues();
+    setRotationDirection(m_published.rotationDirection);
+}
+
+void StdEcFan::updateDirectionState(quint16 actual)
+{
+    m_image.actualRotationDirection = rotationDirectionOf(m_image.baseDir, actual);
+}
+
+int StdEcFan::processInit()
+{
+    if (m_initStep == 29)
+        return Done;
+    if (m_initStep == initFailed)
+        return Failed;
+    const int next = initStep(m_initStep);
+    if (next >= 0)
+        m_initStep = next;
+    return Busy;
+}
+
+int StdEcFan::initStep(int step)
+{
+    constexpr int write = 1;
+    const bool breakFree = m_image.identification >= 8;
+    switch (step) {
+    case 0:
+        if (!isConfigurationPrepared())
+            prepareConfiguration();
+        return 1;
+    case 1:
+        // Without a configured password the fan keeps its own.
+        return m_image.password ? startTransfer(write, PasswordHold, 2) : 3;
+    case 2:
+        return waitFor(3, 1, initFailed);
+    case 3:
+        return startTransfer(write, ControlModesHold, 4);
+    case 4:
+        return waitFor(5, 3, initFailed);
+    case 5:
+        return startTransfer(write, SpeedSetpSrcHold, 6);
+    case 6:
+        return waitFor(7, 5, initFailed);
+    case 7:
+        return startTransfer(write, SaveSetpHold, 8);
+    case 8:
+        return waitFor(9, 7, initFailed);
+    case 9:
+        return breakFree ? startTransfer(write, DirSetpHold, 10) : 11;
+    case 10:
+        return waitFor(11, 9, initFailed);
+    case 11:
+        return startTransfer(write, RampTimesHold, 12);
+    case 12:
+        return waitFor(13, 11, 13);
+    case 13:
+        return startTransfer(write, MaxRpmHold, 14);
+    case 14:
+        return waitFor(15, 13, initFailed);
+    case 15:
+        return startTransfer(write, BypassHold, 16);
+    case 16:
+        return waitFor(17, 15, initFailed);
+    case 17:
+        return breakFree ? startTransfer(write, SheddingOnOffHold, 18) : 21;
+    case 18:
+        return waitFor(19, 17, initFailed);
+    case 19:
+        return startTransfer(write, SheddingAttemptsHold, 20);
+    case 20:
+        return waitFor(21, 19, initFailed);
+    case 21:
+        updateModulationLevelDistributionBackup();
+        return isDistributionRequested() ? startTransfer(write, Distribution1Hold, 22) : 27;
+    case 22:
+        return waitFor(23, 21, 23);
+    case 23:
+        return startTransfer(write, Distribution2Hold, 24);
+    case 24:
+        return waitFor(25, 23, 25);
+    case 25:
+        return startTransfer(write, DistributionCrcHold, 26);
+    case 26:
+        return waitFor(27, 25, 27);
+    case 27:
+        requestPassword();
+        return startTransfer(write, ResetHold, 28);
+    case 28:
+        return waitThen(27, initFailed, false, [this] {
+            finishReset();
+            return 29;
+        });
+    }
+    return initFailed;
+}
+
+void StdEcFan::requestPassword()
+{
+    if (m_image.password)
+        m_regions[PasswordHold]->setStatusFlag(true);
+}
+
+void StdEcFan::finishReset()
+{
+    m_image.resetValue = 0;
+    m_published.resetValue = 0;
+    convert_to_region_reset();
+    m_regions[ResetHold]->setStatusFlag(false);
+}
+
+bool StdEcFan::isDistributionRequested() const
+{
+    return m_regions[Distribution1Hold]->isRequested() || m_regions[Distribution2Hold]->isRequested()
+        || m_regions[DistributionCrcHold]->isRequested();
+}
+
+void StdEcFan::markDueRegions()
+{
+    const auto now = Util::Clock::now();
+    for (const auto &region : m_regions) {
+        if (region->refreshMs() == 0)
+            continue;
+        auto &timer = region->timer();
+        if (timer.hasRunOut(now))
+            timer.setState(Util::Timer<std::chrono::milliseconds>::Expired);
+        if (timer.state() == Util::Timer<std::chrono::milliseconds>::Expired)
+            region->setDue(true);
+    }
+}
+
+int StdEcFan::processOperate()
+{
+    if (m_operateStep == 48)
+        return Done;
+    if (m_operateStep == operateFailed)
+        return Failed;
+    const int next = operateStep(m_operateStep);
+    if (next >= 0)
+        m_operateStep = next;
+    return Busy;
+}
+
+int StdEcFan::operateStep(int step)
+{
+    constexpr int read = 0;
+    constexpr int write = 1;
+    const auto decode = [](int next, auto codec) {
+        return [next, codec] {
+            codec();
+            return next;
+        };
+    };
+    switch (step) {
+    case 0:
+        markDueRegions();
+        return 1;
+    case 1:
+        return startIfDue(read, SpeedStatusIn, 2, 3);
+    case 2:
+        return waitThen(1, operateFailed, true, decode(3, [this] { convert_from_region_speed_status_warning(); }));
+    case 3:
+        return startIfDue(read, TemperaturesIn, 4, 5);
+    case 4:
+        return waitThen(3, operateFailed, true, decode(5, [this] { convert_from_region_temp(); }));
+    case 5:
+        return startIfDue(read, DcLinkIn, 6, 7);
+    case 6:
+        return waitThen(5, operateFailed, true, decode(7, [this] { convert_from_region_dc_link(); }));
+    case 7:
+        return startIfDue(read, OperatingHoursHold, 8, 9);
+    case 8:
+        return waitThen(7, operateFailed, true, decode(9, [this] { convert_from_region_oper_hours(); }));
+    case 9:
+        if (m_protocolFamily != 0) {
+            updateDirectionState(m_image.dirSetp);
+            return 11;
+        }
+        return startIfDue(read, ActualDirIn, 10, 11);
+    case 10:
+        return waitThen(9, operateFailed, true, [this] {
+            convert_from_actual_dir();
+            updateDirectionState(m_image.actualDir);
+            return 11;
+        });
+    case 11:
+        return startIfDue(write, SpeedSetpHold, 12, 13);
+    case 12:
+        return waitFor(13, 11, operateFailed, true);
+    case 13:
+        return m_image.identification > 7 && m_regions[DirSetpHold]->isDueOrRequested() ? 14 : 18;
+    case 14:
+        return startTransfer(read, BypassDirectionHold, 15);
+    case 15:
+        return waitThen(14, 16, true, [this] {
+            convert_from_region_bypass_direction();
+            takeFailSafeRunDirection(true);
+            return 16;
+        });
+    case 16:
+        return startTransfer(write, DirSetpHold, 17);
+    case 17:
+        return waitFor(18, 16, operateFailed, true);
+    }
+    return operateConfigurationStep(step);
+}
+
+int StdEcFan::operateConfigurationStep(int step)
+{
+    constexpr int write = 1;
+    // A configuration write takes effect with the next write of the reset register.
+    const auto requestReset = [this](int next) {
+        return [this, next] {
+            m_regions[ResetHold]->setStatusFlag(true);
+            return next;
+        };
+    };
+    switch (step) {
+    case 18:
+        return m_image.password ? startIfDue(write, PasswordHold, 19, 20) : 20;
+    case 19:
+        return waitFor(20, 18, operateFailed, true);
+    case 20:
+        return startIfDue(write, SpeedSetpSrcHold, 21, 22);
+    case 21:
+        return waitThen(20, operateFailed, true, requestReset(22));
+    case 22:
+        return startIfDue(write, MaxRpmHold, 23, 24);
+    case 23:
+        return waitThen(22, operateFailed, true, requestReset(24));
+    case 24:
+        return startIfDue(write, BypassHold, 25, 26);
+    case 25:
+        return waitThen(24, operateFailed, true, requestReset(26));
+    case 26:
+        if (m_image.identification <= 7)
+            return 44;
+        return startIfDue(write, SheddingOnOffHold, 27, 28);
+    case 27:
+        return waitThen(26, operateFailed, true, requestReset(28));
+    case 28:
+        return startIfDue(write, SheddingAttemptsHold, 29, 30);
+    case 29:
+        return waitThen(28, operateFailed, true, requestReset(30));
+    }
+    return operateOptionalStep(step);
+}
+
+int StdEcFan::operateOptionalStep(int step)
+{
+    constexpr int read = 0;
+    const auto decode = [](int next, auto codec) {
+        return [next, codec] {
+            codec();
+            return next;
+        };
+    };
+    switch (step) {
+    case 30:
+        return isFeatureSupported(VibrationSensor) ? startIfDue(read, VibrationSensorIn, 31, 32) : 34;
+    case 31:
+        return waitThen(30, 32, true, decode(32, [this] { convert_from_region_vibration_sensor(); }));
+    case 32:
+        return isFeatureSupported(VibrationSensor) ? startIfDue(read, VibrationLimitsHold, 33, 34) : 34;
+    case 33:
+        return waitThen(32, 34, true, decode(34, [this] { convert_from_region_vibration_limits(); }));
+    case 34:
+        return isFeatureSupported(MotorStatusUnfiltered)
+            ? startIfDue(read, MotorStatusUnfilteredIn, 35, 36)
+            : 36;
+    case 35:
+        return waitThen(34, 36, true, decode(36, [this] { convert_from_region_motor_status_unfiltered(); }));
+    case 36:
+        return isFeatureSupported(RemainingLifetime) ? startIfDue(read, RemainingLifetimeIn, 37, 38)
+                                                     : 38;
+    case 37:
+        return waitThen(36, 38, true, decode(38, [this] { convert_from_region_remaining_lifetime(); }));
+    }
+    return operateDistributionStep(step);
+}
+
+int StdEcFan::operateDistributionStep(int step)
+{
+    constexpr int write = 1;
+    switch (step) {
+    case 38: {
+        if (!isDistributionRequested())
+            return 44;
+        // The fan's distribution memory is written at most once a day.
+        auto &timer = m_regions[Distribution1Hold]->timer();
+        if (timer.hasRunOut(Util::Clock::now()))
+            timer.setState(Util::Timer<std::chrono::milliseconds>::Expired);
+        if (timer.state() != Util::Timer<std::chrono::milliseconds>::Expired)
+            return 44;
+        convert_to_region_modulation_level_distribution_1();
+        convert_to_region_modulation_level_distribution();
+        convert_to_region_modulation_level_distribution_crc();
+        return startTransfer(write, Distribution1Hold, 39);
+    }
+    case 39:
+        return waitFor(40, 38, 40, true);
+    case 40:
+        return startTransfer(write, Distribution2Hold, 41);
+    case 41:
+        return waitFor(42, 40, 42, true);
+    case 42:
+        return startTransfer(write, DistributionCrcHold, 43);
+    case 43:
+        return waitFor(44, 42, 44, true);
+    }
+    return operateResetStep(step);
+}
+
+int StdEcFan::operateResetStep(int step)
+{
+    constexpr int write = 1;
+    switch (step) {
+    case 44: {
+        if (!m_regions[ResetHold]->isDueOrRequested())
+            return 47;
+        const quint16 reset = m_image.resetValue;
+        requestPassword();
+        return startTransfer(write, ResetHold, reset != 0 ? 46 : 45);
+    }
+    case 45:
+        return waitFor(0, 44, operateFailed, true);
+    case 46:
+        return waitThen(44, operateFailed, true, [this] {
+            finishReset();
+            return 48;
+        });
+    case 47:
+        m_image.fanError = FanError::NoError;
+        return 0;
+    }
+    return operateFailed;
+}
+
+// --- Codecs ------------------------------------------------------------------------------------
+
+void StdEcFan::convert_from_region_motor_type_version()
+{
+    const quint16 type = regionValue(m_regions[MotorTypeHold].get(), 0xD170);
+    const quint16 version = regionValue(m_regions[MotorVersionHold].get(), 0xD169);
+    m_image.vtNumber = Data::Fan::VtNumber(type, version);
+    m_protocolFamily = protocolFamilyOf(type);
+    m_image.vtText = m_image.vtNumber.toString();
+    STD_DEBUG << "convert_from_region_motor_type_version: VtNumber =" << m_image.vtNumber;
+}
+
+void StdEcFan::convert_from_region_serial_proddate()
+{
+    const FanRegion *serial = m_regions[SerialHold].get();
+    m_image.serialNumber = serialText(
+        regionValue(serial, 0xD1A2), regionValue(serial, 0xD1A3), regionValue(serial, 0xD1A4));
+    STD_DEBUG << "convert_from_region_serial_proddate: ma_serial_number = " << m_image.serialNumber;
+}
+
+void StdEcFan::convert_from_region_serial_alt()
+{
+    const FanRegion *serial = m_regions[SerialHold].get();
+    m_image.serialNumber = altSerialText(
+        regionValue(serial, 0xD1A2), regionValue(serial, 0xD1A3), regionValue(serial, 0xD1A4));
+}
+
+void StdEcFan::convert_from_region_ident()
+{
+    m_image.identification = regionValue(m_regions[IdentIn].get(), 0xD000);
+    STD_DEBUG << "convert_from_region_ident: ma_identification = " << m_image.identification;
+}
+
+void StdEcFan::convert_from_region_rpm_max()
+{
+    m_image.maxRpm = regionValue(m_regions[MaxRpmHold].get(), 0xD119);
+    STD_DEBUG << "convert_from_region_rpm_max: ma_max_rpm = " << m_image.maxRpm;
+    emit maxRpmChanged(m_image.maxRpm);
+}
+
+void StdEcFan::convert_to_region_rpm_max()
+{
+    const quint32 rpm = m_image.maxRpm <= 0 ? 0 : quint32(m_image.maxRpm);
+    setRegionValue(m_regions[MaxRpmHold].get(), 0xD119, quint16(rpm & 0xFFFF));
+    STD_DEBUG << "convert_to_region_rpm_max: max_rpm = " << rpm;
+    emit maxRpmChanged(float(rpm));
+}
+
+void StdEcFan::convert_from_region_rpm_max_limit()
+{
+    m_image.maxRpmLimit = regionValue(m_regions[MaxRpmLimitHold].get(), 0xD11A);
+    STD_DEBUG << "convert_from_region_rpm_max_limit: ma_max_rpm_limit = " << m_image.maxRpmLimit;
+    emit maxRpmLimitChanged(m_image.maxRpmLimit);
+}
+
+void StdEcFan::convert_from_region_dc_link_ref()
+{
+    const FanRegion *ref = m_regions[DcLinkRefHold].get();
+    m_image.dcVoltRef = float(regionValue(ref, 0xD1A0) * 0.02);
+    m_image.dcCurrentRef = float(regionValue(ref, 0xD1A1) * 0.002);
+    STD_DEBUG << "convert_from_region_dc_link_ref: ma_dc_volt_ref = " << m_image.dcVoltRef
+              << " / ma_dc_current_ref = " << m_image.dcCurrentRef;
+}
+
+void StdEcFan::convert_from_region_dc_link()
+{
+    const FanRegion *link = m_regions[DcLinkIn].get();
+    m_image.dcVolt = float(regionValue(link, 0xD013) / 256.0 * double(m_image.dcVoltRef));
+    m_image.dcCurrent = float(regionValue(link, 0xD014) / 256.0 * double(m_image.dcCurrentRef));
+    STD_DEBUG << "convert_from_region_dc_link: ma_dc_volt = " << m_image.dcVolt
+              << " / ma_dc_current = " << m_image.dcCurrent;
+}
+
+void StdEcFan::convert_from_region_temp()
+{
+    const FanRegion *temps = m_regions[TemperaturesIn].get();
+    m_image.moduleTemp = regionValue(temps, 0xD015);
+    m_image.motorTemp = regionValue(temps, 0xD016);
+    m_image.electronicsTemp = regionValue(temps, 0xD017);
+    STD_DEBUG << "convert_from_region_temp: ma_module_temp = " << m_image.moduleTemp
+              << "/ ma_motor_temp = " << m_image.motorTemp
+              << "/ ma_electronics_temp = " << m_image.electronicsTemp;
+}
+
+void StdEcFan::convert_from_region_oper_hours()
+{
+    m_image.operHours = regionValue(m_regions[OperatingHoursHold].get(), 0xD180);
+    STD_DEBUG << "convert_from_region_oper_hours: ma_oper_hours = " << m_image.operHours;
+}
+
+void StdEcFan::convert_from_region_remaining_lifetime()
+{
+    m_image.remainingLifetime = regionValue(m_regions[RemainingLifetimeIn].get(), 0x0032);
+    STD_DEBUG << "convert_from_region_remaining_lifetime: ma_remainingLifetime = "
+              << m_image.remainingLifetime;
+}
+
+void StdEcFan::convert_from_region_bypass()
+{
+    const FanRegion *bypass = m_regions[BypassHold].get();
+    m_image.failOpMode = regionValue(bypass, 0xD15C) != 0;
+    m_image.failSafeSetp = regionValue(bypass, 0xD15D) / fullSpeed;
+    m_image.failSafeTimeDelay = std::chrono::milliseconds(regionValue(bypass, 0xD15E) * 100);
+    STD_DEBUG << "convert_from_region_bypass: ma_fail_op_mode = " << m_image.failOpMode
+              << " ma_fail_safe_setp = " << m_image.failSafeSetp
+              << " ma_fail_safe_time_delay = " << qint64(m_image.failSafeTimeDelay.count());
+}
+
+void StdEcFan::convert_to_region_bypass()
+{
+    FanRegion *bypass = m_regions[BypassHold].get();
+    const quint16 on = m_image.failOpMode ? 1 : 0;
+    const quint16 speed = speedToRegister(m_image.failSafeSetp);
+    const quint16 delay = failSafeDelayToRegister(m_image.failSafeTimeDelay);
+    setRegionValue(bypass, 0xD15C, on);
+    setRegionValue(bypass, 0xD15D, speed);
+    setRegionValue(bypass, 0xD15E, delay);
+    STD_DEBUG << "convert_to_region_bypass: bypass_on = " << on << " / bypass_speed = " << speed
+              << " / bypass_delay = " << delay;
+}
+
+void StdEcFan::convert_from_region_bypass_direction()
+{
+    m_failSafeRunDirection = regionValue(m_regions[BypassDirectionHold].get(), 0xD15B);
+    STD_DEBUG << "convert_from_region_bypass_direction: ma_fail_save_run_direction = "
+              << m_failSafeRunDirection;
+}
+
+void StdEcFan::convert_from_region_dir_setp_manuf()
+{
+    m_backupRunDirection = regionValue(m_regions[DirSetpManufHold].get(), 0xD282);
+    STD_DEBUG << "convert_from_region_dir_setp_manuf: ma_backup_run_direction = "
+              << m_backupRunDirection;
+}
+
+void StdEcFan::convert_from_actual_dir()
+{
+    m_image.actualDir = regionValue(m_regions[ActualDirIn].get(), 0xD018);
+    STD_DEBUG << "convert_from_actual_dir: ma_actual_dir = " << m_image.actualDir;
+}
+
+void StdEcFan::convert_to_dir_setp()
+{
+    if (m_image.dirSetp == unknownDirection) {
+        STD_WARNING << "convert_to_dir_setp: skipped by unknown ma_dir_setp, " << m_image.dirSetp;
+        return;
+    }
+    setRegionValue(m_regions[DirSetpHold].get(), 0xD102, m_image.dirSetp);
+    STD_DEBUG << "convert_to_dir_setp: dir_setp = " << m_image.dirSetp;
+}
+
+void StdEcFan::convert_from_region_shedding()
+{
+    m_image.sheddingOn = regionValue(m_regions[SheddingOnOffHold].get(), 0xD150) != 0;
+    STD_DEBUG << "convert_from_region_shedding: ma_shedding_on = " << m_image.sheddingOn;
+    m_image.sheddingCount = regionValue(m_regions[SheddingAttemptsHold].get(), 0xD152);
+    STD_DEBUG << "convert_from_region_shedding: ma_shedding_count = " << m_image.sheddingCount;
+}
+
+void StdEcFan::convert_to_region_shedding()
+{
+    const quint16 on = m_image.sheddingOn ? 1 : 0;
+    setRegionValue(m_regions[SheddingOnOffHold].get(), 0xD150, on);
+    STD_DEBUG << "convert_to_region_shedding: shedding_on = " << on;
+    const quint16 count = quint16(m_image.sheddingCount & 0xFFFF);
+    setRegionValue(m_regions[SheddingAttemptsHold].get(), 0xD152, count);
+    STD_DEBUG << "convert_to_region_shedding: shedding_count = " << count;
+}
+
+void StdEcFan::convert_from_region_speed_setp_src()
+{
+    const quint16 source = regionValue(m_regions[SpeedSetpSrcHold].get(), 0xD101);
+    if (isSpeedSetpointSourceAllowed(source, m_protocolFamily))
+        m_image.speedSetpSrc = source;
+    STD_DEBUG << "convert_from_region_speed_setp_src: ma_speed_setp_src = " << m_image.speedSetpSrc;
+}
+
+void StdEcFan::convert_to_region_speed_setp_src()
+{
+    if (!isSpeedSetpointSourceAllowed(m_image.speedSetpSrc, m_protocolFamily))
+        m_image.speedSetpSrc = 1;
+    setRegionValue(m_regions[SpeedSetpSrcHold].get(), 0xD101, m_image.speedSetpSrc);
+    STD_DEBUG << "convert_to_region_speed_setp_src: speed_setp_src = " << m_image.speedSetpSrc;
+}
+
+void StdEcFan::convert_to_region_speed_setp()
+{
+    const quint16 value = speedToRegister(m_image.speedSetp);
+    setRegionValue(m_regions[SpeedSetpHold].get(), 0xD001, value);
+    STD_DEBUG << "convert_to_region_speed_setp: speed_setp = " << value;
+}
+
+void StdEcFan::convert_to_region_control_modes()
+{
+    FanRegion *modes = m_regions[ControlModesHold].get();
+    setRegionValue(modes, 0xD106, m_image.controlMode);
+    setRegionValue(modes, 0xD107, m_image.controlMode);
+    modes->setStatusFlag(true);
+    STD_DEBUG << "convert_to_region_control_modes: control_mode_1 = " << m_image.controlMode
+              << " control_mode_2 = " << m_image.controlMode;
+}
+
+void StdEcFan::convert_to_region_save_setp()
+{
+    FanRegion *save = m_regions[SaveSetpHold].get();
+    setRegionValue(save, 0xD103, m_image.saveSetpoint ? 1 : 0);
+    save->setStatusFlag(true);
+    STD_DEBUG << "convert_to_region_save_setp: save_setp = " << int(m_image.saveSetpoint);
+}
+
+void StdEcFan::convert_to_region_ramp_times()
+{
+    FanRegion *ramps = m_regions[RampTimesHold].get();
+    const quint16 up = rampTimeToRegister(m_image.rampUpTime);
+    const quint16 down = rampTimeToRegister(m_image.rampDownTime);
+    setRegionValue(ramps, 0xD11F, up);
+    setRegionValue(ramps, 0xD120, down);
+    STD_DEBUG << "convert_to_region_ramp_times: ramp_up_time = " << up << " ramp_down_time = " << down;
+}
+
+void StdEcFan::convert_to_region_reset()
+{
+    const quint16 reset = m_image.resetValue == 1 ? 1 : 2;
+    setRegionValue(m_regions[ResetHold].get(), 0xD000, reset);
+    STD_DEBUG << "convert_to_region_reset: reset = " << reset;
+}
+
+void StdEcFan::convert_to_region_password()
+{
+    if (!m_image.password)
+        return;
+    FanRegion *password = m_regions[PasswordHold].get();
+    for (int i = 0; i < 3; ++i)
+        setRegionValue(password, 0xD002 + i, (*m_image.password)[std::size_t(i)]);
+    password->setStatusFlag(true);
+    STD_DEBUG << "convert_to_region_password";
+}
+
+void StdEcFan::convert_from_region_vibration_limits()
+{
+    const FanRegion *limits = m_regions[VibrationLimitsHold].get();
+    if (limits->dataUnit().valueCount() <= 1)
+        return;
+    constexpr double factor = 0.0119765625;
+    m_image.vibration.limits = {float(regionValue(limits, 0xD619) * factor),
+        float(regionValue(limits, 0xD618) * factor)};
+}
+
+void StdEcFan::convert_from_region_speed_status_warning()
+{
+    const FanRegion *status = m_regions[SpeedStatusIn].get();
+    m_image.speed = regionValue(status, 0xD010) / fullSpeed;
+    updateSpeedDataPoints(m_image.speed);
+    m_image.alarms = alarmsFromStatus(regionValue(status, 0xD011));
+    if (!isFeatureSupported(WarningsUnfiltered)) {
+        m_image.warnings = warningsFor(regionValue(status, 0xD012), m_protocolFamily);
+        STD_DEBUG << "convert_from_region_speed_status_warning:"
+                  << QStringLiteral("ma_warnings = %1").arg(m_image.warnings, 0, 16);
+    }
+    m_image.rawStatus = regionValue(status, 0xD011);
+    m_image.rawWarning = regionValue(status, 0xD012);
+    STD_DEBUG << "convert_from_region_speed_status_warning: ma_speed = " << m_image.speed
+              << QStringLiteral(" ma_alarms = %1").arg(m_image.alarms, 0, 16);
+}
+
+void StdEcFan::convert_from_region_motor_status_unfiltered()
+{
+    const FanRegion *unfiltered = m_regions[MotorStatusUnfilteredIn].get();
+    const quint16 status = regionValue(unfiltered, 0xD03A);
+    // Bit 3 of the unfiltered status is the communication alarm (alarm 2).
+    m_image.alarmsUnfiltered = (status & 0x0008) ? quint16(1U << 2) : 0;
+    m_image.rawStatusUnfiltered = status & 0x0100;
+    if (isFeatureSupported(WarningsUnfiltered)) {
+        m_image.warnings = warningsFor(regionValue(unfiltered, 0xD03B), m_protocolFamily);
+        STD_DEBUG << "convert_from_region_motor_status_unfiltered:"
+                  << QStringLiteral(" ma_warnings = %1").arg(m_image.warnings, 0, 16);
+    }
+    STD_DEBUG << QStringLiteral(" ma_alarms_unfiltered = %1").arg(m_image.alarmsUnfiltered, 0, 16);
+}
+
+void StdEcFan::convert_from_region_vibration_sensor()
+{
+    const FanRegion *sensor = m_regions[VibrationSensorIn].get();
+    if (sensor->dataUnit().valueCount() <= 10)
+        return;
+    constexpr float k = 0.011976562F;
+    const quint16 n = m_image.identification;
+    const float speedFactor = n == 19 ? 0.9375F : n == 24 ? 0.25F : 1.0F;
+    const auto at = [sensor](int address) { return float(regionValue(sensor, address)); };
+    Vibration &v = m_image.vibration;
+    v.timeStamp = at(0xD040);
+    v.speed = at(0xD041) * speedFactor;
+    v.harmonicVelocity = {at(0xD042) * k, at(0xD043) * k, at(0xD044) * k, at(0xD04C) * k};
+    v.rmsVelocity = {at(0xD048) * k, at(0xD049) * k, at(0xD04A) * k, at(0xD04E) * k};
+    v.status = regionValue(sensor, 0xD04B);
+}
+
+void StdEcFan::convert_from_region_vendor_id()
+{
+    const FanRegion *vendor = m_regions[VendorIdHold].get();
+    const quint16 a = regionValue(vendor, 0xD17E);
+    const quint16 b = regionValue(vendor, 0xD17F);
+    m_image.vendorId = a == 0xFFFF && b != 0xFFFF ? b : vendorIdFromProtocolFamily(m_protocolFamily);
+    STD_DEBUG << "convert_from_region_vendor_id: ma_vendorId = " << m_image.vendorId
+              << "heuristicMarker" << a;
+}
+
+void StdEcFan::convert_from_region_modulation_level_distribution_1()
+{
+    const FanRegion *first = m_regions[Distribution1Hold].get();
+    m_image.distribution.resize(distributionCount);
+    for (int i = 0; i < 4; ++i)
+        m_image.distribution[i] = regionValue(first, 0xD172 + i);
+}
+
+void StdEcFan::convert_from_region_modulation_level_distribution_2()
+{
+    const FanRegion *second = m_regions[Distribution2Hold].get();
+    m_image.distribution.resize(distributionCount);
+    for (int i = 0; i < 4; ++i)
+        m_image.distribution[4 + i] = regionValue(second, 0xD176 + i);
+    STD_DEBUG << "Fan modulation level distribution:" << m_image.distribution;
+}
+
+void StdEcFan::convert_from_region_modulation_level_distribution_crc()
+{
+    const QVector<quint16> &counters = m_image.distribution;
+    if (std::all_of(counters.cbegin(), counters.cend(), [](quint16 c) { return c == 0; }))
+        return;
+    const quint16 read = regionValue(m_regions[DistributionCrcHold].get(), 0xD17A);
+    const quint16 calculated = distributionCrc(counters);
+    if (read == calculated) {
+        m_image.distributionReady = true;
+    } else {
+        STD_WARNING << "convert_from_region_modulation_level_distribution_crc:"
+                    << "read crc:" << read << "calculated crc:" << calculated;
+    }
+    STD_DEBUG << "convert_from_region_modulation_level_distribution_crc:"
+              << "read crc:" << read << "calculated crc:" << calculated;
+}
+
+void StdEcFan::convert_to_region_modulation_level_distribution_1()
+{
+    FanRegion *first = m_regions[Distribution1Hold].get();
+    for (int i = 0; i < 4; ++i)
+        setRegionValue(first, 0xD172 + i, m_image.distributionBackup.value(i));
+}
+
+void StdEcFan::convert_to_region_modulation_level_distribution()
+{
+    FanRegion *second = m_regions[Distribution2Hold].get();
+    for (int i = 0; i < 4; ++i)
+        setRegionValue(second, 0xD176 + i, m_image.distributionBackup.value(4 + i));
+    STD_DEBUG << "convert_to_region_modulation_level_distribution:" << m_image.distributionBackup;
+}
+
+void StdEcFan::convert_to_region_modulation_level_distribution_crc()
+{
+    const QVector<quint16> &backup = m_image.distributionBackup;
+    if (std::all_of(backup.cbegin(), backup.cend(), [](quint16 c) { return c == 0; }))
+        return;
+    const quint16 crc = distributionCrc(backup);
+    setRegionValue(m_regions[DistributionCrcHold].get(), 0xD17A, crc);
+    STD_DEBUG << "convert_to_region_modulation_level_distribution: crc: " << crc;
+}
+
+} // namespace Env::Act::Fan

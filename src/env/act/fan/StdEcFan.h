@@ -1,0 +1,221 @@
+#pragma once
+
+#include "data/tree/TreeProcessor.h"
+#include "env/act/fan/EcFan.h"
+#include "env/act/fan/StdEcFanRegister.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Data::Evt {
+class EcFanEventMonitor;
+}
+namespace Data::Fan {
+class FanDao;
+class FanProfile;
+class FanSpec;
+} // namespace Data::Fan
+namespace Data::Tree {
+class EnumProcessData;
+class Float64Param;
+class Float64ProcessData;
+class Int64ProcessData;
+class Node;
+} // namespace Data::Tree
+namespace Util {
+class Disconnector;
+}
+
+namespace Env::Act::Fan {
+
+class FanRegion;
+
+// The EC fan of the standard register map, bound to its node of the data tree: it turns the
+// fan's control value and rotation direction into setpoints, keeps the speed policy from the
+// catalogue, the fan profile and the speed parameters, and runs the connect, initialise and
+// operate sequences over the 33 regions.
+class StdEcFan : public EcFan, public StdEcFanRegister, public Data::Tree::TreeProcessor
+{
+    Q_OBJECT
+
+public:
+    enum Feature {
+        VibrationSensor = 0,
+        MotorStatusUnfiltered = 1,
+        WarningsUnfiltered = 2,
+        AltSerialNumber = 3,
+        RemainingLifetime = 4,
+        BreakFree = 5,
+    };
+
+    // The service password comes from the unit's secret file (the fan manager reads it once);
+    // without it the password region counts as written.
+    StdEcFan(std::shared_ptr<Data::Tree::Node> node, Data::Fan::FanDao *fanDao,
+        std::shared_ptr<Net::Modbus::ModbusGatewayPort> port, int serverAddress, int fanId,
+        Data::Evt::EventManager *eventManager, std::optional<Password> password = std::nullopt,
+        const Timing &timing = {});
+    ~StdEcFan() override;
+
+    FanRegion *region(int index) const;
+    bool isFeatureSupported(Feature feature) const;
+    bool isFanProfileCompatible() const;
+    void setFanProfile(std::shared_ptr<Data::Fan::FanProfile> profile);
+    const Data::Fan::FanSpec *fanSpec() const { return m_fanSpec.get(); }
+    quint16 protocolFamily() const { return m_publishedProtocolFamily; }
+
+    void publishValues();
+    void clearSpeed();
+    void prepareConfiguration();
+
+    void setSpeedSetpoint(float value);
+    void setMaxRpm(float value);
+    void setBypassOn(int value);
+    void setBypassSpeed(float value);
+    void setSheddingOn(int value);
+    void setSheddingCount(int value);
+    void setSpeedSetpointSource(int value);
+    void setResetValue(int value);
+    void setRotationDirection(int value);
+
+public slots:
+    void setFanCv(const std::optional<double> &newContent, const std::optional<double> &oldContent);
+    void setFanRotationDirection(const std::optional<int> &newContent, const std::optional<int> &oldContent);
+    void setEcFanSpeedMax(const std::optional<double> &newContent, const std::optional<double> &oldContent);
+    void setEcFanSpeedMin(const std::optional<double> &newContent, const std::optional<double> &oldContent);
+    void onCurPolicyEcFanSpeedMaxChanged();
+    void onCurPolicyEcFanSpeedMinChanged();
+    void onModulationLevelDistributionChanged();
+    void setCurEcFanSpeedMaxLimit(float value);
+    void setCurEcFanSpeedMax(float value);
+
+protected:
+    int processConnect() override;
+    int processInit() override;
+    int processOperate() override;
+    int processStop() override;
+    void resetConnect() override;
+    void resetInit() override;
+    void resetOperate() override;
+    void resetStop() override;
+
+private:
+    // Sequences.
+    int startTransfer(int kind, int index, int next);
+    int startIfDue(int kind, int index, int wait, int skip);
+    // The next step of a wait step, -1 while the transfer is pending: after a success the one
+    // onSuccess returns, after a failure the retry step until the region has failed too often.
+    template<typename Action>
+    int waitThen(int retry, int failure, bool markDueOnRetry, Action onSuccess);
+    int waitFor(int success, int retry, int failure, bool markDueOnRetry = false);
+    int connectStep(int step);
+    int initStep(int step);
+    int operateStep(int step);
+    int operateConfigurationStep(int step);
+    int operateOptionalStep(int step);
+    int operateDistributionStep(int step);
+    int operateResetStep(int step);
+    void takeFailSafeRunDirection(bool onlyOnChange);
+    void takeBackupRunDirection();
+    void updateDirectionState(quint16 actual);
+    void markDueRegions();
+    // Has the password written with the next configuration write, when there is one.
+    void requestPassword();
+    void finishReset();
+    bool isDistributionRequested() const;
+
+    // Codecs.
+    void convert_from_region_motor_type_version();
+    void convert_from_region_serial_proddate();
+    void convert_from_region_serial_alt();
+    void convert_from_region_ident();
+    void convert_from_region_rpm_max();
+    void convert_to_region_rpm_max();
+    void convert_from_region_rpm_max_limit();
+    void convert_from_region_dc_link_ref();
+    void convert_from_region_dc_link();
+    void convert_from_region_temp();
+    void convert_from_region_oper_hours();
+    void convert_from_region_remaining_lifetime();
+    void convert_from_region_bypass();
+    void convert_to_region_bypass();
+    void convert_from_region_bypass_direction();
+    void convert_from_region_dir_setp_manuf();
+    void convert_from_actual_dir();
+    void convert_to_dir_setp();
+    void convert_from_region_shedding();
+    void convert_to_region_shedding();
+    void convert_from_region_speed_setp_src();
+    void convert_to_region_speed_setp_src();
+    void convert_to_region_speed_setp();
+    void convert_to_region_control_modes();
+    void convert_to_region_save_setp();
+    void convert_to_region_ramp_times();
+    void convert_to_region_reset();
+    void convert_to_region_password();
+    void convert_from_region_vibration_limits();
+    void convert_from_region_speed_status_warning();
+    void convert_from_region_motor_status_unfiltered();
+    void convert_from_region_vibration_sensor();
+    void convert_from_region_vendor_id();
+    void convert_from_region_modulation_level_distribution_1();
+    void convert_from_region_modulation_level_distribution_2();
+    void convert_from_region_modulation_level_distribution_crc();
+    void convert_to_region_modulation_level_distribution_1();
+    void convert_to_region_modulation_level_distribution();
+    void convert_to_region_modulation_level_distribution_crc();
+
+    // Data tree.
+    void setupRegions();
+    void connectFanCv();
+    void connectFanRotationDirection();
+    void connectModulationLevelDistributions();
+    void updateModulationLevelDistributionBackup();
+    void updateFanSpec();
+    void updateSpeedPolicies();
+    void updateSpeedMaxPolicy();
+    void updateSpeedMinPolicy();
+    void updateProfileState();
+    void setCurPolicyEcFanSpeedMax(double value);
+    void setCurPolicyEcFanSpeedMin(double value);
+    void updateCurPolicyEcFanCvMin();
+    std::optional<double> computeCurPolicyEcFanCvMin() const;
+    void updateSpeedDataPoints(float speed);
+    void onFanStateChanged();
+
+    std::vector<std::unique_ptr<FanRegion>> m_regions;
+    int m_connectStep = 0;
+    int m_initStep = 0;
+    int m_operateStep = 0;
+    int m_stopStep = 0;
+    FanRegion *m_waitRegion = nullptr;
+    quint16 m_publishedProtocolFamily = 4;
+    quint16 m_protocolFamily = 4;
+    quint16 m_failSafeRunDirection = 255;
+    quint16 m_backupRunDirection = 255;
+    Data::Fan::FanDao *m_fanDao;
+    std::unique_ptr<Data::Fan::FanSpec> m_fanSpec;
+    std::shared_ptr<Data::Fan::FanProfile> m_fanProfile;
+
+    std::shared_ptr<Data::Tree::Float64ProcessData> m_curPolicySpeedMax;
+    std::shared_ptr<Data::Tree::Float64ProcessData> m_curPolicySpeedMin;
+    std::shared_ptr<Data::Tree::Float64ProcessData> m_curPolicyCvMin;
+    std::shared_ptr<Data::Tree::Float64ProcessData> m_curSpeedMaxLimit;
+    std::shared_ptr<Data::Tree::Float64ProcessData> m_speedCurMax;
+    std::shared_ptr<Data::Tree::Float64ProcessData> m_speedPercent;
+    std::shared_ptr<Data::Tree::Float64ProcessData> m_speedRpm;
+    std::shared_ptr<Data::Tree::Float64Param> m_speedMaxParam;
+    std::shared_ptr<Data::Tree::Float64Param> m_speedMinParam;
+    std::shared_ptr<Data::Tree::Float64ProcessData> m_fanCv;
+    std::shared_ptr<Data::Tree::EnumProcessData> m_rotationDirection;
+    std::vector<std::shared_ptr<Data::Tree::Int64ProcessData>> m_distributionPoints;
+    QMetaObject::Connection m_speedMaxConnection;
+    QMetaObject::Connection m_speedMinConnection;
+    std::unique_ptr<Data::Evt::EcFanEventMonitor> m_vtNumberMonitor;
+    std::unique_ptr<Util::Disconnector> m_curPolicySpeedMaxLink;
+    std::unique_ptr<Util::Disconnector> m_curPolicySpeedMinLink;
+};
+
+} // namespace Env::Act::Fan
