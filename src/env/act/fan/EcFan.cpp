@@ -272,9 +272,13 @@ void EcFan::execute_ready()
     FanRegion *region = m_currentRegion;
     const QModbusResponse pdu = reply->rawResult();
     const QModbusDataUnit result = reply->result();
+    const bool exception = pdu.isException();
     // A secret region's request and answer never reach a log.
-    const QString pduText = region && region->isSecret() ? QStringLiteral("<redacted>")
-                                                         : QString::fromLatin1(pdu.data().toHex());
+    const QString pduText = region && region->isSecret()
+        ? QStringLiteral("<redacted>")
+        : QString::fromLatin1(
+            (QByteArray(1, char(quint8(pdu.functionCode()) | (exception ? 0x80 : 0))) + pdu.data())
+                .toHex());
     if (!region) {
         reply->deleteLater();
         return;
@@ -302,7 +306,6 @@ void EcFan::execute_ready()
             region->registerSuccess();
         }
     } else {
-        const bool exception = quint8(pdu.functionCode()) & 0x80;
         FAN_WARNING << "region: " << region->name() << "req:" << region->valuesText()
                     << (exception ? "execute_ready Exception received: "
                                   : "execute_ready No valid pdu received: ")

@@ -1,0 +1,361 @@
+#include "data/tree/Float64Param.h"
+#include "data/tree/Float64ProcessData.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
+#include "env/act/fan/FanRegion.h"
+#include "env/act/fan/StdEcFan.h"
+#include "support/FanBench.h"
+#include "support/LogCapture.h"
+#include "support/ManualClock.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QtTest>
+
+#include <memory>
+
+using Env::Act::Fan::EcFan;
+using Env::Act::Fan::StdEcFan;
+using TestSupport::FanBench;
+using TestSupport::LogCapture;
+using TestSupport::SimulatedEcFan;
+using FanError = EcFan::FanError;
+
+namespace {
+
+constexpr int fanAddress = 1;
+constexpr int sequenceMs = 8000;
+const EcFan::Password benchPassword{0x1A2B, 0x3C4D, 0x5E6F};
+const QString passwordWrite = QStringLiteral("W16 D002=[6699,15437,24175]");
+
+// Short delays, so that failures and re-tries take milliseconds.
+EcFan::Timing shortTiming()
+{
+    EcFan::Timing timing;
+    timing.retryMs = 200;
+    timing.reconnectMs = 400;
+    return timing;
+}
+
+QStringList connectReads(const QStringList &afterIdentity, const QStringList &directionReads)
+{
+    return QStringList{QStringLiteral("H D170x1"), QStringLiteral("H D169x1"), QStringLiteral("I D000x1")}
+        + afterIdentity
+        + QStringList{QStringLiteral("H D119x1"), QStringLiteral("H D11Ax1"), QStringLiteral("H D1A0x2"),
+            QStringLiteral("H D101x1")}
+        + directionReads;
+}
+
+// The event-log rows of EC fan events: "class fan-index open|stopped".
+QStringList fanEvents(const QString &eventLog)
+{
+    QStringList rows;
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(eventLog);
+        db.open();
+        QSqlQuery query(db);
+        query.exec(QStringLiteral(
+            "SELECT e.event_classes_id, f.ec_fan_event_objects_fan_index, e.event_objects_stop IS NULL "
+            "FROM event_objects e JOIN ec_fan_event_objects f USING (event_objects_id) "
+            "ORDER BY e.event_objects_id"));
+        while (query.next()) {
+            rows << QStringLiteral("%1 %2 %3")
+                        .arg(query.value(0).toInt())
+                        .arg(query.value(1).toInt())
+                        .arg(query.value(2).toBool() ? QStringLiteral("open") : QStringLiteral("stopped"));
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
+}
+
+} // namespace
+
+class TestStdEcFan : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FanBench> m_bench;
+    std::unique_ptr<StdEcFan> m_fan;
+
+    SimulatedEcFan &simulated() { return m_bench->fan(0); }
+
+    std::shared_ptr<Data::Tree::Node> fanNode() const
+    {
+        return m_bench->tree().node(Data::Tree::Paths::envActuatorsEcFan(0));
+    }
+
+    void setFanCv(std::optional<double> value)
+    {
+        m_bench->tree()
+            .point<Data::Tree::Float64ProcessData>(
+                Data::Tree::Paths::motorManagementRegulationForFanFanCv(0), Data::Tree::ParamClass::FanCv)
+            ->setContent(value);
+    }
+
+    void setSpeedMax(double rpm)
+    {
+        fanNode()->dataPoint<Data::Tree::Float64Param>(Data::Tree::ParamClass::EcFanSpeedMax)->setContent(rpm);
+    }
+
+    void makeFan(std::optional<EcFan::Password> password = benchPassword)
+    {
+        m_fan = std::make_unique<StdEcFan>(fanNode(), nullptr, m_bench->port(0), fanAddress, 1,
+            m_bench->tree().eventManager(), password, shortTiming());
+    }
+
+    // Plays the fan manager: start, connect, prepare and operate.
+    bool bringUp()
+    {
+        if (m_fan->startProcess() != EcFan::Running)
+            return false;
+        m_fan->requestConnect();
+        if (!QTest::qWaitFor([this] { return m_fan->connectionState() == EcFan::Connected; }, sequenceMs))
+            return false;
+        m_fan->prepareConfiguration();
+        m_fan->requestOperate(true);
+        return QTest::qWaitFor(
+            [this] { return m_fan->connectionState() == EcFan::Operational; }, sequenceMs);
+    }
+
+    // Waits until the fan has received that many requests more than `from`.
+    bool waitForRequests(int from, int count)
+    {
+        return QTest::qWaitFor(
+            [&] { return simulated().requests().size() >= from + count; }, sequenceMs);
+    }
+
+    QStringList events() const { return fanEvents(m_bench->tree().eventLogPath()); }
+
+    void publish()
+    {
+        m_fan->publishValues();
+        m_fan->updateEvents();
+    }
+
+private slots:
+    void init()
+    {
+        m_bench = std::make_unique<FanBench>();
+        QVERIFY(m_bench->start());
+        SimulatedEcFan &fan = simulated();
+        fan.setHolding(0xD170, 1001);
+        fan.setHolding(0xD169, 2);
+        fan.setInput(0xD000, 5);
+        fan.setHolding(0xD119, 1400);
+        setSpeedMax(1200);
+        setFanCv(50);
+    }
+
+    void cleanup()
+    {
+        m_fan.reset();
+        m_bench.reset();
+    }
+
+    void connectInitAndOperateSequences_data()
+    {
+        QTest::addColumn<int>("identification");
+        QTest::addColumn<int>("motorType");
+        QTest::addColumn<int>("bypassDirection");
+        QTest::addColumn<bool>("withPassword");
+        QTest::addColumn<QStringList>("connect");
+        QTest::addColumn<QStringList>("init");
+
+        const QStringList serial{QStringLiteral("H D1A2x3")};
+        const QStringList tail{QStringLiteral("I D010x3"), QStringLiteral("I D015x3"), QStringLiteral("I D013x2"),
+            QStringLiteral("H D180x1"), QStringLiteral("H D17Ex2"), QStringLiteral("H D172x4"),
+            QStringLiteral("H D176x4"), QStringLiteral("H D17Ax1")};
+        const QStringList bypass{QStringLiteral("H D15Cx3")};
+        const QStringList shedding{QStringLiteral("H D150x1"), QStringLiteral("H D152x1")};
+        const QStringList initHead{passwordWrite, QStringLiteral("W16 D106=[0,0]"),
+            QStringLiteral("W6 D101=1"), QStringLiteral("W6 D103=0")};
+        const QStringList initMiddle{QStringLiteral("W16 D11F=[5,5]"), QStringLiteral("W6 D119=1200"),
+            QStringLiteral("W16 D15C=[1,64000,100]")};
+        const QStringList initTail{QStringLiteral("W6 D000=2")};
+
+        QTest::newRow("bench fan") << 5 << 1001 << 0 << true
+                                   << connectReads(serial, bypass + tail)
+                                   << initHead + initMiddle + initTail;
+        QTest::newRow("identification 8")
+            << 8 << 1001 << 0 << true
+            << connectReads(serial, QStringList{QStringLiteral("H D15Bx1")} + bypass + shedding + tail)
+            << initHead + QStringList{QStringLiteral("W6 D102=0")} + initMiddle
+                + QStringList{QStringLiteral("W6 D150=1"), QStringLiteral("W6 D152=9")} + initTail;
+        QTest::newRow("identification 8, fail-safe direction 2")
+            << 8 << 1001 << 2 << true
+            << connectReads(serial,
+                   QStringList{QStringLiteral("H D15Bx1"), QStringLiteral("H D282x1")} + bypass + shedding + tail)
+            << initHead + QStringList{QStringLiteral("W6 D102=0")} + initMiddle
+                + QStringList{QStringLiteral("W6 D150=1"), QStringLiteral("W6 D152=9")} + initTail;
+        QTest::newRow("motor type 3001")
+            << 5 << 3001 << 0 << true
+            << connectReads(serial, QStringList{QStringLiteral("I D018x1")} + bypass + tail)
+            << initHead + initMiddle + initTail;
+        QTest::newRow("no password file")
+            << 5 << 1001 << 0 << false << connectReads(serial, bypass + tail)
+            << initHead.mid(1) + initMiddle + initTail;
+    }
+
+    // What the fan sees, register by register, from connect to the first operate pass.
+    void connectInitAndOperateSequences()
+    {
+        QFETCH(int, identification);
+        QFETCH(int, motorType);
+        QFETCH(int, bypassDirection);
+        QFETCH(bool, withPassword);
+        QFETCH(QStringList, connect);
+        QFETCH(QStringList, init);
+        simulated().setInput(0xD000, quint16(identification));
+        simulated().setHolding(0xD170, quint16(motorType));
+        simulated().setHolding(0xD15B, quint16(bypassDirection));
+        makeFan(withPassword ? std::optional<EcFan::Password>(benchPassword) : std::nullopt);
+        // No refresh period runs out meanwhile.
+        TestSupport::ManualClock clock;
+
+        QVERIFY(bringUp());
+        QCOMPARE(simulated().log().mid(0, connect.size()), connect);
+        QCOMPARE(simulated().log().mid(connect.size(), init.size()), init);
+        QCOMPARE(m_fan->registerImage().identification, quint16(identification));
+
+        const int operateFrom = connect.size() + init.size();
+        const QStringList firstPass = withPassword
+            ? QStringList{QStringLiteral("W6 D001=32000"), passwordWrite}
+            : QStringList{QStringLiteral("W6 D001=32000")};
+        QVERIFY(waitForRequests(operateFrom, firstPass.size()));
+        QTest::qWait(300);
+        QCOMPARE(simulated().log(operateFrom), firstPass);
+        QCOMPARE(m_fan->registerImage().fanError, FanError::NoError);
+        QCOMPARE(m_fan->registerImage().serialNumber.size(), 10);
+    }
+
+    // The operate cycle's refresh periods run on the unit's clock.
+    void operateTiming()
+    {
+        makeFan();
+        TestSupport::ManualClock clock;
+        QVERIFY(bringUp());
+        QVERIFY(waitForRequests(0, 17 + 8 + 2));
+        QTest::qWait(200);
+        int from = simulated().requests().size();
+
+        setFanCv(37.5);
+        QVERIFY(waitForRequests(from, 1));
+        QTest::qWait(200);
+        QCOMPARE(simulated().log(from), QStringList{QStringLiteral("W6 D001=24000")});
+
+        from = simulated().requests().size();
+        clock.advance(std::chrono::milliseconds(2000));
+        QVERIFY(waitForRequests(from, 3));
+        QTest::qWait(200);
+        QCOMPARE(simulated().log(from),
+            (QStringList{QStringLiteral("I D010x3"), QStringLiteral("I D015x3"), QStringLiteral("I D013x2")}));
+
+        from = simulated().requests().size();
+        clock.advance(std::chrono::milliseconds(8000));
+        QVERIFY(waitForRequests(from, 4));
+        QTest::qWait(200);
+        QCOMPARE(simulated().log(from),
+            (QStringList{QStringLiteral("I D010x3"), QStringLiteral("I D015x3"), QStringLiteral("I D013x2"),
+                QStringLiteral("W6 D001=24000")}));
+
+        // A new maximum speed is written with the reset register; the password follows in the
+        // next pass.
+        from = simulated().requests().size();
+        setSpeedMax(1100);
+        QVERIFY(waitForRequests(from, 3));
+        QTest::qWait(200);
+        QCOMPARE(simulated().log(from),
+            (QStringList{QStringLiteral("W6 D119=1100"), QStringLiteral("W6 D000=2"), passwordWrite}));
+
+        from = simulated().requests().size();
+        clock.advance(std::chrono::milliseconds(210000));
+        QVERIFY(waitForRequests(from, 6));
+        QTest::qWait(200);
+        QVERIFY(simulated().log(from).contains(passwordWrite));
+        QVERIFY(simulated().log(from).contains(QStringLiteral("H D180x1")));
+    }
+
+    void resetValueReinitialisesPasswordFirst()
+    {
+        makeFan();
+        QVERIFY(bringUp());
+        QVERIFY(waitForRequests(0, 17 + 8 + 2));
+        QTest::qWait(200);
+        const int from = simulated().requests().size();
+        m_fan->setResetValue(1);
+        QVERIFY(waitForRequests(from, 3));
+        QTRY_COMPARE_WITH_TIMEOUT(m_fan->connectionState(), EcFan::Operational, sequenceMs);
+        QVERIFY(waitForRequests(from, 9));
+        const QStringList log = simulated().log(from);
+        QCOMPARE(log.value(0), QStringLiteral("W6 D000=1"));
+        QCOMPARE(log.value(1), passwordWrite);
+        QCOMPARE(log.value(8), QStringLiteral("W6 D000=2"));
+    }
+
+    void silentFanIsACableBreak()
+    {
+        simulated().setSilent(true);
+        makeFan();
+        QCOMPARE(m_fan->startProcess(), EcFan::Running);
+        m_fan->requestConnect();
+        QVERIFY(waitForRequests(0, 5));
+        QTRY_COMPARE_WITH_TIMEOUT(m_fan->registerImage().fanError, FanError::ConnectionError, sequenceMs);
+        QCOMPARE(simulated().log(), QVector<QString>(5, QStringLiteral("H D170x1")).toList());
+        publish();
+        QVERIFY(!m_fan->available());
+        QCOMPARE(events(), QStringList{QStringLiteral("27 0 open")});
+
+        // The next attempt follows after the reconnect delay.
+        QVERIFY(waitForRequests(5, 1));
+        const auto requests = simulated().requests();
+        QCOMPARE(requests.size(), 6);
+
+        // A removed fan ends its events.
+        m_fan.reset();
+        QCOMPARE(events(), QStringList{QStringLiteral("27 0 stopped")});
+    }
+
+    void failuresRaiseTheirEvents()
+    {
+        makeFan();
+        // The control-modes write fails at every try: the initialisation gives up.
+        simulated().addFault(0x10, 0xD106, SimulatedEcFan::Fault::Exception);
+        QCOMPARE(m_fan->startProcess(), EcFan::Running);
+        m_fan->requestConnect();
+        QVERIFY(QTest::qWaitFor([this] { return m_fan->connectionState() == EcFan::Connected; }, sequenceMs));
+        m_fan->prepareConfiguration();
+        m_fan->requestOperate(true);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fan->registerImage().fanError, FanError::InitializationError, sequenceMs);
+        QCOMPARE(simulated().log().count(QStringLiteral("W16 D106=[0,0]")), 5);
+        publish();
+        QCOMPARE(events(), QStringList{QStringLiteral("103 0 open")});
+
+        // Operation fails at the speed write: 3 becomes 4 in one update.
+        simulated().clearFaults();
+        simulated().addFault(0x06, 0xD001, SimulatedEcFan::Fault::Exception);
+        setFanCv(20);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fan->registerImage().fanError, FanError::OperationError, sequenceMs);
+        publish();
+        QCOMPARE(events(), (QStringList{QStringLiteral("103 0 stopped"), QStringLiteral("104 0 open")}));
+    }
+
+    void failedIdentificationConnectsWithoutSerial()
+    {
+        simulated().addFault(0x04, 0xD000, SimulatedEcFan::Fault::WrongCount);
+        makeFan();
+        QCOMPARE(m_fan->startProcess(), EcFan::Running);
+        m_fan->requestConnect();
+        QTRY_COMPARE_WITH_TIMEOUT(m_fan->connectionState(), EcFan::Connected, sequenceMs);
+        QCOMPARE(simulated().log().count(QStringLiteral("I D000x1")), 5);
+        QVERIFY(!simulated().log().contains(QStringLiteral("H D1A2x3")));
+        QVERIFY(m_fan->registerImage().serialNumber.isEmpty());
+        QCOMPARE(m_fan->registerImage().identification, quint16(0));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStdEcFan)
+#include "tst_stdecfan.moc"
