@@ -7,7 +7,9 @@
 #include "support/FanBench.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
+#include "util/ModbusTrafficFilter.h"
 
+#include <QLoggingCategory>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QUuid>
@@ -341,6 +343,38 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_fan->registerImage().fanError, FanError::OperationError, sequenceMs);
         publish();
         QCOMPARE(events(), (QStringList{QStringLiteral("103 0 stopped"), QStringLiteral("104 0 open")}));
+    }
+
+    // Every trace on, the password written at initialisation and in operation, some writes refused:
+    // the words appear in no log line, in no notation.
+    void passwordNeverReachesALog()
+    {
+        Util::installModbusTrafficFilter();
+        QLoggingCategory::setFilterRules(
+            QStringLiteral("tavo.*.debug=true\nqt.modbus.debug=true\nqt.modbus.lowlevel.debug=true"));
+        QVERIFY(!QLoggingCategory("qt.modbus.lowlevel").isDebugEnabled());
+        LogCapture log;
+        simulated().addFault(0x10, 0xD002, SimulatedEcFan::Fault::Exception, 3);
+        makeFan();
+        const bool up = bringUp();
+        const bool written = QTest::qWaitFor(
+            [this] { return simulated().log().count(passwordWrite) == 5; }, sequenceMs);
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(up);
+        QVERIFY(written);
+
+        const QStringList words{QStringLiteral("1a2b"), QStringLiteral("3c4d"), QStringLiteral("5e6f"),
+            QStringLiteral("6699"), QStringLiteral("15437"), QStringLiteral("24175")};
+        int redacted = 0;
+        for (const LogCapture::Message &message : log.messages()) {
+            const QString flat = message.text.toLower().remove(QLatin1Char(' '));
+            for (const QString &word : words)
+                QVERIFY2(!flat.contains(word), qPrintable(message.category + QLatin1Char(' ') + message.text));
+            if (message.text.contains(QLatin1String("<redacted>")))
+                ++redacted;
+        }
+        // The traces ran: the fan's, the port's and the gateway's lines of each password write.
+        QVERIFY(redacted >= 3 * 5);
     }
 
     void failedIdentificationConnectsWithoutSerial()
