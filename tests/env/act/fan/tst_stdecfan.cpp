@@ -2,6 +2,8 @@
 #include "data/tree/Float64ProcessData.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
+#include "data/fan/FanProfile.h"
+#include "data/fan/FanSpec.h"
 #include "env/act/fan/FanRegion.h"
 #include "env/act/fan/StdEcFan.h"
 #include "support/FanBench.h"
@@ -23,6 +25,8 @@ using TestSupport::FanBench;
 using TestSupport::LogCapture;
 using TestSupport::SimulatedEcFan;
 using FanError = EcFan::FanError;
+
+Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace {
 
@@ -375,6 +379,94 @@ private slots:
         }
         // The traces ran: the fan's, the port's and the gateway's lines of each password write.
         QVERIFY(redacted >= 3 * 5);
+    }
+
+    void controlValue_data()
+    {
+        QTest::addColumn<std::optional<double>>("fanCv");
+        QTest::addColumn<int>("speedRegister");
+        QTest::newRow("37.5 %") << std::optional<double>(37.5) << 24000;
+        QTest::newRow("empty runs at full speed") << std::optional<double>() << 64000;
+        QTest::newRow("negative") << std::optional<double>(-5.0) << 0;
+    }
+
+    void controlValue()
+    {
+        QFETCH(std::optional<double>, fanCv);
+        QFETCH(int, speedRegister);
+        makeFan();
+        setFanCv(fanCv);
+        QCOMPARE(m_fan->published().speedSetp, float(fanCv ? *fanCv / 100.0 : 1.0));
+        const auto *region = m_fan->region(StdEcFan::SpeedSetpHold);
+        QCOMPARE(int(region->dataUnit().value(0)), speedRegister);
+        QVERIFY(region->isRequested());
+    }
+
+    void minimumControlValue_data()
+    {
+        QTest::addColumn<double>("minRpm");
+        QTest::addColumn<double>("maxRpm");
+        QTest::addColumn<std::optional<double>>("cvMin");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("quarter") << 300.0 << 1200.0 << std::optional<double>(25.0) << QString();
+        QTest::newRow("equal") << 1200.0 << 1200.0 << std::optional<double>()
+                               << QStringLiteral("is less or equal than");
+        QTest::newRow("above") << 1300.0 << 1200.0 << std::optional<double>()
+                               << QStringLiteral("is less or equal than");
+    }
+
+    void minimumControlValue()
+    {
+        QFETCH(double, minRpm);
+        QFETCH(double, maxRpm);
+        QFETCH(std::optional<double>, cvMin);
+        QFETCH(QString, warning);
+        makeFan();
+        const auto point = [this](Data::Tree::ParamClass::Id id) {
+            return fanNode()->dataPoint<Data::Tree::Float64ProcessData>(id);
+        };
+        LogCapture log;
+        point(Data::Tree::ParamClass::CurPolicyEcFanSpeedMax)->setContent(maxRpm);
+        point(Data::Tree::ParamClass::CurPolicyEcFanSpeedMin)->setContent(minRpm);
+        QCOMPARE(point(Data::Tree::ParamClass::CurPolicyEcFanCvMin)->content(), cvMin);
+        if (!warning.isEmpty())
+            QVERIFY(log.contains(warning));
+    }
+
+    void profileAgainstTheFansLimit_data()
+    {
+        QTest::addColumn<double>("profileRpmMax");
+        QTest::addColumn<bool>("eventActive");
+        QTest::newRow("at the limit") << 1200.0 << false;
+        QTest::newRow("above the limit") << 1200.1 << true;
+    }
+
+    // Without a catalogue entry, a profile of the fan's type is usable up to the fan's own limit.
+    void profileAgainstTheFansLimit()
+    {
+        QFETCH(double, profileRpmMax);
+        QFETCH(bool, eventActive);
+        simulated().setHolding(0xD11A, 1200);
+        simulated().setInput(0xD010, 32000);
+        makeFan();
+        m_fan->setFanProfile(std::make_shared<Data::Fan::FanProfile>(3, profileRpmMax,
+            std::make_unique<Data::Fan::FanSpec>(
+                QStringLiteral("E1"), Data::Fan::VtNumber(1001, 1), 0, 200, 630, 3)));
+        QCOMPARE(m_fan->startProcess(), EcFan::Running);
+        m_fan->requestConnect();
+        QTRY_COMPARE_WITH_TIMEOUT(m_fan->connectionState(), EcFan::Connected, sequenceMs);
+        m_fan->publishValues();
+        // The profile is judged again with the published limit at the next reset.
+        m_fan->requestOff();
+        QTRY_COMPARE_WITH_TIMEOUT(m_fan->connectionState(), EcFan::Disconnected, sequenceMs);
+        m_fan->requestConnect();
+        QTRY_COMPARE_WITH_TIMEOUT(m_fan->connectionState(), EcFan::Connected, sequenceMs);
+        // A limit of 0, before the first publication, rejects every profile.
+        QCOMPARE(events().filter(QStringLiteral("open")),
+            eventActive ? QStringList{QStringLiteral("28 0 open")} : QStringList());
+        const auto percent = fanNode()->dataPoint<Data::Tree::Float64ProcessData>(
+            Data::Tree::ParamClass::EcFanSpeedPercent);
+        QCOMPARE(percent->content(), std::optional<double>(50.0));
     }
 
     void failedIdentificationConnectsWithoutSerial()
