@@ -1,6 +1,6 @@
 #include "support/UnitFolder.h"
 
-#include "UnitFolderPaths.h"
+#include "BuildPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,10 +16,10 @@ bool UnitFolder::layOut()
         if (!root.mkpath(QString::fromLatin1(folder)))
             return false;
     }
-    const QString standIn = QString::fromUtf8(UnitFolderPaths::timedatectlStandIn);
+    const QString standIn = QString::fromUtf8(BuildPaths::timedatectlStandIn);
     if (!QFile::copy(standIn, path(QStringLiteral("bin/timedatectl"))))
         return false;
-    const QDir defaults(QString::fromUtf8(UnitFolderPaths::defaults));
+    const QDir defaults(QString::fromUtf8(BuildPaths::defaults));
     for (const QString &file : defaults.entryList({QStringLiteral("*.sqlite3")}, QDir::Files)) {
         if (!QFile::copy(defaults.filePath(file), path(QStringLiteral("usr/share/tavo/default/") + file)))
             return false;

@@ -1,4 +1,4 @@
-#include "TxioBus.h"
+#include "support/TxioBus.h"
 
 #include "data/tree/BoolParam.h"
 #include "data/tree/BoolProcessData.h"
@@ -18,8 +18,11 @@
 #include "support/LogCapture.h"
 #include "util/OptionalConversions.h"
 
+#include <QModbusReply>
 #include <QSignalSpy>
 #include <QtTest>
+
+using TestSupport::TxioBus;
 
 using namespace std::chrono_literals;
 using Data::Tree::ParamClass;
@@ -68,6 +71,7 @@ private slots:
     void heartbeatSupervisionFollowsCommissioning();
     void moduleThatNeverBootsFails();
     void closeAllPortsAndReleaseModules();
+    void portRequestReachesTheTunnelDevice();
 };
 
 void TstTxio::layout_data()
@@ -327,6 +331,33 @@ void TstTxio::closeAllPortsAndReleaseModules()
     QVERIFY(!txio.used());
     QCOMPARE(txio.state(), Txio::Operational);
     QCOMPARE(bus.txio(1).state(), Txio::Failure);
+}
+
+// A Modbus request on a module's port travels through the tunnel object to the device behind it.
+void TstTxio::portRequestReachesTheTunnelDevice()
+{
+    TxioBus bus;
+    QList<std::tuple<int, int, int>> seen;
+    bus.tunnelDevice = [&seen](quint8 node, quint8 channel, quint8 address, const QByteArray &pdu) {
+        seen.append({node, channel, address});
+        return pdu.left(1) + QByteArray::fromHex("0203e9");
+    };
+    bus.setDeviceType(tavoRail);
+    bus.make();
+    emit bus.nmt()->nmtBootIndication(0x31, 5, 0);
+    Txio &txio = bus.txio(0);
+    const auto &port = txio.gatewayPorts().at(2);
+    txio.setGatewayPortConnection();
+    QVERIFY(port->connectDevice());
+
+    QModbusReply *reply = port->sendReadRequest(QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 0xD170, 1), 9);
+    QVERIFY(reply);
+    QTRY_VERIFY(reply->isFinished());
+    QCOMPARE(reply->error(), QModbusDevice::NoError);
+    QCOMPARE(reply->result().values(), QVector<quint16>{1001});
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(std::get<0>(seen.first()), 0x31);
+    QCOMPARE(std::get<2>(seen.first()), 9);
 }
 
 QTEST_GUILESS_MAIN(TstTxio)

@@ -1,4 +1,4 @@
-#include "TxioBus.h"
+#include "support/TxioBus.h"
 
 #include "data/evt/EventManager.h"
 #include "data/tree/BoolProcessData.h"
@@ -34,6 +34,9 @@
 
 #include <cmath>
 #include <limits>
+
+using TestSupport::TxioBus;
+using TestSupport::ScriptedSdoNode;
 
 using namespace std::chrono_literals;
 using Data::Tree::NodeClass;

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <vector>
 
+using TestSupport::ScriptedSdoNode;
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);

@@ -1,6 +1,5 @@
 # SDO request queue and dispatch, Modbus tunnel, CANopen gateway; scripted slaves on the in-memory bus.
 set(canopen_sdo_support
-    ${CMAKE_CURRENT_LIST_DIR}/ScriptedSdoNode.cpp ${CMAKE_CURRENT_LIST_DIR}/ScriptedSdoNode.h
     ${CMAKE_CURRENT_LIST_DIR}/CanOpenTestBus.cpp ${CMAKE_CURRENT_LIST_DIR}/CanOpenTestBus.h)
 foreach(name tst_canopensdo tst_canopentunnel tst_canopengateway)
     if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp)
@@ -14,7 +13,6 @@ endforeach()
 if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/tst_dawspray.cpp)
     tavo_add_test(tst_dawspray
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_dawspray.cpp
-                ${CMAKE_CURRENT_LIST_DIR}/ScriptedSdoNode.cpp ${CMAKE_CURRENT_LIST_DIR}/ScriptedSdoNode.h
         LIBS tavo_net Qt5::Sql)
     target_compile_definitions(tst_dawspray PRIVATE TAVO_SOURCE_SHARE_DIR="${PROJECT_SOURCE_DIR}/share")
     target_include_directories(tst_dawspray PRIVATE ${CMAKE_CURRENT_LIST_DIR})

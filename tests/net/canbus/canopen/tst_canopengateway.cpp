@@ -6,9 +6,12 @@
 
 #include "support/LogCapture.h"
 
+#include <QLoggingCategory>
 #include <QModbusReply>
 #include <QSignalSpy>
 #include <QtTest>
+
+using TestSupport::ScriptedSdoNode;
 
 using namespace std::chrono_literals;
 using Net::Canbus::Canopen::CanOpenGateway;
@@ -79,6 +82,7 @@ private slots:
     void requestWithoutResponseTimesOut();
     void portIsServedUntilItsQueueIsEmpty();
     void readThroughTheModule();
+    void secretWriteLeavesNoTrace();
 };
 
 void TestCanOpenGateway::portsAreNamed()
@@ -234,6 +238,28 @@ void TestCanOpenGateway::readThroughTheModule()
     QCOMPARE(reply->error(), QModbusDevice::NoError);
     QCOMPARE(reply->result().startAddress(), 100);
     QCOMPARE(reply->result().values(), (QVector<quint16>{0x2A, 0x07}));
+}
+
+// A password written through a module: with every trace on, no log line holds its words.
+void TestCanOpenGateway::secretWriteLeavesNoTrace()
+{
+    GatewayBus bus;
+    QLoggingCategory::setFilterRules(QStringLiteral("tavo.*.debug=true"));
+    TestSupport::LogCapture log;
+    QModbusReply *reply = bus.gateway->ports()[5]->sendWriteRequest(
+        QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 0xD002, {0x1A2B, 0x3C4D, 0x5E6F}), 1, true);
+    QVERIFY(reply);
+    QSignalSpy finished(reply, &QModbusReply::finished);
+    QTRY_COMPARE(finished.size(), 1);
+    QLoggingCategory::setFilterRules(QString());
+    // The words reach the module.
+    QCOMPARE(bus.lastWrite, QByteArray::fromHex("0110d0020003061a2b3c4d5e6f"));
+    QVERIFY(log.contains(QStringLiteral("<redacted>")));
+    for (const auto &message : log.messages()) {
+        const QString flat = message.text.toLower().remove(QLatin1Char(' '));
+        for (const char *word : {"1a2b", "3c4d", "5e6f", "6699", "15437", "24175"})
+            QVERIFY2(!flat.contains(QLatin1String(word)), qPrintable(message.text));
+    }
 }
 
 QTEST_MAIN(TestCanOpenGateway)

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using TestSupport::ScriptedSdoNode;
+
 using namespace std::chrono_literals;
 using Net::Canbus::Canopen::CanOpenSdo;
 using Net::Canbus::Canopen::CanOpenSdoFrame;

@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using TestSupport::ScriptedSdoNode;
+
 using namespace std::chrono_literals;
 using Net::Canbus::Canopen::CanOpenSdoFrame;
 using Net::Canbus::Canopen::CanOpenTunnel;

@@ -1,4 +1,4 @@
-#include "ScriptedSdoNode.h"
+#include "support/ScriptedSdoNode.h"
 
 #include "net/canbus/CanBusManager.h"
 #include "net/canbus/canopen/CanOpenNmt.h"
@@ -32,6 +32,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using TestSupport::ScriptedSdoNode;
 
 using namespace std::chrono_literals;
 using Net::Canbus::Canopen::DawSpray;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ScriptedSdoNode.h"
-
 #include "data/DataStore.h"
 #include "data/tree/Node.h"
 #include "env/dev/Txio.h"
@@ -11,17 +9,20 @@
 
 #include "support/CanBusHub.h"
 #include "support/MemoryCanBusDevice.h"
+#include "support/ScriptedSdoNode.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <array>
-
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <tuple>
+
+namespace TestSupport {
 
 // A data store on copies of the default databases, the CAN side on the shipped description, an
 // in-memory bus with scripted I/O modules (nodes 0x31 to 0x34) and, once make() has run, the
@@ -63,6 +64,7 @@ struct TxioBus
     Env::Dev::Txio &txio(int index) { return *manager->txios().at(static_cast<std::size_t>(index)); }
     // The event rows whose message is text.
     int events(const QString &text) const;
+    ScriptedSdoNode::Reply tunnelAnswer(quint8 node, quint8 channel);
 
     QTemporaryDir dir;
     std::unique_ptr<Data::DataStore> store;
@@ -74,6 +76,16 @@ struct TxioBus
     std::unique_ptr<Env::Io::SensorAlarmSummary> sensorAlarms;
     std::unique_ptr<Env::Dev::TxioManager> manager;
     std::map<Key, ScriptedSdoNode::Reply> answers;
+    // The Modbus devices behind the modules' tunnel object 0x2000 (sub-index: the channel). A
+    // download there holds the request (server address, function code, data); the next upload
+    // answers status 0, the address and the device's response PDU, or status 1 (time-out) when
+    // the device returns nothing. Unset: 0x2000 is answered from the table like any object.
+    using TunnelDevice =
+        std::function<QByteArray(quint8 node, quint8 channel, quint8 address, const QByteArray &pdu)>;
+    TunnelDevice tunnelDevice;
+    std::map<std::pair<quint8, quint8>, QByteArray> tunnelRequests;
     QList<std::pair<quint8, QString>> downloadLog;
     QTimer cycle;
 };
+
+} // namespace TestSupport

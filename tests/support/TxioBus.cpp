@@ -1,4 +1,6 @@
-#include "TxioBus.h"
+#include "support/TxioBus.h"
+
+#include "BuildPaths.h"
 
 #include "config/Config.h"
 #include "data/evt/Event.h"
@@ -17,6 +19,14 @@
 
 using namespace std::chrono_literals;
 
+namespace TestSupport {
+
+namespace {
+// The modules' Modbus tunnel and its reply status for a device that did not answer.
+constexpr quint16 tunnelObject = 0x2000;
+constexpr quint8 timeoutStatus = 1;
+} // namespace
+
 TxioBus::TxioBus()
 {
     store = TestSupport::makeDataStoreCopy(dir);
@@ -26,10 +36,14 @@ TxioBus::TxioBus()
     for (quint8 node : {0x31, 0x32, 0x33, 0x34})
         slaves->addNode(node);
     slaves->onUpload = [this](quint8 node, quint16 index, quint8 subIndex) {
+        if (index == tunnelObject && tunnelDevice)
+            return tunnelAnswer(node, subIndex);
         const auto it = answers.find({node, index, subIndex});
         return it != answers.end() ? it->second : ScriptedSdoNode::Reply{0x06020000, {}};
     };
     slaves->onDownload = [this](quint8 node, quint16 index, quint8 subIndex, const QByteArray &data) {
+        if (index == tunnelObject)
+            tunnelRequests[{node, subIndex}] = data;
         downloadLog.append({node, QStringLiteral("%1:%2 %3")
                                       .arg(index, 4, 16, QLatin1Char('0'))
                                       .arg(subIndex)
@@ -39,9 +53,26 @@ TxioBus::TxioBus()
     {
         TestSupport::LogCapture quiet;
         canBus = std::make_unique<Net::Canbus::CanBusManager>(
-            nullptr, QStringLiteral(TAVO_SOURCE_SHARE_DIR "/co-nmt-master.dcf"),
+            nullptr, QString::fromUtf8(BuildPaths::sourceShare) + QStringLiteral("/co-nmt-master.dcf"),
             [this](QString *) { return hub.createDevice(QStringLiteral("master")); });
     }
+}
+
+ScriptedSdoNode::Reply TxioBus::tunnelAnswer(quint8 node, quint8 channel)
+{
+    const auto found = tunnelRequests.find({node, channel});
+    if (found == tunnelRequests.end() || found->second.size() < 2)
+        return {0, QByteArray(1, char(timeoutStatus))};
+    const QByteArray request = found->second;
+    tunnelRequests.erase(found);
+    const auto address = quint8(request.at(0));
+    const QByteArray response = tunnelDevice(node, channel, address, request.mid(1));
+    if (response.isEmpty())
+        return {0, QByteArray(1, char(timeoutStatus))};
+    QByteArray reply(1, '\0');
+    reply.append(char(address));
+    reply.append(response);
+    return {0, reply};
 }
 
 TxioBus::~TxioBus()
@@ -162,3 +193,5 @@ int TxioBus::events(const QString &text) const
     }
     return count;
 }
+
+} // namespace TestSupport

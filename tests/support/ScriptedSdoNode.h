@@ -11,6 +11,8 @@
 
 class QCanBusDevice;
 
+namespace TestSupport {
+
 // CANopen slaves on the in-memory bus as far as their SDO servers go: expedited and segmented
 // downloads and uploads, answered by the test's handlers. While held, requests wait until
 // release(), so that a client of the master stays busy. Frames are written by hand, byte by byte,
@@ -64,3 +66,5 @@ private:
     bool m_holding = false;
     QList<QCanBusFrame> m_held;
 };
+
+} // namespace TestSupport

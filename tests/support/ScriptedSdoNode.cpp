@@ -1,7 +1,9 @@
-#include "ScriptedSdoNode.h"
+#include "support/ScriptedSdoNode.h"
 
 #include <QCanBusDevice>
 #include <QtEndian>
+
+namespace TestSupport {
 
 namespace {
 
@@ -165,3 +167,5 @@ void ScriptedSdoNode::handle(quint8 node, const QCanBusFrame &frame)
         return;
     }
 }
+
+} // namespace TestSupport
