@@ -69,7 +69,9 @@ std::optional<QByteArray> FanBench::respond(const FakeIoController::Frame &frame
         || m_forwarded[channel].since.elapsed() < m_pendingTimeMs)
         return std::nullopt;
     const QByteArray request = m_forwarded.take(channel).request;
-    const auto answer = m_fans[channel % 8].answer(request);
+    const auto device = m_devices.constFind(channel);
+    const auto answer =
+        device != m_devices.constEnd() ? (*device)(request) : m_fans[channel % 8].answer(request);
     if (!answer)
         return FakeIoController::exception(readForward, targetFailed);
     QByteArray pdu(1, char(readForward));

@@ -9,7 +9,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace Env::Dev {
 class IoController;
@@ -41,6 +43,10 @@ public:
     std::shared_ptr<Net::Modbus::ModbusGatewayPort> port(int channel) const;
     // The fan behind a gateway channel.
     SimulatedEcFan &fan(int channel = 0) { return m_fans[channel]; }
+    // Another device behind a channel in place of its simulated fan: the response PDU to a
+    // request PDU, or no value for silence.
+    using Device = std::function<std::optional<QByteArray>(const QByteArray &pdu)>;
+    void setDevice(int channel, Device device) { m_devices[channel] = std::move(device); }
     // The controller reports a forwarded request as pending this long before the fan answers.
     void setPendingTime(int ms);
 
@@ -52,6 +58,7 @@ private:
     std::unique_ptr<FakeIoController> m_controller;
     std::unique_ptr<Env::Dev::IoController> m_ioController;
     SimulatedEcFan m_fans[8];
+    QHash<quint8, Device> m_devices;
     struct Forwarded
     {
         QByteArray request;

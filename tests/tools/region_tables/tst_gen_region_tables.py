@@ -33,8 +33,12 @@ BROKEN = [
 
 
 class GenRegionTables(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.addCleanup(self.folder.cleanup)
+
     def run_generator(self, table_text, rows=None):
-        folder = tempfile.mkdtemp()
+        folder = tempfile.mkdtemp(dir=self.folder.name)
         table = os.path.join(folder, "regions.csv")
         with open(table, "w", encoding="utf-8") as f:
             f.write(table_text)

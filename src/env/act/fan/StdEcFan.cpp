@@ -27,10 +27,16 @@ using Data::Tree::UnitType;
 namespace {
 
 constexpr int distributionCount = 8;
+// Kinds of a region transfer.
+constexpr int read = 0;
+constexpr int write = 1;
 // A region is given up after this many failed transfers in a row plus one.
 constexpr int retriesPerRegion = 4;
+constexpr int connectDone = 44;
 constexpr int connectFailed = 45;
+constexpr int initDone = 29;
 constexpr int initFailed = 30;
+constexpr int operateReinit = 48;
 constexpr int operateFailed = 49;
 constexpr int unknownDirection = 255;
 
@@ -41,6 +47,16 @@ void setInUnit(const std::shared_ptr<Float64ProcessData> &point, UnitType::Id un
     if (!point)
         return;
     point->setContent(point->unitTypeId() == unit ? value : std::nullopt);
+}
+
+// A wait step's success action: the codec, then the given step.
+template<typename Codec>
+auto decodeThen(int next, Codec codec)
+{
+    return [next, codec] {
+        codec();
+        return next;
+    };
 }
 
 std::optional<double> contentInUnit(
@@ -556,6 +572,18 @@ void StdEcFan::resetStop()
     m_stopStep = 0;
 }
 
+int StdEcFan::advance(int &step, int done, int failed, int (StdEcFan::*run)(int))
+{
+    if (step == done)
+        return Done;
+    if (step == failed)
+        return Failed;
+    const int next = (this->*run)(step);
+    if (next >= 0)
+        step = next;
+    return Busy;
+}
+
 int StdEcFan::startTransfer(int kind, int index, int next)
 {
     m_waitRegion = m_regions[index].get();
@@ -595,25 +623,11 @@ int StdEcFan::waitFor(int success, int retry, int failure, bool markDueOnRetry)
 
 int StdEcFan::processConnect()
 {
-    if (m_connectStep == 44)
-        return Done;
-    if (m_connectStep == connectFailed)
-        return Failed;
-    const int next = connectStep(m_connectStep);
-    if (next >= 0)
-        m_connectStep = next;
-    return Busy;
+    return advance(m_connectStep, connectDone, connectFailed, &StdEcFan::connectStep);
 }
 
 int StdEcFan::connectStep(int step)
 {
-    constexpr int read = 0;
-    const auto decode = [](int next, auto codec) {
-        return [next, codec] {
-            codec();
-            return next;
-        };
-    };
     switch (step) {
     case 0:
         prepareConfiguration();
@@ -623,11 +637,11 @@ int StdEcFan::connectStep(int step)
     case 2:
         return startTransfer(read, MotorVersionHold, 3);
     case 3:
-        return waitThen(2, connectFailed, false, decode(6, [this] { convert_from_region_motor_type_version(); }));
+        return waitThen(2, connectFailed, false, decodeThen(6, [this] { convert_from_region_motor_type_version(); }));
     case 4:
         return startTransfer(read, SerialHold, 5);
     case 5:
-        return waitThen(4, connectFailed, false, decode(8, [this] {
+        return waitThen(4, connectFailed, false, decodeThen(8, [this] {
             if (isFeatureSupported(AltSerialNumber))
                 convert_from_region_serial_alt();
             else
@@ -637,23 +651,23 @@ int StdEcFan::connectStep(int step)
         m_image.identification = 0;
         return startTransfer(read, IdentIn, 7);
     case 7:
-        return waitThen(6, 8, false, decode(4, [this] { convert_from_region_ident(); }));
+        return waitThen(6, 8, false, decodeThen(4, [this] { convert_from_region_ident(); }));
     case 8:
         return startTransfer(read, MaxRpmHold, 9);
     case 9:
-        return waitThen(8, connectFailed, false, decode(10, [this] { convert_from_region_rpm_max(); }));
+        return waitThen(8, connectFailed, false, decodeThen(10, [this] { convert_from_region_rpm_max(); }));
     case 10:
         return startTransfer(read, MaxRpmLimitHold, 11);
     case 11:
-        return waitThen(10, connectFailed, false, decode(12, [this] { convert_from_region_rpm_max_limit(); }));
+        return waitThen(10, connectFailed, false, decodeThen(12, [this] { convert_from_region_rpm_max_limit(); }));
     case 12:
         return startTransfer(read, DcLinkRefHold, 13);
     case 13:
-        return waitThen(12, connectFailed, false, decode(14, [this] { convert_from_region_dc_link_ref(); }));
+        return waitThen(12, connectFailed, false, decodeThen(14, [this] { convert_from_region_dc_link_ref(); }));
     case 14:
         return startTransfer(read, SpeedSetpSrcHold, 15);
     case 15:
-        return waitThen(14, connectFailed, false, decode(16, [this] { convert_from_region_speed_setp_src(); }));
+        return waitThen(14, connectFailed, false, decodeThen(16, [this] { convert_from_region_speed_setp_src(); }));
     case 16:
         if (m_image.identification > 7)
             return startTransfer(read, BypassDirectionHold, 17);
@@ -687,49 +701,49 @@ int StdEcFan::connectStep(int step)
     case 22:
         return startTransfer(read, BypassHold, 23);
     case 23:
-        return waitThen(22, connectFailed, false, decode(24, [this] { convert_from_region_bypass(); }));
+        return waitThen(22, connectFailed, false, decodeThen(24, [this] { convert_from_region_bypass(); }));
     case 24:
         if (m_image.identification <= 7)
             return 28;
         return startTransfer(read, SheddingOnOffHold, 25);
     case 25:
-        return waitThen(24, connectFailed, false, decode(26, [this] { convert_from_region_shedding(); }));
+        return waitThen(24, connectFailed, false, decodeThen(26, [this] { convert_from_region_shedding(); }));
     case 26:
         return startTransfer(read, SheddingAttemptsHold, 27);
     case 27:
-        return waitThen(26, connectFailed, false, decode(28, [this] { convert_from_region_shedding(); }));
+        return waitThen(26, connectFailed, false, decodeThen(28, [this] { convert_from_region_shedding(); }));
     case 28:
         return startTransfer(read, SpeedStatusIn, 29);
     case 29:
-        return waitThen(28, connectFailed, false, decode(30, [this] { convert_from_region_speed_status_warning(); }));
+        return waitThen(28, connectFailed, false, decodeThen(30, [this] { convert_from_region_speed_status_warning(); }));
     case 30:
         return startTransfer(read, TemperaturesIn, 31);
     case 31:
-        return waitThen(30, 32, false, decode(32, [this] { convert_from_region_temp(); }));
+        return waitThen(30, 32, false, decodeThen(32, [this] { convert_from_region_temp(); }));
     case 32:
         return startTransfer(read, DcLinkIn, 33);
     case 33:
-        return waitThen(32, 34, false, decode(34, [this] { convert_from_region_dc_link(); }));
+        return waitThen(32, 34, false, decodeThen(34, [this] { convert_from_region_dc_link(); }));
     case 34:
         return startTransfer(read, OperatingHoursHold, 35);
     case 35:
-        return waitThen(34, 36, false, decode(36, [this] { convert_from_region_oper_hours(); }));
+        return waitThen(34, 36, false, decodeThen(36, [this] { convert_from_region_oper_hours(); }));
     case 36:
         return startTransfer(read, VendorIdHold, 37);
     case 37:
-        return waitThen(36, 38, false, decode(38, [this] { convert_from_region_vendor_id(); }));
+        return waitThen(36, 38, false, decodeThen(38, [this] { convert_from_region_vendor_id(); }));
     case 38:
         return startTransfer(read, Distribution1Hold, 39);
     case 39:
-        return waitThen(38, 40, false, decode(40, [this] { convert_from_region_modulation_level_distribution_1(); }));
+        return waitThen(38, 40, false, decodeThen(40, [this] { convert_from_region_modulation_level_distribution_1(); }));
     case 40:
         return startTransfer(read, Distribution2Hold, 41);
     case 41:
-        return waitThen(40, 42, false, decode(42, [this] { convert_from_region_modulation_level_distribution_2(); }));
+        return waitThen(40, 42, false, decodeThen(42, [this] { convert_from_region_modulation_level_distribution_2(); }));
     case 42:
         return startTransfer(read, DistributionCrcHold, 43);
     case 43:
-        return waitThen(42, 44, false, decode(44, [this] { convert_from_region_modulation_level_distribution_crc(); }));
+        return waitThen(42, 44, false, decodeThen(44, [this] { convert_from_region_modulation_level_distribution_crc(); }));
     }
     return connectFailed;
 }
@@ -760,19 +774,11 @@ void StdEcFan::updateDirectionState(quint16 actual)
 
 int StdEcFan::processInit()
 {
-    if (m_initStep == 29)
-        return Done;
-    if (m_initStep == initFailed)
-        return Failed;
-    const int next = initStep(m_initStep);
-    if (next >= 0)
-        m_initStep = next;
-    return Busy;
+    return advance(m_initStep, initDone, initFailed, &StdEcFan::initStep);
 }
 
 int StdEcFan::initStep(int step)
 {
-    constexpr int write = 1;
     const bool breakFree = m_image.identification >= 8;
     switch (step) {
     case 0:
@@ -839,7 +845,7 @@ int StdEcFan::initStep(int step)
     case 28:
         return waitThen(27, initFailed, false, [this] {
             finishReset();
-            return 29;
+            return initDone;
         });
     }
     return initFailed;
@@ -881,26 +887,11 @@ void StdEcFan::markDueRegions()
 
 int StdEcFan::processOperate()
 {
-    if (m_operateStep == 48)
-        return Done;
-    if (m_operateStep == operateFailed)
-        return Failed;
-    const int next = operateStep(m_operateStep);
-    if (next >= 0)
-        m_operateStep = next;
-    return Busy;
+    return advance(m_operateStep, operateReinit, operateFailed, &StdEcFan::operateStep);
 }
 
 int StdEcFan::operateStep(int step)
 {
-    constexpr int read = 0;
-    constexpr int write = 1;
-    const auto decode = [](int next, auto codec) {
-        return [next, codec] {
-            codec();
-            return next;
-        };
-    };
     switch (step) {
     case 0:
         markDueRegions();
@@ -908,19 +899,19 @@ int StdEcFan::operateStep(int step)
     case 1:
         return startIfDue(read, SpeedStatusIn, 2, 3);
     case 2:
-        return waitThen(1, operateFailed, true, decode(3, [this] { convert_from_region_speed_status_warning(); }));
+        return waitThen(1, operateFailed, true, decodeThen(3, [this] { convert_from_region_speed_status_warning(); }));
     case 3:
         return startIfDue(read, TemperaturesIn, 4, 5);
     case 4:
-        return waitThen(3, operateFailed, true, decode(5, [this] { convert_from_region_temp(); }));
+        return waitThen(3, operateFailed, true, decodeThen(5, [this] { convert_from_region_temp(); }));
     case 5:
         return startIfDue(read, DcLinkIn, 6, 7);
     case 6:
-        return waitThen(5, operateFailed, true, decode(7, [this] { convert_from_region_dc_link(); }));
+        return waitThen(5, operateFailed, true, decodeThen(7, [this] { convert_from_region_dc_link(); }));
     case 7:
         return startIfDue(read, OperatingHoursHold, 8, 9);
     case 8:
-        return waitThen(7, operateFailed, true, decode(9, [this] { convert_from_region_oper_hours(); }));
+        return waitThen(7, operateFailed, true, decodeThen(9, [this] { convert_from_region_oper_hours(); }));
     case 9:
         if (m_protocolFamily != 0) {
             updateDirectionState(m_image.dirSetp);
@@ -957,7 +948,6 @@ int StdEcFan::operateStep(int step)
 
 int StdEcFan::operateConfigurationStep(int step)
 {
-    constexpr int write = 1;
     // A configuration write takes effect with the next write of the reset register.
     const auto requestReset = [this](int next) {
         return [this, next] {
@@ -998,40 +988,32 @@ int StdEcFan::operateConfigurationStep(int step)
 
 int StdEcFan::operateOptionalStep(int step)
 {
-    constexpr int read = 0;
-    const auto decode = [](int next, auto codec) {
-        return [next, codec] {
-            codec();
-            return next;
-        };
-    };
     switch (step) {
     case 30:
         return isFeatureSupported(VibrationSensor) ? startIfDue(read, VibrationSensorIn, 31, 32) : 34;
     case 31:
-        return waitThen(30, 32, true, decode(32, [this] { convert_from_region_vibration_sensor(); }));
+        return waitThen(30, 32, true, decodeThen(32, [this] { convert_from_region_vibration_sensor(); }));
     case 32:
         return isFeatureSupported(VibrationSensor) ? startIfDue(read, VibrationLimitsHold, 33, 34) : 34;
     case 33:
-        return waitThen(32, 34, true, decode(34, [this] { convert_from_region_vibration_limits(); }));
+        return waitThen(32, 34, true, decodeThen(34, [this] { convert_from_region_vibration_limits(); }));
     case 34:
         return isFeatureSupported(MotorStatusUnfiltered)
             ? startIfDue(read, MotorStatusUnfilteredIn, 35, 36)
             : 36;
     case 35:
-        return waitThen(34, 36, true, decode(36, [this] { convert_from_region_motor_status_unfiltered(); }));
+        return waitThen(34, 36, true, decodeThen(36, [this] { convert_from_region_motor_status_unfiltered(); }));
     case 36:
         return isFeatureSupported(RemainingLifetime) ? startIfDue(read, RemainingLifetimeIn, 37, 38)
                                                      : 38;
     case 37:
-        return waitThen(36, 38, true, decode(38, [this] { convert_from_region_remaining_lifetime(); }));
+        return waitThen(36, 38, true, decodeThen(38, [this] { convert_from_region_remaining_lifetime(); }));
     }
     return operateDistributionStep(step);
 }
 
 int StdEcFan::operateDistributionStep(int step)
 {
-    constexpr int write = 1;
     switch (step) {
     case 38: {
         if (!isDistributionRequested())
@@ -1063,7 +1045,6 @@ int StdEcFan::operateDistributionStep(int step)
 
 int StdEcFan::operateResetStep(int step)
 {
-    constexpr int write = 1;
     switch (step) {
     case 44: {
         if (!m_regions[ResetHold]->isDueOrRequested())
@@ -1077,7 +1058,7 @@ int StdEcFan::operateResetStep(int step)
     case 46:
         return waitThen(44, operateFailed, true, [this] {
             finishReset();
-            return 48;
+            return operateReinit;
         });
     case 47:
         m_image.fanError = FanError::NoError;

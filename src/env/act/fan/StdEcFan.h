@@ -102,7 +102,8 @@ protected:
     void resetStop() override;
 
 private:
-    // Sequences.
+    // Sequences. One call runs one step of a sequence and reports busy, done or failed.
+    int advance(int &step, int done, int failed, int (StdEcFan::*run)(int));
     int startTransfer(int kind, int index, int next);
     int startIfDue(int kind, int index, int wait, int skip);
     // The next step of a wait step, -1 while the transfer is pending: after a success the one

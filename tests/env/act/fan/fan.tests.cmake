@@ -4,3 +4,20 @@ foreach(name tst_stdecfan tst_stdecfanregister tst_fanservicepassword)
         tavo_add_test(${name} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp LIBS tavo_env Qt5::Sql)
     endif()
 endforeach()
+# Two dozen fan runs on the line, one of them through the gateway's real 3 s time-out.
+if(TARGET tst_stdecfan)
+    set_tests_properties(tst_stdecfan PROPERTIES TIMEOUT 300)
+endif()
+
+# The fan's sequences as libmodbus, an independent implementation, decodes them on a second line.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+pkg_check_modules(LIBMODBUS IMPORTED_TARGET libmodbus)
+if(LIBMODBUS_FOUND AND EXISTS ${CMAKE_CURRENT_LIST_DIR}/tst_stdecfanlibmodbus.cpp)
+    tavo_add_test(tst_stdecfanlibmodbus SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_stdecfanlibmodbus.cpp
+        LIBS tavo_env PkgConfig::LIBMODBUS Threads::Threads)
+endif()
+
+# Load of 24 operational fans and the control value's way to the line; run by hand, not a test.
+add_executable(bench_stdecfan EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_stdecfan.cpp)
+target_link_libraries(bench_stdecfan PRIVATE tavo_testsupport tavo_env tavo_config Qt5::Test)

@@ -6,6 +6,7 @@
 #include "data/fan/FanSpec.h"
 #include "env/act/fan/FanRegion.h"
 #include "env/act/fan/StdEcFan.h"
+#include "net/modbus/ModbusGatewayPort.h"
 #include "support/FanBench.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
@@ -134,6 +135,12 @@ class TestStdEcFan : public QObject
             [&] { return simulated().requests().size() >= from + count; }, sequenceMs);
     }
 
+    // The password went out at initialisation and in the first operate pass.
+    bool firstPassDone()
+    {
+        return QTest::qWaitFor([this] { return simulated().log().count(passwordWrite) == 2; }, sequenceMs);
+    }
+
     QStringList events() const { return fanEvents(m_bench->tree().eventLogPath()); }
 
     void publish()
@@ -244,8 +251,7 @@ private slots:
         makeFan();
         TestSupport::ManualClock clock;
         QVERIFY(bringUp());
-        QVERIFY(waitForRequests(0, 17 + 8 + 2));
-        QTest::qWait(200);
+        QVERIFY(firstPassDone());
         int from = simulated().requests().size();
 
         setFanCv(37.5);
@@ -288,9 +294,9 @@ private slots:
     void resetValueReinitialisesPasswordFirst()
     {
         makeFan();
+        TestSupport::ManualClock clock;
         QVERIFY(bringUp());
-        QVERIFY(waitForRequests(0, 17 + 8 + 2));
-        QTest::qWait(200);
+        QVERIFY(firstPassDone());
         const int from = simulated().requests().size();
         m_fan->setResetValue(1);
         QVERIFY(waitForRequests(from, 3));
@@ -467,6 +473,53 @@ private slots:
         const auto percent = fanNode()->dataPoint<Data::Tree::Float64ProcessData>(
             Data::Tree::ParamClass::EcFanSpeedPercent);
         QCOMPARE(percent->content(), std::optional<double>(50.0));
+    }
+
+    // A dropped line stops the fan; the next start connects it afresh.
+    void droppedPortStopsTheFan()
+    {
+        makeFan();
+        QVERIFY(bringUp());
+        m_bench->controller().unplug();
+        QTRY_COMPARE_WITH_TIMEOUT(m_fan->processState(), EcFan::Stopped, sequenceMs);
+        QCOMPARE(m_fan->connectionState(), EcFan::Disconnected);
+        QCOMPARE(m_fan->registerImage().fanError, FanError::ConnectionError);
+
+        QVERIFY(m_bench->controller().plug());
+        QVERIFY(QTest::qWaitFor([this] { return m_fan->startProcess() == EcFan::Running; }, sequenceMs));
+        const int from = simulated().requests().size();
+        QTRY_COMPARE_WITH_TIMEOUT(m_fan->connectionState(), EcFan::Operational, sequenceMs);
+        QCOMPARE(simulated().log(from).value(0), QStringLiteral("H D170x1"));
+    }
+
+    // The module that carries a claimed port is gone: a communication fault, also while disabled.
+    void unavailableModuleIsACommunicationFault()
+    {
+        auto port = std::make_shared<Net::Modbus::ModbusGatewayPort>();
+        StdEcFan fan(fanNode(), nullptr, port, fanAddress, 2, m_bench->tree().eventManager());
+        QVERIFY(!fan.hasCommunicationFault());
+        port->setPortMode(1);
+        port->setDeviceError(Net::Modbus::ModbusGatewayPort::ModuleUnavailable);
+        QVERIFY(fan.hasCommunicationFault());
+        QCOMPARE(fan.registerImage().fanError, FanError::ConnectionError);
+        fan.publishValues();
+        fan.updateEvents();
+        QCOMPARE(events(), QStringList{QStringLiteral("27 1 open")});
+    }
+
+    // The I/O controller reports the forwarded read as pending until the gateway gives up.
+    void pendingAnswerFailsTheRegionAfterThreeSeconds()
+    {
+        m_bench->setPendingTime(4000);
+        makeFan();
+        QCOMPARE(m_fan->startProcess(), EcFan::Running);
+        QElapsedTimer waited;
+        waited.start();
+        m_fan->requestConnect();
+        QTRY_COMPARE_WITH_TIMEOUT(m_fan->region(StdEcFan::MotorTypeHold)->errorCount(), 1, sequenceMs);
+        QVERIFY(waited.elapsed() >= 2900);
+        QVERIFY(simulated().requests().isEmpty());
+        QCOMPARE(m_fan->connectionState(), EcFan::Disconnected);
     }
 
     void failedIdentificationConnectsWithoutSerial()

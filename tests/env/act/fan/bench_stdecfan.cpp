@@ -1,0 +1,153 @@
+// Load of operational EC fans on the fan bench, and the time from a new control value to the
+// speed write on the line. Run by hand: bench_stdecfan [seconds] [samples].
+#include "data/tree/Float64Param.h"
+#include "data/tree/Float64ProcessData.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
+#include "env/act/fan/StdEcFan.h"
+#include "support/FanBench.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+using Env::Act::Fan::EcFan;
+using Env::Act::Fan::StdEcFan;
+using TestSupport::FanBench;
+
+namespace {
+
+constexpr int fanCount = 24;
+constexpr int channels = 8;
+
+struct Load
+{
+    double cpuMs = 0;
+    long long switches = 0;
+};
+
+double cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+}
+
+// Voluntary and involuntary context switches of the whole process: each is a wake-up.
+long long contextSwitches()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    long long total = 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.contains("ctxt_switches"))
+            total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return total;
+}
+
+Load measure(int seconds)
+{
+    const double cpu = cpuMs();
+    const long long switches = contextSwitches();
+    QTest::qWait(seconds * 1000);
+    return {(cpuMs() - cpu) / seconds, (contextSwitches() - switches) / seconds};
+}
+
+double percentile(std::vector<double> values, double share)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values.at(std::min(values.size() - 1, std::size_t(share * double(values.size()))));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
+    const int samples = argc > 2 ? std::max(1, atoi(argv[2])) : 100;
+
+    FanBench bench;
+    if (!bench.start()) {
+        std::fprintf(stderr, "the fan bench did not start\n");
+        return 1;
+    }
+    for (int channel = 0; channel < channels; ++channel) {
+        bench.fan(channel).setHolding(0xD170, 1001);
+        bench.fan(channel).setInput(0xD000, 5);
+        bench.fan(channel).setHolding(0xD119, 1400);
+    }
+
+    // The newest speed write of fan 1 and when it reached the line.
+    QElapsedTimer clock;
+    clock.start();
+    quint16 lastSpeed = 0;
+    qint64 lastSpeedAt = 0;
+    bench.setDevice(0, [&](const QByteArray &pdu) {
+        if (pdu.size() >= 5 && quint8(pdu.at(0)) == 0x06 && pdu.mid(1, 2) == QByteArray::fromHex("d001")) {
+            lastSpeed = quint16((quint8(pdu.at(3)) << 8) | quint8(pdu.at(4)));
+            lastSpeedAt = clock.elapsed();
+        }
+        return bench.fan(0).answer(pdu);
+    });
+
+    std::vector<std::unique_ptr<StdEcFan>> fans;
+    for (int i = 0; i < fanCount; ++i) {
+        const auto node = bench.tree().node(Data::Tree::Paths::envActuatorsEcFan(i));
+        node->dataPoint<Data::Tree::Float64Param>(Data::Tree::ParamClass::EcFanSpeedMax)->setContent(1200.0);
+        fans.push_back(std::make_unique<StdEcFan>(node, nullptr, bench.port(i % channels),
+            1 + i / channels, i + 1, bench.tree().eventManager(), EcFan::Password{1, 2, 3}));
+        fans.back()->startProcess();
+        fans.back()->requestOperate(false);
+    }
+    const bool operational = QTest::qWaitFor(
+        [&] {
+            return std::all_of(fans.begin(), fans.end(),
+                [](const auto &fan) { return fan->connectionState() == EcFan::Operational; });
+        },
+        120000);
+    if (!operational) {
+        std::fprintf(stderr, "not every fan became operational\n");
+        return 1;
+    }
+    QTest::qWait(3000);
+    const Load running = measure(seconds);
+
+    const auto fanCv = bench.tree().point<Data::Tree::Float64ProcessData>(
+        Data::Tree::Paths::motorManagementRegulationForFanFanCv(0), Data::Tree::ParamClass::FanCv);
+    std::vector<double> latencies;
+    for (int k = 0; k < samples; ++k) {
+        const double percent = 20.0 + (k % 50);
+        const quint16 expected = quint16(percent / 100.0 * 64000.0);
+        const qint64 start = clock.elapsed();
+        fanCv->setContent(percent);
+        if (QTest::qWaitFor([&] { return lastSpeed == expected && lastSpeedAt >= start; }, 5000))
+            latencies.push_back(double(lastSpeedAt - start));
+        QTest::qWait(20);
+        fanCv->setContent(std::nullopt);
+        QTest::qWaitFor([&] { return lastSpeed == 64000; }, 5000);
+    }
+
+    for (const auto &fan : fans)
+        fan->stopProcess();
+    QTest::qWait(2000);
+    const Load stopped = measure(seconds);
+
+    std::printf("%d fans, %d s per run\n", fanCount, seconds);
+    std::printf("operational: CPU %.1f ms/s, wake-ups %lld /s\n", running.cpuMs, running.switches);
+    std::printf("stopped:     CPU %.1f ms/s, wake-ups %lld /s\n", stopped.cpuMs, stopped.switches);
+    std::printf("FanCv to D001 on the line (%zu samples): median %.0f ms, p99 %.0f ms\n", latencies.size(),
+        percentile(latencies, 0.5), percentile(latencies, 0.99));
+    return 0;
+}
