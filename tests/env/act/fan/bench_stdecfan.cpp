@@ -1,4 +1,4 @@
-// Load of operational EC fans on the fan bench, and the time from a new control value to the
+// Load of eight operational EC fans on the fan bench, and the time from a new control value to the
 // speed write on the line. Run by hand: bench_stdecfan [seconds] [samples].
 #include "data/tree/Float64Param.h"
 #include "data/tree/Float64ProcessData.h"
@@ -25,8 +25,8 @@ using TestSupport::FanBench;
 
 namespace {
 
-constexpr int fanCount = 24;
-constexpr int channels = 8;
+// One fan per port: a fan connects its own port. The I/O controller carries eight.
+constexpr int fanCount = 8;
 
 struct Load
 {
@@ -83,31 +83,36 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the fan bench did not start\n");
         return 1;
     }
-    for (int channel = 0; channel < channels; ++channel) {
+    for (int channel = 0; channel < fanCount; ++channel) {
         bench.fan(channel).setHolding(0xD170, 1001);
         bench.fan(channel).setInput(0xD000, 5);
         bench.fan(channel).setHolding(0xD119, 1400);
     }
 
-    // The newest speed write of fan 1 and when it reached the line.
+    // Every speed write of fan 1 with the time it reached the line.
     QElapsedTimer clock;
     clock.start();
-    quint16 lastSpeed = 0;
-    qint64 lastSpeedAt = 0;
+    QList<std::pair<qint64, quint16>> speedWrites;
     bench.setDevice(0, [&](const QByteArray &pdu) {
-        if (pdu.size() >= 5 && quint8(pdu.at(0)) == 0x06 && pdu.mid(1, 2) == QByteArray::fromHex("d001")) {
-            lastSpeed = quint16((quint8(pdu.at(3)) << 8) | quint8(pdu.at(4)));
-            lastSpeedAt = clock.elapsed();
-        }
+        if (pdu.size() >= 5 && quint8(pdu.at(0)) == 0x06 && pdu.mid(1, 2) == QByteArray::fromHex("d001"))
+            speedWrites.append({clock.elapsed(), quint16((quint8(pdu.at(3)) << 8) | quint8(pdu.at(4)))});
         return bench.fan(0).answer(pdu);
     });
+    // The first write of a value from a time on, in ms after it; -1 when there is none.
+    const auto writtenAfter = [&speedWrites](qint64 from, quint16 value) {
+        for (const auto &[at, written] : speedWrites) {
+            if (at >= from && written == value)
+                return at - from;
+        }
+        return qint64(-1);
+    };
 
     std::vector<std::unique_ptr<StdEcFan>> fans;
     for (int i = 0; i < fanCount; ++i) {
         const auto node = bench.tree().node(Data::Tree::Paths::envActuatorsEcFan(i));
         node->dataPoint<Data::Tree::Float64Param>(Data::Tree::ParamClass::EcFanSpeedMax)->setContent(1200.0);
-        fans.push_back(std::make_unique<StdEcFan>(node, nullptr, bench.port(i % channels),
-            1 + i / channels, i + 1, bench.tree().eventManager(), EcFan::Password{1, 2, 3}));
+        fans.push_back(std::make_unique<StdEcFan>(node, nullptr, bench.port(i),
+            1, i + 1, bench.tree().eventManager(), EcFan::Password{1, 2, 3}));
         fans.back()->startProcess();
         fans.back()->requestOperate(false);
     }
@@ -121,6 +126,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "not every fan became operational\n");
         return 1;
     }
+    std::fprintf(stderr, "all fans operational\n");
     QTest::qWait(3000);
     const Load running = measure(seconds);
 
@@ -128,15 +134,13 @@ int main(int argc, char **argv)
         Data::Tree::Paths::motorManagementRegulationForFanFanCv(0), Data::Tree::ParamClass::FanCv);
     std::vector<double> latencies;
     for (int k = 0; k < samples; ++k) {
-        const double percent = 20.0 + (k % 50);
-        const quint16 expected = quint16(percent / 100.0 * 64000.0);
+        // Alternating with full speed, so that every value is a change.
+        const double percent = k % 2 == 0 ? 20.0 + (k % 50) : 100.0;
+        const quint16 expected = StdEcFan::speedToRegister(float(percent / 100.0));
         const qint64 start = clock.elapsed();
         fanCv->setContent(percent);
-        if (QTest::qWaitFor([&] { return lastSpeed == expected && lastSpeedAt >= start; }, 5000))
-            latencies.push_back(double(lastSpeedAt - start));
-        QTest::qWait(20);
-        fanCv->setContent(std::nullopt);
-        QTest::qWaitFor([&] { return lastSpeed == 64000; }, 5000);
+        if (QTest::qWaitFor([&] { return writtenAfter(start, expected) >= 0; }, 5000))
+            latencies.push_back(double(writtenAfter(start, expected)));
     }
 
     for (const auto &fan : fans)

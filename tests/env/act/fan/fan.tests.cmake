@@ -18,6 +18,6 @@ if(LIBMODBUS_FOUND AND EXISTS ${CMAKE_CURRENT_LIST_DIR}/tst_stdecfanlibmodbus.cp
         LIBS tavo_env PkgConfig::LIBMODBUS Threads::Threads)
 endif()
 
-# Load of 24 operational fans and the control value's way to the line; run by hand, not a test.
+# Load of eight operational fans and the control value's way to the line; run by hand, not a test.
 add_executable(bench_stdecfan EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_stdecfan.cpp)
 target_link_libraries(bench_stdecfan PRIVATE tavo_testsupport tavo_env tavo_config Qt5::Test)
