@@ -24,13 +24,30 @@ struct SqlReader
     {
         if (passes(value))
             return value.value<T>();
-        qCWarning(logCategoryDataTree)
-            << qUtf8Printable(QStringLiteral("%1.%2 contains wrong type:").arg(table, column))
-            << value;
+        warnWrongType(value, table, column);
+        return std::nullopt;
+    }
+
+    // As fromQuery, but a value that passes the type test and still does not convert ("abc" in
+    // a number column) is of the wrong type too, instead of reading as zero.
+    static std::optional<T> convertedFromQuery(const QVariant &value, const QString &table,
+        const QString &column)
+    {
+        QVariant converted = value;
+        if (passes(value) && converted.convert(qMetaTypeId<T>()))
+            return converted.value<T>();
+        warnWrongType(value, table, column);
         return std::nullopt;
     }
 
 private:
+    static void warnWrongType(const QVariant &value, const QString &table, const QString &column)
+    {
+        qCWarning(logCategoryDataTree)
+            << qUtf8Printable(QStringLiteral("%1.%2 contains wrong type:").arg(table, column))
+            << value;
+    }
+
     static bool passes(const QVariant &value)
     {
         if (!value.canConvert<T>())

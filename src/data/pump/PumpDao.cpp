@@ -1,8 +1,8 @@
 #include "data/pump/PumpDao.h"
 
 #include "data/DatabaseTransaction.h"
-#include "data/SqlCheck.h"
 #include "data/SqlLocalTime.h"
+#include "data/SqlStatement.h"
 #include "data/SqliteConnection.h"
 #include "data/pump/MultiPumpRecord.h"
 #include "data/pump/PumpHeadRecord.h"
@@ -11,28 +11,11 @@
 
 #include <QSqlQuery>
 
-#include <initializer_list>
 #include <utility>
 
 namespace Data::Pump {
 
 namespace {
-
-using Bindings = std::initializer_list<std::pair<const char *, QVariant>>;
-
-// Prepares, binds by name and executes one statement; both steps are reported.
-bool run(QSqlQuery &query, const char *statement, Bindings bindings)
-{
-    const bool prepared = query.prepare(QLatin1String(statement));
-    checkQuery(query, prepared);
-    if (!prepared)
-        return false;
-    for (const auto &[name, value] : bindings)
-        query.bindValue(QLatin1String(name), value);
-    const bool executed = query.exec();
-    checkQuery(query, executed);
-    return executed;
-}
 
 template<typename T>
 std::optional<T> column(const QSqlQuery &query, int index, const char *table, const char *name)
@@ -93,7 +76,7 @@ PumpDao::~PumpDao() = default;
 std::unique_ptr<MultiPumpRecord> PumpDao::readMultiPumpRecord(int coilSubidx) const
 {
     QSqlQuery query(m_connection->database());
-    if (!run(query,
+    if (!runStatement(query,
             "SELECT pumps_id, datetime(pumps_monitor_start, 'localtime'), "
             "datetime(pumps_monitor_stop, 'localtime'), pumps_operating_time, "
             "multi_pumps_coil_subidx FROM pumps INNER JOIN multi_pumps USING (pumps_id) "
@@ -114,7 +97,7 @@ std::unique_ptr<MultiPumpRecord> PumpDao::readMultiPumpRecord(int coilSubidx) co
 std::optional<int> PumpDao::multiPumpId(int coilSubidx) const
 {
     QSqlQuery query(m_connection->database());
-    if (!run(query, "SELECT pumps_id FROM multi_pumps WHERE multi_pumps_coil_subidx = :coilSubidx ",
+    if (!runStatement(query, "SELECT pumps_id FROM multi_pumps WHERE multi_pumps_coil_subidx = :coilSubidx ",
             {{":coilSubidx", coilSubidx}})
         || !query.next())
         return std::nullopt;
@@ -125,7 +108,7 @@ std::optional<int> PumpDao::insertPump(const QDateTime &monitorStart,
     const QDateTime &monitorStop, qint64 operatingTime) const
 {
     QSqlQuery query(m_connection->database());
-    if (!run(query,
+    if (!runStatement(query,
             "INSERT INTO pumps (pumps_monitor_start, pumps_monitor_stop, pumps_operating_time) "
             "VALUES (julianday(:monitorStart, 'utc'), julianday(:monitorStop, 'utc'), "
             ":operatingTime)",
@@ -139,7 +122,7 @@ std::optional<int> PumpDao::insertPump(const QDateTime &monitorStart,
 std::optional<int> PumpDao::insertMultiPump(int pumpId, int coilSubidx) const
 {
     QSqlQuery query(m_connection->database());
-    if (!run(query,
+    if (!runStatement(query,
             "INSERT INTO multi_pumps (pumps_id, multi_pumps_coil_subidx) "
             "VALUES (:pumpId, :coilSubidx)",
             {{":pumpId", pumpId}, {":coilSubidx", coilSubidx}}))
@@ -151,7 +134,7 @@ std::optional<int> PumpDao::insertPumpHead(int pumpId, int multiPumpId, int subi
     qint64 startCount) const
 {
     QSqlQuery query(m_connection->database());
-    if (!run(query,
+    if (!runStatement(query,
             "INSERT INTO pump_heads (pumps_id, multi_pumps_id, pump_heads_subidx, "
             "pump_heads_start_count) VALUES (:pumpId, :multiPumpId, :subidx, :startCount)",
             {{":pumpId", pumpId}, {":multiPumpId", multiPumpId}, {":subidx", subidx},
@@ -163,7 +146,7 @@ std::optional<int> PumpDao::insertPumpHead(int pumpId, int multiPumpId, int subi
 bool PumpDao::updatePump(int pumpId, const QDateTime &monitorStop, qint64 operatingTime) const
 {
     QSqlQuery query(m_connection->database());
-    return run(query,
+    return runStatement(query,
         "UPDATE pumps SET pumps_monitor_stop = julianday(:monitorStop, 'utc'), "
         "pumps_operating_time = :operatingTime WHERE pumps_id = :pumpId",
         {{":monitorStop", localTimeParameter(monitorStop)}, {":operatingTime", operatingTime},
@@ -178,7 +161,7 @@ bool PumpDao::updatePump(const PumpRecord &record) const
 bool PumpDao::updatePumpHeadStartCount(int pumpId, qint64 startCount) const
 {
     QSqlQuery query(m_connection->database());
-    return run(query,
+    return runStatement(query,
         "UPDATE pump_heads SET pump_heads_start_count = :startCount WHERE pumps_id = :pumpId",
         {{":startCount", startCount}, {":pumpId", pumpId}});
 }
@@ -191,7 +174,7 @@ bool PumpDao::updatePumpHeadStartCount(const PumpHeadRecord &record) const
 bool PumpDao::updatePumpMonitorStart(int pumpId, const QDateTime &monitorStart) const
 {
     QSqlQuery query(m_connection->database());
-    return run(query,
+    return runStatement(query,
         "UPDATE pumps SET pumps_monitor_start = julianday(:monitorStart, 'utc') "
         "WHERE pumps_id = :pumpId",
         {{":monitorStart", localTimeParameter(monitorStart)}, {":pumpId", pumpId}});
@@ -205,7 +188,7 @@ bool PumpDao::updatePumpMonitorStart(const PumpRecord &record) const
 std::unique_ptr<PumpHeadRecord> PumpDao::readPumpHeadRecord(int coilSubidx, int subidx) const
 {
     QSqlQuery query(m_connection->database());
-    if (!run(query,
+    if (!runStatement(query,
             "SELECT pump_heads.pumps_id, datetime(pumps_monitor_start, 'localtime'), "
             "datetime(pumps_monitor_stop, 'localtime'), pumps_operating_time, multi_pumps_id, "
             "pump_heads_subidx, pump_heads_start_count FROM pumps INNER JOIN pump_heads USING "

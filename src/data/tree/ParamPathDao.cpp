@@ -1,46 +1,28 @@
 #include "data/tree/ParamPathDao.h"
 
-#include "data/SqlCheck.h"
+#include "data/SqlStatement.h"
 #include "data/tree/NodeContext.h"
 #include "util/Logging.h"
 #include "util/SqlReader.h"
 
 #include <QSqlQuery>
 
-#include <utility>
-
 namespace Data::Tree {
 
 namespace {
 
-using Bindings = std::initializer_list<std::pair<const char *, QVariant>>;
-
-// Prepares, binds and runs a statement; false (logged) when a step fails.
-bool run(QSqlQuery &query, const QString &statement, Bindings bindings)
-{
-    bool ok = query.prepare(statement);
-    Data::checkQuery(query, ok);
-    if (!ok)
-        return false;
-    for (const auto &[placeholder, value] : bindings)
-        query.bindValue(QLatin1String(placeholder), value);
-    ok = query.exec();
-    Data::checkQuery(query, ok);
-    return ok;
-}
-
-bool execute(const QSqlDatabase &database, const QString &statement, Bindings bindings)
+bool execute(const QSqlDatabase &database, const QString &statement, SqlBindings bindings)
 {
     QSqlQuery query(database);
-    return run(query, statement, bindings);
+    return runStatement(query, statement, bindings);
 }
 
 // The int in the first column of the first row.
 std::optional<int> selectId(const QSqlDatabase &database, const QString &statement,
-    Bindings bindings, const QString &table, const QString &column)
+    SqlBindings bindings, const QString &table, const QString &column)
 {
     QSqlQuery query(database);
-    if (!run(query, statement, bindings) || !query.next())
+    if (!runStatement(query, statement, bindings) || !query.next())
         return std::nullopt;
     return Util::SqlReader<int>::fromQuery(query.value(0), table, column);
 }
@@ -151,7 +133,7 @@ std::optional<int> ParamPathDao::insertParamObjectVersion(const QSqlDatabase &da
     int paramObjectId, int revision) const
 {
     QSqlQuery query(database);
-    if (!run(query,
+    if (!runStatement(query,
             QStringLiteral("INSERT INTO param_object_versions (param_objects_id, "
                            "param_object_versions_revision, param_object_versions_timestamp) "
                            "VALUES (:paramObjectsId, :revision, julianday('now'))"),
