@@ -22,8 +22,6 @@ using Data::Tree::UnitType;
 
 namespace {
 
-// The stored row of the unit's counters.
-constexpr int controllerId = 1;
 // Milliseconds to hours.
 constexpr double hoursPerMillisecond = 2.7777777777777776e-07;
 
@@ -50,15 +48,14 @@ EcFanEnergyConsumption::EcFanEnergyConsumption(std::shared_ptr<Data::Tree::Node>
 EcFanEnergyConsumption::~EcFanEnergyConsumption()
 {
     store();
-    QObject::disconnect(m_powerChangeConnection);
 }
 
 void EcFanEnergyConsumption::store()
 {
     if (m_total == 0.0 || !m_connection)
         return;
-    if (!m_dao.storeEnergyConsumption(m_connection->database(), controllerId, m_total,
-            QDateTime::currentDateTime()))
+    if (!m_dao.storeEnergyConsumption(m_connection->database(), HealthDao::controllerId,
+            m_total, QDateTime::currentDateTime()))
         qCWarning(logCategoryDataHealth) << "Energy consumption could not be saved.";
 }
 

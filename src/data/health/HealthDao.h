@@ -28,6 +28,8 @@ class HealthDao
 public:
     // The counters of the `controller` row that the program writes.
     enum class ControllerColumn { EnergyConsumption = 0, MotorReglOperationActiveTime = 1 };
+    // The `controller` row that the program writes.
+    static constexpr int controllerId = 1;
 
     HealthDao();
     virtual ~HealthDao();

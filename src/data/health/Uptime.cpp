@@ -19,13 +19,6 @@ using Data::Tree::Int64ProcessData;
 using Data::Tree::ParamClass;
 using std::chrono::seconds;
 
-namespace {
-
-// The stored row of the unit's counters.
-constexpr int controllerId = 1;
-
-} // namespace
-
 Uptime::Uptime(std::shared_ptr<Data::Tree::Node> node, SqliteConnection *connection,
     std::chrono::milliseconds updateInterval)
     : TreeProcessor(std::move(node))
@@ -94,8 +87,8 @@ void Uptime::store()
     m_savedMinutesBeforeStore = m_savedMinutes;
     if (m_minutes == m_savedMinutes || !m_connection)
         return;
-    if (m_dao.storeMotorReglOperationActiveTime(m_connection->database(), controllerId, m_minutes,
-            QDateTime::currentDateTime()))
+    if (m_dao.storeMotorReglOperationActiveTime(m_connection->database(),
+            HealthDao::controllerId, m_minutes, QDateTime::currentDateTime()))
         m_savedMinutes = m_minutes;
     else
         qCWarning(logCategoryDataHealth) << "Operation active time could not be saved.";

@@ -158,7 +158,8 @@ private slots:
         QFETCH(qint64, written);
         rig();
         QVERIFY(m_rig->exec(
-            QStringLiteral("UPDATE controller SET controller_energy_consumption = %1;\n").arg(stored)));
+            QStringLiteral("UPDATE controller SET controller_energy_consumption = %1;\n")
+                .arg(stored)));
         QSignalSpy kilowattSpy(m_rig->published(ParamClass::EnergyConsumption).get(),
             &Int64ProcessData::contentChanged);
         QSignalSpy wattSpy(m_rig->published(ParamClass::EnergyConsumptionWattHour).get(),

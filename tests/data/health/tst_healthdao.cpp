@@ -116,7 +116,8 @@ private slots:
 
         QVERIFY(m_dao.setFanStart(db(), fan));
         QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM fans WHERE "
-                                      "fan_serial_numbers_timestamp_start > julianday('now') - 0.01")),
+                                      "fan_serial_numbers_timestamp_start > "
+                                      "julianday('now') - 0.01")),
             QVariant(2));
     }
 
@@ -174,8 +175,9 @@ private slots:
         QTest::newRow("group 2, bin 3") << QString() << 3 << 2 << 11 << 2 << QString();
         QTest::newRow("group 1, bin 8") << QString() << 8 << 1 << 8 << 1 << QString();
         QTest::newRow("newer revision of group 2")
-            << QStringLiteral("INSERT INTO modulation_level_distributions VALUES (3, 2, 2, NULL);\n"
-                              "INSERT INTO modulation_level_distribution_bins VALUES (17, 3, 3, 0);\n")
+            << QStringLiteral(
+                   "INSERT INTO modulation_level_distributions VALUES (3, 2, 2, NULL);\n"
+                   "INSERT INTO modulation_level_distribution_bins VALUES (17, 3, 3, 0);\n")
             << 3 << 2 << 17 << 3 << QString();
         QTest::newRow("unknown group") << QString() << 3 << 3 << 0 << 0
                                        << QStringLiteral("Failed to find the last distribution ID");
@@ -230,7 +232,8 @@ private slots:
         QVERIFY(m_dao.storeEnergyConsumption(db(), 1, 1234.9, local(12)));
         QVERIFY(m_dao.storeMotorReglOperationActiveTime(db(), 1, 59, local(13)));
         QCOMPARE(value(QStringLiteral("SELECT controller_energy_consumption || '/' || "
-                                      "controller_motor_regl_operation_active_time FROM controller")),
+                                      "controller_motor_regl_operation_active_time "
+                                      "FROM controller")),
             QVariant("1234/59"));
         // Stored as the Julian day of the UTC time, an hour earlier, and read back as local time.
         QCOMPARE(value(QStringLiteral("SELECT controller_timestamp_stop = julianday('2024-01-01 "
