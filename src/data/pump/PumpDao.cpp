@@ -97,7 +97,8 @@ std::unique_ptr<MultiPumpRecord> PumpDao::readMultiPumpRecord(int coilSubidx) co
 std::optional<int> PumpDao::multiPumpId(int coilSubidx) const
 {
     QSqlQuery query(m_connection->database());
-    if (!runStatement(query, "SELECT pumps_id FROM multi_pumps WHERE multi_pumps_coil_subidx = :coilSubidx ",
+    if (!runStatement(query,
+            "SELECT pumps_id FROM multi_pumps WHERE multi_pumps_coil_subidx = :coilSubidx ",
             {{":coilSubidx", coilSubidx}})
         || !query.next())
         return std::nullopt;
