@@ -114,10 +114,10 @@ std::unique_ptr<FanProfile> FanDao::findFanProfile(int fanId) const
     const auto rpmMax = column(query, 2, "fan_connections", "fan_connections_rpm_max", QMetaType::Double);
     if (!rpmMax)
         return nullptr;
-    auto spec = findFanSpec(VtNumber(quint16(number->toUInt()), quint16(version->toUInt())));
-    if (!spec)
+    auto fanSpec = findFanSpec(VtNumber(quint16(number->toUInt()), quint16(version->toUInt())));
+    if (!fanSpec)
         return nullptr;
-    return std::make_unique<FanProfile>(fanId, rpmMax->toDouble(), std::move(spec));
+    return std::make_unique<FanProfile>(fanId, rpmMax->toDouble(), std::move(fanSpec));
 }
 
 quint16 FanDao::manufacturerFromName(const QString &name)

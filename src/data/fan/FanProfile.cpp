@@ -16,10 +16,10 @@ FanProfile::FanProfile(int fanId, double rpmMax, std::unique_ptr<FanSpec> fanSpe
 
 FanProfile::~FanProfile() = default;
 
-bool FanProfile::isCompatible(const FanSpec &spec) const
+bool FanProfile::isCompatible(const FanSpec &fanSpec) const
 {
     const VtNumber own = m_fanSpec->vtNumber();
-    const VtNumber other = spec.vtNumber();
+    const VtNumber other = fanSpec.vtNumber();
     return other.number() == own.number() && other.version() >= own.version();
 }
 
@@ -28,9 +28,9 @@ double FanProfile::limitedRpmMax(double limit) const
     return std::isnan(limit) ? m_rpmMax : std::min(limit, m_rpmMax);
 }
 
-double FanProfile::combinedRpmMin(const FanSpec &spec) const
+double FanProfile::combinedRpmMin(const FanSpec &fanSpec) const
 {
-    return std::max(m_fanSpec->rpmMin(), spec.rpmMin());
+    return std::max(m_fanSpec->rpmMin(), fanSpec.rpmMin());
 }
 
 } // namespace Data::Fan

@@ -18,11 +18,11 @@ public:
     double rpmMax() const { return m_rpmMax; }
     const FanSpec *fanSpecRaw() const { return m_fanSpec.get(); }
 
-    // Same type number as the profile's spec, in the same or a newer version.
-    bool isCompatible(const FanSpec &spec) const;
+    // Same type number as the profile's fan, in the same or a newer version.
+    bool isCompatible(const FanSpec &fanSpec) const;
     // The smaller of the limit and the maximum speed; the maximum speed for a limit that is NaN.
     double limitedRpmMax(double limit) const;
-    double combinedRpmMin(const FanSpec &spec) const;
+    double combinedRpmMin(const FanSpec &fanSpec) const;
 
 private:
     int m_fanId;

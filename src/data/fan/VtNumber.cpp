@@ -17,8 +17,8 @@ VtNumber::VtNumber(quint16 number, quint16 version)
 {
 }
 
-VtNumber::VtNumber(const FanSpec &spec)
-    : VtNumber(spec.vtNumber())
+VtNumber::VtNumber(const FanSpec &fanSpec)
+    : VtNumber(fanSpec.vtNumber())
 {
 }
 

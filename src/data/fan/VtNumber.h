@@ -15,7 +15,7 @@ class VtNumber
 {
 public:
     VtNumber(quint16 number = 0, quint16 version = 0);
-    explicit VtNumber(const FanSpec &spec);
+    explicit VtNumber(const FanSpec &fanSpec);
     virtual ~VtNumber();
     VtNumber(const VtNumber &) = default;
     VtNumber &operator=(const VtNumber &) = default;

@@ -32,7 +32,7 @@ INSERT INTO fan_connections VALUES (1, 'A3', 1400), (2, 'B1', 1200), (3, 'MISSIN
     (4, 'C1', 900);
 )";
 
-std::unique_ptr<FanSpec> spec(quint16 number, quint16 version, double rpmMin = 0)
+std::unique_ptr<FanSpec> fanSpec(quint16 number, quint16 version, double rpmMin = 0)
 {
     return std::make_unique<FanSpec>(QStringLiteral("X"), VtNumber(number, version), 0, rpmMin, 0, 3);
 }
@@ -149,16 +149,16 @@ private slots:
 
     void profileRules()
     {
-        const FanProfile profile(7, 1400, spec(1234, 3, 250));
-        QVERIFY(!profile.isCompatible(*spec(1234, 2)));
-        QVERIFY(profile.isCompatible(*spec(1234, 3)));
-        QVERIFY(profile.isCompatible(*spec(1234, 4)));
-        QVERIFY(!profile.isCompatible(*spec(4321, 3)));
+        const FanProfile profile(7, 1400, fanSpec(1234, 3, 250));
+        QVERIFY(!profile.isCompatible(*fanSpec(1234, 2)));
+        QVERIFY(profile.isCompatible(*fanSpec(1234, 3)));
+        QVERIFY(profile.isCompatible(*fanSpec(1234, 4)));
+        QVERIFY(!profile.isCompatible(*fanSpec(4321, 3)));
         QCOMPARE(profile.limitedRpmMax(1500), 1400.0);
         QCOMPARE(profile.limitedRpmMax(1200), 1200.0);
         QCOMPARE(profile.limitedRpmMax(std::numeric_limits<double>::quiet_NaN()), 1400.0);
-        QCOMPARE(profile.combinedRpmMin(*spec(1234, 3, 300)), 300.0);
-        QCOMPARE(profile.combinedRpmMin(*spec(1234, 3, 200)), 250.0);
+        QCOMPARE(profile.combinedRpmMin(*fanSpec(1234, 3, 300)), 300.0);
+        QCOMPARE(profile.combinedRpmMin(*fanSpec(1234, 3, 200)), 250.0);
     }
 };
 
