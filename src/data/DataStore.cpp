@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSqlQuery>
 
 #include <cstdio>
 #include <map>
@@ -83,6 +84,10 @@ bool copyAtomically(const QString &from, const QString &to)
     return true;
 }
 
+// The files SQLite keeps beside a database, each belonging to that one file only; the logs go
+// before the shared memory that indexes them.
+constexpr const char *companionSuffixes[] = {"-wal", "-journal", "-shm"};
+
 // A rename that never replaces an existing file.
 bool renameAside(const QString &from, const QString &to)
 {
@@ -134,6 +139,7 @@ DataStore::DataStore(const Folders &folders, QObject *parent)
     , m_deviceDataManager(m_root->getNode(Tree::Paths::systemDeviceData()), workingFile(DeviceData))
     , m_factorySettingsDate(bindFactorySettingsDate())
 {
+    m_eternalLogConnection->setJournal(SqliteConnection::Journal::WriteAheadLog);
     updateFactorySettingsDate();
 }
 
@@ -141,13 +147,17 @@ DataStore::DataStore(const Folders &folders, QObject *parent)
 // unit comes up on a new copy of the default, as a new unit does.
 std::shared_ptr<Tree::Node> DataStore::buildTree()
 {
-    if (auto root = Tree::Node::createRoot(*m_nodeParamConnection))
-        return root;
-    m_nodeParamConnection.reset();
-    m_nodeParamConnection = replaceDamagedDatabase(NodeParam, "Database holds no data tree:");
-    if (auto root = Tree::Node::createRoot(*m_nodeParamConnection))
-        return root;
-    throw std::runtime_error("Database could not be opened");
+    auto root = Tree::Node::createRoot(*m_nodeParamConnection);
+    if (!root) {
+        m_nodeParamConnection.reset();
+        m_nodeParamConnection = replaceDamagedDatabase(NodeParam, "Database holds no data tree:");
+        root = Tree::Node::createRoot(*m_nodeParamConnection);
+    }
+    if (!root)
+        throw std::runtime_error("Database could not be opened");
+    // Only now: switching rewrites the file's header, and a damaged file is set aside unchanged.
+    m_nodeParamConnection->setJournal(SqliteConnection::Journal::WriteAheadLog);
+    return root;
 }
 
 DataStore::~DataStore() = default;
@@ -185,7 +195,7 @@ std::unique_ptr<SqliteConnection> DataStore::openDefaultCopy(DatabaseId id)
     if (!m_fallbackDir)
         m_fallbackDir = std::make_unique<QTemporaryDir>();
     const QString fallback = m_fallbackDir->filePath(QFileInfo(working).fileName());
-    if (!m_fallbackDir->isValid() || !copyAtomically(defaultFile(id), fallback)
+    if (!m_fallbackDir->isValid() || !removeCompanionFiles(fallback) || !copyAtomically(defaultFile(id), fallback)
         || !QFile::setPermissions(fallback, QFile::permissions(fallback) | QFileDevice::WriteOwner))
         throw std::runtime_error("Database could not be opened");
     return std::make_unique<SqliteConnection>(fallback);
@@ -459,7 +469,8 @@ void DataStore::copyMissingFile(const QString &defaultPath, const QString &worki
 {
     if (QFileInfo::exists(workingPath))
         return;
-    if (!copyAtomically(defaultPath, workingPath)) {
+    // A log left by a file deleted by hand would be taken for the new copy's own.
+    if (!removeCompanionFiles(workingPath) || !copyAtomically(defaultPath, workingPath)) {
         qCWarning(logCategoryData) << "Could not copy" << defaultPath << "to" << workingPath;
         return;
     }
@@ -486,7 +497,7 @@ bool DataStore::setAsideDamagedFile(const QString &workingPath, const QString &d
         return false;
     }
     // SQLite would take a journal left beside the new file for the new file's own.
-    for (const char *suffix : {"-journal", "-wal", "-shm"}) {
+    for (const char *suffix : companionSuffixes) {
         const QString companion = workingPath + QLatin1String(suffix);
         if (QFileInfo::exists(companion) && !renameAside(companion, damaged + QLatin1String(suffix))
             && !QFile::remove(companion))
@@ -498,20 +509,52 @@ bool DataStore::setAsideDamagedFile(const QString &workingPath, const QString &d
     return QFileInfo(workingPath).isFile();
 }
 
+bool DataStore::removeCompanionFiles(const QString &databasePath)
+{
+    for (const char *suffix : companionSuffixes) {
+        const QString companion = databasePath + QLatin1String(suffix);
+        if (QFileInfo::exists(companion) && !QFile::remove(companion)) {
+            qCWarning(logCategoryData) << "File" << companion << "could not be removed";
+            return false;
+        }
+    }
+    return true;
+}
+
+void DataStore::foldWriteAheadLog(const QString &databasePath)
+{
+    if (!QFileInfo::exists(databasePath + QStringLiteral("-wal")))
+        return;
+    try {
+        // The last connection to close moves the log into the file and removes it.
+        SqliteConnection connection(databasePath);
+        QSqlQuery(connection.database()).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    } catch (const std::runtime_error &) {
+        // A file that cannot be opened is replaced all the same; its log goes with it.
+    }
+}
+
 void DataStore::removeFile(const QString &path)
 {
-    if (!QFileInfo::exists(path))
-        return;
-    if (QFile::remove(path))
+    if (QFileInfo::exists(path)) {
+        if (!QFile::remove(path)) {
+            qCWarning(logCategoryData) << "File" << path << "could not be removed";
+            return;
+        }
         qCInfo(logCategoryData) << "File" << path << "has been successfully removed";
-    else
-        qCWarning(logCategoryData) << "File" << path << "could not be removed";
+    }
+    removeCompanionFiles(path);
 }
 
 void DataStore::replaceFile(const QString &spoolPath, const QString &workingPath)
 {
     if (!QFileInfo::exists(spoolPath))
         return;
+    foldWriteAheadLog(workingPath);
+    if (!removeCompanionFiles(workingPath)) {
+        qCWarning(logCategoryData) << "Could not remove existing file" << workingPath;
+        return;
+    }
     // One rename over the working file: a failure or power loss leaves either file intact.
     if (std::rename(QFile::encodeName(spoolPath).constData(), QFile::encodeName(workingPath).constData()) == 0)
         qCInfo(logCategoryData) << "File" << spoolPath << "has been successfully copied to" << workingPath;

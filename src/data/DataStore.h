@@ -128,10 +128,20 @@ public:
     // place; a missing file just gets the copy. The log names the file, the reason (the text
     // that starts each message) and the new name. True when the working path holds the new copy.
     static bool setAsideDamagedFile(const QString &workingPath, const QString &defaultPath, const QString &reason);
+    // Removes a database file, then the SQLite files beside it; no connection to it may be open.
     static void removeFile(const QString &path);
+    // Moves the spool over the working file in one rename, once the working file has taken in its
+    // write-ahead log and no SQLite file of it is left beside it: a log of the old file must
+    // never meet the new one, and an end between the steps leaves the old file complete.
     static void replaceFile(const QString &spoolPath, const QString &workingPath);
+    // Removes the write-ahead log, rollback journal and shared-memory files beside a database
+    // file, in this order. False, with a warning, when one of them stays.
+    static bool removeCompanionFiles(const QString &databasePath);
 
 private:
+    // Lets SQLite move a write-ahead log left by an abrupt end into its file.
+    static void foldWriteAheadLog(const QString &databasePath);
+
     std::unique_ptr<SqliteConnection> openWorkingDatabase(DatabaseId id);
     std::unique_ptr<SqliteConnection> replaceDamagedDatabase(DatabaseId id, const char *reason);
     std::unique_ptr<SqliteConnection> openDefaultCopy(DatabaseId id);

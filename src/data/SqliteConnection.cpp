@@ -3,13 +3,21 @@
 #include "data/SqlCheck.h"
 #include "util/Logging.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QVariant>
 
 #include <stdexcept>
 
 namespace Data {
 
-SqliteConnection::SqliteConnection(const QString &filePath, const QString &connectOptions)
+namespace {
+
+const QString foreignKeysOn = QStringLiteral("PRAGMA foreign_keys = ON");
+
+} // namespace
+
+SqliteConnection::SqliteConnection(const QString &filePath, const QString &connectOptions, Journal journal)
     : m_connectionName(filePath)
 {
     qCInfo(logCategoryData) << "Open SQLite database" << m_connectionName << "located at" << filePath;
@@ -26,9 +34,8 @@ SqliteConnection::SqliteConnection(const QString &filePath, const QString &conne
         throw std::runtime_error("Database could not be opened");
     }
 
-    QSqlQuery pragma(database(false));
-    checkQuery(pragma, pragma.prepare(QStringLiteral("PRAGMA foreign_keys = ON")));
-    checkQuery(pragma, pragma.exec());
+    runPragma(foreignKeysOn);
+    setJournal(journal);
 }
 
 SqliteConnection::~SqliteConnection()
@@ -47,6 +54,66 @@ SqliteConnection::~SqliteConnection()
 QSqlDatabase SqliteConnection::database(bool open) const
 {
     return QSqlDatabase::database(m_connectionName, open);
+}
+
+bool SqliteConnection::setJournal(Journal journal) const
+{
+    if (journal == Journal::AsStored)
+        return true;
+    const bool writeAhead = journal == Journal::WriteAheadLog;
+    const QString wanted = writeAhead ? QStringLiteral("wal") : QStringLiteral("delete");
+    QString failure = switchJournal(wanted);
+    if (failure.isEmpty() && writeAhead && !canBeginWrite()) {
+        failure = QStringLiteral("its shared-memory file cannot be used");
+        leaveWriteAheadLog();
+    }
+    if (!failure.isEmpty()) {
+        qCWarning(logCategoryData).noquote() << "Journal mode" << wanted << "could not be set on" << m_connectionName
+                                             << "- the database keeps its journal mode:" << failure;
+        return false;
+    }
+    // Every acknowledged write survives a power cut, as with the rollback journal.
+    return !writeAhead || runPragma(QStringLiteral("PRAGMA synchronous = FULL"));
+}
+
+bool SqliteConnection::runPragma(const QString &statement) const
+{
+    QSqlQuery pragma(database(false));
+    const bool prepared = pragma.prepare(statement);
+    checkQuery(pragma, prepared);
+    const bool executed = prepared && pragma.exec();
+    checkQuery(pragma, executed);
+    return executed;
+}
+
+// Empty when SQLite answers with the mode asked for; otherwise why not.
+QString SqliteConnection::switchJournal(const QString &mode) const
+{
+    QSqlQuery pragma(database(false));
+    if (!pragma.exec(QStringLiteral("PRAGMA journal_mode = ") + mode) || !pragma.next())
+        return pragma.lastError().text();
+    const QString kept = pragma.value(0).toString();
+    return kept == mode ? QString() : QStringLiteral("SQLite keeps ") + kept;
+}
+
+// SQLite opens a log whose shared memory it cannot use for reading only.
+bool SqliteConnection::canBeginWrite() const
+{
+    QSqlQuery query(database(false));
+    return query.exec(QStringLiteral("BEGIN IMMEDIATE")) && query.exec(QStringLiteral("ROLLBACK"));
+}
+
+// Only a new connection in exclusive locking, which needs no shared memory, can take such a file
+// back to the rollback journal; the connection then opens afresh in normal locking.
+void SqliteConnection::leaveWriteAheadLog() const
+{
+    QSqlDatabase db = database(false);
+    db.close();
+    if (db.open() && runPragma(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")))
+        runPragma(QStringLiteral("PRAGMA journal_mode = DELETE"));
+    db.close();
+    if (db.open())
+        runPragma(foreignKeysOn);
 }
 
 } // namespace Data

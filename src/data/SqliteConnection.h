@@ -10,9 +10,17 @@ namespace Data {
 class SqliteConnection
 {
 public:
+    // How the file keeps its journal; SQLite stores the choice in the file itself.
+    enum class Journal {
+        AsStored,      // as the file has it
+        WriteAheadLog, // a working database: fewer syncs per commit, each still durable (synchronous FULL)
+        SingleFile,    // a file moved or exchanged as one file: rollback journal, nothing left beside it
+    };
+
     // Options go to the driver unchanged ("" for read and write, "QSQLITE_OPEN_READONLY").
     // Throws std::runtime_error("Database could not be opened") when the file cannot be opened.
-    explicit SqliteConnection(const QString &filePath, const QString &connectOptions = {});
+    explicit SqliteConnection(const QString &filePath, const QString &connectOptions = {},
+        Journal journal = Journal::AsStored);
     virtual ~SqliteConnection();
     SqliteConnection(const SqliteConnection &) = delete;
     SqliteConnection &operator=(const SqliteConnection &) = delete;
@@ -20,7 +28,17 @@ public:
     QSqlDatabase database(bool open = true) const;
     QString connectionName() const { return m_connectionName; }
 
+    // Switches the file's journal while no transaction is open. False, with one warning, when
+    // the file keeps its old journal: a read-only file or folder, a damaged file, or a log whose
+    // shared-memory file cannot be used.
+    bool setJournal(Journal journal) const;
+
 private:
+    bool runPragma(const QString &statement) const;
+    QString switchJournal(const QString &mode) const;
+    bool canBeginWrite() const;
+    void leaveWriteAheadLog() const;
+
     QString m_connectionName;
 };
 

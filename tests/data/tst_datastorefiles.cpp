@@ -35,6 +35,8 @@ std::shared_ptr<Data::Tree::BoolParam> startupDone(const DataStore &store)
         Data::Tree::ParamClass::StartupDone);
 }
 
+const QStringList databaseCompanions{QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
+
 QStringList setAsideFiles(const QTemporaryDir &dir)
 {
     return QDir(dir.path()).entryList({QStringLiteral("*.damaged-*")}, QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -196,6 +198,30 @@ private slots:
         capture.clear();
         DataStore::removeFile(path);
         QVERIFY(capture.messages().isEmpty());
+    }
+
+    // Deleting a working database (restart code 101) takes its log and journal files along, so
+    // that the new copy of its default never meets them; leftovers of a missing file go too.
+    void removeFileTakesTheLog_data()
+    {
+        QTest::addColumn<bool>("withDatabase");
+        QTest::newRow("database with its companions") << true;
+        QTest::newRow("companions alone") << false;
+    }
+
+    void removeFileTakesTheLog()
+    {
+        QFETCH(bool, withDatabase);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("node-param.sqlite3"));
+        if (withDatabase)
+            QVERIFY(writeFile(path, "x"));
+        for (const QString &suffix : databaseCompanions)
+            QVERIFY(writeFile(path + suffix, "log"));
+        TestSupport::LogCapture capture;
+        DataStore::removeFile(path);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(capture.contains(QStringLiteral("has been successfully removed")), withDatabase);
     }
 
     void replaceBySpool_data()

@@ -26,11 +26,16 @@ void copyDefaultDatabases(const QTemporaryDir &dir)
         QDir(dir.path()).mkpath(QString::fromLatin1(folder));
 }
 
+Data::DataStore::Folders dataStoreFolders(const QString &folder)
+{
+    const QDir dir(folder);
+    return {folder, Config::defaultDir(), dir.filePath(QStringLiteral("spool")), dir.filePath(QStringLiteral("sets")),
+        dir.filePath(QStringLiteral("usb")), dir.filePath(QStringLiteral("usb-device"))};
+}
+
 std::unique_ptr<Data::DataStore> makeDataStore(const QTemporaryDir &dir)
 {
-    return std::make_unique<Data::DataStore>(Data::DataStore::Folders{dir.path(), Config::defaultDir(),
-        dir.filePath(QStringLiteral("spool")), dir.filePath(QStringLiteral("sets")),
-        dir.filePath(QStringLiteral("usb")), dir.filePath(QStringLiteral("usb-device"))});
+    return std::make_unique<Data::DataStore>(dataStoreFolders(dir.path()));
 }
 
 std::unique_ptr<Data::DataStore> makeDataStoreCopy(const QTemporaryDir &dir)

@@ -63,6 +63,8 @@ bool EventManager::tryEventLog(const QString &file)
             qCWarning(logCategoryDataEvent) << "Event log holds no event classes:" << file;
             return false;
         }
+        // Only now: switching rewrites the file's header, and a damaged file is set aside unchanged.
+        connection->setJournal(SqliteConnection::Journal::WriteAheadLog);
         m_dao = std::make_unique<EventDao>(connection.get());
         m_typeStore = std::move(typeStore);
         m_connection = std::move(connection);

@@ -302,6 +302,9 @@ bool ParamSetDao::exportParamSet(QSqlDatabase db, const QString &targetPath, con
     DatabaseAttacher attacher(db, targetPath, QStringLiteral("target"));
     if (!attacher.isAttached())
         return false;
+    // A set leaves the unit as one file, whatever journal the working database keeps.
+    if (!run(db, QStringLiteral("PRAGMA target.journal_mode = DELETE")))
+        return false;
     DatabaseTransaction transaction(db);
     if (!writeInfo(db, info))
         return false;
@@ -338,7 +341,8 @@ bool ParamSetDao::importParamSet(const QString &sourcePath, const QString &datab
         return false;
     }
     try {
-        SqliteConnection connection(databasePath);
+        // The new database is moved onto the working file as one file: no log may stay beside it.
+        SqliteConnection connection(databasePath, QString(), SqliteConnection::Journal::SingleFile);
         QSqlDatabase db = connection.database();
         DatabaseAttacher attacher(db, sourcePath, QStringLiteral("source"));
         if (!attacher.isAttached())

@@ -325,6 +325,67 @@ private slots:
                  (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     }
 
+    // The working databases keep a write-ahead log; a file that leaves the unit or is moved as
+    // one file is complete by itself, down to the last write made before it was saved.
+    void singleFilesFromAWriteAheadLog_data()
+    {
+        QTest::addColumn<bool>("factory");
+        QTest::newRow("parameter set") << false;
+        QTest::newRow("factory settings") << true;
+    }
+
+    void singleFilesFromAWriteAheadLog()
+    {
+        QFETCH(bool, factory);
+        Unit unit;
+        QVERIFY(unit.layOut());
+        DataStore store(unit.folders);
+        for (const auto id : {Data::NodeParam, Data::EternalLog, Data::EventLog})
+            QCOMPARE(rowsOf(store.workingFile(id), QStringLiteral("PRAGMA journal_mode")), QStringList{QStringLiteral("wal")});
+
+        const auto coils = param<Tree::Int64Param>(store, Tree::Paths::heatExchangerCoils(), Tree::ParamClass::CoilCount);
+        QCOMPARE(coils->setContent(2), Tree::DataPointError::None);
+        QCOMPARE(coils->setContent(3), Tree::DataPointError::None);
+        const QString working = store.workingFile(Data::NodeParam);
+        QVERIFY(QFileInfo(working + QStringLiteral("-wal")).size() > 0); // the writes wait in the log
+
+        QString saved;
+        if (factory) {
+            QVERIFY(store.saveFactorySettings());
+            saved = store.workingFile(Data::Factory);
+            QVERIFY(store.loadFactorySettings());
+        } else {
+            const QVariant url = store.saveParamSet(store.paramSetFolder(), Data::Enum::ParamSetPurpose::Backup);
+            QVERIFY(!isNullVariant(url));
+            saved = url.toUrl().toLocalFile();
+            QVERIFY(store.loadParamSet(url.toUrl()));
+        }
+        // Moved alone into another folder, as onto a stick.
+        QTemporaryDir elsewhere;
+        const QString moved = elsewhere.filePath(QFileInfo(saved).fileName());
+        QVERIFY(QFile::copy(saved, moved));
+        const QString spool = store.spoolFile(Data::NodeParam);
+        for (const QString &file : {saved, spool}) {
+            for (const char *companion : {"-wal", "-shm", "-journal"})
+                QVERIFY2(!QFileInfo::exists(file + QLatin1String(companion)), qPrintable(file + QLatin1String(companion)));
+        }
+        for (const QString &file : {moved, spool})
+            QCOMPARE(rowsOf(file, QStringLiteral("PRAGMA journal_mode")), QStringList{QStringLiteral("delete")});
+
+        QStringList inSet;
+        for (const char *type : {"bool", "enum", "float64", "string", "int64", "date", "time", "node"}) {
+            inSet += rowsOf(moved,
+                QStringLiteral("SELECT param_objects_id, '%1', param_%1_objects_value FROM param_%1_objects")
+                    .arg(QLatin1String(type)));
+        }
+        inSet.sort();
+        QCOMPARE(inSet, newestValues(working));
+        QCOMPARE(rowsOf(moved, QStringLiteral("SELECT param_int64_objects_value FROM param_int64_objects JOIN param_objects "
+                                              "USING (param_objects_id) WHERE param_classes_id = %1")
+                                   .arg(int(Tree::ParamClass::CoilCount))),
+                 QStringList{QStringLiteral("3")});
+    }
+
     void failedLoadLeavesNoSpool()
     {
         Unit unit;
