@@ -11,6 +11,8 @@
 #include <stdexcept>
 
 using TestSupport::LogCapture;
+using Journal = Data::SqliteConnection::Journal;
+Q_DECLARE_METATYPE(Journal)
 
 namespace {
 
@@ -20,6 +22,12 @@ int countRows(QSqlDatabase db, const QString &table)
     if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)) || !query.next())
         return -1;
     return query.value(0).toInt();
+}
+
+QString firstValue(const Data::SqliteConnection &connection, const QString &statement)
+{
+    QSqlQuery query(connection.database());
+    return query.exec(statement) && query.next() ? query.value(0).toString() : QString();
 }
 
 QList<LogCapture::Message> dataWarnings(const LogCapture &capture)
@@ -112,6 +120,73 @@ private slots:
         QVERIFY(!QSqlDatabase::contains(m_file));
         Data::SqliteConnection again(m_file);
         QVERIFY(again.database().isOpen());
+    }
+
+    // SQLite keeps the journal mode in the file. A working database commits through a log with
+    // full syncs; a file moved as one file goes back to the rollback journal and leaves nothing
+    // beside it once closed.
+    void journalChoice_data()
+    {
+        QTest::addColumn<Journal>("before");
+        QTest::addColumn<Journal>("journal");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("logWhileOpen");
+        QTest::newRow("as stored") << Journal::AsStored << Journal::AsStored << "delete" << false;
+        QTest::newRow("write-ahead log") << Journal::AsStored << Journal::WriteAheadLog << "wal" << true;
+        QTest::newRow("log kept as stored") << Journal::WriteAheadLog << Journal::AsStored << "wal" << true;
+        QTest::newRow("single file from a log") << Journal::WriteAheadLog << Journal::SingleFile << "delete" << false;
+    }
+
+    void journalChoice()
+    {
+        QFETCH(Journal, before);
+        QFETCH(Journal, journal);
+        QFETCH(QString, mode);
+        QFETCH(bool, logWhileOpen);
+        {
+            Data::SqliteConnection earlier(m_file, QString(), before);
+        }
+        LogCapture capture;
+        {
+            Data::SqliteConnection connection(m_file, QString(), journal);
+            QCOMPARE(firstValue(connection, QStringLiteral("PRAGMA journal_mode")), mode);
+            if (journal == Journal::WriteAheadLog)
+                QCOMPARE(firstValue(connection, QStringLiteral("PRAGMA synchronous")), QStringLiteral("2")); // FULL
+            QVERIFY(QSqlQuery(connection.database()).exec(QStringLiteral("INSERT INTO parent (id) VALUES (1)")));
+            QCOMPARE(QFileInfo(m_file + QStringLiteral("-wal")).size() > 0, logWhileOpen);
+        }
+        QVERIFY(dataWarnings(capture).isEmpty());
+        QCOMPARE(QDir(m_temp->path(QString())).entryList({QStringLiteral("main.sqlite3*")}, QDir::Files),
+                 QStringList{QStringLiteral("main.sqlite3")});
+    }
+
+    // A log whose shared memory cannot be made (here a folder in its place) would leave the file
+    // readable only: it keeps (or gets back) its rollback journal, with one warning, and takes
+    // writes with foreign keys on.
+    void writeAheadLogWithoutSharedMemory_data()
+    {
+        QTest::addColumn<bool>("alreadyLogged");
+        QTest::newRow("rollback journal") << false;
+        QTest::newRow("file already in the log's mode") << true;
+    }
+
+    void writeAheadLogWithoutSharedMemory()
+    {
+        QFETCH(bool, alreadyLogged);
+        if (alreadyLogged)
+            Data::SqliteConnection(m_file, QString(), Journal::WriteAheadLog);
+        QVERIFY(QDir().mkdir(m_file + QStringLiteral("-shm")));
+        LogCapture capture;
+        Data::SqliteConnection connection(m_file, QString(), Journal::WriteAheadLog);
+        const auto warnings = dataWarnings(capture);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().text.contains(QStringLiteral("Journal mode wal could not be set on")),
+            qPrintable(warnings.first().text));
+        QCOMPARE(firstValue(connection, QStringLiteral("PRAGMA journal_mode")), QStringLiteral("delete"));
+        QSqlQuery query(connection.database());
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO parent (id) VALUES (1)")));
+        QVERIFY(!query.exec(QStringLiteral("INSERT INTO child (id, parent_id) VALUES (1, 99)")));
+        QVERIFY(!connection.setJournal(Journal::WriteAheadLog));
     }
 
     void transactionRollsBackUnlessCommitted_data()
