@@ -3,6 +3,7 @@
 #include "data/SqlCheck.h"
 #include "util/Logging.h"
 
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -43,6 +44,8 @@ SqliteConnection::~SqliteConnection()
     qCInfo(logCategoryData) << "Close SQLite database" << m_connectionName;
     {
         QSqlDatabase db = database(false);
+        if (db.isOpen() && m_logUntilClosed)
+            switchJournal(QStringLiteral("delete")); // another connection on the file keeps the log
         if (db.isOpen())
             db.close();
         else
@@ -56,13 +59,15 @@ QSqlDatabase SqliteConnection::database(bool open) const
     return QSqlDatabase::database(m_connectionName, open);
 }
 
-bool SqliteConnection::setJournal(Journal journal) const
+bool SqliteConnection::setJournal(Journal journal)
 {
     if (journal == Journal::AsStored)
         return true;
     const bool writeAhead = journal == Journal::WriteAheadLog;
     const QString wanted = writeAhead ? QStringLiteral("wal") : QStringLiteral("delete");
     QString failure = switchJournal(wanted);
+    if (!failure.isEmpty() && !QFileInfo(QFileInfo(m_connectionName).absolutePath()).isWritable())
+        failure = QStringLiteral("its folder cannot be written");
     if (failure.isEmpty() && writeAhead && !canBeginWrite()) {
         failure = QStringLiteral("its shared-memory file cannot be used");
         leaveWriteAheadLog();
@@ -72,6 +77,7 @@ bool SqliteConnection::setJournal(Journal journal) const
                                              << "- the database keeps its journal mode:" << failure;
         return false;
     }
+    m_logUntilClosed = writeAhead;
     // Every acknowledged write survives a power cut, as with the rollback journal.
     return !writeAhead || runPragma(QStringLiteral("PRAGMA synchronous = FULL"));
 }

@@ -30,8 +30,10 @@ public:
 
     // Switches the file's journal while no transaction is open. False, with one warning, when
     // the file keeps its old journal: a read-only file or folder, a damaged file, or a log whose
-    // shared-memory file cannot be used.
-    bool setJournal(Journal journal) const;
+    // shared-memory file cannot be used. A file this connection put into the write-ahead log goes
+    // back to the rollback journal when the connection closes: at rest every database is one
+    // file, which a read-only folder still lets SQLite read.
+    bool setJournal(Journal journal);
 
 private:
     bool runPragma(const QString &statement) const;
@@ -40,6 +42,7 @@ private:
     void leaveWriteAheadLog() const;
 
     QString m_connectionName;
+    bool m_logUntilClosed = false;
 };
 
 } // namespace Data

@@ -30,6 +30,13 @@ QString firstValue(const Data::SqliteConnection &connection, const QString &stat
     return query.exec(statement) && query.next() ? query.value(0).toString() : QString();
 }
 
+// The file in the write-ahead log, as an abrupt end leaves it.
+bool putInLog(const QString &file)
+{
+    Data::SqliteConnection connection(file);
+    return firstValue(connection, QStringLiteral("PRAGMA journal_mode = WAL")) == QLatin1String("wal");
+}
+
 QList<LogCapture::Message> dataWarnings(const LogCapture &capture)
 {
     return capture.messages(QtWarningMsg, QStringLiteral("tavo.data"));
@@ -123,41 +130,43 @@ private slots:
     }
 
     // SQLite keeps the journal mode in the file. A working database commits through a log with
-    // full syncs; a file moved as one file goes back to the rollback journal and leaves nothing
-    // beside it once closed.
+    // full syncs while it is open and rests as one file; a file left in the log by an abrupt end
+    // keeps it when opened as stored; a file moved as one file goes back to the rollback journal.
     void journalChoice_data()
     {
-        QTest::addColumn<Journal>("before");
+        QTest::addColumn<bool>("leftInLog");
         QTest::addColumn<Journal>("journal");
-        QTest::addColumn<QString>("mode");
-        QTest::addColumn<bool>("logWhileOpen");
-        QTest::newRow("as stored") << Journal::AsStored << Journal::AsStored << "delete" << false;
-        QTest::newRow("write-ahead log") << Journal::AsStored << Journal::WriteAheadLog << "wal" << true;
-        QTest::newRow("log kept as stored") << Journal::WriteAheadLog << Journal::AsStored << "wal" << true;
-        QTest::newRow("single file from a log") << Journal::WriteAheadLog << Journal::SingleFile << "delete" << false;
+        QTest::addColumn<QString>("modeWhileOpen");
+        QTest::addColumn<QString>("modeAtRest");
+        QTest::newRow("as stored") << false << Journal::AsStored << "delete" << "delete";
+        QTest::newRow("write-ahead log while open") << false << Journal::WriteAheadLog << "wal" << "delete";
+        QTest::newRow("log of an abrupt end as stored") << true << Journal::AsStored << "wal" << "wal";
+        QTest::newRow("single file from a log") << true << Journal::SingleFile << "delete" << "delete";
     }
 
     void journalChoice()
     {
-        QFETCH(Journal, before);
+        QFETCH(bool, leftInLog);
         QFETCH(Journal, journal);
-        QFETCH(QString, mode);
-        QFETCH(bool, logWhileOpen);
-        {
-            Data::SqliteConnection earlier(m_file, QString(), before);
-        }
+        QFETCH(QString, modeWhileOpen);
+        QFETCH(QString, modeAtRest);
+        if (leftInLog)
+            QVERIFY(putInLog(m_file));
         LogCapture capture;
         {
             Data::SqliteConnection connection(m_file, QString(), journal);
-            QCOMPARE(firstValue(connection, QStringLiteral("PRAGMA journal_mode")), mode);
+            QCOMPARE(firstValue(connection, QStringLiteral("PRAGMA journal_mode")), modeWhileOpen);
             if (journal == Journal::WriteAheadLog)
                 QCOMPARE(firstValue(connection, QStringLiteral("PRAGMA synchronous")), QStringLiteral("2")); // FULL
             QVERIFY(QSqlQuery(connection.database()).exec(QStringLiteral("INSERT INTO parent (id) VALUES (1)")));
-            QCOMPARE(QFileInfo(m_file + QStringLiteral("-wal")).size() > 0, logWhileOpen);
+            QCOMPARE(QFileInfo(m_file + QStringLiteral("-wal")).size() > 0, modeWhileOpen == QLatin1String("wal"));
         }
         QVERIFY(dataWarnings(capture).isEmpty());
         QCOMPARE(QDir(m_temp->path(QString())).entryList({QStringLiteral("main.sqlite3*")}, QDir::Files),
                  QStringList{QStringLiteral("main.sqlite3")});
+        Data::SqliteConnection again(m_file);
+        QCOMPARE(firstValue(again, QStringLiteral("PRAGMA journal_mode")), modeAtRest);
+        QCOMPARE(countRows(again.database(), QStringLiteral("parent")), 1);
     }
 
     // A log whose shared memory cannot be made (here a folder in its place) would leave the file
@@ -174,7 +183,7 @@ private slots:
     {
         QFETCH(bool, alreadyLogged);
         if (alreadyLogged)
-            Data::SqliteConnection(m_file, QString(), Journal::WriteAheadLog);
+            QVERIFY(putInLog(m_file));
         QVERIFY(QDir().mkdir(m_file + QStringLiteral("-shm")));
         LogCapture capture;
         Data::SqliteConnection connection(m_file, QString(), Journal::WriteAheadLog);

@@ -15,6 +15,7 @@
 #include "LibmodbusReferenceServer.h"
 #include "TestRegisterMap.h"
 
+#include "data/SqliteConnection.h"
 #include "data/tree/Paths.h"
 #include "data/tree/RegisterConverters.h"
 #include "net/modbus/ModbusStorage.h"
@@ -110,6 +111,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "default database not found\n");
         return 1;
     }
+    // As the program keeps its working database.
+    tree.root()->connection().setJournal(Data::SqliteConnection::Journal::WriteAheadLog);
     ModbusStorage managedStorage;
     Net::Modbus::ModbusTcp::Defaults defaults;
     defaults.tcpPort = 0;
