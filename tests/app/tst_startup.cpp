@@ -2,6 +2,7 @@
 #include "support/NotifySocket.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -11,6 +12,10 @@
 #include <QtTest>
 
 #include <csignal>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Runs the controller as a child process in a temporary folder laid out like the unit, with a
 // stand-in for systemd's notify socket, and checks what it tells systemd and does to the files.
@@ -96,12 +101,33 @@ QProcessEnvironment controllerEnvironment(const Unit &unit, const TestSupport::N
     return environment;
 }
 
-// Starts the program through a shell that sets WATCHDOG_PID to the program's own process id.
-void startController(QProcess &process, const QString &program, const QString &method, const QByteArray &watchdogPid = {})
+// Starts the program through a shell that sets WATCHDOG_PID to the program's own process id; a
+// command before it (setpriv) may run it as another user.
+void startController(QProcess &process, const QString &program, const QString &method,
+    const QByteArray &watchdogPid = {}, const QStringList &runner = {})
 {
     const QString pid = watchdogPid.isEmpty() ? QStringLiteral("$$") : QString::fromLatin1(watchdogPid);
     process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"),
-                                         QStringLiteral("WATCHDOG_PID=%1 exec \"$0\" \"$1\"").arg(pid), program, method});
+        QStringLiteral("WATCHDOG_PID=%1 exec %2 \"$0\" \"$1\"").arg(pid, runner.join(QLatin1Char(' '))), program, method});
+}
+
+// Root writes into any folder. Run as root, the program then runs as "nobody" on a unit that
+// user owns; the command that does so, or nothing.
+QStringList unprivilegedRunner(const Unit &unit)
+{
+    if (::geteuid() != 0)
+        return {};
+    const passwd *nobody = ::getpwnam("nobody");
+    if (!nobody)
+        return {QStringLiteral("false")};
+    QDirIterator files(unit.dir.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDirIterator::Subdirectories);
+    bool owned = ::chown(QFile::encodeName(unit.dir.path()).constData(), nobody->pw_uid, nobody->pw_gid) == 0;
+    while (files.hasNext())
+        owned = ::chown(QFile::encodeName(files.next()).constData(), nobody->pw_uid, nobody->pw_gid) == 0 && owned;
+    if (!owned || !QFile::setPermissions(unit.dir.path(), QFile::permissions(unit.dir.path()) | QFile::ExeOther))
+        return {QStringLiteral("false")};
+    return {QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=") + QString::number(nobody->pw_gid),
+        QStringLiteral("--clear-groups")};
 }
 
 // The program with the test user interface, serving until the test ends it; its notifications
@@ -109,7 +135,7 @@ void startController(QProcess &process, const QString &program, const QString &m
 class Controller
 {
 public:
-    Controller(const Unit &unit, const QString &name)
+    Controller(const Unit &unit, const QString &name, const QStringList &runner = {})
         : m_socket(unit.path(name + QStringLiteral(".notify")))
         , m_logPath(unit.path(name + QStringLiteral(".log")))
     {
@@ -117,7 +143,9 @@ public:
         m_process.setProcessEnvironment(controllerEnvironment(unit, m_socket));
         m_process.setStandardOutputFile(QProcess::nullDevice());
         m_process.setStandardErrorFile(m_logPath);
-        startController(m_process, QStringLiteral(TAVO_STARTUP_EXE), QStringLiteral("serve"));
+        // Another user needs the right to send to the socket.
+        ::chmod(QFile::encodeName(m_socket.path()).constData(), 0666);
+        startController(m_process, QStringLiteral(TAVO_STARTUP_EXE), QStringLiteral("serve"), {}, runner);
         m_process.waitForStarted();
     }
 
@@ -550,6 +578,50 @@ private slots:
         QCOMPARE(entries(folder, QStringLiteral("node-param.sqlite3.damaged-*")), aside);
         QVERIFY(second.signal(SIGTERM));
         QVERIFY(second.waitForExit());
+    }
+
+    // A working folder that cannot be written (a file system remounted read-only, a wrong owner):
+    // the controller still starts, on the files it finds, which rest as single files that SQLite
+    // reads without writing beside them, or without them on temporary copies of the defaults; the
+    // log says why, and the folder is left as it was.
+    void readOnlyWorkingFolder_data()
+    {
+        QTest::addColumn<bool>("earlierStart");
+        QTest::addColumn<QStringList>("reasons");
+        QTest::newRow("files of an earlier start")
+            << true << QStringList{QStringLiteral("Journal mode wal could not be set on ./") + nodeParam,
+                           QStringLiteral("its folder cannot be written")};
+        QTest::newRow("first start") << false
+                                     << QStringList{QStringLiteral("Could not copy"),
+                                            QStringLiteral("node-param.sqlite3 is missing: a copy of its default")};
+    }
+
+    void readOnlyWorkingFolder()
+    {
+        QFETCH(bool, earlierStart);
+        QFETCH(QStringList, reasons);
+        Unit unit;
+        QVERIFY(unit.layOut());
+        const QStringList runner = unprivilegedRunner(unit);
+        if (earlierStart) {
+            Controller first(unit, QStringLiteral("first"), runner);
+            QVERIFY2(first.waitFor(QStringLiteral("READY=1")), first.log().right(2000).constData());
+            QVERIFY(first.signal(SIGTERM));
+            QVERIFY(first.waitForExit());
+        }
+        const QString folder = unit.path(QStringLiteral("var/lib/tavo"));
+        const QStringList before = entries(folder);
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+
+        Controller controller(unit, QStringLiteral("controller"), runner);
+        QVERIFY2(controller.waitFor(QStringLiteral("READY=1")), controller.log().right(2000).constData());
+        QVERIFY(controller.signal(SIGTERM));
+        QVERIFY(controller.waitForExit());
+        QCOMPARE(controller.exitCode(), 0);
+        for (const QString &reason : reasons)
+            QVERIFY2(controller.log().contains(reason.toUtf8()), qPrintable(reason));
+        QCOMPARE(entries(folder), before);
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
 
     // A port held by another program when the controller starts is served once it is free,
