@@ -108,7 +108,8 @@ void startController(QProcess &process, const QString &program, const QString &m
 {
     const QString pid = watchdogPid.isEmpty() ? QStringLiteral("$$") : QString::fromLatin1(watchdogPid);
     process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"),
-        QStringLiteral("WATCHDOG_PID=%1 exec %2 \"$0\" \"$1\"").arg(pid, runner.join(QLatin1Char(' '))), program, method});
+        QStringLiteral("WATCHDOG_PID=%1 exec %2 \"$0\" \"$1\"").arg(pid, runner.join(QLatin1Char(' '))), program,
+        method});
 }
 
 // Root writes into any folder. Run as root, the program then runs as "nobody" on a unit that
@@ -120,14 +121,15 @@ QStringList unprivilegedRunner(const Unit &unit)
     const passwd *nobody = ::getpwnam("nobody");
     if (!nobody)
         return {QStringLiteral("false")};
-    QDirIterator files(unit.dir.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDirIterator::Subdirectories);
+    QDirIterator files(unit.dir.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
+        QDirIterator::Subdirectories);
     bool owned = ::chown(QFile::encodeName(unit.dir.path()).constData(), nobody->pw_uid, nobody->pw_gid) == 0;
     while (files.hasNext())
         owned = ::chown(QFile::encodeName(files.next()).constData(), nobody->pw_uid, nobody->pw_gid) == 0 && owned;
     if (!owned || !QFile::setPermissions(unit.dir.path(), QFile::permissions(unit.dir.path()) | QFile::ExeOther))
         return {QStringLiteral("false")};
-    return {QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=") + QString::number(nobody->pw_gid),
-        QStringLiteral("--clear-groups")};
+    return {QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"),
+        QStringLiteral("--regid=") + QString::number(nobody->pw_gid), QStringLiteral("--clear-groups")};
 }
 
 // The program with the test user interface, serving until the test ends it; its notifications

@@ -17,7 +17,8 @@
 namespace {
 
 const QString nodeParam = QStringLiteral("node-param.sqlite3");
-const QStringList workingDatabases{nodeParam, QStringLiteral("event-log.sqlite3"), QStringLiteral("eternal-log.sqlite3")};
+const QStringList workingDatabases{
+    nodeParam, QStringLiteral("event-log.sqlite3"), QStringLiteral("eternal-log.sqlite3")};
 const QStringList companions{QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
 
 // The child: tavo_versionwriter on the folder, reporting each committed write.
@@ -136,7 +137,8 @@ private slots:
         TestSupport::LogCapture capture;
         const auto store = TestSupport::makeDataStore(dir);
         const double last = setPoint(*store).value_or(-1);
-        QVERIFY2(qFuzzyCompare(last, writer.lastCommitted / 100.0) || qFuzzyCompare(last, (writer.lastCommitted + 1) / 100.0),
+        QVERIFY2(qFuzzyCompare(last, writer.lastCommitted / 100.0)
+                || qFuzzyCompare(last, (writer.lastCommitted + 1) / 100.0),
             qPrintable(QStringLiteral("%1 after %2 reported writes").arg(last).arg(writer.lastCommitted)));
         QVERIFY(!capture.contains(QStringLiteral("set aside")));
     }

@@ -268,7 +268,8 @@ private slots:
                  Tree::DataPointError::None);
         QCOMPARE(param<Tree::StringParam>(store, system, Tree::ParamClass::Ip4Address)->setContent(QStringLiteral("192.168.1.2")),
                  Tree::DataPointError::None);
-        const auto coils = param<Tree::Int64Param>(store, Tree::Paths::heatExchangerCoils(), Tree::ParamClass::CoilCount);
+        const auto coils
+            = param<Tree::Int64Param>(store, Tree::Paths::heatExchangerCoils(), Tree::ParamClass::CoilCount);
         QCOMPARE(coils->setContent(2), Tree::DataPointError::None);
         QCOMPARE(coils->setContent(3), Tree::DataPointError::None); // only the newest revision is saved
         QCOMPARE(param<Tree::Int64Param>(store, system, Tree::ParamClass::PasswordProtectionPassword)->setContent(4711),
@@ -341,9 +342,11 @@ private slots:
         QVERIFY(unit.layOut());
         DataStore store(unit.folders);
         for (const auto id : {Data::NodeParam, Data::EternalLog, Data::EventLog})
-            QCOMPARE(rowsOf(store.workingFile(id), QStringLiteral("PRAGMA journal_mode")), QStringList{QStringLiteral("wal")});
+            QCOMPARE(rowsOf(store.workingFile(id), QStringLiteral("PRAGMA journal_mode")),
+                     QStringList{QStringLiteral("wal")});
 
-        const auto coils = param<Tree::Int64Param>(store, Tree::Paths::heatExchangerCoils(), Tree::ParamClass::CoilCount);
+        const auto coils
+            = param<Tree::Int64Param>(store, Tree::Paths::heatExchangerCoils(), Tree::ParamClass::CoilCount);
         QCOMPARE(coils->setContent(2), Tree::DataPointError::None);
         QCOMPARE(coils->setContent(3), Tree::DataPointError::None);
         const QString working = store.workingFile(Data::NodeParam);
@@ -367,7 +370,7 @@ private slots:
         const QString spool = store.spoolFile(Data::NodeParam);
         for (const QString &file : {saved, spool}) {
             for (const char *companion : {"-wal", "-shm", "-journal"})
-                QVERIFY2(!QFileInfo::exists(file + QLatin1String(companion)), qPrintable(file + QLatin1String(companion)));
+                QVERIFY2(!QFileInfo::exists(file + QLatin1String(companion)), companion);
         }
         for (const QString &file : {moved, spool})
             QCOMPARE(rowsOf(file, QStringLiteral("PRAGMA journal_mode")), QStringList{QStringLiteral("delete")});
@@ -380,9 +383,10 @@ private slots:
         }
         inSet.sort();
         QCOMPARE(inSet, newestValues(working));
-        QCOMPARE(rowsOf(moved, QStringLiteral("SELECT param_int64_objects_value FROM param_int64_objects JOIN param_objects "
-                                              "USING (param_objects_id) WHERE param_classes_id = %1")
-                                   .arg(int(Tree::ParamClass::CoilCount))),
+        QCOMPARE(rowsOf(moved,
+                     QStringLiteral("SELECT param_int64_objects_value FROM param_int64_objects JOIN param_objects "
+                                    "USING (param_objects_id) WHERE param_classes_id = %1")
+                         .arg(int(Tree::ParamClass::CoilCount))),
                  QStringList{QStringLiteral("3")});
     }
 

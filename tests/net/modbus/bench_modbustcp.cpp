@@ -8,8 +8,9 @@
 //
 // A second table measures the endpoint as the program runs it: the TCP manager on a copy of the
 // default database, with a register map whose holding register 0 is a persistent parameter, so that
-// every changing write stores a version. It runs a tenth of the requests. The program itself, started
-// on its default database, is measured by bench_tavotcp.
+// every changing write stores a version; once with the database in the write-ahead log, as the
+// program keeps it, once in the rollback journal. It runs a tenth of the requests. The program
+// itself, started on its default database, is measured by bench_tavotcp.
 
 #include "LibmodbusLoad.h"
 #include "LibmodbusReferenceServer.h"
@@ -35,6 +36,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -104,28 +106,34 @@ int main(int argc, char *argv[])
             qtPort = port;
     }
 
-    // The endpoint behind its manager, on the default database, with a small register map.
+    // The endpoint behind its manager, on the default database, with a small register map: once on
+    // a working database in the write-ahead log, as the program keeps it, once in the rollback
+    // journal for comparison.
     Data::Tree::registerConverters();
     TestSupport::UnitTree tree;
-    if (!tree.isValid()) {
+    TestSupport::UnitTree rollbackTree;
+    if (!tree.isValid() || !rollbackTree.isValid()) {
         std::fprintf(stderr, "default database not found\n");
         return 1;
     }
-    // As the program keeps its working database.
     tree.root()->connection().setJournal(Data::SqliteConnection::Journal::WriteAheadLog);
     ModbusStorage managedStorage;
-    Net::Modbus::ModbusTcp::Defaults defaults;
-    defaults.tcpPort = 0;
-    {
+    ModbusStorage rollbackStorage;
+    const auto makeManager = [](const TestSupport::UnitTree &unitTree, ModbusStorage *storage) {
+        Net::Modbus::ModbusTcp::Defaults defaults;
         QTcpServer probe;
         probe.listen(QHostAddress::LocalHost, 0);
         defaults.tcpPort = probe.serverPort();
-    }
-    Net::Modbus::ModbusTcpManager manager(tree.node(Data::Tree::Paths::communicationModbus()),
-        &managedStorage, nullptr, defaults, TestSupport::TestRegisterMap::factory());
-    const int managedPort = manager.server()->listeningPort();
-    if (!managedPort) {
-        std::fprintf(stderr, "managed endpoint: %s\n", qPrintable(manager.server()->errorString()));
+        probe.close();
+        return std::make_unique<Net::Modbus::ModbusTcpManager>(unitTree.node(Data::Tree::Paths::communicationModbus()),
+            storage, nullptr, defaults, TestSupport::TestRegisterMap::factory());
+    };
+    const auto manager = makeManager(tree, &managedStorage);
+    const auto rollbackManager = makeManager(rollbackTree, &rollbackStorage);
+    const int managedPort = manager->server()->listeningPort();
+    const int rollbackPort = rollbackManager->server()->listeningPort();
+    if (!managedPort || !rollbackPort) {
+        std::fprintf(stderr, "managed endpoint: %s\n", qPrintable(manager->server()->errorString()));
         return 1;
     }
 
@@ -187,6 +195,8 @@ int main(int argc, char *argv[])
         for (int round = 0; round < managedRounds; ++round) {
             for (const Workload &workload : managedWorkloads) {
                 measure(managedPort, sliceSize, workload.request, &results[std::string(workload.name) + "|managed"]);
+                measure(rollbackPort, sliceSize, workload.request,
+                    &results[std::string(workload.name) + "|managed rollback"]);
                 measure(reference.port(), sliceSize, workload.request,
                     &results[std::string(workload.name) + "|managed reference"]);
             }
@@ -225,7 +235,7 @@ int main(int argc, char *argv[])
     std::printf("|---|---|---:|---:|---:|---:|\n");
     for (const Workload &workload : managedWorkloads) {
         double referenceRate = 0;
-        for (const char *target : {"managed reference", "managed"}) {
+        for (const char *target : {"managed reference", "managed", "managed rollback"}) {
             const Figures &figures = results[std::string(workload.name) + "|" + target];
             if (figures.latenciesUs.empty())
                 continue;
@@ -234,8 +244,10 @@ int main(int argc, char *argv[])
             const bool isReference = std::string(target) == "managed reference";
             if (isReference)
                 referenceRate = r;
-            std::printf("| %s | %s | %.0f | %.1f | %.1f | %.2f |\n", workload.name,
-                isReference ? "libmodbus reference" : "ModbusTcpManager with a register map", r,
+            const char *server = isReference ? "libmodbus reference"
+                : std::string(target) == "managed" ? "ModbusTcpManager with a register map (write-ahead log)"
+                                                   : "ModbusTcpManager with a register map (rollback journal)";
+            std::printf("| %s | %s | %.0f | %.1f | %.1f | %.2f |\n", workload.name, server, r,
                 summary.medianUs, summary.percentile99Us, r / referenceRate);
         }
     }
