@@ -195,7 +195,7 @@ std::unique_ptr<SqliteConnection> DataStore::openDefaultCopy(DatabaseId id)
     if (!m_fallbackDir)
         m_fallbackDir = std::make_unique<QTemporaryDir>();
     const QString fallback = m_fallbackDir->filePath(QFileInfo(working).fileName());
-    if (!m_fallbackDir->isValid() || !removeCompanionFiles(fallback) || !copyAtomically(defaultFile(id), fallback)
+    if (!m_fallbackDir->isValid() || !copyAtomically(defaultFile(id), fallback)
         || !QFile::setPermissions(fallback, QFile::permissions(fallback) | QFileDevice::WriteOwner))
         throw std::runtime_error("Database could not be opened");
     return std::make_unique<SqliteConnection>(fallback);
@@ -523,7 +523,8 @@ bool DataStore::removeCompanionFiles(const QString &databasePath)
 
 void DataStore::foldWriteAheadLog(const QString &databasePath)
 {
-    if (!QFileInfo::exists(databasePath + QStringLiteral("-wal")))
+    // A missing file would be created.
+    if (!QFileInfo::exists(databasePath) || !QFileInfo::exists(databasePath + QStringLiteral("-wal")))
         return;
     try {
         // The last connection to close moves the log into the file and removes it.

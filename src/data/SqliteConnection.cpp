@@ -45,7 +45,7 @@ SqliteConnection::~SqliteConnection()
     {
         QSqlDatabase db = database(false);
         if (db.isOpen() && m_logUntilClosed)
-            switchJournal(QStringLiteral("delete")); // another connection on the file keeps the log
+            switchJournal(QStringLiteral("delete")); // stays in the log while another connection has it
         if (db.isOpen())
             db.close();
         else

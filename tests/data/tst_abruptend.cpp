@@ -43,13 +43,7 @@ public:
         while (lastCommitted < writes && !m_done) {
             if (!m_process.canReadLine() && !m_process.waitForReadyRead(30000))
                 return false;
-            while (m_process.canReadLine()) {
-                const QByteArray line = m_process.readLine().trimmed();
-                if (line == "done")
-                    m_done = true;
-                else
-                    lastCommitted = line.toInt();
-            }
+            readReports();
         }
         return true;
     }
@@ -63,11 +57,24 @@ public:
             return;
         m_process.kill();
         m_process.waitForFinished();
+        // What it reported before the kill, read or not.
+        readReports();
     }
 
     int lastCommitted = 0;
 
 private:
+    void readReports()
+    {
+        while (m_process.canReadLine()) {
+            const QByteArray line = m_process.readLine().trimmed();
+            if (line == "done")
+                m_done = true;
+            else
+                lastCommitted = line.toInt();
+        }
+    }
+
     QProcess m_process;
     bool m_done = false;
 };
@@ -184,38 +191,48 @@ private slots:
         QCOMPARE(integrity(dir.filePath(nodeParam)), QStringLiteral("ok"));
     }
 
-    // Restart code 102 after an abrupt end: the old working file's log must not be played into
-    // the spool's file, which arrives unchanged and stays so when it is opened.
-    void spoolMeetsNoStaleLog_data()
+    // Restart codes after an abrupt end: the old working file's log must not be played into the
+    // file that takes its place (102: the spool's, 101: a new copy of the default), which arrives
+    // unchanged and stays so when it is opened.
+    void replacementMeetsNoStaleLog_data()
     {
+        QTest::addColumn<int>("restartCode");
         QTest::addColumn<bool>("spoolByChild");
-        QTest::newRow("spool beside a killed writer") << false;
-        QTest::newRow("killed between spool and restart") << true;
+        QTest::newRow("102, spool beside a killed writer") << 102 << false;
+        QTest::newRow("102, killed between spool and restart") << 102 << true;
+        QTest::newRow("101, killed writer") << 101 << false;
     }
 
-    void spoolMeetsNoStaleLog()
+    void replacementMeetsNoStaleLog()
     {
+        QFETCH(int, restartCode);
         QFETCH(bool, spoolByChild);
         QTemporaryDir dir;
         TestSupport::copyDefaultDatabases(dir);
+        const QString defaults = Data::DataStore::defaultDatabaseFile(Data::NodeParam);
         const QString spool = dir.filePath(QStringLiteral("spool/") + nodeParam);
-        if (!spoolByChild)
-            QVERIFY(QFile::copy(Data::DataStore::defaultDatabaseFile(Data::NodeParam), spool));
+        if (restartCode == 102 && !spoolByChild)
+            QVERIFY(QFile::copy(defaults, spool));
         VersionWriter writer(dir, 200, spoolByChild);
         QVERIFY(writer.waitForDone());
         writer.killOutright();
         const QString working = dir.filePath(nodeParam);
         QVERIFY(QFileInfo(working + QStringLiteral("-wal")).size() > 0);
-        const QByteArray spooled = readAll(spool);
-        QVERIFY(!spooled.isEmpty());
+        const QByteArray replacement = readAll(restartCode == 102 ? spool : defaults);
+        QVERIFY(!replacement.isEmpty());
 
-        Data::DataStore::replaceFile(spool, working);
-        QCOMPARE(readAll(working), spooled);
-        QVERIFY(!QFileInfo::exists(spool));
+        if (restartCode == 102) {
+            Data::DataStore::replaceFile(spool, working);
+            QVERIFY(!QFileInfo::exists(spool));
+        } else {
+            Data::DataStore::removeFile(working);
+            Data::DataStore::copyMissingFile(defaults, working);
+        }
+        QCOMPARE(readAll(working), replacement);
         for (const QString &suffix : companions)
             QVERIFY2(!QFileInfo::exists(working + suffix), qPrintable(suffix));
         QCOMPARE(integrity(working), QStringLiteral("ok"));
-        QCOMPARE(readAll(working), spooled);
+        QCOMPARE(readAll(working), replacement);
     }
 };
 
