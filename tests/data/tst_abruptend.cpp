@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+#include <optional>
+
 // The working databases keep a write-ahead log. A child process that stores versions is killed
 // outright, as a power cut would end the program, and the files it leaves are opened again.
 namespace {
