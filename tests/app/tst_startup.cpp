@@ -132,6 +132,17 @@ QStringList unprivilegedRunner(const Unit &unit)
         QStringLiteral("--regid=") + QString::number(nobody->pw_gid), QStringLiteral("--clear-groups")};
 }
 
+// False when the runner's user cannot reach the program, e.g. a build folder below a home folder
+// closed to other users.
+bool runnerReachesProgram(const QStringList &runner)
+{
+    if (runner.isEmpty())
+        return true;
+    QStringList arguments = runner.mid(1);
+    arguments << QStringLiteral("test") << QStringLiteral("-x") << QStringLiteral(TAVO_STARTUP_EXE);
+    return QProcess::execute(runner.first(), arguments) == 0;
+}
+
 // The program with the test user interface, serving until the test ends it; its notifications
 // and its log are its own, so that two of them can run side by side.
 class Controller
@@ -605,6 +616,8 @@ private slots:
         Unit unit;
         QVERIFY(unit.layOut());
         const QStringList runner = unprivilegedRunner(unit);
+        if (!runnerReachesProgram(runner))
+            QSKIP("the unprivileged user cannot reach the program in this build folder");
         if (earlierStart) {
             Controller first(unit, QStringLiteral("first"), runner);
             QVERIFY2(first.waitFor(QStringLiteral("READY=1")), first.log().right(2000).constData());
