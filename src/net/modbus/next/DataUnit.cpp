@@ -1,6 +1,7 @@
 #include "net/modbus/next/DataUnit.h"
 
 #include "data/tree/DataPoint.h"
+#include "net/modbus/next/SourceRegistry.h"
 
 #include <utility>
 
@@ -10,6 +11,7 @@ DataUnit::DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, const QModb
     int unsignedValue)
     : m_dataPoint(std::move(dataPoint))
     , m_modbusDataUnit(unit)
+    , m_registry(&emptySourceRegistry())
     , m_unsignedValue(unsignedValue)
     , m_reservedRegisters(int(unit.valueCount()))
 {
@@ -21,6 +23,7 @@ DataUnit::DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, const QModb
     , m_modbusDataUnit(unit)
     , m_scaleSi(scaleSi)
     , m_scaleIp(scaleIp)
+    , m_registry(&emptySourceRegistry())
     , m_unsignedValue(unsignedValue)
     , m_twoRegisters16(twoRegisters16)
     , m_reservedRegisters(int(unit.valueCount()))
@@ -31,7 +34,7 @@ DataUnit::DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, const QModb
     const SourceRegistry &registry)
     : m_dataPoint(std::move(dataPoint))
     , m_modbusDataUnit(unit)
-    , m_registry(registry)
+    , m_registry(&registry)
     , m_reservedRegisters(int(unit.valueCount()))
 {
 }

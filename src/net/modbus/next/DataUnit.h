@@ -1,7 +1,5 @@
 #pragma once
 
-#include "net/modbus/next/SourceRegistry.h"
-
 #include <QMetaObject>
 #include <QModbusDataUnit>
 
@@ -12,6 +10,8 @@ class DataPoint;
 }
 
 namespace Net::Modbus::Next {
+
+class SourceRegistry;
 
 // One entry of the current register map at run time: the bound data point, the registers last
 // published for it and its coding options. Owned by the map.
@@ -25,7 +25,8 @@ public:
     // A Float64 record; the map sets both addresses afterwards.
     DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, const QModbusDataUnit &unit,
         int unsignedValue, float scaleSi, float scaleIp, int twoRegisters16);
-    // A node-type record with a copy of its registry.
+    // A node-type record. The unit refers to its registry, which must outlive it: the registries
+    // are immutable and live for the whole run, and a hundred page selectors share one.
     DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, const QModbusDataUnit &unit,
         const SourceRegistry &registry);
     virtual ~DataUnit();
@@ -35,7 +36,8 @@ public:
     const std::shared_ptr<Data::Tree::DataPoint> &dataPoint() const { return m_dataPoint; }
     QModbusDataUnit &modbusDataUnit() { return m_modbusDataUnit; }
     const QModbusDataUnit &modbusDataUnit() const { return m_modbusDataUnit; }
-    const SourceRegistry &registry() const { return m_registry; }
+    // The registry of a node-type record; an empty one for every other record.
+    const SourceRegistry &registry() const { return *m_registry; }
     const QMetaObject::Connection &connection() const { return m_connection; }
     void setConnection(const QMetaObject::Connection &connection) { m_connection = connection; }
     float scaleSi() const { return m_scaleSi; }
@@ -54,7 +56,7 @@ private:
     QModbusDataUnit m_modbusDataUnit;
     float m_scaleSi = 1.0f;
     float m_scaleIp = 1.0f;
-    SourceRegistry m_registry;
+    const SourceRegistry *m_registry;
     QMetaObject::Connection m_connection;
     int m_unsignedValue = 0;
     int m_twoRegisters16 = 0;

@@ -292,9 +292,9 @@ void NextStorage::loadTable(QModbusDataUnit::RegisterType type, const RegisterTa
             addFloat64Unit(type, std::move(dataPoint), entry.address32, entry.address16,
                 entry.scaleSi, entry.scaleIp, entry.twoRegisters16, entry.unsignedValue);
         } else if constexpr (std::is_same_v<Entry, NodeRegisterEntry>) {
-            static const SourceRegistry none;
             addUnit(std::make_unique<DataUnit>(std::move(dataPoint),
-                QModbusDataUnit(type, entry.address, 1), entry.registry ? *entry.registry : none));
+                QModbusDataUnit(type, entry.address, 1),
+                entry.registry ? *entry.registry : emptySourceRegistry()));
         } else {
             addUnit(std::make_unique<DataUnit>(std::move(dataPoint),
                 QModbusDataUnit(type, entry.address, quint16(registerCountOf(entry))),

@@ -11,6 +11,7 @@
 #include "data/tree/TimeParam.h"
 #include "lib/units/UnitHelper.h"
 #include "net/modbus/next/DataUnit.h"
+#include "net/modbus/next/SourceRegistry.h"
 #include "util/Conversions.h"
 #include "util/Logging.h"
 

@@ -111,6 +111,12 @@ SourceRegistry coilFlagRegistry(IndexedPath coilFlag)
 
 } // namespace
 
+const SourceRegistry &emptySourceRegistry()
+{
+    static const SourceRegistry registry;
+    return registry;
+}
+
 const SourceRegistry &tempSensorRegistry()
 {
     static const SourceRegistry registry = sensorRegistry(Paths::envSensorsTempSensor);

@@ -35,6 +35,9 @@ private:
     Map m_entries;
 };
 
+// The registry of a register that selects no node: it holds no key.
+const SourceRegistry &emptySourceRegistry();
+
 // The registries of the node-type registers, one instance each, built on first use. Each row of the
 // node-type table names the registry of its parameter class; analogInputSourceRegistry also serves
 // the source register of every sensor page. Empty until the registries are filled: a node-type

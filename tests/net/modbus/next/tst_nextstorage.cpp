@@ -32,6 +32,7 @@ using namespace Data::Tree;
 using Net::Modbus::ModbusStorage;
 using Net::Modbus::ModbusTcpServerImpl;
 using Net::Modbus::Next::DataUnit;
+using Net::Modbus::Next::allSensorRegistry;
 using Net::Modbus::Next::Float64RegisterEntry;
 using Net::Modbus::Next::Int64RegisterEntry;
 using Net::Modbus::Next::ModbusVersion;
@@ -937,6 +938,13 @@ void TestNextStorage::buildOnDefaultDatabase()
     QCOMPARE(int(map->dataUnits().size()), 419 + 1460 + 1339 + 1601);
     QCOMPARE(int(map->pages().size()), NextStorage::pageCount);
     QCOMPARE(image(QModbusDataUnit::InputRegisters, 0, 1), Registers{16});
+    // The page selectors share the one all-sensor registry instead of a copy each.
+    constexpr int firstSelector = 3996;
+    for (int selector = firstSelector; selector < firstSelector + NextStorage::pageCount; ++selector) {
+        const DataUnit *unit = map->findUnit(QModbusDataUnit::HoldingRegisters, selector);
+        QVERIFY(unit);
+        QCOMPARE(&unit->registry(), &allSensorRegistry());
+    }
     map.reset();
     timer.restart();
     map = makeMap(NextStorage::generatedTables());
