@@ -3,6 +3,7 @@
 #include "data/tree/BoolParam.h"
 #include "data/tree/DataPoint.h"
 #include "data/tree/EnumParam.h"
+#include "data/tree/Float64DataPoint.h"
 #include "data/tree/Float64Param.h"
 #include "data/tree/Node.h"
 #include "data/tree/NodeParam.h"
@@ -22,6 +23,7 @@
 #include <modbus/modbus.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -138,6 +140,7 @@ private slots:
     void unitSystemRegisters();
     void inputRegisters_data();
     void inputRegisters();
+    void holdingWritesLeaveInputRegisters();
 
 private:
     // Runs the master's requests on their own thread and keeps this thread's event loop turning.
@@ -578,11 +581,18 @@ void TestNextStorageTcp::inputRegisters_data()
     QTest::addColumn<int>("address");
     QTest::addColumn<Registers>("expected");
     QTest::addColumn<bool>("truncated");
+    QTest::addColumn<int>("exception");
 
     const Settings si16, ip16{false, true};
     const auto row = [](const char *name, Settings settings, const PurePath &node, ParamClass::Id paramClass,
                          const QVariant &value, int address, const Registers &expected, bool truncated = false) {
-        QTest::newRow(name) << settings << node << int(paramClass) << value << address << expected << truncated;
+        QTest::newRow(name) << settings << node << int(paramClass) << value << address << expected << truncated
+                            << 0;
+    };
+    // A read the endpoint refuses with the exception; no data point is set.
+    const auto refused = [si16](const char *name, int address, int count, int exception) {
+        QTest::newRow(name) << si16 << PurePath() << 0 << QVariant() << address << Registers(count, 0xDEAD)
+                            << false << exception;
     };
     const PurePath system = Paths::system();
     const PurePath resetEvent = Paths::systemSystemResetEvent();
@@ -631,6 +641,11 @@ void TestNextStorageTcp::inputRegisters_data()
     row("EC fan serial number beyond its registers", si16, Paths::envActuatorsEcFan(0), ParamClass::EcFanSerialNumber,
         QStringLiteral("0123456789ABCDEFGHIJ"), 3569, {0x3031, 0x3233, 0x3435, 0x3637, 0x3839, 0x4142, 0x4344, 0x4546},
         true);
+    // The tables end at 65533.
+    const int illegalDataAddress = EMBXILADD - MODBUS_ENOBASE;
+    refused("reaching 65534", 65533, 2, illegalDataAddress);
+    refused("starting at 65534", 65534, 1, illegalDataAddress);
+    refused("125 registers beyond the end", 65500, 125, illegalDataAddress);
 }
 
 // A value set through the tree reaches the master by FC04 in the map's format and unit system.
@@ -643,25 +658,59 @@ void TestNextStorageTcp::inputRegisters()
     QFETCH(int, address);
     QFETCH(Registers, expected);
     QFETCH(bool, truncated);
+    QFETCH(int, exception);
 
     if (!m_map)
         m_map = makeMap(NextStorage::generatedTables());
-    const auto dataPoint = m_tree->node(node)->dataPoint<DataPoint>(ParamClass::Id(paramClass));
-    QVERIFY(dataPoint);
-    TestSupport::LogCapture log;
-    dataPoint->setVariantContent(value);
-    QCOMPARE(log.contains(QStringLiteral("String length exceeds maximum, will be truncated!")), truncated);
+    if (!exception) {
+        const auto dataPoint = m_tree->node(node)->dataPoint<DataPoint>(ParamClass::Id(paramClass));
+        QVERIFY(dataPoint);
+        TestSupport::LogCapture log;
+        dataPoint->setVariantContent(value);
+        QCOMPARE(log.contains(QStringLiteral("String length exceeds maximum, will be truncated!")), truncated);
+    }
 
     bool switched = false;
     Registers read(expected.size(), 0xDEAD);
     int readResult = -1;
+    int readError = 0;
     QVERIFY(asMaster([&](modbus_t *context) {
         switched = writeRegisters(context, 1, settings.registers());
         readResult = modbus_read_input_registers(context, address, read.size(), read.data());
+        readError = errno;
     }));
     QVERIFY(switched);
+    if (exception) {
+        QCOMPARE(readResult, -1);
+        QCOMPARE(readError - MODBUS_ENOBASE, exception);
+        return;
+    }
     QCOMPARE(readResult, expected.size());
     QCOMPARE(read, expected);
+}
+
+// FC06 and FC16 write the holding register of the same number, never the input register.
+void TestNextStorageTcp::holdingWritesLeaveInputRegisters()
+{
+    m_map = makeMap(NextStorage::generatedTables());
+    const auto outletTemp
+        = m_tree->point<Float64DataPoint>(Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempValue);
+    QVERIFY(outletTemp);
+    outletTemp->setContent(21.5);
+    constexpr int address = 8158;
+    bool written = false;
+    Registers holding, input;
+    QVERIFY(asMaster([&](modbus_t *context) {
+        written = writeRegisters(context, address, {250}) && writeRegisters(context, address, {260, 270});
+        holding = readRegisters(context, address, 2);
+        input.resize(2);
+        if (modbus_read_input_registers(context, address, 2, input.data()) != 2)
+            input.clear();
+    }));
+    QVERIFY(written);
+    QCOMPARE(holding, (Registers{260, 270}));
+    QCOMPARE(input, (Registers{2150, 0}));
+    QCOMPARE(outletTemp->content(), std::optional<double>(21.5));
 }
 
 void TestNextStorageTcp::nodeRowsOnTheRealRegistries_data()
