@@ -66,7 +66,8 @@ struct Workload
 // nothing; a write of the values held ends at the endpoint. The float at 7812 is coil 0's
 // temperature set point, a stored parameter: every write of a new value adds a version. Coils 7680
 // to 8191 are bound, the rest of the 2000 read 0; of the first 2000 discrete inputs 0 to 2 and 256
-// to 352 are bound; input register 0 is the map's version register.
+// to 352 are bound; input register 0 is the map's version register, and every input register from
+// 48234 to 48358 belongs to a bound float (the circulation pumps' monitors).
 const std::vector<Workload> &workloads()
 {
     static const std::vector<Workload> list{
@@ -111,6 +112,11 @@ const std::vector<Workload> &workloads()
          [](modbus_t *context, int) {
              uint16_t value;
              return modbus_read_input_registers(context, 0, 1, &value);
+         }},
+        {"FC04, 125 input registers from 48234 (floats)",
+         [](modbus_t *context, int) {
+             uint16_t values[125];
+             return modbus_read_input_registers(context, 48234, 125, values);
          }},
         {"FC03, 125 holding registers from 65500: exception 02",
          [](modbus_t *context, int) {
