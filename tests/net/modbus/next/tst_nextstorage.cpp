@@ -27,6 +27,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 using namespace Data::Tree;
 using Net::Modbus::ModbusStorage;
@@ -879,16 +881,34 @@ void TestNextStorage::inputRegisterTables()
     QCOMPARE(strings.entries[64].address + strings.entries[64].length - 1, 40365);
     QCOMPARE(NextStorage::InputRegistersTimeType.entries[5].address + 2, 40395);
 
+    using Range = std::pair<int, int>;
+    // Free in both formats: the integer table's holes, the slots of fans 24 to 31, the gap before
+    // the unit's floats, the sensor pages.
+    std::vector<Range> freeInBoth{{3427, 3434}, {3459, 3466}, {3491, 3498}, {3501, 3506}, {3509, 3514},
+        {3517, 3522}, {3557, 3564}, {3761, 3824}, {3929, 3936}, {3961, 3968}, {3993, 4000}, {4132, 6873},
+        {8192, 10591}, {40440, 40447}, {40472, 40479}, {40528, 40543}, {40592, 40607}, {40632, 40639},
+        {40664, 40671}};
+    for (int block = 0; block < 8; ++block)
+        freeInBoth.emplace_back(40696 + 32 * block, 40703 + 32 * block);
+    // The room of fans 24 to 31 after each family of 24 floats, and the unbound tail of each of the
+    // twelve fan-health windows of 64 registers, which the 16-bit format leaves longer.
+    std::vector<Range> free32{{6932, 6947}, {7010, 7025}, {7074, 7089}, {7168, 7183}, {7448, 7463}};
+    std::vector<Range> free16;
+    for (int window = 48384; window < 49152; window += 64) {
+        free32.emplace_back(window + 48, window + 63);
+        free16.emplace_back(window + 24, window + 63);
+    }
     for (const bool format32 : {false, true}) {
         const std::set<int> claimed = claimedInputRegisters(format32);
-        for (const auto &[first, last] : {std::pair{33024, 33292}, {40116, 40415}, {3825, 3896}, {4001, 4095}}) {
+        for (const auto &[first, last] : {Range{33024, 33292}, {40116, 40415}, {3825, 3896}, {4001, 4095}}) {
             for (int address = first; address <= last; ++address)
                 QVERIFY2(claimed.count(address), qPrintable(QString::number(address)));
         }
-        for (const auto &[first, last] : {std::pair{3427, 3434}, {3761, 3824}, {48432, 48447}, {4132, 6873},
-                 {8192, 10591}}) {
-            for (int address = first; address <= last; ++address)
-                QVERIFY2(!claimed.count(address), qPrintable(QString::number(address)));
+        for (const auto *ranges : {&freeInBoth, format32 ? &free32 : &free16}) {
+            for (const auto &[first, last] : *ranges) {
+                for (int address = first; address <= last; ++address)
+                    QVERIFY2(!claimed.count(address), qPrintable(QString::number(address)));
+            }
         }
     }
 }
