@@ -199,6 +199,7 @@ void TestPageControl::noFreePageLeft()
 
 // A master's selection by key fills the page in the 16-bit format under SI units: the source's
 // key, the inversion coil, the range and the measured value; a temperature page adds its element.
+// A refused selection leaves the page as it was.
 void TestPageControl::selectedPageShowsTheSensor()
 {
     const auto settings = m_tree->node(Paths::communicationModbusStandardMode());
@@ -227,6 +228,15 @@ void TestPageControl::selectedPageShowsTheSensor()
     QCOMPARE(tcp.image(QModbusDataUnit::HoldingRegisters, 8200, 2), (Registers{quint16(-100), 2500}));
     QCOMPARE(tcp.image(QModbusDataUnit::InputRegisters, 8200, 1), Registers{1234});
     QVERIFY(!tcp.map->findUnit(QModbusDataUnit::HoldingRegisters, 8193));
+
+    // A key beyond the registry is refused: the page keeps its sensor and its units.
+    tcp.storage.setDataUnit(QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 3996, Registers{577}));
+    tcp.map->dataWritten(QModbusDataUnit::HoldingRegisters, 3996, 1);
+    QCOMPARE(pageSrc(0)->content(), press->entryId());
+    QCOMPARE(tcp.image(QModbusDataUnit::HoldingRegisters, 3996, 1), Registers{65});
+    QCOMPARE(tcp.image(QModbusDataUnit::HoldingRegisters, 8192, 1), Registers{2});
+    press->dataPoint<Float64ProcessData>(ParamClass::PressValue)->setContent(5.5);
+    QCOMPARE(tcp.image(QModbusDataUnit::InputRegisters, 8200, 1), Registers{550});
 
     tcp.storage.setDataUnit(QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 3997, Registers{1}));
     tcp.map->dataWritten(QModbusDataUnit::HoldingRegisters, 3997, 1);
