@@ -40,8 +40,8 @@ const SourceRegistry &emptySourceRegistry();
 
 // The registries of the node-type registers, one instance each, built on first use. Each row of the
 // node-type table names the registry of its parameter class; analogInputSourceRegistry also serves
-// the source register of every sensor page. Empty until the registries are filled: a node-type
-// register then takes only 0, no selection.
+// the source register of every sensor page. They are immutable and live for the whole run, so the
+// data units refer to them instead of holding copies.
 const SourceRegistry &tempSensorRegistry();
 const SourceRegistry &pressSensorRegistry();
 const SourceRegistry &humiditySensorRegistry();
