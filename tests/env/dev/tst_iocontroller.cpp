@@ -174,13 +174,14 @@ private slots:
         // Reads and writes come at their periods, never before: the scheduler restarts a region's
         // period when it sends, so on average the frames cannot come faster (a single frame can
         // lag behind its send on a loaded machine). Late by a round of the other due regions at
-        // most, a few ms each on the pseudo-terminal; the tolerance covers a loaded machine.
+        // most, a few ms each on the pseudo-terminal; the tolerance covers a loaded machine, where
+        // a slow period collects the delays of more rounds.
         const auto checkPeriod = [this](quint8 code, quint16 start, qint64 period) {
             const QList<qint64> gaps = intervals(m_fake->frames(code, start));
             QVERIFY2(gaps.size() >= 2, qPrintable(QStringLiteral("start %1").arg(start)));
             const qint64 mean = std::accumulate(gaps.begin(), gaps.end(), qint64(0)) / gaps.size();
             QVERIFY2(mean >= period - 5, qPrintable(describe(gaps)));
-            QVERIFY2(median(gaps) <= period + 40, qPrintable(describe(gaps)));
+            QVERIFY2(median(gaps) <= period + std::max<qint64>(40, period / 5), qPrintable(describe(gaps)));
         };
         checkPeriod(0x04, 0, 50);   // events, keys and digital inputs
         checkPeriod(0x04, 80, 100); // analog inputs
