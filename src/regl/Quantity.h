@@ -6,6 +6,8 @@
 #include <boost/units/systems/si/dimensionless.hpp>
 #include <boost/units/systems/temperature/celsius.hpp>
 
+#include <optional>
+
 namespace Regl {
 
 // The quantities of the regulation, each over a double in the unit that its data points carry
@@ -21,5 +23,12 @@ using Temperature =
 using TemperatureDifference = boost::units::quantity<boost::units::celsius::temperature, double>;
 // A pressure in bar.
 using Pressure = boost::units::quantity<boost::units::metric::bar_base_unit::unit_type, double>;
+
+// A number already read in the quantity's unit (see UnitValues.h) as that quantity.
+template<typename Q>
+std::optional<Q> quantityOf(std::optional<double> value)
+{
+    return value ? std::optional<Q>(Q::from_value(*value)) : std::nullopt;
+}
 
 } // namespace Regl

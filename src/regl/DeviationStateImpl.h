@@ -1,0 +1,60 @@
+#pragma once
+
+#include "data/tree/ChildNode.h"
+#include "data/tree/Float64Param.h"
+#include "data/tree/Float64ProcessData.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
+#include "regl/CoilNode.h"
+#include "regl/DeviationState.h"
+#include "regl/Quantity.h"
+#include "regl/TypedDeviationState.h"
+#include "regl/UnitValues.h"
+
+#include <memory>
+#include <optional>
+
+namespace Env::Sen {
+class QuantityUnits;
+}
+
+namespace Regl {
+
+// What the two deviation states share: the maximum on the monitor's node and the coil's setpoint
+// deviation on its regulation node, both read in units into one record of the quantity Q. The
+// subclasses only name the classes, the units and the hysteresis.
+template<typename Q>
+class DeviationStateImpl : public DeviationState
+{
+public:
+    bool isAboveMax() const override { return m_typed.isAboveMax(); }
+    bool isAtOrBelowMaxMinusHyst() const override { return m_typed.isAtOrBelowMaxMinusHyst(); }
+
+protected:
+    // node: the deviation monitor's ForCoil node, whose sub-index is the coil.
+    DeviationStateImpl(const std::shared_ptr<Data::Tree::Node> &node, Data::Tree::ParamClass::Id deviationMaxClassId,
+        Data::Tree::ParamClass::Id deviationClassId, const Env::Sen::QuantityUnits &units, const Q &deviationHyst)
+        : DeviationState(node, Data::Tree::dataPointOf<Data::Tree::Float64Param>(node, deviationMaxClassId),
+              Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(
+                  coilNode(node, Data::Tree::Paths::motorManagementRegulation(), Data::Tree::NodeClass::ForCoil,
+                      node ? node->subidx() : -1),
+                  deviationClassId))
+        , m_units(units)
+        , m_typed(read(deviationMaxDataPoint().get()), deviationHyst, read(deviationDataPoint().get()))
+    {
+    }
+
+    void updateDeviationMax() override { m_typed.deviationMax = read(deviationMaxDataPoint().get()); }
+    void updateDeviation() override { m_typed.deviation = read(deviationDataPoint().get()); }
+
+private:
+    std::optional<Q> read(const Data::Tree::Float64DataPoint *dataPoint) const
+    {
+        return quantityOf<Q>(metricValue(dataPoint, m_units));
+    }
+
+    const Env::Sen::QuantityUnits &m_units;
+    TypedDeviationState<Q> m_typed;
+};
+
+} // namespace Regl
