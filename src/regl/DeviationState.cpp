@@ -2,14 +2,19 @@
 
 #include "data/tree/Float64Param.h"
 #include "data/tree/Float64ProcessData.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
+#include "regl/CoilNode.h"
 
 namespace Regl {
 
-DeviationState::DeviationState(std::shared_ptr<Data::Tree::Node> node,
-    std::shared_ptr<Data::Tree::Float64Param> deviationMax, std::shared_ptr<Data::Tree::Float64ProcessData> deviation)
-    : TreeProcessor(std::move(node))
-    , m_deviationMax(std::move(deviationMax))
-    , m_deviation(std::move(deviation))
+DeviationState::DeviationState(const std::shared_ptr<Data::Tree::Node> &node,
+    Data::Tree::ParamClass::Id deviationMaxClassId, Data::Tree::ParamClass::Id deviationClassId)
+    : TreeProcessor(node)
+    , m_deviationMax(Data::Tree::dataPointOf<Data::Tree::Float64Param>(node, deviationMaxClassId))
+    , m_deviation(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(
+          coilNode(node, Data::Tree::Paths::motorManagementRegulation(), Data::Tree::NodeClass::ForCoil, nodeSubidx()),
+          deviationClassId))
 {
     if (m_deviationMax)
         connect(m_deviationMax.get(), &Data::Tree::Float64Param::contentChanged, this,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tree/ParamClass.h"
 #include "data/tree/TreeProcessor.h"
 
 #include <QObject>
@@ -24,10 +25,10 @@ class DeviationState : public QObject, public Data::Tree::TreeProcessor
     Q_OBJECT
 
 public:
-    // node: the deviation monitor's node of the coil; the two data points as the subclass found
-    // them (empty when they could not be made).
-    DeviationState(std::shared_ptr<Data::Tree::Node> node, std::shared_ptr<Data::Tree::Float64Param> deviationMax,
-        std::shared_ptr<Data::Tree::Float64ProcessData> deviation);
+    // node: the deviation monitor's ForCoil node of the coil, which holds the maximum; the deviation
+    // is found on the coil's regulation node. A data point that cannot be made stays empty.
+    DeviationState(const std::shared_ptr<Data::Tree::Node> &node, Data::Tree::ParamClass::Id deviationMaxClassId,
+        Data::Tree::ParamClass::Id deviationClassId);
     ~DeviationState() override;
 
     const std::shared_ptr<Data::Tree::Float64Param> &deviationMaxDataPoint() const { return m_deviationMax; }

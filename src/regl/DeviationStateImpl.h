@@ -1,11 +1,8 @@
 #pragma once
 
-#include "data/tree/ChildNode.h"
 #include "data/tree/Float64Param.h"
 #include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
-#include "data/tree/Paths.h"
-#include "regl/CoilNode.h"
+#include "data/tree/ParamClass.h"
 #include "regl/DeviationState.h"
 #include "regl/Quantity.h"
 #include "regl/TypedDeviationState.h"
@@ -34,11 +31,7 @@ protected:
     // node: the deviation monitor's ForCoil node, whose sub-index is the coil.
     DeviationStateImpl(const std::shared_ptr<Data::Tree::Node> &node, Data::Tree::ParamClass::Id deviationMaxClassId,
         Data::Tree::ParamClass::Id deviationClassId, const Env::Sen::QuantityUnits &units, const Q &deviationHyst)
-        : DeviationState(node, Data::Tree::dataPointOf<Data::Tree::Float64Param>(node, deviationMaxClassId),
-              Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(
-                  coilNode(node, Data::Tree::Paths::motorManagementRegulation(), Data::Tree::NodeClass::ForCoil,
-                      node ? node->subidx() : -1),
-                  deviationClassId))
+        : DeviationState(node, deviationMaxClassId, deviationClassId)
         , m_units(units)
         , m_typed(read(deviationMaxDataPoint().get()), deviationHyst, read(deviationDataPoint().get()))
     {
