@@ -225,6 +225,24 @@ private slots:
         QVERIFY(!core.alarmActive());
     }
 
+    // A switch that cannot be made is reported and counts as off.
+    void missingSwitch()
+    {
+        m_tree = std::make_unique<UnitTree>(
+            QStringLiteral("DELETE FROM param_bool_classes WHERE param_classes_id = 228;\n"
+                           "DELETE FROM param_classes WHERE param_classes_id = 228;\n"));
+        QVERIFY(m_tree->isValid());
+        TestSupport::LogCapture log;
+        DeviationMonitor monitor(monitorNode(0));
+        QVERIFY(log.contains(QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::InverseRunMonitorOn")));
+        setMax(0, ParamClass::InverseRunMonitorTempSpDeviationMax, 3);
+        release(0)->setContent(true);
+        settleCharts();
+        deviation(0)->setContent(-4);
+        settleCharts();
+        QVERIFY(!monitor.alarmActive());
+    }
+
     // Monitors for the coils of the count, within the path catalogue.
     void coilCount_data()
     {

@@ -444,10 +444,19 @@ private slots:
         switchOn(ambient(), false);
         settle();
 
-        // A node of another class watches nothing; it has no switch of its own either.
-        ThresholdMonitor foreign(thresholdNode());
+    }
+
+    // A monitor on a node of another class watches nothing: switched on, it stays inside.
+    void foreignNodeClass()
+    {
+        load();
+        const auto node = m_tree->node(Paths::motorManagementFeaturesThresholdForCoilThresholdActive(coil));
+        ThresholdMonitor monitor(node);
         settle();
-        QCOMPARE(foreign.thresholdActive(), empty);
+        QCOMPARE(monitor.thresholdActive(), empty);
+        QCOMPARE(node->dataPoint<BoolParam>(ParamClass::ThresholdDependOn)->setContent(true),
+            Data::Tree::DataPointError::None);
+        QTRY_COMPARE(monitor.thresholdActive(), std::optional(false));
     }
 };
 
