@@ -5,7 +5,8 @@
 namespace Regl {
 
 PressDeviationState::PressDeviationState(const std::shared_ptr<Data::Tree::Node> &node)
-    : DeviationStateImpl(node, Data::Tree::ParamClass::InverseRunMonitorPressSpDeviationMax, Data::Tree::ParamClass::CurPressSpDeviation,
+    : DeviationStateImpl(node, Data::Tree::ParamClass::InverseRunMonitorPressSpDeviationMax,
+          Data::Tree::ParamClass::CurPressSpDeviation,
           Env::Sen::QuantityUnits::pressure(), defaultDeviationHyst)
 {
 }
