@@ -40,23 +40,20 @@ void MediumDimensionCore::onRefrigerantChanged()
     updateMediumDimension();
 }
 
+int MediumDimensionCore::mediumDimensionOf(std::optional<int> heatExchanger, std::optional<int> refrigerant)
+{
+    if (heatExchanger.value_or(Data::Enum::HeatExchanger::Condenser) == Data::Enum::HeatExchanger::Condenser
+        && refrigerant.value_or(Data::Enum::Refrigerant::Unknown) == Data::Enum::Refrigerant::Unknown)
+        return Data::Enum::MediumDimension::Pressure;
+    return Data::Enum::MediumDimension::Temperature;
+}
+
 void MediumDimensionCore::updateMediumDimension()
 {
     if (!m_mediumDimension)
         return;
-    // A missing type counts as a condenser, a missing refrigerant as unknown.
-    const int heatExchanger = m_heatExchanger
-        ? m_heatExchanger->content().value_or(Data::Enum::HeatExchanger::Condenser)
-        : Data::Enum::HeatExchanger::Condenser;
-    int result = Data::Enum::MediumDimension::Temperature;
-    if (heatExchanger == Data::Enum::HeatExchanger::Condenser) {
-        const int refrigerant = m_refrigerant
-            ? m_refrigerant->content().value_or(Data::Enum::Refrigerant::Unknown)
-            : Data::Enum::Refrigerant::Unknown;
-        if (refrigerant == Data::Enum::Refrigerant::Unknown)
-            result = Data::Enum::MediumDimension::Pressure;
-    }
-    m_mediumDimension->setContent(result);
+    m_mediumDimension->setContent(
+        mediumDimensionOf(Data::Tree::contentOf(m_heatExchanger), Data::Tree::contentOf(m_refrigerant)));
 }
 
 } // namespace HeatX

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 namespace Data::Tree {
 class EnumParam;
@@ -24,6 +25,10 @@ class MediumDimensionCore : public QObject, public Data::Tree::TreeProcessor
 public:
     explicit MediumDimensionCore(const std::shared_ptr<Data::Tree::Node> &node);
     ~MediumDimensionCore() override;
+
+    // The rule, for a coil's type and refrigerant as Data::Enum values: a Data::Enum::MediumDimension
+    // value. A missing type counts as a condenser, a missing refrigerant as unknown.
+    static int mediumDimensionOf(std::optional<int> heatExchanger, std::optional<int> refrigerant);
 
 private slots:
     void onHeatExchangerChanged();

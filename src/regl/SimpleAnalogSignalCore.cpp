@@ -5,8 +5,6 @@
 #include "data/tree/Node.h"
 #include "regl/UnitValues.h"
 
-#include <algorithm>
-
 namespace Regl {
 
 namespace {
@@ -48,7 +46,7 @@ void SimpleAnalogSignalCore::onPercentageChanged()
         m_analogSignalValue->setContent(std::nullopt);
         return;
     }
-    m_analogSignalValue->setContent(std::clamp(*percent / 100.0, 0.0, 1.0));
+    m_analogSignalValue->setContent(analogSignalOf(percent));
 }
 
 } // namespace Regl

@@ -4,6 +4,9 @@
 #include "data/tree/LinkedFloat64Content.h"
 #include "env/sen/QuantityUnits.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Regl {
 
 namespace {
@@ -38,6 +41,13 @@ std::optional<double> metricValue(
     const Data::Tree::LinkedFloat64Content &linked, const Env::Sen::QuantityUnits &units)
 {
     return toMetric(linked.content(), linked.unitTypeId(), units);
+}
+
+std::optional<double> analogSignalOf(std::optional<double> percent)
+{
+    if (!percent || !std::isfinite(*percent))
+        return std::nullopt;
+    return std::clamp(*percent / 100.0, 0.0, 1.0);
 }
 
 void setMetricValue(Data::Tree::Float64DataPoint *dataPoint, std::optional<double> metric,

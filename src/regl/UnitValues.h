@@ -28,6 +28,10 @@ std::optional<double> metricValue(
 std::optional<double> metricValue(
     const Data::Tree::LinkedFloat64Content &linked, const Env::Sen::QuantityUnits &units);
 
+// A control value in percent as the normalised signal of an analog output: divided by 100 and
+// limited to 0 … 1; empty while the control value is empty or not finite.
+std::optional<double> analogSignalOf(std::optional<double> percent);
+
 // Writes a value given in the quantity's metric unit in the data point's own unit: empty without
 // a value, for a result that is not finite, or when the data point shows another quantity.
 // Nothing without a data point.

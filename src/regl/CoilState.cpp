@@ -1,0 +1,178 @@
+#include "regl/CoilState.h"
+
+#include "data/tree/BoolParam.h"
+#include "data/tree/ChildNode.h"
+#include "data/tree/Float64Param.h"
+#include "data/tree/Float64ProcessData.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
+#include "env/sen/QuantityUnits.h"
+#include "regl/CoilNode.h"
+#include "regl/UnitValues.h"
+
+#include <algorithm>
+
+namespace Regl {
+
+namespace {
+
+using Data::Tree::childOf;
+using Data::Tree::dataPointOf;
+using Data::Tree::NodeClass;
+using Data::Tree::ParamClass;
+
+std::shared_ptr<Data::Tree::Node> parentOf(const std::shared_ptr<Data::Tree::Node> &node)
+{
+    return node ? node->parent() : nullptr;
+}
+
+} // namespace
+
+CoilState::CoilState(std::shared_ptr<Data::Tree::Node> node, int heatExchanger, int mediumDimension)
+    : TreeProcessor(node)
+    , m_fanCvBase(dataPointOf<Data::Tree::Float64Param>(parentOf(node), ParamClass::FanCvBase))
+    , m_fanCvStart(dataPointOf<Data::Tree::Float64Param>(parentOf(node), ParamClass::FanCvStart))
+    , m_noEmcyFanCv(dataPointOf<Data::Tree::Float64ProcessData>(node, ParamClass::NoEmcyFanCv))
+    , m_processValueSelector(node, heatExchanger, mediumDimension)
+    , m_releaseCore(childOf(node, NodeClass::Release))
+    , m_fanLockCore(childOf(node, NodeClass::FanLock))
+    , m_fanCvOutput(childOf(node, NodeClass::FanCv))
+{
+    const auto thresholdNode = coilNode(
+        node, Data::Tree::Paths::motorManagementFeaturesThreshold(), NodeClass::ForCoil, nodeSubidx());
+    m_thresholdEmcyFanOn = dataPointOf<Data::Tree::BoolParam>(thresholdNode, ParamClass::ThresholdEmcyFanOn);
+    m_thresholdEmcyFanCv = dataPointOf<Data::Tree::Float64Param>(thresholdNode, ParamClass::ThresholdEmcyFanCv);
+    if (m_fanCvBase) {
+        connect(m_fanCvBase.get(), &Data::Tree::Float64Param::contentChanged, this,
+            &CoilState::onFanCvBaseChanged);
+    }
+    if (m_fanCvStart) {
+        connect(m_fanCvStart.get(), &Data::Tree::Float64Param::contentChanged, this,
+            &CoilState::onFanCvStartChanged);
+    }
+    if (m_thresholdEmcyFanOn) {
+        connect(m_thresholdEmcyFanOn.get(), &Data::Tree::BoolParam::contentChanged, this,
+            &CoilState::onThresholdEmcyFanOnChanged);
+    }
+    if (m_thresholdEmcyFanCv) {
+        connect(m_thresholdEmcyFanCv.get(), &Data::Tree::Float64Param::contentChanged, this,
+            &CoilState::onThresholdEmcyFanCvChanged);
+    }
+    // Re-emitted before the recomputation: a receiver of the signal learns of the change before
+    // it sees FanCv drop.
+    connect(&m_releaseCore, &ReleaseCore::releaseActiveChanged, this, &CoilState::releaseActiveChanged);
+    connect(&m_releaseCore, &ReleaseCore::releaseActiveChanged, this, &CoilState::onReleaseActiveChanged);
+    connect(&m_fanLockCore, &FanLockCore::fanLockActiveChanged, this, &CoilState::fanLockActiveChanged);
+    connect(&m_fanLockCore, &FanLockCore::fanLockActiveChanged, this, &CoilState::onFanLockActiveChanged);
+    updateFanCv();
+}
+
+CoilState::~CoilState()
+{
+    m_fanCvOutput.clear();
+    publishNoEmcyFanCv(std::nullopt);
+}
+
+bool CoilState::releaseActive() const
+{
+    return m_releaseCore.releaseActive();
+}
+
+bool CoilState::fanLockActive() const
+{
+    return m_fanLockCore.fanLockActive();
+}
+
+std::optional<double> CoilState::fanCv() const
+{
+    return m_fanCvOutput.fanCv();
+}
+
+void CoilState::setThresholdEmergency(std::optional<bool> thresholdActive, std::optional<double> emcyFanCv)
+{
+    m_thresholdActive = thresholdActive.value_or(false);
+    m_thresholdEmcyFanCvValue = emcyFanCv;
+    onThresholdActiveChanged();
+}
+
+void CoilState::onFanCvBaseChanged()
+{
+    updateFanCv();
+}
+
+void CoilState::onFanCvStartChanged()
+{
+    updateFanCv();
+}
+
+void CoilState::onThresholdActiveChanged()
+{
+    updateFanCv();
+}
+
+void CoilState::onThresholdEmcyFanOnChanged()
+{
+    updateFanCv();
+}
+
+void CoilState::onThresholdEmcyFanCvChanged()
+{
+    updateFanCv();
+}
+
+void CoilState::onReleaseActiveChanged()
+{
+    updateFanCv();
+}
+
+void CoilState::onFanLockActiveChanged()
+{
+    updateFanCv();
+}
+
+void CoilState::setRegulatedFanCv(std::optional<double> percent)
+{
+    if (m_regulatedFanCv == percent)
+        return;
+    m_regulatedFanCv = percent;
+    updateFanCv();
+}
+
+void CoilState::updateFanCv()
+{
+    // A coil that may not run stays at 0 %, whatever an emergency asks for.
+    if (!releaseActive() || fanLockActive()) {
+        publishNoEmcyFanCv(0.0);
+        m_fanCvOutput.write(0.0);
+        return;
+    }
+    const auto noEmcyFanCv = calculateNoEmcyFanCv();
+    publishNoEmcyFanCv(noEmcyFanCv);
+    // The emergency value is a floor, not a replacement.
+    const auto emcyFanCv = emergencyFanCv();
+    if (emcyFanCv && (!noEmcyFanCv || *emcyFanCv > *noEmcyFanCv))
+        m_fanCvOutput.write(emcyFanCv);
+    else
+        m_fanCvOutput.write(noEmcyFanCv);
+}
+
+std::optional<double> CoilState::calculateNoEmcyFanCv() const
+{
+    if (!m_regulatedFanCv)
+        return std::nullopt;
+    if (*m_regulatedFanCv < percentValue(m_fanCvStart.get()).value_or(0.0))
+        return 0.0;
+    return std::max(*m_regulatedFanCv, percentValue(m_fanCvBase.get()).value_or(0.0));
+}
+
+std::optional<double> CoilState::emergencyFanCv() const
+{
+    return m_thresholdActive ? m_thresholdEmcyFanCvValue : std::nullopt;
+}
+
+void CoilState::publishNoEmcyFanCv(std::optional<double> percent)
+{
+    setMetricValue(m_noEmcyFanCv.get(), percent, Env::Sen::QuantityUnits::percent());
+}
+
+} // namespace Regl

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/tree/DataPointLink.h"
+#include "data/tree/Float64Param.h"
+#include "data/tree/Float64ProcessData.h"
+#include "data/tree/IndirectDataPointLink.h"
+#include "data/tree/TreeProcessor.h"
+
+#include <memory>
+
+namespace Data::Tree {
+class Node;
+}
+
+namespace Regl {
+
+// Brings the master value of a slave coil into the FanCv of its MasterFanCv node: in
+// SlaveExternalAnalog from the FanCv of the signal node that FanCvSrc selects, in
+// SlaveExternalBus from BusMasterFanCv, in any other mode from nowhere. FanCv starts empty, so a
+// new source never passes on a value that an earlier one left, and is empty again once it goes.
+class SlaveCoilSrc : public Data::Tree::TreeProcessor
+{
+public:
+    // node: the coil's MasterFanCv node; operatingMode a Data::Enum::OperatingMode value.
+    SlaveCoilSrc(std::shared_ptr<Data::Tree::Node> node, int operatingMode);
+    ~SlaveCoilSrc() override;
+
+private:
+    Data::Tree::IndirectDataPointLink<const Data::Tree::Float64ProcessData, Data::Tree::Float64ProcessData> m_analogLink;
+    Data::Tree::DataPointLink<const Data::Tree::Float64Param, Data::Tree::Float64ProcessData> m_busLink;
+};
+
+} // namespace Regl
