@@ -49,6 +49,9 @@ PidParameters::~PidParameters() = default;
 
 double PidParameters::gain() const
 {
+    // A gain is a plain factor; in any other unit it reads as no value.
+    if (!m_gain || m_gain->unitTypeId() != Data::Tree::UnitType::Factor)
+        return defaultGain;
     return finiteContent(m_gain).value_or(defaultGain);
 }
 

@@ -31,7 +31,7 @@ public:
         std::optional<Data::Tree::ParamClass::Id> derivativeTimeClassId);
     ~PidParameters() override;
 
-    // 1.0 while the gain is empty.
+    // 1.0 while the gain is empty or not a Factor.
     double gain() const;
     double integralTimeSeconds() const;
     double derivativeTimeSeconds() const;

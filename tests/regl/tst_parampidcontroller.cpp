@@ -128,6 +128,16 @@ private slots:
         QCOMPARE(pid->step(deviation(10.0)), std::optional(Dimensionless(30.0)));
     }
 
+    // A gain in any other unit than Factor reads as no value: gain 1.
+    void foreignUnitGain()
+    {
+        loadTree(DataTreeFixture::unitScript(ParamClass::PidGain, "param_float64_classes", UnitType::Percent));
+        QCOMPARE(param(ParamClass::PidGain)->setContent(3.0), Data::Tree::DataPointError::None);
+        QCOMPARE(param(ParamClass::PidTi)->setContent(0.0), Data::Tree::DataPointError::None);
+        const auto pid = makeController();
+        QCOMPARE(pid->step(deviation(10.0)), std::optional(Dimensionless(10.0)));
+    }
+
     // A gain parameter the tree cannot make: its warning, and the loop runs with gain 1.
     void missingGain()
     {
