@@ -21,7 +21,7 @@ using Data::Tree::dataPointOf;
 using Data::Tree::NodeClass;
 using Data::Tree::ParamClass;
 
-std::shared_ptr<Data::Tree::Node> parentOf(const std::shared_ptr<Data::Tree::Node> &node)
+std::shared_ptr<Data::Tree::Node> regulationNodeOf(const std::shared_ptr<Data::Tree::Node> &node)
 {
     return node ? node->parent() : nullptr;
 }
@@ -30,8 +30,8 @@ std::shared_ptr<Data::Tree::Node> parentOf(const std::shared_ptr<Data::Tree::Nod
 
 CoilState::CoilState(std::shared_ptr<Data::Tree::Node> node, int heatExchanger, int mediumDimension)
     : TreeProcessor(node)
-    , m_fanCvBase(dataPointOf<Data::Tree::Float64Param>(parentOf(node), ParamClass::FanCvBase))
-    , m_fanCvStart(dataPointOf<Data::Tree::Float64Param>(parentOf(node), ParamClass::FanCvStart))
+    , m_fanCvBase(dataPointOf<Data::Tree::Float64Param>(regulationNodeOf(node), ParamClass::FanCvBase))
+    , m_fanCvStart(dataPointOf<Data::Tree::Float64Param>(regulationNodeOf(node), ParamClass::FanCvStart))
     , m_noEmcyFanCv(dataPointOf<Data::Tree::Float64ProcessData>(node, ParamClass::NoEmcyFanCv))
     , m_processValueSelector(node, heatExchanger, mediumDimension)
     , m_releaseCore(childOf(node, NodeClass::Release))
