@@ -212,8 +212,8 @@ private slots:
         QCOMPARE(stateName(*core), pressState);
     }
 
-    // The core passes on the signals of whichever state it holds; without a release signal the
-    // coil is released.
+    // The core passes on the signals of whichever state it holds; an unknown release counts as
+    // given.
     void signalsOfTheCurrentState()
     {
         loadTree();
@@ -221,6 +221,9 @@ private slots:
         const auto core = makeCore();
         QVERIFY(core->releaseActive());
         QVERIFY(!core->fanLockActive());
+        m_tree->point<BoolProcessData>(Paths::motorManagementRegulationForCoilRelease(0), ParamClass::ReleaseActive)
+            ->setContent(std::nullopt);
+        QVERIFY(core->releaseActive());
         QCOMPARE(enumParam(ParamClass::OperatingMode)->setContent(OperatingMode::SlaveExternalBus), Data::Tree::DataPointError::None);
         QCOMPARE(stateName(*core), slaveState);
 
