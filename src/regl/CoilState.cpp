@@ -26,6 +26,13 @@ std::shared_ptr<Data::Tree::Node> regulationNodeOf(const std::shared_ptr<Data::T
     return node ? node->parent() : nullptr;
 }
 
+std::shared_ptr<Data::Tree::Node> thresholdNodeOf(const std::shared_ptr<Data::Tree::Node> &node)
+{
+    return node ? coilNode(node, Data::Tree::Paths::motorManagementFeaturesThreshold(), NodeClass::ForCoil,
+                      node->subidx())
+                : nullptr;
+}
+
 } // namespace
 
 CoilState::CoilState(std::shared_ptr<Data::Tree::Node> node, int heatExchanger, int mediumDimension)
@@ -36,10 +43,10 @@ CoilState::CoilState(std::shared_ptr<Data::Tree::Node> node, int heatExchanger, 
     , m_processValueSelector(node, heatExchanger, mediumDimension)
     , m_releaseCore(childOf(node, NodeClass::Release))
     , m_fanLockCore(childOf(node, NodeClass::FanLock))
+    , m_thresholdCore(thresholdNodeOf(node))
     , m_fanCvOutput(childOf(node, NodeClass::FanCv))
 {
-    const auto thresholdNode = coilNode(
-        node, Data::Tree::Paths::motorManagementFeaturesThreshold(), NodeClass::ForCoil, nodeSubidx());
+    const auto thresholdNode = m_thresholdCore.node();
     m_thresholdEmcyFanOn = dataPointOf<Data::Tree::BoolParam>(thresholdNode, ParamClass::ThresholdEmcyFanOn);
     m_thresholdEmcyFanCv = dataPointOf<Data::Tree::Float64Param>(thresholdNode, ParamClass::ThresholdEmcyFanCv);
     if (m_fanCvBase) {
@@ -64,6 +71,7 @@ CoilState::CoilState(std::shared_ptr<Data::Tree::Node> node, int heatExchanger, 
     connect(&m_releaseCore, &ReleaseCore::releaseActiveChanged, this, &CoilState::onReleaseActiveChanged);
     connect(&m_fanLockCore, &FanLockCore::fanLockActiveChanged, this, &CoilState::fanLockActiveChanged);
     connect(&m_fanLockCore, &FanLockCore::fanLockActiveChanged, this, &CoilState::onFanLockActiveChanged);
+    connect(&m_thresholdCore, &ThresholdCore::thresholdActiveChanged, this, &CoilState::onThresholdActiveChanged);
     updateFanCv();
 }
 
@@ -86,13 +94,6 @@ bool CoilState::fanLockActive() const
 std::optional<double> CoilState::fanCv() const
 {
     return m_fanCvOutput.fanCv();
-}
-
-void CoilState::setThresholdEmergency(std::optional<bool> thresholdActive, std::optional<double> emcyFanCv)
-{
-    m_thresholdActive = thresholdActive.value_or(false);
-    m_thresholdEmcyFanCvValue = emcyFanCv;
-    onThresholdActiveChanged();
 }
 
 void CoilState::onFanCvBaseChanged()
@@ -167,7 +168,7 @@ std::optional<double> CoilState::calculateNoEmcyFanCv() const
 
 std::optional<double> CoilState::emergencyFanCv() const
 {
-    return m_thresholdActive ? m_thresholdEmcyFanCvValue : std::nullopt;
+    return m_thresholdCore.emcyFanCv();
 }
 
 void CoilState::publishNoEmcyFanCv(std::optional<double> percent)

@@ -5,6 +5,7 @@
 #include "regl/FanLockCore.h"
 #include "regl/ProcessValueSelector.h"
 #include "regl/ReleaseCore.h"
+#include "regl/ThresholdCore.h"
 
 #include <QObject>
 
@@ -25,7 +26,7 @@ namespace Regl {
 // else 0 % below FanCvStart and at least FanCvBase, and never below the threshold emergency
 // value. The value before the emergency floor is published as NoEmcyFanCv, so that the threshold
 // condition that watches it is not fed by its own floor. The base owns the coil's process-value
-// selector, release and fan lock, so they exist exactly as long as the strategy.
+// selector, release, fan lock and threshold function, so they exist exactly as long as the strategy.
 class CoilState : public QObject, public Data::Tree::TreeProcessor
 {
     Q_OBJECT
@@ -42,11 +43,6 @@ public:
     bool fanLockActive() const;
     // The published FanCv in percent.
     std::optional<double> fanCv() const;
-
-    // What the coil's threshold function answers: whether it is active, and its emergency fan
-    // value in percent, which is empty unless the function is active and its emergency value is
-    // switched on. The floor applies only while both say so.
-    void setThresholdEmergency(std::optional<bool> thresholdActive, std::optional<double> emcyFanCv);
 
 signals:
     void releaseActiveChanged(bool isActive);
@@ -84,9 +80,7 @@ private:
     ProcessValueSelector m_processValueSelector;
     ReleaseCore m_releaseCore;
     FanLockCore m_fanLockCore;
-    // The threshold function's last answer, handed in through setThresholdEmergency.
-    bool m_thresholdActive = false;
-    std::optional<double> m_thresholdEmcyFanCvValue;
+    ThresholdCore m_thresholdCore;
     FanCvOutput m_fanCvOutput;
 };
 

@@ -1,6 +1,8 @@
 #include "data/enum/HeatExchanger.h"
 #include "data/enum/MediumDimension.h"
+#include "data/tree/BoolParam.h"
 #include "data/tree/BoolProcessData.h"
+#include "data/tree/ChildNode.h"
 #include "data/tree/Float64Param.h"
 #include "data/tree/Float64ProcessData.h"
 #include "data/tree/Paths.h"
@@ -14,7 +16,9 @@
 
 #include <memory>
 
+using Data::Tree::BoolParam;
 using Data::Tree::BoolProcessData;
+using Data::Tree::NodeClass;
 using Data::Tree::Float64Param;
 using Data::Tree::Float64ProcessData;
 using Data::Tree::ParamClass;
@@ -77,6 +81,29 @@ class TestCoilState : public QObject
         QVERIFY(UnitTree::select(m_tree->node(switchPath), srcClass, m_tree->node(Paths::envDevicesIocDigitalInput(input))));
         setInput(input, signal);
     }
+    // Coil 0's threshold function active (its ambient-temperature condition exceeded) or not, its
+    // emergency value switched on at emcyFanCv, or off without one. Takes effect once the
+    // monitors' charts have run.
+    void setThreshold(bool active, std::optional<double> emcyFanCv) const
+    {
+        const auto threshold = m_tree->node(Paths::motorManagementFeaturesThresholdForCoil(0));
+        const auto ambient = Data::Tree::childOf(threshold, NodeClass::ThresholdDependAmbientTemp);
+        const auto none = Data::Tree::DataPointError::None;
+        QCOMPARE(threshold->dataPoint<BoolParam>(ParamClass::ThresholdOn)->setContent(true), none);
+        QCOMPARE(ambient->dataPoint<BoolParam>(ParamClass::ThresholdDependOn)->setContent(true), none);
+        QCOMPARE(ambient->dataPoint<Float64Param>(ParamClass::ThresholdCondiAmbientTempMax)->setContent(35.0), none);
+        QCOMPARE(threshold->dataPoint<BoolParam>(ParamClass::ThresholdEmcyFanOn)->setContent(emcyFanCv.has_value()),
+            none);
+        if (emcyFanCv)
+            QCOMPARE(threshold->dataPoint<Float64Param>(ParamClass::ThresholdEmcyFanCv)->setContent(*emcyFanCv), none);
+        m_tree->point<Float64ProcessData>(Paths::heatExchangerAmbientTemp(), ParamClass::TempValue)
+            ->setContent(active ? 40.0 : 20.0);
+    }
+    static void settle()
+    {
+        for (int round = 0; round < 5; ++round)
+            QTest::qWait(2);
+    }
     void setInput(int input, bool signal) const
     {
         m_tree->point<BoolProcessData>(Paths::envDevicesIocDigitalInput(input), ParamClass::DigitalSignalValue)
@@ -130,10 +157,11 @@ private slots:
         loadTree();
         wireSwitch(Paths::motorManagementRegulationForCoilReleaseSwitchRelease(0), ParamClass::DigitalInputSrc, 0, released);
         wireSwitch(Paths::motorManagementRegulationForCoilFanLockSwitchFanLock(0), ParamClass::FanLockSignalSrc, 1, locked);
+        setThreshold(thresholdActive, emcyFanCv);
         auto state = makeState();
+        settle();
         QCOMPARE(state->releaseActive(), released);
         QCOMPARE(state->fanLockActive(), locked);
-        state->setThresholdEmergency(thresholdActive, emcyFanCv);
         state->setRegulatedFanCv(regulated);
         QCOMPARE(this->fanCv(), fanCv);
         QCOMPARE(this->noEmcyFanCv(), noEmcyFanCv);
@@ -162,7 +190,8 @@ private slots:
         QCOMPARE(fanCv(), std::optional(25.0));
         setParam(Paths::motorManagementRegulation(), ParamClass::FanCvStart, 16.0);
         QCOMPARE(fanCv(), std::optional(0.0));
-        state->setThresholdEmergency(true, 40.0);
+        setThreshold(true, 40.0);
+        settle();
         QCOMPARE(fanCv(), std::optional(40.0));
     }
 
