@@ -1,6 +1,7 @@
 #include "heatx/BasinWaterMeter.h"
 
 #include "data/enum/BasinWaterMeterImpulseUnit.h"
+#include "data/purge/PurgeDataManager.h"
 #include "data/tree/EnumParam.h"
 #include "data/tree/Float64Param.h"
 #include "data/tree/Float64ProcessData.h"
@@ -21,6 +22,9 @@ using Data::Tree::ParamClass;
 using Data::Tree::UnitType;
 
 constexpr double secondsPerHour = 3600.0;
+// One cubic metre in litres, in double arithmetic, and back.
+constexpr double litresPerCubicMetre = 999.9999999999995;
+constexpr double cubicMetresPerLitre = 0.001;
 
 } // namespace
 
@@ -40,6 +44,7 @@ BasinWaterMeter::BasinWaterMeter(std::shared_ptr<Data::Tree::Node> node,
     , m_purgeDataManager(purgeDataManager)
     , m_lastImpulseCounter(validCounter())
 {
+    initWaterMeter();
     if (m_impulseRate) {
         connect(m_impulseRate.get(), &Data::Tree::Float64Param::contentChanged, this,
             &BasinWaterMeter::onBasinWaterMeterImpulseRateChanged);
@@ -65,8 +70,7 @@ std::optional<double> BasinWaterMeter::litresPerImpulseUnit(int unit)
     case Data::Enum::BasinWaterMeterImpulseUnit::PerLitre:
         return 1.0;
     case Data::Enum::BasinWaterMeterImpulseUnit::PerCubicMetre:
-        // One cubic metre converted to litres in double arithmetic.
-        return 999.9999999999995;
+        return litresPerCubicMetre;
     case Data::Enum::BasinWaterMeterImpulseUnit::PerGallon:
         return 3.785412;
     case Data::Enum::BasinWaterMeterImpulseUnit::PerCubicFoot:
@@ -81,14 +85,10 @@ std::optional<double> BasinWaterMeter::curWaterFlow() const
     const auto frequency = m_impulseFreq.content();
     if (!frequency || m_impulseFreq.unitTypeId() != UnitType::Hertz || !std::isfinite(*frequency))
         return std::nullopt;
-    const auto rate = m_impulseRate ? m_impulseRate->content() : std::nullopt;
-    // A rate of zero or below would give an infinite or negative flow.
-    if (!rate || m_impulseRate->unitTypeId() != UnitType::Factor || !std::isfinite(*rate)
-        || *rate <= 0.0)
-        return std::nullopt;
-    const auto unit = m_impulseUnit ? m_impulseUnit->content() : std::nullopt;
+    const auto rate = currentImpulseRate();
+    const auto unit = currentImpulseUnit();
     const auto litres = unit ? litresPerImpulseUnit(*unit) : std::nullopt;
-    if (!litres)
+    if (!rate || !litres)
         return std::nullopt;
     const double flow = *frequency / *rate * *litres * secondsPerHour;
     if (!std::isfinite(flow))
@@ -105,17 +105,80 @@ void BasinWaterMeter::updateCurWaterFlowPv()
         flow && m_curWaterFlow->unitTypeId() == UnitType::LitrePerHour ? flow : std::nullopt);
 }
 
-void BasinWaterMeter::onBasinWaterMeterImpulseRateChanged()
+void BasinWaterMeter::updateBasinWaterMeterConsumptionAbs(
+    std::optional<int> unit, std::optional<double> rate)
+{
+    const auto delta = calcCounterDeltaImpulses();
+    // Impulses that cannot be booked below are dropped, not kept for later.
+    m_lastImpulseCounter = validCounter();
+    if (!delta) {
+        qCWarning(logCategoryHeatxBasinWaterMeter)
+            << "updateBasinWaterMeterConsumptionAbs: invalid impulse counter!";
+        return;
+    }
+    const auto litresPerUnit = unit ? litresPerImpulseUnit(*unit) : std::nullopt;
+    if (!litresPerUnit) {
+        qCWarning(logCategoryHeatxBasinWaterMeter)
+            << "updateBasinWaterMeterConsumptionAbs: failed to calculate litre per impulse!";
+        return;
+    }
+    const auto oldConsumption = consumption();
+    if (!oldConsumption) {
+        qCWarning(logCategoryHeatxBasinWaterMeter)
+            << "updateBasinWaterMeterConsumptionAbs: invalid water consumption!";
+        return;
+    }
+    if (!validImpulseRate(rate)) {
+        qCWarning(logCategoryHeatxBasinWaterMeter)
+            << "updateBasinWaterMeterConsumptionAbs: invalid impulse rate!";
+        return;
+    }
+    const double litresPerImpulse = *litresPerUnit / *rate;
+    const double added = double(*delta) * litresPerImpulse * cubicMetresPerLitre;
+    if (!(added > 0.0))
+        return;
+    updateWaterConsumption(*oldConsumption + added);
+    qCDebug(logCategoryHeatxBasinWaterMeter)
+        << "updateBasinWaterMeterConsumptionAbs: adding" << *delta << "impulses with rating"
+        << litresPerImpulse << "per impulse give" << added << "+" << *oldConsumption << "="
+        << m_consumption->content();
+}
+
+void BasinWaterMeter::updateWaterConsumption(std::optional<double> cubicMetres)
+{
+    if (!m_consumption)
+        return;
+    qCDebug(logCategoryHeatxBasinWaterMeter)
+        << "Updating water consumption:" << m_consumption->content() << "->" << cubicMetres;
+    const bool valid = cubicMetres && std::isfinite(*cubicMetres);
+    m_consumption->setContent(
+        valid && m_consumption->unitTypeId() == UnitType::CubicMetre ? cubicMetres : std::nullopt);
+    if (valid && m_purgeDataManager)
+        m_purgeDataManager->updateWaterConsumption(
+            Data::litres(*cubicMetres * litresPerCubicMetre));
+}
+
+void BasinWaterMeter::onBasinWaterMeterImpulseRateChanged(
+    const std::optional<double> &newContent, const std::optional<double> &oldContent)
 {
     updateCurWaterFlowPv();
+    qCDebug(logCategoryHeatxBasinWaterMeter) << "onBasinWaterMeterImpulseRateChanged:" << newContent;
+    updateBasinWaterMeterConsumptionAbs(currentImpulseUnit(), validImpulseRate(oldContent));
 }
 
 void BasinWaterMeter::onBasinWaterMeterImpulseUnitChanged(
     const std::optional<int> &newContent, const std::optional<int> &oldContent)
 {
     Q_UNUSED(newContent)
-    Q_UNUSED(oldContent)
     updateCurWaterFlowPv();
+    if (!oldContent) {
+        qCWarning(logCategoryHeatxBasinWaterMeter)
+            << "onBasinWaterMeterImpulseUnitChanged: failed to read impulse unit!";
+        return;
+    }
+    qCDebug(logCategoryHeatxBasinWaterMeter) << "onBasinWaterMeterImpulseUnitChanged";
+    // Pending impulses were counted in the previous unit.
+    updateBasinWaterMeterConsumptionAbs(oldContent, currentImpulseRate());
 }
 
 void BasinWaterMeter::onSrcDigitalInputImpulseFreqChanged()
@@ -128,8 +191,7 @@ void BasinWaterMeter::onSrcDigitalInputImpulseCounterChanged(
 {
     qCDebug(logCategoryHeatxBasinWaterMeter)
         << "onSrcDigitalInputImpulseCounterChanged:" << oldContent << "->" << newContent;
-    // The newest valid reading becomes the baseline, also when it cannot be counted.
-    m_lastImpulseCounter = validCounter();
+    updateBasinWaterMeterConsumptionAbs(currentImpulseUnit(), currentImpulseRate());
 }
 
 std::optional<BasinWaterMeter::Count> BasinWaterMeter::calcCounterDeltaImpulses()
@@ -158,12 +220,55 @@ void BasinWaterMeter::onImpulseCounterLinkChanged()
     m_lastImpulseCounter.reset();
 }
 
+void BasinWaterMeter::initWaterMeter()
+{
+    const auto stored = m_purgeDataManager ? m_purgeDataManager->waterConsumption() : std::nullopt;
+    if (!stored) {
+        qCWarning(logCategoryHeatxBasinWaterMeter)
+            << "Init water meter: failed to load water consumption!";
+    }
+    // Without a stored total the consumption stays empty: bookings would start from nothing.
+    updateWaterConsumption(
+        stored ? std::optional<double>(stored->value() * cubicMetresPerLitre) : std::nullopt);
+    qCDebug(logCategoryHeatxBasinWaterMeter)
+        << "Init water meter: water consumption ="
+        << (stored ? std::optional<double>(stored->value()) : std::nullopt)
+        << "and impulse counter =" << m_lastImpulseCounter;
+}
+
 std::optional<BasinWaterMeter::Count> BasinWaterMeter::validCounter() const
 {
     const auto counter = m_impulseCounter.content();
     if (!counter || m_impulseCounter.unitTypeId() != UnitType::Count)
         return std::nullopt;
     return counter;
+}
+
+std::optional<double> BasinWaterMeter::currentImpulseRate() const
+{
+    return validImpulseRate(m_impulseRate ? m_impulseRate->content() : std::nullopt);
+}
+
+std::optional<double> BasinWaterMeter::validImpulseRate(std::optional<double> rate) const
+{
+    // A rate of zero or below would give an infinite or negative volume per impulse.
+    if (!rate || m_impulseRate->unitTypeId() != UnitType::Factor || !std::isfinite(*rate)
+        || *rate <= 0.0)
+        return std::nullopt;
+    return rate;
+}
+
+std::optional<int> BasinWaterMeter::currentImpulseUnit() const
+{
+    return m_impulseUnit ? m_impulseUnit->content() : std::nullopt;
+}
+
+std::optional<double> BasinWaterMeter::consumption() const
+{
+    const auto value = m_consumption ? m_consumption->content() : std::nullopt;
+    if (!value || m_consumption->unitTypeId() != UnitType::CubicMetre)
+        return std::nullopt;
+    return value;
 }
 
 } // namespace HeatX

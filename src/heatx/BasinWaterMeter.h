@@ -22,9 +22,11 @@ class Float64ProcessData;
 namespace HeatX {
 
 // A basin water meter: a pulse-emitting meter on the digital input that ImpulseSrc selects. It
-// follows the input's impulse frequency and counter and turns the frequency into the current
-// water flow in litres per hour. The counter reading taken at construction is the baseline from
-// which impulses are counted; a change of ImpulseSrc forgets it.
+// follows the input's impulse frequency and counter, turns the frequency into the current water
+// flow in litres per hour and books the counted impulses into the absolute consumption in cubic
+// metres, which the purge data manager keeps in litres across restarts. The counter reading taken
+// at construction is the baseline from which impulses are counted; every booking attempt moves it
+// to the newest reading and a change of ImpulseSrc forgets it.
 class BasinWaterMeter : public QObject, public Data::Tree::TreeProcessor
 {
     Q_OBJECT
@@ -50,8 +52,17 @@ public:
     // The last counter reading taken as baseline; empty when none is known.
     std::optional<Count> lastImpulseCounter() const { return m_lastImpulseCounter; }
 
+    // Books the impulses since the baseline, counted at the given unit and rate, into the
+    // consumption; the baseline moves to the newest reading also when nothing can be booked.
+    void updateBasinWaterMeterConsumptionAbs(std::optional<int> unit, std::optional<double> rate);
+    // Writes the consumption in cubic metres (empty clears it) and hands a value on to the purge
+    // data manager in litres.
+    void updateWaterConsumption(std::optional<double> cubicMetres);
+
 public slots:
-    void onBasinWaterMeterImpulseRateChanged();
+    // Pending impulses were counted at the previous rate and are booked with it.
+    void onBasinWaterMeterImpulseRateChanged(
+        const std::optional<double> &newContent, const std::optional<double> &oldContent);
     void onBasinWaterMeterImpulseUnitChanged(
         const std::optional<int> &newContent, const std::optional<int> &oldContent);
     void onSrcDigitalInputImpulseFreqChanged();
@@ -65,7 +76,13 @@ private slots:
     void onImpulseCounterLinkChanged();
 
 private:
+    void initWaterMeter();
     std::optional<Count> validCounter() const;
+    std::optional<double> currentImpulseRate() const;
+    // The rate when it is a positive, finite value of unit Factor.
+    std::optional<double> validImpulseRate(std::optional<double> rate) const;
+    std::optional<int> currentImpulseUnit() const;
+    std::optional<double> consumption() const;
 
     std::shared_ptr<Data::Tree::Float64Param> m_impulseRate;
     std::shared_ptr<Data::Tree::EnumParam> m_impulseUnit;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <boost/units/base_units/metric/liter.hpp>
+#include <boost/units/quantity.hpp>
+#include <boost/units/systems/si/time.hpp>
+
+namespace Data {
+
+// The quantities of the permanent log's operating counters: water volumes in litres (stored as
+// whole litres, kept in memory with their fraction) and durations in whole seconds.
+using Litres = boost::units::quantity<boost::units::metric::liter_base_unit::unit_type, double>;
+using Seconds = boost::units::quantity<boost::units::si::time, qint64>;
+
+inline Litres litres(double value) { return Litres::from_value(value); }
+inline Seconds seconds(qint64 value) { return Seconds::from_value(value); }
+
+} // namespace Data
