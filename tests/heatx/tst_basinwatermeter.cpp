@@ -5,7 +5,11 @@
 #include "data/tree/Int64ProcessData.h"
 #include "data/tree/NodeParam.h"
 #include "data/tree/Paths.h"
+#include "data/purge/PurgeData.h"
+#include "data/purge/PurgeDataManager.h"
 #include "heatx/BasinWaterMeter.h"
+#include "support/EternalLogCopy.h"
+#include "support/LogCapture.h"
 #include "support/UnitTree.h"
 
 #include <QtTest>
@@ -21,6 +25,9 @@ using Data::Tree::NodeParam;
 using Data::Tree::ParamClass;
 using Data::Tree::UnitType;
 using Unit = Data::Enum::BasinWaterMeterImpulseUnit;
+using Data::Purge::PurgeData;
+using Data::Purge::PurgeDataManager;
+using TestSupport::LogCapture;
 namespace Paths = Data::Tree::Paths;
 
 namespace {
@@ -34,6 +41,9 @@ struct Rig
     std::shared_ptr<Data::Tree::Node> meterNode;
     std::shared_ptr<Data::Tree::Node> input;
     std::shared_ptr<Float64ProcessData> flow;
+    std::shared_ptr<Float64ProcessData> consumption;
+    TestSupport::EternalLogCopy log;
+    std::unique_ptr<PurgeDataManager> purge;
 
     bool load()
     {
@@ -42,11 +52,54 @@ struct Rig
         meterNode = tree.node(Paths::heatExchangerBasinInletWaterMeter());
         input = tree.node(Paths::envDevicesIocDigitalInput(0));
         flow = meterNode->dataPoint<Float64ProcessData>(ParamClass::BasinInletCurWaterFlowPv);
-        return meterNode && input && flow;
+        consumption = meterNode->dataPoint<Float64ProcessData>(
+            ParamClass::BasinInletWaterMeterConsumptionAbs);
+        return meterNode && input && flow && consumption;
+    }
+    // The inlet's stored total in litres; none empties the table.
+    bool store(std::optional<qint64> litres)
+    {
+        const bool stored = litres
+            ? log.exec(QStringLiteral("UPDATE automatic_purge SET "
+                                      "purge_basin_inlet_water_consumption = %1;\n")
+                           .arg(*litres))
+            : log.exec(QStringLiteral("DELETE FROM automatic_purge;\n"));
+        purge = std::make_unique<PurgeDataManager>(log.connection(), PurgeData::basinInlet);
+        return stored;
+    }
+    std::optional<double> purgeLitres() const
+    {
+        const auto litres = purge->waterConsumption();
+        return litres ? std::optional<double>(litres->value()) : std::nullopt;
+    }
+    // Units without a litre factor and rates that the unit's limits would refuse.
+    bool widenSchema() const
+    {
+        return tree.fixture().exec(QStringLiteral(
+                   "INSERT INTO enum_values (enum_types_id, enum_values_subidx, enum_values_name) "
+                   "SELECT enum_types_id, 5, 'PerBucket' FROM enum_types "
+                   "WHERE enum_types_name = 'BasinWaterMeterImpulseUnit';\n"
+                   "INSERT INTO enum_values (enum_types_id, enum_values_subidx, enum_values_name) "
+                   "SELECT enum_types_id, 0, 'PerNothing' FROM enum_types "
+                   "WHERE enum_types_name = 'BasinWaterMeterImpulseUnit';\n"))
+            && tree.fixture().setFloat64Limits(
+                ParamClass::BasinInletWaterMeterImpulseRate, -10.0, 1000.0);
+    }
+    bool setRate(double rate) const
+    {
+        return meterNode->dataPoint<Float64Param>(ParamClass::BasinInletWaterMeterImpulseRate)
+                   ->setContent(rate)
+            == DataPointError::None;
+    }
+    bool setUnit(int unit) const
+    {
+        return meterNode->dataPoint<EnumParam>(ParamClass::BasinInletWaterMeterImpulseUnit)
+                   ->setContent(unit)
+            == DataPointError::None;
     }
     std::unique_ptr<HeatX::BasinWaterMeter> meter() const
     {
-        return std::make_unique<HeatX::BasinWaterMeter>(meterNode, nullptr,
+        return std::make_unique<HeatX::BasinWaterMeter>(meterNode, purge.get(),
             ParamClass::BasinInletWaterMeterImpulseRate, ParamClass::BasinInletWaterMeterImpulseUnit,
             ParamClass::BasinInletCurWaterFlowPv, ParamClass::BasinInletWaterMeterConsumptionAbs);
     }
@@ -137,13 +190,7 @@ private slots:
         QFETCH(QVariant, expected);
 
         Rig rig;
-        // A unit value without a litre factor, and rates that the unit's limits would refuse.
-        QVERIFY(rig.tree.fixture().exec(QStringLiteral(
-            "INSERT INTO enum_values (enum_types_id, enum_values_subidx, enum_values_name) "
-            "SELECT enum_types_id, 5, 'PerBucket' FROM enum_types "
-            "WHERE enum_types_name = 'BasinWaterMeterImpulseUnit';\n")));
-        QVERIFY(rig.tree.fixture().setFloat64Limits(
-            ParamClass::BasinInletWaterMeterImpulseRate, -10.0, 1000.0));
+        QVERIFY(rig.widenSchema());
         if (frequencyUnit != schemaUnit)
             QVERIFY(rig.tree.fixture().setFloat64Unit(ParamClass::DigitalInputImpulseFreq, frequencyUnit));
         if (flowUnit != schemaUnit)
@@ -257,6 +304,196 @@ private slots:
             30, 4870, std::nullopt, 8, std::nullopt, std::nullopt};
         QCOMPARE(deltas, expected);
         QCOMPARE(meter->lastImpulseCounter(), std::optional<long long>(25));
+    }
+
+    // Readings: the first is there at construction; an invalid value is an empty reading.
+    void booking_data()
+    {
+        QTest::addColumn<QVariantList>("readings");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<QVariant>("storedLitres");
+        QTest::addColumn<QVariant>("expected");
+        QTest::addColumn<double>("handedLitres");
+        QTest::addColumn<QString>("message");
+
+        const QVariant empty;
+        const QVariant stored(12500);
+        const auto litre = int(Unit::PerLitre);
+        QTest::newRow("30 impulses")
+            << QVariantList{100, 130} << litre << 10.0 << stored << QVariant(12.503)
+            << 12.503 * 999.9999999999995
+            << "updateBasinWaterMeterConsumptionAbs: adding 30 impulses with rating 0.1 per "
+               "impulse give 0.003 + 12.5 = std::optional(12.503)";
+        // Below a litre the manager keeps its total.
+        QTest::newRow("counter went backwards")
+            << QVariantList{5000, 12, 20} << litre << 10.0 << stored << QVariant(12.5008)
+            << 12500.0 << "Invalid delta counter value: 12 - 5000 = -4988";
+        QTest::newRow("equal readings") << QVariantList{100, 100} << litre << 10.0 << stored
+                                        << QVariant(12.5) << 12500.0 << QString();
+        QTest::newRow("first reading after start")
+            << QVariantList{empty, 100, 1100} << litre << 1.0 << stored << QVariant(13.5)
+            << 13500.0 << "Invalid old counter value.";
+        QTest::newRow("unit 5") << QVariantList{100, 130} << 5 << 10.0 << stored << QVariant(12.5)
+                                << 12500.0
+                                << "updateBasinWaterMeterConsumptionAbs: failed to calculate "
+                                   "litre per impulse!";
+        QTest::newRow("unit 0") << QVariantList{100, 130} << 0 << 10.0 << stored << QVariant(12.5)
+                                << 12500.0
+                                << "updateBasinWaterMeterConsumptionAbs: failed to calculate "
+                                   "litre per impulse!";
+        QTest::newRow("rate zero")
+            << QVariantList{100, 130} << litre << 0.0 << stored << QVariant(12.5) << 12500.0
+            << "updateBasinWaterMeterConsumptionAbs: invalid impulse rate!";
+        QTest::newRow("rate negative")
+            << QVariantList{100, 130} << litre << -10.0 << stored << QVariant(12.5) << 12500.0
+            << "updateBasinWaterMeterConsumptionAbs: invalid impulse rate!";
+        QTest::newRow("no stored total")
+            << QVariantList{100, 130} << litre << 10.0 << empty << empty << qQNaN()
+            << "updateBasinWaterMeterConsumptionAbs: invalid water consumption!";
+    }
+
+    void booking()
+    {
+        QFETCH(QVariantList, readings);
+        QFETCH(int, unit);
+        QFETCH(double, rate);
+        QFETCH(QVariant, storedLitres);
+        QFETCH(QVariant, expected);
+        QFETCH(double, handedLitres);
+        QFETCH(QString, message);
+        QLoggingCategory::setFilterRules(QStringLiteral("tavo.heatx.BasinWaterMeter.debug=true"));
+
+        Rig rig;
+        QVERIFY(rig.widenSchema());
+        QVERIFY(rig.load());
+        QVERIFY(rig.store(storedLitres.isNull() ? std::nullopt
+                                                : std::optional<qint64>(storedLitres.toLongLong())));
+        QVERIFY(rig.setRate(rate));
+        QVERIFY(rig.setUnit(unit));
+        QVERIFY(rig.select(rig.input));
+        const auto reading = [](const QVariant &value) {
+            return value.isNull() ? std::nullopt : std::optional<long long>(value.toLongLong());
+        };
+        Rig::setCounter(rig.input, reading(readings.first()));
+        LogCapture log;
+        auto meter = rig.meter();
+        if (storedLitres.isNull())
+            QVERIFY(log.contains(QStringLiteral("Init water meter: failed to load water consumption!")));
+        for (const auto &value : readings.mid(1))
+            Rig::setCounter(rig.input, reading(value));
+        QLoggingCategory::setFilterRules(QString());
+
+        if (expected.isNull()) {
+            QCOMPARE(rig.consumption->content(), std::nullopt);
+            QCOMPARE(rig.purgeLitres(), std::nullopt);
+        } else {
+            QVERIFY(rig.consumption->content());
+            QCOMPARE(*rig.consumption->content(), expected.toDouble());
+            QVERIFY(rig.purgeLitres());
+            QCOMPARE(*rig.purgeLitres(), handedLitres);
+        }
+        if (message.isEmpty())
+            QCOMPARE(log.count(QStringLiteral("updateBasinWaterMeterConsumptionAbs")), 0);
+        else
+            QVERIFY2(log.contains(message), qPrintable(message));
+    }
+
+    // Impulses counted before a change of rate or unit are booked as they were counted: with
+    // the previous rate or unit. They are pending when the meter has not yet seen the reading.
+    void pendingImpulsesAtAChange_data()
+    {
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<double>("newRate");
+        QTest::addColumn<int>("newUnit");
+        QTest::addColumn<int>("pending");
+        QTest::addColumn<double>("expected");
+        QTest::addColumn<double>("flow");
+
+        QTest::newRow("litre to cubic metre")
+            << 1.0 << 1.0 << int(Unit::PerCubicMetre) << 5 << 12.505 << 2 * 999.9999999999995 * 3600;
+        QTest::newRow("rate 10 to 20")
+            << 10.0 << 20.0 << int(Unit::PerLitre) << 10 << 12.501 << 2 / 20.0 * 3600;
+    }
+
+    void pendingImpulsesAtAChange()
+    {
+        QFETCH(double, rate);
+        QFETCH(double, newRate);
+        QFETCH(int, newUnit);
+        QFETCH(int, pending);
+        QFETCH(double, expected);
+        QFETCH(double, flow);
+
+        Rig rig;
+        QVERIFY(rig.load());
+        QVERIFY(rig.store(12500));
+        QVERIFY(rig.setRate(rate));
+        QVERIFY(rig.setUnit(int(Unit::PerLitre)));
+        QVERIFY(rig.select(rig.input));
+        Rig::setCounter(rig.input, 100);
+        rig.input->dataPoint<Float64ProcessData>(ParamClass::DigitalInputImpulseFreq)->setContent(2.0);
+        auto meter = rig.meter();
+
+        const auto counter =
+            rig.input->dataPoint<Int64ProcessData>(ParamClass::DigitalInputImpulseCounter);
+        counter->blockSignals(true);
+        Rig::setCounter(rig.input, 100 + pending);
+        counter->blockSignals(false);
+        QVERIFY(rig.setUnit(newUnit));
+        QVERIFY(rig.setRate(newRate));
+
+        QVERIFY(rig.consumption->content());
+        QCOMPARE(*rig.consumption->content(), expected);
+        QCOMPARE(rig.flow->content(), std::optional<double>(flow));
+        QCOMPARE(meter->lastImpulseCounter(), std::optional<long long>(100 + pending));
+    }
+
+    // The unit's previous value is needed to book what was counted in it.
+    void unitWithoutPreviousValue()
+    {
+        Rig rig;
+        QVERIFY(rig.load());
+        QVERIFY(rig.store(12500));
+        QVERIFY(rig.setRate(1.0));
+        QVERIFY(rig.setUnit(int(Unit::PerLitre)));
+        QVERIFY(rig.select(rig.input));
+        Rig::setCounter(rig.input, 100);
+        auto meter = rig.meter();
+
+        LogCapture log;
+        meter->onBasinWaterMeterImpulseUnitChanged(int(Unit::PerLitre), std::nullopt);
+        QVERIFY(log.contains(
+            QStringLiteral("onBasinWaterMeterImpulseUnitChanged: failed to read impulse unit!")));
+        QCOMPARE(rig.consumption->content(), std::optional<double>(12.5));
+    }
+
+    // The stored total comes back at the next start; the meter's rounding costs no litre.
+    void totalRunsOnAcrossRestarts()
+    {
+        Rig rig;
+        QVERIFY(rig.load());
+        QVERIFY(rig.store(12500));
+        QVERIFY(rig.setRate(1.0));
+        QVERIFY(rig.setUnit(int(Unit::PerLitre)));
+        QVERIFY(rig.select(rig.input));
+        Rig::setCounter(rig.input, 0);
+        auto meter = rig.meter();
+        Rig::setCounter(rig.input, 150);
+        QCOMPARE(rig.log.value(QStringLiteral(
+                     "SELECT purge_basin_inlet_water_consumption FROM automatic_purge")).toLongLong(),
+            12650);
+        Rig::setCounter(rig.input, 160);
+        meter.reset();
+        rig.purge.reset();
+        QCOMPARE(rig.log.value(QStringLiteral(
+                     "SELECT purge_basin_inlet_water_consumption FROM automatic_purge")).toLongLong(),
+            12660);
+
+        rig.purge = std::make_unique<PurgeDataManager>(rig.log.connection(), PurgeData::basinInlet);
+        meter = rig.meter();
+        QCOMPARE(rig.consumption->content(), std::optional<double>(12.66));
+        QCOMPARE(rig.purgeLitres(), std::optional<double>(12660.0));
     }
 };
 

@@ -52,7 +52,7 @@ bool PurgeDataDao::updateWaterConsumption(const QSqlDatabase &db, int id, int me
     return runStatement(query,
         QStringLiteral("UPDATE automatic_purge SET %1 = :value WHERE automatic_purge_id = :id ")
             .arg(column),
-        {{":value", qint64(value.value())}, {":id", id}});
+        {{":value", wholeLitres(value)}, {":id", id}});
 }
 
 QString PurgeDataDao::waterConsumptionColumn(int meter)

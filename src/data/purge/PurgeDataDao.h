@@ -21,7 +21,7 @@ public:
 
     // The row with the highest id; null without one. A value of the wrong type reads as zero.
     std::unique_ptr<PurgeData> loadLatest(const QSqlDatabase &db) const;
-    // Writes the meter's total in whole litres, truncated toward zero. An index that names no
+    // Writes the meter's total in whole litres (wholeLitres). An index that names no
     // meter runs nothing and answers false.
     bool updateWaterConsumption(const QSqlDatabase &db, int id, int meter, Litres value) const;
 
