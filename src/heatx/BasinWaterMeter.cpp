@@ -128,7 +128,7 @@ void BasinWaterMeter::updateBasinWaterMeterConsumptionAbs(
             << "updateBasinWaterMeterConsumptionAbs: invalid water consumption!";
         return;
     }
-    if (!validImpulseRate(rate)) {
+    if (!validImpulseRate(m_impulseRate.get(), rate)) {
         qCWarning(logCategoryHeatxBasinWaterMeter)
             << "updateBasinWaterMeterConsumptionAbs: invalid impulse rate!";
         return;
@@ -163,7 +163,7 @@ void BasinWaterMeter::onBasinWaterMeterImpulseRateChanged(
 {
     updateCurWaterFlowPv();
     qCDebug(logCategoryHeatxBasinWaterMeter) << "onBasinWaterMeterImpulseRateChanged:" << newContent;
-    updateBasinWaterMeterConsumptionAbs(currentImpulseUnit(), validImpulseRate(oldContent));
+    updateBasinWaterMeterConsumptionAbs(currentImpulseUnit(), validImpulseRate(m_impulseRate.get(), oldContent));
 }
 
 void BasinWaterMeter::onBasinWaterMeterImpulseUnitChanged(
@@ -246,14 +246,14 @@ std::optional<BasinWaterMeter::Count> BasinWaterMeter::validCounter() const
 
 std::optional<double> BasinWaterMeter::currentImpulseRate() const
 {
-    return validImpulseRate(m_impulseRate ? m_impulseRate->content() : std::nullopt);
+    return validImpulseRate(m_impulseRate.get(), m_impulseRate ? m_impulseRate->content() : std::nullopt);
 }
 
-std::optional<double> BasinWaterMeter::validImpulseRate(std::optional<double> rate) const
+std::optional<double> BasinWaterMeter::validImpulseRate(
+    const Data::Tree::Float64Param *rateParam, std::optional<double> rate)
 {
-    // A rate of zero or below would give an infinite or negative volume per impulse.
-    if (!rate || m_impulseRate->unitTypeId() != UnitType::Factor || !std::isfinite(*rate)
-        || *rate <= 0.0)
+    if (!rateParam || !rate || rateParam->unitTypeId() != UnitType::Factor
+        || !std::isfinite(*rate) || *rate <= 0.0)
         return std::nullopt;
     return rate;
 }

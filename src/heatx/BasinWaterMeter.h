@@ -43,6 +43,10 @@ public:
 
     // Litres per volume unit of a BasinWaterMeterImpulseUnit value; empty for any other value.
     static std::optional<double> litresPerImpulseUnit(int unit);
+    // A content of the rate parameter when it is a positive, finite value of unit Factor: a
+    // rate of zero or below would give an infinite or negative volume per impulse.
+    static std::optional<double> validImpulseRate(const Data::Tree::Float64Param *rateParam,
+        std::optional<double> rate);
 
     // The current flow in litres per hour, or empty when frequency, rate or unit do not allow one.
     std::optional<double> curWaterFlow() const;
@@ -79,8 +83,6 @@ private:
     void initWaterMeter();
     std::optional<Count> validCounter() const;
     std::optional<double> currentImpulseRate() const;
-    // The rate when it is a positive, finite value of unit Factor.
-    std::optional<double> validImpulseRate(std::optional<double> rate) const;
     std::optional<int> currentImpulseUnit() const;
     std::optional<double> consumption() const;
 
