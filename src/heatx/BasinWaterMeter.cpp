@@ -162,8 +162,10 @@ void BasinWaterMeter::onBasinWaterMeterImpulseRateChanged(
     const std::optional<double> &newContent, const std::optional<double> &oldContent)
 {
     updateCurWaterFlowPv();
-    qCDebug(logCategoryHeatxBasinWaterMeter) << "onBasinWaterMeterImpulseRateChanged:" << newContent;
-    updateBasinWaterMeterConsumptionAbs(currentImpulseUnit(), validImpulseRate(m_impulseRate.get(), oldContent));
+    qCDebug(logCategoryHeatxBasinWaterMeter)
+        << "onBasinWaterMeterImpulseRateChanged:" << newContent;
+    updateBasinWaterMeterConsumptionAbs(
+        currentImpulseUnit(), validImpulseRate(m_impulseRate.get(), oldContent));
 }
 
 void BasinWaterMeter::onBasinWaterMeterImpulseUnitChanged(
@@ -246,7 +248,8 @@ std::optional<BasinWaterMeter::Count> BasinWaterMeter::validCounter() const
 
 std::optional<double> BasinWaterMeter::currentImpulseRate() const
 {
-    return validImpulseRate(m_impulseRate.get(), m_impulseRate ? m_impulseRate->content() : std::nullopt);
+    return validImpulseRate(
+        m_impulseRate.get(), m_impulseRate ? m_impulseRate->content() : std::nullopt);
 }
 
 std::optional<double> BasinWaterMeter::validImpulseRate(

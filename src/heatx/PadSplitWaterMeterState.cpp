@@ -58,10 +58,10 @@ void PadSplitWaterMeterState::updatePadCurWaterFlowPv()
         }
         *total += *flow;
     }
-    if (m_totalFlow)
-        m_totalFlow->setContent(
-            total && m_totalFlow->unitTypeId() == Data::Tree::UnitType::LitrePerHour ? total
-                                                                                      : std::nullopt);
+    if (!m_totalFlow)
+        return;
+    const bool litresPerHour = m_totalFlow->unitTypeId() == Data::Tree::UnitType::LitrePerHour;
+    m_totalFlow->setContent(litresPerHour ? total : std::nullopt);
 }
 
 void PadSplitWaterMeterState::createBasicWaterMeters()

@@ -7,11 +7,14 @@
 #include "data/tree/Paths.h"
 #include "data/purge/PurgeData.h"
 #include "data/purge/PurgeDataManager.h"
+#include "env/dev/IoController.h"
 #include "heatx/BasinWaterMeter.h"
 #include "support/EternalLogCopy.h"
+#include "support/FakeIoController.h"
 #include "support/LogCapture.h"
 #include "support/UnitTree.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <limits>
@@ -466,6 +469,42 @@ private slots:
         QVERIFY(log.contains(
             QStringLiteral("onBasinWaterMeterImpulseUnitChanged: failed to read impulse unit!")));
         QCOMPARE(rig.consumption->content(), std::optional<double>(12.5));
+    }
+
+    // The counter as the on-board I/O controller delivers it through its digital input.
+    void countsTheOnBoardInput()
+    {
+        Rig rig;
+        QVERIFY(rig.load());
+        QVERIFY(rig.store(12500));
+        QVERIFY(rig.setRate(10.0));
+        QVERIFY(rig.setUnit(int(Unit::PerLitre)));
+        QVERIFY(rig.select(rig.input));
+        QTemporaryDir dir;
+        TestSupport::FakeIoController ioc(dir.filePath(QStringLiteral("ttyIoc")));
+        QVERIFY(ioc.isOpen());
+        // Input 0's counter: upper word first; all inputs off, so their counters count.
+        const auto setCount = [&](quint16 count) {
+            ioc.setInputRegister(16, 0);
+            ioc.setInputRegister(17, count);
+        };
+        setCount(100);
+        Env::Dev::IoController controller(rig.tree.node(Paths::envDevicesIoc()), nullptr, nullptr,
+            ioc.portName());
+        const auto counter = rig.input->dataPoint<Int64ProcessData>(ParamClass::DigitalInputImpulseCounter);
+        // The server's 100 ms step hands the read registers to the inputs.
+        const auto reads = [&](long long expected) {
+            controller.update();
+            return counter->content() == std::optional<long long>(expected);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(reads(100), 10000);
+
+        auto meter = rig.meter();
+        QCOMPARE(meter->lastImpulseCounter(), std::optional<long long>(100));
+        setCount(130);
+        QTRY_VERIFY_WITH_TIMEOUT(reads(130), 10000);
+        QVERIFY(rig.consumption->content());
+        QCOMPARE(*rig.consumption->content(), 12.503);
     }
 
     // The stored total comes back at the next start; the meter's rounding costs no litre.
