@@ -170,6 +170,7 @@ private slots:
         QTest::newRow("2 Hz at 10 per litre")
             << 2.0 << 10.0 << int(Unit::PerLitre) << keep << keep << QVariant(720.0);
         QTest::newRow("unit without factor") << 2.0 << 1.0 << 5 << keep << keep << QVariant();
+        QTest::newRow("unit 0") << 2.0 << 1.0 << 0 << keep << keep << QVariant();
         QTest::newRow("rate zero") << 2.0 << 0.0 << int(Unit::PerLitre) << keep << keep << QVariant();
         QTest::newRow("rate negative")
             << 2.0 << -1.0 << int(Unit::PerLitre) << keep << keep << QVariant();
