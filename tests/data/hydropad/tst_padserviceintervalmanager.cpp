@@ -287,6 +287,36 @@ private slots:
         QCOMPARE(column(latestId(), "water_consumption").toLongLong(), 200);
     }
 
+    // Failed statements are logged; the manager goes on with what it has.
+    void failedConfirmation()
+    {
+        auto pads = manager();
+        QVERIFY(m_log->exec(QStringLiteral(
+            "CREATE TRIGGER injected BEFORE UPDATE OF hydropad_service_intervals_timestamp ON "
+            "hydropad_service_intervals BEGIN SELECT RAISE(ABORT, 'injected'); END;\n")));
+        LogCapture log;
+        pads->startNewInterval();
+        QVERIFY(log.contains(QStringLiteral("Latest interval could not be finalized!")));
+        QVERIFY(!log.messages(QtWarningMsg, QStringLiteral("tavo.data")).isEmpty());
+        // The new row is opened all the same.
+        QCOMPARE(rows(), 3);
+        QCOMPARE(latestId(), 3);
+
+        QVERIFY(m_log->exec(QStringLiteral(
+            "DROP TRIGGER injected;\n"
+            "CREATE TRIGGER injected BEFORE INSERT ON hydropad_service_intervals "
+            "BEGIN SELECT RAISE(ABORT, 'injected'); END;\n")));
+        log.clear();
+        pads->updateWaterConsumption(litres(20.0));
+        pads->startNewInterval();
+        QVERIFY(log.contains(QStringLiteral("Failed to create new interval!")));
+        QCOMPARE(rows(), 3);
+        // The old interval stays active, closed in the file: later writes change nothing there.
+        QCOMPARE(plain(pads->waterConsumption()), std::optional<double>(20.0));
+        pads->updateWaterConsumption(litres(500.0));
+        QCOMPARE(column(3, "water_consumption").toLongLong(), 20);
+    }
+
     // A value that is no number reads as zero; the row is still used.
     void wrongTypeReadsAsZero()
     {
