@@ -2,7 +2,6 @@
 
 #include "data/DatabaseTransaction.h"
 #include "data/SqliteConnection.h"
-#include "data/health/CountLimit.h"
 #include "data/health/EcFanRemainingLifetime.h"
 #include "data/tree/Int64Param.h"
 #include "data/tree/Node.h"
@@ -76,7 +75,8 @@ void PredictiveMaintenance::onSyncTimerExpired()
 
 int PredictiveMaintenance::fanCount() const
 {
-    return limitedCount(Data::Tree::contentOf(m_fanCount), Paths::fanCount, "fan count");
+    // Quietly: the EC fan distribution warns of a count beyond the data model.
+    return int(qBound<qint64>(0, Data::Tree::contentOf(m_fanCount).value_or(0), Paths::fanCount));
 }
 
 void PredictiveMaintenance::rebuildRemainingLifetimes()
