@@ -8,3 +8,6 @@ foreach(_health_test tst_ecfanenergyconsumption tst_uptime tst_bandbins
         ${CMAKE_CURRENT_LIST_DIR}/HealthRig.cpp ${CMAKE_CURRENT_LIST_DIR}/HealthRig.h
         LIBS tavo_data)
 endforeach()
+# A fan on the fan bench seeds its record from the distribution it keeps itself.
+tavo_add_test(tst_fanhealthbench SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_fanhealthbench.cpp
+    LIBS tavo_env)
