@@ -189,11 +189,27 @@ void EcFanPvDistribution::reloadAll()
     const int fans = ecFanCount();
     disconnectIdentities();
     rebuildIdentities(fans);
-    // Each old bin writes its total, so the new ones start from it.
-    m_bins.clear();
+    dropBins();
     m_bins.reserve(std::size_t(fans) * ecFanPvBinsPerFan);
     for (int i = 0; i < fans; ++i)
         loadFan(i);
+}
+
+void EcFanPvDistribution::dropBins()
+{
+    if (!m_connection) {
+        m_bins.clear();
+        return;
+    }
+    // Each old bin writes its total, so the new ones start from it. One savepoint makes that
+    // one commit, where a commit per statement would hold up the event loop for seconds with
+    // 24 fans.
+    Data::Tree::Savepoint savepoint(m_connection->database(), QStringLiteral("ec_fan_reload"));
+    m_bins.clear();
+    if (savepoint.isOpen() && !savepoint.release())
+        qCWarning(logCategoryDataHealth)
+            << "The ec fan distributions could not be saved before the reload:"
+            << savepoint.lastError();
 }
 
 void EcFanPvDistribution::loadFan(int fanIndex, const QVector<quint16> *reported)

@@ -73,6 +73,8 @@ private:
     void disconnectIdentities();
     void loadDistributionCount();
     void reloadAll();
+    // Deletes every bin; each writes its total.
+    void dropBins();
     // Makes the fan's bins, or with a report seeds its record instead.
     void loadFan(int fanIndex, const QVector<quint16> *reported = nullptr);
     // None without a usable identity: no serial number or motor type, or an empty or 0 one.

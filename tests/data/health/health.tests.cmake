@@ -11,3 +11,7 @@ endforeach()
 # A fan on the fan bench seeds its record from the distribution it keeps itself.
 tavo_add_test(tst_fanhealthbench SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_fanhealthbench.cpp
     LIBS tavo_env)
+# The fan statistics' stores and reloads with 24 fans on disk; run by hand, not a test.
+add_executable(bench_fanhealth EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_fanhealth.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HealthRig.cpp ${CMAKE_CURRENT_LIST_DIR}/HealthRig.h)
+target_link_libraries(bench_fanhealth PRIVATE tavo_data tavo_testsupport Qt5::Test tavo_config)
