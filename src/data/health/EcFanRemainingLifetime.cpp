@@ -6,6 +6,7 @@
 #include "data/tree/Paths.h"
 #include "util/Logging.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Data::Health {

@@ -34,10 +34,7 @@ PredictiveMaintenance::PredictiveMaintenance(std::shared_ptr<Data::Tree::Node> n
     m_syncTimer.start(syncInterval);
 }
 
-PredictiveMaintenance::~PredictiveMaintenance()
-{
-    m_syncTimer.stop();
-}
+PredictiveMaintenance::~PredictiveMaintenance() = default;
 
 void PredictiveMaintenance::storeAll()
 {
