@@ -14,9 +14,9 @@ class Float64ProcessData;
 namespace Data::Health {
 
 // How long one EC fan has run within one band of its modulation level: its actual speed as a
-// share of its effective maximal speed limit. A fan at a standstill, above its limit, or without
-// a speed or a limit other than 0 counts in no band. The total lives in the bin's row of
-// `fan_modulation_level_distribution_bins`.
+// share of its effective maximal speed limit. A fan at a standstill or above its limit counts in
+// no band, nor does one without a speed or with no or a zero limit. The total lives in the bin's
+// row of `fan_modulation_level_distribution_bins`.
 class EcFanPvBin : public BandBin
 {
     Q_OBJECT
