@@ -190,14 +190,26 @@ private slots:
         QCOMPARE(m_rig->fanBins(QStringLiteral("SN-A")), QStringLiteral("0,0,0,0,120,0,0,0"));
     }
 
-    // Destruction writes without a transaction of its own, distributions first.
+    // Destruction writes without a transaction of its own, distributions first: a bin write that
+    // fails at its commit takes nothing else with it.
+    void destructionWritesInOrder_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("writes");
+        QTest::newRow("all written") << QString() << "fan:120,group:120,uptime:120,energy:5000";
+        QTest::newRow("bin commits fail") << HealthRig::failingBinCommit << "uptime:120,energy:5000";
+    }
+
     void destructionWritesInOrder()
     {
+        QFETCH(QString, fault);
+        QFETCH(QString, writes);
         rig();
         auto maintenance = countTwoHours();
         QVERIFY(maintenance);
+        QVERIFY(m_rig->exec(fault));
         maintenance.reset();
-        QCOMPARE(stores(), QStringLiteral("fan:120,group:120,uptime:120,energy:5000"));
+        QCOMPARE(stores(), writes);
     }
 
     // The fans' reports of their own distributions reach the EC fan distribution.
