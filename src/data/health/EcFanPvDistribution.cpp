@@ -78,7 +78,7 @@ void EcFanPvDistribution::storeNotCommitted()
 }
 
 void EcFanPvDistribution::onPvDistributionBackupChanged(int fanId,
-    const QVector<quint16> &distribution)
+    QVector<quint16> distribution)
 {
     if (distribution.size() < ecFanPvBinsPerFan) {
         qCWarning(logCategoryDataHealth)

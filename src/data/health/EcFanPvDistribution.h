@@ -53,11 +53,11 @@ public:
     void storeNotCommitted();
 
 public slots:
-    // The fan (id counted from 1) reported the distribution it keeps itself, one counter of
-    // three hours per band from the lowest. While the fan's record is all zero the counters
+    // The fan (id counted from 1) reported the distribution it keeps itself, a copy of its
+    // counters of three hours per band from the lowest. While the fan's record is all zero the counters
     // seed it; then all fans are reloaded. A report of fewer than eight counters, or for a fan
     // that is not counted, is ignored with a warning.
-    void onPvDistributionBackupChanged(int fanId, const QVector<quint16> &distribution);
+    void onPvDistributionBackupChanged(int fanId, QVector<quint16> distribution);
 
 private slots:
     void onEcFanCountChanged();

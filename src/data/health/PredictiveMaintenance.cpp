@@ -55,9 +55,9 @@ void PredictiveMaintenance::storeAll()
 }
 
 void PredictiveMaintenance::updateEcFanPvDistribution(int fanId,
-    const QVector<quint16> &distribution)
+    QVector<quint16> distribution)
 {
-    m_ecFanPvDistribution.onPvDistributionBackupChanged(fanId, distribution);
+    m_ecFanPvDistribution.onPvDistributionBackupChanged(fanId, std::move(distribution));
 }
 
 void PredictiveMaintenance::onFanCountChanged()

@@ -50,7 +50,7 @@ public:
 
 public slots:
     // The fan (id counted from 1) reported the distribution it keeps itself.
-    void updateEcFanPvDistribution(int fanId, const QVector<quint16> &distribution);
+    void updateEcFanPvDistribution(int fanId, QVector<quint16> distribution);
 
 private slots:
     void onFanCountChanged();
