@@ -2,6 +2,7 @@
 
 #include "StateChartQmlTypes.h"
 #include "data/enum/ParamSetPurpose.h"
+#include "data/enum/StartupPostProcess.h"
 #include "data/tree/DataPointType.h"
 #include "data/tree/DataType.h"
 #include "data/tree/NodeClass.h"
@@ -44,6 +45,8 @@ void registerQmlTypes()
         module, 1, 0, "ParamSetInfo", QStringLiteral("Cannot create ParamSetInfo in QML"));
     qRegisterMetaType<Data::Enum::ParamSetPurpose::Id>();
     registerUncreatable<Data::Enum::ParamSetPurpose>("ParamSetPurpose", "Cannot create ParamSetPurpose in QML");
+    qRegisterMetaType<Data::Enum::StartupPostProcess::Id>();
+    registerUncreatable<Data::Enum::StartupPostProcess>("StartupPostProcess", "Cannot create StartupPostProcess in QML");
     // The parameter-set folder limit counts in std::size_t.
     qRegisterMetaType<std::size_t>("std::size_t");
     qmlRegisterSingletonType<Util::QmlPath>("Tavo.Util", 1, 0, "Path", Util::qmlPathSingletonProvider);

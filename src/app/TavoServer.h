@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/DataStore.h"
-#include "data/system/SystemStartup.h"
+#include "data/system/startup/SystemStartup.h"
 #include "dbus/Systemd.h"
 #include "dbus/connman/ConnmanManager.h"
 #include "dbus/rauc/Rauc.h"

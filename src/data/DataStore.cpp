@@ -1,6 +1,8 @@
 #include "data/DataStore.h"
 
 #include "config/Config.h"
+#include "data/enum/FanDriveType.h"
+#include "data/system/SerialNumber.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
 #include "data/tree/DateProcessData.h"
@@ -100,7 +102,7 @@ bool renameAside(const QString &from, const QString &to)
 DataStore::Folders DataStore::Folders::configured()
 {
     return {Config::varLibDir(), Config::defaultDir(), Config::spoolDir(), Config::paramSetDir(),
-        Config::usbMountPoint(), Config::usbDevice()};
+        Config::usbMountPoint(), Config::usbDevice(), Config::boardEepromFile(), Config::moduleEepromFile()};
 }
 
 namespace {
@@ -132,7 +134,7 @@ DataStore::DataStore(const Folders &folders, QObject *parent)
     , m_eternalLogConnection(openWorkingDatabase(EternalLog))
     , m_root(buildTree())
     , m_eventManager(workingFile(EventLog), defaultFile(EventLog))
-    , m_systemInfo(systemNode())
+    , m_systemInfo(systemNode(), m_folders.boardEeprom, m_folders.moduleEeprom)
     , m_usbStorage(m_folders.usbDevice.toLatin1())
     , m_paramSetDirLimit(existingFolder(m_folders.paramSets), {QStringLiteral("*.") + paramSetSuffix()},
           QDir::Files, maxParamSets)

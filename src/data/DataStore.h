@@ -58,6 +58,8 @@ public:
         QString paramSets;     // the unit's own parameter sets
         QString usbMountPoint; // the USB stick's file system
         QString usbDevice;     // the USB stick's device link
+        QString boardEeprom;   // device serial number and system variant
+        QString moduleEeprom;  // the system-on-module's serial number
 
         // The build's configured folders.
         static Folders configured();

@@ -1,6 +1,7 @@
 #include "support/DataStoreCopy.h"
 
 #include "config/Config.h"
+#include "support/EepromFiles.h"
 #include "support/LogCapture.h"
 
 #include <QDir>
@@ -30,7 +31,8 @@ Data::DataStore::Folders dataStoreFolders(const QString &folder)
 {
     const QDir dir(folder);
     return {folder, Config::defaultDir(), dir.filePath(QStringLiteral("spool")), dir.filePath(QStringLiteral("sets")),
-        dir.filePath(QStringLiteral("usb")), dir.filePath(QStringLiteral("usb-device"))};
+        dir.filePath(QStringLiteral("usb")), dir.filePath(QStringLiteral("usb-device")),
+        dir.filePath(QStringLiteral("board-eeprom")), dir.filePath(QStringLiteral("module-eeprom"))};
 }
 
 std::unique_ptr<Data::DataStore> makeDataStore(const QTemporaryDir &dir)
@@ -38,9 +40,13 @@ std::unique_ptr<Data::DataStore> makeDataStore(const QTemporaryDir &dir)
     return std::make_unique<Data::DataStore>(dataStoreFolders(dir.path()));
 }
 
-std::unique_ptr<Data::DataStore> makeDataStoreCopy(const QTemporaryDir &dir)
+std::unique_ptr<Data::DataStore> makeDataStoreCopy(const QTemporaryDir &dir, const QByteArray &boardEeprom,
+    const QByteArray &moduleEeprom)
 {
     copyDefaultDatabases(dir);
+    const Data::DataStore::Folders folders = dataStoreFolders(dir.path());
+    if (!EepromFiles::write(folders.boardEeprom, boardEeprom) || !EepromFiles::write(folders.moduleEeprom, moduleEeprom))
+        qFatal("cannot write the EEPROM fixtures");
     LogCapture quiet;
     return makeDataStore(dir);
 }

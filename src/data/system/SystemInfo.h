@@ -1,26 +1,38 @@
 #pragma once
 
-#include "data/enum/FanDriveType.h"
 #include "data/enum/SystemVariant.h"
-#include "data/system/PhytecSerialNumber.h"
-#include "data/system/SerialNumber.h"
 #include "data/tree/TreeProcessor.h"
-#include "util/SemVer.h"
+
+#include <QString>
 
 #include <memory>
-#include <set>
+
+namespace Util {
+class SemVer;
+}
+
+namespace Data::Tree {
+class BoolProcessData;
+class EnumProcessData;
+class StringProcessData;
+} // namespace Data::Tree
 
 namespace Data::System {
 
-// The unit's identity and the features its edition offers, as far as the data store needs
-// them: the software version, the device serial number, the system variant and which
-// functions and fan drives the unit may run. This stand-in starts with the answers of a unit
-// whose EEPROMs cannot be read (no serial numbers, variant DrunLegacy, no optional function,
-// only EC fans); tests and start-up set other answers.
+class PhytecSerialNumber;
+class SerialNumber;
+
+// The unit's identity, read once per pass from the EEPROMs and published as process data below
+// Server: the software version, the device and module serial numbers, the device type, the
+// system variant, and the features and fan drives that the variant allows on this device.
+// Readers of the tree see the values; the data store and the CANopen device information use
+// the accessors. Nothing is watched or written again after construction.
 class SystemInfo : public Tree::TreeProcessor
 {
 public:
-    explicit SystemInfo(std::shared_ptr<Tree::Node> node);
+    // Binds to Server/System and reads the board EEPROM (serial number, variant) and the module
+    // EEPROM; a missing or short file leaves its values empty.
+    SystemInfo(std::shared_ptr<Tree::Node> node, const QString &boardEeprom, const QString &moduleEeprom);
     ~SystemInfo() override;
     SystemInfo(const SystemInfo &) = delete;
     SystemInfo &operator=(const SystemInfo &) = delete;
@@ -28,35 +40,43 @@ public:
     // The parameter-set format that this software writes.
     static int paramSetFormatVersion() { return 4; }
 
+    // Null when the board EEPROM gave none.
     const SerialNumber *serialNumber() const { return m_serialNumber.get(); }
     // The system-on-module's serial number; null when unknown.
     const PhytecSerialNumber *phytecSerialNumber() const { return m_phytecSerialNumber.get(); }
     const Util::SemVer *softwareVersion() const { return m_softwareVersion.get(); }
-    Enum::SystemVariant::Id systemVariant() const { return m_systemVariant; }
+    // DrunLegacy when the variant is unknown.
+    Enum::SystemVariant::Id systemVariant() const;
 
-    bool isMotorManagementAvailable() const { return m_motorManagementAvailable; }
-    bool isHydroPadAvailable() const { return m_hydroPadAvailable; }
-    bool isAutomaticPurgeAvailable() const { return m_automaticPurgeAvailable; }
+    bool isMotorManagementAvailable() const;
+    bool isHydroPadAvailable() const;
+    bool isAutomaticPurgeAvailable() const;
+    bool isTavoEc() const;
+    bool isTavoRail() const;
+
     // Whether the unit may run that Data::Enum::FanDriveType::Id.
     bool isFanDriveTypeAvailable(int fanDriveType) const;
-
-    void setSerialNumber(std::unique_ptr<SerialNumber> serialNumber);
-    void setPhytecSerialNumber(std::unique_ptr<PhytecSerialNumber> phytecSerialNumber);
-    void setSystemVariant(Enum::SystemVariant::Id systemVariant);
-    void setMotorManagementAvailable(bool available);
-    void setHydroPadAvailable(bool available);
-    void setAutomaticPurgeAvailable(bool available);
-    void setFanDriveTypeAvailable(int fanDriveType, bool available);
+    bool isEcFanAvailable() const;
+    bool isAnalogFanDriveAvailable() const;
+    bool isFrequencyDriveAvailable() const;
 
 private:
+    void linkDataPoints();
+    void publish();
+    void publishAvailability();
+    bool isDeviceType(int deviceType) const;
+
+    std::shared_ptr<Tree::StringProcessData> m_serialNumberText;
+    std::shared_ptr<Tree::EnumProcessData> m_deviceType;
+    std::shared_ptr<Tree::EnumProcessData> m_systemVariant;
+    std::shared_ptr<Tree::StringProcessData> m_softwareVersionText;
+    std::shared_ptr<Tree::BoolProcessData> m_motorManagementAvail;
+    std::shared_ptr<Tree::BoolProcessData> m_hydroPadAvail;
+    std::shared_ptr<Tree::BoolProcessData> m_automaticPurgeAvail;
+    std::shared_ptr<Tree::BoolProcessData> m_circulationPumpMonitorAvail;
     std::unique_ptr<PhytecSerialNumber> m_phytecSerialNumber;
     std::unique_ptr<SerialNumber> m_serialNumber;
     std::unique_ptr<Util::SemVer> m_softwareVersion;
-    Enum::SystemVariant::Id m_systemVariant = Enum::SystemVariant::DrunLegacy;
-    bool m_motorManagementAvailable = false;
-    bool m_hydroPadAvailable = false;
-    bool m_automaticPurgeAvailable = false;
-    std::set<int> m_fanDriveTypes{Enum::FanDriveType::EcFan};
 };
 
 } // namespace Data::System

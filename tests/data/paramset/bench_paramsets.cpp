@@ -2,9 +2,12 @@
 // Run by hand: cmake --build build --target bench_paramsets && build/tests/bench_paramsets
 #include "data/DataStore.h"
 #include "data/SqliteConnection.h"
+#include "data/enum/DeviceType.h"
+#include "data/enum/SystemVariant.h"
 #include "data/tree/Node.h"
 #include "data/tree/RegisterConverters.h"
 #include "data/tree/TreeBuildTransaction.h"
+#include "support/EepromFiles.h"
 #include "support/PlantTree.h"
 
 #include <QElapsedTimer>
@@ -30,7 +33,11 @@ private slots:
             QVERIFY(base.mkpath(QLatin1String(folder)));
         m_folders = {m_dir.filePath(QStringLiteral("data")), QStringLiteral(TAVO_DEFAULT_DIR),
             m_dir.filePath(QStringLiteral("spool")), m_dir.filePath(QStringLiteral("param-set")),
-            m_dir.filePath(QStringLiteral("media")), m_dir.filePath(QStringLiteral("usb"))};
+            m_dir.filePath(QStringLiteral("media")), m_dir.filePath(QStringLiteral("usb")),
+            m_dir.filePath(QStringLiteral("board-eeprom")), m_dir.filePath(QStringLiteral("module-eeprom"))};
+        // A unit that offers motor management, so that every reader and both value checks run.
+        QVERIFY(TestSupport::EepromFiles::write(m_folders.boardEeprom,
+            TestSupport::EepromFiles::board(Data::Enum::DeviceType::TavoEc, Data::Enum::SystemVariant::PellXx1)));
         for (const char *file : {"node-param.sqlite3", "eternal-log.sqlite3", "event-log.sqlite3"}) {
             Data::DataStore::copyMissingFile(QDir(m_folders.defaults).filePath(QLatin1String(file)),
                 QDir(m_folders.data).filePath(QLatin1String(file)));
@@ -53,8 +60,6 @@ private slots:
         QVERIFY(url.userType() != QMetaType::Nullptr);
         QVERIFY(store.loadParamSet(url.toUrl()));
         const qint64 load = timer.restart();
-        // Every reader and both value checks run.
-        store.systemInfo()->setMotorManagementAvailable(true);
         const bool compatible = store.isParamSetCompatible(url.toUrl());
         const qint64 test = timer.elapsed();
         QVERIFY(compatible);

@@ -1,6 +1,8 @@
 #include "ParamSetFile.h"
 
 #include "data/DataStore.h"
+#include "data/enum/DeviceType.h"
+#include "data/enum/SystemVariant.h"
 #include "data/evt/Event.h"
 #include "data/tree/BoolParam.h"
 #include "data/tree/DateProcessData.h"
@@ -13,6 +15,7 @@
 #include "data/tree/Paths.h"
 #include "data/tree/StringParam.h"
 #include "data/tree/TimeParam.h"
+#include "support/EepromFiles.h"
 #include "support/LogCapture.h"
 
 #include <QSignalSpy>
@@ -24,6 +27,9 @@
 using Data::DataStore;
 using namespace ParamSetTest;
 namespace Tree = Data::Tree;
+namespace Eeprom = TestSupport::EepromFiles;
+using Data::Enum::DeviceType;
+using Data::Enum::SystemVariant;
 
 namespace {
 
@@ -36,7 +42,8 @@ QByteArray contentOf(const QString &path)
 }
 
 // A unit laid out in a temporary folder: defaults copied from the build, working databases
-// copied from them, empty spool, parameter-set and USB folders.
+// copied from them, empty spool, parameter-set and USB folders, and the board EEPROM when its
+// content is not null.
 struct Unit
 {
     QTemporaryDir dir;
@@ -44,7 +51,7 @@ struct Unit
 
     QString path(const QString &relative) const { return dir.filePath(relative); }
 
-    bool layOut()
+    bool layOut(const QByteArray &boardEeprom = {})
     {
         const QDir root(dir.path());
         for (const char *folder : {"data", "defaults", "spool", "media"}) {
@@ -52,7 +59,10 @@ struct Unit
                 return false;
         }
         folders = {path(QStringLiteral("data")), path(QStringLiteral("defaults")), path(QStringLiteral("spool")),
-            path(QStringLiteral("param-set")), path(QStringLiteral("media")), path(QStringLiteral("usb-device"))};
+            path(QStringLiteral("param-set")), path(QStringLiteral("media")), path(QStringLiteral("usb-device")),
+            path(QStringLiteral("board-eeprom")), path(QStringLiteral("module-eeprom"))};
+        if (!Eeprom::write(folders.boardEeprom, boardEeprom))
+            return false;
         const QDir defaults(generatedDefaults);
         for (const QString &file : defaults.entryList({QStringLiteral("*.sqlite3")}, QDir::Files)) {
             if (!QFile::copy(defaults.filePath(file), QDir(folders.defaults).filePath(file)))
@@ -126,11 +136,14 @@ private slots:
         QCOMPARE(store.paramSetFolder(), QUrl::fromLocalFile(unit.folders.paramSets));
         QCOMPARE(store.paramSetSuffix(), QStringLiteral("duvorar"));
         QCOMPARE(store.usbStorageDeviceFolder(), QUrl::fromLocalFile(unit.path(QStringLiteral("media/DUVorar_unknown"))));
-        store.systemInfo()->setSerialNumber(std::make_unique<Data::System::SerialNumber>(2, 3, 21, 7, 123));
-        QCOMPARE(store.usbStorageDeviceFolderName(), QStringLiteral("DUVorar_02-03-21-07-00123"));
         QVERIFY(!store.usbStorage()->available());
         QCOMPARE(store.paramSetDirLimit()->limit(), std::size_t(20));
         QVERIFY(!store.hasFactorySettings());
+
+        Unit identified;
+        QVERIFY(identified.layOut(Eeprom::board(DeviceType::TavoRail, SystemVariant::Trimb2)));
+        DataStore named(identified.folders);
+        QCOMPARE(named.usbStorageDeviceFolderName(), QStringLiteral("DUVorar_02-03-21-07-00123"));
     }
 
     // Names are unique within one second; a second boundary between the saves repeats the case.
@@ -175,10 +188,13 @@ private slots:
         QCOMPARE(info->formatVersion(), 4);
         QCOMPARE(info->softwareVersion()->asString(), QStringLiteral("1.20.0"));
         QVERIFY(!info->serialNumber()->deviceType() && !info->serialNumber()->serial());
-        // No MotorManagementOn value counts as on, which this unit does not offer yet.
+        // No MotorManagementOn value counts as on, which a unit without EEPROM does not offer.
         QVERIFY(!store.isParamSetCompatible(url.toUrl()));
-        store.systemInfo()->setMotorManagementAvailable(true);
-        QVERIFY(store.isParamSetCompatible(url.toUrl()));
+
+        Unit motorManagement;
+        QVERIFY(motorManagement.layOut(Eeprom::board(DeviceType::TavoEc, SystemVariant::PellXx1)));
+        DataStore offering(motorManagement.folders);
+        QVERIFY(offering.isParamSetCompatible(url.toUrl()));
     }
 
     void failedSaveReturnsNull()
@@ -451,63 +467,70 @@ private slots:
     void compatibility_data()
     {
         QTest::addColumn<QStringList>("rows");     // type:class:node:literal, or "sql:<statement>"
-        QTest::addColumn<QString>("available");    // m motor management, p pad, a purge, digits fan drives
+        QTest::addColumn<QByteArray>("board");     // the board EEPROM, null for none
         QTest::addColumn<bool>("compatible");
         QTest::addColumn<bool>("loadable");
         QTest::addColumn<QString>("warning");
 
+        // What the unit offers: motor management (m), pad (p), fan drives by number.
+        const QByteArray ecXx1 = Eeprom::board(DeviceType::TavoEc, SystemVariant::PellXx1); // m, 1
+        const QByteArray none;                                                              // 1
+        const QByteArray ecVosk = Eeprom::board(DeviceType::TavoEc, SystemVariant::Vosk1);  // nothing
+        const QByteArray railLegacy = Eeprom::board(DeviceType::TavoRail, SystemVariant::DrunLegacy); // m, 1, 2
+        const QByteArray railAc = Eeprom::board(DeviceType::TavoRail, SystemVariant::PellAc1); // m, 2, 3
+        const QByteArray railVosk = Eeprom::board(DeviceType::TavoRail, SystemVariant::Vosk1); // p
         const QString mmOn = QStringLiteral("bool:651:3:1");
         const QString mmOff = QStringLiteral("bool:651:3:0");
-        QTest::newRow("motor management on and available") << QStringList{mmOn} << "m1" << true << true << "";
-        QTest::newRow("motor management on, not available") << QStringList{mmOn} << "1" << false << true << "";
-        QTest::newRow("motor management off, not available") << QStringList{mmOff} << "" << true << true << "";
-        QTest::newRow("no value counts as on") << QStringList{} << "1" << false << true << "";
-        QTest::newRow("no value, available") << QStringList{} << "m1" << true << true << "";
-        QTest::newRow("fan drive not allowed") << QStringList{mmOn, QStringLiteral("enum:574:7:3")} << "m12" << false << true << "";
-        QTest::newRow("fan drive allowed") << QStringList{mmOn, QStringLiteral("enum:574:7:3")} << "m3" << true << true << "";
-        QTest::newRow("no fan drive is tested as EC fan") << QStringList{mmOn} << "m23" << false << true << "";
-        QTest::newRow("pad on, not available") << QStringList{mmOff, QStringLiteral("bool:654:4:1")} << "" << false << true << "";
-        QTest::newRow("pad on and available") << QStringList{mmOff, QStringLiteral("bool:654:4:1")} << "p" << true << true << "";
-        QTest::newRow("purge on, not available") << QStringList{mmOff, QStringLiteral("bool:789:5:1")} << "p" << false << true << "";
-        QTest::newRow("unknown enum value") << QStringList{mmOff, QStringLiteral("enum:574:7:9")} << "" << false << false
+        QTest::newRow("motor management on and available") << QStringList{mmOn} << ecXx1 << true << true << "";
+        QTest::newRow("motor management on, not available") << QStringList{mmOn} << none << false << true << "";
+        QTest::newRow("motor management off, not available") << QStringList{mmOff} << ecVosk << true << true << "";
+        QTest::newRow("no value counts as on") << QStringList{} << none << false << true << "";
+        QTest::newRow("no value, available") << QStringList{} << ecXx1 << true << true << "";
+        QTest::newRow("fan drive not allowed") << QStringList{mmOn, QStringLiteral("enum:574:7:3")} << railLegacy << false << true << "";
+        QTest::newRow("fan drive allowed") << QStringList{mmOn, QStringLiteral("enum:574:7:3")} << railAc << true << true << "";
+        QTest::newRow("no fan drive is tested as EC fan") << QStringList{mmOn} << railAc << false << true << "";
+        QTest::newRow("pad on, not available") << QStringList{mmOff, QStringLiteral("bool:654:4:1")} << ecVosk << false << true << "";
+        QTest::newRow("pad on and available") << QStringList{mmOff, QStringLiteral("bool:654:4:1")} << railVosk << true << true << "";
+        QTest::newRow("purge on, not available") << QStringList{mmOff, QStringLiteral("bool:789:5:1")} << railVosk << false << true << "";
+        QTest::newRow("unknown enum value") << QStringList{mmOff, QStringLiteral("enum:574:7:9")} << ecVosk << false << false
                                             << "refused: BadValue";
-        QTest::newRow("secret above its limit") << QStringList{mmOff, QStringLiteral("int64:749:8:12345")} << "" << false
+        QTest::newRow("secret above its limit") << QStringList{mmOff, QStringLiteral("int64:749:8:12345")} << ecVosk << false
                                                 << false << "PasswordProtectionPassword) refused: BadValueHigh";
-        QTest::newRow("count below its limit") << QStringList{mmOff, QStringLiteral("int64:161:6:-1")} << "" << false << false
+        QTest::newRow("count below its limit") << QStringList{mmOff, QStringLiteral("int64:161:6:-1")} << ecVosk << false << false
                                                << "refused: BadValueLow";
-        QTest::newRow("text against its pattern") << QStringList{mmOff, QStringLiteral("string:239:8:'10.0.0.x'")} << ""
+        QTest::newRow("text against its pattern") << QStringList{mmOff, QStringLiteral("string:239:8:'10.0.0.x'")} << ecVosk
                                                   << false << false << "refused: BadValue";
-        QTest::newRow("number that is not finite") << QStringList{mmOff, QStringLiteral("float64:101:8:9e999")} << ""
+        QTest::newRow("number that is not finite") << QStringList{mmOff, QStringLiteral("float64:101:8:9e999")} << ecVosk
                                                    << false << false << "refused: BadValue";
-        QTest::newRow("time that is no time") << QStringList{mmOff, QStringLiteral("time:206:8:'late'")} << "" << false
+        QTest::newRow("time that is no time") << QStringList{mmOff, QStringLiteral("time:206:8:'late'")} << ecVosk << false
                                               << false << "refused: BadValue";
-        QTest::newRow("reference to a missing node") << QStringList{mmOff, QStringLiteral("node:115:8:99")} << "" << false
+        QTest::newRow("reference to a missing node") << QStringList{mmOff, QStringLiteral("node:115:8:99")} << ecVosk << false
                                                      << false << "refused: BadValue";
         QTest::newRow("reference to a node of another class")
-            << QStringList{mmOff, QStringLiteral("node:115:8:6")} << "" << false << false << "refused: BadValue";
+            << QStringList{mmOff, QStringLiteral("node:115:8:6")} << ecVosk << false << false << "refused: BadValue";
         QTest::newRow("reference to a node of the interface")
             << QStringList{mmOff, QStringLiteral("sql:INSERT INTO node_objects VALUES (20, 22, 0, 8)"),
                    QStringLiteral("node:115:8:20")}
-            << "" << true << true << "";
+            << ecVosk << true << true << "";
         QTest::newRow("empty values pass")
             << QStringList{mmOff, QStringLiteral("int64:749:8:NULL"), QStringLiteral("string:239:8:NULL"),
                    QStringLiteral("node:115:8:NULL")}
-            << "" << true << true << "";
+            << ecVosk << true << true << "";
         QTest::newRow("root replaced") << QStringList{mmOff, QStringLiteral("sql:UPDATE node_objects SET node_objects_subidx = 1 WHERE node_objects_id = 1")}
-                                       << "" << false << false << "Parameter set replaces the root node";
+                                       << ecVosk << false << false << "Parameter set replaces the root node";
         QTest::newRow("second root") << QStringList{mmOff, QStringLiteral("sql:INSERT INTO node_objects VALUES (30, 1, 1, NULL)")}
-                                     << "" << false << false << "Parameter set holds a second root node";
+                                     << ecVosk << false << false << "Parameter set holds a second root node";
     }
 
     void compatibility()
     {
         QFETCH(QStringList, rows);
-        QFETCH(QString, available);
+        QFETCH(QByteArray, board);
         QFETCH(bool, compatible);
         QFETCH(bool, loadable);
         QFETCH(QString, warning);
         Unit unit;
-        QVERIFY(unit.layOut());
+        QVERIFY(unit.layOut(board));
         SetFile set(QDir(unit.folders.defaults).filePath(QStringLiteral("param-set.sqlite3")),
             unit.path(QStringLiteral("media/set.duvorar")));
         QVERIFY(set.isValid());
@@ -520,12 +543,6 @@ private slots:
             QVERIFY(set.add(parts[1].toInt(), parts[2].toInt(), parts[0], parts[3]));
         }
         DataStore store(unit.folders);
-        Data::System::SystemInfo *info = store.systemInfo();
-        info->setMotorManagementAvailable(available.contains(QLatin1Char('m')));
-        info->setHydroPadAvailable(available.contains(QLatin1Char('p')));
-        info->setAutomaticPurgeAvailable(available.contains(QLatin1Char('a')));
-        for (int type = 1; type <= 3; ++type)
-            info->setFanDriveTypeAvailable(type, available.contains(QString::number(type)));
 
         const QUrl url = QUrl::fromLocalFile(set.path());
         std::unique_ptr<Tree::ParamSetInfo> preview(store.loadParamSetInfo(url));

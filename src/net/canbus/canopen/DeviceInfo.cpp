@@ -1,12 +1,15 @@
 #include "net/canbus/canopen/DeviceInfo.h"
 
 #include "data/DataStore.h"
+#include "data/system/PhytecSerialNumber.h"
+#include "data/system/SerialNumber.h"
 #include "data/system/SystemInfo.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
 #include "data/tree/StringProcessData.h"
 #include "net/canbus/canopen/ObjectDirectory.h"
 #include "util/Logging.h"
+#include "util/SemVer.h"
 
 namespace Net::Canbus::Canopen {
 

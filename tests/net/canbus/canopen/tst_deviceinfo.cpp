@@ -6,6 +6,7 @@
 #include "net/canbus/canopen/DeviceInfo.h"
 #include "net/canbus/canopen/ObjectDirectory.h"
 #include "support/DataStoreCopy.h"
+#include "support/EepromFiles.h"
 #include "support/LogCapture.h"
 
 #include <QTemporaryDir>
@@ -19,15 +20,16 @@ using Net::Canbus::Co::ObjectDictionary;
 
 namespace {
 
-// A data store on copies of the default databases in a temporary folder.
+// A data store on copies of the default databases in a temporary folder, with the EEPROM files
+// whose contents are given.
 struct Store
 {
     QTemporaryDir dir;
     std::unique_ptr<Data::DataStore> store;
 
-    Store()
+    explicit Store(const QByteArray &boardEeprom = {}, const QByteArray &moduleEeprom = {})
     {
-        store = TestSupport::makeDataStoreCopy(dir);
+        store = TestSupport::makeDataStoreCopy(dir, boardEeprom, moduleEeprom);
     }
 
     std::shared_ptr<Data::Tree::StringProcessData> iocSoftwareVersion()
@@ -53,12 +55,10 @@ private slots:
     // The shipped description holds every entry; the identity lands there.
     void writesTheIdentity()
     {
-        Store store;
+        namespace Eeprom = TestSupport::EepromFiles;
+        Store store(Eeprom::board(7, std::nullopt, 21, 33, 1234, 2), Eeprom::module("PCM", "0815", "A1"));
         QVERIFY(store.store);
         Data::System::SystemInfo *info = store.store->systemInfo();
-        info->setSerialNumber(std::make_unique<Data::System::SerialNumber>(7, 2, 21, 33, 1234));
-        info->setPhytecSerialNumber(std::make_unique<Data::System::PhytecSerialNumber>(
-            QStringLiteral("PCM"), QStringLiteral("0815"), QStringLiteral("A1")));
         ObjectDirectory directory(Config::canopenDcfFile());
         QVERIFY(directory.isLoaded());
         TestSupport::LogCapture capture;

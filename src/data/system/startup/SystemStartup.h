@@ -1,0 +1,112 @@
+#pragma once
+
+#include "data/enum/StartupPostProcess.h"
+#include "data/tree/TreeProcessor.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+namespace Data::Evt {
+class EventManager;
+}
+
+namespace Data::Tree {
+class BoolParam;
+class BoolProcessData;
+class EnumParam;
+class EnumProcessData;
+} // namespace Data::Tree
+
+namespace Menu {
+class ConfigObserver;
+}
+
+namespace Data::System {
+
+// The commissioning state of the unit. StartupReallyDone is true exactly while StartupDone is
+// true and no post-processing of a loaded configuration is pending; the user interface shows the
+// wizard while it is false, and regulation, the I/O modules and the Modbus slave follow it. Whether
+// the wizard or the bus changes StartupDone, completing it clears the finished events, logs
+// "Start-up completed." and puts the language back to English. The system variant sets the
+// feature switches and, on a fresh unit, the fan drive type.
+class SystemStartup : public QObject, public Data::Tree::TreeProcessor
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isDone READ isDone WRITE setIsDone NOTIFY isDoneChanged)
+    Q_PROPERTY(Data::Enum::StartupPostProcess::Id startupPostProcess READ startupPostProcess WRITE
+            setStartupPostProcess NOTIFY startupPostProcessChanged)
+    Q_PROPERTY(bool startupReallyDone READ startupReallyDone NOTIFY startupReallyDoneChanged)
+    Q_PROPERTY(bool systemVariantValid READ systemVariantValid NOTIFY systemVariantChanged)
+    Q_PROPERTY(bool coilCountValid READ coilCountValid NOTIFY systemVariantChanged)
+    Q_PROPERTY(bool fanDriveTypeValid READ fanDriveTypeValid NOTIFY systemVariantChanged)
+    Q_PROPERTY(bool automaticPurgeSetupValid READ automaticPurgeSetupValid NOTIFY systemVariantChanged)
+
+public:
+    // Binds to Server/System; the event manager is not owned.
+    SystemStartup(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager,
+        QObject *parent = nullptr);
+    ~SystemStartup() override;
+
+    bool isDone() const;
+    void setIsDone(bool done);
+    // None when empty.
+    Data::Enum::StartupPostProcess::Id startupPostProcess() const;
+    void setStartupPostProcess(Data::Enum::StartupPostProcess::Id postProcess);
+    bool startupReallyDone() const;
+
+    // The wizard's checks, recomputed at every read.
+    // At least one control function is switched on.
+    bool systemVariantValid() const;
+    // Pad wetting together with motor management, and the conductivity purge, need one coil.
+    bool coilCountValid() const;
+    bool fanDriveTypeValid() const;
+    // The purge runs with motor management and without pad wetting.
+    bool automaticPurgeSetupValid() const;
+
+    Q_INVOKABLE bool isMotorManagementActive() const;
+    Q_INVOKABLE bool isMotorManagementAvail() const;
+    Q_INVOKABLE bool isHydroPadAvail() const;
+    Q_INVOKABLE bool isHydroPadActive() const;
+    Q_INVOKABLE bool isAnalogFanDriveType() const;
+    Q_INVOKABLE bool isAutomaticPurgeEnabled() const;
+
+public slots:
+    // Steps of the wizard that apply its pages; the fan, heat-exchanger and I/O presets follow.
+    void presetFanConfig();
+    void commitFanConfig();
+    void commitHeatxConfig();
+    void commitStartupConfig();
+
+signals:
+    void isDoneChanged(bool newValue);
+    void startupPostProcessChanged();
+    void startupReallyDoneChanged();
+    void heatxConfigDone();
+    // Any change that can alter a validity flag.
+    void systemVariantChanged();
+
+private slots:
+    void onStartupDoneChanged(const std::optional<bool> &newContent);
+    void onStartupPostProcessChanged();
+    void onSystemVariantChanged();
+
+private:
+    void connectDataPoints();
+    void updateStartupReallyDone();
+    void resetLanguage();
+    void presetFanDriveType(int variant);
+
+    std::shared_ptr<Data::Tree::BoolParam> m_startupDone;
+    std::shared_ptr<Data::Tree::EnumParam> m_startupPostProcess;
+    std::shared_ptr<Data::Tree::BoolProcessData> m_startupReallyDone;
+    std::shared_ptr<Data::Tree::BoolParam> m_motorManagementOn;
+    std::shared_ptr<Data::Tree::BoolParam> m_hydroPadOn;
+    std::shared_ptr<Data::Tree::EnumProcessData> m_systemVariant;
+    std::shared_ptr<Data::Tree::EnumParam> m_fanDriveType;
+    Data::Evt::EventManager *m_eventManager;
+    std::unique_ptr<Menu::ConfigObserver> m_configObserver;
+};
+
+} // namespace Data::System
