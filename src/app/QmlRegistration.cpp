@@ -9,6 +9,7 @@
 #include "data/tree/ParamClass.h"
 #include "data/tree/ParamSetInfo.h"
 #include "data/tree/UnitType.h"
+#include "util/OptionalConversions.h"
 #include "util/QmlPath.h"
 
 #include <QtQml>
@@ -52,4 +53,7 @@ void registerQmlTypes()
     qmlRegisterSingletonType<Util::QmlPath>("Tavo.Util", 1, 0, "Path", Util::qmlPathSingletonProvider);
 
     qRegisterMetaType<int>("Core::Idx");
+    // The configuration observer's change signals carry the contents by these names.
+    qRegisterMetaType<std::optional<long long>>("Menu::ConfigObserver::Int64Content");
+    qRegisterMetaType<std::optional<int>>("Menu::ConfigObserver::EnumContent");
 }
