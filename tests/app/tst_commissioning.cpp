@@ -1,0 +1,176 @@
+// The real program (tavo_relative) in a unit folder of its own, on a board EEPROM of a rail device
+// with the Vosk1 edition and a fresh node-parameter database: what it publishes about its edition
+// and how completing commissioning over Modbus TCP treats the event log, seen from outside
+// through a libmodbus master and the event log's file.
+
+#include "LibmodbusClient.h"
+#include "support/EepromFiles.h"
+#include "support/NotifySocket.h"
+#include "support/UnitFolder.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int readyMs = 30000;
+constexpr int modbusPort = TAVO_MODBUS_TCP_PORT;
+// Current register map: the feature switches, their availability and the commissioning state.
+constexpr int motorManagementOnCoil = 0;
+constexpr int hydroPadOnCoil = 1;
+constexpr int hydroPadAvailInput = 1;
+constexpr int startupDoneCoil = 260;
+
+const QString eventLog = QStringLiteral("var/lib/tavo/event-log.sqlite3");
+constexpr int vosk1 = 2;
+constexpr int tavoRail = 2;
+constexpr int startupDoneEvent = 35;
+constexpr int paramSetLoadedEvent = 64;
+constexpr int dawWarningEvent = 66;
+
+// Runs one statement on the event log; the first column of its first row, invalid when it failed
+// or gave no row.
+QVariant onEventLog(const QString &file, const QString &statement)
+{
+    QVariant value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("eventlog"));
+        db.setDatabaseName(file);
+        QSqlQuery query(db);
+        if (db.open() && query.exec(statement) && query.next())
+            value = query.value(0);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("eventlog"));
+    return value;
+}
+
+int eventRows(const QString &file, const QString &condition)
+{
+    const QVariant rows = onEventLog(file, QStringLiteral("SELECT COUNT(*) FROM event_objects WHERE ") + condition);
+    return rows.isValid() ? rows.toInt() : -1;
+}
+
+} // namespace
+
+class TestCommissioning : public QObject
+{
+    Q_OBJECT
+
+    TestSupport::UnitFolder m_unit;
+    std::unique_ptr<TestSupport::NotifySocket> m_notify;
+    QProcess m_program;
+    QString m_log;
+
+    bool waitForReady()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < readyMs && m_program.state() == QProcess::Running) {
+            if (m_notify->receive(50).contains(QStringLiteral("READY=1")))
+                return true;
+            QCoreApplication::processEvents();
+        }
+        return false;
+    }
+
+    // The event log of an earlier run: one finished event and one that run left open.
+    bool prepareEventLog()
+    {
+        const QString file = m_unit.path(eventLog);
+        if (!QFile::copy(m_unit.path(QStringLiteral("usr/share/tavo/default/event-log.sqlite3")), file)
+            || !QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner))
+            return false;
+        const QString insert = QStringLiteral("INSERT INTO event_objects (event_classes_id, event_objects_start, "
+                                              "event_objects_stop) VALUES (%1, julianday('now', '-1 hour'), %2)");
+        onEventLog(file, insert.arg(paramSetLoadedEvent).arg(QStringLiteral("julianday('now', '-30 minutes')")));
+        onEventLog(file, insert.arg(dawWarningEvent).arg(QStringLiteral("NULL")));
+        return eventRows(file, QStringLiteral("1")) == 2;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_unit.layOut());
+        QVERIFY(QDir(m_unit.path()).mkpath(QStringLiteral("sys/bus/i2c/devices/1-0050")));
+        QVERIFY(TestSupport::EepromFiles::write(m_unit.path(QStringLiteral("sys/bus/i2c/devices/1-0050/eeprom")),
+            TestSupport::EepromFiles::board(tavoRail, vosk1)));
+        QVERIFY(prepareEventLog());
+        m_notify = std::make_unique<TestSupport::NotifySocket>(m_unit.path(QStringLiteral("notify")));
+        QVERIFY(m_notify->isValid());
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"WATCHDOG_USEC", "WATCHDOG_PID"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("NOTIFY_SOCKET"), m_notify->path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("PATH"), m_unit.path(QStringLiteral("bin")) + QStringLiteral(":/usr/bin:/bin"));
+        m_program.setProcessEnvironment(environment);
+        m_program.setWorkingDirectory(m_unit.path());
+        m_program.setProcessChannelMode(QProcess::MergedChannels);
+        m_program.setStandardInputFile(QProcess::nullDevice());
+        connect(&m_program, &QProcess::readyReadStandardOutput, this,
+            [this]() { m_log += QString::fromLocal8Bit(m_program.readAllStandardOutput()); });
+        m_program.start(QStringLiteral(TAVO_RELATIVE_EXE), QStringList());
+        QVERIFY2(m_program.waitForStarted(), qPrintable(m_program.errorString()));
+        QVERIFY2(waitForReady(), qPrintable(m_log));
+    }
+
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            qWarning().noquote() << "program log:\n" << m_log;
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_program.state() != QProcess::NotRunning) {
+            m_program.terminate();
+            if (!m_program.waitForFinished(5000)) {
+                m_program.kill();
+                m_program.waitForFinished();
+            }
+        }
+    }
+
+    // Vosk1 on a rail device: pad wetting instead of fan control, and the pad is available.
+    void editionReadFromTheEeprom()
+    {
+        QVERIFY(m_log.contains(QStringLiteral("system variant is: Vosk1")));
+        TestSupport::LibmodbusClient client(QStringLiteral("127.0.0.1"), modbusPort, 1);
+        QVERIFY(client.connect());
+        const auto coils = client.readCoils(motorManagementOnCoil, 2);
+        QVERIFY(coils.ok);
+        QCOMPARE(coils.values.value(motorManagementOnCoil), quint16(0));
+        QCOMPARE(coils.values.value(hydroPadOnCoil), quint16(1));
+        const auto available = client.readDiscreteInputs(hydroPadAvailInput, 1);
+        QVERIFY(available.ok);
+        QCOMPARE(available.values.value(0), quint16(1));
+    }
+
+    // A master completes commissioning: the finished events go, one completion event is logged.
+    void completionOverTheBus()
+    {
+        const QString file = m_unit.path(eventLog);
+        QVERIFY(eventRows(file, QStringLiteral("event_objects_stop IS NOT NULL")) >= 2);
+        QCOMPARE(eventRows(file, QStringLiteral("event_classes_id = %1").arg(startupDoneEvent)), 0);
+        TestSupport::LibmodbusClient client(QStringLiteral("127.0.0.1"), modbusPort, 1);
+        QVERIFY(client.connect());
+        // The endpoint may move to the configured port once commissioned, so the answer may be lost.
+        client.writeCoil(startupDoneCoil, true);
+
+        QTRY_COMPARE_WITH_TIMEOUT(
+            eventRows(file, QStringLiteral("event_classes_id = %1").arg(startupDoneEvent)), 1, 5000);
+        QCOMPARE(eventRows(file, QStringLiteral("event_objects_stop IS NOT NULL AND event_classes_id <> %1")
+                                     .arg(startupDoneEvent)),
+            0);
+        QVERIFY(m_program.state() == QProcess::Running);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommissioning)
+#include "tst_commissioning.moc"
