@@ -1,4 +1,5 @@
 // The server object in-process on folders relative to a temporary working folder.
+#include "app/QmlRegistration.h"
 #include "app/TavoServer.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
@@ -6,6 +7,8 @@
 
 #include <QDir>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -16,6 +19,7 @@ class TstTavoServer : public QObject
 private slots:
     void initTestCase();
     void coilCountFollowsTheParameter();
+    void commissioningInQml();
 
 private:
     std::shared_ptr<Data::Tree::Int64Param> coilCountParam(TavoServer &server);
@@ -56,6 +60,35 @@ void TstTavoServer::coilCountFollowsTheParameter()
     QCOMPARE(param->setContent(std::nullopt), Data::Tree::DataPointError::BadNull);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(server.coilCount(), 3);
+}
+
+
+// The user interface reads the commissioning state from the server; the post-processing values are
+// an enumeration it can name but not create.
+void TstTavoServer::commissioningInQml()
+{
+    registerQmlTypes();
+    QQmlApplicationEngine engine;
+    TavoServer server(&engine);
+    engine.rootContext()->setContextProperty(QStringLiteral("TavoServer"), &server);
+    QQmlComponent reader(&engine);
+    reader.setData("import QtQml 2.15\nimport Tavo 1.0\nQtObject {\n"
+                   "    property bool reallyDone: TavoServer.systemStartup.startupReallyDone\n"
+                   "    property bool pending: TavoServer.systemStartup.startupPostProcess === StartupPostProcess.Fans\n"
+                   "}\n",
+        QUrl());
+    std::unique_ptr<QObject> object(reader.create());
+    QVERIFY2(object, qPrintable(reader.errorString()));
+    QCOMPARE(object->property("reallyDone").toBool(), false);
+    QCOMPARE(object->property("pending").toBool(), false);
+    server.systemStartup()->setStartupPostProcess(Data::Enum::StartupPostProcess::Fans);
+    QCOMPARE(object->property("pending").toBool(), true);
+
+    QQmlComponent creator(&engine);
+    creator.setData("import Tavo 1.0\nStartupPostProcess {}\n", QUrl());
+    QVERIFY(creator.isError());
+    QVERIFY2(creator.errorString().contains(QLatin1String("Cannot create StartupPostProcess in QML")),
+        qPrintable(creator.errorString()));
 }
 
 QTEST_MAIN(TstTavoServer)
