@@ -51,9 +51,17 @@ std::optional<bool> switchOf(int value)
 // database holds none, so that every value a row expects was written by the test or the object.
 struct Unit
 {
-    TestSupport::UnitTree tree{QStringLiteral(
-        "UPDATE param_bool_classes SET param_bool_classes_default = NULL WHERE param_classes_id IN (288, 651, 654);\n"
-        "UPDATE param_enum_classes SET param_enum_classes_default = NULL WHERE param_classes_id = 535;\n")};
+    // A script may change the schema further.
+    explicit Unit(const QString &script = {})
+        : tree(QStringLiteral("UPDATE param_bool_classes SET param_bool_classes_default = NULL "
+                              "WHERE param_classes_id IN (288, 651, 654);\n"
+                              "UPDATE param_enum_classes SET param_enum_classes_default = NULL "
+                              "WHERE param_classes_id = 535;\n")
+            + script)
+    {
+    }
+
+    TestSupport::UnitTree tree;
 
     template<typename T>
     std::shared_ptr<T> point(const PurePath &path, ParamClass::Id id) const
@@ -381,6 +389,30 @@ private slots:
             ->setContent(int(FanDriveType::AnalogFanDrive));
         QVERIFY(startup->property("fanDriveTypeValid").toBool());
         QVERIFY(startup->isAnalogFanDriveType());
+    }
+
+    // A completion that cannot be stored changes nothing: no event, no clearing, no language reset.
+    void refusedCompletion()
+    {
+        Unit unit(QStringLiteral("CREATE TRIGGER refuse_true BEFORE INSERT ON param_bool_object_versions "
+                                 "WHEN NEW.param_bool_object_versions_value = 1 BEGIN SELECT RAISE(ABORT, 'refused'); END;\n"));
+        QVERIFY(unit.tree.isValid());
+        unit.setDone(0);
+        const auto startup = unit.start();
+        unit.tree.eventManager()->triggerEvent(EventClass::ParamSetLoaded);
+        unit.point<EnumParam>(Paths::locale(), ParamClass::Language)->setContent(int(Language::German));
+        QSignalSpy isDoneSpy(startup.get(), &SystemStartup::isDoneChanged);
+        LogCapture log;
+
+        startup->setIsDone(true);
+
+        QVERIFY(!startup->isDone());
+        QVERIFY(!startup->startupReallyDone());
+        QCOMPARE(isDoneSpy.size(), 0);
+        QVERIFY(!log.contains(QStringLiteral("Finishing start-up")));
+        QCOMPARE(unit.eventRows(QStringLiteral("event_classes_id = 35")), 0);
+        QCOMPARE(unit.eventRows(QStringLiteral("event_objects_stop IS NOT NULL")), 1);
+        QCOMPARE(unit.language(), std::optional<int>(Language::German));
     }
 
     // A StartupDone that the schema refuses to create leaves the unit not commissioned.
