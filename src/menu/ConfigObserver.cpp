@@ -112,7 +112,7 @@ void ConfigObserver::linkDataPoints()
 namespace {
 
 template<typename Source, typename Signal>
-void relay(const std::shared_ptr<Source> &source, ConfigObserver *observer, Signal signal)
+void configRelay(const std::shared_ptr<Source> &source, ConfigObserver *observer, Signal signal)
 {
     if (source)
         QObject::connect(source.get(), &Source::contentChanged, observer, signal);
@@ -122,23 +122,23 @@ void relay(const std::shared_ptr<Source> &source, ConfigObserver *observer, Sign
 
 void ConfigObserver::connectRelays()
 {
-    relay(m_coilCount, this, &ConfigObserver::coilCountChanged);
-    relay(m_fanCount, this, &ConfigObserver::fanCountChanged);
-    relay(m_fanRowCount, this, &ConfigObserver::fanRowCountChanged);
-    relay(m_fanGroupCount, this, &ConfigObserver::fanGroupCountChanged);
+    configRelay(m_coilCount, this, &ConfigObserver::coilCountChanged);
+    configRelay(m_fanCount, this, &ConfigObserver::fanCountChanged);
+    configRelay(m_fanRowCount, this, &ConfigObserver::fanRowCountChanged);
+    configRelay(m_fanGroupCount, this, &ConfigObserver::fanGroupCountChanged);
     if (m_fanCombination) {
         connect(m_fanCombination.get(), &Data::Tree::EnumParam::contentChanged, this,
             [this](const EnumContent &newContent, const EnumContent &oldContent) {
                 emit fanCombinationChanged(newContent, oldContent ? Int64Content(*oldContent) : std::nullopt);
             });
     }
-    relay(m_curFanDriveType, this, &ConfigObserver::fanDriveTypeChanged);
-    relay(m_fanLayout, this, &ConfigObserver::fanLayoutChanged);
-    relay(m_fanManualModeActive, this, &ConfigObserver::fanManualModeActiveChanged);
-    relay(m_padManualModeActive, this, &ConfigObserver::padManualModeActiveChanged);
-    relay(m_motorManagementActive, this, &ConfigObserver::motorManagementActiveChanged);
-    relay(m_hydroPadActive, this, &ConfigObserver::hydroPadActiveChanged);
-    relay(m_automaticPurgeEnabled, this, &ConfigObserver::automaticPurgeEnabledChanged);
+    configRelay(m_curFanDriveType, this, &ConfigObserver::fanDriveTypeChanged);
+    configRelay(m_fanLayout, this, &ConfigObserver::fanLayoutChanged);
+    configRelay(m_fanManualModeActive, this, &ConfigObserver::fanManualModeActiveChanged);
+    configRelay(m_padManualModeActive, this, &ConfigObserver::padManualModeActiveChanged);
+    configRelay(m_motorManagementActive, this, &ConfigObserver::motorManagementActiveChanged);
+    configRelay(m_hydroPadActive, this, &ConfigObserver::hydroPadActiveChanged);
+    configRelay(m_automaticPurgeEnabled, this, &ConfigObserver::automaticPurgeEnabledChanged);
 }
 
 int ConfigObserver::coilCount() const

@@ -4,6 +4,7 @@
 #include "data/tree/Node.h"
 #include "data/tree/RegisterConverters.h"
 #include "support/DataStoreCopy.h"
+#include "support/EepromFiles.h"
 #include "support/LogCapture.h"
 
 #include <QProcess>
@@ -184,6 +185,9 @@ private slots:
             log.close();
         }
 
+        // The module EEPROM is there, as on the unit, so that a warning can only come from the log.
+        QVERIFY(TestSupport::EepromFiles::write(TestSupport::dataStoreFolders(dir.path()).moduleEeprom,
+            TestSupport::EepromFiles::module("PCM", "0815", "A1")));
         TestSupport::LogCapture capture;
         {
             const auto store = TestSupport::makeDataStore(dir);
