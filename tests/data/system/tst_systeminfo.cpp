@@ -104,7 +104,7 @@ private slots:
     void editions_data()
     {
         QTest::addColumn<QByteArray>("board");
-        QTest::addColumn<int>("deviceType"); // the EEPROM's type word
+        QTest::addColumn<int>("deviceType"); // the EEPROM's type word, -1 without a file
         QTest::addColumn<int>("edition");    // index into knownEditions
 
         for (int edition = 0; edition < int(std::size(knownEditions)); ++edition) {
@@ -113,6 +113,8 @@ private slots:
                     << Eeprom::board(quint16(type), knownEditions[edition].word) << type << edition;
             }
         }
+        // Without the file there is no serial number either: only EC fans remain.
+        QTest::newRow("no board EEPROM") << QByteArray() << -1 << int(std::size(knownEditions)) - 1;
     }
 
     // Every variant on every kind of device: the four flags, the variant and the fan drives.
