@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+namespace TestSupport {
+
+// The rows a statement selects from an SQLite file, each as its column values, on a connection
+// of its own that is closed again; empty (with a warning) when the statement fails.
+QList<QVariantList> sqlRows(const QString &file, const QString &statement);
+
+} // namespace TestSupport
