@@ -1,0 +1,141 @@
+#include "env/act/fan/FanDriveManager.h"
+
+#include "data/DataStore.h"
+#include "data/enum/FanDriveType.h"
+#include "data/tree/BoolProcessData.h"
+#include "data/tree/EnumParam.h"
+#include "data/tree/EnumProcessData.h"
+#include "data/tree/Float64ProcessData.h"
+#include "data/tree/Node.h"
+#include "env/act/fan/AnalogFanDriveState.h"
+#include "env/act/fan/EcFanState.h"
+#include "env/act/fan/NullFanDriveState.h"
+
+namespace Env::Act::Fan {
+
+using Data::Tree::ParamClass;
+using Data::Tree::dataPointOf;
+
+FanDriveManager::FanDriveManager(std::shared_ptr<Data::Tree::Node> node, Data::DataStore *dataStore,
+    Env::Dev::IoController *ioController, Env::Dev::TxioManager *txioManager, FanManagerOptions options)
+    : TreeProcessor(std::move(node))
+    , m_dataStore(dataStore)
+    , m_ioController(ioController)
+    , m_txioManager(txioManager)
+    , m_options(std::move(options))
+{
+    const auto fans = this->node();
+    m_fanDriveType = dataPointOf<Data::Tree::EnumParam>(fans, ParamClass::FanDriveType);
+    m_curFanDriveType = dataPointOf<Data::Tree::EnumProcessData>(fans, ParamClass::CurFanDriveType);
+    m_fanAirVolume = dataPointOf<Data::Tree::Float64ProcessData>(fans, ParamClass::FanAirVolume);
+    m_fanActive = dataPointOf<Data::Tree::BoolProcessData>(fans, ParamClass::FanActive);
+    m_fanInverseAvail = dataPointOf<Data::Tree::BoolProcessData>(fans, ParamClass::FanInverseAvail);
+    m_fanBreakFreeAvail = dataPointOf<Data::Tree::BoolProcessData>(fans, ParamClass::FanBreakFreeAvail);
+    if (m_fanDriveType)
+        connect(m_fanDriveType.get(), &Data::Tree::EnumParam::contentChanged, this,
+            &FanDriveManager::onFanDriveTypeChanged);
+    updateCurFanDriveType();
+    replaceFanDriveState();
+}
+
+FanDriveManager::~FanDriveManager()
+{
+    if (m_fanDriveType)
+        disconnect(m_fanDriveType.get(), nullptr, this, nullptr);
+    m_state.reset();
+}
+
+void FanDriveManager::process()
+{
+    if (m_state)
+        m_state->process();
+}
+
+Menu::Models::FanDriveStartupModel *FanDriveManager::fanDriveStartupModel() const
+{
+    return m_state ? m_state->fanDriveStartupModel() : nullptr;
+}
+
+Menu::Models::FanDriveStartupValidator *FanDriveManager::fanDriveStartupValidator() const
+{
+    return m_state ? m_state->fanDriveStartupValidator() : nullptr;
+}
+
+void FanDriveManager::onFanDriveTypeChanged()
+{
+    updateCurFanDriveType();
+    replaceFanDriveState();
+}
+
+int FanDriveManager::fanDriveType() const
+{
+    const auto type = m_fanDriveType ? m_fanDriveType->content() : std::nullopt;
+    return type.value_or(Data::Enum::FanDriveType::EcFan);
+}
+
+std::optional<int> FanDriveManager::availableFanDriveType() const
+{
+    const int type = fanDriveType();
+    const auto *info = m_dataStore ? m_dataStore->systemInfo() : nullptr;
+    return info && info->isFanDriveTypeAvailable(type) ? std::optional<int>(type) : std::nullopt;
+}
+
+void FanDriveManager::updateCurFanDriveType()
+{
+    if (m_curFanDriveType)
+        m_curFanDriveType->setContent(availableFanDriveType());
+}
+
+std::unique_ptr<FanDriveState> FanDriveManager::createFanDriveState()
+{
+    const auto type = m_curFanDriveType ? m_curFanDriveType->content() : std::nullopt;
+    switch (type.value_or(0)) {
+    case Data::Enum::FanDriveType::EcFan:
+        return std::make_unique<EcFanState>(node(), m_dataStore, m_ioController, m_txioManager, this, m_options);
+    case Data::Enum::FanDriveType::AnalogFanDrive:
+        return std::make_unique<AnalogFanDriveState>(node(), this);
+    default:
+        // Frequency drives get their own state; until then they count as no usable drive.
+        return std::make_unique<NullFanDriveState>(node(), this);
+    }
+}
+
+// The old state and all it owns are gone before the new one is built, so the drives of two types
+// never exist at the same time.
+void FanDriveManager::replaceFanDriveState()
+{
+    m_state.reset();
+    m_state = createFanDriveState();
+    updateFanAirVolume();
+    updateFanActive();
+    updateFanBreakFreeAvail();
+    updateFanInverseAvail();
+}
+
+void FanDriveManager::updateFanAirVolume()
+{
+    if (!m_state || !m_fanAirVolume)
+        return;
+    const auto value = m_state->fanAirVolume();
+    m_fanAirVolume->setContent(m_fanAirVolume->unitTypeId() == Data::Tree::UnitType::Percent ? value : std::nullopt);
+}
+
+void FanDriveManager::updateFanActive()
+{
+    if (m_state && m_fanActive)
+        m_fanActive->setContent(m_state->fanActive());
+}
+
+void FanDriveManager::updateFanInverseAvail()
+{
+    if (m_state && m_fanInverseAvail)
+        m_fanInverseAvail->setContent(m_state->fanInverseAvail());
+}
+
+void FanDriveManager::updateFanBreakFreeAvail()
+{
+    if (m_state && m_fanBreakFreeAvail)
+        m_fanBreakFreeAvail->setContent(m_state->fanBreakFreeAvail());
+}
+
+} // namespace Env::Act::Fan

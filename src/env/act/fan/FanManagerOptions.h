@@ -1,0 +1,20 @@
+#pragma once
+
+#include "config/Config.h"
+#include "env/act/fan/EcFanTypes.h"
+
+#include <QString>
+
+namespace Env::Act::Fan {
+
+// Where the fan manager finds the fan catalogue and the fans' service password, and the delays of
+// its fans. The unit uses the defaults; tests pass their own files and shorter delays.
+struct FanManagerOptions
+{
+    // Empty: the catalogue file of the data store.
+    QString catalogueFile;
+    QString passwordFile = Config::fanServicePasswordFile();
+    EcFanTypes::Timing timing;
+};
+
+} // namespace Env::Act::Fan

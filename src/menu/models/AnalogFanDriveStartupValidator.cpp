@@ -1,0 +1,12 @@
+#include "menu/models/AnalogFanDriveStartupValidator.h"
+
+namespace Menu::Models {
+
+AnalogFanDriveStartupValidator::AnalogFanDriveStartupValidator(std::shared_ptr<Data::Tree::Node> node)
+    : TreeProcessor(std::move(node))
+{
+}
+
+AnalogFanDriveStartupValidator::~AnalogFanDriveStartupValidator() = default;
+
+} // namespace Menu::Models

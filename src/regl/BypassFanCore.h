@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/tree/TreeProcessor.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace Data::Tree {
+class Node;
+}
+namespace Env::Act::Fan {
+class FanManager;
+}
+
+namespace Regl {
+
+// Hands the bypass-fan settings of Server/MotorManagement/Features/Bypass to the EC fans: to one fan
+// whenever its status changes, or to all of them. The fan manager owns it. Stand-in: the
+// connection stands, the fans get nothing yet.
+class BypassFanCore : public QObject, public Data::Tree::TreeProcessor
+{
+    Q_OBJECT
+
+public:
+    BypassFanCore(std::shared_ptr<Data::Tree::Node> node, Env::Act::Fan::FanManager *fanManager);
+    ~BypassFanCore() override;
+
+    void propagateAll();
+
+public slots:
+    void onFanChanged(int fanIdx);
+};
+
+} // namespace Regl
