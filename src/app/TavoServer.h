@@ -9,6 +9,8 @@
 #include "heatx/HeatExchanger.h"
 #include "menu/SecurityManager.h"
 #include "menu/locale/LocaleManager.h"
+#include "menu/models/FanDriveStartupModel.h"
+#include "menu/models/FanDriveStartupValidator.h"
 #include "menu/models/MenuFilterProxyModel.h"
 #include "menu/models/MenuStorage.h"
 #include "menu/models/MenuStorageModel.h"
@@ -50,6 +52,11 @@ class TavoServer : public QObject
     Q_PROPERTY(Env::Environment *environment READ environment CONSTANT)
     Q_PROPERTY(Menu::SecurityManager *securityManager READ securityManager CONSTANT)
     Q_PROPERTY(Menu::Models::MenuStorage *menuStorage READ menuStorage CONSTANT)
+    // The active fan drive's commissioning objects; null until motor management builds the drives.
+    Q_PROPERTY(Menu::Models::FanDriveStartupModel *fanDriveStartupModel READ fanDriveStartupModel
+                   NOTIFY motorManagementChanged)
+    Q_PROPERTY(Menu::Models::FanDriveStartupValidator *fanDriveStartupValidator READ fanDriveStartupValidator
+                   NOTIFY motorManagementChanged)
 
 public:
     // Exit codes of the event loop that ask the process entry for another pass.
@@ -71,6 +78,8 @@ public:
     Env::Environment *environment() { return &m_environment; }
     Menu::SecurityManager *securityManager() { return m_securityManager.get(); }
     Menu::Models::MenuStorage *menuStorage() { return &m_menuStorage; }
+    Menu::Models::FanDriveStartupModel *fanDriveStartupModel() const { return nullptr; }
+    Menu::Models::FanDriveStartupValidator *fanDriveStartupValidator() const { return nullptr; }
 
     Env::Dev::IoController *ioController() { return &m_ioController; }
     Net::Canbus::CanBusManager *canBusManager() { return &m_canBusManager; }

@@ -16,8 +16,9 @@ constexpr quint8 targetFailed = 0x11;
 constexpr int startTimeoutMs = 3000;
 } // namespace
 
-FanBench::FanBench()
-    : m_controller(std::make_unique<FakeIoController>(m_dir.filePath(QStringLiteral("ttyIoc"))))
+FanBench::FanBench(std::shared_ptr<Data::Tree::Node> ioControllerNode)
+    : m_ioControllerNode(std::move(ioControllerNode))
+    , m_controller(std::make_unique<FakeIoController>(m_dir.filePath(QStringLiteral("ttyIoc"))))
 {
     m_controller->setResponder(
         [this](const FakeIoController::Frame &frame) { return respond(frame); });
@@ -34,7 +35,8 @@ bool FanBench::start()
     if (!m_tree.isValid() || !m_controller->isOpen())
         return false;
     m_ioController = std::make_unique<Env::Dev::IoController>(
-        m_tree.node(Data::Tree::Paths::envDevicesIoc()), nullptr, nullptr, m_controller->portName());
+        m_ioControllerNode ? m_ioControllerNode : m_tree.node(Data::Tree::Paths::envDevicesIoc()), nullptr, nullptr,
+        m_controller->portName());
     return QTest::qWaitFor(
         [this] { return m_ioController->masterState() == QModbusDevice::ConnectedState; },
         startTimeoutMs);

@@ -30,7 +30,9 @@ namespace TestSupport {
 class FanBench
 {
 public:
-    FanBench();
+    // The I/O controller binds to its node of the bench's own tree, or to the node given, so that
+    // the fans can live in another tree (a data store's).
+    explicit FanBench(std::shared_ptr<Data::Tree::Node> ioControllerNode = nullptr);
     ~FanBench();
     FanBench(const FanBench &) = delete;
     FanBench &operator=(const FanBench &) = delete;
@@ -54,6 +56,7 @@ private:
     std::optional<QByteArray> respond(const FakeIoController::Frame &frame);
 
     UnitTree m_tree;
+    std::shared_ptr<Data::Tree::Node> m_ioControllerNode;
     QTemporaryDir m_dir;
     std::unique_ptr<FakeIoController> m_controller;
     std::unique_ptr<Env::Dev::IoController> m_ioController;

@@ -21,3 +21,6 @@ endif()
 # Load of eight operational fans and the control value's way to the line; run by hand, not a test.
 add_executable(bench_stdecfan EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_stdecfan.cpp)
 target_link_libraries(bench_stdecfan PRIVATE tavo_testsupport tavo_env tavo_config Qt5::Test)
+
+# Fan-drive selection and the drive states' answers on a data store.
+tavo_add_test(tst_fandrivemanager SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_fandrivemanager.cpp LIBS tavo_env Qt5::Sql)
