@@ -5,7 +5,10 @@
 #include "net/modbus/ModbusGateway.h"
 #include "net/modbus/ModbusGatewayPort.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
+#include <QUuid>
 
 namespace TestSupport {
 
@@ -51,6 +54,30 @@ void FanBench::setPendingTime(int ms)
 {
     m_pendingTimeMs = ms;
     m_controller->setPendingTime(ms);
+}
+
+QStringList FanBench::fanEvents(const QString &eventLog)
+{
+    QStringList rows;
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(eventLog);
+        db.open();
+        QSqlQuery query(db);
+        query.exec(QStringLiteral(
+            "SELECT e.event_classes_id, f.ec_fan_event_objects_fan_index, e.event_objects_stop IS NULL "
+            "FROM event_objects e JOIN ec_fan_event_objects f USING (event_objects_id) "
+            "ORDER BY e.event_objects_id"));
+        while (query.next()) {
+            rows << QStringLiteral("%1 %2 %3")
+                        .arg(query.value(0).toInt())
+                        .arg(query.value(1).toInt())
+                        .arg(query.value(2).toBool() ? QStringLiteral("open") : QStringLiteral("stopped"));
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
 }
 
 // The fan answers when the controller fetches the answer; a silent one makes the controller

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -51,6 +52,9 @@ public:
     void setDevice(int channel, Device device) { m_devices[channel] = std::move(device); }
     // The controller reports a forwarded request as pending this long before the fan answers.
     void setPendingTime(int ms);
+
+    // The EC fan rows of an event log: "class fan-index open|stopped", oldest first.
+    static QStringList fanEvents(const QString &eventLog);
 
 private:
     std::optional<QByteArray> respond(const FakeIoController::Frame &frame);

@@ -64,6 +64,7 @@ public:
     bool isFanProfileCompatible() const;
     void setFanProfile(std::shared_ptr<Data::Fan::FanProfile> profile);
     const Data::Fan::FanSpec *fanSpec() const { return m_fanSpec.get(); }
+    const Data::Fan::FanProfile *fanProfile() const { return m_fanProfile.get(); }
     quint16 protocolFamily() const { return m_publishedProtocolFamily; }
 
     void publishValues();

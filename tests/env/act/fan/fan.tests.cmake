@@ -24,3 +24,6 @@ target_link_libraries(bench_stdecfan PRIVATE tavo_testsupport tavo_env tavo_conf
 
 # Fan-drive selection and the drive states' answers on a data store.
 tavo_add_test(tst_fandrivemanager SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_fandrivemanager.cpp LIBS tavo_env Qt5::Sql)
+# The EC fans' manager on the fan bench and the in-memory CAN bus, to the event log.
+tavo_add_test(tst_fanmanager SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_fanmanager.cpp LIBS tavo_env Qt5::Sql)
+set_tests_properties(tst_fanmanager PROPERTIES TIMEOUT 300)

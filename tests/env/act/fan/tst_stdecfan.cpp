@@ -13,9 +13,6 @@
 #include "util/ModbusTrafficFilter.h"
 
 #include <QLoggingCategory>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QUuid>
 #include <QtTest>
 
 #include <memory>
@@ -52,31 +49,6 @@ QStringList connectReads(const QStringList &afterIdentity, const QStringList &di
         + QStringList{QStringLiteral("H D119x1"), QStringLiteral("H D11Ax1"), QStringLiteral("H D1A0x2"),
             QStringLiteral("H D101x1")}
         + directionReads;
-}
-
-// The event-log rows of EC fan events: "class fan-index open|stopped".
-QStringList fanEvents(const QString &eventLog)
-{
-    QStringList rows;
-    const QString name = QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(eventLog);
-        db.open();
-        QSqlQuery query(db);
-        query.exec(QStringLiteral(
-            "SELECT e.event_classes_id, f.ec_fan_event_objects_fan_index, e.event_objects_stop IS NULL "
-            "FROM event_objects e JOIN ec_fan_event_objects f USING (event_objects_id) "
-            "ORDER BY e.event_objects_id"));
-        while (query.next()) {
-            rows << QStringLiteral("%1 %2 %3")
-                        .arg(query.value(0).toInt())
-                        .arg(query.value(1).toInt())
-                        .arg(query.value(2).toBool() ? QStringLiteral("open") : QStringLiteral("stopped"));
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return rows;
 }
 
 } // namespace
@@ -141,7 +113,7 @@ class TestStdEcFan : public QObject
         return QTest::qWaitFor([this] { return simulated().log().count(passwordWrite) == 2; }, sequenceMs);
     }
 
-    QStringList events() const { return fanEvents(m_bench->tree().eventLogPath()); }
+    QStringList events() const { return FanBench::fanEvents(m_bench->tree().eventLogPath()); }
 
     void publish()
     {

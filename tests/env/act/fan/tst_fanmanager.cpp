@@ -1,0 +1,572 @@
+#include "data/DataStore.h"
+#include "data/enum/DeviceType.h"
+#include "data/fan/FanDao.h"
+#include "data/fan/FanProfile.h"
+#include "data/tree/BoolProcessData.h"
+#include "data/tree/EnumParam.h"
+#include "data/tree/EnumProcessData.h"
+#include "data/tree/Float64ProcessData.h"
+#include "data/tree/Int64Param.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
+#include "env/act/fan/FanDriveManager.h"
+#include "env/act/fan/FanManager.h"
+#include "env/act/fan/StdEcFan.h"
+#include "net/modbus/ModbusGatewayPort.h"
+#include "support/FanBench.h"
+#include "support/LogCapture.h"
+#include "support/TempDatabase.h"
+#include "support/TxioBus.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+using Data::Tree::BoolProcessData;
+using Data::Tree::Float64ProcessData;
+using Data::Tree::Node;
+using Data::Tree::ParamClass;
+using Env::Act::Fan::EcFan;
+using Env::Act::Fan::FanManager;
+using Env::Act::Fan::StdEcFan;
+using TestSupport::LogCapture;
+using TestSupport::SimulatedEcFan;
+namespace Paths = Data::Tree::Paths;
+
+Q_DECLARE_METATYPE(std::optional<int>)
+Q_DECLARE_METATYPE(std::optional<double>)
+
+namespace {
+
+constexpr int sequenceMs = 8000;
+constexpr int reconnectMs = 400;
+const QString category = QStringLiteral("tavo.env.act.fan.FanManager");
+const QString unknownDeviceType = QStringLiteral("It is not possible to add a fan. Unknown device type.");
+
+// Two fan types, and fan IDs 1 (a type of the catalogue) and 2 (a type that is missing).
+const char *catalogueScript = R"(
+CREATE TABLE fans (fans_erp_code TEXT PRIMARY KEY, fans_vt_number INTEGER, fans_vt_version INTEGER,
+    fans_manufacturer_name TEXT, fans_rpm_min REAL, fans_diameter REAL, fans_phase_count);
+CREATE TABLE fan_connections (fan_connections_id INTEGER PRIMARY KEY, fans_erp_code TEXT,
+    fan_connections_rpm_max REAL);
+INSERT INTO fans VALUES ('A1', 1001, 1, 'EBM', 250, 800, 3), ('B1', 2002, 0, 'ZA', 300, 910, 3);
+INSERT INTO fan_connections VALUES (1, 'A1', 1400), (2, 'MISSING', 1000);
+)";
+
+// A standard EC fan whose register image the test writes, as the wire would.
+class ImageFan : public StdEcFan
+{
+public:
+    using StdEcFan::StdEcFan;
+    Values &image() { return m_image; }
+};
+
+// The unit with the real I/O module manager on the in-memory CAN bus and the I/O controller of the
+// fan bench on the unit's own tree. The fan-drive manager holds no drive: it only carries the
+// distribution signal of the fan manager the test makes.
+struct Rig
+{
+    explicit Rig(std::optional<int> deviceType)
+    {
+        bus.setDeviceType(deviceType);
+        bus.make();
+        bench = std::make_unique<TestSupport::FanBench>(root()->getNode(Paths::envDevicesIoc()));
+        started = bench->start();
+        catalogue.runScript(QStringLiteral("fan-data.sqlite3"), QString::fromLatin1(catalogueScript));
+        options.catalogueFile = catalogue.path(QStringLiteral("fan-data.sqlite3"));
+        options.passwordFile = catalogue.path(QStringLiteral("no-password"));
+        options.timing.retryMs = 200;
+        options.timing.reconnectMs = reconnectMs;
+        fanCount()->setContent(0);
+        // Analogue drives need a rail unit with a serial number: this unit has none.
+        fansNode()->dataPoint<Data::Tree::EnumParam>(ParamClass::FanDriveType)->setContent(2);
+        LogCapture quiet;
+        driveManager = std::make_unique<Env::Act::Fan::FanDriveManager>(
+            fansNode(), bus.store.get(), nullptr, nullptr, options);
+    }
+
+    ~Rig()
+    {
+        manager.reset();
+        driveManager.reset();
+    }
+
+    std::shared_ptr<Node> root() const { return bus.store->rootNode(); }
+    std::shared_ptr<Node> fansNode() const { return root()->getNode(Paths::heatExchangerFans()); }
+    std::shared_ptr<Node> fanNode(int index) const { return root()->getNode(Paths::envActuatorsEcFan(index)); }
+    std::shared_ptr<Data::Tree::Int64Param> fanCount() const
+    {
+        return fansNode()->dataPoint<Data::Tree::Int64Param>(ParamClass::FanCount);
+    }
+    template<typename T>
+    std::optional<typename T::ContentType::value_type> diagnosis(ParamClass::Id id) const
+    {
+        return root()->getNode(Paths::motorManagementFeaturesDiagnosis())->dataPoint<T>(id)->content();
+    }
+    template<typename T>
+    std::shared_ptr<T> fanPoint(int index, ParamClass::Id id) const
+    {
+        return fanNode(index)->dataPoint<T>(id);
+    }
+
+    void make()
+    {
+        manager = std::make_unique<FanManager>(fansNode(), bus.store.get(), bench->ioController(),
+            bus.manager.get(), driveManager.get(), options);
+    }
+    StdEcFan &fan(int index) { return *manager->fans().at(std::size_t(index))->fan; }
+    QStringList events() const
+    {
+        return TestSupport::FanBench::fanEvents(bus.store->workingFile(Data::EventLog));
+    }
+
+    // Runs the value update at the cyclic step's pace, as motor management does.
+    void startValueUpdates()
+    {
+        QObject::connect(&tick, &QTimer::timeout, [this] { manager->updateFanValues(); });
+        tick.start(100);
+    }
+
+    TestSupport::TxioBus bus;
+    std::unique_ptr<TestSupport::FanBench> bench;
+    bool started = false;
+    TestSupport::TempDatabase catalogue;
+    Env::Act::Fan::FanManagerOptions options;
+    std::unique_ptr<Env::Act::Fan::FanDriveManager> driveManager;
+    std::unique_ptr<FanManager> manager;
+    QTimer tick;
+};
+
+// The fan bench's simulated fan as a standard fan that identifies itself.
+void identify(SimulatedEcFan &fan)
+{
+    fan.setHolding(0xD170, 1001);
+    fan.setHolding(0xD169, 2);
+    fan.setInput(0xD000, 5);
+    fan.setHolding(0xD119, 1400);
+}
+
+// "p=120 e=1 a=0x40 s=0.5 sp=0.5 w=1 d=zero|count": power in W, fan error, alarm bits, speed and
+// setpoint as fractions of full speed, warning bits, a distribution read anew.
+void applyImage(ImageFan &fan, const QString &text)
+{
+    EcFan::Values &image = fan.image();
+    image.dcCurrent = 1.0F;
+    image.fanError = EcFan::FanError::NoError;
+    image.alarms = 0;
+    image.warnings = 0;
+    for (const QString &pair : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString key = pair.section(QLatin1Char('='), 0, 0);
+        const QString value = pair.section(QLatin1Char('='), 1);
+        if (key == QLatin1String("p"))
+            image.dcVolt = value.toFloat();
+        else if (key == QLatin1String("e"))
+            image.fanError = EcFan::FanError(value.toInt());
+        else if (key == QLatin1String("a"))
+            image.alarms = quint16(value.toUInt(nullptr, 0));
+        else if (key == QLatin1String("s"))
+            image.speed = value.toFloat();
+        else if (key == QLatin1String("sp"))
+            image.speedSetp = value.toFloat();
+        else if (key == QLatin1String("w"))
+            image.warnings = quint16(value.toUInt(nullptr, 0));
+        else if (key == QLatin1String("d")) {
+            image.distribution = QVector<quint16>(8, 0);
+            image.distribution[3] = value == QLatin1String("count") ? 12 : 0;
+            image.distributionReady = true;
+        }
+    }
+}
+
+QString place(Rig &rig, const StdEcFan &fan)
+{
+    for (int channel = 0; channel < 8; ++channel) {
+        if (rig.bench->port(channel).get() == fan.port())
+            return QStringLiteral("ioc %1").arg(channel);
+    }
+    const auto &ports = rig.bus.txio(0).gatewayPorts();
+    for (std::size_t index = 0; index < ports.size(); ++index) {
+        if (ports[index].get() == fan.port())
+            return QStringLiteral("module port %1 mode %2").arg(index).arg(fan.port()->portMode());
+    }
+    return QStringLiteral("none");
+}
+
+} // namespace
+
+class TestFanManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void placement_data()
+    {
+        QTest::addColumn<std::optional<int>>("deviceType");
+        QTest::addColumn<QStringList>("places");
+        QTest::addColumn<QString>("usedModules");
+
+        QStringList ec;
+        QStringList rail;
+        for (int port = 0; port < 8; ++port) {
+            ec << QStringLiteral("ioc %1").arg(port);
+            rail << QStringLiteral("module port %1 mode 1").arg(port);
+        }
+        for (int port = 8; port < 10; ++port) {
+            ec << QStringLiteral("module port %1 mode 1").arg(port);
+            rail << QStringLiteral("module port %1 mode 1").arg(port);
+        }
+        QTest::newRow("TavoEc") << std::optional<int>(Data::Enum::DeviceType::TavoEc) << ec << "0";
+        QTest::newRow("TavoRail") << std::optional<int>(Data::Enum::DeviceType::TavoRail) << rail << "01";
+        QTest::newRow("no device type") << std::optional<int>() << QStringList() << "";
+    }
+
+    // Ten fans on the gateway ports the device type gives them, announced as list signals.
+    void placement()
+    {
+        QFETCH(std::optional<int>, deviceType);
+        QFETCH(QStringList, places);
+        QFETCH(QString, usedModules);
+        Rig rig(deviceType);
+        QVERIFY(rig.started);
+        rig.make();
+        QStringList signalLog;
+        FanManager &manager = *rig.manager;
+        connect(&manager, &FanManager::preAllFansRemoved, [&] { signalLog << QStringLiteral("pre all"); });
+        connect(&manager, &FanManager::postAllFansRemoved, [&] { signalLog << QStringLiteral("post all"); });
+        connect(&manager, &FanManager::preFanAdded, [&](int index) { signalLog << QStringLiteral("pre %1").arg(index); });
+        connect(&manager, &FanManager::postFanAdded, [&] { signalLog << QStringLiteral("post"); });
+        LogCapture log;
+        QCOMPARE(rig.fanCount()->setContent(10), Data::Tree::DataPointError::None);
+
+        QStringList placed;
+        for (std::size_t i = 0; i < manager.fanCount(); ++i)
+            placed << place(rig, rig.fan(int(i)));
+        QCOMPARE(placed, places);
+        QString used;
+        for (int module = 0; module < int(rig.bus.manager->txios().size()); ++module)
+            used += rig.bus.txio(module).used() ? QString::number(module) : QString();
+        QCOMPARE(used, usedModules);
+        QCOMPARE(log.count(unknownDeviceType), places.isEmpty() ? 10 : 0);
+
+        QStringList expected{QStringLiteral("pre all"), QStringLiteral("post all")};
+        for (int i = 0; i < places.size(); ++i)
+            expected << QStringLiteral("pre %1").arg(i) << QStringLiteral("post");
+        QCOMPARE(signalLog, expected);
+    }
+
+    // The same count again rebuilds nothing; a count without value keeps the fans and clears their
+    // values; a count beyond the catalogue builds 24 fans, a negative one none.
+    void fanCountEdges()
+    {
+        Rig rig(Data::Enum::DeviceType::TavoEc);
+        rig.fanCount()->setContent(3);
+        rig.make();
+        FanManager &manager = *rig.manager;
+        QCOMPARE(manager.fanCount(), std::size_t(3));
+        QSignalSpy rebuilds(&manager, &FanManager::preAllFansRemoved);
+        rig.fanCount()->setContent(3);
+        QCOMPARE(rebuilds.count(), 0);
+
+        const StdEcFan *first = &rig.fan(0);
+        const auto airVolume = rig.fanPoint<Float64ProcessData>(0, ParamClass::FanAirVolume);
+        manager.updateFanValues();
+        QVERIFY(airVolume->content());
+        manager.onFanCountChanged(std::nullopt, 3);
+        QCOMPARE(manager.fanCount(), std::size_t(3));
+        QCOMPARE(&rig.fan(0), first);
+        QVERIFY(!airVolume->content());
+        QVERIFY(!rig.diagnosis<BoolProcessData>(ParamClass::OneFanAlarmActive));
+
+        LogCapture log;
+        manager.onFanCountChanged(30, 3);
+        QCOMPARE(manager.fanCount(), std::size_t(24));
+        QCOMPARE(log.count(QStringLiteral("FanCount 30 refused")), 1);
+        QCOMPARE(place(rig, rig.fan(23)), QStringLiteral("module port 23 mode 1"));
+        QVERIFY(rig.bus.txio(1).used());
+        manager.onFanCountChanged(-1, 30);
+        QCOMPARE(manager.fanCount(), std::size_t(0));
+    }
+
+    // Without the on-board gateway the fans of its ports are left out, each with a warning.
+    void missingGatewayPort()
+    {
+        Rig rig(Data::Enum::DeviceType::TavoEc);
+        rig.fanCount()->setContent(9);
+        LogCapture log;
+        FanManager manager(rig.fansNode(), rig.bus.store.get(), nullptr, rig.bus.manager.get(),
+            rig.driveManager.get(), rig.options);
+        QCOMPARE(manager.fanCount(), std::size_t(1));
+        QCOMPARE(manager.fans().front()->fanInterface, 9);
+        QCOMPARE(log.count(QStringLiteral("No gateway port for fan interface")), 8);
+        QVERIFY(log.contains(QStringLiteral("No gateway port for fan interface 8 ")));
+    }
+
+    void fanControl_data()
+    {
+        QTest::addColumn<quint16>("status");
+        QTest::addColumn<QString>("resetWrite");
+        QTest::newRow("sound fan") << quint16(0) << "W6 D000=2";
+        // A fan that connects with an alarm has its errors reset with the configuration.
+        QTest::newRow("fan with an alarm") << quint16(0x0001) << "W6 D000=1";
+    }
+
+    // The cycle starts, connects, prepares and operates a stopped fan; a fan that falls back to
+    // connected keeps its configuration.
+    void fanControl()
+    {
+        QFETCH(quint16, status);
+        QFETCH(QString, resetWrite);
+        Rig rig(Data::Enum::DeviceType::TavoEc);
+        identify(rig.bench->fan(0));
+        rig.bench->fan(0).setInput(0xD011, status);
+        rig.fanCount()->setContent(1);
+        rig.make();
+        QList<int> seen;
+        connect(rig.manager.get(), &FanManager::fanStatusChanged,
+            [&] { seen << int(rig.fan(0).published().connectionState); });
+        QTRY_COMPARE_WITH_TIMEOUT(int(rig.fan(0).published().connectionState), int(EcFan::Operational), sequenceMs);
+        QCOMPARE(rig.fan(0).processState(), EcFan::Running);
+        QCOMPARE(rig.bench->fan(0).log().filter(QStringLiteral("W6 D000=")).value(0), resetWrite);
+        QVERIFY(rig.fan(0).isConfigurationPrepared());
+
+        // Re-initialised after a reset, slowly enough for the cycle to see it connected.
+        rig.fan(0).setSheddingCount(4);
+        rig.bench->setPendingTime(150);
+        seen.clear();
+        rig.fan(0).setResetValue(1);
+        QTRY_VERIFY_WITH_TIMEOUT(seen.contains(int(EcFan::Connected)), sequenceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(int(rig.fan(0).published().connectionState), int(EcFan::Operational), sequenceMs);
+        // A new preparation would have restored the default of 9.
+        QCOMPARE(rig.fan(0).published().sheddingCount, quint32(4));
+    }
+
+    void fanProfile_data()
+    {
+        QTest::addColumn<int>("fanId");
+        QTest::addColumn<int>("combination");
+        QTest::addColumn<bool>("profile");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("catalogue row") << 1 << 1 << true << "Found FanProfile for fanId: 1";
+        QTest::newRow("unknown id") << 7 << 1 << false << "No FanProfile available for fanId: 7";
+        QTest::newRow("fan type missing") << 2 << 1 << false << "No FanProfile available for fanId: 2";
+        QTest::newRow("no fan id") << 1 << 2 << false << "Found FanProfile for fanId: 1";
+    }
+
+    // The profile of EcFanId goes to every fan, or none with NoFanId; each fan is announced.
+    void fanProfile()
+    {
+        QFETCH(int, fanId);
+        QFETCH(int, combination);
+        QFETCH(bool, profile);
+        QFETCH(QString, message);
+        Rig rig(Data::Enum::DeviceType::TavoEc);
+        rig.fanCount()->setContent(2);
+        rig.fansNode()->dataPoint<Data::Tree::EnumParam>(ParamClass::FanCombination)->setContent(combination);
+        rig.make();
+        QSignalSpy announced(rig.manager.get(), &FanManager::fanStatusChanged);
+        LogCapture log;
+        rig.fansNode()->dataPoint<Data::Tree::Int64Param>(ParamClass::EcFanId)->setContent(fanId);
+        QCOMPARE(log.messages(message.startsWith(QLatin1String("Found")) ? QtInfoMsg : QtWarningMsg, category).size(), 1);
+        QVERIFY(log.contains(message));
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(rig.fan(i).fanProfile() != nullptr, profile);
+        QCOMPARE(rig.fan(0).fanProfile(), rig.fan(1).fanProfile());
+        QCOMPARE(announced.count(), 2);
+        QCOMPARE(announced.at(1).at(0).toInt(), 1);
+    }
+
+    void catalogueThatCannotBeUsed_data()
+    {
+        QTest::addColumn<bool>("truncated");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << false << "Database could not be opened";
+        QTest::newRow("truncated") << true << "Database is damaged";
+    }
+
+    // The fans run without catalogue: one warning that names the file, no profile, no FanSpec.
+    void catalogueThatCannotBeUsed()
+    {
+        QFETCH(bool, truncated);
+        QFETCH(QString, reason);
+        Rig rig(Data::Enum::DeviceType::TavoEc);
+        const QString file = rig.catalogue.path(QStringLiteral("damaged.sqlite3"));
+        if (truncated) {
+            QVERIFY(rig.catalogue.runScript(QStringLiteral("damaged.sqlite3"),
+                QString::fromLatin1(catalogueScript)
+                    + QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                                     "INSERT INTO fan_connections SELECT i + 10, 'A1', 1400 FROM n;\n")));
+            QFile damaged(file);
+            QVERIFY(damaged.open(QIODevice::ReadWrite));
+            QVERIFY(damaged.resize(damaged.size() / 2));
+        }
+        rig.options.catalogueFile = file;
+        rig.fanCount()->setContent(1);
+        LogCapture log;
+        rig.make();
+        int naming = 0;
+        for (const LogCapture::Message &message : log.messages(QtWarningMsg, category))
+            naming += message.text.contains(file) && message.text.contains(reason) ? 1 : 0;
+        QCOMPARE(naming, 1);
+        QVERIFY(!rig.manager->fanDao());
+        rig.fansNode()->dataPoint<Data::Tree::Int64Param>(ParamClass::EcFanId)->setContent(1);
+        QVERIFY(!rig.fan(0).fanProfile());
+        QVERIFY(log.contains(QStringLiteral("No FanProfile available for fanId: 1")));
+    }
+
+    void values_data()
+    {
+        QTest::addColumn<QList<QStringList>>("updates"); // the fans' images at each update
+        QTest::addColumn<std::optional<double>>("fanPower");
+        QTest::addColumn<QString>("flags"); // one warning, one alarm, all alarms, one vital, all vital
+        QTest::addColumn<QList<double>>("airVolumes");
+        QTest::addColumn<QString>("active"); // per fan
+        QTest::addColumn<int>("alarmWrites"); // changes of fan 1's EcFanAlarmActive and its bit 0
+        QTest::addColumn<int>("distributions");
+
+        const QString sound = QStringLiteral("p=120 e=1 s=0.5 sp=0.5");
+        QTest::newRow("two sound fans and one with error 3")
+            << QList<QStringList>{{sound, QStringLiteral("p=80 e=1 s=0.5 sp=0.5"), QStringLiteral("p=50 e=3 s=0.5 sp=0.5")}}
+            << std::optional<double>(200.0) << "01010" << QList<double>{50.0, 50.0, 0.0} << "110" << 0 << 0;
+        QTest::newRow("no fans") << QList<QStringList>{{}} << std::optional<double>(0.0) << "00101" << QList<double>{}
+                                 << "" << 0 << 0;
+        QTest::newRow("only alarm bit 6") << QList<QStringList>{{QStringLiteral("p=120 e=1 a=0x40 s=0.5 sp=0.5")}}
+                                          << std::optional<double>(0.0) << "01100" << QList<double>{0.0} << "0" << 2
+                                          << 0;
+        QTest::newRow("a warning") << QList<QStringList>{{sound + QStringLiteral(" w=0x4")}}
+                                   << std::optional<double>(120.0) << "10000" << QList<double>{50.0} << "1" << 0 << 0;
+        QTest::newRow("setpoint 0") << QList<QStringList>{{QStringLiteral("p=120 e=1 s=0.5 sp=0")}}
+                                    << std::optional<double>(120.0) << "00000" << QList<double>{50.0} << "0" << 0 << 0;
+        QTest::newRow("alarm raised and cleared")
+            << QList<QStringList>{{QStringLiteral("p=120 e=1 a=0x1 s=0.5 sp=0.5")}, {sound}, {sound}}
+            << std::optional<double>(120.0) << "00000" << QList<double>{50.0} << "1" << 4 << 0;
+        QTest::newRow("distribution with a count")
+            << QList<QStringList>{{sound + QStringLiteral(" d=count")}, {sound}} << std::optional<double>(120.0)
+            << "00000" << QList<double>{50.0} << "1" << 0 << 1;
+        QTest::newRow("distribution of zeros")
+            << QList<QStringList>{{sound + QStringLiteral(" d=zero")}, {sound}} << std::optional<double>(120.0)
+            << "00000" << QList<double>{50.0} << "1" << 0 << 0;
+    }
+
+    // Every fan's values and the aggregates, from fans whose register image the test writes.
+    void values()
+    {
+        QFETCH(QList<QStringList>, updates);
+        QFETCH(std::optional<double>, fanPower);
+        QFETCH(QString, flags);
+        QFETCH(QList<double>, airVolumes);
+        QFETCH(QString, active);
+        QFETCH(int, alarmWrites);
+        QFETCH(int, distributions);
+        Rig rig(Data::Enum::DeviceType::TavoEc);
+        rig.make();
+        FanManager &manager = *rig.manager;
+        QList<ImageFan *> fans;
+        for (int i = 0; i < updates.first().size(); ++i) {
+            auto fan = std::make_unique<ImageFan>(rig.fanNode(i), nullptr,
+                std::make_shared<Net::Modbus::ModbusGatewayPort>(), 1, i + 1, rig.bus.store->eventManager());
+            fans << fan.get();
+            manager.appendFan(std::move(fan), i + 1);
+        }
+        manager.bindFanDataPoints();
+        int alarmChanges = 0;
+        if (!fans.isEmpty()) {
+            for (const auto &point : {rig.fanPoint<BoolProcessData>(0, ParamClass::EcFanAlarmActive),
+                     rig.fanNode(0)->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::Alarms, 0))
+                         ->dataPoint<BoolProcessData>(ParamClass::EcFanAlarmPhase)}) {
+                connect(point.get(), &BoolProcessData::contentChanged, [&] { ++alarmChanges; });
+            }
+        }
+        QSignalSpy forwarded(rig.driveManager.get(), &Env::Act::Fan::FanDriveManager::fanPvDistributionChanged);
+
+        for (const QStringList &images : updates) {
+            for (int i = 0; i < fans.size(); ++i)
+                applyImage(*fans[i], images.value(i));
+            manager.updateFanValues();
+        }
+        const auto power = rig.fansNode()->dataPoint<Float64ProcessData>(ParamClass::FanPower)->content();
+        QCOMPARE(power, fanPower);
+        QString seen;
+        for (const auto id : {ParamClass::OneFanWarningActive, ParamClass::OneFanAlarmActive,
+                 ParamClass::AllFansAlarmActive, ParamClass::OneFanVitalAlarmActive,
+                 ParamClass::AllFansVitalAlarmActive})
+            seen += rig.diagnosis<BoolProcessData>(id).value_or(false) ? QLatin1Char('1') : QLatin1Char('0');
+        QCOMPARE(seen, flags);
+        QString activity;
+        for (int i = 0; i < fans.size(); ++i) {
+            QCOMPARE(rig.fanPoint<Float64ProcessData>(i, ParamClass::FanAirVolume)->content(),
+                std::optional<double>(airVolumes.value(i)));
+            activity += rig.fanPoint<BoolProcessData>(i, ParamClass::FanActive)->content().value_or(false)
+                ? QLatin1Char('1')
+                : QLatin1Char('0');
+        }
+        QCOMPARE(activity, active);
+        if (fans.size() == 3)
+            QCOMPARE(rig.fanPoint<Float64ProcessData>(2, ParamClass::EcFanPower)->content(), std::optional<double>(0.0));
+        QCOMPARE(alarmChanges, alarmWrites);
+        QCOMPARE(forwarded.count(), distributions);
+    }
+
+    void endToEnd_data()
+    {
+        QTest::addColumn<int>("deviceType");
+        QTest::newRow("on-board port") << int(Data::Enum::DeviceType::TavoEc);
+        QTest::newRow("module port") << int(Data::Enum::DeviceType::TavoRail);
+    }
+
+    // The operating fan stops answering: an operation error, then a cable break, retried every
+    // reconnect period; answering again, it is connected and initialised anew and its events end.
+    void endToEnd()
+    {
+        QFETCH(int, deviceType);
+        Rig rig(deviceType);
+        SimulatedEcFan &simulated = rig.bench->fan(0);
+        identify(simulated);
+        if (deviceType == Data::Enum::DeviceType::TavoRail) {
+            rig.bus.tunnelDevice = [&simulated](quint8, quint8, quint8, const QByteArray &pdu) {
+                return simulated.answer(pdu).value_or(QByteArray());
+            };
+            emit rig.bus.nmt()->nmtBootIndication(0x31, 5, 0);
+            rig.bus.txio(0).setGatewayPortConnection();
+        }
+        rig.fanCount()->setContent(1);
+        rig.make();
+        rig.startValueUpdates();
+        QTRY_COMPARE_WITH_TIMEOUT(int(rig.fan(0).published().connectionState), int(EcFan::Operational), sequenceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.fanPoint<Float64ProcessData>(0, ParamClass::FanAirVolume)->content(),
+            std::optional<double>(0.0), sequenceMs);
+        QCOMPARE(rig.diagnosis<BoolProcessData>(ParamClass::OneFanAlarmActive), std::optional<bool>(false));
+        const int initWrites = simulated.log().count(QStringLiteral("W6 D000=2"));
+
+        simulated.setSilent(true);
+        LogCapture quiet;
+        QTRY_COMPARE_WITH_TIMEOUT(rig.events(), (QStringList{QStringLiteral("104 0 stopped"),
+                                                    QStringLiteral("27 0 open")}), sequenceMs);
+        QCOMPARE(rig.fanPoint<Data::Tree::EnumProcessData>(0, ParamClass::EcFanErrorState)->content(),
+            std::optional<int>(2));
+        QCOMPARE(rig.fanPoint<Float64ProcessData>(0, ParamClass::FanAirVolume)->content(), std::optional<double>(0.0));
+        QCOMPARE(rig.diagnosis<BoolProcessData>(ParamClass::OneFanAlarmActive), std::optional<bool>(true));
+        QCOMPARE(rig.fanPoint<BoolProcessData>(0, ParamClass::EcFanErrorCableBreak)->content(), std::optional<bool>(true));
+
+        // Each connect attempt starts with the motor-type read, one reconnect period apart.
+        const auto attempts = [&simulated] { return simulated.log().count(QStringLiteral("H D170x1")); };
+        const int before = attempts();
+        QElapsedTimer waited;
+        waited.start();
+        QTRY_VERIFY_WITH_TIMEOUT(attempts() > before, sequenceMs);
+        QVERIFY(waited.elapsed() >= reconnectMs / 2);
+
+        simulated.setSilent(false);
+        QTRY_COMPARE_WITH_TIMEOUT(int(rig.fan(0).published().connectionState), int(EcFan::Operational), sequenceMs);
+        QVERIFY(simulated.log().count(QStringLiteral("W6 D000=2")) > initWrites);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.events(), (QStringList{QStringLiteral("104 0 stopped"),
+                                                    QStringLiteral("27 0 stopped")}), sequenceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.diagnosis<BoolProcessData>(ParamClass::OneFanAlarmActive),
+            std::optional<bool>(false), sequenceMs);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFanManager)
+#include "tst_fanmanager.moc"
