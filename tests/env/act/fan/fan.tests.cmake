@@ -27,3 +27,8 @@ tavo_add_test(tst_fandrivemanager SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_fandrive
 # The EC fans' manager on the fan bench and the in-memory CAN bus, to the event log.
 tavo_add_test(tst_fanmanager SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_fanmanager.cpp LIBS tavo_env Qt5::Sql)
 set_tests_properties(tst_fanmanager PROPERTIES TIMEOUT 300)
+
+# The fan manager's share of the tick with 24 operational fans and its heap allocations; run by hand.
+add_executable(bench_fanmanager EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_fanmanager.cpp
+    ${PROJECT_SOURCE_DIR}/tests/support/AllocationCounter.cpp)
+target_link_libraries(bench_fanmanager PRIVATE tavo_env tavo_testsupport tavo_config Qt5::Test)
