@@ -46,6 +46,8 @@ const QString noFanDriveTypeDefault =
 const QString fanDriveType4 = QStringLiteral("INSERT INTO enum_values VALUES (9000, 38, 4, 'Unknown')");
 const QString fanCountUpTo30 =
     QStringLiteral("UPDATE param_int64_classes SET param_int64_classes_max = 30 WHERE param_classes_id = 198");
+const QString airVolumeAsPlainNumber =
+    QStringLiteral("UPDATE param_float64_classes SET unit_types_id = 23 WHERE param_classes_id = 353");
 const QString groupCountAsPlainNumber =
     QStringLiteral("UPDATE param_int64_classes SET unit_types_id = 23 WHERE param_classes_id = 402");
 
@@ -260,22 +262,30 @@ private slots:
     {
         QTest::addColumn<QString>("schemaChange");
         QTest::addColumn<std::optional<int>>("groupCount");
+        QTest::addColumn<std::optional<double>>("second"); // group 2's air volume
         QTest::addColumn<std::optional<double>>("airVolume");
         QTest::addColumn<bool>("active");
         QTest::addColumn<QString>("warning");
 
         const std::optional<double> none;
         // Group 1 at 80 % and active, group 2 at 60 %, a third at 100 % beyond the catalogue.
-        QTest::newRow("two groups") << QString() << std::optional<int>(2) << std::optional<double>(70.0) << true
-                                    << QString();
-        QTest::newRow("one group") << QString() << std::optional<int>(1) << std::optional<double>(80.0) << true
-                                   << QString();
-        QTest::newRow("no group") << QString() << std::optional<int>(0) << none << false << QString();
-        QTest::newRow("count without value") << QString() << std::optional<int>() << none << false << QString();
-        QTest::newRow("count not in Count") << groupCountAsPlainNumber << std::optional<int>(2) << none << false
-                                            << QString();
+        const std::optional<double> sixty(60.0);
+        QTest::newRow("two groups") << QString() << std::optional<int>(2) << sixty << std::optional<double>(70.0)
+                                    << true << QString();
+        QTest::newRow("a group without value counts as 0")
+            << QString() << std::optional<int>(2) << none << std::optional<double>(40.0) << true << QString();
+        QTest::newRow("one group") << QString() << std::optional<int>(1) << sixty << std::optional<double>(80.0)
+                                   << true << QString();
+        QTest::newRow("no group") << QString() << std::optional<int>(0) << sixty << none << false << QString();
+        QTest::newRow("count without value") << QString() << std::optional<int>() << sixty << none << false
+                                             << QString();
+        QTest::newRow("count not in Count") << groupCountAsPlainNumber << std::optional<int>(2) << sixty << none
+                                            << false << QString();
+        // The manager publishes an air volume only in Percent.
+        QTest::newRow("air volumes not in Percent")
+            << airVolumeAsPlainNumber << std::optional<int>(2) << sixty << none << true << QString();
         QTest::newRow("more groups than provided for")
-            << QString() << std::optional<int>(3) << std::optional<double>(70.0) << true
+            << QString() << std::optional<int>(3) << sixty << std::optional<double>(70.0) << true
             << QStringLiteral("FanGroupCount 3 refused");
     }
 
@@ -283,6 +293,7 @@ private slots:
     {
         QFETCH(QString, schemaChange);
         QFETCH(std::optional<int>, groupCount);
+        QFETCH(std::optional<double>, second);
         QFETCH(std::optional<double>, airVolume);
         QFETCH(bool, active);
         QFETCH(QString, warning);
@@ -290,7 +301,7 @@ private slots:
         unit.identify(int(Data::Enum::SystemVariant::Trimb1), int(Data::Enum::DeviceType::TavoRail));
         unit.point<Data::Tree::EnumParam>(unit.fans(), ParamClass::FanDriveType)->setContent(2);
         const auto manager = unit.make();
-        const double values[] = {80.0, 60.0, 100.0};
+        const std::optional<double> values[] = {80.0, second, 100.0};
         for (int k = 0; k < 3; ++k)
             unit.point<Float64ProcessData>(unit.group(k), ParamClass::FanAirVolume)->setContent(values[k]);
         unit.point<BoolProcessData>(unit.group(0), ParamClass::FanActive)->setContent(true);
