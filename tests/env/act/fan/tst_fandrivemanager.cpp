@@ -1,7 +1,6 @@
 #include "data/DataStore.h"
 #include "data/enum/DeviceType.h"
 #include "data/enum/SystemVariant.h"
-#include "data/system/SerialNumber.h"
 #include "data/tree/BoolProcessData.h"
 #include "data/tree/EnumParam.h"
 #include "data/tree/EnumProcessData.h"
@@ -14,6 +13,7 @@
 #include "env/act/fan/FanDriveManager.h"
 #include "env/act/fan/FanManager.h"
 #include "support/DataStoreCopy.h"
+#include "support/EepromFiles.h"
 #include "support/LogCapture.h"
 #include "support/TempDatabase.h"
 
@@ -51,13 +51,18 @@ const QString airVolumeAsPlainNumber =
 const QString groupCountAsPlainNumber =
     QStringLiteral("UPDATE param_int64_classes SET unit_types_id = 23 WHERE param_classes_id = 402");
 
-// A data store on copies of the default databases, the schema changed first; the unit's variant
-// and serial number as the test sets them.
+// A data store on copies of the default databases, the schema changed first; the unit's board
+// EEPROM holds the variant and the device type given (none for 0 and 0).
 struct Unit
 {
-    explicit Unit(const QString &schemaChange = {})
+    explicit Unit(const QString &schemaChange = {}, int variant = 0, int deviceType = 0)
     {
         TestSupport::copyDefaultDatabases(dir);
+        if (variant != 0 || deviceType != 0) {
+            const auto board = TestSupport::EepromFiles::board(quint16(deviceType),
+                variant != 0 ? std::optional<quint16>(quint16(variant)) : std::nullopt);
+            QVERIFY(TestSupport::EepromFiles::write(dir.filePath(QStringLiteral("board-eeprom")), board));
+        }
         if (!schemaChange.isEmpty())
             changeSchema(schemaChange);
         TestSupport::LogCapture quiet;
@@ -79,15 +84,6 @@ struct Unit
             QVERIFY2(query.exec(statement), qPrintable(statement));
         }
         QSqlDatabase::removeDatabase(name);
-    }
-
-    void identify(int variant, int deviceType)
-    {
-        auto *info = store->systemInfo();
-        if (variant != 0)
-            info->setSystemVariant(Data::Enum::SystemVariant::Id(variant));
-        if (deviceType != 0)
-            info->setSerialNumber(std::make_unique<Data::System::SerialNumber>(quint16(deviceType), 1, 24, 1, 7));
     }
 
     std::shared_ptr<Node> fans() const { return store->rootNode()->getNode(Paths::heatExchangerFans()); }
@@ -193,8 +189,7 @@ private slots:
         QFETCH(std::optional<double>, airVolume);
         QFETCH(bool, inverse);
         QFETCH(QString, startup);
-        Unit unit(schemaChange);
-        unit.identify(variant, deviceType);
+        Unit unit(schemaChange, variant, deviceType);
         const auto type = unit.point<Data::Tree::EnumParam>(unit.fans(), ParamClass::FanDriveType);
         if (fanDriveType)
             QCOMPARE(type->setContent(fanDriveType), Data::Tree::DataPointError::None);
@@ -218,8 +213,7 @@ private slots:
     // the new state answers; the answers follow in their order; the same type again replaces nothing.
     void replacement()
     {
-        Unit unit;
-        unit.identify(int(Data::Enum::SystemVariant::Trimb1), int(Data::Enum::DeviceType::TavoRail));
+        Unit unit({}, Data::Enum::SystemVariant::Trimb1, Data::Enum::DeviceType::TavoRail);
         const auto type = unit.point<Data::Tree::EnumParam>(unit.fans(), ParamClass::FanDriveType);
         QCOMPARE(type->setContent(1), Data::Tree::DataPointError::None);
         QCOMPARE(unit.point<Data::Tree::Int64Param>(unit.fans(), ParamClass::FanCount)->setContent(1),
@@ -297,8 +291,7 @@ private slots:
         QFETCH(std::optional<double>, airVolume);
         QFETCH(bool, active);
         QFETCH(QString, warning);
-        Unit unit(schemaChange);
-        unit.identify(int(Data::Enum::SystemVariant::Trimb1), int(Data::Enum::DeviceType::TavoRail));
+        Unit unit(schemaChange, Data::Enum::SystemVariant::Trimb1, Data::Enum::DeviceType::TavoRail);
         unit.point<Data::Tree::EnumParam>(unit.fans(), ParamClass::FanDriveType)->setContent(2);
         const auto manager = unit.make();
         const std::optional<double> values[] = {80.0, second, 100.0};
