@@ -3,6 +3,10 @@
 #include "support/FakeIoController.h"
 #include "util/Clock.h"
 
+#include <initializer_list>
+#include <tuple>
+#include <utility>
+
 namespace TestSupport {
 
 namespace {
@@ -95,6 +99,41 @@ SimulatedCimModule::SimulatedCimModule()
     , m_input(areaSize, 0)
 {
     m_clock.start();
+    scriptPump();
+}
+
+void SimulatedCimModule::scriptPump()
+{
+    // Each range from its first register, the values in order.
+    const std::initializer_list<std::pair<int, QVector<quint16>>> ranges{
+        {29, {38, 10, 0}},
+        {200, {0x0200, 0, 1, 2, 0, 0}},
+        {219, {0, 0, 10}},
+        {300, {1500, 123}},
+        {307, {5000}},
+        {311, {0, 150}},
+        {326, {0, 12345}},
+        {331, {0, 678}},
+        {354, {29315}},
+        {400, {0x0002, 0, 0, 1000, 0, 12, 0, 31315}},
+        {410, {0, 0, 0, 900, 0, 0, 0, 29815}},
+    };
+    for (const auto &[first, values] : ranges) {
+        for (int i = 0; i < values.size(); ++i)
+            m_pumpInputs.insert(first + i, values.at(i));
+    }
+    const std::initializer_list<std::tuple<quint8, quint8, const char *>> items{
+        {4, 241, "01"},
+        {11, 123, "0000"}, {11, 124, "0064"}, {11, 143, "0000"}, {11, 144, "0050"},
+        {11, 131, "0af0"}, {11, 132, "1d4c"}, {11, 151, "0000"}, {11, 152, "0000"},
+        {14, 45, "00000af0"}, {14, 46, "00001d4c"},
+        {15, 106, "00000168"},
+    };
+    for (const auto &[apduClass, id, hex] : items)
+        setItem(apduClass, id, QByteArray::fromHex(hex));
+    setItem(7, 1, "MAGNA3 D 40-120 F");
+    setItem(7, 8, "97924484");
+    setItem(7, 9, "10000123");
 }
 
 void SimulatedCimModule::setItem(quint8 apduClass, quint8 id, const QByteArray &value)
@@ -109,7 +148,15 @@ void SimulatedCimModule::setHoldingRegister(int address, quint16 value)
 
 void SimulatedCimModule::setInputRegister(int address, quint16 value)
 {
-    setRegister(m_input, address - replyAreaStart, value);
+    if (m_pumpInputs.contains(address))
+        m_pumpInputs.insert(address, value);
+    else
+        setRegister(m_input, address - replyAreaStart, value);
+}
+
+quint16 SimulatedCimModule::inputRegister(int address) const
+{
+    return m_pumpInputs.value(address, m_input.value(address - replyAreaStart));
 }
 
 void SimulatedCimModule::failRequests(quint8 functionCode, int count, quint8 exceptionCode)
@@ -170,6 +217,8 @@ QByteArray SimulatedCimModule::handle(const QByteArray &pdu)
     case readHolding:
         return readRegisters(code, m_holding, requestAreaStart, start, wordAt(pdu, 3));
     case readInput:
+        if (start < replyAreaStart)
+            return readPumpRegisters(start, wordAt(pdu, 3));
         showReplyWhenDue();
         return readRegisters(code, m_input, replyAreaStart, start, wordAt(pdu, 3));
     case writeSingle:
@@ -203,6 +252,21 @@ QByteArray SimulatedCimModule::readRegisters(
     response.append(char(2 * count));
     for (int i = 0; i < count; ++i)
         appendWord(response, area.at(start - areaStart + i));
+    return response;
+}
+
+QByteArray SimulatedCimModule::readPumpRegisters(quint16 start, quint16 count) const
+{
+    if (count < 1 || count > 125)
+        return exception(readInput, illegalValue);
+    QByteArray response(1, char(readInput));
+    response.append(char(2 * count));
+    for (int address = start; address < start + count; ++address) {
+        const auto found = m_pumpInputs.constFind(address);
+        if (found == m_pumpInputs.constEnd())
+            return exception(readInput, illegalAddress);
+        appendWord(response, *found);
+    }
     return response;
 }
 

@@ -23,6 +23,13 @@ class FakeIoController;
 // Util::Clock, the next read of the input registers finds the reply and its sequence number.
 // Items answer from a scripted table. The PDUs and telegrams are coded here, independently of
 // the program's code, and every PDU is logged with its answer.
+//
+// Beside the tunnel it shows the input registers of a MAGNA3-D twin pump (29-31, 200-205,
+// 219-221, 300-301, 307, 311-312, 326-327, 331-332, 354, 400-407, 410-417) and scripts the items
+// its driver asks for (4: 241; 7: 1, 8, 9; 11: 123, 124, 131, 132, 143, 144, 151, 152; 14: 45,
+// 46; 15: 106). They start as a paired pump whose head 0 runs: unit information (38, 10, 0), 1.5
+// bar at 12.3 m3/h, setpoint 50 % of a 0-10 bar sensor, 20 degC medium, twin-pump mode 1. A read
+// that reaches past these registers is refused as an illegal address.
 class SimulatedCimModule
 {
 public:
@@ -64,7 +71,9 @@ public:
         return m_holding.value(address - requestAreaStart);
     }
     void setHoldingRegister(int address, quint16 value);
+    // A register of the reply area or of the pump.
     void setInputRegister(int address, quint16 value);
+    quint16 inputRegister(int address) const;
 
     QList<Pdu> pdus() const { return m_pdus; }
     // The logged PDUs of a function code, optionally with a start address.
@@ -101,6 +110,8 @@ private:
     QByteArray handle(const QByteArray &pdu);
     QByteArray readRegisters(
         quint8 code, const QVector<quint16> &area, int areaStart, quint16 start, quint16 count);
+    QByteArray readPumpRegisters(quint16 start, quint16 count) const;
+    void scriptPump();
     QByteArray writeRegisters(
         quint8 code, quint16 start, const QVector<quint16> &values, const QByteArray &echo);
     void submitRequest();
@@ -110,6 +121,7 @@ private:
 
     QVector<quint16> m_holding;
     QVector<quint16> m_input;
+    QHash<int, quint16> m_pumpInputs;
     QHash<quint16, QByteArray> m_items;
     QElapsedTimer m_clock;
     QList<Pdu> m_pdus;

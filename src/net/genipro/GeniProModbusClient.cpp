@@ -2,6 +2,7 @@
 
 #include "GeniProModbusClientSc.h"
 #include "net/modbus/ModbusGatewayPort.h"
+#include "net/modbus/ModbusReplyErrorText.h"
 #include "util/Logging.h"
 
 #include <QMetaEnum>
@@ -366,17 +367,8 @@ void GeniProModbusClient::checkReplyContent(const QVector<quint16> &values)
 
 void GeniProModbusClient::logResponseError(const QModbusReply &reply) const
 {
-    if (reply.error() == QModbusDevice::ProtocolError) {
-        const QModbusResponse response = reply.rawResult();
-        const int exceptionCode = response.isException() ? int(response.exceptionCode()) : 255;
-        qCWarning(logCategoryNetGeniproGeniProModbusClient).noquote().nospace()
-            << "response error: " << reply.errorString()
-            << ", Modbus exception code: " << exceptionCode;
-        return;
-    }
-    qCWarning(logCategoryNetGeniproGeniProModbusClient).noquote().nospace()
-        << "response error: " << reply.errorString() << ", error code: "
-        << QMetaEnum::fromType<QModbusDevice::Error>().valueToKey(reply.error());
+    qCWarning(logCategoryNetGeniproGeniProModbusClient).noquote()
+        << Net::Modbus::replyErrorText(reply);
 }
 
 void GeniProModbusClient::retryModbusRequest()
