@@ -123,6 +123,11 @@ GeniProReply *GeniProModbusClient::sendRequest(const QVector<quint8> &apdus)
     return reply;
 }
 
+void GeniProModbusClient::setPollInterval(std::chrono::milliseconds interval)
+{
+    m_pollTimer.setInterval(int(interval.count()));
+}
+
 void GeniProModbusClient::onIdleChanged(bool active)
 {
     // The chart drops a start event while it is busy: a task queued meanwhile starts here.

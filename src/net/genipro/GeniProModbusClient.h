@@ -47,6 +47,9 @@ public:
     // the event loop with ModbusError and nothing is written.
     GeniProReply *sendRequest(const QVector<quint8> &apdus);
 
+    // For tests: the poll of the reply sequence number, 200 ms otherwise.
+    void setPollInterval(std::chrono::milliseconds interval);
+
 public slots:
     void onIdleChanged(bool active);
     void onProcessingGeniProRequestChanged(bool active);

@@ -141,6 +141,11 @@ void Magna3TwinPump::setPauseInterval(std::chrono::milliseconds interval)
         timer->setInterval(int(interval.count()));
 }
 
+void Magna3TwinPump::setGeniProPollInterval(std::chrono::milliseconds interval)
+{
+    m_geniProClient->setPollInterval(interval);
+}
+
 void Magna3TwinPump::connectChart()
 {
     Magna3TwinPumpSc &chart = *m_chart;
@@ -479,7 +484,7 @@ void Magna3TwinPump::processGeniProReply(Net::GeniPro::GeniProApduReader &reader
         qCWarning(logCategoryEnvActPumpMagna3TwinPump) << "GeniProApduReaderError:" << error.errorCode();
     } catch (const Net::GeniPro::AcknowledgeCodeError &error) {
         qCWarning(logCategoryEnvActPumpMagna3TwinPump)
-            << "AcknowledgeCodeError:" << error.acknowledgeCode();
+            << "AcknowledgeCodeError:" << int(error.acknowledgeCode());
     } catch (const std::exception &error) {
         qCWarning(logCategoryEnvActPumpMagna3TwinPump) << "GENIpro reply not readable:" << error.what();
     }
@@ -618,7 +623,7 @@ void Magna3TwinPump::processTpMode(Net::GeniPro::GeniProApduReader &reader)
 {
     reader.nextApdu(4);
     const quint8 modeByte = reader.readUInt8();
-    qCDebug(logCategoryEnvActPumpMagna3TwinPump) << "tpMode:" << modeByte;
+    qCDebug(logCategoryEnvActPumpMagna3TwinPump) << "tpMode:" << int(modeByte);
     const auto mode = modeByte == 0xFF ? std::nullopt : std::optional<qint64>(modeByte);
     if (mode)
         setEventActive(WrongTwinPumpMode, *mode != Map::expectedTwinPumpMode);

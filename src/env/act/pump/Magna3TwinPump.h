@@ -71,6 +71,8 @@ public:
     // For tests: the three pauses of 1000 ms (repeated unit information, reconnection and the
     // idle time between cycles).
     void setPauseInterval(std::chrono::milliseconds interval);
+    // For tests: the GENIpro client's poll of the pump's reply.
+    void setGeniProPollInterval(std::chrono::milliseconds interval);
 
 private:
     enum Event {

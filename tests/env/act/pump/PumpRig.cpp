@@ -73,25 +73,38 @@ bool PumpRig::setTwinPumpParam(int coil, ParamClass::Id id,
 
 int PumpRig::openEvents(int classId, int coil, std::optional<int> pump) const
 {
+    return countEvents(classId, coil, pump, true);
+}
+
+int PumpRig::startedEvents(int classId, int coil) const
+{
+    return countEvents(classId, coil, std::nullopt, false);
+}
+
+int PumpRig::countEvents(int classId, int coil, std::optional<int> pump, bool openOnly) const
+{
     const QString name = QStringLiteral("events:") + m_tree.eventLogPath();
     int count = -1;
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         database.setDatabaseName(m_tree.eventLogPath());
         QSqlQuery query(database);
+        const QString open = openOnly ? QStringLiteral("event_objects_stop IS NULL AND ") : QString();
         const QString statement = pump
             ? QStringLiteral("SELECT COUNT(*) FROM event_objects INNER JOIN "
                              "circulation_pump_event_objects USING (event_objects_id) "
-                             "WHERE event_objects_stop IS NULL AND event_classes_id = %1 "
-                             "AND circulation_pump_event_objects_coil_index = %2 "
-                             "AND circulation_pump_event_objects_pump_index = %3")
+                             "WHERE %1event_classes_id = %2 "
+                             "AND circulation_pump_event_objects_coil_index = %3 "
+                             "AND circulation_pump_event_objects_pump_index = %4")
+                  .arg(open)
                   .arg(classId)
                   .arg(coil)
                   .arg(*pump)
             : QStringLiteral("SELECT COUNT(*) FROM event_objects INNER JOIN "
                              "circulation_twin_pump_event_objects USING (event_objects_id) "
-                             "WHERE event_objects_stop IS NULL AND event_classes_id = %1 "
-                             "AND circulation_twin_pump_event_objects_coil_index = %2")
+                             "WHERE %1event_classes_id = %2 "
+                             "AND circulation_twin_pump_event_objects_coil_index = %3")
+                  .arg(open)
                   .arg(classId)
                   .arg(coil);
         if (database.open() && query.exec(statement) && query.next())

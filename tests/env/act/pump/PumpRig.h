@@ -33,11 +33,14 @@ public:
 
     // Open events of a class for the coil (and the head, for head events) in the event log.
     int openEvents(int classId, int coil, std::optional<int> pump = std::nullopt) const;
+    // Events of a class for the coil's twin pump, open or ended.
+    int startedEvents(int classId, int coil) const;
 
     // Lets the charts take the events submitted so far.
     static void settle();
 
 private:
+    int countEvents(int classId, int coil, std::optional<int> pump, bool openOnly) const;
     std::shared_ptr<Data::Tree::Node> runInput(int coil, int pump) const;
 
     TestSupport::UnitTree m_tree;

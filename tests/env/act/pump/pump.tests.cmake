@@ -12,3 +12,18 @@ endforeach()
 add_executable(bench_twinpumpstore EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_twinpumpstore.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PumpRig.cpp ${CMAKE_CURRENT_LIST_DIR}/PumpRig.h)
 target_link_libraries(bench_twinpumpstore PRIVATE tavo_env tavo_testsupport Qt5::Test tavo_config)
+
+# The MAGNA3 twin pump against the simulated interface module behind a test gateway. The same
+# cases run under AddressSanitizer (CTest label "asan"): the pump is destroyed with requests in
+# flight, also from within the gateway's answer.
+set(magna3_rig ${CMAKE_CURRENT_LIST_DIR}/Magna3Rig.cpp ${CMAKE_CURRENT_LIST_DIR}/Magna3Rig.h
+    ${CMAKE_CURRENT_LIST_DIR}/PumpRig.cpp ${CMAKE_CURRENT_LIST_DIR}/PumpRig.h)
+tavo_add_test(tst_magna3twinpump SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_magna3twinpump.cpp ${magna3_rig}
+    LIBS tavo_env)
+tavo_add_test(tst_magna3twinpump_asan SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_magna3twinpump.cpp ${magna3_rig}
+    LIBS tavo_env)
+target_compile_options(tst_magna3twinpump_asan PRIVATE -fsanitize=address -fno-omit-frame-pointer)
+target_link_options(tst_magna3twinpump_asan PRIVATE -fsanitize=address)
+set_tests_properties(tst_magna3twinpump_asan PROPERTIES LABELS asan)
+set_property(TEST tst_magna3twinpump_asan APPEND PROPERTY ENVIRONMENT
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1")
