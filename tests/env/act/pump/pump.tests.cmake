@@ -27,3 +27,6 @@ target_link_options(tst_magna3twinpump_asan PRIVATE -fsanitize=address)
 set_tests_properties(tst_magna3twinpump_asan PROPERTIES LABELS asan)
 set_property(TEST tst_magna3twinpump_asan APPEND PROPERTY ENVIRONMENT
     "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1")
+# End to end through the I/O controller's serial gateway and the fake controller's pseudo-terminal.
+tavo_add_test(tst_magna3throughioc SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_magna3throughioc.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PumpRig.cpp ${CMAKE_CURRENT_LIST_DIR}/PumpRig.h LIBS tavo_env)
