@@ -30,3 +30,8 @@ set_property(TEST tst_magna3twinpump_asan APPEND PROPERTY ENVIRONMENT
 # End to end through the I/O controller's serial gateway and the fake controller's pseudo-terminal.
 tavo_add_test(tst_magna3throughioc SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_magna3throughioc.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PumpRig.cpp ${CMAKE_CURRENT_LIST_DIR}/PumpRig.h LIBS tavo_env)
+
+# Five MAGNA3 twin pumps on the I/O controller's port 0: sequence 1 and the event region; run by hand.
+add_executable(bench_magna3twinpumps EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_magna3twinpumps.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PumpRig.cpp ${CMAKE_CURRENT_LIST_DIR}/PumpRig.h)
+target_link_libraries(bench_magna3twinpumps PRIVATE tavo_env tavo_testsupport Qt5::Test tavo_config)
