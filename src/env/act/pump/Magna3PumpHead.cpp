@@ -10,8 +10,7 @@ Magna3PumpHead::Magna3PumpHead(std::shared_ptr<Data::Tree::Node> node)
     : PumpHead(std::move(node))
     , m_alarmCode(this->node()->dataPoint<Data::Tree::Int64ProcessData>(
           Data::Tree::ParamClass::GrundfosMagna3AlarmCode))
-{
-}
+{ }
 
 Magna3PumpHead::~Magna3PumpHead()
 {

@@ -17,8 +17,8 @@ public:
     ~Magna3PumpHead() override;
 
     bool warningActive() const override { return false; }
-    void storeOperatingData() override {}
-    void resetOperatingData() override {}
+    void storeOperatingData() override { }
+    void resetOperatingData() override { }
 
     void setAlarmCode(const std::optional<qint64> &code);
 

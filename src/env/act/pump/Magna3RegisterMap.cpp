@@ -20,7 +20,7 @@ struct Magna3ModbusRead
     int count;
 };
 
-const std::array<Magna3ModbusRead, Magna3RegisterMap::modbusReadCount> magna3ModbusReads{{
+const std::array<Magna3ModbusRead, Magna3RegisterMap::modbusReadCount> magna3ModbusReads {{
     {"CimUnit", 29, 3},
     {"FeedbackSensor", 219, 3},
     {"StatusBits", 200, 6},
@@ -47,7 +47,7 @@ struct Magna3GeniProRead
 };
 
 // Class 4 answers one byte per item, class 11 two, classes 14 and 15 four; class 7 a text.
-const std::array<Magna3GeniProRead, Magna3RegisterMap::geniProReadCount> magna3GeniProReads{{
+const std::array<Magna3GeniProRead, Magna3RegisterMap::geniProReadCount> magna3GeniProReads {{
     {"TpMode", {{4, {241}}, {11, {123, 124, 143, 144}}, {15, {106}}}},
     {"Speed", {{11, {131, 132, 151, 152}}, {14, {45, 46}}}},
     {"ProductName", {{7, {1}}}},
@@ -103,8 +103,8 @@ QModbusDataUnit Magna3RegisterMap::modbusRequest(int read)
     if (!isValidRead(read, modbusReadCount))
         return {};
     const Magna3ModbusRead &entry = magna3ModbusReads[std::size_t(read - 1)];
-    return QModbusDataUnit(QModbusDataUnit::InputRegisters, entry.firstRegister,
-        quint16(entry.count));
+    return QModbusDataUnit(
+        QModbusDataUnit::InputRegisters, entry.firstRegister, quint16(entry.count));
 }
 
 QVector<quint8> Magna3RegisterMap::geniProRequest(int read)
@@ -124,20 +124,28 @@ quint16 Magna3RegisterMap::registerAt(const QVector<quint16> &values, int index)
     return index >= 0 && index < values.size() ? values.at(index) : quint16(0);
 }
 
+std::optional<qint64> Magna3RegisterMap::value16(quint16 raw)
+{
+    return raw == notAvailable16 ? std::nullopt : std::optional<qint64>(raw);
+}
+
+std::optional<qint64> Magna3RegisterMap::value32(quint32 raw)
+{
+    return raw == notAvailable32 ? std::nullopt : std::optional<qint64>(raw);
+}
+
 std::optional<qint64> Magna3RegisterMap::word(const QVector<quint16> &values, int index)
 {
-    const quint16 value = registerAt(values, index);
-    return value == notAvailable16 ? std::nullopt : std::optional<qint64>(value);
+    return value16(registerAt(values, index));
 }
 
 std::optional<qint64> Magna3RegisterMap::doubleWord(const QVector<quint16> &values, int index)
 {
-    const quint32 value = (quint32(registerAt(values, index)) << 16) | registerAt(values, index + 1);
-    return value == notAvailable32 ? std::nullopt : std::optional<qint64>(value);
+    return value32((quint32(registerAt(values, index)) << 16) | registerAt(values, index + 1));
 }
 
-std::optional<double> Magna3RegisterMap::scaled(const std::optional<qint64> &raw, double factor,
-    double offset)
+std::optional<double> Magna3RegisterMap::scaled(
+    const std::optional<qint64> &raw, double factor, double offset)
 {
     return raw ? std::optional<double>(double(*raw) * factor + offset) : std::nullopt;
 }
@@ -157,8 +165,8 @@ std::optional<double> Magna3RegisterMap::setpointBar(quint16 raw, const SensorWo
     const unsigned percent = unsigned(std::trunc(raw * 0.01)) % 65536u;
     const double lo = sensor[1];
     const double hi = sensor[2];
-    const double value = std::clamp(lo + percent / 100.0 * (hi - lo), std::min(lo, hi),
-        std::max(lo, hi));
+    const double value
+        = std::clamp(lo + percent / 100.0 * (hi - lo), std::min(lo, hi), std::max(lo, hi));
     return value * *factor;
 }
 

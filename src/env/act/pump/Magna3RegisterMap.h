@@ -61,12 +61,14 @@ public:
     static QVector<quint8> geniProRequest(int read);
 
     static quint16 registerAt(const QVector<quint16> &values, int index);
-    // A 16-bit value; none for 0xFFFF.
+    // None for the marker 0xFFFF, 0xFFFFFFFF.
+    static std::optional<qint64> value16(quint16 raw);
+    static std::optional<qint64> value32(quint32 raw);
+    // A 16-bit register; a 32-bit value from two registers.
     static std::optional<qint64> word(const QVector<quint16> &values, int index);
-    // A 32-bit value from two registers; none for 0xFFFFFFFF.
     static std::optional<qint64> doubleWord(const QVector<quint16> &values, int index);
-    static std::optional<double> scaled(const std::optional<qint64> &raw, double factor,
-        double offset = 0.0);
+    static std::optional<double> scaled(
+        const std::optional<qint64> &raw, double factor, double offset = 0.0);
     // Hundredths of a kelvin in degrees Celsius.
     static std::optional<double> celsius(const std::optional<qint64> &centiKelvin);
 

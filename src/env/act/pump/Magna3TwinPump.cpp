@@ -37,10 +37,10 @@ constexpr int magna3BaseServerAddress = 11;
 constexpr int magna3PumpHeadCount = 2;
 // Repetitions of a failed read after its first attempt.
 constexpr int magna3ReadAttempts = 3;
-constexpr std::chrono::milliseconds magna3Pause{1000};
+constexpr std::chrono::milliseconds magna3Pause {1000};
 
 // In the order of the driver's Event enumeration.
-constexpr std::array<EventClass::Id, 8> magna3EventClasses{
+constexpr std::array<EventClass::Id, 8> magna3EventClasses {
     EventClass::CirculationTwinPumpModbusDeviceError,
     EventClass::CirculationTwinPumpMissingDevice,
     EventClass::CirculationTwinPumpCimNotReady,
@@ -51,8 +51,7 @@ constexpr std::array<EventClass::Id, 8> magna3EventClasses{
     EventClass::CirculationTwinPumpWrongTwinPumpMode,
 };
 
-template<typename Point>
-void writeOptional(Point *point, const typename Point::ContentType &value)
+template<typename Point> void writeOptional(Point *point, const typename Point::ContentType &value)
 {
     if (point)
         point->setContent(value);
@@ -73,11 +72,12 @@ Magna3TwinPump::Magna3TwinPump(std::shared_ptr<Data::Tree::Node> node,
     , m_port(std::move(port))
     , m_serverAddress(coilIndex() + magna3BaseServerAddress)
     , m_geniProClient(std::make_unique<Net::GeniPro::GeniProModbusClient>(m_port, m_serverAddress))
-    , m_portStateConnection(m_port ? connect(m_port.get(),
-                                         &Net::Modbus::ModbusGatewayPort::stateChanged, this,
-                                         &Magna3TwinPump::onModbusDeviceStateChanged)
-                                   : QMetaObject::Connection())
-    , m_controlMode(this->node()->dataPoint<Int64ProcessData>(ParamClass::GrundfosMagna3ControlMode))
+    , m_portStateConnection(m_port
+              ? connect(m_port.get(), &Net::Modbus::ModbusGatewayPort::stateChanged, this,
+                  &Magna3TwinPump::onModbusDeviceStateChanged)
+              : QMetaObject::Connection())
+    , m_controlMode(
+          this->node()->dataPoint<Int64ProcessData>(ParamClass::GrundfosMagna3ControlMode))
     , m_operationMode(
           this->node()->dataPoint<Int64ProcessData>(ParamClass::GrundfosMagna3OperationMode))
     , m_twinPumpMode(
@@ -85,13 +85,14 @@ Magna3TwinPump::Magna3TwinPump(std::shared_ptr<Data::Tree::Node> node,
     , m_switchTime(this->node()->dataPoint<Data::Tree::TimeProcessData>(
           ParamClass::GrundfosMagna3TwinPumpSwitchTime))
     , m_alarmCode(this->node()->dataPoint<Int64ProcessData>(ParamClass::GrundfosMagna3AlarmCode))
-    , m_warningCode(this->node()->dataPoint<Int64ProcessData>(ParamClass::GrundfosMagna3WarningCode))
+    , m_warningCode(
+          this->node()->dataPoint<Int64ProcessData>(ParamClass::GrundfosMagna3WarningCode))
 {
     connect(&m_cimUnitInfoRetryTimer, &QTimer::timeout, this,
         &Magna3TwinPump::onCimUnitInfoRetryTimeout);
     connect(&m_retryConnectTimer, &QTimer::timeout, this, [this]() { submit("retryConnect"); });
-    connect(&m_processRequestsTimer, &QTimer::timeout, this,
-        [this]() { submit("processRequests"); });
+    connect(
+        &m_processRequestsTimer, &QTimer::timeout, this, [this]() { submit("processRequests"); });
     connect(&m_modbusRequestRetryTimer, &QTimer::timeout, this,
         &Magna3TwinPump::onModbusRequestRetryTimeout);
     for (QTimer *timer : {&m_cimUnitInfoRetryTimer, &m_retryConnectTimer, &m_processRequestsTimer,
@@ -120,9 +121,8 @@ Magna3TwinPump::~Magna3TwinPump()
 
 bool Magna3TwinPump::warningActive() const
 {
-    return std::any_of(m_events.begin(), m_events.end(), [](const auto &monitor) {
-        return monitor->state() == Data::Evt::EventMonitor::Active;
-    });
+    return std::any_of(m_events.begin(), m_events.end(),
+        [](const auto &monitor) { return monitor->state() == Data::Evt::EventMonitor::Active; });
 }
 
 void Magna3TwinPump::connectDevice()
@@ -149,12 +149,13 @@ void Magna3TwinPump::setGeniProPollInterval(std::chrono::milliseconds interval)
 void Magna3TwinPump::connectChart()
 {
     Magna3TwinPumpSc &chart = *m_chart;
-    chart.connectToState(QStringLiteral("unconnected"), this, &Magna3TwinPump::onUnconnectedChanged);
-    chart.connectToState(QStringLiteral("connectError"), this,
-        &Magna3TwinPump::onConnectErrorChanged);
+    chart.connectToState(
+        QStringLiteral("unconnected"), this, &Magna3TwinPump::onUnconnectedChanged);
+    chart.connectToState(
+        QStringLiteral("connectError"), this, &Magna3TwinPump::onConnectErrorChanged);
     chart.connectToState(QStringLiteral("connected"), this, &Magna3TwinPump::onConnectedChanged);
-    chart.connectToState(QStringLiteral("connectedIdle"), this,
-        &Magna3TwinPump::onConnectedIdleChanged);
+    chart.connectToState(
+        QStringLiteral("connectedIdle"), this, &Magna3TwinPump::onConnectedIdleChanged);
     chart.connectToState(QStringLiteral("connectingCheckModbusDevice"), this,
         &Magna3TwinPump::onConnectingCheckModbusDeviceChanged);
     for (std::size_t i = 0; i < m_sequenceStopwatches.size(); ++i) {
@@ -162,7 +163,8 @@ void Magna3TwinPump::connectChart()
             [this, i](bool active) { onCheckSequenceChanged(m_sequenceStopwatches[i], active); });
     }
     // Each read has a state while connecting and one in its connected sequence; both act alike.
-    for (const QString &prefix : {QStringLiteral("connectingRead"), QStringLiteral("connectedRead")}) {
+    for (const QString &prefix :
+        {QStringLiteral("connectingRead"), QStringLiteral("connectedRead")}) {
         for (int read = 1; read <= Map::modbusReadCount; ++read) {
             chart.connectToState(prefix + QLatin1String(Map::modbusReadName(read)), this,
                 [this, read](bool active) { onModbusReadChanged(read, active); });
@@ -280,7 +282,8 @@ void Magna3TwinPump::onGeniProReadChanged(int read, bool active)
 void Magna3TwinPump::onModbusDeviceStateChanged(QModbusDevice::State state)
 {
     qCInfo(logCategoryEnvActPumpMagna3TwinPump)
-        << "Modbus device state changed:" << QMetaEnum::fromType<QModbusDevice::State>().valueToKey(state);
+        << "Modbus device state changed:"
+        << QMetaEnum::fromType<QModbusDevice::State>().valueToKey(state);
     if (state == QModbusDevice::UnconnectedState) {
         failConnection();
     } else if (state == QModbusDevice::ConnectedState) {
@@ -344,7 +347,8 @@ void Magna3TwinPump::onModbusReplyFinished()
     // Released first: a handler may send the next read, which takes the slot.
     m_modbusReply.release()->deleteLater();
     if (reply->error() != QModbusDevice::NoError) {
-        qCWarning(logCategoryEnvActPumpMagna3TwinPump).noquote() << Net::Modbus::replyErrorText(*reply);
+        qCWarning(logCategoryEnvActPumpMagna3TwinPump).noquote()
+            << Net::Modbus::replyErrorText(*reply);
         retryModbusRequest();
         return;
     }
@@ -463,30 +467,19 @@ void Magna3TwinPump::processGeniProReply(Net::GeniPro::GeniProApduReader &reader
         case Map::Speed:
             processSpeed(reader);
             break;
-        default: {
-            reader.nextApdu(7);
-            const QString text = reader.readString();
-            qCDebug(logCategoryEnvActPumpMagna3TwinPump).noquote()
-                << (read == Map::ProductName ? "productName:"
-                        : read == Map::DeviceProdNo ? "deviceProdNo:"
-                                                    : "serialNo:")
-                << text;
-            if (read == Map::ProductName)
-                setProductName(text);
-            else if (read == Map::DeviceProdNo)
-                setProductNumber(text);
-            else
-                setSerialNumber(text);
+        default:
+            processIdentity(read, reader);
             break;
         }
-        }
     } catch (const Net::GeniPro::GeniProApduReaderError &error) {
-        qCWarning(logCategoryEnvActPumpMagna3TwinPump) << "GeniProApduReaderError:" << error.errorCode();
+        qCWarning(logCategoryEnvActPumpMagna3TwinPump)
+            << "GeniProApduReaderError:" << error.errorCode();
     } catch (const Net::GeniPro::AcknowledgeCodeError &error) {
         qCWarning(logCategoryEnvActPumpMagna3TwinPump)
             << "AcknowledgeCodeError:" << int(error.acknowledgeCode());
     } catch (const std::exception &error) {
-        qCWarning(logCategoryEnvActPumpMagna3TwinPump) << "GENIpro reply not readable:" << error.what();
+        qCWarning(logCategoryEnvActPumpMagna3TwinPump)
+            << "GENIpro reply not readable:" << error.what();
     }
     submit("nextRequest");
 }
@@ -519,7 +512,8 @@ void Magna3TwinPump::updateCimFault(quint16 alarmCode)
 
 void Magna3TwinPump::processCimUnit(const QVector<quint16> &values)
 {
-    const bool incomplete = std::any_of(values.begin(), values.end(), [](quint16 value) { return value == 0xFFFF; });
+    const bool incomplete
+        = std::any_of(values.begin(), values.end(), [](quint16 value) { return value == 0xFFFF; });
     if (incomplete) {
         if (!m_cimReadiness.isRunning())
             restart(m_cimReadiness);
@@ -659,14 +653,32 @@ void Magna3TwinPump::processSpeed(Net::GeniPro::GeniProApduReader &reader)
     qCDebug(logCategoryEnvActPumpMagna3TwinPump) << "mpSpeedPct:" << speedPercent;
 
     for (int i = 0; i < magna3PumpHeadCount && i < int(m_heads.size()); ++i) {
-        const QVector<quint16> head{headSpeeds[2 * i], headSpeeds[2 * i + 1]};
-        m_heads[std::size_t(i)]->setMotorSpeedRpm(Map::scaled(Map::word(head, 0), 1.0));
-        m_heads[std::size_t(i)]->setMotorSpeedPercent(Map::scaled(Map::word(head, 1), 0.01));
+        Magna3PumpHead &head = *m_heads[std::size_t(i)];
+        head.setMotorSpeedRpm(Map::scaled(Map::value16(headSpeeds[2 * i]), 1.0));
+        head.setMotorSpeedPercent(Map::scaled(Map::value16(headSpeeds[2 * i + 1]), 0.01));
     }
-    const QVector<quint16> pair{quint16(speed >> 16), quint16(speed), quint16(speedPercent >> 16),
-        quint16(speedPercent)};
-    setMotorSpeedRpm(Map::scaled(Map::doubleWord(pair, 0), 1.0));
-    setMotorSpeedPercent(Map::scaled(Map::doubleWord(pair, 2), 0.01));
+    setMotorSpeedRpm(Map::scaled(Map::value32(speed), 1.0));
+    setMotorSpeedPercent(Map::scaled(Map::value32(speedPercent), 0.01));
+}
+
+void Magna3TwinPump::processIdentity(int read, Net::GeniPro::GeniProApduReader &reader)
+{
+    reader.nextApdu(7);
+    const QString text = reader.readString();
+    switch (read) {
+    case Map::ProductName:
+        qCDebug(logCategoryEnvActPumpMagna3TwinPump).noquote() << "productName:" << text;
+        setProductName(text);
+        break;
+    case Map::DeviceProdNo:
+        qCDebug(logCategoryEnvActPumpMagna3TwinPump).noquote() << "deviceProdNo:" << text;
+        setProductNumber(text);
+        break;
+    default:
+        qCDebug(logCategoryEnvActPumpMagna3TwinPump).noquote() << "serialNo:" << text;
+        setSerialNumber(text);
+        break;
+    }
 }
 
 } // namespace Env::Act::Pump

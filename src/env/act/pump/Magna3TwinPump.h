@@ -46,11 +46,11 @@ class Magna3TwinPumpSc;
 class Magna3TwinPump : public TwinPump
 {
 public:
-    static constexpr std::chrono::milliseconds connectedSequence1Interval{1000};
-    static constexpr std::chrono::milliseconds connectedSequence2Interval{2000};
-    static constexpr std::chrono::milliseconds connectedSequence3Interval{10000};
-    static constexpr std::chrono::milliseconds connectedSequence4Interval{60000};
-    static constexpr std::chrono::milliseconds cimInitErrorDelay{30000};
+    static constexpr std::chrono::milliseconds connectedSequence1Interval {1000};
+    static constexpr std::chrono::milliseconds connectedSequence2Interval {2000};
+    static constexpr std::chrono::milliseconds connectedSequence3Interval {10000};
+    static constexpr std::chrono::milliseconds connectedSequence4Interval {60000};
+    static constexpr std::chrono::milliseconds cimInitErrorDelay {30000};
 
     Magna3TwinPump(std::shared_ptr<Data::Tree::Node> node,
         std::shared_ptr<Net::Modbus::ModbusGatewayPort> port,
@@ -59,12 +59,12 @@ public:
 
     bool warningActive() const override;
     // The pump counts its hours and starts itself: nothing to store or reset.
-    void storeOperatingData() override {}
-    void resetOperatingData() override {}
+    void storeOperatingData() override { }
+    void resetOperatingData() override { }
     // Starts the connection; while it is under way or up, a further call changes nothing.
     void connectDevice() override;
     void disconnectDevice() override;
-    void resetPumpHeadOperatingData(int) override {}
+    void resetPumpHeadOperatingData(int) override { }
 
     int serverAddress() const { return m_serverAddress; }
 
@@ -132,6 +132,8 @@ private:
     void processPumpHead(int pumpIndex, const QVector<quint16> &values);
     void processTpMode(Net::GeniPro::GeniProApduReader &reader);
     void processSpeed(Net::GeniPro::GeniProApduReader &reader);
+    // Product name, product number or serial number, by the read's number.
+    void processIdentity(int read, Net::GeniPro::GeniProApduReader &reader);
 
     // Declared first, destroyed last: the chart's state handlers are cut in the destructor.
     std::unique_ptr<Magna3TwinPumpSc> m_chart;
@@ -143,16 +145,16 @@ private:
     std::unique_ptr<Net::GeniPro::GeniProModbusClient> m_geniProClient;
     std::unique_ptr<Net::GeniPro::GeniProReply> m_geniProReply;
     int m_geniProRequest = 0;
-    std::array<quint16, 3> m_unitInformation{0xFFFF, 0xFFFF, 0xFFFF};
+    std::array<quint16, 3> m_unitInformation {0xFFFF, 0xFFFF, 0xFFFF};
     // No unit until the first sensor read: a setpoint read before it has no value.
-    Magna3RegisterMap::SensorWords m_feedbackSensor{0xFFFF, 0xFFFF, 0xFFFF};
+    Magna3RegisterMap::SensorWords m_feedbackSensor {0xFFFF, 0xFFFF, 0xFFFF};
     quint16 m_lastAlarmCode = 0;
-    Stopwatch m_cimReadiness{cimInitErrorDelay};
+    Stopwatch m_cimReadiness {cimInitErrorDelay};
     QTimer m_cimUnitInfoRetryTimer;
     QTimer m_retryConnectTimer;
     QTimer m_processRequestsTimer;
     QTimer m_modbusRequestRetryTimer;
-    std::array<Stopwatch, 4> m_sequenceStopwatches{Stopwatch(connectedSequence1Interval),
+    std::array<Stopwatch, 4> m_sequenceStopwatches {Stopwatch(connectedSequence1Interval),
         Stopwatch(connectedSequence2Interval), Stopwatch(connectedSequence3Interval),
         Stopwatch(connectedSequence4Interval)};
     Util::Disconnector m_portStateConnection;

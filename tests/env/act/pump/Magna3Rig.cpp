@@ -102,14 +102,15 @@ QByteArray Magna3Rig::serve(quint8 serverAddress, const QByteArray &pdu)
     const QString request = SimulatedCimModule::describe(pdu);
     const quint8 code = quint8(pdu.at(0));
     if (code == 0x06 || code == 0x10) {
-        const SimulatedCimModule::Pdu logged{0, pdu, {}};
+        const SimulatedCimModule::Pdu logged {0, pdu, {}};
         const int count = code == 0x06 ? 1 : request.section(QLatin1Char('x'), 1).toInt();
         m_writes.append({logged.start(), logged.start() + count - 1});
     }
     const QByteArray response = m_module.respond(serverAddress, pdu);
 
     QString entry;
-    if (code == 0x04 && SimulatedCimModule::Pdu{0, pdu, {}}.start() < SimulatedCimModule::requestAreaStart)
+    if (code == 0x04
+        && SimulatedCimModule::Pdu {0, pdu, {}}.start() < SimulatedCimModule::requestAreaStart)
         entry = request;
     else if (request.startsWith(QLatin1String("06 1000=")) && !m_module.requests().isEmpty())
         entry = geniProRequestName(m_module.requests().last());
@@ -124,9 +125,14 @@ QByteArray Magna3Rig::serve(quint8 serverAddress, const QByteArray &pdu)
 // The requests as the pump's maker documents them, class by class.
 QString Magna3Rig::geniProRequestName(const QByteArray &apdus) const
 {
-    static const QHash<QByteArray, QString> names{
-        {QByteArray::fromHex("0401f1" "0b047b7c8f90" "0f016a"), QStringLiteral("TpMode")},
-        {QByteArray::fromHex("0b0483849798" "0e022d2e"), QStringLiteral("Speed")},
+    static const QHash<QByteArray, QString> names {
+        {QByteArray::fromHex("0401f1"
+                             "0b047b7c8f90"
+                             "0f016a"),
+            QStringLiteral("TpMode")},
+        {QByteArray::fromHex("0b0483849798"
+                             "0e022d2e"),
+            QStringLiteral("Speed")},
         {QByteArray::fromHex("070101"), QStringLiteral("ProductName")},
         {QByteArray::fromHex("070108"), QStringLiteral("DeviceProdNo")},
         {QByteArray::fromHex("070109"), QStringLiteral("SerialNo")},

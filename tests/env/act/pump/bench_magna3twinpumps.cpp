@@ -106,8 +106,8 @@ int main(int argc, char **argv)
             return FakeIoController::exception(quint8(pdu.at(0)), 0x0B);
         return modules[std::size_t(index)].respond(address, pdu);
     });
-    Env::Dev::IoController controller(rig.tree().node(Data::Tree::Paths::envDevicesIoc()), nullptr,
-        nullptr, fake.portName());
+    Env::Dev::IoController controller(
+        rig.tree().node(Data::Tree::Paths::envDevicesIoc()), nullptr, nullptr, fake.portName());
     wait(1000);
 
     qint64 from = fake.elapsed();
@@ -130,20 +130,19 @@ int main(int argc, char **argv)
     for (int i = 0; i < pumpCount; ++i) {
         const std::vector<qint64> periods = gaps(statusReads(forwarded, quint8(11 + i)), from);
         all.insert(all.end(), periods.begin(), periods.end());
-        const QByteArray label = QByteArray("5 pumps: sequence 1 period, address ")
-            + QByteArray::number(11 + i);
+        const QByteArray label
+            = QByteArray("5 pumps: sequence 1 period, address ") + QByteArray::number(11 + i);
         report(label.constData(), periods);
     }
     report("5 pumps: sequence 1 period, all", all);
-    std::printf("open events: %d\n",
-        [&]() {
-            int open = 0;
-            for (int coil = 0; coil < pumpCount; ++coil) {
-                for (int classId = 123; classId <= 131; ++classId)
-                    open += rig.openEvents(classId, coil);
-            }
-            return open;
-        }());
+    std::printf("open events: %d\n", [&]() {
+        int open = 0;
+        for (int coil = 0; coil < pumpCount; ++coil) {
+            for (int classId = 123; classId <= 131; ++classId)
+                open += rig.openEvents(classId, coil);
+        }
+        return open;
+    }());
     QFile load(QStringLiteral("/proc/loadavg"));
     load.open(QIODevice::ReadOnly);
     std::printf("load average: %s", load.readAll().constData());

@@ -34,8 +34,8 @@ private slots:
         SimulatedCimModule module;
         module.plugInto(fake, 0);
 
-        Env::Dev::IoController controller(rig.tree().node(Data::Tree::Paths::envDevicesIoc()),
-            nullptr, nullptr, fake.portName());
+        Env::Dev::IoController controller(
+            rig.tree().node(Data::Tree::Paths::envDevicesIoc()), nullptr, nullptr, fake.portName());
         QTRY_COMPARE_WITH_TIMEOUT(controller.masterState(), QModbusDevice::ConnectedState, 5000);
         fake.clearFrames();
 
@@ -61,7 +61,7 @@ private slots:
             const QString request = SimulatedCimModule::describe(frame.data.mid(2));
             if (request.startsWith(QLatin1String("06 1000=")) && firstSubmit < 0)
                 firstSubmit = i;
-            const SimulatedCimModule::Pdu pdu{0, frame.data.mid(2), {}};
+            const SimulatedCimModule::Pdu pdu {0, frame.data.mid(2), {}};
             if (pdu.functionCode() == 0x04 && pdu.start() < SimulatedCimModule::requestAreaStart) {
                 reads << request;
                 if (reads.size() == 11)
