@@ -88,6 +88,21 @@ QVariant sentinelFor(const Data::Tree::DataPoint &point)
     }
 }
 
+// Whether the last GENIpro request submitted has had its reply read: the module composes a reply
+// when the request is submitted, so items changed in between would come too late for it.
+bool exchangeComplete(const TestSupport::SimulatedCimModule &module)
+{
+    const auto pdus = module.pdus();
+    for (auto it = pdus.crbegin(); it != pdus.crend(); ++it) {
+        const QString request = it->toString();
+        if (request.startsWith(QLatin1String("06 1000=")))
+            return false;
+        if (request.startsWith(QLatin1String("04 1069x")) && request.mid(8).toInt() > 2)
+            return true;
+    }
+    return true;
+}
+
 bool sameContent(const QVariant &actual, const QVariant &expected)
 {
     if (expected.userType() == QMetaType::Double)
@@ -305,6 +320,7 @@ private slots:
             m_decodingRig->makePump();
             QVERIFY(m_decodingRig->connectPump());
         }
+        QVERIFY(Magna3Rig::waitUntil([&]() { return exchangeComplete(m_decodingRig->module()); }));
         apply(m_decodingRig->module(), setup);
         const auto point = m_decodingRig->pumpNode(pump)->findDataPoint(ParamClass::Id(paramClass));
         QVERIFY(point);
