@@ -154,11 +154,6 @@ void SimulatedCimModule::setInputRegister(int address, quint16 value)
         setRegister(m_input, address - replyAreaStart, value);
 }
 
-quint16 SimulatedCimModule::inputRegister(int address) const
-{
-    return m_pumpInputs.value(address, m_input.value(address - replyAreaStart));
-}
-
 void SimulatedCimModule::failRequests(quint8 functionCode, int count, quint8 exceptionCode)
 {
     m_failingCode = functionCode;

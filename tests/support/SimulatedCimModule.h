@@ -73,7 +73,6 @@ public:
     void setHoldingRegister(int address, quint16 value);
     // A register of the reply area or of the pump.
     void setInputRegister(int address, quint16 value);
-    quint16 inputRegister(int address) const;
 
     QList<Pdu> pdus() const { return m_pdus; }
     // The logged PDUs of a function code, optionally with a start address.
