@@ -37,7 +37,7 @@ class GenRegionTables(unittest.TestCase):
         self.folder = tempfile.TemporaryDirectory()
         self.addCleanup(self.folder.cleanup)
 
-    def run_generator(self, table_text, rows=None):
+    def run_generator(self, table_text, rows=None, extra=()):
         folder = tempfile.mkdtemp(dir=self.folder.name)
         table = os.path.join(folder, "regions.csv")
         with open(table, "w", encoding="utf-8") as f:
@@ -48,6 +48,7 @@ class GenRegionTables(unittest.TestCase):
                    "--function", "Dev::Regions::table", "--row-type", "Dev::Row"]
         if rows is not None:
             command += ["--rows", str(rows)]
+        command += list(extra)
         result = subprocess.run(command, capture_output=True, text=True)
         return result, table, source
 
@@ -60,6 +61,29 @@ class GenRegionTables(unittest.TestCase):
         self.assertIn("const std::vector<Dev::Row> &Dev::Regions::table()", text)
         self.assertIn('{QStringLiteral("Ident (in)"), 0, 0xD000, 1, 0, false},', text)
         self.assertIn('{QStringLiteral("Password (hold)"), 1, 0xD002, 3, 210000, true},', text)
+
+    def test_enumerated_names_and_chosen_fields(self):
+        table = HEADER + "0,Ident,0,0xD000,1,0,0\n1,Speed,1,3202,1,2000,0\n"
+        result, _, source = self.run_generator(
+            table, extra=["--name-enum", "Dev::Name", "--fields", "name,start,count,refresh_ms"])
+        self.assertEqual(result.returncode, 0, result.stderr)
+        with open(source, encoding="utf-8") as f:
+            text = f.read()
+        self.assertIn("static_assert(Dev::Name::Speed == 1);", text)
+        self.assertIn("{Dev::Name::Ident, 0xD000, 1, 0},", text)
+        self.assertIn("{Dev::Name::Speed, 0x0C82, 1, 2000},", text)
+
+    def test_enumerated_name_must_be_an_identifier(self):
+        result, table, source = self.run_generator(VALID, extra=["--name-enum", "Dev::Name"])
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(f"{table}:2: name 'Ident (in)' is not an identifier", result.stderr)
+        self.assertFalse(os.path.exists(source))
+
+    def test_unknown_field(self):
+        result, _, source = self.run_generator(VALID, extra=["--fields", "name,colour"])
+        self.assertEqual(result.returncode, 2)
+        self.assertIn("unknown fields colour", result.stderr)
+        self.assertFalse(os.path.exists(source))
 
     def test_row_count(self):
         result, table, source = self.run_generator(VALID, rows=33)

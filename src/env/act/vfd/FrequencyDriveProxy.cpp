@@ -1,0 +1,1191 @@
+#include "env/act/vfd/FrequencyDriveProxy.h"
+
+#include "env/act/vfd/FrequencyDriveFormulas.h"
+#include "env/io/QuantityDebug.h"
+#include "util/Logging.h"
+
+#include <QMetaEnum>
+
+#include <algorithm>
+#include <cmath>
+
+#define VFD_PROXY_DEBUG qCDebug(logCategoryEnvActVfdFrequencyDriveProxy) << "(" << m_driveIndex << ")"
+#define VFD_PROXY_INFO qCInfo(logCategoryEnvActVfdFrequencyDriveProxy) << "(" << m_driveIndex << ")"
+#define VFD_PROXY_WARNING \
+    qCWarning(logCategoryEnvActVfdFrequencyDriveProxy) << "(" << m_driveIndex << ")"
+
+namespace Env::Act::Vfd {
+
+namespace {
+
+using Param = FrequencyDriveParam;
+using Region = FrequencyDriveRegion;
+using std::chrono::milliseconds;
+
+// Exception codes that change the proxy's course.
+constexpr int proxyServerBusy = 6;
+constexpr int proxyTargetFailedToRespond = 0x0B;
+// Error code the drive uses for supply mains undervoltage: a drive that does not switch on.
+constexpr quint16 proxyUndervoltageCode = 22;
+// Limits of the states the initialisation waits for.
+constexpr milliseconds proxyFaultResetPause{5000};
+constexpr milliseconds proxyStateLimit{10000};
+constexpr milliseconds proxyMotorStopLimit{30000};
+constexpr milliseconds proxyCheckStatePause{1000};
+// Motor running since the last initialisation after which a returning fault starts a new series.
+constexpr qint64 proxyRunTimeForNewSeries = 300000;
+constexpr qint64 proxyShortResetWait = 60000;
+constexpr qint64 proxyMediumResetWait = 900000;
+constexpr qint64 proxyLongResetWait = 3600000;
+
+void restart(Util::PassiveTimer<milliseconds> &timer)
+{
+    timer.reset(milliseconds::zero());
+    timer.resume();
+}
+
+void invalidate(Util::PassiveTimer<milliseconds> &timer)
+{
+    timer.reset(milliseconds::zero());
+}
+
+milliseconds elapsedOf(Util::PassiveTimer<milliseconds> &timer)
+{
+    timer.update();
+    return timer.elapsed();
+}
+
+template<typename Step>
+const char *stepName(Step step)
+{
+    const char *name = QMetaEnum::fromType<Step>().valueToKey(int(step));
+    return name ? name : "Invalid";
+}
+
+} // namespace
+
+FrequencyDriveProxy::FrequencyDriveProxy(std::shared_ptr<Data::Tree::Node> node,
+    std::shared_ptr<Net::Modbus::ModbusGatewayPort> port, int serverAddress, int driveIndex,
+    const Timing &timing, QObject *parent)
+    : QObject(parent)
+    , Data::Tree::TreeProcessor(std::move(node))
+    , m_timing(timing)
+    , m_port(std::move(port))
+    , m_param(m_port, serverAddress, driveIndex, timing.refreshDivisor)
+    , m_driveIndex(driveIndex)
+    , m_cycleDelay(timing.cycleMs)
+{
+    resetAllSequences();
+    m_processTimer.setSingleShot(true);
+    connect(&m_processTimer, &QTimer::timeout, this, &FrequencyDriveProxy::process);
+    connect(&m_param, &FrequencyDriveParam::regionExecuted, this, &FrequencyDriveProxy::processTrigger);
+    if (m_port) {
+        connect(m_port.get(), &Net::Modbus::ModbusGatewayPort::deviceErrorOccured, this,
+            &FrequencyDriveProxy::calcDeviceConnectionError);
+    }
+}
+
+FrequencyDriveProxy::~FrequencyDriveProxy() = default;
+
+// ---- control --------------------------------------------------------------------------------
+
+void FrequencyDriveProxy::start()
+{
+    if (m_processState != Stopped || !m_port || !m_port->connectDevice())
+        return;
+    m_processState = Running;
+    process();
+}
+
+void FrequencyDriveProxy::setEnableLevel(EnableLevel level)
+{
+    if (level == m_enableLevel)
+        return;
+    m_enableLevel = level;
+    emit availableChanged(available());
+}
+
+bool FrequencyDriveProxy::available() const
+{
+    return m_enableLevel != Off && !m_localMode && m_connectionState != Unreachable;
+}
+
+void FrequencyDriveProxy::processTrigger()
+{
+    if (m_processState != Running)
+        return;
+    m_processTimer.stop();
+    m_processTimer.start(0);
+}
+
+void FrequencyDriveProxy::calcDeviceConnectionError(Net::Modbus::ModbusGatewayPort::PortDeviceError error)
+{
+    if (error == Net::Modbus::ModbusGatewayPort::NoPortDeviceError) {
+        setDeviceConnectionError(false);
+        setConnectionState(Ok);
+    } else if (error == Net::Modbus::ModbusGatewayPort::ModuleUnavailable) {
+        setDeviceConnectionError(true);
+        setConnectionState(Unreachable);
+    }
+}
+
+// ---- inputs ---------------------------------------------------------------------------------
+
+void FrequencyDriveProxy::setControlValue(double percent)
+{
+    m_controlValue = percent;
+    updateReferenceFrequency();
+}
+
+void FrequencyDriveProxy::setBypassEnable(bool enable)
+{
+    VFD_PROXY_DEBUG << "setBypassEnable:" << enable;
+    m_bypassEnable = enable;
+    updateBypassParameters();
+}
+
+void FrequencyDriveProxy::setBypassSetpoint(double percent)
+{
+    VFD_PROXY_DEBUG << "setBypassSetpoint:" << percent;
+    m_bypassSetpoint = percent;
+    updateBypassParameters();
+}
+
+void FrequencyDriveProxy::setMaxSpeedRpm(double rpm)
+{
+    VFD_PROXY_DEBUG << "setMaxSpeedRpm:" << rpm;
+    m_maxSpeedRpm = rpm;
+    updateBypassParameters();
+    updateReferenceFrequency();
+    emit driveStateChanged();
+}
+
+void FrequencyDriveProxy::setNominalFanSpeed(double rpm)
+{
+    if (rpm == m_nominalFanSpeed)
+        return;
+    m_nominalFanSpeed = rpm;
+    updateBypassParameters();
+    updateReferenceFrequency();
+}
+
+void FrequencyDriveProxy::setExpectedFawCode(int code)
+{
+    if (code != m_expectedFawCode)
+        m_configCheckPending = true;
+    m_expectedFawCode = code;
+}
+
+void FrequencyDriveProxy::setExpectedNominalMotorFrequency(Io::Frequency frequency)
+{
+    if (frequency != m_expectedNominalMotorFrequency)
+        m_configCheckPending = true;
+    m_expectedNominalMotorFrequency = frequency;
+}
+
+// ---- formulas -------------------------------------------------------------------------------
+
+double FrequencyDriveProxy::fanSpeedAtHighSpeed() const
+{
+    return FrequencyDriveFormulas::fanSpeedAtHighSpeed(m_nominalMotorFrequency, m_highSpeed, m_nominalFanSpeed);
+}
+
+Io::Frequency FrequencyDriveProxy::referenceFrequencyFor(double percent) const
+{
+    return FrequencyDriveFormulas::referenceFrequency(percent, m_highSpeed, m_maxSpeedRpm, fanSpeedAtHighSpeed());
+}
+
+double FrequencyDriveProxy::fanSpeed() const
+{
+    return FrequencyDriveFormulas::fanSpeed(m_motorFrequency, m_highSpeed, fanSpeedAtHighSpeed());
+}
+
+double FrequencyDriveProxy::fanModulation() const
+{
+    return FrequencyDriveFormulas::fanModulation(m_motorFrequency, m_highSpeed, m_maxSpeedRpm, fanSpeedAtHighSpeed());
+}
+
+bool FrequencyDriveProxy::fanRunning() const
+{
+    return m_referenceFrequency.value() > 0 && fanModulation() > 0;
+}
+
+void FrequencyDriveProxy::updateReferenceFrequency()
+{
+    m_referenceFrequency = referenceFrequencyFor(m_controlValue);
+}
+
+// With bypass the drive runs from its terminals and falls back to the bypass frequency when
+// Modbus fails; without it Modbus commands it and a Modbus fault is ignored.
+void FrequencyDriveProxy::updateBypassParameters()
+{
+    const Io::Frequency bypassFrequency = m_bypassEnable ? referenceFrequencyFor(m_bypassSetpoint) : Io::hertz(0);
+    m_modbusErrorResponse = m_bypassEnable ? Param::FallbackSpeed_LFF : Param::Ignore_NO;
+    m_commandChannel1 = m_bypassEnable ? Param::Terminals_TER : Param::Modbus_MDB;
+    m_presetSpeed2 = bypassFrequency;
+    m_fallbackSpeed = bypassFrequency;
+    m_bypassParamsChanged = false;
+    m_bypassParamsChanged |= m_param.setModbusErrorResponse(m_modbusErrorResponse);
+    m_bypassParamsChanged |= m_param.setCommandChannel1(m_commandChannel1);
+    m_bypassParamsChanged |= m_param.setPresetSpeed2(m_presetSpeed2);
+    m_bypassParamsChanged |= m_param.setFallbackSpeed(m_fallbackSpeed);
+}
+
+// ---- state ----------------------------------------------------------------------------------
+
+void FrequencyDriveProxy::setDriveState(DriveState state)
+{
+    if (state == m_driveState)
+        return;
+    m_driveState = state;
+    emit driveStateChanged();
+}
+
+void FrequencyDriveProxy::setConnectionState(ConnectionState state)
+{
+    if (state == m_connectionState)
+        return;
+    m_connectionState = state;
+    emit availableChanged(available());
+}
+
+void FrequencyDriveProxy::setLocalMode(bool localMode)
+{
+    if (localMode == m_localMode)
+        return;
+    m_localMode = localMode;
+    emit driveStateChanged();
+    emit availableChanged(available());
+}
+
+void FrequencyDriveProxy::setDeviceConnectionError(bool error)
+{
+    if (error == m_deviceConnectionError)
+        return;
+    m_deviceConnectionError = error;
+    emit driveStateChanged();
+    emit availableChanged(available());
+}
+
+void FrequencyDriveProxy::clearDeviceData()
+{
+    m_deviceName.clear();
+    m_fawCode = 0;
+    m_motorStandard = Param::IEC_50Hz;
+    m_nominalMotorFrequency = Io::hertz(0);
+    m_highSpeed = Io::hertz(0);
+}
+
+void FrequencyDriveProxy::clearOperatingData()
+{
+    m_faultActive = false;
+    m_lastErrorCode = 0;
+    m_warningActive = false;
+    m_lastWarningCode = 0;
+    m_motorFrequency = Io::hertz(0);
+    m_motorRunTime = Io::hours(0);
+    m_activeInputPower = Io::kiloWatts(0);
+}
+
+// ---- process step ---------------------------------------------------------------------------
+
+void FrequencyDriveProxy::process()
+{
+    m_cycleDelay = m_timing.cycleMs;
+    m_processTimer.stop();
+    if (!m_port || m_port->state() != QModbusDevice::ConnectedState) {
+        resetAllSequences();
+        VFD_PROXY_DEBUG << "process: drive disconnected from port";
+        setDriveState(Disconnected);
+        m_processState = Stopped;
+        return;
+    }
+    if (m_port->deviceError() != Net::Modbus::ModbusGatewayPort::NoPortDeviceError) {
+        if (m_processState == Running)
+            m_processState = Stopping;
+    } else {
+        processDriveState();
+    }
+    processTail();
+}
+
+void FrequencyDriveProxy::processDriveState()
+{
+    if (m_driveState == Disconnected) {
+        if (m_enableLevel == Off)
+            resetSequence(m_connect);
+        else
+            handleConnectResult(seqConnect());
+    } else if (m_driveState == Connected && m_enableLevel == Operate) {
+        handleInitResult(seqInit());
+    } else if (m_driveState == Operational && m_enableLevel == Operate) {
+        handleOperateResult(seqOperate());
+    }
+    if (m_enableLevel != Off || m_driveState == Disconnected)
+        return;
+    VFD_PROXY_DEBUG << (m_driveState == Connected ? "process: drive disconnected (disabled)"
+                                                  : "process: operational drive disconnected (disabled)");
+    resetSequence(m_connect);
+    setDriveState(Disconnected);
+}
+
+void FrequencyDriveProxy::processTail()
+{
+    if (m_processState == Stopping) {
+        if (m_driveState == Disconnected) {
+            m_port->disconnectDevice();
+            m_processState = Stopped;
+            return;
+        }
+        setEnableLevel(Off);
+    }
+    if (m_processState != Stopped)
+        m_processTimer.start(int(m_cycleDelay));
+}
+
+void FrequencyDriveProxy::handleConnectResult(SequenceCondition result)
+{
+    switch (result) {
+    case SequenceCondition::Ready:
+        resetSequence(m_init);
+        resetSequence(m_operate);
+        VFD_PROXY_DEBUG << "process: drive connected";
+        setDriveState(Connected);
+        break;
+    case SequenceCondition::ErrorExe:
+        setConnectionState(m_deviceConnectionError ? Unreachable : StartFault);
+        VFD_PROXY_DEBUG << (m_deviceConnectionError ? "process: drive disconnected (connect)"
+                                                    : "process: connect - error exe");
+        resetSequence(m_connect);
+        clearDeviceData();
+        clearOperatingData();
+        m_cycleDelay = m_timing.errorMs;
+        break;
+    case SequenceCondition::Fault:
+        setConnectionState(StartFault);
+        VFD_PROXY_DEBUG << "process: drive connect fault (connect)";
+        resetSequence(m_connect);
+        clearOperatingData();
+        m_cycleDelay = m_timing.faultMs;
+        break;
+    default:
+        break;
+    }
+}
+
+void FrequencyDriveProxy::handleInitResult(SequenceCondition result)
+{
+    switch (result) {
+    case SequenceCondition::Ready:
+        VFD_PROXY_DEBUG << "process: drive operational";
+        setDriveState(Operational);
+        break;
+    case SequenceCondition::ErrorExe:
+        setConnectionState(Unreachable);
+        VFD_PROXY_WARNING << "process: drive disconnected (init)";
+        resetSequence(m_connect);
+        m_cycleDelay = m_timing.errorMs;
+        setDriveState(Disconnected);
+        break;
+    case SequenceCondition::Fault:
+        setConnectionState(StartFault);
+        VFD_PROXY_WARNING << "process: drive init fault (init)";
+        resetAllSequences();
+        m_cycleDelay = m_timing.faultMs;
+        setDriveState(Disconnected);
+        break;
+    default:
+        break;
+    }
+}
+
+void FrequencyDriveProxy::handleOperateResult(SequenceCondition result)
+{
+    switch (result) {
+    case SequenceCondition::Ready:
+        resetSequence(m_init);
+        resetSequence(m_operate);
+        VFD_PROXY_WARNING << "process: reinit drive (operate)";
+        m_cycleDelay = m_timing.reinitMs;
+        setDriveState(Connected);
+        break;
+    case SequenceCondition::ErrorExe:
+        setConnectionState(OperationFault);
+        VFD_PROXY_WARNING << "process: drive disconnected (operate)";
+        resetSequence(m_connect);
+        m_cycleDelay = m_timing.errorMs;
+        setDriveState(Disconnected);
+        break;
+    case SequenceCondition::Fault:
+        setConnectionState(OperationFault);
+        resetSequence(m_init);
+        resetSequence(m_operate);
+        VFD_PROXY_WARNING << "process: drive operation fault (operate)";
+        m_cycleDelay = m_timing.cycleMs;
+        setDriveState(Connected);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- sequence engine ------------------------------------------------------------------------
+
+template<typename Step>
+void FrequencyDriveProxy::resetSequence(Sequence<Step> &sequence)
+{
+    sequence.step = Step::Start;
+    sequence.lastStep = Step::Invalid;
+    sequence.condition = SequenceCondition::Idle;
+    m_retry = false;
+    m_pollAgain = false;
+}
+
+void FrequencyDriveProxy::resetAllSequences()
+{
+    resetSequence(m_connect);
+    resetSequence(m_init);
+    resetSequence(m_operate);
+    m_stepEntry = true;
+}
+
+template<typename Step>
+bool FrequencyDriveProxy::evaluateStepResult(Sequence<Step> &sequence, Step next)
+{
+    Region *current = m_param.currentRegion();
+    if (!current)
+        return false;
+    switch (current->execState()) {
+    case Region::Ok:
+        sequence.step = next;
+        return true;
+    case Region::Error:
+        if (current->errorLimitReached()) {
+            sequence.step = Step::ErrorExe;
+        } else {
+            m_retry = true;
+            if (current->refreshPeriod() >= 1)
+                current->setRefreshDue(true);
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+template<typename Step>
+void FrequencyDriveProxy::executeIfDue(
+    Sequence<Step> &sequence, Param::RegionAccess access, RegionName::Id id, Step skip)
+{
+    const Region *target = m_param.region(id);
+    if (!target || (!target->refreshDue() && !target->writePending()))
+        sequence.step = skip;
+    else
+        m_param.executeRegion(access, id);
+}
+
+template<typename Step>
+void FrequencyDriveProxy::finishStep(Sequence<Step> &sequence, const char *prefix)
+{
+    if (sequence.step == sequence.lastStep && !m_retry && !m_pollAgain) {
+        m_stepEntry = false;
+        return;
+    }
+    const char *what = "new state : ";
+    if (m_pollAgain) {
+        what = "poll again state : ";
+        m_cycleDelay = m_timing.pollAgainMs;
+    } else if (m_retry) {
+        what = "retry state : ";
+        m_cycleDelay = m_timing.retryMs;
+    }
+    VFD_PROXY_DEBUG << prefix << what << stepName(sequence.step);
+    sequence.lastStep = sequence.step;
+    if (!m_pollAgain)
+        restart(m_stepTimer);
+    m_retry = false;
+    m_pollAgain = false;
+    m_stepEntry = true;
+}
+
+template<typename Step>
+void FrequencyDriveProxy::finalCondition(Sequence<Step> &sequence)
+{
+    sequence.condition =
+        sequence.step == Step::Fault ? SequenceCondition::Fault : SequenceCondition::ErrorExe;
+}
+
+milliseconds FrequencyDriveProxy::stepElapsed()
+{
+    return elapsedOf(m_stepTimer);
+}
+
+void FrequencyDriveProxy::command(Param::CMD value)
+{
+    m_param.setCommandRegister(value);
+    m_param.executeRegion(Param::Write, RegionName::CommandRegister);
+}
+
+// ---- connect --------------------------------------------------------------------------------
+
+FrequencyDriveProxy::SequenceCondition FrequencyDriveProxy::seqConnect()
+{
+    using S = SequenceConnect;
+    auto &seq = m_connect;
+    const bool entry = m_stepEntry;
+    // The reads of the connect sequence, each with the step that follows it.
+    struct ReadStep
+    {
+        S step;
+        RegionName::Id region;
+        S next;
+    };
+    static constexpr ReadStep reads[] = {
+        {S::ReadDeviceName, RegionName::Identification, S::ReadMotStandard},
+        {S::ReadMotStandard, RegionName::MotorStandard, S::ReadNomMotFrq},
+        {S::ReadNomMotFrq, RegionName::NominalMotorFrequency, S::ReadHighSpd},
+        {S::ReadHighSpd, RegionName::HighSpeed, S::ReadModbErrResp},
+        {S::ReadModbErrResp, RegionName::ModbusErrorResponse, S::ReadCmdChnl1},
+        {S::ReadCmdChnl1, RegionName::CommandChannel1, S::ReadPreSpd2},
+        {S::ReadPreSpd2, RegionName::PresetSpeed2, S::ReadFallbSpd},
+        {S::ReadFallbSpd, RegionName::FallbackSpeed, S::CheckConfiguration},
+    };
+    switch (seq.step) {
+    case S::Start:
+        m_deviceName.clear();
+        m_fawCode = 0;
+        m_param.clearErrorCount(RegionName::Identification);
+        seq.condition = SequenceCondition::Running;
+        seq.step = S::ReadDeviceName;
+        break;
+    case S::CheckConfiguration:
+        checkConfiguration();
+        break;
+    case S::Ready:
+        seq.condition = SequenceCondition::Ready;
+        break;
+    case S::ErrorExe:
+        finalCondition(seq);
+        if (m_param.lastExecState() == Region::Error && m_param.lastExceptionCode() == proxyTargetFailedToRespond)
+            setDeviceConnectionError(true);
+        break;
+    default: {
+        const ReadStep *read = nullptr;
+        for (const ReadStep &candidate : reads) {
+            if (candidate.step == seq.step)
+                read = &candidate;
+        }
+        if (!read) {
+            finalCondition(seq);
+            break;
+        }
+        if (entry)
+            m_param.executeRegion(Param::Read, read->region);
+        else if (evaluateStepResult(seq, read->next))
+            takeConnectValue(read->region);
+        break;
+    }
+    }
+    finishStep(seq, "SeqConnect - ");
+    return seq.condition;
+}
+
+void FrequencyDriveProxy::takeConnectValue(RegionName::Id id)
+{
+    switch (id) {
+    case RegionName::Identification:
+        m_deviceName = m_param.deviceName();
+        VFD_PROXY_INFO << ") Device name : " << m_deviceName;
+        break;
+    case RegionName::MotorStandard:
+        m_motorStandard = m_param.motorStandard();
+        break;
+    case RegionName::NominalMotorFrequency:
+    case RegionName::HighSpeed: {
+        const bool nominal = id == RegionName::NominalMotorFrequency;
+        Io::Frequency &stored = nominal ? m_nominalMotorFrequency : m_highSpeed;
+        const Io::Frequency read = nominal ? m_param.nominalMotorFrequency() : m_param.highSpeed();
+        if (read != stored) {
+            stored = read;
+            updateBypassParameters();
+            updateReferenceFrequency();
+        }
+        break;
+    }
+    case RegionName::ModbusErrorResponse:
+        m_modbusErrorResponse = m_param.modbusErrorResponse();
+        break;
+    case RegionName::CommandChannel1:
+        m_commandChannel1 = m_param.commandChannel1();
+        break;
+    case RegionName::PresetSpeed2:
+        m_presetSpeed2 = m_param.presetSpeed2();
+        break;
+    case RegionName::FallbackSpeed:
+        m_fallbackSpeed = m_param.fallbackSpeed();
+        break;
+    default:
+        break;
+    }
+}
+
+// The drive must be the one configured: its identification names the FAW code, and its nominal
+// motor frequency matches to a tenth of a hertz. A mismatch keeps it from being commanded.
+void FrequencyDriveProxy::checkConfiguration()
+{
+    setDeviceConnectionError(false);
+    m_configCheckPending = false;
+    bool match = fawCodeMatches();
+    const double readTenths = std::round(m_nominalMotorFrequency.value() * 10.0);
+    const double expectedTenths = std::round(m_expectedNominalMotorFrequency.value() * 10.0);
+    if (readTenths != expectedTenths) {
+        VFD_PROXY_DEBUG << ") Mismatch nom. motor freq: " << m_nominalMotorFrequency << " != "
+                        << m_expectedNominalMotorFrequency;
+        match = false;
+    }
+    if (match) {
+        m_connect.step = SequenceConnect::Ready;
+        return;
+    }
+    setLocalMode(true);
+    m_connect.step = SequenceConnect::Fault;
+}
+
+bool FrequencyDriveProxy::fawCodeMatches()
+{
+    if (m_deviceName.size() < 8) {
+        VFD_PROXY_DEBUG << ") FAW Identifier to short";
+        return false;
+    }
+    if (!m_deviceName.startsWith(QLatin1String("FAW"))) {
+        VFD_PROXY_DEBUG << ") FAW Identifier not found";
+        return false;
+    }
+    const QString digits = m_deviceName.mid(3, 5);
+    const bool isNumber = std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c.isDigit(); });
+    const int code = isNumber ? digits.toInt() : 0;
+    // Compared before narrowing, so that a code beyond 16 bits never matches by its low bits.
+    m_fawCode = code > 0xFFFF || code < 0 ? 0 : quint16(code);
+    if (code != m_expectedFawCode) {
+        VFD_PROXY_WARNING << ") Matching error FawCode - Read: " << code << " / Expect: " << m_expectedFawCode;
+        return false;
+    }
+    return true;
+}
+
+// ---- initialise -----------------------------------------------------------------------------
+
+FrequencyDriveProxy::SequenceCondition FrequencyDriveProxy::seqInit()
+{
+    using S = SequenceInit;
+    const S step = m_init.step;
+    if (step == S::Start) {
+        m_bypassParamsChanged = false;
+        invalidate(m_faultTimer);
+        m_init.condition = SequenceCondition::Running;
+        m_init.step = S::CheckErrorState;
+    } else if (step >= S::CheckErrorState && step <= S::WaitCheckState) {
+        initFaultSteps();
+    } else if (step >= S::CheckMotorStop && step <= S::CheckShutDownState) {
+        initShutDownSteps();
+    } else if (step >= S::WriteModErrResp && step <= S::CheckEnabledOperation) {
+        initPowerUpSteps();
+    } else if (step == S::Ready) {
+        m_init.condition = SequenceCondition::Ready;
+    } else {
+        finalCondition(m_init);
+    }
+    finishStep(m_init, "SeqInit - ");
+    return m_init.condition;
+}
+
+template<typename Step>
+void FrequencyDriveProxy::requestStep(
+    Sequence<Step> &sequence, Param::RegionAccess access, RegionName::Id id, Step next)
+{
+    if (m_stepEntry)
+        m_param.executeRegion(access, id);
+    else
+        evaluateStepResult(sequence, next);
+}
+
+void FrequencyDriveProxy::initFaultSteps()
+{
+    using S = SequenceInit;
+    auto &seq = m_init;
+    const bool entry = m_stepEntry;
+    switch (seq.step) {
+    case S::CheckErrorState:
+        if (entry) {
+            m_param.executeRegion(Param::Read, RegionName::StatusRegister);
+        } else if (evaluateStepResult(seq, S::CheckMotorStop)) {
+            readStatus(true, false);
+            if (m_faultActive)
+                seq.step = S::ReadFaultCode;
+        }
+        break;
+    case S::ReadFaultCode:
+        if (entry) {
+            m_param.executeRegion(Param::Read, RegionName::LastError);
+        } else if (evaluateStepResult(seq, S::WaitResetFault)) {
+            m_lastErrorCode = m_param.lastError();
+            VFD_PROXY_INFO << "Fault active : " << m_lastErrorCode;
+            emit updateError(m_lastErrorCode, m_faultActive);
+            decideFaultReset();
+        }
+        break;
+    case S::WaitResetFault:
+        if (entry)
+            command(Param::Modbus_DisableVoltage);
+        else if (evaluateStepResult(seq, S::WaitResetFault) && stepElapsed() >= proxyFaultResetPause)
+            seq.step = S::ResetFault;
+        break;
+    case S::ResetFault:
+        if (entry) {
+            command(Param::Modbus_FaultReset);
+            m_resetIssued = true;
+        } else {
+            evaluateStepResult(seq, S::CheckStateAfterFaultReset);
+        }
+        break;
+    case S::CheckStateAfterFaultReset:
+        if (entry) {
+            m_param.executeRegion(Param::Read, RegionName::StatusRegister);
+        } else if (evaluateStepResult(seq, S::CheckErrorState)) {
+            readStatus(false, true);
+            if (!m_faultActive) {
+                seq.step = S::CheckErrorState;
+            } else if (m_resetIssued && stepElapsed() < proxyStateLimit) {
+                seq.step = S::CheckStateAfterFaultReset;
+                pollAgain();
+            } else {
+                if (m_resetIssued)
+                    VFD_PROXY_DEBUG << "ResetFault: Fault still active!";
+                seq.step = S::ReadFaultCodeAfterFaultReset;
+            }
+        }
+        break;
+    case S::ReadFaultCodeAfterFaultReset:
+        if (entry) {
+            m_param.executeRegion(Param::Read, RegionName::LastError);
+        } else if (evaluateStepResult(seq, S::ReadWarningCodeWaitFaultReset)) {
+            const quint16 previous = m_lastErrorCode;
+            m_lastErrorCode = m_param.lastError();
+            emit updateError(m_lastErrorCode, m_faultActive);
+            if (elapsedOf(m_faultTimer).count() >= m_resetWaitTime || m_lastErrorCode != previous)
+                seq.step = S::CheckErrorState;
+        }
+        break;
+    case S::ReadWarningCodeWaitFaultReset:
+        if (entry && !m_warningActive && !m_warningChanged)
+            seq.step = S::RefreshMotFreqWaitFaultReset;
+        else if (entry)
+            m_param.executeRegion(Param::Read, RegionName::LastWarning);
+        else if (evaluateStepResult(seq, S::RefreshMotFreqWaitFaultReset))
+            readWarningCode();
+        break;
+    case S::WaitCheckState:
+        if (stepElapsed() >= proxyCheckStatePause) {
+            m_resetIssued = false;
+            seq.step = S::CheckStateAfterFaultReset;
+        }
+        break;
+    default:
+        initRefreshSteps();
+        break;
+    }
+}
+
+// The drive's values stay current while the initialisation waits for a fault reset.
+void FrequencyDriveProxy::initRefreshSteps()
+{
+    using S = SequenceInit;
+    auto &seq = m_init;
+    const bool entry = m_stepEntry;
+    switch (seq.step) {
+    case S::RefreshMotFreqWaitFaultReset:
+        if (entry)
+            executeIfDue(seq, Param::Read, RegionName::MotorFrequency, S::RefreshOpTimeWaitFaultReset);
+        else if (evaluateStepResult(seq, S::RefreshOpTimeWaitFaultReset))
+            m_motorFrequency = m_param.motorFrequency();
+        break;
+    case S::RefreshOpTimeWaitFaultReset:
+        if (entry)
+            executeIfDue(seq, Param::Read, RegionName::MotorRunTime, S::RefreshPowerWaitFaultReset);
+        else if (evaluateStepResult(seq, S::RefreshPowerWaitFaultReset))
+            m_motorRunTime = Io::hours(double(m_param.motorRunTime()));
+        break;
+    case S::RefreshPowerWaitFaultReset:
+        if (entry)
+            executeIfDue(seq, Param::Read, RegionName::ActiveInputPower, S::WaitCheckState);
+        else if (evaluateStepResult(seq, S::WaitCheckState))
+            m_activeInputPower = m_param.activeInputPower(m_motorStandard == Param::NEMA_60Hz);
+        break;
+    default:
+        finalCondition(seq);
+        break;
+    }
+}
+
+// The fault-reset decision: a new fault, or one after five minutes of running, is reset at once;
+// the same fault coming back soon is reset only after a pause that grows with each return.
+void FrequencyDriveProxy::decideFaultReset()
+{
+    const bool newSeries =
+        m_lastErrorCode != m_lastResetFaultCode || m_runTimeSinceInit >= proxyRunTimeForNewSeries;
+    if (newSeries) {
+        m_resetAttempts = 0;
+        m_lastResetFaultCode = m_lastErrorCode;
+        restart(m_faultTimer);
+        m_resetWaitTime = proxyShortResetWait;
+        m_init.step = SequenceInit::WaitResetFault;
+    } else if (m_faultTimer.isRunning()) {
+        restart(m_faultTimer);
+        m_resetWaitTime = proxyShortResetWait;
+        m_init.step = SequenceInit::WaitResetFault;
+    } else {
+        restart(m_faultTimer);
+        ++m_resetAttempts;
+        m_resetWaitTime = m_resetAttempts <= 2 ? proxyShortResetWait
+            : m_resetAttempts <= 5              ? proxyMediumResetWait
+                                                : proxyLongResetWait;
+        m_resetIssued = false;
+        m_init.step = SequenceInit::CheckStateAfterFaultReset;
+    }
+}
+
+void FrequencyDriveProxy::initShutDownSteps()
+{
+    using S = SequenceInit;
+    auto &seq = m_init;
+    const bool entry = m_stepEntry;
+    switch (seq.step) {
+    case S::CheckMotorStop:
+        if (entry && m_status != Param::OperationEnabled)
+            seq.step = S::ShutDownForInit;
+        else if (entry)
+            command(Param::Modbus_EnableOperation);
+        else if (!evaluateStepResult(seq, S::ResetRefFreq))
+            forcedLocalMode();
+        else if (m_statusLocalMode)
+            seq.step = S::CheckResyncLocalMode;
+        break;
+    case S::CheckResyncLocalMode:
+        if (entry) {
+            m_param.executeRegion(Param::Read, RegionName::StatusRegister);
+        } else if (evaluateStepResult(seq, S::ResetRefFreq)) {
+            readStatus(true, false);
+            if (m_faultActive) {
+                seq.step = S::ReadFaultCode;
+            } else if (m_statusLocalMode && stepElapsed() < proxyStateLimit) {
+                seq.step = S::CheckResyncLocalMode;
+                pollAgain();
+            } else if (m_statusLocalMode) {
+                VFD_PROXY_DEBUG << "Init: VFD in local mode!";
+                setLocalMode(true);
+                seq.step = S::Fault;
+            }
+        }
+        break;
+    case S::ResetRefFreq:
+        if (entry)
+            m_param.setReferenceFrequency(Io::hertz(0));
+        requestStep(seq, Param::Write, RegionName::ReferenceFrequency, S::WaitMotorStopped);
+        break;
+    case S::WaitMotorStopped:
+        if (entry) {
+            m_param.executeRegion(Param::Read, RegionName::MotorFrequency);
+        } else if (evaluateStepResult(seq, S::ShutDownForInit)) {
+            m_motorFrequency = m_param.motorFrequency();
+            if (m_motorFrequency.value() != 0 && stepElapsed() < proxyMotorStopLimit) {
+                seq.step = S::WaitMotorStopped;
+                pollAgain();
+            }
+        }
+        break;
+    case S::ShutDownForInit:
+        if (entry)
+            command(Param::Modbus_ShutDown);
+        else if (!evaluateStepResult(seq, S::CheckShutDownState))
+            forcedLocalMode();
+        break;
+    default:
+        checkShutDownState();
+        break;
+    }
+}
+
+void FrequencyDriveProxy::checkShutDownState()
+{
+    using S = SequenceInit;
+    auto &seq = m_init;
+    if (m_stepEntry) {
+        m_param.executeRegion(Param::Read, RegionName::StatusRegister);
+        return;
+    }
+    if (!evaluateStepResult(seq, S::WriteModErrResp))
+        return;
+    readStatus(true, false);
+    if (m_faultActive) {
+        seq.step = S::CheckErrorState;
+    } else if (m_statusLocalMode || m_status != Param::ReadyToSwitchOn) {
+        if (stepElapsed() < proxyStateLimit) {
+            seq.step = S::CheckShutDownState;
+            pollAgain();
+            return;
+        }
+        if (m_statusLocalMode) {
+            VFD_PROXY_DEBUG << "Init: VFD in local mode!";
+            setLocalMode(true);
+        } else {
+            VFD_PROXY_DEBUG << "ShutDown: ReadyToSwitchOn not reached!";
+        }
+        seq.step = S::Fault;
+    } else if (m_configCheckPending) {
+        // The connect sequence checks the identification again.
+        seq.step = S::Fault;
+    }
+}
+
+bool FrequencyDriveProxy::forcedLocalMode()
+{
+    if (m_param.lastExecState() != Region::Error || !m_statusLocalMode
+        || m_param.lastExceptionCode() != proxyServerBusy)
+        return false;
+    VFD_PROXY_DEBUG << "Init: VFD in forced local mode!";
+    setLocalMode(true);
+    m_retry = false;
+    m_init.step = SequenceInit::Fault;
+    return true;
+}
+
+void FrequencyDriveProxy::initPowerUpSteps()
+{
+    using S = SequenceInit;
+    auto &seq = m_init;
+    const bool entry = m_stepEntry;
+    switch (seq.step) {
+    case S::WriteModErrResp:
+        if (entry)
+            updateBypassParameters();
+        requestStep(seq, Param::Write, RegionName::ModbusErrorResponse, S::WriteCmdChnl1);
+        break;
+    case S::WriteCmdChnl1:
+        requestStep(seq, Param::Write, RegionName::CommandChannel1, S::WritePresetSpd2);
+        break;
+    case S::WritePresetSpd2:
+        requestStep(seq, Param::Write, RegionName::PresetSpeed2, S::WriteFallbSpd);
+        break;
+    case S::WriteFallbSpd:
+        requestStep(seq, Param::Write, RegionName::FallbackSpeed, S::ClearCmiParamSaveFlag);
+        break;
+    case S::ClearCmiParamSaveFlag:
+        if (entry)
+            m_param.setCmiSaveFlag(false);
+        requestStep(seq, Param::Write, RegionName::ExtendedControlWord, S::SetCmiParamSaveFlag);
+        break;
+    case S::SetCmiParamSaveFlag:
+        if (entry && !m_bypassParamsChanged) {
+            seq.step = S::SwitchOnPower;
+            break;
+        }
+        if (entry) {
+            m_param.setCmiSaveFlag(true);
+            VFD_PROXY_DEBUG << "Save new parameter to EEPROM";
+        }
+        requestStep(seq, Param::Write, RegionName::ExtendedControlWord, S::SwitchOnPower);
+        break;
+    case S::SwitchOnPower:
+        if (entry)
+            command(Param::Modbus_SwitchOn);
+        else
+            evaluateStepResult(seq, S::CheckSwitchedOn);
+        break;
+    case S::WriteRefFreq:
+        if (entry)
+            m_param.setReferenceFrequency(Io::hertz(0));
+        requestStep(seq, Param::Write, RegionName::ReferenceFrequency, S::EnableOperation);
+        break;
+    case S::EnableOperation:
+        if (entry)
+            command(Param::Modbus_EnableOperation);
+        else
+            evaluateStepResult(seq, S::CheckEnabledOperation);
+        break;
+    default:
+        checkPowerUpState();
+        break;
+    }
+}
+
+// CheckSwitchedOn and CheckEnabledOperation: the drive reaches the state asked for in time.
+void FrequencyDriveProxy::checkPowerUpState()
+{
+    using S = SequenceInit;
+    auto &seq = m_init;
+    const bool switchedOn = seq.step == S::CheckSwitchedOn;
+    if (m_stepEntry) {
+        m_param.executeRegion(Param::Read, RegionName::StatusRegister);
+        return;
+    }
+    if (!evaluateStepResult(seq, switchedOn ? S::WriteRefFreq : S::Ready))
+        return;
+    readStatus(false, false);
+    if (m_faultActive) {
+        seq.step = S::CheckErrorState;
+    } else if (m_status == (switchedOn ? Param::SwitchedOn : Param::OperationEnabled)) {
+        if (!switchedOn) {
+            emit updateError(m_lastErrorCode, false);
+            setLocalMode(false);
+            m_runTimeSinceInit = 0;
+            invalidate(m_runTimer);
+        }
+    } else if (stepElapsed() < proxyStateLimit) {
+        seq.step = switchedOn ? S::CheckSwitchedOn : S::CheckEnabledOperation;
+        pollAgain();
+    } else if (switchedOn) {
+        VFD_PROXY_DEBUG << "Power On: SwitchedOn not reached!";
+        m_faultActive = true;
+        m_lastErrorCode = proxyUndervoltageCode;
+        emit updateError(proxyUndervoltageCode, true);
+        seq.step = S::Fault;
+    } else {
+        VFD_PROXY_DEBUG << "Enable Operation : OperationEnabled not reached!";
+        seq.step = S::Fault;
+    }
+}
+
+void FrequencyDriveProxy::readStatus(bool withLocalMode, bool withWarning)
+{
+    m_status = m_param.status();
+    m_faultActive = m_param.faultActive();
+    if (withLocalMode)
+        m_statusLocalMode = m_param.localModeActive();
+    if (withWarning) {
+        const bool warning = m_param.warningActive();
+        m_warningChanged = warning != m_warningActive;
+        m_warningActive = warning;
+    }
+}
+
+void FrequencyDriveProxy::readWarningCode()
+{
+    m_lastWarningCode = m_param.lastWarning();
+    if (m_warningChanged && m_warningActive)
+        VFD_PROXY_INFO << "Warning active : " << m_lastWarningCode;
+    else if (m_warningChanged)
+        VFD_PROXY_DEBUG << "Warning inactive";
+    emit updateWarning(m_lastWarningCode, m_warningActive);
+}
+
+// ---- operate --------------------------------------------------------------------------------
+
+FrequencyDriveProxy::SequenceCondition FrequencyDriveProxy::seqOperate()
+{
+    using S = SequenceOperate;
+    auto &seq = m_operate;
+    const bool entry = m_stepEntry;
+    switch (seq.step) {
+    case S::Start:
+        m_bypassParamsChanged = false;
+        seq.condition = SequenceCondition::Running;
+        seq.step = S::Loop;
+        break;
+    case S::Loop:
+        seq.step = S::ReadStatus;
+        break;
+    case S::ReadStatus:
+        if (entry) {
+            executeIfDue(seq, Param::Read, RegionName::StatusRegister, S::UpdateRefFreq);
+        } else if (evaluateStepResult(seq, S::UpdateRefFreq)) {
+            readStatus(true, true);
+            if (m_faultActive)
+                seq.step = S::Fault;
+            else if (m_status != Param::OperationEnabled || m_statusLocalMode)
+                seq.step = S::Reinit;
+            else if (m_warningActive)
+                seq.step = S::ReadWarningCode;
+            else
+                emit updateWarning(m_lastWarningCode, false);
+        }
+        break;
+    case S::ReadWarningCode:
+        requestStep(seq, Param::Read, RegionName::LastWarning, S::UpdateRefFreq);
+        if (!entry && seq.step == S::UpdateRefFreq)
+            readWarningCode();
+        break;
+    case S::UpdateRefFreq:
+        if (entry) {
+            m_param.setReferenceFrequency(m_referenceFrequency);
+            executeIfDue(seq, Param::Write, RegionName::ReferenceFrequency, S::RefreshMotFreq);
+        } else {
+            evaluateStepResult(seq, S::RefreshMotFreq);
+        }
+        break;
+    case S::ChkBypParamUpdate:
+        seq.step = m_bypassParamsChanged || m_configCheckPending ? S::Reinit : S::LoopEnd;
+        break;
+    case S::LoopEnd:
+        setConnectionState(Ok);
+        seq.step = S::Loop;
+        break;
+    case S::Reinit:
+        // The proxy takes the drive through the initialisation again.
+        seq.condition = SequenceCondition::Ready;
+        break;
+    default:
+        operateRefreshSteps();
+        break;
+    }
+    finishStep(seq, "SeqOperate - ");
+    return seq.condition;
+}
+
+void FrequencyDriveProxy::operateRefreshSteps()
+{
+    using S = SequenceOperate;
+    auto &seq = m_operate;
+    const bool entry = m_stepEntry;
+    switch (seq.step) {
+    case S::RefreshMotFreq:
+        if (entry)
+            executeIfDue(seq, Param::Read, RegionName::MotorFrequency, S::RefreshOpTime);
+        else if (evaluateStepResult(seq, S::RefreshOpTime))
+            readMotorFrequency();
+        break;
+    case S::RefreshOpTime:
+        if (entry)
+            executeIfDue(seq, Param::Read, RegionName::MotorRunTime, S::RefreshPower);
+        else if (evaluateStepResult(seq, S::RefreshPower))
+            m_motorRunTime = Io::hours(double(m_param.motorRunTime()));
+        break;
+    case S::RefreshPower:
+        if (entry)
+            executeIfDue(seq, Param::Read, RegionName::ActiveInputPower, S::ChkBypParamUpdate);
+        else if (evaluateStepResult(seq, S::ChkBypParamUpdate))
+            m_activeInputPower = m_param.activeInputPower(m_motorStandard == Param::NEMA_60Hz);
+        break;
+    default:
+        finalCondition(seq);
+        break;
+    }
+}
+
+// Running time counts while the motor turns; it decides whether a returning fault is new.
+void FrequencyDriveProxy::readMotorFrequency()
+{
+    m_motorFrequency = m_param.motorFrequency();
+    if (m_motorFrequency.value() <= 0) {
+        invalidate(m_runTimer);
+        return;
+    }
+    if (m_runTimer.isRunning())
+        m_runTimeSinceInit += elapsedOf(m_runTimer).count();
+    restart(m_runTimer);
+}
+
+} // namespace Env::Act::Vfd
+
+#undef VFD_PROXY_DEBUG
+#undef VFD_PROXY_INFO
+#undef VFD_PROXY_WARNING
