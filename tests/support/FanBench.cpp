@@ -90,6 +90,7 @@ std::optional<QByteArray> FanBench::respond(const FakeIoController::Frame &frame
     if (frame.functionCode == writeForward && frame.data.size() >= 3) {
         Forwarded &forwarded = m_forwarded[channel];
         forwarded.request = frame.data.mid(2);
+        m_addresses[channel] = quint8(frame.data.at(1));
         forwarded.since.start();
         return std::nullopt;
     }

@@ -50,6 +50,8 @@ public:
     // request PDU, or no value for silence.
     using Device = std::function<std::optional<QByteArray>(const QByteArray &pdu)>;
     void setDevice(int channel, Device device) { m_devices[channel] = std::move(device); }
+    // The server address of the last request forwarded on a channel; -1 before the first.
+    int serverAddress(int channel) const { return m_addresses.value(quint8(channel), -1); }
     // The controller reports a forwarded request as pending this long before the fan answers.
     void setPendingTime(int ms);
 
@@ -73,6 +75,7 @@ private:
     };
     // The request forwarded on each channel, until its answer is fetched.
     QHash<quint8, Forwarded> m_forwarded;
+    QHash<quint8, int> m_addresses;
     int m_pendingTimeMs = 0;
 };
 
