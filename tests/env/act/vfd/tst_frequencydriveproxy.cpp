@@ -28,6 +28,8 @@ namespace {
 
 constexpr int driveAddress = SimulatedFrequencyDrive::serverAddress;
 constexpr int sequenceMs = 8000;
+// Real time for the proxy to run the steps that need no time of the clock.
+constexpr int settleMs = 10;
 
 // Delays of milliseconds; the regions refresh fifty times as often.
 FrequencyDriveProxy::Timing shortTiming()
@@ -114,16 +116,18 @@ class TestFrequencyDriveProxy : public QObject
         return EventLoopWait::runUntil([&] { return m_drive->indexOf(text, from) >= 0; }, timeoutMs);
     }
 
-    // Advances the clock in steps, letting the proxy run between them, until the drive has seen
-    // the request; false after maxSteps.
+    // Advances the clock in steps until the drive has seen the request; false after maxSteps.
+    // Between steps the proxy runs until its one-second loop has read the fault code again and
+    // settled in its pause, so every step is one look at the fault timer.
     bool advanceUntil(TestSupport::ManualClock &clock, const QString &text, int from, std::chrono::seconds step,
         int maxSteps)
     {
-        for (int i = 0; i < maxSteps; ++i) {
-            if (m_drive->indexOf(text, from) >= 0)
-                return true;
+        EventLoopWait::runFor(settleMs);
+        for (int i = 0; i < maxSteps && m_drive->indexOf(text, from) < 0; ++i) {
+            const int before = m_drive->requests().size();
             clock.advance(step);
-            EventLoopWait::runFor(3);
+            EventLoopWait::runUntil([&] { return m_drive->indexOf(QStringLiteral("R 7121x1"), before) >= 0; }, 50);
+            EventLoopWait::runFor(settleMs);
         }
         return m_drive->indexOf(text, from) >= 0;
     }
@@ -212,13 +216,170 @@ private slots:
         const qint64 ms = watch.elapsed();
         const QStringList log = drive().log(from);
         const int status = log.count(QStringLiteral("R 3201x1"));
-        QVERIFY2(status >= ms / 40 - 3 && status <= ms / 40 + 1, qPrintable(QString::number(status)));
+        // Each read comes due 40 ms after the last and waits at most for one pass of the loop.
+        QVERIFY2(status >= ms / 50 && status <= ms / 40 + 1, qPrintable(QString::number(status)));
         QVERIFY(qAbs(log.count(QStringLiteral("R 3202x1")) - status) <= 1);
         QVERIFY(qAbs(log.count(QStringLiteral("R 3294x1")) - status) <= 1);
         const int reference = log.count(QStringLiteral("W 8502=275"));
         QVERIFY2(reference >= ms / 200 - 2 && reference <= ms / 200 + 1, qPrintable(QString::number(reference)));
         QCOMPARE(log.count(QStringLiteral("R 3274x2")), 1);
         QVERIFY(!log.join(QLatin1Char(' ')).contains(QStringLiteral("8501")));
+    }
+
+    void identification_data()
+    {
+        QTest::addColumn<QByteArray>("identification");
+        QTest::addColumn<int>("expectedFaw");
+        QTest::addColumn<double>("expectedNominal");
+        QTest::addColumn<bool>("match");
+        QTest::addColumn<int>("fawCode");
+        QTest::addColumn<QString>("log");
+
+        QTest::newRow("FAW01235") << QByteArray("FAW01235") << 1234 << 50.0 << false << 1235
+                                  << "Matching error FawCode - Read:  1235  / Expect:  1234";
+        QTest::newRow("50.0 Hz against 50.04") << QByteArray("FAW01234") << 1234 << 50.04 << true << 1234
+                                               << "SeqConnect -  new state :  Ready";
+        QTest::newRow("50.0 Hz against 50.05") << QByteArray("FAW01234") << 1234 << 50.05 << false << 1234
+                                               << "Mismatch nom. motor freq:  Quantity(50 Hz)  !=  Quantity(50.05 Hz)";
+        QTest::newRow("seven characters") << QByteArray("FAW0123") << 123 << 50.0 << false << 0
+                                          << ") FAW Identifier to short";
+        QTest::newRow("not FAW") << QByteArray("faw01234") << 1234 << 50.0 << false << 0
+                                 << ") FAW Identifier not found";
+        QTest::newRow("digits beyond 16 bits") << QByteArray("FAW70000") << 4464 << 50.0 << false << 0
+                                               << "Read:  70000  / Expect:  4464";
+        QTest::newRow("not digits") << QByteArray("FAW12a45") << 0 << 50.0 << true << 0
+                                    << "SeqConnect -  new state :  Ready";
+    }
+
+    // A drive that is not the one configured is never commanded and is connected again later.
+    void identification()
+    {
+        QFETCH(QByteArray, identification);
+        QFETCH(int, expectedFaw);
+        QFETCH(double, expectedNominal);
+        QFETCH(bool, match);
+        QFETCH(int, fawCode);
+        QFETCH(QString, log);
+        drive().setIdentification(identification);
+        makeProxy(m_gateway->port());
+        m_proxy->setExpectedFawCode(expectedFaw);
+        m_proxy->setExpectedNominalMotorFrequency(Env::Io::hertz(expectedNominal));
+        LogCapture capture;
+        if (match) {
+            QVERIFY(bringUp());
+        } else {
+            m_proxy->start();
+            QVERIFY(EventLoopWait::runUntil(
+                [this] { return m_proxy->connectionState() == FrequencyDriveProxy::StartFault; }, sequenceMs));
+            QCOMPARE(m_proxy->fawCode(), quint16(fawCode));
+            // The connect reads, a pause of faultMs, and the reads again.
+            QVERIFY(EventLoopWait::runUntil([this] { return drive().log().count("R 3340x8") == 2; }, sequenceMs));
+            QVERIFY(clockMs(drive(), drive().indexOf("R 7080x1"), drive().indexOf("R 3340x8", 1)) >= 90);
+            QCOMPARE(m_proxy->connectionState(), FrequencyDriveProxy::StartFault);
+            QVERIFY(m_proxy->localMode());
+            QVERIFY(!m_proxy->available());
+            QCOMPARE(m_proxy->driveState(), FrequencyDriveProxy::Disconnected);
+            QVERIFY(!drive().log().join(' ').contains("8501"));
+        }
+        if (match)
+            QCOMPARE(m_proxy->fawCode(), quint16(fawCode));
+        QVERIFY(capture.contains(log));
+    }
+
+    // A fault is reset at once: voltage off, 5 s, reset, and the normal path once it clears.
+    void faultReset()
+    {
+        TestSupport::ManualClock clock;
+        drive().trip(17);
+        makeProxy(m_gateway->port());
+        QSignalSpy errors(m_proxy.get(), &FrequencyDriveProxy::updateError);
+        m_proxy->start();
+        QVERIFY(waitForRequest("W 8501=32768"));
+        EventLoopWait::runFor(30);
+        QCOMPARE(drive().indexOf("W 8501=32896"), -1);
+        clock.advance(4900ms);
+        EventLoopWait::runFor(30);
+        QCOMPARE(drive().indexOf("W 8501=32896"), -1);
+        clock.advance(100ms);
+        QVERIFY(bringUp());
+        QCOMPARE(drive().log().mid(connectReads.size(), 6),
+            (QStringList{"R 3201x1", "R 7121x1", "W 8501=32768", "W 8501=32896", "R 3201x1", "R 3201x1"}));
+        QCOMPARE(errors.value(0), (QVariantList{17, true}));
+        // Operation enabled reports the code as gone.
+        QCOMPARE(errors.constLast(), (QVariantList{17, false}));
+        QCOMPARE(m_proxy->activeErrorCode(), 0);
+    }
+
+    // A fault that stays: the status is polled for 10 s after the reset, then the one-second
+    // loop reports it until the next reset 60 s after the first.
+    void faultThatStays()
+    {
+        TestSupport::ManualClock clock;
+        drive().trip(17, true);
+        makeProxy(m_gateway->port());
+        LogCapture capture;
+        m_proxy->start();
+        QVERIFY(waitForRequest("W 8501=32768"));
+        clock.advance(5s);
+        QVERIFY(waitForRequest("W 8501=32896"));
+        const int reset = drive().indexOf("W 8501=32896");
+        EventLoopWait::runFor(30);
+        QVERIFY(drive().log(reset).count("R 3201x1") > 3);
+        QVERIFY(!capture.contains("ResetFault: Fault still active!"));
+        clock.advance(10s);
+        QVERIFY(EventLoopWait::runUntil([&] { return capture.contains("ResetFault: Fault still active!"); }, 2000));
+        QVERIFY(advanceUntil(clock, "W 8501=32768", reset, 1s, 100));
+        const int again = drive().indexOf("W 8501=32768", reset);
+        const qint64 sinceFirst = clockMs(drive(), drive().indexOf("R 7121x1"), again);
+        QVERIFY2(sinceFirst >= 60000 && sinceFirst <= 62000, qPrintable(QString::number(sinceFirst)));
+        // The loop kept the codes and values current meanwhile.
+        QVERIFY(drive().log(reset).count("R 7121x1") > 5);
+        QVERIFY(drive().log(reset).contains("R 3294x1"));
+        QCOMPARE(m_proxy->driveState(), FrequencyDriveProxy::Connected);
+    }
+
+    // The same fault back at the next initialisation within 5 minutes of running waits before
+    // each reset: 60 s, 60 s, 15 min three times, then 1 h. Running 5 minutes, or another code,
+    // resets at once.
+    void repeatedFaultBacksOff()
+    {
+        TestSupport::ManualClock clock;
+        makeProxy(m_gateway->port());
+        QSignalSpy errors(m_proxy.get(), &FrequencyDriveProxy::updateError);
+        QVERIFY(bringUp());
+        const QList<qint64> waits{0, 60000, 60000, 900000, 900000, 900000, 3600000};
+        for (int attempt = 0; attempt < waits.size(); ++attempt) {
+            const int from = drive().log().size();
+            drive().trip(17);
+            QVERIFY(waitForRequest("R 7121x1", from));
+            const int found = drive().indexOf("R 7121x1", from);
+            const int reports = errors.count();
+            const auto step = waits[attempt] > 60000 ? 60s : 5s;
+            QVERIFY(advanceUntil(clock, "W 8501=32768", found, step, 100));
+            const qint64 waited = clockMs(drive(), found, drive().indexOf("W 8501=32768", found));
+            QVERIFY2(waited >= waits[attempt] && waited <= waits[attempt] + step.count() * 1000,
+                qPrintable(QStringLiteral("attempt %1 waited %2").arg(attempt).arg(waited)));
+            if (attempt > 0)
+                QVERIFY(errors.count() > reports + 5);
+            clock.advance(5s);
+            QVERIFY(bringUp());
+        }
+        // Five minutes of running: a new series, reset at once.
+        for (int i = 0; i < 7; ++i) {
+            clock.advance(50s);
+            const int from = drive().log().size();
+            QVERIFY(waitForRequest("R 3202x1", from));
+        }
+        for (const quint16 code : {17, 21}) {
+            const int from = drive().log().size();
+            drive().trip(code);
+            QVERIFY(waitForRequest("R 7121x1", from));
+            const int found = drive().indexOf("R 7121x1", from);
+            QVERIFY(waitForRequest("W 8501=32768", found));
+            QCOMPARE(clockMs(drive(), found, drive().indexOf("W 8501=32768", found)), 0);
+            clock.advance(5s);
+            QVERIFY(bringUp());
+        }
     }
 };
 
