@@ -381,6 +381,213 @@ private slots:
             QVERIFY(bringUp());
         }
     }
+
+    // Local at shut-down for 10 s, a command refused as busy in local mode, or a drive that does
+    // not switch on: the initialisation ends in Fault.
+    void initialisationFaults_data()
+    {
+        QTest::addColumn<quint16>("status");
+        QTest::addColumn<bool>("local");
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<bool>("refusesSwitchOn");
+        QTest::addColumn<QString>("log");
+        QTest::addColumn<QString>("lastRequest");
+        QTest::addColumn<bool>("waits");
+
+        QTest::newRow("local at shut-down") << SimulatedFrequencyDrive::readyToSwitchOn << true << false << false
+                                            << "Init: VFD in local mode!" << "R 3201x1" << true;
+        QTest::newRow("forced local") << SimulatedFrequencyDrive::operationEnabled << true << true << false
+                                      << "Init: VFD in forced local mode!" << "W 8501=32783" << false;
+        QTest::newRow("forced local at shut-down") << SimulatedFrequencyDrive::switchOnDisabled << true << true
+                                                   << false << "Init: VFD in forced local mode!" << "W 8501=32774" << false;
+        QTest::newRow("switched on never reached") << SimulatedFrequencyDrive::operationEnabled << false << false
+                                                   << true << "Power On: SwitchedOn not reached!" << "R 3201x1" << true;
+    }
+
+    void initialisationFaults()
+    {
+        QFETCH(quint16, status);
+        QFETCH(bool, local);
+        QFETCH(bool, busy);
+        QFETCH(bool, refusesSwitchOn);
+        QFETCH(QString, log);
+        QFETCH(QString, lastRequest);
+        QFETCH(bool, waits);
+        TestSupport::ManualClock clock;
+        drive().setStatus(status);
+        drive().setLocal(local);
+        drive().setRefusesSwitchOn(refusesSwitchOn);
+        if (busy)
+            drive().bank().addFault(0x06, SimulatedFrequencyDrive::commandRegister, SimulatedEcFan::Fault::Exception, -1, 6);
+        makeProxy(m_gateway->port());
+        QSignalSpy errors(m_proxy.get(), &FrequencyDriveProxy::updateError);
+        LogCapture capture;
+        m_proxy->start();
+        QVERIFY(waitForRequest("R 7080x1"));
+        EventLoopWait::runFor(50);
+        // The states waited for have 10 s to come.
+        QCOMPARE(capture.contains(log), !waits);
+        clock.advance(10s);
+        QVERIFY(EventLoopWait::runUntil([&] { return capture.contains(log); }, 2000));
+        QVERIFY(EventLoopWait::runUntil(
+            [this] { return m_proxy->driveState() == FrequencyDriveProxy::Disconnected; }, 2000));
+        QVERIFY(capture.contains("process: drive init fault (init)"));
+        QCOMPARE(m_proxy->connectionState(), FrequencyDriveProxy::StartFault);
+        // No retry of a refused command, and nothing after the step that failed.
+        const QStringList seen = drive().log(connectReads.size());
+        QCOMPARE(seen.count(lastRequest), lastRequest.startsWith('W') ? 1 : seen.count(lastRequest));
+        QCOMPARE(seen.constLast(), lastRequest);
+        QCOMPARE(m_proxy->localMode(), local);
+        QCOMPARE(m_proxy->available(), !local);
+        if (refusesSwitchOn) {
+            QCOMPARE(errors.constLast(), (QVariantList{22, true}));
+            QCOMPARE(m_proxy->activeErrorCode(), 22);
+        }
+    }
+
+    // A bypass change while operating takes the drive through the initialisation, which writes
+    // the bypass registers and stores them in the drive.
+    void bypassChangeReinitialises()
+    {
+        makeProxy(m_gateway->port());
+        QVERIFY(bringUp());
+        QVERIFY(waitForRequest("W 8502=275"));
+        const int from = drive().log().size();
+        LogCapture capture;
+        m_proxy->setBypassSetpoint(50);
+        m_proxy->setBypassEnable(true);
+        QVERIFY(EventLoopWait::runUntil([&] { return capture.contains("process: reinit drive (operate)"); }, 2000));
+        QVERIFY(waitForRequest("W 8504=2", from));
+        const QStringList writes{"W 7010=4", "W 8423=1", "W 11410=275", "W 7080=275", "W 8504=0", "W 8504=2",
+            "W 8501=32775"};
+        QVERIFY(bringUp());
+        const int first = drive().indexOf(writes.first(), from);
+        QCOMPARE(drive().log(first).mid(0, writes.size()), writes);
+        // Written once, so no further re-initialisation.
+        const int operating = drive().log().size();
+        EventLoopWait::runFor(200);
+        QCOMPARE(drive().indexOf("W 8504=2", operating), -1);
+        QCOMPARE(capture.count("process: reinit drive (operate)"), 1);
+    }
+
+    void regionGivenUp_data()
+    {
+        QTest::addColumn<quint8>("functionCode");
+        QTest::addColumn<quint16>("start");
+        QTest::addColumn<int>("exceptionCode");
+        QTest::addColumn<bool>("afterOperational");
+        QTest::addColumn<int>("connectionState");
+        QTest::addColumn<bool>("deviceConnectionError");
+        QTest::addColumn<QString>("log");
+
+        QTest::newRow("connect") << quint8(0x03) << quint16(3340) << 4 << false
+                                 << int(FrequencyDriveProxy::StartFault) << false << "process: connect - error exe";
+        QTest::newRow("connect, target silent") << quint8(0x03) << quint16(9602) << 0x0B << false
+                                                << int(FrequencyDriveProxy::Unreachable) << true
+                                                << "process: drive disconnected (connect)";
+        QTest::newRow("init") << quint8(0x06) << quint16(8504) << 4 << false << int(FrequencyDriveProxy::Unreachable)
+                              << false << "process: drive disconnected (init)";
+        QTest::newRow("operate") << quint8(0x03) << quint16(3294) << 4 << true
+                                 << int(FrequencyDriveProxy::OperationFault) << false
+                                 << "process: drive disconnected (operate)";
+    }
+
+    // Five failures of one region in a row end the sequence, and a new connect follows the pause.
+    void regionGivenUp()
+    {
+        QFETCH(quint8, functionCode);
+        QFETCH(quint16, start);
+        QFETCH(int, exceptionCode);
+        QFETCH(bool, afterOperational);
+        QFETCH(int, connectionState);
+        QFETCH(bool, deviceConnectionError);
+        QFETCH(QString, log);
+        makeProxy(m_gateway->port());
+        if (afterOperational)
+            QVERIFY(bringUp());
+        drive().bank().addFault(functionCode, start, SimulatedEcFan::Fault::Exception, 5, quint8(exceptionCode));
+        const int from = drive().log().size();
+        LogCapture capture;
+        m_proxy->start();
+        QVERIFY(EventLoopWait::runUntil([&] { return capture.contains(log); }, sequenceMs));
+        QCOMPARE(int(m_proxy->connectionState()), connectionState);
+        QCOMPARE(m_proxy->deviceConnectionError(), deviceConnectionError);
+        QCOMPARE(m_proxy->available(), connectionState != FrequencyDriveProxy::Unreachable);
+        QCOMPARE(capture.count("retry state : "), 4);
+        const QString failed = drive().requests().at(drive().requests().size() - 1).text();
+        QCOMPARE(drive().log(from).count(failed), 5);
+        // The next connect waits for the pause; the drive answers again and operates.
+        const int given = drive().log().size();
+        EventLoopWait::runFor(100);
+        QCOMPARE(drive().log().size(), given);
+        QVERIFY(bringUp());
+        QCOMPARE(m_proxy->connectionState(), afterOperational ? FrequencyDriveProxy::OperationFault
+                                                              : FrequencyDriveProxy::ConnectionState(connectionState));
+        QVERIFY(waitForRequest("W 8502=275", given));
+        QTRY_COMPARE(m_proxy->connectionState(), FrequencyDriveProxy::Ok);
+    }
+
+    // A module that carries the port fails: unreachable at once, then the proxy disables the
+    // drive and, once the module is back, disconnects the port and stops.
+    void portDeviceError()
+    {
+        makeProxy(m_gateway->port());
+        QVERIFY(bringUp());
+        const auto port = m_gateway->port();
+        QSignalSpy available(m_proxy.get(), &FrequencyDriveProxy::availableChanged);
+        port->setDeviceError(ModbusGatewayPort::ModuleUnavailable);
+        QCOMPARE(m_proxy->connectionState(), FrequencyDriveProxy::Unreachable);
+        QVERIFY(!m_proxy->available());
+        QCOMPARE(available.constLast(), QVariantList{false});
+        QVERIFY(EventLoopWait::runUntil([this] { return m_proxy->processState() == FrequencyDriveProxy::Stopping; }, 1000));
+        EventLoopWait::runFor(30);
+        QCOMPARE(m_proxy->enableLevel(), FrequencyDriveProxy::Off);
+        QCOMPARE(m_proxy->driveState(), FrequencyDriveProxy::Operational);
+        QCOMPARE(port->state(), QModbusDevice::ConnectedState);
+        port->setDeviceError(ModbusGatewayPort::NoPortDeviceError);
+        QVERIFY(EventLoopWait::runUntil([this] { return m_proxy->processState() == FrequencyDriveProxy::Stopped; }, 1000));
+        QCOMPARE(m_proxy->driveState(), FrequencyDriveProxy::Disconnected);
+        QCOMPARE(port->state(), QModbusDevice::UnconnectedState);
+        QCOMPARE(m_proxy->connectionState(), FrequencyDriveProxy::Ok);
+        // The manager starts it again.
+        m_proxy->setEnableLevel(FrequencyDriveProxy::Operate);
+        QVERIFY(bringUp());
+    }
+
+    // Start only from Stopped and only with a port that connects; a lost port stops the proxy.
+    void startAndLostPort()
+    {
+        makeProxy(m_gateway->port());
+        m_gateway->port()->setGatewayState(QModbusDevice::UnconnectedState);
+        m_proxy->start();
+        QCOMPARE(m_proxy->processState(), FrequencyDriveProxy::Stopped);
+        m_gateway->port()->setGatewayState(QModbusDevice::ConnectedState);
+        QVERIFY(bringUp());
+        QSignalSpy states(m_gateway->port().get(), &ModbusGatewayPort::stateChanged);
+        m_proxy->start();
+        QCOMPARE(states.count(), 0);
+        m_gateway->port()->disconnectDevice();
+        QVERIFY(EventLoopWait::runUntil([this] { return m_proxy->processState() == FrequencyDriveProxy::Stopped; }, 1000));
+        QCOMPARE(m_proxy->driveState(), FrequencyDriveProxy::Disconnected);
+        QVERIFY(bringUp());
+    }
+
+    // The level Connect identifies the drive and leaves it there; Off disconnects it.
+    void enableLevels()
+    {
+        makeProxy(m_gateway->port());
+        m_proxy->setEnableLevel(FrequencyDriveProxy::Connect);
+        m_proxy->start();
+        QVERIFY(EventLoopWait::runUntil([this] { return m_proxy->driveState() == FrequencyDriveProxy::Connected; }, 2000));
+        EventLoopWait::runFor(50);
+        QCOMPARE(drive().log(), connectReads);
+        QSignalSpy available(m_proxy.get(), &FrequencyDriveProxy::availableChanged);
+        m_proxy->setEnableLevel(FrequencyDriveProxy::Off);
+        QCOMPARE(available.value(0), QVariantList{false});
+        QVERIFY(EventLoopWait::runUntil([this] { return m_proxy->driveState() == FrequencyDriveProxy::Disconnected; }, 1000));
+        m_proxy->enableConnect();
+        QVERIFY(EventLoopWait::runUntil([this] { return m_proxy->driveState() == FrequencyDriveProxy::Connected; }, 2000));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFrequencyDriveProxy)
