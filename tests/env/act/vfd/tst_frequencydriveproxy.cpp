@@ -7,6 +7,7 @@
 #include "support/ManualClock.h"
 #include "support/SimulatedFrequencyDrive.h"
 #include "support/TestModbusGateway.h"
+#include "support/TxioBus.h"
 #include "support/UnitTree.h"
 
 #include <QLoggingCategory>
@@ -587,6 +588,31 @@ private slots:
         QVERIFY(EventLoopWait::runUntil([this] { return m_proxy->driveState() == FrequencyDriveProxy::Disconnected; }, 1000));
         m_proxy->enableConnect();
         QVERIFY(EventLoopWait::runUntil([this] { return m_proxy->driveState() == FrequencyDriveProxy::Connected; }, 2000));
+    }
+
+    // The same sequences through a module port: gateway, tunnel and SDO queue on the in-memory
+    // CAN bus, the module handing its tunnel object to the same drive.
+    void throughModulePort()
+    {
+        TestSupport::TxioBus bus;
+        QList<int> addresses;
+        bus.tunnelDevice = [this, &addresses](quint8, quint8, quint8 address, const QByteArray &pdu) {
+            addresses << address;
+            return m_drive->answer(pdu).value_or(QByteArray());
+        };
+        bus.setDeviceType(2);
+        bus.make();
+        emit bus.nmt()->nmtBootIndication(0x31, 5, 0);
+        Env::Dev::Txio &txio = bus.txio(0);
+        txio.setGatewayPortConnection();
+        makeProxy(txio.gatewayPorts().at(3));
+        QVERIFY(bringUp());
+        const QStringList init = initRequests({});
+        QCOMPARE(drive().log().mid(0, connectReads.size()), connectReads);
+        QCOMPARE(drive().log().mid(connectReads.size(), init.size()), init);
+        QVERIFY(waitForRequest("W 8502=275", connectReads.size() + init.size()));
+        QVERIFY(!addresses.isEmpty());
+        QCOMPARE(addresses.count(driveAddress), addresses.size());
     }
 };
 
