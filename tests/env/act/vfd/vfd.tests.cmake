@@ -5,3 +5,12 @@ foreach(name tst_frequencydriveparam tst_frequencydriveformulas tst_frequencydri
         tavo_add_test(${name} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp LIBS tavo_env tavo_net Qt5::Sql)
     endif()
 endforeach()
+
+# The connect sequence as libmodbus, an independent implementation, decodes it on a second line.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+pkg_check_modules(LIBMODBUS IMPORTED_TARGET libmodbus)
+if(LIBMODBUS_FOUND AND EXISTS ${CMAKE_CURRENT_LIST_DIR}/tst_frequencydrivelibmodbus.cpp)
+    tavo_add_test(tst_frequencydrivelibmodbus SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_frequencydrivelibmodbus.cpp
+        LIBS tavo_env PkgConfig::LIBMODBUS Threads::Threads)
+endif()
