@@ -9,10 +9,11 @@
 #include <algorithm>
 #include <cmath>
 
-#define VFD_PROXY_DEBUG qCDebug(logCategoryEnvActVfdFrequencyDriveProxy) << "(" << m_driveIndex << ")"
-#define VFD_PROXY_INFO qCInfo(logCategoryEnvActVfdFrequencyDriveProxy) << "(" << m_driveIndex << ")"
-#define VFD_PROXY_WARNING \
-    qCWarning(logCategoryEnvActVfdFrequencyDriveProxy) << "(" << m_driveIndex << ")"
+// Every line starts with "(" and the drive index; texts that begin with ")" close it themselves.
+#define VFD_PROXY_OPEN(level) level(logCategoryEnvActVfdFrequencyDriveProxy) << "(" << m_driveIndex
+#define VFD_PROXY_DEBUG VFD_PROXY_OPEN(qCDebug) << ")"
+#define VFD_PROXY_INFO VFD_PROXY_OPEN(qCInfo) << ")"
+#define VFD_PROXY_WARNING VFD_PROXY_OPEN(qCWarning) << ")"
 
 namespace Env::Act::Vfd {
 
@@ -595,7 +596,7 @@ void FrequencyDriveProxy::takeConnectValue(RegionName::Id id)
     switch (id) {
     case RegionName::Identification:
         m_deviceName = m_param.deviceName();
-        VFD_PROXY_INFO << ") Device name : " << m_deviceName;
+        VFD_PROXY_OPEN(qCInfo) << ") Device name : " << qUtf8Printable(m_deviceName);
         break;
     case RegionName::MotorStandard:
         m_motorStandard = m_param.motorStandard();
@@ -639,7 +640,7 @@ void FrequencyDriveProxy::checkConfiguration()
     const double readTenths = std::round(m_nominalMotorFrequency.value() * 10.0);
     const double expectedTenths = std::round(m_expectedNominalMotorFrequency.value() * 10.0);
     if (readTenths != expectedTenths) {
-        VFD_PROXY_DEBUG << ") Mismatch nom. motor freq: " << m_nominalMotorFrequency << " != "
+        VFD_PROXY_OPEN(qCDebug) << ") Mismatch nom. motor freq: " << m_nominalMotorFrequency << " != "
                         << m_expectedNominalMotorFrequency;
         match = false;
     }
@@ -654,11 +655,11 @@ void FrequencyDriveProxy::checkConfiguration()
 bool FrequencyDriveProxy::fawCodeMatches()
 {
     if (m_deviceName.size() < 8) {
-        VFD_PROXY_DEBUG << ") FAW Identifier to short";
+        VFD_PROXY_OPEN(qCDebug) << ") FAW Identifier to short";
         return false;
     }
     if (!m_deviceName.startsWith(QLatin1String("FAW"))) {
-        VFD_PROXY_DEBUG << ") FAW Identifier not found";
+        VFD_PROXY_OPEN(qCDebug) << ") FAW Identifier not found";
         return false;
     }
     const QString digits = m_deviceName.mid(3, 5);
@@ -667,7 +668,7 @@ bool FrequencyDriveProxy::fawCodeMatches()
     // Compared before narrowing, so that a code beyond 16 bits never matches by its low bits.
     m_fawCode = code > 0xFFFF || code < 0 ? 0 : quint16(code);
     if (code != m_expectedFawCode) {
-        VFD_PROXY_WARNING << ") Matching error FawCode - Read: " << code << " / Expect: " << m_expectedFawCode;
+        VFD_PROXY_OPEN(qCWarning) << ") Matching error FawCode - Read: " << code << " / Expect: " << m_expectedFawCode;
         return false;
     }
     return true;
@@ -1186,6 +1187,7 @@ void FrequencyDriveProxy::readMotorFrequency()
 
 } // namespace Env::Act::Vfd
 
+#undef VFD_PROXY_OPEN
 #undef VFD_PROXY_DEBUG
 #undef VFD_PROXY_INFO
 #undef VFD_PROXY_WARNING

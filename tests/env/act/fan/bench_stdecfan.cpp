@@ -6,13 +6,11 @@
 #include "data/tree/Paths.h"
 #include "env/act/fan/StdEcFan.h"
 #include "support/FanBench.h"
+#include "support/ProcessLoad.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTest>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +20,7 @@
 using Env::Act::Fan::EcFan;
 using Env::Act::Fan::StdEcFan;
 using TestSupport::FanBench;
+using TestSupport::ProcessLoad;
 
 namespace {
 
@@ -34,40 +33,12 @@ struct Load
     long long switches = 0;
 };
 
-double cpuMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0
-        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
-}
-
-// Voluntary and involuntary context switches of the whole process: each is a wake-up.
-long long contextSwitches()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    long long total = 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.contains("ctxt_switches"))
-            total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
-    }
-    return total;
-}
-
 Load measure(int seconds)
 {
-    const double cpu = cpuMs();
-    const long long switches = contextSwitches();
+    const double cpu = ProcessLoad::cpuMs();
+    const long long switches = ProcessLoad::contextSwitches();
     QTest::qWait(seconds * 1000);
-    return {(cpuMs() - cpu) / seconds, (contextSwitches() - switches) / seconds};
-}
-
-double percentile(std::vector<double> values, double share)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values.at(std::min(values.size() - 1, std::size_t(share * double(values.size()))));
+    return {(ProcessLoad::cpuMs() - cpu) / seconds, (ProcessLoad::contextSwitches() - switches) / seconds};
 }
 
 } // namespace
@@ -152,6 +123,6 @@ int main(int argc, char **argv)
     std::printf("operational: CPU %.1f ms/s, wake-ups %lld /s\n", running.cpuMs, running.switches);
     std::printf("stopped:     CPU %.1f ms/s, wake-ups %lld /s\n", stopped.cpuMs, stopped.switches);
     std::printf("FanCv to D001 on the line (%zu samples): median %.0f ms, p99 %.0f ms\n", latencies.size(),
-        percentile(latencies, 0.5), percentile(latencies, 0.99));
+        ProcessLoad::percentile(latencies, 0.5), ProcessLoad::percentile(latencies, 0.99));
     return 0;
 }

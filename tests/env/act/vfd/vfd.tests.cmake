@@ -14,3 +14,7 @@ if(LIBMODBUS_FOUND AND EXISTS ${CMAKE_CURRENT_LIST_DIR}/tst_frequencydrivelibmod
     tavo_add_test(tst_frequencydrivelibmodbus SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_frequencydrivelibmodbus.cpp
         LIBS tavo_env PkgConfig::LIBMODBUS Threads::Threads)
 endif()
+
+# Load of 24 operational proxies and the control value's way to the line; run by hand, not a test.
+add_executable(bench_frequencydriveproxy EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_frequencydriveproxy.cpp)
+target_link_libraries(bench_frequencydriveproxy PRIVATE tavo_testsupport tavo_env tavo_config Qt5::Test)
