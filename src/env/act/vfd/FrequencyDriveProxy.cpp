@@ -1111,8 +1111,9 @@ FrequencyDriveProxy::SequenceCondition FrequencyDriveProxy::seqOperate()
         }
         break;
     case S::ReadWarningCode:
-        requestStep(seq, Param::Read, RegionName::LastWarning, S::UpdateRefFreq);
-        if (!entry && seq.step == S::UpdateRefFreq)
+        if (entry)
+            m_param.executeRegion(Param::Read, RegionName::LastWarning);
+        else if (evaluateStepResult(seq, S::UpdateRefFreq))
             readWarningCode();
         break;
     case S::UpdateRefFreq:

@@ -446,6 +446,23 @@ private slots:
         }
     }
 
+    // A warning bit makes the operate loop read the warning code; its end is reported too.
+    void warnings()
+    {
+        makeProxy(m_gateway->port());
+        QVERIFY(bringUp());
+        QSignalSpy warnings(m_proxy.get(), &FrequencyDriveProxy::updateWarning);
+        LogCapture capture;
+        drive().setWarning(55, true);
+        QVERIFY(EventLoopWait::runUntil([&] { return warnings.contains(QVariantList{55, true}); }, 2000));
+        QVERIFY(capture.contains("Warning active :  55"));
+        QCOMPARE(m_proxy->activeWarningCode(), 55);
+        QCOMPARE(m_proxy->driveState(), FrequencyDriveProxy::Operational);
+        drive().setWarning(55, false);
+        QVERIFY(EventLoopWait::runUntil([&] { return warnings.constLast() == QVariantList({55, false}); }, 2000));
+        QCOMPARE(m_proxy->activeWarningCode(), 0);
+    }
+
     // A bypass change while operating takes the drive through the initialisation, which writes
     // the bypass registers and stores them in the drive.
     void bypassChangeReinitialises()
