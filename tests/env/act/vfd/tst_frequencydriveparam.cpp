@@ -301,6 +301,8 @@ private slots:
                                                   << "execute_ready Exception received:  \"830b\"";
         QTest::newRow("two registers for one") << QByteArray::fromHex("030400010002") << true << 255
                                                << "execute_ready unmatched result received: ";
+        QTest::newRow("malformed answer") << QByteArray::fromHex("0301") << true << 255
+                                          << "execute_ready No valid pdu received: ";
         QTest::newRow("port not connected") << QByteArray::fromHex("03020001") << false << 255
                                             << "execute_ready No reply object available";
     }

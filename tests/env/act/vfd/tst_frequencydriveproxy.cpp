@@ -167,6 +167,49 @@ private slots:
         QTest::newRow("command channel on the terminals") << 1 << QStringList{"W 8504=2"};
     }
 
+    void initialisationPaths_data()
+    {
+        QTest::addColumn<quint16>("status");
+        QTest::addColumn<QStringList>("init");
+
+        QTest::newRow("operation enabled") << SimulatedFrequencyDrive::operationEnabled << initRequests({});
+        QTest::newRow("switch-on disabled: no command before the shut-down")
+            << SimulatedFrequencyDrive::switchOnDisabled << QStringList{"R 3201x1"} + initRequests({}).mid(4);
+    }
+
+    // A drive that does not run is shut down without first being told to enable operation.
+    void initialisationPaths()
+    {
+        QFETCH(quint16, status);
+        QFETCH(QStringList, init);
+        drive().setStatus(status);
+        makeProxy(m_gateway->port());
+        QVERIFY(bringUp());
+        QCOMPARE(drive().log().mid(connectReads.size(), init.size()), init);
+    }
+
+    // A new expected FAW code while operating: re-initialisation ends before the drive is powered
+    // up, and the connect sequence checks the identification again.
+    void expectedCodeChangeWhileOperating()
+    {
+        makeProxy(m_gateway->port());
+        QVERIFY(bringUp());
+        const int from = drive().log().size();
+        LogCapture capture;
+        m_proxy->setExpectedFawCode(1235);
+        QVERIFY(EventLoopWait::runUntil([&] { return capture.contains("Matching error FawCode"); }, 2000));
+        QVERIFY(capture.contains("process: reinit drive (operate)"));
+        QVERIFY(capture.contains("process: drive init fault (init)"));
+        QVERIFY(!capture.contains("ShutDown: ReadyToSwitchOn not reached!"));
+        QVERIFY(m_proxy->localMode());
+        QVERIFY(!m_proxy->available());
+        QCOMPARE(drive().indexOf("W 7010=0", from), -1);
+        m_proxy->setExpectedFawCode(1234);
+        QVERIFY(bringUp());
+        QVERIFY(!m_proxy->localMode());
+        QVERIFY(m_proxy->available());
+    }
+
     // What the drive sees on the I/O controller's line, from connect to the first operate pass.
     void benchSequences()
     {
