@@ -90,6 +90,7 @@
     X(logCategoryUtilQmlPath, "tavo.util.QmlPath", QtInfoMsg) \
     X(logCategoryUtilSkeletonSaveFile, "tavo.util.SkeletonSaveFile", QtInfoMsg) \
     X(logCategoryReglNightSetbackCore, "tavo.regl.NightSetbackCore", QtInfoMsg) \
+    X(logCategoryReglManualMode, "tavo.regl.ManualMode", QtInfoMsg) \
     X(logCategoryReglCirculationPumpMonitorCore, "tavo.regl.CirculationPumpMonitorCore", QtInfoMsg) \
     X(logCategoryReglHydropadPadWaterFlowSpBaseCore, "tavo.regl.hydropad.PadWaterFlowSpBaseCore", QtInfoMsg) \
     X(logCategoryReglHydropadPadWaterFlowSpModeCore, "tavo.regl.hydropad.PadWaterFlowSpModeCore", QtInfoMsg) \

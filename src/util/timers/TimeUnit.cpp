@@ -20,4 +20,12 @@ std::optional<long long> durationSeconds(const Data::Tree::Int64DataPoint &point
     return static_cast<long long>(std::trunc(double(*content) * *perUnit));
 }
 
+std::optional<long long> durationInUnit(std::optional<long long> seconds, Data::Tree::UnitType::Id unit)
+{
+    const auto perUnit = Lib::Units::UnitHelper::secondsPerUnit(unit);
+    if (!seconds || !perUnit)
+        return std::nullopt;
+    return static_cast<long long>(std::trunc(double(*seconds) / *perUnit));
+}
+
 } // namespace Util
