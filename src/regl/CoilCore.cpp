@@ -5,12 +5,11 @@
 #include "data/enum/OperatingMode.h"
 #include "data/tree/ChildNode.h"
 #include "data/tree/EnumParam.h"
-#include "data/tree/Float64Param.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
 #include "heatx/MediumDimensionCore.h"
-#include "lib/units/UnitHelper.h"
 #include "regl/CoilNode.h"
+#include "regl/PidParameters.h"
 #include "regl/PressAutoCoilState.h"
 #include "regl/SlaveCoilState.h"
 #include "regl/TempAutoCoilState.h"
@@ -22,7 +21,6 @@ namespace {
 using Data::Tree::contentOf;
 using Data::Tree::dataPointOf;
 using Data::Tree::EnumParam;
-using Data::Tree::Float64Param;
 using Data::Tree::NodeClass;
 using Data::Tree::ParamClass;
 using Data::Enum::OperatingMode;
@@ -42,23 +40,6 @@ CoilPidDefaults coilPidDefaults(int heatExchanger, int mediumDimension)
     if (heatExchanger == Data::Enum::HeatExchanger::DryCooler)
         return {5.0, 25.0, 0.0};
     return {10.0, 25.0, 0.0};
-}
-
-// A parameter in a unit that fits no default gets an empty value, which a parameter refuses: it
-// keeps what it holds, and the regulation reads it as no value anyway.
-void writeCoilPidGain(const std::shared_ptr<Float64Param> &param, double gain)
-{
-    if (!param)
-        return;
-    param->setContent(param->unitTypeId() == Data::Tree::UnitType::Factor ? std::optional(gain) : std::nullopt);
-}
-
-void writeCoilPidTime(const std::shared_ptr<Float64Param> &param, double seconds)
-{
-    if (!param)
-        return;
-    const auto perUnit = Lib::Units::UnitHelper::secondsPerUnit(param->unitTypeId());
-    param->setContent(perUnit ? std::optional(seconds / *perUnit) : std::nullopt);
 }
 
 } // namespace
@@ -158,10 +139,8 @@ void CoilCore::applyPidDefaults()
     const auto [heatExchanger, mediumDimension, operatingMode] = configuration();
     Q_UNUSED(operatingMode)
     const auto defaults = coilPidDefaults(heatExchanger, mediumDimension);
-    const auto pid = Data::Tree::childOf(node(), NodeClass::Pid);
-    writeCoilPidGain(dataPointOf<Float64Param>(pid, ParamClass::PidGain), defaults.gain);
-    writeCoilPidTime(dataPointOf<Float64Param>(pid, ParamClass::PidTi), defaults.integralTimeSeconds);
-    writeCoilPidTime(dataPointOf<Float64Param>(pid, ParamClass::PidTd), defaults.derivativeTimeSeconds);
+    PidParameters::writeTuning(Data::Tree::childOf(node(), NodeClass::Pid), defaults.gain,
+        defaults.integralTimeSeconds, defaults.derivativeTimeSeconds);
 }
 
 } // namespace Regl

@@ -8,9 +8,8 @@
 #include "data/tree/Paths.h"
 #include "env/sen/QuantityUnits.h"
 #include "regl/CoilNode.h"
+#include "regl/FanCvLimit.h"
 #include "regl/UnitValues.h"
-
-#include <algorithm>
 
 namespace Regl {
 
@@ -159,11 +158,7 @@ void CoilState::updateFanCv()
 
 std::optional<double> CoilState::calculateNoEmcyFanCv() const
 {
-    if (!m_regulatedFanCv)
-        return std::nullopt;
-    if (*m_regulatedFanCv < percentValue(m_fanCvStart.get()).value_or(0.0))
-        return 0.0;
-    return std::max(*m_regulatedFanCv, percentValue(m_fanCvBase.get()).value_or(0.0));
+    return startBaseLimitedFanCv(m_regulatedFanCv, m_fanCvStart.get(), m_fanCvBase.get());
 }
 
 std::optional<double> CoilState::emergencyFanCv() const

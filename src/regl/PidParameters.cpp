@@ -32,6 +32,14 @@ double secondsOf(const std::shared_ptr<Float64Param> &param, double fallback)
     return perUnit ? *content * *perUnit : fallback;
 }
 
+void writePidTime(const std::shared_ptr<Float64Param> &param, double seconds)
+{
+    if (!param)
+        return;
+    const auto perUnit = Lib::Units::UnitHelper::secondsPerUnit(param->unitTypeId());
+    param->setContent(perUnit ? std::optional(seconds / *perUnit) : std::nullopt);
+}
+
 } // namespace
 
 PidParameters::PidParameters(std::shared_ptr<Data::Tree::Node> node,
@@ -46,6 +54,17 @@ PidParameters::PidParameters(std::shared_ptr<Data::Tree::Node> node,
 }
 
 PidParameters::~PidParameters() = default;
+
+void PidParameters::writeTuning(const std::shared_ptr<Data::Tree::Node> &pidNode, double gain,
+    double integralTimeSeconds, double derivativeTimeSeconds)
+{
+    if (const auto param = dataPointOf<Float64Param>(pidNode, Data::Tree::ParamClass::PidGain)) {
+        param->setContent(
+            param->unitTypeId() == Data::Tree::UnitType::Factor ? std::optional(gain) : std::nullopt);
+    }
+    writePidTime(dataPointOf<Float64Param>(pidNode, Data::Tree::ParamClass::PidTi), integralTimeSeconds);
+    writePidTime(dataPointOf<Float64Param>(pidNode, Data::Tree::ParamClass::PidTd), derivativeTimeSeconds);
+}
 
 double PidParameters::gain() const
 {
