@@ -56,6 +56,10 @@ SlcmmDeviationMonitor::SlcmmDeviationMonitor(std::shared_ptr<Data::Tree::Node> n
     m_chart.start();
     if (m_slcmmOn)
         connect(m_slcmmOn.get(), &BoolParam::contentChanged, this, &SlcmmDeviationMonitor::onSlcmmOnChanged);
+    // Commissioning is an enable condition like the others: without this the monitor would stay
+    // off after commissioning until some other input changed.
+    if (m_startupDone)
+        connect(m_startupDone.get(), &BoolParam::contentChanged, this, &SlcmmDeviationMonitor::onStartupDoneChanged);
     if (m_monitorDelay) {
         connect(m_monitorDelay.get(), &Data::Tree::Int64Param::contentChanged, this,
             &SlcmmDeviationMonitor::onMonitorDelayChanged);
@@ -84,6 +88,11 @@ std::optional<bool> SlcmmDeviationMonitor::deviationRangeValid() const
 }
 
 void SlcmmDeviationMonitor::onSlcmmOnChanged(const std::optional<bool> &)
+{
+    updateEnable();
+}
+
+void SlcmmDeviationMonitor::onStartupDoneChanged(const std::optional<bool> &)
 {
     updateEnable();
 }

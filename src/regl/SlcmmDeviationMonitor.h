@@ -49,6 +49,7 @@ signals:
 
 public slots:
     void onSlcmmOnChanged(const std::optional<bool> &content);
+    void onStartupDoneChanged(const std::optional<bool> &content);
     void onCoilReleasedChanged();
     void onDeviationStateChanged();
     void onMediumDimensionChanged(const std::optional<int> &content);
