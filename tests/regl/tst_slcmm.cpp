@@ -766,9 +766,10 @@ private slots:
         });
         setMedium(MediumDimension::Temperature);
         setPid(3.0, 7.0, 1.0);
-        const auto monitor = makeEnabledMonitor();
+        enableInputs();
         setBoolParam(Paths::system(), ParamClass::StartupDone, startupDone);
-        setBoolParam(Paths::motorManagementFeaturesSlcmm(), ParamClass::SlcmmOn, true);
+        const auto monitor = std::make_unique<SlcmmDeviationMonitor>(slcmmNode());
+        settleChart();
         QVERIFY(dynamic_cast<TempSlcmmDeviationState *>(monitor->deviationState()));
         QCOMPARE(param(Paths::motorManagementFeaturesSlcmmPid(), ParamClass::PidGain), std::optional(3.0));
 
