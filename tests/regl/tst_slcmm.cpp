@@ -669,6 +669,29 @@ private slots:
         QTRY_COMPARE(monitor->deviationRangeValid(), std::optional(true));
     }
 
+    // Without a delay the wait below zero never ends the range.
+    void monitorWithoutDelay()
+    {
+        load([](const DataTreeFixture &fixture) {
+            QVERIFY(fixture.exec(nullDefault("param_int64_classes", ParamClass::SlcmmDeviationMonitorDelay)));
+        });
+        setBoolParam(Paths::motorManagementFeaturesSlcmm(), ParamClass::SlcmmOn, true);
+        setBoolParam(Paths::system(), ParamClass::StartupDone, true);
+        setParam(Paths::motorManagementFeaturesSlcmm(), ParamClass::SlcmmCondiTempSpDeviationHyst, 2.0);
+        releaseCoil();
+        SlcmmDeviationMonitor monitor(slcmmNode());
+        settleChart();
+        deviation()->setContent(2.0);
+        QTRY_VERIFY(isActive(monitor, "aboveHyst"));
+        deviation()->setContent(-0.5);
+        QTRY_VERIFY(isActive(monitor, "belowHyst"));
+        m_clock->advance(24h);
+        QTRY_COMPARE(monitor.monitorTimer().elapsed(), std::chrono::milliseconds(24h));
+        settleChart();
+        QVERIFY(isActive(monitor, "belowHyst"));
+        QCOMPARE(monitor.deviationRangeValid(), std::optional(true));
+    }
+
     // A new delay while waiting starts the wait over; elsewhere it waits for the next drop.
     void monitorDelayChange()
     {
