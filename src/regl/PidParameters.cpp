@@ -32,7 +32,7 @@ double secondsOf(const std::shared_ptr<Float64Param> &param, double fallback)
     return perUnit ? *content * *perUnit : fallback;
 }
 
-void writePidTime(const std::shared_ptr<Float64Param> &param, double seconds)
+void writePidParameterTime(const std::shared_ptr<Float64Param> &param, double seconds)
 {
     if (!param)
         return;
@@ -62,8 +62,8 @@ void PidParameters::writeTuning(const std::shared_ptr<Data::Tree::Node> &pidNode
         param->setContent(
             param->unitTypeId() == Data::Tree::UnitType::Factor ? std::optional(gain) : std::nullopt);
     }
-    writePidTime(dataPointOf<Float64Param>(pidNode, Data::Tree::ParamClass::PidTi), integralTimeSeconds);
-    writePidTime(dataPointOf<Float64Param>(pidNode, Data::Tree::ParamClass::PidTd), derivativeTimeSeconds);
+    writePidParameterTime(dataPointOf<Float64Param>(pidNode, Data::Tree::ParamClass::PidTi), integralTimeSeconds);
+    writePidParameterTime(dataPointOf<Float64Param>(pidNode, Data::Tree::ParamClass::PidTd), derivativeTimeSeconds);
 }
 
 double PidParameters::gain() const
