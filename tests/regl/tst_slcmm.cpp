@@ -14,7 +14,6 @@
 #include "regl/TempSlcmmDeviationState.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
-#include "support/OptionalVariant.h"
 #include "support/UnitTree.h"
 #include "util/OptionalConversions.h"
 
