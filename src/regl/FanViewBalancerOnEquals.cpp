@@ -1,0 +1,12 @@
+#include "regl/FanViewBalancerOnEquals.h"
+
+#include "regl/FanView.h"
+
+namespace Regl {
+
+bool FanViewBalancerOnEquals::operator()(const FanView &view) const
+{
+    return view.balancerOn() == m_balancerOn;
+}
+
+} // namespace Regl

@@ -1,0 +1,7 @@
+#include "regl/NoiseEcFanBalancer.h"
+
+namespace Regl {
+
+NoiseEcFanBalancer::~NoiseEcFanBalancer() = default;
+
+} // namespace Regl

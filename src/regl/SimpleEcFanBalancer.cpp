@@ -1,0 +1,15 @@
+#include "regl/SimpleEcFanBalancer.h"
+
+#include "regl/FanView.h"
+
+namespace Regl {
+
+SimpleEcFanBalancer::~SimpleEcFanBalancer() = default;
+
+void SimpleEcFanBalancer::balance(const Dimensionless &cv)
+{
+    for (const auto &view : fanViews())
+        view->setFanCv(cv.value());
+}
+
+} // namespace Regl
