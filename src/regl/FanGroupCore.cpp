@@ -113,6 +113,8 @@ FanGroupCore::FanGroupCore(std::shared_ptr<Data::Tree::Node> node, FanRows fanRo
     connect(m_maintenanceRunCore.get(), &MaintenanceRunCore::stopRequestChanged, this,
         &FanGroupCore::updateMaintenanceRunEvents);
     m_chart->connectToState(maintenanceRunState, this, &FanGroupCore::onMaintenanceRunChanged);
+    m_firstRegulation = std::make_unique<Util::Disconnector>(
+        m_chart->connectToState(regulationState, this, &FanGroupCore::onFirstRegulation));
     m_chart->start();
 
     updateMaintenanceRunEvents();
@@ -275,6 +277,14 @@ void FanGroupCore::onMaintenanceRunChanged(bool active)
         m_maintenanceRunCore->stopRunning();
     updateActivities();
     updateOutputFanGroupCv();
+}
+
+// The chart enters its first state from the event loop: a start request made before then would
+// otherwise wait for the next change of a request or of FanCv.
+void FanGroupCore::onFirstRegulation()
+{
+    m_firstRegulation.reset();
+    updateMaintenanceRunEvents();
 }
 
 void FanGroupCore::onNoiseBalancerOnChanged()

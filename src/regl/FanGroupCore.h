@@ -95,6 +95,7 @@ private:
     void onLcmmOnChanged();
     void onLcmmHystChanged();
     void onMaintenanceRunChanged(bool active);
+    void onFirstRegulation();
     void onNoiseBalancerOnChanged();
     void onOneNoiseBalancerFanCvRampChanged();
 
@@ -143,6 +144,7 @@ private:
     std::unique_ptr<MaintenanceRunCore> m_maintenanceRunCore;
     std::unique_ptr<FanGroupSc> m_chart;
     std::unique_ptr<FanDriveCvCore> m_fanDriveCvCore;
+    std::unique_ptr<Util::Disconnector> m_firstRegulation;
     std::vector<std::unique_ptr<Util::Disconnector>> m_connections;
 };
 
