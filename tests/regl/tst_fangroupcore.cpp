@@ -411,6 +411,33 @@ private slots:
         }
     }
 
+    // Data points the tree cannot make: their warnings, and the group runs on what it has.
+    void missingDataPoints()
+    {
+        tree = std::make_unique<TestSupport::UnitTree>(QStringLiteral(
+            "DELETE FROM param_float64_classes WHERE param_classes_id IN (687, 193);\n"
+            "DELETE FROM param_bool_classes WHERE param_classes_id = 354;\n"
+            "DELETE FROM param_enum_classes WHERE param_classes_id = 245;\n"
+            "DELETE FROM param_classes WHERE param_classes_id IN (687, 193, 354, 245);\n"));
+        QVERIFY(tree->isValid());
+        QVERIFY(setNoiseBalancer(true, {}));
+        QVERIFY(setParam<BoolParam>(Paths::motorManagementFeaturesLcmmForFanGroup(0), ParamClass::LcmmOn, true));
+        setDriveType(FanDriveType::EcFan);
+        TestSupport::LogCapture log;
+        auto core = makeCore({0});
+        for (const char *name : {"OutputFanGroupCv", "LcmmHyst", "FanActive", "FanRotationDirection"})
+            QVERIFY2(log.contains(QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::%1").arg(QLatin1String(name))), name);
+        core->setFanCv(0.0);
+        QCOMPARE(lcmmActive()->content(), std::optional(true));
+        core->setFanCv(40.0);
+        core->setInverse(Data::Enum::FanRotationDirection::Backward);
+        QCOMPARE(fanCv(2)->content(), std::optional(40.0));
+        QCOMPARE(lcmmActive()->content(), std::optional(false));
+        setDriveType(FanDriveType::AnalogFanDrive);
+        core.reset();
+        QCOMPARE(fanCv(2)->content(), none);
+    }
+
     // The group's published values go with it, its minimum control value stays.
     void destruction()
     {
