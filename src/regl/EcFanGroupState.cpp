@@ -90,11 +90,11 @@ std::optional<double> EcFanGroupState::fanAirVolume() const
 
 std::optional<double> EcFanGroupState::curPolicyEcFanCvMin() const
 {
-    double greatest = FanView::defaultMinFanCv;
-    for (std::size_t i = 0; i < m_views.size(); ++i) {
-        const double min = m_views[i]->curPolicyEcFanCvMinOrDefault();
-        greatest = i == 0 ? min : std::max(greatest, min);
-    }
+    if (m_views.empty())
+        return FanView::defaultMinFanCv;
+    double greatest = m_views.front()->curPolicyEcFanCvMinOrDefault();
+    for (const auto &view : m_views)
+        greatest = std::max(greatest, view->curPolicyEcFanCvMinOrDefault());
     return greatest;
 }
 

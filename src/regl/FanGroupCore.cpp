@@ -40,8 +40,8 @@ namespace Paths = Data::Tree::Paths;
 constexpr double fanGroupMinOutputFanCv = 0.5;
 // LcmmHyst in any other unit than Factor.
 constexpr double fanGroupDefaultLcmmHyst = 1.0;
-const auto maintenanceRunState = QStringLiteral("maintenanceRun");
-const auto regulationState = QStringLiteral("regulation");
+const auto fanGroupMaintenanceRunState = QStringLiteral("maintenanceRun");
+const auto fanGroupRegulationState = QStringLiteral("regulation");
 
 } // namespace
 
@@ -112,9 +112,9 @@ FanGroupCore::FanGroupCore(std::shared_ptr<Data::Tree::Node> node, FanRows fanRo
         &FanGroupCore::updateMaintenanceRunEvents);
     connect(m_maintenanceRunCore.get(), &MaintenanceRunCore::stopRequestChanged, this,
         &FanGroupCore::updateMaintenanceRunEvents);
-    m_chart->connectToState(maintenanceRunState, this, &FanGroupCore::onMaintenanceRunChanged);
+    m_chart->connectToState(fanGroupMaintenanceRunState, this, &FanGroupCore::onMaintenanceRunChanged);
     m_firstRegulation = std::make_unique<Util::Disconnector>(
-        m_chart->connectToState(regulationState, this, &FanGroupCore::onFirstRegulation));
+        m_chart->connectToState(fanGroupRegulationState, this, &FanGroupCore::onFirstRegulation));
     m_chart->start();
 
     updateMaintenanceRunEvents();
@@ -211,13 +211,13 @@ bool FanGroupCore::anyCoilReleaseActive() const
 
 bool FanGroupCore::isInMaintenanceRun() const
 {
-    return m_chart->isActive(maintenanceRunState);
+    return m_chart->isActive(fanGroupMaintenanceRunState);
 }
 
 // A run starts only while the group stands still and ends as soon as the regulation wants air.
 void FanGroupCore::updateMaintenanceRunEvents()
 {
-    if (m_chart->isActive(regulationState)) {
+    if (m_chart->isActive(fanGroupRegulationState)) {
         if (!m_maintenanceRunBlocked && fanCv() <= 0.0 && m_maintenanceRunCore->startRequest())
             m_chart->submitEvent(QStringLiteral("maintenanceRun.start"));
     } else if (isInMaintenanceRun()) {
