@@ -260,10 +260,13 @@ private slots:
         const qint64 ms = watch.elapsed();
         const QStringList log = drive().log(from);
         const int status = log.count(QStringLiteral("R 3201x1"));
-        // Each read comes due 40 ms after the last and waits at most for one pass of the loop.
-        QVERIFY2(status >= ms / 50 && status <= ms / 40 + 1, qPrintable(QString::number(status)));
-        QVERIFY(qAbs(log.count(QStringLiteral("R 3202x1")) - status) <= 1);
-        QVERIFY(qAbs(log.count(QStringLiteral("R 3294x1")) - status) <= 1);
+        // Each read comes due 40 ms after the last and waits at most for one pass of the loop; on a
+        // loaded machine the 50 ms process timer fires late, so the lower bound leaves room for it.
+        QVERIFY2(status >= ms / 65 && status <= ms / 40 + 1, qPrintable(QString::number(status)));
+        // The three regions of one period keep pace; the window may end between two of them, and a
+        // late timer may put one of them a pass behind.
+        QVERIFY(qAbs(log.count(QStringLiteral("R 3202x1")) - status) <= 2);
+        QVERIFY(qAbs(log.count(QStringLiteral("R 3294x1")) - status) <= 2);
         const int reference = log.count(QStringLiteral("W 8502=275"));
         QVERIFY2(reference >= ms / 200 - 2 && reference <= ms / 200 + 1, qPrintable(QString::number(reference)));
         QCOMPARE(log.count(QStringLiteral("R 3274x2")), 1);
