@@ -88,6 +88,16 @@ void TavoServer::reloadSpool()
     restart(ReloadSpool);
 }
 
+void TavoServer::resetTwinPumpData(Core::Idx coilSubidx)
+{
+    m_featureManager.resetTwinPumpData(coilSubidx);
+}
+
+void TavoServer::resetPumpHeadData(Core::Idx coilSubidx, Core::Idx pumpHeadSubidx)
+{
+    m_featureManager.resetPumpHeadData(coilSubidx, pumpHeadSubidx);
+}
+
 // The cyclic step of the components that have one; everything else runs on signals and own timers.
 void TavoServer::update()
 {

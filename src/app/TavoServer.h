@@ -35,6 +35,11 @@
 
 class QQmlApplicationEngine;
 
+namespace Core {
+// A sub-index in a signature that QML calls; registered as a meta-type name of int.
+using Idx = int;
+} // namespace Core
+
 // Root object of one pass of the restart loop: owns every long-lived component of the unit,
 // drives the cyclic work with a 100 ms tick, and is published to the user interface as "TavoServer".
 class TavoServer : public QObject
@@ -88,6 +93,9 @@ public:
     Q_INVOKABLE void reload();
     Q_INVOKABLE void reloadCommissioning();
     Q_INVOKABLE void reloadSpool();
+    // The menu's "Reset pump data": the operating data of a coil's twin pump or of one head.
+    Q_INVOKABLE void resetTwinPumpData(Core::Idx coilSubidx);
+    Q_INVOKABLE void resetPumpHeadData(Core::Idx coilSubidx, Core::Idx pumpHeadSubidx);
 
 signals:
     void coilCountChanged(int newCount);

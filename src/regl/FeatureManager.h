@@ -18,6 +18,11 @@ public:
     FeatureManager(std::shared_ptr<Data::Tree::Node> node, TavoServer *server);
 
     void process() override;
+
+    // The pumps' operating data of one coil, or of one head, back to zero; a no-op until motor
+    // management, which supervises the pumps, exists.
+    void resetTwinPumpData(int /*coilSubidx*/) {}
+    void resetPumpHeadData(int /*coilSubidx*/, int /*pumpHeadSubidx*/) {}
 };
 
 } // namespace Regl
