@@ -3,6 +3,7 @@
 #include "app/TavoServer.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
+#include "support/LogCapture.h"
 #include "support/UnitFolder.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@ private slots:
     void initTestCase();
     void coilCountFollowsTheParameter();
     void commissioningInQml();
+    void pumpDataResetsWithoutMotorManagement();
 
 private:
     std::shared_ptr<Data::Tree::Int64Param> coilCountParam(TavoServer &server);
@@ -89,6 +91,18 @@ void TstTavoServer::commissioningInQml()
     QVERIFY(creator.isError());
     QVERIFY2(creator.errorString().contains(QLatin1String("Cannot create StartupPostProcess in QML")),
         qPrintable(creator.errorString()));
+}
+
+// The menu's pump-data resets reach the server by their QML signatures; without motor management
+// there is nothing to reset and nothing to warn about.
+void TstTavoServer::pumpDataResetsWithoutMotorManagement()
+{
+    QQmlApplicationEngine engine;
+    TavoServer server(&engine);
+    TestSupport::LogCapture log;
+    QVERIFY(QMetaObject::invokeMethod(&server, "resetTwinPumpData", Q_ARG(Core::Idx, 0)));
+    QVERIFY(QMetaObject::invokeMethod(&server, "resetPumpHeadData", Q_ARG(Core::Idx, 0), Q_ARG(Core::Idx, 1)));
+    QCOMPARE(log.messages(QtWarningMsg).size(), 0);
 }
 
 QTEST_MAIN(TstTavoServer)
