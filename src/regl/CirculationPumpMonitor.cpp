@@ -11,7 +11,6 @@
 #include "env/act/pump/Magna3TwinPump.h"
 #include "env/act/pump/NullTwinPump.h"
 #include "env/act/pump/ValueWrites.h"
-#include "net/modbus/ModbusGatewayPort.h"
 #include "util/Logging.h"
 #include "util/OptionalDebug.h"
 

@@ -4,7 +4,6 @@
 #include "data/tree/Int64Param.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
-#include "net/modbus/ModbusGatewayPort.h"
 #include "regl/CirculationPumpMonitor.h"
 #include "util/Logging.h"
 
