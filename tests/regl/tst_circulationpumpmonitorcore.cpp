@@ -215,7 +215,7 @@ private slots:
         QTRY_COMPARE(summaryShown(), QVariant(false));
     }
 
-    // A coil that is gone takes its warning along at once.
+    // A coil that is gone takes its warning along at once, and so does the whole core.
     void summaryAfterFewerCoils()
     {
         makeRig();
@@ -230,6 +230,10 @@ private slots:
         QCOMPARE(coilCount()->setContent(1), Data::Tree::DataPointError::None);
         QCOMPARE(core->monitorCount(), 1);
         QCOMPARE(summaryShown(), QVariant(false));
+
+        // Without the core nobody summarises any more.
+        core.reset();
+        QCOMPARE(summaryShown(), QVariant());
     }
 
     // The resets reach the one coil, or the one head, asked for; an index without a monitor or
