@@ -116,6 +116,17 @@ class TestCirculationPumpMonitor : public QObject
         return monitor;
     }
 
+    // Monitoring of a MAGNA3 pump on Modbus, enabled before any monitor is built.
+    bool enableMagna3() const
+    {
+        flag(ParamClass::CirculationPumpMonitorAvail)->setContent(true);
+        flag(ParamClass::CirculationPumpMonitorRequested)->setContent(true);
+        flag(ParamClass::CirculationPumpMonitorEnabled)->setContent(true);
+        return setOn(true)
+            && setSetting(ParamClass::TwinPumpConnectionType, int(TwinPumpConnectionType::ModbusRtu))
+            && setSetting(ParamClass::TwinPumpType, int(TwinPumpType::GrundfosMagna3D));
+    }
+
 private slots:
     void cleanup() { m_rig.reset(); }
 
@@ -258,20 +269,33 @@ private slots:
     void magna3ReadWithoutChange()
     {
         makeRig();
-        flag(ParamClass::CirculationPumpMonitorAvail)->setContent(true);
-        QVERIFY(setOn(true));
-        QVERIFY(setSetting(ParamClass::TwinPumpConnectionType, int(TwinPumpConnectionType::ModbusRtu)));
-        QVERIFY(setSetting(ParamClass::TwinPumpType, int(TwinPumpType::GrundfosMagna3D)));
-        flag(ParamClass::CirculationPumpMonitorRequested)->setContent(true);
-        flag(ParamClass::CirculationPumpMonitorEnabled)->setContent(true);
+        QVERIFY(enableMagna3());
         QSignalSpy enabledChanged(flag(ParamClass::CirculationPumpMonitorEnabled).get(),
             &Data::Tree::BoolProcessData::contentChanged);
-
         auto monitor = makeMonitor();
         QCOMPARE(enabledChanged.count(), 0);
         QCOMPARE(kindOf(monitor->twinPump()), QStringLiteral("MAGNA3"));
         QVERIFY(m_rig->waitForEntry(QStringLiteral("04 29x3")) >= 0);
         QCOMPARE(m_rig->serverAddresses(), QSet<int> {11 + coil});
+    }
+
+    // The MAGNA3 pump counts its heads' starts itself: a reset leaves them as read.
+    void magna3ResetsNothing()
+    {
+        makeRig();
+        QVERIFY(enableMagna3());
+        auto monitor = makeMonitor();
+        const auto startCount = [this]() {
+            return TestSupport::plainVariant(rig().headNode(coil, 1)
+                    ->findDataPoint(ParamClass::CirculationPumpStartCount)->variantContent());
+        };
+        QVERIFY(Magna3Rig::waitUntil([&]() { return startCount().isValid(); }));
+        const QVariant read = startCount();
+        LogCapture log;
+        monitor->resetPumpHeadOperatingData(1);
+        monitor->resetOperatingData();
+        QCOMPARE(startCount(), read);
+        QCOMPARE(log.messages(QtWarningMsg).size(), 0);
     }
 
     // A monitor that goes leaves its coil without twin-pump values and without flags.
