@@ -32,8 +32,8 @@ TavoServer::TavoServer(QQmlApplicationEngine *engine, QObject *parent)
     , m_canBusManager(nodeAt(Data::Tree::Paths::communication()))
     , m_deviceInfo(&m_dataStore, m_dataStore.systemInfo(), m_canBusManager.objectDirectory())
     , m_txioManager(&m_dataStore, &m_canBusManager, &m_sensorAlarms)
-    , m_featureManager(
-          m_dataStore.rootNode()->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::Server, 0)), this)
+    , m_featureManager(m_dataStore.rootNode()->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::Server, 0)),
+          Regl::FeatureServices{&m_dataStore, &m_ioController, &m_canBusManager, &m_txioManager, &m_localeManager})
     , m_extDeviceMonitorManager(nodeAt(Data::Tree::Paths::featuresExtDeviceMonitor()), m_dataStore.eventManager())
 {
     connect(&m_updateTimer, &QTimer::timeout, this, &TavoServer::update);
@@ -53,6 +53,10 @@ TavoServer::TavoServer(QQmlApplicationEngine *engine, QObject *parent)
     connect(&m_localeManager, &Menu::Locale::LocaleManager::languageChanged, &m_clock,
             &Env::Dev::Clock::currentTimeChanged);
     connect(&m_rauc, &DBus::Rauc::Rauc::operationChanged, this, &TavoServer::raucOperationChanged);
+    static_assert(int(DBus::Rauc::Rauc::Installing) == Regl::FeatureManager::installingOperation);
+    connect(this, &TavoServer::raucOperationChanged, &m_featureManager, &Regl::FeatureManager::onRaucOperationChanged);
+    connect(&m_featureManager, &Regl::FeatureManager::motorManagementChanged, this,
+            &TavoServer::motorManagementChanged);
     connect(&m_systemStartup, &Data::System::SystemStartup::heatxConfigDone, &m_menuStorage,
             &Menu::Models::MenuStorage::onStartupHeatxConfigDone);
     connect(&m_systemStartup, &Data::System::SystemStartup::systemVariantChanged, &m_menuProxyModel,

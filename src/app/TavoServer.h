@@ -85,6 +85,7 @@ public:
     Menu::Models::MenuStorage *menuStorage() { return &m_menuStorage; }
     Menu::Models::FanDriveStartupModel *fanDriveStartupModel() const { return nullptr; }
     Menu::Models::FanDriveStartupValidator *fanDriveStartupValidator() const { return nullptr; }
+    Regl::FeatureManager *featureManager() { return &m_featureManager; }
 
     Env::Dev::IoController *ioController() { return &m_ioController; }
     Net::Canbus::CanBusManager *canBusManager() { return &m_canBusManager; }

@@ -1,28 +1,78 @@
 #pragma once
 
 #include "data/tree/TreeProcessor.h"
+#include "regl/FeatureBlockFactory.h"
+#include "regl/FeatureCore.h"
+#include "regl/FeatureServices.h"
 
 #include <QObject>
 
-class TavoServer;
+#include <memory>
+
+namespace Regl::Hydropad {
+class HydroPadCore;
+}
 
 namespace Regl {
 
-// Creates and deletes the motor management and the pad core as their features are switched.
-// Stand-in until the regulation is built: no feature is ever active.
+class MotorManagement;
+
+// Keeps the unit's two optional blocks, motor management and the wetted-pad control, alive
+// exactly while their features are active: a block is built when its feature turns on and
+// deleted when it turns off. Steps motor management with the server's tick (the pad control runs
+// on its own timer), hands the server's services on to the blocks, and saves the blocks'
+// operating data when a software update starts installing.
 class FeatureManager : public QObject, public Data::Tree::TreeProcessor
 {
     Q_OBJECT
 
 public:
-    FeatureManager(std::shared_ptr<Data::Tree::Node> node, TavoServer *server);
+    // The update service's operation that makes the blocks save their data (its Installing).
+    static constexpr int installingOperation = 1;
+
+    // The node Server; without a factory the standard blocks are built. Blocks whose features
+    // are already active exist when the constructor returns, motor management first.
+    FeatureManager(std::shared_ptr<Data::Tree::Node> node, const FeatureServices &services,
+        std::unique_ptr<FeatureBlockFactory> factory = nullptr);
+    // The pad control goes first, then motor management.
+    ~FeatureManager() override;
 
     void process() override;
 
-    // The pumps' operating data of one coil, or of one head, back to zero; a no-op until motor
-    // management, which supervises the pumps, exists.
-    void resetTwinPumpData(int /*coilSubidx*/) {}
-    void resetPumpHeadData(int /*coilSubidx*/, int /*pumpHeadSubidx*/) {}
+    MotorManagement *motorManagement() const { return m_motorManagement.get(); }
+    Hydropad::HydroPadCore *hydroPadCore() const { return m_hydroPadCore.get(); }
+
+    Data::DataStore *dataStore() const { return m_services.dataStore; }
+    Env::Dev::IoController *ioController() const { return m_services.ioController; }
+    Net::Canbus::CanBusManager *canBusManager() const { return m_services.canBusManager; }
+    Env::Dev::TxioManager *txioManager() const { return m_services.txioManager; }
+    Menu::Locale::LocaleManager *localeManager() const { return m_services.localeManager; }
+
+    // Passed on while motor management exists; its pump monitor refuses indices it has not.
+    void resetTwinPumpData(int coilIdx);
+    void resetPumpHeadData(int coilIdx, int pumpHeadIdx);
+
+signals:
+    // After every update of motor management, also when none was built.
+    void motorManagementChanged();
+
+public slots:
+    void onMotorManagementActiveChanged();
+    void onHydroPadActiveChanged();
+    // Only installing saves; nothing is stopped or deleted.
+    void onRaucOperationChanged(int newOperation);
+
+private:
+    // The block the factory builds, or none when its constructor throws.
+    template<typename Block, typename Create>
+    std::unique_ptr<Block> buildBlock(const char *name, Create create);
+
+    const FeatureServices m_services;
+    std::unique_ptr<FeatureBlockFactory> m_factory;
+    FeatureCore m_motorManagementFeature;
+    FeatureCore m_hydroPadFeature;
+    std::unique_ptr<MotorManagement> m_motorManagement;
+    std::unique_ptr<Hydropad::HydroPadCore> m_hydroPadCore;
 };
 
 } // namespace Regl

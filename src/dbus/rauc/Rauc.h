@@ -11,7 +11,7 @@ class Rauc : public QObject
     Q_OBJECT
 
 public:
-    enum Operation { Idle, Installing };
+    enum Operation { Idle = 0, Installing = 1, Unknown = 2 };
     Q_ENUM(Operation)
 
     Rauc();

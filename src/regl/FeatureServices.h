@@ -1,0 +1,30 @@
+#pragma once
+
+namespace Data {
+class DataStore;
+}
+namespace Env::Dev {
+class IoController;
+class TxioManager;
+} // namespace Env::Dev
+namespace Menu::Locale {
+class LocaleManager;
+}
+namespace Net::Canbus {
+class CanBusManager;
+}
+
+namespace Regl {
+
+// The server's shared members that the feature manager hands on to the blocks it builds; the
+// server owns them and outlives the manager.
+struct FeatureServices
+{
+    Data::DataStore *dataStore = nullptr;
+    Env::Dev::IoController *ioController = nullptr;
+    Net::Canbus::CanBusManager *canBusManager = nullptr;
+    Env::Dev::TxioManager *txioManager = nullptr;
+    Menu::Locale::LocaleManager *localeManager = nullptr;
+};
+
+} // namespace Regl
