@@ -16,6 +16,7 @@
 #include "data/tree/Paths.h"
 #include "data/tree/StringProcessData.h"
 #include "env/act/fan/FanDriveManager.h"
+#include "env/act/fan/FanManagerFanList.h"
 #include "env/act/fan/FanServicePassword.h"
 #include "env/act/fan/StdEcFan.h"
 #include "env/act/fan/UnitCount.h"
@@ -117,10 +118,11 @@ FanManager::FanManager(std::shared_ptr<Node> node, Data::DataStore *dataStore, E
     m_allFansVitalAlarmActive = dataPointOf<BoolProcessData>(diagnosis, ParamClass::AllFansVitalAlarmActive);
     openCatalogue(options.catalogueFile.isEmpty() ? Data::DataStore::databaseFile(Data::FanData)
                                                   : options.catalogueFile);
+    m_fanList = std::make_unique<FanManagerFanList>(this);
     m_breakFreeCore = std::make_unique<Regl::BreakFreeCore>(
-        root ? root->getNode(Paths::motorManagementFeaturesBreakFree()) : nullptr, this);
+        root ? root->getNode(Paths::motorManagementFeaturesBreakFree()) : nullptr, m_fanList.get());
     m_bypassFanCore = std::make_unique<Regl::BypassFanCore>(
-        root ? root->getNode(Paths::motorManagementFeaturesBypass()) : nullptr, this);
+        root ? root->getNode(Paths::motorManagementFeaturesBypass()) : nullptr, m_fanList.get());
     m_deviceType = dataPointOf<Data::Tree::EnumProcessData>(root, Paths::system(), ParamClass::TavoDeviceType);
 
     const auto fans = this->node();
@@ -158,6 +160,7 @@ FanManager::~FanManager()
     m_deviceType.reset();
     m_bypassFanCore.reset();
     m_breakFreeCore.reset();
+    m_fanList.reset();
     m_fanProfile.reset();
     m_fanDao.reset();
     m_catalogueConnection.reset();

@@ -47,6 +47,7 @@ class BypassFanCore;
 namespace Env::Act::Fan {
 
 class FanDriveManager;
+class FanManagerFanList;
 class StdEcFan;
 
 // The unit's EC fans: one standard EC fan per fan interface 1 to FanCount, each on its gateway
@@ -182,6 +183,7 @@ private:
     std::shared_ptr<Data::Fan::FanProfile> m_fanProfile;
     int m_fanCombination = 1;
     QTimer m_timer;
+    std::unique_ptr<FanManagerFanList> m_fanList;
     std::unique_ptr<Regl::BreakFreeCore> m_breakFreeCore;
     std::unique_ptr<Regl::BypassFanCore> m_bypassFanCore;
     std::shared_ptr<Data::Tree::EnumProcessData> m_deviceType;
