@@ -1,0 +1,2 @@
+# The feature manager and its blocks, the analogue fan drive's alarms, and the settings handed to the EC fans.
+tavo_add_test(tst_fanpropagation SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_fanpropagation.cpp LIBS tavo_regl)
