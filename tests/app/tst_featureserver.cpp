@@ -1,0 +1,78 @@
+// The server's feature manager in-process, switched by a Modbus TCP master on the commissioning port.
+#include "app/TavoServer.h"
+#include "data/tree/BoolProcessData.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
+#include "regl/FeatureManager.h"
+#include "LibmodbusClient.h"
+#include "support/UnitFolder.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+constexpr int modbusPort = TAVO_MODBUS_TCP_PORT;
+constexpr int motorManagementOnCoil = 0;
+constexpr int hydroPadOnCoil = 1;
+
+} // namespace
+
+class TestFeatureServer : public QObject
+{
+    Q_OBJECT
+
+    TestSupport::UnitFolder m_unit;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_unit.layOut());
+        const QDir defaults(m_unit.path(QStringLiteral("usr/share/tavo/default")));
+        for (const QString &file : defaults.entryList({QStringLiteral("*.sqlite3")}, QDir::Files))
+            QVERIFY(QFile::copy(defaults.filePath(file), m_unit.path(QStringLiteral("var/lib/tavo/") + file)));
+        QVERIFY(QDir::setCurrent(m_unit.path()));
+    }
+
+    // Without a system variant nothing is available: the coils change no block and the server
+    // keeps serving. Once available, coil 0 builds and deletes motor management, and the server
+    // tells its user interface each time.
+    void coilSwitchesMotorManagement()
+    {
+        QQmlApplicationEngine engine;
+        TavoServer server(&engine);
+        QSignalSpy changed(&server, &TavoServer::motorManagementChanged);
+        Regl::FeatureManager *features = server.featureManager();
+        TestSupport::LibmodbusClient client(QStringLiteral("127.0.0.1"), modbusPort, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(client.connect(), 5000);
+
+        QVERIFY(client.writeCoil(motorManagementOnCoil, true).ok);
+        QVERIFY(client.writeCoil(hydroPadOnCoil, true).ok);
+        QVERIFY(!features->motorManagement());
+        QVERIFY(!features->hydroPadCore());
+        QCOMPARE(changed.count(), 0);
+        const auto coils = client.readCoils(motorManagementOnCoil, 2);
+        QVERIFY(coils.ok);
+        QCOMPARE(coils.values, (QVector<quint16>{1, 1}));
+
+        const auto avail = server.dataStore()->rootNode()->getNode(Data::Tree::Paths::motorManagement())
+            ->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::MotorManagementAvail);
+        QVERIFY(avail);
+        avail->setContent(true);
+        QVERIFY(features->motorManagement());
+        QCOMPARE(changed.count(), 1);
+
+        QVERIFY(client.writeCoil(motorManagementOnCoil, false).ok);
+        QVERIFY(!features->motorManagement());
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(client.writeCoil(motorManagementOnCoil, true).ok);
+        QVERIFY(features->motorManagement());
+        QCOMPARE(changed.count(), 3);
+        QVERIFY(!features->hydroPadCore());
+    }
+};
+
+QTEST_MAIN(TestFeatureServer)
+#include "tst_featureserver.moc"
