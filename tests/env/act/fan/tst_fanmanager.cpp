@@ -1,10 +1,13 @@
 #include "data/DataStore.h"
+#include "data/enum/BypassFanMode.h"
 #include "data/enum/DeviceType.h"
 #include "data/fan/FanDao.h"
 #include "data/fan/FanProfile.h"
+#include "data/tree/BoolParam.h"
 #include "data/tree/BoolProcessData.h"
 #include "data/tree/EnumParam.h"
 #include "data/tree/EnumProcessData.h"
+#include "data/tree/Float64Param.h"
 #include "data/tree/Float64ProcessData.h"
 #include "data/tree/Int64Param.h"
 #include "data/tree/Node.h"
@@ -565,6 +568,31 @@ private slots:
                                                     QStringLiteral("27 0 stopped")}), sequenceMs);
         QTRY_COMPARE_WITH_TIMEOUT(rig.diagnosis<BoolProcessData>(ParamClass::OneFanAlarmActive),
             std::optional<bool>(false), sequenceMs);
+    }
+
+    // The break-free and bypass settings reach the operating fan's holding registers on the wire.
+    void breakFreeAndBypassReachTheFan()
+    {
+        Rig rig(Data::Enum::DeviceType::TavoEc);
+        SimulatedEcFan &simulated = rig.bench->fan(0);
+        identify(simulated);
+        simulated.setInput(0xD000, 8);
+        rig.fanCount()->setContent(1);
+        rig.make();
+        QTRY_COMPARE_WITH_TIMEOUT(int(rig.fan(0).published().connectionState), int(EcFan::Operational), sequenceMs);
+        QVERIFY(rig.fan(0).isFeatureSupported(StdEcFan::BreakFree));
+        const auto breakFree = rig.root()->getNode(Paths::motorManagementFeaturesBreakFree());
+        const auto bypass = rig.root()->getNode(Paths::motorManagementFeaturesBypass());
+        QCOMPARE(breakFree->dataPoint<Data::Tree::BoolParam>(ParamClass::BreakFreeOn)->setContent(true),
+            Data::Tree::DataPointError::None);
+        QCOMPARE(bypass->dataPoint<Data::Tree::EnumParam>(ParamClass::BypassFanMode)
+                     ->setContent(int(Data::Enum::BypassFanMode::UseBypassValue)),
+            Data::Tree::DataPointError::None);
+        QCOMPARE(bypass->dataPoint<Data::Tree::Float64Param>(ParamClass::BypassFanCv)->setContent(35.0),
+            Data::Tree::DataPointError::None);
+        QTRY_COMPARE_WITH_TIMEOUT(simulated.holding(0xD150), quint16(1), sequenceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(simulated.holding(0xD15D), quint16(22400), sequenceMs);
+        QCOMPARE(simulated.holding(0xD15C), quint16(1));
     }
 };
 
