@@ -5,6 +5,7 @@
 #include "data/tree/NodeParam.h"
 #include "data/tree/Paths.h"
 #include "regl/AnalogFanDrive.h"
+#include "support/LogCapture.h"
 #include "support/SqlRows.h"
 #include "support/UnitTree.h"
 
@@ -140,6 +141,24 @@ private slots:
         QCOMPARE(state(ParamClass::OneExtFanAlarmActive), std::nullopt);
         QCOMPARE(state(ParamClass::ExtFanDriveAlarmActive), std::optional(true));
         QCOMPARE(state(ParamClass::ExtFanAlarmActive), std::optional(true));
+    }
+
+    // A diagnosis copy the schema cannot make: its warning, no link, and the alarm still runs.
+    void missingDiagnosisCopy()
+    {
+        m_tree = std::make_unique<TestSupport::UnitTree>(QStringLiteral(
+            "DELETE FROM param_bool_classes WHERE param_classes_id = 579;\n"
+            "DELETE FROM param_classes WHERE param_classes_id = 579;\n"));
+        QVERIFY(m_tree->isValid());
+        select(true, 0);
+        setInput(0, false);
+        TestSupport::LogCapture log;
+        auto drive = makeDrive();
+        QVERIFY(log.contains(QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::OneExtFanDriveAlarmActive")));
+        QCOMPARE(state(ParamClass::ExtFanDriveAlarmActive), std::optional(true));
+        QCOMPARE(events(fanDriveAlarmEvent), QStringList{"open"});
+        setInput(0, true);
+        QCOMPARE(events(fanDriveAlarmEvent), QStringList{"stopped"});
     }
 };
 
