@@ -51,10 +51,10 @@ std::unique_ptr<Block> FeatureManager::buildBlock(const char *name, Create creat
     try {
         return create();
     } catch (const std::exception &error) {
-        qCWarning(logCategoryReglFeatureManager).noquote()
+        qCWarning(logCategoryServer).noquote()
             << name << "could not be built and stays off:" << error.what();
     } catch (...) {
-        qCWarning(logCategoryReglFeatureManager).noquote() << name << "could not be built and stays off";
+        qCWarning(logCategoryServer).noquote() << name << "could not be built and stays off";
     }
     return nullptr;
 }

@@ -63,7 +63,8 @@ public slots:
     void onRaucOperationChanged(int newOperation);
 
 private:
-    // The block the factory builds, or none when its constructor throws.
+    // The block the factory builds, or none when its constructor throws: the server runs on
+    // without it, with a warning under the server's category.
     template<typename Block, typename Create>
     std::unique_ptr<Block> buildBlock(const char *name, Create create);
 

@@ -263,7 +263,7 @@ private slots:
         auto manager = makeManager();
         QVERIFY(!manager->motorManagement());
         QCOMPARE(motorManagementActive(), std::optional(true));
-        QCOMPARE(log.messages(QtWarningMsg, QStringLiteral("tavo.regl.FeatureManager")).size(), 1);
+        QCOMPARE(log.messages(QtWarningMsg, QStringLiteral("tavo.server")).size(), 1);
         QVERIFY(log.contains(QStringLiteral("Motor management could not be built and stays off: Database could not be opened")));
         manager->process();
         manager->onRaucOperationChanged(1);
