@@ -18,9 +18,9 @@ class Node;
 
 namespace Regl::Hydropad {
 
-// The wetted-pad control on Server/HydroPad, alive while its feature is active; it runs on its
-// own timer. The full control overrides the service-interval write-back; until then there are
-// no counters to save.
+// The wetted-pad control on Server/HydroPad, alive while its feature is active. The feature
+// manager does not step it: the full control runs on its own timer and overrides the
+// service-interval write-back. Until then there are no counters to save.
 class HydroPadCore : public QObject, public Data::Tree::TreeProcessor
 {
     Q_OBJECT
