@@ -23,8 +23,8 @@ FeatureManager::FeatureManager(std::shared_ptr<Data::Tree::Node> node, const Fea
     , m_factory(factory ? std::move(factory) : std::make_unique<FeatureBlockFactory>())
     , m_motorManagementFeature(childOf(node, NodeClass::MotorManagement), ParamClass::MotorManagementAvail,
           ParamClass::MotorManagementOn, ParamClass::MotorManagementActive)
-    , m_hydroPadFeature(
-          childOf(node, NodeClass::HydroPad), ParamClass::HydroPadAvail, ParamClass::HydroPadOn, ParamClass::HydroPadActive)
+    , m_hydroPadFeature(childOf(node, NodeClass::HydroPad), ParamClass::HydroPadAvail, ParamClass::HydroPadOn,
+          ParamClass::HydroPadActive)
 {
     connect(&m_motorManagementFeature, &FeatureCore::featureActiveChanged, this,
         &FeatureManager::onMotorManagementActiveChanged);
