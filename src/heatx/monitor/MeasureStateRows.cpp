@@ -68,5 +68,32 @@ const MeasureState::Row wetBulbTempMeasure{
     ParamClass::TempValue, nullptr, &Paths::heatExchangerWetBulbTemp, MeasureState::Quantity::Temperature,
     EventClass::MonitorWetBulbTempHigh, EventClass::MonitorWetBulbTempLow,
     EventClass::MonitorWetBulbTempUnavailable};
+const MeasureState::Row spreadInletTempHrcAdvancedControlTempMeasure{
+    ParamClass::MonitorSpreadInletTempHrcAdvancedControlTempMax,
+    ParamClass::MonitorSpreadInletTempHrcAdvancedControlTempMin,
+    ParamClass::MonitorSpreadInletTempHrcAdvancedControlTempHyst,
+    ParamClass::MonitorSpreadInletTempHrcAdvancedControlTempDuration, ParamClass::RelTempValue,
+    &Paths::heatExchangerCoilsCoilSpreadInletTempHrcAdvancedControlTemp, nullptr,
+    MeasureState::Quantity::TemperatureSpread, EventClass::MonitorSpreadInletTempHrcAdvancedControlTempHigh,
+    EventClass::MonitorSpreadInletTempHrcAdvancedControlTempLow,
+    EventClass::MonitorSpreadInletTempHrcAdvancedControlTempUnavailable};
+const MeasureState::Row spreadInletTempOutletTempMeasure{
+    ParamClass::MonitorSpreadInletTempOutletTempMax, ParamClass::MonitorSpreadInletTempOutletTempMin,
+    ParamClass::MonitorSpreadInletTempOutletTempHyst, ParamClass::MonitorSpreadInletTempOutletTempDuration,
+    ParamClass::RelTempValue, &Paths::heatExchangerCoilsCoilSpreadInletTempOutletTemp, nullptr,
+    MeasureState::Quantity::TemperatureSpread, EventClass::MonitorSpreadInletTempOutletTempHigh,
+    EventClass::MonitorSpreadInletTempOutletTempLow, EventClass::MonitorSpreadInletTempOutletTempUnavailable};
+const MeasureState::Row spreadOutletTempAmbientTempMeasure{
+    ParamClass::MonitorSpreadOutletTempAmbientTempMax, ParamClass::MonitorSpreadOutletTempAmbientTempMin,
+    ParamClass::MonitorSpreadOutletTempAmbientTempHyst, ParamClass::MonitorSpreadOutletTempAmbientTempDuration,
+    ParamClass::RelTempValue, &Paths::heatExchangerCoilsCoilSpreadOutletTempAmbientTemp, nullptr,
+    MeasureState::Quantity::TemperatureSpread, EventClass::MonitorSpreadOutletTempAmbientTempHigh,
+    EventClass::MonitorSpreadOutletTempAmbientTempLow, EventClass::MonitorSpreadOutletTempAmbientTempUnavailable};
+const MeasureState::Row spreadRefrigTempAmbientTempMeasure{
+    ParamClass::MonitorSpreadRefrigTempAmbientTempMax, ParamClass::MonitorSpreadRefrigTempAmbientTempMin,
+    ParamClass::MonitorSpreadRefrigTempAmbientTempHyst, ParamClass::MonitorSpreadRefrigTempAmbientTempDuration,
+    ParamClass::RelTempValue, &Paths::heatExchangerCoilsCoilSpreadRefrigTempAmbientTemp, nullptr,
+    MeasureState::Quantity::TemperatureSpread, EventClass::MonitorSpreadRefrigTempAmbientTempHigh,
+    EventClass::MonitorSpreadRefrigTempAmbientTempLow, EventClass::MonitorSpreadRefrigTempAmbientTempUnavailable};
 
 } // namespace HeatX::Monitor

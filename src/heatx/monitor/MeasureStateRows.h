@@ -14,5 +14,9 @@ extern const MeasureState::Row outletTempMeasure;
 extern const MeasureState::Row refrigPressMeasure;
 extern const MeasureState::Row refrigTempMeasure;
 extern const MeasureState::Row wetBulbTempMeasure;
+extern const MeasureState::Row spreadInletTempHrcAdvancedControlTempMeasure;
+extern const MeasureState::Row spreadInletTempOutletTempMeasure;
+extern const MeasureState::Row spreadOutletTempAmbientTempMeasure;
+extern const MeasureState::Row spreadRefrigTempAmbientTempMeasure;
 
 } // namespace HeatX::Monitor
