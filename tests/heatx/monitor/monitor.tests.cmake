@@ -5,3 +5,5 @@ tavo_add_test(tst_monitorintervalstates
 foreach(test tst_measuremonitor tst_measurestates)
     tavo_add_test(${test} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${test}.cpp ${monitor_test_rig} LIBS tavo_heatx)
 endforeach()
+tavo_add_test(tst_spreadmeasurestates
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_spreadmeasurestates.cpp LIBS tavo_heatx)
