@@ -106,7 +106,8 @@ void MonitorManager::updateAlarms()
             const auto group = summaryGroupOf(monitorNode.nodeClassId());
             if (!group)
                 continue;
-            const auto alarm = summaryPointOf<Data::Tree::BoolProcessData>(monitorNode, ParamClass::SignalMonitorStateAlarm);
+            const auto alarm =
+                summaryPointOf<Data::Tree::BoolProcessData>(monitorNode, ParamClass::SignalMonitorStateAlarm);
             if (!alarm || !alarm->content().value_or(false))
                 continue;
             results[AlarmMessage] |= summarySwitchOn(monitorNode, ParamClass::MonitorReglAlarmOn);

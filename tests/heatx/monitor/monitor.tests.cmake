@@ -2,7 +2,7 @@ set(monitor_test_rig ${CMAKE_CURRENT_LIST_DIR}/MonitorRig.cpp ${CMAKE_CURRENT_LI
     ${CMAKE_CURRENT_LIST_DIR}/MonitorEvents.h)
 tavo_add_test(tst_monitorintervalstates
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_monitorintervalstates.cpp LIBS tavo_heatx)
-foreach(test tst_measuremonitor tst_measurestates)
+foreach(test tst_measuremonitor tst_measurestates tst_monitormanager)
     tavo_add_test(${test} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${test}.cpp ${monitor_test_rig} LIBS tavo_heatx)
 endforeach()
 tavo_add_test(tst_spreadmeasurestates

@@ -80,10 +80,13 @@ UnitTree::Prepare conditionSchema(const QString &units)
                                  .arg(ParamClass::HrcControlMode)));
         for (const QString &choice : units.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const QString name = choice.section(QLatin1Char(':'), 0, 0);
-            const int unit = choice.section(QLatin1Char(':'), 1) == QLatin1String("F") ? UnitType::DegF : UnitType::Factor;
-            const int id = name == QLatin1String("ambient") ? ParamClass::TempValue
-                : name == QLatin1String("fan")             ? ParamClass::FanCv
-                                                           : ParamClass::AmbientTempMinMonitorSpreadOutletTempAmbientTemp;
+            const bool fahrenheit = choice.section(QLatin1Char(':'), 1) == QLatin1String("F");
+            const int unit = fahrenheit ? UnitType::DegF : UnitType::Factor;
+            int id = ParamClass::AmbientTempMinMonitorSpreadOutletTempAmbientTemp;
+            if (name == QLatin1String("ambient"))
+                id = ParamClass::TempValue;
+            else if (name == QLatin1String("fan"))
+                id = ParamClass::FanCv;
             QVERIFY(fixture.setFloat64Unit(id, unit));
         }
     };
@@ -128,7 +131,10 @@ public:
         return true;
     }
 
-    std::unique_ptr<MeasureState> build() const { return makeSpreadState(m_spread, monitorNode(), m_tree.eventManager()); }
+    std::unique_ptr<MeasureState> build() const
+    {
+        return makeSpreadState(m_spread, monitorNode(), m_tree.eventManager());
+    }
 
     std::optional<bool> condiDisableActive() const
     {
@@ -141,11 +147,13 @@ private:
         const int limit = limitNames.indexOf(name);
         if (limit >= 0) {
             const ParamClass::Id id = limitsOf(m_spread).ids[std::size_t(limit)];
-            return id && monitorNode()->dataPoint<Float64Param>(id)->setContent(text.toDouble()) == DataPointError::None;
+            return id
+                && monitorNode()->dataPoint<Float64Param>(id)->setContent(text.toDouble()) == DataPointError::None;
         }
         if (name == QLatin1String("release")) {
-            m_tree.point<BoolProcessData>(Paths::flowControlRegulationHrcOperationForCoil(coil), ParamClass::HrcReleaseActive)
-                ->setContent(text == QLatin1String("1"));
+            const auto &operation = Paths::flowControlRegulationHrcOperationForCoil(coil);
+            const auto release = m_tree.point<BoolProcessData>(operation, ParamClass::HrcReleaseActive);
+            release->setContent(text == QLatin1String("1"));
             return true;
         }
         if (name == QLatin1String("mode"))
@@ -161,7 +169,9 @@ private:
 
     std::shared_ptr<Float64ProcessData> processValue(const QString &name) const
     {
-        const auto at = [this](const PurePath &path, ParamClass::Id id) { return m_tree.point<Float64ProcessData>(path, id); };
+        const auto at = [this](const PurePath &path, ParamClass::Id id) {
+            return m_tree.point<Float64ProcessData>(path, id);
+        };
         if (name == QLatin1String("ambient"))
             return at(Paths::heatExchangerAmbientTemp(), ParamClass::TempValue);
         if (name == QLatin1String("fan"))
@@ -171,7 +181,8 @@ private:
         if (name == QLatin1String("hrc"))
             return at(Paths::flowControlRegulationForHrcValveHrcValvePos(coil), ParamClass::HrcValvePos);
         if (name == QLatin1String("fc"))
-            return at(Paths::flowControlRegulationFreeCoolingForCoilFreeCoolingValve(coil), ParamClass::FreeCoolingValveCv);
+            return at(
+                Paths::flowControlRegulationFreeCoolingForCoilFreeCoolingValve(coil), ParamClass::FreeCoolingValveCv);
         return nullptr;
     }
 
