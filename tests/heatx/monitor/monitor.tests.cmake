@@ -7,3 +7,7 @@ foreach(test tst_measuremonitor tst_measurestates tst_monitormanager)
 endforeach()
 tavo_add_test(tst_spreadmeasurestates
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_spreadmeasurestates.cpp LIBS tavo_heatx)
+
+# Built on request only: cmake --build <dir> --target bench_monitormanager
+add_executable(bench_monitormanager EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_monitormanager.cpp)
+target_link_libraries(bench_monitormanager PRIVATE tavo_testsupport Qt5::Test tavo_heatx tavo_config)
