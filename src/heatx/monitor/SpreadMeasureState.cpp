@@ -14,8 +14,12 @@ SpreadMeasureState::SpreadMeasureState(
 {
 }
 
-// The flag keeps its last value: a state built again on the node writes it anew.
-SpreadMeasureState::~SpreadMeasureState() = default;
+// The flag keeps its last value: a state built again on the node writes it anew. Released first, so
+// that an input changing while the base takes the monitor down no longer reaches the condition.
+SpreadMeasureState::~SpreadMeasureState()
+{
+    m_condiDisableActive.reset();
+}
 
 void SpreadMeasureState::startMonitoring()
 {
