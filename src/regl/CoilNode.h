@@ -18,4 +18,8 @@ namespace Regl {
 std::shared_ptr<Data::Tree::Node> coilNode(const std::shared_ptr<Data::Tree::Node> &anyNode,
     const Data::Tree::PurePath &parentPath, Data::Tree::NodeClass::Id nodeClassId, int coil);
 
+// The same for a catalogue path indexed by the coil (e.g. Paths::heatExchangerCoilsCoilInletTemp).
+std::shared_ptr<Data::Tree::Node> coilNode(const std::shared_ptr<Data::Tree::Node> &anyNode,
+    const Data::Tree::PurePath &(*coilPath)(int), int coil);
+
 } // namespace Regl

@@ -24,6 +24,11 @@ std::optional<double> celsiusValue(const Data::Tree::Float64DataPoint *dataPoint
     return metricValue(dataPoint, Env::Sen::QuantityUnits::temperature());
 }
 
+std::optional<double> kelvinValue(const Data::Tree::Float64DataPoint *dataPoint)
+{
+    return metricValue(dataPoint, Env::Sen::QuantityUnits::temperatureDifference());
+}
+
 std::optional<double> percentValue(const Data::Tree::Float64DataPoint *dataPoint)
 {
     return metricValue(dataPoint, Env::Sen::QuantityUnits::percent());

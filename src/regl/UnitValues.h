@@ -19,6 +19,8 @@ namespace Regl {
 
 // Degrees Celsius, from DegC or DegF.
 std::optional<double> celsiusValue(const Data::Tree::Float64DataPoint *dataPoint);
+// Kelvin, a temperature difference, from DeltaDegC or DeltaDegF.
+std::optional<double> kelvinValue(const Data::Tree::Float64DataPoint *dataPoint);
 // Percent, from Percent only.
 std::optional<double> percentValue(const Data::Tree::Float64DataPoint *dataPoint);
 // The metric unit of the quantity, from it or its imperial counterpart.
