@@ -1,0 +1,225 @@
+#include "data/enum/HrcControlMode.h"
+#include "data/enum/HrcSetpointMode.h"
+#include "data/tree/BoolProcessData.h"
+#include "data/tree/EnumParam.h"
+#include "data/tree/Float64Param.h"
+#include "data/tree/Float64ProcessData.h"
+#include "data/tree/Int64Param.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
+#include "data/tree/UnitType.h"
+#include "regl/HrcControlContinuous.h"
+#include "regl/HrcControlStep.h"
+#include "regl/HrcControlStrategy.h"
+#include "support/LogCapture.h"
+#include "support/ManualClock.h"
+#include "support/UnitTree.h"
+#include "util/OptionalConversions.h"
+
+#include <QtTest>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+using namespace std::chrono_literals;
+using Data::Enum::HrcControlMode;
+using Data::Enum::HrcSetpointMode;
+using Data::Tree::Float64Param;
+using Data::Tree::Float64ProcessData;
+using Data::Tree::ParamClass;
+using Data::Tree::UnitType;
+using Regl::HrcControlContinuous;
+using Regl::HrcControlStrategy;
+using TestSupport::DataTreeFixture;
+using TestSupport::UnitTree;
+namespace Paths = Data::Tree::Paths;
+
+namespace {
+
+constexpr int coil = 4;
+const std::optional<double> none;
+
+QString withoutDefault(int paramClassId)
+{
+    return QStringLiteral("UPDATE param_float64_classes SET param_float64_classes_default = NULL "
+                          "WHERE param_classes_id = %1")
+        .arg(paramClassId);
+}
+
+} // namespace
+
+class TestHrcControlStrategy : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<UnitTree> m_tree;
+    QList<std::optional<double>> m_emitted;
+
+    // Window 20 to 45 °C with its band from 43 °C; valve between 30 and 90 %. The parameter of
+    // class leftAlone keeps what the tree gives it.
+    void loadTree(const UnitTree::Prepare &prepare = {}, int leftAlone = 0)
+    {
+        m_tree = std::make_unique<UnitTree>(prepare);
+        QVERIFY(m_tree->isValid());
+        const std::pair<ParamClass::Id, double> valveParams[] = {{ParamClass::HrcValveTempMin, 20},
+            {ParamClass::HrcValveTempMax, 45}, {ParamClass::HrcValveTempHyst, 2}};
+        for (const auto &[id, value] : valveParams) {
+            if (id != leftAlone)
+                setValveParam(id, value);
+        }
+        const std::pair<ParamClass::Id, double> positions[] = {
+            {ParamClass::HrcOperationHrcValveMinPos, 30}, {ParamClass::HrcOperationHrcValveMaxPos, 90}};
+        for (const auto &[id, value] : positions) {
+            if (id != leftAlone)
+                setOperationParam(id, value);
+        }
+        setDelay(10);
+    }
+    std::shared_ptr<Data::Tree::Node> operationNode() const
+    {
+        return m_tree->node(Paths::flowControlRegulationHrcOperationForCoil(coil));
+    }
+    std::shared_ptr<Data::Tree::Node> valveNode() const
+    {
+        return m_tree->node(Paths::flowControlRegulationForHrcValve(coil));
+    }
+    // As the valve builds it: from its own node.
+    std::unique_ptr<HrcControlStrategy> make(int mode)
+    {
+        auto strategy = HrcControlStrategy::create(mode, valveNode());
+        if (strategy) {
+            connect(strategy.get(), &HrcControlStrategy::rawControlValvePosChanged, this,
+                [this](std::optional<Regl::Dimensionless> position) {
+                    m_emitted << (position ? std::optional(position->value()) : std::nullopt);
+                });
+        }
+        return strategy;
+    }
+    void setFloat64(const std::shared_ptr<Data::Tree::Node> &node, ParamClass::Id id, double value) const
+    {
+        QCOMPARE(node->dataPoint<Float64Param>(id)->setContent(value), Data::Tree::DataPointError::None);
+    }
+    void setValveParam(ParamClass::Id id, double value) const { setFloat64(valveNode(), id, value); }
+    void setOperationParam(ParamClass::Id id, double value) const { setFloat64(operationNode(), id, value); }
+    void setDelay(qint64 seconds) const
+    {
+        QCOMPARE(valveNode()->dataPoint<Data::Tree::Int64Param>(ParamClass::HrcValveControlDelay)->setContent(seconds),
+            Data::Tree::DataPointError::None);
+    }
+    void setInlet(std::optional<double> value) const
+    {
+        m_tree->point<Float64ProcessData>(Paths::heatExchangerCoilsCoilInletTemp(coil), ParamClass::TempValue)
+            ->setContent(value);
+    }
+    std::shared_ptr<Float64ProcessData> valveCv() const
+    {
+        return operationNode()->dataPoint<Float64ProcessData>(ParamClass::ValveCv);
+    }
+    static std::optional<double> raw(const HrcControlStrategy &strategy)
+    {
+        const auto position = strategy.rawControlValvePos();
+        return position ? std::optional(position->value()) : std::nullopt;
+    }
+    QStringList hrcTexts(const TestSupport::LogCapture &capture) const
+    {
+        QStringList texts;
+        for (const auto &message : capture.messages(QtDebugMsg, QStringLiteral("tavo.regl.Hrc")))
+            texts << message.text;
+        return texts;
+    }
+
+private slots:
+    void init() { m_emitted.clear(); }
+    void cleanup()
+    {
+        QLoggingCategory::setFilterRules(QString());
+        m_tree.reset();
+    }
+
+    void create_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("continuous");
+        QTest::newRow("step") << int(HrcControlMode::HrcStepControl) << false;
+        QTest::newRow("continuous") << int(HrcControlMode::HrcContinuousControl) << true;
+        QTest::newRow("0") << 0 << false;
+        QTest::newRow("3") << 3 << false;
+    }
+    void create()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, continuous);
+        loadTree();
+        QLoggingCategory::setFilterRules(QStringLiteral("tavo.regl.Hrc.debug=true"));
+        TestSupport::LogCapture capture;
+        auto strategy = make(mode);
+        QVERIFY(strategy);
+        QCOMPARE(strategy->node(), operationNode());
+        QCOMPARE(dynamic_cast<HrcControlContinuous *>(strategy.get()) != nullptr, continuous);
+        strategy.reset();
+        const QStringList expected = continuous
+            ? QStringList{"HRC temperature setpoint strategy created.", "HRC continuous control created.",
+                  "HRC continuous control removed.", "HRC temperature setpoint strategy removed."}
+            : QStringList{"HRC step control created.", "HRC step control removed."};
+        QCOMPARE(hrcTexts(capture), expected);
+    }
+
+    // Where the inlet temperature lies, seen through the step strategy without a delay: 0 %
+    // outside the window, 100 % inside, the minimum position (30 %) in the band.
+    void windows_data()
+    {
+        QTest::addColumn<std::optional<double>>("inlet");
+        QTest::addColumn<int>("unitClass");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<double>("paramValue");
+        QTest::addColumn<int>("emptyClass");
+        QTest::addColumn<std::optional<double>>("expected");
+
+        const auto t = [](double value) { return std::optional(value); };
+        QTest::newRow("= minimum") << t(20) << 0 << 0 << 0.0 << 0 << t(100);
+        QTest::newRow("below minimum") << t(19.9) << 0 << 0 << 0.0 << 0 << t(0);
+        QTest::newRow("below the band") << t(42.9) << 0 << 0 << 0.0 << 0 << t(100);
+        QTest::newRow("= max - hyst") << t(43) << 0 << 0 << 0.0 << 0 << t(30);
+        QTest::newRow("= maximum") << t(45) << 0 << 0 << 0.0 << 0 << t(30);
+        QTest::newRow("above maximum") << t(45.1) << 0 << 0 << 0.0 << 0 << t(0);
+        QTest::newRow("inlet empty") << none << 0 << 0 << 0.0 << 0 << t(0);
+        QTest::newRow("inlet empty, no minimum") << none << 0 << 0 << 0.0 << int(ParamClass::HrcValveTempMin) << t(100);
+        QTest::newRow("no maximum") << t(30) << 0 << 0 << 0.0 << int(ParamClass::HrcValveTempMax) << t(0);
+        QTest::newRow("no hysteresis") << t(44) << 0 << 0 << 0.0 << int(ParamClass::HrcValveTempHyst) << t(100);
+        QTest::newRow("no minimum position in the band") << t(44) << 0 << 0 << 0.0 << int(ParamClass::HrcOperationHrcValveMinPos) << none;
+        // 113 °F is 45 °C; 9 ΔF is 5 K.
+        QTest::newRow("maximum 113 °F") << t(44) << int(ParamClass::HrcValveTempMax) << int(UnitType::DegF) << 113.0 << 0 << t(30);
+        QTest::newRow("hysteresis 9 DeltaDegF") << t(40.5) << int(ParamClass::HrcValveTempHyst) << int(UnitType::DeltaDegF) << 9.0 << 0 << t(30);
+        QTest::newRow("hysteresis in DegC") << t(44) << int(ParamClass::HrcValveTempHyst) << int(UnitType::DegC) << 2.0 << 0 << t(100);
+        QTest::newRow("minimum position in °C") << t(44) << int(ParamClass::HrcOperationHrcValveMinPos) << int(UnitType::DegC) << 30.0 << 0 << none;
+    }
+    void windows()
+    {
+        QFETCH(std::optional<double>, inlet);
+        QFETCH(int, unitClass);
+        QFETCH(int, unit);
+        QFETCH(double, paramValue);
+        QFETCH(int, emptyClass);
+        QFETCH(std::optional<double>, expected);
+
+        loadTree([&](const DataTreeFixture &fixture) {
+            if (unitClass)
+                QVERIFY(fixture.setFloat64Unit(unitClass, unit));
+            if (emptyClass)
+                QVERIFY(fixture.exec(withoutDefault(emptyClass)));
+        }, emptyClass ? emptyClass : unitClass);
+        if (unitClass)
+            setFloat64(unitClass == ParamClass::HrcOperationHrcValveMinPos ? operationNode() : valveNode(),
+                ParamClass::Id(unitClass), paramValue);
+        setDelay(0);
+        setInlet(inlet);
+        const auto strategy = make(HrcControlMode::HrcStepControl);
+        strategy->onValveConfigChanged();
+        QCOMPARE(raw(*strategy), expected);
+        QCOMPARE(strategy->isProcessValueValid(), inlet.has_value());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHrcControlStrategy)
+#include "tst_hrccontrolstrategy.moc"
