@@ -219,6 +219,123 @@ private slots:
         QCOMPARE(raw(*strategy), expected);
         QCOMPARE(strategy->isProcessValueValid(), inlet.has_value());
     }
+
+    // Inside the window and below the band the control value is mapped from the minimum position
+    // (0 %) to the maximum position (100 %), also when the maximum lies below the minimum.
+    void continuousMapping_data()
+    {
+        QTest::addColumn<double>("minPos");
+        QTest::addColumn<double>("maxPos");
+        QTest::addColumn<double>("inlet");
+        QTest::addColumn<double>("controlValue");
+        QTest::addColumn<std::optional<double>>("expected");
+
+        QTest::newRow("0 → minimum") << 20.0 << 80.0 << 30.0 << 0.0 << std::optional(20.0);
+        QTest::newRow("50 → mean") << 20.0 << 80.0 << 30.0 << 50.0 << std::optional(50.0);
+        QTest::newRow("100 → maximum") << 20.0 << 80.0 << 30.0 << 100.0 << std::optional(80.0);
+        QTest::newRow("reversed, 0") << 60.0 << 30.0 << 30.0 << 0.0 << std::optional(60.0);
+        QTest::newRow("reversed, 100") << 60.0 << 30.0 << 30.0 << 100.0 << std::optional(30.0);
+        QTest::newRow("in the band") << 20.0 << 80.0 << 44.0 << 100.0 << std::optional(20.0);
+        QTest::newRow("outside the window") << 20.0 << 80.0 << 46.0 << 50.0 << std::optional(0.0);
+    }
+    void continuousMapping()
+    {
+        QFETCH(double, minPos);
+        QFETCH(double, maxPos);
+        QFETCH(double, inlet);
+        QFETCH(double, controlValue);
+        QFETCH(std::optional<double>, expected);
+
+        loadTree();
+        setOperationParam(ParamClass::HrcOperationHrcValveMinPos, minPos);
+        setOperationParam(ParamClass::HrcOperationHrcValveMaxPos, maxPos);
+        setInlet(inlet);
+        const auto strategy = make(HrcControlMode::HrcContinuousControl);
+        static_cast<HrcControlContinuous &>(*strategy).onControlValueChanged(
+            Regl::Dimensionless::from_value(controlValue));
+        QCOMPARE(valveCv()->content(), std::optional(controlValue));
+        QCOMPARE(raw(*strategy), expected);
+    }
+
+    // Only a percentage reaches ValveCv; without it there is no position inside the window.
+    void continuousValveCvNotInPercent()
+    {
+        loadTree([](const DataTreeFixture &fixture) {
+            QVERIFY(fixture.setFloat64Unit(ParamClass::ValveCv, UnitType::DegC));
+        });
+        setInlet(30);
+        const auto strategy = make(HrcControlMode::HrcContinuousControl);
+        static_cast<HrcControlContinuous &>(*strategy).onControlValueChanged(Regl::Dimensionless::from_value(50));
+        QCOMPARE(valveCv()->content(), none);
+        QCOMPARE(raw(*strategy), none);
+        setInlet(44);
+        QCOMPARE(raw(*strategy), std::optional(30.0));
+    }
+
+    // The PID loop reaches the valve through ValveCv; a new setpoint mode rebuilds the loop, which
+    // starts again from 0 %, and deleting the strategy empties what it published.
+    void continuousFollowsItsLoop()
+    {
+        loadTree();
+        const auto pid = m_tree->node(Paths::flowControlRegulationHrcOperationForCoilPid(coil));
+        setFloat64(pid, ParamClass::PidGain, 2);
+        setFloat64(pid, ParamClass::PidTi, 0);
+        setFloat64(pid, ParamClass::PidTd, 0);
+        setOperationParam(ParamClass::HrcTempSp, 35);
+        m_tree->point<Float64ProcessData>(Paths::heatExchangerCoilsCoilHrcAdvancedControlTemp(coil), ParamClass::TempValue)
+            ->setContent(30.0);
+        m_tree->point<Data::Tree::BoolProcessData>(Paths::flowControlRegulationHrcOperationForCoilHrcRequest(coil),
+                  ParamClass::HrcRequestActive)
+            ->setContent(true);
+        for (const auto id : {ParamClass::InletTempLessHrcValveTempMin,
+                 ParamClass::InletTempGreaterHrcValveTempMaxMinusHrcValveTempHyst}) {
+            m_tree->point<Data::Tree::BoolProcessData>(Paths::flowControlFeaturesDiagnosisForCoil(coil), id)
+                ->setContent(false);
+        }
+        setInlet(30);
+        QLoggingCategory::setFilterRules(QStringLiteral("tavo.regl.Hrc.debug=true"));
+        TestSupport::LogCapture capture;
+        auto strategy = make(HrcControlMode::HrcContinuousControl);
+        QCOMPARE(valveCv()->content(), std::optional(0.0));
+        QCOMPARE(raw(*strategy), std::optional(30.0));
+        QVERIFY(strategy->isProcessValueValid());
+
+        // +5 K with Kp 2: 10 % at the loop's first tick, 36 % at the valve.
+        QTRY_COMPARE_WITH_TIMEOUT(valveCv()->content(), std::optional(10.0), 1000);
+        QCOMPARE(raw(*strategy), std::optional(36.0));
+
+        capture.clear();
+        QCOMPARE(operationNode()->dataPoint<Data::Tree::EnumParam>(ParamClass::HrcSetpointMode)
+                     ->setContent(int(HrcSetpointMode::HrcRelTempSetpoint)),
+            Data::Tree::DataPointError::None);
+        QCOMPARE(valveCv()->content(), std::optional(0.0));
+        QCOMPARE(raw(*strategy), std::optional(30.0));
+        QCOMPARE(operationNode()->dataPoint<Float64ProcessData>(ParamClass::CurHrcTempSp)->content(), none);
+        QCOMPARE(hrcTexts(capture), (QStringList{"HRC temperature setpoint strategy removed.",
+                                        "HRC relative temperature setpoint strategy created."}));
+        // No spread: the relative loop has no process value.
+        QVERIFY(!strategy->isProcessValueValid());
+
+        strategy.reset();
+        QCOMPARE(valveCv()->content(), none);
+        QCOMPARE(operationNode()->dataPoint<Float64ProcessData>(ParamClass::CurHrcSpDeviation)->content(), none);
+    }
+
+    void continuousEmitsOnlyChanges()
+    {
+        loadTree();
+        setInlet(30);
+        const auto strategy = make(HrcControlMode::HrcContinuousControl);
+        auto &continuous = static_cast<HrcControlContinuous &>(*strategy);
+        continuous.onControlValueChanged(Regl::Dimensionless::from_value(50));
+        continuous.onControlValueChanged(Regl::Dimensionless::from_value(50));
+        setValveParam(ParamClass::HrcValveTempMin, 19);
+        setInlet(47);
+        setInlet(48);
+        // The first position (30 %) came from the constructor, before anyone listened.
+        QCOMPARE(raw(*strategy), std::optional(0.0));
+        QCOMPARE(m_emitted, (QList<std::optional<double>>{60.0, 0.0}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestHrcControlStrategy)
