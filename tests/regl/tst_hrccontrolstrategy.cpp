@@ -336,6 +336,72 @@ private slots:
         QCOMPARE(raw(*strategy), std::optional(0.0));
         QCOMPARE(m_emitted, (QList<std::optional<double>>{60.0, 0.0}));
     }
+
+    // Valve control delay 10 s: a new step is output once it has stood for the whole delay.
+    void stepWaitsForTheDelay()
+    {
+        loadTree();
+        TestSupport::ManualClock clock;
+        setInlet(10);
+        const auto strategy = make(HrcControlMode::HrcStepControl);
+        QCOMPARE(raw(*strategy), none);
+        // A first target of 0 % needs no delay.
+        setInlet(11);
+        QCOMPARE(raw(*strategy), std::optional(0.0));
+
+        setInlet(30);
+        QCOMPARE(raw(*strategy), std::optional(0.0));
+        clock.advance(10s);
+        QTRY_COMPARE_WITH_TIMEOUT(raw(*strategy), std::optional(100.0), 2000);
+
+        // A recomputed target equal to the stored one does not restart the delay.
+        setInlet(44);
+        clock.advance(6s);
+        setValveParam(ParamClass::HrcValveTempHyst, 3);
+        clock.advance(4s);
+        QTRY_COMPARE_WITH_TIMEOUT(raw(*strategy), std::optional(30.0), 2000);
+
+        // A target that changes within the delay restarts it.
+        setInlet(30);
+        clock.advance(6s);
+        setInlet(46);
+        clock.advance(6s);
+        QTest::qWait(1100);
+        QCOMPARE(raw(*strategy), std::optional(30.0));
+        clock.advance(4s);
+        QTRY_COMPARE_WITH_TIMEOUT(raw(*strategy), std::optional(0.0), 2000);
+        QCOMPARE(m_emitted, (QList<std::optional<double>>{0.0, 100.0, 30.0, 0.0}));
+    }
+
+    void stepWithoutDelay()
+    {
+        loadTree();
+        setDelay(0);
+        setInlet(10);
+        const auto strategy = make(HrcControlMode::HrcStepControl);
+        for (const auto &[inlet, position] : {std::pair{30.0, 100.0}, {44.0, 30.0}, {10.0, 0.0}, {20.0, 100.0}}) {
+            setInlet(inlet);
+            QCOMPARE(raw(*strategy), std::optional(position));
+        }
+    }
+
+    // In the band a new minimum position is a new target: applied after the delay.
+    void stepNewMinimumInTheBand()
+    {
+        loadTree();
+        TestSupport::ManualClock clock;
+        setInlet(44);
+        const auto strategy = make(HrcControlMode::HrcStepControl);
+        strategy->onValveConfigChanged();
+        clock.advance(10s);
+        QTRY_COMPARE_WITH_TIMEOUT(raw(*strategy), std::optional(30.0), 2000);
+        setOperationParam(ParamClass::HrcOperationHrcValveMinPos, 35);
+        QCOMPARE(raw(*strategy), std::optional(30.0));
+        // A delay shortened below the time already waited ends it at once.
+        clock.advance(6s);
+        setDelay(5);
+        QCOMPARE(raw(*strategy), std::optional(35.0));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestHrcControlStrategy)
