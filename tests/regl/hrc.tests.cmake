@@ -5,3 +5,9 @@ foreach(name hrcdiagnosiscore hrcsetpointsource hrcsetpointstrategy hrccontrolst
         tavo_add_test(tst_${name} SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_${name}.cpp LIBS tavo_regl)
     endif()
 endforeach()
+
+# The PID tick of five coils in continuous HRC control, with its heap allocations; run by hand.
+add_executable(bench_hrcsetpointstrategy EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_hrcsetpointstrategy.cpp
+    ${PROJECT_SOURCE_DIR}/tests/support/AllocationCounter.cpp)
+target_link_libraries(bench_hrcsetpointstrategy PRIVATE tavo_regl tavo_testsupport tavo_config Qt5::Test)
+set_target_properties(bench_hrcsetpointstrategy PROPERTIES AUTOMOC ON)
