@@ -26,7 +26,8 @@ std::unique_ptr<HrcControlStrategy> HrcControlStrategy::create(
 {
     if (!node)
         return nullptr;
-    const auto operationNode = coilNode(node, Paths::flowControlRegulationHrcOperationForCoil, node->subidx());
+    const auto operationNode
+        = coilNode(node, Paths::flowControlRegulationHrcOperationForCoil, node->subidx());
     if (!operationNode)
         return nullptr;
     if (controlMode == Data::Enum::HrcControlMode::HrcContinuousControl)
@@ -49,7 +50,8 @@ HrcControlStrategy::HrcControlStrategy(std::shared_ptr<Data::Tree::Node> node)
 
     for (const auto *param : {&m_minPos, &m_maxPos, &m_tempMin, &m_tempMax, &m_tempHyst}) {
         if (*param)
-            connect(param->get(), &Float64Param::contentChanged, this, &HrcControlStrategy::updateRawControlValvePos);
+            connect(param->get(), &Float64Param::contentChanged, this,
+                &HrcControlStrategy::updateRawControlValvePos);
     }
     if (m_inletTemp) {
         connect(m_inletTemp.get(), &Data::Tree::Float64ProcessData::contentChanged, this,

@@ -35,8 +35,10 @@ HrcDiagnosisCore::HrcDiagnosisCore(std::shared_ptr<Data::Tree::Node> node)
 {
     const int coil = nodeSubidx();
     const auto at = [&](const Data::Tree::PurePath &(*path)(int)) { return coilNode(node, path, coil); };
-    m_inletTemp = dataPointOf<Float64ProcessData>(at(Paths::heatExchangerCoilsCoilInletTemp), ParamClass::TempValue);
-    m_outletTemp = dataPointOf<Float64ProcessData>(at(Paths::heatExchangerCoilsCoilOutletTemp), ParamClass::TempValue);
+    m_inletTemp
+        = dataPointOf<Float64ProcessData>(at(Paths::heatExchangerCoilsCoilInletTemp), ParamClass::TempValue);
+    m_outletTemp
+        = dataPointOf<Float64ProcessData>(at(Paths::heatExchangerCoilsCoilOutletTemp), ParamClass::TempValue);
     const auto bypassValve = at(Paths::flowControlRegulationForBypassValve);
     m_bypassTempMin = dataPointOf<Float64Param>(bypassValve, ParamClass::BypassValveTempMin);
     m_bypassTempHyst = dataPointOf<Float64Param>(bypassValve, ParamClass::BypassValveTempHyst);
@@ -52,10 +54,12 @@ HrcDiagnosisCore::HrcDiagnosisCore(std::shared_ptr<Data::Tree::Node> node)
     const auto flag = [&](ParamClass::Id id) { return dataPointOf<BoolProcessData>(node, id); };
     m_outletLessBypassMin = flag(ParamClass::OutletTempLessBypassValveTempMin);
     m_outletLessBypassMinPlusHyst = flag(ParamClass::OutletTempLessBypassValveTempMinPlusBypassValveTempHyst);
-    m_outletLessBypassMinMinusHyst = flag(ParamClass::OutletTempLessBypassValveTempMinMinusBypassValveTempHyst);
+    m_outletLessBypassMinMinusHyst
+        = flag(ParamClass::OutletTempLessBypassValveTempMinMinusBypassValveTempHyst);
     m_inletLessHrcMinAndRequest = flag(ParamClass::InletTempLessHrcValveTempMinAndHrcRequestActive);
     m_inletGreaterHrcMaxAndRequest = flag(ParamClass::InletTempGreaterHrcValveTempMaxAndHrcRequestActive);
-    m_inletGreaterAlarmMaxAndRequest = flag(ParamClass::InletTempGreaterHrcSystemAlarmTempMaxAndHrcRequestActive);
+    m_inletGreaterAlarmMaxAndRequest
+        = flag(ParamClass::InletTempGreaterHrcSystemAlarmTempMaxAndHrcRequestActive);
     m_inletGreaterHrcMaxMinusHyst = flag(ParamClass::InletTempGreaterHrcValveTempMaxMinusHrcValveTempHyst);
     m_inletLessHrcMin = flag(ParamClass::InletTempLessHrcValveTempMin);
     m_inletGreaterHrcMax = flag(ParamClass::InletTempGreaterHrcValveTempMax);
@@ -143,9 +147,8 @@ void HrcDiagnosisCore::updateOutletTempFlags()
     const auto min = celsiusValue(m_bypassTempMin.get());
     const auto hyst = kelvinValue(m_bypassTempHyst.get());
     const auto less = std::less<double>();
-    const auto shifted = [&](double sign) {
-        return min && hyst ? std::optional(*min + sign * *hyst) : std::nullopt;
-    };
+    const auto shifted
+        = [&](double sign) { return min && hyst ? std::optional(*min + sign * *hyst) : std::nullopt; };
 
     setFlag(m_outletLessBypassMin, hrcDiagnosisCompared(outlet, min, less));
     setFlag(m_outletLessBypassMinPlusHyst, hrcDiagnosisCompared(outlet, shifted(1.0), less));
@@ -157,9 +160,9 @@ void HrcDiagnosisCore::resetInletTempFlags()
     for (auto &connection : m_hrcConnections)
         disconnect(connection);
     m_hrcConnections.clear();
-    for (const Flag *flag : {&m_inletLessHrcMinAndRequest, &m_inletGreaterHrcMaxAndRequest,
-             &m_inletGreaterAlarmMaxAndRequest, &m_inletGreaterHrcMaxMinusHyst, &m_inletLessHrcMin,
-             &m_inletGreaterHrcMax})
+    for (const Flag *flag :
+        {&m_inletLessHrcMinAndRequest, &m_inletGreaterHrcMaxAndRequest, &m_inletGreaterAlarmMaxAndRequest,
+            &m_inletGreaterHrcMaxMinusHyst, &m_inletLessHrcMin, &m_inletGreaterHrcMax})
         setFlag(*flag, std::nullopt);
 }
 
@@ -184,11 +187,11 @@ void HrcDiagnosisCore::connectHrcParams()
     connectParam(m_hrcTempMin, &HrcDiagnosisCore::onHrcTempMinChanged, m_hrcConnections);
     connectParam(m_hrcTempMax, &HrcDiagnosisCore::onHrcTempMaxChanged, m_hrcConnections);
     connectParam(m_hrcTempHyst, &HrcDiagnosisCore::onHrcTempHystChanged, m_hrcConnections);
-    connectParam(m_hrcSystemAlarmTempMax, &HrcDiagnosisCore::onHrcSystemAlarmTempMaxChanged,
-        m_hrcConnections);
+    connectParam(
+        m_hrcSystemAlarmTempMax, &HrcDiagnosisCore::onHrcSystemAlarmTempMaxChanged, m_hrcConnections);
     if (m_hrcRequestActive) {
-        m_hrcConnections.push_back(connect(m_hrcRequestActive.get(), &BoolProcessData::contentChanged,
-            this, &HrcDiagnosisCore::onHrcRequestActiveChanged));
+        m_hrcConnections.push_back(connect(m_hrcRequestActive.get(), &BoolProcessData::contentChanged, this,
+            &HrcDiagnosisCore::onHrcRequestActiveChanged));
     }
 }
 

@@ -15,11 +15,11 @@ using Data::Tree::ParamClass;
 
 HrcSetpointRelTempValue::HrcSetpointRelTempValue(std::shared_ptr<Data::Tree::Node> node)
     : HrcSetpointStrategy(node, dataPointOf<Data::Tree::Float64Param>(node, ParamClass::HrcRelTempSp),
-          dataPointOf<Data::Tree::Float64ProcessData>(
-              coilNode(node, Data::Tree::Paths::heatExchangerCoilsCoilSpreadInletTempHrcAdvancedControlTemp,
-                  node ? node->subidx() : -1),
-              ParamClass::RelTempValue),
-          Env::Sen::QuantityUnits::temperatureDifference())
+        dataPointOf<Data::Tree::Float64ProcessData>(
+            coilNode(node, Data::Tree::Paths::heatExchangerCoilsCoilSpreadInletTempHrcAdvancedControlTemp,
+                node ? node->subidx() : -1),
+            ParamClass::RelTempValue),
+        Env::Sen::QuantityUnits::temperatureDifference())
     , m_pid(pidNode(), ParamClass::PidGain, ParamClass::PidTi, ParamClass::PidTd)
 {
     startLoop();

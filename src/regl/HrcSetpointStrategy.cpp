@@ -46,7 +46,8 @@ std::unique_ptr<HrcSetpointStrategy> HrcSetpointStrategy::create(
 {
     if (!node)
         return nullptr;
-    const auto coilNodeOfStrategy = coilNode(node, Paths::flowControlRegulationHrcOperationForCoil, node->subidx());
+    const auto coilNodeOfStrategy
+        = coilNode(node, Paths::flowControlRegulationHrcOperationForCoil, node->subidx());
     if (!coilNodeOfStrategy)
         return nullptr;
     if (setpointMode == Data::Enum::HrcSetpointMode::HrcRelTempSetpoint)
@@ -55,8 +56,8 @@ std::unique_ptr<HrcSetpointStrategy> HrcSetpointStrategy::create(
 }
 
 HrcSetpointStrategy::HrcSetpointStrategy(std::shared_ptr<Data::Tree::Node> node,
-    std::shared_ptr<Data::Tree::Float64DataPoint> setpoint, std::shared_ptr<Data::Tree::Float64ProcessData> processValue,
-    const Env::Sen::QuantityUnits &valueUnits)
+    std::shared_ptr<Data::Tree::Float64DataPoint> setpoint,
+    std::shared_ptr<Data::Tree::Float64ProcessData> processValue, const Env::Sen::QuantityUnits &valueUnits)
     : TreeProcessor(node)
     , m_setpoint(std::move(setpoint))
     , m_processValue(std::move(processValue))
@@ -67,15 +68,21 @@ HrcSetpointStrategy::HrcSetpointStrategy(std::shared_ptr<Data::Tree::Node> node,
     const auto flagOf = [&](const Data::Tree::PurePath &(*path)(int), ParamClass::Id id) {
         return dataPointOf<BoolProcessData>(coilNode(node, path, coil), id);
     };
-    m_hrcRequestActive = flagOf(Paths::flowControlRegulationHrcOperationForCoilHrcRequest, ParamClass::HrcRequestActive);
-    m_hrcValveEmcyAlarmActive = flagOf(Paths::flowControlFeaturesEmcyOperationForHrcValve, ParamClass::HrcValveEmcyAlarmActive);
-    m_hrcSystemAlarmTempMaxActive = flagOf(Paths::flowControlFeaturesHrcSystemForCoil, ParamClass::HrcSystemAlarmTempMaxActive);
+    m_hrcRequestActive
+        = flagOf(Paths::flowControlRegulationHrcOperationForCoilHrcRequest, ParamClass::HrcRequestActive);
+    m_hrcValveEmcyAlarmActive
+        = flagOf(Paths::flowControlFeaturesEmcyOperationForHrcValve, ParamClass::HrcValveEmcyAlarmActive);
+    m_hrcSystemAlarmTempMaxActive
+        = flagOf(Paths::flowControlFeaturesHrcSystemForCoil, ParamClass::HrcSystemAlarmTempMaxActive);
     m_manualModeActive = dataPointOf<BoolProcessData>(
-        node ? node->getNode(Paths::motorManagementFeaturesManualMode()) : nullptr, ParamClass::ManualModeActive);
-    m_hrcSystemStartupTimeActive = flagOf(Paths::flowControlFeaturesHrcSystemForCoil, ParamClass::HrcSystemStartupTimeActive);
-    m_inletTempLessHrcValveTempMin = flagOf(Paths::flowControlFeaturesDiagnosisForCoil, ParamClass::InletTempLessHrcValveTempMin);
-    m_inletTempGreaterHrcValveTempMaxMinusHyst = flagOf(
-        Paths::flowControlFeaturesDiagnosisForCoil, ParamClass::InletTempGreaterHrcValveTempMaxMinusHrcValveTempHyst);
+        node ? node->getNode(Paths::motorManagementFeaturesManualMode()) : nullptr,
+        ParamClass::ManualModeActive);
+    m_hrcSystemStartupTimeActive
+        = flagOf(Paths::flowControlFeaturesHrcSystemForCoil, ParamClass::HrcSystemStartupTimeActive);
+    m_inletTempLessHrcValveTempMin
+        = flagOf(Paths::flowControlFeaturesDiagnosisForCoil, ParamClass::InletTempLessHrcValveTempMin);
+    m_inletTempGreaterHrcValveTempMaxMinusHyst = flagOf(Paths::flowControlFeaturesDiagnosisForCoil,
+        ParamClass::InletTempGreaterHrcValveTempMaxMinusHrcValveTempHyst);
     m_deviation = dataPointOf<Data::Tree::Float64ProcessData>(node, ParamClass::CurHrcSpDeviation);
 
     m_pidTimer.setInterval(hrcPidInterval);
@@ -168,7 +175,8 @@ bool HrcSetpointStrategy::isHeld() const
         if (hrcHoldFlagTrue(*flag))
             return true;
     }
-    return !(hrcRangeFlagKnownFalse(m_inletTempLessHrcValveTempMin) && hrcRangeFlagKnownFalse(m_inletTempGreaterHrcValveTempMaxMinusHyst));
+    return !(hrcRangeFlagKnownFalse(m_inletTempLessHrcValveTempMin)
+        && hrcRangeFlagKnownFalse(m_inletTempGreaterHrcValveTempMaxMinusHyst));
 }
 
 void HrcSetpointStrategy::connectSetpoint()
@@ -177,7 +185,8 @@ void HrcSetpointStrategy::connectSetpoint()
         return;
     if (m_setpoint->dataPointTypeId() == Data::Tree::DataPointType::ParamType) {
         if (auto *param = dynamic_cast<Data::Tree::Float64Param *>(m_setpoint.get()))
-            connect(param, &Data::Tree::Float64Param::contentChanged, this, &HrcSetpointStrategy::onSetpointChanged);
+            connect(param, &Data::Tree::Float64Param::contentChanged, this,
+                &HrcSetpointStrategy::onSetpointChanged);
     } else if (auto *processData = dynamic_cast<Data::Tree::Float64ProcessData *>(m_setpoint.get())) {
         connect(processData, &Data::Tree::Float64ProcessData::contentChanged, this,
             &HrcSetpointStrategy::onSetpointChanged);

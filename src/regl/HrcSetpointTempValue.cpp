@@ -15,10 +15,11 @@ using Data::Tree::ParamClass;
 
 HrcSetpointTempValue::HrcSetpointTempValue(std::shared_ptr<Data::Tree::Node> node, int setpointMode)
     : HrcSetpointStrategy(node, dataPointOf<Float64ProcessData>(node, ParamClass::CurHrcTempSp),
-          dataPointOf<Float64ProcessData>(
-              coilNode(node, Data::Tree::Paths::heatExchangerCoilsCoilHrcAdvancedControlTemp, node ? node->subidx() : -1),
-              ParamClass::TempValue),
-          Env::Sen::QuantityUnits::temperature())
+        dataPointOf<Float64ProcessData>(
+            coilNode(node, Data::Tree::Paths::heatExchangerCoilsCoilHrcAdvancedControlTemp,
+                node ? node->subidx() : -1),
+            ParamClass::TempValue),
+        Env::Sen::QuantityUnits::temperature())
     , m_pid(pidNode(), ParamClass::PidGain, ParamClass::PidTi, ParamClass::PidTd)
     , m_setpointSrc(node, setpointMode)
 {

@@ -8,8 +8,7 @@ namespace Regl {
 
 // The absolute setpoint strategy: CurHrcTempSp, brought in by its own setpoint source, against
 // the coil's temperature for continuous HRC control, both in degrees Celsius.
-class HrcSetpointTempValue : public HrcSetpointStrategy
-{
+class HrcSetpointTempValue : public HrcSetpointStrategy {
     Q_OBJECT
 
 public:

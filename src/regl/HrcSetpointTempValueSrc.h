@@ -18,8 +18,7 @@ namespace Regl {
 // HrcTempSetpoint the parameter HrcTempSp, in HrcTempSetpointExternalAnalog the TempValue of the
 // signal node that HrcTempSpSrc selects, in any other mode nothing. CurHrcTempSp starts empty and
 // is empty again once the source goes, so a setpoint never outlives the strategy it served.
-class HrcSetpointTempValueSrc : public Data::Tree::TreeProcessor
-{
+class HrcSetpointTempValueSrc : public Data::Tree::TreeProcessor {
 public:
     // node: the coil's FlowControl/Regulation/HrcOperation/ForCoil node; setpointMode a
     // Data::Enum::HrcSetpointMode value.
