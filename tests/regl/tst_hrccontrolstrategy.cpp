@@ -402,6 +402,25 @@ private slots:
         setDelay(5);
         QCOMPARE(raw(*strategy), std::optional(35.0));
     }
+
+    // A valve of a coil that the path catalogue does not have gets no strategy, with a warning.
+    void coilOutsideTheCatalogue_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("step") << int(HrcControlMode::HrcStepControl);
+        QTest::newRow("continuous") << int(HrcControlMode::HrcContinuousControl);
+    }
+    void coilOutsideTheCatalogue()
+    {
+        QFETCH(int, mode);
+        loadTree();
+        const auto valve = m_tree->node(Paths::flowControlRegulation())
+                               ->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::ForHrcValve, 7));
+        QVERIFY(valve);
+        TestSupport::LogCapture capture;
+        QVERIFY(!HrcControlStrategy::create(mode, valve));
+        QVERIFY(capture.contains(QStringLiteral("coil 7 is outside the path catalogue")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestHrcControlStrategy)
