@@ -194,10 +194,10 @@ private slots:
         QCOMPARE(reply->data(), TpModeExchange::replyApdus());
         QCOMPARE(stepsOf(m_module->pdus()), TpModeExchange::steps(1));
 
-        // The poll waits its interval after the submit.
+        // The poll waits its interval after the submit, less the early margin of a coarse timer.
         const QList<SimulatedCimModule::Pdu> pdus = m_module->pdus();
         const qint64 pollDelay = pdus.at(3).msecs - pdus.at(2).msecs;
-        QVERIFY2(pollDelay >= 190, qPrintable(QString::number(pollDelay)));
+        QVERIFY2(pollDelay >= 189, qPrintable(QString::number(pollDelay)));
 
         // Nothing more goes out once the queue is empty.
         QTest::qWait(300);
@@ -257,7 +257,8 @@ private slots:
         QCOMPARE(stepsOf(m_module->pdus()), steps);
         QCOMPARE(firstValues(m_module->pdus(0x04, 1069)), (QVector<quint16>{previous, next, next}));
         const QList<SimulatedCimModule::Pdu> polls = m_module->pdus(0x04, 1069);
-        QVERIFY2(polls.at(1).msecs - polls.at(0).msecs >= 190,
+        // A coarse Qt timer may fire up to 5 % early, and both times are whole milliseconds.
+        QVERIFY2(polls.at(1).msecs - polls.at(0).msecs >= 189,
             qPrintable(QString::number(polls.at(1).msecs - polls.at(0).msecs)));
     }
 
