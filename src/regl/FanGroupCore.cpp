@@ -94,7 +94,7 @@ FanGroupCore::FanGroupCore(std::shared_ptr<Data::Tree::Node> node, FanRows fanRo
     , m_positioner(positioner)
     , m_state(createFanGroupState())
     , m_fanCvOutput(std::make_unique<FanCvOutput>(Data::Tree::childOf(node, Data::Tree::NodeClass::FanCv)))
-    , m_maintenanceRunCore(std::make_unique<MaintenanceRunCore>(
+    , m_maintenanceRunCore(MaintenanceRunCore::create(
           node->getNode(Paths::motorManagementFeaturesMaintenanceRunForFanGroup(nodeSubidx()))))
     , m_chart(std::make_unique<FanGroupSc>())
     , m_fanDriveCvCore(std::make_unique<FanDriveCvCore>(
@@ -108,10 +108,12 @@ FanGroupCore::FanGroupCore(std::shared_ptr<Data::Tree::Node> node, FanRows fanRo
     watch(m_noiseBalancerOn, &FanGroupCore::onNoiseBalancerOnChanged);
     for (const auto &ramp : {m_startRampBegin, m_startRampEnd, m_stopRampBegin, m_stopRampEnd})
         watch(ramp, &FanGroupCore::onOneNoiseBalancerFanCvRampChanged);
-    connect(m_maintenanceRunCore.get(), &MaintenanceRunCore::startRequestChanged, this,
-        &FanGroupCore::updateMaintenanceRunEvents);
-    connect(m_maintenanceRunCore.get(), &MaintenanceRunCore::stopRequestChanged, this,
-        &FanGroupCore::updateMaintenanceRunEvents);
+    if (m_maintenanceRunCore) {
+        connect(m_maintenanceRunCore.get(), &MaintenanceRunCore::startRequestChanged, this,
+            &FanGroupCore::updateMaintenanceRunEvents);
+        connect(m_maintenanceRunCore.get(), &MaintenanceRunCore::stopRequestChanged, this,
+            &FanGroupCore::updateMaintenanceRunEvents);
+    }
     m_chart->connectToState(fanGroupMaintenanceRunState, this, &FanGroupCore::onMaintenanceRunChanged);
     m_firstRegulation = std::make_unique<Util::Disconnector>(
         m_chart->connectToState(fanGroupRegulationState, this, &FanGroupCore::onFirstRegulation));
@@ -215,8 +217,11 @@ bool FanGroupCore::isInMaintenanceRun() const
 }
 
 // A run starts only while the group stands still and ends as soon as the regulation wants air.
+// Without a core the chart never enters the run, so onMaintenanceRunChanged needs no check.
 void FanGroupCore::updateMaintenanceRunEvents()
 {
+    if (!m_maintenanceRunCore)
+        return;
     if (m_chart->isActive(fanGroupRegulationState)) {
         if (!m_maintenanceRunBlocked && fanCv() <= 0.0 && m_maintenanceRunCore->startRequest())
             m_chart->submitEvent(QStringLiteral("maintenanceRun.start"));

@@ -78,6 +78,7 @@ public:
     int fanRowCount() const { return int(m_fanRows.size()); }
     // Never null.
     FanGroupState *state() const { return m_state.get(); }
+    // Null only when the tree cannot make the group's maintenance-run node.
     MaintenanceRunCore *maintenanceRunCore() const { return m_maintenanceRunCore.get(); }
     bool isInMaintenanceRun() const;
 

@@ -1,38 +1,50 @@
 #include "regl/MaintenanceRunCore.h"
 
+#include "data/tree/ChildNode.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
+#include "regl/CatalogueIndex.h"
+#include "util/Logging.h"
+
 namespace Regl {
 
-MaintenanceRunCore::MaintenanceRunCore(std::shared_ptr<Data::Tree::Node> node)
-    : TreeProcessor(std::move(node))
+namespace {
+
+using Data::Tree::NodeClass;
+using Data::Tree::ParamClass;
+
+// Fan group n below the fans node, n being the sub-index of the maintenance-run node.
+std::shared_ptr<Data::Tree::Node> maintenanceRunFanGroup(const std::shared_ptr<Data::Tree::Node> &node)
 {
+    const auto fans = node->getNode(Data::Tree::Paths::heatExchangerFans());
+    return Data::Tree::childOf(Data::Tree::childOf(fans, NodeClass::FanGroups), NodeClass::FanGroup, node->subidx());
+}
+
+} // namespace
+
+std::unique_ptr<MaintenanceRunCore> MaintenanceRunCore::create(std::shared_ptr<Data::Tree::Node> node)
+{
+    if (!node || !isCatalogueIndex("fan group", node->subidx(), Data::Tree::Paths::fanGroupCount))
+        return nullptr;
+    return std::unique_ptr<MaintenanceRunCore>(new MaintenanceRunCore(std::move(node)));
+}
+
+MaintenanceRunCore::MaintenanceRunCore(std::shared_ptr<Data::Tree::Node> node)
+    : CountingRunCore(node, Counted::Standstill,
+          Classes{ParamClass::MaintenanceRunInterval, ParamClass::MaintenanceRunDuration, NodeClass::StartMaintenanceRun,
+              ParamClass::MaintenanceRunOn, ParamClass::MaintenanceRunActive,
+              ParamClass::MaintenanceRunIntervalRemaining},
+          maintenanceRunFanGroup(node), logCategoryReglMaintenanceRun)
+{
+    connectInputs([this] { onMaintenanceRunOnChanged(); });
+    startChart();
 }
 
 MaintenanceRunCore::~MaintenanceRunCore() = default;
 
-void MaintenanceRunCore::setStartRequest(bool request)
+void MaintenanceRunCore::onMaintenanceRunOnChanged()
 {
-    if (m_startRequest == request)
-        return;
-    m_startRequest = request;
-    emit startRequestChanged();
-}
-
-void MaintenanceRunCore::setStopRequest(bool request)
-{
-    if (m_stopRequest == request)
-        return;
-    m_stopRequest = request;
-    emit stopRequestChanged();
-}
-
-void MaintenanceRunCore::startRunning()
-{
-    m_running = true;
-}
-
-void MaintenanceRunCore::stopRunning()
-{
-    m_running = false;
+    updateRequests();
 }
 
 } // namespace Regl

@@ -1,45 +1,31 @@
 #pragma once
 
-#include "data/tree/TreeProcessor.h"
-
-#include <QObject>
+#include "regl/CountingRunCore.h"
 
 #include <memory>
 
 namespace Regl {
 
-// The maintenance run of one fan group as its fan group core sees it: when a run should start or
-// stop, and the core's word that a run has begun or ended. The requests are set from outside;
-// the core only records what the fan group tells it.
-class MaintenanceRunCore : public QObject, public Data::Tree::TreeProcessor
+// Whether the fans of one fan group are due for a maintenance run after standing still, and when
+// that run is over. It counts the group's uninterrupted standstill; the run is enabled while
+// MaintenanceRunOn is on and the motor alarm summary is off. The fan group core owns it and
+// drives the fans.
+class MaintenanceRunCore : public CountingRunCore
 {
     Q_OBJECT
-    Q_PROPERTY(bool startRequest READ startRequest WRITE setStartRequest NOTIFY startRequestChanged)
-    Q_PROPERTY(bool stopRequest READ stopRequest WRITE setStopRequest NOTIFY stopRequestChanged)
 
 public:
-    // The group's ForFanGroup node below MaintenanceRun.
-    explicit MaintenanceRunCore(std::shared_ptr<Data::Tree::Node> node);
+    // node: the group's ForFanGroup node below MaintenanceRun; its sub-index is the group. Empty,
+    // with a warning, for a group outside the path catalogue.
+    static std::unique_ptr<MaintenanceRunCore> create(std::shared_ptr<Data::Tree::Node> node);
+    // Writes nothing.
     ~MaintenanceRunCore() override;
 
-    bool startRequest() const { return m_startRequest; }
-    bool stopRequest() const { return m_stopRequest; }
-    void setStartRequest(bool request);
-    void setStopRequest(bool request);
-
-    // The fan group's maintenance run has begun or ended.
-    void startRunning();
-    void stopRunning();
-    bool isRunning() const { return m_running; }
-
-signals:
-    void startRequestChanged();
-    void stopRequestChanged();
+public slots:
+    void onMaintenanceRunOnChanged();
 
 private:
-    bool m_startRequest = false;
-    bool m_stopRequest = false;
-    bool m_running = false;
+    explicit MaintenanceRunCore(std::shared_ptr<Data::Tree::Node> node);
 };
 
 } // namespace Regl

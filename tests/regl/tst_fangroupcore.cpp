@@ -4,6 +4,7 @@
 #include "data/enum/OperatingMode.h"
 #include "data/tree/BoolParam.h"
 #include "data/tree/EnumParam.h"
+#include "data/tree/Int64Param.h"
 #include "data/tree/UnitType.h"
 #include "regl/CoilCore.h"
 #include "regl/EcFanGroupState.h"
@@ -75,11 +76,18 @@ class TestFanGroupCore : public QObject, public FanGroupFixture
         QVERIFY(TestSupport::UnitTree::select(tree->node(Paths::motorManagementRegulationForCoilMasterFanCv(c)),
             ParamClass::FanCvSrc, master ? tree->node(Paths::envSensorsFanCvSignal(c)) : nullptr));
     }
+    // Group 0's maintenance run on, due as soon as the group stands.
+    bool enableMaintenanceRun(bool on = true) const
+    {
+        return setParam<Data::Tree::Int64Param>(Paths::motorManagementFeaturesMaintenanceRunForFanGroup(0),
+                   ParamClass::MaintenanceRunInterval, 0)
+            && setParam<BoolParam>(Paths::motorManagementFeaturesMaintenanceRunForFanGroup(0), ParamClass::MaintenanceRunOn, on);
+    }
     void startMaintenanceRun(FanGroupCore &core) const
     {
-        core.maintenanceRunCore()->setStartRequest(true);
+        QVERIFY(enableMaintenanceRun());
         QTRY_VERIFY(core.isInMaintenanceRun());
-        QVERIFY(core.maintenanceRunCore()->isRunning());
+        QTRY_VERIFY(core.maintenanceRunCore()->isRunning());
     }
 
 private slots:
@@ -164,10 +172,10 @@ private slots:
         QCOMPARE(lcmmActive()->content(), std::optional(true));
 
         core->setFanCv(1.0);
-        core->maintenanceRunCore()->setStartRequest(true);
+        QVERIFY(enableMaintenanceRun());
+        QTRY_VERIFY(core->maintenanceRunCore()->startRequest());
         QTest::qWait(20);
         QVERIFY(!core->isInMaintenanceRun());
-        core->maintenanceRunCore()->setStartRequest(false);
 
         core->setFanCv(0.0);
         startMaintenanceRun(*core);
@@ -182,7 +190,7 @@ private slots:
 
         QTest::newRow("FanCv 1") << "fanCv";
         QTest::newRow("blocked") << "block";
-        QTest::newRow("stop request") << "request";
+        QTest::newRow("switched off") << "request";
     }
 
     void maintenanceRunStop()
@@ -198,9 +206,9 @@ private slots:
         else if (cause == "block")
             core->setMaintenanceRunBlocked(true);
         else
-            core->maintenanceRunCore()->setStopRequest(true);
+            QVERIFY(enableMaintenanceRun(false));
         QTRY_VERIFY(!core->isInMaintenanceRun());
-        QVERIFY(!core->maintenanceRunCore()->isRunning());
+        QTRY_VERIFY(!core->maintenanceRunCore()->isRunning());
         QCOMPARE(lcmmActive()->content(), std::optional(true));
         QCOMPARE(outputCv()->content(), std::optional(cause == "fanCv" ? 1.0 : 0.0));
     }
