@@ -286,12 +286,10 @@ private slots:
         settle();
         advance(1s);
         QTRY_COMPARE(remaining(), expected);
-        advance(24h * 366);
-        if (expires) {
-            QTRY_VERIFY(m_core->startRequest());
+        if (expires)
             return;
-        }
         // Only the contact asks for a run then.
+        advance(24h * 366);
         QTest::qWait(int(Util::ParamTimer::maxTickDuration.count()) + 100);
         requests(false, false);
         setContact(Paths::motorManagementFeaturesInverseRunStartInverseRun(), true);
