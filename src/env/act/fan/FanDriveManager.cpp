@@ -10,6 +10,7 @@
 #include "env/act/fan/AnalogFanDriveState.h"
 #include "env/act/fan/EcFanState.h"
 #include "env/act/fan/NullFanDriveState.h"
+#include "env/act/vfd/FrequencyDriveState.h"
 
 namespace Env::Act::Fan {
 
@@ -94,8 +95,10 @@ std::unique_ptr<FanDriveState> FanDriveManager::createFanDriveState()
         return std::make_unique<EcFanState>(node(), m_dataStore, m_ioController, m_txioManager, this, m_options);
     case Data::Enum::FanDriveType::AnalogFanDrive:
         return std::make_unique<AnalogFanDriveState>(node(), this);
+    case Data::Enum::FanDriveType::FrequencyDrive:
+        return std::make_unique<Vfd::FrequencyDriveState>(node(), m_dataStore ? m_dataStore->eventManager() : nullptr,
+            m_txioManager, this, m_options.driveTiming);
     default:
-        // Frequency drives get their own state; until then they count as no usable drive.
         return std::make_unique<NullFanDriveState>(node(), this);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "config/Config.h"
 #include "env/act/fan/EcFanTypes.h"
+#include "env/act/vfd/FrequencyDriveTiming.h"
 
 #include <QString>
 
@@ -15,6 +16,8 @@ struct FanManagerOptions
     QString catalogueFile;
     QString passwordFile = Config::fanServicePasswordFile();
     EcFanTypes::Timing timing;
+    // The delays of the frequency drives' proxies.
+    Vfd::FrequencyDriveTiming driveTiming;
 };
 
 } // namespace Env::Act::Fan
