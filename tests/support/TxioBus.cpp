@@ -27,9 +27,9 @@ constexpr quint16 tunnelObject = 0x2000;
 constexpr quint8 timeoutStatus = 1;
 } // namespace
 
-TxioBus::TxioBus()
+TxioBus::TxioBus(const QByteArray &boardEeprom)
 {
-    store = TestSupport::makeDataStoreCopy(dir);
+    store = TestSupport::makeDataStoreCopy(dir, boardEeprom);
     slaveDevice.reset(hub.createDevice(QStringLiteral("modules")));
     slaveDevice->connectDevice();
     slaves = std::make_unique<ScriptedSdoNode>(slaveDevice.get());

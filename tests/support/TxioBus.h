@@ -32,7 +32,8 @@ struct TxioBus
 {
     using Key = std::tuple<quint8, quint16, quint8>;
 
-    TxioBus();
+    // The board EEPROM (see EepromFiles) gives the store its device type and variant; none: neither.
+    explicit TxioBus(const QByteArray &boardEeprom = {});
     ~TxioBus();
 
     static Env::Dev::Txio::Timing shortTiming();
