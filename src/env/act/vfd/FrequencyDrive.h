@@ -40,6 +40,7 @@ public:
 
     void process() override;
 
+    const std::shared_ptr<Net::Modbus::ModbusGatewayPort> &port() const { return m_port; }
     FrequencyDriveProxy &proxy() { return m_proxy; }
     const FrequencyDriveProxy &proxy() const { return m_proxy; }
     bool alarmActive() const { return m_diagnosis.alarmActive(); }
