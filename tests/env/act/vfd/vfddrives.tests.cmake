@@ -6,3 +6,8 @@ foreach(name tst_frequencydrivediagnosis tst_frequencydrive tst_frequencydrivema
             LIBS tavo_env tavo_menu Qt5::Sql)
     endif()
 endforeach()
+
+# The drive manager's share of the tick with 24 operational drives; run by hand, not a test.
+add_executable(bench_frequencydrivemanager EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_frequencydrivemanager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DriveRig.cpp)
+target_link_libraries(bench_frequencydrivemanager PRIVATE tavo_env tavo_menu tavo_testsupport tavo_config Qt5::Test)
