@@ -43,11 +43,12 @@ FrequencyDriveManager::FrequencyDriveManager(std::shared_ptr<Data::Tree::Node> n
     if (m_fanCount)
         connect(m_fanCount.get(), &Data::Tree::Int64Param::contentChanged, this,
             &FrequencyDriveManager::onFanCountChanged);
-    rebuildFanPowerList();
+    const int count = fanCount();
+    rebuildFanPowerList(count);
     updateFansPower();
     if (m_txioManager)
         m_txioManager->closeAllPorts();
-    rebuildDrives();
+    rebuildDrives(count);
 }
 
 // No removal signals: the lists' observers go with the state that owns this manager.
@@ -72,10 +73,11 @@ int FrequencyDriveManager::fanCount() const
 
 void FrequencyDriveManager::onFanCountChanged()
 {
+    const int count = fanCount();
     if (m_txioManager)
         m_txioManager->closeAllPorts();
-    rebuildDrives();
-    rebuildFanPowerList();
+    rebuildDrives(count);
+    rebuildFanPowerList(count);
     updateFansPower();
 }
 
@@ -84,14 +86,13 @@ void FrequencyDriveManager::onFansPowerChanged()
     updateFansPower();
 }
 
-void FrequencyDriveManager::rebuildDrives()
+void FrequencyDriveManager::rebuildDrives(int count)
 {
     emit preAllVfdsRemoved();
     for (auto &drive : m_drives)
         drive.reset();
     m_drives.clear();
     emit postAllVfdsRemoved();
-    const int count = fanCount();
     const auto start = node();
     const auto actuators = start ? start->getNode(Paths::envActuators()) : nullptr;
     for (int index = 0; actuators && index < count; ++index)
@@ -142,11 +143,10 @@ void FrequencyDriveManager::releaseFanPowerList()
     m_fanPowers.clear();
 }
 
-void FrequencyDriveManager::rebuildFanPowerList()
+void FrequencyDriveManager::rebuildFanPowerList(int count)
 {
     releaseFanPowerList();
     const auto start = node();
-    const int count = fanCount();
     for (int index = 0; start && index < count; ++index) {
         auto power = dataPointOf<Float64ProcessData>(start, Paths::envActuatorsEcFan(index), ParamClass::EcFanPower);
         if (power)

@@ -50,7 +50,8 @@ public:
     Drives::const_iterator end() const { return m_drives.cend(); }
     const Drives &drives() const { return m_drives; }
     int driveCount() const { return int(m_drives.size()); }
-    // FanCount in Count within the fans the path catalogue covers, else 0.
+    // FanCount in Count within the fans the path catalogue covers, else 0; a count outside them
+    // is logged each time it is read.
     int fanCount() const;
 
 signals:
@@ -65,11 +66,11 @@ public slots:
     void onFansPowerChanged();
 
 private:
-    void rebuildDrives();
+    void rebuildDrives(int count);
     void addDrive(int index, const std::shared_ptr<Data::Tree::Node> &actuators);
     // Claims the port of a drive on the module that serves its interface; empty when missing.
     std::shared_ptr<Net::Modbus::ModbusGatewayPort> claimPort(int index);
-    void rebuildFanPowerList();
+    void rebuildFanPowerList(int count);
     void releaseFanPowerList();
     void updateFansPower();
     void superviseConnections();

@@ -195,8 +195,12 @@ private slots:
         LogCapture capture;
         fans->dataPoint<Data::Tree::Int64Param>(ParamClass::FanCount)->setContent(30);
         QCOMPARE(fans->dataPoint<Data::Tree::Int64Param>(ParamClass::FanCount)->content(), std::optional<long long>(30));
-        QVERIFY(capture.contains("FanCount 30 refused"));
+        QCOMPARE(capture.count("FanCount 30 refused"), 1);
         QCOMPARE(manager.fanCount(), Paths::fanCount);
+        // Without modules no drive is placed; the power sum covers the 24 fans.
+        QCOMPARE(manager.driveCount(), 0);
+        tree.point<Float64ProcessData>(Paths::envActuatorsEcFan(23), ParamClass::EcFanPower)->setContent(10.0);
+        QCOMPARE(fans->dataPoint<Float64ProcessData>(ParamClass::FanPower)->content(), std::optional(10.0));
     }
 
     // The state answers the mean over all fans, a fan without value counting 0; after a smaller
