@@ -41,7 +41,8 @@ class FanDriveManager : public QObject, public Data::Tree::TreeProcessor
     Q_OBJECT
 
 public:
-    // The fans node Server/HeatExchanger/Fans. The options reach the EC fan state's fan manager.
+    // The fans node Server/HeatExchanger/Fans. The options reach the EC fan state's fan manager and
+    // the frequency drives.
     FanDriveManager(std::shared_ptr<Data::Tree::Node> node, Data::DataStore *dataStore,
         Env::Dev::IoController *ioController, Env::Dev::TxioManager *txioManager,
         FanManagerOptions options = {});

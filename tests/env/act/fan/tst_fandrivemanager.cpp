@@ -172,7 +172,7 @@ private slots:
             << "Env::Act::Fan::NullFanDriveState" << std::optional<double>(0.0) << false << "";
         QTest::newRow("frequency drive on PellAc1")
             << QString() << int(V::PellAc1) << int(D::TavoRail) << std::optional<int>(3) << std::optional<int>(3)
-            << "Env::Act::Fan::NullFanDriveState" << std::optional<double>(0.0) << false << "";
+            << "Env::Act::Vfd::FrequencyDriveState" << noValue << false << "mv";
         QTest::newRow("value outside 1 to 3") << fanDriveType4 << 0 << 0 << std::optional<int>(4) << none
                                               << "Env::Act::Fan::NullFanDriveState" << std::optional<double>(0.0)
                                               << false << "";
