@@ -24,7 +24,6 @@
     X(logCategoryEnvActFanStdEcFan, "tavo.env.act.fan.StdEcFan", QtInfoMsg) \
     X(logCategoryEnvActVfdFrequencyDriveProxy, "tavo.env.act.vfd.FrequencyDriveProxy", QtInfoMsg) \
     X(logCategoryEnvActVfdFrequencyDriveParam, "tavo.env.act.vfd.FrequencyDriveParam", QtInfoMsg) \
-    X(logCategoryEnvActVfdFrequencyDriveManager, "tavo.env.act.vfd.FrequencyDriveManager", QtInfoMsg) \
     X(logCategoryEnvDevClock, "tavo.env.dev.Clock", QtInfoMsg) \
     X(logCategoryEnvDevDawSpray, "tavo.env.dev.DawSpray", QtInfoMsg) \
     X(logCategoryEnvDevTxio, "tavo.env.dev.Txio", QtInfoMsg) \

@@ -104,8 +104,9 @@ void FrequencyDriveManager::addDrive(int index, const std::shared_ptr<Data::Tree
     const auto fan = actuators->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::EcFan, index));
     auto port = claimPort(index);
     if (!fan || !port) {
-        qCWarning(logCategoryEnvActVfdFrequencyDriveManager) << "No gateway port for drive" << index + 1
-                                                             << "- no drive is added for it";
+        // The fan manager's category: the drives stand in for its EC fans.
+        qCWarning(logCategoryEnvActFanFanManager) << "No gateway port for drive" << index + 1
+                                                  << "- no drive is added for it";
         return;
     }
     emit preVfdAdded(index);

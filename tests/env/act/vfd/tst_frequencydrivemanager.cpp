@@ -27,6 +27,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -338,7 +339,9 @@ private slots:
                      ->dataPoint<BoolProcessData>(ParamClass::EcFanAlarmUnknown)
                      ->content(),
             std::optional(true));
-        QVERIFY(std::none_of(simulated.log().cbegin(), simulated.log().cend(),
+        const QStringList requests = simulated.log();
+        QVERIFY(!requests.isEmpty());
+        QVERIFY(std::none_of(requests.cbegin(), requests.cend(),
             [](const QString &request) { return request.startsWith(QLatin1String("W 8501")); }));
     }
 };
