@@ -9,6 +9,7 @@
 #include "regl/FanView.h"
 #include "regl/LcmmEcFanBalancer.h"
 #include "regl/NoiseEcFanBalancer.h"
+#include "regl/SimpleEcFanBalancer.h"
 #include "regl/UnitValues.h"
 
 #include <algorithm>

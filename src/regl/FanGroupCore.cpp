@@ -372,16 +372,9 @@ void FanGroupCore::updateActivities()
     updateNoiseBalancerActive();
 }
 
-// A corner without a value in percent leaves no trapezoid.
 TrapezoidWeighting FanGroupCore::noiseBalancerWeighting() const
 {
-    const auto a = percentValue(m_startRampBegin.get());
-    const auto b = percentValue(m_startRampEnd.get());
-    const auto c = percentValue(m_stopRampBegin.get());
-    const auto d = percentValue(m_stopRampEnd.get());
-    if (!a || !b || !c || !d)
-        return TrapezoidWeighting();
-    return TrapezoidWeighting(*a, *b, *c, *d);
+    return percentTrapezoid(m_startRampBegin.get(), m_startRampEnd.get(), m_stopRampBegin.get(), m_stopRampEnd.get());
 }
 
 void FanGroupCore::updateNoiseBalancerWeighting()

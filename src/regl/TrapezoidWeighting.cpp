@@ -1,5 +1,7 @@
 #include "regl/TrapezoidWeighting.h"
 
+#include "regl/UnitValues.h"
+
 #include <algorithm>
 
 namespace Regl {
@@ -46,6 +48,18 @@ Dimensionless TrapezoidWeighting::weight(Dimensionless x) const
 bool TrapezoidWeighting::isInside(Dimensionless x) const
 {
     return m_valid && m_a < x.value() && x.value() < m_d;
+}
+
+TrapezoidWeighting percentTrapezoid(const Data::Tree::Float64DataPoint *a, const Data::Tree::Float64DataPoint *b,
+    const Data::Tree::Float64DataPoint *c, const Data::Tree::Float64DataPoint *d)
+{
+    const auto startBegin = percentValue(a);
+    const auto startEnd = percentValue(b);
+    const auto stopBegin = percentValue(c);
+    const auto stopEnd = percentValue(d);
+    if (!startBegin || !startEnd || !stopBegin || !stopEnd)
+        return TrapezoidWeighting();
+    return TrapezoidWeighting(*startBegin, *startEnd, *stopBegin, *stopEnd);
 }
 
 } // namespace Regl

@@ -2,6 +2,10 @@
 
 #include "regl/Quantity.h"
 
+namespace Data::Tree {
+class Float64DataPoint;
+}
+
 namespace Regl {
 
 // A weight from 0 to 1 over a control value in percent: 0 up to the start of the start ramp a,
@@ -33,5 +37,10 @@ private:
     double m_d = defaultCorner;
     bool m_valid = false;
 };
+
+// The trapezoid of four corner data points read in percent, in the order a, b, c, d. A corner
+// without a value in percent leaves no trapezoid.
+TrapezoidWeighting percentTrapezoid(const Data::Tree::Float64DataPoint *a, const Data::Tree::Float64DataPoint *b,
+    const Data::Tree::Float64DataPoint *c, const Data::Tree::Float64DataPoint *d);
 
 } // namespace Regl

@@ -1,6 +1,7 @@
 #include "regl/UnitValues.h"
 
 #include "data/tree/Float64DataPoint.h"
+#include "data/tree/Int64DataPoint.h"
 #include "data/tree/LinkedFloat64Content.h"
 #include "env/sen/QuantityUnits.h"
 
@@ -34,6 +35,12 @@ std::optional<double> percentValue(const Data::Tree::Float64DataPoint *dataPoint
     return metricValue(dataPoint, Env::Sen::QuantityUnits::percent());
 }
 
+std::optional<double> factorValue(const Data::Tree::Float64DataPoint *dataPoint)
+{
+    static constexpr Env::Sen::QuantityUnits factor(Data::Tree::UnitType::Factor, std::nullopt);
+    return metricValue(dataPoint, factor);
+}
+
 std::optional<double> metricValue(
     const Data::Tree::Float64DataPoint *dataPoint, const Env::Sen::QuantityUnits &units)
 {
@@ -46,6 +53,19 @@ std::optional<double> metricValue(
     const Data::Tree::LinkedFloat64Content &linked, const Env::Sen::QuantityUnits &units)
 {
     return toMetric(linked.content(), linked.unitTypeId(), units);
+}
+
+std::optional<qint64> int64Value(const Data::Tree::Int64DataPoint *dataPoint, Data::Tree::UnitType::Id unit)
+{
+    if (!dataPoint || dataPoint->unitTypeId() != unit)
+        return std::nullopt;
+    return dataPoint->content();
+}
+
+void setInt64Value(Data::Tree::Int64DataPoint *dataPoint, std::optional<qint64> value, Data::Tree::UnitType::Id unit)
+{
+    if (dataPoint)
+        dataPoint->setContent(dataPoint->unitTypeId() == unit ? value : std::nullopt);
 }
 
 std::optional<double> analogSignalOf(std::optional<double> percent)

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "data/tree/UnitType.h"
+
+#include <QtGlobal>
+
 #include <optional>
 
 namespace Data::Tree {
 class Float64DataPoint;
+class Int64DataPoint;
 class LinkedFloat64Content;
 } // namespace Data::Tree
 
@@ -23,12 +28,21 @@ std::optional<double> celsiusValue(const Data::Tree::Float64DataPoint *dataPoint
 std::optional<double> kelvinValue(const Data::Tree::Float64DataPoint *dataPoint);
 // Percent, from Percent only.
 std::optional<double> percentValue(const Data::Tree::Float64DataPoint *dataPoint);
+// A plain factor, from Factor only.
+std::optional<double> factorValue(const Data::Tree::Float64DataPoint *dataPoint);
 // The metric unit of the quantity, from it or its imperial counterpart.
 std::optional<double> metricValue(
     const Data::Tree::Float64DataPoint *dataPoint, const Env::Sen::QuantityUnits &units);
 // The same for the data point that a node parameter selects; empty while it selects none.
 std::optional<double> metricValue(
     const Data::Tree::LinkedFloat64Content &linked, const Env::Sen::QuantityUnits &units);
+
+// An Int64 data point read in the one unit its quantity has (a count, a factor, hours): empty
+// without a data point, without a value, or for another unit.
+std::optional<qint64> int64Value(const Data::Tree::Int64DataPoint *dataPoint, Data::Tree::UnitType::Id unit);
+// Writes the value when the data point shows that unit, empties it otherwise. Nothing without a
+// data point.
+void setInt64Value(Data::Tree::Int64DataPoint *dataPoint, std::optional<qint64> value, Data::Tree::UnitType::Id unit);
 
 // A control value in percent as the normalised signal of an analog output: divided by 100 and
 // limited to 0 … 1; empty while the control value is empty or not finite.

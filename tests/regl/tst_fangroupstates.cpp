@@ -6,6 +6,7 @@
 #include "regl/FanView.h"
 #include "regl/LcmmEcFanBalancer.h"
 #include "regl/NoiseEcFanBalancer.h"
+#include "regl/SimpleEcFanBalancer.h"
 #include "support/OptionalVariant.h"
 
 #include <QtTest>
