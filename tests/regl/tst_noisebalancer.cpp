@@ -184,6 +184,25 @@ private slots:
         }
     }
 
+    // Corners the tree cannot make: the getter's warnings, and no trapezoid, so every fan takes the
+    // group value with no offset applied.
+    void missingCorners()
+    {
+        tree = std::make_unique<TestSupport::UnitTree>(QStringLiteral(
+            "DELETE FROM param_float64_classes WHERE param_classes_id IN (851, 852, 853, 854);\n"
+            "DELETE FROM param_classes WHERE param_classes_id IN (851, 852, 853, 854);\n"));
+        QVERIFY(tree->isValid());
+        QVERIFY(setOffset(0, 4.0));
+        buildGroup();
+        TestSupport::LogCapture log;
+        noiseBalancerActive()->setContent(true);
+        QVERIFY(isNoiseBalancer());
+        QVERIFY(log.contains(QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::NoiseBalancerFanCvStopRampEnd")));
+        balancer()->balance(50.0);
+        QCOMPARE(applied(0)->content(), std::optional(0.0));
+        QCOMPARE(fanCv(0)->content(), std::optional(50.0));
+    }
+
     // The unit's own corners form a trapezoid, so that switching the noise balancer on is all
     // it takes.
     void defaultCorners()
