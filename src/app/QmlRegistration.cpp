@@ -9,6 +9,8 @@
 #include "data/tree/ParamClass.h"
 #include "data/tree/ParamSetInfo.h"
 #include "data/tree/UnitType.h"
+#include "dbus/connman/ConnmanClock.h"
+#include "dbus/connman/ConnmanTypes.h"
 #include "util/OptionalConversions.h"
 #include "util/QmlPath.h"
 
@@ -56,4 +58,8 @@ void registerQmlTypes()
     // The configuration observer's change signals carry the contents by these names.
     qRegisterMetaType<std::optional<long long>>("Menu::ConfigObserver::Int64Content");
     qRegisterMetaType<std::optional<int>>("Menu::ConfigObserver::EnumContent");
+
+    // Before any connman proxy exists.
+    DBus::Connman::registerDBusTypes();
+    qmlRegisterType<DBus::Connman::ConnmanClock>(module, 1, 0, "ConnmanClock");
 }

@@ -43,6 +43,10 @@ QString moduleEepromFile();
 // that only records its calls in a developer build.
 QString timedatectlProgram();
 
+// The D-Bus bus of connman, RAUC and login1: empty for the machine's system bus (on the unit); in
+// a developer build a private bus in the build tree, so that no run reaches the host's services.
+QString systemBusAddress();
+
 // Modbus TCP slave: how many masters are served at once; the next connection is refused.
 int modbusTcpMaxConnections();
 // The port served before commissioning, and when the port parameter is empty or invalid.
