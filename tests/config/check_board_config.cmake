@@ -12,7 +12,8 @@ endif()
 file(READ ${BINARY_DIR}/generated/config/tavo_config.cpp config)
 foreach(expected
         [["/dev/ttyO1"]] [["/dev/ttyO2"]] [["/dev/ttyO3"]] [["timedatectl"]]
-        [["/var/lib/tavo"]] [["/usr/share/tavo"]] [[modbusTcpPort() { return 502; }]])
+        [["/var/lib/tavo"]] [["/usr/share/tavo"]] [[modbusTcpPort() { return 502; }]]
+        [[systemBusAddress() { return QStringLiteral(""); }]])
     string(FIND "${config}" "${expected}" at)
     if(at EQUAL -1)
         message(SEND_ERROR "The board build's configuration lacks ${expected}")
