@@ -1,0 +1,183 @@
+// The real program (tavo_relative) in a unit folder of its own, whose private bus
+// (run/dbus/system_bus_socket, where the developer build looks for it) carries the connman fake.
+// Seen from outside: the fake's records and the Modbus TCP endpoint.
+
+#include "dbus/connman/ConnmanTypes.h"
+#include "support/DBusFake.h"
+#include "support/NotifySocket.h"
+#include "support/PrivateSystemBus.h"
+#include "support/UnitFolder.h"
+#include "LibmodbusClient.h"
+
+#include <QNetworkInterface>
+#include <QProcess>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int readyMs = 30000;
+constexpr int waitMs = 10000;
+constexpr int startupDoneCoil = 260;
+constexpr int offlineModeOnCoil = 261;
+const QString servicePath = QStringLiteral("/net/connman/service/ethernet_eth0_cable");
+
+} // namespace
+
+class TestConnmanProgram : public QObject
+{
+    Q_OBJECT
+
+    TestSupport::UnitFolder m_unit;
+    std::unique_ptr<TestSupport::PrivateSystemBus> m_bus;
+    std::unique_ptr<TestSupport::DBusFake> m_fake;
+    std::unique_ptr<TestSupport::NotifySocket> m_notify;
+    QProcess m_program;
+    QString m_log;
+    // The machine's eth0, whose MAC the fake's service carries; the program scans the real interfaces.
+    QString m_eth0Mac;
+    // Where the endpoint serves: the address connman reports for eth0, else the default.
+    QString m_host = QStringLiteral("127.0.0.1");
+
+    bool waitForReady()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < readyMs && m_program.state() == QProcess::Running) {
+            if (m_notify->receive(50).contains(QStringLiteral("READY=1")))
+                return true;
+            QCoreApplication::processEvents();
+        }
+        return false;
+    }
+
+    bool control(const QString &method, const QVariantList &arguments) const
+    {
+        return m_fake->control(method, arguments).type() == QDBusMessage::ReplyMessage;
+    }
+
+    // The values of the SetProperty calls on a path for a property.
+    QVariantList sent(const QString &path, const QString &property) const
+    {
+        QVariantList values;
+        for (const QVariant &call : m_fake->calls(QStringLiteral("SetProperty"))) {
+            const QVariantMap map = call.toMap();
+            const QVariantList args = map.value(QStringLiteral("args")).toList();
+            if (map.value(QStringLiteral("path")).toString() == path && args.value(0).toString() == property)
+                values << args.value(1);
+        }
+        return values;
+    }
+
+    TestSupport::LibmodbusClient::Reply readCoil(int coil)
+    {
+        TestSupport::LibmodbusClient client(m_host, 1502, 1);
+        return client.connect() ? client.readCoils(coil, 1) : TestSupport::LibmodbusClient::Reply();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_unit.layOut());
+        m_bus = std::make_unique<TestSupport::PrivateSystemBus>(m_unit.path(QStringLiteral("run/dbus/system_bus_socket")));
+        QVERIFY(m_bus->start());
+        DBus::Connman::registerDBusTypes();
+        m_fake = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("connman_fake.py"), QStringLiteral("net.connman"));
+        QVERIFY(m_fake->start());
+
+        m_eth0Mac = QNetworkInterface::interfaceFromName(QStringLiteral("eth0")).hardwareAddress();
+        const DBus::Connman::Properties ethernet{{QStringLiteral("Address"), m_eth0Mac.isEmpty() ? QStringLiteral("02:00:00:00:00:99") : m_eth0Mac},
+            {QStringLiteral("Interface"), QStringLiteral("eth0")}};
+        const DBus::Connman::Properties ip4{{QStringLiteral("Address"), QStringLiteral("127.0.0.2")},
+            {QStringLiteral("Netmask"), QStringLiteral("255.0.0.0")}};
+        const DBus::Connman::ObjectPropertiesArray services{{QDBusObjectPath(servicePath),
+            {{QStringLiteral("Ethernet"), QVariant::fromValue(ethernet)}, {QStringLiteral("IPv4"), QVariant::fromValue(ip4)},
+                {QStringLiteral("State"), QStringLiteral("online")}}}};
+        QVERIFY(control(QStringLiteral("SetServices"), {QVariant::fromValue(services)}));
+        if (!m_eth0Mac.isEmpty())
+            m_host = QStringLiteral("127.0.0.2");
+
+        m_notify = std::make_unique<TestSupport::NotifySocket>(m_unit.path(QStringLiteral("notify")));
+        QVERIFY(m_notify->isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"WATCHDOG_USEC", "WATCHDOG_PID", "DBUS_SYSTEM_BUS_ADDRESS"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("NOTIFY_SOCKET"), m_notify->path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tavo.dbus.connman*.debug=true"));
+        environment.insert(QStringLiteral("PATH"), m_unit.path(QStringLiteral("bin")) + QStringLiteral(":/usr/bin:/bin"));
+        m_program.setProcessEnvironment(environment);
+        m_program.setWorkingDirectory(m_unit.path());
+        m_program.setProcessChannelMode(QProcess::MergedChannels);
+        m_program.setStandardInputFile(QProcess::nullDevice());
+        connect(&m_program, &QProcess::readyReadStandardOutput, this,
+            [this]() { m_log += QString::fromLocal8Bit(m_program.readAllStandardOutput()); });
+        m_program.start(QStringLiteral(TAVO_RELATIVE_EXE), QStringList());
+        QVERIFY2(m_program.waitForStarted(), qPrintable(m_program.errorString()));
+        QVERIFY2(waitForReady(), qPrintable(m_log));
+    }
+
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            qWarning().noquote() << "program log:\n" << m_log;
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_program.state() != QProcess::NotRunning) {
+            m_program.terminate();
+            if (!m_program.waitForFinished(5000)) {
+                m_program.kill();
+                m_program.waitForFinished();
+            }
+        }
+    }
+
+    // The program found connman on its private bus and attached eth0's service, whose address the
+    // Modbus TCP endpoint takes.
+    void servesOnTheReportedAddress()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("Connected to connman.Manager.")), waitMs);
+        if (m_eth0Mac.isEmpty())
+            QSKIP("This machine has no interface eth0 for the fake's service.");
+        QTRY_VERIFY_WITH_TIMEOUT(readCoil(offlineModeOnCoil).ok, waitMs);
+        TestSupport::LibmodbusClient other(QStringLiteral("127.0.0.1"), 1502, 1);
+        QVERIFY(!other.connect());
+    }
+
+    // The operator's offline mode survives connman's "online" answer before commissioning.
+    void offlineModeKeptBeforeCommissioning()
+    {
+        TestSupport::LibmodbusClient client(m_host, 1502, 1);
+        QVERIFY(client.connect());
+        QVERIFY(client.writeCoil(offlineModeOnCoil, true).ok);
+        QVERIFY(control(QStringLiteral("EmitManagerPropertyChanged"),
+            {QStringLiteral("OfflineMode"), QVariant::fromValue(QDBusVariant(false))}));
+        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("Offline mode not taken before commissioning:")), waitMs);
+        const auto reply = client.readCoils(offlineModeOnCoil, 1);
+        QVERIFY(reply.ok);
+        QCOMPARE(reply.values, QVector<quint16>{1});
+        QVERIFY(!sent(QStringLiteral("/"), QStringLiteral("OfflineMode")).contains(true));
+    }
+
+    // Commissioning done: offline mode applies and eth0 leaves its link-local address for DHCP.
+    void commissioningAppliesTheSettings()
+    {
+        QVERIFY(m_fake->clearCalls());
+        TestSupport::LibmodbusClient client(m_host, 1502, 1);
+        QVERIFY(client.connect());
+        // No answer to count on: the endpoint restarts with the commissioned settings at once.
+        client.writeCoil(startupDoneCoil, true);
+        QTRY_VERIFY_WITH_TIMEOUT(sent(QStringLiteral("/"), QStringLiteral("OfflineMode")).contains(true), waitMs);
+        if (m_eth0Mac.isEmpty())
+            QSKIP("This machine has no interface eth0 for the fake's service.");
+        QTRY_VERIFY_WITH_TIMEOUT(!sent(servicePath, QStringLiteral("IPv4.Configuration")).isEmpty(), waitMs);
+        QCOMPARE(sent(servicePath, QStringLiteral("IPv4.Configuration")).last(),
+            QVariant(QVariantMap{{QStringLiteral("Method"), QStringLiteral("dhcp")}}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConnmanProgram)
+#include "tst_connmanprogram.moc"
