@@ -282,7 +282,6 @@ private slots:
             service(QStringLiteral("/net/connman/service/ethernet_nomac_cable"), QString(), QStringLiteral("eth1")),
             service(QStringLiteral("/net/connman/service/ethernet_0242ac110003_eth2"), eth1Mac, QStringLiteral("eth2"))}));
         TestSupport::LogCapture log;
-        QSignalSpy connected(this, &QObject::destroyed);
         startManager();
 
         const auto state0 = point<Data::Tree::EnumProcessData>(Paths::systemNetworkEth(0), ParamClass::NetworkErrorState);
