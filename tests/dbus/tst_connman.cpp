@@ -484,6 +484,33 @@ private slots:
             QVariant(QVariantMap{{QStringLiteral("Method"), QStringLiteral("dhcp")}}));
     }
 
+    // A parameter without value: a mode sends no dictionary of its family, a prefix length no
+    // IPv6 "PrefixLength" (and the IPv4 netmask stays empty).
+    void valuesMissing()
+    {
+        m_tree = std::make_unique<TestSupport::UnitTree>([](const TestSupport::DataTreeFixture &fixture) {
+            looseLimits(fixture);
+            fixture.exec(QStringLiteral("UPDATE param_enum_classes SET param_enum_classes_default = NULL "
+                                        "WHERE param_classes_id = 317;\n"
+                                        "UPDATE param_int64_classes SET param_int64_classes_default = NULL "
+                                        "WHERE param_classes_id = 307;\n"));
+        });
+        QVERIFY(m_tree->isValid());
+        QCOMPARE(point<Data::Tree::BoolParam>(Paths::system(), ParamClass::StartupDone)->setContent(true),
+            Data::Tree::DataPointError::None);
+        QVERIFY(applySetting(0, QStringLiteral("ip6Mode"), int(Data::Enum::Ip6ConfigMode::Manual)));
+        QVERIFY(applySetting(0, QStringLiteral("ip6Address"), QStringLiteral("2001:db8::1")));
+        QVERIFY(setServices({service(eth0Path, eth0Mac, QStringLiteral("eth0"))}));
+        startManager();
+
+        QVERIFY(waitForSent(eth0Path, ConnmanService::IPv6Config));
+        QCOMPARE(lastSent(eth0Path, ConnmanService::IPv6Config).value(QStringLiteral("args")).toList().value(1),
+            QVariant(QVariantMap{{QStringLiteral("Method"), QStringLiteral("manual")},
+                {QStringLiteral("Address"), QStringLiteral("2001:db8::1")}, {QStringLiteral("Gateway"), QString()}}));
+        QVERIFY(lastSent(eth0Path, ConnmanService::IPv4Config).isEmpty());
+        QVERIFY(!lastSent(eth0Path, ConnmanService::NameserversConfig).isEmpty());
+    }
+
     // A refused setting is reported and not sent again; the parameters keep the operator's values.
     void failedSetProperty()
     {
