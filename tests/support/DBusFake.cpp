@@ -35,6 +35,10 @@ bool DBusFake::start()
     if (!m_connection.isConnected())
         return false;
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+    // Nothing is written into the source tree.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PYTHONDONTWRITEBYTECODE"), QStringLiteral("1"));
+    m_process.setProcessEnvironment(environment);
     m_process.start(QStringLiteral("/usr/bin/python3"), {m_script, m_address});
     if (!m_process.waitForStarted())
         return false;
