@@ -116,7 +116,7 @@ std::shared_ptr<Data::Tree::Node> ConnmanManager::ethNode(const QString &interfa
                                                  << "- skipped";
         return nullptr;
     }
-    return node()->getNode(Data::Tree::Paths::systemNetworkEth(*index));
+    return node() ? node()->getNode(Data::Tree::Paths::systemNetworkEth(*index)) : nullptr;
 }
 
 void ConnmanManager::connectOfflineMode()
