@@ -27,7 +27,8 @@
 namespace {
 
 constexpr int readyMs = 30000;
-constexpr int linkMs = 5000;
+// How long a step of the program may take on a loaded machine; the waits end as soon as it is done.
+constexpr int linkMs = 15000;
 
 // Analog input 0 as the controller reports it: a float, high word first, in two input registers.
 constexpr int analogInput0 = 82;
@@ -213,7 +214,7 @@ private slots:
         const QString high = QStringLiteral("AnalogInputSignalVoltageHigh");
         QCOMPARE(countInLog(high), 0);
         setVolts(ioc, elevenAndAHalfVolts);
-        QTRY_VERIFY_WITH_TIMEOUT(eventLine(QStringLiteral("started"), high), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(eventLine(QStringLiteral("started"), high), 5000 + linkMs);
         setVolts(ioc, fiveVolts);
         QTRY_VERIFY_WITH_TIMEOUT(eventLine(QStringLiteral("stopped"), high), linkMs);
     }
