@@ -11,6 +11,7 @@
 #include "support/UnitTree.h"
 
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cmath>
@@ -34,7 +35,8 @@ double valueOf(std::optional<double> value)
     return value.value_or(qQNaN());
 }
 
-// The unit's pad nodes. The split switch, the upper factor and PadWaterFlowMax start empty.
+// The unit's pad nodes. The split switch, the upper factor and PadWaterFlowMax start empty; the
+// factor takes values outside 0 … 100 %.
 struct BalancerRig
 {
     BalancerRig()
@@ -46,6 +48,7 @@ struct BalancerRig
                              .arg(int(ParamClass::PadSplitWettingOn))
                              .arg(int(ParamClass::PadSplitWettingUpperFactor))
                              .arg(int(ParamClass::PadWaterFlowMax)));
+            fixture.setFloat64Limits(ParamClass::PadSplitWettingUpperFactor, -100.0, 200.0);
         })
         , balancerNode(tree.node(Paths::hydroPadFeaturesPadSplitWetting()))
         , mainValve(tree.node(Paths::hydroPadRegulationPadWettingValve()))
@@ -268,6 +271,8 @@ private slots:
         QTest::newRow("75 %") << 75.0 << 800.0 << 400.0 << QList<double>{600.0, 200.0} << QList<double>{300.0, 100.0};
         QTest::newRow("0 %") << 0.0 << 800.0 << 800.0 << QList<double>{0.0, 800.0} << QList<double>{0.0, 800.0};
         QTest::newRow("100 %") << 100.0 << 800.0 << 800.0 << QList<double>{800.0, 0.0} << QList<double>{800.0, 0.0};
+        QTest::newRow("150 %, used as given") << 150.0 << 800.0 << 1000.0 << QList<double>{1200.0, -400.0}
+                                              << QList<double>{1500.0, -500.0};
         QTest::newRow("empty total setpoint") << 25.0 << nan << 1000.0 << QList<double>{nan, nan}
                                               << QList<double>{250.0, 750.0};
         QTest::newRow("infinite total setpoint") << 25.0 << qInf() << 1000.0 << QList<double>{nan, nan}

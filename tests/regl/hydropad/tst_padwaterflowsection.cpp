@@ -8,8 +8,10 @@
 #include "support/UnitTree.h"
 
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 using Data::Tree::DataPointError;
