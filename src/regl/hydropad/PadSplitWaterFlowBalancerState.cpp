@@ -99,7 +99,7 @@ std::shared_ptr<Data::Tree::Node> PadSplitWaterFlowBalancerState::sectionValveNo
 std::optional<double> PadSplitWaterFlowBalancerState::sectionShare(
     int index, const Data::Tree::Float64DataPoint *total) const
 {
-    const auto flow = metricValue(total, padWaterFlowUnits);
+    const auto flow = metricValue(total, padLitrePerHourUnits);
     // A total without a usable factor cannot be shared out: neither section gets a value.
     const auto factor = percentValue(m_upperFactor.get());
     if (!flow || !factor)
@@ -114,12 +114,12 @@ std::optional<double> PadSplitWaterFlowBalancerState::sectionShare(
 
 void PadSplitWaterFlowBalancerState::setSectionSetpoint(int index, std::optional<double> flow)
 {
-    setMetricValue(m_sectionSetpoints[index].get(), flow, padWaterFlowUnits);
+    setMetricValue(m_sectionSetpoints[index].get(), flow, padLitrePerHourUnits);
 }
 
 void PadSplitWaterFlowBalancerState::setSectionMaximum(int index, std::optional<double> flow)
 {
-    setMetricValue(m_sectionMaxima[index].get(), flow, padWaterFlowUnits);
+    setMetricValue(m_sectionMaxima[index].get(), flow, padLitrePerHourUnits);
 }
 
 void PadSplitWaterFlowBalancerState::updateSectionSetpoints()

@@ -43,9 +43,9 @@ void PadWettingValvePidCore::step()
 
 std::optional<double> PadWettingValvePidCore::calcControlValue()
 {
-    const auto setpoint = metricValue(m_setpoint.get(), padWaterFlowUnits);
-    const auto measured = metricValue(m_measuredFlow.get(), padWaterFlowUnits);
-    const auto maximum = metricValue(m_maximumFlow.get(), padWaterFlowUnits);
+    const auto setpoint = metricValue(m_setpoint.get(), padLitrePerHourUnits);
+    const auto measured = metricValue(m_measuredFlow.get(), padLitrePerHourUnits);
+    const auto maximum = metricValue(m_maximumFlow.get(), padLitrePerHourUnits);
     if (!setpoint || !measured || !maximum || *maximum == 0.0)
         return std::nullopt;
     const double scale = 100.0 / *maximum;
