@@ -23,14 +23,14 @@ using Data::Tree::NodeClass;
 using Data::Tree::ParamClass;
 namespace Paths = Data::Tree::Paths;
 
-std::shared_ptr<Data::Tree::Node> padFullLoadNodeOf(const std::shared_ptr<Data::Tree::Node> &node)
+std::shared_ptr<Data::Tree::Node> spBaseFullLoadNodeOf(const std::shared_ptr<Data::Tree::Node> &node)
 {
     return Data::Tree::childOf(node, NodeClass::PadFullLoad);
 }
 
 // A Bool input without a value counts as false.
 template<typename Flag>
-bool padIsTrue(const std::shared_ptr<Flag> &flag)
+bool spBaseIsTrue(const std::shared_ptr<Flag> &flag)
 {
     return flag && flag->content().value_or(false);
 }
@@ -49,18 +49,18 @@ PadWaterFlowSpBaseCore::PadWaterFlowSpBaseCore(std::shared_ptr<Data::Tree::Node>
           Data::Tree::dataPointOf<Data::Tree::Float64Param>(node, Paths::heatExchanger(), ParamClass::Elevation))
     , m_waterFlowSpMin(Data::Tree::dataPointOf<Data::Tree::Float64Param>(node, ParamClass::PadWaterFlowSpMin))
     , m_fullLoadReleaseActive(Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(
-          Data::Tree::childOf(padFullLoadNodeOf(node), NodeClass::PadFullLoadRelease),
+          Data::Tree::childOf(spBaseFullLoadNodeOf(node), NodeClass::PadFullLoadRelease),
           ParamClass::PadFullLoadReleaseActive))
     , m_fullLoadCondiFanCvMin(Data::Tree::dataPointOf<Data::Tree::Float64Param>(
-          padFullLoadNodeOf(node), ParamClass::PadFullLoadCondiFanCvMin))
+          spBaseFullLoadNodeOf(node), ParamClass::PadFullLoadCondiFanCvMin))
     , m_fullLoadBypassOn(
-          Data::Tree::dataPointOf<Data::Tree::BoolParam>(padFullLoadNodeOf(node), ParamClass::PadFullLoadBypassOn))
+          Data::Tree::dataPointOf<Data::Tree::BoolParam>(spBaseFullLoadNodeOf(node), ParamClass::PadFullLoadBypassOn))
     , m_padFanCv(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(
           node, Paths::hydroPadRegulation(), ParamClass::PadFanCv))
     , m_waterFlowSpBase(
           Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(node, ParamClass::PadWaterFlowSpBase))
     , m_fullLoadBypassActive(Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(
-          padFullLoadNodeOf(node), ParamClass::PadFullLoadBypassActive))
+          spBaseFullLoadNodeOf(node), ParamClass::PadFullLoadBypassActive))
 {
     invalidateOutputs();
 }
@@ -83,7 +83,7 @@ void PadWaterFlowSpBaseCore::invalidateOutputs()
 
 std::optional<bool> PadWaterFlowSpBaseCore::newFullLoadBypassActive() const
 {
-    if (!padIsTrue(m_fullLoadBypassOn) || !padIsTrue(m_fullLoadReleaseActive))
+    if (!spBaseIsTrue(m_fullLoadBypassOn) || !spBaseIsTrue(m_fullLoadReleaseActive))
         return false;
     const auto fanCv = percentValue(m_padFanCv.get());
     const auto threshold = percentValue(m_fullLoadCondiFanCvMin.get());
@@ -101,7 +101,7 @@ std::optional<bool> PadWaterFlowSpBaseCore::newFullLoadBypassActive() const
 
 void PadWaterFlowSpBaseCore::updateFullLoadBypassActive()
 {
-    const bool flag = newFullLoadBypassActive().value_or(padIsTrue(m_fullLoadBypassActive));
+    const bool flag = newFullLoadBypassActive().value_or(spBaseIsTrue(m_fullLoadBypassActive));
     qCDebug(logCategoryReglHydropadPadWaterFlowSpBaseCore) << m_fullLoadBypassActive << "-->" << flag;
     if (m_fullLoadBypassActive)
         m_fullLoadBypassActive->setContent(flag);
@@ -122,7 +122,7 @@ std::optional<double> PadWaterFlowSpBaseCore::evaporationEstimate() const
 void PadWaterFlowSpBaseCore::updateWaterFlowSpBase()
 {
     std::optional<double> base = evaporationEstimate();
-    if (base && padIsTrue(m_fullLoadBypassActive)) {
+    if (base && spBaseIsTrue(m_fullLoadBypassActive)) {
         const auto minimum = metricValue(m_waterFlowSpMin.get(), padLitrePerHourUnits);
         base = minimum ? std::optional(std::max(*base, *minimum)) : std::nullopt;
     }

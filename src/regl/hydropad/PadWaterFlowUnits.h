@@ -4,9 +4,8 @@
 
 namespace Regl::Hydropad {
 
-// The single units in which the pad water flows, their setpoints and maxima and the setpoint chain's
-// other quantities are read and written;
-// a data point in any other unit counts as empty.
+// The single units in which the pads' water flows, setpoints and maxima and the setpoint chain's
+// other quantities are read and written; a data point in any other unit counts as empty.
 inline constexpr Env::Sen::QuantityUnits padLitrePerHourUnits(Data::Tree::UnitType::LitrePerHour, std::nullopt);
 inline constexpr Env::Sen::QuantityUnits padCubicMetrePerHourUnits(
     Data::Tree::UnitType::CubicMetrePerHour, std::nullopt);

@@ -442,6 +442,26 @@ private slots:
         QCOMPARE(published.at(2).first, 1.2);
     }
 
+    // Leaving a delay of 0 for a longer one that has already passed ends that period at once.
+    void factorLeavesZeroDelay()
+    {
+        loadTree();
+        TestSupport::ManualClock clock;
+        setModeParams(10, 1.5, 0);
+        Hydropad::PadWaterFlowSpModeCore core(spNode());
+        core.setFullLoad();
+        clock.advance(5s);
+        QTRY_COMPARE_WITH_TIMEOUT(core.stepCount(), 1, 2000);
+        sp<Data::Tree::Int64Param>(ParamClass::PadWaterFlowSpModeFactorDelay)->setContent(3);
+        QCOMPARE(core.stepCount(), 2);
+        clock.advance(2s);
+        QTest::qWait(1100);
+        QCOMPARE(core.stepCount(), 2);
+        clock.advance(1s);
+        QTRY_COMPARE_WITH_TIMEOUT(core.stepCount(), 3, 2000);
+        QCOMPARE(factor(), 1.3);
+    }
+
     // Base × factor × post factor, or the surge setpoint while surge runs with controlled flow.
     void currentSetpoint_data()
     {
