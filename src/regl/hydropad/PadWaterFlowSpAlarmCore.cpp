@@ -40,7 +40,8 @@ PadWaterFlowSpAlarmCore::PadWaterFlowSpAlarmCore(std::shared_ptr<Data::Tree::Nod
         connect(m_ambientHumidity.get(), &Float64ProcessData::contentChanged, this,
             &PadWaterFlowSpAlarmCore::onAmbientHumidityChanged);
     if (m_padFanCv)
-        connect(m_padFanCv.get(), &Float64ProcessData::contentChanged, this, &PadWaterFlowSpAlarmCore::onPadFanCvChanged);
+        connect(m_padFanCv.get(), &Float64ProcessData::contentChanged, this,
+            &PadWaterFlowSpAlarmCore::onPadFanCvChanged);
     updatePadWaterFlowSpAlarmActive();
 }
 

@@ -105,7 +105,8 @@ class TestPadWaterFlowSp : public QObject
     }
     void enableBypass(double threshold) const
     {
-        QVERIFY(fullLoad<BoolParam>(ParamClass::PadFullLoadBypassOn)->setContent(true) == 0);
+        QCOMPARE(fullLoad<BoolParam>(ParamClass::PadFullLoadBypassOn)->setContent(true),
+            Data::Tree::DataPointError::None);
         m_tree->point<BoolProcessData>(Paths::hydroPadRegulationPadWaterFlowSpPadFullLoadPadFullLoadRelease(),
                   ParamClass::PadFullLoadReleaseActive)
             ->setContent(true);
@@ -501,9 +502,9 @@ private slots:
         setParam(sp<Float64Param>(ParamClass::PadWaterFlowSpPostFactor), 1.1);
         m_tree->point<BoolProcessData>(Paths::hydroPadFeaturesPadSurge(), ParamClass::PadSurgeActive)
             ->setContent(surgeActive);
-        QCOMPARE(m_tree->point<Data::Tree::EnumParam>(Paths::hydroPadFeaturesPadSurge(), ParamClass::PadSurgeWaterFlowMode)
-                     ->setContent(surgeMode),
-            0);
+        const auto mode =
+            m_tree->point<Data::Tree::EnumParam>(Paths::hydroPadFeaturesPadSurge(), ParamClass::PadSurgeWaterFlowMode);
+        QCOMPARE(mode->setContent(surgeMode), Data::Tree::DataPointError::None);
         setParam(m_tree->point<Float64Param>(Paths::hydroPadFeaturesPadSurge(), ParamClass::PadSurgeWaterFlowSp), 900);
 
         Hydropad::PadWaterFlowSpCore core(spNode());
