@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""Generate the register tables of the current Modbus map from the tables under tables/modbus.
+"""Generate the register tables of a Modbus map from the tables under tables/modbus.
+
+Two maps have tables: the current map (--map next, tables/modbus) and the pad-system map
+(--map hydropad, tables/modbus/hydropad).
 
 One CSV file per table, named after the table (Coils.csv, InputRegistersInt64Type.csv, ...), one
 row per register entry. The columns depend on the record kind of the table:
@@ -10,6 +13,10 @@ row per register entry. The columns depend on the record kind of the table:
   NodeRegisterEntry     address, paramClass, path, registry
   Float64RegisterEntry  address32, address16, paramClass, path, scaleSi, scaleIp, twoRegisters16,
                         unsigned
+  BitRegisterEntry      address, paramClass, path, bit
+
+A bit row names one bit (0 to 15) of a status word; its rows ascend by address and bit, and a
+repeated address and bit must name another data point.
 
 A path names the data point's node below the Server node: node class keys joined by "/", a
 sub-index in square brackets after its class (none means 0), for example
@@ -48,10 +55,11 @@ KINDS = {
     'NodeRegisterEntry': BASIC + ['registry'],
     'Float64RegisterEntry': ['address32', 'address16', 'paramClass', 'path', 'scaleSi', 'scaleIp',
                              'twoRegisters16', 'unsigned'],
+    'BitRegisterEntry': BASIC + ['bit'],
 }
 
-# The tables in the order the map loads them, with their record kinds.
-TABLES = [
+# The tables of each map in the order the map loads them, with their record kinds.
+NEXT_TABLES = [
     ('Coils', 'RegisterEntry'),
     ('DiscreteInputs', 'RegisterEntry'),
     ('HoldingRegistersDateType', 'RegisterEntry'),
@@ -69,11 +77,36 @@ TABLES = [
     ('InputRegistersTimeType', 'RegisterEntry'),
 ]
 
-HOLDING_TABLES = [name for name, _ in TABLES if name.startswith('HoldingRegisters')]
-INPUT_TABLES = [name for name, _ in TABLES if name.startswith('InputRegisters')]
+HYDROPAD_TABLES = [
+    ('HoldingRegistersBoolType', 'RegisterEntry'),
+    ('HoldingRegistersEnumType', 'RegisterEntry'),
+    ('HoldingRegistersFloat64Type', 'Float64RegisterEntry'),
+    ('HoldingRegistersInt64Type', 'Int64RegisterEntry'),
+    ('InputRegistersBoolType', 'BitRegisterEntry'),
+    ('InputRegistersFloat64Type', 'Float64RegisterEntry'),
+    ('InputRegistersInt64Type', 'Int64RegisterEntry'),
+]
 
-# The sensor pages: 100 pages of 24 holding registers from 8192, built at run time.
-PAGE_WINDOW = (8192, 8192 + 100 * 24 - 1)
+
+class MapChoice:
+    def __init__(self, tables, namespace, cls, header, page_window, formats):
+        self.tables = tables
+        self.namespace = namespace
+        self.cls = cls
+        self.header = header
+        # The holding registers a map builds at run time, which no row may claim; None for none.
+        self.page_window = page_window
+        # The data formats the map codes Float64 rows in: False 16-bit, True 32-bit.
+        self.formats = formats
+
+
+MAPS = {
+    # The sensor pages: 100 pages of 24 holding registers from 8192, built at run time.
+    'next': MapChoice(NEXT_TABLES, 'Net::Modbus::Next', 'NextStorage', 'net/modbus/next/NextStorage.h',
+                      (8192, 8192 + 100 * 24 - 1), (False, True)),
+    'hydropad': MapChoice(HYDROPAD_TABLES, 'Net::Modbus::Hydropad', 'HydropadStorage',
+                          'net/modbus/hydropad/HydropadStorage.h', None, (False,)),
+}
 
 # Registers a one-register row takes, by table; the others follow from their columns.
 THREE_REGISTER_TABLES = ('HoldingRegistersDateType', 'HoldingRegistersTimeType',
@@ -239,6 +272,8 @@ def read_table(path, kind, node_classes, param_classes, errors):
                         value = parse_int(text, where, column, errors, 0, MAX_ADDRESS)
                     elif column in ('twoRegisters', 'unsigned', 'twoRegisters16'):
                         value = parse_int(text, where, column, errors, 0, 1)
+                    elif column == 'bit':
+                        value = parse_int(text, where, column, errors, 0, 15)
                     elif column == 'length':
                         value = parse_int(text, where, column, errors, 1, MAX_TEXT_REGISTERS)
                     elif column in ('scaleSi', 'scaleIp'):
@@ -266,8 +301,22 @@ def read_table(path, kind, node_classes, param_classes, errors):
     return rows
 
 
+def check_bit_order(rows, errors):
+    """Bit rows ascend by (address, bit); a pair may repeat, the data point may not."""
+    previous = None
+    for row in rows:
+        key = (row.values['address'], row.values['bit'])
+        if previous is not None and key < previous[0]:
+            errors.add(row.where, 'address %d bit %d descends from address %d bit %d at %s'
+                       % (key + previous[0] + (previous[1],)))
+        previous = (key, row.where)
+
+
 def check_table(rows, kind, errors):
     address_columns = ['address32', 'address16'] if kind == 'Float64RegisterEntry' else ['address']
+    if kind == 'BitRegisterEntry':
+        check_bit_order(rows, errors)
+        address_columns = []
     for column in address_columns:
         previous = None
         for row in rows:
@@ -304,32 +353,37 @@ def claimed_registers(name, kind, row, format32):
     return range(v['address'], v['address'] + count)
 
 
-def check_claimed_registers(tables, names, errors):
+def check_claimed_registers(tables, names, choice, errors):
     """No register claimed twice across the named tables (one register type) in either format,
-    none in the page window."""
+    none in the page window. The bit rows of one table share their status words."""
     group = [(name, kind, rows) for name, kind, rows in tables if name in names]
     clashes = {}     # (row, earlier row) -> [first register, formats]
-    for format32 in (False, True):
+    for format32 in choice.formats:
         owner = {}
         for name, kind, rows in group:
             for row in rows:
                 for register in claimed_registers(name, kind, row, format32):
                     other = owner.setdefault(register, row)
-                    if other is not row:
+                    shared_word = kind == 'BitRegisterEntry' and other in rows
+                    if other is not row and not shared_word:
                         clashes.setdefault((row, other), [register, []])[1].append(format32)
                         break
     for (row, other), (register, formats) in clashes.items():
         names = ' and '.join('32-bit' if f else '16-bit' for f in formats)
         errors.add(row.where, 'register %d of the %s format%s is already claimed at %s'
                    % (register, names, 's' if len(formats) > 1 else '', other.where))
+    page_window = choice.page_window
+    if page_window is None:
+        return
     for name, kind, rows in group:
         for row in rows:
-            both = set(claimed_registers(name, kind, row, False))
-            both.update(claimed_registers(name, kind, row, True))
-            inside = sorted(r for r in both if PAGE_WINDOW[0] <= r <= PAGE_WINDOW[1])
+            both = set()
+            for format32 in choice.formats:
+                both.update(claimed_registers(name, kind, row, format32))
+            inside = sorted(r for r in both if page_window[0] <= r <= page_window[1])
             if inside:
                 errors.add(row.where, 'register %d lies in the sensor pages, %d to %d'
-                           % (inside[0], PAGE_WINDOW[0], PAGE_WINDOW[1]))
+                           % (inside[0], page_window[0], page_window[1]))
 
 
 def check_registries(rows, errors):
@@ -413,16 +467,21 @@ def cpp_fields(kind, row, path_name):
         fields += ', %d' % v['length']
     elif kind == 'NodeRegisterEntry':
         fields += ', &%s()' % v['registry']
+    elif kind == 'BitRegisterEntry':
+        fields += ', %d' % v['bit']
     return fields
 
 
-def generate_source(tables):
+def generate_source(tables, choice):
     out = [
         '// Generated by tools/gen_modbus_tables.py from tables/modbus. Do not edit.',
-        '#include "net/modbus/next/NextStorage.h"',
-        '#include "net/modbus/next/SourceRegistry.h"',
+        '#include "%s"' % choice.header,
+    ]
+    if any(kind == 'NodeRegisterEntry' for _, kind, _ in tables):
+        out.append('#include "net/modbus/next/SourceRegistry.h"')
+    out += [
         '',
-        'namespace Net::Modbus::Next {',
+        'namespace %s {' % choice.namespace,
         '',
         'using Data::Tree::NodeClass;',
         'using Data::Tree::NodeKey;',
@@ -449,12 +508,12 @@ def generate_source(tables):
     for name, kind, rows in tables:
         if rows:
             entries = '%sEntries' % (name[:1].lower() + name[1:])
-            out.append('const RegisterTable<%s> NextStorage::%s = {%s, %d};'
-                       % (kind, name, entries, len(rows)))
+            out.append('const RegisterTable<%s> %s::%s = {%s, %d};'
+                       % (kind, choice.cls, name, entries, len(rows)))
         else:
-            out.append('const RegisterTable<%s> NextStorage::%s = {nullptr, 0};' % (kind, name))
+            out.append('const RegisterTable<%s> %s::%s = {nullptr, 0};' % (kind, choice.cls, name))
     out.append('')
-    out.append('} // namespace Net::Modbus::Next')
+    out.append('} // namespace %s' % choice.namespace)
     out.append('')
     return '\n'.join(out)
 
@@ -482,7 +541,11 @@ def main(argv):
     parser.add_argument('--param-classes', required=True, help='schema/param_classes.csv')
     parser.add_argument('--tables', required=True, help='folder of the table files')
     parser.add_argument('--source', required=True, help='generated source')
+    parser.add_argument('--map', choices=sorted(MAPS), default='next', help='the map of the tables')
     args = parser.parse_args(argv)
+    choice = MAPS[args.map]
+    holding = [name for name, _ in choice.tables if name.startswith('HoldingRegisters')]
+    inputs = [name for name, _ in choice.tables if name.startswith('InputRegisters')]
 
     errors = Errors()
     node_classes = read_keys(args.node_classes, errors)
@@ -490,18 +553,18 @@ def main(argv):
     limits = read_limits(args.param_classes, errors)
     tables = []
     if not errors.messages:
-        for name, kind in TABLES:
+        for name, kind in choice.tables:
             path = os.path.join(args.tables, name + '.csv')
             rows = read_table(path, kind, node_classes, param_classes, errors)
             check_table(rows, kind, errors)
-            if name in HOLDING_TABLES:
+            if name in holding:
                 if kind == 'NodeRegisterEntry':
                     check_registries(rows, errors)
                 if kind in ('Float64RegisterEntry', 'Int64RegisterEntry'):
                     check_limits(kind, rows, limits, errors)
             tables.append((name, kind, rows))
-        check_claimed_registers(tables, HOLDING_TABLES, errors)
-        check_claimed_registers(tables, INPUT_TABLES, errors)
+        check_claimed_registers(tables, holding, choice, errors)
+        check_claimed_registers(tables, inputs, choice, errors)
     if errors.messages:
         for message in errors.messages:
             print(message, file=sys.stderr)
@@ -509,7 +572,7 @@ def main(argv):
               file=sys.stderr)
         return 1
     try:
-        write_atomically(args.source, generate_source(tables))
+        write_atomically(args.source, generate_source(tables, choice))
     except OSError as e:
         print('gen_modbus_tables: cannot write %s: %s' % (e.filename, e.strerror), file=sys.stderr)
         return 1

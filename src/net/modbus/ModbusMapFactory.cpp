@@ -2,6 +2,7 @@
 
 #include "data/tree/Node.h"
 #include "data/tree/TreeBuildTransaction.h"
+#include "net/modbus/hydropad/HydropadStorage.h"
 #include "net/modbus/next/NextStorage.h"
 
 #include <QModbusServer>
@@ -14,6 +15,7 @@ ModbusMapFactory ModbusMapFactory::standard()
 {
     ModbusMapFactory factory;
     factory.add<Next::NextStorage>(ModbusMapKind::Current);
+    factory.add<Hydropad::HydropadStorage>(ModbusMapKind::PadSystem);
     return factory;
 }
 

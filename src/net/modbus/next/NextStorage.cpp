@@ -22,6 +22,7 @@
 #include "net/modbus/ModbusStorage.h"
 #include "net/modbus/next/DataUnit.h"
 #include "net/modbus/next/SourceRegistry.h"
+#include "net/modbus/next/UnitConnection.h"
 #include "util/Logging.h"
 
 #include <QModbusServer>
@@ -35,7 +36,6 @@ namespace Net::Modbus::Next {
 namespace {
 
 using Data::Tree::DataPoint;
-using Data::Tree::DataPointType;
 using Data::Tree::DataType;
 using Data::Tree::NodeClass;
 using Data::Tree::ParamClass;
@@ -70,69 +70,6 @@ const PageKind *pageKind(NodeClass::Id nodeClass)
             return &kind;
     }
     return nullptr;
-}
-
-// Connects the data point's change signal to the unit's re-encoding, when it is of type T.
-template<typename T>
-bool connectAs(const std::shared_ptr<DataPoint> &dataPoint, QObject *context, DataUnit &unit,
-    const std::function<void(DataUnit &)> &encode)
-{
-    auto *typed = dynamic_cast<T *>(dataPoint.get());
-    if (!typed)
-        return false;
-    DataUnit *target = &unit;
-    unit.setConnection(QObject::connect(typed, &T::contentChanged, context,
-        [encode, target] { encode(*target); }));
-    return true;
-}
-
-bool connectParam(const std::shared_ptr<DataPoint> &dataPoint, QObject *context, DataUnit &unit,
-    const std::function<void(DataUnit &)> &encode)
-{
-    switch (dataPoint->dataTypeId()) {
-    case DataType::BoolType:
-        return connectAs<Data::Tree::BoolParam>(dataPoint, context, unit, encode);
-    case DataType::EnumType:
-        return connectAs<Data::Tree::EnumParam>(dataPoint, context, unit, encode);
-    case DataType::Float64Type:
-        return connectAs<Data::Tree::Float64Param>(dataPoint, context, unit, encode);
-    case DataType::StringType:
-        return connectAs<Data::Tree::StringParam>(dataPoint, context, unit, encode);
-    case DataType::Int64Type:
-        return connectAs<Data::Tree::Int64Param>(dataPoint, context, unit, encode);
-    case DataType::DateType:
-        return connectAs<Data::Tree::DateParam>(dataPoint, context, unit, encode);
-    case DataType::TimeType:
-        return connectAs<Data::Tree::TimeParam>(dataPoint, context, unit, encode);
-    case DataType::NodeType:
-        return connectAs<Data::Tree::NodeParam>(dataPoint, context, unit, encode);
-    }
-    return false;
-}
-
-// A node selection held as process data is never shown.
-bool connectProcessData(const std::shared_ptr<DataPoint> &dataPoint, QObject *context,
-    DataUnit &unit, const std::function<void(DataUnit &)> &encode)
-{
-    switch (dataPoint->dataTypeId()) {
-    case DataType::BoolType:
-        return connectAs<Data::Tree::BoolProcessData>(dataPoint, context, unit, encode);
-    case DataType::EnumType:
-        return connectAs<Data::Tree::EnumProcessData>(dataPoint, context, unit, encode);
-    case DataType::Float64Type:
-        return connectAs<Data::Tree::Float64ProcessData>(dataPoint, context, unit, encode);
-    case DataType::StringType:
-        return connectAs<Data::Tree::StringProcessData>(dataPoint, context, unit, encode);
-    case DataType::Int64Type:
-        return connectAs<Data::Tree::Int64ProcessData>(dataPoint, context, unit, encode);
-    case DataType::DateType:
-        return connectAs<Data::Tree::DateProcessData>(dataPoint, context, unit, encode);
-    case DataType::TimeType:
-        return connectAs<Data::Tree::TimeProcessData>(dataPoint, context, unit, encode);
-    case DataType::NodeType:
-        return false;
-    }
-    return false;
 }
 
 int registerCountOf(const RegisterEntry &)
@@ -354,11 +291,7 @@ void NextStorage::addUnit(std::unique_ptr<DataUnit> unit)
     DataUnit &added = *m_dataUnits.back();
     indexUnit(added);
     const std::shared_ptr<DataPoint> &dataPoint = added.dataPoint();
-    const auto encode = [this](DataUnit &target) { encodeUnit(target); };
-    const bool connected = dataPoint->dataPointTypeId() == DataPointType::ParamType
-        ? connectParam(dataPoint, this, added, encode)
-        : connectProcessData(dataPoint, this, added, encode);
-    if (connected)
+    if (UnitConnection::connect(added, this, [this](DataUnit &target) { encodeUnit(target); }))
         encodeUnit(added);
 }
 

@@ -120,21 +120,12 @@ QVector<quint16> encodeFloat64(const DataUnit &unit, const Data::Tree::Float64Da
         std::memcpy(&bits, &single, sizeof bits);
         return twoWords(bits);
     }
-    const double scaled = std::round(value * scale(unit, format));
-    if (unit.isTwoRegisters16()) {
-        if (unit.isUnsigned())
-            return twoWords(saturated<quint32>(scaled));
-        return twoWords(quint32(saturated<qint32>(scaled)));
-    }
-    return oneRegister(scaled, unit.isUnsigned());
+    return RegisterCoding::scaledRegisters(unit, value, format);
 }
 
 QVector<quint16> encodeInt64(const DataUnit &unit, const Data::Tree::Int64DataPoint &dataPoint)
 {
-    const double value = double(dataPoint.content().value_or(0));
-    if (unit.reservedRegisters() >= 2)
-        return twoWords(quint32(saturated<qint32>(value)));
-    return oneRegister(value, unit.isUnsigned());
+    return RegisterCoding::integerRegisters(unit, double(dataPoint.content().value_or(0)));
 }
 
 QVector<quint16> bytesToRegisters(const QByteArray &bytes)
@@ -349,6 +340,24 @@ std::optional<QVector<quint16>> RegisterCoding::encode(const DataUnit &unit, For
         break;
     }
     return std::nullopt;
+}
+
+QVector<quint16> RegisterCoding::scaledRegisters(const DataUnit &unit, double value, Format format)
+{
+    const double scaled = std::round(value * scale(unit, format));
+    if (unit.isTwoRegisters16()) {
+        if (unit.isUnsigned())
+            return twoWords(saturated<quint32>(scaled));
+        return twoWords(quint32(saturated<qint32>(scaled)));
+    }
+    return oneRegister(scaled, unit.isUnsigned());
+}
+
+QVector<quint16> RegisterCoding::integerRegisters(const DataUnit &unit, double value)
+{
+    if (unit.reservedRegisters() >= 2)
+        return twoWords(quint32(saturated<qint32>(value)));
+    return oneRegister(value, unit.isUnsigned());
 }
 
 RegisterCoding::Result RegisterCoding::decode(const DataUnit &unit, const QVector<quint16> &values,

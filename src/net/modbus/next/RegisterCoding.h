@@ -45,6 +45,13 @@ public:
     // are not used), and writes the result through the data point's setter as the last step.
     static Result decode(const DataUnit &unit, const QVector<quint16> &values, Format format,
         Data::Tree::Node &mapNode);
+
+    // The 16-bit format of a value already in the bus unit: rounded after the scale of the unit
+    // system, held with saturation in one register or (twoRegisters16) two.
+    static QVector<quint16> scaledRegisters(const DataUnit &unit, double value, Format format);
+    // A whole number in the unit's registers, saturated: two registers signed 32-bit, one
+    // register signed or unsigned 16-bit by the unit's flag.
+    static QVector<quint16> integerRegisters(const DataUnit &unit, double value);
 };
 
 } // namespace Net::Modbus::Next

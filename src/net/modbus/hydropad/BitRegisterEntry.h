@@ -1,0 +1,20 @@
+#pragma once
+
+#include "data/tree/ParamClass.h"
+#include "data/tree/PathItem.h"
+
+namespace Net::Modbus::Hydropad {
+
+// A Boolean data point shown as one bit of a status word: the record of a RegisterEntry followed
+// by the bit number.
+struct BitRegisterEntry
+{
+    int address;
+    Data::Tree::ParamClass::Id paramClass;
+    const Data::Tree::PathItem *path;
+    int pathLength;
+    // 0 (least significant) to 15.
+    int bit;
+};
+
+} // namespace Net::Modbus::Hydropad

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+class QObject;
+
+namespace Net::Modbus::Next {
+
+class DataUnit;
+
+// Ties a data unit to the change signal of its data point, which each typed parameter and
+// process-data class declares on its own.
+class UnitConnection
+{
+public:
+    using Encode = std::function<void(DataUnit &)>;
+
+    // Connects the data point's contentChanged to encode(unit), with context as the receiver, and
+    // keeps the connection in the unit. False when the data point is none of the typed classes of
+    // its data type; a node selection held as process data is never shown, so it is refused too.
+    static bool connect(DataUnit &unit, QObject *context, const Encode &encode);
+};
+
+} // namespace Net::Modbus::Next
