@@ -125,16 +125,55 @@ BROKEN.append(
      "address 339 repeats 339", 3))
 
 
+# The pad-system map: its own seven tables, status words of bit rows, the 16-bit format only.
+BIT = "address,paramClass,path,bit\n"
+HYDROPAD_HEADERS = {
+    "HoldingRegistersBoolType": RECORD, "HoldingRegistersEnumType": RECORD,
+    "HoldingRegistersFloat64Type": FLOAT64, "HoldingRegistersInt64Type": INT64,
+    "InputRegistersBoolType": BIT, "InputRegistersFloat64Type": FLOAT64,
+    "InputRegistersInt64Type": INT64,
+}
+HYDROPAD_VALID = {
+    # A float next to a Bool register: both would clash only in the 32-bit format.
+    "HoldingRegistersFloat64Type": FLOAT64 + "53252,53252,TempSp,HeatExchanger,1,1,0,0\n",
+    "HoldingRegistersBoolType": RECORD + "53253,SignalInvert,HeatExchanger\n",
+    # One bit named by two data points, as the service pre-warnings share theirs.
+    "InputRegistersBoolType": BIT + "53538,SignalInvert,HeatExchanger,0\n"
+                                    "53538,SignalInvert,HeatExchanger/Coils,12\n"
+                                    "53539,OneModbusWatchdogWarningActive,Diagnosis,2\n"
+                                    "53539,OneFreeCoolingValveOperationActive,FlowControl/Features/Diagnosis,2\n",
+}
+HYDROPAD_BROKEN = [
+    ("descending bit", "InputRegistersBoolType",
+     BIT + "53538,SignalInvert,HeatExchanger,2\n53538,SignalInvert,HeatExchanger/Coils,1\n",
+     "address 53538 bit 1 descends from address 53538 bit 2", 3),
+    ("descending status word", "InputRegistersBoolType",
+     BIT + "53539,SignalInvert,HeatExchanger,0\n53538,SignalInvert,HeatExchanger/Coils,5\n",
+     "address 53538 bit 5 descends from address 53539 bit 0", 3),
+    ("one bit, one data point twice", "InputRegistersBoolType",
+     BIT + "53538,SignalInvert,HeatExchanger,3\n53538,SignalInvert,HeatExchanger,3\n",
+     "parameter class SignalInvert with this path repeats the row at", 3),
+    ("bit beyond the register", "InputRegistersBoolType", BIT + "53538,SignalInvert,HeatExchanger,16\n",
+     "bit 16 is outside 0 to 15", 2),
+    ("status word claimed by a float", "InputRegistersFloat64Type",
+     FLOAT64 + "53538,53538,TempSp,HeatExchanger,1,1,0,0\n",
+     "register 53538 of the 16-bit format is already claimed at", 2),
+    ("repeated address", "HoldingRegistersBoolType",
+     RECORD + "5,SignalInvert,HeatExchanger\n5,BelongsToFanRow,HeatExchanger\n",
+     "address 5 repeats 5", 3),
+]
+
+
 class GenModbusTablesTest(unittest.TestCase):
-    def run_generator(self, replaced=None, missing=None):
+    def run_generator(self, replaced=None, missing=None, headers=HEADERS, valid=VALID, map_name=None):
         work = tempfile.TemporaryDirectory()
         self.addCleanup(work.cleanup)
         tables = os.path.join(work.name, "tables")
         os.mkdir(tables)
-        for name, header in HEADERS.items():
+        for name, header in headers.items():
             if name == missing:
                 continue
-            text = VALID.get(name, header)
+            text = valid.get(name, header)
             if replaced and replaced[0] == name:
                 text = replaced[1]
             with open(os.path.join(tables, name + ".csv"), "w", encoding="utf-8") as f:
@@ -148,12 +187,13 @@ class GenModbusTablesTest(unittest.TestCase):
         os.mkdir(os.path.dirname(output))
         with open(output, "w", encoding="utf-8") as f:
             f.write("previous output\n")
-        result = subprocess.run(
-            [sys.executable, os.path.join(SOURCE_DIR, "tools", "gen_modbus_tables.py"),
-             "--node-classes", schema["node_classes.csv"],
-             "--param-classes", schema["param_classes.csv"],
-             "--tables", tables, "--source", output],
-            capture_output=True, text=True)
+        command = [sys.executable, os.path.join(SOURCE_DIR, "tools", "gen_modbus_tables.py"),
+                   "--node-classes", schema["node_classes.csv"],
+                   "--param-classes", schema["param_classes.csv"],
+                   "--tables", tables, "--source", output]
+        if map_name:
+            command += ["--map", map_name]
+        result = subprocess.run(command, capture_output=True, text=True)
         with open(output, encoding="utf-8") as f:
             content = f.read()
         return result, content, os.listdir(os.path.dirname(output))
@@ -181,6 +221,30 @@ class GenModbusTablesTest(unittest.TestCase):
                 self.assertIn("%s.csv:%d: %s" % (table, line, message), result.stderr)
                 self.assertEqual(content, "previous output\n")
                 self.assertEqual(files, ["NextTables.cpp"])
+
+    def run_hydropad(self, replaced=None):
+        return self.run_generator(replaced, headers=HYDROPAD_HEADERS, valid=HYDROPAD_VALID,
+                                  map_name="hydropad")
+
+    def test_valid_hydropad_tables(self):
+        result, content, _ = self.run_hydropad()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn('#include "net/modbus/hydropad/HydropadStorage.h"', content)
+        self.assertIn("namespace Net::Modbus::Hydropad {", content)
+        self.assertIn("{53538, ParamClass::Id::SignalInvert, inputRegistersBoolTypePath1, 2, 12},",
+                      content)
+        self.assertIn("const RegisterTable<BitRegisterEntry> HydropadStorage::InputRegistersBoolType = "
+                      "{inputRegistersBoolTypeEntries, 4};", content)
+        self.assertIn("HydropadStorage::InputRegistersInt64Type = {nullptr, 0};", content)
+        self.assertNotIn("SourceRegistry", content)
+
+    def test_broken_hydropad_tables(self):
+        for name, table, text, message, line in HYDROPAD_BROKEN:
+            with self.subTest(name):
+                result, content, _ = self.run_hydropad(replaced=(table, text))
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn("%s.csv:%d: %s" % (table, line, message), result.stderr)
+                self.assertEqual(content, "previous output\n")
 
     def test_missing_table(self):
         result, content, _ = self.run_generator(missing="InputRegistersTimeType")
