@@ -16,6 +16,7 @@
 #include "net/modbus/ModbusTcp.h"
 #include "net/modbus/ModbusTcpManager.h"
 #include "net/modbus/ModbusTcpServerImpl.h"
+#include "net/modbus/next/ModbusVersion.h"
 
 #include <QtTest>
 
@@ -266,6 +267,32 @@ private slots:
         QVERIFY(LibmodbusClient::isIllegalDataAddress(client.writeRegister(0, quint16(ModbusMapping::StandardTavo))));
         QVERIFY(LibmodbusClient::isIllegalDataAddress(client.readCoils(0, 1)));
         QVERIFY(LibmodbusClient::isIllegalDataAddress(client.readInputRegisters(0, 1)));
+    }
+
+    // The program's pad-system map under the compatibility mapping: the mapping reads 2, coils are
+    // absent, and a block write of the standard mapping over registers 0 and 1 brings the current
+    // map without reaching its register 1 (the unit system).
+    void padSystemMapServedAndLeftByBlockWrite()
+    {
+        motorManagementActive()->setContent(false);
+        hydroPadActive()->setContent(true);
+        mapping()->setContent(ModbusMapping::CompatibleVrdEc);
+        const Net::Modbus::Next::ModbusVersion version(m_unit->modbus());
+        makeManager(Net::Modbus::ModbusMapFactory::standard());
+        QCOMPARE(markerOf(m_manager->mapSelection().mapKind()), padSystem);
+        const auto unitSystem = m_unit->tree().node(Paths::communicationModbusStandardMode())
+                                    ->dataPoint<EnumParam>(ParamClass::UnitSystem);
+        const auto unitSystemBefore = unitSystem->content();
+        // The switch builds the current map on a fresh database within the write: slow under ASan.
+        LibmodbusClient client(localhost, m_port, 1, 10000);
+        QVERIFY(client.connect());
+
+        QCOMPARE(client.readHoldingRegisters(0, 1).values, QVector<quint16>{quint16(ModbusMapping::CompatibleVrdEc)});
+        QVERIFY(LibmodbusClient::isIllegalDataAddress(client.readCoils(0, 1)));
+        QVERIFY(client.writeRegisters(0, {quint16(ModbusMapping::StandardTavo), 2}).ok);
+        QCOMPARE(markerOf(m_manager->mapSelection().mapKind()), current);
+        QCOMPARE(unitSystem->content(), unitSystemBefore);
+        QCOMPARE(client.readInputRegisters(0, 1).values, QVector<quint16>{quint16(version.version)});
     }
 
     // Maps still waiting for the event loop go with the manager, before the image does.
