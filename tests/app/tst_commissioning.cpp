@@ -1,7 +1,8 @@
 // The real program (tavo_relative) in a unit folder of its own, on a board EEPROM of a rail device
 // with the Vosk1 edition and a fresh node-parameter database: what it publishes about its edition
 // and how completing commissioning over Modbus TCP treats the event log, seen from outside
-// through a libmodbus master and the event log's file.
+// through a libmodbus master and the event log's file; the pad-system register map that such a
+// unit offers under the compatibility mapping.
 
 #include "LibmodbusClient.h"
 #include "support/EepromFiles.h"
@@ -25,6 +26,13 @@ constexpr int motorManagementOnCoil = 0;
 constexpr int hydroPadOnCoil = 1;
 constexpr int hydroPadAvailInput = 1;
 constexpr int startupDoneCoil = 260;
+constexpr int mappingRegister = 0;
+constexpr int mapVersionInput = 0;
+constexpr int localeUnitSystemRegister = 264;
+constexpr int padFrostTempRegister = 53252;
+constexpr quint16 standardMapping = 1;
+constexpr quint16 compatibleMapping = 2;
+constexpr quint16 ipUnits = 2;
 
 const QString eventLog = QStringLiteral("var/lib/tavo/event-log.sqlite3");
 constexpr int vosk1 = 2;
@@ -150,6 +158,30 @@ private slots:
         const auto available = client.readDiscreteInputs(hydroPadAvailInput, 1);
         QVERIFY(available.ok);
         QCOMPARE(available.values.value(0), quint16(1));
+    }
+
+    // Pad wetting without motor management: the compatibility mapping brings the pad-system map,
+    // which codes in the menu's unit system; the mapping written back brings the current map.
+    void padSystemMapUnderTheCompatibilityMapping()
+    {
+        // Building the current map answers late.
+        TestSupport::LibmodbusClient client(QStringLiteral("127.0.0.1"), modbusPort, 1, 10000);
+        QVERIFY(client.connect());
+        QVERIFY(client.writeCoil(hydroPadOnCoil, true).ok);
+        QVERIFY(client.writeRegister(mappingRegister, compatibleMapping).ok);
+        QCOMPARE(client.readHoldingRegisters(mappingRegister, 1).values, QVector<quint16>{compatibleMapping});
+        QVERIFY(TestSupport::LibmodbusClient::isIllegalDataAddress(client.readCoils(hydroPadOnCoil, 1)));
+        // PadFrostTemp, 5 °C.
+        QVERIFY(client.writeRegister(padFrostTempRegister, 5).ok);
+        QCOMPARE(client.readHoldingRegisters(padFrostTempRegister, 1).values, QVector<quint16>{5});
+
+        QVERIFY(client.writeRegister(mappingRegister, standardMapping).ok);
+        QCOMPARE(client.readInputRegisters(mapVersionInput, 1).values, QVector<quint16>{16});
+        QVERIFY(client.writeRegister(localeUnitSystemRegister, ipUnits).ok);
+        QVERIFY(client.writeRegister(mappingRegister, compatibleMapping).ok);
+        // 5 °C is 41 °F.
+        QCOMPARE(client.readHoldingRegisters(padFrostTempRegister, 1).values, QVector<quint16>{41});
+        QVERIFY(client.writeRegister(mappingRegister, standardMapping).ok);
     }
 
     // A master completes commissioning: the finished events go, one completion event is logged.
