@@ -4,6 +4,7 @@
 #include "SlaveSideUnit.h"
 #include "TestRegisterMap.h"
 
+#include "data/enum/ModbusMapping.h"
 #include "data/enum/ModbusWatchdogMode.h"
 #include "data/enum/OperatingMode.h"
 #include "data/tree/BoolParam.h"
@@ -48,14 +49,14 @@ class TestModbusManager : public QObject
     QStringList m_destroyed;
     int m_port = 0;
 
-    void makeManager()
+    void makeManager(Net::Modbus::ModbusMapFactory maps = TestRegisterMap::factory())
     {
         ModbusManager::Options options;
         options.tcp.tcpPort = m_port;
         options.rtu.serialDeviceEc = m_master->slaveName();
         options.rtu.serialDeviceRail = m_master->slaveName();
         options.rtu.ledLine = std::make_shared<FakeGpioLine>(std::make_shared<FakeGpioLine::Board>());
-        options.maps = TestRegisterMap::factory();
+        options.maps = std::move(maps);
         m_manager = std::make_unique<ModbusManager>(m_unit->modbus(), nullptr, m_unit->eventManager(), options);
     }
 
@@ -102,6 +103,38 @@ private slots:
         LibmodbusClient client(QStringLiteral("127.0.0.1"), m_port, 1);
         QVERIFY(client.connect());
         QCOMPARE(client.readInputRegisters(0, 1).values, QVector<quint16>{1});
+    }
+
+    // Pad wetting without motor management under the compatibility mapping: each endpoint builds
+    // its own pad-system map; over RTU the mapping reads 2 and register 53248 shows the RTU slave
+    // address, as over TCP.
+    void padSystemMapOnBothEndpoints()
+    {
+        m_unit->tree().node(Paths::hydroPad())->dataPoint<BoolProcessData>(ParamClass::HydroPadActive)->setContent(true);
+        m_unit->tree().node(Paths::motorManagement())
+            ->dataPoint<BoolProcessData>(ParamClass::MotorManagementActive)
+            ->setContent(false);
+        QCOMPARE(m_unit->modbus()->dataPoint<EnumParam>(ParamClass::ModbusMapping)
+                     ->setContent(Data::Enum::ModbusMapping::CompatibleVrdEc),
+            DataPointError::None);
+        makeManager(Net::Modbus::ModbusMapFactory::standard());
+        QCOMPARE(m_manager->rtuManager().mapSelection().mapKind(), std::optional(ModbusMapKind::PadSystem));
+        QCOMPARE(m_manager->tcpManager().mapSelection().mapKind(), std::optional(ModbusMapKind::PadSystem));
+        QVERIFY(m_manager->rtuManager().mapSelection().map() != m_manager->tcpManager().mapSelection().map());
+
+        const auto slaveAddress = m_unit->endpoint(false)->dataPoint<Int64Param>(ParamClass::ModbusAddress)->content();
+        QVERIFY(slaveAddress);
+        m_master->send(quint8(*slaveAddress), RtuTestMaster::hex("03 0000 0001"));
+        QCOMPARE(RtuTestMaster::pduOf(m_master->receive(1000)), RtuTestMaster::hex("03 02 0002"));
+        m_master->send(quint8(*slaveAddress), RtuTestMaster::hex("03 D000 0001"));
+        const QByteArray expected = RtuTestMaster::hex("03 02") + QByteArray(1, char(0)) + QByteArray(1, char(*slaveAddress));
+        QCOMPARE(RtuTestMaster::pduOf(m_master->receive(1000)), expected);
+        m_master->send(quint8(*slaveAddress), RtuTestMaster::hex("01 0000 0001"));
+        QCOMPARE(RtuTestMaster::pduOf(m_master->receive(1000)), RtuTestMaster::hex("81 02"));
+
+        LibmodbusClient client(QStringLiteral("127.0.0.1"), m_port, 1);
+        QVERIFY(client.connect());
+        QCOMPARE(client.readHoldingRegisters(0xD000, 1).values, QVector<quint16>{quint16(*slaveAddress)});
     }
 
     // Every map, the retired ones too, goes before the image; the RTU thread ends promptly.
