@@ -86,6 +86,7 @@ private slots:
     void writes();
     void blockWriteOverUnmappedRegisters();
     void noServer();
+    void rowsThatCannotBeBound();
 
 private:
     template<typename T>
@@ -358,6 +359,31 @@ void TestHydropadStorage::noServer()
     QVERIFY(map.dataUnits().empty());
     QVERIFY(log.contains(QStringLiteral("QModbusServer is not available")));
     QVERIFY(storage.map().isEmpty());
+}
+
+// A schema without the external drain switch and without the unit system: the row is skipped
+// with its warnings, the map is built on and codes in IP units.
+void TestHydropadStorage::rowsThatCannotBeBound()
+{
+    TestSupport::UnitTree tree(QStringLiteral(
+        "DELETE FROM param_bool_classes WHERE param_classes_id = 648;\n"
+        "DELETE FROM param_enum_classes WHERE param_classes_id = 243;\n"
+        "DELETE FROM param_classes WHERE param_classes_id IN (648, 243);\n"));
+    QVERIFY(tree.isValid());
+    TestSupport::LogCapture log;
+    ModbusStorage storage;
+    const auto server = std::make_shared<ModbusTcpServerImpl>(&storage);
+    HydropadStorage map(tree.node(serverPath(QStringLiteral("Communication/Modbus/ModbusTcp"))), server, &storage);
+    QCOMPARE(int(map.dataUnits().size()), 48);
+    QVERIFY(!map.findUnit(Holding, 53274));
+    QVERIFY(log.contains(QStringLiteral("Cannot create DataPoint with")));
+    QVERIFY(log.contains(QStringLiteral("The data point could not be created")));
+
+    tree.point<Float64ProcessData>(serverPath(QStringLiteral("HeatExchanger/AmbientTemp")), ParamClass::TempValue)
+        ->setContent(20.0);
+    quint16 value = 0;
+    QVERIFY(storage.data(Input, 53525, &value));
+    QCOMPARE(value, quint16(680));
 }
 
 QTEST_GUILESS_MAIN(TestHydropadStorage)
