@@ -2,23 +2,10 @@
 
 #include "data/enum/ModbusDataFormat.h"
 #include "data/enum/UnitSystem.h"
-#include "data/tree/BoolParam.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/DateParam.h"
-#include "data/tree/DateProcessData.h"
 #include "data/tree/EnumParam.h"
-#include "data/tree/EnumProcessData.h"
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Int64Param.h"
-#include "data/tree/Int64ProcessData.h"
 #include "data/tree/Node.h"
 #include "data/tree/NodeParam.h"
 #include "data/tree/Paths.h"
-#include "data/tree/StringParam.h"
-#include "data/tree/StringProcessData.h"
-#include "data/tree/TimeParam.h"
-#include "data/tree/TimeProcessData.h"
 #include "net/modbus/ModbusStorage.h"
 #include "net/modbus/next/DataUnit.h"
 #include "net/modbus/next/SourceRegistry.h"
@@ -28,7 +15,6 @@
 #include <QModbusServer>
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 namespace Net::Modbus::Next {
