@@ -335,6 +335,13 @@ void TestHydropadStorage::writes()
     QVERIFY(m_client->writeRegister(53248, 0xFFFF).ok);
     QCOMPARE(address->content(), std::optional<qint64>(17));
     QCOMPARE(m_client->readHoldingRegisters(53248, 1).values, Registers{17});
+
+    // Process data are never set from the bus, even when a write of their register reaches the map.
+    const auto ambient = point<Float64ProcessData>("HeatExchanger/AmbientTemp", ParamClass::TempValue);
+    ambient->setContent(20.0);
+    m_storage->setDataUnit(QModbusDataUnit(Input, 53525, Registers{999}));
+    m_map->dataWritten(Input, 53525, 1);
+    QCOMPARE(ambient->content(), std::optional<double>(20.0));
 }
 
 // Registers without a row between two mapped ones: the mapped ones are applied, the others keep 0.
