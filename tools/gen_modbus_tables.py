@@ -246,8 +246,8 @@ def parse_path(text, where, node_classes, errors):
     return items if ok else None
 
 
-def read_table(path, kind, node_classes, param_classes, errors):
-    columns = KINDS[kind]
+def read_rows(path, columns, errors):
+    """(where, fields) of every non-empty row with the given columns; nothing when the header differs."""
     rows = []
     try:
         with open(path, newline='', encoding='utf-8') as f:
@@ -263,39 +263,7 @@ def read_table(path, kind, node_classes, param_classes, errors):
                 if len(record) != len(columns):
                     errors.add(where, 'expected %d columns, found %d' % (len(columns), len(record)))
                     continue
-                row = Row(where)
-                fields = dict(zip(columns, (c.strip() for c in record)))
-                ok = True
-                for column in columns:
-                    text = fields[column]
-                    if column in ('address', 'address32', 'address16'):
-                        value = parse_int(text, where, column, errors, 0, MAX_ADDRESS)
-                    elif column in ('twoRegisters', 'unsigned', 'twoRegisters16'):
-                        value = parse_int(text, where, column, errors, 0, 1)
-                    elif column == 'bit':
-                        value = parse_int(text, where, column, errors, 0, 15)
-                    elif column == 'length':
-                        value = parse_int(text, where, column, errors, 1, MAX_TEXT_REGISTERS)
-                    elif column in ('scaleSi', 'scaleIp'):
-                        value = parse_scale(text, where, column, errors)
-                    elif column == 'paramClass':
-                        value = text
-                        if text not in param_classes:
-                            errors.add(where, "no parameter class '%s' in the schema" % text)
-                            value = None
-                    elif column == 'registry':
-                        value = text
-                        if not NAME_RE.match(text):
-                            errors.add(where, "bad registry accessor name '%s'" % text)
-                            value = None
-                    else:
-                        value = parse_path(text, where, node_classes, errors)
-                    if value is None:
-                        ok = False
-                    row.values[column] = value
-                if ok:
-                    row.path = row.values['path']
-                    rows.append(row)
+                rows.append((where, dict(zip(columns, (c.strip() for c in record)))))
     except OSError as e:
         errors.add(path, 'cannot read: %s' % e.strerror)
     return rows
@@ -310,6 +278,45 @@ def check_bit_order(rows, errors):
             errors.add(row.where, 'address %d bit %d descends from address %d bit %d at %s'
                        % (key + previous[0] + (previous[1],)))
         previous = (key, row.where)
+
+
+def read_table(path, kind, node_classes, param_classes, errors):
+    columns = KINDS[kind]
+    rows = []
+    for where, fields in read_rows(path, columns, errors):
+        row = Row(where)
+        ok = True
+        for column in columns:
+            text = fields[column]
+            if column in ('address', 'address32', 'address16'):
+                value = parse_int(text, where, column, errors, 0, MAX_ADDRESS)
+            elif column in ('twoRegisters', 'unsigned', 'twoRegisters16'):
+                value = parse_int(text, where, column, errors, 0, 1)
+            elif column == 'bit':
+                value = parse_int(text, where, column, errors, 0, 15)
+            elif column == 'length':
+                value = parse_int(text, where, column, errors, 1, MAX_TEXT_REGISTERS)
+            elif column in ('scaleSi', 'scaleIp'):
+                value = parse_scale(text, where, column, errors)
+            elif column == 'paramClass':
+                value = text
+                if text not in param_classes:
+                    errors.add(where, "no parameter class '%s' in the schema" % text)
+                    value = None
+            elif column == 'registry':
+                value = text
+                if not NAME_RE.match(text):
+                    errors.add(where, "bad registry accessor name '%s'" % text)
+                    value = None
+            else:
+                value = parse_path(text, where, node_classes, errors)
+            if value is None:
+                ok = False
+            row.values[column] = value
+        if ok:
+            row.path = row.values['path']
+            rows.append(row)
+    return rows
 
 
 def check_table(rows, kind, errors):

@@ -99,4 +99,14 @@ std::optional<double> UnitHelper::secondsPerUnit(UnitId unit)
     }
 }
 
+std::optional<double> UnitHelper::toUnitSystem(double value, UnitId unit, bool imperial)
+{
+    return convert(value, unit, imperial ? imperialUnit(unit) : metricUnit(unit));
+}
+
+std::optional<double> UnitHelper::fromUnitSystem(double value, UnitId unit, bool imperial)
+{
+    return convert(value, imperial ? imperialUnit(unit) : metricUnit(unit), unit);
+}
+
 } // namespace Lib::Units

@@ -38,6 +38,11 @@ public:
     // pair are converted, anything else cannot be converted and gives an empty value.
     static std::optional<double> convert(double value, UnitId from, UnitId to);
 
+    // A value of `unit` expressed in the unit system (imperial or metric) and back: the partner of
+    // the other system converts, a unit without a partner or already of that system passes unchanged.
+    static std::optional<double> toUnitSystem(double value, UnitId unit, bool imperial);
+    static std::optional<double> fromUnitSystem(double value, UnitId unit, bool imperial);
+
     // The seconds of one unit of a duration (second, minute, hour, month of 2629746 s); empty for
     // every other unit, day and year included.
     static std::optional<double> secondsPerUnit(UnitId unit);

@@ -4,6 +4,7 @@
 #include "data/tree/TreeBuildTransaction.h"
 #include "net/modbus/hydropad/HydropadStorage.h"
 #include "net/modbus/next/NextStorage.h"
+#include "net/modbus/old/Storage.h"
 
 #include <QModbusServer>
 
@@ -16,6 +17,7 @@ ModbusMapFactory ModbusMapFactory::standard()
     ModbusMapFactory factory;
     factory.add<Next::NextStorage>(ModbusMapKind::Current);
     factory.add<Hydropad::HydropadStorage>(ModbusMapKind::PadSystem);
+    factory.add<Old::Storage>(ModbusMapKind::Compatibility);
     return factory;
 }
 

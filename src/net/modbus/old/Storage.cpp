@@ -1,0 +1,311 @@
+#include "net/modbus/old/Storage.h"
+
+#include "data/enum/HeatExchanger.h"
+#include "data/enum/Refrigerant.h"
+#include "data/tree/BoolProcessData.h"
+#include "data/tree/DataPoint.h"
+#include "data/tree/EnumParam.h"
+#include "data/tree/Node.h"
+#include "data/tree/NodeParam.h"
+#include "data/tree/Paths.h"
+#include "net/modbus/ModbusDataPoint.h"
+#include "net/modbus/ModbusStorage.h"
+#include "net/modbus/old/ConvertBitParam.h"
+#include "net/modbus/old/ConvertBool.h"
+#include "net/modbus/old/ConvertEnum.h"
+#include "net/modbus/old/ConvertFanCv.h"
+#include "net/modbus/old/ConvertFloat64.h"
+#include "net/modbus/old/ConvertInt64.h"
+#include "net/modbus/old/DataStoreConverter.h"
+
+#include <QModbusServer>
+
+namespace Net::Modbus::Old {
+
+namespace {
+
+namespace Paths = Data::Tree::Paths;
+using Data::Tree::DataType;
+using Data::Tree::NodeClass;
+using Data::Tree::ParamClass;
+
+// The scaled value of on-board analog input n.
+constexpr quint16 scaledValueRegisters[] = {ServerRegister::ScaledValueAi1, ServerRegister::ScaledValueAi2,
+    ServerRegister::ScaledValueAi3, ServerRegister::ScaledValueAi4};
+
+// Looked up, not created: most nodes below the sensors have no source.
+std::shared_ptr<Data::Tree::NodeParam> analogInputSourceOf(const Data::Tree::Node &sensor)
+{
+    return std::dynamic_pointer_cast<Data::Tree::NodeParam>(sensor.findDataPoint(ParamClass::AnalogInputSrc));
+}
+
+std::shared_ptr<ConvertStrategy> defaultStrategyOf(DataType::Id dataType)
+{
+    switch (dataType) {
+    case DataType::BoolType: return std::make_shared<ConvertBool>();
+    case DataType::EnumType: return std::make_shared<ConvertEnum>();
+    case DataType::Float64Type: return std::make_shared<ConvertFloat64>();
+    case DataType::Int64Type: return std::make_shared<ConvertInt64>();
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+Storage::Storage(std::shared_ptr<Data::Tree::Node> node, std::shared_ptr<QModbusServer> server,
+    ModbusStorage *modbusStorage)
+    : Data::Tree::TreeProcessor(std::move(node))
+    , m_server(std::move(server))
+    , m_modbusStorage(modbusStorage)
+{
+    if (!this->node() || !m_modbusStorage || !m_server)
+        return;
+    const auto coil = this->node()->getNode(Paths::heatExchangerCoilsCoil(0));
+    if (coil) {
+        m_heatExchangerParam = coil->dataPoint<Data::Tree::EnumParam>(ParamClass::HeatExchanger);
+        m_refrigerantParam = coil->dataPoint<Data::Tree::EnumParam>(ParamClass::Refrigerant);
+    }
+    qRegisterMetaType<QModbusDataUnit::RegisterType>("QModbusDataUnit::RegisterType");
+
+    QModbusDataUnitMap map;
+    map.insert(QModbusDataUnit::HoldingRegisters,
+        QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 0, holdingCount));
+    map.insert(QModbusDataUnit::InputRegisters,
+        QModbusDataUnit(QModbusDataUnit::InputRegisters, inputStart, inputCount));
+    m_server->setMap(map);
+
+    initHoldingRegisters();
+    initSoftwareVersionRegister();
+    connectCoilSettings();
+    initAnalogInputSrc();
+    for (int input = 0; input < 4; ++input) {
+        const auto analogInput = this->node()->getNode(Paths::envDevicesIocAnalogInput(input));
+        const auto used = analogInput
+            ? analogInput->dataPoint<Data::Tree::BoolProcessData>(ParamClass::AnalogInputUsed)
+            : nullptr;
+        if (used)
+            track(connect(used.get(), &Data::Tree::BoolProcessData::contentChanged, this,
+                &Storage::initAnalogInputSrc));
+    }
+}
+
+Storage::~Storage() = default;
+
+void Storage::retire()
+{
+    m_retired = true;
+    for (const QMetaObject::Connection &connection : m_connections)
+        disconnect(connection);
+    m_connections.clear();
+    for (const auto &converter : m_holdingConverters)
+        converter->stop();
+    for (const auto &converter : m_inputConverters)
+        converter->stop();
+}
+
+bool Storage::isRetired() const
+{
+    return m_retired;
+}
+
+void Storage::track(const QMetaObject::Connection &connection)
+{
+    m_connections.push_back(connection);
+}
+
+void Storage::addMetaDataPoint(Points &points, const Data::Tree::PurePath &path, ParamClass::Id paramClass)
+{
+    const auto target = node() ? node()->getNode(path) : nullptr;
+    if (auto dataPoint = target ? target->dataPoint<Data::Tree::DataPoint>(paramClass) : nullptr)
+        points.emplace_back(std::move(dataPoint));
+}
+
+void Storage::addMetaDataPoint(Points &points, const Data::Tree::PurePath &path, ParamClass::Id paramClass,
+    int bitIndex)
+{
+    const std::size_t before = points.size();
+    addMetaDataPoint(points, path, paramClass);
+    if (points.size() > before)
+        points.back().setBitIndex(bitIndex);
+}
+
+void Storage::addHoldingConverter(const Points &points, std::shared_ptr<ConvertStrategy> strategy, quint16 address)
+{
+    auto converter = std::make_shared<DataStoreConverter>(points, std::move(strategy),
+        std::make_shared<ModbusDataPoint>(QModbusDataUnit::HoldingRegisters, address), m_modbusStorage);
+    m_holdingIndex.emplace(address, converter.get());
+    m_holdingConverters.push_back(std::move(converter));
+}
+
+void Storage::initHoldingRegisters()
+{
+    for (const auto &[address, entry] : m_holdingRegMap) {
+        const auto target = node()->getNode(entry.second);
+        const auto dataPoint = target ? target->dataPoint<Data::Tree::DataPoint>(entry.first) : nullptr;
+        if (!dataPoint || specialRegister(address, dataPoint))
+            continue;
+        if (auto strategy = defaultStrategyOf(dataPoint->dataTypeId()))
+            addHoldingConverter({MetaDataPoint(dataPoint)}, std::move(strategy), address);
+    }
+}
+
+// The registers whose converter draws on more than the entry's data point. Those whose further
+// data points arrive with the input side stay unbound until then.
+bool Storage::specialRegister(quint16 address, const std::shared_ptr<Data::Tree::DataPoint> &entryPoint)
+{
+    Points points;
+    switch (address) {
+    case ServerRegister::SpreadFunctionOn:
+        if (entryPoint->dataTypeId() != DataType::BoolType)
+            return false;
+        addMetaDataPoint(points, Paths::motorManagementFeaturesMonitorsForCoilForSpreadInletTempOutletTemp(0),
+            ParamClass::MonitorOn, int(ServerRegister::SpreadMonitorIdx::InOutTempMonitorOn));
+        addMetaDataPoint(points, Paths::motorManagementFeaturesMonitorsForCoilForSpreadOutletTempAmbientTemp(0),
+            ParamClass::MonitorOn, int(ServerRegister::SpreadMonitorIdx::OutAmbTempMonitorOn));
+        addHoldingConverter(points, std::make_shared<ConvertBitParam>(), address);
+        return true;
+    case ServerRegister::ControlValue:
+        if (entryPoint->dataTypeId() != DataType::Float64Type)
+            return false;
+        points.emplace_back(entryPoint);
+        addMetaDataPoint(points, Paths::motorManagementRegulationForCoilFanCv(0), ParamClass::FanCv);
+        addMetaDataPoint(points, Paths::motorManagementRegulation(), ParamClass::OperatingMode);
+        addHoldingConverter(points, std::make_shared<ConvertFanCv>(), address);
+        return true;
+    case ServerRegister::Watchdog:
+        if (entryPoint->dataTypeId() != DataType::Int64Type)
+            return false;
+        // Each endpoint shows its own timeout; a TCP endpoint without one shows nothing.
+        if (m_server->objectName() == QLatin1String("ModbusTcp"))
+            addMetaDataPoint(points, Paths::communicationModbusModbusTcp(), ParamClass::ModbusWatchdogTimeout);
+        else
+            points.emplace_back(entryPoint);
+        addHoldingConverter(points, std::make_shared<ConvertInt64>(), address);
+        return true;
+    case ServerRegister::Setpoint1:
+    case ServerRegister::ThresholdValue:
+        return entryPoint->dataTypeId() == DataType::Float64Type;
+    default:
+        return false;
+    }
+}
+
+void Storage::dataWritten(QModbusDataUnit::RegisterType type, int address, int size)
+{
+    if (m_retired || type != QModbusDataUnit::HoldingRegisters || size <= 0 || !m_modbusStorage)
+        return;
+    // A copy: the writes below publish into the image.
+    const QModbusDataUnit unit = m_modbusStorage->dataUnit();
+    for (int i = 0; i < size && i < int(unit.valueCount()); ++i) {
+        const auto found = m_holdingIndex.find(quint16(address + i));
+        if (found == m_holdingIndex.end())
+            continue;
+        found->second->writeRegister(unit.value(i));
+        // A new mapping retired this map inside the write: nothing more of it is applied.
+        if (m_retired)
+            return;
+    }
+}
+
+void Storage::initSoftwareVersionRegister()
+{
+    m_modbusStorage->setData(QModbusDataUnit::InputRegisters, ServerRegister::KluSoftwVersion, 1);
+}
+
+void Storage::connectCoilSettings()
+{
+    for (const auto &param : {m_heatExchangerParam, m_refrigerantParam}) {
+        if (param)
+            track(connect(param.get(), &Data::Tree::EnumParam::contentChanged, this,
+                &Storage::initAnalogInputScaledValue));
+    }
+}
+
+bool Storage::isCondenserWithRefrigerant() const
+{
+    if (!m_refrigerantParam)
+        return false;
+    const auto heatExchanger = m_heatExchangerParam ? m_heatExchangerParam->content() : std::nullopt;
+    const auto refrigerant = m_refrigerantParam->content();
+    return (!heatExchanger || *heatExchanger == int(Data::Enum::HeatExchanger::Condenser)) && refrigerant
+        && *refrigerant != int(Data::Enum::Refrigerant::Unknown);
+}
+
+void Storage::removeInputConverters(quint16 address)
+{
+    m_modbusStorage->setData(QModbusDataUnit::InputRegisters, address, 0);
+    auto &list = m_inputConverters;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                   [address](const auto &converter) { return converter->registerAddress() == address; }),
+        list.end());
+}
+
+void Storage::initAnalogInputScaledValue()
+{
+    if (m_retired)
+        return;
+    for (const quint16 address : scaledValueRegisters)
+        removeInputConverters(address);
+    const auto sensors = node()->findNode(Paths::envSensors());
+    if (!sensors)
+        return;
+    for (Data::Tree::Node &sensor : sensors->descendants()) {
+        const auto source = analogInputSourceOf(sensor);
+        const auto input = source ? source->targetNode() : nullptr;
+        if (input)
+            addScaledValue(sensor, input->subidx());
+    }
+}
+
+void Storage::addScaledValue(const Data::Tree::Node &sensor, int input)
+{
+    Points points;
+    const Data::Tree::PurePath here = sensor.purePath();
+    switch (sensor.nodeClassId()) {
+    case NodeClass::TempSensor:
+    case NodeClass::TempSpSignal:
+        addMetaDataPoint(points, here, ParamClass::TempValue);
+        break;
+    case NodeClass::PressSensor:
+    case NodeClass::PressSpSignal:
+        if (isCondenserWithRefrigerant())
+            addMetaDataPoint(points, Paths::heatExchangerCoilsCoilRefrigTemp(0), ParamClass::TempValue);
+        else
+            addMetaDataPoint(points, here, ParamClass::PressValue);
+        break;
+    case NodeClass::FanCvSignal:
+        addMetaDataPoint(points, here, ParamClass::FanCv);
+        break;
+    default:
+        break;
+    }
+    if (points.empty() || input < 0 || input > 3)
+        return;
+    m_inputConverters.push_back(std::make_shared<DataStoreConverter>(points, std::make_shared<ConvertFloat64>(),
+        std::make_shared<ModbusDataPoint>(QModbusDataUnit::InputRegisters, scaledValueRegisters[input]),
+        m_modbusStorage));
+}
+
+void Storage::initAnalogInputSrc()
+{
+    if (m_retired)
+        return;
+    const auto sensors = node()->getNode(Paths::envSensors());
+    if (!sensors)
+        return;
+    bool anySource = false;
+    for (Data::Tree::Node &sensor : sensors->descendants()) {
+        const auto source = analogInputSourceOf(sensor);
+        if (!source)
+            continue;
+        // Unique: repeated runs would otherwise rebuild the scaled values once per run.
+        connect(source.get(), &Data::Tree::NodeParam::contentChanged, this, &Storage::initAnalogInputScaledValue,
+            Qt::UniqueConnection);
+        anySource = anySource || source->targetNode();
+    }
+    // One rebuild covers every source.
+    if (anySource)
+        initAnalogInputScaledValue();
+}
+
+} // namespace Net::Modbus::Old

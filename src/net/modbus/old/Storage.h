@@ -1,0 +1,98 @@
+#pragma once
+
+#include "data/tree/ParamClass.h"
+#include "data/tree/PurePath.h"
+#include "data/tree/TreeProcessor.h"
+#include "net/modbus/ModbusMap.h"
+#include "net/modbus/old/MetaDataPoint.h"
+#include "net/modbus/old/ServerRegister.h"
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QModbusServer;
+
+namespace Data::Tree {
+class EnumParam;
+class Int64Param;
+class Node;
+} // namespace Data::Tree
+
+namespace Net::Modbus {
+class ModbusStorage;
+}
+
+namespace Net::Modbus::Old {
+
+class ConvertStrategy;
+class DataStoreConverter;
+
+// The compatibility register map: the layout of the older controller family (holding register 0,
+// holding registers 0xD000 to 0xD081, input registers 0xD100 to 0xD212). Every register comes from
+// a converter; a master's write reaches the first converter of its address. A write of register 0
+// that changes the mapping retires the map at once: the rest of that write is dropped.
+// Main thread only.
+class Storage : public ModbusMap, public Data::Tree::TreeProcessor
+{
+    Q_OBJECT
+
+public:
+    using HoldingRegMap = std::map<quint16, std::pair<Data::Tree::ParamClass::Id, Data::Tree::PurePath>>;
+    using Points = std::vector<MetaDataPoint>;
+
+    // The holding registers with one data point each (generated from tables/compat).
+    static const HoldingRegMap m_holdingRegMap;
+
+    static constexpr quint16 holdingCount = ServerRegister::LastHoldingRegister;
+    static constexpr quint16 inputStart = 0xD100;
+    static constexpr quint16 inputCount = ServerRegister::LastInputRegister - inputStart;
+
+    // node: the endpoint's node; server: the endpoint's slave server (empty: the map stays inert);
+    // modbusStorage: the shared register image, not owned.
+    Storage(std::shared_ptr<Data::Tree::Node> node, std::shared_ptr<QModbusServer> server,
+        ModbusStorage *modbusStorage);
+    ~Storage() override;
+
+    void retire() override;
+    bool isRetired() const override;
+
+    const std::vector<std::shared_ptr<DataStoreConverter>> &holdingConverters() const { return m_holdingConverters; }
+    const std::vector<std::shared_ptr<DataStoreConverter>> &inputConverters() const { return m_inputConverters; }
+
+    // Appends the data point of that class on the path (created where the schema allows), if any.
+    void addMetaDataPoint(Points &points, const Data::Tree::PurePath &path, Data::Tree::ParamClass::Id paramClass);
+    void addMetaDataPoint(Points &points, const Data::Tree::PurePath &path, Data::Tree::ParamClass::Id paramClass,
+        int bitIndex);
+
+public slots:
+    void dataWritten(QModbusDataUnit::RegisterType type, int address, int size) override;
+    void initAnalogInputScaledValue();
+    void initAnalogInputSrc();
+
+private:
+    void initHoldingRegisters();
+    void initSoftwareVersionRegister();
+    void connectCoilSettings();
+    void removeInputConverters(quint16 address);
+    bool isCondenserWithRefrigerant() const;
+    void addHoldingConverter(const Points &points, std::shared_ptr<ConvertStrategy> strategy, quint16 address);
+    // Binds a register that draws on more than its entry's data point; false for the others.
+    bool specialRegister(quint16 address, const std::shared_ptr<Data::Tree::DataPoint> &entryPoint);
+    void addScaledValue(const Data::Tree::Node &sensor, int input);
+    void track(const QMetaObject::Connection &connection);
+
+    std::shared_ptr<QModbusServer> m_server;
+    std::vector<std::shared_ptr<DataStoreConverter>> m_holdingConverters;
+    std::vector<std::shared_ptr<DataStoreConverter>> m_inputConverters;
+    // The first holding converter of each address: every written register is looked up here.
+    std::map<quint16, DataStoreConverter *> m_holdingIndex;
+    ModbusStorage *m_modbusStorage;
+    std::shared_ptr<Data::Tree::EnumParam> m_heatExchangerParam;
+    std::shared_ptr<Data::Tree::EnumParam> m_refrigerantParam;
+    std::vector<QMetaObject::Connection> m_connections;
+    bool m_retired = false;
+};
+
+} // namespace Net::Modbus::Old

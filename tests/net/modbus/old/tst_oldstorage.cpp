@@ -1,0 +1,318 @@
+#include "data/tree/BoolParam.h"
+#include "data/tree/EnumParam.h"
+#include "data/tree/Float64Param.h"
+#include "data/tree/Float64ProcessData.h"
+#include "data/tree/Int64Param.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
+#include "net/modbus/ModbusStorage.h"
+#include "net/modbus/ModbusTcpServerImpl.h"
+#include "net/modbus/old/DataStoreConverter.h"
+#include "net/modbus/old/Storage.h"
+#include "support/UnitTree.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using Net::Modbus::ModbusStorage;
+using Net::Modbus::Old::ServerRegister;
+using Net::Modbus::Old::Storage;
+namespace Paths = Data::Tree::Paths;
+using Data::Tree::ParamClass;
+
+namespace {
+
+// The compatibility map of one endpoint on the unit's tree, with the master's side of a write.
+class OldMapFixture
+{
+public:
+    explicit OldMapFixture(const QString &endpointName = QStringLiteral("ModbusTcp"))
+        : server(std::make_shared<Net::Modbus::ModbusTcpServerImpl>(&image))
+    {
+        server->setObjectName(endpointName);
+        const auto &endpoint = endpointName == QLatin1String("ModbusTcp") ? Paths::communicationModbusModbusTcp()
+                                                                           : Paths::communicationModbusModbusRtu();
+        map = std::make_unique<Storage>(tree.node(endpoint), server, &image);
+    }
+
+    // What the endpoint's server does with a master's write before it tells the map.
+    void write(quint16 address, const QVector<quint16> &values)
+    {
+        const QModbusDataUnit unit(QModbusDataUnit::HoldingRegisters, address, values);
+        image.setData(unit);
+        image.setDataUnit(unit);
+        map->dataWritten(QModbusDataUnit::HoldingRegisters, address, values.size());
+    }
+
+    std::optional<quint16> read(QModbusDataUnit::RegisterType type, quint16 address) const
+    {
+        quint16 value = 0;
+        return image.data(type, address, &value) ? std::optional<quint16>(value) : std::nullopt;
+    }
+    std::optional<quint16> holding(quint16 address) const { return read(QModbusDataUnit::HoldingRegisters, address); }
+
+    template<typename T>
+    std::shared_ptr<T> point(const Data::Tree::PurePath &path, ParamClass::Id id) const
+    {
+        return tree.point<T>(path, id);
+    }
+
+    TestSupport::UnitTree tree;
+    ModbusStorage image;
+    std::shared_ptr<Net::Modbus::ModbusTcpServerImpl> server;
+    std::unique_ptr<Storage> map;
+};
+
+} // namespace
+
+class TestOldStorage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void holdingTableMatchesItsKeys();
+    void imageLayout();
+    void enumCodes_data();
+    void enumCodes();
+    void numericRegisters_data();
+    void numericRegisters();
+    void unitSystemReencodesFloatRegisters();
+    void fanControlValueFollowsOperatingMode();
+    void spreadMonitorBits();
+    void watchdogOfEachEndpoint();
+    void multiRegisterWriteInOrder();
+    void mappingWriteStopsTheRestOfTheWrite();
+    void unboundRegistersIgnoreWrites();
+};
+
+void TestOldStorage::holdingTableMatchesItsKeys()
+{
+    const QMetaEnum keys = QMetaEnum::fromType<ServerRegister::HoldingRegister>();
+    QCOMPARE(keys.keyCount(), 96);
+    QCOMPARE(int(Storage::m_holdingRegMap.size()), 83);
+    QCOMPARE(Storage::m_holdingRegMap.begin()->first, quint16(ServerRegister::ModbusMapping));
+    QCOMPARE(Storage::m_holdingRegMap.rbegin()->first, quint16(ServerRegister::HrcOperationHrcValveMaxPos));
+    for (const auto &entry : Storage::m_holdingRegMap)
+        QVERIFY2(keys.valueToKey(entry.first), qPrintable(QString::number(entry.first, 16)));
+    for (const char *enumName : {"Alarms", "VrdStatus", "VrdFails"}) {
+        const QMetaObject &meta = ServerRegister::staticMetaObject;
+        QCOMPARE(meta.enumerator(meta.indexOfEnumerator(enumName)).keyCount(), 16);
+    }
+    QCOMPARE(ServerRegister::staticMetaObject.enumeratorCount(), 17);
+}
+
+void TestOldStorage::imageLayout()
+{
+    OldMapFixture fixture;
+    QCOMPARE(fixture.holding(0xD081), std::optional<quint16>(0));
+    QVERIFY(!fixture.holding(0xD082));
+    QCOMPARE(fixture.read(QModbusDataUnit::InputRegisters, 0xD211), std::optional<quint16>(1));
+    QCOMPARE(fixture.read(QModbusDataUnit::InputRegisters, 0xD100), std::optional<quint16>(0));
+    QVERIFY(!fixture.read(QModbusDataUnit::InputRegisters, 0xD213));
+    QVERIFY(!fixture.read(QModbusDataUnit::Coils, 0));
+    const auto mapping = fixture.point<Data::Tree::EnumParam>(Paths::communicationModbus(), ParamClass::ModbusMapping);
+    QCOMPARE(fixture.holding(0), std::optional<quint16>(quint16(*mapping->content())));
+}
+
+void TestOldStorage::enumCodes_data()
+{
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("programId");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("refusedCode");
+
+    // A program id reads as its code, the code written sets it, the refused code changes nothing.
+    QTest::newRow("baud 115200") << 0xD00E << 8 << 8 << 7;
+    QTest::newRow("baud 57600") << 0xD00E << 7 << 6 << 9;
+    QTest::newRow("framing 8E1") << 0xD00F << 4 << 0 << 4;
+    QTest::newRow("dry cooler") << 0xD030 << 2 << 2 << 1;
+    QTest::newRow("R600a") << 0xD00C << 26 << 25 << 26;
+    QTest::newRow("slave external bus") << 0xD001 << 5 << 4 << 5;
+    QTest::newRow("IP units") << 0xD056 << 2 << 1 << 2;
+}
+
+void TestOldStorage::enumCodes()
+{
+    QFETCH(int, address);
+    QFETCH(int, programId);
+    QFETCH(int, code);
+    QFETCH(int, refusedCode);
+    OldMapFixture fixture;
+    const auto &entry = Storage::m_holdingRegMap.at(quint16(address));
+    const auto param = fixture.point<Data::Tree::EnumParam>(entry.second, entry.first);
+    QVERIFY(param);
+
+    QCOMPARE(param->setContent(programId), Data::Tree::DataPointError::None);
+    QCOMPARE(fixture.holding(quint16(address)), std::optional<quint16>(quint16(code)));
+
+    const auto other = programId == 1 ? 2 : 1;
+    param->setContent(other);
+    fixture.write(quint16(address), {quint16(code)});
+    QCOMPARE(param->content(), std::optional<int>(programId));
+
+    fixture.write(quint16(address), {quint16(refusedCode)});
+    QCOMPARE(param->content(), std::optional<int>(programId));
+    // The image shows what the master wrote only until the parameter changes: the servers keep a
+    // refused value out of the image, the map never writes a master's value itself.
+    param->setContent(other);
+    QVERIFY(fixture.holding(quint16(address)) != std::optional<quint16>(quint16(refusedCode)) || other == refusedCode);
+}
+
+void TestOldStorage::numericRegisters_data()
+{
+    QTest::addColumn<int>("address");
+    QTest::addColumn<double>("content");
+    QTest::addColumn<bool>("imperial");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("21.45 degC SI") << 0xD01B << 21.45 << false << 215;
+    QTest::newRow("21.45 degC IP") << 0xD01B << 21.45 << true << 706;
+    QTest::newRow("-0.05 degC") << 0xD01B << -0.05 << false << 0xFFFF;
+    QTest::newRow("0.5 bar SI") << 0xD01E << 0.5 << false << 5;
+    QTest::newRow("2.5 bar IP") << 0xD01E << 2.5 << true << 363;
+    QTest::newRow("45.5 percent") << 0xD011 << 45.5 << false << 46;
+}
+
+void TestOldStorage::numericRegisters()
+{
+    QFETCH(int, address);
+    QFETCH(double, content);
+    QFETCH(bool, imperial);
+    QFETCH(int, expected);
+    OldMapFixture fixture;
+    const auto &entry = Storage::m_holdingRegMap.at(quint16(address));
+    const auto param = fixture.point<Data::Tree::Float64Param>(entry.second, entry.first);
+    QVERIFY(param);
+    const auto unitSystem = fixture.point<Data::Tree::EnumParam>(Paths::locale(), ParamClass::UnitSystem);
+    unitSystem->setContent(imperial ? 2 : 1);
+    // Within the parameter's limits or not, the register shows the parameter's content.
+    if (param->setContent(content) != Data::Tree::DataPointError::None)
+        QSKIP("the parameter's limits refuse this content");
+    QCOMPARE(fixture.holding(quint16(address)), std::optional<quint16>(quint16(expected)));
+}
+
+void TestOldStorage::unitSystemReencodesFloatRegisters()
+{
+    OldMapFixture fixture;
+    const auto &entry = Storage::m_holdingRegMap.at(0xD01E);
+    const auto brine = fixture.point<Data::Tree::Float64Param>(entry.second, entry.first);
+    QCOMPARE(brine->setContent(0.5), Data::Tree::DataPointError::None);
+    QCOMPARE(fixture.holding(0xD01E), std::optional<quint16>(5));
+    fixture.write(0xD056, {1});
+    QCOMPARE(fixture.holding(0xD01E), std::optional<quint16>(73));
+
+    // Written in the unit system's unit, stored in the parameter's own.
+    fixture.write(0xD056, {0});
+    fixture.write(0xD01E, {25});
+    QCOMPARE(brine->content(), std::optional<double>(2.5));
+    const auto temp = fixture.point<Data::Tree::Float64Param>(
+        Storage::m_holdingRegMap.at(0xD01B).second, Storage::m_holdingRegMap.at(0xD01B).first);
+    fixture.write(0xD01B, {quint16(qint16(-50))});
+    QCOMPARE(temp->content(), std::optional<double>(-5.0));
+    fixture.write(0xD056, {1});
+    fixture.write(0xD01B, {680});
+    QVERIFY(qAbs(*temp->content() - 20.0) < 1e-9);
+}
+
+void TestOldStorage::fanControlValueFollowsOperatingMode()
+{
+    OldMapFixture fixture;
+    const auto bus = fixture.point<Data::Tree::Float64Param>(
+        Paths::motorManagementRegulationForCoilMasterFanCv(0), ParamClass::BusMasterFanCv);
+    const auto actual = fixture.point<Data::Tree::Float64ProcessData>(
+        Paths::motorManagementRegulationForCoilFanCv(0), ParamClass::FanCv);
+    const auto mode = fixture.point<Data::Tree::EnumParam>(Paths::motorManagementRegulation(), ParamClass::OperatingMode);
+    bus->setContent(80.0);
+    actual->setContent(55.9);
+    mode->setContent(1);
+    QCOMPARE(fixture.holding(0xD000), std::optional<quint16>(55));
+    // A mode change alone re-presents the register.
+    mode->setContent(5);
+    QCOMPARE(fixture.holding(0xD000), std::optional<quint16>(80));
+    mode->setContent(3);
+    QCOMPARE(fixture.holding(0xD000), std::optional<quint16>(55));
+    fixture.write(0xD000, {42});
+    QCOMPARE(bus->content(), std::optional<double>(42.0));
+}
+
+void TestOldStorage::spreadMonitorBits()
+{
+    OldMapFixture fixture;
+    const auto inOut = fixture.point<Data::Tree::BoolParam>(
+        Paths::motorManagementFeaturesMonitorsForCoilForSpreadInletTempOutletTemp(0), ParamClass::MonitorOn);
+    const auto outAmb = fixture.point<Data::Tree::BoolParam>(
+        Paths::motorManagementFeaturesMonitorsForCoilForSpreadOutletTempAmbientTemp(0), ParamClass::MonitorOn);
+    outAmb->setContent(true);
+    fixture.write(0xD035, {0x0010});
+    QCOMPARE(inOut->content(), std::optional<bool>(true));
+    QCOMPARE(outAmb->content(), std::optional<bool>(false));
+    QCOMPARE(fixture.holding(0xD035), std::optional<quint16>(0x0010));
+}
+
+void TestOldStorage::watchdogOfEachEndpoint()
+{
+    for (const QString name : {QStringLiteral("ModbusTcp"), QStringLiteral("ModbusRtu")}) {
+        OldMapFixture fixture(name);
+        const auto tcp = fixture.point<Data::Tree::Int64Param>(Paths::communicationModbusModbusTcp(),
+            ParamClass::ModbusWatchdogTimeout);
+        const auto rtu = fixture.point<Data::Tree::Int64Param>(Paths::communicationModbusModbusRtu(),
+            ParamClass::ModbusWatchdogTimeout);
+        tcp->setContent(60);
+        rtu->setContent(30);
+        QCOMPARE(fixture.holding(0xD00B), std::optional<quint16>(name == QLatin1String("ModbusTcp") ? 60 : 30));
+        fixture.write(0xD00B, {90});
+        QCOMPARE(tcp->content(), std::optional<long long>(name == QLatin1String("ModbusTcp") ? 90 : 60));
+        QCOMPARE(rtu->content(), std::optional<long long>(name == QLatin1String("ModbusTcp") ? 30 : 90));
+    }
+}
+
+void TestOldStorage::multiRegisterWriteInOrder()
+{
+    OldMapFixture fixture;
+    const auto bus = fixture.point<Data::Tree::Float64Param>(
+        Paths::motorManagementRegulationForCoilMasterFanCv(0), ParamClass::BusMasterFanCv);
+    const auto mode = fixture.point<Data::Tree::EnumParam>(Paths::motorManagementRegulation(), ParamClass::OperatingMode);
+    const auto gain = fixture.point<Data::Tree::Float64Param>(
+        Storage::m_holdingRegMap.at(0xD002).second, ParamClass::PidGain);
+    mode->setContent(1);
+    fixture.write(0xD000, {30, 4, 15});
+    QCOMPARE(bus->content(), std::optional<double>(30.0));
+    QCOMPARE(mode->content(), std::optional<int>(5));
+    QCOMPARE(gain->content(), std::optional<double>(1.5));
+    // The bus master's value shows now that the mode is SlaveExternalBus.
+    QCOMPARE(fixture.holding(0xD000), std::optional<quint16>(30));
+}
+
+void TestOldStorage::mappingWriteStopsTheRestOfTheWrite()
+{
+    OldMapFixture fixture;
+    const auto mapping = fixture.point<Data::Tree::EnumParam>(Paths::communicationModbus(), ParamClass::ModbusMapping);
+    const auto mode = fixture.point<Data::Tree::EnumParam>(Paths::motorManagementRegulation(), ParamClass::OperatingMode);
+    mapping->setContent(2);
+    mode->setContent(1);
+    // The endpoint retires the map as soon as the mapping changes.
+    QObject::connect(mapping.get(), &Data::Tree::EnumParam::contentChanged, fixture.map.get(),
+        [&fixture] { fixture.map->retire(); });
+    fixture.write(0, {1, 0, 0});
+    QCOMPARE(mapping->content(), std::optional<int>(1));
+    QVERIFY(fixture.map->isRetired());
+    mode->setContent(5);
+    QCOMPARE(fixture.holding(0xD001), std::optional<quint16>(0));
+}
+
+void TestOldStorage::unboundRegistersIgnoreWrites()
+{
+    OldMapFixture fixture;
+    const auto mode = fixture.point<Data::Tree::EnumParam>(Paths::motorManagementRegulation(), ParamClass::OperatingMode);
+    mode->setContent(1);
+    QCOMPARE(fixture.holding(0xD005), std::optional<quint16>(0));
+    fixture.write(0xD005, {7});
+    // Another table, or no registers: nothing is decoded.
+    fixture.map->dataWritten(QModbusDataUnit::InputRegisters, 0xD005, 1);
+    fixture.map->dataWritten(QModbusDataUnit::HoldingRegisters, 0xD001, 0);
+    QCOMPARE(mode->content(), std::optional<int>(1));
+}
+
+QTEST_GUILESS_MAIN(TestOldStorage)
+#include "tst_oldstorage.moc"

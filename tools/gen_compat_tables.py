@@ -1,0 +1,213 @@
+#!/usr/bin/env python3
+"""Generate the register keys and tables of the compatibility Modbus map from tables/compat.
+
+Two CSV files:
+
+  HoldingRegisters.csv  address, key, paramClass, path
+      One row per key of the holding registers, addresses hexadecimal (0xD000) and strictly
+      ascending. A key without a data point leaves paramClass and path empty; a key with one names
+      its parameter class and the node below the Server node (node class keys joined by "/", a
+      sub-index in square brackets). One (class, path) pair may serve several keys.
+  InputRegisters.csv    the same columns for the input registers
+  ValueCodes.csv        enum, key, value
+      The value enums of the map's meta-object, each enum's rows together, values whole numbers
+      0 to 65535 and unique within their enum.
+
+Classes and node classes are checked against the schema. Any fault is reported as file:line and
+nothing is written. The outputs are written beside their targets and renamed over them.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+from gen_modbus_tables import Errors, parse_path, read_keys, read_rows, write_atomically
+
+HEX_RE = re.compile(r'^0x[0-9A-Fa-f]{1,4}$')
+KEY_RE = re.compile(r'^[A-Za-z][A-Za-z0-9_]*$')
+
+HOLDING_COLUMNS = ['address', 'key', 'paramClass', 'path']
+CODE_COLUMNS = ['enum', 'key', 'value']
+# The meta-object's enums in their fixed order; the register enums come from the register tables.
+ENUM_ORDER = ['HoldingRegister', 'InputRegister', 'Alarms', 'OperatingModeExt', 'RefrigerantExt',
+              'BaudRateExt', 'FramingExt', 'VrdStatus', 'VrdFails', 'ThresholdDependencyExt',
+              'HeatExchangerExt', 'UnitSystemExt', 'AiFunctions', 'DoFunctions', 'AoFunctions',
+              'DiFunctions', 'SpreadMonitorIdx']
+
+
+def check_key(where, key, errors):
+    if not KEY_RE.match(key):
+        errors.add(where, "bad key '%s'" % key)
+        return False
+    return True
+
+
+def read_registers(path, node_classes, param_classes, errors):
+    """(address, key, paramClass or None, path items or None) per row, ascending."""
+    entries = []
+    keys = set()
+    last = None
+    for where, fields in read_rows(path, HOLDING_COLUMNS, errors):
+        text = fields['address']
+        if not HEX_RE.match(text):
+            errors.add(where, "address '%s' is not a hexadecimal number like 0xD000" % text)
+            continue
+        address = int(text, 16)
+        if last is not None and address <= last:
+            errors.add(where, 'address 0x%04X does not ascend from 0x%04X' % (address, last))
+        last = address
+        key = fields['key']
+        if not check_key(where, key, errors):
+            continue
+        if key in keys:
+            errors.add(where, "key '%s' repeats" % key)
+        keys.add(key)
+        param, items = fields['paramClass'], None
+        if bool(param) != bool(fields['path']):
+            errors.add(where, 'a parameter class and a path come together or not at all')
+            continue
+        if param:
+            if param not in param_classes:
+                errors.add(where, "no parameter class '%s' in the schema" % param)
+                continue
+            items = parse_path(fields['path'], where, node_classes, errors)
+            if items is None:
+                continue
+        entries.append((address, key, param or None, items))
+    return entries
+
+
+def read_codes(path, errors):
+    """{enum: [(key, value)]} in file order."""
+    enums = {}
+    finished = set()
+    current = None
+    for where, fields in read_rows(path, CODE_COLUMNS, errors):
+        enum, key, text = fields['enum'], fields['key'], fields['value']
+        if enum not in ENUM_ORDER[2:]:
+            errors.add(where, "'%s' is not a value enum of the map" % enum)
+            continue
+        if enum != current:
+            if enum in finished:
+                errors.add(where, "the rows of enum '%s' are not together" % enum)
+            if current:
+                finished.add(current)
+            current = enum
+        if not check_key(where, key, errors):
+            continue
+        if not text.isdigit() or int(text) > 65535:
+            errors.add(where, "value '%s' is not a whole number 0 to 65535" % text)
+            continue
+        rows = enums.setdefault(enum, [])
+        if any(k == key for k, _ in rows):
+            errors.add(where, "key '%s' repeats in %s" % (key, enum))
+        if any(v == int(text) for _, v in rows):
+            errors.add(where, 'value %s repeats in %s' % (text, enum))
+        rows.append((key, int(text)))
+    for enum in ENUM_ORDER[2:]:
+        if enum not in enums:
+            errors.add(path, "no rows of enum '%s'" % enum)
+    return enums
+
+
+def enum_block(name, pairs):
+    # The register keys stay plain so that they serve as addresses; the value enums share key names
+    # (NoFunction, Unknown, Setpoint1) and are scoped.
+    registers = name.endswith('Register')
+    out = ['    enum %s%s {' % ('' if registers else 'class ', name)]
+    out += ['        %s = 0x%04X,' % (key, value) if registers else '        %s = %d,' % (key, value)
+            for key, value in pairs]
+    out += ['    };', '    Q_ENUM(%s)' % name, '']
+    return out
+
+
+def generate_header(holding, inputs, codes):
+    out = [
+        '// Generated by tools/gen_compat_tables.py from tables/compat. Do not edit.',
+        '#pragma once',
+        '',
+        '#include <QObject>',
+        '',
+        'namespace Net::Modbus::Old {',
+        '',
+        '// The register keys and value codes of the compatibility map, readable by name through the',
+        '// static meta-object (a written code is valid when its enum knows it).',
+        'class ServerRegister',
+        '{',
+        '    Q_GADGET',
+        '',
+        'public:',
+    ]
+    registers = {
+        'HoldingRegister': [(key, address) for address, key, _, _ in holding],
+        'InputRegister': [(key, address) for address, key, _, _ in inputs],
+    }
+    for name in ENUM_ORDER:
+        out += enum_block(name, registers.get(name) or codes[name])
+    out[-1:] = ['};', '', '} // namespace Net::Modbus::Old', '']
+    return '\n'.join(out)
+
+
+def generate_source(holding):
+    out = [
+        '// Generated by tools/gen_compat_tables.py from tables/compat. Do not edit.',
+        '#include "net/modbus/old/Storage.h"',
+        '',
+        'namespace Net::Modbus::Old {',
+        '',
+        'using Data::Tree::NodeClass;',
+        'using Data::Tree::NodeKey;',
+        'using Data::Tree::ParamClass;',
+        'using Data::Tree::PathItem;',
+        '',
+        'const Storage::HoldingRegMap Storage::m_holdingRegMap = {',
+    ]
+    for address, key, param, items in holding:
+        if param is None:
+            continue
+        path = ', '.join(['PathItem(PathItem::SpecialItem::Root)', 'NodeKey(NodeClass::Id::Server, 0)']
+                         + ['NodeKey(NodeClass::Id::%s, %d)' % item for item in items])
+        out.append('    {ServerRegister::%s, {ParamClass::Id::%s, {%s}}},' % (key, param, path))
+    out += ['};', '', '} // namespace Net::Modbus::Old', '']
+    return '\n'.join(out)
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    parser.add_argument('--node-classes', required=True, help='schema/node_classes.csv')
+    parser.add_argument('--param-classes', required=True, help='schema/param_classes.csv')
+    parser.add_argument('--tables', required=True, help='folder of the table files')
+    parser.add_argument('--header', required=True, help='generated ServerRegister header')
+    parser.add_argument('--source', required=True, help='generated table source')
+    args = parser.parse_args(argv)
+
+    errors = Errors()
+    node_classes = read_keys(args.node_classes, errors)
+    param_classes = read_keys(args.param_classes, errors)
+    holding, inputs, codes = [], [], {}
+    if not errors.messages:
+        holding_path = os.path.join(args.tables, 'HoldingRegisters.csv')
+        holding = read_registers(holding_path, node_classes, param_classes, errors)
+        inputs = read_registers(os.path.join(args.tables, 'InputRegisters.csv'), node_classes,
+                              param_classes, errors)
+        codes = read_codes(os.path.join(args.tables, 'ValueCodes.csv'), errors)
+        if not holding:
+            errors.add(holding_path, 'no holding registers')
+    if errors.messages:
+        for message in errors.messages:
+            print(message, file=sys.stderr)
+        print('gen_compat_tables: %d error(s); nothing written' % len(errors.messages),
+              file=sys.stderr)
+        return 1
+    try:
+        write_atomically(args.header, generate_header(holding, inputs, codes))
+        write_atomically(args.source, generate_source(holding))
+    except OSError as e:
+        print('gen_compat_tables: cannot write %s: %s' % (e.filename, e.strerror), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1:]))
