@@ -109,11 +109,12 @@ def start(program, root, bin_dir, log):
                             stderr=subprocess.STDOUT)
 
 
-def newest_version(database):
-    """Revision and value of the set point's newest stored version, or (0, None)."""
+def newest_version(database, path=SETPOINT_PATH, param_class='TempSp'):
+    """Revision and value of a float parameter's newest stored version (by default the set point's),
+    or (0, None)."""
     with sqlite3.connect('file:%s?mode=ro' % database, uri=True, timeout=5) as db:
         node = None
-        for name, subidx in SETPOINT_PATH:
+        for name, subidx in path:
             parent = 'node_objects_parent IS NULL' if node is None else 'node_objects_parent = %d' % node
             found = db.execute(
                 'SELECT node_objects_id FROM node_objects JOIN node_classes USING (node_classes_id) '
@@ -127,8 +128,8 @@ def newest_version(database):
             'FROM param_float64_object_versions JOIN param_object_versions '
             'USING (param_object_versions_id) JOIN param_objects USING (param_objects_id) '
             'JOIN param_classes USING (param_classes_id) '
-            "WHERE param_classes_name = 'TempSp' AND node_objects_id = ? "
-            'ORDER BY param_object_versions_revision DESC LIMIT 1', (node,)).fetchone()
+            'WHERE param_classes_name = ? AND node_objects_id = ? '
+            'ORDER BY param_object_versions_revision DESC LIMIT 1', (param_class, node)).fetchone()
         return row if row else (0, None)
 
 

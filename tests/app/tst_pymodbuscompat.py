@@ -1,0 +1,102 @@
+#!/usr/bin/python3
+"""Acceptance run of the compatibility register map through the running controller.
+
+Starts the controller as tst_pymodbusholding.py does, on a board whose system variant turns motor
+management on, switches the TCP endpoint to the older controller family's layout by writing
+ModbusMapping (holding register 0) over Modbus TCP with pymodbus, reads and writes that layout and
+switches back.
+
+Usage: tst_pymodbuscompat.py PROGRAM DEFAULT_FOLDER
+Exits with 77 (skipped) without pymodbus or while another program holds the port.
+"""
+
+import math
+import os
+import struct
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tst_pymodbusholding as controller  # noqa: E402
+
+UNIT = controller.UNIT
+BRINE_PRESS_PATH = [('Root', 0), ('Server', 0), ('MotorManagement', 0), ('Features', 0), ('Monitors', 0),
+                    ('ForCoil', 0), ('ForBrinePress', 0)]
+ILLEGAL_DATA_ADDRESS = 2
+
+
+def board_eeprom(device_type=2, variant=0xFFFF):
+    """Zeros up to byte 2052, the serial number as five little-endian words, the variant word."""
+    return bytes(2052) + struct.pack('<6H', device_type, 21, 7, 123, 3, variant)
+
+
+def lay_out(root, defaults):
+    bin_dir = lay_out_unit(root, defaults)
+    folder = os.path.join(root, 'sys/bus/i2c/devices/1-0050')
+    os.makedirs(folder)
+    with open(os.path.join(folder, 'eeprom'), 'wb') as f:
+        f.write(board_eeprom())
+    return bin_dir
+
+
+lay_out_unit = controller.lay_out
+controller.lay_out = lay_out
+
+
+def read(client, holding, address, failures):
+    answer = (client.read_holding_registers if holding else client.read_input_registers)(address, 1, slave=UNIT)
+    if answer.isError():
+        controller.check(False, 'reading %s 0x%04X answers %s' % ('holding' if holding else 'input', address, answer),
+                         failures)
+        return None
+    return answer.registers[0]
+
+
+def refused(answer):
+    return answer.isError() and getattr(answer, 'exception_code', None) == ILLEGAL_DATA_ADDRESS
+
+
+def wait_for(client, holding, address, expected, seconds=10):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        answer = (client.read_holding_registers if holding else client.read_input_registers)(address, 1, slave=UNIT)
+        if not answer.isError() and answer.registers[0] == expected:
+            return True
+        time.sleep(0.2)
+    return False
+
+
+def run_cases(client, root, failures):
+    check = controller.check
+    answer = client.write_register(0, 2, slave=UNIT)
+    check(not answer.isError(), 'switching to the compatibility map answers %s' % answer, failures)
+    check(wait_for(client, False, 0xD211, 1), 'input 0xD211 never reads 1', failures)
+    if failures:
+        return
+    for holding, address, expected, meaning in [(True, 0, 2, 'the mapping'), (True, 0xD00E, 3, '9600 Bd'),
+                                                (True, 0xD01E, 5, '0.5 bar'), (True, 0xD005, 0, 'nothing')]:
+        got = read(client, holding, address, failures)
+        check(got == expected, '0x%04X reads %s, expected %s (%s)' % (address, got, expected, meaning), failures)
+    check(refused(client.read_holding_registers(0xD082, 1, slave=UNIT)), 'holding 0xD082 is served', failures)
+    check(refused(client.read_input_registers(0xD213, 1, slave=UNIT)), 'input 0xD213 is served', failures)
+    check(refused(client.read_coils(0, 1, slave=UNIT)), 'coil 0 is served', failures)
+
+    database = os.path.join(root, 'var/lib/tavo/node-param.sqlite3')
+    answer = client.write_register(0xD01E, 25, slave=UNIT)
+    check(not answer.isError(), 'writing 0xD01E answers %s' % answer, failures)
+    check(read(client, True, 0xD01E, failures) == 25, '0xD01E does not read 25', failures)
+    _, value = controller.newest_version(database, BRINE_PRESS_PATH, 'MonitorBrinePressMin')
+    check(value is not None and math.isclose(value, 2.5, abs_tol=1e-6),
+          'the newest MonitorBrinePressMin is %s, expected 2.5' % value, failures)
+
+    answer = client.write_register(0, 1, slave=UNIT)
+    check(not answer.isError(), 'switching back answers %s' % answer, failures)
+    check(wait_for(client, False, 0, 16), 'input 0 of the current map never reads 16', failures)
+    print('compatibility map served and left: %d failure(s)' % len(failures))
+
+
+if __name__ == '__main__':
+    if len(sys.argv) != 3:
+        print(__doc__)
+        sys.exit(2)
+    sys.exit(controller.main(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), run_cases))
