@@ -13,6 +13,7 @@
 
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using Net::Modbus::ModbusStorage;
@@ -27,9 +28,14 @@ namespace {
 class OldMapFixture
 {
 public:
-    explicit OldMapFixture(const QString &endpointName = QStringLiteral("ModbusTcp"))
+    using Prepare = std::function<void(const TestSupport::UnitTree &)>;
+
+    // prepare shapes the tree before the map is built.
+    explicit OldMapFixture(const QString &endpointName = QStringLiteral("ModbusTcp"), const Prepare &prepare = {})
         : server(std::make_shared<Net::Modbus::ModbusTcpServerImpl>(&image))
     {
+        if (prepare)
+            prepare(tree);
         server->setObjectName(endpointName);
         const auto &endpoint = endpointName == QLatin1String("ModbusTcp") ? Paths::communicationModbusModbusTcp()
                                                                            : Paths::communicationModbusModbusRtu();
@@ -84,6 +90,7 @@ private slots:
     void multiRegisterWriteInOrder();
     void mappingWriteStopsTheRestOfTheWrite();
     void unboundRegistersIgnoreWrites();
+    void scaledAnalogInputFollowsItsSensor();
 };
 
 void TestOldStorage::holdingTableMatchesItsKeys()
@@ -312,6 +319,43 @@ void TestOldStorage::unboundRegistersIgnoreWrites()
     fixture.map->dataWritten(QModbusDataUnit::InputRegisters, 0xD005, 1);
     fixture.map->dataWritten(QModbusDataUnit::HoldingRegisters, 0xD001, 0);
     QCOMPARE(mode->content(), std::optional<int>(1));
+}
+
+void TestOldStorage::scaledAnalogInputFollowsItsSensor()
+{
+    const auto &sensorPath = Paths::envSensorsPressSensor(0);
+    OldMapFixture fixture(QStringLiteral("ModbusTcp"), [&sensorPath](const TestSupport::UnitTree &tree) {
+        tree.point<Data::Tree::EnumParam>(Paths::heatExchangerCoilsCoil(0), ParamClass::HeatExchanger)->setContent(2);
+        QVERIFY(TestSupport::UnitTree::selectInput(tree.node(sensorPath), tree.node(Paths::envDevicesIocAnalogInput(2))));
+    });
+    const auto scaled = [&fixture](quint16 address) { return fixture.read(QModbusDataUnit::InputRegisters, address); };
+    const auto press = fixture.point<Data::Tree::Float64ProcessData>(sensorPath, ParamClass::PressValue);
+    const auto refrigTemp = fixture.point<Data::Tree::Float64ProcessData>(
+        Paths::heatExchangerCoilsCoilRefrigTemp(0), ParamClass::TempValue);
+    const auto heatExchanger = fixture.point<Data::Tree::EnumParam>(Paths::heatExchangerCoilsCoil(0), ParamClass::HeatExchanger);
+    const auto refrigerant = fixture.point<Data::Tree::EnumParam>(Paths::heatExchangerCoilsCoil(0), ParamClass::Refrigerant);
+    press->setContent(3.5);
+    refrigTemp->setContent(12.3);
+    QCOMPARE(scaled(0xD109), std::optional<quint16>(35));
+
+    // A condenser with a known refrigerant shows the refrigerant temperature instead, at once.
+    refrigerant->setContent(2);
+    heatExchanger->setContent(1);
+    QCOMPARE(scaled(0xD109), std::optional<quint16>(123));
+    refrigerant->setContent(1);
+    QCOMPARE(scaled(0xD109), std::optional<quint16>(35));
+
+    QVERIFY(TestSupport::UnitTree::selectInput(fixture.tree.node(sensorPath), nullptr));
+    QCOMPARE(scaled(0xD109), std::optional<quint16>(0));
+    press->setContent(4.0);
+    QCOMPARE(scaled(0xD109), std::optional<quint16>(0));
+
+    // The fifth on-board input has no scaled register.
+    QVERIFY(TestSupport::UnitTree::selectInput(fixture.tree.node(sensorPath),
+        fixture.tree.node(Paths::envDevicesIocAnalogInput(4))));
+    for (const quint16 address : {0xD104, 0xD107, 0xD109, 0xD10C})
+        QCOMPARE(scaled(address), std::optional<quint16>(0));
+    QCOMPARE(int(fixture.map->inputConverters().size()), 0);
 }
 
 QTEST_GUILESS_MAIN(TestOldStorage)
