@@ -242,10 +242,10 @@ private slots:
         QVERIFY(LibmodbusClient::isIllegalDataAddress(client.readCoils(0, 1)));
     }
 
-    // The program's own current map switched away by a block write over its first rows, the
-    // mapping first: the rest of the block is not applied, and with no compatibility map built the
-    // endpoint answers every request with an illegal data address.
-    void currentMapSwitchedAwayByBlockWrite()
+    // The program's own maps switched by block writes over their first rows, the mapping first:
+    // the rest of each block is not applied, the map in force changes at once, and nothing of the
+    // map that handled the write is touched after it was retired (see the AddressSanitizer run).
+    void mapsSwitchedByBlockWrites()
     {
         motorManagementActive()->setContent(true);
         makeManager(Net::Modbus::ModbusMapFactory::standard());
@@ -262,11 +262,21 @@ private slots:
         QCOMPARE(mapping()->content(), std::optional<int>(ModbusMapping::CompatibleVrdEc));
         QCOMPARE(unitSystem->content(), unitSystemBefore);
         QCOMPARE(dataFormat->content(), dataFormatBefore);
-        QVERIFY(!m_manager->mapSelection().map());
-        QVERIFY(LibmodbusClient::isIllegalDataAddress(client.readHoldingRegisters(0, 3)));
-        QVERIFY(LibmodbusClient::isIllegalDataAddress(client.writeRegister(0, quint16(ModbusMapping::StandardTavo))));
+        QCOMPARE(markerOf(m_manager->mapSelection().mapKind()), compatibility);
+        const auto mapped = client.readHoldingRegisters(0, 1);
+        QVERIFY(mapped.ok);
+        QCOMPARE(mapped.values, QVector<quint16>{quint16(ModbusMapping::CompatibleVrdEc)});
         QVERIFY(LibmodbusClient::isIllegalDataAddress(client.readCoils(0, 1)));
-        QVERIFY(LibmodbusClient::isIllegalDataAddress(client.readInputRegisters(0, 1)));
+        QVERIFY(LibmodbusClient::isIllegalDataAddress(client.readHoldingRegisters(0xD082, 1)));
+
+        // Registers 1 and 2 of the current map are its unit system and data format: untouched.
+        QVERIFY(client.writeRegisters(0, {quint16(ModbusMapping::StandardTavo), 2, 2}).ok);
+        QCOMPARE(mapping()->content(), std::optional<int>(ModbusMapping::StandardTavo));
+        QCOMPARE(markerOf(m_manager->mapSelection().mapKind()), current);
+        QCOMPARE(unitSystem->content(), unitSystemBefore);
+        QCOMPARE(dataFormat->content(), dataFormatBefore);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(client.readInputRegisters(0, 1).ok);
     }
 
     // The program's pad-system map under the compatibility mapping: the mapping reads 2, coils are
