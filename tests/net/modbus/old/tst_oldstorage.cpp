@@ -4,6 +4,7 @@
 #include "data/tree/Float64ProcessData.h"
 #include "data/tree/Int64Param.h"
 #include "data/tree/Node.h"
+#include "data/tree/Param.h"
 #include "data/tree/Paths.h"
 #include "net/modbus/ModbusStorage.h"
 #include "net/modbus/ModbusTcpServerImpl.h"
@@ -42,11 +43,11 @@ public:
         map = std::make_unique<Storage>(tree.node(endpoint), server, &image);
     }
 
-    // What the endpoint's server does with a master's write before it tells the map.
+    // What the endpoint's server does with a master's write: it hands the values to the map as the
+    // last written unit; the image changes only when a data point takes a value.
     void write(quint16 address, const QVector<quint16> &values)
     {
         const QModbusDataUnit unit(QModbusDataUnit::HoldingRegisters, address, values);
-        image.setData(unit);
         image.setDataUnit(unit);
         map->dataWritten(QModbusDataUnit::HoldingRegisters, address, values.size());
     }
@@ -57,6 +58,14 @@ public:
         return image.data(type, address, &value) ? std::optional<quint16>(value) : std::nullopt;
     }
     std::optional<quint16> holding(quint16 address) const { return read(QModbusDataUnit::HoldingRegisters, address); }
+
+    // Stored versions of a parameter in the working database.
+    int versions(const Data::Tree::Param &param) const
+    {
+        return tree.queryValue(QStringLiteral("SELECT count(*) FROM param_object_versions WHERE param_objects_id = %1")
+                                   .arg(param.paramId()))
+            .toInt();
+    }
 
     template<typename T>
     std::shared_ptr<T> point(const Data::Tree::PurePath &path, ParamClass::Id id) const
@@ -158,12 +167,12 @@ void TestOldStorage::enumCodes()
     fixture.write(quint16(address), {quint16(code)});
     QCOMPARE(param->content(), std::optional<int>(programId));
 
+    const int versions = fixture.versions(*param);
     fixture.write(quint16(address), {quint16(refusedCode)});
     QCOMPARE(param->content(), std::optional<int>(programId));
-    // The image shows what the master wrote only until the parameter changes: the servers keep a
-    // refused value out of the image, the map never writes a master's value itself.
-    param->setContent(other);
-    QVERIFY(fixture.holding(quint16(address)) != std::optional<quint16>(quint16(refusedCode)) || other == refusedCode);
+    QCOMPARE(fixture.versions(*param), versions);
+    // The register keeps the value in force.
+    QCOMPARE(fixture.holding(quint16(address)), std::optional<quint16>(quint16(code)));
 }
 
 void TestOldStorage::numericRegisters_data()
@@ -209,10 +218,13 @@ void TestOldStorage::unitSystemReencodesFloatRegisters()
     fixture.write(0xD056, {1});
     QCOMPARE(fixture.holding(0xD01E), std::optional<quint16>(73));
 
-    // Written in the unit system's unit, stored in the parameter's own.
+    // Written in the unit system's unit, stored in the parameter's own as one version.
     fixture.write(0xD056, {0});
+    const int versions = fixture.versions(*brine);
     fixture.write(0xD01E, {25});
     QCOMPARE(brine->content(), std::optional<double>(2.5));
+    QCOMPARE(fixture.versions(*brine), versions + 1);
+    QCOMPARE(fixture.holding(0xD01E), std::optional<quint16>(25));
     const auto temp = fixture.point<Data::Tree::Float64Param>(
         Storage::m_holdingRegMap.at(0xD01B).second, Storage::m_holdingRegMap.at(0xD01B).first);
     fixture.write(0xD01B, {quint16(qint16(-50))});
@@ -315,6 +327,7 @@ void TestOldStorage::unboundRegistersIgnoreWrites()
     mode->setContent(1);
     QCOMPARE(fixture.holding(0xD005), std::optional<quint16>(0));
     fixture.write(0xD005, {7});
+    QCOMPARE(fixture.holding(0xD005), std::optional<quint16>(0));
     // Another table, or no registers: nothing is decoded.
     fixture.map->dataWritten(QModbusDataUnit::InputRegisters, 0xD005, 1);
     fixture.map->dataWritten(QModbusDataUnit::HoldingRegisters, 0xD001, 0);
