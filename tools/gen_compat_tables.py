@@ -3,11 +3,12 @@
 
 Two CSV files:
 
-  HoldingRegisters.csv  address, key, paramClass, path
+  HoldingRegisters.csv  address, key, paramClass, path, alias
       One row per key of the holding registers, addresses hexadecimal (0xD000) and strictly
       ascending. A key without a data point leaves paramClass and path empty; a key with one names
       its parameter class and the node below the Server node (node class keys joined by "/", a
-      sub-index in square brackets). One (class, path) pair may serve several keys.
+      sub-index in square brackets). One (class, path) pair may serve several keys. A row with
+      alias 1 gives the address of the row before it a second key, without a data point.
   InputRegisters.csv    the same columns for the input registers
   ValueCodes.csv        enum, key, value
       The value enums of the map's meta-object, each enum's rows together, values whole numbers
@@ -27,7 +28,7 @@ from gen_modbus_tables import Errors, parse_path, read_keys, read_rows, write_at
 HEX_RE = re.compile(r'^0x[0-9A-Fa-f]{1,4}$')
 KEY_RE = re.compile(r'^[A-Za-z][A-Za-z0-9_]*$')
 
-HOLDING_COLUMNS = ['address', 'key', 'paramClass', 'path']
+REGISTER_COLUMNS = ['address', 'key', 'paramClass', 'path', 'alias']
 CODE_COLUMNS = ['enum', 'key', 'value']
 # The meta-object's enums in their fixed order; the register enums come from the register tables.
 ENUM_ORDER = ['HoldingRegister', 'InputRegister', 'Alarms', 'OperatingModeExt', 'RefrigerantExt',
@@ -48,13 +49,19 @@ def read_registers(path, node_classes, param_classes, errors):
     entries = []
     keys = set()
     last = None
-    for where, fields in read_rows(path, HOLDING_COLUMNS, errors):
+    for where, fields in read_rows(path, REGISTER_COLUMNS, errors):
         text = fields['address']
         if not HEX_RE.match(text):
             errors.add(where, "address '%s' is not a hexadecimal number like 0xD000" % text)
             continue
         address = int(text, 16)
-        if last is not None and address <= last:
+        alias = fields['alias']
+        if alias not in ('', '1'):
+            errors.add(where, "alias '%s' is neither empty nor 1" % alias)
+            continue
+        if alias and address != last:
+            errors.add(where, 'an alias names the address of the row before it, 0x%04X' % (last or 0))
+        elif not alias and last is not None and address <= last:
             errors.add(where, 'address 0x%04X does not ascend from 0x%04X' % (address, last))
         last = address
         key = fields['key']
@@ -64,6 +71,9 @@ def read_registers(path, node_classes, param_classes, errors):
             errors.add(where, "key '%s' repeats" % key)
         keys.add(key)
         param, items = fields['paramClass'], None
+        if alias and (param or fields['path']):
+            errors.add(where, 'an alias has no parameter class and no path of its own')
+            continue
         if bool(param) != bool(fields['path']):
             errors.add(where, 'a parameter class and a path come together or not at all')
             continue

@@ -14,7 +14,7 @@ SOURCE_DIR = None
 
 NODE_CLASSES = "id,key\n9,Server\n13,Communication\n114,Modbus\n37,Coils\n38,Coil\n"
 PARAM_CLASSES = "id,key\n377,ModbusMapping\n163,HeatExchanger\n"
-REGISTERS = "address,key,paramClass,path\n"
+REGISTERS = "address,key,paramClass,path,alias\n"
 VALUE_ENUMS = ["Alarms", "OperatingModeExt", "RefrigerantExt", "BaudRateExt", "FramingExt",
                "VrdStatus", "VrdFails", "ThresholdDependencyExt", "HeatExchangerExt", "UnitSystemExt",
                "AiFunctions", "DoFunctions", "AoFunctions", "DiFunctions", "SpreadMonitorIdx"]
@@ -22,29 +22,31 @@ CODES = "enum,key,value\n" + "".join("%s,First,0\n%s,Second,2\n" % (e, e) for e 
 
 VALID = {
     # Two keys share one (class, path): their converters differ by further data points.
-    "HoldingRegisters.csv": REGISTERS + "0x0000,ModbusMapping,ModbusMapping,Communication/Modbus\n"
-                                        "0xD02B,FunctionDi1,HeatExchanger,Coils/Coil\n"
-                                        "0xD02C,FunctionDi2,HeatExchanger,Coils/Coil[0]\n"
-                                        "0xD02E,FansShutdownOn,,\n"
-                                        "0xD082,LastHoldingRegister,,\n",
-    "InputRegisters.csv": REGISTERS + "0xD211,KluSoftwVersion,,\n0xD213,LastInputRegister,,\n",
+    "HoldingRegisters.csv": REGISTERS + "0x0000,ModbusMapping,ModbusMapping,Communication/Modbus,\n"
+                                        "0xD02B,FunctionDi1,HeatExchanger,Coils/Coil,\n"
+                                        "0xD02C,FunctionDi2,HeatExchanger,Coils/Coil[0],\n"
+                                        "0xD02E,FansShutdownOn,,,\n"
+                                        "0xD082,LastHoldingRegister,,,\n",
+    # 0xD110 carries two keys.
+    "InputRegisters.csv": REGISTERS + "0xD110,EnergyConsumpOverallFc,,,\n0xD110,EnergyConsumpAllFans,,,1\n"
+                                      "0xD211,KluSoftwVersion,,,\n0xD213,LastInputRegister,,,\n",
     "ValueCodes.csv": CODES,
 }
 
 # (name, file, full replacement, fragment of the message, line named in the message)
 BROKEN = [
     ("descending address", "HoldingRegisters.csv",
-     REGISTERS + "0xD001,A,,\n0xD000,B,,\n", "address 0xD000 does not ascend from 0xD001", 3),
+     REGISTERS + "0xD001,A,,,\n0xD000,B,,,\n", "address 0xD000 does not ascend from 0xD001", 3),
     ("repeated address", "InputRegisters.csv",
-     REGISTERS + "0xD100,A,,\n0xD100,B,,\n", "address 0xD100 does not ascend from 0xD100", 3),
-    ("decimal address", "HoldingRegisters.csv", REGISTERS + "53248,A,,\n",
+     REGISTERS + "0xD100,A,,,\n0xD100,B,,,\n", "address 0xD100 does not ascend from 0xD100", 3),
+    ("decimal address", "HoldingRegisters.csv", REGISTERS + "53248,A,,,\n",
      "address '53248' is not a hexadecimal number", 2),
-    ("repeated key", "HoldingRegisters.csv", REGISTERS + "0xD000,A,,\n0xD001,A,,\n", "key 'A' repeats", 3),
-    ("unknown class", "HoldingRegisters.csv", REGISTERS + "0xD000,A,Mapping,Communication\n",
+    ("repeated key", "HoldingRegisters.csv", REGISTERS + "0xD000,A,,,\n0xD001,A,,,\n", "key 'A' repeats", 3),
+    ("unknown class", "HoldingRegisters.csv", REGISTERS + "0xD000,A,Mapping,Communication,\n",
      "no parameter class 'Mapping'", 2),
-    ("unknown node class", "HoldingRegisters.csv", REGISTERS + "0xD000,A,ModbusMapping,Modbus/Rtu\n",
+    ("unknown node class", "HoldingRegisters.csv", REGISTERS + "0xD000,A,ModbusMapping,Modbus/Rtu,\n",
      "path item 'Rtu': no node class 'Rtu'", 2),
-    ("class without path", "HoldingRegisters.csv", REGISTERS + "0xD000,A,ModbusMapping,\n",
+    ("class without path", "HoldingRegisters.csv", REGISTERS + "0xD000,A,ModbusMapping,,\n",
      "a parameter class and a path come together or not at all", 2),
     ("enum rows apart", "ValueCodes.csv", CODES + "Alarms,Third,3\n",
      "the rows of enum 'Alarms' are not together", len(VALUE_ENUMS) * 2 + 2),
@@ -55,7 +57,12 @@ BROKEN = [
     ("unknown enum", "ValueCodes.csv", CODES + "Colours,Red,1\n", "'Colours' is not a value enum",
      len(VALUE_ENUMS) * 2 + 2),
     ("missing column", "InputRegisters.csv", "address,key\n0xD100,A\n",
-     "expected the columns address,key,paramClass,path", 1),
+     "expected the columns address,key,paramClass,path,alias", 1),
+    ("alias of another address", "InputRegisters.csv", REGISTERS + "0xD110,A,,,\n0xD111,B,,,1\n",
+     "an alias names the address of the row before it, 0xD110", 3),
+    ("alias with a data point", "InputRegisters.csv",
+     REGISTERS + "0xD110,A,,,\n0xD110,B,ModbusMapping,Communication,1\n",
+     "an alias has no parameter class and no path of its own", 3),
 ]
 
 
@@ -90,6 +97,7 @@ class GenCompatTablesTest(unittest.TestCase):
             text = f.read()
         self.assertIn("    enum HoldingRegister {\n        ModbusMapping = 0x0000,", text)
         self.assertIn("LastHoldingRegister = 0xD082,", text)
+        self.assertIn("EnergyConsumpOverallFc = 0xD110,\n        EnergyConsumpAllFans = 0xD110,", text)
         self.assertIn("    enum class SpreadMonitorIdx {\n        First = 0,\n        Second = 2,", text)
         # The enums in the meta-object's fixed order.
         self.assertLess(text.index("enum InputRegister"), text.index("enum class Alarms"))
