@@ -11,6 +11,10 @@
 #include "data/tree/UnitType.h"
 #include "dbus/connman/ConnmanClock.h"
 #include "dbus/connman/ConnmanTypes.h"
+#include "menu/models/MenuElement.h"
+#include "menu/models/MenuElementStorage.h"
+#include "menu/models/MenuLevel.h"
+#include "menu/models/MenuStorage.h"
 #include "util/OptionalConversions.h"
 #include "util/QmlPath.h"
 
@@ -46,6 +50,12 @@ void registerQmlTypes()
 
     qmlRegisterUncreatableType<Data::Tree::ParamSetInfo>(
         module, 1, 0, "ParamSetInfo", QStringLiteral("Cannot create ParamSetInfo in QML"));
+    Menu::Models::MenuLevel::registerTypes(module, 1, 0);
+    Menu::Models::MenuElement::registerTypes(module, 1, 0);
+    qmlRegisterUncreatableType<Menu::Models::MenuElementStorage>(
+        module, 1, 0, "MenuElementStorage", QStringLiteral("Cannot create MenuElementStorage in QML"));
+    qmlRegisterUncreatableType<Menu::Models::MenuStorage>(
+        module, 1, 0, "MenuStorage", QStringLiteral("Cannot create MenuStorage in QML"));
     qRegisterMetaType<Data::Enum::ParamSetPurpose::Id>();
     registerUncreatable<Data::Enum::ParamSetPurpose>("ParamSetPurpose", "Cannot create ParamSetPurpose in QML");
     qRegisterMetaType<Data::Enum::StartupPostProcess::Id>();
