@@ -1,0 +1,56 @@
+#!/usr/bin/python3
+"""Acceptance run of the menu's sensor pages through the running controller.
+
+Starts the controller as tst_pymodbusholding.py does, with the menu storage's debug lines switched
+on, and writes the temperature sensor count (holding register 279) over Modbus TCP on
+127.0.0.1:1502 with pymodbus: 2 must bring two "onSensorAdded:" lines naming TempSensor nodes,
+0 two "onSensorRemoved:" lines.
+
+Usage: tst_pymodbusmenu.py PROGRAM DEFAULT_FOLDER
+Exits with 77 (skipped) without pymodbus or while another program holds the port.
+"""
+
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tst_pymodbusholding as controller  # noqa: E402
+
+TEMP_SENSOR_COUNT = 279
+
+
+def log_lines(root, fragment):
+    with open(os.path.join(root, 'controller.log'), encoding='utf-8', errors='replace') as log:
+        return [line for line in log if fragment in line]
+
+
+def wait_lines(root, fragment, count):
+    deadline = time.monotonic() + 5
+    lines = log_lines(root, fragment)
+    while len(lines) < count and time.monotonic() < deadline:
+        time.sleep(0.1)
+        lines = log_lines(root, fragment)
+    return lines
+
+
+def run_menu_cases(client, root, failures):
+    check = controller.check
+    check(log_lines(root, 'syncSensors'), 'no "syncSensors" at start', failures)
+    check(log_lines(root, 'Menu has'), 'no "Menu has … levels and … elements" at start', failures)
+    for count, fragment in ((2, 'onSensorAdded:'), (0, 'onSensorRemoved:')):
+        answer = client.write_register(TEMP_SENSOR_COUNT, count, slave=controller.UNIT)
+        check(not answer.isError(), 'writing %d answers %s' % (count, answer), failures)
+        lines = [line for line in wait_lines(root, fragment, 2) if 'TempSensor' in line]
+        check(len(lines) == 2, 'count %d: %d "%s" lines naming TempSensor' %
+              (count, len(lines), fragment), failures)
+        print('count %d: %s' % (count, ''.join(lines).strip()))
+
+
+if __name__ == '__main__':
+    if len(sys.argv) != 3:
+        print(__doc__)
+        sys.exit(2)
+    os.environ['QT_LOGGING_RULES'] = 'tavo.menu.models.MenuStorage.debug=true'
+    sys.exit(controller.main(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]),
+                             run_menu_cases))
