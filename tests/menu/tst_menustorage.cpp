@@ -103,6 +103,23 @@ private slots:
             MenuElement::ElementFlags());
     }
 
+    // Elements go in without their flags, each on the page of its own data point's node.
+    void appendElementsDropFlags()
+    {
+        TestSupport::UnitTree tree;
+        MenuStorage menu(tree.root(), nullptr, MenuTreeTable{});
+        const auto temp = tree.node(Paths::envSensorsTempSensor(3))->dataPoint<DataPoint>(ParamClass::TempValue);
+        menu.appendElements(Levels::ReadingsTempSensor,
+            {MenuElement(temp, Flag::ReadOnly), MenuElement(Levels::Main, Flag::ExpertMode)});
+        const auto *page = menu.elementStorageObject(Levels::ReadingsTempSensor, 3);
+        QVERIFY(page);
+        QCOMPARE(page->size(), 1);
+        QCOMPARE(page->elementAt(0)->flags(), MenuElement::ElementFlags());
+        QCOMPARE(menu.elementStorageObject(Levels::ReadingsTempSensor, 0)->elementAt(0)->flags(),
+            MenuElement::ElementFlags());
+        QCOMPARE(menu.elementCount(), 2);
+    }
+
     void refusedAppendsCreateNoPage()
     {
         TestSupport::UnitTree tree;

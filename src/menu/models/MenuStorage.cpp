@@ -187,11 +187,11 @@ void MenuStorage::appendElement(
         const auto dataPoint = element.dataPoint();
         subidx = dataPoint ? menuStorageOwnerSubidx(*dataPoint) : 0;
     }
+    // The element's content goes in without its flags.
+    MenuElement plain;
+    plain.setContent(element.content());
     const StoragePtr storage = elementStorage(level, *subidx);
-    storage->append(element.isDataPoint() ? MenuElement(element.dataPoint(), {})
-                                          : element.menuLevel()
-                            ? MenuElement(*element.menuLevel(), {})
-                            : MenuElement());
+    storage->append(plain);
 }
 
 void MenuStorage::appendElements(
