@@ -1,4 +1,5 @@
 #include "data/enum/HeatExchanger.h"
+#include "data/system/startup/SystemStartup.h"
 #include "data/tree/DataPoint.h"
 #include "data/tree/EnumParam.h"
 #include "data/tree/Int64Param.h"
@@ -199,8 +200,12 @@ private slots:
         tree.point<EnumParam>(Paths::heatExchangerCoilsCoil(1), ParamClass::HeatExchanger)
             ->setContent(int(Data::Enum::HeatExchanger::DryCooler));
         MenuStorage menu(tree.root(), nullptr, MenuTreeTable{});
-        menu.onStartupHeatxConfigDone();
-        menu.onStartupHeatxConfigDone();
+        // As the server connects them: the wizard commits the heat exchanger twice.
+        Data::System::SystemStartup startup(tree.node(Paths::system()), tree.eventManager());
+        connect(&startup, &Data::System::SystemStartup::heatxConfigDone, &menu,
+            &MenuStorage::onStartupHeatxConfigDone);
+        startup.commitHeatxConfig();
+        startup.commitHeatxConfig();
         QCOMPARE(pageClasses(menu, Levels::StartupHeatExchanger, 0),
             (std::vector<ParamClass::Id>{ParamClass::Refrigerant, ParamClass::SensorPressMax}));
         const auto *page = menu.elementStorageObject(Levels::StartupHeatExchanger, 0);
