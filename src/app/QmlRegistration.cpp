@@ -11,6 +11,8 @@
 #include "data/tree/UnitType.h"
 #include "dbus/connman/ConnmanClock.h"
 #include "dbus/connman/ConnmanTypes.h"
+#include "dbus/rauc/Rauc.h"
+#include "dbus/rauc/RaucProgress.h"
 #include "menu/models/MenuElement.h"
 #include "menu/models/MenuElementStorage.h"
 #include "menu/models/MenuLevel.h"
@@ -72,4 +74,9 @@ void registerQmlTypes()
     // Before any connman proxy exists.
     DBus::Connman::registerDBusTypes();
     qmlRegisterType<DBus::Connman::ConnmanClock>(module, 1, 0, "ConnmanClock");
+
+    // Before the RAUC client asks for the slot status.
+    DBus::Rauc::registerDBusTypes();
+    registerUncreatable<DBus::Rauc::RaucProgress>("RaucProgress", "Cannot create RaucProgress");
+    qmlRegisterUncreatableType<DBus::Rauc::Rauc>(module, 1, 0, "Rauc", QStringLiteral("Cannot create Rauc"));
 }

@@ -1,19 +1,29 @@
 #include "dbus/Systemd.h"
 
-#include "util/Logging.h"
+#include "dbus/OrgFreedesktopLogin1ManagerInterface.h"
+#include "dbus/SystemBus.h"
 
 namespace DBus {
 
-Systemd::Systemd() = default;
+const QString Systemd::login1_dbus_service = QStringLiteral("org.freedesktop.login1");
+const QString Systemd::login1_dbus_object_path = QStringLiteral("/org/freedesktop/login1");
+
+Systemd::Systemd()
+    : m_login1(std::make_unique<OrgFreedesktopLogin1ManagerInterface>(login1_dbus_service,
+          login1_dbus_object_path, SystemBus::connection()))
+{
+}
+
+Systemd::~Systemd() = default;
 
 void Systemd::powerOff()
 {
-    qCWarning(logCategoryServer) << "power off is not available in this build";
+    m_login1->PowerOff(false);
 }
 
 void Systemd::reboot()
 {
-    qCWarning(logCategoryServer) << "reboot is not available in this build";
+    m_login1->Reboot(false);
 }
 
 } // namespace DBus

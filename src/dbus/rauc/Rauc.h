@@ -1,23 +1,70 @@
 #pragma once
 
+#include "dbus/rauc/RaucSlotStatus.h"
+
 #include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <memory>
 
 namespace DBus::Rauc {
 
-// Client of the RAUC update service. Stand-in until the update service is built: it reports no
-// operation and never changes it.
+class DePengutronixRaucInstallerInterface;
+class OrgFreedesktopDBusPropertiesInterface;
+
+// Client of the RAUC update service: follows its operation and progress, forwards its completion
+// and names the booted slot from the slot status read once at construction.
 class Rauc : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(Operation operation READ operation NOTIFY operationChanged)
+    Q_PROPERTY(int progressPercentage READ progressPercentage NOTIFY progressPercentageChanged)
+    Q_PROPERTY(QString progressMessage READ progressMessage NOTIFY progressMessageChanged)
+    Q_PROPERTY(QString currentBootname READ currentBootname CONSTANT)
 
 public:
     enum Operation { Idle = 0, Installing = 1, Unknown = 2 };
     Q_ENUM(Operation)
 
-    Rauc();
+    static const QString dbus_service;
+    static const QString dbus_object_path;
+    // The longest wait for the slot status; the start of the program waits for it.
+    static constexpr int defaultSlotStatusTimeoutMs = 2000;
+
+    explicit Rauc(int slotStatusTimeoutMs = defaultSlotStatusTimeoutMs);
+    ~Rauc() override;
+
+    Operation operation() const { return m_operation; }
+    int progressPercentage() const { return m_progressPercentage; }
+    QString progressMessage() const { return m_progressMessage; }
+    QString currentBootname() const;
+
+    Q_INVOKABLE bool installationSuccessful(int result) const;
 
 signals:
+    void completed(int result);
     void operationChanged(DBus::Rauc::Rauc::Operation newOperation);
+    void progressPercentageChanged();
+    void progressMessageChanged();
+
+public slots:
+    void filterPropertiesChanged(const QString &interface_name, const QVariantMap &changed_properties,
+        const QStringList &invalidated_properties);
+
+private:
+    RaucSlotStatusArray fetchSlotStatus(int timeoutMs);
+    void setOperation(Operation operation);
+    void setProgressPercentage(int percentage);
+    void setProgressMessage(const QString &message);
+    static Operation operationFromString(const QString &text);
+
+    std::unique_ptr<OrgFreedesktopDBusPropertiesInterface> m_properties;
+    std::unique_ptr<DePengutronixRaucInstallerInterface> m_installer;
+    Operation m_operation = Idle;
+    int m_progressPercentage = 0;
+    QString m_progressMessage;
+    RaucSlotStatusArray m_slotStatus;
 };
 
 } // namespace DBus::Rauc
