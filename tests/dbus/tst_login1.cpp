@@ -1,0 +1,97 @@
+// Power-off and reboot against a fake login1 on a private bus: the requests and their argument,
+// and a missing login1.
+
+#include "dbus/Systemd.h"
+#include "dbus/SystemBus.h"
+#include "support/DBusFake.h"
+#include "support/EventLoopWait.h"
+#include "support/LogCapture.h"
+#include "support/PrivateSystemBus.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int waitMs = 5000;
+
+} // namespace
+
+class TestLogin1 : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestSupport::PrivateSystemBus> m_bus;
+    std::unique_ptr<TestSupport::DBusFake> m_fake;
+
+    bool received(int count) const
+    {
+        return TestSupport::EventLoopWait::runUntil([this, count]() { return m_fake->calls().size() >= count; }, waitMs);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_bus = std::make_unique<TestSupport::PrivateSystemBus>();
+        QVERIFY(m_bus->start());
+        DBus::SystemBus::setAddress(m_bus->address());
+        m_fake = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("login1_fake.py"),
+            QStringLiteral("org.freedesktop.login1"));
+        QVERIFY(m_fake->start());
+    }
+
+    void init()
+    {
+        QVERIFY(m_fake->clearCalls());
+    }
+
+    void requests_data()
+    {
+        QTest::addColumn<bool>("reboot");
+        QTest::addColumn<QString>("member");
+        QTest::newRow("power off") << false << QStringLiteral("PowerOff");
+        QTest::newRow("reboot") << true << QStringLiteral("Reboot");
+    }
+
+    // Each call sends its own request with interactive = false; nothing merges them.
+    void requests()
+    {
+        QFETCH(bool, reboot);
+        QFETCH(QString, member);
+        DBus::Systemd systemd;
+        for (int i = 0; i < 2; ++i)
+            reboot ? systemd.reboot() : systemd.powerOff();
+        QVERIFY(received(2));
+        const QVariantList calls = m_fake->calls();
+        QCOMPARE(calls.size(), 2);
+        for (const QVariant &call : calls) {
+            const QVariantMap request = call.toMap();
+            QCOMPARE(request.value(QStringLiteral("path")).toString(), QStringLiteral("/org/freedesktop/login1"));
+            QCOMPARE(request.value(QStringLiteral("interface")).toString(), QStringLiteral("org.freedesktop.login1.Manager"));
+            QCOMPARE(request.value(QStringLiteral("member")).toString(), member);
+            QCOMPARE(request.value(QStringLiteral("args")).toList(), QVariantList{false});
+            QCOMPARE(request.value(QStringLiteral("types")).toList(), QVariantList{QStringLiteral("b")});
+        }
+    }
+
+    // Last: it stops the fake.
+    void noLogin1()
+    {
+        m_fake.reset();
+        TestSupport::LogCapture log;
+        QElapsedTimer timer;
+        timer.start();
+        DBus::Systemd systemd;
+        systemd.powerOff();
+        systemd.reboot();
+        QVERIFY(timer.elapsed() < 500);
+        TestSupport::EventLoopWait::runFor(100);
+        QVERIFY(log.messages().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLogin1)
+#include "tst_login1.moc"
