@@ -135,6 +135,7 @@ DataStore::DataStore(const Folders &folders, QObject *parent)
     , m_root(buildTree())
     , m_eventManager(workingFile(EventLog), defaultFile(EventLog))
     , m_systemInfo(systemNode(), m_folders.boardEeprom, m_folders.moduleEeprom)
+    , m_systemManager(workingFile(SystemUpdate))
     , m_usbStorage(m_folders.usbDevice.toLatin1())
     , m_paramSetDirLimit(existingFolder(m_folders.paramSets), {QStringLiteral("*.") + paramSetSuffix()},
           QDir::Files, maxParamSets)

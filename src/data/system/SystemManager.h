@@ -1,21 +1,50 @@
 #pragma once
 
-#include <QAbstractItemModel>
+#include "data/system/SystemContainer.h"
+#include "data/system/SystemSlotInfoModel.h"
+
 #include <QObject>
+
+#include <map>
+#include <memory>
+
+namespace Data {
+class SqliteConnection;
+}
 
 namespace Data::System {
 
-// The software slots and updates for the user interface. This stand-in offers no slot model yet.
-class SystemManager : public QObject
+class SystemSlot;
+class SystemUpdate;
+class SystemUpdateDao;
+class SystemVersion;
+
+// The software slots, versions and updates of the system-update database, read once at
+// construction, and the slot model of the slot page: each slot with updates and the version of
+// its newest one. The program never writes that database.
+class SystemManager : public QObject, public virtual SystemContainer
 {
     Q_OBJECT
-    Q_PROPERTY(QAbstractItemModel *systemSlotInfoModel READ systemSlotInfoModel CONSTANT)
+    Q_PROPERTY(Data::System::SystemSlotInfoModel *systemSlotInfoModel READ systemSlotInfoModel CONSTANT)
 
 public:
-    explicit SystemManager(QObject *parent = nullptr);
+    // A database that cannot be opened leaves the model empty, with one warning naming the path.
+    explicit SystemManager(const QString &databasePath, QObject *parent = nullptr);
     ~SystemManager() override;
 
-    QAbstractItemModel *systemSlotInfoModel() const { return nullptr; }
+    SystemSlotInfoModel *systemSlotInfoModel() { return &m_systemSlotInfoModel; }
+
+    void addSystemUpdate(int entryId, int slotId, int versionId, int revision, const QDateTime &timestamp) override;
+
+private:
+    void buildSlotInfos();
+
+    std::unique_ptr<SqliteConnection> m_connection;
+    std::unique_ptr<SystemUpdateDao> m_systemUpdateDao;
+    std::map<int, std::unique_ptr<SystemSlot>> m_slots;
+    std::map<int, std::unique_ptr<SystemVersion>> m_versions;
+    std::map<int, std::unique_ptr<SystemUpdate>> m_updates;
+    SystemSlotInfoModel m_systemSlotInfoModel;
 };
 
 } // namespace Data::System
