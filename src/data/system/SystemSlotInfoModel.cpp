@@ -18,9 +18,10 @@ void SystemSlotInfoModel::setSlotInfos(SlotInfos slotInfos)
     endResetModel();
 }
 
-int SystemSlotInfoModel::rowCount(const QModelIndex &) const
+int SystemSlotInfoModel::rowCount(const QModelIndex &parent) const
 {
-    return m_count;
+    // A list: its rows have no children, or views would nest the list in itself.
+    return parent.isValid() ? 0 : m_count;
 }
 
 QVariant SystemSlotInfoModel::data(const QModelIndex &index, int role) const

@@ -1,0 +1,2 @@
+# The software slots from fixture system-update databases.
+tavo_add_test(tst_systemmanager SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_systemmanager.cpp LIBS tavo_data)
