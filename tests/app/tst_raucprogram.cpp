@@ -1,0 +1,169 @@
+// The real program with the update service, login1 and a system-update database: the RAUC and
+// login1 fakes sit on a private bus in its unit folder (run/dbus/system_bus_socket, where the
+// developer build looks for the system services).
+
+#include "dbus/rauc/RaucSlotStatus.h"
+#include "support/DBusFake.h"
+#include "support/NotifySocket.h"
+#include "support/PrivateSystemBus.h"
+#include "support/TempDatabase.h"
+#include "support/UnitFolder.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int readyMs = 30000;
+constexpr int waitMs = 10000;
+
+const QString slotsScript = QStringLiteral(
+    "CREATE TABLE system_slots (system_slots_id INTEGER PRIMARY KEY, system_slots_name TEXT);\n"
+    "CREATE TABLE system_versions (system_versions_id INTEGER PRIMARY KEY, system_versions_major, "
+    "system_versions_minor, system_versions_patch, system_versions_prerelease, system_versions_build, "
+    "system_versions_timestamp);\n"
+    "CREATE TABLE system_updates (system_updates_id INTEGER PRIMARY KEY, system_slots_id, system_versions_id, "
+    "system_updates_revision, system_updates_timestamp);\n"
+    "INSERT INTO system_slots VALUES (1, 'A'), (2, 'B');\n"
+    "INSERT INTO system_versions VALUES (1, 1, 0, 0, '', '', '2024-01-01 10:00:00'), "
+    "(2, 1, 1, 0, '', '', '2024-02-01 10:00:00');\n"
+    "INSERT INTO system_updates VALUES (1, 1, 1, 1, '2024-01-01 11:00:00'), (2, 2, 2, 2, '2024-02-01 11:00:00'), "
+    "(3, 2, 1, 1, '2024-01-01 12:00:00');\n");
+
+} // namespace
+
+class TestRaucProgram : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestSupport::UnitFolder> m_unit;
+    std::unique_ptr<TestSupport::PrivateSystemBus> m_bus;
+    std::unique_ptr<TestSupport::DBusFake> m_rauc;
+    std::unique_ptr<TestSupport::DBusFake> m_login1;
+    std::unique_ptr<TestSupport::NotifySocket> m_notify;
+    std::unique_ptr<QProcess> m_program;
+    QString m_log;
+
+    QString updateDatabase() const { return m_unit->path(QStringLiteral("var/lib/tavo/system-update.sqlite3")); }
+
+    bool layOut()
+    {
+        // The fakes' connections are named after their service: the old ones go first.
+        m_rauc.reset();
+        m_login1.reset();
+        m_bus.reset();
+        m_unit = std::make_unique<TestSupport::UnitFolder>();
+        if (!m_unit->layOut() || !QDir().mkpath(m_unit->path(QStringLiteral("var/lib/tavo"))))
+            return false;
+        m_bus = std::make_unique<TestSupport::PrivateSystemBus>(m_unit->path(QStringLiteral("run/dbus/system_bus_socket")));
+        if (!m_bus->start())
+            return false;
+        m_rauc = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("rauc_fake.py"), QStringLiteral("de.pengutronix.rauc"));
+        m_login1 = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("login1_fake.py"), QStringLiteral("org.freedesktop.login1"));
+        m_notify = std::make_unique<TestSupport::NotifySocket>(m_unit->path(QStringLiteral("notify")));
+        return m_rauc->start() && m_login1->start() && m_notify->isValid();
+    }
+
+    // Starts the program; the time until READY=1, or -1.
+    qint64 startUntilReady(const QString &loggingRules)
+    {
+        m_log.clear();
+        m_program = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"WATCHDOG_USEC", "WATCHDOG_PID", "DBUS_SYSTEM_BUS_ADDRESS"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("NOTIFY_SOCKET"), m_notify->path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), loggingRules);
+        environment.insert(QStringLiteral("PATH"), m_unit->path(QStringLiteral("bin")) + QStringLiteral(":/usr/bin:/bin"));
+        m_program->setProcessEnvironment(environment);
+        m_program->setWorkingDirectory(m_unit->path());
+        m_program->setProcessChannelMode(QProcess::MergedChannels);
+        m_program->setStandardInputFile(QProcess::nullDevice());
+        connect(m_program.get(), &QProcess::readyReadStandardOutput, this,
+            [this]() { m_log += QString::fromLocal8Bit(m_program->readAllStandardOutput()); });
+        QElapsedTimer timer;
+        timer.start();
+        m_program->start(QStringLiteral(TAVO_RELATIVE_EXE), QStringList());
+        if (!m_program->waitForStarted())
+            return -1;
+        while (timer.elapsed() < readyMs && m_program->state() == QProcess::Running) {
+            if (m_notify->receive(50).contains(QStringLiteral("READY=1")))
+                return timer.elapsed();
+            QCoreApplication::processEvents();
+        }
+        return -1;
+    }
+
+    void stop()
+    {
+        if (!m_program || m_program->state() == QProcess::NotRunning)
+            return;
+        m_program->terminate();
+        if (!m_program->waitForFinished(5000)) {
+            m_program->kill();
+            m_program->waitForFinished();
+        }
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        DBus::Rauc::registerDBusTypes();
+    }
+
+    void cleanup()
+    {
+        stop();
+        if (QTest::currentTestFailed())
+            qWarning().noquote() << "program log:\n" << m_log;
+    }
+
+    // The slot status is asked once, the slots are read from their highest revision, an operation
+    // change arrives, and login1 is left alone.
+    void slotsAndOperation()
+    {
+        QVERIFY(layOut());
+        TestSupport::TempDatabase fixture;
+        QVERIFY(fixture.runScript(QStringLiteral("system-update.sqlite3"), slotsScript));
+        QVERIFY(QFile::copy(fixture.path(QStringLiteral("system-update.sqlite3")), updateDatabase()));
+
+        QVERIFY2(startUntilReady(QStringLiteral("tavo.dbus.rauc.debug=true\ntavo.data.system.debug=true")) >= 0,
+            qPrintable(m_log));
+        QCOMPARE(m_rauc->calls(QStringLiteral("GetSlotStatus")).size(), 1);
+        QVERIFY(m_log.contains(QStringLiteral("system_slots: element 2 inserted")));
+        QVERIFY(m_log.contains(QStringLiteral("system_updates: element 3 inserted")));
+        QVERIFY(m_log.contains(QStringLiteral("findLastSystemUpdates: found system_updates_id: 2")));
+
+        QVERIFY(m_rauc->control(QStringLiteral("EmitPropertiesChanged"),
+                              {QStringLiteral("de.pengutronix.rauc.Installer"),
+                                  QVariantMap{{QStringLiteral("Operation"), QStringLiteral("installing")}}})
+                    .type()
+            == QDBusMessage::ReplyMessage);
+        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("operation changed to:"))
+                && m_log.contains(QStringLiteral("Installing")),
+            waitMs);
+        QVERIFY(m_login1->calls().isEmpty());
+    }
+
+    // A RAUC that never answers delays READY=1 by its time-out, after the warning; a folder in
+    // place of the system-update database is named in a warning and the start goes on.
+    void silentServiceAndUnreadableDatabase()
+    {
+        QVERIFY(layOut());
+        QVERIFY(QDir().mkpath(updateDatabase()));
+        QVERIFY(m_rauc->control(QStringLiteral("SetAnswer"), {0, true}).type() == QDBusMessage::ReplyMessage);
+        const qint64 readyAfter = startUntilReady(QString());
+        QVERIFY2(readyAfter >= 2000, qPrintable(m_log));
+        QVERIFY(m_log.contains(QStringLiteral("error reading GetSlotStatus: ")));
+        QVERIFY(m_log.contains(QStringLiteral("system-update database \"./var/lib/tavo/system-update.sqlite3\" not read")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRaucProgram)
+#include "tst_raucprogram.moc"
