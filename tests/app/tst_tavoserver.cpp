@@ -3,7 +3,10 @@
 #include "app/TavoServer.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
+#include "dbus/rauc/RaucSlotStatus.h"
+#include "support/DBusFake.h"
 #include "support/LogCapture.h"
+#include "support/PrivateSystemBus.h"
 #include "support/UnitFolder.h"
 
 #include <QDir>
@@ -22,12 +25,16 @@ private slots:
     void coilCountFollowsTheParameter();
     void commissioningInQml();
     void pumpDataResetsWithoutMotorManagement();
+    void raucOperationRelayed();
 
 private:
     std::shared_ptr<Data::Tree::Int64Param> coilCountParam(TavoServer &server);
 
     // Its clock runs the unit folder's timedatectl stand-in.
     TestSupport::UnitFolder m_unit;
+    // Where the server looks for the system services: the unit folder's private bus with a RAUC fake.
+    std::unique_ptr<TestSupport::PrivateSystemBus> m_bus;
+    std::unique_ptr<TestSupport::DBusFake> m_rauc;
 };
 
 void TstTavoServer::initTestCase()
@@ -38,6 +45,31 @@ void TstTavoServer::initTestCase()
     for (const QString &file : defaults.entryList({QStringLiteral("*.sqlite3")}, QDir::Files))
         QVERIFY(QFile::copy(defaults.filePath(file), m_unit.path(QStringLiteral("var/lib/tavo/") + file)));
     QVERIFY(QDir::setCurrent(m_unit.path()));
+    m_bus = std::make_unique<TestSupport::PrivateSystemBus>(m_unit.path(QStringLiteral("run/dbus/system_bus_socket")));
+    QVERIFY(m_bus->start());
+    m_rauc = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("rauc_fake.py"), QStringLiteral("de.pengutronix.rauc"));
+    QVERIFY(m_rauc->start());
+    DBus::Rauc::registerDBusTypes();
+    qRegisterMetaType<DBus::Rauc::Rauc::Operation>();
+}
+
+// The update service's operation reaches the rest of the program through the server, and the
+// booted slot is named from the slot status asked once.
+void TstTavoServer::raucOperationRelayed()
+{
+    QQmlApplicationEngine engine;
+    QVERIFY(m_rauc->clearCalls());
+    TavoServer server(&engine);
+    QCOMPARE(m_rauc->calls(QStringLiteral("GetSlotStatus")).size(), 1);
+    QCOMPARE(server.rauc()->currentBootname(), QStringLiteral("B"));
+    QSignalSpy relayed(&server, &TavoServer::raucOperationChanged);
+    QVERIFY(m_rauc->control(QStringLiteral("EmitPropertiesChanged"),
+                      {QStringLiteral("de.pengutronix.rauc.Installer"),
+                          QVariantMap{{QStringLiteral("Operation"), QStringLiteral("installing")}}})
+                .type()
+        == QDBusMessage::ReplyMessage);
+    QVERIFY(relayed.wait(5000));
+    QCOMPARE(relayed.constFirst().constFirst().value<DBus::Rauc::Rauc::Operation>(), DBus::Rauc::Rauc::Installing);
 }
 
 std::shared_ptr<Data::Tree::Int64Param> TstTavoServer::coilCountParam(TavoServer &server)
