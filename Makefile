@@ -20,7 +20,7 @@ build: configure
 run: build
 	mkdir -p $(BUILD_DIR)/run/var/lib/tavo/spool
 	if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then export QT_QPA_PLATFORM=offscreen; fi; \
-	exec $(BUILD_DIR)/src/app/tavo
+	exec scripts/run-on-private-bus $(BUILD_DIR)
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)

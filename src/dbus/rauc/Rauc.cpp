@@ -62,8 +62,8 @@ RaucSlotStatusArray Rauc::fetchSlotStatus(int timeoutMs)
     QDBusPendingReply<RaucSlotStatusArray> reply = m_installer->GetSlotStatus();
     reply.waitForFinished();
     if (reply.isError()) {
-        qCWarning(logCategoryDbusRauc).noquote()
-            << "error reading GetSlotStatus: " << reply.error().name() << reply.error().message();
+        qCWarning(logCategoryDbusRauc).noquote().nospace()
+            << "error reading GetSlotStatus: " << reply.error().name() << ' ' << reply.error().message();
         return {};
     }
     return raucValueAs<RaucSlotStatusArray>(reply.argumentAt(0));
