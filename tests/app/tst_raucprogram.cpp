@@ -133,8 +133,9 @@ private slots:
         QVERIFY(fixture.runScript(QStringLiteral("system-update.sqlite3"), slotsScript));
         QVERIFY(QFile::copy(fixture.path(QStringLiteral("system-update.sqlite3")), updateDatabase()));
 
-        QVERIFY2(startUntilReady(QStringLiteral("tavo.dbus.rauc.debug=true\ntavo.data.system.debug=true")) >= 0,
-            qPrintable(m_log));
+        const qint64 readyAfter = startUntilReady(QStringLiteral("tavo.dbus.rauc.debug=true\ntavo.data.system.debug=true"));
+        QVERIFY2(readyAfter >= 0, qPrintable(m_log));
+        qInfo() << "READY=1 after" << readyAfter << "ms with an update service that answers at once";
         QCOMPARE(m_rauc->calls(QStringLiteral("GetSlotStatus")).size(), 1);
         QVERIFY(m_log.contains(QStringLiteral("system_slots: element 2 inserted")));
         QVERIFY(m_log.contains(QStringLiteral("system_updates: element 3 inserted")));
@@ -160,6 +161,7 @@ private slots:
         QVERIFY(m_rauc->control(QStringLiteral("SetAnswer"), {0, true}).type() == QDBusMessage::ReplyMessage);
         const qint64 readyAfter = startUntilReady(QString());
         QVERIFY2(readyAfter >= 2000, qPrintable(m_log));
+        qInfo() << "READY=1 after" << readyAfter << "ms with a silent update service";
         QVERIFY(m_log.contains(QStringLiteral("error reading GetSlotStatus: ")));
         QVERIFY(m_log.contains(QStringLiteral("system-update database \"./var/lib/tavo/system-update.sqlite3\" not read")));
     }
