@@ -5,6 +5,7 @@
 #include "data/tree/Paths.h"
 #include "regl/AnalogFanDrive.h"
 #include "regl/FeatureManager.h"
+#include "regl/purge/PurgeMonitor.h"
 
 namespace Regl {
 
@@ -17,13 +18,18 @@ MotorManagement::MotorManagement(std::shared_ptr<Data::Tree::Node> node, Feature
     m_analogFanDrive = std::make_unique<AnalogFanDrive>(
         root ? root->getNode(Data::Tree::Paths::motorManagementFeaturesAnalogFanDrive()) : nullptr,
         dataStore ? dataStore->eventManager() : nullptr);
+    m_purgeMonitor = std::make_unique<Purge::PurgeMonitor>(root ? root->getNode(Data::Tree::Paths::automaticPurge()) : nullptr,
+        dataStore ? dataStore->eventManager() : nullptr, dataStore ? &dataStore->eternalLogConnection() : nullptr);
 }
 
 MotorManagement::~MotorManagement() = default;
 
 void MotorManagement::storePredictiveMaintenance() {}
 
-void MotorManagement::writeBackPurgeWaterConsumption() {}
+void MotorManagement::writeBackPurgeWaterConsumption()
+{
+    m_purgeMonitor->writeBackWaterConsumption();
+}
 
 void MotorManagement::storePumpData() {}
 

@@ -76,6 +76,7 @@
     X(logCategoryReglLcmm, "tavo.regl.Lcmm", QtInfoMsg) \
     X(logCategoryReglMaintenanceRun, "tavo.regl.MaintenanceRun", QtInfoMsg) \
     X(logCategoryReglNoiseBalancer, "tavo.regl.NoiseBalancer", QtInfoMsg) \
+    X(logCategoryReglPurge, "tavo.regl.Purge", QtInfoMsg) \
     X(logCategoryReglSlcmm, "tavo.regl.Slcmm", QtInfoMsg) \
     X(logCategoryReglSubcooler, "tavo.regl.Subcooler", QtInfoMsg) \
     X(logCategoryReglSwitchNode, "tavo.regl.SwitchNode", QtInfoMsg) \
