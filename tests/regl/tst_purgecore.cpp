@@ -77,19 +77,21 @@ class TestPurgeCore : public QObject
             DataPointError::None);
         PurgeRig::settle();
     }
+    // The valve follows at the next update, before the chart hears of a new start.
     void expectIdle()
     {
         QVERIFY(isActive("idle"));
-        pass();
-        QCOMPARE(m_rig->valveOpen(), std::optional(false));
         QCOMPARE(m_core->purgeStartTimer().elapsed(), 0ms);
         QCOMPARE(m_core->purgeDelayTimer().elapsed(), 0ms);
         QVERIFY(!m_core->purgeStartTimer().isRunning());
         QVERIFY(!m_core->purgeDelayTimer().isRunning());
+        m_core->onUpdateTimerTimeout();
+        QCOMPARE(m_rig->valveOpen(), std::optional(false));
+        PurgeRig::settle();
     }
 
 private slots:
-    void initTestCase() { qRegisterMetaType<std::optional<bool>>(); }
+    void initTestCase() { qRegisterMetaType<BoolProcessData::ContentType>("BoolProcessData::ContentType"); }
     void cleanup()
     {
         m_core.reset();
@@ -181,7 +183,7 @@ private slots:
         QTest::addColumn<QString>("change");
         QTest::newRow("empty conductivity") << "conductivity";
         QTest::newRow("conductivity in another unit") << "unit";
-        QTest::newRow("empty start threshold") << "start";
+        QTest::newRow("stop above start") << "start";
         QTest::newRow("stop at start") << "stop";
     }
 
@@ -201,7 +203,7 @@ private slots:
             if (change == QLatin1String("conductivity"))
                 m_rig->conductivity()->setContent(std::nullopt);
             else if (change == QLatin1String("start"))
-                m_rig->regulation<Float64Param>(ParamClass::PurgeStartConductivity)->setContent(std::nullopt);
+                m_rig->regulation<Float64Param>(ParamClass::PurgeStopConductivity)->setContent(1200.0);
             else if (change == QLatin1String("stop"))
                 m_rig->regulation<Float64Param>(ParamClass::PurgeStopConductivity)->setContent(1000.0);
         };
@@ -292,10 +294,17 @@ private slots:
 
     void manualModeWithoutCommand()
     {
-        build();
+        m_rig = std::make_unique<PurgeRig>([](const TestSupport::DataTreeFixture &fixture) {
+            fixture.exec(QStringLiteral("UPDATE param_bool_classes SET param_bool_classes_default = NULL "
+                                        "WHERE param_classes_id = %1;\n")
+                             .arg(int(ParamClass::PurgeManualDrain)));
+        });
+        m_core = std::make_unique<PurgeCore>(m_rig->purgeNode(), m_rig->tree.eventManager(), m_rig->log.connection());
+        PurgeRig::settle();
         commission();
-        m_rig->tree.point<BoolParam>(Paths::automaticPurgeFeaturesManualMode(), ParamClass::PurgeManualDrain)
-            ->setContent(std::nullopt);
+        QCOMPARE(m_rig->tree.point<BoolParam>(Paths::automaticPurgeFeaturesManualMode(), ParamClass::PurgeManualDrain)
+                     ->content(),
+            std::nullopt);
         m_rig->manualModeActive()->setContent(true);
         PurgeRig::settle();
         pass();

@@ -87,7 +87,7 @@ class TestPurgeDiagnosis : public QObject
     }
 
 private slots:
-    void initTestCase() { qRegisterMetaType<std::optional<bool>>(); }
+    void initTestCase() { qRegisterMetaType<BoolProcessData::ContentType>("BoolProcessData::ContentType"); }
     void init()
     {
         m_rig = std::make_unique<PurgeRig>();

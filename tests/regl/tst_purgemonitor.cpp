@@ -64,7 +64,7 @@ class TestPurgeMonitor : public QObject
     }
 
 private slots:
-    void initTestCase() { qRegisterMetaType<std::optional<bool>>(); }
+    void initTestCase() { qRegisterMetaType<BoolProcessData::ContentType>("BoolProcessData::ContentType"); }
     void init()
     {
         m_rig = std::make_unique<PurgeRig>();
@@ -129,6 +129,7 @@ private slots:
         QCOMPARE(on()->setContent(true), DataPointError::None);
         PurgeCore *core = m_monitor->purgeCore();
         QVERIFY(core);
+        PurgeRig::settle();
         QVERIFY(core->chart().isActive(QStringLiteral("startup")));
         QCOMPARE(core->purgeStartTimer().elapsed(), 0ms);
         QCOMPARE(core->purgeDelayTimer().elapsed(), 0ms);

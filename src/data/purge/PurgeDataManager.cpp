@@ -13,7 +13,8 @@ PurgeDataManager::PurgeDataManager(SqliteConnection *connection, int meter,
     : WaterConsumptionKeeper(logCategoryDataAutomaticPurge, saveInterval)
     , m_meter(meter)
     , m_connection(connection)
-    , m_data(m_dao.loadLatest(connection->database()))
+    // Without the permanent log (a test's bare server) nothing is loaded and nothing is written.
+    , m_data(connection ? m_dao.loadLatest(connection->database()) : nullptr)
 {
     if (!m_data)
         qCCritical(logCategoryDataAutomaticPurge) << "Failed to load Purge data";
