@@ -23,6 +23,7 @@ namespace Regl::Purge {
 
 using Data::Tree::BoolParam;
 using Data::Tree::BoolProcessData;
+using Data::Tree::childOf;
 using Data::Tree::contentOf;
 using Data::Tree::dataPointOf;
 using Data::Tree::NodeClass;
@@ -32,11 +33,6 @@ namespace Paths = Data::Tree::Paths;
 
 namespace {
 
-std::shared_ptr<Data::Tree::Node> purgeCoreChild(const std::shared_ptr<Data::Tree::Node> &node, NodeClass::Id nodeClassId)
-{
-    return Data::Tree::childOf(node, nodeClassId);
-}
-
 std::shared_ptr<Data::Tree::Node> purgeCoreRootNode(const std::shared_ptr<Data::Tree::Node> &node)
 {
     return node ? node->rootNode() : nullptr;
@@ -45,7 +41,7 @@ std::shared_ptr<Data::Tree::Node> purgeCoreRootNode(const std::shared_ptr<Data::
 std::shared_ptr<Data::Tree::Node> purgeCoreMeterNode(const std::shared_ptr<Data::Tree::Node> &node, NodeClass::Id meterClassId)
 {
     const auto root = purgeCoreRootNode(node);
-    return purgeCoreChild(root ? root->getNode(Paths::heatExchanger()) : nullptr, meterClassId);
+    return childOf(root ? root->getNode(Paths::heatExchanger()) : nullptr, meterClassId);
 }
 
 } // namespace
@@ -55,10 +51,10 @@ PurgeCore::PurgeCore(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventMan
     : TreeProcessor(node)
 {
     const auto root = purgeCoreRootNode(node);
-    const auto regulation = purgeCoreChild(node, NodeClass::Regulation);
-    const auto features = purgeCoreChild(node, NodeClass::Features);
-    const auto release = purgeCoreChild(regulation, NodeClass::PurgeRelease);
-    const auto extDrain = purgeCoreChild(features, NodeClass::PurgeExtDrain);
+    const auto regulation = childOf(node, NodeClass::Regulation);
+    const auto features = childOf(node, NodeClass::Features);
+    const auto release = childOf(regulation, NodeClass::PurgeRelease);
+    const auto extDrain = childOf(features, NodeClass::PurgeExtDrain);
     m_releaseActive = dataPointOf<BoolProcessData>(release, ParamClass::PurgeReleaseActive);
     m_startConductivity = dataPointOf<Data::Tree::Float64Param>(regulation, ParamClass::PurgeStartConductivity);
     m_stopConductivity = dataPointOf<Data::Tree::Float64Param>(regulation, ParamClass::PurgeStopConductivity);
@@ -66,7 +62,7 @@ PurgeCore::PurgeCore(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventMan
         root, Paths::heatExchangerBasinConductivity(), ParamClass::ConductivityValue);
     m_manualModeActive = dataPointOf<BoolProcessData>(
         root, Paths::motorManagementFeaturesManualMode(), ParamClass::ManualModeActive);
-    m_manualDrain = dataPointOf<BoolParam>(purgeCoreChild(features, NodeClass::ManualMode), ParamClass::PurgeManualDrain);
+    m_manualDrain = dataPointOf<BoolParam>(childOf(features, NodeClass::ManualMode), ParamClass::PurgeManualDrain);
     m_extDrainActive = dataPointOf<BoolProcessData>(extDrain, ParamClass::PurgeExtDrainActive);
     m_startupReallyDone = dataPointOf<BoolProcessData>(root, Paths::system(), ParamClass::StartupReallyDone);
     m_purgeActive = dataPointOf<BoolProcessData>(regulation, ParamClass::PurgeActive);
@@ -83,7 +79,7 @@ PurgeCore::PurgeCore(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventMan
         dataPointOf<Data::Tree::Int64Param>(regulation, ParamClass::PurgeDelayTimeInterval), false);
     m_valveCore = std::make_unique<PurgeValveCore>(regulation);
     m_diagnosis = std::make_unique<PurgeDiagnosis>(
-        purgeCoreChild(features, NodeClass::Diagnosis), eventManager, eternalLogConnection);
+        childOf(features, NodeClass::Diagnosis), eventManager, eternalLogConnection);
     m_inletMeter = std::make_unique<HeatX::BasinWaterMeter>(purgeCoreMeterNode(node, NodeClass::BasinInletWaterMeter),
         &m_diagnosis->inletPurgeDataManager(), ParamClass::BasinInletWaterMeterImpulseRate,
         ParamClass::BasinInletWaterMeterImpulseUnit, ParamClass::BasinInletCurWaterFlowPv,
@@ -191,12 +187,12 @@ bool PurgeCore::isStopConditionMet() const
 
 void PurgeCore::onPurgeDelayIntervalTimerExpiredChanged(bool expired)
 {
-    onTimerExpired(expired);
+    takeTimerExpiry(expired);
 }
 
 void PurgeCore::onPurgeStartIntervalTimerExpiredChanged(bool expired)
 {
-    onTimerExpired(expired);
+    takeTimerExpiry(expired);
 }
 
 void PurgeCore::onPurgeDelayIntervalRemainingTick()
@@ -273,7 +269,7 @@ void PurgeCore::runTimerFromStateSlot(ParamTimer &timer, bool active)
 }
 
 // An expiry met in a state slot stays expired; the next update takes it.
-void PurgeCore::onTimerExpired(bool expired)
+void PurgeCore::takeTimerExpiry(bool expired)
 {
     if (expired && !m_inStateSlot)
         updateEvents();

@@ -97,7 +97,7 @@ private slots:
 private:
     void connectStates();
     void updateEvents();
-    void onTimerExpired(bool expired);
+    void takeTimerExpiry(bool expired);
     void runTimerFromStateSlot(Util::ParamTimer &timer, bool active);
     void submit(const char *event);
     void warnUnusableThresholds() const;
