@@ -39,20 +39,39 @@ std::optional<qint64> remainingInUnit(std::chrono::seconds remaining, Data::Tree
     return qint64(std::trunc(double(remaining.count()) / *secondsPerUnit));
 }
 
+// The sub-index of the node's ForCoil parent; none for values of the whole unit.
+std::optional<int> parentCoilIndex(const std::shared_ptr<Data::Tree::Node> &node)
+{
+    if (!node || node->parentNodeClassId() != Data::Tree::NodeClass::ForCoil)
+        return std::nullopt;
+    return node->parentSubidx();
+}
+
 } // namespace
 
 MeasureMonitor::MeasureMonitor(std::shared_ptr<Data::Tree::Node> node,
     std::shared_ptr<Data::Tree::Int64Param> alarmDelay, std::unique_ptr<MonitorState> intervalState,
     Data::Evt::EventManager *eventManager)
+    : MeasureMonitor(node,
+          {node ? node->dataPoint<Data::Tree::BoolParam>(ParamClass::MonitorOn) : nullptr, true,
+              parentCoilIndex(node)},
+          std::move(alarmDelay), std::move(intervalState), eventManager)
+{
+}
+
+MeasureMonitor::MeasureMonitor(std::shared_ptr<Data::Tree::Node> node, Variant variant,
+    std::shared_ptr<Data::Tree::Int64Param> alarmDelay, std::unique_ptr<MonitorState> intervalState,
+    Data::Evt::EventManager *eventManager)
     : QObject(nullptr)
     , Data::Tree::TreeProcessor(node)
-    , m_monitorOn(node ? node->dataPoint<Data::Tree::BoolParam>(ParamClass::MonitorOn) : nullptr)
+    , m_coilIndex(variant.coilIndex)
+    , m_monitorOn(std::move(variant.enable))
     , m_alarmDelay(std::move(alarmDelay))
     , m_monitorCondiDisableActive(
           node ? node->dataPoint<BoolProcessData>(ParamClass::MonitorCondiDisableActive) : nullptr)
-    , m_monitorAlarmDelayRemaining(node ? node->dataPoint<Data::Tree::Int64ProcessData>(
-                                              ParamClass::MonitorAlarmDelayRemaining)
-                                        : nullptr)
+    , m_monitorAlarmDelayRemaining(node && variant.showsRemainingDelay
+              ? node->dataPoint<Data::Tree::Int64ProcessData>(ParamClass::MonitorAlarmDelayRemaining)
+              : nullptr)
     , m_signalMonitorStateActive(
           node ? node->dataPoint<BoolProcessData>(ParamClass::SignalMonitorStateActive) : nullptr)
     , m_signalMonitorStateHigh(node ? node->dataPoint<BoolProcessData>(ParamClass::SignalMonitorStateHigh) : nullptr)
@@ -134,14 +153,6 @@ void MeasureMonitor::writeOutputs(std::optional<bool> state)
 bool MeasureMonitor::alarmActive() const
 {
     return m_signalMonitorStateAlarm && m_signalMonitorStateAlarm->content().value_or(false);
-}
-
-std::optional<int> MeasureMonitor::coilIndex() const
-{
-    const auto boundNode = node();
-    if (!boundNode || boundNode->parentNodeClassId() != Data::Tree::NodeClass::ForCoil)
-        return std::nullopt;
-    return boundNode->parentSubidx();
 }
 
 // MonitorOn without a value counts as off; an empty disabling condition does not disable.

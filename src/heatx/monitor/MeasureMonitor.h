@@ -47,11 +47,25 @@ public:
     bool alarmActive() const;
     // The coil of the value: the sub-index of the node's ForCoil parent; none for values of the
     // whole unit.
-    std::optional<int> coilIndex() const;
+    std::optional<int> coilIndex() const { return m_coilIndex; }
     const MonitorState *intervalState() const { return m_intervalState.get(); }
 
 signals:
     void alarmActiveChanged();
+
+protected:
+    // What the valve emergency monitor does differently: its enable switch is the valve
+    // function's own switch instead of MonitorOn, it shows no remaining delay, and its coil is
+    // the node's own sub-index.
+    struct Variant
+    {
+        std::shared_ptr<Data::Tree::BoolParam> enable;
+        bool showsRemainingDelay;
+        std::optional<int> coilIndex;
+    };
+    MeasureMonitor(std::shared_ptr<Data::Tree::Node> node, Variant variant,
+        std::shared_ptr<Data::Tree::Int64Param> alarmDelay, std::unique_ptr<MonitorState> intervalState,
+        Data::Evt::EventManager *eventManager);
 
 private slots:
     void onMonitorStateChanged();
@@ -77,6 +91,7 @@ private:
     void unbindDataPoints();
     void writeOutputs(std::optional<bool> state);
 
+    std::optional<int> m_coilIndex;
     std::shared_ptr<Data::Tree::BoolParam> m_monitorOn;
     std::shared_ptr<Data::Tree::Int64Param> m_alarmDelay;
     std::shared_ptr<Data::Tree::BoolProcessData> m_monitorCondiDisableActive;

@@ -1,0 +1,177 @@
+#include "regl/ValveCore.h"
+
+#include "data/tree/Float64Param.h"
+#include "data/tree/Float64ProcessData.h"
+#include "data/tree/Node.h"
+#include "data/tree/NodeParam.h"
+#include "data/tree/Paths.h"
+#include "data/tree/UnitType.h"
+#include "regl/UnitValues.h"
+
+namespace Regl {
+
+namespace {
+
+using Data::Tree::Float64Param;
+using Data::Tree::Float64ProcessData;
+using Data::Tree::NodeClass;
+using Data::Tree::ParamClass;
+namespace Paths = Data::Tree::Paths;
+
+// The children of one class below a path, in child-map order; nothing is created, so a tree
+// without that part of the plant contributes no outputs.
+void appendValveOutputs(std::vector<std::shared_ptr<Data::Tree::Node>> &outputs,
+    const std::shared_ptr<Data::Tree::Node> &root, const Data::Tree::PurePath &path, NodeClass::Id nodeClassId)
+{
+    const auto parent = root ? root->findNode(path) : nullptr;
+    if (!parent)
+        return;
+    for (const auto &child : parent->children()) {
+        if (child.second->nodeClassId() == nodeClassId)
+            outputs.push_back(child.second);
+    }
+}
+
+} // namespace
+
+ValveCore::ValveCore(std::shared_ptr<Float64ProcessData> valvePos, std::shared_ptr<Float64Param> manualPos,
+    std::shared_ptr<Float64Param> emcyPos)
+    : m_valveNode(valvePos ? valvePos->node().lock() : nullptr)
+    , m_valvePos(std::move(valvePos))
+    , m_analogSignalValue(Data::Tree::dataPointOf<Float64ProcessData>(m_valveNode, ParamClass::AnalogSignalValue))
+    , m_manualPos(std::move(manualPos))
+    , m_emcyPos(std::move(emcyPos))
+{
+    // The plant starts closed, wired or not; an unwired valve is emptied at its first step.
+    if (m_valvePos)
+        m_valvePos->setContent(m_valvePos->unitTypeId() == Data::Tree::UnitType::Percent
+                ? std::optional(ValvePosMin)
+                : std::nullopt);
+    writeAnalogSignal(AoValueMin);
+
+    if (m_valveNode) {
+        for (const auto &source : wiringSources())
+            connect(source.get(), &Data::Tree::NodeParam::contentChanged, this, &ValveCore::onAoConfigChanged);
+    }
+    updateIsAvailable();
+    if (m_valvePos)
+        connect(m_valvePos.get(), &Float64ProcessData::contentChanged, this, &ValveCore::onValvePosChanged);
+    for (const auto &param : {m_manualPos, m_emcyPos}) {
+        if (param)
+            connect(param.get(), &Float64Param::contentChanged, this, &ValveCore::valveConfigChanged);
+    }
+}
+
+ValveCore::~ValveCore()
+{
+    if (m_valvePos)
+        disconnect(m_valvePos.get(), nullptr, this, nullptr);
+    resetOutputs();
+}
+
+std::optional<double> ValveCore::valvePos() const
+{
+    return percentValue(m_valvePos.get());
+}
+
+std::optional<double> ValveCore::manualPos() const
+{
+    return percentValue(m_manualPos.get());
+}
+
+std::optional<double> ValveCore::emcyPos() const
+{
+    return percentValue(m_emcyPos.get());
+}
+
+void ValveCore::setValvePos(std::optional<double> position)
+{
+    if (!m_valvePos)
+        return;
+    const bool publish
+        = m_available && position && m_valvePos->unitTypeId() == Data::Tree::UnitType::Percent;
+    m_valvePos->setContent(publish ? position : std::nullopt);
+}
+
+void ValveCore::applyManualPos()
+{
+    setValvePos(manualPos());
+}
+
+void ValveCore::applyEmcyPos()
+{
+    setValvePos(emcyPos());
+}
+
+void ValveCore::applyMinPos()
+{
+    setValvePos(ValvePosMin);
+}
+
+void ValveCore::onValvePosChanged()
+{
+    // The range constants give position / 100, limited to 0 … 1.
+    writeAnalogSignal(analogSignalOf(valvePos()));
+}
+
+void ValveCore::onAoConfigChanged()
+{
+    updateIsAvailable();
+}
+
+std::vector<std::shared_ptr<Data::Tree::NodeParam>> ValveCore::wiringSources() const
+{
+    std::vector<std::shared_ptr<Data::Tree::Node>> outputs;
+    const auto root = m_valveNode ? m_valveNode->rootNode() : nullptr;
+    appendValveOutputs(outputs, root, Paths::envDevicesIoc(), NodeClass::AnalogOutput);
+    appendValveOutputs(outputs, root, Paths::envDevicesTxio8ZpeUio(0), NodeClass::UioType2);
+
+    std::vector<std::shared_ptr<Data::Tree::NodeParam>> sources;
+    for (const auto &output : outputs) {
+        // An output whose source parameter cannot be had counts as unwired.
+        if (auto source = output->dataPoint<Data::Tree::NodeParam>(ParamClass::AnalogSignalSrc))
+            sources.push_back(std::move(source));
+    }
+    return sources;
+}
+
+bool ValveCore::calculateIsAvailable() const
+{
+    if (!m_valveNode)
+        return false;
+    for (const auto &source : wiringSources()) {
+        const auto target = source->targetNode();
+        if (target && target->entryId() == m_valveNode->entryId())
+            return true;
+    }
+    return false;
+}
+
+void ValveCore::updateIsAvailable()
+{
+    const bool available = calculateIsAvailable();
+    if (available == m_available)
+        return;
+    m_available = available;
+    // Unwired at once means empty at once; a newly wired valve waits for the owner's next step.
+    if (!available)
+        resetOutputs();
+    emit isAvailableChanged(available);
+}
+
+void ValveCore::resetOutputs()
+{
+    if (m_valvePos)
+        m_valvePos->setContent(std::nullopt);
+    writeAnalogSignal(std::nullopt);
+}
+
+void ValveCore::writeAnalogSignal(std::optional<double> value)
+{
+    if (!m_analogSignalValue)
+        return;
+    m_analogSignalValue->setContent(
+        m_analogSignalValue->unitTypeId() == Data::Tree::UnitType::Factor ? value : std::nullopt);
+}
+
+} // namespace Regl

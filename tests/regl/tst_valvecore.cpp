@@ -1,0 +1,341 @@
+#include "data/DataStore.h"
+#include "data/tree/BoolParam.h"
+#include "data/tree/BoolProcessData.h"
+#include "data/tree/Float64Param.h"
+#include "data/tree/Float64ProcessData.h"
+#include "data/tree/Int64Param.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
+#include "data/tree/UnitType.h"
+#include "regl/BypassValveCore.h"
+#include "regl/FlowControl.h"
+#include "regl/ValveCore.h"
+#include "support/DataStoreCopy.h"
+#include "support/DataTreeFixture.h"
+#include "support/SqlRows.h"
+#include "support/UnitTree.h"
+#include "util/OptionalConversions.h"
+
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+using Data::Tree::BoolParam;
+using Data::Tree::BoolProcessData;
+using Data::Tree::Float64Param;
+using Data::Tree::Float64ProcessData;
+using Data::Tree::Int64Param;
+using Data::Tree::ParamClass;
+using Data::Tree::UnitType;
+using Regl::BypassValveCore;
+using Regl::FlowControl;
+using Regl::ValveCore;
+using TestSupport::UnitTree;
+namespace Paths = Data::Tree::Paths;
+
+namespace {
+
+using Position = std::optional<double>;
+
+} // namespace
+
+// The bypass valve of coil 0 (or of the coil a case names), on the unit's own tree with a flow
+// control that gives start-up and manual mode; the valve is wired to on-board analog output 0
+// unless a case says otherwise.
+class TestValveCore : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Data::DataStore> m_store;
+    std::unique_ptr<FlowControl> m_flowControl;
+
+    // Temperature classes in °F when asked, set in the stored schema before the tree loads.
+    void load(bool fahrenheit = false)
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        TestSupport::copyDefaultDatabases(*m_dir);
+        if (fahrenheit) {
+            const QString file
+                = m_dir->filePath(QFileInfo(Data::DataStore::databaseFile(Data::NodeParam)).fileName());
+            const auto unit = [&](int classId, int unitId) {
+                TestSupport::sqlRows(file,
+                    TestSupport::DataTreeFixture::unitScript(classId, "param_float64_classes", unitId));
+            };
+            unit(ParamClass::TempValue, UnitType::DegF);
+            unit(ParamClass::BypassValveTempMin, UnitType::DegF);
+            unit(ParamClass::BypassValveTempHyst, UnitType::DeltaDegF);
+        }
+        m_store = TestSupport::makeDataStore(*m_dir);
+        m_flowControl = std::make_unique<FlowControl>(m_store.get());
+        // The valve cores under test are the only ones.
+        QCOMPARE(node(Paths::heatExchangerCoils())->dataPoint<Int64Param>(ParamClass::CoilCount)->setContent(0),
+            Data::Tree::DataPointError::None);
+        startupDone()->setContent(true);
+    }
+    std::shared_ptr<Data::Tree::Node> node(const Data::Tree::PurePath &path) const
+    {
+        return m_store->rootNode()->getNode(path);
+    }
+    std::shared_ptr<Data::Tree::Node> valveNode(int coil = 0) const
+    {
+        return node(Paths::flowControlRegulationForBypassValveBypassValvePos(coil));
+    }
+    std::shared_ptr<Float64ProcessData> valvePos(int coil = 0) const
+    {
+        return valveNode(coil)->dataPoint<Float64ProcessData>(ParamClass::BypassValvePos);
+    }
+    std::shared_ptr<Float64ProcessData> signal(int coil = 0) const
+    {
+        return valveNode(coil)->dataPoint<Float64ProcessData>(ParamClass::AnalogSignalValue);
+    }
+    std::shared_ptr<Float64Param> manualPos(int coil = 0) const
+    {
+        return node(Paths::flowControlFeaturesManualModeForBypassValve(coil))
+            ->dataPoint<Float64Param>(ParamClass::BypassValveManualPos);
+    }
+    std::shared_ptr<Float64Param> emcyPos(int coil = 0) const
+    {
+        return node(Paths::flowControlFeaturesEmcyOperationForBypassValve(coil))
+            ->dataPoint<Float64Param>(ParamClass::BypassValveEmcyPos);
+    }
+    std::shared_ptr<BoolProcessData> startupDone() const
+    {
+        return node(Paths::system())->dataPoint<BoolProcessData>(ParamClass::StartupReallyDone);
+    }
+    std::shared_ptr<BoolProcessData> manualMode() const
+    {
+        return node(Paths::motorManagementFeaturesManualMode())->dataPoint<BoolProcessData>(ParamClass::ManualModeActive);
+    }
+    std::shared_ptr<Data::Tree::Node> bypassNode(int coil = 0) const
+    {
+        return node(Paths::flowControlRegulationForBypassValve(coil));
+    }
+    template<typename T>
+    std::shared_ptr<T> bypassPoint(ParamClass::Id id, int coil = 0) const
+    {
+        return bypassNode(coil)->dataPoint<T>(id);
+    }
+    std::shared_ptr<Float64ProcessData> outletTemp(int coil = 0) const
+    {
+        return node(Paths::heatExchangerCoilsCoilOutletTemp(coil))->dataPoint<Float64ProcessData>(ParamClass::TempValue);
+    }
+    std::shared_ptr<Data::Tree::Node> limitNode(int coil = 0) const
+    {
+        return node(Paths::flowControlRegulationForBypassValveLimitBypassValvePosMax(coil));
+    }
+    bool wire(const std::shared_ptr<Data::Tree::Node> &output, int coil = 0) const
+    {
+        return UnitTree::select(output, ParamClass::AnalogSignalSrc, coil < 0 ? nullptr : valveNode(coil));
+    }
+    std::shared_ptr<Data::Tree::Node> analogOutput(int index = 0) const
+    {
+        return node(Paths::envDevicesIocAnalogOutput(index));
+    }
+    std::unique_ptr<ValveCore> makeValve(int coil = 0) const
+    {
+        return std::make_unique<ValveCore>(valvePos(coil), manualPos(coil), emcyPos(coil));
+    }
+    std::unique_ptr<BypassValveCore> makeBypass(int coil = 0) const
+    {
+        return std::make_unique<BypassValveCore>(m_flowControl.get(), bypassNode(coil));
+    }
+    // Tmin and H of the band, the outlet temperature, the bypass on and the valve wired.
+    void setBand(double tempMin, double hyst, std::optional<double> temp) const
+    {
+        QVERIFY(wire(analogOutput()));
+        QCOMPARE(bypassPoint<BoolParam>(ParamClass::BypassValveOn)->setContent(true), Data::Tree::DataPointError::None);
+        QCOMPARE(bypassPoint<Float64Param>(ParamClass::BypassValveTempMin)->setContent(tempMin),
+            Data::Tree::DataPointError::None);
+        QCOMPARE(bypassPoint<Float64Param>(ParamClass::BypassValveTempHyst)->setContent(hyst),
+            Data::Tree::DataPointError::None);
+        outletTemp()->setContent(temp);
+    }
+    // The limit switch's source: on-board digital input 0, set to the given state.
+    void setLimitSwitch(bool active) const
+    {
+        const auto input = node(Paths::envDevicesIocDigitalInput(0));
+        QVERIFY(UnitTree::select(node(Paths::flowControlRegulationForBypassValveLimitBypassValvePosMaxSwitchLimitBypassValvePosMax(0)),
+            ParamClass::LimitBypassValvePosMaxSignalSrc, input));
+        input->dataPoint<BoolProcessData>(ParamClass::DigitalSignalValue)->setContent(active);
+    }
+    std::optional<bool> flag(const std::shared_ptr<Data::Tree::Node> &at, ParamClass::Id id) const
+    {
+        return at->dataPoint<BoolProcessData>(id)->content();
+    }
+    std::optional<bool> limitActive() const { return flag(limitNode(), ParamClass::LimitBypassValvePosMaxActive); }
+    std::optional<bool> emcyActive() const
+    {
+        return flag(node(Paths::flowControlFeaturesEmcyOperationForBypassValve(0)), ParamClass::BypassValveEmcyAlarmActive);
+    }
+    static void comparePosition(const Position &actual, const Position &expected)
+    {
+        QCOMPARE(actual.has_value(), expected.has_value());
+        if (expected)
+            QVERIFY2(qAbs(*actual - *expected) < 1e-9, qPrintable(QString::number(*actual)));
+    }
+
+private slots:
+    void cleanup()
+    {
+        m_flowControl.reset();
+        m_store.reset();
+        m_dir.reset();
+    }
+
+    // A wired valve publishes the position unchanged and the signal as a factor 0 … 1.
+    void position_data()
+    {
+        QTest::addColumn<Position>("position");
+        QTest::addColumn<Position>("signal");
+        QTest::newRow("37.5 %") << Position(37.5) << Position(0.375);
+        QTest::newRow("0 %") << Position(0.0) << Position(0.0);
+        QTest::newRow("100 %") << Position(100.0) << Position(1.0);
+        QTest::newRow("empty") << Position() << Position();
+    }
+    void position()
+    {
+        QFETCH(Position, position);
+        QFETCH(Position, signal);
+        load();
+        QVERIFY(wire(analogOutput()));
+        const auto valve = makeValve();
+        valve->setValvePos(position);
+        QCOMPARE(valvePos()->content(), position);
+        QCOMPARE(this->signal()->content(), signal);
+    }
+
+    // A position outside 0 … 100 in the data point gives the signal's end.
+    void signalLimited_data()
+    {
+        QTest::addColumn<double>("position");
+        QTest::addColumn<double>("signal");
+        QTest::newRow("above 100 %") << 120.0 << 1.0;
+        QTest::newRow("below 0 %") << -5.0 << 0.0;
+    }
+    void signalLimited()
+    {
+        QFETCH(double, position);
+        QFETCH(double, signal);
+        load();
+        const auto valve = makeValve();
+        valvePos()->setContent(position);
+        QCOMPARE(this->signal()->content(), std::optional(signal));
+    }
+
+    // Closed at construction, wired or not; unwired, nothing is published; wiring an output makes
+    // the valve available, and the owner's next apply publishes; wiring it away empties both at
+    // once.
+    void wiring()
+    {
+        load();
+        QCOMPARE(manualPos()->setContent(30.0), Data::Tree::DataPointError::None);
+        // Present before the valve core: availability watches the outputs it found.
+        QVERIFY(analogOutput(1)->dataPoint<Data::Tree::NodeParam>(ParamClass::AnalogSignalSrc));
+        const auto valve = makeValve();
+        QCOMPARE(valvePos()->content(), std::optional(0.0));
+        QCOMPARE(signal()->content(), std::optional(0.0));
+        QVERIFY(!valve->isAvailable());
+
+        valve->applyManualPos();
+        QCOMPARE(valvePos()->content(), std::nullopt);
+        QCOMPARE(signal()->content(), std::nullopt);
+
+        QSignalSpy available(valve.get(), &ValveCore::isAvailableChanged);
+        QVERIFY(wire(analogOutput(1)));
+        QCOMPARE(available.count(), 1);
+        QCOMPARE(available.takeFirst().at(0).toBool(), true);
+        QCOMPARE(valvePos()->content(), std::nullopt);
+        valve->applyManualPos();
+        QCOMPARE(valvePos()->content(), std::optional(30.0));
+        QCOMPARE(signal()->content(), std::optional(0.3));
+
+        QVERIFY(wire(analogOutput(1), 1));
+        QCOMPARE(available.count(), 1);
+        QCOMPARE(available.takeFirst().at(0).toBool(), false);
+        QCOMPARE(valvePos()->content(), std::nullopt);
+        QCOMPARE(signal()->content(), std::nullopt);
+        valve->applyMinPos();
+        QCOMPARE(valvePos()->content(), std::nullopt);
+    }
+
+    // Type-2 universal I/O points count for the first I/O module only.
+    void universalIo_data()
+    {
+        QTest::addColumn<int>("module");
+        QTest::addColumn<bool>("available");
+        QTest::newRow("module 0") << 0 << true;
+        QTest::newRow("module 1") << 1 << false;
+    }
+    void universalIo()
+    {
+        QFETCH(int, module);
+        QFETCH(bool, available);
+        load();
+        const auto output = node(Paths::envDevicesTxio8ZpeUioUioType2(module, 1));
+        // Present before the valve core: availability watches the outputs it found.
+        QVERIFY(output->dataPoint<Data::Tree::NodeParam>(ParamClass::AnalogSignalSrc));
+        const auto valve = makeValve();
+        QVERIFY(wire(output));
+        QCOMPARE(valve->isAvailable(), available);
+        valve->applyMinPos();
+        QCOMPARE(valvePos()->content(), available ? Position(0.0) : Position());
+    }
+
+    // One valveConfigChanged per manual or emergency position change, none for the position.
+    void configChanged()
+    {
+        load();
+        const auto valve = makeValve();
+        QSignalSpy config(valve.get(), &ValveCore::valveConfigChanged);
+        QCOMPARE(manualPos()->setContent(42.0), Data::Tree::DataPointError::None);
+        QCOMPARE(config.count(), 1);
+        QCOMPARE(emcyPos()->setContent(43.0), Data::Tree::DataPointError::None);
+        QCOMPARE(config.count(), 2);
+        valvePos()->setContent(10.0);
+        QCOMPARE(config.count(), 2);
+    }
+
+    // The band Tmin ± H opens the bypass as the outlet cools; the limit caps the opening.
+    void band_data()
+    {
+        QTest::addColumn<bool>("fahrenheit");
+        QTest::addColumn<bool>("limit");
+        QTest::addColumn<double>("celsius");
+        QTest::addColumn<double>("expected");
+        for (const bool fahrenheit : {false, true}) {
+            const char *tree = fahrenheit ? "°F" : "°C";
+            const QList<QPair<double, double>> free{{17, 100}, {18, 100}, {19, 75}, {20, 50}, {21.5, 12.5}, {22, 0}};
+            for (const auto &[temp, pos] : free)
+                QTest::addRow("%s, %g °C", tree, temp) << fahrenheit << false << temp << pos;
+            const QList<QPair<double, double>> limited{{18, 60}, {20, 30}, {22, 0}};
+            for (const auto &[temp, pos] : limited)
+                QTest::addRow("%s, limit 60 %%, %g °C", tree, temp) << fahrenheit << true << temp << pos;
+        }
+    }
+    void band()
+    {
+        QFETCH(bool, fahrenheit);
+        QFETCH(bool, limit);
+        QFETCH(double, celsius);
+        QFETCH(double, expected);
+        load(fahrenheit);
+        const auto toTree = [&](double c) { return fahrenheit ? c * 1.8 + 32 : c; };
+        setBand(toTree(20), fahrenheit ? 3.6 : 2, toTree(celsius));
+        QCOMPARE(limitNode()->dataPoint<Float64Param>(ParamClass::LimitBypassValvePosMax)->setContent(60.0),
+            Data::Tree::DataPointError::None);
+        setLimitSwitch(limit);
+        const auto core = makeBypass();
+        core->process();
+        comparePosition(valvePos()->content(), expected);
+        QCOMPARE(limitActive(), std::optional(limit));
+        QCOMPARE(emcyActive(), std::optional(false));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestValveCore)
+#include "tst_valvecore.moc"
