@@ -1,4 +1,5 @@
 #include "data/DataStore.h"
+#include "data/evt/EventClass.h"
 #include "data/tree/BoolParam.h"
 #include "data/tree/BoolProcessData.h"
 #include "data/tree/Float64Param.h"
@@ -12,6 +13,7 @@
 #include "regl/ValveCore.h"
 #include "support/DataStoreCopy.h"
 #include "support/DataTreeFixture.h"
+#include "support/ManualClock.h"
 #include "support/SqlRows.h"
 #include "support/UnitTree.h"
 #include "util/OptionalConversions.h"
@@ -171,6 +173,34 @@ class TestValveCore : public QObject
     std::optional<bool> emcyActive() const
     {
         return flag(node(Paths::flowControlFeaturesEmcyOperationForBypassValve(0)), ParamClass::BypassValveEmcyAlarmActive);
+    }
+    // The alarm of the bypass valve's emergency monitor of the coil.
+    bool emcyAlarmOf(int coil) const
+    {
+        return node(Paths::flowControlFeaturesEmcyOperationForBypassValve(coil))
+            ->dataPoint<BoolProcessData>(ParamClass::SignalMonitorStateAlarm)
+            ->content()
+            .value_or(false);
+    }
+    // The bypass valve's low-temperature rows: "class coil open|stopped".
+    QStringList emcyEvents() const
+    {
+        QStringList events;
+        const auto rows = TestSupport::sqlRows(m_store->workingFile(Data::EventLog),
+            QStringLiteral("SELECT e.event_classes_id, m.measure_monitor_event_objects_coil_index, "
+                           "e.event_objects_stop IS NOT NULL FROM event_objects e "
+                           "JOIN measure_monitor_event_objects m USING (event_objects_id) "
+                           "WHERE e.event_classes_id = %1 ORDER BY e.event_objects_id")
+                .arg(Data::Evt::EventClass::BypassValveEmcyTempLow));
+        for (const QVariantList &row : rows)
+            events << QStringLiteral("%1 %2 %3").arg(row[0].toInt()).arg(row[1].toInt())
+                          .arg(row[2].toBool() ? QStringLiteral("stopped") : QStringLiteral("open"));
+        return events;
+    }
+    static void settle()
+    {
+        for (int round = 0; round < 5; ++round)
+            QTest::qWait(2);
     }
     static void comparePosition(const Position &actual, const Position &expected)
     {
@@ -334,6 +364,177 @@ private slots:
         comparePosition(valvePos()->content(), expected);
         QCOMPARE(limitActive(), std::optional(limit));
         QCOMPARE(emcyActive(), std::optional(false));
+    }
+
+    // Start-up closes the valve whatever else holds; manual mode takes the manual position; both
+    // leave the limit and emergency flags false.
+    void startupAndManual_data()
+    {
+        QTest::addColumn<std::optional<bool>>("startupState");
+        QTest::addColumn<std::optional<bool>>("manual");
+        QTest::addColumn<Position>("expected");
+        QTest::newRow("start-up") << std::optional(false) << std::optional(true) << Position(0.0);
+        QTest::newRow("manual") << std::optional(true) << std::optional(true) << Position(35.0);
+        QTest::newRow("start-up unknown, manual") << std::optional<bool>() << std::optional(true) << Position(35.0);
+        QTest::newRow("manual unknown: band") << std::optional(true) << std::optional<bool>() << Position(75.0);
+    }
+    void startupAndManual()
+    {
+        QFETCH(std::optional<bool>, startupState);
+        QFETCH(std::optional<bool>, manual);
+        QFETCH(Position, expected);
+        load();
+        setBand(20, 2, 19);
+        setLimitSwitch(true);
+        QCOMPARE(manualPos()->setContent(35.0), Data::Tree::DataPointError::None);
+        QCOMPARE(limitNode()->dataPoint<Float64Param>(ParamClass::LimitBypassValvePosMax)->setContent(100.0),
+            Data::Tree::DataPointError::None);
+        const auto core = makeBypass();
+        startupDone()->setContent(startupState);
+        manualMode()->setContent(manual);
+        core->process();
+        comparePosition(valvePos()->content(), expected);
+        const bool automatic = expected == Position(75.0);
+        QCOMPARE(limitActive(), std::optional(automatic));
+        QCOMPARE(emcyActive(), std::optional(false));
+    }
+
+    // BypassValveOn false closes the valve; an empty one leaves the band in charge.
+    void bypassOff_data()
+    {
+        QTest::addColumn<std::optional<bool>>("on");
+        QTest::addColumn<Position>("expected");
+        QTest::newRow("off") << std::optional(false) << Position(0.0);
+        QTest::newRow("empty") << std::optional<bool>() << Position(75.0);
+    }
+    void bypassOff()
+    {
+        QFETCH(std::optional<bool>, on);
+        QFETCH(Position, expected);
+        load();
+        setBand(20, 2, 19);
+        const auto core = makeBypass();
+        bypassPoint<BoolParam>(ParamClass::BypassValveOn)->setContent(on);
+        core->process();
+        comparePosition(valvePos()->content(), expected);
+        QCOMPARE(emcyActive(), std::optional(false));
+    }
+
+    // The limit switch and the bypass switch act at once; Tmin waits for the next step.
+    void whenChangesTakeEffect()
+    {
+        load();
+        setBand(20, 2, 18);
+        QCOMPARE(limitNode()->dataPoint<Float64Param>(ParamClass::LimitBypassValvePosMax)->setContent(60.0),
+            Data::Tree::DataPointError::None);
+        setLimitSwitch(false);
+        const auto core = makeBypass();
+        core->process();
+        comparePosition(valvePos()->content(), 100.0);
+
+        setLimitSwitch(true);
+        comparePosition(valvePos()->content(), 60.0);
+        QCOMPARE(limitActive(), std::optional(true));
+
+        QCOMPARE(bypassPoint<Float64Param>(ParamClass::BypassValveTempMin)->setContent(16.0),
+            Data::Tree::DataPointError::None);
+        comparePosition(valvePos()->content(), 60.0);
+        core->process();
+        comparePosition(valvePos()->content(), 0.0);
+    }
+
+    // No band width or no outlet temperature: no position, and so no signal.
+    void noBand_data()
+    {
+        QTest::addColumn<double>("hyst");
+        QTest::addColumn<Position>("temp");
+        QTest::newRow("H 0") << 0.0 << Position(19.0);
+        QTest::newRow("no outlet temperature") << 2.0 << Position();
+    }
+    void noBand()
+    {
+        QFETCH(double, hyst);
+        QFETCH(Position, temp);
+        load();
+        setBand(20, hyst, temp);
+        const auto core = makeBypass();
+        core->process();
+        QCOMPARE(valvePos()->content(), std::nullopt);
+        QCOMPARE(signal()->content(), std::nullopt);
+    }
+
+    // The outlet of coil `coil` too cold for the delay: the bypass valve's emergency through the
+    // flow control, its event row for that coil, the emergency position, and the way back.
+    void emergency_data()
+    {
+        QTest::addColumn<int>("coil");
+        QTest::newRow("coil 0") << 0;
+        QTest::newRow("coil 2") << 2;
+    }
+    void emergency()
+    {
+        QFETCH(int, coil);
+        TestSupport::ManualClock clock;
+        load();
+        QVERIFY(wire(analogOutput(), coil));
+        QCOMPARE(node(Paths::heatExchangerCoils())->dataPoint<Int64Param>(ParamClass::CoilCount)->setContent(3),
+            Data::Tree::DataPointError::None);
+        const auto emcyNode = node(Paths::flowControlFeaturesEmcyOperationForBypassValve(coil));
+        const auto set = [&](ParamClass::Id id, double value) {
+            QCOMPARE(emcyNode->dataPoint<Float64Param>(id)->setContent(value), Data::Tree::DataPointError::None);
+        };
+        set(ParamClass::BypassValveEmcyTempMin, 5);
+        set(ParamClass::BypassValveEmcyTempMax, 40);
+        set(ParamClass::BypassValveEmcyTempHyst, 2);
+        set(ParamClass::BypassValveEmcyPos, 40);
+        QCOMPARE(emcyNode->dataPoint<Int64Param>(ParamClass::BypassValveEmcyAlarmDelay)->setContent(10),
+            Data::Tree::DataPointError::None);
+        const auto bypass = [&](ParamClass::Id id) { return bypassNode(coil)->dataPoint<Float64Param>(id); };
+        QCOMPARE(bypass(ParamClass::BypassValveTempMin)->setContent(20.0), Data::Tree::DataPointError::None);
+        QCOMPARE(bypass(ParamClass::BypassValveTempHyst)->setContent(2.0), Data::Tree::DataPointError::None);
+        QCOMPARE(bypassNode(coil)->dataPoint<BoolParam>(ParamClass::BypassValveOn)->setContent(true),
+            Data::Tree::DataPointError::None);
+        const auto emcyFlag = emcyNode->dataPoint<BoolProcessData>(ParamClass::BypassValveEmcyAlarmActive);
+        const auto oneValve = node(Paths::flowControlFeaturesDiagnosis())
+                                  ->dataPoint<BoolProcessData>(ParamClass::OneValveEmcyAlarmActive);
+        const auto step = [&](double temp) {
+            outletTemp(coil)->setContent(temp);
+            settle();
+            m_flowControl->process();
+        };
+
+        step(20);
+        step(4);
+        comparePosition(valvePos(coil)->content(), 100.0);
+        QCOMPARE(emcyFlag->content(), std::optional(false));
+
+        clock.advance(std::chrono::seconds(10));
+        QTRY_VERIFY_WITH_TIMEOUT(emcyAlarmOf(coil), 2000);
+        m_flowControl->process();
+        QCOMPARE(emcyFlag->content(), std::optional(true));
+        QCOMPARE(oneValve->content(), std::optional(true));
+        comparePosition(valvePos(coil)->content(), 40.0);
+        QCOMPARE(emcyEvents(), QStringList{QStringLiteral("38 %1 open").arg(coil)});
+
+        step(6);
+        comparePosition(valvePos(coil)->content(), 40.0);
+        step(7);
+        m_flowControl->process();
+        QCOMPARE(emcyFlag->content(), std::optional(false));
+        QCOMPARE(oneValve->content(), std::optional(false));
+        comparePosition(valvePos(coil)->content(), 100.0);
+        QCOMPARE(emcyEvents(), QStringList{QStringLiteral("38 %1 stopped").arg(coil)});
+
+        // Switched off, the valve knows no emergency and closes.
+        step(4);
+        clock.advance(std::chrono::seconds(10));
+        QTRY_VERIFY_WITH_TIMEOUT(emcyAlarmOf(coil), 2000);
+        QCOMPARE(bypassNode(coil)->dataPoint<BoolParam>(ParamClass::BypassValveOn)->setContent(false),
+            Data::Tree::DataPointError::None);
+        settle();
+        m_flowControl->process();
+        QCOMPARE(emcyFlag->content(), std::optional(false));
+        comparePosition(valvePos(coil)->content(), 0.0);
     }
 };
 
