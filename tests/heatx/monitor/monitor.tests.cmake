@@ -11,3 +11,6 @@ tavo_add_test(tst_spreadmeasurestates
 # Built on request only: cmake --build <dir> --target bench_monitormanager
 add_executable(bench_monitormanager EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_monitormanager.cpp)
 target_link_libraries(bench_monitormanager PRIVATE tavo_testsupport Qt5::Test tavo_heatx tavo_config)
+
+# The valves' emergency interval states, emergency states and monitors.
+tavo_add_test(tst_emcymonitor SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_emcymonitor.cpp LIBS tavo_heatx)
