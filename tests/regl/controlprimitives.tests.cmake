@@ -12,3 +12,6 @@ set_target_properties(bench_parampidcontroller PROPERTIES AUTOMOC ON)
 
 # The valve core and the bypass valve of a coil, on copies of the unit's default databases.
 tavo_add_test(tst_valvecore SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_valvecore.cpp LIBS tavo_regl)
+
+# Flow control with logged cores, on copies of the unit's default databases.
+tavo_add_test(tst_flowcontrol SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_flowcontrol.cpp LIBS tavo_regl)
