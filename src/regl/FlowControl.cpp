@@ -195,7 +195,7 @@ int FlowControl::servedCoilCount() const
 {
     const qint64 count = Data::Tree::contentOf(m_coilCount).value_or(0);
     if (count > Paths::coilCount) {
-        qCWarning(logCategoryReglFlowControl).nospace() << "CoilCount " << count
+        qCWarning(logCategoryReglFreeCooling).nospace() << "CoilCount " << count
                                                         << " is beyond the path catalogue; flow control serves "
                                                         << Paths::coilCount << " coils";
     }

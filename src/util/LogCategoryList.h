@@ -93,7 +93,6 @@
     X(logCategoryReglNightSetbackCore, "tavo.regl.NightSetbackCore", QtInfoMsg) \
     X(logCategoryReglManualMode, "tavo.regl.ManualMode", QtInfoMsg) \
     X(logCategoryReglCirculationPumpMonitorCore, "tavo.regl.CirculationPumpMonitorCore", QtInfoMsg) \
-    X(logCategoryReglFlowControl, "tavo.regl.FlowControl", QtInfoMsg) \
     X(logCategoryReglHydropadPadWaterFlowSpBaseCore, "tavo.regl.hydropad.PadWaterFlowSpBaseCore", QtInfoMsg) \
     X(logCategoryReglHydropadPadWaterFlowSpModeCore, "tavo.regl.hydropad.PadWaterFlowSpModeCore", QtInfoMsg) \
     X(logCategoryReglHydropadPadWaterFlowDeviationCore, "tavo.regl.hydropad.PadWaterFlowDeviationCore", QtInfoMsg) \
