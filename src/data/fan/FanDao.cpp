@@ -3,7 +3,7 @@
 #include "data/SqlCheck.h"
 #include "data/SqliteConnection.h"
 #include "data/fan/FanProfile.h"
-#include "data/fan/FanSpec.h"
+#include "data/fan/FanCatalogueEntry.h"
 #include "util/Logging.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "data/fan/FanProfile.h"
 
-#include "data/fan/FanSpec.h"
+#include "data/fan/FanCatalogueEntry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "data/fan/VtNumber.h"
 
-#include "data/fan/FanSpec.h"
+#include "data/fan/FanCatalogueEntry.h"
 
 #include <QDebug>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "data/SqliteConnection.h"
 #include "data/fan/FanDao.h"
 #include "data/fan/FanProfile.h"
-#include "data/fan/FanSpec.h"
+#include "data/fan/FanCatalogueEntry.h"
 #include "data/fan/VtNumber.h"
 #include "support/LogCapture.h"
 #include "support/TempDatabase.h"

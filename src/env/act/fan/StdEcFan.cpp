@@ -4,7 +4,7 @@
 #include "data/evt/EcFanEventMonitor.h"
 #include "data/fan/FanDao.h"
 #include "data/fan/FanProfile.h"
-#include "data/fan/FanSpec.h"
+#include "data/fan/FanCatalogueEntry.h"
 #include "data/tree/EnumProcessData.h"
 #include "data/tree/Float64Param.h"
 #include "data/tree/Float64ProcessData.h"

@@ -3,7 +3,7 @@
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
 #include "data/fan/FanProfile.h"
-#include "data/fan/FanSpec.h"
+#include "data/fan/FanCatalogueEntry.h"
 #include "env/act/fan/FanRegion.h"
 #include "env/act/fan/StdEcFan.h"
 #include "net/modbus/ModbusGatewayPort.h"

@@ -6,7 +6,7 @@
 
 namespace Data::Fan {
 
-// One EC fan type of the fan catalogue. Immutable.
+// One EC fan type of the fan catalogue, an entry of its fans table. Immutable.
 class FanSpec
 {
 public:

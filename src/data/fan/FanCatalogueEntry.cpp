@@ -1,4 +1,4 @@
-#include "data/fan/FanSpec.h"
+#include "data/fan/FanCatalogueEntry.h"
 
 namespace Data::Fan {
 
