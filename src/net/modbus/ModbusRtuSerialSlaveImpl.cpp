@@ -18,6 +18,7 @@ ModbusRtuSerialSlaveImpl::ModbusRtuSerialSlaveImpl(ModbusStorage *storage, QObje
 {
     qRegisterMetaType<QModbusDataUnitMap>("QModbusDataUnitMap");
     qRegisterMetaType<QModbusDataUnit>("QModbusDataUnit");
+    qRegisterMetaType<RegisterOverrides>("Net::Modbus::RegisterOverrides");
     qRegisterMetaType<QModbusDevice::State>("QModbusDevice::State");
 
     m_triggerWindow->setSingleShot(true);
@@ -44,6 +45,7 @@ ModbusRtuSerialSlaveImpl::ModbusRtuSerialSlaveImpl(ModbusStorage *storage, QObje
     connect(this, &Server::disconnectDeviceStart, m_worker, &Worker::disconnectDevice, queued);
     connect(this, &Server::getStateStart, m_worker, &Worker::getState, queued);
     connect(this, &Server::initServerMap, m_worker, &Worker::initServerMap, queued);
+    connect(this, &Server::initServerOverrides, m_worker, &Worker::initServerOverrides, queued);
     connect(m_storage, &ModbusStorage::setNewData, m_worker, &Worker::setNewData, queued);
     connect(this, &Server::writeDataRequestFinished, m_worker, &Worker::writeDataRequestFinished,
             queued);
@@ -262,6 +264,20 @@ void ModbusRtuSerialSlaveImpl::detachMap()
 {
     m_mapAttached = false;
     emit initServerMap(QModbusDataUnitMap());
+    clearRegisterOverrides();
+}
+
+void ModbusRtuSerialSlaveImpl::setRegisterOverride(QModbusDataUnit::RegisterType type, quint16 address,
+    quint16 value)
+{
+    m_overrides.set(type, address, value);
+    emit initServerOverrides(m_overrides);
+}
+
+void ModbusRtuSerialSlaveImpl::clearRegisterOverrides()
+{
+    m_overrides.clear();
+    emit initServerOverrides(m_overrides);
 }
 
 bool ModbusRtuSerialSlaveImpl::open()
@@ -275,7 +291,7 @@ void ModbusRtuSerialSlaveImpl::close()
 
 bool ModbusRtuSerialSlaveImpl::readData(QModbusDataUnit *newData) const
 {
-    return m_mapAttached && ModbusStorage::readData(m_storage->map(), newData);
+    return m_mapAttached && m_overrides.read(m_storage->map(), newData);
 }
 
 // False only for a write that does not fit the image.
@@ -283,7 +299,7 @@ bool ModbusRtuSerialSlaveImpl::writeData(const QModbusDataUnit &unit)
 {
     const QModbusDataUnit *stored =
         m_mapAttached ? ModbusStorage::table(m_storage->map(), unit.registerType()) : nullptr;
-    const ModbusStorage::WriteCheck check = ModbusStorage::checkWrite(stored, unit);
+    const ModbusStorage::WriteCheck check = m_overrides.checkWrite(stored, unit);
     if (check != ModbusStorage::WriteCheck::Changes)
         return check == ModbusStorage::WriteCheck::Unchanged;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/modbus/ModbusStorage.h"
+#include "net/modbus/RegisterOverrides.h"
 
 #include <QHash>
 #include <QModbusDevice>
@@ -33,7 +34,7 @@ class ModbusRtuSerialSlaveThread;
 // per trigger window, and a request counter for the state LED.
 //
 // The two threads exchange nothing but queued signals carrying copies.
-class ModbusRtuSerialSlaveImpl : public QModbusServer
+class ModbusRtuSerialSlaveImpl : public QModbusServer, public OverridableServer
 {
     Q_OBJECT
 
@@ -68,9 +69,15 @@ public:
     bool setMap(const QModbusDataUnitMap &map) override;
 
     // Called by the endpoint manager when it removes the map: the RTU copy gets no tables, so every
-    // request is answered with exception 02. The shared image is kept for the other endpoint.
+    // request is answered with exception 02. The shared image is kept for the other endpoint; the
+    // overrides go.
     void detachMap();
     bool isMapAttached() const { return m_mapAttached; }
+
+    // Kept here for the change check of a handed-over write and copied to the RTU thread, which
+    // answers the reads.
+    void setRegisterOverride(QModbusDataUnit::RegisterType type, quint16 address, quint16 value) override;
+    void clearRegisterOverrides() override;
 
     // For diagnostics and tests: the worker living in the RTU thread and that thread.
     ModbusRtuSerialSlaveThread *worker() const { return m_worker; }
@@ -87,6 +94,7 @@ signals:
     void disconnectDeviceStart(quint64 callId);
     void getStateStart(quint64 callId);
     void initServerMap(const QModbusDataUnitMap &map);
+    void initServerOverrides(const Net::Modbus::RegisterOverrides &overrides);
     void writeDataRequestFinished(quint64 sequence, bool applied);
 
 public slots:
@@ -133,6 +141,7 @@ private:
     quint64 m_lastCallId = 0;
     QHash<quint64, Call *> m_calls;
     bool m_mapAttached = false;
+    RegisterOverrides m_overrides;
 };
 
 } // namespace Net::Modbus

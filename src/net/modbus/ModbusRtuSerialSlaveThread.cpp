@@ -77,6 +77,11 @@ void ModbusRtuSerialSlaveThread::initServerMap(const QModbusDataUnitMap &map)
     m_slave->setMap(map);
 }
 
+void ModbusRtuSerialSlaveThread::initServerOverrides(const RegisterOverrides &overrides)
+{
+    m_slave->setOverrides(overrides);
+}
+
 void ModbusRtuSerialSlaveThread::setNewData(const QModbusDataUnit &unit)
 {
     m_slave->setData(unit);

@@ -9,6 +9,7 @@
 namespace Net::Modbus {
 
 class ModbusRtuSerialSlaveThreadImpl;
+class RegisterOverrides;
 
 // The worker of the RTU thread: it owns the serial slave, carries out the calls of the main
 // thread's server and answers each with a signal that echoes the call's id. It prepares the serial
@@ -44,6 +45,7 @@ public slots:
     void disconnectDevice(quint64 callId);
     void getState(quint64 callId);
     void initServerMap(const QModbusDataUnitMap &map);
+    void initServerOverrides(const Net::Modbus::RegisterOverrides &overrides);
     void setNewData(const QModbusDataUnit &unit);
     void writeDataRequestFinished(quint64 sequence, bool applied);
     void requestReceived();

@@ -94,14 +94,14 @@ void ModbusRtuSerialSlaveThreadImpl::sendReply(const QModbusResponse &response)
 
 bool ModbusRtuSerialSlaveThreadImpl::readData(QModbusDataUnit *newData) const
 {
-    return ModbusStorage::readData(m_image, newData);
+    return m_overrides.read(m_image, newData);
 }
 
 bool ModbusRtuSerialSlaveThreadImpl::writeData(const QModbusDataUnit &unit)
 {
     const QModbusDataUnit::RegisterType type = unit.registerType();
     const QModbusDataUnit *stored = ModbusStorage::table(m_image, type);
-    const ModbusStorage::WriteCheck check = ModbusStorage::checkWrite(stored, unit);
+    const ModbusStorage::WriteCheck check = m_overrides.checkWrite(stored, unit);
     if (check == ModbusStorage::WriteCheck::NotFitting)
         return false;
 

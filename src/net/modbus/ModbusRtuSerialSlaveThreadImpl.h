@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/modbus/ModbusStorage.h"
+#include "net/modbus/RegisterOverrides.h"
 
 #include <QElapsedTimer>
 #include <QModbusResponse>
@@ -36,6 +37,8 @@ public:
     // Replaces the copy with the tables of a map; an empty map leaves no table, so that every
     // request is answered with exception 02.
     bool setMap(const QModbusDataUnitMap &map) override;
+    // The registers this endpoint shows with values of its own over the copy.
+    void setOverrides(const RegisterOverrides &overrides) { m_overrides = overrides; }
 
     // The main thread's completion of the write handed over under that sequence number: applied
     // (or found unchanged), or refused because it did not fit the shared image.
@@ -68,6 +71,7 @@ private:
 
     const int m_pendingDropMs;
     QModbusDataUnitMap m_image;
+    RegisterOverrides m_overrides;
     bool m_inRequest = false;
     bool m_writePending = false;
     QElapsedTimer m_pendingSince;

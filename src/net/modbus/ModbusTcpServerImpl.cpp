@@ -67,6 +67,17 @@ bool ModbusTcpServerImpl::processesBroadcast() const
 void ModbusTcpServerImpl::detachMap()
 {
     m_mapAttached = false;
+    m_overrides.clear();
+}
+
+void ModbusTcpServerImpl::setRegisterOverride(QModbusDataUnit::RegisterType type, quint16 address, quint16 value)
+{
+    m_overrides.set(type, address, value);
+}
+
+void ModbusTcpServerImpl::clearRegisterOverrides()
+{
+    m_overrides.clear();
 }
 
 bool ModbusTcpServerImpl::isMapAttached() const
@@ -146,25 +157,20 @@ QModbusResponse ModbusTcpServerImpl::processRequest(const QModbusPdu &request)
 
 bool ModbusTcpServerImpl::readData(QModbusDataUnit *newData) const
 {
-    return m_mapAttached && ModbusStorage::readData(m_storage->map(), newData);
+    return m_mapAttached && m_overrides.read(m_storage->map(), newData);
 }
 
 bool ModbusTcpServerImpl::writeData(const QModbusDataUnit &unit)
 {
     const QModbusDataUnit *stored =
         m_mapAttached ? ModbusStorage::table(m_storage->map(), unit.registerType()) : nullptr;
-    if (!stored || !ModbusStorage::fits(*stored, unit.startAddress(), unit.valueCount()))
-        return false;
+    const ModbusStorage::WriteCheck check = m_overrides.checkWrite(stored, unit);
+    if (check != ModbusStorage::WriteCheck::Changes)
+        return check == ModbusStorage::WriteCheck::Unchanged;
 
-    // Coils as 0 or 1, so that switching on a coil that is on changes nothing.
+    // Coils as 0 or 1, the image's form. The image follows only when the map has set its data
+    // point, which writes the value back.
     const QModbusDataUnit written = ModbusStorage::withCoilsAsBits(unit);
-    const int offset = written.startAddress() - stored->startAddress();
-    bool changed = false;
-    for (int i = 0; i < int(written.valueCount()) && !changed; ++i)
-        changed = written.value(i) != stored->value(offset + i);
-    if (!changed)
-        return true;
-    // The image follows only when the map has set its data point, which writes the value back.
     m_storage->setDataUnit(written);
     emit dataWritten(written.registerType(), written.startAddress(), int(written.valueCount()));
     return true;

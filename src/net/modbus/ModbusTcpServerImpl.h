@@ -2,6 +2,7 @@
 
 #include "config/Config.h"
 #include "net/modbus/ModbusTcpTransport.h"
+#include "net/modbus/RegisterOverrides.h"
 
 #include <QElapsedTimer>
 #include <QModbusTcpServer>
@@ -29,7 +30,7 @@ class ModbusStorage;
 //
 // Served function codes: 1, 2, 3, 4, 5, 6, 15 and 16. Every other one, including 0x2B/0x0E and the
 // serial-line diagnostics, is answered with exception 01 (illegal function).
-class ModbusTcpServerImpl : public QModbusTcpServer
+class ModbusTcpServerImpl : public QModbusTcpServer, public OverridableServer
 {
     Q_OBJECT
 
@@ -45,9 +46,12 @@ public:
 
     // Called by the endpoint manager when it removes the map: until a map installs its tables again,
     // every read and write is answered with exception 02 (illegal data address). The shared image is
-    // kept, as the other endpoint may still serve it.
+    // kept, as the other endpoint may still serve it; the overrides go.
     void detachMap();
     bool isMapAttached() const;
+
+    void setRegisterOverride(QModbusDataUnit::RegisterType type, quint16 address, quint16 value) override;
+    void clearRegisterOverrides() override;
 
     // The port actually listened on (useful with port 0), 0 while closed.
     quint16 listeningPort() const;
@@ -70,6 +74,7 @@ private:
     std::unique_ptr<QTimer> m_triggerWindow;
     ModbusTcpTransport m_transport;
     bool m_mapAttached = false;
+    RegisterOverrides m_overrides;
     QElapsedTimer m_ignoredUnitReport;
 };
 

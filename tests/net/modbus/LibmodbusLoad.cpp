@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 namespace TestSupport {
 
@@ -54,6 +55,28 @@ LibmodbusLoad::Summary LibmodbusLoad::summarize(Figures figures)
     summary.medianUs = latencies[latencies.size() / 2];
     summary.percentile99Us = latencies[latencies.size() * 99 / 100];
     return summary;
+}
+
+void LibmodbusLoad::measureSlice(int port, const Request &request, Figures *figures)
+{
+    if (!measure("127.0.0.1", port, 1, 200, sliceRequests, request, figures))
+        std::exit(1);
+}
+
+void LibmodbusLoad::printTableHead()
+{
+    std::printf("| Workload | Server | Requests/s | Median latency (µs) | 99th percentile (µs) | Ratio |\n");
+    std::printf("|---|---|---:|---:|---:|---:|\n");
+}
+
+double LibmodbusLoad::printRow(const char *workload, const char *server, const Figures &figures,
+    double referenceRate)
+{
+    const Summary summary = summarize(figures);
+    const double rate = summary.requestsPerSecond;
+    std::printf("| %s | %s | %.0f | %.1f | %.1f | %.2f |\n", workload, server, rate, summary.medianUs,
+        summary.percentile99Us, referenceRate > 0 ? rate / referenceRate : 1.0);
+    return rate;
 }
 
 } // namespace TestSupport

@@ -36,8 +36,19 @@ public:
     static bool measure(const char *host, int port, int unitId, int warmUp, int requests,
         const Request &request, Figures *figures);
 
+    // One slice of the in-process benchmarks: unit id 1 on 127.0.0.1, 200 requests of warm-up, then
+    // sliceRequests timed ones. A failed slice ends the benchmark: its figures would mean nothing.
+    static constexpr int sliceRequests = 2000;
+    static void measureSlice(int port, const Request &request, Figures *figures);
+
     // Empty figures give a summary of zeros.
     static Summary summarize(Figures figures);
+
+    // The benchmarks' Markdown table: its head, and one row per server and workload. The ratio is
+    // to referenceRate; a row without it is the reference (1.00). Returns the row's rate.
+    static void printTableHead();
+    static double printRow(const char *workload, const char *server, const Figures &figures,
+        double referenceRate = 0);
 };
 
 } // namespace TestSupport

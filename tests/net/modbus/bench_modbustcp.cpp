@@ -48,17 +48,10 @@ namespace {
 
 constexpr int tableSize = 65534;
 constexpr int unitId = 1;
-constexpr int warmUp = 200;
-constexpr int sliceSize = 2000;
+constexpr int sliceSize = TestSupport::LibmodbusLoad::sliceRequests;
 
 using Figures = TestSupport::LibmodbusLoad::Figures;
 
-// A failed slice ends the run: its figures would mean nothing.
-void measure(int port, int requests, const TestSupport::LibmodbusLoad::Request &request, Figures *figures)
-{
-    if (!TestSupport::LibmodbusLoad::measure("127.0.0.1", port, unitId, warmUp, requests, request, figures))
-        std::exit(1);
-}
 
 } // namespace
 
@@ -186,18 +179,18 @@ int main(int argc, char *argv[])
     std::thread client([&] {
         for (int round = 0; round < rounds; ++round) {
             for (const Workload &workload : workloads) {
-                measure(endpointPort, sliceSize, workload.request, &results[std::string(workload.name) + "|endpoint"]);
-                measure(reference.port(), sliceSize, workload.request, &results[std::string(workload.name) + "|reference"]);
+                TestSupport::LibmodbusLoad::measureSlice(endpointPort, workload.request, &results[std::string(workload.name) + "|endpoint"]);
+                TestSupport::LibmodbusLoad::measureSlice(reference.port(), workload.request, &results[std::string(workload.name) + "|reference"]);
                 if (qtPort)
-                    measure(qtPort, sliceSize, workload.request, &results[std::string(workload.name) + "|qt"]);
+                    TestSupport::LibmodbusLoad::measureSlice(qtPort, workload.request, &results[std::string(workload.name) + "|qt"]);
             }
         }
         for (int round = 0; round < managedRounds; ++round) {
             for (const Workload &workload : managedWorkloads) {
-                measure(managedPort, sliceSize, workload.request, &results[std::string(workload.name) + "|managed"]);
-                measure(rollbackPort, sliceSize, workload.request,
+                TestSupport::LibmodbusLoad::measureSlice(managedPort, workload.request, &results[std::string(workload.name) + "|managed"]);
+                TestSupport::LibmodbusLoad::measureSlice(rollbackPort, workload.request,
                     &results[std::string(workload.name) + "|managed rollback"]);
-                measure(reference.port(), sliceSize, workload.request,
+                TestSupport::LibmodbusLoad::measureSlice(reference.port(), workload.request,
                     &results[std::string(workload.name) + "|managed reference"]);
             }
         }
@@ -208,48 +201,31 @@ int main(int argc, char *argv[])
 
     std::printf("%d requests per server and workload in slices of %d, one client, loopback.\n\n",
                 rounds * sliceSize, sliceSize);
-    std::printf("| Workload | Server | Requests/s | Median latency (µs) | 99th percentile (µs) | Ratio |\n");
-    std::printf("|---|---|---:|---:|---:|---:|\n");
-    for (const Workload &workload : workloads) {
+    // Each workload's reference first: the rows after it take their ratio to its rate.
+    const auto printRows = [&results](const char *workload,
+                               const std::vector<std::pair<const char *, const char *>> &targetsAndServers) {
         double referenceRate = 0;
-        for (const char *target : {"reference", "endpoint", "qt"}) {
-            const Figures &figures = results[std::string(workload.name) + "|" + target];
+        for (const auto &[target, server] : targetsAndServers) {
+            const Figures &figures = results[std::string(workload) + "|" + target];
             if (figures.latenciesUs.empty())
                 continue;
-            const auto summary = TestSupport::LibmodbusLoad::summarize(figures);
-            const double r = summary.requestsPerSecond;
-            if (std::string(target) == "reference")
-                referenceRate = r;
-            const std::string name = target;
-            std::printf("| %s | %s | %.0f | %.1f | %.1f | %.2f |\n", workload.name,
-                        name == "reference" ? "libmodbus reference"
-                                            : name == "endpoint" ? "ModbusTcpServerImpl" : "QModbusTcpServer (bare Qt)",
-                        r, summary.medianUs, summary.percentile99Us, r / referenceRate);
+            const double rate = TestSupport::LibmodbusLoad::printRow(workload, server, figures, referenceRate);
+            if (referenceRate == 0)
+                referenceRate = rate;
         }
-    }
+    };
+    TestSupport::LibmodbusLoad::printTableHead();
+    for (const Workload &workload : workloads)
+        printRows(workload.name, {{"reference", "libmodbus reference"}, {"endpoint", "ModbusTcpServerImpl"},
+                                     {"qt", "QModbusTcpServer (bare Qt)"}});
 
     std::printf("\n%d requests per server and workload: the endpoint behind its manager on the default "
                 "database, with a register map on a persistent parameter.\n\n",
         managedRounds * sliceSize);
-    std::printf("| Workload | Server | Requests/s | Median latency (µs) | 99th percentile (µs) | Ratio |\n");
-    std::printf("|---|---|---:|---:|---:|---:|\n");
-    for (const Workload &workload : managedWorkloads) {
-        double referenceRate = 0;
-        for (const char *target : {"managed reference", "managed", "managed rollback"}) {
-            const Figures &figures = results[std::string(workload.name) + "|" + target];
-            if (figures.latenciesUs.empty())
-                continue;
-            const auto summary = TestSupport::LibmodbusLoad::summarize(figures);
-            const double r = summary.requestsPerSecond;
-            const bool isReference = std::string(target) == "managed reference";
-            if (isReference)
-                referenceRate = r;
-            const char *server = isReference ? "libmodbus reference"
-                : std::string(target) == "managed" ? "ModbusTcpManager with a register map (write-ahead log)"
-                                                   : "ModbusTcpManager with a register map (rollback journal)";
-            std::printf("| %s | %s | %.0f | %.1f | %.1f | %.2f |\n", workload.name, server, r,
-                summary.medianUs, summary.percentile99Us, r / referenceRate);
-        }
-    }
+    TestSupport::LibmodbusLoad::printTableHead();
+    for (const Workload &workload : managedWorkloads)
+        printRows(workload.name, {{"managed reference", "libmodbus reference"},
+                                     {"managed", "ModbusTcpManager with a register map (write-ahead log)"},
+                                     {"managed rollback", "ModbusTcpManager with a register map (rollback journal)"}});
     return 0;
 }

@@ -355,16 +355,13 @@ int main(int argc, char *argv[])
             loadAverage().constData());
         std::printf("The program %s after the measurement.\n\n", stillRunning ? "was still running" : "HAD ENDED");
 
-        std::printf("| Workload | Server | Requests/s | Median latency (µs) | 99th percentile (µs) | Ratio |\n");
-        std::printf("|---|---|---:|---:|---:|---:|\n");
+        LibmodbusLoad::printTableHead();
         for (const Workload &workload : workloads()) {
-            const auto referenceSummary = LibmodbusLoad::summarize(results[std::string(workload.name) + "|reference"]);
-            const auto programSummary = LibmodbusLoad::summarize(results[std::string(workload.name) + "|program"]);
-            std::printf("| %s | libmodbus reference | %.0f | %.1f | %.1f | 1.00 |\n", workload.name,
-                referenceSummary.requestsPerSecond, referenceSummary.medianUs, referenceSummary.percentile99Us);
-            std::printf("| %s | tavo, running on its defaults | %.0f | %.1f | %.1f | %.2f |\n", workload.name,
-                programSummary.requestsPerSecond, programSummary.medianUs, programSummary.percentile99Us,
-                programSummary.requestsPerSecond / referenceSummary.requestsPerSecond);
+            const std::string name = workload.name;
+            const double referenceRate =
+                LibmodbusLoad::printRow(workload.name, "libmodbus reference", results[name + "|reference"]);
+            LibmodbusLoad::printRow(workload.name, "tavo, running on its defaults", results[name + "|program"],
+                referenceRate);
         }
         return stillRunning ? 0 : 1;
     }();

@@ -137,6 +137,50 @@ private slots:
         QCOMPARE(client.readHoldingRegisters(0xD000, 1).values, QVector<quint16>{quint16(*slaveAddress)});
     }
 
+    // The compatibility map on both lines: one image, but each line shows and takes its own
+    // watchdog timeout at 0xD00B.
+    void compatibilityMapWatchdogPerEndpoint()
+    {
+        m_unit->tree().node(Paths::motorManagement())
+            ->dataPoint<BoolProcessData>(ParamClass::MotorManagementActive)
+            ->setContent(true);
+        QCOMPARE(m_unit->modbus()->dataPoint<EnumParam>(ParamClass::ModbusMapping)
+                     ->setContent(Data::Enum::ModbusMapping::CompatibleVrdEc),
+            DataPointError::None);
+        const auto timeoutOf = [this](bool tcp) {
+            return m_unit->endpoint(tcp)->dataPoint<Int64Param>(ParamClass::ModbusWatchdogTimeout);
+        };
+        QCOMPARE(timeoutOf(false)->setContent(30), DataPointError::None);
+        QCOMPARE(timeoutOf(true)->setContent(60), DataPointError::None);
+        makeManager(Net::Modbus::ModbusMapFactory::standard());
+        QCOMPARE(m_manager->rtuManager().mapSelection().mapKind(), std::optional(ModbusMapKind::Compatibility));
+        QCOMPARE(m_manager->tcpManager().mapSelection().mapKind(), std::optional(ModbusMapKind::Compatibility));
+
+        const auto slaveAddress = m_unit->endpoint(false)->dataPoint<Int64Param>(ParamClass::ModbusAddress)->content();
+        QVERIFY(slaveAddress);
+        const auto askRtuTimeout = [this, &slaveAddress] {
+            m_master->send(quint8(*slaveAddress), RtuTestMaster::hex("03 D00B 0001"));
+            return RtuTestMaster::pduOf(m_master->receive(1000));
+        };
+        LibmodbusClient client(QStringLiteral("127.0.0.1"), m_port, 1);
+        QVERIFY(client.connect());
+        QCOMPARE(client.readHoldingRegisters(0xD00B, 1).values, QVector<quint16>{60});
+        QCOMPARE(askRtuTimeout(), RtuTestMaster::hex("03 02 001E"));
+
+        QVERIFY(client.writeRegisters(0xD00B, {90}).ok);
+        QCOMPARE(timeoutOf(true)->content(), std::optional<long long>(90));
+        QCOMPARE(timeoutOf(false)->content(), std::optional<long long>(30));
+        QCOMPARE(client.readHoldingRegisters(0xD00B, 1).values, QVector<quint16>{90});
+        QCOMPARE(askRtuTimeout(), RtuTestMaster::hex("03 02 001E"));
+
+        // A block write that starts with the standard mapping brings both lines back to the
+        // current map; its further registers are not applied.
+        QVERIFY(client.writeRegisters(0, {quint16(Data::Enum::ModbusMapping::StandardTavo), 2, 2}).ok);
+        QCOMPARE(m_manager->rtuManager().mapSelection().mapKind(), std::optional(ModbusMapKind::Current));
+        QCOMPARE(m_manager->tcpManager().mapSelection().mapKind(), std::optional(ModbusMapKind::Current));
+        QCOMPARE(client.readInputRegisters(0, 1).values, QVector<quint16>{16});
+    }
+
     // Every map, the retired ones too, goes before the image; the RTU thread ends promptly.
     void destructionOrder()
     {

@@ -5,11 +5,13 @@
 #include "data/tree/BoolProcessData.h"
 #include "data/tree/DataPoint.h"
 #include "data/tree/EnumParam.h"
+#include "data/tree/Int64Param.h"
 #include "data/tree/Node.h"
 #include "data/tree/NodeParam.h"
 #include "data/tree/Paths.h"
 #include "net/modbus/ModbusDataPoint.h"
 #include "net/modbus/ModbusStorage.h"
+#include "net/modbus/RegisterOverrides.h"
 #include "net/modbus/old/ConvertBitParam.h"
 #include "net/modbus/old/ConvertBool.h"
 #include "net/modbus/old/ConvertEnum.h"
@@ -19,6 +21,8 @@
 #include "net/modbus/old/DataStoreConverter.h"
 
 #include <QModbusServer>
+
+#include <algorithm>
 
 namespace Net::Modbus::Old {
 
@@ -50,6 +54,13 @@ std::shared_ptr<ConvertStrategy> defaultStrategyOf(DataType::Id dataType)
     }
 }
 
+// The per-fan register families serve at most 16 fans; no count serves none.
+int servedFanCount(const Data::Tree::Int64Param &fanCount)
+{
+    const auto count = fanCount.content();
+    return count ? int(std::clamp<long long>(*count, 0, 16)) : 0;
+}
+
 } // namespace
 
 Storage::Storage(std::shared_ptr<Data::Tree::Node> node, std::shared_ptr<QModbusServer> server,
@@ -74,7 +85,9 @@ Storage::Storage(std::shared_ptr<Data::Tree::Node> node, std::shared_ptr<QModbus
         QModbusDataUnit(QModbusDataUnit::InputRegisters, inputStart, inputCount));
     m_server->setMap(map);
 
+    initEndpointRegisters();
     initHoldingRegisters();
+    initFanCount();
     initSoftwareVersionRegister();
     connectCoilSettings();
     initAnalogInputSrc();
@@ -94,6 +107,8 @@ Storage::~Storage() = default;
 void Storage::retire()
 {
     m_retired = true;
+    if (m_overridableServer)
+        m_overridableServer->clearRegisterOverrides();
     for (const QMetaObject::Connection &connection : m_connections)
         disconnect(connection);
     m_connections.clear();
@@ -129,12 +144,47 @@ void Storage::addMetaDataPoint(Points &points, const Data::Tree::PurePath &path,
         points.back().setBitIndex(bitIndex);
 }
 
-void Storage::addHoldingConverter(const Points &points, std::shared_ptr<ConvertStrategy> strategy, quint16 address)
+void Storage::addHoldingConverter(const Points &points, std::shared_ptr<ConvertStrategy> strategy, quint16 address,
+    ModbusStorage *image)
 {
     auto converter = std::make_shared<DataStoreConverter>(points, std::move(strategy),
-        std::make_shared<ModbusDataPoint>(QModbusDataUnit::HoldingRegisters, address), m_modbusStorage);
+        std::make_shared<ModbusDataPoint>(QModbusDataUnit::HoldingRegisters, address),
+        image ? image : m_modbusStorage);
     m_holdingIndex.emplace(address, converter.get());
     m_holdingConverters.push_back(std::move(converter));
+}
+
+void Storage::initEndpointRegisters()
+{
+    m_overridableServer = dynamic_cast<OverridableServer *>(m_server.get());
+    if (!m_overridableServer)
+        return;
+    m_endpointRegisters = std::make_unique<ModbusStorage>();
+    m_endpointRegisters->setMap({{QModbusDataUnit::HoldingRegisters,
+        QModbusDataUnit(QModbusDataUnit::HoldingRegisters, ServerRegister::Watchdog, 1)}});
+    track(connect(m_endpointRegisters.get(), &ModbusStorage::setNewData, this, [this](const QModbusDataUnit &unit) {
+        for (int i = 0; i < int(unit.valueCount()); ++i)
+            m_overridableServer->setRegisterOverride(unit.registerType(), quint16(unit.startAddress() + i),
+                unit.value(i));
+    }));
+}
+
+void Storage::initFanCount()
+{
+    const auto fans = node()->getNode(Paths::heatExchangerFans());
+    m_fanCountParam = fans ? fans->dataPoint<Data::Tree::Int64Param>(ParamClass::FanCount) : nullptr;
+    if (!m_fanCountParam)
+        return;
+    m_fanCount = servedFanCount(*m_fanCountParam);
+    track(connect(m_fanCountParam.get(), &Data::Tree::Int64Param::contentChanged, this, &Storage::onFanCountChanged));
+}
+
+// The per-fan input registers follow the fan count. Rebuilding the input side drops the scaled
+// analog-input values with the rest, so they are bound again afterwards.
+void Storage::onFanCountChanged()
+{
+    m_fanCount = servedFanCount(*m_fanCountParam);
+    initAnalogInputScaledValue();
 }
 
 void Storage::initHoldingRegisters()
@@ -180,7 +230,7 @@ bool Storage::specialRegister(quint16 address, const std::shared_ptr<Data::Tree:
             addMetaDataPoint(points, Paths::communicationModbusModbusTcp(), ParamClass::ModbusWatchdogTimeout);
         else
             points.emplace_back(entryPoint);
-        addHoldingConverter(points, std::make_shared<ConvertInt64>(), address);
+        addHoldingConverter(points, std::make_shared<ConvertInt64>(), address, m_endpointRegisters.get());
         return true;
     case ServerRegister::Setpoint1:
     case ServerRegister::ThresholdValue:

@@ -22,7 +22,8 @@ class Node;
 
 namespace Net::Modbus {
 class ModbusStorage;
-}
+class OverridableServer;
+} // namespace Net::Modbus
 
 namespace Net::Modbus::Old {
 
@@ -33,6 +34,8 @@ class DataStoreConverter;
 // holding registers 0xD000 to 0xD081, input registers 0xD100 to 0xD212). Every register comes from
 // a converter; a master's write reaches the first converter of its address. A write of register 0
 // that changes the mapping retires the map at once: the rest of that write is dropped.
+// The watchdog timeout differs per endpoint: it is shown as an override of the endpoint's own server
+// (see RegisterOverrides), so both endpoints can serve this map from the one shared image.
 // Main thread only.
 class Storage : public ModbusMap, public Data::Tree::TreeProcessor
 {
@@ -60,6 +63,8 @@ public:
 
     const std::vector<std::shared_ptr<DataStoreConverter>> &holdingConverters() const { return m_holdingConverters; }
     const std::vector<std::shared_ptr<DataStoreConverter>> &inputConverters() const { return m_inputConverters; }
+    // The number of fans the per-fan input registers serve: the unit's fan count within 0 to 16.
+    int fanCount() const { return m_fanCount; }
 
     // Appends the data point of that class on the path (created where the schema allows), if any.
     void addMetaDataPoint(Points &points, const Data::Tree::PurePath &path, Data::Tree::ParamClass::Id paramClass);
@@ -73,11 +78,16 @@ public slots:
 
 private:
     void initHoldingRegisters();
+    void initEndpointRegisters();
+    void initFanCount();
+    void onFanCountChanged();
     void initSoftwareVersionRegister();
     void connectCoilSettings();
     void removeInputConverters(quint16 address);
     bool isCondenserWithRefrigerant() const;
-    void addHoldingConverter(const Points &points, std::shared_ptr<ConvertStrategy> strategy, quint16 address);
+    // image: where the converter publishes; the shared image unless given.
+    void addHoldingConverter(const Points &points, std::shared_ptr<ConvertStrategy> strategy, quint16 address,
+        ModbusStorage *image = nullptr);
     // Binds a register that draws on more than its entry's data point; false for the others.
     bool specialRegister(quint16 address, const std::shared_ptr<Data::Tree::DataPoint> &entryPoint);
     void addScaledValue(const Data::Tree::Node &sensor, int input);
@@ -88,7 +98,13 @@ private:
     std::vector<std::shared_ptr<DataStoreConverter>> m_inputConverters;
     // The first holding converter of each address: every written register is looked up here.
     std::map<quint16, DataStoreConverter *> m_holdingIndex;
+    std::shared_ptr<Data::Tree::Int64Param> m_fanCountParam;
+    int m_fanCount = 0;
     ModbusStorage *m_modbusStorage;
+    // The registers shown by this endpoint alone, published as overrides of its server; empty when
+    // the server cannot override (then they go into the shared image).
+    std::unique_ptr<ModbusStorage> m_endpointRegisters;
+    OverridableServer *m_overridableServer = nullptr;
     std::shared_ptr<Data::Tree::EnumParam> m_heatExchangerParam;
     std::shared_ptr<Data::Tree::EnumParam> m_refrigerantParam;
     std::vector<QMetaObject::Connection> m_connections;

@@ -1,3 +1,14 @@
 # The compatibility register map on the unit's tree, in process.
 tavo_add_test(tst_oldstorage SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oldstorage.cpp LIBS tavo_net)
 tavo_add_test(tst_oldconverters SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oldconverters.cpp LIBS tavo_net)
+
+# The compatibility map against the current one and a libmodbus reference; built on request only
+# (cmake --build <dir> --target bench_compatmap), figures in docs/BENCHMARKS.md.
+pkg_check_modules(COMPATBENCH_LIBMODBUS IMPORTED_TARGET libmodbus)
+if(COMPATBENCH_LIBMODBUS_FOUND)
+    find_package(Threads REQUIRED)
+    add_executable(bench_compatmap EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_compatmap.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/../LibmodbusLoad.cpp ${CMAKE_CURRENT_LIST_DIR}/../LibmodbusReferenceServer.cpp)
+    target_link_libraries(bench_compatmap PRIVATE
+        tavo_net tavo_testsupport tavo_config PkgConfig::COMPATBENCH_LIBMODBUS Threads::Threads)
+endif()

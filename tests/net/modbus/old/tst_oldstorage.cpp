@@ -52,10 +52,11 @@ public:
         map->dataWritten(QModbusDataUnit::HoldingRegisters, address, values.size());
     }
 
+    // What a master reads: the shared image with the endpoint's own registers.
     std::optional<quint16> read(QModbusDataUnit::RegisterType type, quint16 address) const
     {
         quint16 value = 0;
-        return image.data(type, address, &value) ? std::optional<quint16>(value) : std::nullopt;
+        return server->data(type, address, &value) ? std::optional<quint16>(value) : std::nullopt;
     }
     std::optional<quint16> holding(quint16 address) const { return read(QModbusDataUnit::HoldingRegisters, address); }
 
@@ -96,6 +97,8 @@ private slots:
     void fanControlValueFollowsOperatingMode();
     void spreadMonitorBits();
     void watchdogOfEachEndpoint();
+    void fanCountServed_data();
+    void fanCountServed();
     void multiRegisterWriteInOrder();
     void mappingWriteStopsTheRestOfTheWrite();
     void unboundRegistersIgnoreWrites();
@@ -269,21 +272,70 @@ void TestOldStorage::spreadMonitorBits()
     QCOMPARE(fixture.holding(0xD035), std::optional<quint16>(0x0010));
 }
 
+// Both endpoints on one image: each shows and takes its own timeout at the same register, and a
+// retired map takes its endpoint's value away.
 void TestOldStorage::watchdogOfEachEndpoint()
 {
-    for (const QString name : {QStringLiteral("ModbusTcp"), QStringLiteral("ModbusRtu")}) {
-        OldMapFixture fixture(name);
-        const auto tcp = fixture.point<Data::Tree::Int64Param>(Paths::communicationModbusModbusTcp(),
-            ParamClass::ModbusWatchdogTimeout);
-        const auto rtu = fixture.point<Data::Tree::Int64Param>(Paths::communicationModbusModbusRtu(),
-            ParamClass::ModbusWatchdogTimeout);
-        tcp->setContent(60);
-        rtu->setContent(30);
-        QCOMPARE(fixture.holding(0xD00B), std::optional<quint16>(name == QLatin1String("ModbusTcp") ? 60 : 30));
-        fixture.write(0xD00B, {90});
-        QCOMPARE(tcp->content(), std::optional<long long>(name == QLatin1String("ModbusTcp") ? 90 : 60));
-        QCOMPARE(rtu->content(), std::optional<long long>(name == QLatin1String("ModbusTcp") ? 30 : 90));
-    }
+    OldMapFixture tcp;
+    const auto tcpTimeout = tcp.point<Data::Tree::Int64Param>(Paths::communicationModbusModbusTcp(),
+        ParamClass::ModbusWatchdogTimeout);
+    const auto rtuTimeout = tcp.point<Data::Tree::Int64Param>(Paths::communicationModbusModbusRtu(),
+        ParamClass::ModbusWatchdogTimeout);
+    tcpTimeout->setContent(60);
+    rtuTimeout->setContent(30);
+    const auto rtuServer = std::make_shared<Net::Modbus::ModbusTcpServerImpl>(&tcp.image);
+    rtuServer->setObjectName(QStringLiteral("ModbusRtu"));
+    Storage rtuMap(tcp.tree.node(Paths::communicationModbusModbusRtu()), rtuServer, &tcp.image);
+    const auto rtuRead = [&rtuServer] {
+        quint16 value = 0;
+        return rtuServer->data(QModbusDataUnit::HoldingRegisters, ServerRegister::Watchdog, &value)
+            ? std::optional<quint16>(value)
+            : std::nullopt;
+    };
+    QCOMPARE(tcp.holding(ServerRegister::Watchdog), std::optional<quint16>(60));
+    QCOMPARE(rtuRead(), std::optional<quint16>(30));
+
+    tcp.write(ServerRegister::Watchdog, {90});
+    QCOMPARE(tcpTimeout->content(), std::optional<long long>(90));
+    QCOMPARE(rtuTimeout->content(), std::optional<long long>(30));
+    QCOMPARE(tcp.holding(ServerRegister::Watchdog), std::optional<quint16>(90));
+    QCOMPARE(rtuRead(), std::optional<quint16>(30));
+
+    rtuMap.retire();
+    rtuTimeout->setContent(45);
+    QCOMPARE(rtuRead(), std::optional<quint16>(0));
+    QCOMPARE(tcp.holding(ServerRegister::Watchdog), std::optional<quint16>(90));
+}
+
+void TestOldStorage::fanCountServed_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("served");
+    QTest::newRow("none") << 0 << 0;
+    QTest::newRow("five") << 5 << 5;
+    QTest::newRow("sixteen") << 16 << 16;
+    QTest::newRow("twenty") << 20 << 16;
+    QTest::newRow("largest") << 24 << 16;
+}
+
+// The per-fan registers serve the fan count up to 16, at construction and after a change; the
+// scaled analog-input values stay bound across the change.
+void TestOldStorage::fanCountServed()
+{
+    QFETCH(int, count);
+    QFETCH(int, served);
+    const auto &sensorPath = Paths::envSensorsTempSensor(0);
+    OldMapFixture fixture(QStringLiteral("ModbusTcp"), [count, &sensorPath](const TestSupport::UnitTree &tree) {
+        tree.point<Data::Tree::Int64Param>(Paths::heatExchangerFans(), ParamClass::FanCount)->setContent(count);
+        QVERIFY(TestSupport::UnitTree::selectInput(tree.node(sensorPath), tree.node(Paths::envDevicesIocAnalogInput(0))));
+    });
+    QCOMPARE(fixture.map->fanCount(), served);
+
+    const auto fanCount = fixture.point<Data::Tree::Int64Param>(Paths::heatExchangerFans(), ParamClass::FanCount);
+    fanCount->setContent(count == 5 ? 6 : 5);
+    QCOMPARE(fixture.map->fanCount(), count == 5 ? 6 : 5);
+    fixture.point<Data::Tree::Float64ProcessData>(sensorPath, ParamClass::TempValue)->setContent(21.4);
+    QCOMPARE(fixture.read(QModbusDataUnit::InputRegisters, ServerRegister::ScaledValueAi1), std::optional<quint16>(214));
 }
 
 void TestOldStorage::multiRegisterWriteInOrder()

@@ -1,0 +1,51 @@
+#include "net/modbus/RegisterOverrides.h"
+
+namespace Net::Modbus {
+
+void RegisterOverrides::set(QModbusDataUnit::RegisterType type, quint16 address, quint16 value)
+{
+    m_values[{int(type), address}] = value;
+}
+
+void RegisterOverrides::clear()
+{
+    m_values.clear();
+}
+
+bool RegisterOverrides::applyTo(QModbusDataUnit &unit) const
+{
+    const int type = int(unit.registerType());
+    const int first = unit.startAddress();
+    const int count = int(unit.valueCount());
+    bool applied = false;
+    for (auto it = m_values.lower_bound({type, quint16(first)});
+         it != m_values.end() && it->first.first == type && it->first.second < first + count; ++it) {
+        unit.setValue(it->first.second - first, it->second);
+        applied = true;
+    }
+    return applied;
+}
+
+bool RegisterOverrides::read(const QModbusDataUnitMap &image, QModbusDataUnit *newData) const
+{
+    if (!ModbusStorage::readData(image, newData))
+        return false;
+    applyTo(*newData);
+    return true;
+}
+
+ModbusStorage::WriteCheck RegisterOverrides::checkWrite(const QModbusDataUnit *table,
+                                                        const QModbusDataUnit &unit) const
+{
+    const ModbusStorage::WriteCheck check = ModbusStorage::checkWrite(table, unit);
+    if (check == ModbusStorage::WriteCheck::NotFitting || m_values.empty())
+        return check;
+    // The shown values of the written range, compared by the image's own rule.
+    QModbusDataUnit shown(unit.registerType(), unit.startAddress(), unit.valueCount());
+    ModbusStorage::readData({{unit.registerType(), *table}}, &shown);
+    if (!applyTo(shown))
+        return check;
+    return ModbusStorage::checkWrite(&shown, unit);
+}
+
+} // namespace Net::Modbus
