@@ -1,6 +1,7 @@
 // The server object in-process on folders relative to a temporary working folder.
 #include "app/QmlRegistration.h"
 #include "app/TavoServer.h"
+#include "data/tree/BoolProcessData.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
 #include "dbus/rauc/RaucSlotStatus.h"
@@ -26,6 +27,7 @@ private slots:
     void commissioningInQml();
     void pumpDataResetsWithoutMotorManagement();
     void raucOperationRelayed();
+    void diagnosisFromStart();
 
 private:
     std::shared_ptr<Data::Tree::Int64Param> coilCountParam(TavoServer &server);
@@ -135,6 +137,31 @@ void TstTavoServer::pumpDataResetsWithoutMotorManagement()
     QVERIFY(QMetaObject::invokeMethod(&server, "resetTwinPumpData", Q_ARG(Core::Idx, 0)));
     QVERIFY(QMetaObject::invokeMethod(&server, "resetPumpHeadData", Q_ARG(Core::Idx, 0), Q_ARG(Core::Idx, 1)));
     QCOMPARE(log.messages(QtWarningMsg).size(), 0);
+}
+
+// The unit's diagnosis is there from the start, whatever feature is on, and a device-side flag
+// reaches the total warning and the panel's warning LED.
+void TstTavoServer::diagnosisFromStart()
+{
+    QQmlApplicationEngine engine;
+    TavoServer server(&engine);
+    const auto root = server.dataStore()->rootNode();
+    const auto own = root->findNode(Data::Tree::Paths::diagnosis());
+    const auto motor = root->findNode(Data::Tree::Paths::motorManagementFeaturesDiagnosis());
+    QVERIFY(own && motor);
+    using Data::Tree::BoolProcessData;
+    using Data::Tree::ParamClass;
+    auto found = [](const std::shared_ptr<Data::Tree::Node> &node, ParamClass::Id id) {
+        return std::dynamic_pointer_cast<BoolProcessData>(node->findDataPoint(id));
+    };
+    const auto allWarning = found(motor, ParamClass::AllReglWarningActive);
+    const auto ledWarning = found(own, ParamClass::LedWarningActive);
+    QVERIFY(found(motor, ParamClass::AllReglAlarmActive) && allWarning && ledWarning);
+    QVERIFY(found(own, ParamClass::LedAlarmActive) && found(own, ParamClass::LedOperationActive));
+
+    own->dataPoint<BoolProcessData>(ParamClass::OneModbusWatchdogWarningActive)->setContent(true);
+    QCOMPARE(allWarning->content(), std::optional<bool>(true));
+    QCOMPARE(ledWarning->content(), std::optional<bool>(true));
 }
 
 QTEST_MAIN(TstTavoServer)
