@@ -4,6 +4,8 @@
 #include "data/tree/Paths.h"
 #include "regl/DiagnosisFlags.h"
 
+#include <utility>
+
 namespace Regl {
 
 namespace Paths = Data::Tree::Paths;
@@ -90,19 +92,34 @@ MotorDiagnosis::Inputs MotorDiagnosis::bindInputs(const std::shared_ptr<Data::Tr
     return inputs;
 }
 
+// In input order.
 void MotorDiagnosis::connectInputs()
 {
     using Update = void (MotorDiagnosis::*)();
     const Update alarm = &MotorDiagnosis::updateMotorReglAlarmActive;
     const Update warning = &MotorDiagnosis::updateMotorReglWarningActive;
     const Update led = &MotorDiagnosis::updateLedWarningActive;
-    const Update operation = &MotorDiagnosis::updateMotorReglOperationActive;
-    // What each input recomputes, in input order.
-    const std::array<Update, InputCount> updates = {warning, alarm, alarm, warning, warning, warning, warning, alarm,
-        warning, led, led, led, led, warning, operation, warning};
-    for (int input = 0; input < InputCount; ++input) {
+    const std::pair<Input, Update> connections[] = {
+        {OneFanVitalAlarm, warning},
+        {AllFansVitalAlarm, alarm},
+        {OneExtFanDriveAlarm, alarm},
+        {OneExtFanAlarm, warning},
+        {OneCirculationPumpWarning, warning},
+        {OneCirculationPumpMonitorWarning, warning},
+        {OneValveEmcyAlarm, warning},
+        {OneMonitorReglAlarm, alarm},
+        {OneMonitorReglWarning, warning},
+        {OneTempGroupAlarm, led},
+        {OnePressGroupAlarm, led},
+        {OneHumidityGroupAlarm, led},
+        {OneSpreadGroupAlarm, led},
+        {DawWarning, warning},
+        {FanActive, &MotorDiagnosis::updateMotorReglOperationActive},
+        {PurgeConductivityWarn, warning},
+    };
+    for (const auto &[input, update] : connections) {
         if (m_inputs[input])
-            connect(m_inputs[input].get(), &BoolProcessData::contentChanged, this, updates[input]);
+            connect(m_inputs[input].get(), &BoolProcessData::contentChanged, this, update);
     }
 }
 
