@@ -21,7 +21,7 @@ function(_tavo_generate_compat_tables target)
             --source ${source}
         DEPENDS ${script} ${PROJECT_SOURCE_DIR}/tools/gen_modbus_tables.py ${node_classes}
             ${param_classes} ${tables_dir}/HoldingRegisters.csv ${tables_dir}/InputRegisters.csv
-            ${tables_dir}/ValueCodes.csv
+            ${tables_dir}/ValueCodes.csv ${tables_dir}/BitMaps.csv
         COMMENT "Generating the register tables of the compatibility Modbus map"
         VERBATIM)
     # The header declares a Q_GADGET: AUTOMOC reads it like the schema's enum headers.

@@ -10,6 +10,10 @@ Two CSV files:
       sub-index in square brackets). One (class, path) pair may serve several keys. A row with
       alias 1 gives the address of the row before it a second key, without a data point.
   InputRegisters.csv    the same columns for the input registers
+  BitMaps.csv           map, bit, nodeClass, paramClass, path
+      The static bit maps of the status and alarm words, each map's rows together. Which columns a
+      map takes is fixed (BIT_MAPS): a bit 0 to 15, unique within its map, a node class, a
+      parameter class and a path as above.
   ValueCodes.csv        enum, key, value
       The value enums of the map's meta-object, each enum's rows together, values whole numbers
       0 to 65535 and unique within their enum.
@@ -30,6 +34,17 @@ KEY_RE = re.compile(r'^[A-Za-z][A-Za-z0-9_]*$')
 
 REGISTER_COLUMNS = ['address', 'key', 'paramClass', 'path', 'alias']
 CODE_COLUMNS = ['enum', 'key', 'value']
+BIT_MAP_COLUMNS = ['map', 'bit', 'nodeClass', 'paramClass', 'path']
+# The bit maps of the storage and the columns each takes.
+BIT_MAPS = {
+    'alarmState': ('bit', 'paramClass'),
+    'spreadAlarmState': ('bit', 'paramClass', 'path'),
+    'tempAlarmState': ('bit', 'paramClass', 'path'),
+    'hrcSystemState1': ('bit', 'paramClass', 'path'),
+    'hrcSystemState2': ('bit', 'paramClass', 'path'),
+    'fanFails': ('bit', 'nodeClass', 'paramClass'),
+    'controllerState': ('paramClass', 'path'),
+}
 # The meta-object's enums in their fixed order; the register enums come from the register tables.
 ENUM_ORDER = ['HoldingRegister', 'InputRegister', 'Alarms', 'OperatingModeExt', 'RefrigerantExt',
               'BaudRateExt', 'FramingExt', 'VrdStatus', 'VrdFails', 'ThresholdDependencyExt',
@@ -121,11 +136,61 @@ def read_codes(path, errors):
     return enums
 
 
+def read_bit_maps(path, node_classes, param_classes, errors):
+    """{map: [(bit or None, nodeClass or None, paramClass, path items or None)]} in file order."""
+    maps = {}
+    for where, fields in read_rows(path, BIT_MAP_COLUMNS, errors):
+        name = fields['map']
+        if name not in BIT_MAPS:
+            errors.add(where, "'%s' is not a bit map of the storage" % name)
+            continue
+        if maps and name in maps and name != list(maps)[-1]:
+            errors.add(where, "the rows of map '%s' are not together" % name)
+        columns = BIT_MAPS[name]
+        stray = [c for c in BIT_MAP_COLUMNS[1:] if fields[c] and c not in columns]
+        missing = [c for c in columns if not fields[c]]
+        if stray or missing:
+            errors.add(where, "map '%s' takes the columns %s" % (name, ', '.join(columns)))
+            continue
+        rows = maps.setdefault(name, [])
+        bit = None
+        if 'bit' in columns:
+            text = fields['bit']
+            if not text.isdigit() or int(text) > 15:
+                errors.add(where, "bit '%s' is not a whole number 0 to 15" % text)
+                continue
+            bit = int(text)
+            if any(b == bit for b, _, _, _ in rows):
+                errors.add(where, 'bit %d repeats in %s' % (bit, name))
+        node_class = fields['nodeClass'] or None
+        if node_class and node_class not in node_classes:
+            errors.add(where, "no node class '%s' in the schema" % node_class)
+            continue
+        param = fields['paramClass']
+        if param not in param_classes:
+            errors.add(where, "no parameter class '%s' in the schema" % param)
+            continue
+        items = None
+        if fields['path']:
+            items = parse_path(fields['path'], where, node_classes, errors)
+            if items is None:
+                continue
+        rows.append((bit, node_class, param, items))
+    for name in BIT_MAPS:
+        if name not in maps:
+            errors.add(path, "no rows of map '%s'" % name)
+    return maps
+
+
 def enum_block(name, pairs):
-    # The register keys stay plain so that they serve as addresses; the value enums share key names
-    # (NoFunction, Unknown, Setpoint1) and are scoped.
+    # The holding-register keys stay plain so that they serve as addresses. The other enums are
+    # scoped: the input registers repeat holding keys (ManualModeStatus), the value enums share key
+    # names (NoFunction, Unknown, Setpoint1).
     registers = name.endswith('Register')
-    out = ['    enum %s%s {' % ('' if registers else 'class ', name)]
+    if name == 'HoldingRegister':
+        out = ['    enum %s {' % name]
+    else:
+        out = ['    enum class %s%s {' % (name, ' : quint16' if registers else '')]
     out += ['        %s = 0x%04X,' % (key, value) if registers else '        %s = %d,' % (key, value)
             for key, value in pairs]
     out += ['    };', '    Q_ENUM(%s)' % name, '']
@@ -159,7 +224,37 @@ def generate_header(holding, inputs, codes):
     return '\n'.join(out)
 
 
-def generate_source(holding):
+def path_text(items):
+    return '{%s}' % ', '.join(['PathItem(PathItem::SpecialItem::Root)', 'NodeKey(NodeClass::Id::Server, 0)']
+                             + ['NodeKey(NodeClass::Id::%s, %d)' % item for item in items])
+
+
+def register_map(name, key_format, registers):
+    out = ['const Storage::RegMap Storage::%s = {' % name]
+    for address, key, param, items in registers:
+        if param is not None:
+            out.append('    {%s, {ParamClass::Id::%s, %s}},' % (key_format % key, param, path_text(items)))
+    return out + ['};', '']
+
+
+def bit_map(name, kind, rows):
+    out = ['const Storage::%s Storage::m_%s = {' % (kind, name)]
+    for bit, node_class, param, items in rows:
+        if kind == 'BitList':
+            out.append('    {%d, ParamClass::Id::%s},' % (bit, param))
+        elif kind == 'BitPathMap':
+            out.append('    {%d, {%s, ParamClass::Id::%s}},' % (bit, path_text(items), param))
+        elif kind == 'FanFailMap':
+            out.append('    {%d, {NodeClass::Id::%s, ParamClass::Id::%s}},' % (bit, node_class, param))
+        else:
+            out.append('    {ParamClass::Id::%s, %s},' % (param, path_text(items)))
+    return out + ['};', '']
+
+
+BIT_MAP_KINDS = {'alarmState': 'BitList', 'fanFails': 'FanFailMap', 'controllerState': 'PathList'}
+
+
+def generate_source(holding, inputs, bit_maps):
     out = [
         '// Generated by tools/gen_compat_tables.py from tables/compat. Do not edit.',
         '#include "net/modbus/old/Storage.h"',
@@ -171,15 +266,12 @@ def generate_source(holding):
         'using Data::Tree::ParamClass;',
         'using Data::Tree::PathItem;',
         '',
-        'const Storage::HoldingRegMap Storage::m_holdingRegMap = {',
     ]
-    for address, key, param, items in holding:
-        if param is None:
-            continue
-        path = ', '.join(['PathItem(PathItem::SpecialItem::Root)', 'NodeKey(NodeClass::Id::Server, 0)']
-                         + ['NodeKey(NodeClass::Id::%s, %d)' % item for item in items])
-        out.append('    {ServerRegister::%s, {ParamClass::Id::%s, {%s}}},' % (key, param, path))
-    out += ['};', '', '} // namespace Net::Modbus::Old', '']
+    out += register_map('m_holdingRegMap', 'ServerRegister::%s', holding)
+    out += register_map('m_inputRegMap', 'quint16(ServerRegister::InputRegister::%s)', inputs)
+    for name in BIT_MAPS:
+        out += bit_map(name, BIT_MAP_KINDS.get(name, 'BitPathMap'), bit_maps[name])
+    out += ['} // namespace Net::Modbus::Old', '']
     return '\n'.join(out)
 
 
@@ -195,13 +287,15 @@ def main(argv):
     errors = Errors()
     node_classes = read_keys(args.node_classes, errors)
     param_classes = read_keys(args.param_classes, errors)
-    holding, inputs, codes = [], [], {}
+    holding, inputs, codes, bit_maps = [], [], {}, {}
     if not errors.messages:
         holding_path = os.path.join(args.tables, 'HoldingRegisters.csv')
         holding = read_registers(holding_path, node_classes, param_classes, errors)
         inputs = read_registers(os.path.join(args.tables, 'InputRegisters.csv'), node_classes,
                               param_classes, errors)
         codes = read_codes(os.path.join(args.tables, 'ValueCodes.csv'), errors)
+        bit_maps = read_bit_maps(os.path.join(args.tables, 'BitMaps.csv'), node_classes, param_classes,
+                                 errors)
         if not holding:
             errors.add(holding_path, 'no holding registers')
     if errors.messages:
@@ -212,7 +306,7 @@ def main(argv):
         return 1
     try:
         write_atomically(args.header, generate_header(holding, inputs, codes))
-        write_atomically(args.source, generate_source(holding))
+        write_atomically(args.source, generate_source(holding, inputs, bit_maps))
     except OSError as e:
         print('gen_compat_tables: cannot write %s: %s' % (e.filename, e.strerror), file=sys.stderr)
         return 1

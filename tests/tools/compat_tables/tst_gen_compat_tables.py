@@ -19,6 +19,15 @@ VALUE_ENUMS = ["Alarms", "OperatingModeExt", "RefrigerantExt", "BaudRateExt", "F
                "VrdStatus", "VrdFails", "ThresholdDependencyExt", "HeatExchangerExt", "UnitSystemExt",
                "AiFunctions", "DoFunctions", "AoFunctions", "DiFunctions", "SpreadMonitorIdx"]
 CODES = "enum,key,value\n" + "".join("%s,First,0\n%s,Second,2\n" % (e, e) for e in VALUE_ENUMS)
+BIT_MAP_HEAD = "map,bit,nodeClass,paramClass,path\n"
+BIT_MAPS = BIT_MAP_HEAD + (
+    "alarmState,0,,ModbusMapping,\n"
+    "spreadAlarmState,8,,HeatExchanger,Coils/Coil[1]\n"
+    "tempAlarmState,0,,HeatExchanger,Coils/Coil\n"
+    "hrcSystemState1,13,,HeatExchanger,Coils/Coil\n"
+    "hrcSystemState2,0,,HeatExchanger,Coils/Coil\n"
+    "fanFails,3,Coil,HeatExchanger,\n"
+    "controllerState,,,ModbusMapping,Communication/Modbus\n")
 
 VALID = {
     # Two keys share one (class, path): their converters differ by further data points.
@@ -31,6 +40,7 @@ VALID = {
     "InputRegisters.csv": REGISTERS + "0xD110,EnergyConsumpOverallFc,,,\n0xD110,EnergyConsumpAllFans,,,1\n"
                                       "0xD211,KluSoftwVersion,,,\n0xD213,LastInputRegister,,,\n",
     "ValueCodes.csv": CODES,
+    "BitMaps.csv": BIT_MAPS,
 }
 
 # (name, file, full replacement, fragment of the message, line named in the message)
@@ -60,6 +70,18 @@ BROKEN = [
      "expected the columns address,key,paramClass,path,alias", 1),
     ("alias of another address", "InputRegisters.csv", REGISTERS + "0xD110,A,,,\n0xD111,B,,,1\n",
      "an alias names the address of the row before it, 0xD110", 3),
+    ("bit map rows apart", "BitMaps.csv", BIT_MAPS + "alarmState,1,,ModbusMapping,\n",
+     "the rows of map 'alarmState' are not together", 9),
+    ("repeated bit", "BitMaps.csv", BIT_MAPS.replace("alarmState,0,,ModbusMapping,\n",
+                                                     "alarmState,0,,ModbusMapping,\nalarmState,0,,HeatExchanger,\n"),
+     "bit 0 repeats in alarmState", 3),
+    ("bit beyond a word", "BitMaps.csv", BIT_MAPS.replace("hrcSystemState1,13", "hrcSystemState1,16"),
+     "bit '16' is not a whole number 0 to 15", 5),
+    ("column a map does not take", "BitMaps.csv", BIT_MAPS.replace("alarmState,0,,ModbusMapping,",
+                                                                   "alarmState,0,,ModbusMapping,Coils"),
+     "map 'alarmState' takes the columns bit, paramClass", 2),
+    ("unknown bit map", "BitMaps.csv", BIT_MAPS + "colours,1,,ModbusMapping,\n",
+     "'colours' is not a bit map of the storage", 9),
     ("alias with a data point", "InputRegisters.csv",
      REGISTERS + "0xD110,A,,,\n0xD110,B,ModbusMapping,Communication,1\n",
      "an alias has no parameter class and no path of its own", 3),
@@ -100,7 +122,7 @@ class GenCompatTablesTest(unittest.TestCase):
         self.assertIn("EnergyConsumpOverallFc = 0xD110,\n        EnergyConsumpAllFans = 0xD110,", text)
         self.assertIn("    enum class SpreadMonitorIdx {\n        First = 0,\n        Second = 2,", text)
         # The enums in the meta-object's fixed order.
-        self.assertLess(text.index("enum InputRegister"), text.index("enum class Alarms"))
+        self.assertLess(text.index("enum class InputRegister : quint16 {"), text.index("enum class Alarms"))
         self.assertLess(text.index("enum class VrdFails"), text.index("enum class ThresholdDependencyExt"))
         with open(source, encoding="utf-8") as f:
             entries = [line for line in f if line.startswith("    {ServerRegister::")]
@@ -109,6 +131,27 @@ class GenCompatTablesTest(unittest.TestCase):
         self.assertIn("{ServerRegister::FunctionDi2, {ParamClass::Id::HeatExchanger, "
                       "{PathItem(PathItem::SpecialItem::Root), NodeKey(NodeClass::Id::Server, 0), "
                       "NodeKey(NodeClass::Id::Coils, 0), NodeKey(NodeClass::Id::Coil, 0)}}},", entries[2])
+
+    # The unit's own tables: the input registers with a data point and the rows of each bit map.
+    def test_unit_tables(self):
+        with tempfile.TemporaryDirectory() as work:
+            source = os.path.join(work, "OldTables.cpp")
+            schema = os.path.join(SOURCE_DIR, "schema")
+            result = subprocess.run(
+                [sys.executable, os.path.join(SOURCE_DIR, "tools", "gen_compat_tables.py"),
+                 "--node-classes", os.path.join(schema, "node_classes.csv"),
+                 "--param-classes", os.path.join(schema, "param_classes.csv"),
+                 "--tables", os.path.join(SOURCE_DIR, "tables", "compat"),
+                 "--header", os.path.join(work, "ServerRegister.h"), "--source", source],
+                capture_output=True, text=True)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            with open(source, encoding="utf-8") as f:
+                blocks = f.read().split("const Storage::")[1:]
+        counts = {block.split(" = {")[0].split()[-1]: block.count("\n    {") for block in blocks}
+        self.assertEqual(counts, {
+            "Storage::m_holdingRegMap": 83, "Storage::m_inputRegMap": 28, "Storage::m_alarmState": 4,
+            "Storage::m_spreadAlarmState": 8, "Storage::m_tempAlarmState": 8, "Storage::m_hrcSystemState1": 13,
+            "Storage::m_hrcSystemState2": 4, "Storage::m_fanFails": 15, "Storage::m_controllerState": 9})
 
     def test_broken_tables(self):
         for name, table, text, message, line in BROKEN:

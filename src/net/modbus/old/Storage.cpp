@@ -7,22 +7,29 @@
 #include "data/tree/EnumParam.h"
 #include "data/tree/Int64Param.h"
 #include "data/tree/Node.h"
+#include "data/tree/NodeKey.h"
 #include "data/tree/NodeParam.h"
 #include "data/tree/Paths.h"
+#include "data/tree/TreeBuildTransaction.h"
 #include "net/modbus/ModbusDataPoint.h"
 #include "net/modbus/ModbusStorage.h"
 #include "net/modbus/RegisterOverrides.h"
+#include "net/modbus/old/ConvertBit.h"
 #include "net/modbus/old/ConvertBitParam.h"
 #include "net/modbus/old/ConvertBool.h"
+#include "net/modbus/old/ConvertEcFanTemp.h"
 #include "net/modbus/old/ConvertEnum.h"
 #include "net/modbus/old/ConvertFanCv.h"
 #include "net/modbus/old/ConvertFloat64.h"
 #include "net/modbus/old/ConvertInt64.h"
+#include "net/modbus/old/ConvertVrdAlarms.h"
+#include "net/modbus/old/ConvertVrdState.h"
 #include "net/modbus/old/DataStoreConverter.h"
 
 #include <QModbusServer>
 
 #include <algorithm>
+#include <set>
 
 namespace Net::Modbus::Old {
 
@@ -33,9 +40,11 @@ using Data::Tree::DataType;
 using Data::Tree::NodeClass;
 using Data::Tree::ParamClass;
 
+using Input = ServerRegister::InputRegister;
+
 // The scaled value of on-board analog input n.
-constexpr quint16 scaledValueRegisters[] = {ServerRegister::ScaledValueAi1, ServerRegister::ScaledValueAi2,
-    ServerRegister::ScaledValueAi3, ServerRegister::ScaledValueAi4};
+constexpr quint16 scaledValueRegisters[] = {quint16(Input::ScaledValueAi1), quint16(Input::ScaledValueAi2),
+    quint16(Input::ScaledValueAi3), quint16(Input::ScaledValueAi4)};
 
 // Looked up, not created: most nodes below the sensors have no source.
 std::shared_ptr<Data::Tree::NodeParam> analogInputSourceOf(const Data::Tree::Node &sensor)
@@ -52,6 +61,12 @@ std::shared_ptr<ConvertStrategy> defaultStrategyOf(DataType::Id dataType)
     case DataType::Int64Type: return std::make_shared<ConvertInt64>();
     default: return nullptr;
     }
+}
+
+// The input registers with one data point take its value as it is.
+std::shared_ptr<ConvertStrategy> inputStrategyOf(DataType::Id dataType)
+{
+    return dataType == DataType::EnumType ? nullptr : defaultStrategyOf(dataType);
 }
 
 // The per-fan register families serve at most 16 fans; no count serves none.
@@ -176,6 +191,7 @@ void Storage::initFanCount()
     if (!m_fanCountParam)
         return;
     m_fanCount = servedFanCount(*m_fanCountParam);
+    initInputRegisters();
     track(connect(m_fanCountParam.get(), &Data::Tree::Int64Param::contentChanged, this, &Storage::onFanCountChanged));
 }
 
@@ -184,7 +200,187 @@ void Storage::initFanCount()
 void Storage::onFanCountChanged()
 {
     m_fanCount = servedFanCount(*m_fanCountParam);
+    // Fans new to the families create their data points: one commit for all of them.
+    Data::Tree::TreeBuildTransaction transaction(node()->connection());
+    initInputRegisters();
     initAnalogInputScaledValue();
+}
+
+// Builds the whole input side again. A register that no new converter serves (a fan above a
+// lowered count) is cleared instead of showing its last value.
+void Storage::initInputRegisters()
+{
+    std::set<quint16> servedBefore;
+    for (const auto &converter : m_inputConverters)
+        servedBefore.insert(converter->registerAddress());
+    m_inputConverters.clear();
+
+    for (const auto &[address, entry] : m_inputRegMap) {
+        const auto &[paramClass, path] = entry;
+        switch (Input(address)) {
+        case Input::LoadUnitNumber:
+        case Input::ManualModeStatus:
+        case Input::ManualModeControlValue:
+        case Input::EnergyConsumpAllFans:
+        case Input::AirVolume:
+        case Input::PositionValve1:
+        case Input::PositionValve2: {
+            const auto target = node()->getNode(path);
+            addDefaultInputConverter(target ? target->dataPoint<Data::Tree::DataPoint>(paramClass) : nullptr, address);
+            break;
+        }
+        case Input::EnergyConsumpFan1:
+        case Input::RpmFan1:
+        case Input::RotationSpeedInPctFan1:
+        case Input::OperatingHoursFan1:
+            addFanFamily(address, paramClass);
+            break;
+        case Input::TempFan1:
+            addFanFamily(
+                address,
+                [this](Points &points, int fan) {
+                    addMetaDataPoint(points, Paths::envActuatorsEcFan(fan), ParamClass::EcFanMotorTemp);
+                    addMetaDataPoint(points, Paths::envActuatorsEcFan(fan), ParamClass::EcFanElectronicTemp);
+                },
+                [] { return std::make_shared<ConvertEcFanTemp>(); });
+            break;
+        case Input::ErrorsFan1:
+            addFanFamily(address, [this](Points &points, int fan) { addFanFailPoints(points, fan); },
+                [] { return std::make_shared<ConvertBit>(); });
+            break;
+        case Input::DigitalInputsStatus:
+        case Input::DigitalOutputsStatus: {
+            Points points;
+            for (int i = 0; i < 5; ++i) {
+                addMetaDataPoint(points,
+                    Input(address) == Input::DigitalInputsStatus ? Paths::envDevicesIocDigitalInput(i)
+                                                                   : Paths::envDevicesIocDigitalOutput(i),
+                    paramClass, i);
+            }
+            addInputConverter(points, std::make_shared<ConvertBit>(), address);
+            break;
+        }
+        case Input::VrdAlarms: {
+            Points points;
+            for (int i = 0; i < 4; ++i)
+                addMetaDataPoint(points, Paths::envDevicesIocAnalogInput(i), ParamClass::SignalMonitorStateAlarm);
+            addMetaDataPoint(points, Paths::motorManagementFeaturesDiagnosis(), ParamClass::AllFansAlarmActive);
+            addInputConverter(points, std::make_shared<ConvertVrdAlarms>(), address);
+            break;
+        }
+        case Input::VrdStatusInformation:
+            addInputConverter(controllerStatePoints(), std::make_shared<ConvertVrdState>(), address);
+            break;
+        case Input::AlarmStatusAi1:
+        case Input::AlarmStatusAi2:
+        case Input::AlarmStatusAi3:
+        case Input::AlarmStatusAi4: {
+            Points points;
+            for (const auto &[bit, stateClass] : m_alarmState)
+                addMetaDataPoint(points, path, stateClass, bit);
+            addInputConverter(points, std::make_shared<ConvertBit>(), address);
+            break;
+        }
+        case Input::SpreadAlarmStatus:
+            addInputConverter(bitPathPoints(m_spreadAlarmState), std::make_shared<ConvertBit>(), address);
+            break;
+        case Input::TempAlarmStatus:
+            addInputConverter(bitPathPoints(m_tempAlarmState), std::make_shared<ConvertBit>(), address);
+            break;
+        case Input::HeatRecoveryStatus1:
+            addInputConverter(bitPathPoints(m_hrcSystemState1), std::make_shared<ConvertBit>(), address);
+            break;
+        case Input::HeatRecoveryStatus2:
+            addInputConverter(bitPathPoints(m_hrcSystemState2), std::make_shared<ConvertBit>(), address);
+            break;
+        default:
+            break;
+        }
+    }
+
+    for (const auto &converter : m_inputConverters)
+        servedBefore.erase(converter->registerAddress());
+    for (const quint16 address : servedBefore)
+        m_modbusStorage->setData(QModbusDataUnit::InputRegisters, address, 0);
+}
+
+void Storage::addInputConverter(const Points &points, std::shared_ptr<ConvertStrategy> strategy, quint16 address)
+{
+    m_inputConverters.push_back(std::make_shared<DataStoreConverter>(points, std::move(strategy),
+        std::make_shared<ModbusDataPoint>(QModbusDataUnit::InputRegisters, address), m_modbusStorage));
+}
+
+void Storage::addDefaultInputConverter(const std::shared_ptr<Data::Tree::DataPoint> &dataPoint, quint16 address)
+{
+    if (auto strategy = dataPoint ? inputStrategyOf(dataPoint->dataTypeId()) : nullptr)
+        addInputConverter({MetaDataPoint(dataPoint)}, std::move(strategy), address);
+}
+
+// One register per fan below the served count, from the fan's data point of that class.
+void Storage::addFanFamily(quint16 first, ParamClass::Id paramClass)
+{
+    for (int fan = 0; fan < m_fanCount; ++fan) {
+        const auto ecFan = node()->getNode(Paths::envActuatorsEcFan(fan));
+        addDefaultInputConverter(ecFan ? ecFan->dataPoint<Data::Tree::DataPoint>(paramClass) : nullptr,
+            quint16(first + fan));
+    }
+}
+
+void Storage::addFanFamily(quint16 first, const std::function<void(Points &, int)> &addPoints,
+    const std::function<std::shared_ptr<ConvertStrategy>()> &makeStrategy)
+{
+    for (int fan = 0; fan < m_fanCount; ++fan) {
+        Points points;
+        addPoints(points, fan);
+        addInputConverter(points, makeStrategy(), quint16(first + fan));
+    }
+}
+
+// The alarm and warning bits of one fan, each from the node its node class names.
+void Storage::addFanFailPoints(Points &points, int fan)
+{
+    for (const auto &[bit, entry] : m_fanFails) {
+        const auto &[nodeClass, paramClass] = entry;
+        switch (nodeClass) {
+        case NodeClass::Alarms:
+            addMetaDataPoint(points, Paths::envActuatorsEcFanAlarms(fan), paramClass, bit);
+            break;
+        case NodeClass::Warnings:
+            addMetaDataPoint(points, Paths::envActuatorsEcFanWarnings(fan), paramClass, bit);
+            break;
+        case NodeClass::EcFan:
+            addMetaDataPoint(points, Paths::envActuatorsEcFan(fan), paramClass, bit);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// The controller status word; the diagnosis entry stands for the three signal nodes below it.
+Storage::Points Storage::controllerStatePoints()
+{
+    Points points;
+    for (const auto &[paramClass, path] : m_controllerState) {
+        if (paramClass != ParamClass::DigitalSignalValue) {
+            addMetaDataPoint(points, path, paramClass);
+            continue;
+        }
+        for (const NodeClass::Id signal :
+            {NodeClass::AllReglAlarmActive, NodeClass::AllReglWarningActive, NodeClass::MotorReglOperationActive}) {
+            Data::Tree::PurePath signalPath = path;
+            addMetaDataPoint(points, signalPath.append(Data::Tree::NodeKey(signal, 0)), paramClass);
+        }
+    }
+    return points;
+}
+
+Storage::Points Storage::bitPathPoints(const BitPathMap &bits)
+{
+    Points points;
+    for (const auto &[bit, entry] : bits)
+        addMetaDataPoint(points, entry.first, entry.second, bit);
+    return points;
 }
 
 void Storage::initHoldingRegisters()
@@ -259,7 +455,7 @@ void Storage::dataWritten(QModbusDataUnit::RegisterType type, int address, int s
 
 void Storage::initSoftwareVersionRegister()
 {
-    m_modbusStorage->setData(QModbusDataUnit::InputRegisters, ServerRegister::KluSoftwVersion, 1);
+    m_modbusStorage->setData(QModbusDataUnit::InputRegisters, quint16(Input::KluSoftwVersion), 1);
 }
 
 void Storage::connectCoilSettings()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tree/NodeClass.h"
 #include "data/tree/ParamClass.h"
 #include "data/tree/PurePath.h"
 #include "data/tree/TreeProcessor.h"
@@ -7,6 +8,7 @@
 #include "net/modbus/old/MetaDataPoint.h"
 #include "net/modbus/old/ServerRegister.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -42,15 +44,28 @@ class Storage : public ModbusMap, public Data::Tree::TreeProcessor
     Q_OBJECT
 
 public:
-    using HoldingRegMap = std::map<quint16, std::pair<Data::Tree::ParamClass::Id, Data::Tree::PurePath>>;
+    using RegMap = std::map<quint16, std::pair<Data::Tree::ParamClass::Id, Data::Tree::PurePath>>;
+    using BitList = std::vector<std::pair<int, Data::Tree::ParamClass::Id>>;
+    using BitPathMap = std::map<int, std::pair<Data::Tree::PurePath, Data::Tree::ParamClass::Id>>;
+    using FanFailMap = std::map<int, std::pair<Data::Tree::NodeClass::Id, Data::Tree::ParamClass::Id>>;
+    using PathList = std::vector<std::pair<Data::Tree::ParamClass::Id, Data::Tree::PurePath>>;
     using Points = std::vector<MetaDataPoint>;
 
-    // The holding registers with one data point each (generated from tables/compat).
-    static const HoldingRegMap m_holdingRegMap;
+    // Generated from tables/compat: the holding registers with one data point each, the input
+    // registers and register families with theirs, and the bits of the status and alarm words.
+    static const RegMap m_holdingRegMap;
+    static const RegMap m_inputRegMap;
+    static const BitList m_alarmState;
+    static const BitPathMap m_spreadAlarmState;
+    static const BitPathMap m_tempAlarmState;
+    static const BitPathMap m_hrcSystemState1;
+    static const BitPathMap m_hrcSystemState2;
+    static const FanFailMap m_fanFails;
+    static const PathList m_controllerState;
 
     static constexpr quint16 holdingCount = ServerRegister::LastHoldingRegister;
     static constexpr quint16 inputStart = 0xD100;
-    static constexpr quint16 inputCount = ServerRegister::LastInputRegister - inputStart;
+    static constexpr quint16 inputCount = quint16(ServerRegister::InputRegister::LastInputRegister) - inputStart;
 
     // node: the endpoint's node; server: the endpoint's slave server (empty: the map stays inert);
     // modbusStorage: the shared register image, not owned.
@@ -81,6 +96,15 @@ private:
     void initEndpointRegisters();
     void initFanCount();
     void onFanCountChanged();
+    void initInputRegisters();
+    void addInputConverter(const Points &points, std::shared_ptr<ConvertStrategy> strategy, quint16 address);
+    void addDefaultInputConverter(const std::shared_ptr<Data::Tree::DataPoint> &dataPoint, quint16 address);
+    void addFanFamily(quint16 first, Data::Tree::ParamClass::Id paramClass);
+    void addFanFamily(quint16 first, const std::function<void(Points &, int fan)> &addPoints,
+        const std::function<std::shared_ptr<ConvertStrategy>()> &makeStrategy);
+    void addFanFailPoints(Points &points, int fan);
+    Points controllerStatePoints();
+    Points bitPathPoints(const BitPathMap &bits);
     void initSoftwareVersionRegister();
     void connectCoilSettings();
     void removeInputConverters(quint16 address);

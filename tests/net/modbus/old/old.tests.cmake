@@ -1,5 +1,8 @@
 # The compatibility register map on the unit's tree, in process.
-tavo_add_test(tst_oldstorage SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oldstorage.cpp LIBS tavo_net)
+set(old_map_fixture ${CMAKE_CURRENT_LIST_DIR}/OldMapFixture.cpp ${CMAKE_CURRENT_LIST_DIR}/OldMapFixture.h)
+tavo_add_test(tst_oldstorage SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oldstorage.cpp ${old_map_fixture} LIBS tavo_net)
+tavo_add_test(tst_oldinputregisters SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oldinputregisters.cpp ${old_map_fixture}
+    LIBS tavo_net)
 tavo_add_test(tst_oldconverters SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oldconverters.cpp LIBS tavo_net)
 
 # The compatibility map against the current one and a libmodbus reference; built on request only

@@ -1,3 +1,5 @@
+#include "OldMapFixture.h"
+
 #include "data/tree/BoolParam.h"
 #include "data/tree/EnumParam.h"
 #include "data/tree/Float64Param.h"
@@ -10,7 +12,6 @@
 #include "net/modbus/ModbusTcpServerImpl.h"
 #include "net/modbus/old/DataStoreConverter.h"
 #include "net/modbus/old/Storage.h"
-#include "support/UnitTree.h"
 
 #include <QtTest>
 
@@ -23,64 +24,6 @@ using Net::Modbus::Old::Storage;
 namespace Paths = Data::Tree::Paths;
 using Data::Tree::ParamClass;
 
-namespace {
-
-// The compatibility map of one endpoint on the unit's tree, with the master's side of a write.
-class OldMapFixture
-{
-public:
-    using Prepare = std::function<void(const TestSupport::UnitTree &)>;
-
-    // prepare shapes the tree before the map is built.
-    explicit OldMapFixture(const QString &endpointName = QStringLiteral("ModbusTcp"), const Prepare &prepare = {})
-        : server(std::make_shared<Net::Modbus::ModbusTcpServerImpl>(&image))
-    {
-        if (prepare)
-            prepare(tree);
-        server->setObjectName(endpointName);
-        const auto &endpoint = endpointName == QLatin1String("ModbusTcp") ? Paths::communicationModbusModbusTcp()
-                                                                           : Paths::communicationModbusModbusRtu();
-        map = std::make_unique<Storage>(tree.node(endpoint), server, &image);
-    }
-
-    // What the endpoint's server does with a master's write: it hands the values to the map as the
-    // last written unit; the image changes only when a data point takes a value.
-    void write(quint16 address, const QVector<quint16> &values)
-    {
-        const QModbusDataUnit unit(QModbusDataUnit::HoldingRegisters, address, values);
-        image.setDataUnit(unit);
-        map->dataWritten(QModbusDataUnit::HoldingRegisters, address, values.size());
-    }
-
-    // What a master reads: the shared image with the endpoint's own registers.
-    std::optional<quint16> read(QModbusDataUnit::RegisterType type, quint16 address) const
-    {
-        quint16 value = 0;
-        return server->data(type, address, &value) ? std::optional<quint16>(value) : std::nullopt;
-    }
-    std::optional<quint16> holding(quint16 address) const { return read(QModbusDataUnit::HoldingRegisters, address); }
-
-    // Stored versions of a parameter in the working database.
-    int versions(const Data::Tree::Param &param) const
-    {
-        return tree.queryValue(QStringLiteral("SELECT count(*) FROM param_object_versions WHERE param_objects_id = %1")
-                                   .arg(param.paramId()))
-            .toInt();
-    }
-
-    template<typename T>
-    std::shared_ptr<T> point(const Data::Tree::PurePath &path, ParamClass::Id id) const
-    {
-        return tree.point<T>(path, id);
-    }
-
-    TestSupport::UnitTree tree;
-    ModbusStorage image;
-    std::shared_ptr<Net::Modbus::ModbusTcpServerImpl> server;
-    std::unique_ptr<Storage> map;
-};
-
-} // namespace
 
 class TestOldStorage : public QObject
 {
@@ -123,7 +66,7 @@ void TestOldStorage::holdingTableMatchesItsKeys()
 
 void TestOldStorage::imageLayout()
 {
-    OldMapFixture fixture;
+    TestSupport::OldMapFixture fixture;
     QCOMPARE(fixture.holding(0xD081), std::optional<quint16>(0));
     QVERIFY(!fixture.holding(0xD082));
     QCOMPARE(fixture.read(QModbusDataUnit::InputRegisters, 0xD211), std::optional<quint16>(1));
@@ -157,7 +100,7 @@ void TestOldStorage::enumCodes()
     QFETCH(int, programId);
     QFETCH(int, code);
     QFETCH(int, refusedCode);
-    OldMapFixture fixture;
+    TestSupport::OldMapFixture fixture;
     const auto &entry = Storage::m_holdingRegMap.at(quint16(address));
     const auto param = fixture.point<Data::Tree::EnumParam>(entry.second, entry.first);
     QVERIFY(param);
@@ -199,7 +142,7 @@ void TestOldStorage::numericRegisters()
     QFETCH(double, content);
     QFETCH(bool, imperial);
     QFETCH(int, expected);
-    OldMapFixture fixture;
+    TestSupport::OldMapFixture fixture;
     const auto &entry = Storage::m_holdingRegMap.at(quint16(address));
     const auto param = fixture.point<Data::Tree::Float64Param>(entry.second, entry.first);
     QVERIFY(param);
@@ -213,7 +156,7 @@ void TestOldStorage::numericRegisters()
 
 void TestOldStorage::unitSystemReencodesFloatRegisters()
 {
-    OldMapFixture fixture;
+    TestSupport::OldMapFixture fixture;
     const auto &entry = Storage::m_holdingRegMap.at(0xD01E);
     const auto brine = fixture.point<Data::Tree::Float64Param>(entry.second, entry.first);
     QCOMPARE(brine->setContent(0.5), Data::Tree::DataPointError::None);
@@ -239,7 +182,7 @@ void TestOldStorage::unitSystemReencodesFloatRegisters()
 
 void TestOldStorage::fanControlValueFollowsOperatingMode()
 {
-    OldMapFixture fixture;
+    TestSupport::OldMapFixture fixture;
     const auto bus = fixture.point<Data::Tree::Float64Param>(
         Paths::motorManagementRegulationForCoilMasterFanCv(0), ParamClass::BusMasterFanCv);
     const auto actual = fixture.point<Data::Tree::Float64ProcessData>(
@@ -260,7 +203,7 @@ void TestOldStorage::fanControlValueFollowsOperatingMode()
 
 void TestOldStorage::spreadMonitorBits()
 {
-    OldMapFixture fixture;
+    TestSupport::OldMapFixture fixture;
     const auto inOut = fixture.point<Data::Tree::BoolParam>(
         Paths::motorManagementFeaturesMonitorsForCoilForSpreadInletTempOutletTemp(0), ParamClass::MonitorOn);
     const auto outAmb = fixture.point<Data::Tree::BoolParam>(
@@ -276,7 +219,7 @@ void TestOldStorage::spreadMonitorBits()
 // retired map takes its endpoint's value away.
 void TestOldStorage::watchdogOfEachEndpoint()
 {
-    OldMapFixture tcp;
+    TestSupport::OldMapFixture tcp;
     const auto tcpTimeout = tcp.point<Data::Tree::Int64Param>(Paths::communicationModbusModbusTcp(),
         ParamClass::ModbusWatchdogTimeout);
     const auto rtuTimeout = tcp.point<Data::Tree::Int64Param>(Paths::communicationModbusModbusRtu(),
@@ -325,7 +268,7 @@ void TestOldStorage::fanCountServed()
     QFETCH(int, count);
     QFETCH(int, served);
     const auto &sensorPath = Paths::envSensorsTempSensor(0);
-    OldMapFixture fixture(QStringLiteral("ModbusTcp"), [count, &sensorPath](const TestSupport::UnitTree &tree) {
+    TestSupport::OldMapFixture fixture(QStringLiteral("ModbusTcp"), [count, &sensorPath](const TestSupport::UnitTree &tree) {
         tree.point<Data::Tree::Int64Param>(Paths::heatExchangerFans(), ParamClass::FanCount)->setContent(count);
         QVERIFY(TestSupport::UnitTree::selectInput(tree.node(sensorPath), tree.node(Paths::envDevicesIocAnalogInput(0))));
     });
@@ -335,12 +278,12 @@ void TestOldStorage::fanCountServed()
     fanCount->setContent(count == 5 ? 6 : 5);
     QCOMPARE(fixture.map->fanCount(), count == 5 ? 6 : 5);
     fixture.point<Data::Tree::Float64ProcessData>(sensorPath, ParamClass::TempValue)->setContent(21.4);
-    QCOMPARE(fixture.read(QModbusDataUnit::InputRegisters, ServerRegister::ScaledValueAi1), std::optional<quint16>(214));
+    QCOMPARE(fixture.read(QModbusDataUnit::InputRegisters, quint16(ServerRegister::InputRegister::ScaledValueAi1)), std::optional<quint16>(214));
 }
 
 void TestOldStorage::multiRegisterWriteInOrder()
 {
-    OldMapFixture fixture;
+    TestSupport::OldMapFixture fixture;
     const auto bus = fixture.point<Data::Tree::Float64Param>(
         Paths::motorManagementRegulationForCoilMasterFanCv(0), ParamClass::BusMasterFanCv);
     const auto mode = fixture.point<Data::Tree::EnumParam>(Paths::motorManagementRegulation(), ParamClass::OperatingMode);
@@ -357,7 +300,7 @@ void TestOldStorage::multiRegisterWriteInOrder()
 
 void TestOldStorage::mappingWriteStopsTheRestOfTheWrite()
 {
-    OldMapFixture fixture;
+    TestSupport::OldMapFixture fixture;
     const auto mapping = fixture.point<Data::Tree::EnumParam>(Paths::communicationModbus(), ParamClass::ModbusMapping);
     const auto mode = fixture.point<Data::Tree::EnumParam>(Paths::motorManagementRegulation(), ParamClass::OperatingMode);
     mapping->setContent(2);
@@ -374,7 +317,7 @@ void TestOldStorage::mappingWriteStopsTheRestOfTheWrite()
 
 void TestOldStorage::unboundRegistersIgnoreWrites()
 {
-    OldMapFixture fixture;
+    TestSupport::OldMapFixture fixture;
     const auto mode = fixture.point<Data::Tree::EnumParam>(Paths::motorManagementRegulation(), ParamClass::OperatingMode);
     mode->setContent(1);
     QCOMPARE(fixture.holding(0xD005), std::optional<quint16>(0));
@@ -389,7 +332,7 @@ void TestOldStorage::unboundRegistersIgnoreWrites()
 void TestOldStorage::scaledAnalogInputFollowsItsSensor()
 {
     const auto &sensorPath = Paths::envSensorsPressSensor(0);
-    OldMapFixture fixture(QStringLiteral("ModbusTcp"), [&sensorPath](const TestSupport::UnitTree &tree) {
+    TestSupport::OldMapFixture fixture(QStringLiteral("ModbusTcp"), [&sensorPath](const TestSupport::UnitTree &tree) {
         tree.point<Data::Tree::EnumParam>(Paths::heatExchangerCoilsCoil(0), ParamClass::HeatExchanger)->setContent(2);
         QVERIFY(TestSupport::UnitTree::selectInput(tree.node(sensorPath), tree.node(Paths::envDevicesIocAnalogInput(2))));
     });
@@ -420,7 +363,8 @@ void TestOldStorage::scaledAnalogInputFollowsItsSensor()
         fixture.tree.node(Paths::envDevicesIocAnalogInput(4))));
     for (const quint16 address : {0xD104, 0xD107, 0xD109, 0xD10C})
         QCOMPARE(scaled(address), std::optional<quint16>(0));
-    QCOMPARE(int(fixture.map->inputConverters().size()), 0);
+    for (const auto &converter : fixture.map->inputConverters())
+        QVERIFY(!QVector<quint16>({0xD104, 0xD107, 0xD109, 0xD10C}).contains(converter->registerAddress()));
 }
 
 QTEST_GUILESS_MAIN(TestOldStorage)
