@@ -8,6 +8,7 @@
 #include "data/tree/NodeKey.h"
 #include "data/tree/Paths.h"
 #include "data/tree/PurePath.h"
+#include "data/tree/TreeBuildTransaction.h"
 #include "env/Environment.h"
 #include "menu/models/MenuElementStorage.h"
 #include "util/LogCategoryList.h"
@@ -100,13 +101,18 @@ MenuStorage::~MenuStorage() = default;
 
 void MenuStorage::appendTree(const MenuTreeTable &tree)
 {
-    for (const MenuTreeEntry &entry : tree) {
-        if (entry.childLevel)
-            appendMenuLevel(entry.level, *entry.childLevel, entry.subidx, entry.flags);
-        else
-            appendDataPoint(entry.level, entry.paramClassId, entry.path, entry.subidx,
+    if (tree.size == 0)
+        return;
+    // A first start creates thousands of nodes and parameter rows: one commit for all of them.
+    Data::Tree::TreeBuildTransaction transaction(node()->connection());
+    Data::Tree::PurePath scratch;
+    forEachMenuTreeAppend(tree, [&](const MenuTreeEntry &entry, int i, int subidx, int j) {
+        if (entry.path)
+            appendDataPoint(entry.level, entry.paramClassId, entry.path(i, j, scratch), subidx,
                 entry.flags, entry.create);
-    }
+        else
+            appendMenuLevel(entry.level, entry.childLevel, subidx, entry.flags);
+    });
 }
 
 MenuStorage::StoragePtr &MenuStorage::elementStorage(MenuLevel::Levels level, int subidx)
