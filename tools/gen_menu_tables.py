@@ -162,7 +162,7 @@ class TreeContext:
         self.functions = functions
 
 
-def check_path(text, count, inner, ctx):
+def check_path(text, kind, inner, ctx):
     """Returns (error or None, (function, args, extension))."""
     match = PATH_RE.match(text)
     if not match:
@@ -176,7 +176,9 @@ def check_path(text, count, inner, ctx):
         return "'%s' takes %d arguments, found %d" % (function, len(bounds), len(args)), None
     for arg, limit in zip(args, bounds):
         if arg == 'i':
-            highest = count - 1
+            if kind == 'single':
+                return "argument i on a single level", None
+            highest = ctx.instances[kind][0] - 1
         elif arg == 'j':
             if inner is None:
                 return "argument j of '%s' without an inner range" % function, None
@@ -216,15 +218,16 @@ def read_tree(path, ctx, errors):
             continue
         first = level_kinds.setdefault(level, (kind, line))
         if (first[0] == 'single') != (kind == 'single'):
-            per = kind if first[0] == 'single' else first[0]
-            errors.append("%s: level '%s' is per %s (line %d) but written without its sub-index"
-                          % (where, level, per, first[1] if first[0] != 'single' else line))
+            # Name the row written as single, after the first row that shows the level's kind.
+            single_line, per, per_line = ((first[1], kind, line) if first[0] == 'single'
+                                          else (line, first[0], first[1]))
+            errors.append("%s:%d: level '%s' is per %s (line %d) but written without its sub-index"
+                          % (path, single_line, level, per, per_line))
             continue
-        count = ctx.instances[kind][0]
         inner = int(row['inner']) if row['inner'] else None
         parsed = None
         if row['entry'] == 'point':
-            fault, parsed = check_path(row['path'], count, inner, ctx)
+            fault, parsed = check_path(row['path'], kind, inner, ctx)
             if fault:
                 errors.append('%s: %s' % (where, fault))
                 continue
