@@ -2,7 +2,9 @@
 """Acceptance run of the menu's sensor pages through the running controller.
 
 Starts the controller as tst_pymodbusholding.py does, with the menu storage's debug lines switched
-on, and writes the temperature sensor count (holding register 279) over Modbus TCP on
+on. The menu tree must be built whole ("Menu has 241 levels and 7372 elements") and its nodes
+stored in the working node-parameter database (ten circulation-pump start operations, 100 Modbus
+pages). Then it writes the temperature sensor count (holding register 279) over Modbus TCP on
 127.0.0.1:1502 with pymodbus: 2 must bring two "onSensorAdded:" lines naming TempSensor nodes,
 0 two "onSensorRemoved:" lines.
 
@@ -11,6 +13,7 @@ Exits with 77 (skipped) without pymodbus or while another program holds the port
 """
 
 import os
+import sqlite3
 import sys
 import time
 
@@ -37,7 +40,14 @@ def wait_lines(root, fragment, count):
 def run_menu_cases(client, root, failures):
     check = controller.check
     check(log_lines(root, 'syncSensors'), 'no "syncSensors" at start', failures)
-    check(log_lines(root, 'Menu has'), 'no "Menu has … levels and … elements" at start', failures)
+    check(log_lines(root, 'Menu has 241 levels and 7372 elements'),
+          'no "Menu has 241 levels and 7372 elements" at start: %s' % log_lines(root, 'Menu has'), failures)
+    database = sqlite3.connect('file:%s?mode=ro' % os.path.join(root, 'var/lib/tavo/node-param.sqlite3'), uri=True)
+    for node_class, expected in ((207, 10), (109, 100)):
+        found = database.execute('SELECT COUNT(*) FROM node_objects WHERE node_classes_id = ?',
+                                 (node_class,)).fetchone()[0]
+        check(found == expected, 'node class %d: %d nodes instead of %d' % (node_class, found, expected), failures)
+    database.close()
     for count, fragment in ((2, 'onSensorAdded:'), (0, 'onSensorRemoved:')):
         answer = client.write_register(TEMP_SENSOR_COUNT, count, slave=controller.UNIT)
         check(not answer.isError(), 'writing %d answers %s' % (count, answer), failures)
