@@ -10,6 +10,7 @@
 #include "support/UnitTree.h"
 
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -292,7 +293,10 @@ private slots:
     // A second start finds every menu node and parameter in place and adds no row.
     void secondStartAddsNothing()
     {
-        Data::SqliteConnection connection(m_tree->filePath());
+        QTemporaryDir folder;
+        const QString copy = folder.filePath(QStringLiteral("node-param.sqlite3"));
+        m_tree->queryValue(QStringLiteral("VACUUM INTO '%1'").arg(copy));
+        Data::SqliteConnection connection(copy);
         const int nodes = rowCount(connection, QStringLiteral("node_objects"));
         const int params = rowCount(connection, QStringLiteral("param_objects"));
         QCOMPARE(rowCount(connection, QStringLiteral("node_objects WHERE node_classes_id = 207")), 10);
