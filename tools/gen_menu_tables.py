@@ -19,8 +19,8 @@ Every row is checked (column count, a repeated key or value, a value outside 0 â
 the row count given by --level-count; in the tree an unknown level, parameter class, node class,
 path function or flag, an argument outside its function's range, a per-instance level written
 without its sub-index); any fault is reported as file:line and nothing is written.
-The output is written beside its target and renamed over it, so a failed run leaves the previous
-file intact.
+Each output is written beside its target and renamed over it, so a failed run leaves the previous
+file intact; an output whose text is unchanged is left as it is.
 """
 
 import argparse
@@ -320,6 +320,14 @@ def tree_source(rows, instances):
 
 
 def write_atomically(target, text):
+    # An unchanged output keeps its time, so that a change of the tree alone does not rebuild every
+    # user of the level header.
+    try:
+        with open(target, encoding='utf-8') as f:
+            if f.read() == text:
+                return
+    except OSError:
+        pass
     directory = os.path.dirname(os.path.abspath(target))
     os.makedirs(directory, exist_ok=True)
     fd, temp = tempfile.mkstemp(dir=directory, prefix='.tmp_')
