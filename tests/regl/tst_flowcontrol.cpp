@@ -195,7 +195,8 @@ private slots:
         QFETCH(qint64, count);
         QFETCH(QStringList, created);
         start(count);
-        QCOMPARE(m_log, created);
+        // The heat-recovery cores also step when the pumps that follow them publish their alarms.
+        QCOMPARE(linesOf(m_log, QStringLiteral("new ")), created);
 
         // Every step writes the pump summary, with or without pumps.
         m_flowControl->process();
