@@ -28,8 +28,8 @@
 #include <optional>
 
 // The real flow control on copies of the default databases, with the coils' heat-recovery cores
-// at hand by coil. Commissioning done, no manual mode; each coil's request comes from on-board
-// digital input <coil> and its valve is wired to on-board analog output <coil>.
+// at hand by coil. Commissioning done, no manual mode; coil 0 takes its request from on-board
+// digital input 0 and its valve is wired to on-board analog output 0.
 struct HrcRig
 {
     using ParamClass = Data::Tree::ParamClass;
@@ -53,11 +53,9 @@ struct HrcRig
             ->setContent(coilCount);
         startupReallyDone()->setContent(true);
         manualModeActive()->setContent(false);
-        for (int coil = 0; coil < coilCount; ++coil) {
-            TestSupport::UnitTree::select(requestSwitchNode(coil), ParamClass::DigitalInputSrc, requestInput(coil));
-            TestSupport::UnitTree::select(node(Data::Tree::Paths::envDevicesIocAnalogOutput(coil)),
-                ParamClass::AnalogSignalSrc, node(Data::Tree::Paths::flowControlRegulationForHrcValveHrcValvePos(coil)));
-        }
+        TestSupport::UnitTree::select(requestSwitchNode(), ParamClass::DigitalInputSrc, requestInput());
+        TestSupport::UnitTree::select(node(Data::Tree::Paths::envDevicesIocAnalogOutput(0)), ParamClass::AnalogSignalSrc,
+            node(Data::Tree::Paths::flowControlRegulationForHrcValveHrcValvePos(0)));
         auto factory = Regl::FlowControlCoreFactory::real();
         factory.hrcOperation = [this](Regl::FlowControl *owner, Regl::FlowControlCoreFactory::NodePtr at) {
             auto core = std::make_unique<Regl::HrcOperationCore>(owner, at);
@@ -118,17 +116,14 @@ struct HrcRig
         return point<Data::Tree::BoolProcessData>(
             Data::Tree::Paths::motorManagementFeaturesManualMode(), ParamClass::ManualModeActive);
     }
-    Ptr<Data::Tree::Node> requestSwitchNode(int coil = 0) const
+    Ptr<Data::Tree::Node> requestSwitchNode() const
     {
-        return node(Data::Tree::Paths::flowControlRegulationHrcOperationForCoilHrcRequestSwitchHrcRequest(coil));
+        return node(Data::Tree::Paths::flowControlRegulationHrcOperationForCoilHrcRequestSwitchHrcRequest(0));
     }
-    Ptr<Data::Tree::Node> requestInput(int coil = 0) const
+    Ptr<Data::Tree::Node> requestInput() const { return node(Data::Tree::Paths::envDevicesIocDigitalInput(0)); }
+    void setRequest(bool active) const
     {
-        return node(Data::Tree::Paths::envDevicesIocDigitalInput(coil));
-    }
-    void setRequest(bool active, int coil = 0) const
-    {
-        requestInput(coil)->dataPoint<Data::Tree::BoolProcessData>(ParamClass::DigitalSignalValue)->setContent(active);
+        requestInput()->dataPoint<Data::Tree::BoolProcessData>(ParamClass::DigitalSignalValue)->setContent(active);
     }
     void enable(bool on = true, int coil = 0) const
     {
