@@ -2,13 +2,20 @@
 #include "data/enum/HrcSetpointMode.h"
 #include "data/evt/EventClass.h"
 #include "data/tree/UnitType.h"
+#include "regl/HrcControlStrategy.h"
 #include "regl/HrcSetpointEmcyMonitor.h"
+#include "regl/HrcSystemCore.h"
+#include "support/ManualClock.h"
 #include "util/OptionalConversions.h"
 
 #include "HrcRig.h"
 #include "heatx/monitor/MonitorEvents.h"
 
 #include <QSignalSpy>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
 
 using Data::Enum::HrcControlMode;
 using Data::Enum::HrcSetpointMode;
@@ -81,6 +88,11 @@ class TestHrcOperationCore : public QObject
         return m_rig
             ->point<BoolProcessData>(Paths::flowControlRegulationHrcOperationForCoilHrcRequest(0), ParamClass::HrcRequestActive)
             ->content();
+    }
+    Regl::HrcSystemCore &system() const { return m_rig->core().system(); }
+    std::optional<qint64> startupRemaining() const
+    {
+        return m_rig->system<Data::Tree::Int64ProcessData>(ParamClass::HrcSystemStartupTimeRemaining)->content();
     }
     Flag oneValveEmcyAlarmActive() const
     {
@@ -233,6 +245,81 @@ private slots:
         QCOMPARE(m_rig->valvePos(), wired ? Position(inlet > 20 ? 35.0 : 0.0) : Position());
         QCOMPARE(flag(ParamClass::HrcFanLockActive), lock);
         QCOMPARE(flag(ParamClass::HrcOperationActive), operation);
+    }
+
+    // The start-up time begins with the release, one step after the valve opened, and holds the
+    // minimum position; a valve that closes meanwhile ends it, the next opening starts it anew.
+    void startupHoldsTheMinimum()
+    {
+        TestSupport::ManualClock clock;
+        load();
+        HrcRig::set(m_rig->system<Int64Param>(ParamClass::HrcSystemStartupTime), qint64(30));
+        open();
+        QCOMPARE(system().startupState(), Regl::HrcSystemCore::Running);
+        QCOMPARE(m_rig->valvePos(), Position(20.0));
+        clock.advance(10s);
+        QTRY_COMPARE_WITH_TIMEOUT(startupRemaining(), std::optional<qint64>(20), 2000);
+
+        m_rig->inletTemp()->setContent(10.0);
+        QCOMPARE(m_rig->valvePos(), Position(0.0));
+        step();
+        QCOMPARE(system().startupState(), Regl::HrcSystemCore::Idle);
+        QCOMPARE(startupRemaining(), std::nullopt);
+        QVERIFY(!system().startupTimeActive());
+
+        m_rig->inletTemp()->setContent(30.0);
+        QCOMPARE(m_rig->valvePos(), Position(80.0));
+        step();
+        QCOMPARE(m_rig->valvePos(), Position(20.0));
+        clock.advance(25s);
+        QTRY_COMPARE_WITH_TIMEOUT(startupRemaining(), std::optional<qint64>(5), 2000);
+        clock.advance(5s);
+        QTRY_COMPARE_WITH_TIMEOUT(system().startupState(), Regl::HrcSystemCore::Done, 2000);
+        step();
+        QCOMPARE(m_rig->valvePos(), Position(80.0));
+    }
+
+    void noStartupTime()
+    {
+        load();
+        open();
+        step();
+        QCOMPARE(system().startupState(), Regl::HrcSystemCore::Idle);
+        QCOMPARE(m_rig->system<BoolProcessData>(ParamClass::HrcSystemStartupTimeActive)->content(), Flag(false));
+        QCOMPARE(m_rig->valvePos(), Position(80.0));
+    }
+
+    // Continuous control with the inlet in the window: the request opens the valve, the release
+    // and the start-up follow with the minimum position, then the PID loop positions it.
+    void continuousEndToEnd()
+    {
+        TestSupport::ManualClock clock;
+        load();
+        HrcRig::set(m_rig->system<Int64Param>(ParamClass::HrcSystemStartupTime), qint64(10));
+        HrcRig::set(m_rig->controlMode(), int(HrcControlMode::HrcContinuousControl));
+        m_rig->point<Float64ProcessData>(Paths::heatExchangerCoilsCoilHrcAdvancedControlTemp(0), ParamClass::TempValue)
+            ->setContent(25.0);
+        m_rig->enable();
+        m_rig->inletTemp()->setContent(30.0);
+        step();
+        QCOMPARE(m_rig->valvePos(), Position(0.0));
+
+        m_rig->setRequest(true);
+        QCOMPARE(m_rig->valvePos(), Position(20.0));
+        QCOMPARE(flag(ParamClass::HrcOperationActive), Flag(true));
+        QCOMPARE(flag(ParamClass::HrcReleaseActive), Flag(false));
+        step();
+        QCOMPARE(flag(ParamClass::HrcReleaseActive), Flag(true));
+        QVERIFY(system().startupTimeActive());
+        QCOMPARE(m_rig->valvePos(), Position(20.0));
+
+        clock.advance(10s);
+        QTRY_VERIFY_WITH_TIMEOUT(!system().startupTimeActive(), 2000);
+        // The PID loop runs on its own timer; each step takes its latest position.
+        QTRY_VERIFY_WITH_TIMEOUT((step(), m_rig->valvePos().value_or(0.0) > 20.0), 3000);
+        const auto raw = m_rig->core().valve().controlStrategy()->rawControlValvePos();
+        QVERIFY(raw);
+        QCOMPARE(m_rig->valvePos(), m_rig->core().valve().limitValvePos(raw->value()));
     }
 
     // The request writes its flag and signal, steps and is announced even when it repeats.
