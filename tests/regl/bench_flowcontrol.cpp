@@ -1,11 +1,14 @@
 // The cyclic step of flow control with five coils on copies of the unit's default databases: the
-// real cores (stand-ins for heat-recovery operation and free cooling), every bypass valve switched
-// on and in its temperature band, four of them wired to an output, debug output off. Also the step
-// that a write of manual mode runs at once, and a rebuild from one coil to five. Heap allocations
-// are counted by replacing the global operator new.
+// real cores (a stand-in for free cooling), every bypass valve switched on and in its temperature
+// band, four of them wired to an output, heat recovery off, debug output off. Also the step that a
+// write of manual mode runs at once, a rebuild from one coil to five, and the step with every
+// coil's heat recovery on, requested and in continuous control. Heap allocations are counted by
+// replacing the global operator new.
 #include "data/DataStore.h"
 #include "data/tree/BoolParam.h"
 #include "data/tree/BoolProcessData.h"
+#include "data/tree/EnumParam.h"
+#include "data/enum/HrcControlMode.h"
 #include "data/tree/Float64ProcessData.h"
 #include "data/tree/Int64Param.h"
 #include "data/tree/Node.h"
@@ -110,6 +113,34 @@ private slots:
         QBENCHMARK {
             coilCount()->setContent(1);
             coilCount()->setContent(5);
+        }
+    }
+
+    // One cyclic step of five coils whose heat recovery runs in continuous control with the inlet
+    // in its window, each valve at its PID position.
+    void fiveCoilsContinuousHrcStep()
+    {
+        const auto request = node(Paths::envDevicesIocDigitalInput(0));
+        node(Paths::flowControlRegulationHrcOperation())
+            ->dataPoint<Data::Tree::EnumParam>(ParamClass::HrcControlMode)
+            ->setContent(Data::Enum::HrcControlMode::HrcContinuousControl);
+        for (int coil = 0; coil < 5; ++coil) {
+            QVERIFY(TestSupport::UnitTree::select(
+                node(Paths::flowControlRegulationHrcOperationForCoilHrcRequestSwitchHrcRequest(coil)),
+                ParamClass::DigitalInputSrc, request));
+            node(Paths::flowControlRegulationHrcOperationForCoil(coil))
+                ->dataPoint<Data::Tree::BoolParam>(ParamClass::HrcOperationOn)
+                ->setContent(true);
+            node(Paths::heatExchangerCoilsCoilInletTemp(coil))
+                ->dataPoint<Data::Tree::Float64ProcessData>(ParamClass::TempValue)
+                ->setContent(30.0);
+            node(Paths::heatExchangerCoilsCoilHrcAdvancedControlTemp(coil))
+                ->dataPoint<Data::Tree::Float64ProcessData>(ParamClass::TempValue)
+                ->setContent(25.0);
+        }
+        request->dataPoint<BoolProcessData>(ParamClass::DigitalSignalValue)->setContent(true);
+        QBENCHMARK {
+            m_flowControl->process();
         }
     }
 
