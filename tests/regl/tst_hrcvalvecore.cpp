@@ -125,6 +125,15 @@ private slots:
         QLoggingCategory::setFilterRules(QString());
     }
 
+    // A control mode without a value is step control.
+    void controlModeWithoutValue()
+    {
+        m_rig = std::make_unique<HrcRig>(
+            1, QStringList{HrcRig::withoutDefault(ParamClass::HrcControlMode, "param_enum_classes")});
+        QCOMPARE(m_rig->controlMode()->content(), std::nullopt);
+        QVERIFY(qobject_cast<Regl::HrcControlStep *>(valve().controlStrategy()));
+    }
+
     // Each change of a limit or of the temperature window is announced once.
     void configChangesAnnounced_data()
     {
