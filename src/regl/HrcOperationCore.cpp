@@ -1,6 +1,7 @@
 #include "regl/HrcOperationCore.h"
 
 #include "data/tree/BoolParam.h"
+#include "data/tree/BoolProcessData.h"
 #include "data/tree/ChildNode.h"
 #include "data/tree/Float64Param.h"
 #include "data/tree/Node.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/tree/BoolProcessData.h"
 #include "data/tree/DataPointLink.h"
 #include "data/tree/TreeProcessor.h"
 #include "regl/HrcSetpointEmcyMonitor.h"
@@ -15,6 +14,7 @@
 
 namespace Data::Tree {
 class BoolParam;
+class BoolProcessData;
 class Float64Param;
 } // namespace Data::Tree
 namespace HeatX::Monitor {
