@@ -1,27 +1,39 @@
 #pragma once
 
+#include "data/tree/BoolProcessData.h"
+#include "data/tree/DataPointLink.h"
 #include "data/tree/TreeProcessor.h"
 
 #include <QObject>
 
 #include <memory>
+#include <vector>
 
 namespace Regl {
 
-// Whether free cooling runs on any of the unit's coils. Stand-in until the free-cooling operation
-// message is built.
+// The unit's operating message of all free-cooling valves, on flow control's Diagnosis node:
+// OneFreeCoolingValveOperationActive is true while free cooling runs on at least one coil, and is
+// mirrored into the DigitalSignalValue of its own child node, which a switch input can select.
+// Computed on every change of a coil's FreeCoolingActive, never at construction.
 class FreeCoolingOperationActiveCore : public QObject, public Data::Tree::TreeProcessor
 {
     Q_OBJECT
 
 public:
+    // A count beyond the path catalogue is served up to the catalogue's last coil, with a warning.
     FreeCoolingOperationActiveCore(int coilCount, std::shared_ptr<Data::Tree::Node> node);
+    // Leaves the message and its mirror empty.
     ~FreeCoolingOperationActiveCore() override;
 
-    int coilCount() const { return m_coilCount; }
+public slots:
+    void onOneFreeCoolingActiveChanged();
 
 private:
-    int m_coilCount;
+    bool anyFreeCoolingActive() const;
+
+    std::vector<std::shared_ptr<Data::Tree::BoolProcessData>> m_freeCoolingActive;
+    std::shared_ptr<Data::Tree::BoolProcessData> m_operationActive;
+    Data::Tree::DataPointLink<const Data::Tree::BoolProcessData, Data::Tree::BoolProcessData> m_operationLink;
 };
 
 } // namespace Regl

@@ -4,8 +4,8 @@
 #include "data/tree/Float64ProcessData.h"
 #include "data/tree/Node.h"
 #include "data/tree/NodeParam.h"
-#include "data/tree/Paths.h"
 #include "data/tree/UnitType.h"
+#include "regl/AnalogOutputWiring.h"
 #include "regl/UnitValues.h"
 
 namespace Regl {
@@ -14,23 +14,7 @@ namespace {
 
 using Data::Tree::Float64Param;
 using Data::Tree::Float64ProcessData;
-using Data::Tree::NodeClass;
 using Data::Tree::ParamClass;
-namespace Paths = Data::Tree::Paths;
-
-// The children of one class below a path, in child-map order; nothing is created, so a tree
-// without that part of the plant contributes no outputs.
-void appendValveOutputs(std::vector<std::shared_ptr<Data::Tree::Node>> &outputs,
-    const std::shared_ptr<Data::Tree::Node> &root, const Data::Tree::PurePath &path, NodeClass::Id nodeClassId)
-{
-    const auto parent = root ? root->findNode(path) : nullptr;
-    if (!parent)
-        return;
-    for (const auto &child : parent->children()) {
-        if (child.second->nodeClassId() == nodeClassId)
-            outputs.push_back(child.second);
-    }
-}
 
 } // namespace
 
@@ -121,30 +105,12 @@ void ValveCore::onAoConfigChanged()
 
 std::vector<std::shared_ptr<Data::Tree::NodeParam>> ValveCore::wiringSources() const
 {
-    std::vector<std::shared_ptr<Data::Tree::Node>> outputs;
-    const auto root = m_valveNode ? m_valveNode->rootNode() : nullptr;
-    appendValveOutputs(outputs, root, Paths::envDevicesIoc(), NodeClass::AnalogOutput);
-    appendValveOutputs(outputs, root, Paths::envDevicesTxio8ZpeUio(0), NodeClass::UioType2);
-
-    std::vector<std::shared_ptr<Data::Tree::NodeParam>> sources;
-    for (const auto &output : outputs) {
-        // An output whose source parameter cannot be had counts as unwired.
-        if (auto source = output->dataPoint<Data::Tree::NodeParam>(ParamClass::AnalogSignalSrc))
-            sources.push_back(std::move(source));
-    }
-    return sources;
+    return analogOutputSignalSources(m_valveNode ? m_valveNode->rootNode() : nullptr);
 }
 
 bool ValveCore::calculateIsAvailable() const
 {
-    if (!m_valveNode)
-        return false;
-    for (const auto &source : wiringSources()) {
-        const auto target = source->targetNode();
-        if (target && target->entryId() == m_valveNode->entryId())
-            return true;
-    }
-    return false;
+    return isWiredToAnalogOutput(wiringSources(), m_valveNode);
 }
 
 void ValveCore::updateIsAvailable()
