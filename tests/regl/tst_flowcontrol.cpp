@@ -293,7 +293,8 @@ private slots:
     {
         QFETCH(QString, valve);
         start(2);
-        // The bypass core announces its own flag; the stand-ins are told to by the test.
+        // The bypass and free-cooling emergency cores announce their own flags; the stand-in is told
+        // to by the test.
         const auto raise = [&](int coil, bool active) {
             if (valve == QLatin1String("bypass")) {
                 flag(Paths::flowControlFeaturesEmcyOperationForBypassValve(coil), ParamClass::BypassValveEmcyAlarmActive)
@@ -308,10 +309,6 @@ private slots:
                 flag(Paths::flowControlFeaturesEmcyOperationForFreeCoolingValve(coil),
                     ParamClass::FreeCoolingValveEmcyAlarmActive)
                     ->setContent(active);
-                auto *core = qobject_cast<Regl::FreeCoolingValveEmcyCore *>(
-                    m_record.cores.value(QStringLiteral("fcemcy %1").arg(coil)));
-                QVERIFY(core);
-                emit core->emcyAlarmActiveChanged(active);
             }
         };
         QCOMPARE(valveEmcy(), std::nullopt);
