@@ -37,8 +37,9 @@ FreeCoolingOperationActiveCore::FreeCoolingOperationActiveCore(int coilCount, st
     const int coils = servedFreeCoolingCoils(coilCount);
     m_freeCoolingActive.reserve(std::size_t(coils));
     for (int coil = 0; coil < coils; ++coil) {
-        auto active = Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(node,
-            Data::Tree::Paths::flowControlRegulationFreeCoolingForCoil(coil), Data::Tree::ParamClass::FreeCoolingActive);
+        auto active = Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(
+            node, Data::Tree::Paths::flowControlRegulationFreeCoolingForCoil(coil),
+            Data::Tree::ParamClass::FreeCoolingActive);
         if (!active)
             continue;
         connect(active.get(), &Data::Tree::BoolProcessData::contentChanged, this,

@@ -80,8 +80,8 @@ bool FreeCoolingValveCore::calcValveAvailable() const
     const auto valveNode = node();
     if (!valveNode)
         return false;
-    return isWiredToAnalogOutput(
-        analogOutputSignalSources(valveNode->rootNode()), Data::Tree::childOf(valveNode, NodeClass::FreeCoolingValveCv));
+    return isWiredToAnalogOutput(analogOutputSignalSources(valveNode->rootNode()),
+        Data::Tree::childOf(valveNode, NodeClass::FreeCoolingValveCv));
 }
 
 void FreeCoolingValveCore::updateValveAvailable()

@@ -1,6 +1,7 @@
 #include "data/DataStore.h"
 #include "data/tree/BoolParam.h"
 #include "data/tree/BoolProcessData.h"
+#include "data/tree/ChildNode.h"
 #include "data/tree/EnumProcessData.h"
 #include "data/tree/Float64Param.h"
 #include "data/tree/Float64ProcessData.h"
@@ -120,12 +121,27 @@ class TestFreeCoolingValve : public QObject
     }
     std::shared_ptr<Float64ProcessData> deviation() const
     {
-        return m_tree->point<Float64ProcessData>(Paths::motorManagementRegulationForCoil(0), ParamClass::CurTempSpDeviation);
+        return m_tree->point<Float64ProcessData>(
+            Paths::motorManagementRegulationForCoil(0), ParamClass::CurTempSpDeviation);
+    }
+    std::shared_ptr<Data::Tree::EnumProcessData> reglMode() const
+    {
+        return m_tree->point<Data::Tree::EnumProcessData>(
+            Paths::motorManagementRegulationReglMode(), ParamClass::CurrentReglMode);
+    }
+    std::shared_ptr<Data::Tree::Node> masterNode() const
+    {
+        return m_tree->node(Paths::flowControlRegulationFreeCoolingForCoilMasterFreeCoolingValveCv(0));
+    }
+    // The master's sensor, fed by the first on-board analog input.
+    bool selectMasterInput() const
+    {
+        return UnitTree::selectInput(Data::Tree::childOf(masterNode(), Data::Tree::NodeClass::FreeCoolingValveCvSignal),
+            m_tree->node(Paths::envDevicesIocAnalogInput(0)));
     }
     std::shared_ptr<Float64ProcessData> masterCv() const
     {
-        return m_tree->point<Float64ProcessData>(
-            Paths::flowControlRegulationFreeCoolingForCoilMasterFreeCoolingValveCv(0), ParamClass::MasterFreeCoolingValveCv);
+        return masterNode()->dataPoint<Float64ProcessData>(ParamClass::MasterFreeCoolingValveCv);
     }
     // The master's analog signal, in percent of the sensor's default 0 … 100 % range.
     void setMasterSignal(Value percentValue) const
@@ -225,7 +241,8 @@ private slots:
     // A start or base in another unit limits nothing; a control value in another unit is none.
     void valveForeignUnits()
     {
-        load({{ParamClass::FreeCoolingValveCvStart, UnitType::Factor}, {ParamClass::FreeCoolingValveCvBase, UnitType::Factor}});
+        load({{ParamClass::FreeCoolingValveCvStart, UnitType::Factor},
+            {ParamClass::FreeCoolingValveCvBase, UnitType::Factor}});
         valvePoint<Float64Param>(ParamClass::FreeCoolingValveCvStart)->setContent(20.0);
         valvePoint<Float64Param>(ParamClass::FreeCoolingValveCvBase)->setContent(30.0);
         {
@@ -307,8 +324,7 @@ private slots:
         QFETCH(Values, deviations);
         QFETCH(Values, outputs);
         load({{ParamClass::CurTempSpDeviation, deviationUnit}});
-        m_tree->point<Data::Tree::EnumProcessData>(Paths::motorManagementRegulationReglMode(), ParamClass::CurrentReglMode)
-            ->setContent(mode);
+        reglMode()->setContent(mode);
         valvePoint<Float64Param>(ParamClass::FreeCoolingValvePidGain)->setContent(gain);
         valvePoint<Float64Param>(ParamClass::FreeCoolingValvePidTi)->setContent(ti);
         valvePoint<Float64Param>(ParamClass::FreeCoolingValvePidTd)->setContent(0.0);
@@ -333,8 +349,7 @@ private slots:
     void pidAntiWindup()
     {
         load();
-        m_tree->point<Data::Tree::EnumProcessData>(Paths::motorManagementRegulationReglMode(), ParamClass::CurrentReglMode)
-            ->setContent(2);
+        reglMode()->setContent(2);
         valvePoint<Float64Param>(ParamClass::FreeCoolingValvePidGain)->setContent(10.0);
         valvePoint<Float64Param>(ParamClass::FreeCoolingValvePidTi)->setContent(0.0);
         Regl::FreeCoolingValvePidCore pid(valveNode(), 500);
@@ -375,8 +390,7 @@ private slots:
     void pidReset()
     {
         load();
-        m_tree->point<Data::Tree::EnumProcessData>(Paths::motorManagementRegulationReglMode(), ParamClass::CurrentReglMode)
-            ->setContent(1);
+        reglMode()->setContent(1);
         valvePoint<Float64Param>(ParamClass::FreeCoolingValvePidGain)->setContent(1.0);
         valvePoint<Float64Param>(ParamClass::FreeCoolingValvePidTi)->setContent(60.0);
         const auto output = valvePoint<Float64ProcessData>(ParamClass::FreeCoolingValveCvPid);
@@ -415,10 +429,11 @@ private slots:
         load();
         const auto switchNode
             = m_tree->node(Paths::flowControlRegulationFreeCoolingForCoilFreeCoolingReleaseSwitchFreeCoolingRelease(0));
-        const auto contact = m_tree->point<BoolProcessData>(Paths::envDevicesIocDigitalInput(1), ParamClass::DigitalSignalValue);
+        const auto input = m_tree->node(Paths::envDevicesIocDigitalInput(1));
+        const auto contact = input->dataPoint<BoolProcessData>(ParamClass::DigitalSignalValue);
         contact->setContent(input);
         if (selected)
-            QVERIFY(UnitTree::select(switchNode, ParamClass::DigitalInputSrc, m_tree->node(Paths::envDevicesIocDigitalInput(1))));
+            QVERIFY(UnitTree::select(switchNode, ParamClass::DigitalInputSrc, input));
         switchNode->dataPoint<BoolParam>(ParamClass::SignalInvert)->setContent(invert);
         const auto releaseActive = m_tree->point<BoolProcessData>(
             Paths::flowControlRegulationFreeCoolingForCoilFreeCoolingRelease(0), ParamClass::FreeCoolingReleaseActive);
@@ -449,11 +464,8 @@ private slots:
         QFETCH(Values, inputs);
         QFETCH(Values, masters);
         load();
-        const auto sensorNode = m_tree->node(
-            Paths::flowControlRegulationFreeCoolingForCoilMasterFreeCoolingValveCvFreeCoolingValveCvSignal(0));
-        QVERIFY(UnitTree::selectInput(sensorNode, m_tree->node(Paths::envDevicesIocAnalogInput(0))));
-        const auto source = Regl::FreeCoolingSlaveSrc::create(
-            4, m_tree->node(Paths::flowControlRegulationFreeCoolingForCoilMasterFreeCoolingValveCv(0)));
+        QVERIFY(selectMasterInput());
+        const auto source = Regl::FreeCoolingSlaveSrc::create(4, masterNode());
         QVERIFY(qobject_cast<Regl::FreeCoolingAnalogMasterSlaveSrc *>(source.get()));
         QCOMPARE(masterCv()->content(), std::nullopt);
         for (int i = 0; i < inputs.size(); ++i) {
@@ -467,10 +479,8 @@ private slots:
     void sourceChanges()
     {
         load();
-        const auto node = m_tree->node(Paths::flowControlRegulationFreeCoolingForCoilMasterFreeCoolingValveCv(0));
-        QVERIFY(UnitTree::selectInput(
-            m_tree->node(Paths::flowControlRegulationFreeCoolingForCoilMasterFreeCoolingValveCvFreeCoolingValveCvSignal(0)),
-            m_tree->node(Paths::envDevicesIocAnalogInput(0))));
+        const auto node = masterNode();
+        QVERIFY(selectMasterInput());
         setMasterSignal(50.0);
         auto source = Regl::FreeCoolingSlaveSrc::create(5, node);
         QVERIFY(qobject_cast<Regl::FreeCoolingBusMasterSlaveSrc *>(source.get()));
@@ -517,7 +527,8 @@ private slots:
         QCOMPARE(mirror->content(), std::optional(true));
         QCOMPARE(capture.count(QStringLiteral("is beyond the path catalogue")), int(count > 5));
         for (int coil = 0; coil < coils.size(); ++coil) {
-            m_tree->point<BoolProcessData>(Paths::flowControlRegulationFreeCoolingForCoil(coil), ParamClass::FreeCoolingActive)
+            m_tree->node(Paths::flowControlRegulationFreeCoolingForCoil(coil))
+                ->dataPoint<BoolProcessData>(ParamClass::FreeCoolingActive)
                 ->setContent(coils[coil]);
         }
         QCOMPARE(output->content(), message);
@@ -534,13 +545,15 @@ private slots:
         TestSupport::copyDefaultDatabases(dir);
         const auto store = TestSupport::makeDataStore(dir);
         const auto root = store->rootNode();
-        QCOMPARE(root->getNode(Paths::heatExchangerCoils())->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount)->setContent(1),
-            Data::Tree::DataPointError::None);
+        const auto coilCount
+            = root->getNode(Paths::heatExchangerCoils())->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount);
+        QCOMPARE(coilCount->setContent(1), Data::Tree::DataPointError::None);
         std::unique_ptr<QSignalSpy> announced;
         auto factory = Regl::FlowControlCoreFactory::real();
-        factory.freeCoolingValveEmcy = [&announced](Regl::FlowControl *flowControl, std::shared_ptr<Data::Tree::Node> node) {
-            auto core = std::make_unique<Regl::FreeCoolingValveEmcyCore>(flowControl, node);
-            announced = std::make_unique<QSignalSpy>(core.get(), &Regl::FreeCoolingValveEmcyCore::emcyAlarmActiveChanged);
+        using Regl::FreeCoolingValveEmcyCore;
+        factory.freeCoolingValveEmcy = [&announced](Regl::FlowControl *flowControl, auto node) {
+            auto core = std::make_unique<FreeCoolingValveEmcyCore>(flowControl, node);
+            announced = std::make_unique<QSignalSpy>(core.get(), &FreeCoolingValveEmcyCore::emcyAlarmActiveChanged);
             return core;
         };
         auto flowControl = std::make_unique<Regl::FlowControl>(store.get(), factory);
@@ -570,8 +583,7 @@ private slots:
         QCOMPARE(unitAlarm->content(), std::optional(true));
         auto lastSpy = std::move(announced);
         lastSpy->clear();
-        QCOMPARE(root->getNode(Paths::heatExchangerCoils())->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount)->setContent(0),
-            Data::Tree::DataPointError::None);
+        QCOMPARE(coilCount->setContent(0), Data::Tree::DataPointError::None);
         QCOMPARE(lastSpy->count(), 1);
         QCOMPARE(lastSpy->first().first().toBool(), false);
         QCOMPARE(alarm->content(), std::nullopt);
