@@ -429,11 +429,11 @@ private slots:
         load();
         const auto switchNode
             = m_tree->node(Paths::flowControlRegulationFreeCoolingForCoilFreeCoolingReleaseSwitchFreeCoolingRelease(0));
-        const auto input = m_tree->node(Paths::envDevicesIocDigitalInput(1));
-        const auto contact = input->dataPoint<BoolProcessData>(ParamClass::DigitalSignalValue);
+        const auto contactNode = m_tree->node(Paths::envDevicesIocDigitalInput(1));
+        const auto contact = contactNode->dataPoint<BoolProcessData>(ParamClass::DigitalSignalValue);
         contact->setContent(input);
         if (selected)
-            QVERIFY(UnitTree::select(switchNode, ParamClass::DigitalInputSrc, input));
+            QVERIFY(UnitTree::select(switchNode, ParamClass::DigitalInputSrc, contactNode));
         switchNode->dataPoint<BoolParam>(ParamClass::SignalInvert)->setContent(invert);
         const auto releaseActive = m_tree->point<BoolProcessData>(
             Paths::flowControlRegulationFreeCoolingForCoilFreeCoolingRelease(0), ParamClass::FreeCoolingReleaseActive);
