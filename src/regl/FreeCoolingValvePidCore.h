@@ -20,7 +20,7 @@ namespace Regl {
 // temperature setpoint deviation to zero and publishes the valve position it asks for as
 // FreeCoolingValveCvPid. The owner steps it (update) or holds it at a position (reset) from its
 // own timer. Cooling opens the valve as the temperature rises above the setpoint, so the loop runs
-// inverse exactly while the unit cools.
+// inverse exactly while CurrentReglMode says cooling; heating or an unknown mode runs direct.
 class FreeCoolingValvePidCore : public QObject, public Data::Tree::TreeProcessor
 {
     Q_OBJECT
