@@ -18,6 +18,7 @@
 #include "support/UnitTree.h"
 #include "util/OptionalConversions.h"
 
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -184,10 +185,12 @@ class TestPadWaterFlowDeviation : public QObject
         m_rig = std::make_unique<DeviationRig>(prepare);
         QVERIFY(m_rig->tree.isValid());
     }
-    void buildManager(bool split)
+    // An empty split switch is left as the tree has it.
+    void buildManager(std::optional<bool> split)
     {
         QVERIFY(m_rig->setLimits(10.0, m_delay.count()));
-        QVERIFY(m_rig->setSplit(split));
+        if (split)
+            QVERIFY(m_rig->setSplit(*split));
         m_manager = std::make_unique<PadWaterFlowDeviationManager>(m_rig->padNode(), m_rig->tree.eventManager());
         settle();
     }
@@ -209,6 +212,7 @@ private slots:
     }
     void cleanup()
     {
+        QLoggingCategory::setFilterRules(QString());
         m_manager.reset();
         m_core.reset();
         m_rig.reset();
@@ -283,6 +287,8 @@ private slots:
     void delay()
     {
         m_delay = 5s;
+        QLoggingCategory::setFilterRules(QStringLiteral("tavo.regl.hydropad.PadWaterFlowDeviationCore.debug=true"));
+        TestSupport::LogCapture log;
         buildCore();
         QSignalSpy changes(m_core.get(), &PadWaterFlowDeviationCore::warnActiveChanged);
         reach(QStringLiteral("preAlarm"));
@@ -300,6 +306,8 @@ private slots:
         QTRY_VERIFY(isActive("alarm"));
         QCOMPARE(m_rig->flag(), Flag(true));
         QCOMPARE(changes.count(), 1);
+        QCOMPARE(log.count(QStringLiteral("enter preAlarm")), 2);
+        QCOMPARE(log.count(QStringLiteral("leave preAlarm")), 2);
     }
 
     // A maximum below the hysteresis holds an alarm until the monitoring goes off.
@@ -434,9 +442,27 @@ private slots:
     }
 
     // Single wetting: the pad's core and PadWaterFlowDeviationHigh.
+    void singleEvent_data()
+    {
+        QTest::addColumn<bool>("emptySwitch");
+        QTest::newRow("split wetting off") << false;
+        QTest::newRow("split switch empty") << true;
+    }
+
     void singleEvent()
     {
-        buildManager(false);
+        QFETCH(bool, emptySwitch);
+        if (emptySwitch) {
+            rebuildRig([](const TestSupport::DataTreeFixture &fixture) {
+                QVERIFY(fixture.exec(QStringLiteral("UPDATE param_bool_classes SET param_bool_classes_default = NULL "
+                                                    "WHERE param_classes_id = %1;\n")
+                                         .arg(int(ParamClass::PadSplitWettingOn))));
+            });
+            QCOMPARE(m_rig->tree.point<BoolParam>(Paths::hydroPadFeaturesPadSplitWetting(), ParamClass::PadSplitWettingOn)
+                         ->content(),
+                Flag());
+        }
+        buildManager(emptySwitch ? std::nullopt : std::optional(false));
         QCOMPARE(m_rig->flag(), Flag(false));
         warn(padSection);
         QCOMPARE(m_rig->events(), QStringList({"97 - open"}));
