@@ -25,8 +25,6 @@ public:
     // Stops the event before the core empties the flag.
     ~PadSingleWaterFlowDeviationState() override;
 
-    const PadWaterFlowDeviationCore &core() const { return *m_core; }
-
 public slots:
     void updatePadWaterFlowDeviationHighEvent();
 

@@ -32,8 +32,6 @@ public:
     // Empties the pads' flag first, then stops the events before the cores empty their flags.
     ~PadSplitWaterFlowDeviationState() override;
 
-    const PadWaterFlowDeviationCore &core(int sectionIndex) const { return *m_cores.at(sectionIndex); }
-
 public slots:
     void updatePadWaterFlowDeviationWarnActive();
 

@@ -33,7 +33,6 @@ public:
 
     // A switch that is empty or missing means single wetting.
     std::unique_ptr<PadWaterFlowDeviationState> createDeviationState() const;
-    const PadWaterFlowDeviationState &state() const { return *m_state; }
 
 public slots:
     void onPadSplitWettingOnChanged();

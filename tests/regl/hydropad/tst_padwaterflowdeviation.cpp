@@ -23,8 +23,6 @@
 #include <QTranslator>
 #include <QtTest>
 
-#include <cmath>
-
 using Data::Tree::BoolParam;
 using Data::Tree::BoolProcessData;
 using Data::Tree::DataPointError;
