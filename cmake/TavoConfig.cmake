@@ -40,6 +40,15 @@ set(TAVO_SYSTEM_BUS_ADDRESS "${_system_bus}" CACHE STRING "D-Bus address of the 
 set(TAVO_MODBUS_TCP_MAX_CONNECTIONS 8 CACHE STRING "Modbus TCP connections served at once")
 set(TAVO_MODBUS_TCP_PORT ${_modbus_tcp_port} CACHE STRING "Modbus TCP port before commissioning")
 
+# The unit's secrets, each in a file of the working data folder readable by its owner only; nothing
+# is compiled in. Set before the configuration libraries below, which write them into Config::.
+# The EC fans' service password: one line.
+set(TAVO_FAN_SERVICE_PASSWORD_FILE "fan-service-password" CACHE STRING
+    "File of the EC fans' service password, in the working data folder")
+# The password recovery code: four digits.
+set(TAVO_PASSWORD_RECOVERY_CODE_FILE "password-recovery-code" CACHE STRING
+    "File of the password recovery code, in the working data folder")
+
 set(TAVO_GENERATED_DIR "${PROJECT_BINARY_DIR}/generated")
 
 # tavo_add_config_library(<target> <prefix>): the definitions of Config:: with every path of the unit
@@ -70,8 +79,3 @@ endfunction()
 # The unit's configured paths, and the same layout relative to the working folder (start-up tests).
 tavo_add_config_library(tavo_config "")
 tavo_add_config_library(tavo_config_relative "./")
-
-# The EC fans' service password: a secret of the unit, one line in this file of the working data
-# folder, readable by its owner only. Nothing is compiled in.
-set(TAVO_FAN_SERVICE_PASSWORD_FILE "fan-service-password" CACHE STRING
-    "File of the EC fans' service password, in the working data folder")

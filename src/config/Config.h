@@ -58,5 +58,7 @@ namespace Config {
 
 // The EC fans' service password (one line of three numbers), in the working data folder.
 QString fanServicePasswordFile();
+// The code that lets a technician reset the unlock password (four digits), in the working data folder.
+QString passwordRecoveryCodeFile();
 
 } // namespace Config

@@ -44,6 +44,9 @@ bool UnitTree::load()
 {
     if (!m_fixture.isValid())
         return false;
+    // A reload, as at the next start: the connection is named after the file, so the old goes first.
+    m_root.reset();
+    m_connection.reset();
     try {
         m_connection = std::make_unique<Data::SqliteConnection>(m_fixture.filePath());
     } catch (const std::exception &error) {

@@ -44,6 +44,7 @@ public:
     UnitTree &operator=(const UnitTree &) = delete;
 
     const DataTreeFixture &fixture() const { return m_fixture; }
+    // Loads the root from the file; again, it drops the loaded tree and reads what was stored.
     bool load();
 
     bool isValid() const { return bool(m_root); }

@@ -25,6 +25,11 @@ std::optional<int> DataPoint::ancestorSubidx(NodeClass::Id nodeClassId) const
     return std::nullopt;
 }
 
+bool DataPoint::isSecret(ParamClass::Id paramClassId)
+{
+    return paramClassId == ParamClass::PasswordProtectionPassword;
+}
+
 QDebug operator<<(QDebug debug, const DataPoint &dataPoint)
 {
     return dataPoint.debugPrint(debug);

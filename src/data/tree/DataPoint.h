@@ -46,6 +46,8 @@ public:
     QString pathString() const;
     // The sub-index of the node's nearest strict ancestor of that class; empty without node.
     std::optional<int> ancestorSubidx(NodeClass::Id nodeClassId) const;
+    // A class whose values never reach a log (the unlock password): printed as "***".
+    static bool isSecret(ParamClass::Id paramClassId);
 
 protected:
     // The debug print shared by the typed interfaces: "<typeName>(path: "...", content: ...)".
@@ -53,8 +55,12 @@ protected:
     QDebug printContent(QDebug debug, const char *typeName, const Content &content) const
     {
         QDebugStateSaver saver(debug);
-        debug.nospace() << typeName << "(path: " << pathString() << ", content: " << content
-                        << ')';
+        debug.nospace() << typeName << "(path: " << pathString() << ", content: ";
+        if (isSecret(paramClassId()))
+            debug << "***";
+        else
+            debug << content;
+        debug << ')';
         return debug;
     }
 };

@@ -2,6 +2,7 @@
 
 #include "data/SqlCheck.h"
 #include "data/SqliteConnection.h"
+#include "data/tree/DataPoint.h"
 #include "data/tree/Node.h"
 
 #include <QSqlQuery>
@@ -98,8 +99,9 @@ std::optional<ParamDao::VersionRow> ParamDao::newestVersion(int paramObjectId,
     QSqlQuery query(database());
     Data::checkQuery(query, query.prepare(QStringLiteral(
         "SELECT param_object_versions_id, param_object_versions_revision, "
-        "datetime(param_object_versions_timestamp, 'localtime'), %1 FROM param_object_versions "
-        "INNER JOIN %2 USING (param_object_versions_id) WHERE param_objects_id = :id "
+        "datetime(param_object_versions_timestamp, 'localtime'), %1, param_classes_id "
+        "FROM param_object_versions INNER JOIN %2 USING (param_object_versions_id) "
+        "INNER JOIN param_objects USING (param_objects_id) WHERE param_objects_id = :id "
         "ORDER BY param_object_versions_revision DESC LIMIT 1")
                                                   .arg(readExpression, table)));
     query.bindValue(QStringLiteral(":id"), paramObjectId);
@@ -118,7 +120,8 @@ std::optional<ParamDao::VersionRow> ParamDao::newestVersion(int paramObjectId,
         QStringLiteral("param_object_versions_timestamp"));
     if (!timestamp)
         return std::nullopt;
-    return VersionRow{*id, *revision, *timestamp, query.value(3)};
+    const bool secret = DataPoint::isSecret(ParamClass::Id(query.value(4).toInt()));
+    return VersionRow{*id, *revision, *timestamp, query.value(3), secret};
 }
 
 std::optional<int> ParamDao::insertVersion(int paramObjectId, int revision, const QString &table,

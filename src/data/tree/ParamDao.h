@@ -66,6 +66,8 @@ private:
         int revision;
         QDateTime timestamp;
         QVariant value;
+        // The value belongs to a class whose values never reach a log.
+        bool secret;
     };
 
     std::optional<VersionRow> newestVersion(int paramObjectId, const QString &table,
@@ -78,10 +80,10 @@ private:
     QSqlDatabase database() const;
 
     // A value that is not NULL must convert to T, so that a text in a number column does not
-    // load as 0.
+    // load as 0. The warning shows a secret value as "***".
     template<typename T>
     static std::optional<std::optional<T>> readContent(const QVariant &value,
-        const QString &table, const QString &column);
+        const QString &table, const QString &column, bool secret);
     template<typename T>
     static QVariant boundValue(const std::optional<T> &content);
 
@@ -98,7 +100,7 @@ std::unique_ptr<TypedParamVersion<DataTypeId>> ParamDao::paramVersion(int paramO
     if (!row)
         return {};
     const auto content = readContent<typename Version::ContentType::value_type>(row->value,
-        table, readExpression);
+        table, readExpression, row->secret);
     if (!content)
         return {};
     return std::make_unique<Version>(row->id, row->revision, row->timestamp, *content);
@@ -125,17 +127,18 @@ std::unique_ptr<TypedParamVersion<DataTypeId>> ParamDao::setParamVersion(int par
 
 template<typename T>
 std::optional<std::optional<T>> ParamDao::readContent(const QVariant &value,
-    const QString &table, const QString &column)
+    const QString &table, const QString &column, bool secret)
 {
-    auto content = Util::SqlReader<std::optional<T>>::fromQuery(value, table, column);
-    if (!content || !*content)
-        return content;
+    if (value.isNull())
+        return std::optional<T>();
     QVariant converted = value;
-    if (converted.convert(qMetaTypeId<T>()))
-        return content;
-    qCWarning(logCategoryDataTree)
-        << qUtf8Printable(QStringLiteral("%1.%2 contains wrong type:").arg(table, column))
-        << value;
+    if (value.canConvert<T>() && converted.convert(qMetaTypeId<T>()))
+        return std::optional<T>(converted.value<T>());
+    const QString warning = QStringLiteral("%1.%2 contains wrong type:").arg(table, column);
+    if (secret)
+        qCWarning(logCategoryDataTree).noquote() << warning << "***";
+    else
+        qCWarning(logCategoryDataTree) << qUtf8Printable(warning) << value;
     return std::nullopt;
 }
 

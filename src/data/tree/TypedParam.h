@@ -55,6 +55,30 @@ public:
         const DataPointError::Id error = owner.check(newContent);
         if (error != DataPointError::None)
             return error;
+        return apply(owner, newContent);
+    }
+
+    // Writes the class default as setContent does. A class without one goes back to empty, which
+    // an ordinary write refuses: a value without a built-in default (a secret) can be taken back.
+    template<typename Owner>
+    DataPointError::Id resetContent(Owner &owner)
+    {
+        const ContentType content = defaultContent();
+        return content ? setContent(owner, content) : apply(owner, content);
+    }
+
+protected:
+    // Only node parameters designate a node and announce use counts.
+    std::nullptr_t designatedNode() const { return nullptr; }
+    void notifyUseCounts(std::nullptr_t) const {}
+
+private:
+    Private &self() { return static_cast<Private &>(*this); }
+
+    // Stores a checked content and emits the change.
+    template<typename Owner>
+    DataPointError::Id apply(Owner &owner, const ContentType &newContent)
+    {
         const ContentType oldContent = owner.content();
         if (newContent == oldContent)
             return DataPointError::None;
@@ -65,14 +89,6 @@ public:
         self().notifyUseCounts(previousTarget);
         return DataPointError::None;
     }
-
-protected:
-    // Only node parameters designate a node and announce use counts.
-    std::nullptr_t designatedNode() const { return nullptr; }
-    void notifyUseCounts(std::nullptr_t) const {}
-
-private:
-    Private &self() { return static_cast<Private &>(*this); }
 
     VersionType inMemory(const ContentType &content) const
     {

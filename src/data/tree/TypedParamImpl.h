@@ -45,6 +45,7 @@ public:
         return m_d->check(content);
     }
     ContentType defaultContent() const override { return m_d->defaultContent(); }
+    DataPointError::Id resetContent() override { return m_d->resetContent(*this); }
     int paramId() const override { return m_d->paramId(); }
     bool isPersistent() const override { return m_d->isPersistent(); }
 

@@ -190,7 +190,7 @@ private slots:
         QTest::newRow("enum") << int(ParamClass::HeatExchanger) << QVariant(1) << DataPointError::None;
         QTest::newRow("float64") << int(ParamClass::TempSp) << QVariant(25.0) << DataPointError::None;
         QTest::newRow("string without default")
-            << int(ParamClass::Ip4Address) << QVariant() << DataPointError::BadNull;
+            << int(ParamClass::Ip4Address) << QVariant() << DataPointError::None;
         QTest::newRow("int64") << int(ParamClass::CoilCount) << QVariant(1LL) << DataPointError::None;
         QTest::newRow("date") << int(ParamClass::FactorySettingsDate) << QVariant(QDate(2020, 1, 1))
                               << DataPointError::None;
@@ -222,6 +222,23 @@ private slots:
         QCOMPARE(versionCount(param->paramId()), 1);
     }
 
+    // A class without a default: only the reset takes a stored value back to empty, as a version
+    // of its own that the next start loads.
+    void resetWithoutDefault()
+    {
+        const auto param = m_root->dataPoint<StringParam>(ParamClass::Ip4Address);
+        QVERIFY(param);
+        QCOMPARE(param->setContent(QStringLiteral("192.168.0.7")), DataPointError::None);
+        QCOMPARE(param->setContent(std::nullopt), DataPointError::BadNull);
+        auto spy = contentSpy(param.get());
+        QCOMPARE(param->resetContent(), DataPointError::None);
+        QCOMPARE(param->content(), std::optional<QString>());
+        QCOMPARE(spy->count(), 1);
+        QCOMPARE(revisions(param->paramId()), (QList<int>{1, 2, 3}));
+        reload();
+        QCOMPARE(m_root->dataPoint<StringParam>(ParamClass::Ip4Address)->content(), std::optional<QString>());
+    }
+
     void nonPersistent_data()
     {
         QTest::addColumn<int>("paramClassId");
@@ -237,9 +254,9 @@ private slots:
                                 << QVariant(QStringLiteral("fe80::1")) << none;
         QTest::newRow("int64") << int(ParamClass::EcFanId) << QVariant(0LL) << QVariant(7LL) << none;
         QTest::newRow("date without default") << int(ParamClass::SystemDate) << QVariant()
-                                              << QVariant(QDate(2024, 2, 29)) << DataPointError::BadNull;
+                                              << QVariant(QDate(2024, 2, 29)) << DataPointError::None;
         QTest::newRow("time without default") << int(ParamClass::SystemTime) << QVariant()
-                                              << QVariant(QTime(7, 30, 15)) << DataPointError::BadNull;
+                                              << QVariant(QTime(7, 30, 15)) << DataPointError::None;
         // The entry id of a TempSensor node, made in the test; reset clears it.
         QTest::newRow("node") << int(ParamClass::DigitalSignalSrc) << QVariant() << QVariant(-1) << none;
     }
