@@ -69,4 +69,9 @@ BoolParamDecorator::ContentType BoolParamDecorator::defaultContent() const
     return m_decorated->defaultContent();
 }
 
+DataPointError::Id BoolParamDecorator::resetContent()
+{
+    return m_decorated->resetContent();
+}
+
 } // namespace Data::Tree

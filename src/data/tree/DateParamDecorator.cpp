@@ -69,4 +69,9 @@ DateParamDecorator::ContentType DateParamDecorator::defaultContent() const
     return m_decorated->defaultContent();
 }
 
+DataPointError::Id DateParamDecorator::resetContent()
+{
+    return m_decorated->resetContent();
+}
+
 } // namespace Data::Tree

@@ -69,6 +69,11 @@ EnumParamDecorator::ContentType EnumParamDecorator::defaultContent() const
     return m_decorated->defaultContent();
 }
 
+DataPointError::Id EnumParamDecorator::resetContent()
+{
+    return m_decorated->resetContent();
+}
+
 const EnumType * EnumParamDecorator::enumType() const
 {
     return m_decorated->enumType();

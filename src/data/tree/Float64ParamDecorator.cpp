@@ -69,6 +69,11 @@ Float64ParamDecorator::ContentType Float64ParamDecorator::defaultContent() const
     return m_decorated->defaultContent();
 }
 
+DataPointError::Id Float64ParamDecorator::resetContent()
+{
+    return m_decorated->resetContent();
+}
+
 UnitType::Id Float64ParamDecorator::unitTypeId() const
 {
     return m_decorated->unitTypeId();

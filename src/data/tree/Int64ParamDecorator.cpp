@@ -69,6 +69,11 @@ Int64ParamDecorator::ContentType Int64ParamDecorator::defaultContent() const
     return m_decorated->defaultContent();
 }
 
+DataPointError::Id Int64ParamDecorator::resetContent()
+{
+    return m_decorated->resetContent();
+}
+
 UnitType::Id Int64ParamDecorator::unitTypeId() const
 {
     return m_decorated->unitTypeId();

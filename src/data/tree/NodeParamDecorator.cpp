@@ -69,6 +69,11 @@ NodeParamDecorator::ContentType NodeParamDecorator::defaultContent() const
     return m_decorated->defaultContent();
 }
 
+DataPointError::Id NodeParamDecorator::resetContent()
+{
+    return m_decorated->resetContent();
+}
+
 const NodeInterface * NodeParamDecorator::nodeInterface() const
 {
     return m_decorated->nodeInterface();

@@ -32,6 +32,7 @@ public:
     bool isPersistent() const override;
     DataPointError::Id check(const ContentType &content) const override;
     ContentType defaultContent() const override;
+    DataPointError::Id resetContent() override;
     const NodeInterface * nodeInterface() const override;
     NodeInterface::Id nodeInterfaceId() const override;
 

@@ -69,6 +69,11 @@ StringParamDecorator::ContentType StringParamDecorator::defaultContent() const
     return m_decorated->defaultContent();
 }
 
+DataPointError::Id StringParamDecorator::resetContent()
+{
+    return m_decorated->resetContent();
+}
+
 QString StringParamDecorator::pcrePattern() const
 {
     return m_decorated->pcrePattern();

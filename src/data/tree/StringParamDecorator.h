@@ -32,6 +32,7 @@ public:
     bool isPersistent() const override;
     DataPointError::Id check(const ContentType &content) const override;
     ContentType defaultContent() const override;
+    DataPointError::Id resetContent() override;
     QString pcrePattern() const override;
 
 private:

@@ -69,4 +69,9 @@ TimeParamDecorator::ContentType TimeParamDecorator::defaultContent() const
     return m_decorated->defaultContent();
 }
 
+DataPointError::Id TimeParamDecorator::resetContent()
+{
+    return m_decorated->resetContent();
+}
+
 } // namespace Data::Tree

@@ -9,6 +9,8 @@
 #include "data/tree/NodeParam.h"
 #include "data/tree/NodeParamDecorator.h"
 #include "data/tree/RegisterConverters.h"
+#include "data/tree/StringParam.h"
+#include "data/tree/StringParamDecorator.h"
 #include "support/DataTreeFixture.h"
 
 #include <QSignalSpy>
@@ -144,6 +146,17 @@ private slots:
         QCOMPARE(decorator.resetContent(), DataPointError::None);
         QCOMPARE(param->content(), Content(25.0));
         QCOMPARE(spy.count(), 1);
+    }
+
+    // A class without a default goes back to empty through the decorator as it does directly.
+    void resetWithoutDefault()
+    {
+        const auto param = m_system->dataPoint<StringParam>(ParamClass::Ip4Address);
+        QVERIFY(param);
+        QCOMPARE(param->setContent(QStringLiteral("10.0.0.2")), DataPointError::None);
+        StringParamDecorator decorator(param);
+        QCOMPARE(decorator.resetContent(), DataPointError::None);
+        QCOMPARE(param->content(), std::optional<QString>());
     }
 
     void identityAndProperties()
