@@ -42,7 +42,12 @@ struct Unit
     std::unique_ptr<PasswordProtectionCore> core;
     QStringList emitted;
 
-    Unit() { writeRecoveryFile(QByteArray::number(recoveryCode) + '\n', QFile::ReadOwner | QFile::WriteOwner); }
+    // script changes the schema before the tree is loaded.
+    explicit Unit(const QString &script = QString())
+        : tree(script)
+    {
+        writeRecoveryFile(QByteArray::number(recoveryCode) + '\n', QFile::ReadOwner | QFile::WriteOwner);
+    }
 
     QString recoveryFile() const { return folder.path(QStringLiteral("password-recovery-code")); }
     bool writeRecoveryFile(const QByteArray &content, QFile::Permissions permissions) const
@@ -498,20 +503,34 @@ private slots:
         QVERIFY(next.checkUnlockPassword(int(password)));
     }
 
-    // Without its data points the protection is off and every check refuses.
+    // Data points the tree cannot make: their warnings, and the protection is off and refuses.
     void withoutDataPoints()
     {
-        Unit unit;
+        Unit unit(QStringLiteral("DELETE FROM param_int64_classes WHERE param_classes_id = 749;\n"
+                                 "DELETE FROM param_enum_classes WHERE param_classes_id IN (750, 751);\n"
+                                 "DELETE FROM param_bool_classes WHERE param_classes_id = 752;\n"
+                                 "DELETE FROM param_classes WHERE param_classes_id IN (749, 750, 751, 752);\n"));
+        QVERIFY(unit.tree.isValid());
         LogCapture log;
-        PasswordProtectionCore core(nullptr, unit.tree.eventManager(), unit.recoveryFile());
+        auto &core = unit.start();
+        for (const char *name : {"PasswordProtectionSecurityLevel", "PasswordProtectionPassword",
+                 "PasswordProtectionActive", "PasswordProtectionSecurityLevelStatus"})
+            QVERIFY2(log.contains(QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::%1")
+                                      .arg(QLatin1String(name))),
+                name);
+        QCOMPARE(core.securityLevel(), Level::None);
         QVERIFY(!core.protectionOn());
         QVERIFY(!core.protectionActive());
+        QVERIFY(!core.passwordSet());
         QVERIFY(!core.checkUnlockPassword(0));
         QVERIFY(!core.setUnlockPassword(1234));
         core.lockProtection();
+        core.unlockProtection();
         core.restoreDefaultPassword();
         core.onUserInputChanged();
         QVERIFY(!core.protectionActive());
+        QVERIFY(core.checkRecoveryPassword(recoveryCode));
+        unit.core.reset();
     }
 
     // With every category at debug, a whole session writes neither password, entry nor code.
