@@ -16,15 +16,10 @@ namespace Menu {
 
 using Data::Evt::EventClass;
 using Data::Tree::ParamClass;
-using Level = PasswordProtectionCore::Level;
 
 namespace {
 
-template<typename T>
-std::shared_ptr<T> passwordProtectionPoint(const std::shared_ptr<Data::Tree::Node> &node, ParamClass::Id id)
-{
-    return node ? node->dataPoint<T>(id) : nullptr;
-}
+using Level = PasswordProtectionCore::Level;
 
 Level passwordProtectionLevel(const std::optional<int> &content)
 {
@@ -63,10 +58,10 @@ void setupPasswordTimer(QTimer &timer, const char *name, int periodMs)
 PasswordProtectionCore::PasswordProtectionCore(std::shared_ptr<Data::Tree::Node> node,
     Data::Evt::EventManager *eventManager, const QString &recoveryCodeFile)
     : TreeProcessor(node)
-    , m_level(passwordProtectionPoint<Data::Tree::EnumParam>(node, ParamClass::PasswordProtectionSecurityLevel))
-    , m_password(passwordProtectionPoint<Data::Tree::Int64Param>(node, ParamClass::PasswordProtectionPassword))
-    , m_active(passwordProtectionPoint<Data::Tree::BoolProcessData>(node, ParamClass::PasswordProtectionActive))
-    , m_levelStatus(passwordProtectionPoint<Data::Tree::EnumProcessData>(node,
+    , m_level(Data::Tree::dataPointOf<Data::Tree::EnumParam>(node, ParamClass::PasswordProtectionSecurityLevel))
+    , m_password(Data::Tree::dataPointOf<Data::Tree::Int64Param>(node, ParamClass::PasswordProtectionPassword))
+    , m_active(Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(node, ParamClass::PasswordProtectionActive))
+    , m_levelStatus(Data::Tree::dataPointOf<Data::Tree::EnumProcessData>(node,
           ParamClass::PasswordProtectionSecurityLevelStatus))
     , m_statusLink(m_level, m_levelStatus)
     , m_eventManager(eventManager)
