@@ -13,7 +13,9 @@ file(READ ${BINARY_DIR}/generated/config/tavo_config.cpp config)
 foreach(expected
         [["/dev/ttyO1"]] [["/dev/ttyO2"]] [["/dev/ttyO3"]] [["timedatectl"]]
         [["/var/lib/tavo"]] [["/usr/share/tavo"]] [[modbusTcpPort() { return 502; }]]
-        [[systemBusAddress() { return QStringLiteral(""); }]])
+        [[systemBusAddress() { return QStringLiteral(""); }]]
+        # The secrets' files, named on the first configure too.
+        [["/fan-service-password"]] [["/password-recovery-code"]])
     string(FIND "${config}" "${expected}" at)
     if(at EQUAL -1)
         message(SEND_ERROR "The board build's configuration lacks ${expected}")
