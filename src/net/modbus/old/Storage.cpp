@@ -22,6 +22,8 @@
 #include "net/modbus/old/ConvertFanCv.h"
 #include "net/modbus/old/ConvertFloat64.h"
 #include "net/modbus/old/ConvertInt64.h"
+#include "net/modbus/old/ConvertRawAiSignal.h"
+#include "net/modbus/old/ConvertSetpoint.h"
 #include "net/modbus/old/ConvertVrdAlarms.h"
 #include "net/modbus/old/ConvertVrdState.h"
 #include "net/modbus/old/DataStoreConverter.h"
@@ -248,6 +250,15 @@ void Storage::initInputRegisters()
             addFanFamily(address, [this](Points &points, int fan) { addFanFailPoints(points, fan); },
                 [] { return std::make_shared<ConvertBit>(); });
             break;
+        case Input::RawValueAi1:
+            initRawAiSignal(0, quint16(address));
+            break;
+        case Input::RawValueAi2:
+            initRawAiSignal(1, quint16(address));
+            break;
+        case Input::RawValueAi4:
+            initRawAiSignal(3, quint16(address));
+            break;
         case Input::DigitalInputsStatus:
         case Input::DigitalOutputsStatus: {
             Points points;
@@ -302,6 +313,17 @@ void Storage::initInputRegisters()
         servedBefore.erase(converter->registerAddress());
     for (const quint16 address : servedBefore)
         m_modbusStorage->setData(QModbusDataUnit::InputRegisters, address, 0);
+}
+
+// The raw measurement of an on-board analog input in the quantity its profile measures.
+void Storage::initRawAiSignal(int input, quint16 address)
+{
+    Points points;
+    const auto &path = Paths::envDevicesIocAnalogInput(input);
+    for (const ParamClass::Id paramClass : {ParamClass::AnalogInputProfile, ParamClass::AnalogInputCurrent,
+             ParamClass::AnalogInputVoltage, ParamClass::AnalogInputResistance})
+        addMetaDataPoint(points, path, paramClass);
+    addInputConverter(points, std::make_shared<ConvertRawAiSignal>(), address);
 }
 
 void Storage::addInputConverter(const Points &points, std::shared_ptr<ConvertStrategy> strategy, quint16 address)
@@ -429,6 +451,20 @@ bool Storage::specialRegister(quint16 address, const std::shared_ptr<Data::Tree:
         addHoldingConverter(points, std::make_shared<ConvertInt64>(), address, m_endpointRegisters.get());
         return true;
     case ServerRegister::Setpoint1:
+        if (entryPoint->dataTypeId() != DataType::Float64Type)
+            return false;
+        // The table's one entry serves both set points of the first coil.
+        for (int setpoint = 0; setpoint < 2; ++setpoint) {
+            Points setpointPoints;
+            addMetaDataPoint(setpointPoints, Paths::heatExchangerCoilsCoil(0), ParamClass::Refrigerant);
+            addMetaDataPoint(setpointPoints, Paths::heatExchangerCoilsCoil(0), ParamClass::HeatExchanger);
+            addMetaDataPoint(setpointPoints, Paths::motorManagementRegulationForCoilSetpoint(0, setpoint),
+                ParamClass::PressSp);
+            addMetaDataPoint(setpointPoints, Paths::motorManagementRegulationForCoilSetpoint(0, setpoint),
+                ParamClass::TempSp);
+            addHoldingConverter(setpointPoints, std::make_shared<ConvertSetpoint>(), quint16(address + setpoint));
+        }
+        return true;
     case ServerRegister::ThresholdValue:
         return entryPoint->dataTypeId() == DataType::Float64Type;
     default:

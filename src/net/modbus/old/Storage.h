@@ -97,6 +97,7 @@ private:
     void initFanCount();
     void onFanCountChanged();
     void initInputRegisters();
+    void initRawAiSignal(int input, quint16 address);
     void addInputConverter(const Points &points, std::shared_ptr<ConvertStrategy> strategy, quint16 address);
     void addDefaultInputConverter(const std::shared_ptr<Data::Tree::DataPoint> &dataPoint, quint16 address);
     void addFanFamily(quint16 first, Data::Tree::ParamClass::Id paramClass);

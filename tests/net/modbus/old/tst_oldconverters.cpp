@@ -1,3 +1,6 @@
+#include "data/enum/AnalogInputProfile.h"
+#include "data/enum/HeatExchanger.h"
+#include "data/enum/Refrigerant.h"
 #include "data/enum/UnitSystem.h"
 #include "data/tree/BoolParam.h"
 #include "data/tree/BoolProcessData.h"
@@ -12,6 +15,8 @@
 #include "net/modbus/old/ConvertEcFanTemp.h"
 #include "net/modbus/old/ConvertFloat64.h"
 #include "net/modbus/old/ConvertInt64.h"
+#include "net/modbus/old/ConvertRawAiSignal.h"
+#include "net/modbus/old/ConvertSetpoint.h"
 #include "net/modbus/old/ConvertVrdAlarms.h"
 #include "net/modbus/old/ConvertVrdState.h"
 #include "support/UnitTree.h"
@@ -74,6 +79,11 @@ private slots:
     void saturatedNumbers_data();
     void saturatedNumbers();
     void float64WritesInTheParametersUnit();
+    void rawSignal_data();
+    void rawSignal();
+    void setpoint_data();
+    void setpoint();
+    void setpointFollowsTheRefrigerant();
 
 private:
     TestSupport::UnitTree m_tree;
@@ -218,6 +228,137 @@ void TestOldConverters::float64WritesInTheParametersUnit()
     speed->setContent(100.0);
     converter.convertFromModDataPoint(speed, 300);
     QCOMPARE(speed->content(), std::optional<double>(100.0));
+}
+
+void TestOldConverters::rawSignal_data()
+{
+    using Profile = Data::Enum::AnalogInputProfile;
+    QTest::addColumn<int>("profile");
+    QTest::addColumn<int>("measuredClass");
+    QTest::addColumn<double>("measured");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("4-20 mA") << int(Profile::Current_4_20mA) << int(ParamClass::AnalogInputCurrent) << 12.34 << 123;
+    QTest::newRow("2-10 V") << int(Profile::Voltage_2_10V) << int(ParamClass::AnalogInputVoltage) << 6.06 << 61;
+    QTest::newRow("RTD, below the half") << int(Profile::ResistanceThermometer) << int(ParamClass::AnalogInputResistance)
+                                        << 1096.4 << 1096;
+    QTest::newRow("RTD, the half") << int(Profile::ResistanceThermometer) << int(ParamClass::AnalogInputResistance)
+                                   << 1096.5 << 1097;
+    // Beyond the register the value saturates instead of keeping its low 16 bits.
+    QTest::newRow("RTD, beyond 16 bits") << int(Profile::ResistanceThermometer)
+                                         << int(ParamClass::AnalogInputResistance) << 70000.0 << 65535;
+    QTest::newRow("negative current") << int(Profile::Current_0_20mA) << int(ParamClass::AnalogInputCurrent) << -0.2 << 0;
+    QTest::newRow("no profile") << 0 << int(ParamClass::AnalogInputVoltage) << 5.0 << 0;
+    QTest::newRow("voltage of a current input") << int(Profile::CustomCurrent) << int(ParamClass::AnalogInputVoltage)
+                                                << 5.0 << 0;
+}
+
+// The raw measurement in the quantity of the input's profile.
+void TestOldConverters::rawSignal()
+{
+    QFETCH(int, profile);
+    QFETCH(int, measuredClass);
+    QFETCH(double, measured);
+    QFETCH(int, expected);
+    const auto &input = Paths::envDevicesIocAnalogInput(1);
+    const auto profileParam = m_tree.point<Data::Tree::EnumParam>(input, ParamClass::AnalogInputProfile);
+    ConvertStrategy::Points points{MetaDataPoint(profileParam)};
+    for (const ParamClass::Id paramClass :
+        {ParamClass::AnalogInputCurrent, ParamClass::AnalogInputVoltage, ParamClass::AnalogInputResistance}) {
+        const auto value = m_tree.point<Data::Tree::Float64ProcessData>(input, paramClass);
+        value->setContent(paramClass == measuredClass ? measured : 0.0);
+        points.emplace_back(value);
+    }
+    if (profile)
+        QCOMPARE(profileParam->setContent(profile), Data::Tree::DataPointError::None);
+    else
+        points.erase(points.begin());
+    Net::Modbus::Old::ConvertRawAiSignal converter;
+    // Without a profile record the input counts as a voltage input.
+    QCOMPARE(converter.convertFromDataPoints(points), quint16(profile ? expected : 50));
+}
+
+void TestOldConverters::setpoint_data()
+{
+    QTest::addColumn<int>("heatExchanger");
+    QTest::addColumn<int>("refrigerant");
+    QTest::addColumn<bool>("imperial");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<quint16>("written");
+    QTest::addColumn<double>("tempSpAfter");
+    QTest::addColumn<double>("pressSpAfter");
+    using Data::Enum::HeatExchanger;
+    using Data::Enum::Refrigerant;
+    // TempSp 35.0 degC and PressSp 12.5 bar before each row; 95.0 degF is 35.0 degC.
+    QTest::newRow("condenser, R134a, SI") << int(HeatExchanger::Condenser) << int(Refrigerant::R134a) << false << 350
+                                          << quint16(400) << 40.0 << 12.5;
+    QTest::newRow("condenser, R134a, IP") << int(HeatExchanger::Condenser) << int(Refrigerant::R134a) << true << 950
+                                          << quint16(1040) << 40.0 << 12.5;
+    QTest::newRow("condenser, unknown refrigerant, SI")
+        << int(HeatExchanger::Condenser) << int(Refrigerant::Unknown) << false << 125 << quint16(150) << 35.0 << 15.0;
+    QTest::newRow("condenser, unknown refrigerant, IP")
+        << int(HeatExchanger::Condenser) << int(Refrigerant::Unknown) << true << 1813 << quint16(1813) << 35.0 << 12.5;
+    QTest::newRow("dry cooler, negative write") << int(HeatExchanger::DryCooler) << int(Refrigerant::R134a) << false
+                                                << 350 << quint16(0xFFCE) << -5.0 << 12.5;
+}
+
+// The set point that the coil's type and refrigerant select, read and written in the unit system.
+void TestOldConverters::setpoint()
+{
+    QFETCH(int, heatExchanger);
+    QFETCH(int, refrigerant);
+    QFETCH(bool, imperial);
+    QFETCH(int, expected);
+    QFETCH(quint16, written);
+    QFETCH(double, tempSpAfter);
+    QFETCH(double, pressSpAfter);
+    setImperial(m_tree, imperial);
+    const auto &coil = Paths::heatExchangerCoilsCoil(0);
+    const auto &setpointNode = Paths::motorManagementRegulationForCoilSetpoint(0, 0);
+    const auto tempSp = m_tree.point<Data::Tree::Float64Param>(setpointNode, ParamClass::TempSp);
+    const auto pressSp = m_tree.point<Data::Tree::Float64Param>(setpointNode, ParamClass::PressSp);
+    QCOMPARE(m_tree.point<Data::Tree::EnumParam>(coil, ParamClass::HeatExchanger)->setContent(heatExchanger),
+        Data::Tree::DataPointError::None);
+    QCOMPARE(m_tree.point<Data::Tree::EnumParam>(coil, ParamClass::Refrigerant)->setContent(refrigerant),
+        Data::Tree::DataPointError::None);
+    tempSp->setContent(35.0);
+    pressSp->setContent(12.5);
+    const ConvertStrategy::Points points{MetaDataPoint(m_tree.point<Data::Tree::EnumParam>(coil, ParamClass::Refrigerant)),
+        MetaDataPoint(m_tree.point<Data::Tree::EnumParam>(coil, ParamClass::HeatExchanger)), MetaDataPoint(pressSp),
+        MetaDataPoint(tempSp)};
+    Net::Modbus::Old::ConvertSetpoint converter;
+    QCOMPARE(converter.convertFromDataPoints(points), quint16(expected));
+    converter.convertFromModDataPoint(points.front().dataPoint(), written);
+    QCOMPARE(qRound(*tempSp->content() * 100), qRound(tempSpAfter * 100));
+    QCOMPARE(qRound(*pressSp->content() * 100), qRound(pressSpAfter * 100));
+}
+
+// A dry cooler rounds half away from zero; a change of refrigerant moves both what the register
+// shows and where a write goes; another heat-exchanger type shows nothing and takes nothing.
+void TestOldConverters::setpointFollowsTheRefrigerant()
+{
+    setImperial(m_tree, false);
+    const auto &coil = Paths::heatExchangerCoilsCoil(0);
+    const auto &setpointNode = Paths::motorManagementRegulationForCoilSetpoint(0, 1);
+    const auto heatExchanger = m_tree.point<Data::Tree::EnumParam>(coil, ParamClass::HeatExchanger);
+    const auto refrigerant = m_tree.point<Data::Tree::EnumParam>(coil, ParamClass::Refrigerant);
+    const auto tempSp = m_tree.point<Data::Tree::Float64Param>(setpointNode, ParamClass::TempSp);
+    const auto pressSp = m_tree.point<Data::Tree::Float64Param>(setpointNode, ParamClass::PressSp);
+    const ConvertStrategy::Points points{MetaDataPoint(refrigerant), MetaDataPoint(heatExchanger),
+        MetaDataPoint(pressSp), MetaDataPoint(tempSp)};
+    Net::Modbus::Old::ConvertSetpoint converter;
+    heatExchanger->setContent(Data::Enum::HeatExchanger::DryCooler);
+    tempSp->setContent(-5.25);
+    QCOMPARE(converter.convertFromDataPoints(points), quint16(qint16(-53)));
+
+    heatExchanger->setContent(Data::Enum::HeatExchanger::Condenser);
+    refrigerant->setContent(Data::Enum::Refrigerant::Unknown);
+    pressSp->setContent(10.0);
+    QCOMPARE(converter.convertFromDataPoints(points), quint16(100));
+    refrigerant->setContent(Data::Enum::Refrigerant::R134a);
+    QCOMPARE(converter.convertFromDataPoints(points), quint16(qint16(-53)));
+    converter.convertFromModDataPoint(refrigerant, 300);
+    QCOMPARE(tempSp->content(), std::optional<double>(30.0));
+    QCOMPARE(pressSp->content(), std::optional<double>(10.0));
 }
 
 QTEST_GUILESS_MAIN(TestOldConverters)

@@ -1,5 +1,6 @@
 #include "OldMapFixture.h"
 
+#include "data/enum/AnalogInputProfile.h"
 #include "data/tree/DataPoint.h"
 #include "data/tree/Int64Param.h"
 #include "data/tree/NodeKey.h"
@@ -194,6 +195,17 @@ void TestOldInputRegisters::singleRegisters()
     QCOMPARE(fixture.input(quint16(Input::ManualModeStatus)), std::optional<quint16>(1));
     QCOMPARE(fixture.input(quint16(Input::TypeOfMotorControl)), std::optional<quint16>(0));
     QCOMPARE(fixture.input(quint16(Input::KluSoftwVersion)), std::optional<quint16>(1));
+
+    // The fourth input's raw value sits at 0xD10B; the third input has none.
+    for (const int index : {2, 3}) {
+        const auto &input = Paths::envDevicesIocAnalogInput(index);
+        fixture.point<Data::Tree::DataPoint>(input, ParamClass::AnalogInputProfile)
+            ->setVariantContent(int(Data::Enum::AnalogInputProfile::Current_4_20mA));
+        fixture.point<Data::Tree::DataPoint>(input, ParamClass::AnalogInputCurrent)->setVariantContent(12.34 + index);
+    }
+    QCOMPARE(fixture.input(quint16(Input::RawValueAi4)), std::optional<quint16>(153));
+    QCOMPARE(fixture.input(quint16(Input::RawValueAi1)), std::optional<quint16>(0));
+    QCOMPARE(fixture.input(quint16(Input::RawValueAi2)), std::optional<quint16>(0));
 }
 
 QTEST_GUILESS_MAIN(TestOldInputRegisters)

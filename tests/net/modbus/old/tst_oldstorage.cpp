@@ -40,6 +40,7 @@ private slots:
     void fanControlValueFollowsOperatingMode();
     void spreadMonitorBits();
     void watchdogOfEachEndpoint();
+    void setpointRegisters();
     void fanCountServed_data();
     void fanCountServed();
     void multiRegisterWriteInOrder();
@@ -248,6 +249,25 @@ void TestOldStorage::watchdogOfEachEndpoint()
     rtuTimeout->setContent(45);
     QCOMPARE(rtuRead(), std::optional<quint16>(0));
     QCOMPARE(tcp.holding(ServerRegister::Watchdog), std::optional<quint16>(90));
+}
+
+// Both set points of the first coil come from the one table entry; a write stores one version.
+void TestOldStorage::setpointRegisters()
+{
+    TestSupport::OldMapFixture fixture(QStringLiteral("ModbusTcp"), [](const TestSupport::UnitTree &tree) {
+        tree.point<Data::Tree::EnumParam>(Paths::heatExchangerCoilsCoil(0), ParamClass::HeatExchanger)->setContent(2);
+        tree.point<Data::Tree::Float64Param>(Paths::motorManagementRegulationForCoilSetpoint(0, 1), ParamClass::TempSp)
+            ->setContent(30.0);
+    });
+    const auto tempSp = fixture.point<Data::Tree::Float64Param>(Paths::motorManagementRegulationForCoilSetpoint(0, 0),
+        ParamClass::TempSp);
+    QCOMPARE(fixture.holding(ServerRegister::Setpoint1), std::optional<quint16>(250));
+    QCOMPARE(fixture.holding(ServerRegister::Setpoint2), std::optional<quint16>(300));
+    const int versionsBefore = fixture.versions(*tempSp);
+    fixture.write(ServerRegister::Setpoint1, {0xFFCE});
+    QCOMPARE(tempSp->content(), std::optional<double>(-5.0));
+    QCOMPARE(fixture.holding(ServerRegister::Setpoint1), std::optional<quint16>(0xFFCE));
+    QCOMPARE(fixture.versions(*tempSp), versionsBefore + 1);
 }
 
 void TestOldStorage::fanCountServed_data()
