@@ -13,6 +13,7 @@
 #include "dbus/connman/ConnmanTypes.h"
 #include "dbus/rauc/Rauc.h"
 #include "dbus/rauc/RaucProgress.h"
+#include "heatx/monitor/HydroPadServiceMonitor.h"
 #include "menu/models/MenuElement.h"
 #include "menu/models/MenuElementStorage.h"
 #include "menu/models/MenuLevel.h"
@@ -58,6 +59,8 @@ void registerQmlTypes()
         module, 1, 0, "MenuElementStorage", QStringLiteral("Cannot create MenuElementStorage in QML"));
     qmlRegisterUncreatableType<Menu::Models::MenuStorage>(
         module, 1, 0, "MenuStorage", QStringLiteral("Cannot create MenuStorage in QML"));
+    qmlRegisterUncreatableType<HeatX::Monitor::HydroPadServiceMonitor>(
+        module, 1, 0, "HydroPadServiceMonitor", QStringLiteral("Cannot create HydroPadServiceMonitor in QML"));
     qRegisterMetaType<Data::Enum::ParamSetPurpose::Id>();
     registerUncreatable<Data::Enum::ParamSetPurpose>("ParamSetPurpose", "Cannot create ParamSetPurpose in QML");
     qRegisterMetaType<Data::Enum::StartupPostProcess::Id>();

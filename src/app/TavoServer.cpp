@@ -3,6 +3,8 @@
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
 #include "net/rs485/GpioLine.h"
+#include "regl/hydropad/HydroPadCore.h"
+#include "regl/hydropad/PadDiagnosis.h"
 #include "util/Logging.h"
 
 #include <QCoreApplication>
@@ -76,6 +78,12 @@ int TavoServer::coilCount() const
 {
     const auto content = m_coilCount ? m_coilCount->content() : std::nullopt;
     return content ? int(*content) : 0;
+}
+
+HeatX::Monitor::HydroPadServiceMonitor *TavoServer::hydroPadServiceMonitor() const
+{
+    const Regl::Hydropad::HydroPadCore *padCore = m_featureManager.hydroPadCore();
+    return padCore ? padCore->padDiagnosis()->hydroPadServiceMonitor() : nullptr;
 }
 
 void TavoServer::reload()

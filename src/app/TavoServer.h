@@ -7,6 +7,7 @@
 #include "dbus/rauc/Rauc.h"
 #include "env/dev/TxioManager.h"
 #include "heatx/HeatExchanger.h"
+#include "heatx/monitor/HydroPadServiceMonitor.h"
 #include "menu/SecurityManager.h"
 #include "menu/locale/LocaleManager.h"
 #include "menu/models/FanDriveStartupModel.h"
@@ -62,6 +63,9 @@ class TavoServer : public QObject
                    NOTIFY motorManagementChanged)
     Q_PROPERTY(Menu::Models::FanDriveStartupValidator *fanDriveStartupValidator READ fanDriveStartupValidator
                    NOTIFY motorManagementChanged)
+    // The pad's service monitor; null while the pad feature is off. Constant although the pad core
+    // comes and goes: the service pages read it when they open.
+    Q_PROPERTY(HeatX::Monitor::HydroPadServiceMonitor *hydroPadServiceMonitor READ hydroPadServiceMonitor CONSTANT)
 
 public:
     // Exit codes of the event loop that ask the process entry for another pass.
@@ -85,6 +89,7 @@ public:
     Menu::Models::MenuStorage *menuStorage() { return &m_menuStorage; }
     Menu::Models::FanDriveStartupModel *fanDriveStartupModel() const { return nullptr; }
     Menu::Models::FanDriveStartupValidator *fanDriveStartupValidator() const { return nullptr; }
+    HeatX::Monitor::HydroPadServiceMonitor *hydroPadServiceMonitor() const;
     Regl::FeatureManager *featureManager() { return &m_featureManager; }
 
     Env::Dev::IoController *ioController() { return &m_ioController; }

@@ -91,6 +91,10 @@ PadServiceIntervalManager::~PadServiceIntervalManager()
 
 void PadServiceIntervalManager::loadIntervals()
 {
+    if (!m_connection) {
+        qCCritical(logCategoryDataHydropad) << "Active interval is not available!";
+        return;
+    }
     const QSqlDatabase db = m_connection->database();
     auto id = m_dao.latestIntervalId(db);
     if (!id)

@@ -18,9 +18,11 @@ class Node;
 
 namespace Regl::Hydropad {
 
+class PadDiagnosis;
+
 // The wetted-pad control on Server/HydroPad, alive while its feature is active. The feature
-// manager does not step it: the full control runs on its own timer and overrides the
-// service-interval write-back. Until then there are no counters to save.
+// manager does not step it: the full control runs on its own timer. So far it holds the pad's
+// diagnosis with its messages, service intervals and service monitors.
 class HydroPadCore : public QObject, public Data::Tree::TreeProcessor
 {
     Q_OBJECT
@@ -33,6 +35,11 @@ public:
 
     // The pad diagnosis' service-interval counters, written when a software update starts installing.
     virtual void writeBackPadServiceIntervals();
+
+    PadDiagnosis *padDiagnosis() const { return m_padDiagnosis.get(); }
+
+private:
+    std::unique_ptr<PadDiagnosis> m_padDiagnosis;
 };
 
 } // namespace Regl::Hydropad
