@@ -25,12 +25,17 @@ private slots:
     void initTestCase();
     void coilCountFollowsTheParameter();
     void commissioningInQml();
+    void hydroPadServiceMonitorInQml();
     void pumpDataResetsWithoutMotorManagement();
     void raucOperationRelayed();
     void diagnosisFromStart();
 
 private:
     std::shared_ptr<Data::Tree::Int64Param> coilCountParam(TavoServer &server);
+    // A QML object of the module "Tavo" that sees the server as TavoServer.
+    static std::unique_ptr<QObject> createInQml(QQmlApplicationEngine &engine, TavoServer &server, const QByteArray &body);
+    // Why the registered type cannot be instantiated.
+    static QString creationError(QQmlApplicationEngine &engine, const QByteArray &type);
 
     // Its clock runs the unit folder's timedatectl stand-in.
     TestSupport::UnitFolder m_unit;
@@ -99,6 +104,25 @@ void TstTavoServer::coilCountFollowsTheParameter()
 }
 
 
+std::unique_ptr<QObject> TstTavoServer::createInQml(
+    QQmlApplicationEngine &engine, TavoServer &server, const QByteArray &body)
+{
+    engine.rootContext()->setContextProperty(QStringLiteral("TavoServer"), &server);
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\nimport Tavo 1.0\nQtObject {\n" + body + "}\n", QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    if (!object)
+        qWarning().noquote() << component.errorString();
+    return object;
+}
+
+QString TstTavoServer::creationError(QQmlApplicationEngine &engine, const QByteArray &type)
+{
+    QQmlComponent creator(&engine);
+    creator.setData("import Tavo 1.0\n" + type + " {}\n", QUrl());
+    return creator.errorString();
+}
+
 // The user interface reads the commissioning state from the server; the post-processing values are
 // an enumeration it can name but not create.
 void TstTavoServer::commissioningInQml()
@@ -106,25 +130,36 @@ void TstTavoServer::commissioningInQml()
     registerQmlTypes();
     QQmlApplicationEngine engine;
     TavoServer server(&engine);
-    engine.rootContext()->setContextProperty(QStringLiteral("TavoServer"), &server);
-    QQmlComponent reader(&engine);
-    reader.setData("import QtQml 2.15\nimport Tavo 1.0\nQtObject {\n"
-                   "    property bool reallyDone: TavoServer.systemStartup.startupReallyDone\n"
-                   "    property bool pending: TavoServer.systemStartup.startupPostProcess === StartupPostProcess.Fans\n"
-                   "}\n",
-        QUrl());
-    std::unique_ptr<QObject> object(reader.create());
-    QVERIFY2(object, qPrintable(reader.errorString()));
+    const auto object = createInQml(engine, server,
+        "    property bool reallyDone: TavoServer.systemStartup.startupReallyDone\n"
+        "    property bool pending: TavoServer.systemStartup.startupPostProcess === StartupPostProcess.Fans\n");
+    QVERIFY(object);
     QCOMPARE(object->property("reallyDone").toBool(), false);
     QCOMPARE(object->property("pending").toBool(), false);
     server.systemStartup()->setStartupPostProcess(Data::Enum::StartupPostProcess::Fans);
     QCOMPARE(object->property("pending").toBool(), true);
 
-    QQmlComponent creator(&engine);
-    creator.setData("import Tavo 1.0\nStartupPostProcess {}\n", QUrl());
-    QVERIFY(creator.isError());
-    QVERIFY2(creator.errorString().contains(QLatin1String("Cannot create StartupPostProcess in QML")),
-        qPrintable(creator.errorString()));
+    const QString error = creationError(engine, "StartupPostProcess");
+    QVERIFY2(error.contains(QLatin1String("Cannot create StartupPostProcess in QML")), qPrintable(error));
+}
+
+// The service pages name the monitor types through the registered type, which they cannot
+// create; with the pad feature off the server offers no monitor.
+void TstTavoServer::hydroPadServiceMonitorInQml()
+{
+    registerQmlTypes();
+    QQmlApplicationEngine engine;
+    TavoServer server(&engine);
+    const auto object = createInQml(engine, server,
+        "    property int wetting: HydroPadServiceMonitor.WettingPreWarning\n"
+        "    property bool absent: TavoServer.hydroPadServiceMonitor === null\n");
+    QVERIFY(object);
+    QCOMPARE(object->property("wetting").toInt(), 1);
+    QCOMPARE(object->property("absent").toBool(), true);
+    QVERIFY(!server.hydroPadServiceMonitor());
+
+    const QString error = creationError(engine, "HydroPadServiceMonitor");
+    QVERIFY2(error.contains(QLatin1String("Cannot create HydroPadServiceMonitor in QML")), qPrintable(error));
 }
 
 // The menu's pump-data resets reach the server by their QML signatures; without motor management
