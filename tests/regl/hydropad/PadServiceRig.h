@@ -40,6 +40,11 @@ struct PadServiceRig
     {
     }
     explicit PadServiceRig(InHours) {}
+    // The schema changed by the script first.
+    explicit PadServiceRig(const QString &script)
+        : tree(script)
+    {
+    }
     static void inSeconds(const TestSupport::DataTreeFixture &fixture)
     {
         for (int id : {ParamClass::PadServiceMonitorWettingInterval, ParamClass::PadServiceMonitorWettingIntervalElapsed,

@@ -2,6 +2,7 @@
 // pad diagnosis on the unit's tree, and the pad core that holds it.
 #include "PadServiceRig.h"
 #include "regl/hydropad/HydroPadCore.h"
+#include "support/LogCapture.h"
 #include "support/OptionalVariant.h"
 #include "util/OptionalConversions.h"
 
@@ -143,6 +144,29 @@ private slots:
         m_rig->diagnosis.reset();
         for (const auto &output : outputs())
             QCOMPARE(output->content(), std::optional<bool>());
+    }
+
+    // Data points the tree cannot make: their warnings; a missing input counts as empty, a missing
+    // target or command is left out, and the rest works.
+    void missingDataPoints()
+    {
+        m_rig = std::make_unique<PadServiceRig>(QStringLiteral(
+            "DELETE FROM param_bool_classes WHERE param_classes_id IN (623, 658, 674);\n"
+            "DELETE FROM param_int64_classes WHERE param_classes_id = 630;\n"
+            "DELETE FROM param_classes WHERE param_classes_id IN (623, 630, 658, 674);\n"));
+        TestSupport::LogCapture log;
+        m_rig->build();
+        for (const char *name : {"PadWaterFlowDeviationWarnActive", "LedAlarmActive", "PadServiceMonitorWettingInterval",
+                 "PadServiceMonitorWarnConfirmed"})
+            QVERIFY2(log.contains(QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::%1")
+                                      .arg(QLatin1String(name))),
+                name);
+        QCOMPARE(point(ParamClass::HydroReglWarningActive)->content(), std::optional(false));
+        m_rig->uptime<BoolProcessData>(ParamClass::PadServiceMonitorUptimePreWarnActive)->setContent(true);
+        QCOMPARE(point(ParamClass::LedWarningActive)->content(), std::optional(true));
+        m_rig->diagnosis->hydroPadServiceMonitor()->confirm(HeatX::Monitor::HydroPadServiceMonitor::ServiceInterval);
+        m_rig->diagnosis.reset();
+        QCOMPARE(point(ParamClass::LedWarningActive)->content(), std::optional<bool>());
     }
 
     // The pad core holds the diagnosis on its Features/Diagnosis and saves the service counters
