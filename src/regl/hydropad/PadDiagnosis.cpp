@@ -26,12 +26,6 @@ std::shared_ptr<BoolProcessData> padDiagnosisPoint(const std::shared_ptr<Data::T
     return Data::Tree::dataPointOf<BoolProcessData>(node, id);
 }
 
-// Missing inputs count as empty.
-std::optional<bool> padDiagnosisContent(const std::shared_ptr<BoolProcessData> &input)
-{
-    return Data::Tree::contentOf(input);
-}
-
 void setPadDiagnosisOutput(const std::shared_ptr<BoolProcessData> &output, std::optional<bool> value)
 {
     if (output)
@@ -111,9 +105,10 @@ void PadDiagnosis::disconnectInputs()
             disconnect(input.get(), nullptr, this, nullptr);
 }
 
+// A missing input counts as empty.
 void PadDiagnosis::updateAlarmActive()
 {
-    setPadDiagnosisOutput(m_alarmActive, padDiagnosisContent(m_padWaterFlowSpAlarmActive));
+    setPadDiagnosisOutput(m_alarmActive, Data::Tree::contentOf(m_padWaterFlowSpAlarmActive));
 }
 
 // True when any warning is true, false when none is but one is false, empty when all are empty.
@@ -129,7 +124,7 @@ void PadDiagnosis::updateWarningActive()
 
 void PadDiagnosis::updateOperationActive()
 {
-    setPadDiagnosisOutput(m_operationActive, padDiagnosisContent(m_padWettingActive));
+    setPadDiagnosisOutput(m_operationActive, Data::Tree::contentOf(m_padWettingActive));
 }
 
 void PadDiagnosis::onPadWaterFlowSpAlarmActiveChanged()
