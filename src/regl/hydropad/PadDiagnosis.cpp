@@ -60,6 +60,7 @@ PadDiagnosis::PadDiagnosis(std::shared_ptr<Data::Tree::Node> node, Data::Evt::Ev
           padDiagnosisPoint(Data::Tree::childOf(node, NodeClass::HydroReglOperationActive), ParamClass::DigitalSignalValue))
     , m_padWaterFlowSpAlarmCore(node)
     , m_padServiceIntervalManager(eternalLogConnection)
+    , m_padWaterFlowDeviationManager(Data::Tree::childOf(node, NodeClass::PadWaterFlowDeviation), eventManager)
     , m_serviceMonitorCore(padDiagnosisNodeAt(node, Paths::hydroPadFeaturesDiagnosisPadServiceMonitor()), eventManager,
           &m_padServiceIntervalManager)
     , m_hydroPadServiceMonitor(padDiagnosisNodeAt(node, Paths::hydroPadFeaturesDiagnosisPadServiceMonitor()))

@@ -5,6 +5,7 @@
 #include "data/tree/DataPointLink.h"
 #include "data/tree/TreeProcessor.h"
 #include "heatx/monitor/HydroPadServiceMonitor.h"
+#include "regl/hydropad/PadWaterFlowDeviationManager.h"
 #include "regl/hydropad/PadWaterFlowSpAlarmCore.h"
 #include "regl/hydropad/ServiceMonitorCore.h"
 
@@ -27,7 +28,7 @@ namespace Regl::Hydropad {
 // The pad system's messages on HydroPad/Features/Diagnosis: the alarm (no water-flow setpoint),
 // the warning (a water-flow deviation, a service pre-warning or the service warning) and the
 // operating message (pads wetted), mirrored into the operator panel's LEDs and the operating
-// message's digital signal. Owns the pad's diagnosis components and the store of its service
+// message's digital signal. Owns the components that raise them and the store of the service
 // intervals. Every output follows its inputs as they change; there is no cycle.
 class PadDiagnosis : public QObject, public Data::Tree::TreeProcessor
 {
@@ -76,6 +77,7 @@ private:
     Link m_operationSignalLink;
     PadWaterFlowSpAlarmCore m_padWaterFlowSpAlarmCore;
     Data::Hydropad::PadServiceIntervalManager m_padServiceIntervalManager;
+    PadWaterFlowDeviationManager m_padWaterFlowDeviationManager;
     ServiceMonitorCore m_serviceMonitorCore;
     HeatX::Monitor::HydroPadServiceMonitor m_hydroPadServiceMonitor;
 };

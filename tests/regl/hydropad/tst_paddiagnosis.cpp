@@ -131,8 +131,8 @@ private slots:
     {
         m_rig->setIntervals(2, 100);
         m_rig->padWettingActive()->setContent(true);
-        deviationWarning()->setContent(false);
         m_rig->build();
+        QCOMPARE(deviationWarning()->content(), std::optional(false));
         QCOMPARE(point(ParamClass::HydroReglOperationActive)->content(), std::optional(true));
         QCOMPARE(operationSignal()->content(), std::optional(true));
         QCOMPARE(point(ParamClass::LedWarningActive)->content(), std::optional(false));
@@ -144,6 +144,8 @@ private slots:
         m_rig->diagnosis.reset();
         for (const auto &output : outputs())
             QCOMPARE(output->content(), std::optional<bool>());
+        // The deviation monitoring went with it.
+        QCOMPARE(deviationWarning()->content(), std::optional<bool>());
     }
 
     // Data points the tree cannot make: their warnings; a missing input counts as empty, a missing
