@@ -5,6 +5,7 @@
 #include "data/tree/DataPoint.h"
 #include "data/tree/EnumParam.h"
 #include "data/tree/Float64Param.h"
+#include "net/modbus/old/CoilActualValue.h"
 #include "net/modbus/old/PointValues.h"
 
 namespace Net::Modbus::Old {
@@ -58,13 +59,11 @@ void ConvertSetpoint::convertFromModDataPoint(std::shared_ptr<Data::Tree::DataPo
 
 std::shared_ptr<Data::Tree::Float64Param> ConvertSetpoint::selectedSetpoint() const
 {
-    switch (m_heatExchangerType) {
-    case Data::Enum::HeatExchanger::Condenser:
-        return m_refrigerantType == Data::Enum::Refrigerant::Unknown ? m_pressSp : m_tempSp;
-    case Data::Enum::HeatExchanger::DryCooler:
-        return m_tempSp;
-    default:
-        return nullptr;
+    switch (CoilActualValue::of(m_heatExchangerType, m_refrigerantType)) {
+    case CoilActualValue::RefrigPress: return m_pressSp;
+    case CoilActualValue::RefrigTemp:
+    case CoilActualValue::OutletTemp: return m_tempSp;
+    default: return nullptr;
     }
 }
 

@@ -97,6 +97,11 @@ quint16 PointValues::roundedUnsigned(double value)
     return quint16(std::clamp(std::round(value), 0.0, double(0xFFFF)));
 }
 
+quint16 PointValues::truncatedSigned(double value)
+{
+    return quint16(qint16(std::clamp(std::trunc(value), double(-0x8000), double(0x7FFF))));
+}
+
 quint16 PointValues::roundedSigned(double value)
 {
     return quint16(qint16(std::clamp(std::round(value), double(-0x8000), double(0x7FFF))));

@@ -35,6 +35,8 @@ public:
     // Rounded half away from zero, then saturated.
     static quint16 roundedUnsigned(double value);
     static quint16 roundedSigned(double value);
+    // Truncated toward zero, then saturated.
+    static quint16 truncatedSigned(double value);
 
 private:
     static std::optional<bool> isImperial(const Data::Tree::DataPoint &dataPoint);

@@ -24,6 +24,8 @@
 #include "net/modbus/old/ConvertInt64.h"
 #include "net/modbus/old/ConvertRawAiSignal.h"
 #include "net/modbus/old/ConvertSetpoint.h"
+#include "net/modbus/old/ConvertThrDepend.h"
+#include "net/modbus/old/ConvertThrMode.h"
 #include "net/modbus/old/ConvertVrdAlarms.h"
 #include "net/modbus/old/ConvertVrdState.h"
 #include "net/modbus/old/DataStoreConverter.h"
@@ -415,6 +417,41 @@ void Storage::initHoldingRegisters()
         if (auto strategy = defaultStrategyOf(dataPoint->dataTypeId()))
             addHoldingConverter({MetaDataPoint(dataPoint)}, std::move(strategy), address);
     }
+    initThresholdDependency();
+}
+
+// The first coil's heat-exchanger type and refrigerant, which several registers depend on.
+Storage::Points Storage::coilTypePoints()
+{
+    Points points;
+    addMetaDataPoint(points, Paths::heatExchangerCoilsCoil(0), ParamClass::Refrigerant);
+    addMetaDataPoint(points, Paths::heatExchangerCoilsCoil(0), ParamClass::HeatExchanger);
+    return points;
+}
+
+// The threshold dependency comes last, from the five dependency switches, and the threshold value
+// follows it: the value's strategy learns each dependency before the value is encoded again.
+void Storage::initThresholdDependency()
+{
+    Points points = coilTypePoints();
+    for (const auto *path : {&Paths::motorManagementFeaturesThresholdForCoilThresholdDependFanCv(0),
+             &Paths::motorManagementFeaturesThresholdForCoilThresholdDependOutletTemp(0),
+             &Paths::motorManagementFeaturesThresholdForCoilThresholdDependRefrigPress(0),
+             &Paths::motorManagementFeaturesThresholdForCoilThresholdDependRefrigTemp(0),
+             &Paths::motorManagementFeaturesThresholdForCoilThresholdDependAmbientTemp(0)})
+        addMetaDataPoint(points, *path, ParamClass::ThresholdDependOn);
+    const auto mode = std::make_shared<ConvertThrMode>();
+    addHoldingConverter(points, mode, ServerRegister::ThresholdDependency);
+
+    const auto found = m_holdingIndex.find(ServerRegister::ThresholdValue);
+    auto *value = found == m_holdingIndex.end() ? nullptr : found->second;
+    auto *depend = value ? dynamic_cast<ConvertThrDepend *>(value->converter().get()) : nullptr;
+    if (!depend)
+        return;
+    depend->thresholdDependChanged(mode->thresholdDepend());
+    value->updateThresholdValue();
+    connect(mode.get(), &ConvertThrMode::thresholdDependChanged, depend, &ConvertThrDepend::thresholdDependChanged);
+    connect(mode.get(), &ConvertThrMode::thresholdDependChanged, value, &DataStoreConverter::updateThresholdValue);
 }
 
 // The registers whose converter draws on more than the entry's data point. Those whose further
@@ -455,9 +492,7 @@ bool Storage::specialRegister(quint16 address, const std::shared_ptr<Data::Tree:
             return false;
         // The table's one entry serves both set points of the first coil.
         for (int setpoint = 0; setpoint < 2; ++setpoint) {
-            Points setpointPoints;
-            addMetaDataPoint(setpointPoints, Paths::heatExchangerCoilsCoil(0), ParamClass::Refrigerant);
-            addMetaDataPoint(setpointPoints, Paths::heatExchangerCoilsCoil(0), ParamClass::HeatExchanger);
+            Points setpointPoints = coilTypePoints();
             addMetaDataPoint(setpointPoints, Paths::motorManagementRegulationForCoilSetpoint(0, setpoint),
                 ParamClass::PressSp);
             addMetaDataPoint(setpointPoints, Paths::motorManagementRegulationForCoilSetpoint(0, setpoint),
@@ -465,8 +500,21 @@ bool Storage::specialRegister(quint16 address, const std::shared_ptr<Data::Tree:
             addHoldingConverter(setpointPoints, std::make_shared<ConvertSetpoint>(), quint16(address + setpoint));
         }
         return true;
-    case ServerRegister::ThresholdValue:
-        return entryPoint->dataTypeId() == DataType::Float64Type;
+    case ServerRegister::ThresholdValue: {
+        if (entryPoint->dataTypeId() != DataType::Float64Type)
+            return false;
+        Points thresholdPoints = coilTypePoints();
+        addMetaDataPoint(thresholdPoints, Paths::motorManagementFeaturesThresholdForCoilThresholdDependFanCv(0),
+            ParamClass::ThresholdCondiFanCvMax);
+        addMetaDataPoint(thresholdPoints, Paths::motorManagementFeaturesThresholdForCoilThresholdDependOutletTemp(0),
+            ParamClass::ThresholdCondiOutletTempMax);
+        addMetaDataPoint(thresholdPoints, Paths::motorManagementFeaturesThresholdForCoilThresholdDependRefrigPress(0),
+            ParamClass::ThresholdCondiRefrigPressMax);
+        addMetaDataPoint(thresholdPoints, Paths::motorManagementFeaturesThresholdForCoilThresholdDependRefrigTemp(0),
+            ParamClass::ThresholdCondiRefrigTempMax);
+        addHoldingConverter(thresholdPoints, std::make_shared<ConvertThrDepend>(), address);
+        return true;
+    }
     default:
         return false;
     }

@@ -93,6 +93,8 @@ public slots:
 
 private:
     void initHoldingRegisters();
+    Points coilTypePoints();
+    void initThresholdDependency();
     void initEndpointRegisters();
     void initFanCount();
     void onFanCountChanged();

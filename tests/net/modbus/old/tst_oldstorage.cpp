@@ -11,7 +11,10 @@
 #include "net/modbus/ModbusStorage.h"
 #include "net/modbus/ModbusTcpServerImpl.h"
 #include "net/modbus/old/DataStoreConverter.h"
+#include "net/modbus/old/ConvertThrMode.h"
 #include "net/modbus/old/Storage.h"
+#include "data/enum/HeatExchanger.h"
+#include "data/enum/Refrigerant.h"
 
 #include <QtTest>
 
@@ -41,6 +44,10 @@ private slots:
     void spreadMonitorBits();
     void watchdogOfEachEndpoint();
     void setpointRegisters();
+    void thresholdDependencySwitches_data();
+    void thresholdDependencySwitches();
+    void thresholdValue();
+    void thresholdDependencyWriteSteps();
     void fanCountServed_data();
     void fanCountServed();
     void multiRegisterWriteInOrder();
@@ -268,6 +275,121 @@ void TestOldStorage::setpointRegisters()
     QCOMPARE(tempSp->content(), std::optional<double>(-5.0));
     QCOMPARE(fixture.holding(ServerRegister::Setpoint1), std::optional<quint16>(0xFFCE));
     QCOMPARE(fixture.versions(*tempSp), versionsBefore + 1);
+}
+
+namespace {
+
+// The first coil as a dry cooler, a condenser with an unknown refrigerant or with R134a.
+TestSupport::OldMapFixture::Prepare coilType(int heatExchanger, int refrigerant)
+{
+    return [heatExchanger, refrigerant](const TestSupport::UnitTree &tree) {
+        tree.point<Data::Tree::EnumParam>(Paths::heatExchangerCoilsCoil(0), ParamClass::HeatExchanger)
+            ->setContent(heatExchanger);
+        tree.point<Data::Tree::EnumParam>(Paths::heatExchangerCoilsCoil(0), ParamClass::Refrigerant)
+            ->setContent(refrigerant);
+    };
+}
+
+// The five dependency switches as a string of 0 and 1: fan control value, outlet temperature,
+// refrigerant pressure, refrigerant temperature, ambient temperature.
+QString dependencySwitches(const TestSupport::OldMapFixture &fixture)
+{
+    QString on;
+    for (const auto *path : {&Paths::motorManagementFeaturesThresholdForCoilThresholdDependFanCv(0),
+             &Paths::motorManagementFeaturesThresholdForCoilThresholdDependOutletTemp(0),
+             &Paths::motorManagementFeaturesThresholdForCoilThresholdDependRefrigPress(0),
+             &Paths::motorManagementFeaturesThresholdForCoilThresholdDependRefrigTemp(0),
+             &Paths::motorManagementFeaturesThresholdForCoilThresholdDependAmbientTemp(0)})
+        on += fixture.point<Data::Tree::BoolParam>(*path, ParamClass::ThresholdDependOn)->content().value_or(false)
+            ? QLatin1Char('1')
+            : QLatin1Char('0');
+    return on;
+}
+
+} // namespace
+
+void TestOldStorage::thresholdDependencySwitches_data()
+{
+    using Data::Enum::HeatExchanger;
+    using Data::Enum::Refrigerant;
+    QTest::addColumn<int>("heatExchanger");
+    QTest::addColumn<int>("refrigerant");
+    QTest::addColumn<quint16>("written");
+    QTest::addColumn<QString>("switches");
+    QTest::newRow("0: fan control value") << int(HeatExchanger::DryCooler) << int(Refrigerant::R134a) << quint16(0)
+                                          << "10000";
+    QTest::newRow("1: dry cooler") << int(HeatExchanger::DryCooler) << int(Refrigerant::R134a) << quint16(1) << "01000";
+    QTest::newRow("1: condenser, unknown refrigerant")
+        << int(HeatExchanger::Condenser) << int(Refrigerant::Unknown) << quint16(1) << "00100";
+    QTest::newRow("1: condenser, R134a") << int(HeatExchanger::Condenser) << int(Refrigerant::R134a) << quint16(1)
+                                         << "00010";
+    QTest::newRow("2: ambient") << int(HeatExchanger::DryCooler) << int(Refrigerant::R134a) << quint16(2) << "00001";
+    QTest::newRow("4: actual value and ambient") << int(HeatExchanger::DryCooler) << int(Refrigerant::R134a)
+                                                  << quint16(4) << "01001";
+    // Beyond the codes nothing changes: the switches keep the fan control value.
+    QTest::newRow("5: refused") << int(HeatExchanger::DryCooler) << int(Refrigerant::R134a) << quint16(5) << "10000";
+}
+
+// A written dependency sets the five switches by the coil's type, and reads back.
+void TestOldStorage::thresholdDependencySwitches()
+{
+    QFETCH(int, heatExchanger);
+    QFETCH(int, refrigerant);
+    QFETCH(quint16, written);
+    QFETCH(QString, switches);
+    TestSupport::OldMapFixture fixture(QStringLiteral("ModbusTcp"), coilType(heatExchanger, refrigerant));
+    fixture.write(ServerRegister::ThresholdDependency, {0});
+    fixture.write(ServerRegister::ThresholdDependency, {written});
+    QCOMPARE(dependencySwitches(fixture), switches);
+    QCOMPARE(fixture.holding(ServerRegister::ThresholdDependency), std::optional<quint16>(written > 4 ? 0 : written));
+}
+
+// The threshold value shows and takes the maximum the dependency selects.
+void TestOldStorage::thresholdValue()
+{
+    TestSupport::OldMapFixture fixture(QStringLiteral("ModbusTcp"),
+        coilType(Data::Enum::HeatExchanger::DryCooler, Data::Enum::Refrigerant::R134a));
+    const auto fanCvMax = fixture.point<Data::Tree::Float64Param>(
+        Paths::motorManagementFeaturesThresholdForCoilThresholdDependFanCv(0), ParamClass::ThresholdCondiFanCvMax);
+    const auto outletMax = fixture.point<Data::Tree::Float64Param>(
+        Paths::motorManagementFeaturesThresholdForCoilThresholdDependOutletTemp(0),
+        ParamClass::ThresholdCondiOutletTempMax);
+    fanCvMax->setContent(85.5);
+    outletMax->setContent(45.67);
+    fixture.write(ServerRegister::ThresholdDependency, {0});
+    QCOMPARE(fixture.holding(ServerRegister::ThresholdValue), std::optional<quint16>(86));
+
+    fixture.write(ServerRegister::ThresholdDependency, {1});
+    QCOMPARE(fixture.holding(ServerRegister::ThresholdValue), std::optional<quint16>(456));
+    fixture.point<Data::Tree::EnumParam>(Paths::locale(), ParamClass::UnitSystem)->setContent(2);
+    QCOMPARE(fixture.holding(ServerRegister::ThresholdValue), std::optional<quint16>(1142));
+    fixture.point<Data::Tree::EnumParam>(Paths::locale(), ParamClass::UnitSystem)->setContent(1);
+
+    fixture.write(ServerRegister::ThresholdDependency, {2});
+    QCOMPARE(fixture.holding(ServerRegister::ThresholdValue), std::optional<quint16>(0));
+    fixture.write(ServerRegister::ThresholdValue, {75});
+    QCOMPARE(fanCvMax->content(), std::optional<double>(85.5));
+    QCOMPARE(qRound(*outletMax->content() * 100), 4567);
+    QCOMPARE(fixture.holding(ServerRegister::ThresholdValue), std::optional<quint16>(0));
+}
+
+// Going from 3 to 1 on a dry cooler switches one switch after another; each step is announced.
+void TestOldStorage::thresholdDependencyWriteSteps()
+{
+    TestSupport::OldMapFixture fixture(QStringLiteral("ModbusTcp"),
+        coilType(Data::Enum::HeatExchanger::DryCooler, Data::Enum::Refrigerant::R134a));
+    fixture.write(ServerRegister::ThresholdDependency, {3});
+    Net::Modbus::Old::ConvertThrMode *mode = nullptr;
+    for (const auto &converter : fixture.map->holdingConverters()) {
+        if (converter->registerAddress() == ServerRegister::ThresholdDependency)
+            mode = dynamic_cast<Net::Modbus::Old::ConvertThrMode *>(converter->converter().get());
+    }
+    QVERIFY(mode);
+    QList<int> steps;
+    QObject::connect(mode, &Net::Modbus::Old::ConvertThrMode::thresholdDependChanged,
+        [&steps](Net::Modbus::Old::ConvertThrMode::Dependency dependency) { steps << int(dependency); });
+    fixture.write(ServerRegister::ThresholdDependency, {1});
+    QCOMPARE(steps, (QList<int>{3, 4, 1}));
 }
 
 void TestOldStorage::fanCountServed_data()
