@@ -22,6 +22,7 @@
 #include "net/modbus/old/ConvertFanCv.h"
 #include "net/modbus/old/ConvertFloat64.h"
 #include "net/modbus/old/ConvertInt64.h"
+#include "net/modbus/old/ConvertNode.h"
 #include "net/modbus/old/ConvertRawAiSignal.h"
 #include "net/modbus/old/ConvertSetpoint.h"
 #include "net/modbus/old/ConvertThrDepend.h"
@@ -63,6 +64,7 @@ std::shared_ptr<ConvertStrategy> defaultStrategyOf(DataType::Id dataType)
     case DataType::EnumType: return std::make_shared<ConvertEnum>();
     case DataType::Float64Type: return std::make_shared<ConvertFloat64>();
     case DataType::Int64Type: return std::make_shared<ConvertInt64>();
+    case DataType::NodeType: return std::make_shared<ConvertNode>();
     default: return nullptr;
     }
 }
@@ -414,8 +416,11 @@ void Storage::initHoldingRegisters()
         const auto dataPoint = target ? target->dataPoint<Data::Tree::DataPoint>(entry.first) : nullptr;
         if (!dataPoint || specialRegister(address, dataPoint))
             continue;
+        MetaDataPoint record(dataPoint);
+        // A function register finds its input or output by the register address.
+        record.setRegisterAddress(address);
         if (auto strategy = defaultStrategyOf(dataPoint->dataTypeId()))
-            addHoldingConverter({MetaDataPoint(dataPoint)}, std::move(strategy), address);
+            addHoldingConverter({record}, std::move(strategy), address);
     }
     initThresholdDependency();
 }
@@ -500,6 +505,32 @@ bool Storage::specialRegister(quint16 address, const std::shared_ptr<Data::Tree:
             addHoldingConverter(setpointPoints, std::make_shared<ConvertSetpoint>(), quint16(address + setpoint));
         }
         return true;
+    case ServerRegister::FunctionDi1:
+    case ServerRegister::FunctionDi2:
+    case ServerRegister::FunctionDi3: {
+        if (entryPoint->dataTypeId() != DataType::NodeType)
+            return false;
+        // The switches each input register can move its input to, the release first.
+        std::vector<Data::Tree::PurePath> switches;
+        const auto &modes = ConvertNode::digInputMode();
+        const auto switchOf = [&modes](ServerRegister::DiFunctions code) { return modes.at(int(code)); };
+        switches.push_back(switchOf(ServerRegister::DiFunctions::ExternalRelease));
+        if (address == ServerRegister::FunctionDi1) {
+            switches.push_back(switchOf(ServerRegister::DiFunctions::AlarmPump));
+        } else {
+            for (const auto code : {ServerRegister::DiFunctions::SecondSetpoint, ServerRegister::DiFunctions::SpeedLimiter,
+                     ServerRegister::DiFunctions::ManualMode})
+                switches.push_back(switchOf(code));
+            if (address == ServerRegister::FunctionDi3)
+                switches.push_back(switchOf(ServerRegister::DiFunctions::HrcRequest));
+        }
+        for (const auto &switchPath : switches)
+            addMetaDataPoint(points, switchPath, ParamClass::DigitalInputSrc);
+        for (MetaDataPoint &point : points)
+            point.setRegisterAddress(address);
+        addHoldingConverter(points, std::make_shared<ConvertNode>(), address);
+        return true;
+    }
     case ServerRegister::ThresholdValue: {
         if (entryPoint->dataTypeId() != DataType::Float64Type)
             return false;
