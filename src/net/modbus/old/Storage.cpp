@@ -14,6 +14,7 @@
 #include "net/modbus/ModbusDataPoint.h"
 #include "net/modbus/ModbusStorage.h"
 #include "net/modbus/RegisterOverrides.h"
+#include "net/modbus/old/ConvertAiFunction.h"
 #include "net/modbus/old/ConvertBit.h"
 #include "net/modbus/old/ConvertBitParam.h"
 #include "net/modbus/old/ConvertBool.h"
@@ -137,6 +138,9 @@ void Storage::retire()
         converter->stop();
     for (const auto &converter : m_inputConverters)
         converter->stop();
+    // The function registers stay as they are.
+    if (m_aiFunction)
+        QObject::disconnect(nullptr, nullptr, m_aiFunction.get(), nullptr);
 }
 
 bool Storage::isRetired() const
@@ -220,6 +224,10 @@ void Storage::initInputRegisters()
     for (const auto &converter : m_inputConverters)
         servedBefore.insert(converter->registerAddress());
     m_inputConverters.clear();
+    // The new function converter takes over before the old one goes.
+    std::unique_ptr<ConvertAiFunction> previous = std::move(m_aiFunction);
+    m_aiFunction = std::make_unique<ConvertAiFunction>(node(), m_modbusStorage);
+    previous.reset();
 
     for (const auto &[address, entry] : m_inputRegMap) {
         const auto &[paramClass, path] = entry;

@@ -29,6 +29,7 @@ class OverridableServer;
 
 namespace Net::Modbus::Old {
 
+class ConvertAiFunction;
 class ConvertStrategy;
 class DataStoreConverter;
 
@@ -126,6 +127,7 @@ private:
     // The first holding converter of each address: every written register is looked up here.
     std::map<quint16, DataStoreConverter *> m_holdingIndex;
     std::shared_ptr<Data::Tree::Int64Param> m_fanCountParam;
+    std::unique_ptr<ConvertAiFunction> m_aiFunction;
     int m_fanCount = 0;
     ModbusStorage *m_modbusStorage;
     // The registers shown by this endpoint alone, published as overrides of its server; empty when

@@ -3,6 +3,8 @@ set(old_map_fixture ${CMAKE_CURRENT_LIST_DIR}/OldMapFixture.cpp ${CMAKE_CURRENT_
 tavo_add_test(tst_oldstorage SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oldstorage.cpp ${old_map_fixture} LIBS tavo_net)
 tavo_add_test(tst_oldinputregisters SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oldinputregisters.cpp ${old_map_fixture}
     LIBS tavo_net)
+tavo_add_test(tst_oldaifunctions SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oldaifunctions.cpp ${old_map_fixture}
+    LIBS tavo_net)
 tavo_add_test(tst_oldfunctionregisters SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oldfunctionregisters.cpp
     ${old_map_fixture} LIBS tavo_net)
 tavo_add_test(tst_oldconverters SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oldconverters.cpp LIBS tavo_net)
