@@ -3,3 +3,8 @@
 tavo_add_test(tst_systeminfo SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_systeminfo.cpp LIBS tavo_data)
 tavo_add_test(tst_systemstartup SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_systemstartup.cpp
     LIBS tavo_systemstartup tavo_translations)
+# Commissioning: the fans page, the coil types, the set points and the default I/O wiring.
+tavo_add_test(tst_startupconfig SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_startupconfig.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CommissioningUnit.h LIBS tavo_systemstartup tavo_translations)
+tavo_add_test(tst_startupioassignment SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_startupioassignment.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CommissioningUnit.h LIBS tavo_systemstartup tavo_translations)

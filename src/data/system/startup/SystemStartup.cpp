@@ -1,13 +1,20 @@
 #include "data/system/startup/SystemStartup.h"
 
+#include "data/system/startup/StartupIoAssignment.h"
+#include "data/system/startup/UnitRule.h"
+
+#include "data/enum/FanCombination.h"
 #include "data/enum/FanDriveType.h"
 #include "data/enum/Language.h"
+#include "data/enum/Refrigerant.h"
 #include "data/enum/SystemVariant.h"
 #include "data/evt/EventManager.h"
 #include "data/tree/BoolParam.h"
 #include "data/tree/BoolProcessData.h"
 #include "data/tree/EnumParam.h"
 #include "data/tree/EnumProcessData.h"
+#include "data/tree/Float64Param.h"
+#include "data/tree/Int64Param.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
 #include "menu/ConfigObserver.h"
@@ -18,6 +25,28 @@ namespace Data::System {
 using Tree::ParamClass;
 using PostProcess = Enum::StartupPostProcess;
 using Variant = Enum::SystemVariant;
+using Tree::UnitType;
+
+namespace {
+
+constexpr long long noStartupFanId = 1000;
+constexpr double pressureSetpointPreset = 12.5; // bar
+
+// A copy, in ascending sub-index: the writes below may add nodes to the child map.
+std::vector<std::shared_ptr<Tree::Node>> childrenOfClass(const std::shared_ptr<Tree::Node> &parent,
+    Tree::NodeClass::Id nodeClass)
+{
+    std::vector<std::shared_ptr<Tree::Node>> found;
+    if (!parent)
+        return found;
+    for (const auto &[key, child] : parent->children()) {
+        if (key.nodeClassId() == nodeClass)
+            found.push_back(child);
+    }
+    return found;
+}
+
+} // namespace
 
 SystemStartup::SystemStartup(
     std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager, QObject *parent)
@@ -233,19 +262,185 @@ bool SystemStartup::isAutomaticPurgeEnabled() const
 
 void SystemStartup::presetFanConfig()
 {
+    const bool ecFans = m_configObserver->isEcFanDriveType();
+    presetStartupFanId(ecFans);
+    presetStartupFanCombination(ecFans);
+    presetStartupFanDriveCvMax();
+}
+
+void SystemStartup::presetStartupFanId(bool ecFans)
+{
+    using namespace Tree;
+    const auto startupFanId = dataPointOf<Int64Param>(node(), Paths::heatExchangerFansStartup(), ParamClass::EcFanId);
+    if (!startupFanId)
+        return;
+    if (!ecFans) {
+        startupFanId->resetContent();
+        return;
+    }
+    const auto configured = UnitRule::read(
+        dataPointOf<Int64Param>(node(), Paths::heatExchangerFans(), ParamClass::EcFanId), UnitType::PlainNumber);
+    if (configured.value_or(0) > 0)
+        UnitRule::write(startupFanId, *configured, UnitType::PlainNumber);
+    // 1000 stands for "no fan chosen yet" on the fans page.
+    else if (UnitRule::read(startupFanId, UnitType::PlainNumber) == 0)
+        UnitRule::write(startupFanId, noStartupFanId, UnitType::PlainNumber);
+}
+
+void SystemStartup::presetStartupFanCombination(bool ecFans)
+{
+    using namespace Tree;
+    const auto startup = dataPointOf<EnumParam>(node(), Paths::heatExchangerFansStartup(), ParamClass::FanCombination);
+    if (!startup)
+        return;
+    if (!ecFans) {
+        startup->setContent(int(Enum::FanCombination::NoFanId));
+        return;
+    }
+    const auto configured = dataPointOf<EnumParam>(node(), Paths::heatExchangerFans(), ParamClass::FanCombination);
+    if (configured)
+        startup->setContentFrom(*configured);
+}
+
+// Whatever the drive, so that a later switch to an analog drive starts from the live limit.
+void SystemStartup::presetStartupFanDriveCvMax()
+{
+    using namespace Tree;
+    const auto groupLimit = UnitRule::read(dataPointOf<Float64Param>(node(),
+                                               Paths::motorManagementFeaturesAnalogFanDriveForFanGroup(0),
+                                               ParamClass::FanDriveCvMax),
+        UnitType::Percent);
+    if (groupLimit) {
+        UnitRule::write(dataPointOf<Float64Param>(node(), Paths::motorManagementFeaturesAnalogFanDriveStartup(),
+                            ParamClass::FanDriveCvMax),
+            *groupLimit, UnitType::Percent);
+    }
 }
 
 void SystemStartup::commitFanConfig()
 {
+    const auto type = m_configObserver->fanDriveType();
+    if (!type) {
+        qCDebug(logCategoryDataSystemStartup) << "Skipping fan config for invalid fan drive type.";
+        return;
+    }
+    switch (*type) {
+    case Enum::FanDriveType::EcFan:
+    case Enum::FanDriveType::FrequencyDrive:
+        limitFanRows();
+        break;
+    case Enum::FanDriveType::AnalogFanDrive:
+        applyFanDriveCvMax();
+        break;
+    default:
+        break;
+    }
+}
+
+// An odd number of fans cannot be split into rows of equal length.
+void SystemStartup::limitFanRows()
+{
+    using namespace Tree;
+    const auto rowCount = dataPointOf<Int64Param>(node(), Paths::heatExchangerFans(), ParamClass::FanRowCount);
+    if (UnitRule::read(rowCount, UnitType::Count).value_or(0) > 1 && m_configObserver->fanCount() % 2 == 1)
+        UnitRule::write(rowCount, 1, UnitType::Count);
+}
+
+void SystemStartup::applyFanDriveCvMax()
+{
+    using namespace Tree;
+    const auto startup = dataPointOf<Float64Param>(
+        node(), Paths::motorManagementFeaturesAnalogFanDriveStartup(), ParamClass::FanDriveCvMax);
+    qCDebug(logCategoryDataSystemStartup) << "Applying maximum fan drive control value to all fan groups";
+    const auto analogDrive = node()->findNode(Paths::motorManagementFeaturesAnalogFanDrive());
+    if (!startup || !analogDrive)
+        return;
+    for (const auto &group : childrenOfClass(analogDrive, NodeClass::ForFanGroup)) {
+        if (const auto limit = group->dataPoint<Float64Param>(ParamClass::FanDriveCvMax))
+            limit->setContentFrom(*startup);
+    }
 }
 
 void SystemStartup::commitHeatxConfig()
 {
+    presetHeatExchanger();
     emit heatxConfigDone();
+}
+
+// Coils beyond the count keep their type, so a later larger count brings their own back.
+void SystemStartup::presetHeatExchanger()
+{
+    using namespace Tree;
+    const int coilCount = m_configObserver->coilCount();
+    const auto firstType
+        = dataPointOf<EnumParam>(node(), Paths::heatExchangerCoilsCoil(0), ParamClass::HeatExchanger);
+    const auto coils = node()->getNode(Paths::heatExchangerCoils());
+    if (!firstType || !coils)
+        return;
+    for (const auto &coil : childrenOfClass(coils, NodeClass::Coil)) {
+        if (coil->subidx() < 1 || coil->subidx() >= coilCount)
+            continue;
+        if (const auto type = coil->dataPoint<EnumParam>(ParamClass::HeatExchanger)) {
+            type->setContentFrom(*firstType);
+            qCDebug(logCategoryDataSystemStartup) << Q_FUNC_INFO << *type;
+        }
+    }
 }
 
 void SystemStartup::commitStartupConfig()
 {
+    const bool motorManagement = m_configObserver->isMotorManagementActive();
+    // The default wiring has inputs for two coils, or for one next to the pad's sensors.
+    const int coilLimit = m_configObserver->isHydroPadActive() && motorManagement ? 1 : 2;
+    if (m_configObserver->coilCount() > coilLimit) {
+        qCDebug(logCategoryDataSystemStartup)
+            << Q_FUNC_INFO << "No start-up preset available for coil count >" << coilLimit;
+        return;
+    }
+    if (motorManagement)
+        presetSetpoints();
+    StartupIoAssignment(node(), *m_configObserver).run();
+}
+
+void SystemStartup::presetSetpoints()
+{
+    if (m_configObserver->isSlaveOperatingMode())
+        return;
+    for (int coil = 0; coil < m_configObserver->coilCount(); ++coil)
+        presetCoilSetpoints(coil);
+}
+
+void SystemStartup::presetCoilSetpoints(int coil)
+{
+    using namespace Tree;
+    const bool pressure = m_configObserver->isCoilMediumPressure(coil);
+    const auto temperature = pressure ? std::nullopt : tempSetpointPreset(coil);
+    if (!pressure && !temperature)
+        return;
+    const auto forCoil = node()->getNode(Paths::motorManagementRegulationForCoil(coil));
+    for (const auto &setpoint : childrenOfClass(forCoil, NodeClass::Setpoint)) {
+        const auto param = setpoint->dataPoint<Float64Param>(pressure ? ParamClass::PressSp : ParamClass::TempSp);
+        if (!param)
+            continue;
+        if (pressure) {
+            UnitRule::write(param, pressureSetpointPreset, UnitType::Bar);
+            qCDebug(logCategoryDataSystemStartup) << Q_FUNC_INFO << "Setting PressSp for coil @" << coil << *param;
+        } else {
+            UnitRule::write(param, *temperature, UnitType::DegC);
+            qCDebug(logCategoryDataSystemStartup) << Q_FUNC_INFO << "Setting TempSp for coil @" << coil << *param;
+        }
+    }
+}
+
+// In °C; none when the coil's medium is not a temperature.
+std::optional<double> SystemStartup::tempSetpointPreset(int coil) const
+{
+    if (!m_configObserver->isCoilMediumTemperature(coil))
+        return std::nullopt;
+    if (m_configObserver->isCoilDryCooler(coil))
+        return 30.0;
+    // CO2 condenses at a lower temperature than the other refrigerants.
+    return m_configObserver->coilRefrigerant(coil) == Enum::Refrigerant::R744 ? 25.0 : 40.0;
 }
 
 } // namespace Data::System

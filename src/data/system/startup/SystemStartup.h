@@ -73,10 +73,13 @@ public:
     Q_INVOKABLE bool isAutomaticPurgeEnabled() const;
 
 public slots:
-    // Steps of the wizard that apply its pages; the fan, heat-exchanger and I/O presets follow.
+    // The fans page edits start-up copies of the fan settings: preset fills them from the live
+    // settings, commit applies the outcome to the fans.
     void presetFanConfig();
     void commitFanConfig();
+    // Gives every coil within the coil count the first coil's type, then emits heatxConfigDone.
     void commitHeatxConfig();
+    // The end of a full commissioning: presets the set points and wires the on-board I/O.
     void commitStartupConfig();
 
 signals:
@@ -97,6 +100,15 @@ private:
     void updateStartupReallyDone();
     void resetLanguage();
     void presetFanDriveType(int variant);
+    void presetStartupFanId(bool ecFans);
+    void presetStartupFanCombination(bool ecFans);
+    void presetStartupFanDriveCvMax();
+    void limitFanRows();
+    void applyFanDriveCvMax();
+    void presetHeatExchanger();
+    void presetSetpoints();
+    void presetCoilSetpoints(int coil);
+    std::optional<double> tempSetpointPreset(int coil) const;
 
     std::shared_ptr<Data::Tree::BoolParam> m_startupDone;
     std::shared_ptr<Data::Tree::EnumParam> m_startupPostProcess;
