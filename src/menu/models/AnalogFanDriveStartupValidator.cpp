@@ -3,7 +3,7 @@
 namespace Menu::Models {
 
 AnalogFanDriveStartupValidator::AnalogFanDriveStartupValidator(std::shared_ptr<Data::Tree::Node> node)
-    : TreeProcessor(std::move(node))
+    : FanDriveStartupValidator(std::move(node))
 {
 }
 

@@ -1,25 +1,29 @@
 #pragma once
 
-#include "data/tree/TreeProcessor.h"
 #include "menu/models/FanDriveStartupValidator.h"
-
-#include <memory>
-
-namespace Data::Tree {
-class Node;
-}
 
 namespace Menu::Models {
 
-// The commissioning check of fans on analogue outputs, bound to Server/HeatExchanger/Fans/Startup.
-// Stand-in: it holds its node and checks nothing.
-class AnalogFanDriveStartupValidator : public FanDriveStartupValidator, public Data::Tree::TreeProcessor
+// Analog fan drives are not scanned and have no start-up settings of their own: everything fits,
+// nothing is listed and the commit leaves every data point alone.
+class AnalogFanDriveStartupValidator : public FanDriveStartupValidator
 {
     Q_OBJECT
 
 public:
     explicit AnalogFanDriveStartupValidator(std::shared_ptr<Data::Tree::Node> node);
     ~AnalogFanDriveStartupValidator() override;
+
+    bool startupFanConfigValid() const override { return true; }
+    bool allFansValid() const override { return true; }
+    QString fansInOperationalState() const override { return {}; }
+    QString fansInConnectedState() const override { return {}; }
+    QString fansWithCompatibleFanSpec() const override { return {}; }
+    QString fansWithIncompatibleFanSpec() const override { return {}; }
+    QString fansNotInOperationalState() const override { return {}; }
+
+public slots:
+    void commitFanConfig() override {}
 };
 
 } // namespace Menu::Models

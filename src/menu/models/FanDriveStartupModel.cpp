@@ -2,35 +2,85 @@
 
 namespace Menu::Models {
 
-FanDriveStartupModel::FanDriveStartupModel(QObject *parent)
-    : QAbstractListModel(parent)
-{
-}
+FanDriveStartupModel::FanDriveStartupModel() = default;
 
 FanDriveStartupModel::~FanDriveStartupModel() = default;
 
-int FanDriveStartupModel::rowCount(const QModelIndex &) const
+int FanDriveStartupModel::rowCount(const QModelIndex &parent) const
 {
-    return 0;
+    return parent.isValid() ? 0 : fanCount();
 }
 
-QVariant FanDriveStartupModel::data(const QModelIndex &, int) const
+QVariant FanDriveStartupModel::data(const QModelIndex &index, int role) const
 {
-    return {};
+    if (!index.isValid() || index.model() != this || index.row() >= fanCount())
+        return {};
+    return fanData(role, index.row());
 }
 
-void FanDriveStartupModel::onFanAppendBegin(int) {}
+// The page only shows the rows; nothing is picked from it.
+Qt::ItemFlags FanDriveStartupModel::flags(const QModelIndex &) const
+{
+    return Qt::NoItemFlags;
+}
 
-void FanDriveStartupModel::onFanAppendDone() {}
+QHash<int, QByteArray> FanDriveStartupModel::roleNames() const
+{
+    static const QHash<int, QByteArray> names{{FanNumberRole, QByteArrayLiteral("fanNumber")},
+        {FanStatusRole, QByteArrayLiteral("fanStatus")}, {FanVtNumberRole, QByteArrayLiteral("fanVtNumber")},
+        {FanSpeedRpmRole, QByteArrayLiteral("fanSpeedRpm")}};
+    return names;
+}
 
-void FanDriveStartupModel::onFanRemoveBegin(int) {}
+void FanDriveStartupModel::onFanAppendBegin(int fanIdx)
+{
+    beginInsertRows(QModelIndex(), fanIdx, fanIdx);
+}
 
-void FanDriveStartupModel::onFanRemoveDone() {}
+void FanDriveStartupModel::onFanAppendDone()
+{
+    endInsertRows();
+}
 
-void FanDriveStartupModel::onFanStatusChanged(int) {}
+void FanDriveStartupModel::onFanRemoveBegin(int fanIdx)
+{
+    beginRemoveRows(QModelIndex(), fanIdx, fanIdx);
+}
 
-void FanDriveStartupModel::onAllFansRemoveBegin() {}
+void FanDriveStartupModel::onFanRemoveDone()
+{
+    endRemoveRows();
+}
 
-void FanDriveStartupModel::onAllFansRemoveDone() {}
+void FanDriveStartupModel::onFanStatusChanged(int fanIdx)
+{
+    const QModelIndex changed = index(fanIdx, 0);
+    emit dataChanged(changed, changed, {});
+}
+
+void FanDriveStartupModel::onAllFansRemoveBegin()
+{
+    beginResetModel();
+}
+
+void FanDriveStartupModel::onAllFansRemoveDone()
+{
+    endResetModel();
+}
+
+QString FanDriveStartupModel::fanStatusText(FanStatus status)
+{
+    switch (status) {
+    case Query: return tr("Query");
+    case Connected: return tr("Connected");
+    case Missing: return tr("Missing");
+    default: return tr("Unknown");
+    }
+}
+
+QString FanDriveStartupModel::fanSpeedText(double first, double second)
+{
+    return QStringLiteral("%L1/%L2").arg(first, 0, 'f', 0, QLatin1Char(' ')).arg(second, 0, 'f', 0, QLatin1Char(' '));
+}
 
 } // namespace Menu::Models

@@ -8,17 +8,18 @@ class FrequencyDriveManager;
 
 namespace Menu::Models {
 
-// The commissioning list of the fans behind frequency drives, over the frequency-drive manager's
-// drives. Stand-in: it keeps the manager, the list stays empty.
+// The fan-scan rows of the fans behind frequency drives, read from each drive's proxy at every call.
 class FrequencyDriveStartupModel : public FanDriveStartupModel
 {
     Q_OBJECT
 
 public:
+    // The manager is not owned and must outlive the model.
     explicit FrequencyDriveStartupModel(Env::Act::Vfd::FrequencyDriveManager *driveManager);
     ~FrequencyDriveStartupModel() override;
 
-    Env::Act::Vfd::FrequencyDriveManager *driveManager() const { return m_driveManager; }
+    int fanCount() const override;
+    QVariant fanData(int role, int row) const override;
 
 private:
     Env::Act::Vfd::FrequencyDriveManager *m_driveManager;

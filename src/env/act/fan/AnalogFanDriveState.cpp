@@ -4,14 +4,15 @@
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
 #include "env/act/fan/UnitCount.h"
-#include "menu/models/AnalogFanDriveStartupValidator.h"
+#include "env/act/fan/FanDriveStartupFactory.h"
 
 namespace Env::Act::Fan {
 
 using Data::Tree::NodeClass;
 using Data::Tree::NodeKey;
 
-AnalogFanDriveState::AnalogFanDriveState(std::shared_ptr<Data::Tree::Node> node, FanDriveManager *manager)
+AnalogFanDriveState::AnalogFanDriveState(
+    std::shared_ptr<Data::Tree::Node> node, FanDriveManager *manager, const FanDriveStartupFactory *startupFactory)
     : FanDriveState(std::move(node), manager)
 {
     m_fanGroupCount =
@@ -21,8 +22,10 @@ AnalogFanDriveState::AnalogFanDriveState(std::shared_ptr<Data::Tree::Node> node,
             &AnalogFanDriveState::onFanGroupCountChanged);
     updateFanGroups();
     const auto root = this->node();
-    setStartupValidator(std::make_unique<Menu::Models::AnalogFanDriveStartupValidator>(
-        root ? root->getNode(Data::Tree::Paths::heatExchangerFansStartup()) : nullptr));
+    if (startupFactory) {
+        setStartupValidator(startupFactory->createAnalogFanDriveValidator(
+            root ? root->getNode(Data::Tree::Paths::heatExchangerFansStartup()) : nullptr));
+    }
 }
 
 AnalogFanDriveState::~AnalogFanDriveState()

@@ -8,6 +8,8 @@ class Int64ProcessData;
 
 namespace Env::Act::Fan {
 
+class FanDriveStartupFactory;
+
 // Fans on analogue outputs, one per fan group: the fan-group regulation drives them; this state
 // only aggregates the groups' air volumes and activity flags. Neither inverse operation nor
 // break-free is available.
@@ -16,7 +18,9 @@ class AnalogFanDriveState : public FanDriveState
     Q_OBJECT
 
 public:
-    AnalogFanDriveState(std::shared_ptr<Data::Tree::Node> node, FanDriveManager *manager);
+    // Without a factory the state has no commissioning validator.
+    AnalogFanDriveState(std::shared_ptr<Data::Tree::Node> node, FanDriveManager *manager,
+        const FanDriveStartupFactory *startupFactory = nullptr);
     ~AnalogFanDriveState() override;
 
     std::optional<double> fanAirVolume() const override { return airVolumeMean(m_groups.airVolumes); }

@@ -6,8 +6,7 @@
 #include "data/tree/Paths.h"
 #include "env/act/fan/FanManager.h"
 #include "env/act/fan/UnitCount.h"
-#include "menu/models/EcFanStartupModel.h"
-#include "menu/models/EcFanStartupValidator.h"
+#include "env/act/fan/FanDriveStartupFactory.h"
 
 #include <algorithm>
 
@@ -43,9 +42,11 @@ EcFanState::EcFanState(std::shared_ptr<Data::Tree::Node> node, Data::DataStore *
     if (m_fanCount)
         connect(m_fanCount.get(), &Data::Tree::Int64Param::contentChanged, this, &EcFanState::onFanCountChanged);
     updateFans();
-    setStartupModel(std::make_unique<Menu::Models::EcFanStartupModel>(m_fanManager.get()));
-    setStartupValidator(std::make_unique<Menu::Models::EcFanStartupValidator>(
-        fans ? fans->getNode(Paths::heatExchangerFansStartup()) : nullptr, m_fanManager.get()));
+    if (const auto factory = options.startupFactory) {
+        setStartupModel(factory->createEcFanModel(m_fanManager.get()));
+        setStartupValidator(factory->createEcFanValidator(
+            fans ? fans->getNode(Paths::heatExchangerFansStartup()) : nullptr, m_fanManager.get()));
+    }
 }
 
 // The lists are cut before the fan manager goes: clearing the fans' values must not reach the

@@ -52,12 +52,12 @@ void FanDriveManager::process()
         m_state->process();
 }
 
-Menu::Models::FanDriveStartupModel *FanDriveManager::fanDriveStartupModel() const
+QAbstractItemModel *FanDriveManager::fanDriveStartupModel() const
 {
     return m_state ? m_state->fanDriveStartupModel() : nullptr;
 }
 
-Menu::Models::FanDriveStartupValidator *FanDriveManager::fanDriveStartupValidator() const
+QObject *FanDriveManager::fanDriveStartupValidator() const
 {
     return m_state ? m_state->fanDriveStartupValidator() : nullptr;
 }
@@ -94,10 +94,10 @@ std::unique_ptr<FanDriveState> FanDriveManager::createFanDriveState()
     case Data::Enum::FanDriveType::EcFan:
         return std::make_unique<EcFanState>(node(), m_dataStore, m_ioController, m_txioManager, this, m_options);
     case Data::Enum::FanDriveType::AnalogFanDrive:
-        return std::make_unique<AnalogFanDriveState>(node(), this);
+        return std::make_unique<AnalogFanDriveState>(node(), this, m_options.startupFactory);
     case Data::Enum::FanDriveType::FrequencyDrive:
         return std::make_unique<Vfd::FrequencyDriveState>(node(), m_dataStore ? m_dataStore->eventManager() : nullptr,
-            m_txioManager, this, m_options.driveTiming);
+            m_txioManager, this, m_options.driveTiming, m_options.startupFactory);
     default:
         return std::make_unique<NullFanDriveState>(node(), this);
     }

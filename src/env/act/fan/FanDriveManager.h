@@ -4,6 +4,7 @@
 #include "env/act/fan/FanManager.h"
 #include "env/act/fan/FanManagerOptions.h"
 
+#include <QAbstractItemModel>
 #include <QObject>
 
 #include <memory>
@@ -23,11 +24,6 @@ namespace Env::Dev {
 class IoController;
 class TxioManager;
 } // namespace Env::Dev
-namespace Menu::Models {
-class FanDriveStartupModel;
-class FanDriveStartupValidator;
-} // namespace Menu::Models
-
 namespace Env::Act::Fan {
 
 class FanDriveState;
@@ -51,8 +47,8 @@ public:
     void process() override;
 
     // Both belong to the active state and go with it; either may be null.
-    Menu::Models::FanDriveStartupModel *fanDriveStartupModel() const;
-    Menu::Models::FanDriveStartupValidator *fanDriveStartupValidator() const;
+    QAbstractItemModel *fanDriveStartupModel() const;
+    QObject *fanDriveStartupValidator() const;
     FanDriveState *fanDriveState() const { return m_state.get(); }
 
     void updateFanAirVolume();

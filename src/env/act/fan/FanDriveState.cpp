@@ -5,8 +5,6 @@
 #include "data/tree/Int64DataPoint.h"
 #include "data/tree/Node.h"
 #include "env/act/fan/FanDriveManager.h"
-#include "menu/models/FanDriveStartupModel.h"
-#include "menu/models/FanDriveStartupValidator.h"
 
 #include <algorithm>
 
@@ -45,12 +43,12 @@ void FanDriveState::updateFanFeatures()
     m_manager->updateFanBreakFreeAvail();
 }
 
-void FanDriveState::setStartupModel(std::unique_ptr<Menu::Models::FanDriveStartupModel> model)
+void FanDriveState::setStartupModel(std::unique_ptr<QAbstractItemModel> model)
 {
     m_startupModel = std::move(model);
 }
 
-void FanDriveState::setStartupValidator(std::unique_ptr<Menu::Models::FanDriveStartupValidator> validator)
+void FanDriveState::setStartupValidator(std::unique_ptr<QObject> validator)
 {
     m_startupValidator = std::move(validator);
 }

@@ -2,6 +2,7 @@
 
 #include "data/tree/TreeProcessor.h"
 
+#include <QAbstractItemModel>
 #include <QMetaObject>
 #include <QObject>
 
@@ -15,11 +16,6 @@ class Float64ProcessData;
 class Int64DataPoint;
 class Node;
 } // namespace Data::Tree
-namespace Menu::Models {
-class FanDriveStartupModel;
-class FanDriveStartupValidator;
-} // namespace Menu::Models
-
 namespace Env::Act::Fan {
 
 class FanDriveManager;
@@ -48,8 +44,9 @@ public:
     // Inverse operation first, then break-free.
     void updateFanFeatures();
 
-    Menu::Models::FanDriveStartupModel *fanDriveStartupModel() const { return m_startupModel.get(); }
-    Menu::Models::FanDriveStartupValidator *fanDriveStartupValidator() const { return m_startupValidator.get(); }
+    // The commissioning wizard's objects of this drive kind; either may be null.
+    QAbstractItemModel *fanDriveStartupModel() const { return m_startupModel.get(); }
+    QObject *fanDriveStartupValidator() const { return m_startupValidator.get(); }
 
 protected:
     using AirVolumes = std::vector<std::shared_ptr<Data::Tree::Float64ProcessData>>;
@@ -64,8 +61,8 @@ protected:
         std::vector<QMetaObject::Connection> connections;
     };
 
-    void setStartupModel(std::unique_ptr<Menu::Models::FanDriveStartupModel> model);
-    void setStartupValidator(std::unique_ptr<Menu::Models::FanDriveStartupValidator> validator);
+    void setStartupModel(std::unique_ptr<QAbstractItemModel> model);
+    void setStartupValidator(std::unique_ptr<QObject> validator);
 
     // Cuts the connections and binds the points of these unit nodes in their order.
     void bindUnits(UnitPoints &units, const std::vector<std::shared_ptr<Data::Tree::Node>> &nodes);
@@ -79,8 +76,8 @@ protected:
     static std::optional<long long> countOf(const Data::Tree::Int64DataPoint *count);
 
 private:
-    std::unique_ptr<Menu::Models::FanDriveStartupModel> m_startupModel;
-    std::unique_ptr<Menu::Models::FanDriveStartupValidator> m_startupValidator;
+    std::unique_ptr<QAbstractItemModel> m_startupModel;
+    std::unique_ptr<QObject> m_startupValidator;
     FanDriveManager *m_manager;
 };
 

@@ -5,8 +5,7 @@
 #include "data/tree/Paths.h"
 #include "env/act/fan/UnitCount.h"
 #include "env/act/vfd/FrequencyDriveManager.h"
-#include "menu/models/FrequencyDriveStartupModel.h"
-#include "menu/models/FrequencyDriveStartupValidator.h"
+#include "env/act/fan/FanDriveStartupFactory.h"
 
 namespace Env::Act::Vfd {
 
@@ -14,7 +13,7 @@ namespace Paths = Data::Tree::Paths;
 
 FrequencyDriveState::FrequencyDriveState(std::shared_ptr<Data::Tree::Node> node,
     Data::Evt::EventManager *eventManager, Env::Dev::TxioManager *txioManager, Fan::FanDriveManager *manager,
-    const FrequencyDriveTiming &timing)
+    const FrequencyDriveTiming &timing, const Fan::FanDriveStartupFactory *startupFactory)
     : FanDriveState(std::move(node), manager)
     , m_driveManager(std::make_unique<FrequencyDriveManager>(this->node(), eventManager, txioManager, timing))
 {
@@ -26,9 +25,11 @@ FrequencyDriveState::FrequencyDriveState(std::shared_ptr<Data::Tree::Node> node,
         connect(m_fanCount.get(), &Data::Tree::Int64Param::contentChanged, this,
             &FrequencyDriveState::onFanCountChanged);
     updateFans();
-    setStartupModel(std::make_unique<Menu::Models::FrequencyDriveStartupModel>(m_driveManager.get()));
-    setStartupValidator(std::make_unique<Menu::Models::FrequencyDriveStartupValidator>(
-        start ? start->getNode(Paths::heatExchangerFansStartup()) : nullptr, m_driveManager.get()));
+    if (startupFactory) {
+        setStartupModel(startupFactory->createFrequencyDriveModel(m_driveManager.get()));
+        setStartupValidator(startupFactory->createFrequencyDriveValidator(
+            start ? start->getNode(Paths::heatExchangerFansStartup()) : nullptr, m_driveManager.get()));
+    }
 }
 
 // The lists are cut before the drives go: emptying their values must not reach the fan-drive

@@ -12,6 +12,9 @@ class Int64Param;
 namespace Env::Dev {
 class TxioManager;
 }
+namespace Env::Act::Fan {
+class FanDriveStartupFactory;
+}
 
 namespace Env::Act::Vfd {
 
@@ -27,7 +30,8 @@ class FrequencyDriveState : public Fan::FanDriveState
 public:
     FrequencyDriveState(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager,
         Env::Dev::TxioManager *txioManager, Fan::FanDriveManager *manager,
-        const FrequencyDriveTiming &timing = FrequencyDriveTiming());
+        const FrequencyDriveTiming &timing = FrequencyDriveTiming(),
+        const Fan::FanDriveStartupFactory *startupFactory = nullptr);
     ~FrequencyDriveState() override;
 
     void process() override;

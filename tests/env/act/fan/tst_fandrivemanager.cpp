@@ -15,6 +15,7 @@
 #include "support/DataStoreCopy.h"
 #include "support/EepromFiles.h"
 #include "support/LogCapture.h"
+#include "support/StandInStartupFactory.h"
 #include "support/TempDatabase.h"
 
 #include <QSqlDatabase>
@@ -71,6 +72,7 @@ struct Unit
             QStringLiteral("CREATE TABLE fans (fans_erp_code TEXT PRIMARY KEY, fans_vt_number INTEGER);\n"));
         options.catalogueFile = catalogue.path(QStringLiteral("fan-data.sqlite3"));
         options.passwordFile = catalogue.path(QStringLiteral("no-password"));
+        options.startupFactory = &startupFactory;
     }
 
     void changeSchema(const QString &statement)
@@ -105,6 +107,7 @@ struct Unit
     QTemporaryDir dir;
     TestSupport::TempDatabase catalogue;
     std::unique_ptr<Data::DataStore> store;
+    TestSupport::StandInStartupFactory startupFactory;
     Env::Act::Fan::FanManagerOptions options;
 };
 

@@ -17,11 +17,10 @@
 #include "env/act/vfd/FrequencyDrive.h"
 #include "env/act/vfd/FrequencyDriveManager.h"
 #include "env/act/vfd/FrequencyDriveState.h"
-#include "menu/models/FrequencyDriveStartupModel.h"
-#include "menu/models/FrequencyDriveStartupValidator.h"
 #include "support/EepromFiles.h"
 #include "support/LogCapture.h"
 #include "support/SimulatedFrequencyDrive.h"
+#include "support/StandInStartupFactory.h"
 #include "support/TxioBus.h"
 #include "support/UnitTree.h"
 
@@ -57,6 +56,7 @@ struct RailUnit
         fanCount()->setContent(0);
         options.driveTiming = DriveRig::shortTiming();
         options.passwordFile = QStringLiteral("no-password");
+        options.startupFactory = &startupFactory;
     }
 
     std::shared_ptr<Node> root() const { return bus.store->rootNode(); }
@@ -90,6 +90,7 @@ struct RailUnit
     }
 
     TestSupport::TxioBus bus;
+    TestSupport::StandInStartupFactory startupFactory;
     Env::Act::Fan::FanManagerOptions options;
 };
 
@@ -215,8 +216,11 @@ private slots:
         const auto driveManager = unit.makeFanDriveManager();
         auto *state = qobject_cast<Env::Act::Vfd::FrequencyDriveState *>(driveManager->fanDriveState());
         QVERIFY(state);
-        QVERIFY(qobject_cast<Menu::Models::FrequencyDriveStartupModel *>(driveManager->fanDriveStartupModel()));
-        QVERIFY(qobject_cast<Menu::Models::FrequencyDriveStartupValidator *>(driveManager->fanDriveStartupValidator()));
+        // The pair of the frequency drives, made over the state's drive manager and the start-up node.
+        QCOMPARE(driveManager->fanDriveStartupModel()->objectName(), QStringLiteral("FrequencyDriveModel"));
+        QCOMPARE(driveManager->fanDriveStartupValidator()->objectName(), QStringLiteral("FrequencyDriveValidator"));
+        QCOMPARE(unit.startupFactory.lastManager, static_cast<const void *>(state->driveManager()));
+        QCOMPARE(unit.startupFactory.lastNode->purePath(), Paths::heatExchangerFansStartup());
         const auto airVolume = unit.fans()->dataPoint<Float64ProcessData>(ParamClass::FanAirVolume);
         for (const auto &[index, value] : {std::pair(0, std::optional(100.0)), std::pair(1, std::optional(50.0)),
                  std::pair(2, std::optional<double>()), std::pair(3, std::optional(50.0))})
