@@ -11,11 +11,27 @@ int FanDriveStartupModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : fanCount();
 }
 
+// The views' presentation roles get no value: an empty text there is not a size, font or colour,
+// and views would misread it. Every other role the page does not know reads as an empty text.
 QVariant FanDriveStartupModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.model() != this || index.row() >= fanCount())
+    if (!index.isValid() || index.model() != this || index.row() >= fanCount() || isPresentationRole(role))
         return {};
     return fanData(role, index.row());
+}
+
+bool FanDriveStartupModel::isPresentationRole(int role)
+{
+    switch (role) {
+    case Qt::DecorationRole:
+    case Qt::FontRole:
+    case Qt::TextAlignmentRole:
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole:
+    case Qt::CheckStateRole:
+    case Qt::SizeHintRole: return true;
+    default: return false;
+    }
 }
 
 // The page only shows the rows; nothing is picked from it.

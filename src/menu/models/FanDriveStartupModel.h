@@ -50,6 +50,9 @@ protected:
     static QString fanStatusText(FanStatus status);
     // "%L1/%L2" without decimals, grouped as the default locale groups digits.
     static QString fanSpeedText(double first, double second);
+
+private:
+    static bool isPresentationRole(int role);
 };
 
 } // namespace Menu::Models
