@@ -7,12 +7,12 @@ namespace Menu::Models {
 
 namespace {
 
-// The process states the fan manager records: 0 disconnected, 1 connected, 2 operational.
+// The connection states the fan manager records: 0 disconnected, 1 connected, 2 operational.
 constexpr int ecFanOperational = 2;
 
-FanDriveStartupModel::FanStatus ecFanStatus(int processState)
+FanDriveStartupModel::FanStatus ecFanStatus(int fanState)
 {
-    switch (processState) {
+    switch (fanState) {
     case 0: return FanDriveStartupModel::Missing;
     case 1: return FanDriveStartupModel::Query;
     case ecFanOperational: return FanDriveStartupModel::Connected;
@@ -47,10 +47,11 @@ int EcFanStartupModel::fanCount() const
 QVariant EcFanStartupModel::fanData(int role, int row) const
 {
     const auto &entry = *m_fanManager->fans().at(std::size_t(row));
-    const bool operational = entry.lastProcessState == ecFanOperational;
+    // The connection state, not the run state of the fan's sequence: it says whether the fan answers.
+    const bool operational = entry.lastFanState == ecFanOperational;
     switch (role) {
     case FanNumberRole: return row + 1;
-    case FanStatusRole: return fanStatusText(ecFanStatus(entry.lastProcessState));
+    case FanStatusRole: return fanStatusText(ecFanStatus(entry.lastFanState));
     case FanVtNumberRole: return operational ? entry.fan->vtNumber() : QString();
     case FanSpeedRpmRole:
         return operational ? fanSpeedText(double(entry.fan->maxRpm()), double(entry.fan->maxRpmLimit())) : QString();
