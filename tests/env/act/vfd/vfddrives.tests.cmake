@@ -3,11 +3,11 @@
 foreach(name tst_frequencydrivediagnosis tst_frequencydrive tst_frequencydrivemanager)
     if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp)
         tavo_add_test(${name} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp ${CMAKE_CURRENT_LIST_DIR}/DriveRig.cpp
-            LIBS tavo_env tavo_menu Qt5::Sql)
+            LIBS tavo_env Qt5::Sql)
     endif()
 endforeach()
 
 # The drive manager's share of the tick with 24 operational drives; run by hand, not a test.
 add_executable(bench_frequencydrivemanager EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_frequencydrivemanager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DriveRig.cpp)
-target_link_libraries(bench_frequencydrivemanager PRIVATE tavo_env tavo_menu tavo_testsupport tavo_config Qt5::Test)
+target_link_libraries(bench_frequencydrivemanager PRIVATE tavo_env tavo_testsupport tavo_config Qt5::Test)
