@@ -206,10 +206,13 @@ private slots:
             &MenuStorage::onStartupHeatxConfigDone);
         startup.commitHeatxConfig();
         startup.commitHeatxConfig();
+        // The commit made coil 1 a condenser like coil 0: both coils' entries, once each.
         QCOMPARE(pageClasses(menu, Levels::StartupHeatExchanger, 0),
-            (std::vector<ParamClass::Id>{ParamClass::Refrigerant, ParamClass::SensorPressMax}));
+            (std::vector<ParamClass::Id>{ParamClass::Refrigerant, ParamClass::SensorPressMax, ParamClass::Refrigerant,
+                ParamClass::SensorPressMax}));
         const auto *page = menu.elementStorageObject(Levels::StartupHeatExchanger, 0);
         QCOMPARE(page->elementAt(1)->dataPoint()->node().lock(), tree.node(Paths::envSensorsPressSensor(0)));
+        QCOMPARE(page->elementAt(3)->dataPoint()->node().lock(), tree.node(Paths::envSensorsPressSensor(1)));
     }
 
     // A count beyond the coils the tree can hold: the coils that exist, a warning for the rest.

@@ -352,7 +352,8 @@ void SystemStartup::applyFanDriveCvMax()
     const auto startup = dataPointOf<Float64Param>(
         node(), Paths::motorManagementFeaturesAnalogFanDriveStartup(), ParamClass::FanDriveCvMax);
     qCDebug(logCategoryDataSystemStartup) << "Applying maximum fan drive control value to all fan groups";
-    const auto analogDrive = node()->findNode(Paths::motorManagementFeaturesAnalogFanDrive());
+    const auto bound = node();
+    const auto analogDrive = bound ? bound->findNode(Paths::motorManagementFeaturesAnalogFanDrive()) : nullptr;
     if (!startup || !analogDrive)
         return;
     for (const auto &group : childrenOfClass(analogDrive, NodeClass::ForFanGroup)) {
@@ -374,7 +375,8 @@ void SystemStartup::presetHeatExchanger()
     const int coilCount = m_configObserver->coilCount();
     const auto firstType
         = dataPointOf<EnumParam>(node(), Paths::heatExchangerCoilsCoil(0), ParamClass::HeatExchanger);
-    const auto coils = node()->getNode(Paths::heatExchangerCoils());
+    const auto bound = node();
+    const auto coils = bound ? bound->getNode(Paths::heatExchangerCoils()) : nullptr;
     if (!firstType || !coils)
         return;
     for (const auto &coil : childrenOfClass(coils, NodeClass::Coil)) {
@@ -417,7 +419,8 @@ void SystemStartup::presetCoilSetpoints(int coil)
     const auto temperature = pressure ? std::nullopt : tempSetpointPreset(coil);
     if (!pressure && !temperature)
         return;
-    const auto forCoil = node()->getNode(Paths::motorManagementRegulationForCoil(coil));
+    const auto bound = node();
+    const auto forCoil = bound ? bound->getNode(Paths::motorManagementRegulationForCoil(coil)) : nullptr;
     for (const auto &setpoint : childrenOfClass(forCoil, NodeClass::Setpoint)) {
         const auto param = setpoint->dataPoint<Float64Param>(pressure ? ParamClass::PressSp : ParamClass::TempSp);
         if (!param)
