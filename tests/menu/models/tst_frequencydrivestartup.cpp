@@ -121,8 +121,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(validator->fansWithCompatibleFanSpec(), QStringLiteral("1"), sequenceMs);
         QCOMPARE(text(FanDriveStartupModel::FanStatusRole), QStringLiteral("Connected"));
         QCOMPARE(text(FanDriveStartupModel::FanVtNumberRole), QStringLiteral("FAW01234"));
-        // The fan's maximum speed, then the speed at the drive's 60 Hz high speed.
-        QCOMPARE(text(FanDriveStartupModel::FanSpeedRpmRole), QStringLiteral("1,100/1,200"));
+        // The fan's maximum speed, then the speed at the drive's 60 Hz high speed; the drive takes the
+        // maximum speed a moment after it operates.
+        QTRY_COMPARE_WITH_TIMEOUT(text(FanDriveStartupModel::FanSpeedRpmRole), QStringLiteral("1,100/1,200"), sequenceMs);
         QCOMPARE(validator->fansInOperationalState(), QStringLiteral("1"));
         QVERIFY(validator->allFansValid());
         QVERIFY(validator->startupFanConfigValid());
