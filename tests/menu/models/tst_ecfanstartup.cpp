@@ -120,6 +120,25 @@ struct EcFanRig
     EcFanStartupValidator *validator = nullptr;
 };
 
+// The fan manager of a unit without fans; the wizard's settings live in a tree of the test's own.
+struct IdleFanManager
+{
+    IdleFanManager()
+    {
+        bus.setDeviceType(Data::Enum::DeviceType::TavoEc);
+        bus.make();
+        options.passwordFile = QStringLiteral("no-password");
+        const auto fans = bus.store->rootNode()->getNode(Paths::heatExchangerFans());
+        fans->dataPoint<Data::Tree::Int64Param>(ParamClass::FanCount)->setContent(0);
+        LogCapture quiet;
+        manager = std::make_unique<FanManager>(fans, bus.store.get(), nullptr, bus.manager.get(), nullptr, options);
+    }
+
+    TestSupport::TxioBus bus;
+    Env::Act::Fan::FanManagerOptions options;
+    std::unique_ptr<FanManager> manager;
+};
+
 } // namespace
 
 class TestEcFanStartup : public QObject
@@ -209,19 +228,30 @@ private slots:
     void noFans()
     {
         TestSupport::UnitTree tree;
-        TestSupport::TxioBus bus;
-        bus.setDeviceType(Data::Enum::DeviceType::TavoEc);
-        bus.make();
-        Env::Act::Fan::FanManagerOptions options;
-        options.passwordFile = QStringLiteral("no-password");
-        const auto fans = bus.store->rootNode()->getNode(Paths::heatExchangerFans());
-        fans->dataPoint<Data::Tree::Int64Param>(ParamClass::FanCount)->setContent(0);
-        LogCapture quiet;
-        FanManager manager(fans, bus.store.get(), nullptr, bus.manager.get(), nullptr, options);
-        EcFanStartupValidator validator(tree.node(Paths::heatExchangerFansStartup()), &manager);
+        IdleFanManager fans;
+        EcFanStartupValidator validator(tree.node(Paths::heatExchangerFansStartup()), fans.manager.get());
         QCOMPARE(validator.fansInOperationalState(), QString());
         QCOMPARE(validator.fansNotInOperationalState(), QString());
         QVERIFY(!validator.allFansValid());
+    }
+
+    // A fan id that is no plain number is no catalogue id: no profile, id 0, and with a fan id the
+    // settings do not fit.
+    void fanIdInForeignUnit()
+    {
+        TestSupport::UnitTree tree(
+            QStringLiteral("UPDATE param_int64_classes SET unit_types_id = 9 WHERE param_classes_id = 154;"));
+        IdleFanManager fans;
+        const auto startupNode = tree.node(Paths::heatExchangerFansStartup());
+        startupNode->dataPoint<Data::Tree::EnumParam>(ParamClass::FanCombination)
+            ->setContent(int(FanCombination::SingleFanId));
+        startupNode->dataPoint<Data::Tree::Float64Param>(ParamClass::EcFanSpeedMax)->setContent(1370.0);
+        EcFanStartupValidator validator(startupNode, fans.manager.get());
+        LogCapture log;
+        startupNode->dataPoint<Data::Tree::Int64Param>(ParamClass::EcFanId)->setContent(1);
+        QCOMPARE(validator.startupFanId(), 0);
+        QVERIFY(!validator.startupFanConfigValid());
+        QCOMPARE(log.messages(QtWarningMsg, QStringLiteral("tavo.menu.models.FanDriveStartup")).size(), 1);
     }
 
     // With a fan id only the fans node takes the settings; without one every EC fan takes the speed.
@@ -241,14 +271,7 @@ private slots:
         QFETCH(int, liveFanId);
         QFETCH(double, fanSpeed);
         TestSupport::UnitTree tree;
-        TestSupport::TxioBus bus;
-        bus.setDeviceType(Data::Enum::DeviceType::TavoEc);
-        bus.make();
-        Env::Act::Fan::FanManagerOptions options;
-        options.passwordFile = QStringLiteral("no-password");
-        LogCapture quiet;
-        FanManager manager(bus.store->rootNode()->getNode(Paths::heatExchangerFans()), bus.store.get(), nullptr,
-            bus.manager.get(), nullptr, options);
+        IdleFanManager fans;
         const auto point = [&](const Data::Tree::PurePath &path, ParamClass::Id id) {
             return tree.node(path)->dataPoint<Data::Tree::DataPoint>(id);
         };
@@ -263,7 +286,7 @@ private slots:
         startupNode->dataPoint<Data::Tree::Int64Param>(ParamClass::EcFanId)->setContent(1);
         startupNode->dataPoint<Data::Tree::EnumParam>(ParamClass::FanCombination)->setContent(combination);
         startupNode->dataPoint<Data::Tree::Float64Param>(ParamClass::EcFanSpeedMax)->setContent(1370.0);
-        EcFanStartupValidator validator(startupNode, &manager);
+        EcFanStartupValidator validator(startupNode, fans.manager.get());
 
         validator.commitFanConfig();
         QCOMPARE(std::dynamic_pointer_cast<Data::Tree::EnumParam>(point(live, ParamClass::FanCombination))->content(),
