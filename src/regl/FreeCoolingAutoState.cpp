@@ -1,0 +1,27 @@
+#include "regl/FreeCoolingAutoState.h"
+
+#include "regl/FreeCoolingCore.h"
+#include "regl/FreeCoolingValveCore.h"
+#include "regl/FreeCoolingValvePidCore.h"
+
+namespace Regl {
+
+FreeCoolingAutoState::FreeCoolingAutoState(std::shared_ptr<Data::Tree::Node> node, FreeCoolingCore *core)
+    : FreeCoolingState(node, core)
+    , m_pidCore(std::make_unique<FreeCoolingValvePidCore>(node, UpdateInterval))
+{
+}
+
+FreeCoolingAutoState::~FreeCoolingAutoState() = default;
+
+void FreeCoolingAutoState::process()
+{
+    if (core()->isControlFanActive())
+        m_pidCore->reset(FreeCoolingValveCore::HundredPercent);
+    else if (core()->isControlValveActive())
+        m_pidCore->update();
+    else
+        m_pidCore->reset(FreeCoolingValveCore::ZeroPercent);
+}
+
+} // namespace Regl

@@ -1,0 +1,16 @@
+#include "regl/FreeCoolingSlaveState.h"
+
+#include "regl/FreeCoolingCore.h"
+#include "regl/FreeCoolingSlaveSrc.h"
+
+namespace Regl {
+
+FreeCoolingSlaveState::FreeCoolingSlaveState(std::shared_ptr<Data::Tree::Node> node, FreeCoolingCore *core)
+    : FreeCoolingState(node, core)
+    , m_source(FreeCoolingSlaveSrc::create(core->operatingMode(), node))
+{
+}
+
+FreeCoolingSlaveState::~FreeCoolingSlaveState() = default;
+
+} // namespace Regl

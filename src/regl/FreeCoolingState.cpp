@@ -1,0 +1,28 @@
+#include "regl/FreeCoolingState.h"
+
+#include "data/enum/OperatingMode.h"
+#include "data/tree/ChildNode.h"
+#include "regl/FreeCoolingAutoState.h"
+#include "regl/FreeCoolingSlaveState.h"
+
+namespace Regl {
+
+std::unique_ptr<FreeCoolingState> FreeCoolingState::create(
+    int operatingMode, const std::shared_ptr<Data::Tree::Node> &node, FreeCoolingCore *core)
+{
+    using Data::Enum::OperatingMode;
+    using Data::Tree::NodeClass;
+    if (operatingMode == OperatingMode::SlaveExternalAnalog || operatingMode == OperatingMode::SlaveExternalBus)
+        return std::make_unique<FreeCoolingSlaveState>(Data::Tree::childOf(node, NodeClass::MasterFreeCoolingValveCv), core);
+    return std::make_unique<FreeCoolingAutoState>(Data::Tree::childOf(node, NodeClass::FreeCoolingValve), core);
+}
+
+FreeCoolingState::FreeCoolingState(std::shared_ptr<Data::Tree::Node> node, FreeCoolingCore *core)
+    : TreeProcessor(std::move(node))
+    , m_core(core)
+{
+}
+
+FreeCoolingState::~FreeCoolingState() = default;
+
+} // namespace Regl
