@@ -21,8 +21,6 @@
 #include "util/OptionalDebug.h"
 #include "util/QuantityDebug.h"
 
-#include <QTimer>
-
 #include <algorithm>
 
 namespace Regl {
@@ -125,7 +123,6 @@ FreeCoolingCore::FreeCoolingCore(FlowControl *flowControl, std::shared_ptr<Data:
           std::make_unique<FreeCoolingReleaseCore>(Data::Tree::childOf(node, NodeClass::FreeCoolingRelease)))
     , m_fanLockCore(std::make_unique<FreeCoolingFanLockCore>(node, this))
     , m_chart(std::make_unique<FreeCoolingSc>())
-    , m_updateTimer(std::make_unique<QTimer>())
 {
     updateState();
 
@@ -138,9 +135,9 @@ FreeCoolingCore::FreeCoolingCore(FlowControl *flowControl, std::shared_ptr<Data:
     // The chart starts once the constructor has returned, from the event loop.
     QTimer::singleShot(0, m_chart.get(), &FreeCoolingSc::start);
 
-    m_updateTimer->setInterval(freeCoolingUpdateIntervalMs);
-    connect(m_updateTimer.get(), &QTimer::timeout, this, &FreeCoolingCore::onUpdateTimerTimeout);
-    m_updateTimer->start();
+    m_updateTimer.setInterval(freeCoolingUpdateIntervalMs);
+    connect(&m_updateTimer, &QTimer::timeout, this, &FreeCoolingCore::onUpdateTimerTimeout);
+    m_updateTimer.start();
 
     if (m_flowControl) {
         connect(m_flowControl, &FlowControl::startupChanged, this, &FreeCoolingCore::onStartupActiveChanged);

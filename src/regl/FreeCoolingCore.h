@@ -4,11 +4,10 @@
 #include "regl/Quantity.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
-
-class QTimer;
 
 namespace Data::Tree {
 class BoolParam;
@@ -146,7 +145,8 @@ private:
     std::unique_ptr<FreeCoolingReleaseCore> m_releaseCore;
     std::unique_ptr<FreeCoolingFanLockCore> m_fanLockCore;
     std::unique_ptr<FreeCoolingSc> m_chart;
-    std::unique_ptr<QTimer> m_updateTimer;
+    // A child of the core, so a test can find and stop it and step the core itself.
+    QTimer m_updateTimer{this};
     bool m_ambientTempAboveMax = false;
     std::unique_ptr<FreeCoolingState> m_state;
 };
