@@ -1,5 +1,5 @@
 // The cyclic step of flow control with five coils on copies of the unit's default databases: the
-// real cores (a stand-in for free cooling), every bypass valve switched on and in its temperature
+// real cores, every bypass valve switched on and in its temperature
 // band, four of them wired to an output, heat recovery off, debug output off. Also the step that a
 // write of manual mode runs at once, a rebuild from one coil to five, and the step with every
 // coil's heat recovery on, requested and in continuous control. Heap allocations are counted by
