@@ -303,7 +303,8 @@ bool FreeCoolingCore::freeCoolingRequested() const
 bool FreeCoolingCore::isAutomaticOperatingMode() const
 {
     const int mode = operatingMode();
-    return mode != Data::Enum::OperatingMode::SlaveExternalAnalog && mode != Data::Enum::OperatingMode::SlaveExternalBus;
+    using Data::Enum::OperatingMode;
+    return mode != OperatingMode::SlaveExternalAnalog && mode != OperatingMode::SlaveExternalBus;
 }
 
 bool FreeCoolingCore::emcyAlarmActive() const

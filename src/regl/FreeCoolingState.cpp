@@ -12,9 +12,10 @@ std::unique_ptr<FreeCoolingState> FreeCoolingState::create(
 {
     using Data::Enum::OperatingMode;
     using Data::Tree::NodeClass;
+    using Data::Tree::childOf;
     if (operatingMode == OperatingMode::SlaveExternalAnalog || operatingMode == OperatingMode::SlaveExternalBus)
-        return std::make_unique<FreeCoolingSlaveState>(Data::Tree::childOf(node, NodeClass::MasterFreeCoolingValveCv), core);
-    return std::make_unique<FreeCoolingAutoState>(Data::Tree::childOf(node, NodeClass::FreeCoolingValve), core);
+        return std::make_unique<FreeCoolingSlaveState>(childOf(node, NodeClass::MasterFreeCoolingValveCv), core);
+    return std::make_unique<FreeCoolingAutoState>(childOf(node, NodeClass::FreeCoolingValve), core);
 }
 
 FreeCoolingState::FreeCoolingState(std::shared_ptr<Data::Tree::Node> node, FreeCoolingCore *core)

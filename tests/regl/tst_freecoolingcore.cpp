@@ -158,7 +158,10 @@ class TestFreeCoolingCore : public QObject
     {
         return coilNode()->dataPoint<BoolProcessData>(id);
     }
-    std::shared_ptr<BoolParam> freeCoolingOn() const { return coilNode()->dataPoint<BoolParam>(ParamClass::FreeCoolingOn); }
+    std::shared_ptr<BoolParam> freeCoolingOn() const
+    {
+        return coilNode()->dataPoint<BoolParam>(ParamClass::FreeCoolingOn);
+    }
     std::shared_ptr<Float64ProcessData> ambient() const
     {
         return node(Paths::heatExchangerAmbientTemp())->dataPoint<Float64ProcessData>(ParamClass::TempValue);
@@ -191,7 +194,8 @@ class TestFreeCoolingCore : public QObject
     }
     std::shared_ptr<BoolProcessData> manualMode() const
     {
-        return node(Paths::motorManagementFeaturesManualMode())->dataPoint<BoolProcessData>(ParamClass::ManualModeActive);
+        return node(Paths::motorManagementFeaturesManualMode())
+            ->dataPoint<BoolProcessData>(ParamClass::ManualModeActive);
     }
     std::shared_ptr<BoolProcessData> emcyAlarm() const
     {
@@ -259,8 +263,8 @@ class TestFreeCoolingCore : public QObject
         for (int i = 0; i < 60 && pid()->content().value_or(0.0) <= above; ++i)
             step();
     }
-    // From "idle", free cooling switched on: one step starts the valve, a second gives the loop its first output. With the
-    // fan lock's limit at 1 % a further step brings the fans in.
+    // From "idle", free cooling switched on: one step starts the valve; with the fan lock's limit
+    // at 1 % the loop's first output in the next step brings the fans in.
     void enter(Phase phase)
     {
         if (phase == Phase::ControlFan)
@@ -555,7 +559,8 @@ private slots:
         if (input == Input::Fahrenheit) {
             scripts << TestSupport::DataTreeFixture::unitScript(
                 ParamClass::TempValue, "param_float64_classes", UnitType::DegF);
-            for (const auto id : {ParamClass::FreeCoolingCondiAmbientTempMin, ParamClass::FreeCoolingCondiAmbientTempMax})
+            const auto band = {ParamClass::FreeCoolingCondiAmbientTempMin, ParamClass::FreeCoolingCondiAmbientTempMax};
+            for (const auto id : band)
                 scripts << TestSupport::DataTreeFixture::unitScript(id, "param_float64_classes", UnitType::DegF);
         }
         start(scripts);
