@@ -281,7 +281,7 @@ class TestFreeCoolingCore : public QObject
     }
 
 private slots:
-    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("tavo.regl.FreeCooling.debug=true")); }
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("tavo.*.info=false\ntavo.regl.FreeCooling.debug=true")); }
     void cleanup()
     {
         m_recorder.reset();
@@ -529,32 +529,51 @@ private slots:
         QCOMPARE(state(), QStringLiteral("idle"));
     }
 
-    // Each empty input decides its terms one way; Fahrenheit readings count converted. The
-    // drive alone runs, so the loop's output stays as the case sets it.
+    // Each empty input decides its terms one way, and the condition says why; Fahrenheit readings
+    // count converted. The drive alone runs, so the loop's output stays as the case sets it.
     void inputs_data()
     {
         QTest::addColumn<Phase>("phase");
         QTest::addColumn<Input>("input");
         QTest::addColumn<QString>("after");
-        QTest::newRow("no ambient: no start") << Phase::Idle << Input::Ambient << "idle";
-        QTest::newRow("no ambient: stop") << Phase::ControlValve << Input::Ambient << "idle";
-        QTest::newRow("no spread: no start") << Phase::Idle << Input::Outlet << "idle";
-        QTest::newRow("no spread: stop") << Phase::ControlValve << Input::Outlet << "idle";
-        QTest::newRow("no spread: fans stop") << Phase::ControlFan << Input::Outlet << "idle";
-        QTest::newRow("no deviation: no valve start") << Phase::Idle << Input::Deviation << "idle";
-        QTest::newRow("no deviation: no fan start") << Phase::ControlValve << Input::Deviation << "controlValve";
-        QTest::newRow("no deviation: resume") << Phase::ControlFan << Input::Deviation << "controlValve";
-        QTest::newRow("loop at its maximum: fans") << Phase::ControlValve << Input::None << "controlFan";
-        QTest::newRow("no loop output: no fans") << Phase::ControlValve << Input::PidOutput << "controlValve";
-        QTest::newRow("no fan value: no resume") << Phase::ControlFan << Input::FanCv << "controlFan";
-        QTest::newRow("Fahrenheit: 33 °F is above the stop at 0 °C") << Phase::ControlValve << Input::Fahrenheit
-                                                                   << "controlValve";
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no ambient: no start")
+            << Phase::Idle << Input::Ambient << "idle"
+            << "condiControlValveStart: Umgebungstemperatur außerhalb Intervall. std::nullopt";
+        QTest::newRow("no ambient: stop")
+            << Phase::ControlValve << Input::Ambient << "idle"
+            << "condiControlValveStop: Umgebungstemperatur außerhalb Intervall. std::nullopt";
+        QTest::newRow("no spread: no start")
+            << Phase::Idle << Input::Outlet << "idle"
+            << "condiControlValveStart: Mindest-Spreizung Austritt/Umgebung nicht erreicht. std::nullopt";
+        QTest::newRow("no spread: stop") << Phase::ControlValve << Input::Outlet << "idle"
+                                         << "condiControlValveStop: Umgebung erhöht Unterkühlung. std::nullopt";
+        QTest::newRow("no spread: fans stop")
+            << Phase::ControlFan << Input::Outlet << "idle"
+            << "condiControlFanStop: Mindestspreizung Austritt/Umgebung unterschritten. std::nullopt";
+        QTest::newRow("no deviation: no valve start")
+            << Phase::Idle << Input::Deviation << "idle"
+            << "condiControlValveStart: Mindest-Sollwertabweichung nicht erreicht. std::nullopt";
+        QTest::newRow("no deviation: no fan start")
+            << Phase::ControlValve << Input::Deviation << "controlValve"
+            << "condiControlFanStart: Sollwertabweichung nicht erreicht. std::nullopt";
+        QTest::newRow("no deviation: resume") << Phase::ControlFan << Input::Deviation << "controlValve" << QString();
+        QTest::newRow("loop at its maximum: fans") << Phase::ControlValve << Input::None << "controlFan" << QString();
+        QTest::newRow("no loop output: no fans")
+            << Phase::ControlValve << Input::PidOutput << "controlValve"
+            << "condiControlFanStart: Minimum-Ventilstellwert nicht erreicht. std::nullopt";
+        QTest::newRow("no fan value: no resume")
+            << Phase::ControlFan << Input::FanCv << "controlFan"
+            << "condiControlValveResume: Ventilatorstellwert > 0 % bzw. Sockelwert. std::nullopt";
+        QTest::newRow("Fahrenheit: 33 °F is above the stop at 0 °C")
+            << Phase::ControlValve << Input::Fahrenheit << "controlValve" << QString();
     }
     void inputs()
     {
         QFETCH(Phase, phase);
         QFETCH(Input, input);
         QFETCH(QString, after);
+        QFETCH(QString, message);
         QStringList scripts;
         if (input == Input::Fahrenheit) {
             scripts << TestSupport::DataTreeFixture::unitScript(
@@ -589,8 +608,14 @@ private slots:
         case Input::Fahrenheit: ambient()->setContent(33.0); break;
         default: break;
         }
+        TestSupport::LogCapture capture;
         drive();
         QCOMPARE(state(), after);
+        if (!message.isEmpty()) {
+            const auto debug = capture.messages(QtDebugMsg, QStringLiteral("tavo.regl.FreeCooling"));
+            QVERIFY2(std::any_of(debug.begin(), debug.end(), [&](const auto &m) { return m.text == message; }),
+                qPrintable(message));
+        }
     }
 
     // The operating state: a fresh loop on every change of the operating mode, held shut outside
@@ -683,8 +708,10 @@ private slots:
         QCOMPARE(timer->isSingleShot(), false);
         request();
         timer->start();
-        QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("controlValve"), 1000);
-        QTRY_COMPARE_WITH_TIMEOUT(pid()->content(), Value(1.0), 1000);
+        // The first tick after 500 ms starts the valve, the second steps the loop; the margin is for
+        // a loaded machine.
+        QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("controlValve"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(pid()->content(), Value(1.0), 2000);
     }
 };
 
