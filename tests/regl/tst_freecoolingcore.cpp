@@ -281,7 +281,10 @@ class TestFreeCoolingCore : public QObject
     }
 
 private slots:
-    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("tavo.*.info=false\ntavo.regl.FreeCooling.debug=true")); }
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("tavo.*.info=false\ntavo.regl.FreeCooling.debug=true"));
+    }
     void cleanup()
     {
         m_recorder.reset();
