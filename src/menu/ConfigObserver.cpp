@@ -10,15 +10,21 @@
 #include "data/enum/PadSurgeWaterFlowMode.h"
 #include "data/enum/Refrigerant.h"
 #include "data/enum/TwinPumpConnectionType.h"
+#include "data/enum/UioType1Profile.h"
+#include "data/enum/UioType2Profile.h"
 #include "data/tree/BoolParam.h"
 #include "data/tree/BoolProcessData.h"
 #include "data/tree/EnumParam.h"
 #include "data/tree/EnumProcessData.h"
 #include "data/tree/Int64Param.h"
 #include "data/tree/Int64ProcessData.h"
+#include "data/tree/IsNodeClass.h"
 #include "data/tree/Node.h"
+#include "data/tree/NodeDataPointContentIs.h"
 #include "data/tree/Paths.h"
 #include "util/Logging.h"
+
+#include <functional>
 
 namespace Menu {
 
@@ -527,6 +533,114 @@ ConfigObserver::EnumContent ConfigObserver::analogInputProfile(const Data::Tree:
 ConfigObserver::EnumContent ConfigObserver::analogOutputProfile(const Data::Tree::Node &node)
 {
     return configProfile(node, ParamClass::AnalogOutputProfile);
+}
+
+namespace {
+
+using IoNodeTest = std::function<bool(const Data::Tree::Node &)>;
+
+// The nodes of the range that pass the test; with stopAtFirst at most one, enough for the answer.
+template<typename Range, typename ToNode>
+int ioCheckMatches(Range range, ToNode toNode, const IoNodeTest &test, bool stopAtFirst)
+{
+    int matches = 0;
+    for (const auto &item : range) {
+        if (!test(toNode(item)))
+            continue;
+        ++matches;
+        if (stopAtFirst)
+            break;
+    }
+    return matches;
+}
+
+int ioCheckChildren(const Data::Tree::Node &parent, const IoNodeTest &test, bool stopAtFirst)
+{
+    return ioCheckMatches(parent.children(), [](const auto &child) -> const Data::Tree::Node & { return *child.second; },
+        test, stopAtFirst);
+}
+
+int ioCheckDescendants(const Data::Tree::Node &start, const IoNodeTest &test, bool stopAtFirst)
+{
+    return ioCheckMatches(start.descendants(), [](const Data::Tree::Node &node) -> const Data::Tree::Node & { return node; },
+        test, stopAtFirst);
+}
+
+IoNodeTest ioCheckOutput(Data::Tree::NodeClass::Id nodeClass, ParamClass::Id source, int nodeId,
+    std::function<bool(const Data::Tree::Node &)> profileFits)
+{
+    return [isClass = Data::Tree::IsNodeClass(nodeClass), carries = Data::Tree::NodeDataPointContentIs(source, nodeId),
+               profileFits = std::move(profileFits)](
+               const Data::Tree::Node &node) { return isClass(node) && carries(node) && profileFits(node); };
+}
+
+bool ioCheckAnyProfile(const Data::Tree::Node &)
+{
+    return true;
+}
+
+} // namespace
+
+bool ConfigObserver::isNodeConfiguredOnDo(int nodeId) const
+{
+    using Data::Tree::NodeClass;
+    const auto bound = node();
+    const auto ioc = bound ? bound->getNode(Paths::envDevicesIoc()) : nullptr;
+    const auto module = bound ? bound->getNode(Paths::envDevicesTxio8(0)) : nullptr;
+    if (!ioc || !module)
+        return false;
+    const IoNodeTest onBoard
+        = ioCheckOutput(NodeClass::DigitalOutput, ParamClass::DigitalSignalSrc, nodeId, ioCheckAnyProfile);
+    const IoNodeTest type1 = ioCheckOutput(NodeClass::UioType1, ParamClass::DigitalSignalSrc, nodeId,
+        [](const Data::Tree::Node &pin) { return uioType1Profile(pin) == Enum::UioType1Profile::DigitalOutput; });
+    const IoNodeTest type2 = ioCheckOutput(NodeClass::UioType2, ParamClass::DigitalSignalSrc, nodeId,
+        [](const Data::Tree::Node &pin) { return uioType2Profile(pin) == Enum::UioType2Profile::DigitalOutput; });
+    if (!logCategoryMenu().isDebugEnabled()) {
+        return ioCheckChildren(*ioc, onBoard, true) || ioCheckDescendants(*module, type1, true)
+            || ioCheckDescendants(*module, type2, true);
+    }
+    const int onBoardCount = ioCheckChildren(*ioc, onBoard, false);
+    const int type1Count = ioCheckDescendants(*module, type1, false);
+    const int type2Count = ioCheckDescendants(*module, type2, false);
+    qCDebug(logCategoryMenu) << "Node-ID" << nodeId << "is configured on DO:" << onBoardCount << "x ioc,"
+                             << type1Count << "x UioType1" << type2Count << "x UioType2";
+    return onBoardCount + type1Count + type2Count > 0;
+}
+
+bool ConfigObserver::isNodeConfiguredOnAo(int nodeId) const
+{
+    using Data::Tree::NodeClass;
+    const auto bound = node();
+    const auto ioc = bound ? bound->getNode(Paths::envDevicesIoc()) : nullptr;
+    const auto module = bound ? bound->getNode(Paths::envDevicesTxio8(0)) : nullptr;
+    if (!ioc || !module)
+        return false;
+    const IoNodeTest onBoard
+        = ioCheckOutput(NodeClass::AnalogOutput, ParamClass::AnalogSignalSrc, nodeId, ioCheckAnyProfile);
+    // A pin whose profile holds no value is not a digital output, so it counts here.
+    const IoNodeTest type2 = ioCheckOutput(NodeClass::UioType2, ParamClass::AnalogSignalSrc, nodeId,
+        [](const Data::Tree::Node &pin) { return uioType2Profile(pin) != Enum::UioType2Profile::DigitalOutput; });
+    if (!logCategoryMenu().isDebugEnabled())
+        return ioCheckChildren(*ioc, onBoard, true) || ioCheckDescendants(*module, type2, true);
+    const int onBoardCount = ioCheckChildren(*ioc, onBoard, false);
+    const int type2Count = ioCheckDescendants(*module, type2, false);
+    qCDebug(logCategoryMenu) << "Node-ID" << nodeId << "is configured on AO:" << onBoardCount << "x ioc,"
+                             << type2Count << "x UioType2";
+    return onBoardCount + type2Count > 0;
+}
+
+bool ConfigObserver::isPadDrainValveCloseConfiguredOnDo() const
+{
+    const auto bound = node();
+    const auto function = bound ? bound->getNode(Paths::hydroPadRegulationPadDrainValveClose()) : nullptr;
+    return function && isNodeConfiguredOnDo(function->entryId());
+}
+
+bool ConfigObserver::isPadWettingValveCvConfiguredOnAo() const
+{
+    const auto bound = node();
+    const auto function = bound ? bound->getNode(Paths::hydroPadRegulationPadWettingValvePadWettingValveCv()) : nullptr;
+    return function && isNodeConfiguredOnAo(function->entryId());
 }
 
 std::shared_ptr<Data::Tree::Node> ConfigObserver::rootNode() const

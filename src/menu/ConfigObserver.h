@@ -118,6 +118,16 @@ public:
     static EnumContent analogInputProfile(const Data::Tree::Node &node);
     static EnumContent analogOutputProfile(const Data::Tree::Node &node);
 
+    // Whether an output carries the function node of that entry id: a digital output of the I/O
+    // controller, or a universal pin of the first I/O module set up as digital output (Do), or an
+    // analog output of either (Ao). The output and module nodes are created when missing. With
+    // debug output of the menu category, the matching outputs are counted in one message.
+    bool isNodeConfiguredOnDo(int nodeId) const;
+    bool isNodeConfiguredOnAo(int nodeId) const;
+    // The same for the pad's drain-valve and wetting-valve functions (created when missing).
+    bool isPadDrainValveCloseConfiguredOnDo() const;
+    bool isPadWettingValveCvConfiguredOnAo() const;
+
     std::shared_ptr<Data::Tree::Node> rootNode() const;
 
     // Whether the pad's split wetting is on, seen from a node of the tree or from a data point;
