@@ -537,36 +537,31 @@ ConfigObserver::EnumContent ConfigObserver::analogOutputProfile(const Data::Tree
 
 namespace {
 
-using IoNodeTest = std::function<bool(const Data::Tree::Node &)>;
-
-// The nodes of the range that pass the test; with stopAtFirst at most one, enough for the answer.
-template<typename Range, typename ToNode>
-int ioCheckMatches(Range range, ToNode toNode, const IoNodeTest &test, bool stopAtFirst)
+// The outputs below start (its children, or all its descendants) that pass the test; without
+// countAll the walk stops at the first.
+int ioCheckCount(const Data::Tree::Node &start, bool childrenOnly, const ConfigObserver::IoNodeTest &test,
+    bool countAll)
 {
     int matches = 0;
-    for (const auto &item : range) {
-        if (!test(toNode(item)))
-            continue;
-        ++matches;
-        if (stopAtFirst)
+    const auto goOn = [&](const Data::Tree::Node &node) {
+        matches += test(node) ? 1 : 0;
+        return countAll || matches == 0;
+    };
+    if (childrenOnly) {
+        for (const auto &child : start.children()) {
+            if (!goOn(*child.second))
+                break;
+        }
+        return matches;
+    }
+    for (const Data::Tree::Node &node : start.descendants()) {
+        if (!goOn(node))
             break;
     }
     return matches;
 }
 
-int ioCheckChildren(const Data::Tree::Node &parent, const IoNodeTest &test, bool stopAtFirst)
-{
-    return ioCheckMatches(parent.children(), [](const auto &child) -> const Data::Tree::Node & { return *child.second; },
-        test, stopAtFirst);
-}
-
-int ioCheckDescendants(const Data::Tree::Node &start, const IoNodeTest &test, bool stopAtFirst)
-{
-    return ioCheckMatches(start.descendants(), [](const Data::Tree::Node &node) -> const Data::Tree::Node & { return node; },
-        test, stopAtFirst);
-}
-
-IoNodeTest ioCheckOutput(Data::Tree::NodeClass::Id nodeClass, ParamClass::Id source, int nodeId,
+ConfigObserver::IoNodeTest ioCheckOutput(Data::Tree::NodeClass::Id nodeClass, ParamClass::Id source, int nodeId,
     std::function<bool(const Data::Tree::Node &)> profileFits)
 {
     return [isClass = Data::Tree::IsNodeClass(nodeClass), carries = Data::Tree::NodeDataPointContentIs(source, nodeId),
@@ -581,52 +576,55 @@ bool ioCheckAnyProfile(const Data::Tree::Node &)
 
 } // namespace
 
-bool ConfigObserver::isNodeConfiguredOnDo(int nodeId) const
+std::vector<int> ConfigObserver::ioOutputCounts(
+    const IoNodeTest &onBoard, const std::vector<IoNodeTest> &pins, bool countAll) const
 {
-    using Data::Tree::NodeClass;
+    std::vector<int> counts(1 + pins.size(), 0);
     const auto bound = node();
     const auto ioc = bound ? bound->getNode(Paths::envDevicesIoc()) : nullptr;
     const auto module = bound ? bound->getNode(Paths::envDevicesTxio8(0)) : nullptr;
-    if (!ioc || !module)
-        return false;
-    const IoNodeTest onBoard
-        = ioCheckOutput(NodeClass::DigitalOutput, ParamClass::DigitalSignalSrc, nodeId, ioCheckAnyProfile);
-    const IoNodeTest type1 = ioCheckOutput(NodeClass::UioType1, ParamClass::DigitalSignalSrc, nodeId,
-        [](const Data::Tree::Node &pin) { return uioType1Profile(pin) == Enum::UioType1Profile::DigitalOutput; });
-    const IoNodeTest type2 = ioCheckOutput(NodeClass::UioType2, ParamClass::DigitalSignalSrc, nodeId,
-        [](const Data::Tree::Node &pin) { return uioType2Profile(pin) == Enum::UioType2Profile::DigitalOutput; });
-    if (!logCategoryMenu().isDebugEnabled()) {
-        return ioCheckChildren(*ioc, onBoard, true) || ioCheckDescendants(*module, type1, true)
-            || ioCheckDescendants(*module, type2, true);
+    if (ioc)
+        counts[0] = ioCheckCount(*ioc, true, onBoard, countAll);
+    for (std::size_t i = 0; module && i < pins.size() && (countAll || counts[i] == 0); ++i)
+        counts[i + 1] = ioCheckCount(*module, false, pins[i], countAll);
+    return counts;
+}
+
+bool ConfigObserver::isNodeConfiguredOnDo(int nodeId) const
+{
+    using Data::Tree::NodeClass;
+    const bool debug = logCategoryMenu().isDebugEnabled();
+    const std::vector<int> counts = ioOutputCounts(
+        ioCheckOutput(NodeClass::DigitalOutput, ParamClass::DigitalSignalSrc, nodeId, ioCheckAnyProfile),
+        {ioCheckOutput(NodeClass::UioType1, ParamClass::DigitalSignalSrc, nodeId,
+             [](const Data::Tree::Node &pin) { return uioType1Profile(pin) == Enum::UioType1Profile::DigitalOutput; }),
+            ioCheckOutput(NodeClass::UioType2, ParamClass::DigitalSignalSrc, nodeId,
+                [](const Data::Tree::Node &pin) {
+                    return uioType2Profile(pin) == Enum::UioType2Profile::DigitalOutput;
+                })},
+        debug);
+    if (debug) {
+        qCDebug(logCategoryMenu) << "Node-ID" << nodeId << "is configured on DO:" << counts[0] << "x ioc,"
+                                 << counts[1] << "x UioType1" << counts[2] << "x UioType2";
     }
-    const int onBoardCount = ioCheckChildren(*ioc, onBoard, false);
-    const int type1Count = ioCheckDescendants(*module, type1, false);
-    const int type2Count = ioCheckDescendants(*module, type2, false);
-    qCDebug(logCategoryMenu) << "Node-ID" << nodeId << "is configured on DO:" << onBoardCount << "x ioc,"
-                             << type1Count << "x UioType1" << type2Count << "x UioType2";
-    return onBoardCount + type1Count + type2Count > 0;
+    return counts[0] + counts[1] + counts[2] > 0;
 }
 
 bool ConfigObserver::isNodeConfiguredOnAo(int nodeId) const
 {
     using Data::Tree::NodeClass;
-    const auto bound = node();
-    const auto ioc = bound ? bound->getNode(Paths::envDevicesIoc()) : nullptr;
-    const auto module = bound ? bound->getNode(Paths::envDevicesTxio8(0)) : nullptr;
-    if (!ioc || !module)
-        return false;
-    const IoNodeTest onBoard
-        = ioCheckOutput(NodeClass::AnalogOutput, ParamClass::AnalogSignalSrc, nodeId, ioCheckAnyProfile);
+    const bool debug = logCategoryMenu().isDebugEnabled();
     // A pin whose profile holds no value is not a digital output, so it counts here.
-    const IoNodeTest type2 = ioCheckOutput(NodeClass::UioType2, ParamClass::AnalogSignalSrc, nodeId,
-        [](const Data::Tree::Node &pin) { return uioType2Profile(pin) != Enum::UioType2Profile::DigitalOutput; });
-    if (!logCategoryMenu().isDebugEnabled())
-        return ioCheckChildren(*ioc, onBoard, true) || ioCheckDescendants(*module, type2, true);
-    const int onBoardCount = ioCheckChildren(*ioc, onBoard, false);
-    const int type2Count = ioCheckDescendants(*module, type2, false);
-    qCDebug(logCategoryMenu) << "Node-ID" << nodeId << "is configured on AO:" << onBoardCount << "x ioc,"
-                             << type2Count << "x UioType2";
-    return onBoardCount + type2Count > 0;
+    const std::vector<int> counts = ioOutputCounts(
+        ioCheckOutput(NodeClass::AnalogOutput, ParamClass::AnalogSignalSrc, nodeId, ioCheckAnyProfile),
+        {ioCheckOutput(NodeClass::UioType2, ParamClass::AnalogSignalSrc, nodeId,
+            [](const Data::Tree::Node &pin) { return uioType2Profile(pin) != Enum::UioType2Profile::DigitalOutput; })},
+        debug);
+    if (debug) {
+        qCDebug(logCategoryMenu) << "Node-ID" << nodeId << "is configured on AO:" << counts[0] << "x ioc," << counts[1]
+                                 << "x UioType2";
+    }
+    return counts[0] + counts[1] > 0;
 }
 
 bool ConfigObserver::isPadDrainValveCloseConfiguredOnDo() const

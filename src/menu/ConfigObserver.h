@@ -5,8 +5,10 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Data::Tree {
 class BoolParam;
@@ -38,6 +40,7 @@ class ConfigObserver : public QObject, public Data::Tree::TreeProcessor
 public:
     using Int64Content = std::optional<qint64>;
     using EnumContent = std::optional<int>;
+    using IoNodeTest = std::function<bool(const Data::Tree::Node &)>;
 
     // Links the watched data points, creating the missing ones and their nodes.
     explicit ConfigObserver(std::shared_ptr<Data::Tree::Node> node, QObject *parent = nullptr);
@@ -172,6 +175,11 @@ private:
     bool coilSwitch(const char *test, int coil, IndexedPath path, Data::Tree::ParamClass::Id id) const;
     bool isHrcContinuousWithSetpointMode(const char *test, int coil, int mode) const;
     bool isFansFeatureAvail(Data::Tree::ParamClass::Id id) const;
+    // Per set, the outputs that carry a node: the I/O controller's outputs that pass onBoard,
+    // then the first I/O module's pins that pass each pin test. Without countAll the sets after
+    // the first match are not searched and each count stops at 1.
+    std::vector<int> ioOutputCounts(const IoNodeTest &onBoard, const std::vector<IoNodeTest> &pins,
+        bool countAll) const;
 
     std::shared_ptr<Data::Tree::Int64Param> m_coilCount;
     std::shared_ptr<Data::Tree::Int64Param> m_fanCount;

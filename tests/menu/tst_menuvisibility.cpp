@@ -254,7 +254,8 @@ private slots:
         for (L startup : {L::StartupHeatExchanger, L::StartupFans, L::StartupSystem, L::StartupHydroPad})
             row(qPrintable(QStringLiteral("high: start-up page %1").arg(int(startup))), lockedHigh, startup,
                 levelEntry(L::Versions, high), true);
-        const Entry securityLevel = pointEntry(Paths::systemPasswordProtection(), ParamClass::PasswordProtectionSecurityLevel);
+        const Entry securityLevel
+            = pointEntry(Paths::systemPasswordProtection(), ParamClass::PasswordProtectionSecurityLevel);
         row("security level while locked", lockedStandard, L::PasswordProtection, securityLevel, false);
         row("security level while open", protection(false, SecurityLevel::Standard), L::PasswordProtection,
             securityLevel, true);
@@ -263,8 +264,8 @@ private slots:
             true);
         row("change password locked", lockedHigh, L::PasswordProtection, change, false);
         const Entry reset = levelEntry(L::PasswordProtectionResetPassword);
-        row("reset while recovering a lock", protection(true, SecurityLevel::High, false, true),
-            L::PasswordProtection, reset, true);
+        row("reset while recovering a lock", protection(true, SecurityLevel::High, false, true), L::PasswordProtection,
+            reset, true);
         row("reset while recovering, no lock", protection(false, SecurityLevel::High, true, true),
             L::PasswordProtection, reset, false);
         row("reset without recovery", lockedHigh, L::PasswordProtection, reset, false);
@@ -275,17 +276,16 @@ private slots:
     void levelGates_data()
     {
         addColumns();
-        const auto row = [](const char *name, Preset preset, const Setup &setup, L level, int subidx,
-                             const Entry &entry, bool visible) {
-            QTest::newRow(name) << preset << setup << level << subidx << entry << visible;
-        };
+        const auto row
+            = [](const char *name, Preset preset, const Setup &setup, L level, int subidx, const Entry &entry,
+                  bool visible) { QTest::newRow(name) << preset << setup << level << subidx << entry << visible; };
         for (L gated : {L::Setpoints, L::ReadingsFan, L::ConfigFans, L::FunctionsSlcmm, L::NoiseBalancer}) {
             row(qPrintable(QStringLiteral("without motor management: %1").arg(int(gated))), Preset::PadSplitWetting,
                 noSetup(), L::Main, 0, levelEntry(gated), false);
         }
-        row("with motor management: Setpoints", Preset::EcFans, noSetup(), L::Main, 0, levelEntry(L::Setpoints),
-            true);
-        for (L pad : {L::ReadingsHydroPad, L::StatusHydroPad, L::ManualModeHydroPad, L::ReadingsHydroPadSplitWettingSection})
+        row("with motor management: Setpoints", Preset::EcFans, noSetup(), L::Main, 0, levelEntry(L::Setpoints), true);
+        for (L pad :
+            {L::ReadingsHydroPad, L::StatusHydroPad, L::ManualModeHydroPad, L::ReadingsHydroPadSplitWettingSection})
             row(qPrintable(QStringLiteral("pad level %1").arg(int(pad))), Preset::PadSplitWetting, noSetup(), L::Main,
                 0, levelEntry(pad), true);
         row("split-wetting readings, switch empty", Preset::Pad, noSetup(), L::Main, 0,
@@ -302,19 +302,18 @@ private slots:
             levelEntry(L::FunctionsAnalogFanDrive), true);
         row("FunctionsAnalogFanDrive with EC fans", Preset::EcFans, noSetup(), L::ServiceFunctions, 0,
             levelEntry(L::FunctionsAnalogFanDrive), false);
-        const Setup thirdCoilCondenser = both(setting(Paths::heatExchangerCoils(), ParamClass::CoilCount, 3),
-            [](Plant &plant) {
-                plant.setCoil(1, Enum::HeatExchanger::DryCooler, Enum::MediumDimension::Temperature);
-                plant.setCoil(2, Enum::HeatExchanger::Condenser, Enum::MediumDimension::Temperature);
-            });
-        row("FunctionsEbf, coil 2 an available condenser", Preset::EcFans, thirdCoilCondenser, L::ServiceFunctions,
-            0, levelEntry(L::FunctionsEbf), true);
+        const Setup thirdCoilCondenser
+            = both(setting(Paths::heatExchangerCoils(), ParamClass::CoilCount, 3), [](Plant &plant) {
+                  plant.setCoil(1, Enum::HeatExchanger::DryCooler, Enum::MediumDimension::Temperature);
+                  plant.setCoil(2, Enum::HeatExchanger::Condenser, Enum::MediumDimension::Temperature);
+              });
+        row("FunctionsEbf, coil 2 an available condenser", Preset::EcFans, thirdCoilCondenser, L::ServiceFunctions, 0,
+            levelEntry(L::FunctionsEbf), true);
         row("FunctionsEbf, condenser beyond the coil count", Preset::EcFans,
             both(thirdCoilCondenser, setting(Paths::heatExchangerCoils(), ParamClass::CoilCount, 2)),
             L::ServiceFunctions, 0, levelEntry(L::FunctionsEbf), false);
-        const Setup pressureCondenser = [](Plant &plant) {
-            plant.setCoil(1, Enum::HeatExchanger::Condenser, Enum::MediumDimension::Pressure);
-        };
+        const Setup pressureCondenser
+            = [](Plant &plant) { plant.setCoil(1, Enum::HeatExchanger::Condenser, Enum::MediumDimension::Pressure); };
         row("refrigerant temperature monitor, condenser by pressure", Preset::EcFans, pressureCondenser,
             L::StatusMonitorsForCoil, 1, levelEntry(L::StatusMonitorsRefrigTempForCoil), false);
         row("refrigerant temperature monitor, condenser by temperature", Preset::EcFans, noSetup(),
@@ -322,15 +321,13 @@ private slots:
         row("refrigerant temperature monitor, dry cooler", Preset::EcFans, noSetup(), L::StatusMonitorsForCoil, 0,
             levelEntry(L::StatusMonitorsRefrigTempForCoil), false);
         const Entry mapping = pointEntry(Paths::communicationModbus(), ParamClass::ModbusMapping);
-        row("ModbusMapping, motor management only", Preset::EcFans, noSetup(), L::ServiceFieldbusModbus, 0,
-            mapping, true);
-        row("ModbusMapping, pads only", Preset::PadSplitWetting, noSetup(), L::ServiceFieldbusModbus, 0, mapping,
+        row("ModbusMapping, motor management only", Preset::EcFans, noSetup(), L::ServiceFieldbusModbus, 0, mapping,
             true);
+        row("ModbusMapping, pads only", Preset::PadSplitWetting, noSetup(), L::ServiceFieldbusModbus, 0, mapping, true);
         row("ModbusMapping, both", Preset::EcFans, setting(Paths::hydroPad(), ParamClass::HydroPadActive, true),
             L::ServiceFieldbusModbus, 0, mapping, false);
         row("ModbusMapping, neither", Preset::PadSplitWetting,
-            setting(Paths::hydroPad(), ParamClass::HydroPadActive, false), L::ServiceFieldbusModbus, 0, mapping,
-            false);
+            setting(Paths::hydroPad(), ParamClass::HydroPadActive, false), L::ServiceFieldbusModbus, 0, mapping, false);
         row("universal I/O readings with the extension", Preset::UioModule, noSetup(), L::Readings, 0,
             levelEntry(L::ReadingsForTxioUio1), true);
         row("universal I/O readings without", Preset::EcFans, noSetup(), L::Readings, 0,
@@ -343,8 +340,10 @@ private slots:
     void homeAndStartup_data()
     {
         addColumns();
-        const auto row = [](const char *name, Preset preset, const Setup &setup, L level, const Entry &entry,
-                             bool visible) { QTest::newRow(name) << preset << setup << level << 0 << entry << visible; };
+        const auto row
+            = [](const char *name, Preset preset, const Setup &setup, L level, const Entry &entry, bool visible) {
+                  QTest::newRow(name) << preset << setup << level << 0 << entry << visible;
+              };
         const PurePath &wetting = Paths::hydroPadFeaturesDiagnosisPadServiceMonitorPadServiceMonitorWetting();
         const Setup interval = setting(wetting, ParamClass::PadServiceMonitorWettingInterval, 1000);
         const Entry wettingInterval = pointEntry(wetting, ParamClass::PadServiceMonitorWettingInterval);
@@ -359,8 +358,8 @@ private slots:
             L::HydroPadServiceIntervalWetting, wettingInterval, true);
         const Entry flowSp = pointEntry(Paths::hydroPadRegulationPadWaterFlowSp(), ParamClass::PadCurWaterFlowSp);
         row("flow setpoint while the surge runs", Preset::PadSplitWetting,
-            setting(Paths::hydroPadFeaturesPadSurge(), ParamClass::PadSurgeActive, true),
-            L::HomeHydropadAutoModeFlowPv, flowSp, false);
+            setting(Paths::hydroPadFeaturesPadSurge(), ParamClass::PadSurgeActive, true), L::HomeHydropadAutoModeFlowPv,
+            flowSp, false);
         row("flow setpoint without surge", Preset::PadSplitWetting,
             setting(Paths::hydroPadFeaturesPadSurge(), ParamClass::PadSurgeActive, false),
             L::HomeHydropadAutoModeFlowPv, flowSp, true);
@@ -384,14 +383,14 @@ private slots:
                 plant.set(Paths::heatExchangerFans(), ParamClass::CurFanDriveType, drive);
             };
         };
-        row("drive type of a PellEc2 unit, set", Preset::EcFans, variant(Enum::SystemVariant::PellEc2, Enum::FanDriveType::EcFan),
-            L::StartupFans, driveType, false);
+        row("drive type of a PellEc2 unit, set", Preset::EcFans,
+            variant(Enum::SystemVariant::PellEc2, Enum::FanDriveType::EcFan), L::StartupFans, driveType, false);
         row("drive type of a PellEc2 unit, unset", Preset::EcFans, variant(Enum::SystemVariant::PellEc2, QVariant()),
             L::StartupFans, driveType, true);
-        row("drive type of a Trimb1 unit, set", Preset::EcFans, variant(Enum::SystemVariant::Trimb1, Enum::FanDriveType::EcFan),
-            L::StartupFans, driveType, true);
-        row("drive type without a variant", Preset::EcFans, variant(QVariant(), QVariant()),
-            L::StartupFans, driveType, false);
+        row("drive type of a Trimb1 unit, set", Preset::EcFans,
+            variant(Enum::SystemVariant::Trimb1, Enum::FanDriveType::EcFan), L::StartupFans, driveType, true);
+        row("drive type without a variant", Preset::EcFans, variant(QVariant(), QVariant()), L::StartupFans, driveType,
+            false);
     }
 
     void homeAndStartup() { verifyRow(); }
@@ -399,13 +398,11 @@ private slots:
     void measurements_data()
     {
         addColumns();
-        const auto row = [](const char *name, Preset preset, const Setup &setup, L level, int subidx,
-                             const Entry &entry, bool visible) {
-            QTest::newRow(name) << preset << setup << level << subidx << entry << visible;
-        };
+        const auto row
+            = [](const char *name, Preset preset, const Setup &setup, L level, int subidx, const Entry &entry,
+                  bool visible) { QTest::newRow(name) << preset << setup << level << subidx << entry << visible; };
         const Entry condenserOutlet = pointEntry(Paths::heatExchangerCoilsCoilOutletTemp(1), ParamClass::TempValue);
-        row("condenser outlet on its readings", Preset::EcFans, noSetup(), L::ReadingsCoil, 1, condenserOutlet,
-            false);
+        row("condenser outlet on its readings", Preset::EcFans, noSetup(), L::ReadingsCoil, 1, condenserOutlet, false);
         row("condenser outlet on a monitor value page", Preset::EcFans, noSetup(), L::StatusMonitorsOutletTempForCoil,
             1, condenserOutlet, true);
         row("dry-cooler outlet on its readings", Preset::EcFans, noSetup(), L::ReadingsCoil, 0,
@@ -418,8 +415,8 @@ private slots:
                 plant.point(Paths::heatExchangerCoilsCoilInletTemp(0), ParamClass::TempValue);
                 plant.point(Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempValue);
                 if (selected)
-                    plant.select(Paths::heatExchangerCoilsCoilInletTemp(0), ParamClass::TempSrc,
-                        Paths::envSensorsTempSensor(0));
+                    plant.select(
+                        Paths::heatExchangerCoilsCoilInletTemp(0), ParamClass::TempSrc, Paths::envSensorsTempSensor(0));
                 else
                     plant.unselect(Paths::heatExchangerCoilsCoilInletTemp(0), ParamClass::TempSrc);
             };
@@ -443,8 +440,7 @@ private slots:
         row("wet bulb without humidity source", Preset::EcFans, sources(false), L::Readings, 0, wetBulb, false);
         row("wet bulb with both sources", Preset::EcFans, sources(true), L::Readings, 0, wetBulb, true);
 
-        const Entry wettingCv
-            = pointEntry(Paths::hydroPadRegulationPadWettingValve(), ParamClass::PadWettingValveCv);
+        const Entry wettingCv = pointEntry(Paths::hydroPadRegulationPadWettingValve(), ParamClass::PadWettingValveCv);
         row("wetting valve on pad readings, split wetting on", Preset::PadSplitWetting, noSetup(), L::ReadingsHydroPad,
             0, wettingCv, false);
         row("wetting valve on pad readings, split wetting off", Preset::PadSplitWetting,
@@ -500,8 +496,8 @@ private slots:
             {ParamClass::DigitalInputImpulseCounter, false},
         };
         for (const auto &[id, visible] : pinEntries)
-            row(QStringLiteral("type-1 pin as digital output, class %1").arg(int(id)), Preset::UioModule,
-                digitalOutput, L::ReadingsForTxioUio1, 0, pointEntry(pin, id), visible);
+            row(QStringLiteral("type-1 pin as digital output, class %1").arg(int(id)), Preset::UioModule, digitalOutput,
+                L::ReadingsForTxioUio1, 0, pointEntry(pin, id), visible);
 
         // A temperature sensor wired to pins of two profiles, and to none.
         const PurePath &sensor = Paths::envSensorsTempSensor(0);
@@ -524,11 +520,11 @@ private slots:
         };
         for (const auto &[id, visible] : sensorEntries) {
             row(QStringLiteral("sensor on a resistance thermometer pin, class %1").arg(int(id)), Preset::UioModule,
-                wiredTo(Enum::UioType1Profile::AiResistanceThermometer), L::ConfigTempSensor, 0,
-                pointEntry(sensor, id), visible[0]);
+                wiredTo(Enum::UioType1Profile::AiResistanceThermometer), L::ConfigTempSensor, 0, pointEntry(sensor, id),
+                visible[0]);
             row(QStringLiteral("sensor on a 0-10 V pin, class %1").arg(int(id)), Preset::UioModule,
-                wiredTo(Enum::UioType1Profile::AiVoltage_0_10V), L::ConfigTempSensor, 0,
-                pointEntry(sensor, id), visible[1]);
+                wiredTo(Enum::UioType1Profile::AiVoltage_0_10V), L::ConfigTempSensor, 0, pointEntry(sensor, id),
+                visible[1]);
             row(QStringLiteral("sensor unwired, class %1").arg(int(id)), Preset::UioModule, wiredTo(std::nullopt),
                 L::ConfigTempSensor, 0, pointEntry(sensor, id), visible[2]);
         }
@@ -536,7 +532,8 @@ private slots:
         const auto setpoints = [](int count) {
             return setting(Paths::motorManagementRegulationForCoil(0), ParamClass::SetpointCount, count);
         };
-        const Entry secondTempSp = pointEntry(Paths::motorManagementRegulationForCoilSetpoint(0, 1), ParamClass::TempSp);
+        const Entry secondTempSp
+            = pointEntry(Paths::motorManagementRegulationForCoilSetpoint(0, 1), ParamClass::TempSp);
         row("second setpoint, one setpoint", Preset::EcFans, setpoints(1), L::Setpoints, 0, secondTempSp, false);
         row("second setpoint, two setpoints", Preset::EcFans, setpoints(2), L::Setpoints, 0, secondTempSp, true);
 
@@ -567,8 +564,8 @@ private slots:
             alongRow, setting(Paths::motorManagementFeaturesNoiseBalancer(), ParamClass::NoiseBalancerOn, false));
         row("fan 5 of 8, group 1", Preset::EcFans, alongRow, L::ReadingsFan, 5, groupCv(1), true);
         row("fan 5 of 8, group 0", Preset::EcFans, alongRow, L::ReadingsFan, 5, groupCv(0), false);
-        row("fan 5 of 8, group 1, noise balancer page", Preset::EcFans, alongRow, L::NoiseBalancerForFan, 5,
-            groupCv(1), true);
+        row("fan 5 of 8, group 1, noise balancer page", Preset::EcFans, alongRow, L::NoiseBalancerForFan, 5, groupCv(1),
+            true);
         row("fan 5 of 7, group 0", Preset::EcFans, sevenFans, L::ReadingsFan, 5, groupCv(0), true);
         row("fan 5 of 7, group 1", Preset::EcFans, sevenFans, L::ReadingsFan, 5, groupCv(1), false);
         row("fan 5 of 8, group 1, balancer off", Preset::EcFans, balancerOff, L::NoiseBalancerForFan, 5, groupCv(1),
@@ -577,8 +574,8 @@ private slots:
         const Entry hrcMode = pointEntry(Paths::flowControlRegulationHrcOperation(), ParamClass::HrcControlMode);
         row("HrcControlMode on Status, no heat recovery", Preset::EcFans, noSetup(), L::Status, 0, hrcMode, false);
         row("HrcControlMode on Status, coil 0 with heat recovery", Preset::EcFans,
-            setting(Paths::flowControlRegulationHrcOperationForCoil(0), ParamClass::HrcOperationOn, true), L::Status,
-            0, hrcMode, true);
+            setting(Paths::flowControlRegulationHrcOperationForCoil(0), ParamClass::HrcOperationOn, true), L::Status, 0,
+            hrcMode, true);
         row("HrcControlMode elsewhere", Preset::EcFans, noSetup(), L::HrcOperation, 0, hrcMode, true);
 
         row("FanCv without value", Preset::EcFans,
@@ -600,9 +597,9 @@ private slots:
         };
         QTest::newRow("drain valve on no output")
             << Preset::PadSplitWetting << noSetup() << L::ManualModeHydroPad << 0 << drain << false;
-        QTest::newRow("drain valve on an on-board output") << Preset::PadSplitWetting
-                                                           << drainOn(Paths::envDevicesIocDigitalOutput(2))
-                                                           << L::ManualModeHydroPad << 0 << drain << true;
+        QTest::newRow("drain valve on an on-board output")
+            << Preset::PadSplitWetting << drainOn(Paths::envDevicesIocDigitalOutput(2)) << L::ManualModeHydroPad << 0
+            << drain << true;
         QTest::newRow("drain valve on a type-1 pin as digital input")
             << Preset::PadSplitWetting
             << both(drainOn(Paths::envDevicesTxio8ZpeUioUioType1(0, 0)),
@@ -661,8 +658,10 @@ private slots:
         QTest::addColumn<int>("subidx");
         QTest::addColumn<Entry>("entry");
 
-        QTest::newRow("bypass valve status of valve 7") << L::StatusForCoil << 7 << levelEntry(L::StatusBypassValveForCoil);
-        QTest::newRow("free cooling status of coil 5") << L::StatusForCoil << 5 << levelEntry(L::StatusFreeCoolingForCoil);
+        QTest::newRow("bypass valve status of valve 7")
+            << L::StatusForCoil << 7 << levelEntry(L::StatusBypassValveForCoil);
+        QTest::newRow("free cooling status of coil 5")
+            << L::StatusForCoil << 5 << levelEntry(L::StatusFreeCoolingForCoil);
         QTest::newRow("twin pump starts of coil 9")
             << L::FunctionsCirculationPumpMonitorForCoil << 9
             << levelEntry(L::FunctionsCirculationPumpMonitorForCoilForCirculationPump0StartOperation);

@@ -53,8 +53,8 @@ bool classRulesHolds(const std::optional<int> &value, std::initializer_list<int>
 
 // An input's entry shown for some profiles; on other nodes never. Without a profile the content
 // decides where contentWithoutProfile, else the entry is hidden.
-std::optional<bool> classRulesInputProfileIn(const Node &node, std::initializer_list<int> values,
-    bool contentWithoutProfile)
+std::optional<bool> classRulesInputProfileIn(
+    const Node &node, std::initializer_list<int> values, bool contentWithoutProfile)
 {
     if (!classRulesIsInput(node))
         return false;
@@ -156,6 +156,8 @@ std::optional<bool> ParamClassVisibilityRules::ioRule(const Data::Tree::DataPoin
     const NodeClass::Id nodeClass = node.nodeClassId();
     const auto type1 = [&node] { return ConfigObserver::uioType1Profile(node); };
     const auto type2 = [&node] { return ConfigObserver::uioType2Profile(node); };
+    const std::initializer_list<int> digitalPin1{
+        Enum::UioType1Profile::DigitalInput, Enum::UioType1Profile::DigitalOutput};
     switch (dataPoint.paramClassId()) {
     case ParamClass::AnalogInputCurrentMin:
     case ParamClass::AnalogInputCurrentMax:
@@ -188,7 +190,7 @@ std::optional<bool> ParamClassVisibilityRules::ioRule(const Data::Tree::DataPoin
     }
     case ParamClass::DigitalSignalValue:
         if (nodeClass == NodeClass::UioType1)
-            return classRulesHolds(type1(), {Enum::UioType1Profile::DigitalInput, Enum::UioType1Profile::DigitalOutput});
+            return classRulesHolds(type1(), digitalPin1);
         if (nodeClass == NodeClass::UioType2)
             return type2() == Enum::UioType2Profile::DigitalOutput;
         return std::nullopt;
@@ -224,7 +226,7 @@ std::optional<bool> ParamClassVisibilityRules::ioRule(const Data::Tree::DataPoin
         if (nodeClass == NodeClass::AnalogInput)
             return true;
         if (nodeClass == NodeClass::UioType1)
-            return type1() && !classRulesHolds(type1(), {Enum::UioType1Profile::DigitalInput, Enum::UioType1Profile::DigitalOutput});
+            return type1() && !classRulesHolds(type1(), digitalPin1);
         return std::nullopt;
     case ParamClass::AnalogOutputCurrentMin:
     case ParamClass::AnalogOutputCurrentMax:
@@ -377,13 +379,11 @@ using ClassRulesIndexedPath = const Data::Tree::PurePath &(*)(int);
 
 // Whether the float value at the catalogue node of the valve holds a value; a valve index
 // outside the catalogue is hidden with a warning.
-bool classRulesValveValueHeld(const Node &node, const char *rule, ClassRulesIndexedPath path,
-    ParamClass::Id valueClass)
+bool classRulesValveValueHeld(const Node &node, const char *rule, ClassRulesIndexedPath path, ParamClass::Id valueClass)
 {
     const int valve = node.subidx();
     if (valve < 0 || valve >= Paths::valveCount) {
-        qCWarning(logCategoryMenuModels).nospace()
-            << rule << ": index " << valve << " lies outside the path catalogue";
+        qCWarning(logCategoryMenuModels).nospace() << rule << ": index " << valve << " lies outside the path catalogue";
         return false;
     }
     const auto valueNode = Lookup::findFromRoot(node, path(valve));
