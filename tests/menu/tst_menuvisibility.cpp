@@ -424,6 +424,24 @@ private slots:
         row("spread, inlet without source", Preset::EcFans, inletSource(false), L::ReadingsCoil, 0, spread, false);
         row("spread, inlet with source", Preset::EcFans, inletSource(true), L::ReadingsCoil, 0, spread, true);
 
+        // The ambient temperature sits on the heat exchanger, three levels above the spread.
+        const Entry outletAmbient
+            = pointEntry(Paths::heatExchangerCoilsCoilSpreadOutletTempAmbientTemp(0), ParamClass::TempValue);
+        const auto ambientSource = [](bool selected) {
+            return [selected](Plant &plant) {
+                plant.point(Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempValue);
+                plant.point(Paths::heatExchangerAmbientTemp(), ParamClass::TempValue);
+                if (selected)
+                    plant.select(Paths::heatExchangerAmbientTemp(), ParamClass::TempSrc, Paths::envSensorsTempSensor(0));
+                else
+                    plant.unselect(Paths::heatExchangerAmbientTemp(), ParamClass::TempSrc);
+            };
+        };
+        row("outlet-ambient spread, ambient without source", Preset::EcFans, ambientSource(false), L::ReadingsCoil,
+            0, outletAmbient, false);
+        row("outlet-ambient spread, ambient with source", Preset::EcFans, ambientSource(true), L::ReadingsCoil, 0,
+            outletAmbient, true);
+
         const Entry wetBulb = pointEntry(Paths::heatExchangerWetBulbTemp(), ParamClass::TempValue);
         const auto sources = [](bool humidity) {
             return [humidity](Plant &plant) {
@@ -577,6 +595,12 @@ private slots:
             setting(Paths::flowControlRegulationHrcOperationForCoil(0), ParamClass::HrcOperationOn, true), L::Status, 0,
             hrcMode, true);
         row("HrcControlMode elsewhere", Preset::EcFans, noSetup(), L::HrcOperation, 0, hrcMode, true);
+
+        const Entry dawWarning = pointEntry(Paths::motorManagementFeaturesDiagnosis(), ParamClass::DawWarningActive);
+        row("spray warning, spray on", Preset::EcFans, setting(Paths::envDevicesDawSpray(), ParamClass::DawOn, true),
+            L::Diagnosis, 0, dawWarning, true);
+        row("spray warning, spray off", Preset::EcFans, setting(Paths::envDevicesDawSpray(), ParamClass::DawOn, false),
+            L::Diagnosis, 0, dawWarning, false);
 
         row("FanCv without value", Preset::EcFans,
             setting(Paths::motorManagementRegulationForFanFanCv(0), ParamClass::FanCv, QVariant()), L::ReadingsFan, 0,
