@@ -22,7 +22,11 @@
 
 #include <array>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 using namespace Data::Tree;
 using Menu::ConfigObserver;
