@@ -22,6 +22,8 @@ import tst_pymodbusholding as controller  # noqa: E402
 UNIT = controller.UNIT
 BRINE_PRESS_PATH = [('Root', 0), ('Server', 0), ('MotorManagement', 0), ('Features', 0), ('Monitors', 0),
                     ('ForCoil', 0), ('ForBrinePress', 0)]
+SETPOINT_PATH = [('Root', 0), ('Server', 0), ('MotorManagement', 0), ('Regulation', 0), ('ForCoil', 0),
+                 ('Setpoint', 0)]
 ILLEGAL_DATA_ADDRESS = 2
 
 
@@ -89,10 +91,50 @@ def run_cases(client, root, failures):
     check(value is not None and math.isclose(value, 2.5, abs_tol=1e-6),
           'the newest MonitorBrinePressMin is %s, expected 2.5' % value, failures)
 
+    run_second_part(client, database, failures)
+
+    # A function written through the older layout stays when the current map takes over.
+    answer = client.write_register(0xD027, 9, slave=UNIT)
+    check(not answer.isError(), 'writing FunctionDo1 answers %s' % answer, failures)
     answer = client.write_register(0, 1, slave=UNIT)
     check(not answer.isError(), 'switching back answers %s' % answer, failures)
     check(wait_for(client, False, 0, 16), 'input 0 of the current map never reads 16', failures)
+    check(wait_for(client, True, 3905, 9), 'holding 3905 of the current map does not read 9', failures)
     print('compatibility map served and left: %d failure(s)' % len(failures))
+
+
+def write(client, address, value, failures):
+    answer = client.write_register(address, value, slave=UNIT)
+    controller.check(not answer.isError(), 'writing 0x%04X := %d answers %s' % (address, value, answer), failures)
+
+
+def run_second_part(client, database, failures):
+    """Input registers, set points, threshold and function registers."""
+    check = controller.check
+    for address, expected, meaning in [(0xD100, 0, 'the fan count'), (0xD111, 0, 'no first fan')]:
+        got = read(client, False, address, failures)
+        check(got == expected, 'input 0x%04X reads %s, expected %s (%s)' % (address, got, expected, meaning), failures)
+
+    write(client, 0xD030, 2, failures)
+    check(read(client, True, 0xD009, failures) == 250, '0xD009 does not read 250 (25.0 degC) on a dry cooler',
+          failures)
+    write(client, 0xD009, 0xFFCE, failures)
+    check(read(client, True, 0xD009, failures) == 0xFFCE, '0xD009 does not read 0xFFCE', failures)
+    _, value = controller.newest_version(database, SETPOINT_PATH, 'TempSp')
+    check(value is not None and math.isclose(value, -5.0, abs_tol=1e-6),
+          'the newest TempSp is %s, expected -5.0' % value, failures)
+    write(client, 0xD056, 1, failures)
+    check(read(client, True, 0xD009, failures) == 230, '0xD009 does not read 230 (23 degF)', failures)
+    write(client, 0xD056, 0, failures)
+
+    write(client, 0xD012, 2, failures)
+    check(read(client, True, 0xD012, failures) == 2, '0xD012 does not read 2', failures)
+    check(read(client, True, 0xD013, failures) == 0, '0xD013 does not read 0 on the ambient dependency', failures)
+    write(client, 0xD010, 1, failures)
+    check(wait_for(client, False, 0xD10D, 1), 'input 0xD10D does not follow manual mode', failures)
+    write(client, 0xD010, 0, failures)
+    write(client, 0xD02C, 9, failures)
+    check(read(client, True, 0xD02C, failures) == 9, '0xD02C does not read 9', failures)
 
 
 if __name__ == '__main__':
