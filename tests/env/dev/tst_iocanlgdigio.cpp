@@ -12,6 +12,10 @@
 #include "env/dev/IocRegions.h"
 #include "env/io/AnalogInput.h"
 #include "env/io/SensorAlarmSummary.h"
+#include "net/modbus/ModbusStorage.h"
+#include "net/modbus/ModbusTcpServerImpl.h"
+#include "net/modbus/old/ServerRegister.h"
+#include "net/modbus/old/Storage.h"
 #include "support/FakeIoController.h"
 #include "support/LogCapture.h"
 #include "IocChannelReader.h"
@@ -229,6 +233,23 @@ private slots:
         QVERIFY2(sameValue(analogPoint(0, ParamClass::Id(measurement)), expected),
             qPrintable(analogPoint(0, ParamClass::Id(measurement)).toString()));
         QVERIFY(sameValue(analogPoint(0, ParamClass::AnalogSignalValue), signal));
+    }
+
+    // The compatibility map shows the input's raw measurement as the controller delivers it.
+    void rawValueInTheCompatibilityMap()
+    {
+        setProfile(0, Data::Enum::AnalogInputProfile::Voltage_0_10V);
+        build();
+        Net::Modbus::ModbusStorage image;
+        const auto server = std::make_shared<Net::Modbus::ModbusTcpServerImpl>(&image);
+        server->setObjectName(QStringLiteral("ModbusTcp"));
+        Net::Modbus::Old::Storage map(m_tree->node(Paths::communicationModbusModbusTcp()), server, &image);
+        readAll(0, 5.0f, 0, 0.0f);
+        m_io->update();
+        quint16 raw = 0;
+        QVERIFY(server->data(QModbusDataUnit::InputRegisters,
+            quint16(Net::Modbus::Old::ServerRegister::InputRegister::RawValueAi1), &raw));
+        QCOMPARE(raw, quint16(50));
     }
 
     // A region the link reports lost hands empty values until it is read again.

@@ -5,6 +5,8 @@
 // - the build of the maps of both endpoints (TCP and RTU nodes, one shared image) on a copy of the
 //   default database, first on the fresh copy (every data point is created and stored), then again
 //   on the copy that build left: time and the heap the two maps hold;
+// - the input side with 16 fans: a full rebuild on a fan-count change, and one 100 ms cycle in which
+//   every fan's speed, power and temperatures change, with time and heap allocations;
 // - requests through the TCP manager serving the compatibility map, with the unit's own data points
 //   behind the registers, against a minimal libmodbus server, in turns of short slices.
 
@@ -15,6 +17,8 @@
 #include "data/enum/ModbusMapping.h"
 #include "data/tree/BoolProcessData.h"
 #include "data/tree/EnumParam.h"
+#include "data/tree/Float64ProcessData.h"
+#include "data/tree/Int64Param.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
 #include "data/tree/RegisterConverters.h"
@@ -24,6 +28,7 @@
 #include "net/modbus/ModbusTcpManager.h"
 #include "net/modbus/ModbusTcpServerImpl.h"
 #include "net/modbus/old/ServerRegister.h"
+#include "support/AllocationCounter.h"
 #include "support/UnitTree.h"
 
 #include <QCoreApplication>
@@ -130,6 +135,47 @@ void printBuildTable()
 }
 
 
+// The input side with 16 fans on the TCP endpoint: a rebuild (fan count 15 and 16 in turns) and a
+// cycle of new fan values, each timed over many runs.
+void printFanTable()
+{
+    TestSupport::UnitTree tree;
+    const auto fanCount = tree.point<Data::Tree::Int64Param>(Paths::heatExchangerFans(), ParamClass::FanCount);
+    fanCount->setContent(16);
+    Endpoints endpoints;
+    buildBoth(tree, ModbusMapKind::Compatibility, &endpoints);
+    endpoints.maps.pop_back();
+
+    constexpr int rebuilds = 50;
+    TestSupport::AllocationCounter rebuildAllocations;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < rebuilds; ++i)
+        fanCount->setContent(i % 2 ? 16 : 15);
+    const double rebuildMs = double(timer.nsecsElapsed()) / 1e6 / rebuilds;
+    const long perRebuild = rebuildAllocations.count() / rebuilds;
+
+    std::vector<std::shared_ptr<Data::Tree::Float64ProcessData>> values;
+    for (int fan = 0; fan < 16; ++fan) {
+        for (const ParamClass::Id id : {ParamClass::EcFanSpeedRpm, ParamClass::EcFanSpeedPercent,
+                 ParamClass::EcFanPower, ParamClass::EcFanMotorTemp, ParamClass::EcFanElectronicTemp})
+            values.push_back(tree.point<Data::Tree::Float64ProcessData>(Paths::envActuatorsEcFan(fan), id));
+    }
+    constexpr int cycles = 200;
+    TestSupport::AllocationCounter cycleAllocations;
+    timer.restart();
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        for (const auto &value : values)
+            value->setContent(40.0 + cycle % 20);
+    }
+    const double cycleUs = double(timer.nsecsElapsed()) / 1e3 / cycles;
+    const long perCycle = cycleAllocations.count() / cycles;
+
+    std::printf("\n| Input side with 16 fans | Time | Heap allocations |\n|---|---:|---:|\n");
+    std::printf("| Rebuild on a fan-count change | %.1f ms | %ld |\n", rebuildMs, perRebuild);
+    std::printf("| 100 ms cycle: 80 fan values change | %.0f us | %ld |\n", cycleUs, perCycle);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -145,6 +191,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     printBuildTable();
+    printFanTable();
 
     // The endpoint as the program runs it: the working database in the write-ahead log.
     tree.root()->connection().setJournal(Data::SqliteConnection::Journal::WriteAheadLog);
