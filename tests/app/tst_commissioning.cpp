@@ -6,11 +6,10 @@
 
 #include "LibmodbusClient.h"
 #include "support/EepromFiles.h"
-#include "support/NotifySocket.h"
 #include "support/UnitFolder.h"
+#include "support/UnitProgram.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
@@ -19,7 +18,6 @@
 
 namespace {
 
-constexpr int readyMs = 30000;
 constexpr int modbusPort = TAVO_MODBUS_TCP_PORT;
 // Current register map: the feature switches, their availability and the commissioning state.
 constexpr int motorManagementOnCoil = 0;
@@ -70,21 +68,7 @@ class TestCommissioning : public QObject
     Q_OBJECT
 
     TestSupport::UnitFolder m_unit;
-    std::unique_ptr<TestSupport::NotifySocket> m_notify;
-    QProcess m_program;
-    QString m_log;
-
-    bool waitForReady()
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < readyMs && m_program.state() == QProcess::Running) {
-            if (m_notify->receive(50).contains(QStringLiteral("READY=1")))
-                return true;
-            QCoreApplication::processEvents();
-        }
-        return false;
-    }
+    TestSupport::UnitProgram m_program{m_unit};
 
     // The event log of an earlier run: one finished event and one that run left open.
     bool prepareEventLog()
@@ -108,47 +92,22 @@ private slots:
         QVERIFY(TestSupport::EepromFiles::write(m_unit.path(QStringLiteral("sys/bus/i2c/devices/1-0050/eeprom")),
             TestSupport::EepromFiles::board(tavoRail, vosk1)));
         QVERIFY(prepareEventLog());
-        m_notify = std::make_unique<TestSupport::NotifySocket>(m_unit.path(QStringLiteral("notify")));
-        QVERIFY(m_notify->isValid());
-
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"WATCHDOG_USEC", "WATCHDOG_PID"})
-            environment.remove(QString::fromLatin1(name));
-        environment.insert(QStringLiteral("NOTIFY_SOCKET"), m_notify->path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("PATH"), m_unit.path(QStringLiteral("bin")) + QStringLiteral(":/usr/bin:/bin"));
-        m_program.setProcessEnvironment(environment);
-        m_program.setWorkingDirectory(m_unit.path());
-        m_program.setProcessChannelMode(QProcess::MergedChannels);
-        m_program.setStandardInputFile(QProcess::nullDevice());
-        connect(&m_program, &QProcess::readyReadStandardOutput, this,
-            [this]() { m_log += QString::fromLocal8Bit(m_program.readAllStandardOutput()); });
-        m_program.start(QStringLiteral(TAVO_RELATIVE_EXE), QStringList());
-        QVERIFY2(m_program.waitForStarted(), qPrintable(m_program.errorString()));
-        QVERIFY2(waitForReady(), qPrintable(m_log));
+        QVERIFY2(m_program.startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE)) >= 0,
+            qPrintable(m_program.log()));
     }
 
     void cleanup()
     {
         if (QTest::currentTestFailed())
-            qWarning().noquote() << "program log:\n" << m_log;
+            qWarning().noquote() << "program log:\n" << m_program.log();
     }
 
-    void cleanupTestCase()
-    {
-        if (m_program.state() != QProcess::NotRunning) {
-            m_program.terminate();
-            if (!m_program.waitForFinished(5000)) {
-                m_program.kill();
-                m_program.waitForFinished();
-            }
-        }
-    }
+    void cleanupTestCase() { m_program.stop(); }
 
     // Vosk1 on a rail device: pad wetting instead of fan control, and the pad is available.
     void editionReadFromTheEeprom()
     {
-        QVERIFY(m_log.contains(QStringLiteral("system variant is: Vosk1")));
+        QVERIFY(m_program.log().contains(QStringLiteral("system variant is: Vosk1")));
         TestSupport::LibmodbusClient client(QStringLiteral("127.0.0.1"), modbusPort, 1);
         QVERIFY(client.connect());
         const auto coils = client.readCoils(motorManagementOnCoil, 2);
@@ -200,7 +159,7 @@ private slots:
         QCOMPARE(eventRows(file, QStringLiteral("event_objects_stop IS NOT NULL AND event_classes_id <> %1")
                                      .arg(startupDoneEvent)),
             0);
-        QVERIFY(m_program.state() == QProcess::Running);
+        QVERIFY(m_program.isRunning());
     }
 };
 

@@ -4,20 +4,18 @@
 
 #include "dbus/connman/ConnmanTypes.h"
 #include "support/DBusFake.h"
-#include "support/NotifySocket.h"
 #include "support/PrivateSystemBus.h"
 #include "support/UnitFolder.h"
+#include "support/UnitProgram.h"
 #include "LibmodbusClient.h"
 
 #include <QNetworkInterface>
-#include <QProcess>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
 
-constexpr int readyMs = 30000;
 constexpr int waitMs = 10000;
 constexpr int startupDoneCoil = 260;
 constexpr int offlineModeOnCoil = 261;
@@ -32,25 +30,11 @@ class TestConnmanProgram : public QObject
     TestSupport::UnitFolder m_unit;
     std::unique_ptr<TestSupport::PrivateSystemBus> m_bus;
     std::unique_ptr<TestSupport::DBusFake> m_fake;
-    std::unique_ptr<TestSupport::NotifySocket> m_notify;
-    QProcess m_program;
-    QString m_log;
+    TestSupport::UnitProgram m_program{m_unit};
     // The machine's eth0, whose MAC the fake's service carries; the program scans the real interfaces.
     QString m_eth0Mac;
     // Where the endpoint serves: the address connman reports for eth0, else the default.
     QString m_host = QStringLiteral("127.0.0.1");
-
-    bool waitForReady()
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < readyMs && m_program.state() == QProcess::Running) {
-            if (m_notify->receive(50).contains(QStringLiteral("READY=1")))
-                return true;
-            QCoreApplication::processEvents();
-        }
-        return false;
-    }
 
     bool control(const QString &method, const QVariantList &arguments) const
     {
@@ -98,48 +82,23 @@ private slots:
         if (!m_eth0Mac.isEmpty())
             m_host = QStringLiteral("127.0.0.2");
 
-        m_notify = std::make_unique<TestSupport::NotifySocket>(m_unit.path(QStringLiteral("notify")));
-        QVERIFY(m_notify->isValid());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"WATCHDOG_USEC", "WATCHDOG_PID", "DBUS_SYSTEM_BUS_ADDRESS"})
-            environment.remove(QString::fromLatin1(name));
-        environment.insert(QStringLiteral("NOTIFY_SOCKET"), m_notify->path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tavo.dbus.connman*.debug=true"));
-        environment.insert(QStringLiteral("PATH"), m_unit.path(QStringLiteral("bin")) + QStringLiteral(":/usr/bin:/bin"));
-        m_program.setProcessEnvironment(environment);
-        m_program.setWorkingDirectory(m_unit.path());
-        m_program.setProcessChannelMode(QProcess::MergedChannels);
-        m_program.setStandardInputFile(QProcess::nullDevice());
-        connect(&m_program, &QProcess::readyReadStandardOutput, this,
-            [this]() { m_log += QString::fromLocal8Bit(m_program.readAllStandardOutput()); });
-        m_program.start(QStringLiteral(TAVO_RELATIVE_EXE), QStringList());
-        QVERIFY2(m_program.waitForStarted(), qPrintable(m_program.errorString()));
-        QVERIFY2(waitForReady(), qPrintable(m_log));
+        QVERIFY2(m_program.startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE), QStringLiteral("tavo.dbus.connman*.debug=true")) >= 0,
+            qPrintable(m_program.log()));
     }
 
     void cleanup()
     {
         if (QTest::currentTestFailed())
-            qWarning().noquote() << "program log:\n" << m_log;
+            qWarning().noquote() << "program log:\n" << m_program.log();
     }
 
-    void cleanupTestCase()
-    {
-        if (m_program.state() != QProcess::NotRunning) {
-            m_program.terminate();
-            if (!m_program.waitForFinished(5000)) {
-                m_program.kill();
-                m_program.waitForFinished();
-            }
-        }
-    }
+    void cleanupTestCase() { m_program.stop(); }
 
     // The program found connman on its private bus and attached eth0's service, whose address the
     // Modbus TCP endpoint takes.
     void servesOnTheReportedAddress()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("Connected to connman.Manager.")), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.log().contains(QStringLiteral("Connected to connman.Manager.")), waitMs);
         if (m_eth0Mac.isEmpty())
             QSKIP("This machine has no interface eth0 for the fake's service.");
         QTRY_VERIFY_WITH_TIMEOUT(readCoil(offlineModeOnCoil).ok, waitMs);
@@ -155,7 +114,7 @@ private slots:
         QVERIFY(client.writeCoil(offlineModeOnCoil, true).ok);
         QVERIFY(control(QStringLiteral("EmitManagerPropertyChanged"),
             {QStringLiteral("OfflineMode"), QVariant::fromValue(QDBusVariant(false))}));
-        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("Offline mode not taken before commissioning:")), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.log().contains(QStringLiteral("Offline mode not taken before commissioning:")), waitMs);
         const auto reply = client.readCoils(offlineModeOnCoil, 1);
         QVERIFY(reply.ok);
         QCOMPARE(reply.values, QVector<quint16>{1});

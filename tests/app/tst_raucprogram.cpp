@@ -4,21 +4,18 @@
 
 #include "dbus/rauc/RaucSlotStatus.h"
 #include "support/DBusFake.h"
-#include "support/NotifySocket.h"
 #include "support/PrivateSystemBus.h"
 #include "support/TempDatabase.h"
 #include "support/UnitFolder.h"
+#include "support/UnitProgram.h"
 
 #include <QDir>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
 
-constexpr int readyMs = 30000;
 constexpr int waitMs = 10000;
 
 const QString slotsScript = QStringLiteral(
@@ -44,15 +41,14 @@ class TestRaucProgram : public QObject
     std::unique_ptr<TestSupport::PrivateSystemBus> m_bus;
     std::unique_ptr<TestSupport::DBusFake> m_rauc;
     std::unique_ptr<TestSupport::DBusFake> m_login1;
-    std::unique_ptr<TestSupport::NotifySocket> m_notify;
-    std::unique_ptr<QProcess> m_program;
-    QString m_log;
+    std::unique_ptr<TestSupport::UnitProgram> m_program;
 
     QString updateDatabase() const { return m_unit->path(QStringLiteral("var/lib/tavo/system-update.sqlite3")); }
 
     bool layOut()
     {
         // The fakes' connections are named after their service: the old ones go first.
+        m_program.reset();
         m_rauc.reset();
         m_login1.reset();
         m_bus.reset();
@@ -64,52 +60,16 @@ class TestRaucProgram : public QObject
             return false;
         m_rauc = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("rauc_fake.py"), QStringLiteral("de.pengutronix.rauc"));
         m_login1 = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("login1_fake.py"), QStringLiteral("org.freedesktop.login1"));
-        m_notify = std::make_unique<TestSupport::NotifySocket>(m_unit->path(QStringLiteral("notify")));
-        return m_rauc->start() && m_login1->start() && m_notify->isValid();
+        m_program = std::make_unique<TestSupport::UnitProgram>(*m_unit);
+        return m_rauc->start() && m_login1->start();
     }
 
-    // Starts the program; the time until READY=1, or -1.
     qint64 startUntilReady(const QString &loggingRules)
     {
-        m_log.clear();
-        m_program = std::make_unique<QProcess>();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"WATCHDOG_USEC", "WATCHDOG_PID", "DBUS_SYSTEM_BUS_ADDRESS"})
-            environment.remove(QString::fromLatin1(name));
-        environment.insert(QStringLiteral("NOTIFY_SOCKET"), m_notify->path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("QT_LOGGING_RULES"), loggingRules);
-        environment.insert(QStringLiteral("PATH"), m_unit->path(QStringLiteral("bin")) + QStringLiteral(":/usr/bin:/bin"));
-        m_program->setProcessEnvironment(environment);
-        m_program->setWorkingDirectory(m_unit->path());
-        m_program->setProcessChannelMode(QProcess::MergedChannels);
-        m_program->setStandardInputFile(QProcess::nullDevice());
-        connect(m_program.get(), &QProcess::readyReadStandardOutput, this,
-            [this]() { m_log += QString::fromLocal8Bit(m_program->readAllStandardOutput()); });
-        QElapsedTimer timer;
-        timer.start();
-        m_program->start(QStringLiteral(TAVO_RELATIVE_EXE), QStringList());
-        if (!m_program->waitForStarted())
-            return -1;
-        while (timer.elapsed() < readyMs && m_program->state() == QProcess::Running) {
-            if (m_notify->receive(50).contains(QStringLiteral("READY=1")))
-                return timer.elapsed();
-            QCoreApplication::processEvents();
-        }
-        return -1;
+        return m_program->startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE), loggingRules);
     }
 
-    void stop()
-    {
-        if (!m_program || m_program->state() == QProcess::NotRunning)
-            return;
-        m_program->terminate();
-        if (!m_program->waitForFinished(5000)) {
-            m_program->kill();
-            m_program->waitForFinished();
-        }
-        QCoreApplication::processEvents();
-    }
+    QString log() const { return m_program ? m_program->log() : QString(); }
 
 private slots:
     void initTestCase()
@@ -119,9 +79,10 @@ private slots:
 
     void cleanup()
     {
-        stop();
+        if (m_program)
+            m_program->stop();
         if (QTest::currentTestFailed())
-            qWarning().noquote() << "program log:\n" << m_log;
+            qWarning().noquote() << "program log:\n" << log();
     }
 
     // The slot status is asked once, the slots are read from their highest revision, an operation
@@ -134,20 +95,20 @@ private slots:
         QVERIFY(QFile::copy(fixture.path(QStringLiteral("system-update.sqlite3")), updateDatabase()));
 
         const qint64 readyAfter = startUntilReady(QStringLiteral("tavo.dbus.rauc.debug=true\ntavo.data.system.debug=true"));
-        QVERIFY2(readyAfter >= 0, qPrintable(m_log));
+        QVERIFY2(readyAfter >= 0, qPrintable(log()));
         qInfo() << "READY=1 after" << readyAfter << "ms with an update service that answers at once";
         QCOMPARE(m_rauc->calls(QStringLiteral("GetSlotStatus")).size(), 1);
-        QVERIFY(m_log.contains(QStringLiteral("system_slots: element 2 inserted")));
-        QVERIFY(m_log.contains(QStringLiteral("system_updates: element 3 inserted")));
-        QVERIFY(m_log.contains(QStringLiteral("findLastSystemUpdates: found system_updates_id: 2")));
+        QVERIFY(log().contains(QStringLiteral("system_slots: element 2 inserted")));
+        QVERIFY(log().contains(QStringLiteral("system_updates: element 3 inserted")));
+        QVERIFY(log().contains(QStringLiteral("findLastSystemUpdates: found system_updates_id: 2")));
 
         QVERIFY(m_rauc->control(QStringLiteral("EmitPropertiesChanged"),
                               {QStringLiteral("de.pengutronix.rauc.Installer"),
                                   QVariantMap{{QStringLiteral("Operation"), QStringLiteral("installing")}}})
                     .type()
             == QDBusMessage::ReplyMessage);
-        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("operation changed to:"))
-                && m_log.contains(QStringLiteral("Installing")),
+        QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("operation changed to:"))
+                && log().contains(QStringLiteral("Installing")),
             waitMs);
         QVERIFY(m_login1->calls().isEmpty());
     }
@@ -160,10 +121,10 @@ private slots:
         QVERIFY(QDir().mkpath(updateDatabase()));
         QVERIFY(m_rauc->control(QStringLiteral("SetAnswer"), {0, true}).type() == QDBusMessage::ReplyMessage);
         const qint64 readyAfter = startUntilReady(QString());
-        QVERIFY2(readyAfter >= 2000, qPrintable(m_log));
+        QVERIFY2(readyAfter >= 2000, qPrintable(log()));
         qInfo() << "READY=1 after" << readyAfter << "ms with a silent update service";
-        QVERIFY(m_log.contains(QStringLiteral("error reading GetSlotStatus: ")));
-        QVERIFY(m_log.contains(QStringLiteral("system-update database \"./var/lib/tavo/system-update.sqlite3\" not read")));
+        QVERIFY(log().contains(QStringLiteral("error reading GetSlotStatus: ")));
+        QVERIFY(log().contains(QStringLiteral("system-update database \"./var/lib/tavo/system-update.sqlite3\" not read")));
     }
 };
 

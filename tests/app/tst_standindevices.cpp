@@ -7,14 +7,13 @@
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
 #include "support/FakeIoController.h"
-#include "support/NotifySocket.h"
 #include "support/UnitFolder.h"
+#include "support/UnitProgram.h"
 #include "support/UnitTree.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSet>
 #include <QTcpSocket>
 #include <QTime>
@@ -26,7 +25,6 @@
 
 namespace {
 
-constexpr int readyMs = 30000;
 // How long a step of the program may take on a loaded machine; the waits end as soon as it is done.
 constexpr int linkMs = 15000;
 
@@ -110,32 +108,18 @@ class TestStandInDevices : public QObject
     Q_OBJECT
 
     TestSupport::UnitFolder m_unit;
-    std::unique_ptr<TestSupport::NotifySocket> m_notify;
-    QProcess m_program;
-    QString m_log;
+    TestSupport::UnitProgram m_program{m_unit};
 
-    int countInLog(const QString &text) const { return m_log.count(text); }
+    int countInLog(const QString &text) const { return m_program.log().count(text); }
 
     // Whether the log has a line of the event manager: "Event with ticket N <what>: ... <eventClass> ...".
     bool eventLine(const QString &what, const QString &eventClass) const
     {
-        const QStringList lines = m_log.split(QLatin1Char('\n'));
+        const QStringList lines = m_program.log().split(QLatin1Char('\n'));
         return std::any_of(lines.begin(), lines.end(), [&](const QString &line) {
             return line.contains(QStringLiteral("Event with ticket")) && line.contains(what + QLatin1Char(':'))
                 && line.contains(eventClass);
         });
-    }
-
-    bool waitForReady()
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < readyMs && m_program.state() == QProcess::Running) {
-            if (m_notify->receive(50).contains(QStringLiteral("READY=1")))
-                return true;
-            QCoreApplication::processEvents();
-        }
-        return false;
     }
 
 private slots:
@@ -145,42 +129,17 @@ private slots:
         QVERIFY(useAnalogInput(m_unit));
         // The serial line leads nowhere when the program starts.
         QVERIFY(QFile::link(m_unit.path(QStringLiteral("nowhere")), m_unit.path(QStringLiteral("dev/ttyO2"))));
-        m_notify = std::make_unique<TestSupport::NotifySocket>(m_unit.path(QStringLiteral("notify")));
-        QVERIFY(m_notify->isValid());
-
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"WATCHDOG_USEC", "WATCHDOG_PID"})
-            environment.remove(QString::fromLatin1(name));
-        environment.insert(QStringLiteral("NOTIFY_SOCKET"), m_notify->path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("PATH"), m_unit.path(QStringLiteral("bin")) + QStringLiteral(":/usr/bin:/bin"));
-        m_program.setProcessEnvironment(environment);
-        m_program.setWorkingDirectory(m_unit.path());
-        m_program.setProcessChannelMode(QProcess::MergedChannels);
-        m_program.setStandardInputFile(QProcess::nullDevice());
-        connect(&m_program, &QProcess::readyReadStandardOutput, this,
-            [this]() { m_log += QString::fromLocal8Bit(m_program.readAllStandardOutput()); });
-        m_program.start(QStringLiteral(TAVO_RELATIVE_EXE), QStringList());
-        QVERIFY2(m_program.waitForStarted(), qPrintable(m_program.errorString()));
-        QVERIFY2(waitForReady(), qPrintable(m_log));
+        QVERIFY2(m_program.startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE)) >= 0,
+            qPrintable(m_program.log()));
     }
 
     void cleanup()
     {
         if (QTest::currentTestFailed())
-            qWarning().noquote() << "program log:\n" << m_log;
+            qWarning().noquote() << "program log:\n" << m_program.log();
     }
 
-    void cleanupTestCase()
-    {
-        if (m_program.state() != QProcess::NotRunning) {
-            m_program.terminate();
-            if (!m_program.waitForFinished(5000)) {
-                m_program.kill();
-                m_program.waitForFinished();
-            }
-        }
-    }
+    void cleanupTestCase() { m_program.stop(); }
 
     // The clock asked the configured program, the stand-in in the unit folder, for its status.
     void clockRunsTheStandIn()
@@ -196,7 +155,7 @@ private slots:
         const QString notOpen = QStringLiteral("I/O controller serial line not open: \"./dev/ttyO2\"");
         QTRY_COMPARE_WITH_TIMEOUT(countInLog(notOpen), 1, linkMs);
         // Its requests are refused meanwhile and count as failed ones.
-        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("I/O controller link lost")), linkMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.log().contains(QStringLiteral("I/O controller link lost")), linkMs);
         QTest::qWait(2500);
         QCOMPARE(countInLog(notOpen), 1);
 
@@ -205,9 +164,9 @@ private slots:
         for (const auto &[address, value] : {std::pair{150, 3}, {151, 4}, {152, 5}})
             ioc.setInputRegister(address, quint16(value));
         setVolts(ioc, fiveVolts);
-        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("I/O controller serial line open: \"./dev/ttyO2\"")), linkMs);
-        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("I/O controller link restored")), linkMs);
-        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("Software version is: \"3.4.5\"")), linkMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.log().contains(QStringLiteral("I/O controller serial line open: \"./dev/ttyO2\"")), linkMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.log().contains(QStringLiteral("I/O controller link restored")), linkMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.log().contains(QStringLiteral("Software version is: \"3.4.5\"")), linkMs);
 
         // The input's voltage is seen through its signal monitor: above the 10 V range for the
         // 5 s pre-alarm delay it starts the high-signal event, back inside it ends it.
