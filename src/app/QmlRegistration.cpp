@@ -5,6 +5,7 @@
 #include "data/enum/StartupPostProcess.h"
 #include "data/tree/DataPointType.h"
 #include "data/tree/DataType.h"
+#include "data/tree/Node.h"
 #include "data/tree/NodeClass.h"
 #include "data/tree/ParamClass.h"
 #include "data/tree/ParamSetInfo.h"
@@ -14,6 +15,7 @@
 #include "dbus/rauc/Rauc.h"
 #include "dbus/rauc/RaucProgress.h"
 #include "heatx/monitor/HydroPadServiceMonitor.h"
+#include "menu/locale/LocaleManager.h"
 #include "menu/models/MenuElement.h"
 #include "menu/models/MenuElementStorage.h"
 #include "menu/models/MenuLevel.h"
@@ -61,6 +63,11 @@ void registerQmlTypes()
         module, 1, 0, "MenuStorage", QStringLiteral("Cannot create MenuStorage in QML"));
     qmlRegisterUncreatableType<HeatX::Monitor::HydroPadServiceMonitor>(
         module, 1, 0, "HydroPadServiceMonitor", QStringLiteral("Cannot create HydroPadServiceMonitor in QML"));
+    qmlRegisterUncreatableType<Menu::Locale::LocaleManager>(
+        module, 1, 0, "LocaleManager", QStringLiteral("Cannot create LocaleManager"));
+    qRegisterMetaType<Menu::Locale::LocaleManager *>("Menu::Locale::LocaleManager*");
+    // The node model hands nodes to QML by this name.
+    qRegisterMetaType<Data::Tree::Node *>("Data::Tree::Node*");
     qRegisterMetaType<Data::Enum::ParamSetPurpose::Id>();
     registerUncreatable<Data::Enum::ParamSetPurpose>("ParamSetPurpose", "Cannot create ParamSetPurpose in QML");
     qRegisterMetaType<Data::Enum::StartupPostProcess::Id>();

@@ -84,7 +84,7 @@ private slots:
     void messages();
     void levelWords_data();
     void levelWords();
-    void enumTextStandIn();
+    void enumTexts();
     void activityAndStopSignals();
     void ordering();
     void debugText();
@@ -233,7 +233,7 @@ void TestEventMessages::levelWords()
     QCOMPARE(level.property("localeString").toString(), word);
 }
 
-void TestEventMessages::enumTextStandIn()
+void TestEventMessages::enumTexts()
 {
     const auto translator = install(QStringLiteral("en_US"));
     const Menu::Texts::TextsEnumType texts;
@@ -244,13 +244,14 @@ void TestEventMessages::enumTextStandIn()
 
     TestSupport::LogCapture log;
     QVERIFY(texts.getText(Data::Tree::EnumType::ExtDeviceMonitorDeviceType, 3).isEmpty());
-    QVERIFY(texts.getText(Data::Tree::EnumType::OperatingMode, 1).isEmpty());
+    QVERIFY(texts.getText(Data::Tree::EnumType::OperatingMode, 9).isEmpty());
     const auto warnings = log.messages(QtWarningMsg, QStringLiteral("tavo.menu.Texts"));
     QCOMPARE(warnings.size(), 2);
     QCOMPARE(warnings[0].text,
-        QStringLiteral("Undefined text for enum type with ID = ExtDeviceMonitorDeviceType and option = 3"));
+        QStringLiteral("Undefined text for enum type with ID = Data::Tree::EnumType::ExtDeviceMonitorDeviceType "
+                       "and option = 3"));
     QCOMPARE(warnings[1].text,
-        QStringLiteral("Undefined text for enum type with ID = OperatingMode and option = 1"));
+        QStringLiteral("Undefined text for enum type with ID = Data::Tree::EnumType::OperatingMode and option = 9"));
 }
 
 void TestEventMessages::activityAndStopSignals()

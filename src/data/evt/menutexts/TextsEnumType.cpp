@@ -3,44 +3,34 @@
 #include "util/Logging.h"
 
 #include <QCoreApplication>
-#include <QMetaEnum>
-
-#include <map>
 
 namespace Menu::Texts {
 
-namespace {
-
-using OptionTexts = std::map<int, const char *>;
-
-const std::map<Data::Tree::EnumType::Id, OptionTexts> &textsByType()
-{
-    static const std::map<Data::Tree::EnumType::Id, OptionTexts> texts{
-        {Data::Tree::EnumType::ExtDeviceMonitorDeviceType,
-            {
-                {1, QT_TRANSLATE_NOOP("TextsEnumType", "GenericDevice")},
-                {2, QT_TRANSLATE_NOOP("TextsEnumType", "ThdFilter")},
-            }},
-    };
-    return texts;
-}
-
-} // namespace
-
 QString TextsEnumType::getText(Data::Tree::EnumType::Id enumTypeId, int option) const
 {
-    const auto &texts = textsByType();
-    const auto type = texts.find(enumTypeId);
-    if (type != texts.end()) {
+    const auto type = m_textsEnumTypeId.find(enumTypeId);
+    if (type != m_textsEnumTypeId.end()) {
         const auto text = type->second.find(option);
         if (text != type->second.end())
             return QCoreApplication::translate("TextsEnumType", text->second);
     }
-    const char *key = QMetaEnum::fromType<Data::Tree::EnumType::Id>().valueToKey(enumTypeId);
-    const QByteArray typeText = key ? QByteArray(key) : QByteArray::number(enumTypeId);
-    qCWarning(logCategoryMenuTexts) << "Undefined text for enum type with ID =" << typeText.constData()
+    qCWarning(logCategoryMenuTexts) << "Undefined text for enum type with ID =" << enumTypeId
                                     << "and option =" << option;
     return {};
+}
+
+QString TextsEnumType::getText(const Data::Tree::EnumType &enumType, int option) const
+{
+    const QString text = getText(enumType.id(), option);
+    if (!text.isEmpty())
+        return text;
+    for (const auto &value : enumType.values()) {
+        if (value.second && value.second->subidx() == option)
+            return value.second->name();
+    }
+    qCWarning(logCategoryMenuTexts) << "Invalid option for enum type with ID" << enumType.id()
+                                    << "and option =" << option;
+    return enumType.name() + QStringLiteral("(#%1)").arg(option);
 }
 
 } // namespace Menu::Texts

@@ -4,24 +4,13 @@
 
 #include <QCoreApplication>
 
-#include <map>
-
 namespace Menu::Texts {
 
 namespace {
 
-const std::map<Data::Tree::UnitType::Id, const char *> &unitSymbols()
+QString translateUnitText(const char *text, std::optional<qint64> count)
 {
-    using Data::Tree::UnitType;
-    static const std::map<UnitType::Id, const char *> symbols{
-        {UnitType::Year, QT_TRANSLATE_NOOP("TextsUnitTypeId", "y")},
-        {UnitType::Month, QT_TRANSLATE_NOOP("TextsUnitTypeId", "M")},
-        {UnitType::Day, QT_TRANSLATE_NOOP("TextsUnitTypeId", "d")},
-        {UnitType::Hour, QT_TRANSLATE_NOOP("TextsUnitTypeId", "h")},
-        {UnitType::Minute, QT_TRANSLATE_NOOP("TextsUnitTypeId", "min")},
-        {UnitType::Second, QT_TRANSLATE_NOOP("TextsUnitTypeId", "s")},
-    };
-    return symbols;
+    return QCoreApplication::translate("TextsUnitTypeId", text, nullptr, count ? int(*count) : -1);
 }
 
 } // namespace
@@ -29,15 +18,30 @@ const std::map<Data::Tree::UnitType::Id, const char *> &unitSymbols()
 QString TextsUnitTypeId::getSymbol(Data::Tree::UnitType::Id unitTypeId,
     std::optional<qint64> count) const
 {
-    const auto &symbols = unitSymbols();
-    const auto symbol = symbols.find(unitTypeId);
-    if (symbol == symbols.end()) {
-        qCWarning(logCategoryMenuTexts) << "No text available for unit type symbol with ID"
-                                        << int(unitTypeId);
+    const auto texts = m_texts.find(unitTypeId);
+    if (texts == m_texts.end()) {
+        qCWarning(logCategoryMenuTexts) << "No text available for unit type symbol with ID" << unitTypeId;
         return {};
     }
-    return QCoreApplication::translate("TextsUnitTypeId", symbol->second, nullptr,
-        count ? int(*count) : -1);
+    return translateUnitText(texts->second.first, count);
+}
+
+QString TextsUnitTypeId::getName(Data::Tree::UnitType::Id unitTypeId,
+    std::optional<qint64> count) const
+{
+    const auto texts = m_texts.find(unitTypeId);
+    if (texts == m_texts.end()) {
+        qCWarning(logCategoryMenuTexts) << "No text available for unit type name with ID" << unitTypeId;
+        return {};
+    }
+    return translateUnitText(texts->second.second, count);
+}
+
+QString TextsUnitTypeId::getUnitText(Data::Tree::UnitType::Id unitTypeId,
+    std::optional<qint64> count) const
+{
+    return unitTypeId == Data::Tree::UnitType::Month ? getName(unitTypeId, count)
+                                                     : getSymbol(unitTypeId, count);
 }
 
 } // namespace Menu::Texts

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QAbstractListModel>
+
+#include <memory>
+
+namespace Data::Tree {
+class Node;
+}
+
+namespace Menu::Locale {
+class LocaleManager;
+}
+
+namespace Menu::Models {
+
+// The nodes a node parameter may select: row 0 is the choice of no node, then every node of the
+// tree below the root, depth-first. Rows are read from the tree on every request.
+class NodeModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    enum Roles { NodeRole = Qt::UserRole + 1, NameRole, ValueRole };
+
+    NodeModel(std::shared_ptr<Data::Tree::Node> root, Menu::Locale::LocaleManager *localeManager,
+        QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    void onLanguageChanged();
+    const Data::Tree::Node *nodeAt(int row) const;
+
+    std::shared_ptr<Data::Tree::Node> m_root;
+};
+
+} // namespace Menu::Models
