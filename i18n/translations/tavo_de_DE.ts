@@ -6,97 +6,97 @@
     <message>
         <source>Start-up completed.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inbetriebnahme abgeschlossen.</translation>
     </message>
     <message>
         <source>Configuration loaded.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration geladen.</translation>
     </message>
     <message>
         <source>Factory settings loaded.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen geladen.</translation>
     </message>
     <message>
         <source>DAW not available.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>DAWspray nicht verfügbar.</translation>
     </message>
     <message>
         <source>Fan power unit error.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler Ventilator-Leistungsteil.</translation>
     </message>
     <message>
         <source>Fan thermal contact error.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler Motorschutz.</translation>
     </message>
     <message>
         <source>Wetting pre-warning reset.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vorwarnung Benetzungszeit quittiert.</translation>
     </message>
     <message>
         <source>Uptime pre-warning reset.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vorwarnung Gesamtzeit quittiert.</translation>
     </message>
     <message>
         <source>Service-Monitor reset.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Serviceintervall zurückgesetzt.</translation>
     </message>
     <message>
         <source>Watervolumeflow deviation high.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung Wasservolumenstrom hoch.</translation>
     </message>
     <message>
         <source>Modbus RTU watchdog timer expired.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RTU: Watchdog-Zeit abgelaufen.</translation>
     </message>
     <message>
         <source>Modbus TCP watchdog timer expired.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modbus TCP: Watchdog-Zeit abgelaufen.</translation>
     </message>
     <message>
         <source>System restart.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Systemneustart.</translation>
     </message>
     <message>
         <source>Power-on.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einschalten.</translation>
     </message>
     <message>
         <source>Password changed.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Passwort geändert.</translation>
     </message>
     <message>
         <source>Password reset.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Passwort zurückgesetzt.</translation>
     </message>
     <message>
         <source>Security level changed.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitsstufe geändert.</translation>
     </message>
     <message>
         <source>Basin conductivity high.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leitfähigkeitsgrenzwert überschritten.</translation>
     </message>
     <message>
         <source>Unknown event</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Ereignis</translation>
     </message>
 </context>
 <context>
@@ -104,22 +104,22 @@
     <message>
         <source>Coil %1, Pump %2 alarm.</source>
         <comment>CirculationPumpWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pumpe %2 (Register %1): Pumpenalarm.</translation>
     </message>
     <message>
         <source>Coil %1, pump %2 minimal runtime not reached.</source>
         <comment>CirculationPumpWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pumpe %2 (Register %1): Mindestlaufzeit nicht erreicht.</translation>
     </message>
     <message>
         <source>Coil %1, switch to pump %2 is overdue.</source>
         <comment>CirculationPumpWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Register %1: Umschaltung auf Pumpe %2 ist überfällig.</translation>
     </message>
     <message>
         <source>Coil %1, Pump %2 unknown alarm!</source>
         <comment>CirculationPumpWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pumpe %2 (Register %1): unbekannter Alarm!</translation>
     </message>
 </context>
 <context>
@@ -127,42 +127,42 @@
     <message>
         <source>Twinpump coil %1 communication error.</source>
         <comment>CirculationTwinPumpEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Doppelpumpe (Register %1): Kommunikationsfehler.</translation>
     </message>
     <message>
         <source>Twinpump coil %1 device incompatible.</source>
         <comment>CirculationTwinPumpEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Doppelpumpe (Register %1): Gerät nicht kompatibel.</translation>
     </message>
     <message>
         <source>Twinpump coil %1 pump heads not paired.</source>
         <comment>CirculationTwinPumpEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Doppelpumpe (Register %1): Pumpen nicht gekoppelt.</translation>
     </message>
     <message>
         <source>Twinpump coil %1 CIM fault.</source>
         <comment>CirculationTwinPumpEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Doppelpumpe (Register %1): Fehler Kommunikationsmodul.</translation>
     </message>
     <message>
         <source>Twinpump coil %1 pump heads not in time-alternating operation.</source>
         <comment>CirculationTwinPumpEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Doppelpumpe (Register %1): Pumpen nicht im zeitgesteuerten Wechselbetrieb.</translation>
     </message>
     <message>
         <source>Twinpump coil %1 too many pump heads active.</source>
         <comment>CirculationTwinPumpEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Doppelpumpe (Register %1): zu viele Pumpen aktiv.</translation>
     </message>
     <message>
         <source>Twinpump coil %1 too few pump heads active.</source>
         <comment>CirculationTwinPumpEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Doppelpumpe (Register %1): zu wenige Pumpen aktiv.</translation>
     </message>
     <message>
         <source>Twinpump coil %1 unknown warning!</source>
         <comment>CirculationTwinPumpEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Doppelpumpe (Register %1): unbekannte Warnung!</translation>
     </message>
 </context>
 <context>
@@ -170,157 +170,157 @@
     <message>
         <source>Fan %1 power failure.</source>
         <comment>EcFanAlert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 Netzausfall.</translation>
     </message>
     <message>
         <source>Fan %1 output stage overheated.</source>
         <comment>EcFanAlert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 überhitzt.</translation>
     </message>
     <message>
         <source>Fan %1 internal communication error.</source>
         <comment>EcFanAlert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 Fehler.</translation>
     </message>
     <message>
         <source>Fan %1 motor overheated.</source>
         <comment>EcFanAlert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 überhitzt.</translation>
     </message>
     <message>
         <source>Fan %1 hall sensor failure.</source>
         <comment>EcFanAlert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 Hallsensor defekt.</translation>
     </message>
     <message>
         <source>Fan %1 blocked.</source>
         <comment>EcFanAlert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 blockiert.</translation>
     </message>
     <message>
         <source>Fan %1 electronics overheated.</source>
         <comment>EcFanAlert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 Elektronik überhitzt.</translation>
     </message>
     <message>
         <source>Fan %1 DC over-voltage.</source>
         <comment>EcFanAlert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 DC-Überspannung.</translation>
     </message>
     <message>
         <source>Fan %1 DC under-voltage.</source>
         <comment>EcFanAlert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 Unterspannung.</translation>
     </message>
     <message>
         <source>Fan %1 supply under-voltage.</source>
         <comment>EcFanAlert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 Netzunterspannung.</translation>
     </message>
     <message>
         <source>Fan %1 supply over-voltage.</source>
         <comment>EcFanAlert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 Netzüberspannung.</translation>
     </message>
     <message>
         <source>Fan %1 being slowed down.</source>
         <comment>EcFanAlert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 wird abgebremst.</translation>
     </message>
     <message>
         <source>Fan %1 current limitation active.</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 Strombegrenzung aktiv.</translation>
     </message>
     <message>
         <source>Fan %1 DC voltage unstable.</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 DC-Spannung instabil.</translation>
     </message>
     <message>
         <source>Fan %1 power limitation active.</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 Leistungsbegrenzung aktiv.</translation>
     </message>
     <message>
         <source>Fan %1 output stage temperature high.</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 Endstufentemperatur hoch.</translation>
     </message>
     <message>
         <source>Fan %1 motor temperature high.</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 Motortemperatur hoch.</translation>
     </message>
     <message>
         <source>Fan %1 electronics temperature high.</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 Elektroniktemperatur hoch.</translation>
     </message>
     <message>
         <source>Fan %1 DC voltage low.</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 DC-Spannung niedrig.</translation>
     </message>
     <message>
         <source>Fan %1 being slowed down.</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 wird abgebremst.</translation>
     </message>
     <message>
         <source>Fan %1 speed too low.</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 Drehzahl zu niedrig.</translation>
     </message>
     <message>
         <source>Fan %1 cable break on fan&apos;s analog input for its setpoint.</source>
         <comment>EcFanAlert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 Kabelbruch am Analogeingang für den Sollwert.</translation>
     </message>
     <message>
         <source>Fan %1 internal heating active.</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 interne Heizung aktiv.</translation>
     </message>
     <message>
         <source>Fan %1 DC voltage high.</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 DC-Spannung hoch.</translation>
     </message>
     <message>
         <source>Fan %1 supply voltage high.</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 Netzspannung hoch.</translation>
     </message>
     <message>
         <source>Fan %1 shedding active.</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 Abrissfunktion aktiv.</translation>
     </message>
     <message>
         <source>Fan %1 cable break.</source>
         <comment>EcFanError</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 Kabelbruch.</translation>
     </message>
     <message>
         <source>Fan %1 wrong VT-number.</source>
         <comment>EcFanError</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 falsche VT-Nummer.</translation>
     </message>
     <message>
         <source>Fan %1 initialization error.</source>
         <comment>EcFanError</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 Fehler.</translation>
     </message>
     <message>
         <source>Fan %1 operation error.</source>
         <comment>EcFanError</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 Fehler.</translation>
     </message>
     <message>
         <source>Fan %1 unknown warning!</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1 unbekannte Warnung!</translation>
     </message>
 </context>
 <context>
@@ -356,17 +356,17 @@
     <message>
         <source>External device %1 (%2): signal active.</source>
         <comment>ExtDeviceMonitorEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Externes Gerät %1 (%2): Signal aktiv.</translation>
     </message>
     <message>
         <source>External device %1 (%2): unknown event!</source>
         <comment>ExtDeviceMonitorEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Externes Gerät %1 (%2): unbekanntes Ereignis!</translation>
     </message>
     <message>
         <source>Unknown device type #%1</source>
         <comment>ExtDeviceMonitorEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Gerätetyp #%1</translation>
     </message>
 </context>
 <context>
@@ -374,244 +374,244 @@
     <message>
         <source>Analog input %1 current high.</source>
         <comment>AnalogInputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>Analogeingang %1 Strom hoch.</translation>
     </message>
     <message>
         <source>Analog input %1 current low.</source>
         <comment>AnalogInputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>Analogeingang %1 Strom niedrig.</translation>
     </message>
     <message>
         <source>Analog input %1 resistance high.</source>
         <comment>AnalogInputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>Analogeingang %1 Widerstand hoch.</translation>
     </message>
     <message>
         <source>Analog input %1 resistance low.</source>
         <comment>AnalogInputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>Analogeingang %1 Widerstand niedrig.</translation>
     </message>
     <message>
         <source>Analog input %1 voltage high.</source>
         <comment>AnalogInputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>Analogeingang %1 Spannung hoch.</translation>
     </message>
     <message>
         <source>Analog input %1 voltage low.</source>
         <comment>AnalogInputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>Analogeingang %1 Spannung niedrig.</translation>
     </message>
     <message>
         <source>Analog input %1 unknown warning!</source>
         <comment>AnalogInputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>Analogeingang %1 unbekannte Warnung!</translation>
     </message>
 </context>
 <context>
     <name>Data::Evt::MeasureMonitorEvent</name>
     <message>
         <source>Bypass valve coil %1 temperature high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypassventil (Register %1): Austrittstemperatur über dem kritischen Bereich.</translation>
     </message>
     <message>
         <source>Bypass valve coil %1 temperature low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypassventil (Register %1): Austrittstemperatur unter dem kritischen Bereich.</translation>
     </message>
     <message>
         <source>Bypass valve coil %1 temperature unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypassventil (Register %1): Austrittstemperatur kein Wert.</translation>
     </message>
     <message>
         <source>HRC valve coil %1 temperature high.</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-Ventil (Register %1): Eintrittstemperatur über dem kritischen Bereich.</translation>
     </message>
     <message>
         <source>HRC valve coil %1 temperature low.</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-Ventil (Register %1): Eintrittstemperatur unter dem kritischen Bereich.</translation>
     </message>
     <message>
         <source>HRC valve coil %1 temperature unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-Ventil (Register %1): Eintrittstemperatur und/oder Temperatur stetige WRG-Regelung kein Wert.</translation>
     </message>
     <message>
         <source>Free cooling valve coil %1 temperature high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freikühlventil (Register %1): Austrittstemperatur über dem kritischen Bereich.</translation>
     </message>
     <message>
         <source>Free cooling valve coil %1 temperature low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freikühlventil (Register %1): Austrittstemperatur unter dem kritischen Bereich.</translation>
     </message>
     <message>
         <source>Free cooling valve coil %1 temperature unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freikühlventil (Register %1): Austrittstemperatur und/oder Umgebungstemperatur kein Wert.</translation>
     </message>
     <message>
         <source>Monitor coil %1 inlet temperature high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrittstemperatur (Register %1): über dem Bereich.</translation>
     </message>
     <message>
         <source>Monitor coil %1 inlet temperature low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrittstemperatur (Register %1): unter dem Bereich.</translation>
     </message>
     <message>
         <source>Monitor coil %1 inlet temperature unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrittstemperatur (Register %1): kein Wert.</translation>
     </message>
     <message>
         <source>Monitor coil %1 outlet temperature high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Austrittstemperatur (Register %1): über dem Bereich.</translation>
     </message>
     <message>
         <source>Monitor coil %1 outlet temperature low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Austrittstemperatur (Register %1): unter dem Bereich.</translation>
     </message>
     <message>
         <source>Monitor coil %1 outlet temperature unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Austrittstemperatur (Register %1): kein Wert.</translation>
     </message>
     <message>
         <source>Monitor ambient temperature high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungstemperatur über dem Bereich.</translation>
     </message>
     <message>
         <source>Monitor ambient temperature low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungstemperatur unter dem Bereich.</translation>
     </message>
     <message>
         <source>Monitor ambient temperature unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungstemperatur kein Wert.</translation>
     </message>
     <message>
         <source>Monitor coil %1 brine pressure high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soledruck (Register %1): über dem Bereich.</translation>
     </message>
     <message>
         <source>Monitor coil %1 brine pressure low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soledruck (Register %1): unter dem Bereich.</translation>
     </message>
     <message>
         <source>Monitor coil %1 brine pressure unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soledruck (Register %1): kein Wert.</translation>
     </message>
     <message>
         <source>Monitor coil %1 refrigerant temperature high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kältemitteltemperatur (Register %1): über dem Bereich.</translation>
     </message>
     <message>
         <source>Monitor coil %1 refrigerant temperature low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kältemitteltemperatur (Register %1): unter dem Bereich.</translation>
     </message>
     <message>
         <source>Monitor coil %1 refrigerant temperature unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kältemitteltemperatur (Register %1): kein Wert.</translation>
     </message>
     <message>
         <source>Monitor coil %1 refrigerant pressure high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kältemitteldruck (Register %1): über dem Bereich.</translation>
     </message>
     <message>
         <source>Monitor coil %1 refrigerant pressure low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kältemitteldruck (Register %1): unter dem Bereich.</translation>
     </message>
     <message>
         <source>Monitor coil %1 refrigerant pressure unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kältemitteldruck (Register %1): kein Wert.</translation>
     </message>
     <message>
         <source>Monitor ambient humidity high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungsfeuchte über dem Bereich.</translation>
     </message>
     <message>
         <source>Monitor ambient humidity low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungsfeuchte unter dem Bereich.</translation>
     </message>
     <message>
         <source>Monitor ambient humidity unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungsfeuchte kein Wert.</translation>
     </message>
     <message>
         <source>Monitor ambient wet-bulb temperature high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtkugeltemperatur über dem Bereich.</translation>
     </message>
     <message>
         <source>Monitor ambient wet-bulb temperature low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtkugeltemperatur unter dem Bereich.</translation>
     </message>
     <message>
         <source>Monitor ambient wet-bulb temperature unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtkugeltemperatur kein Wert.</translation>
     </message>
     <message>
         <source>Monitor coil %1 spread between refrigerant and ambient temperature high.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Mediumtemp./Umgebungstemp. (Register %1): über dem Bereich.</translation>
     </message>
     <message>
         <source>Monitor coil %1 spread between refrigerant and ambient temperature low.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Mediumtemp./Umgebungstemp. (Register %1): unter dem Bereich.</translation>
     </message>
     <message>
         <source>Monitor coil %1 spread between refrigerant and ambient temperature unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Kältemitteltemp./Umgebungstemp. (Register %1): kein Wert.</translation>
     </message>
     <message>
         <source>Monitor coil %1 spread between inlet and outlet temperature high.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Eintrittstemp./Austrittstemp. (Register %1): über dem Bereich.</translation>
     </message>
     <message>
         <source>Monitor coil %1 spread between inlet and outlet temperature low.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Eintrittstemp./Austrittstemp. (Register %1): unter dem Bereich.</translation>
     </message>
     <message>
         <source>Monitor coil %1 spread between inlet and outlet temperature unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Eintrittstemp./Austrittstemp. (Register %1): kein Wert.</translation>
     </message>
     <message>
         <source>Monitor coil %1 spread between outlet and ambient temperature high.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Austrittstemp./Umgebungstemp. (Register %1): über dem Bereich.</translation>
     </message>
     <message>
         <source>Monitor coil %1 spread between outlet and ambient temperature low.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Austrittstemp./Umgebungstemp. (Register %1): unter dem Bereich.</translation>
     </message>
     <message>
         <source>Monitor coil %1 spread between outlet and ambient temperature unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Austrittstemp./Umgebungstemp. (Register %1): kein Wert.</translation>
     </message>
     <message>
         <source>Monitor coil %1 temperature advanced HRC control high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur stetige WRG-Regelung (Register %1): über dem Bereich.</translation>
     </message>
     <message>
         <source>Monitor coil %1 temperature advanced HRC control low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur stetige WRG-Regelung (Register %1): unter dem Bereich.</translation>
     </message>
     <message>
         <source>Monitor coil %1 temperature advanced HRC control unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur stetige WRG-Regelung (Register %1): kein Wert.</translation>
     </message>
     <message>
         <source>Monitor coil %1 spread between inlet and temperature advanced HRC control high.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Eintrittstemp./Temp. stetige WRG-Regelung (Register %1): über dem Bereich.</translation>
     </message>
     <message>
         <source>Monitor coil %1 spread between inlet and temperature advanced HRC control low.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Eintrittstemp./Temp. stetige WRG-Regelung (Register %1): unter dem Bereich.</translation>
     </message>
     <message>
         <source>Monitor coil %1 spread between inlet and temperature advanced HRC control unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Eintrittstemp./Temp. stetige WRG-Regelung (Register %1): kein Wert.</translation>
     </message>
     <message>
         <source>HRC valve coil %1 temperature setpoint signal unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-Ventil (Register %1): Temperatursollwertsignal kein Wert.</translation>
     </message>
     <message>
         <source>Measurement monitoring coil %1 unknown warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung Register %1 unbekannte Warnung!</translation>
     </message>
     <message>
         <source>Measurement monitoring unknown warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung: unbekannte Warnung!</translation>
     </message>
 </context>
 <context>
@@ -619,12 +619,12 @@
     <message>
         <source>Water section %1 watervolumeflow deviation high.</source>
         <comment>PadWaterFlowSectionEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wassersektion %1: Abweichung Wasservolumenstrom hoch.</translation>
     </message>
     <message>
         <source>Water section %1 unknown warning!</source>
         <comment>PadWaterFlowSectionEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wassersektion %1: unbekannte Warnung!</translation>
     </message>
 </context>
 <context>
@@ -632,12 +632,12 @@
     <message>
         <source>TXIO 08 #%1 not available.</source>
         <comment>TxioWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08 #%1 nicht verfügbar.</translation>
     </message>
     <message>
         <source>TXIO 08 #%1 unknown warning!</source>
         <comment>TxioWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08 #%1 unbekannte Warnung!</translation>
     </message>
 </context>
 <context>
@@ -645,37 +645,37 @@
     <message>
         <source>External analog input %1 current high.</source>
         <comment>UniversalInputOutputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08 IO%1 Strom hoch.</translation>
     </message>
     <message>
         <source>External analog input %1 current low.</source>
         <comment>UniversalInputOutputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08 IO%1 Strom niedrig.</translation>
     </message>
     <message>
         <source>External analog input %1 resistance high.</source>
         <comment>UniversalInputOutputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08 IO%1 Widerstand hoch.</translation>
     </message>
     <message>
         <source>External analog input %1 resistance low.</source>
         <comment>UniversalInputOutputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08 IO%1 Widerstand niedrig.</translation>
     </message>
     <message>
         <source>External analog input%1 voltage high.</source>
         <comment>UniversalInputOutputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08 IO%1 Spannung hoch.</translation>
     </message>
     <message>
         <source>External analog input %1 voltage low.</source>
         <comment>UniversalInputOutputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08 IO%1 Spannung niedrig.</translation>
     </message>
     <message>
         <source>External analog input %1 unknown warning!</source>
         <comment>UniversalInputOutputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08 IO%1 unbekannte Warnung!</translation>
     </message>
 </context>
 <context>
@@ -683,42 +683,42 @@
     <message>
         <source>VFD %1 cable break.</source>
         <comment>VfdEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>FU %1 Kabelbruch.</translation>
     </message>
     <message>
         <source>VFD %1 not enabled.</source>
         <comment>VfdEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>FU %1 nicht freigegeben.</translation>
     </message>
     <message>
         <source>VFD %1 overheated.</source>
         <comment>VfdEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>FU %1 überhitzt.</translation>
     </message>
     <message>
         <source>VFD %1 phase loss.</source>
         <comment>VfdEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>FU %1 Phasenausfall.</translation>
     </message>
     <message>
         <source>VFD %1 thermal contact error.</source>
         <comment>VfdEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>FU %1 Fehler Thermokontakt.</translation>
     </message>
     <message>
         <source>VFD %1 invalid configuration.</source>
         <comment>VfdEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>FU %1 ungültige Konfiguration.</translation>
     </message>
     <message>
         <source>VFD %1 motor overheated.</source>
         <comment>VfdEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>FU %1 Motor überhitzt.</translation>
     </message>
     <message>
         <source>VFD %1 unknown warning!</source>
         <comment>VfdEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>FU %1 unbekannte Warnung!</translation>
     </message>
 </context>
 <context>
@@ -726,132 +726,132 @@
     <message>
         <source>VFD %1 relayed error %2.</source>
         <comment>VfdRelayedEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>FU %1 interner Fehler %2.</translation>
     </message>
     <message>
         <source>VFD %1 relayed warning %2.</source>
         <comment>VfdRelayedEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>FU %1 interne Warnung %2.</translation>
     </message>
     <message>
         <source>VFD %1 unknown relayed warning %2!</source>
         <comment>VfdRelayedEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>FU %1 unbekannte interne Warnung %2!</translation>
     </message>
 </context>
 <context>
     <name>Menu::Models::NodeModel</name>
     <message>
         <source>No option selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Auswahl</translation>
     </message>
 </context>
 <context>
     <name>Net::Modbus::ModbusGateway</name>
     <message>
         <source>CHNL%1</source>
-        <translation type="unfinished"></translation>
+        <translation>CHNL%1</translation>
     </message>
     <message>
         <source>Modbus Exception Response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus-Ausnahmeantwort.</translation>
     </message>
     <message>
         <source>Wrong Channel Response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort vom falschen Kanal.</translation>
     </message>
     <message>
         <source>Timeout error5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung 5.</translation>
     </message>
     <message>
         <source>Timeout error1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung 1.</translation>
     </message>
     <message>
         <source>Timeout error2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung 2.</translation>
     </message>
     <message>
         <source>Timeout error3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung 3.</translation>
     </message>
     <message>
         <source>Timeout error4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung 4.</translation>
     </message>
 </context>
 <context>
     <name>Net::Modbus::ModbusTcpServerImpl</name>
     <message>
         <source>Invalid connection settings for TCP communication specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Verbindungseinstellungen für die TCP-Kommunikation angegeben.</translation>
     </message>
 </context>
 <context>
     <name>QModbusClient</name>
     <message>
         <source>An invalid response has been received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine ungültige Antwort wurde empfangen.</translation>
     </message>
     <message>
         <source>Device not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät nicht verbunden.</translation>
     </message>
     <message>
         <source>Invalid Modbus request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Modbus-Anfrage.</translation>
     </message>
 </context>
 <context>
     <name>TextsBoolType</name>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>ein</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <source>inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>inaktiv</translation>
     </message>
     <message>
         <source>active</source>
-        <translation type="unfinished"></translation>
+        <translation>aktiv</translation>
     </message>
     <message>
         <source>heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Heizen</translation>
     </message>
     <message>
         <source>cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Kühlen</translation>
     </message>
     <message>
         <source>undershot</source>
-        <translation type="unfinished"></translation>
+        <translation>unterschritten</translation>
     </message>
     <message>
         <source>overrun</source>
-        <translation type="unfinished"></translation>
+        <translation>überschritten</translation>
     </message>
 </context>
 <context>
@@ -859,5830 +859,5830 @@
     <message>
         <source>with offset</source>
         <comment>Control value (with offset)</comment>
-        <translation type="unfinished"></translation>
+        <translation>mit Offset</translation>
     </message>
     <message>
         <source>calculated</source>
         <comment>Fan speed (calculated)</comment>
-        <translation type="unfinished"></translation>
+        <translation>berechnet</translation>
     </message>
     <message>
         <source>total</source>
         <comment>Total air volume</comment>
-        <translation type="unfinished"></translation>
+        <translation>gesamt</translation>
     </message>
     <message>
         <source>no value</source>
         <comment>Indication for a missing value.</comment>
-        <translation type="unfinished"></translation>
+        <translation>kein Wert</translation>
     </message>
 </context>
 <context>
     <name>TextsEnumType</name>
     <message>
         <source>GenericDevice</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeines Gerät</translation>
     </message>
     <message>
         <source>ThdFilter</source>
-        <translation type="unfinished"></translation>
+        <translation>THD-Filter</translation>
     </message>
     <message>
         <source>Auto internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto intern</translation>
     </message>
     <message>
         <source>Auto external analog</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto extern analog</translation>
     </message>
     <message>
         <source>Auto external bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto extern Bus</translation>
     </message>
     <message>
         <source>Slave external analog</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave extern analog</translation>
     </message>
     <message>
         <source>Slave external bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave extern Bus</translation>
     </message>
     <message>
         <source>Condenser</source>
-        <translation type="unfinished"></translation>
+        <translation>Verflüssiger</translation>
     </message>
     <message>
         <source>Dry cooler</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückkühler</translation>
     </message>
     <message>
         <source>Bar (pressure setpoint)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bar (Drucksollwert)</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Português</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>日本語</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>No error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Fehler</translation>
     </message>
     <message>
         <source>Connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsfehler</translation>
     </message>
     <message>
         <source>Initialization error</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisierungsfehler</translation>
     </message>
     <message>
         <source>Operation error</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebsfehler</translation>
     </message>
     <message>
         <source>Speed error</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehzahlfehler</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts</translation>
     </message>
     <message>
         <source>Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückwärts</translation>
     </message>
     <message>
         <source>Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Kühlen</translation>
     </message>
     <message>
         <source>Heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Heizen</translation>
     </message>
     <message>
         <source>Baud1200</source>
-        <translation type="unfinished"></translation>
+        <translation>1200 Bd</translation>
     </message>
     <message>
         <source>Baud2400</source>
-        <translation type="unfinished"></translation>
+        <translation>2400 Bd</translation>
     </message>
     <message>
         <source>Baud4800</source>
-        <translation type="unfinished"></translation>
+        <translation>4800 Bd</translation>
     </message>
     <message>
         <source>Baud9600</source>
-        <translation type="unfinished"></translation>
+        <translation>9600 Bd</translation>
     </message>
     <message>
         <source>Baud19200</source>
-        <translation type="unfinished"></translation>
+        <translation>19200 Bd</translation>
     </message>
     <message>
         <source>Baud38400</source>
-        <translation type="unfinished"></translation>
+        <translation>38400 Bd</translation>
     </message>
     <message>
         <source>Baud57600</source>
-        <translation type="unfinished"></translation>
+        <translation>57600 Bd</translation>
     </message>
     <message>
         <source>Baud115200</source>
-        <translation type="unfinished"></translation>
+        <translation>115200 Bd</translation>
     </message>
     <message>
         <source>DataBits8ParityNoneStopBits1</source>
-        <translation type="unfinished"></translation>
+        <translation>8N1</translation>
     </message>
     <message>
         <source>DataBits8ParityNoneStopBits2</source>
-        <translation type="unfinished"></translation>
+        <translation>8N2</translation>
     </message>
     <message>
         <source>DataBits8ParityOddStopBits1</source>
-        <translation type="unfinished"></translation>
+        <translation>8O1</translation>
     </message>
     <message>
         <source>DataBits8ParityEvenStopBits1</source>
-        <translation type="unfinished"></translation>
+        <translation>8E1</translation>
     </message>
     <message>
         <source>SI (°C, bar)</source>
-        <translation type="unfinished"></translation>
+        <translation>SI (°C, bar)</translation>
     </message>
     <message>
         <source>IP (°F, psig)</source>
-        <translation type="unfinished"></translation>
+        <translation>IP (°F, psig)</translation>
     </message>
     <message>
         <source>Rsk210</source>
-        <translation type="unfinished"></translation>
+        <translation>RSK 210</translation>
     </message>
     <message>
         <source>Pt1000</source>
-        <translation type="unfinished"></translation>
+        <translation>Pt1000</translation>
     </message>
     <message>
         <source>Independent</source>
-        <translation type="unfinished"></translation>
+        <translation>Unabhängig</translation>
     </message>
     <message>
         <source>OneColumnDifference</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Spalte Differenz</translation>
     </message>
     <message>
         <source>ZeroColumnDifference</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Spaltendifferenz</translation>
     </message>
     <message>
         <source>AlongRow</source>
-        <translation type="unfinished"></translation>
+        <translation>Entlang der Reihe</translation>
     </message>
     <message>
         <source>AlongColumn</source>
-        <translation type="unfinished"></translation>
+        <translation>Entlang der Spalte</translation>
     </message>
     <message>
         <source>KeepLastValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzten Wert halten</translation>
     </message>
     <message>
         <source>UseBypassValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypasswert verwenden</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerlauf</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Association</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnung</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit (verbunden)</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>SingleFanId</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelne Ventilator-ID</translation>
     </message>
     <message>
         <source>NoFanId</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ventilator-ID</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>StandardTavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>CompatibleVrdEc</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatibel VRD EC</translation>
     </message>
     <message>
         <source>DataFormat16Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 Bit</translation>
     </message>
     <message>
         <source>DataFormat32Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>32 Bit</translation>
     </message>
     <message>
         <source>Voltage_0_10V</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannung 0-10 V</translation>
     </message>
     <message>
         <source>Voltage_2_10V</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannung 2-10 V</translation>
     </message>
     <message>
         <source>Current_0_20mA</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom 0-20 mA</translation>
     </message>
     <message>
         <source>Current_4_20mA</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom 4-20 mA</translation>
     </message>
     <message>
         <source>ResistanceThermometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Widerstandsthermometer</translation>
     </message>
     <message>
         <source>CustomVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannung benutzerdefiniert</translation>
     </message>
     <message>
         <source>CustomCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom benutzerdefiniert</translation>
     </message>
     <message>
         <source>CustomResistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Widerstand benutzerdefiniert</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Fans</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatoren</translation>
     </message>
     <message>
         <source>ZpeUio</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPE UIO</translation>
     </message>
     <message>
         <source>AiVoltage_0_10V</source>
-        <translation type="unfinished"></translation>
+        <translation>AI Spannung 0-10 V</translation>
     </message>
     <message>
         <source>AiVoltage_2_10V</source>
-        <translation type="unfinished"></translation>
+        <translation>AI Spannung 2-10 V</translation>
     </message>
     <message>
         <source>AiCurrent_0_20mA</source>
-        <translation type="unfinished"></translation>
+        <translation>AI Strom 0-20 mA</translation>
     </message>
     <message>
         <source>AiCurrent_4_20mA</source>
-        <translation type="unfinished"></translation>
+        <translation>AI Strom 4-20 mA</translation>
     </message>
     <message>
         <source>AiResistanceThermometer</source>
-        <translation type="unfinished"></translation>
+        <translation>AI Widerstandsthermometer</translation>
     </message>
     <message>
         <source>AiCustomVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>AI Spannung benutzerdefiniert</translation>
     </message>
     <message>
         <source>AiCustomCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>AI Strom benutzerdefiniert</translation>
     </message>
     <message>
         <source>AiCustomResistance</source>
-        <translation type="unfinished"></translation>
+        <translation>AI Widerstand benutzerdefiniert</translation>
     </message>
     <message>
         <source>DigitalInput</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitaleingang</translation>
     </message>
     <message>
         <source>DigitalOutput</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalausgang</translation>
     </message>
     <message>
         <source>AoVoltage_0_10V</source>
-        <translation type="unfinished"></translation>
+        <translation>AO Spannung 0-10 V</translation>
     </message>
     <message>
         <source>AoVoltage_2_10V</source>
-        <translation type="unfinished"></translation>
+        <translation>AO Spannung 2-10 V</translation>
     </message>
     <message>
         <source>AoCurrent_0_20mA</source>
-        <translation type="unfinished"></translation>
+        <translation>AO Strom 0-20 mA</translation>
     </message>
     <message>
         <source>AoCurrent_4_20mA</source>
-        <translation type="unfinished"></translation>
+        <translation>AO Strom 4-20 mA</translation>
     </message>
     <message>
         <source>AoCustomVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>AO Spannung benutzerdefiniert</translation>
     </message>
     <message>
         <source>AoCustomCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>AO Strom benutzerdefiniert</translation>
     </message>
     <message>
         <source>HrcStepControl</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufenregelung</translation>
     </message>
     <message>
         <source>HrcContinuousControl</source>
-        <translation type="unfinished"></translation>
+        <translation>Stetige Regelung</translation>
     </message>
     <message>
         <source>HrcTempSetpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatursollwert</translation>
     </message>
     <message>
         <source>HrcRelTempSetpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativer Temperatursollwert</translation>
     </message>
     <message>
         <source>HrcTempSetpointExternalAnalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatursollwert extern analog</translation>
     </message>
     <message>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverändert</translation>
     </message>
     <message>
         <source>Inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertiert</translation>
     </message>
     <message>
         <source>EcFan</source>
-        <translation type="unfinished"></translation>
+        <translation>EC-Ventilator</translation>
     </message>
     <message>
         <source>AnalogFanDrive</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoger Ventilatorantrieb</translation>
     </message>
     <message>
         <source>FrequencyDrive</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzumrichter</translation>
     </message>
     <message>
         <source>PerLitre</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro Liter</translation>
     </message>
     <message>
         <source>PerCubicMetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro Kubikmeter</translation>
     </message>
     <message>
         <source>PerGallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro Gallone</translation>
     </message>
     <message>
         <source>PerCubicFoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro Kubikfuß</translation>
     </message>
     <message>
         <source>PellXx1</source>
-        <translation type="unfinished"></translation>
+        <translation>PELL XX1</translation>
     </message>
     <message>
         <source>Vosk1</source>
-        <translation type="unfinished"></translation>
+        <translation>VOSK 1</translation>
     </message>
     <message>
         <source>Trimb1</source>
-        <translation type="unfinished"></translation>
+        <translation>TRIMB 1</translation>
     </message>
     <message>
         <source>PellEc2</source>
-        <translation type="unfinished"></translation>
+        <translation>PELL EC2</translation>
     </message>
     <message>
         <source>PellAc1</source>
-        <translation type="unfinished"></translation>
+        <translation>PELL AC1</translation>
     </message>
     <message>
         <source>Trimb2</source>
-        <translation type="unfinished"></translation>
+        <translation>TRIMB 2</translation>
     </message>
     <message>
         <source>TrimbFDrive1</source>
-        <translation type="unfinished"></translation>
+        <translation>TRIMB F-Drive 1</translation>
     </message>
     <message>
         <source>DrunLegacy</source>
-        <translation type="unfinished"></translation>
+        <translation>DRUN (alt)</translation>
     </message>
     <message>
         <source>KeepLastBusValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzten Buswert halten</translation>
     </message>
     <message>
         <source>SwitchToAutoInternal</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Auto intern umschalten</translation>
     </message>
     <message>
         <source>SystemBoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemstart</translation>
     </message>
     <message>
         <source>PowerOnReset</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschalt-Reset</translation>
     </message>
     <message>
         <source>IocFirmwareWatchdog</source>
-        <translation type="unfinished"></translation>
+        <translation>IOC-Firmware-Watchdog</translation>
     </message>
     <message>
         <source>IocModbusWatchdog</source>
-        <translation type="unfinished"></translation>
+        <translation>IOC-Modbus-Watchdog</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>DigitalSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalsignal</translation>
     </message>
     <message>
         <source>ModbusRtu</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RTU</translation>
     </message>
     <message>
         <source>GrundfosMagna3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundfos Magna3 D</translation>
     </message>
     <message>
         <source>WiloStratosMaxoD</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilo Stratos Maxo-D</translation>
     </message>
     <message>
         <source>MaximumWaterFlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaler Wasserdurchfluss</translation>
     </message>
     <message>
         <source>ControlledWaterFlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Geregelter Wasserdurchfluss</translation>
     </message>
 </context>
 <context>
     <name>TextsMenuLevel</name>
     <message>
         <source>Coil #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Register %1</translation>
     </message>
     <message>
         <source>AI #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>AI%1</translation>
     </message>
     <message>
         <source>AO #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>AO%1</translation>
     </message>
     <message>
         <source>DI #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>DI%1</translation>
     </message>
     <message>
         <source>DO #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>DO%1</translation>
     </message>
     <message>
         <source>Fan #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator %1</translation>
     </message>
     <message>
         <source>Temperature sensor #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturfühler %1</translation>
     </message>
     <message>
         <source>Pressure sensor #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckaufnehmer %1</translation>
     </message>
     <message>
         <source>Temperature setpoint signal #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatursollwertsignal %1</translation>
     </message>
     <message>
         <source>Pressure setpoint signal #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucksollwertsignal %1</translation>
     </message>
     <message>
         <source>Fan controlled value signal #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorstellwertsignal %1</translation>
     </message>
     <message>
         <source>Temperature setpoint offset signal #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatursollwert-Offsetsignal %1</translation>
     </message>
     <message>
         <source>Pressure setpoint offset signal #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucksollwert-Offsetsignal %1</translation>
     </message>
     <message>
         <source>Humidity sensor #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtefühler %1</translation>
     </message>
     <message>
         <source>Conductivity sensor #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitfähigkeitssensor %1</translation>
     </message>
     <message>
         <source>Fan group #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorgruppe %1</translation>
     </message>
     <message>
         <source>Water section %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassersektion %1</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriten</translation>
     </message>
     <message>
         <source>HomeAutoModeForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikbetrieb</translation>
     </message>
     <message>
         <source>HomeSlaveModeForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave-Betrieb</translation>
     </message>
     <message>
         <source>HomeManualModeForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbetrieb</translation>
     </message>
     <message>
         <source>HomeForFanGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorgruppe</translation>
     </message>
     <message>
         <source>HomeHydropadAutoModeDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad-Befeuchtung</translation>
     </message>
     <message>
         <source>HomeHydropadAutoModeFlowSpBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad-Befeuchtung</translation>
     </message>
     <message>
         <source>HomeHydropadAutoModeFlowPv</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad-Befeuchtung</translation>
     </message>
     <message>
         <source>HomeHydropadManualModeFlowPv</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad-Befeuchtung</translation>
     </message>
     <message>
         <source>HomeHydropadFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad-Befeuchtung</translation>
     </message>
     <message>
         <source>HomeHydropadSplitWettingSectionAutoMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad-Befeuchtung</translation>
     </message>
     <message>
         <source>HomeHydropadSplitWettingSectionManualMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad-Befeuchtung</translation>
     </message>
     <message>
         <source>HomeHydropadServiceWetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad-Befeuchtung</translation>
     </message>
     <message>
         <source>HomeHydropadServiceUptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad-Befeuchtung</translation>
     </message>
     <message>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptmenü</translation>
     </message>
     <message>
         <source>Setpoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwerte</translation>
     </message>
     <message>
         <source>System date</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdatum</translation>
     </message>
     <message>
         <source>System time</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemzeit</translation>
     </message>
     <message>
         <source>System update</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemaktualisierung</translation>
     </message>
     <message>
         <source>System Slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemsteckplätze</translation>
     </message>
     <message>
         <source>System shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>System herunterfahren</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse</translation>
     </message>
     <message>
         <source>Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwerte</translation>
     </message>
     <message>
         <source>Readings Coil</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwerte Register</translation>
     </message>
     <message>
         <source>Analog inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogeingänge</translation>
     </message>
     <message>
         <source>Analog outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogausgänge</translation>
     </message>
     <message>
         <source>Digital inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitaleingänge</translation>
     </message>
     <message>
         <source>Digital outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalausgänge</translation>
     </message>
     <message>
         <source>ReadingsForTxioUio1</source>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08 Ein-/Ausgänge</translation>
     </message>
     <message>
         <source>Fans</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatoren</translation>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fühler</translation>
     </message>
     <message>
         <source>Temperature sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturfühler</translation>
     </message>
     <message>
         <source>Pressure sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckaufnehmer</translation>
     </message>
     <message>
         <source>Temperature setpoint signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatursollwertsignal</translation>
     </message>
     <message>
         <source>Pressure setpoint signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucksollwertsignal</translation>
     </message>
     <message>
         <source>Fan controlled value signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorstellwertsignal</translation>
     </message>
     <message>
         <source>Temperature setpoint offset signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatursollwert-Offsetsignal</translation>
     </message>
     <message>
         <source>Pressure setpoint offset signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucksollwert-Offsetsignal</translation>
     </message>
     <message>
         <source>Humidity sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtefühler</translation>
     </message>
     <message>
         <source>ReadingsForFanGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwerte Ventilatorgruppe</translation>
     </message>
     <message>
         <source>ReadingsHydroPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad-Befeuchtung</translation>
     </message>
     <message>
         <source>ReadingsHydroPadSplitWettingSection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassersektionen</translation>
     </message>
     <message>
         <source>ReadingsAutomaticPurge</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Abschlämmung</translation>
     </message>
     <message>
         <source>Conductivity sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitfähigkeitssensor</translation>
     </message>
     <message>
         <source>System status</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemstatus</translation>
     </message>
     <message>
         <source>TXIO 08</source>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08</translation>
     </message>
     <message>
         <source>Network status</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkstatus</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>IPv4 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4-Einstellungen</translation>
     </message>
     <message>
         <source>IPv6 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6-Einstellungen</translation>
     </message>
     <message>
         <source>StatusForFanGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Status Ventilatorgruppe</translation>
     </message>
     <message>
         <source>StatusForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Status Register</translation>
     </message>
     <message>
         <source>StatusHrcOperationForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-Betrieb</translation>
     </message>
     <message>
         <source>StatusHrcSystemForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-System</translation>
     </message>
     <message>
         <source>StatusBypassValveForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypassventil</translation>
     </message>
     <message>
         <source>StatusHrcValveForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-Ventil</translation>
     </message>
     <message>
         <source>StatusHydroPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad-Befeuchtung</translation>
     </message>
     <message>
         <source>StatusAutomaticPurge</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Abschlämmung</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service</translation>
     </message>
     <message>
         <source>Fans bypass mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator-Bypassbetrieb</translation>
     </message>
     <message>
         <source>Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen</translation>
     </message>
     <message>
         <source>I/O configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>E/A-Konfiguration</translation>
     </message>
     <message>
         <source>ServiceIoForTxioUio1</source>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08 Ein-/Ausgänge</translation>
     </message>
     <message>
         <source>FactorySettings</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen</translation>
     </message>
     <message>
         <source>FactorySettingsLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen laden</translation>
     </message>
     <message>
         <source>FactorySettingsSave</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen speichern</translation>
     </message>
     <message>
         <source>ConfirmDeliverySettings</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslieferungszustand bestätigen</translation>
     </message>
     <message>
         <source>ParamSet</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametersätze</translation>
     </message>
     <message>
         <source>ParamSetLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametersatz laden</translation>
     </message>
     <message>
         <source>ParamSetLoadInternal</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus internem Speicher laden</translation>
     </message>
     <message>
         <source>ParamSetLoadExternal</source>
-        <translation type="unfinished"></translation>
+        <translation>Von USB-Stick laden</translation>
     </message>
     <message>
         <source>ParamSetSave</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametersatz speichern</translation>
     </message>
     <message>
         <source>ParamSetSaveInternal</source>
-        <translation type="unfinished"></translation>
+        <translation>In internem Speicher speichern</translation>
     </message>
     <message>
         <source>ParamSetSaveExternal</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf USB-Stick speichern</translation>
     </message>
     <message>
         <source>ParamSetImport</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametersätze importieren</translation>
     </message>
     <message>
         <source>ParamSetExport</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametersätze exportieren</translation>
     </message>
     <message>
         <source>ParamSetDeleteInternal</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametersatz löschen</translation>
     </message>
     <message>
         <source>Fieldbus settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldbuseinstellungen</translation>
     </message>
     <message>
         <source>Modbus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus</translation>
     </message>
     <message>
         <source>Modbus RTU settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus-RTU-Einstellungen</translation>
     </message>
     <message>
         <source>ServiceFieldbusModbusRtuWatchdog</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus-RTU-Watchdog</translation>
     </message>
     <message>
         <source>Modbus TCP settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus-TCP-Einstellungen</translation>
     </message>
     <message>
         <source>ServiceFieldbusModbusTcpWatchdog</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus-TCP-Watchdog</translation>
     </message>
     <message>
         <source>Standard Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmodus</translation>
     </message>
     <message>
         <source>Control parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelparameter</translation>
     </message>
     <message>
         <source>Network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkeinstellungen</translation>
     </message>
     <message>
         <source>Ethernet settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet-Einstellungen</translation>
     </message>
     <message>
         <source>Cellular settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilfunkeinstellungen</translation>
     </message>
     <message>
         <source>Wifi settings</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN-Einstellungen</translation>
     </message>
     <message>
         <source>Manual settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Einstellungen</translation>
     </message>
     <message>
         <source>Coils configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Registerkonfiguration</translation>
     </message>
     <message>
         <source>Config Coil</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration Register</translation>
     </message>
     <message>
         <source>Fans configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorkonfiguration</translation>
     </message>
     <message>
         <source>Fan configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration Ventilator</translation>
     </message>
     <message>
         <source>Heat exchanger configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Wärmetauscherkonfiguration</translation>
     </message>
     <message>
         <source>Regulation configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelungskonfiguration</translation>
     </message>
     <message>
         <source>HeatReglModeControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuersignal Heizbetrieb</translation>
     </message>
     <message>
         <source>RegulationReleaseSignalForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabesignal</translation>
     </message>
     <message>
         <source>RegulationFanLockSignalForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorsperrsignal</translation>
     </message>
     <message>
         <source>Coil regulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelung Register</translation>
     </message>
     <message>
         <source>Fan regulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelung Ventilator</translation>
     </message>
     <message>
         <source>Fan group regulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelung Ventilatorgruppe</translation>
     </message>
     <message>
         <source>Setpoint regulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwertregelung</translation>
     </message>
     <message>
         <source>Master external regulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Masterregelung</translation>
     </message>
     <message>
         <source>SwitchSetpointControlSignalForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal Sollwertumschaltung</translation>
     </message>
     <message>
         <source>Nightsetback</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachtabsenkung</translation>
     </message>
     <message>
         <source>NightSetbackControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuersignal Nachtabsenkung</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellwert</translation>
     </message>
     <message>
         <source>Setpoint offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwertverschiebung</translation>
     </message>
     <message>
         <source>FunctionsLimitSpOffsetMaxForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Offsetbegrenzung</translation>
     </message>
     <message>
         <source>FunctionsLimitSpOffsetMaxControlSignalForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuersignal Offsetbegrenzung</translation>
     </message>
     <message>
         <source>Manual mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbetrieb</translation>
     </message>
     <message>
         <source>ManualModeMotorManagement</source>
-        <translation type="unfinished"></translation>
+        <translation>Motormanagement</translation>
     </message>
     <message>
         <source>ManualModeHydroPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad-Befeuchtung</translation>
     </message>
     <message>
         <source>ManualModeValveForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventile</translation>
     </message>
     <message>
         <source>ManualModeControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuersignal Handbetrieb</translation>
     </message>
     <message>
         <source>Break free</source>
-        <translation type="unfinished"></translation>
+        <translation>Losbrechfunktion</translation>
     </message>
     <message>
         <source>Energy balance function</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiebilanzfunktion</translation>
     </message>
     <message>
         <source>Super low capacity motor management</source>
-        <translation type="unfinished"></translation>
+        <translation>Motormanagement Kleinstlast</translation>
     </message>
     <message>
         <source>FunctionsSlcmmPid</source>
-        <translation type="unfinished"></translation>
+        <translation>SLCMM-Regelparameter</translation>
     </message>
     <message>
         <source>FunctionsSlcmmControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>SLCMM-Steuersignal</translation>
     </message>
     <message>
         <source>Boost function</source>
-        <translation type="unfinished"></translation>
+        <translation>Boost-Funktion</translation>
     </message>
     <message>
         <source>LCMM configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>LCMM-Konfiguration</translation>
     </message>
     <message>
         <source>Fans maintenance run</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartungslauf Ventilatoren</translation>
     </message>
     <message>
         <source>MaintenanceRunControlSignalForFanGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuersignal Wartungslauf</translation>
     </message>
     <message>
         <source>Inverse run</source>
-        <translation type="unfinished"></translation>
+        <translation>Reversierbetrieb</translation>
     </message>
     <message>
         <source>FunctionsInverseRunForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Reversierbetrieb</translation>
     </message>
     <message>
         <source>InverseRunControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuersignal Reversierbetrieb</translation>
     </message>
     <message>
         <source>Subcooler</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkühler</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung Umwälzpumpe</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumpe 1</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumpe 2</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0StartOperation</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumpe 1 starten</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump1StartOperation</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumpe 2 starten</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0ResetPumpData</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten Pumpe 1 zurücksetzen</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump1ResetPumpData</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten Pumpe 2 zurücksetzen</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilResetPumpData</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumpendaten zurücksetzen</translation>
     </message>
     <message>
         <source>StartupParamSetLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametersatz laden</translation>
     </message>
     <message>
         <source>StartupHeatExchanger</source>
-        <translation type="unfinished"></translation>
+        <translation>Wärmetauscher</translation>
     </message>
     <message>
         <source>StartupSystem</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>StartupHydroPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad-Befeuchtung</translation>
     </message>
     <message>
         <source>Display font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <source>DiagnosisForFan</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose Ventilator</translation>
     </message>
     <message>
         <source>DiagnosisForFlowControlForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose Durchflussregelung</translation>
     </message>
     <message>
         <source>DiagnosisHydroPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose Pad-Befeuchtung</translation>
     </message>
     <message>
         <source>DiagnosisMonitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachungen</translation>
     </message>
     <message>
         <source>Fan alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatoralarme</translation>
     </message>
     <message>
         <source>Fan warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorwarnungen</translation>
     </message>
     <message>
         <source>ServicePages</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceseiten</translation>
     </message>
     <message>
         <source>StatusPages</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusseiten</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>BypassValveForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypassventil</translation>
     </message>
     <message>
         <source>BypassValveLimitValvePosMaxForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilstellungsbegrenzung</translation>
     </message>
     <message>
         <source>BypassValveLimitValvePosMaxControlSignalForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuersignal Ventilstellungsbegrenzung</translation>
     </message>
     <message>
         <source>BypassValveEmcyForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypassventil Notbetrieb</translation>
     </message>
     <message>
         <source>HrcOperation</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-Betrieb</translation>
     </message>
     <message>
         <source>HrcOperationForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-Betrieb</translation>
     </message>
     <message>
         <source>HrcOperationHrcValveConfigForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-Ventilkonfiguration</translation>
     </message>
     <message>
         <source>HrcSystemForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-System</translation>
     </message>
     <message>
         <source>HrcRequestControlSignalForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-Anforderungssignal</translation>
     </message>
     <message>
         <source>HrcValveEmcyForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-Ventil Notbetrieb</translation>
     </message>
     <message>
         <source>HrcPidForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-Regelparameter</translation>
     </message>
     <message>
         <source>AlarmCirculationPumpForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm Umwälzpumpe</translation>
     </message>
     <message>
         <source>AlarmCirculationPumpForCoilForCirculationPump0</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumpe 1</translation>
     </message>
     <message>
         <source>AlarmCirculationPumpForCoilForCirculationPump1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumpe 2</translation>
     </message>
     <message>
         <source>AlarmCirculationPumpControlSignalForCirculationPump0</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmsignal Pumpe 1</translation>
     </message>
     <message>
         <source>AlarmCirculationPumpControlSignalForCirculationPump1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmsignal Pumpe 2</translation>
     </message>
     <message>
         <source>StatusMonitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachungen</translation>
     </message>
     <message>
         <source>StatusMonitorsAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungstemperatur</translation>
     </message>
     <message>
         <source>StatusMonitorsAmbientHumidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungsfeuchte</translation>
     </message>
     <message>
         <source>StatusMonitorsWetBulbTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtkugeltemperatur</translation>
     </message>
     <message>
         <source>StatusMonitorsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachungen Register</translation>
     </message>
     <message>
         <source>StatusMonitorsInletTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrittstemperatur</translation>
     </message>
     <message>
         <source>StatusMonitorsOutletTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Austrittstemperatur</translation>
     </message>
     <message>
         <source>StatusMonitorsBrinePressForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Soledruck</translation>
     </message>
     <message>
         <source>StatusMonitorsSpreadInletTempOutletTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Eintritt/Austritt</translation>
     </message>
     <message>
         <source>StatusMonitorsSpreadOutletTempAmbientTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Austritt/Umgebung</translation>
     </message>
     <message>
         <source>StatusMonitorsRefrigPressForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Kältemitteldruck</translation>
     </message>
     <message>
         <source>StatusMonitorsRefrigTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Kältemitteltemperatur</translation>
     </message>
     <message>
         <source>StatusMonitorsSpreadRefrigTempAmbientTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Kältemittel/Umgebung</translation>
     </message>
     <message>
         <source>StatusMonitorsHrcAdvancedControlTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur WRG-Regelung</translation>
     </message>
     <message>
         <source>StatusMonitorsSpreadInletTempHrcAdvancedControlTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Eintritt/WRG-Regelung</translation>
     </message>
     <message>
         <source>ConfigMonitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachungen</translation>
     </message>
     <message>
         <source>ConfigMonitorsAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungstemperatur</translation>
     </message>
     <message>
         <source>ConfigMonitorsAmbientHumidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungsfeuchte</translation>
     </message>
     <message>
         <source>ConfigMonitorsWetBulbTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtkugeltemperatur</translation>
     </message>
     <message>
         <source>ConfigMonitorsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachungen Register</translation>
     </message>
     <message>
         <source>ConfigMonitorsInletTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrittstemperatur</translation>
     </message>
     <message>
         <source>ConfigMonitorsOutletTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Austrittstemperatur</translation>
     </message>
     <message>
         <source>ConfigMonitorsBrinePressForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Soledruck</translation>
     </message>
     <message>
         <source>ConfigMonitorsSpreadInletTempOutletTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Eintritt/Austritt</translation>
     </message>
     <message>
         <source>ConfigMonitorsSpreadOutletTempAmbientTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Austritt/Umgebung</translation>
     </message>
     <message>
         <source>ConfigMonitorsRefrigPressForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Kältemitteldruck</translation>
     </message>
     <message>
         <source>ConfigMonitorsRefrigTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Kältemitteltemperatur</translation>
     </message>
     <message>
         <source>ConfigMonitorsSpreadRefrigTempAmbientTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Kältemittel/Umgebung</translation>
     </message>
     <message>
         <source>ConfigMonitorsAmbientTempAlarmSignals</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmsignale</translation>
     </message>
     <message>
         <source>ConfigMonitorsAmbientHumidityAlarmSignals</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmsignale</translation>
     </message>
     <message>
         <source>ConfigMonitorsWetBulbTempAlarmSignals</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmsignale</translation>
     </message>
     <message>
         <source>ConfigMonitorsInletTempAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmsignale</translation>
     </message>
     <message>
         <source>ConfigMonitorsOutletTempAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmsignale</translation>
     </message>
     <message>
         <source>ConfigMonitorsBrinePressAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmsignale</translation>
     </message>
     <message>
         <source>ConfigMonitorsSpreadInletTempOutletTempAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmsignale</translation>
     </message>
     <message>
         <source>ConfigMonitorsSpreadOutletTempAmbientTempAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmsignale</translation>
     </message>
     <message>
         <source>ConfigMonitorsRefrigPressAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmsignale</translation>
     </message>
     <message>
         <source>ConfigMonitorsRefrigTempAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmsignale</translation>
     </message>
     <message>
         <source>ConfigMonitorsSpreadRefrigTempAmbientTempAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmsignale</translation>
     </message>
     <message>
         <source>ConfigMonitorsHrcAdvancedControlTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur WRG-Regelung</translation>
     </message>
     <message>
         <source>ConfigMonitorsHrcAdvancedControlTempAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmsignale</translation>
     </message>
     <message>
         <source>ConfigMonitorsSpreadInletTempHrcAdvancedControlTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Eintritt/WRG-Regelung</translation>
     </message>
     <message>
         <source>ConfigMonitorsSpreadInletTempHrcAdvancedControlTempAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmsignale</translation>
     </message>
     <message>
         <source>ServiceDawSpray</source>
-        <translation type="unfinished"></translation>
+        <translation>DAWspray</translation>
     </message>
     <message>
         <source>ServiceHydroPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad-Befeuchtung</translation>
     </message>
     <message>
         <source>HydroPadRegulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad-Regelung</translation>
     </message>
     <message>
         <source>HydroPadRegulationPid</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelparameter</translation>
     </message>
     <message>
         <source>HydroPadRegulationWetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Befeuchtung</translation>
     </message>
     <message>
         <source>HydroPadRegulationDraining</source>
-        <translation type="unfinished"></translation>
+        <translation>Entleerung</translation>
     </message>
     <message>
         <source>HydroPadDrainingExternalControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal externe Entleerung</translation>
     </message>
     <message>
         <source>HydroPadRegulationFullLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Volllast</translation>
     </message>
     <message>
         <source>HydroPadFullLoadControlsignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuersignal Volllast</translation>
     </message>
     <message>
         <source>HydroPadReleaseWettingControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabesignal Befeuchtung</translation>
     </message>
     <message>
         <source>HydroPadAirParameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftparameter</translation>
     </message>
     <message>
         <source>HydroPadWaterMeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserzähler</translation>
     </message>
     <message>
         <source>HydroPadSurge</source>
-        <translation type="unfinished"></translation>
+        <translation>Spülung</translation>
     </message>
     <message>
         <source>HydroPadMonitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachungen</translation>
     </message>
     <message>
         <source>HydroPadMonitorWaterFlowDeviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung Wasserdurchfluss</translation>
     </message>
     <message>
         <source>HydroPadMonitorServiceInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceintervall</translation>
     </message>
     <message>
         <source>HydroPadServiceIntervalWetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Benetzungszeit</translation>
     </message>
     <message>
         <source>HydroPadServiceIntervalUptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtzeit</translation>
     </message>
     <message>
         <source>HydroPadServiceIntervalReset</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceintervall zurücksetzen</translation>
     </message>
     <message>
         <source>HydroPadServiceIntervalWettingConfirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwarnung Benetzungszeit quittieren</translation>
     </message>
     <message>
         <source>HydroPadServiceIntervalUptimeConfirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwarnung Gesamtzeit quittieren</translation>
     </message>
     <message>
         <source>HydroPadFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad-Ventilatorstellwert</translation>
     </message>
     <message>
         <source>HydroPadSplitWetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteilte Befeuchtung</translation>
     </message>
     <message>
         <source>HydroPadSplitWettingSection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassersektionen</translation>
     </message>
     <message>
         <source>HydroPadSplitWettingSectionWaterMeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserzähler Sektion</translation>
     </message>
     <message>
         <source>FunctionsAnalogFanDrive</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoger Ventilatorantrieb</translation>
     </message>
     <message>
         <source>FunctionsAnalogFanDriveForFanGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoger Ventilatorantrieb</translation>
     </message>
     <message>
         <source>FunctionsExtFanAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Externer Ventilatoralarm</translation>
     </message>
     <message>
         <source>FunctionsExtFanDriveAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Externer Antriebsalarm</translation>
     </message>
     <message>
         <source>ServiceFreeCoolingForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Kühlung</translation>
     </message>
     <message>
         <source>FreeCoolingControl</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelung freie Kühlung</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventil Notbetrieb</translation>
     </message>
     <message>
         <source>FreeCoolingReleaseControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabesignal freie Kühlung</translation>
     </message>
     <message>
         <source>FreeCoolingPid</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelparameter</translation>
     </message>
     <message>
         <source>FreeCoolingMasterExtern</source>
-        <translation type="unfinished"></translation>
+        <translation>Externer Master</translation>
     </message>
     <message>
         <source>FreeCoolingMasterExternAnalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Externer Master analog</translation>
     </message>
     <message>
         <source>StatusFreeCoolingForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Kühlung</translation>
     </message>
     <message>
         <source>FreeCoolingCondiAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingung Umgebungstemperatur</translation>
     </message>
     <message>
         <source>FreeCoolingCondiSpreadOutletTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingung ΔT Austritt/Umgebung</translation>
     </message>
     <message>
         <source>FreeCoolingCondiTempSpDeviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingung Sollwertabweichung</translation>
     </message>
     <message>
         <source>PasswordProtection</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortschutz</translation>
     </message>
     <message>
         <source>PasswordProtectionUnlockProtection</source>
-        <translation type="unfinished"></translation>
+        <translation>Entsperren</translation>
     </message>
     <message>
         <source>PasswordProtectionChangePassword</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort ändern</translation>
     </message>
     <message>
         <source>PasswordProtectionResetPassword</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort zurücksetzen</translation>
     </message>
     <message>
         <source>DeviceData</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätedaten</translation>
     </message>
     <message>
         <source>ServiceAutomaticPurge</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Abschlämmung</translation>
     </message>
     <message>
         <source>AutomaticPurgeRegulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschlämmregelung</translation>
     </message>
     <message>
         <source>AutomaticPurgeWaterMeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserzähler</translation>
     </message>
     <message>
         <source>AutomaticPurgeInletWaterMeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserzähler Zulauf</translation>
     </message>
     <message>
         <source>AutomaticPurgeOutletWaterMeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserzähler Ablauf</translation>
     </message>
     <message>
         <source>AutomaticPurgeMonitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitfähigkeitsüberwachung</translation>
     </message>
     <message>
         <source>AutomaticPurgeReleaseControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabesignal Abschlämmung</translation>
     </message>
     <message>
         <source>AutomaticPurgeExternalControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal externe Abschlämmung</translation>
     </message>
     <message>
         <source>NoiseBalancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Schallausgleich</translation>
     </message>
     <message>
         <source>NoiseBalancerForFan</source>
-        <translation type="unfinished"></translation>
+        <translation>Schallausgleich</translation>
     </message>
     <message>
         <source>NoiseBalancerForFanGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Schallausgleich</translation>
     </message>
     <message>
         <source>StatusExtDeviceMonitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Externes Gerät</translation>
     </message>
     <message>
         <source>ExtDeviceMonitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung externes Gerät</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal externes Gerät</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorIndicationsSignals</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldesignale</translation>
     </message>
 </context>
 <context>
     <name>TextsNodeClass</name>
     <message>
         <source>Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Stamm</translation>
     </message>
     <message>
         <source>Ioc</source>
-        <translation type="unfinished"></translation>
+        <translation>E/A-Controller</translation>
     </message>
     <message>
         <source>Locale</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache und Einheiten</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <source>Env</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebung</translation>
     </message>
     <message>
         <source>HeatExchanger</source>
-        <translation type="unfinished"></translation>
+        <translation>Wärmetauscher</translation>
     </message>
     <message>
         <source>Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikation</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte</translation>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fühler</translation>
     </message>
     <message>
         <source>Actuators</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktoren</translation>
     </message>
     <message>
         <source>Txio8</source>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08</translation>
     </message>
     <message>
         <source>DawPad</source>
-        <translation type="unfinished"></translation>
+        <translation>DAW-Pad</translation>
     </message>
     <message>
         <source>DawPump</source>
-        <translation type="unfinished"></translation>
+        <translation>DAW-Pumpe</translation>
     </message>
     <message>
         <source>DawSpray</source>
-        <translation type="unfinished"></translation>
+        <translation>DAWspray</translation>
     </message>
     <message>
         <source>AnalogInput</source>
-        <translation type="unfinished"></translation>
+        <translation>AI</translation>
     </message>
     <message>
         <source>DigitalInput</source>
-        <translation type="unfinished"></translation>
+        <translation>DI</translation>
     </message>
     <message>
         <source>AnalogOutput</source>
-        <translation type="unfinished"></translation>
+        <translation>AO</translation>
     </message>
     <message>
         <source>DigitalOutput</source>
-        <translation type="unfinished"></translation>
+        <translation>DO</translation>
     </message>
     <message>
         <source>Rs485Port</source>
-        <translation type="unfinished"></translation>
+        <translation>RS-485-Schnittstelle</translation>
     </message>
     <message>
         <source>EcFan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator</translation>
     </message>
     <message>
         <source>TempSensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturfühler</translation>
     </message>
     <message>
         <source>PressSensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckaufnehmer</translation>
     </message>
     <message>
         <source>TempSpSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatursollwertsignal</translation>
     </message>
     <message>
         <source>PressSpSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucksollwertsignal</translation>
     </message>
     <message>
         <source>FanCvSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorstellwertsignal</translation>
     </message>
     <message>
         <source>TempSpOffsetSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatursollwert-Offsetsignal</translation>
     </message>
     <message>
         <source>PressSpOffsetSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucksollwert-Offsetsignal</translation>
     </message>
     <message>
         <source>Coils</source>
-        <translation type="unfinished"></translation>
+        <translation>Register</translation>
     </message>
     <message>
         <source>Coil</source>
-        <translation type="unfinished"></translation>
+        <translation>Register</translation>
     </message>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabe</translation>
     </message>
     <message>
         <source>FanRow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorreihe</translation>
     </message>
     <message>
         <source>Setpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwert</translation>
     </message>
     <message>
         <source>SwitchSetpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwertumschaltung</translation>
     </message>
     <message>
         <source>InletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrittstemperatur</translation>
     </message>
     <message>
         <source>OutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Austrittstemperatur</translation>
     </message>
     <message>
         <source>RefrigPress</source>
-        <translation type="unfinished"></translation>
+        <translation>Kältemitteldruck</translation>
     </message>
     <message>
         <source>RefrigTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Kältemitteltemperatur</translation>
     </message>
     <message>
         <source>Pid</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelparameter</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellwert</translation>
     </message>
     <message>
         <source>ThresholdDependFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellwert Ventilatorstellwert</translation>
     </message>
     <message>
         <source>FanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellwert</translation>
     </message>
     <message>
         <source>Fans</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatoren</translation>
     </message>
     <message>
         <source>MaintenanceRun</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartungslauf</translation>
     </message>
     <message>
         <source>StartMaintenanceRun</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Wartungslauf</translation>
     </message>
     <message>
         <source>Lcmm</source>
-        <translation type="unfinished"></translation>
+        <translation>LCMM</translation>
     </message>
     <message>
         <source>AmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungstemperatur</translation>
     </message>
     <message>
         <source>NightSetback</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachtabsenkung</translation>
     </message>
     <message>
         <source>StartNightSetback</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Nachtabsenkung</translation>
     </message>
     <message>
         <source>ManualMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbetrieb</translation>
     </message>
     <message>
         <source>StartManualMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Handbetrieb</translation>
     </message>
     <message>
         <source>SwitchHeatReglMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschaltung Heizbetrieb</translation>
     </message>
     <message>
         <source>Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass</translation>
     </message>
     <message>
         <source>BreakFree</source>
-        <translation type="unfinished"></translation>
+        <translation>Losbrechfunktion</translation>
     </message>
     <message>
         <source>SpOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwertverschiebung</translation>
     </message>
     <message>
         <source>InverseRun</source>
-        <translation type="unfinished"></translation>
+        <translation>Reversierbetrieb</translation>
     </message>
     <message>
         <source>StartInverseRun</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Reversierbetrieb</translation>
     </message>
     <message>
         <source>Subcooler</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkühler</translation>
     </message>
     <message>
         <source>ModbusRtu</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RTU</translation>
     </message>
     <message>
         <source>ModbusTcp</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus TCP</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk</translation>
     </message>
     <message>
         <source>Eth</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Wlan</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN</translation>
     </message>
     <message>
         <source>WetBulbTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtkugeltemperatur</translation>
     </message>
     <message>
         <source>BrinePress</source>
-        <translation type="unfinished"></translation>
+        <translation>Soledruck</translation>
     </message>
     <message>
         <source>ForFanRow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorreihe</translation>
     </message>
     <message>
         <source>ForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Register</translation>
     </message>
     <message>
         <source>MotorManagement</source>
-        <translation type="unfinished"></translation>
+        <translation>Motormanagement</translation>
     </message>
     <message>
         <source>Regulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelung</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen</translation>
     </message>
     <message>
         <source>Slcmm</source>
-        <translation type="unfinished"></translation>
+        <translation>SLCMM</translation>
     </message>
     <message>
         <source>BoostMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Boost-Betrieb</translation>
     </message>
     <message>
         <source>EnergyBalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiebilanz</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnungen</translation>
     </message>
     <message>
         <source>FanRows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorreihen</translation>
     </message>
     <message>
         <source>FanGroups</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorgruppen</translation>
     </message>
     <message>
         <source>FanGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorgruppe</translation>
     </message>
     <message>
         <source>ForFanGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorgruppe</translation>
     </message>
     <message>
         <source>MasterFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Master-Stellwert</translation>
     </message>
     <message>
         <source>ForSetpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwert</translation>
     </message>
     <message>
         <source>ReglMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelmodus</translation>
     </message>
     <message>
         <source>SwitchRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabeschaltung</translation>
     </message>
     <message>
         <source>HumiditySensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtefühler</translation>
     </message>
     <message>
         <source>AmbientHumidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungsfeuchte</translation>
     </message>
     <message>
         <source>ForFan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator</translation>
     </message>
     <message>
         <source>AllReglAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelungsalarm</translation>
     </message>
     <message>
         <source>AllReglWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelungswarnung</translation>
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrieb Motorregelung</translation>
     </message>
     <message>
         <source>Ip4</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4</translation>
     </message>
     <message>
         <source>Ip6</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6</translation>
     </message>
     <message>
         <source>FanAirVolume</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftvolumen</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <source>ThresholdDependOutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellwert Austrittstemperatur</translation>
     </message>
     <message>
         <source>ThresholdDependRefrigPress</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellwert Kältemitteldruck</translation>
     </message>
     <message>
         <source>ThresholdDependRefrigTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellwert Kältemitteltemperatur</translation>
     </message>
     <message>
         <source>ThresholdDependAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellwert Umgebungstemperatur</translation>
     </message>
     <message>
         <source>ThresholdActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellwert aktiv</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Inbetriebnahme</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <source>SubcoolerFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkühler-Ventilatorstellwert</translation>
     </message>
     <message>
         <source>Nameserver</source>
-        <translation type="unfinished"></translation>
+        <translation>Nameserver</translation>
     </message>
     <message>
         <source>Modbus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus</translation>
     </message>
     <message>
         <source>StandardMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmodus</translation>
     </message>
     <message>
         <source>FlowControl</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchflussregelung</translation>
     </message>
     <message>
         <source>ForBypassValve</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypassventil</translation>
     </message>
     <message>
         <source>ForHrcValve</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-Ventil</translation>
     </message>
     <message>
         <source>BypassValvePos</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypassventilstellung</translation>
     </message>
     <message>
         <source>HrcValvePos</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-Ventilstellung</translation>
     </message>
     <message>
         <source>HrcOperation</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-Betrieb</translation>
     </message>
     <message>
         <source>HrcRequest</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-Anforderung</translation>
     </message>
     <message>
         <source>SwitchHrcRequest</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschaltung WRG-Anforderung</translation>
     </message>
     <message>
         <source>HrcReleaseActive</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-Freigabe</translation>
     </message>
     <message>
         <source>EmcyOperation</source>
-        <translation type="unfinished"></translation>
+        <translation>Notbetrieb</translation>
     </message>
     <message>
         <source>HrcSystem</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-System</translation>
     </message>
     <message>
         <source>ForCirculationPump</source>
-        <translation type="unfinished"></translation>
+        <translation>Umwälzpumpe</translation>
     </message>
     <message>
         <source>AlarmCirculationPump</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm Umwälzpumpe</translation>
     </message>
     <message>
         <source>StartAlarmCirculationPump</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmeingang Umwälzpumpe</translation>
     </message>
     <message>
         <source>FanLock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorsperre</translation>
     </message>
     <message>
         <source>SwitchFanLock</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschaltung Ventilatorsperre</translation>
     </message>
     <message>
         <source>HrcFanLockActive</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-Ventilatorsperre</translation>
     </message>
     <message>
         <source>SwitchLimitSpOffsetMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschaltung Offsetbegrenzung</translation>
     </message>
     <message>
         <source>LimitSpOffsetMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Offsetbegrenzung</translation>
     </message>
     <message>
         <source>LimitBypassValvePosMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilstellungsbegrenzung</translation>
     </message>
     <message>
         <source>SwitchLimitBypassValvePosMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschaltung Ventilstellungsbegrenzung</translation>
     </message>
     <message>
         <source>HrcRequestActive</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-Anforderung</translation>
     </message>
     <message>
         <source>SpreadInletTempOutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Eintritt/Austritt</translation>
     </message>
     <message>
         <source>SpreadOutletTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Austritt/Umgebung</translation>
     </message>
     <message>
         <source>SpreadRefrigTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Kältemittel/Umgebung</translation>
     </message>
     <message>
         <source>TempGroupAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturalarm</translation>
     </message>
     <message>
         <source>PressGroupAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckalarm</translation>
     </message>
     <message>
         <source>HumidityGroupAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtealarm</translation>
     </message>
     <message>
         <source>SpreadGroupAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT-Alarm</translation>
     </message>
     <message>
         <source>ForAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungstemperatur</translation>
     </message>
     <message>
         <source>ForAmbientHumidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungsfeuchte</translation>
     </message>
     <message>
         <source>ForWetBulbTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtkugeltemperatur</translation>
     </message>
     <message>
         <source>ForInletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrittstemperatur</translation>
     </message>
     <message>
         <source>ForOutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Austrittstemperatur</translation>
     </message>
     <message>
         <source>ForBrinePress</source>
-        <translation type="unfinished"></translation>
+        <translation>Soledruck</translation>
     </message>
     <message>
         <source>ForRefrigPress</source>
-        <translation type="unfinished"></translation>
+        <translation>Kältemitteldruck</translation>
     </message>
     <message>
         <source>ForRefrigTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Kältemitteltemperatur</translation>
     </message>
     <message>
         <source>ForSpreadInletTempOutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Eintritt/Austritt</translation>
     </message>
     <message>
         <source>ForSpreadOutletTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Austritt/Umgebung</translation>
     </message>
     <message>
         <source>ForSpreadRefrigTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Kältemittel/Umgebung</translation>
     </message>
     <message>
         <source>Zpe</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPE</translation>
     </message>
     <message>
         <source>Uio</source>
-        <translation type="unfinished"></translation>
+        <translation>UIO</translation>
     </message>
     <message>
         <source>UioType1</source>
-        <translation type="unfinished"></translation>
+        <translation>UIO-Eingang</translation>
     </message>
     <message>
         <source>UioType2</source>
-        <translation type="unfinished"></translation>
+        <translation>UIO-Ausgang</translation>
     </message>
     <message>
         <source>SwitchSlcmmRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschaltung SLCMM-Freigabe</translation>
     </message>
     <message>
         <source>HrcAdvancedControlTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur WRG-Regelung</translation>
     </message>
     <message>
         <source>SpreadInletTempHrcAdvancedControlTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Eintritt/WRG-Regelung</translation>
     </message>
     <message>
         <source>ForHrcAdvancedControlTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur WRG-Regelung</translation>
     </message>
     <message>
         <source>ForSpreadInletTempHrcAdvancedControlTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Eintritt/WRG-Regelung</translation>
     </message>
     <message>
         <source>FanDriveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Antriebsstellwert</translation>
     </message>
     <message>
         <source>AnalogFanDrive</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoger Ventilatorantrieb</translation>
     </message>
     <message>
         <source>StartExtFanDriveAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang externer Antriebsalarm</translation>
     </message>
     <message>
         <source>StartExtFanAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang externer Ventilatoralarm</translation>
     </message>
     <message>
         <source>HydroPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad-Befeuchtung</translation>
     </message>
     <message>
         <source>PadWaterFlowSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserdurchfluss-Sollwert</translation>
     </message>
     <message>
         <source>PadFullLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Volllast</translation>
     </message>
     <message>
         <source>PadFullLoadRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Volllastfreigabe</translation>
     </message>
     <message>
         <source>SwitchPadFullLoadRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschaltung Volllastfreigabe</translation>
     </message>
     <message>
         <source>PadWettingValve</source>
-        <translation type="unfinished"></translation>
+        <translation>Befeuchtungsventil</translation>
     </message>
     <message>
         <source>PadWettingValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellwert Befeuchtungsventil</translation>
     </message>
     <message>
         <source>PadDrainValveClose</source>
-        <translation type="unfinished"></translation>
+        <translation>Entleerungsventil geschlossen</translation>
     </message>
     <message>
         <source>PadWaterMeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserzähler</translation>
     </message>
     <message>
         <source>PadWaterFlowDeviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung Wasserdurchfluss</translation>
     </message>
     <message>
         <source>PadServiceMonitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceintervall</translation>
     </message>
     <message>
         <source>PadServiceMonitorWetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Benetzungszeit</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtzeit</translation>
     </message>
     <message>
         <source>PadSurge</source>
-        <translation type="unfinished"></translation>
+        <translation>Spülung</translation>
     </message>
     <message>
         <source>PadExtDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Entleerung</translation>
     </message>
     <message>
         <source>StartPadExtDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang externe Entleerung</translation>
     </message>
     <message>
         <source>PadRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Befeuchtungsfreigabe</translation>
     </message>
     <message>
         <source>SwitchPadRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschaltung Befeuchtungsfreigabe</translation>
     </message>
     <message>
         <source>HydroReglOperationActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Befeuchtungsbetrieb</translation>
     </message>
     <message>
         <source>FreeCooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Kühlung</translation>
     </message>
     <message>
         <source>FreeCoolingRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabe freie Kühlung</translation>
     </message>
     <message>
         <source>SwitchFreeCoolingRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschaltung Freigabe freie Kühlung</translation>
     </message>
     <message>
         <source>FreeCoolingValve</source>
-        <translation type="unfinished"></translation>
+        <translation>Freikühlventil</translation>
     </message>
     <message>
         <source>FreeCoolingValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellwert Freikühlventil</translation>
     </message>
     <message>
         <source>MasterFreeCoolingValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Master-Ventilstellwert</translation>
     </message>
     <message>
         <source>FreeCoolingValveCvSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilstellwertsignal</translation>
     </message>
     <message>
         <source>ForFreeCoolingValve</source>
-        <translation type="unfinished"></translation>
+        <translation>Freikühlventil</translation>
     </message>
     <message>
         <source>OneFreeCoolingValveOperationActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrieb freie Kühlung</translation>
     </message>
     <message>
         <source>FreeCoolingFanLockActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorsperre freie Kühlung</translation>
     </message>
     <message>
         <source>PasswordProtection</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortschutz</translation>
     </message>
     <message>
         <source>Vfd</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzumrichter</translation>
     </message>
     <message>
         <source>DeviceData</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätedaten</translation>
     </message>
     <message>
         <source>CirculationPumpMonitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung Umwälzpumpe</translation>
     </message>
     <message>
         <source>StartCirculationPumpOperation</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Umwälzpumpe</translation>
     </message>
     <message>
         <source>AutomaticPurge</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Abschlämmung</translation>
     </message>
     <message>
         <source>PurgeValveOpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschlämmventil offen</translation>
     </message>
     <message>
         <source>ConductivityWarning</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitfähigkeitswarnung</translation>
     </message>
     <message>
         <source>ConductivityWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitfähigkeitswarnung</translation>
     </message>
     <message>
         <source>PurgeExtDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Abschlämmung</translation>
     </message>
     <message>
         <source>SwitchPurgeExtDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschaltung externe Abschlämmung</translation>
     </message>
     <message>
         <source>BasinInletWaterMeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserzähler Zulauf</translation>
     </message>
     <message>
         <source>BasinOutletWaterMeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserzähler Ablauf</translation>
     </message>
     <message>
         <source>ConductivitySensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitfähigkeitssensor</translation>
     </message>
     <message>
         <source>PurgeRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschlämmfreigabe</translation>
     </message>
     <message>
         <source>SwitchPurgeRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschaltung Abschlämmfreigabe</translation>
     </message>
     <message>
         <source>BasinConductivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Beckenleitfähigkeit</translation>
     </message>
     <message>
         <source>PadSplitWetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteilte Befeuchtung</translation>
     </message>
     <message>
         <source>PadSplitWettingSection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassersektion</translation>
     </message>
 </context>
 <context>
     <name>TextsNodeInterface</name>
     <message>
         <source>Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht ausgewählt</translation>
     </message>
 </context>
 <context>
     <name>TextsParamClass</name>
     <message>
         <source>AnalogInputCurrentMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom min.</translation>
     </message>
     <message>
         <source>AnalogInputCurrentMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom max.</translation>
     </message>
     <message>
         <source>AnalogInputCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom</translation>
     </message>
     <message>
         <source>AnalogInputVoltageMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannung min.</translation>
     </message>
     <message>
         <source>AnalogInputVoltageMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannung max.</translation>
     </message>
     <message>
         <source>AnalogInputVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannung</translation>
     </message>
     <message>
         <source>AnalogInputResistanceMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Widerstand min.</translation>
     </message>
     <message>
         <source>AnalogInputResistanceMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Widerstand max.</translation>
     </message>
     <message>
         <source>AnalogInputResistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Widerstand</translation>
     </message>
     <message>
         <source>SignalInvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal invertieren</translation>
     </message>
     <message>
         <source>DigitalSignalValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal</translation>
     </message>
     <message>
         <source>DigitalInputImpulseCounter</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulszähler</translation>
     </message>
     <message>
         <source>DigitalInputImpulseFreq</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulsfrequenz</translation>
     </message>
     <message>
         <source>AnalogSignalSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle Analogsignal</translation>
     </message>
     <message>
         <source>AnalogOutputVoltageMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannung min.</translation>
     </message>
     <message>
         <source>AnalogOutputVoltageMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannung max.</translation>
     </message>
     <message>
         <source>AnalogOutputVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannung</translation>
     </message>
     <message>
         <source>DigitalSignalSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle Digitalsignal</translation>
     </message>
     <message>
         <source>AnalogInputSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogeingang</translation>
     </message>
     <message>
         <source>ResistanceTempSensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fühlertyp</translation>
     </message>
     <message>
         <source>SensorTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur min.</translation>
     </message>
     <message>
         <source>SensorTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur max.</translation>
     </message>
     <message>
         <source>SensorPressMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck min.</translation>
     </message>
     <message>
         <source>SensorPressMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck max.</translation>
     </message>
     <message>
         <source>SignalTempSpMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatursollwert min.</translation>
     </message>
     <message>
         <source>SignalTempSpMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatursollwert max.</translation>
     </message>
     <message>
         <source>SignalPressSpMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucksollwert min.</translation>
     </message>
     <message>
         <source>SignalPressSpMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucksollwert max.</translation>
     </message>
     <message>
         <source>SignalFanCvMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellwert min.</translation>
     </message>
     <message>
         <source>SignalFanCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellwert max.</translation>
     </message>
     <message>
         <source>SignalTempSpOffsetMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturoffset min.</translation>
     </message>
     <message>
         <source>SignalTempSpOffsetMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturoffset max.</translation>
     </message>
     <message>
         <source>SignalPressSpOffsetMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckoffset min.</translation>
     </message>
     <message>
         <source>SignalPressSpOffsetMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckoffset max.</translation>
     </message>
     <message>
         <source>MonitorOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung</translation>
     </message>
     <message>
         <source>MonitorInletTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrittstemperatur min.</translation>
     </message>
     <message>
         <source>MonitorInletTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrittstemperatur max.</translation>
     </message>
     <message>
         <source>MonitorInletTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese Eintrittstemperatur</translation>
     </message>
     <message>
         <source>MonitorOutletTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Austrittstemperatur min.</translation>
     </message>
     <message>
         <source>MonitorOutletTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Austrittstemperatur max.</translation>
     </message>
     <message>
         <source>MonitorOutletTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese Austrittstemperatur</translation>
     </message>
     <message>
         <source>MonitorAmbientTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungstemperatur min.</translation>
     </message>
     <message>
         <source>MonitorAmbientTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungstemperatur max.</translation>
     </message>
     <message>
         <source>MonitorAmbientTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese Umgebungstemperatur</translation>
     </message>
     <message>
         <source>MonitorBrinePressMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Soledruck min.</translation>
     </message>
     <message>
         <source>MonitorBrinePressMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Soledruck max.</translation>
     </message>
     <message>
         <source>MonitorBrinePressHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese Soledruck</translation>
     </message>
     <message>
         <source>EcFanId</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator-ID</translation>
     </message>
     <message>
         <source>EcFanMotorType</source>
-        <translation type="unfinished"></translation>
+        <translation>Motortyp</translation>
     </message>
     <message>
         <source>EcFanVersion</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorversion</translation>
     </message>
     <message>
         <source>EcFanDiameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser</translation>
     </message>
     <message>
         <source>EcFanPhaseCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Phasen</translation>
     </message>
     <message>
         <source>EcFanSpeedMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehzahl min.</translation>
     </message>
     <message>
         <source>EcFanSpeedMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehzahl max.</translation>
     </message>
     <message>
         <source>CoilCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Register</translation>
     </message>
     <message>
         <source>DigitalInputSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitaleingang</translation>
     </message>
     <message>
         <source>HeatExchanger</source>
-        <translation type="unfinished"></translation>
+        <translation>Wärmetauscher</translation>
     </message>
     <message>
         <source>Refrigerant</source>
-        <translation type="unfinished"></translation>
+        <translation>Kältemittel</translation>
     </message>
     <message>
         <source>SetpointCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Sollwerte</translation>
     </message>
     <message>
         <source>TempSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwert</translation>
     </message>
     <message>
         <source>PressSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwert</translation>
     </message>
     <message>
         <source>TempSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>TempValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>PressSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>PressValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck</translation>
     </message>
     <message>
         <source>PidGain</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkung Kp</translation>
     </message>
     <message>
         <source>PidTi</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachstellzeit Ti</translation>
     </message>
     <message>
         <source>PidTd</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhaltezeit Td</translation>
     </message>
     <message>
         <source>ThresholdOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellwert</translation>
     </message>
     <message>
         <source>ThresholdDependOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Abhängig von</translation>
     </message>
     <message>
         <source>ThresholdCondiFanCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorstellwert max.</translation>
     </message>
     <message>
         <source>ThresholdCondiOutletTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Austrittstemperatur max.</translation>
     </message>
     <message>
         <source>ThresholdCondiRefrigPressMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Kältemitteldruck max.</translation>
     </message>
     <message>
         <source>ThresholdCondiRefrigTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Kältemitteltemperatur max.</translation>
     </message>
     <message>
         <source>ThresholdCondiAmbientTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungstemperatur max.</translation>
     </message>
     <message>
         <source>ThresholdEmcyFanOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator-Notbetrieb</translation>
     </message>
     <message>
         <source>ThresholdEmcyFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Notbetrieb-Stellwert</translation>
     </message>
     <message>
         <source>ThresholdActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellwert aktiv</translation>
     </message>
     <message>
         <source>FanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellwert</translation>
     </message>
     <message>
         <source>FanRowCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Ventilatorreihen</translation>
     </message>
     <message>
         <source>MaintenanceRunOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartungslauf</translation>
     </message>
     <message>
         <source>MaintenanceRunInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <source>MaintenanceRunDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>LcmmOn</source>
-        <translation type="unfinished"></translation>
+        <translation>LCMM</translation>
     </message>
     <message>
         <source>LcmmHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese</translation>
     </message>
     <message>
         <source>LcmmFanCyclingOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorrotation</translation>
     </message>
     <message>
         <source>LcmmFanStepFactor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorstufenfaktor</translation>
     </message>
     <message>
         <source>LcmmFanColumnMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltenmodus</translation>
     </message>
     <message>
         <source>FanCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Ventilatoren</translation>
     </message>
     <message>
         <source>FanLayout</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatoranordnung</translation>
     </message>
     <message>
         <source>FanCvBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundstellwert</translation>
     </message>
     <message>
         <source>FanCvStart</source>
-        <translation type="unfinished"></translation>
+        <translation>Startstellwert</translation>
     </message>
     <message>
         <source>FanCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellwert max.</translation>
     </message>
     <message>
         <source>FanCvMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellwert min.</translation>
     </message>
     <message>
         <source>NightSetbackOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachtabsenkung</translation>
     </message>
     <message>
         <source>NightSetbackFanCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellwert max.</translation>
     </message>
     <message>
         <source>NightSetbackStartTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit</translation>
     </message>
     <message>
         <source>NightSetbackStopTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Endzeit</translation>
     </message>
     <message>
         <source>ManualFanOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator-Handbetrieb</translation>
     </message>
     <message>
         <source>ManualFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Hand-Stellwert</translation>
     </message>
     <message>
         <source>ManualFanInvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehrichtung umkehren</translation>
     </message>
     <message>
         <source>OperatingMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebsart</translation>
     </message>
     <message>
         <source>ReglMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelmodus</translation>
     </message>
     <message>
         <source>BypassFanMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypassmodus</translation>
     </message>
     <message>
         <source>BypassFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass-Stellwert</translation>
     </message>
     <message>
         <source>BreakFreeOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Losbrechfunktion</translation>
     </message>
     <message>
         <source>TempSpOffsetRefSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzquelle</translation>
     </message>
     <message>
         <source>SpOffsetOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwertverschiebung</translation>
     </message>
     <message>
         <source>TempSpOffsetMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset max.</translation>
     </message>
     <message>
         <source>TempSpOffsetDelta</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset-Delta</translation>
     </message>
     <message>
         <source>InverseRunOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Reversierbetrieb</translation>
     </message>
     <message>
         <source>InverseRunInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <source>InverseRunDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>InverseRunFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellwert</translation>
     </message>
     <message>
         <source>InverseRunCondiFanCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorstellwert max.</translation>
     </message>
     <message>
         <source>InverseRunStartTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit</translation>
     </message>
     <message>
         <source>InverseRunStopTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Endzeit</translation>
     </message>
     <message>
         <source>InverseRunMonitorOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwertüberwachung</translation>
     </message>
     <message>
         <source>InverseRunMonitorTempSpDeviationMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturabweichung max.</translation>
     </message>
     <message>
         <source>InverseRunMonitorPressSpDeviationMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckabweichung max.</translation>
     </message>
     <message>
         <source>SubcoolerOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkühler</translation>
     </message>
     <message>
         <source>ModbusRtuOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RTU</translation>
     </message>
     <message>
         <source>ModbusAddress</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus-Adresse</translation>
     </message>
     <message>
         <source>ModbusRtuBaudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate</translation>
     </message>
     <message>
         <source>ModbusRtuFraming</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenformat</translation>
     </message>
     <message>
         <source>ModbusTcpOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus TCP</translation>
     </message>
     <message>
         <source>Ip4Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4-Adresse</translation>
     </message>
     <message>
         <source>Ip6Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6-Adresse</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>UnitSystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheitensystem</translation>
     </message>
     <message>
         <source>EcFanErrorState</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerzustand</translation>
     </message>
     <message>
         <source>FanRotationDirection</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehrichtung</translation>
     </message>
     <message>
         <source>AnalogSignalValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal</translation>
     </message>
     <message>
         <source>BelongsToFanRow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorreihe</translation>
     </message>
     <message>
         <source>EcFanSpeedRpm</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehzahl</translation>
     </message>
     <message>
         <source>EcFanSpeedPercent</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehzahl</translation>
     </message>
     <message>
         <source>EcFanPower</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistung</translation>
     </message>
     <message>
         <source>EcFanMotorTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Motortemperatur</translation>
     </message>
     <message>
         <source>EcFanModuleTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Modultemperatur</translation>
     </message>
     <message>
         <source>EcFanOperatingTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebszeit</translation>
     </message>
     <message>
         <source>EcFanAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>EcFanWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>EcFanAlarmPhase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phasenausfall</translation>
     </message>
     <message>
         <source>EcFanAlarmPowerOverheated</source>
-        <translation type="unfinished"></translation>
+        <translation>Endstufe überhitzt</translation>
     </message>
     <message>
         <source>EcFanAlarmCommunication</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsfehler</translation>
     </message>
     <message>
         <source>EcFanAlarmMotorOverheated</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor überhitzt</translation>
     </message>
     <message>
         <source>EcFanAlarmHall</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallsensor defekt</translation>
     </message>
     <message>
         <source>EcFanAlarmBlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor blockiert</translation>
     </message>
     <message>
         <source>EcFanAlarmElectronicsOverheated</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronik überhitzt</translation>
     </message>
     <message>
         <source>EcFanAlarmDcVoltageHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>DC-Spannung zu hoch</translation>
     </message>
     <message>
         <source>EcFanAlarmDcVoltageLow</source>
-        <translation type="unfinished"></translation>
+        <translation>DC-Spannung zu niedrig</translation>
     </message>
     <message>
         <source>EcFanAlarmSupplyVoltageLow</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzspannung zu niedrig</translation>
     </message>
     <message>
         <source>EcFanAlarmSupplyVoltageHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzspannung zu hoch</translation>
     </message>
     <message>
         <source>EcFanAlarmBrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Bremsung</translation>
     </message>
     <message>
         <source>EcFanAlarmUnknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Alarm</translation>
     </message>
     <message>
         <source>EcFanWarningCurrentLimit</source>
-        <translation type="unfinished"></translation>
+        <translation>Strombegrenzung</translation>
     </message>
     <message>
         <source>EcFanWarningLineImpedanceHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzimpedanz hoch</translation>
     </message>
     <message>
         <source>EcFanWarningPowerLimit</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsbegrenzung</translation>
     </message>
     <message>
         <source>EcFanWarningPowerTempHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>Endstufentemperatur hoch</translation>
     </message>
     <message>
         <source>EcFanWarningMotorTempHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>Motortemperatur hoch</translation>
     </message>
     <message>
         <source>EcFanWarningElectronicsTempHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektroniktemperatur hoch</translation>
     </message>
     <message>
         <source>EcFanWarningDcVoltageLow</source>
-        <translation type="unfinished"></translation>
+        <translation>DC-Spannung niedrig</translation>
     </message>
     <message>
         <source>EcFanWarningBrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Bremsung</translation>
     </message>
     <message>
         <source>EcFanWarningSpeedLow</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehzahl zu niedrig</translation>
     </message>
     <message>
         <source>EcFanWarningCableBreak</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabelbruch</translation>
     </message>
     <message>
         <source>EcFanWarningHeatingActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Heizung aktiv</translation>
     </message>
     <message>
         <source>EcFanWarningDcVoltageHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>DC-Spannung hoch</translation>
     </message>
     <message>
         <source>EcFanWarningSupplyVoltageHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzspannung hoch</translation>
     </message>
     <message>
         <source>EcFanWarningSheddingActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrissfunktion aktiv</translation>
     </message>
     <message>
         <source>EcFanWarningUnknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Warnung</translation>
     </message>
     <message>
         <source>FanCvSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellwertquelle</translation>
     </message>
     <message>
         <source>BusMasterFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus-Stellwert</translation>
     </message>
     <message>
         <source>StartupDone</source>
-        <translation type="unfinished"></translation>
+        <translation>Inbetriebnahme erfolgt</translation>
     </message>
     <message>
         <source>TempSpSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>PressSpSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>SignalActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal aktiv</translation>
     </message>
     <message>
         <source>ManualModeActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbetrieb aktiv</translation>
     </message>
     <message>
         <source>InverseRunActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Reversierbetrieb aktiv</translation>
     </message>
     <message>
         <source>MaintenanceRunActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartungslauf aktiv</translation>
     </message>
     <message>
         <source>NightSetbackActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachtabsenkung aktiv</translation>
     </message>
     <message>
         <source>CurrentReglMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Regelmodus</translation>
     </message>
     <message>
         <source>ReleaseActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabe</translation>
     </message>
     <message>
         <source>HumiditySrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>SensorHumidityMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchte min.</translation>
     </message>
     <message>
         <source>SensorHumidityMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchte max.</translation>
     </message>
     <message>
         <source>HumidityValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchte</translation>
     </message>
     <message>
         <source>Ip4Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4-Gateway</translation>
     </message>
     <message>
         <source>Ip4PrefixLength</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4-Präfixlänge</translation>
     </message>
     <message>
         <source>Ip6Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6-Gateway</translation>
     </message>
     <message>
         <source>Ip6PrefixLength</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6-Präfixlänge</translation>
     </message>
     <message>
         <source>Nameservers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nameserver</translation>
     </message>
     <message>
         <source>SearchDomains</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchdomänen</translation>
     </message>
     <message>
         <source>Timeservers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitserver</translation>
     </message>
     <message>
         <source>MacAddress</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC-Adresse</translation>
     </message>
     <message>
         <source>NetworkErrorState</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungszustand</translation>
     </message>
     <message>
         <source>OfflineModeOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline-Modus</translation>
     </message>
     <message>
         <source>Txio8SoftwareVersion</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversion</translation>
     </message>
     <message>
         <source>Txio8SerialNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>Ip4ConfigMode</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4-Konfiguration</translation>
     </message>
     <message>
         <source>Ip4AddressActual</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle IPv4-Adresse</translation>
     </message>
     <message>
         <source>Ip4GatewayActual</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles IPv4-Gateway</translation>
     </message>
     <message>
         <source>Ip6ConfigMode</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6-Konfiguration</translation>
     </message>
     <message>
         <source>Ip6AddressActual</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle IPv6-Adresse</translation>
     </message>
     <message>
         <source>Ip6GatewayActual</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles IPv6-Gateway</translation>
     </message>
     <message>
         <source>NameserversActual</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Nameserver</translation>
     </message>
     <message>
         <source>TimeserversActual</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Zeitserver</translation>
     </message>
     <message>
         <source>OneFanWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorwarnung</translation>
     </message>
     <message>
         <source>OneFanAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatoralarm</translation>
     </message>
     <message>
         <source>AllFansAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ventilatoren im Alarm</translation>
     </message>
     <message>
         <source>OneSensorAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Fühleralarm</translation>
     </message>
     <message>
         <source>ModbusTcpUnitId</source>
-        <translation type="unfinished"></translation>
+        <translation>Unit-ID</translation>
     </message>
     <message>
         <source>ModbusTcpPort</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP-Port</translation>
     </message>
     <message>
         <source>FanCombination</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorkombination</translation>
     </message>
     <message>
         <source>ThresholdCondiFanCvHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese Ventilatorstellwert</translation>
     </message>
     <message>
         <source>ThresholdCondiOutletTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese Austrittstemperatur</translation>
     </message>
     <message>
         <source>ThresholdCondiRefrigPressHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese Kältemitteldruck</translation>
     </message>
     <message>
         <source>ThresholdCondiRefrigTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese Kältemitteltemperatur</translation>
     </message>
     <message>
         <source>ThresholdCondiAmbientTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese Umgebungstemperatur</translation>
     </message>
     <message>
         <source>EcFanSpeedCurMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Drehzahl min.</translation>
     </message>
     <message>
         <source>EcFanSpeedCurMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Drehzahl max.</translation>
     </message>
     <message>
         <source>SpOffsetActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwertverschiebung aktiv</translation>
     </message>
     <message>
         <source>SignalMonitorStateActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Signalüberwachung aktiv</translation>
     </message>
     <message>
         <source>SignalMonitorStateHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal zu hoch</translation>
     </message>
     <message>
         <source>SignalMonitorStateLow</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal zu niedrig</translation>
     </message>
     <message>
         <source>SignalMonitorStateAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Signalalarm</translation>
     </message>
     <message>
         <source>AnalogInputUsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang belegt</translation>
     </message>
     <message>
         <source>LcmmEffectiveFanStep</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirksame Ventilatorstufe</translation>
     </message>
     <message>
         <source>ModbusWatchdogTimeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Watchdog-Zeit</translation>
     </message>
     <message>
         <source>ModbusWatchdogAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Watchdog-Alarm</translation>
     </message>
     <message>
         <source>ModbusWatchdogMonitorActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Watchdog-Überwachung aktiv</translation>
     </message>
     <message>
         <source>NoEmcyFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellwert ohne Notbetrieb</translation>
     </message>
     <message>
         <source>RelTempValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturdifferenz</translation>
     </message>
     <message>
         <source>EcFanElectronicTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektroniktemperatur</translation>
     </message>
     <message>
         <source>FanPower</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorleistung</translation>
     </message>
     <message>
         <source>FanAirVolume</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftvolumen</translation>
     </message>
     <message>
         <source>FanActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator aktiv</translation>
     </message>
     <message>
         <source>CurPressPv</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Druck</translation>
     </message>
     <message>
         <source>CurPressSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Drucksollwert</translation>
     </message>
     <message>
         <source>CurPressSpDeviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckabweichung</translation>
     </message>
     <message>
         <source>CurTempPv</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Temperatur</translation>
     </message>
     <message>
         <source>CurTempSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Temperatursollwert</translation>
     </message>
     <message>
         <source>CurTempSpDeviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturabweichung</translation>
     </message>
     <message>
         <source>MediumDimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelgröße</translation>
     </message>
     <message>
         <source>SpOffsetMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Offsetmodus</translation>
     </message>
     <message>
         <source>PressSpOffsetSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle Druckoffset</translation>
     </message>
     <message>
         <source>TempSpOffsetSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle Temperaturoffset</translation>
     </message>
     <message>
         <source>NoOffsetPressSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucksollwert ohne Offset</translation>
     </message>
     <message>
         <source>NoOffsetTempSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatursollwert ohne Offset</translation>
     </message>
     <message>
         <source>TavoDeviceType</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätetyp</translation>
     </message>
     <message>
         <source>TavoSerialNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>TempSensorCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturfühler</translation>
     </message>
     <message>
         <source>PressSensorCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckaufnehmer</translation>
     </message>
     <message>
         <source>TempSpSignalCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatursollwertsignale</translation>
     </message>
     <message>
         <source>PressSpSignalCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucksollwertsignale</translation>
     </message>
     <message>
         <source>FanCvSignalCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorstellwertsignale</translation>
     </message>
     <message>
         <source>TempSpOffsetSignalCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturoffsetsignale</translation>
     </message>
     <message>
         <source>PressSpOffsetSignalCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckoffsetsignale</translation>
     </message>
     <message>
         <source>HumiditySensorCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtefühler</translation>
     </message>
     <message>
         <source>ModbusMapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Registerbelegung</translation>
     </message>
     <message>
         <source>PageSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <source>ModbusDataFormat</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenformat</translation>
     </message>
     <message>
         <source>SubcoolerFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkühler-Stellwert</translation>
     </message>
     <message>
         <source>SubcoolerActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkühler aktiv</translation>
     </message>
     <message>
         <source>CurIp4PrefixLength</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle IPv4-Präfixlänge</translation>
     </message>
     <message>
         <source>CurIp6PrefixLength</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle IPv6-Präfixlänge</translation>
     </message>
     <message>
         <source>CurIp4Netmask</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle IPv4-Netzmaske</translation>
     </message>
     <message>
         <source>CurIp6Netmask</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle IPv6-Netzmaske</translation>
     </message>
     <message>
         <source>Nameserver</source>
-        <translation type="unfinished"></translation>
+        <translation>Nameserver</translation>
     </message>
     <message>
         <source>Timeserver</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitserver</translation>
     </message>
     <message>
         <source>SearchDomain</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchdomäne</translation>
     </message>
     <message>
         <source>CurNameserver</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Nameserver</translation>
     </message>
     <message>
         <source>CurTimeserver</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Zeitserver</translation>
     </message>
     <message>
         <source>CurSearchDomain</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Suchdomäne</translation>
     </message>
     <message>
         <source>SystemDate</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>SystemTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>AnalogInputProfile</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangsprofil</translation>
     </message>
     <message>
         <source>DigitalSignalFailSafe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherer Zustand</translation>
     </message>
     <message>
         <source>AnalogOutputProfile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangsprofil</translation>
     </message>
     <message>
         <source>IocSoftwareVersion</source>
-        <translation type="unfinished"></translation>
+        <translation>Software E/A-Controller</translation>
     </message>
     <message>
         <source>TavoSoftwareVersion</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversion</translation>
     </message>
     <message>
         <source>ModbusVersion</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus-Version</translation>
     </message>
     <message>
         <source>MaintenanceRunIntervalRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Wartungslauf in</translation>
     </message>
     <message>
         <source>InverseRunIntervalRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Reversierbetrieb in</translation>
     </message>
     <message>
         <source>FanGroupCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Ventilatorgruppen</translation>
     </message>
     <message>
         <source>CurPolicyEcFanSpeedMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehzahl min. (Vorgabe)</translation>
     </message>
     <message>
         <source>CurPolicyEcFanSpeedMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehzahl max. (Vorgabe)</translation>
     </message>
     <message>
         <source>CurEcFanSpeedMaxLimit</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehzahlgrenze</translation>
     </message>
     <message>
         <source>ModbusWatchdogOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Watchdog</translation>
     </message>
     <message>
         <source>Ip4Nameserver</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4-Nameserver</translation>
     </message>
     <message>
         <source>CurIp4Nameserver</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller IPv4-Nameserver</translation>
     </message>
     <message>
         <source>Ip6Nameserver</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6-Nameserver</translation>
     </message>
     <message>
         <source>CurIp6Nameserver</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller IPv6-Nameserver</translation>
     </message>
     <message>
         <source>Rs485Polarization</source>
-        <translation type="unfinished"></translation>
+        <translation>RS-485-Polarisierung</translation>
     </message>
     <message>
         <source>ManualModeTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer Handbetrieb</translation>
     </message>
     <message>
         <source>ManualModeTimeRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Restzeit Handbetrieb</translation>
     </message>
     <message>
         <source>BypassValveTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur min.</translation>
     </message>
     <message>
         <source>BypassValveTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturhysterese</translation>
     </message>
     <message>
         <source>BypassValvePos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilstellung</translation>
     </message>
     <message>
         <source>HrcValveTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur min.</translation>
     </message>
     <message>
         <source>HrcValveTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur max.</translation>
     </message>
     <message>
         <source>HrcValveTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturhysterese</translation>
     </message>
     <message>
         <source>HrcValveControlDelay</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelverzögerung</translation>
     </message>
     <message>
         <source>HrcValvePos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilstellung</translation>
     </message>
     <message>
         <source>HrcRequestActive</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-Anforderung</translation>
     </message>
     <message>
         <source>LimitBypassValvePosMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilstellung max.</translation>
     </message>
     <message>
         <source>HrcOperationHrcValveMinPos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilstellung min.</translation>
     </message>
     <message>
         <source>HrcOperationHrcValveMaxPos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilstellung max.</translation>
     </message>
     <message>
         <source>HrcOperationHrcValveFanLockPos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilstellung Ventilatorsperre</translation>
     </message>
     <message>
         <source>HrcOperationActive</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-Betrieb aktiv</translation>
     </message>
     <message>
         <source>HrcReleaseActive</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-Freigabe</translation>
     </message>
     <message>
         <source>BypassValveManualPos</source>
-        <translation type="unfinished"></translation>
+        <translation>Hand-Ventilstellung</translation>
     </message>
     <message>
         <source>HrcValveManualPos</source>
-        <translation type="unfinished"></translation>
+        <translation>Hand-Ventilstellung</translation>
     </message>
     <message>
         <source>BypassValveEmcyPos</source>
-        <translation type="unfinished"></translation>
+        <translation>Notbetrieb-Ventilstellung</translation>
     </message>
     <message>
         <source>HrcValveEmcyPos</source>
-        <translation type="unfinished"></translation>
+        <translation>Notbetrieb-Ventilstellung</translation>
     </message>
     <message>
         <source>HrcSystemAlarmTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmtemperatur max.</translation>
     </message>
     <message>
         <source>HrcSystemAlarmTempMaxActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmtemperatur überschritten</translation>
     </message>
     <message>
         <source>HrcSystemAlarmStartTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmverzögerung</translation>
     </message>
     <message>
         <source>HrcSystemAlarmStopTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperrzeit</translation>
     </message>
     <message>
         <source>HrcSystemAlarmStopTimeRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Restsperrzeit</translation>
     </message>
     <message>
         <source>HrcSystemAlarmStopTimeActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperrzeit aktiv</translation>
     </message>
     <message>
         <source>HrcSystemAlarmStopTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese Sperrtemperatur</translation>
     </message>
     <message>
         <source>HrcSystemStartupTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlaufzeit</translation>
     </message>
     <message>
         <source>HrcSystemStartupTimeRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Restanlaufzeit</translation>
     </message>
     <message>
         <source>HrcSystemStartupTimeActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlaufzeit aktiv</translation>
     </message>
     <message>
         <source>HrcSystemMonitorActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemüberwachung aktiv</translation>
     </message>
     <message>
         <source>TempLimitSpOffsetMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur Offsetbegrenzung</translation>
     </message>
     <message>
         <source>LimitSpOffsetMaxActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Offsetbegrenzung aktiv</translation>
     </message>
     <message>
         <source>OutletTempLessBypassValveTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Austrittstemp. &lt; min.</translation>
     </message>
     <message>
         <source>OutletTempLessBypassValveTempMinPlusBypassValveTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Austrittstemp. &lt; min. + Hyst.</translation>
     </message>
     <message>
         <source>OutletTempLessBypassValveTempMinMinusBypassValveTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Austrittstemp. &lt; min. − Hyst.</translation>
     </message>
     <message>
         <source>InletTempLessHrcValveTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrittstemp. &lt; min.</translation>
     </message>
     <message>
         <source>InletTempLessHrcValveTempMinAndHrcRequestActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrittstemp. &lt; min. und WRG-Anforderung</translation>
     </message>
     <message>
         <source>InletTempGreaterHrcValveTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrittstemp. &gt; max.</translation>
     </message>
     <message>
         <source>InletTempGreaterHrcValveTempMaxAndHrcRequestActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrittstemp. &gt; max. und WRG-Anforderung</translation>
     </message>
     <message>
         <source>InletTempGreaterHrcValveTempMaxMinusHrcValveTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrittstemp. &gt; max. − Hyst.</translation>
     </message>
     <message>
         <source>InletTempGreaterHrcSystemAlarmTempMaxAndHrcRequestActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrittstemp. &gt; Alarm max. und WRG-Anforderung</translation>
     </message>
     <message>
         <source>EcFanSerialNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>HrcFanLockActive</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-Ventilatorsperre</translation>
     </message>
     <message>
         <source>AlarmCirculationPumpActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumpenalarm</translation>
     </message>
     <message>
         <source>OneCirculationPumpWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumpenwarnung</translation>
     </message>
     <message>
         <source>BypassValveOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypassventil</translation>
     </message>
     <message>
         <source>HrcOperationOn</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-Betrieb</translation>
     </message>
     <message>
         <source>FanLockSignalSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle Ventilatorsperre</translation>
     </message>
     <message>
         <source>FanLockActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorsperre</translation>
     </message>
     <message>
         <source>LimitSpOffsetMaxSignalSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle Offsetbegrenzung</translation>
     </message>
     <message>
         <source>LimitBypassValvePosMaxSignalSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle Ventilbegrenzung</translation>
     </message>
     <message>
         <source>LimitBypassValvePosMaxActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilbegrenzung aktiv</translation>
     </message>
     <message>
         <source>BypassValveEmcyTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Notbetriebstemperatur min.</translation>
     </message>
     <message>
         <source>BypassValveEmcyTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Notbetriebstemperatur max.</translation>
     </message>
     <message>
         <source>BypassValveEmcyAlarmDelay</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmverzögerung</translation>
     </message>
     <message>
         <source>HrcValveEmcyTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Notbetriebstemperatur min.</translation>
     </message>
     <message>
         <source>HrcValveEmcyTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Notbetriebstemperatur max.</translation>
     </message>
     <message>
         <source>HrcValveEmcyAlarmDelay</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmverzögerung</translation>
     </message>
     <message>
         <source>BypassValveEmcyAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Notbetriebsalarm</translation>
     </message>
     <message>
         <source>HrcValveEmcyAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Notbetriebsalarm</translation>
     </message>
     <message>
         <source>OneValveEmcyAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventil-Notbetriebsalarm</translation>
     </message>
     <message>
         <source>BypassValveEmcyTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese Notbetriebstemperatur</translation>
     </message>
     <message>
         <source>HrcValveEmcyTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese Notbetriebstemperatur</translation>
     </message>
     <message>
         <source>OneTempGroupAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturalarm</translation>
     </message>
     <message>
         <source>OnePressGroupAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckalarm</translation>
     </message>
     <message>
         <source>OneHumidityGroupAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtealarm</translation>
     </message>
     <message>
         <source>OneSpreadGroupAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT-Alarm</translation>
     </message>
     <message>
         <source>MonitorReglAlarmOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelungsalarm</translation>
     </message>
     <message>
         <source>MonitorReglWarningOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelungswarnung</translation>
     </message>
     <message>
         <source>MonitorTempGroupAlarmOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturalarm</translation>
     </message>
     <message>
         <source>MonitorPressGroupAlarmOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckalarm</translation>
     </message>
     <message>
         <source>MonitorHumidityGroupAlarmOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtealarm</translation>
     </message>
     <message>
         <source>MonitorSpreadGroupAlarmOn</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT-Alarm</translation>
     </message>
     <message>
         <source>MonitorInletTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung Eintrittstemperatur</translation>
     </message>
     <message>
         <source>MonitorOutletTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung Austrittstemperatur</translation>
     </message>
     <message>
         <source>MonitorAmbientTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung Umgebungstemperatur</translation>
     </message>
     <message>
         <source>MonitorBrinePressDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung Soledruck</translation>
     </message>
     <message>
         <source>MonitorRefrigTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Kältemitteltemperatur min.</translation>
     </message>
     <message>
         <source>MonitorRefrigTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Kältemitteltemperatur max.</translation>
     </message>
     <message>
         <source>MonitorRefrigTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese Kältemitteltemperatur</translation>
     </message>
     <message>
         <source>MonitorRefrigTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung Kältemitteltemperatur</translation>
     </message>
     <message>
         <source>MonitorRefrigPressMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Kältemitteldruck min.</translation>
     </message>
     <message>
         <source>MonitorRefrigPressMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Kältemitteldruck max.</translation>
     </message>
     <message>
         <source>MonitorRefrigPressHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese Kältemitteldruck</translation>
     </message>
     <message>
         <source>MonitorRefrigPressDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung Kältemitteldruck</translation>
     </message>
     <message>
         <source>MonitorAmbientHumidityMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungsfeuchte min.</translation>
     </message>
     <message>
         <source>MonitorAmbientHumidityMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungsfeuchte max.</translation>
     </message>
     <message>
         <source>MonitorAmbientHumidityHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese Umgebungsfeuchte</translation>
     </message>
     <message>
         <source>MonitorAmbientHumidityDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung Umgebungsfeuchte</translation>
     </message>
     <message>
         <source>MonitorWetBulbTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtkugeltemperatur min.</translation>
     </message>
     <message>
         <source>MonitorWetBulbTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtkugeltemperatur max.</translation>
     </message>
     <message>
         <source>MonitorWetBulbTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese Feuchtkugeltemperatur</translation>
     </message>
     <message>
         <source>MonitorWetBulbTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung Feuchtkugeltemperatur</translation>
     </message>
     <message>
         <source>MonitorSpreadRefrigTempAmbientTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT min.</translation>
     </message>
     <message>
         <source>MonitorSpreadRefrigTempAmbientTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT max.</translation>
     </message>
     <message>
         <source>MonitorSpreadRefrigTempAmbientTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT-Hysterese</translation>
     </message>
     <message>
         <source>MonitorSpreadRefrigTempAmbientTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT-Verzögerung</translation>
     </message>
     <message>
         <source>AmbientTempMinMonitorSpreadRefrigTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungstemperatur min.</translation>
     </message>
     <message>
         <source>FanCvMinMonitorSpreadRefrigTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorstellwert min.</translation>
     </message>
     <message>
         <source>MonitorSpreadInletTempOutletTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT min.</translation>
     </message>
     <message>
         <source>MonitorSpreadInletTempOutletTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT max.</translation>
     </message>
     <message>
         <source>MonitorSpreadInletTempOutletTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT-Hysterese</translation>
     </message>
     <message>
         <source>MonitorSpreadInletTempOutletTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT-Verzögerung</translation>
     </message>
     <message>
         <source>AmbientTempMinMonitorSpreadInletTempOutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungstemperatur min.</translation>
     </message>
     <message>
         <source>FanCvMinMonitorSpreadInletTempOutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorstellwert min.</translation>
     </message>
     <message>
         <source>BypassValvePosMaxMonitorSpreadInletTempOutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypassventilstellung max.</translation>
     </message>
     <message>
         <source>HrcValvePosMaxMonitorSpreadInletTempOutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-Ventilstellung max.</translation>
     </message>
     <message>
         <source>MonitorSpreadOutletTempAmbientTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT min.</translation>
     </message>
     <message>
         <source>MonitorSpreadOutletTempAmbientTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT max.</translation>
     </message>
     <message>
         <source>MonitorSpreadOutletTempAmbientTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT-Hysterese</translation>
     </message>
     <message>
         <source>MonitorSpreadOutletTempAmbientTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT-Verzögerung</translation>
     </message>
     <message>
         <source>AmbientTempMinMonitorSpreadOutletTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungstemperatur min.</translation>
     </message>
     <message>
         <source>FanCvMinMonitorSpreadSpreadOutletTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorstellwert min.</translation>
     </message>
     <message>
         <source>BypassValvePosMaxMonitorSpreadOutletTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypassventilstellung max.</translation>
     </message>
     <message>
         <source>HrcValvePosMaxMonitorSpreadOutletTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-Ventilstellung max.</translation>
     </message>
     <message>
         <source>MonitorAlarmDelayRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Restzeit Alarmverzögerung</translation>
     </message>
     <message>
         <source>OneMonitorReglAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelungsalarm</translation>
     </message>
     <message>
         <source>OneMonitorReglWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelungswarnung</translation>
     </message>
     <message>
         <source>LedWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Warn-LED</translation>
     </message>
     <message>
         <source>MonitorCondiDisableActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung ausgesetzt</translation>
     </message>
     <message>
         <source>OneTxio8WarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>TXIO-08-Warnung</translation>
     </message>
     <message>
         <source>StartupPostProcess</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachbearbeitung</translation>
     </message>
     <message>
         <source>ZpePlugAndPlayId</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-and-Play-ID</translation>
     </message>
     <message>
         <source>ZpeSerialNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>UioType1Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangsprofil</translation>
     </message>
     <message>
         <source>UioType2Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangsprofil</translation>
     </message>
     <message>
         <source>SlcmmOn</source>
-        <translation type="unfinished"></translation>
+        <translation>SLCMM</translation>
     </message>
     <message>
         <source>SlcmmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>SLCMM aktiv</translation>
     </message>
     <message>
         <source>SlcmmFanCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellwert max.</translation>
     </message>
     <message>
         <source>SlcmmCondiTempSpDeviationHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese Temperaturabweichung</translation>
     </message>
     <message>
         <source>SlcmmCondiPressSpDeviationHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese Druckabweichung</translation>
     </message>
     <message>
         <source>AnalogOutputCurrentMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom min.</translation>
     </message>
     <message>
         <source>AnalogOutputCurrentMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom max.</translation>
     </message>
     <message>
         <source>AnalogOutputCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom</translation>
     </message>
     <message>
         <source>SlcmmDeviationRangeValid</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung im Bereich</translation>
     </message>
     <message>
         <source>SlcmmDeviationMonitorDelay</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung Abweichungsüberwachung</translation>
     </message>
     <message>
         <source>FactorySettingsDate</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum Werkseinstellungen</translation>
     </message>
     <message>
         <source>OneFanVitalAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorausfall</translation>
     </message>
     <message>
         <source>AllFansVitalAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ventilatoren ausgefallen</translation>
     </message>
     <message>
         <source>DawOn</source>
-        <translation type="unfinished"></translation>
+        <translation>DAWspray</translation>
     </message>
     <message>
         <source>DawWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>DAWspray-Warnung</translation>
     </message>
     <message>
         <source>EcFanErrorCableBreak</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabelbruch</translation>
     </message>
     <message>
         <source>HrcControlMode</source>
-        <translation type="unfinished"></translation>
+        <translation>WRG-Regelart</translation>
     </message>
     <message>
         <source>HrcTempSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatursollwert</translation>
     </message>
     <message>
         <source>HrcRelTempSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativer Temperatursollwert</translation>
     </message>
     <message>
         <source>HrcSetpointMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwertmodus</translation>
     </message>
     <message>
         <source>CurHrcSpDeviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwertabweichung</translation>
     </message>
     <message>
         <source>ValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilstellwert</translation>
     </message>
     <message>
         <source>MonitorHrcAdvancedControlTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur min.</translation>
     </message>
     <message>
         <source>MonitorHrcAdvancedControlTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur max.</translation>
     </message>
     <message>
         <source>MonitorHrcAdvancedControlTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturhysterese</translation>
     </message>
     <message>
         <source>MonitorHrcAdvancedControlTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturverzögerung</translation>
     </message>
     <message>
         <source>MonitorSpreadInletTempHrcAdvancedControlTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT min.</translation>
     </message>
     <message>
         <source>MonitorSpreadInletTempHrcAdvancedControlTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT max.</translation>
     </message>
     <message>
         <source>MonitorSpreadInletTempHrcAdvancedControlTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT-Hysterese</translation>
     </message>
     <message>
         <source>MonitorSpreadInletTempHrcAdvancedControlTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT-Verzögerung</translation>
     </message>
     <message>
         <source>HrcControlWorkingDirection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkrichtung</translation>
     </message>
     <message>
         <source>FanDriveType</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorantrieb</translation>
     </message>
     <message>
         <source>FanDriveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Antriebsstellwert</translation>
     </message>
     <message>
         <source>FanDriveCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Antriebsstellwert max.</translation>
     </message>
     <message>
         <source>ExtFanDriveAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Antriebsalarm</translation>
     </message>
     <message>
         <source>ExtFanAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatoralarm</translation>
     </message>
     <message>
         <source>OneExtFanDriveAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Externer Antriebsalarm</translation>
     </message>
     <message>
         <source>OneExtFanAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Externer Ventilatoralarm</translation>
     </message>
     <message>
         <source>LcmmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>LCMM aktiv</translation>
     </message>
     <message>
         <source>FanInverseAvail</source>
-        <translation type="unfinished"></translation>
+        <translation>Reversierbetrieb verfügbar</translation>
     </message>
     <message>
         <source>EcFanProtocolVersion</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollversion</translation>
     </message>
     <message>
         <source>FanBreakFreeAvail</source>
-        <translation type="unfinished"></translation>
+        <translation>Losbrechfunktion verfügbar</translation>
     </message>
     <message>
         <source>AirVolumeFlowMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftvolumenstrom max.</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufstellhöhe</translation>
     </message>
     <message>
         <source>ImpulseSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulseingang</translation>
     </message>
     <message>
         <source>PadWaterMeterImpulseRate</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulswertigkeit</translation>
     </message>
     <message>
         <source>PadWaterMeterImpulseUnit</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulseinheit</translation>
     </message>
     <message>
         <source>PadWaterMeterConsumptionAbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserverbrauch</translation>
     </message>
     <message>
         <source>PadCurWaterFlowPv</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserdurchfluss</translation>
     </message>
     <message>
         <source>PadWettingCondiFanCvMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorstellwert min.</translation>
     </message>
     <message>
         <source>PadWettingCondiFanCvMinOff</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorstellwert min. aus</translation>
     </message>
     <message>
         <source>PadWettingCondiAmbientTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungstemperatur min.</translation>
     </message>
     <message>
         <source>PadDrainInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Entleerungsintervall</translation>
     </message>
     <message>
         <source>PadFrostTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Frosttemperatur</translation>
     </message>
     <message>
         <source>PadWaterFlowSpMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserdurchfluss-Sollwert min.</translation>
     </message>
     <message>
         <source>PadWaterFlowSpModeFactorStep</source>
-        <translation type="unfinished"></translation>
+        <translation>Modusfaktor Schritt</translation>
     </message>
     <message>
         <source>PadWaterFlowSpModeFactorDelay</source>
-        <translation type="unfinished"></translation>
+        <translation>Modusfaktor Verzögerung</translation>
     </message>
     <message>
         <source>PadWaterFlowSpModeFactorMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Modusfaktor max.</translation>
     </message>
     <message>
         <source>PadWaterFlowSpPostFactor</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachfaktor</translation>
     </message>
     <message>
         <source>PadWaterFlowSpBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis-Wasserdurchfluss-Sollwert</translation>
     </message>
     <message>
         <source>PadWaterFlowSpModeFactor</source>
-        <translation type="unfinished"></translation>
+        <translation>Modusfaktor</translation>
     </message>
     <message>
         <source>PadCurWaterFlowSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserdurchfluss-Sollwert</translation>
     </message>
     <message>
         <source>PadFullLoadReleaseActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Volllastfreigabe</translation>
     </message>
     <message>
         <source>PadFullLoadCondiFanCvMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorstellwert min.</translation>
     </message>
     <message>
         <source>PadFullLoadBypassOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Volllast-Bypass</translation>
     </message>
     <message>
         <source>PadFullLoadActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Volllast aktiv</translation>
     </message>
     <message>
         <source>PadWaterFlowMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserdurchfluss max.</translation>
     </message>
     <message>
         <source>PadWettingValvePidGain</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkung Kp</translation>
     </message>
     <message>
         <source>PadWettingValvePidTi</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachstellzeit Ti</translation>
     </message>
     <message>
         <source>PadWettingValveCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilstellwert max.</translation>
     </message>
     <message>
         <source>PadWettingValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilstellwert</translation>
     </message>
     <message>
         <source>PadDrainValveClose</source>
-        <translation type="unfinished"></translation>
+        <translation>Entleerungsventil geschlossen</translation>
     </message>
     <message>
         <source>PadFanCvSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle Ventilatorstellwert</translation>
     </message>
     <message>
         <source>PadFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorstellwert</translation>
     </message>
     <message>
         <source>PadWettingActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Befeuchtung aktiv</translation>
     </message>
     <message>
         <source>PadDrainActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Entleerung aktiv</translation>
     </message>
     <message>
         <source>PadWaterFlowDeviationWarnDelay</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung Abweichungswarnung</translation>
     </message>
     <message>
         <source>PadWaterFlowDeviationWarnMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung max.</translation>
     </message>
     <message>
         <source>PadWaterFlowDeviationWarnActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichungswarnung</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung Benetzungszeit</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingPreWarnActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwarnung Benetzungszeit</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingPreWarnConfirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwarnung Benetzungszeit quittiert</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingWarnActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung Benetzungszeit</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall Benetzungszeit</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingIntervalElapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Benetzungszeit abgelaufen</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingIntervalRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Restliche Benetzungszeit</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimeOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung Gesamtzeit</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimePreWarnActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwarnung Gesamtzeit</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimePreWarnConfirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwarnung Gesamtzeit quittiert</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimeWarnActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung Gesamtzeit</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimeInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall Gesamtzeit</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimeIntervalElapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtzeit abgelaufen</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimeIntervalRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Restliche Gesamtzeit</translation>
     </message>
     <message>
         <source>PadServiceMonitorPreWarnThreshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwarnschwelle</translation>
     </message>
     <message>
         <source>PadServiceMonitorWarnActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicewarnung</translation>
     </message>
     <message>
         <source>PadManualWettingValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Hand-Ventilstellwert</translation>
     </message>
     <message>
         <source>PadManualDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Entleerung</translation>
     </message>
     <message>
         <source>PadSurgeOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Spülung</translation>
     </message>
     <message>
         <source>PadSurgeDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Spüldauer</translation>
     </message>
     <message>
         <source>PadSurgeInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Spülintervall</translation>
     </message>
     <message>
         <source>PadSurgeActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Spülung aktiv</translation>
     </message>
     <message>
         <source>PadBusExtDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus-Entleerungsanforderung</translation>
     </message>
     <message>
         <source>PadExtDrainActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Entleerung aktiv</translation>
     </message>
     <message>
         <source>MotorManagementAvail</source>
-        <translation type="unfinished"></translation>
+        <translation>Motormanagement verfügbar</translation>
     </message>
     <message>
         <source>MotorManagementOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Motormanagement</translation>
     </message>
     <message>
         <source>MotorManagementActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Motormanagement aktiv</translation>
     </message>
     <message>
         <source>HydroPadAvail</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad-Befeuchtung verfügbar</translation>
     </message>
     <message>
         <source>HydroPadOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad-Befeuchtung</translation>
     </message>
     <message>
         <source>HydroPadActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad-Befeuchtung aktiv</translation>
     </message>
     <message>
         <source>PadReleaseActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Befeuchtungsfreigabe</translation>
     </message>
     <message>
         <source>HydroReglOperationActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Befeuchtungsbetrieb</translation>
     </message>
     <message>
         <source>PadServiceMonitorWarnConfirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicewarnung quittiert</translation>
     </message>
     <message>
         <source>StartupReallyDone</source>
-        <translation type="unfinished"></translation>
+        <translation>Inbetriebnahme abgeschlossen</translation>
     </message>
     <message>
         <source>PadFullLoadBypassActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Volllast-Bypass aktiv</translation>
     </message>
     <message>
         <source>PadWettingValveCvPid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilstellwert (PID)</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingPreWarnCommandExecuted</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwarnung Benetzungszeit bearbeitet</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimePreWarnCommandExecuted</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwarnung Gesamtzeit bearbeitet</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingPreWarnInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwarnintervall Benetzungszeit</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimePreWarnInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwarnintervall Gesamtzeit</translation>
     </message>
     <message>
         <source>TavoSystemVariant</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemvariante</translation>
     </message>
     <message>
         <source>AllReglAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelungsalarm</translation>
     </message>
     <message>
         <source>AllReglWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelungswarnung</translation>
     </message>
     <message>
         <source>MotorReglAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm Motorregelung</translation>
     </message>
     <message>
         <source>MotorReglWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung Motorregelung</translation>
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrieb Motorregelung</translation>
     </message>
     <message>
         <source>HydroReglAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Befeuchtungsalarm</translation>
     </message>
     <message>
         <source>HydroReglWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Befeuchtungswarnung</translation>
     </message>
     <message>
         <source>LedAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm-LED</translation>
     </message>
     <message>
         <source>LedOperationActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebs-LED</translation>
     </message>
     <message>
         <source>PadWaterFlowSpAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm Wasserdurchfluss-Sollwert</translation>
     </message>
     <message>
         <source>PadManualModeOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbetrieb</translation>
     </message>
     <message>
         <source>PadManualModeActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbetrieb aktiv</translation>
     </message>
     <message>
         <source>EcFanRemainingLifetimeHour</source>
-        <translation type="unfinished"></translation>
+        <translation>Restlebensdauer</translation>
     </message>
     <message>
         <source>EcFanRemainingLifetimePercent</source>
-        <translation type="unfinished"></translation>
+        <translation>Restlebensdauer</translation>
     </message>
     <message>
         <source>EcFanModulationLevelDistribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteilung Aussteuerungsgrad</translation>
     </message>
     <message>
         <source>EcFanGroupModulationLevelDistribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteilung Aussteuerungsgrad Gruppe</translation>
     </message>
     <message>
         <source>EnergyConsumption</source>
-        <translation type="unfinished"></translation>
+        <translation>Energieverbrauch</translation>
     </message>
     <message>
         <source>MotorReglOperationActiveTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorbetriebszeit</translation>
     </message>
     <message>
         <source>CurPolicyEcFanCvMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellwert min. (Vorgabe)</translation>
     </message>
     <message>
         <source>OutputFanSystemCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemstellwert</translation>
     </message>
     <message>
         <source>OutputFanGroupCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenstellwert</translation>
     </message>
     <message>
         <source>ModbusWatchdogMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Watchdog-Modus</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingIntervalElapsedAbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Benetzungszeit gesamt</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimeIntervalElapsedAbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtzeit insgesamt</translation>
     </message>
     <message>
         <source>OneModbusWatchdogWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus-Watchdog-Warnung</translation>
     </message>
     <message>
         <source>FreeCoolingValveManualPos</source>
-        <translation type="unfinished"></translation>
+        <translation>Hand-Ventilstellung</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyPos</source>
-        <translation type="unfinished"></translation>
+        <translation>Notbetrieb-Ventilstellung</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Notbetriebstemperatur min.</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Notbetriebstemperatur max.</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese Notbetriebstemperatur</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyAlarmDelay</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmverzögerung</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Notbetriebsalarm</translation>
     </message>
     <message>
         <source>OneFreeCoolingValveOperationActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrieb freie Kühlung</translation>
     </message>
     <message>
         <source>FreeCoolingReleaseActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabe freie Kühlung</translation>
     </message>
     <message>
         <source>FreeCoolingOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Kühlung</translation>
     </message>
     <message>
         <source>FreeCoolingActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Kühlung aktiv</translation>
     </message>
     <message>
         <source>FreeCoolingValveCvBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundstellwert</translation>
     </message>
     <message>
         <source>FreeCoolingValveCvStart</source>
-        <translation type="unfinished"></translation>
+        <translation>Startstellwert</translation>
     </message>
     <message>
         <source>FreeCoolingValvePidGain</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkung Kp</translation>
     </message>
     <message>
         <source>FreeCoolingValvePidTi</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachstellzeit Ti</translation>
     </message>
     <message>
         <source>FreeCoolingValvePidTd</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhaltezeit Td</translation>
     </message>
     <message>
         <source>FreeCoolingValveCvPid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilstellwert (PID)</translation>
     </message>
     <message>
         <source>FreeCoolingValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilstellwert</translation>
     </message>
     <message>
         <source>SignalFreeCoolingValveCvMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilstellwert min.</translation>
     </message>
     <message>
         <source>SignalFreeCoolingValveCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilstellwert max.</translation>
     </message>
     <message>
         <source>BusMasterFreeCoolingValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus-Ventilstellwert</translation>
     </message>
     <message>
         <source>AnalogMasterFreeCoolingValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoger Ventilstellwert</translation>
     </message>
     <message>
         <source>FreeCoolingCondiAmbientTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungstemperatur min.</translation>
     </message>
     <message>
         <source>FreeCoolingCondiAmbientTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungstemperatur max.</translation>
     </message>
     <message>
         <source>FreeCoolingCondiAmbientTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese Umgebungstemperatur</translation>
     </message>
     <message>
         <source>FreeCoolingCondiSpreadOutletTempAmbientTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT Austritt/Umgebung min.</translation>
     </message>
     <message>
         <source>FreeCoolingCondiSpreadOutletTempAmbientTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese ΔT Austritt/Umgebung</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorTimeStamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel Schwingung</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorSpeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehzahl Schwingungsmessung</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorHarmonicVelocityX</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonische Schwinggeschw. X</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorHarmonicVelocityY</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonische Schwinggeschw. Y</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorHarmonicVelocityZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonische Schwinggeschw. Z</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorHarmonicVelocitySum</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonische Schwinggeschw. gesamt</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorRmsVelocityX</source>
-        <translation type="unfinished"></translation>
+        <translation>Effektive Schwinggeschw. X</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorRmsVelocityY</source>
-        <translation type="unfinished"></translation>
+        <translation>Effektive Schwinggeschw. Y</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorRmsVelocityZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Effektive Schwinggeschw. Z</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorRmsVelocitySum</source>
-        <translation type="unfinished"></translation>
+        <translation>Effektive Schwinggeschw. gesamt</translation>
     </message>
     <message>
         <source>EcFanVibrationStatus</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwingungsstatus</translation>
     </message>
     <message>
         <source>EcFanVibrationVelocityMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwinggeschw. min.</translation>
     </message>
     <message>
         <source>EcFanVibrationVelocityMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwinggeschw. max.</translation>
     </message>
     <message>
         <source>MasterFreeCoolingValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Master-Ventilstellwert</translation>
     </message>
     <message>
         <source>FreeCoolingFanLockCondiValveCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorsperre Ventilstellwert max.</translation>
     </message>
     <message>
         <source>FreeCoolingFanLockActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorsperre freie Kühlung</translation>
     </message>
     <message>
         <source>FreeCoolingValvePosMinMonitorSpreadInletTempOutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Freikühlventilstellung min.</translation>
     </message>
     <message>
         <source>FreeCoolingValvePosMinMonitorSpreadOutletTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Freikühlventilstellung min.</translation>
     </message>
     <message>
         <source>FreeCoolingCondiTempSpDeviationMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwertabweichung min.</translation>
     </message>
     <message>
         <source>FreeCoolingCondiTempSpDeviationHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese Sollwertabweichung</translation>
     </message>
     <message>
         <source>EcFanModulationLevelDistributionAvail</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussteuerungsverteilung verfügbar</translation>
     </message>
     <message>
         <source>EcFanModulationLevelDistributionCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Aussteuerungsverteilung</translation>
     </message>
     <message>
         <source>SystemResetEvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset-Ursache</translation>
     </message>
     <message>
         <source>SystemResetEventDate</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset-Datum</translation>
     </message>
     <message>
         <source>SystemResetEventTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset-Uhrzeit</translation>
     </message>
     <message>
         <source>SystemResetEventRandomNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset-Nummer</translation>
     </message>
     <message>
         <source>PasswordProtectionPassword</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>PasswordProtectionSecurityLevel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitsstufe</translation>
     </message>
     <message>
         <source>PasswordProtectionSecurityLevelStatus</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Sicherheitsstufe</translation>
     </message>
     <message>
         <source>PasswordProtectionActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortschutz aktiv</translation>
     </message>
     <message>
         <source>VfdErrorCode</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlercode</translation>
     </message>
     <message>
         <source>VfdWarningCode</source>
-        <translation type="unfinished"></translation>
+        <translation>Warncode</translation>
     </message>
     <message>
         <source>VfdLocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrichter gesperrt</translation>
     </message>
     <message>
         <source>VfdErrorDriveConfiguration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsfehler</translation>
     </message>
     <message>
         <source>VfdErrorMotorThermalContact</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor-Thermokontakt</translation>
     </message>
     <message>
         <source>CurFanDriveType</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Ventilatorantrieb</translation>
     </message>
     <message>
         <source>DeviceDataApiVersion</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Version</translation>
     </message>
     <message>
         <source>DeviceDataEntryCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Einträge</translation>
     </message>
     <message>
         <source>DeviceDataRequestedEntryIndex</source>
-        <translation type="unfinished"></translation>
+        <translation>Angeforderter Eintrag</translation>
     </message>
     <message>
         <source>DeviceDataSelectedEntryIndex</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählter Eintrag</translation>
     </message>
     <message>
         <source>DeviceDataSelectedEntryKeyLength</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssellänge</translation>
     </message>
     <message>
         <source>DeviceDataSelectedEntryValueLength</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertlänge</translation>
     </message>
     <message>
         <source>DeviceDataSelectedEntryKeyContent</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel</translation>
     </message>
     <message>
         <source>DeviceDataSelectedEntryValueContent</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>TwinPumpConnectionType</source>
-        <translation type="unfinished"></translation>
+        <translation>Anschluss Doppelpumpe</translation>
     </message>
     <message>
         <source>TwinPumpType</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ Doppelpumpe</translation>
     </message>
     <message>
         <source>TwinPumpCyclingInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselintervall</translation>
     </message>
     <message>
         <source>TwinPumpCyclingMaxWarnDelay</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung Wechselwarnung</translation>
     </message>
     <message>
         <source>TwinPumpCyclingMaxDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechseldauer max.</translation>
     </message>
     <message>
         <source>TwinPumpCyclingMinRunTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeit min.</translation>
     </message>
     <message>
         <source>CirculationPumpOperationActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumpe läuft</translation>
     </message>
     <message>
         <source>BasinInletWaterMeterImpulseRate</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulswertigkeit Zulauf</translation>
     </message>
     <message>
         <source>BasinInletWaterMeterImpulseUnit</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulseinheit Zulauf</translation>
     </message>
     <message>
         <source>BasinInletWaterMeterConsumptionAbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserverbrauch Zulauf</translation>
     </message>
     <message>
         <source>BasinInletCurWaterFlowPv</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserdurchfluss Zulauf</translation>
     </message>
     <message>
         <source>BasinOutletWaterMeterImpulseRate</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulswertigkeit Ablauf</translation>
     </message>
     <message>
         <source>BasinOutletWaterMeterImpulseUnit</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulseinheit Ablauf</translation>
     </message>
     <message>
         <source>BasinOutletWaterMeterConsumptionAbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserverbrauch Ablauf</translation>
     </message>
     <message>
         <source>BasinOutletCurWaterFlowPv</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserdurchfluss Ablauf</translation>
     </message>
     <message>
         <source>SensorConductivityMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitfähigkeit min.</translation>
     </message>
     <message>
         <source>SensorConductivityMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitfähigkeit max.</translation>
     </message>
     <message>
         <source>ConductivityValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitfähigkeit</translation>
     </message>
     <message>
         <source>AutomaticPurgeOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Abschlämmung</translation>
     </message>
     <message>
         <source>ConductivityWarnDelay</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnverzögerung</translation>
     </message>
     <message>
         <source>ConductivityWarnMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Warngrenze Leitfähigkeit</translation>
     </message>
     <message>
         <source>ConductivityWarnActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitfähigkeitswarnung</translation>
     </message>
     <message>
         <source>PurgeManualDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Abschlämmung</translation>
     </message>
     <message>
         <source>PurgeStartConductivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitfähigkeit Abschlämmbeginn</translation>
     </message>
     <message>
         <source>PurgeStopConductivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitfähigkeit Abschlämmende</translation>
     </message>
     <message>
         <source>PurgeStartTimeInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung Abschlämmbeginn</translation>
     </message>
     <message>
         <source>PurgeDelayTimeInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung Abschlämmende</translation>
     </message>
     <message>
         <source>PurgeActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschlämmung aktiv</translation>
     </message>
     <message>
         <source>PurgeStartTimeRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschlämmbeginn in</translation>
     </message>
     <message>
         <source>PurgeDelayTimeRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschlämmende in</translation>
     </message>
     <message>
         <source>PurgeValveOpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschlämmventil offen</translation>
     </message>
     <message>
         <source>PurgeBusExtDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus-Abschlämmanforderung</translation>
     </message>
     <message>
         <source>PurgeExtDrainActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Abschlämmung aktiv</translation>
     </message>
     <message>
         <source>PurgeReleaseActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschlämmfreigabe</translation>
     </message>
     <message>
         <source>CirculationPumpMonitorOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung Umwälzpumpe</translation>
     </message>
     <message>
         <source>CirculationPumpMonitorAvail</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumpenüberwachung verfügbar</translation>
     </message>
     <message>
         <source>CirculationPumpMonitorRequested</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumpenüberwachung angefordert</translation>
     </message>
     <message>
         <source>CirculationPumpMonitorEnabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumpenüberwachung freigegeben</translation>
     </message>
     <message>
         <source>OneCirculationPumpMonitorWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung Pumpenüberwachung</translation>
     </message>
     <message>
         <source>AutomaticPurgeAvail</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Abschlämmung verfügbar</translation>
     </message>
     <message>
         <source>AutomaticPurgeEnabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Abschlämmung freigegeben</translation>
     </message>
     <message>
         <source>AutomaticPurgeRequested</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Abschlämmung angefordert</translation>
     </message>
     <message>
         <source>CurHrcTempSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller WRG-Sollwert</translation>
     </message>
     <message>
         <source>CirculationPumpOperatingTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebszeit</translation>
     </message>
     <message>
         <source>CirculationPumpStartCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Starts</translation>
     </message>
     <message>
         <source>CirculationPumpPressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumpendruck</translation>
     </message>
     <message>
         <source>CirculationPumpPressureSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumpendruck-Sollwert</translation>
     </message>
     <message>
         <source>CirculationPumpVolumeFlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumenstrom</translation>
     </message>
     <message>
         <source>CirculationPumpMediumTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediumtemperatur</translation>
     </message>
     <message>
         <source>CirculationPumpMotorSpeedRpm</source>
-        <translation type="unfinished"></translation>
+        <translation>Motordrehzahl</translation>
     </message>
     <message>
         <source>CirculationPumpMotorSpeedPercent</source>
-        <translation type="unfinished"></translation>
+        <translation>Motordrehzahl</translation>
     </message>
     <message>
         <source>CirculationPumpLineCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzstrom</translation>
     </message>
     <message>
         <source>CirculationPumpMotorTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Motortemperatur</translation>
     </message>
     <message>
         <source>CirculationPumpPower</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistung</translation>
     </message>
     <message>
         <source>CirculationPumpEnergy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie</translation>
     </message>
     <message>
         <source>CirculationPumpSerialNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>GrundfosMagna3ControlMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumpenregelart</translation>
     </message>
     <message>
         <source>GrundfosMagna3OperationMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumpenbetriebsart</translation>
     </message>
     <message>
         <source>GrundfosMagna3TwinPumpMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelpumpenmodus</translation>
     </message>
     <message>
         <source>GrundfosMagna3TwinPumpSwitchTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselzeit Doppelpumpe</translation>
     </message>
     <message>
         <source>GrundfosMagna3AlarmCode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumpenalarmcode</translation>
     </message>
     <message>
         <source>GrundfosMagna3WarningCode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumpenwarncode</translation>
     </message>
     <message>
         <source>HrcTempSpSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle WRG-Sollwert</translation>
     </message>
     <message>
         <source>ConductivitySensorCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitfähigkeitssensoren</translation>
     </message>
     <message>
         <source>ConductivitySrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>CirculationPumpProductName</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktname</translation>
     </message>
     <message>
         <source>CirculationPumpProductNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktnummer</translation>
     </message>
     <message>
         <source>TwinPumpCyclingMaxInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselintervall max.</translation>
     </message>
     <message>
         <source>VfdFawCode</source>
-        <translation type="unfinished"></translation>
+        <translation>FAW-Code</translation>
     </message>
     <message>
         <source>VfdMotorFreqNominal</source>
-        <translation type="unfinished"></translation>
+        <translation>Motornennfrequenz</translation>
     </message>
     <message>
         <source>VfdFanSpeedNominal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatornenndrehzahl</translation>
     </message>
     <message>
         <source>CurVfdMotorFreqMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorfrequenz max.</translation>
     </message>
     <message>
         <source>CurVfdMotorFreq</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorfrequenz</translation>
     </message>
     <message>
         <source>EcFanVendorId</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller-ID</translation>
     </message>
     <message>
         <source>EcFanAlarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <source>EcFanWarnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnungen</translation>
     </message>
     <message>
         <source>EnergyConsumptionWattHour</source>
-        <translation type="unfinished"></translation>
+        <translation>Energieverbrauch</translation>
     </message>
     <message>
         <source>NoiseBalancerOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Schallausgleich</translation>
     </message>
     <message>
         <source>NoiseBalancerFanCvStartRampBegin</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang Startrampe</translation>
     </message>
     <message>
         <source>NoiseBalancerFanCvStartRampEnd</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende Startrampe</translation>
     </message>
     <message>
         <source>NoiseBalancerFanCvStopRampBegin</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang Stopprampe</translation>
     </message>
     <message>
         <source>NoiseBalancerFanCvStopRampEnd</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende Stopprampe</translation>
     </message>
     <message>
         <source>NoiseBalancerFanCvOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellwertoffset</translation>
     </message>
     <message>
         <source>CurNoiseBalancerFanCvOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Offset</translation>
     </message>
     <message>
         <source>NoiseBalancerActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Schallausgleich aktiv</translation>
     </message>
     <message>
         <source>NoiseBalancerFanCvOffsetAvg</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlerer Offset</translation>
     </message>
     <message>
         <source>EcFanRemainingLifetime</source>
-        <translation type="unfinished"></translation>
+        <translation>Restlebensdauer</translation>
     </message>
     <message>
         <source>PadBusExtSurge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus-Spülanforderung</translation>
     </message>
     <message>
         <source>PadExtSurgeActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Spülung aktiv</translation>
     </message>
     <message>
         <source>PadSurgeWaterFlowMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spülwasser-Modus</translation>
     </message>
     <message>
         <source>PadSurgeWaterFlowSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Spülwasser-Sollwert</translation>
     </message>
     <message>
         <source>PadSplitWettingOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteilte Befeuchtung</translation>
     </message>
     <message>
         <source>PadSplitWettingUpperFactor</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor obere Sektion</translation>
     </message>
     <message>
         <source>PadCurWaterFlowMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Wasserdurchfluss max.</translation>
     </message>
     <message>
         <source>PadSurgeEnforceDurationOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle Spüldauer</translation>
     </message>
     <message>
         <source>NightSetbackDuringManualMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachtabsenkung im Handbetrieb</translation>
     </message>
     <message>
         <source>PadWettingValveOpenDuringDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Befeuchtungsventil offen beim Entleeren</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorDeviceType</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätetyp</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorSignalActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal aktiv</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm aktiv</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung aktiv</translation>
     </message>
 </context>
 <context>
     <name>TextsUnitTypeId</name>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>Celsius (absolute)</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius (absolut)</translation>
     </message>
     <message>
         <source>°F</source>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <source>Fahrenheit (absolute)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit (absolut)</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>Celsius (relative)</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius (relativ)</translation>
     </message>
     <message>
         <source>Fahrenheit (relative)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit (relativ)</translation>
     </message>
     <message>
         <source>bar</source>
-        <translation type="unfinished"></translation>
+        <translation>bar</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Bar</translation>
     </message>
     <message>
         <source>psig</source>
-        <translation type="unfinished"></translation>
+        <translation>psig</translation>
     </message>
     <message>
         <source>Pounds per square inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfund pro Quadratzoll</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>rpm</source>
-        <translation type="unfinished"></translation>
+        <translation>1/min</translation>
     </message>
     <message>
         <source>Revolutions per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Umdrehungen pro Minute</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunde</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>Volt</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Ampere</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampere</translation>
     </message>
     <message>
         <source>Ohm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohm</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Watt</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished"></translation>
+        <translation>mA</translation>
     </message>
     <message>
         <source>Milliampere</source>
-        <translation type="unfinished"></translation>
+        <translation>Milliampere</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <source>Hertz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hertz</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Millimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimeter</translation>
     </message>
     <message>
         <source>bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit</translation>
     </message>
     <message>
         <source>Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit</translation>
     </message>
     <message>
         <source>byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte</translation>
     </message>
     <message>
         <source>Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte</translation>
     </message>
     <message>
         <source>Plain number</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>Metre</source>
-        <translation type="unfinished"></translation>
+        <translation>Meter</translation>
     </message>
     <message>
         <source>ft</source>
-        <translation type="unfinished"></translation>
+        <translation>ft</translation>
     </message>
     <message>
         <source>Foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuß</translation>
     </message>
     <message numerus="yes">
         <source>Month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Monat</numerusform>
+            <numerusform>Monate</numerusform>
         </translation>
     </message>
     <message>
         <source>kW</source>
-        <translation type="unfinished"></translation>
+        <translation>kW</translation>
     </message>
     <message>
         <source>Kilowatt</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilowatt</translation>
     </message>
     <message>
         <source>m³</source>
-        <translation type="unfinished"></translation>
+        <translation>m³</translation>
     </message>
     <message>
         <source>CubicMetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikmeter</translation>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>MetrePerSecond</source>
-        <translation type="unfinished"></translation>
+        <translation>Meter pro Sekunde</translation>
     </message>
     <message>
         <source>ft/min</source>
-        <translation type="unfinished"></translation>
+        <translation>ft/min</translation>
     </message>
     <message>
         <source>FootPerMinute</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuß pro Minute</translation>
     </message>
     <message>
         <source>L/h</source>
-        <translation type="unfinished"></translation>
+        <translation>l/h</translation>
     </message>
     <message>
         <source>LitrePerHour</source>
-        <translation type="unfinished"></translation>
+        <translation>Liter pro Stunde</translation>
     </message>
     <message>
         <source>gpm</source>
-        <translation type="unfinished"></translation>
+        <translation>gpm</translation>
     </message>
     <message>
         <source>GallonPerMinute</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallone pro Minute</translation>
     </message>
     <message>
         <source>m³/h</source>
-        <translation type="unfinished"></translation>
+        <translation>m³/h</translation>
     </message>
     <message>
         <source>CubicMetrePerHour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikmeter pro Stunde</translation>
     </message>
     <message>
         <source>ft³/min</source>
-        <translation type="unfinished"></translation>
+        <translation>ft³/min</translation>
     </message>
     <message>
         <source>CubicFootPerMinute</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikfuß pro Minute</translation>
     </message>
     <message>
         <source>kgal</source>
-        <translation type="unfinished"></translation>
+        <translation>kgal</translation>
     </message>
     <message>
         <source>Kilogallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilogallone</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>l</translation>
     </message>
     <message>
         <source>Litre</source>
-        <translation type="unfinished"></translation>
+        <translation>Liter</translation>
     </message>
     <message>
         <source>kWh</source>
-        <translation type="unfinished"></translation>
+        <translation>kWh</translation>
     </message>
     <message>
         <source>KilowattHour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilowattstunde</translation>
     </message>
     <message>
         <source>µS/cm</source>
-        <translation type="unfinished"></translation>
+        <translation>µS/cm</translation>
     </message>
     <message>
         <source>MicroSiemensPerCentiMetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrosiemens pro Zentimeter</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Controller running</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler läuft</translation>
     </message>
     <message>
         <source>Coils: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Register: %1</translation>
     </message>
 </context>
 </TS>

@@ -743,115 +743,115 @@
     <name>Menu::Models::NodeModel</name>
     <message>
         <source>No option selected</source>
-        <translation type="unfinished"></translation>
+        <translation>No option selected</translation>
     </message>
 </context>
 <context>
     <name>Net::Modbus::ModbusGateway</name>
     <message>
         <source>CHNL%1</source>
-        <translation type="unfinished"></translation>
+        <translation>CHNL%1</translation>
     </message>
     <message>
         <source>Modbus Exception Response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus exception response.</translation>
     </message>
     <message>
         <source>Wrong Channel Response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Response from the wrong channel.</translation>
     </message>
     <message>
         <source>Timeout error5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout error 5.</translation>
     </message>
     <message>
         <source>Timeout error1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout error 1.</translation>
     </message>
     <message>
         <source>Timeout error2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout error 2.</translation>
     </message>
     <message>
         <source>Timeout error3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout error 3.</translation>
     </message>
     <message>
         <source>Timeout error4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout error 4.</translation>
     </message>
 </context>
 <context>
     <name>Net::Modbus::ModbusTcpServerImpl</name>
     <message>
         <source>Invalid connection settings for TCP communication specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid connection settings for TCP communication specified.</translation>
     </message>
 </context>
 <context>
     <name>QModbusClient</name>
     <message>
         <source>An invalid response has been received.</source>
-        <translation type="unfinished"></translation>
+        <translation>An invalid response has been received.</translation>
     </message>
     <message>
         <source>Device not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Device not connected.</translation>
     </message>
     <message>
         <source>Invalid Modbus request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid Modbus request.</translation>
     </message>
 </context>
 <context>
     <name>TextsBoolType</name>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>off</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>on</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>yes</translation>
     </message>
     <message>
         <source>inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>inactive</translation>
     </message>
     <message>
         <source>active</source>
-        <translation type="unfinished"></translation>
+        <translation>active</translation>
     </message>
     <message>
         <source>heating</source>
-        <translation type="unfinished"></translation>
+        <translation>heating</translation>
     </message>
     <message>
         <source>cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>cooling</translation>
     </message>
     <message>
         <source>undershot</source>
-        <translation type="unfinished"></translation>
+        <translation>undershot</translation>
     </message>
     <message>
         <source>overrun</source>
-        <translation type="unfinished"></translation>
+        <translation>overrun</translation>
     </message>
 </context>
 <context>
@@ -859,22 +859,22 @@
     <message>
         <source>with offset</source>
         <comment>Control value (with offset)</comment>
-        <translation type="unfinished"></translation>
+        <translation>with offset</translation>
     </message>
     <message>
         <source>calculated</source>
         <comment>Fan speed (calculated)</comment>
-        <translation type="unfinished"></translation>
+        <translation>calculated</translation>
     </message>
     <message>
         <source>total</source>
         <comment>Total air volume</comment>
-        <translation type="unfinished"></translation>
+        <translation>total</translation>
     </message>
     <message>
         <source>no value</source>
         <comment>Indication for a missing value.</comment>
-        <translation type="unfinished"></translation>
+        <translation>no value</translation>
     </message>
 </context>
 <context>
@@ -885,5804 +885,5804 @@
     </message>
     <message>
         <source>ThdFilter</source>
-        <translation type="unfinished"></translation>
+        <translation>THD filter</translation>
     </message>
     <message>
         <source>Auto internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto internal</translation>
     </message>
     <message>
         <source>Auto external analog</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto external analog</translation>
     </message>
     <message>
         <source>Auto external bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto external bus</translation>
     </message>
     <message>
         <source>Slave external analog</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave external analog</translation>
     </message>
     <message>
         <source>Slave external bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave external bus</translation>
     </message>
     <message>
         <source>Condenser</source>
-        <translation type="unfinished"></translation>
+        <translation>Condenser</translation>
     </message>
     <message>
         <source>Dry cooler</source>
-        <translation type="unfinished"></translation>
+        <translation>Dry cooler</translation>
     </message>
     <message>
         <source>Bar (pressure setpoint)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bar (pressure setpoint)</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Português</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>日本語</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>No error</source>
-        <translation type="unfinished"></translation>
+        <translation>No error</translation>
     </message>
     <message>
         <source>Connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection error</translation>
     </message>
     <message>
         <source>Initialization error</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation error</translation>
     </message>
     <message>
         <source>Operation error</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation error</translation>
     </message>
     <message>
         <source>Speed error</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed error</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Forward</translation>
     </message>
     <message>
         <source>Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Backward</translation>
     </message>
     <message>
         <source>Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Cooling</translation>
     </message>
     <message>
         <source>Heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Heating</translation>
     </message>
     <message>
         <source>Baud1200</source>
-        <translation type="unfinished"></translation>
+        <translation>1200 Bd</translation>
     </message>
     <message>
         <source>Baud2400</source>
-        <translation type="unfinished"></translation>
+        <translation>2400 Bd</translation>
     </message>
     <message>
         <source>Baud4800</source>
-        <translation type="unfinished"></translation>
+        <translation>4800 Bd</translation>
     </message>
     <message>
         <source>Baud9600</source>
-        <translation type="unfinished"></translation>
+        <translation>9600 Bd</translation>
     </message>
     <message>
         <source>Baud19200</source>
-        <translation type="unfinished"></translation>
+        <translation>19200 Bd</translation>
     </message>
     <message>
         <source>Baud38400</source>
-        <translation type="unfinished"></translation>
+        <translation>38400 Bd</translation>
     </message>
     <message>
         <source>Baud57600</source>
-        <translation type="unfinished"></translation>
+        <translation>57600 Bd</translation>
     </message>
     <message>
         <source>Baud115200</source>
-        <translation type="unfinished"></translation>
+        <translation>115200 Bd</translation>
     </message>
     <message>
         <source>DataBits8ParityNoneStopBits1</source>
-        <translation type="unfinished"></translation>
+        <translation>8N1</translation>
     </message>
     <message>
         <source>DataBits8ParityNoneStopBits2</source>
-        <translation type="unfinished"></translation>
+        <translation>8N2</translation>
     </message>
     <message>
         <source>DataBits8ParityOddStopBits1</source>
-        <translation type="unfinished"></translation>
+        <translation>8O1</translation>
     </message>
     <message>
         <source>DataBits8ParityEvenStopBits1</source>
-        <translation type="unfinished"></translation>
+        <translation>8E1</translation>
     </message>
     <message>
         <source>SI (°C, bar)</source>
-        <translation type="unfinished"></translation>
+        <translation>SI (°C, bar)</translation>
     </message>
     <message>
         <source>IP (°F, psig)</source>
-        <translation type="unfinished"></translation>
+        <translation>IP (°F, psig)</translation>
     </message>
     <message>
         <source>Rsk210</source>
-        <translation type="unfinished"></translation>
+        <translation>RSK 210</translation>
     </message>
     <message>
         <source>Pt1000</source>
-        <translation type="unfinished"></translation>
+        <translation>Pt1000</translation>
     </message>
     <message>
         <source>Independent</source>
-        <translation type="unfinished"></translation>
+        <translation>Independent</translation>
     </message>
     <message>
         <source>OneColumnDifference</source>
-        <translation type="unfinished"></translation>
+        <translation>One column difference</translation>
     </message>
     <message>
         <source>ZeroColumnDifference</source>
-        <translation type="unfinished"></translation>
+        <translation>No column difference</translation>
     </message>
     <message>
         <source>AlongRow</source>
-        <translation type="unfinished"></translation>
+        <translation>Along the row</translation>
     </message>
     <message>
         <source>AlongColumn</source>
-        <translation type="unfinished"></translation>
+        <translation>Along the column</translation>
     </message>
     <message>
         <source>KeepLastValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep last value</translation>
     </message>
     <message>
         <source>UseBypassValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Use bypass value</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Idle</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Failure</translation>
     </message>
     <message>
         <source>Association</source>
-        <translation type="unfinished"></translation>
+        <translation>Association</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Ready</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnected</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>SingleFanId</source>
-        <translation type="unfinished"></translation>
+        <translation>Single fan ID</translation>
     </message>
     <message>
         <source>NoFanId</source>
-        <translation type="unfinished"></translation>
+        <translation>No fan ID</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>StandardTavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>CompatibleVrdEc</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatible VRD EC</translation>
     </message>
     <message>
         <source>DataFormat16Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 bit</translation>
     </message>
     <message>
         <source>DataFormat32Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bit</translation>
     </message>
     <message>
         <source>Voltage_0_10V</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltage 0-10 V</translation>
     </message>
     <message>
         <source>Voltage_2_10V</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltage 2-10 V</translation>
     </message>
     <message>
         <source>Current_0_20mA</source>
-        <translation type="unfinished"></translation>
+        <translation>Current 0-20 mA</translation>
     </message>
     <message>
         <source>Current_4_20mA</source>
-        <translation type="unfinished"></translation>
+        <translation>Current 4-20 mA</translation>
     </message>
     <message>
         <source>ResistanceThermometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistance thermometer</translation>
     </message>
     <message>
         <source>CustomVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom voltage</translation>
     </message>
     <message>
         <source>CustomCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom current</translation>
     </message>
     <message>
         <source>CustomResistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom resistance</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>Fans</source>
-        <translation type="unfinished"></translation>
+        <translation>Fans</translation>
     </message>
     <message>
         <source>ZpeUio</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPE UIO</translation>
     </message>
     <message>
         <source>AiVoltage_0_10V</source>
-        <translation type="unfinished"></translation>
+        <translation>AI voltage 0-10 V</translation>
     </message>
     <message>
         <source>AiVoltage_2_10V</source>
-        <translation type="unfinished"></translation>
+        <translation>AI voltage 2-10 V</translation>
     </message>
     <message>
         <source>AiCurrent_0_20mA</source>
-        <translation type="unfinished"></translation>
+        <translation>AI current 0-20 mA</translation>
     </message>
     <message>
         <source>AiCurrent_4_20mA</source>
-        <translation type="unfinished"></translation>
+        <translation>AI current 4-20 mA</translation>
     </message>
     <message>
         <source>AiResistanceThermometer</source>
-        <translation type="unfinished"></translation>
+        <translation>AI resistance thermometer</translation>
     </message>
     <message>
         <source>AiCustomVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>AI custom voltage</translation>
     </message>
     <message>
         <source>AiCustomCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>AI custom current</translation>
     </message>
     <message>
         <source>AiCustomResistance</source>
-        <translation type="unfinished"></translation>
+        <translation>AI custom resistance</translation>
     </message>
     <message>
         <source>DigitalInput</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital input</translation>
     </message>
     <message>
         <source>DigitalOutput</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital output</translation>
     </message>
     <message>
         <source>AoVoltage_0_10V</source>
-        <translation type="unfinished"></translation>
+        <translation>AO voltage 0-10 V</translation>
     </message>
     <message>
         <source>AoVoltage_2_10V</source>
-        <translation type="unfinished"></translation>
+        <translation>AO voltage 2-10 V</translation>
     </message>
     <message>
         <source>AoCurrent_0_20mA</source>
-        <translation type="unfinished"></translation>
+        <translation>AO current 0-20 mA</translation>
     </message>
     <message>
         <source>AoCurrent_4_20mA</source>
-        <translation type="unfinished"></translation>
+        <translation>AO current 4-20 mA</translation>
     </message>
     <message>
         <source>AoCustomVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>AO custom voltage</translation>
     </message>
     <message>
         <source>AoCustomCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>AO custom current</translation>
     </message>
     <message>
         <source>HrcStepControl</source>
-        <translation type="unfinished"></translation>
+        <translation>Step control</translation>
     </message>
     <message>
         <source>HrcContinuousControl</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuous control</translation>
     </message>
     <message>
         <source>HrcTempSetpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature setpoint</translation>
     </message>
     <message>
         <source>HrcRelTempSetpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Relative temperature setpoint</translation>
     </message>
     <message>
         <source>HrcTempSetpointExternalAnalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature setpoint external analog</translation>
     </message>
     <message>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Unchanged</translation>
     </message>
     <message>
         <source>Inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverted</translation>
     </message>
     <message>
         <source>EcFan</source>
-        <translation type="unfinished"></translation>
+        <translation>EC fan</translation>
     </message>
     <message>
         <source>AnalogFanDrive</source>
-        <translation type="unfinished"></translation>
+        <translation>Analog fan drive</translation>
     </message>
     <message>
         <source>FrequencyDrive</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency drive</translation>
     </message>
     <message>
         <source>PerLitre</source>
-        <translation type="unfinished"></translation>
+        <translation>Per litre</translation>
     </message>
     <message>
         <source>PerCubicMetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Per cubic metre</translation>
     </message>
     <message>
         <source>PerGallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Per gallon</translation>
     </message>
     <message>
         <source>PerCubicFoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Per cubic foot</translation>
     </message>
     <message>
         <source>PellXx1</source>
-        <translation type="unfinished"></translation>
+        <translation>PELL XX1</translation>
     </message>
     <message>
         <source>Vosk1</source>
-        <translation type="unfinished"></translation>
+        <translation>VOSK 1</translation>
     </message>
     <message>
         <source>Trimb1</source>
-        <translation type="unfinished"></translation>
+        <translation>TRIMB 1</translation>
     </message>
     <message>
         <source>PellEc2</source>
-        <translation type="unfinished"></translation>
+        <translation>PELL EC2</translation>
     </message>
     <message>
         <source>PellAc1</source>
-        <translation type="unfinished"></translation>
+        <translation>PELL AC1</translation>
     </message>
     <message>
         <source>Trimb2</source>
-        <translation type="unfinished"></translation>
+        <translation>TRIMB 2</translation>
     </message>
     <message>
         <source>TrimbFDrive1</source>
-        <translation type="unfinished"></translation>
+        <translation>TRIMB F-Drive 1</translation>
     </message>
     <message>
         <source>DrunLegacy</source>
-        <translation type="unfinished"></translation>
+        <translation>DRUN legacy</translation>
     </message>
     <message>
         <source>KeepLastBusValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep last bus value</translation>
     </message>
     <message>
         <source>SwitchToAutoInternal</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch to auto internal</translation>
     </message>
     <message>
         <source>SystemBoot</source>
-        <translation type="unfinished"></translation>
+        <translation>System boot</translation>
     </message>
     <message>
         <source>PowerOnReset</source>
-        <translation type="unfinished"></translation>
+        <translation>Power-on reset</translation>
     </message>
     <message>
         <source>IocFirmwareWatchdog</source>
-        <translation type="unfinished"></translation>
+        <translation>IOC firmware watchdog</translation>
     </message>
     <message>
         <source>IocModbusWatchdog</source>
-        <translation type="unfinished"></translation>
+        <translation>IOC Modbus watchdog</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>High</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>DigitalSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital signal</translation>
     </message>
     <message>
         <source>ModbusRtu</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RTU</translation>
     </message>
     <message>
         <source>GrundfosMagna3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundfos Magna3 D</translation>
     </message>
     <message>
         <source>WiloStratosMaxoD</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilo Stratos Maxo-D</translation>
     </message>
     <message>
         <source>MaximumWaterFlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum water flow</translation>
     </message>
     <message>
         <source>ControlledWaterFlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlled water flow</translation>
     </message>
 </context>
 <context>
     <name>TextsMenuLevel</name>
     <message>
         <source>Coil #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coil %1</translation>
     </message>
     <message>
         <source>AI #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>AI%1</translation>
     </message>
     <message>
         <source>AO #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>AO%1</translation>
     </message>
     <message>
         <source>DI #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>DI%1</translation>
     </message>
     <message>
         <source>DO #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>DO%1</translation>
     </message>
     <message>
         <source>Fan #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan %1</translation>
     </message>
     <message>
         <source>Temperature sensor #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature sensor %1</translation>
     </message>
     <message>
         <source>Pressure sensor #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure sensor %1</translation>
     </message>
     <message>
         <source>Temperature setpoint signal #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature setpoint signal %1</translation>
     </message>
     <message>
         <source>Pressure setpoint signal #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure setpoint signal %1</translation>
     </message>
     <message>
         <source>Fan controlled value signal #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan control value signal %1</translation>
     </message>
     <message>
         <source>Temperature setpoint offset signal #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature setpoint offset signal %1</translation>
     </message>
     <message>
         <source>Pressure setpoint offset signal #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure setpoint offset signal %1</translation>
     </message>
     <message>
         <source>Humidity sensor #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidity sensor %1</translation>
     </message>
     <message>
         <source>Conductivity sensor #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductivity sensor %1</translation>
     </message>
     <message>
         <source>Fan group #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan group %1</translation>
     </message>
     <message>
         <source>Water section %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Water section %1</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favourites</translation>
     </message>
     <message>
         <source>HomeAutoModeForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto mode</translation>
     </message>
     <message>
         <source>HomeSlaveModeForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave mode</translation>
     </message>
     <message>
         <source>HomeManualModeForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual mode</translation>
     </message>
     <message>
         <source>HomeForFanGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan group</translation>
     </message>
     <message>
         <source>HomeHydropadAutoModeDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad wetting</translation>
     </message>
     <message>
         <source>HomeHydropadAutoModeFlowSpBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad wetting</translation>
     </message>
     <message>
         <source>HomeHydropadAutoModeFlowPv</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad wetting</translation>
     </message>
     <message>
         <source>HomeHydropadManualModeFlowPv</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad wetting</translation>
     </message>
     <message>
         <source>HomeHydropadFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad wetting</translation>
     </message>
     <message>
         <source>HomeHydropadSplitWettingSectionAutoMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad wetting</translation>
     </message>
     <message>
         <source>HomeHydropadSplitWettingSectionManualMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad wetting</translation>
     </message>
     <message>
         <source>HomeHydropadServiceWetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad wetting</translation>
     </message>
     <message>
         <source>HomeHydropadServiceUptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad wetting</translation>
     </message>
     <message>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Main menu</translation>
     </message>
     <message>
         <source>Setpoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Setpoints</translation>
     </message>
     <message>
         <source>System date</source>
-        <translation type="unfinished"></translation>
+        <translation>System date</translation>
     </message>
     <message>
         <source>System time</source>
-        <translation type="unfinished"></translation>
+        <translation>System time</translation>
     </message>
     <message>
         <source>System update</source>
-        <translation type="unfinished"></translation>
+        <translation>System update</translation>
     </message>
     <message>
         <source>System Slots</source>
-        <translation type="unfinished"></translation>
+        <translation>System slots</translation>
     </message>
     <message>
         <source>System shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>System shutdown</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Events</translation>
     </message>
     <message>
         <source>Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Readings</translation>
     </message>
     <message>
         <source>Readings Coil</source>
-        <translation type="unfinished"></translation>
+        <translation>Coil readings</translation>
     </message>
     <message>
         <source>Analog inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Analog inputs</translation>
     </message>
     <message>
         <source>Analog outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Analog outputs</translation>
     </message>
     <message>
         <source>Digital inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital inputs</translation>
     </message>
     <message>
         <source>Digital outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital outputs</translation>
     </message>
     <message>
         <source>ReadingsForTxioUio1</source>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08 inputs/outputs</translation>
     </message>
     <message>
         <source>Fans</source>
-        <translation type="unfinished"></translation>
+        <translation>Fans</translation>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensors</translation>
     </message>
     <message>
         <source>Temperature sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature sensor</translation>
     </message>
     <message>
         <source>Pressure sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure sensor</translation>
     </message>
     <message>
         <source>Temperature setpoint signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature setpoint signal</translation>
     </message>
     <message>
         <source>Pressure setpoint signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure setpoint signal</translation>
     </message>
     <message>
         <source>Fan controlled value signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan control value signal</translation>
     </message>
     <message>
         <source>Temperature setpoint offset signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature setpoint offset signal</translation>
     </message>
     <message>
         <source>Pressure setpoint offset signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure setpoint offset signal</translation>
     </message>
     <message>
         <source>Humidity sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidity sensor</translation>
     </message>
     <message>
         <source>ReadingsForFanGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan group readings</translation>
     </message>
     <message>
         <source>ReadingsHydroPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad wetting</translation>
     </message>
     <message>
         <source>ReadingsHydroPadSplitWettingSection</source>
-        <translation type="unfinished"></translation>
+        <translation>Water sections</translation>
     </message>
     <message>
         <source>ReadingsAutomaticPurge</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic purge</translation>
     </message>
     <message>
         <source>Conductivity sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductivity sensor</translation>
     </message>
     <message>
         <source>System status</source>
-        <translation type="unfinished"></translation>
+        <translation>System status</translation>
     </message>
     <message>
         <source>TXIO 08</source>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08</translation>
     </message>
     <message>
         <source>Network status</source>
-        <translation type="unfinished"></translation>
+        <translation>Network status</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>IPv4 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 settings</translation>
     </message>
     <message>
         <source>IPv6 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 settings</translation>
     </message>
     <message>
         <source>StatusForFanGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan group status</translation>
     </message>
     <message>
         <source>StatusForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Coil status</translation>
     </message>
     <message>
         <source>StatusHrcOperationForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC operation</translation>
     </message>
     <message>
         <source>StatusHrcSystemForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC system</translation>
     </message>
     <message>
         <source>StatusBypassValveForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass valve</translation>
     </message>
     <message>
         <source>StatusHrcValveForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC valve</translation>
     </message>
     <message>
         <source>StatusHydroPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad wetting</translation>
     </message>
     <message>
         <source>StatusAutomaticPurge</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic purge</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service</translation>
     </message>
     <message>
         <source>Fans bypass mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan bypass mode</translation>
     </message>
     <message>
         <source>Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Functions</translation>
     </message>
     <message>
         <source>I/O configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O configuration</translation>
     </message>
     <message>
         <source>ServiceIoForTxioUio1</source>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08 inputs/outputs</translation>
     </message>
     <message>
         <source>FactorySettings</source>
-        <translation type="unfinished"></translation>
+        <translation>Factory settings</translation>
     </message>
     <message>
         <source>FactorySettingsLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Load factory settings</translation>
     </message>
     <message>
         <source>FactorySettingsSave</source>
-        <translation type="unfinished"></translation>
+        <translation>Save factory settings</translation>
     </message>
     <message>
         <source>ConfirmDeliverySettings</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm delivery settings</translation>
     </message>
     <message>
         <source>ParamSet</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter sets</translation>
     </message>
     <message>
         <source>ParamSetLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Load parameter set</translation>
     </message>
     <message>
         <source>ParamSetLoadInternal</source>
-        <translation type="unfinished"></translation>
+        <translation>Load from internal memory</translation>
     </message>
     <message>
         <source>ParamSetLoadExternal</source>
-        <translation type="unfinished"></translation>
+        <translation>Load from USB stick</translation>
     </message>
     <message>
         <source>ParamSetSave</source>
-        <translation type="unfinished"></translation>
+        <translation>Save parameter set</translation>
     </message>
     <message>
         <source>ParamSetSaveInternal</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to internal memory</translation>
     </message>
     <message>
         <source>ParamSetSaveExternal</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to USB stick</translation>
     </message>
     <message>
         <source>ParamSetImport</source>
-        <translation type="unfinished"></translation>
+        <translation>Import parameter sets</translation>
     </message>
     <message>
         <source>ParamSetExport</source>
-        <translation type="unfinished"></translation>
+        <translation>Export parameter sets</translation>
     </message>
     <message>
         <source>ParamSetDeleteInternal</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete parameter set</translation>
     </message>
     <message>
         <source>Fieldbus settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Fieldbus settings</translation>
     </message>
     <message>
         <source>Modbus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus</translation>
     </message>
     <message>
         <source>Modbus RTU settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RTU settings</translation>
     </message>
     <message>
         <source>ServiceFieldbusModbusRtuWatchdog</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RTU watchdog</translation>
     </message>
     <message>
         <source>Modbus TCP settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus TCP settings</translation>
     </message>
     <message>
         <source>ServiceFieldbusModbusTcpWatchdog</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus TCP watchdog</translation>
     </message>
     <message>
         <source>Standard Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard mode</translation>
     </message>
     <message>
         <source>Control parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Control parameters</translation>
     </message>
     <message>
         <source>Network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Network settings</translation>
     </message>
     <message>
         <source>Ethernet settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet settings</translation>
     </message>
     <message>
         <source>Cellular settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellular settings</translation>
     </message>
     <message>
         <source>Wifi settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi settings</translation>
     </message>
     <message>
         <source>Manual settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual settings</translation>
     </message>
     <message>
         <source>Coils configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Coil configuration</translation>
     </message>
     <message>
         <source>Config Coil</source>
-        <translation type="unfinished"></translation>
+        <translation>Coil configuration</translation>
     </message>
     <message>
         <source>Fans configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan configuration</translation>
     </message>
     <message>
         <source>Fan configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan configuration</translation>
     </message>
     <message>
         <source>Heat exchanger configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Heat exchanger configuration</translation>
     </message>
     <message>
         <source>Regulation configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Control configuration</translation>
     </message>
     <message>
         <source>HeatReglModeControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Heating mode control signal</translation>
     </message>
     <message>
         <source>RegulationReleaseSignalForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Release signal</translation>
     </message>
     <message>
         <source>RegulationFanLockSignalForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan lock signal</translation>
     </message>
     <message>
         <source>Coil regulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Coil control</translation>
     </message>
     <message>
         <source>Fan regulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan control</translation>
     </message>
     <message>
         <source>Fan group regulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan group control</translation>
     </message>
     <message>
         <source>Setpoint regulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint control</translation>
     </message>
     <message>
         <source>Master external regulation</source>
-        <translation type="unfinished"></translation>
+        <translation>External master control</translation>
     </message>
     <message>
         <source>SwitchSetpointControlSignalForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint switching signal</translation>
     </message>
     <message>
         <source>Nightsetback</source>
-        <translation type="unfinished"></translation>
+        <translation>Night setback</translation>
     </message>
     <message>
         <source>NightSetbackControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Night setback control signal</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold</translation>
     </message>
     <message>
         <source>Setpoint offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint offset</translation>
     </message>
     <message>
         <source>FunctionsLimitSpOffsetMaxForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset limit</translation>
     </message>
     <message>
         <source>FunctionsLimitSpOffsetMaxControlSignalForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset limit control signal</translation>
     </message>
     <message>
         <source>Manual mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual mode</translation>
     </message>
     <message>
         <source>ManualModeMotorManagement</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor management</translation>
     </message>
     <message>
         <source>ManualModeHydroPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad wetting</translation>
     </message>
     <message>
         <source>ManualModeValveForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Valves</translation>
     </message>
     <message>
         <source>ManualModeControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual mode control signal</translation>
     </message>
     <message>
         <source>Break free</source>
-        <translation type="unfinished"></translation>
+        <translation>Break free</translation>
     </message>
     <message>
         <source>Energy balance function</source>
-        <translation type="unfinished"></translation>
+        <translation>Energy balance function</translation>
     </message>
     <message>
         <source>Super low capacity motor management</source>
-        <translation type="unfinished"></translation>
+        <translation>Super low capacity motor management</translation>
     </message>
     <message>
         <source>FunctionsSlcmmPid</source>
-        <translation type="unfinished"></translation>
+        <translation>SLCMM control parameters</translation>
     </message>
     <message>
         <source>FunctionsSlcmmControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>SLCMM control signal</translation>
     </message>
     <message>
         <source>Boost function</source>
-        <translation type="unfinished"></translation>
+        <translation>Boost function</translation>
     </message>
     <message>
         <source>LCMM configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>LCMM configuration</translation>
     </message>
     <message>
         <source>Fans maintenance run</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan maintenance run</translation>
     </message>
     <message>
         <source>MaintenanceRunControlSignalForFanGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenance run control signal</translation>
     </message>
     <message>
         <source>Inverse run</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverse run</translation>
     </message>
     <message>
         <source>FunctionsInverseRunForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverse run</translation>
     </message>
     <message>
         <source>InverseRunControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverse run control signal</translation>
     </message>
     <message>
         <source>Subcooler</source>
-        <translation type="unfinished"></translation>
+        <translation>Subcooler</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Circulation pump monitor</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump 1</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump 2</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0StartOperation</source>
-        <translation type="unfinished"></translation>
+        <translation>Start pump 1</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump1StartOperation</source>
-        <translation type="unfinished"></translation>
+        <translation>Start pump 2</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0ResetPumpData</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset pump 1 data</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump1ResetPumpData</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset pump 2 data</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilResetPumpData</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset pump data</translation>
     </message>
     <message>
         <source>StartupParamSetLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Load parameter set</translation>
     </message>
     <message>
         <source>StartupHeatExchanger</source>
-        <translation type="unfinished"></translation>
+        <translation>Heat exchanger</translation>
     </message>
     <message>
         <source>StartupSystem</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>StartupHydroPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad wetting</translation>
     </message>
     <message>
         <source>Display font</source>
-        <translation type="unfinished"></translation>
+        <translation>Display font</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnosis</translation>
     </message>
     <message>
         <source>DiagnosisForFan</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan diagnosis</translation>
     </message>
     <message>
         <source>DiagnosisForFlowControlForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Flow control diagnosis</translation>
     </message>
     <message>
         <source>DiagnosisHydroPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad wetting diagnosis</translation>
     </message>
     <message>
         <source>DiagnosisMonitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitors</translation>
     </message>
     <message>
         <source>Fan alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan alarms</translation>
     </message>
     <message>
         <source>Fan warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan warnings</translation>
     </message>
     <message>
         <source>ServicePages</source>
-        <translation type="unfinished"></translation>
+        <translation>Service pages</translation>
     </message>
     <message>
         <source>StatusPages</source>
-        <translation type="unfinished"></translation>
+        <translation>Status pages</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>BypassValveForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass valve</translation>
     </message>
     <message>
         <source>BypassValveLimitValvePosMaxForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve position limit</translation>
     </message>
     <message>
         <source>BypassValveLimitValvePosMaxControlSignalForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve position limit control signal</translation>
     </message>
     <message>
         <source>BypassValveEmcyForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass valve emergency</translation>
     </message>
     <message>
         <source>HrcOperation</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC operation</translation>
     </message>
     <message>
         <source>HrcOperationForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC operation</translation>
     </message>
     <message>
         <source>HrcOperationHrcValveConfigForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC valve configuration</translation>
     </message>
     <message>
         <source>HrcSystemForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC system</translation>
     </message>
     <message>
         <source>HrcRequestControlSignalForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC request signal</translation>
     </message>
     <message>
         <source>HrcValveEmcyForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC valve emergency</translation>
     </message>
     <message>
         <source>HrcPidForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC control parameters</translation>
     </message>
     <message>
         <source>AlarmCirculationPumpForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Circulation pump alarm</translation>
     </message>
     <message>
         <source>AlarmCirculationPumpForCoilForCirculationPump0</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump 1</translation>
     </message>
     <message>
         <source>AlarmCirculationPumpForCoilForCirculationPump1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump 2</translation>
     </message>
     <message>
         <source>AlarmCirculationPumpControlSignalForCirculationPump0</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump 1 alarm signal</translation>
     </message>
     <message>
         <source>AlarmCirculationPumpControlSignalForCirculationPump1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump 2 alarm signal</translation>
     </message>
     <message>
         <source>StatusMonitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitors</translation>
     </message>
     <message>
         <source>StatusMonitorsAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient temperature</translation>
     </message>
     <message>
         <source>StatusMonitorsAmbientHumidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient humidity</translation>
     </message>
     <message>
         <source>StatusMonitorsWetBulbTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Wet-bulb temperature</translation>
     </message>
     <message>
         <source>StatusMonitorsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Coil monitors</translation>
     </message>
     <message>
         <source>StatusMonitorsInletTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlet temperature</translation>
     </message>
     <message>
         <source>StatusMonitorsOutletTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlet temperature</translation>
     </message>
     <message>
         <source>StatusMonitorsBrinePressForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Brine pressure</translation>
     </message>
     <message>
         <source>StatusMonitorsSpreadInletTempOutletTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT inlet/outlet</translation>
     </message>
     <message>
         <source>StatusMonitorsSpreadOutletTempAmbientTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT outlet/ambient</translation>
     </message>
     <message>
         <source>StatusMonitorsRefrigPressForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigerant pressure</translation>
     </message>
     <message>
         <source>StatusMonitorsRefrigTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigerant temperature</translation>
     </message>
     <message>
         <source>StatusMonitorsSpreadRefrigTempAmbientTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT refrigerant/ambient</translation>
     </message>
     <message>
         <source>StatusMonitorsHrcAdvancedControlTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC control temperature</translation>
     </message>
     <message>
         <source>StatusMonitorsSpreadInletTempHrcAdvancedControlTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT inlet/HRC control</translation>
     </message>
     <message>
         <source>ConfigMonitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitors</translation>
     </message>
     <message>
         <source>ConfigMonitorsAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient temperature</translation>
     </message>
     <message>
         <source>ConfigMonitorsAmbientHumidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient humidity</translation>
     </message>
     <message>
         <source>ConfigMonitorsWetBulbTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Wet-bulb temperature</translation>
     </message>
     <message>
         <source>ConfigMonitorsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Coil monitors</translation>
     </message>
     <message>
         <source>ConfigMonitorsInletTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlet temperature</translation>
     </message>
     <message>
         <source>ConfigMonitorsOutletTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlet temperature</translation>
     </message>
     <message>
         <source>ConfigMonitorsBrinePressForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Brine pressure</translation>
     </message>
     <message>
         <source>ConfigMonitorsSpreadInletTempOutletTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT inlet/outlet</translation>
     </message>
     <message>
         <source>ConfigMonitorsSpreadOutletTempAmbientTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT outlet/ambient</translation>
     </message>
     <message>
         <source>ConfigMonitorsRefrigPressForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigerant pressure</translation>
     </message>
     <message>
         <source>ConfigMonitorsRefrigTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigerant temperature</translation>
     </message>
     <message>
         <source>ConfigMonitorsSpreadRefrigTempAmbientTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT refrigerant/ambient</translation>
     </message>
     <message>
         <source>ConfigMonitorsAmbientTempAlarmSignals</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm signals</translation>
     </message>
     <message>
         <source>ConfigMonitorsAmbientHumidityAlarmSignals</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm signals</translation>
     </message>
     <message>
         <source>ConfigMonitorsWetBulbTempAlarmSignals</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm signals</translation>
     </message>
     <message>
         <source>ConfigMonitorsInletTempAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm signals</translation>
     </message>
     <message>
         <source>ConfigMonitorsOutletTempAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm signals</translation>
     </message>
     <message>
         <source>ConfigMonitorsBrinePressAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm signals</translation>
     </message>
     <message>
         <source>ConfigMonitorsSpreadInletTempOutletTempAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm signals</translation>
     </message>
     <message>
         <source>ConfigMonitorsSpreadOutletTempAmbientTempAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm signals</translation>
     </message>
     <message>
         <source>ConfigMonitorsRefrigPressAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm signals</translation>
     </message>
     <message>
         <source>ConfigMonitorsRefrigTempAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm signals</translation>
     </message>
     <message>
         <source>ConfigMonitorsSpreadRefrigTempAmbientTempAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm signals</translation>
     </message>
     <message>
         <source>ConfigMonitorsHrcAdvancedControlTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC control temperature</translation>
     </message>
     <message>
         <source>ConfigMonitorsHrcAdvancedControlTempAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm signals</translation>
     </message>
     <message>
         <source>ConfigMonitorsSpreadInletTempHrcAdvancedControlTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT inlet/HRC control</translation>
     </message>
     <message>
         <source>ConfigMonitorsSpreadInletTempHrcAdvancedControlTempAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm signals</translation>
     </message>
     <message>
         <source>ServiceDawSpray</source>
-        <translation type="unfinished"></translation>
+        <translation>DAWspray</translation>
     </message>
     <message>
         <source>ServiceHydroPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad wetting</translation>
     </message>
     <message>
         <source>HydroPadRegulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad control</translation>
     </message>
     <message>
         <source>HydroPadRegulationPid</source>
-        <translation type="unfinished"></translation>
+        <translation>Control parameters</translation>
     </message>
     <message>
         <source>HydroPadRegulationWetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetting</translation>
     </message>
     <message>
         <source>HydroPadRegulationDraining</source>
-        <translation type="unfinished"></translation>
+        <translation>Draining</translation>
     </message>
     <message>
         <source>HydroPadDrainingExternalControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>External drain signal</translation>
     </message>
     <message>
         <source>HydroPadRegulationFullLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Full load</translation>
     </message>
     <message>
         <source>HydroPadFullLoadControlsignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Full load control signal</translation>
     </message>
     <message>
         <source>HydroPadReleaseWettingControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetting release signal</translation>
     </message>
     <message>
         <source>HydroPadAirParameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Air parameters</translation>
     </message>
     <message>
         <source>HydroPadWaterMeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Water meter</translation>
     </message>
     <message>
         <source>HydroPadSurge</source>
-        <translation type="unfinished"></translation>
+        <translation>Flushing</translation>
     </message>
     <message>
         <source>HydroPadMonitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitors</translation>
     </message>
     <message>
         <source>HydroPadMonitorWaterFlowDeviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Water flow deviation</translation>
     </message>
     <message>
         <source>HydroPadMonitorServiceInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Service interval</translation>
     </message>
     <message>
         <source>HydroPadServiceIntervalWetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetting time</translation>
     </message>
     <message>
         <source>HydroPadServiceIntervalUptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Total time</translation>
     </message>
     <message>
         <source>HydroPadServiceIntervalReset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset service interval</translation>
     </message>
     <message>
         <source>HydroPadServiceIntervalWettingConfirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm wetting time pre-warning</translation>
     </message>
     <message>
         <source>HydroPadServiceIntervalUptimeConfirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm total time pre-warning</translation>
     </message>
     <message>
         <source>HydroPadFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad fan control value</translation>
     </message>
     <message>
         <source>HydroPadSplitWetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Split wetting</translation>
     </message>
     <message>
         <source>HydroPadSplitWettingSection</source>
-        <translation type="unfinished"></translation>
+        <translation>Water sections</translation>
     </message>
     <message>
         <source>HydroPadSplitWettingSectionWaterMeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Section water meter</translation>
     </message>
     <message>
         <source>FunctionsAnalogFanDrive</source>
-        <translation type="unfinished"></translation>
+        <translation>Analog fan drive</translation>
     </message>
     <message>
         <source>FunctionsAnalogFanDriveForFanGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Analog fan drive</translation>
     </message>
     <message>
         <source>FunctionsExtFanAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>External fan alarm</translation>
     </message>
     <message>
         <source>FunctionsExtFanDriveAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>External drive alarm</translation>
     </message>
     <message>
         <source>ServiceFreeCoolingForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Free cooling</translation>
     </message>
     <message>
         <source>FreeCoolingControl</source>
-        <translation type="unfinished"></translation>
+        <translation>Free cooling control</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcy</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve emergency</translation>
     </message>
     <message>
         <source>FreeCoolingReleaseControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Free cooling release signal</translation>
     </message>
     <message>
         <source>FreeCoolingPid</source>
-        <translation type="unfinished"></translation>
+        <translation>Control parameters</translation>
     </message>
     <message>
         <source>FreeCoolingMasterExtern</source>
-        <translation type="unfinished"></translation>
+        <translation>External master</translation>
     </message>
     <message>
         <source>FreeCoolingMasterExternAnalog</source>
-        <translation type="unfinished"></translation>
+        <translation>External master analog</translation>
     </message>
     <message>
         <source>StatusFreeCoolingForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Free cooling</translation>
     </message>
     <message>
         <source>FreeCoolingCondiAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient temperature condition</translation>
     </message>
     <message>
         <source>FreeCoolingCondiSpreadOutletTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT outlet/ambient condition</translation>
     </message>
     <message>
         <source>FreeCoolingCondiTempSpDeviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint deviation condition</translation>
     </message>
     <message>
         <source>PasswordProtection</source>
-        <translation type="unfinished"></translation>
+        <translation>Password protection</translation>
     </message>
     <message>
         <source>PasswordProtectionUnlockProtection</source>
-        <translation type="unfinished"></translation>
+        <translation>Unlock</translation>
     </message>
     <message>
         <source>PasswordProtectionChangePassword</source>
-        <translation type="unfinished"></translation>
+        <translation>Change password</translation>
     </message>
     <message>
         <source>PasswordProtectionResetPassword</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset password</translation>
     </message>
     <message>
         <source>DeviceData</source>
-        <translation type="unfinished"></translation>
+        <translation>Device data</translation>
     </message>
     <message>
         <source>ServiceAutomaticPurge</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic purge</translation>
     </message>
     <message>
         <source>AutomaticPurgeRegulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Purge control</translation>
     </message>
     <message>
         <source>AutomaticPurgeWaterMeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Water meters</translation>
     </message>
     <message>
         <source>AutomaticPurgeInletWaterMeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlet water meter</translation>
     </message>
     <message>
         <source>AutomaticPurgeOutletWaterMeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlet water meter</translation>
     </message>
     <message>
         <source>AutomaticPurgeMonitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductivity monitor</translation>
     </message>
     <message>
         <source>AutomaticPurgeReleaseControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Purge release signal</translation>
     </message>
     <message>
         <source>AutomaticPurgeExternalControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>External purge signal</translation>
     </message>
     <message>
         <source>NoiseBalancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Noise balancer</translation>
     </message>
     <message>
         <source>NoiseBalancerForFan</source>
-        <translation type="unfinished"></translation>
+        <translation>Noise balancer</translation>
     </message>
     <message>
         <source>NoiseBalancerForFanGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Noise balancer</translation>
     </message>
     <message>
         <source>StatusExtDeviceMonitor</source>
-        <translation type="unfinished"></translation>
+        <translation>External device</translation>
     </message>
     <message>
         <source>ExtDeviceMonitor</source>
-        <translation type="unfinished"></translation>
+        <translation>External device monitor</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>External device signal</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorIndicationsSignals</source>
-        <translation type="unfinished"></translation>
+        <translation>Indication signals</translation>
     </message>
 </context>
 <context>
     <name>TextsNodeClass</name>
     <message>
         <source>Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Root</translation>
     </message>
     <message>
         <source>Ioc</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O controller</translation>
     </message>
     <message>
         <source>Locale</source>
-        <translation type="unfinished"></translation>
+        <translation>Language and units</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <source>Env</source>
-        <translation type="unfinished"></translation>
+        <translation>Environment</translation>
     </message>
     <message>
         <source>HeatExchanger</source>
-        <translation type="unfinished"></translation>
+        <translation>Heat exchanger</translation>
     </message>
     <message>
         <source>Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Devices</translation>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensors</translation>
     </message>
     <message>
         <source>Actuators</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuators</translation>
     </message>
     <message>
         <source>Txio8</source>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08</translation>
     </message>
     <message>
         <source>DawPad</source>
-        <translation type="unfinished"></translation>
+        <translation>DAW pad</translation>
     </message>
     <message>
         <source>DawPump</source>
-        <translation type="unfinished"></translation>
+        <translation>DAW pump</translation>
     </message>
     <message>
         <source>DawSpray</source>
-        <translation type="unfinished"></translation>
+        <translation>DAWspray</translation>
     </message>
     <message>
         <source>AnalogInput</source>
-        <translation type="unfinished"></translation>
+        <translation>AI</translation>
     </message>
     <message>
         <source>DigitalInput</source>
-        <translation type="unfinished"></translation>
+        <translation>DI</translation>
     </message>
     <message>
         <source>AnalogOutput</source>
-        <translation type="unfinished"></translation>
+        <translation>AO</translation>
     </message>
     <message>
         <source>DigitalOutput</source>
-        <translation type="unfinished"></translation>
+        <translation>DO</translation>
     </message>
     <message>
         <source>Rs485Port</source>
-        <translation type="unfinished"></translation>
+        <translation>RS-485 port</translation>
     </message>
     <message>
         <source>EcFan</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan</translation>
     </message>
     <message>
         <source>TempSensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature sensor</translation>
     </message>
     <message>
         <source>PressSensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure sensor</translation>
     </message>
     <message>
         <source>TempSpSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature setpoint signal</translation>
     </message>
     <message>
         <source>PressSpSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure setpoint signal</translation>
     </message>
     <message>
         <source>FanCvSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan control value signal</translation>
     </message>
     <message>
         <source>TempSpOffsetSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature setpoint offset signal</translation>
     </message>
     <message>
         <source>PressSpOffsetSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure setpoint offset signal</translation>
     </message>
     <message>
         <source>Coils</source>
-        <translation type="unfinished"></translation>
+        <translation>Coils</translation>
     </message>
     <message>
         <source>Coil</source>
-        <translation type="unfinished"></translation>
+        <translation>Coil</translation>
     </message>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Release</translation>
     </message>
     <message>
         <source>FanRow</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan row</translation>
     </message>
     <message>
         <source>Setpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint</translation>
     </message>
     <message>
         <source>SwitchSetpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint switching</translation>
     </message>
     <message>
         <source>InletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlet temperature</translation>
     </message>
     <message>
         <source>OutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlet temperature</translation>
     </message>
     <message>
         <source>RefrigPress</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigerant pressure</translation>
     </message>
     <message>
         <source>RefrigTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigerant temperature</translation>
     </message>
     <message>
         <source>Pid</source>
-        <translation type="unfinished"></translation>
+        <translation>Control parameters</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold</translation>
     </message>
     <message>
         <source>ThresholdDependFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold fan control value</translation>
     </message>
     <message>
         <source>FanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Control value</translation>
     </message>
     <message>
         <source>Fans</source>
-        <translation type="unfinished"></translation>
+        <translation>Fans</translation>
     </message>
     <message>
         <source>MaintenanceRun</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenance run</translation>
     </message>
     <message>
         <source>StartMaintenanceRun</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenance run start</translation>
     </message>
     <message>
         <source>Lcmm</source>
-        <translation type="unfinished"></translation>
+        <translation>LCMM</translation>
     </message>
     <message>
         <source>AmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient temperature</translation>
     </message>
     <message>
         <source>NightSetback</source>
-        <translation type="unfinished"></translation>
+        <translation>Night setback</translation>
     </message>
     <message>
         <source>StartNightSetback</source>
-        <translation type="unfinished"></translation>
+        <translation>Night setback start</translation>
     </message>
     <message>
         <source>ManualMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual mode</translation>
     </message>
     <message>
         <source>StartManualMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual mode start</translation>
     </message>
     <message>
         <source>SwitchHeatReglMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Heating mode switching</translation>
     </message>
     <message>
         <source>Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass</translation>
     </message>
     <message>
         <source>BreakFree</source>
-        <translation type="unfinished"></translation>
+        <translation>Break free</translation>
     </message>
     <message>
         <source>SpOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint offset</translation>
     </message>
     <message>
         <source>InverseRun</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverse run</translation>
     </message>
     <message>
         <source>StartInverseRun</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverse run start</translation>
     </message>
     <message>
         <source>Subcooler</source>
-        <translation type="unfinished"></translation>
+        <translation>Subcooler</translation>
     </message>
     <message>
         <source>ModbusRtu</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RTU</translation>
     </message>
     <message>
         <source>ModbusTcp</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus TCP</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Network</translation>
     </message>
     <message>
         <source>Eth</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Wlan</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>WetBulbTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Wet-bulb temperature</translation>
     </message>
     <message>
         <source>BrinePress</source>
-        <translation type="unfinished"></translation>
+        <translation>Brine pressure</translation>
     </message>
     <message>
         <source>ForFanRow</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan row</translation>
     </message>
     <message>
         <source>ForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Coil</translation>
     </message>
     <message>
         <source>MotorManagement</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor management</translation>
     </message>
     <message>
         <source>Regulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Control</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Functions</translation>
     </message>
     <message>
         <source>Slcmm</source>
-        <translation type="unfinished"></translation>
+        <translation>SLCMM</translation>
     </message>
     <message>
         <source>BoostMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Boost mode</translation>
     </message>
     <message>
         <source>EnergyBalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Energy balance</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarms</translation>
     </message>
     <message>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnings</translation>
     </message>
     <message>
         <source>FanRows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan rows</translation>
     </message>
     <message>
         <source>FanGroups</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan groups</translation>
     </message>
     <message>
         <source>FanGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan group</translation>
     </message>
     <message>
         <source>ForFanGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan group</translation>
     </message>
     <message>
         <source>MasterFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Master control value</translation>
     </message>
     <message>
         <source>ForSetpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint</translation>
     </message>
     <message>
         <source>ReglMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Control mode</translation>
     </message>
     <message>
         <source>SwitchRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Release switching</translation>
     </message>
     <message>
         <source>HumiditySensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidity sensor</translation>
     </message>
     <message>
         <source>AmbientHumidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient humidity</translation>
     </message>
     <message>
         <source>ForFan</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan</translation>
     </message>
     <message>
         <source>AllReglAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Control alarm</translation>
     </message>
     <message>
         <source>AllReglWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Control warning</translation>
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor control operation</translation>
     </message>
     <message>
         <source>Ip4</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4</translation>
     </message>
     <message>
         <source>Ip6</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6</translation>
     </message>
     <message>
         <source>FanAirVolume</source>
-        <translation type="unfinished"></translation>
+        <translation>Air volume</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnosis</translation>
     </message>
     <message>
         <source>ThresholdDependOutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold outlet temperature</translation>
     </message>
     <message>
         <source>ThresholdDependRefrigPress</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold refrigerant pressure</translation>
     </message>
     <message>
         <source>ThresholdDependRefrigTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold refrigerant temperature</translation>
     </message>
     <message>
         <source>ThresholdDependAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold ambient temperature</translation>
     </message>
     <message>
         <source>ThresholdActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold active</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Commissioning</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
     <message>
         <source>SubcoolerFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Subcooler fan control value</translation>
     </message>
     <message>
         <source>Nameserver</source>
-        <translation type="unfinished"></translation>
+        <translation>Name server</translation>
     </message>
     <message>
         <source>Modbus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus</translation>
     </message>
     <message>
         <source>StandardMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard mode</translation>
     </message>
     <message>
         <source>FlowControl</source>
-        <translation type="unfinished"></translation>
+        <translation>Flow control</translation>
     </message>
     <message>
         <source>ForBypassValve</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass valve</translation>
     </message>
     <message>
         <source>ForHrcValve</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC valve</translation>
     </message>
     <message>
         <source>BypassValvePos</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass valve position</translation>
     </message>
     <message>
         <source>HrcValvePos</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC valve position</translation>
     </message>
     <message>
         <source>HrcOperation</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC operation</translation>
     </message>
     <message>
         <source>HrcRequest</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC request</translation>
     </message>
     <message>
         <source>SwitchHrcRequest</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC request switching</translation>
     </message>
     <message>
         <source>HrcReleaseActive</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC release</translation>
     </message>
     <message>
         <source>EmcyOperation</source>
-        <translation type="unfinished"></translation>
+        <translation>Emergency operation</translation>
     </message>
     <message>
         <source>HrcSystem</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC system</translation>
     </message>
     <message>
         <source>ForCirculationPump</source>
-        <translation type="unfinished"></translation>
+        <translation>Circulation pump</translation>
     </message>
     <message>
         <source>AlarmCirculationPump</source>
-        <translation type="unfinished"></translation>
+        <translation>Circulation pump alarm</translation>
     </message>
     <message>
         <source>StartAlarmCirculationPump</source>
-        <translation type="unfinished"></translation>
+        <translation>Circulation pump alarm input</translation>
     </message>
     <message>
         <source>FanLock</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan lock</translation>
     </message>
     <message>
         <source>SwitchFanLock</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan lock switching</translation>
     </message>
     <message>
         <source>HrcFanLockActive</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC fan lock</translation>
     </message>
     <message>
         <source>SwitchLimitSpOffsetMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset limit switching</translation>
     </message>
     <message>
         <source>LimitSpOffsetMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset limit</translation>
     </message>
     <message>
         <source>LimitBypassValvePosMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve position limit</translation>
     </message>
     <message>
         <source>SwitchLimitBypassValvePosMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve position limit switching</translation>
     </message>
     <message>
         <source>HrcRequestActive</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC request</translation>
     </message>
     <message>
         <source>SpreadInletTempOutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT inlet/outlet</translation>
     </message>
     <message>
         <source>SpreadOutletTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT outlet/ambient</translation>
     </message>
     <message>
         <source>SpreadRefrigTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT refrigerant/ambient</translation>
     </message>
     <message>
         <source>TempGroupAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature alarm</translation>
     </message>
     <message>
         <source>PressGroupAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure alarm</translation>
     </message>
     <message>
         <source>HumidityGroupAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidity alarm</translation>
     </message>
     <message>
         <source>SpreadGroupAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT alarm</translation>
     </message>
     <message>
         <source>ForAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient temperature</translation>
     </message>
     <message>
         <source>ForAmbientHumidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient humidity</translation>
     </message>
     <message>
         <source>ForWetBulbTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Wet-bulb temperature</translation>
     </message>
     <message>
         <source>ForInletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlet temperature</translation>
     </message>
     <message>
         <source>ForOutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlet temperature</translation>
     </message>
     <message>
         <source>ForBrinePress</source>
-        <translation type="unfinished"></translation>
+        <translation>Brine pressure</translation>
     </message>
     <message>
         <source>ForRefrigPress</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigerant pressure</translation>
     </message>
     <message>
         <source>ForRefrigTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigerant temperature</translation>
     </message>
     <message>
         <source>ForSpreadInletTempOutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT inlet/outlet</translation>
     </message>
     <message>
         <source>ForSpreadOutletTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT outlet/ambient</translation>
     </message>
     <message>
         <source>ForSpreadRefrigTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT refrigerant/ambient</translation>
     </message>
     <message>
         <source>Zpe</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPE</translation>
     </message>
     <message>
         <source>Uio</source>
-        <translation type="unfinished"></translation>
+        <translation>UIO</translation>
     </message>
     <message>
         <source>UioType1</source>
-        <translation type="unfinished"></translation>
+        <translation>UIO input</translation>
     </message>
     <message>
         <source>UioType2</source>
-        <translation type="unfinished"></translation>
+        <translation>UIO output</translation>
     </message>
     <message>
         <source>SwitchSlcmmRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>SLCMM release switching</translation>
     </message>
     <message>
         <source>HrcAdvancedControlTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC control temperature</translation>
     </message>
     <message>
         <source>SpreadInletTempHrcAdvancedControlTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT inlet/HRC control</translation>
     </message>
     <message>
         <source>ForHrcAdvancedControlTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC control temperature</translation>
     </message>
     <message>
         <source>ForSpreadInletTempHrcAdvancedControlTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT inlet/HRC control</translation>
     </message>
     <message>
         <source>FanDriveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive control value</translation>
     </message>
     <message>
         <source>AnalogFanDrive</source>
-        <translation type="unfinished"></translation>
+        <translation>Analog fan drive</translation>
     </message>
     <message>
         <source>StartExtFanDriveAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>External drive alarm input</translation>
     </message>
     <message>
         <source>StartExtFanAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>External fan alarm input</translation>
     </message>
     <message>
         <source>HydroPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad wetting</translation>
     </message>
     <message>
         <source>PadWaterFlowSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Water flow setpoint</translation>
     </message>
     <message>
         <source>PadFullLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Full load</translation>
     </message>
     <message>
         <source>PadFullLoadRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Full load release</translation>
     </message>
     <message>
         <source>SwitchPadFullLoadRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Full load release switching</translation>
     </message>
     <message>
         <source>PadWettingValve</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetting valve</translation>
     </message>
     <message>
         <source>PadWettingValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetting valve control value</translation>
     </message>
     <message>
         <source>PadDrainValveClose</source>
-        <translation type="unfinished"></translation>
+        <translation>Drain valve closed</translation>
     </message>
     <message>
         <source>PadWaterMeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Water meter</translation>
     </message>
     <message>
         <source>PadWaterFlowDeviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Water flow deviation</translation>
     </message>
     <message>
         <source>PadServiceMonitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Service interval</translation>
     </message>
     <message>
         <source>PadServiceMonitorWetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetting time</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Total time</translation>
     </message>
     <message>
         <source>PadSurge</source>
-        <translation type="unfinished"></translation>
+        <translation>Flushing</translation>
     </message>
     <message>
         <source>PadExtDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>External drain</translation>
     </message>
     <message>
         <source>StartPadExtDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>External drain input</translation>
     </message>
     <message>
         <source>PadRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetting release</translation>
     </message>
     <message>
         <source>SwitchPadRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetting release switching</translation>
     </message>
     <message>
         <source>HydroReglOperationActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetting operation</translation>
     </message>
     <message>
         <source>FreeCooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Free cooling</translation>
     </message>
     <message>
         <source>FreeCoolingRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Free cooling release</translation>
     </message>
     <message>
         <source>SwitchFreeCoolingRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Free cooling release switching</translation>
     </message>
     <message>
         <source>FreeCoolingValve</source>
-        <translation type="unfinished"></translation>
+        <translation>Free cooling valve</translation>
     </message>
     <message>
         <source>FreeCoolingValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Free cooling valve control value</translation>
     </message>
     <message>
         <source>MasterFreeCoolingValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Master valve control value</translation>
     </message>
     <message>
         <source>FreeCoolingValveCvSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve control value signal</translation>
     </message>
     <message>
         <source>ForFreeCoolingValve</source>
-        <translation type="unfinished"></translation>
+        <translation>Free cooling valve</translation>
     </message>
     <message>
         <source>OneFreeCoolingValveOperationActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Free cooling operation</translation>
     </message>
     <message>
         <source>FreeCoolingFanLockActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Free cooling fan lock</translation>
     </message>
     <message>
         <source>PasswordProtection</source>
-        <translation type="unfinished"></translation>
+        <translation>Password protection</translation>
     </message>
     <message>
         <source>Vfd</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency drive</translation>
     </message>
     <message>
         <source>DeviceData</source>
-        <translation type="unfinished"></translation>
+        <translation>Device data</translation>
     </message>
     <message>
         <source>CirculationPumpMonitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Circulation pump monitor</translation>
     </message>
     <message>
         <source>StartCirculationPumpOperation</source>
-        <translation type="unfinished"></translation>
+        <translation>Circulation pump start</translation>
     </message>
     <message>
         <source>AutomaticPurge</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic purge</translation>
     </message>
     <message>
         <source>PurgeValveOpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Purge valve open</translation>
     </message>
     <message>
         <source>ConductivityWarning</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductivity warning</translation>
     </message>
     <message>
         <source>ConductivityWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductivity warning</translation>
     </message>
     <message>
         <source>PurgeExtDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>External purge</translation>
     </message>
     <message>
         <source>SwitchPurgeExtDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>External purge switching</translation>
     </message>
     <message>
         <source>BasinInletWaterMeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlet water meter</translation>
     </message>
     <message>
         <source>BasinOutletWaterMeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlet water meter</translation>
     </message>
     <message>
         <source>ConductivitySensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductivity sensor</translation>
     </message>
     <message>
         <source>PurgeRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Purge release</translation>
     </message>
     <message>
         <source>SwitchPurgeRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Purge release switching</translation>
     </message>
     <message>
         <source>BasinConductivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Basin conductivity</translation>
     </message>
     <message>
         <source>PadSplitWetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Split wetting</translation>
     </message>
     <message>
         <source>PadSplitWettingSection</source>
-        <translation type="unfinished"></translation>
+        <translation>Water section</translation>
     </message>
 </context>
 <context>
     <name>TextsNodeInterface</name>
     <message>
         <source>Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Not selected</translation>
     </message>
 </context>
 <context>
     <name>TextsParamClass</name>
     <message>
         <source>AnalogInputCurrentMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Current min.</translation>
     </message>
     <message>
         <source>AnalogInputCurrentMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Current max.</translation>
     </message>
     <message>
         <source>AnalogInputCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Current</translation>
     </message>
     <message>
         <source>AnalogInputVoltageMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltage min.</translation>
     </message>
     <message>
         <source>AnalogInputVoltageMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltage max.</translation>
     </message>
     <message>
         <source>AnalogInputVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltage</translation>
     </message>
     <message>
         <source>AnalogInputResistanceMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistance min.</translation>
     </message>
     <message>
         <source>AnalogInputResistanceMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistance max.</translation>
     </message>
     <message>
         <source>AnalogInputResistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistance</translation>
     </message>
     <message>
         <source>SignalInvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert signal</translation>
     </message>
     <message>
         <source>DigitalSignalValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal</translation>
     </message>
     <message>
         <source>DigitalInputImpulseCounter</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulse counter</translation>
     </message>
     <message>
         <source>DigitalInputImpulseFreq</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulse frequency</translation>
     </message>
     <message>
         <source>AnalogSignalSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Analog signal source</translation>
     </message>
     <message>
         <source>AnalogOutputVoltageMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltage min.</translation>
     </message>
     <message>
         <source>AnalogOutputVoltageMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltage max.</translation>
     </message>
     <message>
         <source>AnalogOutputVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltage</translation>
     </message>
     <message>
         <source>DigitalSignalSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital signal source</translation>
     </message>
     <message>
         <source>AnalogInputSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Analog input</translation>
     </message>
     <message>
         <source>ResistanceTempSensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor type</translation>
     </message>
     <message>
         <source>SensorTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature min.</translation>
     </message>
     <message>
         <source>SensorTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature max.</translation>
     </message>
     <message>
         <source>SensorPressMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure min.</translation>
     </message>
     <message>
         <source>SensorPressMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure max.</translation>
     </message>
     <message>
         <source>SignalTempSpMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature setpoint min.</translation>
     </message>
     <message>
         <source>SignalTempSpMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature setpoint max.</translation>
     </message>
     <message>
         <source>SignalPressSpMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure setpoint min.</translation>
     </message>
     <message>
         <source>SignalPressSpMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure setpoint max.</translation>
     </message>
     <message>
         <source>SignalFanCvMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Control value min.</translation>
     </message>
     <message>
         <source>SignalFanCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Control value max.</translation>
     </message>
     <message>
         <source>SignalTempSpOffsetMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature offset min.</translation>
     </message>
     <message>
         <source>SignalTempSpOffsetMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature offset max.</translation>
     </message>
     <message>
         <source>SignalPressSpOffsetMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure offset min.</translation>
     </message>
     <message>
         <source>SignalPressSpOffsetMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure offset max.</translation>
     </message>
     <message>
         <source>MonitorOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor</translation>
     </message>
     <message>
         <source>MonitorInletTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlet temperature min.</translation>
     </message>
     <message>
         <source>MonitorInletTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlet temperature max.</translation>
     </message>
     <message>
         <source>MonitorInletTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlet temperature hysteresis</translation>
     </message>
     <message>
         <source>MonitorOutletTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlet temperature min.</translation>
     </message>
     <message>
         <source>MonitorOutletTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlet temperature max.</translation>
     </message>
     <message>
         <source>MonitorOutletTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlet temperature hysteresis</translation>
     </message>
     <message>
         <source>MonitorAmbientTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient temperature min.</translation>
     </message>
     <message>
         <source>MonitorAmbientTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient temperature max.</translation>
     </message>
     <message>
         <source>MonitorAmbientTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient temperature hysteresis</translation>
     </message>
     <message>
         <source>MonitorBrinePressMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Brine pressure min.</translation>
     </message>
     <message>
         <source>MonitorBrinePressMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Brine pressure max.</translation>
     </message>
     <message>
         <source>MonitorBrinePressHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Brine pressure hysteresis</translation>
     </message>
     <message>
         <source>EcFanId</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan ID</translation>
     </message>
     <message>
         <source>EcFanMotorType</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor type</translation>
     </message>
     <message>
         <source>EcFanVersion</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan version</translation>
     </message>
     <message>
         <source>EcFanDiameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diameter</translation>
     </message>
     <message>
         <source>EcFanPhaseCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Phases</translation>
     </message>
     <message>
         <source>EcFanSpeedMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed min.</translation>
     </message>
     <message>
         <source>EcFanSpeedMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed max.</translation>
     </message>
     <message>
         <source>CoilCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of coils</translation>
     </message>
     <message>
         <source>DigitalInputSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital input</translation>
     </message>
     <message>
         <source>HeatExchanger</source>
-        <translation type="unfinished"></translation>
+        <translation>Heat exchanger</translation>
     </message>
     <message>
         <source>Refrigerant</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigerant</translation>
     </message>
     <message>
         <source>SetpointCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of setpoints</translation>
     </message>
     <message>
         <source>TempSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint</translation>
     </message>
     <message>
         <source>PressSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint</translation>
     </message>
     <message>
         <source>TempSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>TempValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature</translation>
     </message>
     <message>
         <source>PressSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>PressValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure</translation>
     </message>
     <message>
         <source>PidGain</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain Kp</translation>
     </message>
     <message>
         <source>PidTi</source>
-        <translation type="unfinished"></translation>
+        <translation>Integral time Ti</translation>
     </message>
     <message>
         <source>PidTd</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivative time Td</translation>
     </message>
     <message>
         <source>ThresholdOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold</translation>
     </message>
     <message>
         <source>ThresholdDependOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Depends on</translation>
     </message>
     <message>
         <source>ThresholdCondiFanCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan control value max.</translation>
     </message>
     <message>
         <source>ThresholdCondiOutletTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlet temperature max.</translation>
     </message>
     <message>
         <source>ThresholdCondiRefrigPressMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigerant pressure max.</translation>
     </message>
     <message>
         <source>ThresholdCondiRefrigTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigerant temperature max.</translation>
     </message>
     <message>
         <source>ThresholdCondiAmbientTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient temperature max.</translation>
     </message>
     <message>
         <source>ThresholdEmcyFanOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Emergency fan operation</translation>
     </message>
     <message>
         <source>ThresholdEmcyFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Emergency control value</translation>
     </message>
     <message>
         <source>ThresholdActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold active</translation>
     </message>
     <message>
         <source>FanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Control value</translation>
     </message>
     <message>
         <source>FanRowCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of fan rows</translation>
     </message>
     <message>
         <source>MaintenanceRunOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenance run</translation>
     </message>
     <message>
         <source>MaintenanceRunInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <source>MaintenanceRunDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duration</translation>
     </message>
     <message>
         <source>LcmmOn</source>
-        <translation type="unfinished"></translation>
+        <translation>LCMM</translation>
     </message>
     <message>
         <source>LcmmHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysteresis</translation>
     </message>
     <message>
         <source>LcmmFanCyclingOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan cycling</translation>
     </message>
     <message>
         <source>LcmmFanStepFactor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan step factor</translation>
     </message>
     <message>
         <source>LcmmFanColumnMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Column mode</translation>
     </message>
     <message>
         <source>FanCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of fans</translation>
     </message>
     <message>
         <source>FanLayout</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan layout</translation>
     </message>
     <message>
         <source>FanCvBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Base control value</translation>
     </message>
     <message>
         <source>FanCvStart</source>
-        <translation type="unfinished"></translation>
+        <translation>Start control value</translation>
     </message>
     <message>
         <source>FanCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Control value max.</translation>
     </message>
     <message>
         <source>FanCvMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Control value min.</translation>
     </message>
     <message>
         <source>NightSetbackOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Night setback</translation>
     </message>
     <message>
         <source>NightSetbackFanCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Control value max.</translation>
     </message>
     <message>
         <source>NightSetbackStartTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Start time</translation>
     </message>
     <message>
         <source>NightSetbackStopTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop time</translation>
     </message>
     <message>
         <source>ManualFanOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual fan operation</translation>
     </message>
     <message>
         <source>ManualFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual control value</translation>
     </message>
     <message>
         <source>ManualFanInvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverse direction</translation>
     </message>
     <message>
         <source>OperatingMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Operating mode</translation>
     </message>
     <message>
         <source>ReglMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Control mode</translation>
     </message>
     <message>
         <source>BypassFanMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass mode</translation>
     </message>
     <message>
         <source>BypassFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass control value</translation>
     </message>
     <message>
         <source>BreakFreeOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Break free</translation>
     </message>
     <message>
         <source>TempSpOffsetRefSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference source</translation>
     </message>
     <message>
         <source>SpOffsetOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint offset</translation>
     </message>
     <message>
         <source>TempSpOffsetMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset max.</translation>
     </message>
     <message>
         <source>TempSpOffsetDelta</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset delta</translation>
     </message>
     <message>
         <source>InverseRunOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverse run</translation>
     </message>
     <message>
         <source>InverseRunInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <source>InverseRunDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duration</translation>
     </message>
     <message>
         <source>InverseRunFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Control value</translation>
     </message>
     <message>
         <source>InverseRunCondiFanCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan control value max.</translation>
     </message>
     <message>
         <source>InverseRunStartTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Start time</translation>
     </message>
     <message>
         <source>InverseRunStopTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop time</translation>
     </message>
     <message>
         <source>InverseRunMonitorOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint monitor</translation>
     </message>
     <message>
         <source>InverseRunMonitorTempSpDeviationMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature deviation max.</translation>
     </message>
     <message>
         <source>InverseRunMonitorPressSpDeviationMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure deviation max.</translation>
     </message>
     <message>
         <source>SubcoolerOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Subcooler</translation>
     </message>
     <message>
         <source>ModbusRtuOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RTU</translation>
     </message>
     <message>
         <source>ModbusAddress</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus address</translation>
     </message>
     <message>
         <source>ModbusRtuBaudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baud rate</translation>
     </message>
     <message>
         <source>ModbusRtuFraming</source>
-        <translation type="unfinished"></translation>
+        <translation>Framing</translation>
     </message>
     <message>
         <source>ModbusTcpOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus TCP</translation>
     </message>
     <message>
         <source>Ip4Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 address</translation>
     </message>
     <message>
         <source>Ip6Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 address</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>UnitSystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Unit system</translation>
     </message>
     <message>
         <source>EcFanErrorState</source>
-        <translation type="unfinished"></translation>
+        <translation>Error state</translation>
     </message>
     <message>
         <source>FanRotationDirection</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation direction</translation>
     </message>
     <message>
         <source>AnalogSignalValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal</translation>
     </message>
     <message>
         <source>BelongsToFanRow</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan row</translation>
     </message>
     <message>
         <source>EcFanSpeedRpm</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>EcFanSpeedPercent</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>EcFanPower</source>
-        <translation type="unfinished"></translation>
+        <translation>Power</translation>
     </message>
     <message>
         <source>EcFanMotorTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor temperature</translation>
     </message>
     <message>
         <source>EcFanModuleTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Module temperature</translation>
     </message>
     <message>
         <source>EcFanOperatingTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Operating time</translation>
     </message>
     <message>
         <source>EcFanAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>EcFanWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>EcFanAlarmPhase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase failure</translation>
     </message>
     <message>
         <source>EcFanAlarmPowerOverheated</source>
-        <translation type="unfinished"></translation>
+        <translation>Output stage overheated</translation>
     </message>
     <message>
         <source>EcFanAlarmCommunication</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication error</translation>
     </message>
     <message>
         <source>EcFanAlarmMotorOverheated</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor overheated</translation>
     </message>
     <message>
         <source>EcFanAlarmHall</source>
-        <translation type="unfinished"></translation>
+        <translation>Hall sensor failure</translation>
     </message>
     <message>
         <source>EcFanAlarmBlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor blocked</translation>
     </message>
     <message>
         <source>EcFanAlarmElectronicsOverheated</source>
-        <translation type="unfinished"></translation>
+        <translation>Electronics overheated</translation>
     </message>
     <message>
         <source>EcFanAlarmDcVoltageHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>DC voltage too high</translation>
     </message>
     <message>
         <source>EcFanAlarmDcVoltageLow</source>
-        <translation type="unfinished"></translation>
+        <translation>DC voltage too low</translation>
     </message>
     <message>
         <source>EcFanAlarmSupplyVoltageLow</source>
-        <translation type="unfinished"></translation>
+        <translation>Supply voltage too low</translation>
     </message>
     <message>
         <source>EcFanAlarmSupplyVoltageHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>Supply voltage too high</translation>
     </message>
     <message>
         <source>EcFanAlarmBrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Braking</translation>
     </message>
     <message>
         <source>EcFanAlarmUnknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown alarm</translation>
     </message>
     <message>
         <source>EcFanWarningCurrentLimit</source>
-        <translation type="unfinished"></translation>
+        <translation>Current limitation</translation>
     </message>
     <message>
         <source>EcFanWarningLineImpedanceHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>Line impedance high</translation>
     </message>
     <message>
         <source>EcFanWarningPowerLimit</source>
-        <translation type="unfinished"></translation>
+        <translation>Power limitation</translation>
     </message>
     <message>
         <source>EcFanWarningPowerTempHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>Output stage temperature high</translation>
     </message>
     <message>
         <source>EcFanWarningMotorTempHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor temperature high</translation>
     </message>
     <message>
         <source>EcFanWarningElectronicsTempHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>Electronics temperature high</translation>
     </message>
     <message>
         <source>EcFanWarningDcVoltageLow</source>
-        <translation type="unfinished"></translation>
+        <translation>DC voltage low</translation>
     </message>
     <message>
         <source>EcFanWarningBrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Braking</translation>
     </message>
     <message>
         <source>EcFanWarningSpeedLow</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed too low</translation>
     </message>
     <message>
         <source>EcFanWarningCableBreak</source>
-        <translation type="unfinished"></translation>
+        <translation>Cable break</translation>
     </message>
     <message>
         <source>EcFanWarningHeatingActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal heating active</translation>
     </message>
     <message>
         <source>EcFanWarningDcVoltageHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>DC voltage high</translation>
     </message>
     <message>
         <source>EcFanWarningSupplyVoltageHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>Supply voltage high</translation>
     </message>
     <message>
         <source>EcFanWarningSheddingActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Tear-off function active</translation>
     </message>
     <message>
         <source>EcFanWarningUnknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown warning</translation>
     </message>
     <message>
         <source>FanCvSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Control value source</translation>
     </message>
     <message>
         <source>BusMasterFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus control value</translation>
     </message>
     <message>
         <source>StartupDone</source>
-        <translation type="unfinished"></translation>
+        <translation>Commissioning done</translation>
     </message>
     <message>
         <source>TempSpSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>PressSpSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>SignalActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal active</translation>
     </message>
     <message>
         <source>ManualModeActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual mode active</translation>
     </message>
     <message>
         <source>InverseRunActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverse run active</translation>
     </message>
     <message>
         <source>MaintenanceRunActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenance run active</translation>
     </message>
     <message>
         <source>NightSetbackActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Night setback active</translation>
     </message>
     <message>
         <source>CurrentReglMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Current control mode</translation>
     </message>
     <message>
         <source>ReleaseActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Release</translation>
     </message>
     <message>
         <source>HumiditySrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>SensorHumidityMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidity min.</translation>
     </message>
     <message>
         <source>SensorHumidityMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidity max.</translation>
     </message>
     <message>
         <source>HumidityValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidity</translation>
     </message>
     <message>
         <source>Ip4Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 gateway</translation>
     </message>
     <message>
         <source>Ip4PrefixLength</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 prefix length</translation>
     </message>
     <message>
         <source>Ip6Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 gateway</translation>
     </message>
     <message>
         <source>Ip6PrefixLength</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 prefix length</translation>
     </message>
     <message>
         <source>Nameservers</source>
-        <translation type="unfinished"></translation>
+        <translation>Name servers</translation>
     </message>
     <message>
         <source>SearchDomains</source>
-        <translation type="unfinished"></translation>
+        <translation>Search domains</translation>
     </message>
     <message>
         <source>Timeservers</source>
-        <translation type="unfinished"></translation>
+        <translation>Time servers</translation>
     </message>
     <message>
         <source>MacAddress</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC address</translation>
     </message>
     <message>
         <source>NetworkErrorState</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection state</translation>
     </message>
     <message>
         <source>OfflineModeOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline mode</translation>
     </message>
     <message>
         <source>Txio8SoftwareVersion</source>
-        <translation type="unfinished"></translation>
+        <translation>Software version</translation>
     </message>
     <message>
         <source>Txio8SerialNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial number</translation>
     </message>
     <message>
         <source>Ip4ConfigMode</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 configuration</translation>
     </message>
     <message>
         <source>Ip4AddressActual</source>
-        <translation type="unfinished"></translation>
+        <translation>Current IPv4 address</translation>
     </message>
     <message>
         <source>Ip4GatewayActual</source>
-        <translation type="unfinished"></translation>
+        <translation>Current IPv4 gateway</translation>
     </message>
     <message>
         <source>Ip6ConfigMode</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 configuration</translation>
     </message>
     <message>
         <source>Ip6AddressActual</source>
-        <translation type="unfinished"></translation>
+        <translation>Current IPv6 address</translation>
     </message>
     <message>
         <source>Ip6GatewayActual</source>
-        <translation type="unfinished"></translation>
+        <translation>Current IPv6 gateway</translation>
     </message>
     <message>
         <source>NameserversActual</source>
-        <translation type="unfinished"></translation>
+        <translation>Current name servers</translation>
     </message>
     <message>
         <source>TimeserversActual</source>
-        <translation type="unfinished"></translation>
+        <translation>Current time servers</translation>
     </message>
     <message>
         <source>OneFanWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan warning</translation>
     </message>
     <message>
         <source>OneFanAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan alarm</translation>
     </message>
     <message>
         <source>AllFansAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>All fans in alarm</translation>
     </message>
     <message>
         <source>OneSensorAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor alarm</translation>
     </message>
     <message>
         <source>ModbusTcpUnitId</source>
-        <translation type="unfinished"></translation>
+        <translation>Unit ID</translation>
     </message>
     <message>
         <source>ModbusTcpPort</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP port</translation>
     </message>
     <message>
         <source>FanCombination</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan combination</translation>
     </message>
     <message>
         <source>ThresholdCondiFanCvHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan control value hysteresis</translation>
     </message>
     <message>
         <source>ThresholdCondiOutletTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlet temperature hysteresis</translation>
     </message>
     <message>
         <source>ThresholdCondiRefrigPressHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigerant pressure hysteresis</translation>
     </message>
     <message>
         <source>ThresholdCondiRefrigTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigerant temperature hysteresis</translation>
     </message>
     <message>
         <source>ThresholdCondiAmbientTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient temperature hysteresis</translation>
     </message>
     <message>
         <source>EcFanSpeedCurMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Current speed min.</translation>
     </message>
     <message>
         <source>EcFanSpeedCurMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Current speed max.</translation>
     </message>
     <message>
         <source>SpOffsetActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint offset active</translation>
     </message>
     <message>
         <source>SignalMonitorStateActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal monitor active</translation>
     </message>
     <message>
         <source>SignalMonitorStateHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal too high</translation>
     </message>
     <message>
         <source>SignalMonitorStateLow</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal too low</translation>
     </message>
     <message>
         <source>SignalMonitorStateAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal alarm</translation>
     </message>
     <message>
         <source>AnalogInputUsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Input in use</translation>
     </message>
     <message>
         <source>LcmmEffectiveFanStep</source>
-        <translation type="unfinished"></translation>
+        <translation>Effective fan step</translation>
     </message>
     <message>
         <source>ModbusWatchdogTimeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Watchdog timeout</translation>
     </message>
     <message>
         <source>ModbusWatchdogAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Watchdog alarm</translation>
     </message>
     <message>
         <source>ModbusWatchdogMonitorActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Watchdog monitor active</translation>
     </message>
     <message>
         <source>NoEmcyFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Control value without emergency</translation>
     </message>
     <message>
         <source>RelTempValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature difference</translation>
     </message>
     <message>
         <source>EcFanElectronicTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Electronics temperature</translation>
     </message>
     <message>
         <source>FanPower</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan power</translation>
     </message>
     <message>
         <source>FanAirVolume</source>
-        <translation type="unfinished"></translation>
+        <translation>Air volume</translation>
     </message>
     <message>
         <source>FanActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan active</translation>
     </message>
     <message>
         <source>CurPressPv</source>
-        <translation type="unfinished"></translation>
+        <translation>Current pressure</translation>
     </message>
     <message>
         <source>CurPressSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Current pressure setpoint</translation>
     </message>
     <message>
         <source>CurPressSpDeviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure deviation</translation>
     </message>
     <message>
         <source>CurTempPv</source>
-        <translation type="unfinished"></translation>
+        <translation>Current temperature</translation>
     </message>
     <message>
         <source>CurTempSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Current temperature setpoint</translation>
     </message>
     <message>
         <source>CurTempSpDeviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature deviation</translation>
     </message>
     <message>
         <source>MediumDimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlled variable</translation>
     </message>
     <message>
         <source>SpOffsetMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset mode</translation>
     </message>
     <message>
         <source>PressSpOffsetSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure offset source</translation>
     </message>
     <message>
         <source>TempSpOffsetSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature offset source</translation>
     </message>
     <message>
         <source>NoOffsetPressSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure setpoint without offset</translation>
     </message>
     <message>
         <source>NoOffsetTempSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature setpoint without offset</translation>
     </message>
     <message>
         <source>TavoDeviceType</source>
-        <translation type="unfinished"></translation>
+        <translation>Device type</translation>
     </message>
     <message>
         <source>TavoSerialNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial number</translation>
     </message>
     <message>
         <source>TempSensorCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature sensors</translation>
     </message>
     <message>
         <source>PressSensorCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure sensors</translation>
     </message>
     <message>
         <source>TempSpSignalCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature setpoint signals</translation>
     </message>
     <message>
         <source>PressSpSignalCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure setpoint signals</translation>
     </message>
     <message>
         <source>FanCvSignalCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan control value signals</translation>
     </message>
     <message>
         <source>TempSpOffsetSignalCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature offset signals</translation>
     </message>
     <message>
         <source>PressSpOffsetSignalCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure offset signals</translation>
     </message>
     <message>
         <source>HumiditySensorCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidity sensors</translation>
     </message>
     <message>
         <source>ModbusMapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Register map</translation>
     </message>
     <message>
         <source>PageSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
     <message>
         <source>ModbusDataFormat</source>
-        <translation type="unfinished"></translation>
+        <translation>Data format</translation>
     </message>
     <message>
         <source>SubcoolerFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Subcooler control value</translation>
     </message>
     <message>
         <source>SubcoolerActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Subcooler active</translation>
     </message>
     <message>
         <source>CurIp4PrefixLength</source>
-        <translation type="unfinished"></translation>
+        <translation>Current IPv4 prefix length</translation>
     </message>
     <message>
         <source>CurIp6PrefixLength</source>
-        <translation type="unfinished"></translation>
+        <translation>Current IPv6 prefix length</translation>
     </message>
     <message>
         <source>CurIp4Netmask</source>
-        <translation type="unfinished"></translation>
+        <translation>Current IPv4 netmask</translation>
     </message>
     <message>
         <source>CurIp6Netmask</source>
-        <translation type="unfinished"></translation>
+        <translation>Current IPv6 netmask</translation>
     </message>
     <message>
         <source>Nameserver</source>
-        <translation type="unfinished"></translation>
+        <translation>Name server</translation>
     </message>
     <message>
         <source>Timeserver</source>
-        <translation type="unfinished"></translation>
+        <translation>Time server</translation>
     </message>
     <message>
         <source>SearchDomain</source>
-        <translation type="unfinished"></translation>
+        <translation>Search domain</translation>
     </message>
     <message>
         <source>CurNameserver</source>
-        <translation type="unfinished"></translation>
+        <translation>Current name server</translation>
     </message>
     <message>
         <source>CurTimeserver</source>
-        <translation type="unfinished"></translation>
+        <translation>Current time server</translation>
     </message>
     <message>
         <source>CurSearchDomain</source>
-        <translation type="unfinished"></translation>
+        <translation>Current search domain</translation>
     </message>
     <message>
         <source>SystemDate</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>SystemTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>AnalogInputProfile</source>
-        <translation type="unfinished"></translation>
+        <translation>Input profile</translation>
     </message>
     <message>
         <source>DigitalSignalFailSafe</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail-safe state</translation>
     </message>
     <message>
         <source>AnalogOutputProfile</source>
-        <translation type="unfinished"></translation>
+        <translation>Output profile</translation>
     </message>
     <message>
         <source>IocSoftwareVersion</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O controller software</translation>
     </message>
     <message>
         <source>TavoSoftwareVersion</source>
-        <translation type="unfinished"></translation>
+        <translation>Software version</translation>
     </message>
     <message>
         <source>ModbusVersion</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus version</translation>
     </message>
     <message>
         <source>MaintenanceRunIntervalRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Next maintenance run in</translation>
     </message>
     <message>
         <source>InverseRunIntervalRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Next inverse run in</translation>
     </message>
     <message>
         <source>FanGroupCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of fan groups</translation>
     </message>
     <message>
         <source>CurPolicyEcFanSpeedMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed min. (policy)</translation>
     </message>
     <message>
         <source>CurPolicyEcFanSpeedMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed max. (policy)</translation>
     </message>
     <message>
         <source>CurEcFanSpeedMaxLimit</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed limit</translation>
     </message>
     <message>
         <source>ModbusWatchdogOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Watchdog</translation>
     </message>
     <message>
         <source>Ip4Nameserver</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 name server</translation>
     </message>
     <message>
         <source>CurIp4Nameserver</source>
-        <translation type="unfinished"></translation>
+        <translation>Current IPv4 name server</translation>
     </message>
     <message>
         <source>Ip6Nameserver</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 name server</translation>
     </message>
     <message>
         <source>CurIp6Nameserver</source>
-        <translation type="unfinished"></translation>
+        <translation>Current IPv6 name server</translation>
     </message>
     <message>
         <source>Rs485Polarization</source>
-        <translation type="unfinished"></translation>
+        <translation>RS-485 bias</translation>
     </message>
     <message>
         <source>ManualModeTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual mode duration</translation>
     </message>
     <message>
         <source>ManualModeTimeRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual mode remaining</translation>
     </message>
     <message>
         <source>BypassValveTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature min.</translation>
     </message>
     <message>
         <source>BypassValveTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature hysteresis</translation>
     </message>
     <message>
         <source>BypassValvePos</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve position</translation>
     </message>
     <message>
         <source>HrcValveTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature min.</translation>
     </message>
     <message>
         <source>HrcValveTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature max.</translation>
     </message>
     <message>
         <source>HrcValveTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature hysteresis</translation>
     </message>
     <message>
         <source>HrcValveControlDelay</source>
-        <translation type="unfinished"></translation>
+        <translation>Control delay</translation>
     </message>
     <message>
         <source>HrcValvePos</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve position</translation>
     </message>
     <message>
         <source>HrcRequestActive</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC request</translation>
     </message>
     <message>
         <source>LimitBypassValvePosMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve position max.</translation>
     </message>
     <message>
         <source>HrcOperationHrcValveMinPos</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve position min.</translation>
     </message>
     <message>
         <source>HrcOperationHrcValveMaxPos</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve position max.</translation>
     </message>
     <message>
         <source>HrcOperationHrcValveFanLockPos</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan lock valve position</translation>
     </message>
     <message>
         <source>HrcOperationActive</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC operation active</translation>
     </message>
     <message>
         <source>HrcReleaseActive</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC release</translation>
     </message>
     <message>
         <source>BypassValveManualPos</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual valve position</translation>
     </message>
     <message>
         <source>HrcValveManualPos</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual valve position</translation>
     </message>
     <message>
         <source>BypassValveEmcyPos</source>
-        <translation type="unfinished"></translation>
+        <translation>Emergency valve position</translation>
     </message>
     <message>
         <source>HrcValveEmcyPos</source>
-        <translation type="unfinished"></translation>
+        <translation>Emergency valve position</translation>
     </message>
     <message>
         <source>HrcSystemAlarmTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm temperature max.</translation>
     </message>
     <message>
         <source>HrcSystemAlarmTempMaxActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm temperature exceeded</translation>
     </message>
     <message>
         <source>HrcSystemAlarmStartTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm delay</translation>
     </message>
     <message>
         <source>HrcSystemAlarmStopTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop time</translation>
     </message>
     <message>
         <source>HrcSystemAlarmStopTimeRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop time remaining</translation>
     </message>
     <message>
         <source>HrcSystemAlarmStopTimeActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop time active</translation>
     </message>
     <message>
         <source>HrcSystemAlarmStopTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop temperature hysteresis</translation>
     </message>
     <message>
         <source>HrcSystemStartupTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Start-up time</translation>
     </message>
     <message>
         <source>HrcSystemStartupTimeRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Start-up time remaining</translation>
     </message>
     <message>
         <source>HrcSystemStartupTimeActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Start-up time active</translation>
     </message>
     <message>
         <source>HrcSystemMonitorActive</source>
-        <translation type="unfinished"></translation>
+        <translation>System monitor active</translation>
     </message>
     <message>
         <source>TempLimitSpOffsetMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset limit temperature</translation>
     </message>
     <message>
         <source>LimitSpOffsetMaxActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset limit active</translation>
     </message>
     <message>
         <source>OutletTempLessBypassValveTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlet temp. &lt; min.</translation>
     </message>
     <message>
         <source>OutletTempLessBypassValveTempMinPlusBypassValveTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlet temp. &lt; min. + hyst.</translation>
     </message>
     <message>
         <source>OutletTempLessBypassValveTempMinMinusBypassValveTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlet temp. &lt; min. − hyst.</translation>
     </message>
     <message>
         <source>InletTempLessHrcValveTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlet temp. &lt; min.</translation>
     </message>
     <message>
         <source>InletTempLessHrcValveTempMinAndHrcRequestActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlet temp. &lt; min. and HRC request</translation>
     </message>
     <message>
         <source>InletTempGreaterHrcValveTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlet temp. &gt; max.</translation>
     </message>
     <message>
         <source>InletTempGreaterHrcValveTempMaxAndHrcRequestActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlet temp. &gt; max. and HRC request</translation>
     </message>
     <message>
         <source>InletTempGreaterHrcValveTempMaxMinusHrcValveTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlet temp. &gt; max. − hyst.</translation>
     </message>
     <message>
         <source>InletTempGreaterHrcSystemAlarmTempMaxAndHrcRequestActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlet temp. &gt; alarm max. and HRC request</translation>
     </message>
     <message>
         <source>EcFanSerialNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial number</translation>
     </message>
     <message>
         <source>HrcFanLockActive</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC fan lock</translation>
     </message>
     <message>
         <source>AlarmCirculationPumpActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump alarm</translation>
     </message>
     <message>
         <source>OneCirculationPumpWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump warning</translation>
     </message>
     <message>
         <source>BypassValveOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass valve</translation>
     </message>
     <message>
         <source>HrcOperationOn</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC operation</translation>
     </message>
     <message>
         <source>FanLockSignalSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan lock source</translation>
     </message>
     <message>
         <source>FanLockActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan lock</translation>
     </message>
     <message>
         <source>LimitSpOffsetMaxSignalSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset limit source</translation>
     </message>
     <message>
         <source>LimitBypassValvePosMaxSignalSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve limit source</translation>
     </message>
     <message>
         <source>LimitBypassValvePosMaxActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve limit active</translation>
     </message>
     <message>
         <source>BypassValveEmcyTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Emergency temperature min.</translation>
     </message>
     <message>
         <source>BypassValveEmcyTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Emergency temperature max.</translation>
     </message>
     <message>
         <source>BypassValveEmcyAlarmDelay</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm delay</translation>
     </message>
     <message>
         <source>HrcValveEmcyTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Emergency temperature min.</translation>
     </message>
     <message>
         <source>HrcValveEmcyTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Emergency temperature max.</translation>
     </message>
     <message>
         <source>HrcValveEmcyAlarmDelay</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm delay</translation>
     </message>
     <message>
         <source>BypassValveEmcyAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Emergency alarm</translation>
     </message>
     <message>
         <source>HrcValveEmcyAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Emergency alarm</translation>
     </message>
     <message>
         <source>OneValveEmcyAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve emergency alarm</translation>
     </message>
     <message>
         <source>BypassValveEmcyTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Emergency temperature hysteresis</translation>
     </message>
     <message>
         <source>HrcValveEmcyTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Emergency temperature hysteresis</translation>
     </message>
     <message>
         <source>OneTempGroupAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature alarm</translation>
     </message>
     <message>
         <source>OnePressGroupAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure alarm</translation>
     </message>
     <message>
         <source>OneHumidityGroupAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidity alarm</translation>
     </message>
     <message>
         <source>OneSpreadGroupAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT alarm</translation>
     </message>
     <message>
         <source>MonitorReglAlarmOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Control alarm</translation>
     </message>
     <message>
         <source>MonitorReglWarningOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Control warning</translation>
     </message>
     <message>
         <source>MonitorTempGroupAlarmOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature alarm</translation>
     </message>
     <message>
         <source>MonitorPressGroupAlarmOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure alarm</translation>
     </message>
     <message>
         <source>MonitorHumidityGroupAlarmOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidity alarm</translation>
     </message>
     <message>
         <source>MonitorSpreadGroupAlarmOn</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT alarm</translation>
     </message>
     <message>
         <source>MonitorInletTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlet temperature delay</translation>
     </message>
     <message>
         <source>MonitorOutletTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlet temperature delay</translation>
     </message>
     <message>
         <source>MonitorAmbientTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient temperature delay</translation>
     </message>
     <message>
         <source>MonitorBrinePressDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Brine pressure delay</translation>
     </message>
     <message>
         <source>MonitorRefrigTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigerant temperature min.</translation>
     </message>
     <message>
         <source>MonitorRefrigTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigerant temperature max.</translation>
     </message>
     <message>
         <source>MonitorRefrigTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigerant temperature hysteresis</translation>
     </message>
     <message>
         <source>MonitorRefrigTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigerant temperature delay</translation>
     </message>
     <message>
         <source>MonitorRefrigPressMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigerant pressure min.</translation>
     </message>
     <message>
         <source>MonitorRefrigPressMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigerant pressure max.</translation>
     </message>
     <message>
         <source>MonitorRefrigPressHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigerant pressure hysteresis</translation>
     </message>
     <message>
         <source>MonitorRefrigPressDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigerant pressure delay</translation>
     </message>
     <message>
         <source>MonitorAmbientHumidityMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient humidity min.</translation>
     </message>
     <message>
         <source>MonitorAmbientHumidityMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient humidity max.</translation>
     </message>
     <message>
         <source>MonitorAmbientHumidityHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient humidity hysteresis</translation>
     </message>
     <message>
         <source>MonitorAmbientHumidityDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient humidity delay</translation>
     </message>
     <message>
         <source>MonitorWetBulbTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Wet-bulb temperature min.</translation>
     </message>
     <message>
         <source>MonitorWetBulbTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Wet-bulb temperature max.</translation>
     </message>
     <message>
         <source>MonitorWetBulbTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Wet-bulb temperature hysteresis</translation>
     </message>
     <message>
         <source>MonitorWetBulbTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Wet-bulb temperature delay</translation>
     </message>
     <message>
         <source>MonitorSpreadRefrigTempAmbientTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT min.</translation>
     </message>
     <message>
         <source>MonitorSpreadRefrigTempAmbientTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT max.</translation>
     </message>
     <message>
         <source>MonitorSpreadRefrigTempAmbientTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT hysteresis</translation>
     </message>
     <message>
         <source>MonitorSpreadRefrigTempAmbientTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT delay</translation>
     </message>
     <message>
         <source>AmbientTempMinMonitorSpreadRefrigTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient temperature min.</translation>
     </message>
     <message>
         <source>FanCvMinMonitorSpreadRefrigTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan control value min.</translation>
     </message>
     <message>
         <source>MonitorSpreadInletTempOutletTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT min.</translation>
     </message>
     <message>
         <source>MonitorSpreadInletTempOutletTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT max.</translation>
     </message>
     <message>
         <source>MonitorSpreadInletTempOutletTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT hysteresis</translation>
     </message>
     <message>
         <source>MonitorSpreadInletTempOutletTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT delay</translation>
     </message>
     <message>
         <source>AmbientTempMinMonitorSpreadInletTempOutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient temperature min.</translation>
     </message>
     <message>
         <source>FanCvMinMonitorSpreadInletTempOutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan control value min.</translation>
     </message>
     <message>
         <source>BypassValvePosMaxMonitorSpreadInletTempOutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass valve position max.</translation>
     </message>
     <message>
         <source>HrcValvePosMaxMonitorSpreadInletTempOutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC valve position max.</translation>
     </message>
     <message>
         <source>MonitorSpreadOutletTempAmbientTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT min.</translation>
     </message>
     <message>
         <source>MonitorSpreadOutletTempAmbientTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT max.</translation>
     </message>
     <message>
         <source>MonitorSpreadOutletTempAmbientTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT hysteresis</translation>
     </message>
     <message>
         <source>MonitorSpreadOutletTempAmbientTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT delay</translation>
     </message>
     <message>
         <source>AmbientTempMinMonitorSpreadOutletTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient temperature min.</translation>
     </message>
     <message>
         <source>FanCvMinMonitorSpreadSpreadOutletTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan control value min.</translation>
     </message>
     <message>
         <source>BypassValvePosMaxMonitorSpreadOutletTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass valve position max.</translation>
     </message>
     <message>
         <source>HrcValvePosMaxMonitorSpreadOutletTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC valve position max.</translation>
     </message>
     <message>
         <source>MonitorAlarmDelayRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm delay remaining</translation>
     </message>
     <message>
         <source>OneMonitorReglAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Control alarm</translation>
     </message>
     <message>
         <source>OneMonitorReglWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Control warning</translation>
     </message>
     <message>
         <source>LedWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning LED</translation>
     </message>
     <message>
         <source>MonitorCondiDisableActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor suspended</translation>
     </message>
     <message>
         <source>OneTxio8WarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08 warning</translation>
     </message>
     <message>
         <source>StartupPostProcess</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-processing</translation>
     </message>
     <message>
         <source>ZpePlugAndPlayId</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug and play ID</translation>
     </message>
     <message>
         <source>ZpeSerialNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial number</translation>
     </message>
     <message>
         <source>UioType1Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Input profile</translation>
     </message>
     <message>
         <source>UioType2Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Output profile</translation>
     </message>
     <message>
         <source>SlcmmOn</source>
-        <translation type="unfinished"></translation>
+        <translation>SLCMM</translation>
     </message>
     <message>
         <source>SlcmmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>SLCMM active</translation>
     </message>
     <message>
         <source>SlcmmFanCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Control value max.</translation>
     </message>
     <message>
         <source>SlcmmCondiTempSpDeviationHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature deviation hysteresis</translation>
     </message>
     <message>
         <source>SlcmmCondiPressSpDeviationHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure deviation hysteresis</translation>
     </message>
     <message>
         <source>AnalogOutputCurrentMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Current min.</translation>
     </message>
     <message>
         <source>AnalogOutputCurrentMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Current max.</translation>
     </message>
     <message>
         <source>AnalogOutputCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Current</translation>
     </message>
     <message>
         <source>SlcmmDeviationRangeValid</source>
-        <translation type="unfinished"></translation>
+        <translation>Deviation in range</translation>
     </message>
     <message>
         <source>SlcmmDeviationMonitorDelay</source>
-        <translation type="unfinished"></translation>
+        <translation>Deviation monitor delay</translation>
     </message>
     <message>
         <source>FactorySettingsDate</source>
-        <translation type="unfinished"></translation>
+        <translation>Factory settings date</translation>
     </message>
     <message>
         <source>OneFanVitalAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan failure</translation>
     </message>
     <message>
         <source>AllFansVitalAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>All fans failed</translation>
     </message>
     <message>
         <source>DawOn</source>
-        <translation type="unfinished"></translation>
+        <translation>DAWspray</translation>
     </message>
     <message>
         <source>DawWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>DAWspray warning</translation>
     </message>
     <message>
         <source>EcFanErrorCableBreak</source>
-        <translation type="unfinished"></translation>
+        <translation>Cable break</translation>
     </message>
     <message>
         <source>HrcControlMode</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC control mode</translation>
     </message>
     <message>
         <source>HrcTempSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature setpoint</translation>
     </message>
     <message>
         <source>HrcRelTempSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Relative temperature setpoint</translation>
     </message>
     <message>
         <source>HrcSetpointMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint mode</translation>
     </message>
     <message>
         <source>CurHrcSpDeviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint deviation</translation>
     </message>
     <message>
         <source>ValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve control value</translation>
     </message>
     <message>
         <source>MonitorHrcAdvancedControlTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature min.</translation>
     </message>
     <message>
         <source>MonitorHrcAdvancedControlTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature max.</translation>
     </message>
     <message>
         <source>MonitorHrcAdvancedControlTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature hysteresis</translation>
     </message>
     <message>
         <source>MonitorHrcAdvancedControlTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature delay</translation>
     </message>
     <message>
         <source>MonitorSpreadInletTempHrcAdvancedControlTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT min.</translation>
     </message>
     <message>
         <source>MonitorSpreadInletTempHrcAdvancedControlTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT max.</translation>
     </message>
     <message>
         <source>MonitorSpreadInletTempHrcAdvancedControlTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT hysteresis</translation>
     </message>
     <message>
         <source>MonitorSpreadInletTempHrcAdvancedControlTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT delay</translation>
     </message>
     <message>
         <source>HrcControlWorkingDirection</source>
-        <translation type="unfinished"></translation>
+        <translation>Control direction</translation>
     </message>
     <message>
         <source>FanDriveType</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan drive type</translation>
     </message>
     <message>
         <source>FanDriveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive control value</translation>
     </message>
     <message>
         <source>FanDriveCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive control value max.</translation>
     </message>
     <message>
         <source>ExtFanDriveAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive alarm</translation>
     </message>
     <message>
         <source>ExtFanAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan alarm</translation>
     </message>
     <message>
         <source>OneExtFanDriveAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>External drive alarm</translation>
     </message>
     <message>
         <source>OneExtFanAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>External fan alarm</translation>
     </message>
     <message>
         <source>LcmmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>LCMM active</translation>
     </message>
     <message>
         <source>FanInverseAvail</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverse run available</translation>
     </message>
     <message>
         <source>EcFanProtocolVersion</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol version</translation>
     </message>
     <message>
         <source>FanBreakFreeAvail</source>
-        <translation type="unfinished"></translation>
+        <translation>Break free available</translation>
     </message>
     <message>
         <source>AirVolumeFlowMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Air volume flow max.</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Elevation</translation>
     </message>
     <message>
         <source>ImpulseSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulse input</translation>
     </message>
     <message>
         <source>PadWaterMeterImpulseRate</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulse rate</translation>
     </message>
     <message>
         <source>PadWaterMeterImpulseUnit</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulse unit</translation>
     </message>
     <message>
         <source>PadWaterMeterConsumptionAbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Water consumption</translation>
     </message>
     <message>
         <source>PadCurWaterFlowPv</source>
-        <translation type="unfinished"></translation>
+        <translation>Water flow</translation>
     </message>
     <message>
         <source>PadWettingCondiFanCvMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan control value min.</translation>
     </message>
     <message>
         <source>PadWettingCondiFanCvMinOff</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan control value min. off</translation>
     </message>
     <message>
         <source>PadWettingCondiAmbientTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient temperature min.</translation>
     </message>
     <message>
         <source>PadDrainInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Drain interval</translation>
     </message>
     <message>
         <source>PadFrostTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Frost temperature</translation>
     </message>
     <message>
         <source>PadWaterFlowSpMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Water flow setpoint min.</translation>
     </message>
     <message>
         <source>PadWaterFlowSpModeFactorStep</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode factor step</translation>
     </message>
     <message>
         <source>PadWaterFlowSpModeFactorDelay</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode factor delay</translation>
     </message>
     <message>
         <source>PadWaterFlowSpModeFactorMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode factor max.</translation>
     </message>
     <message>
         <source>PadWaterFlowSpPostFactor</source>
-        <translation type="unfinished"></translation>
+        <translation>Post factor</translation>
     </message>
     <message>
         <source>PadWaterFlowSpBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Base water flow setpoint</translation>
     </message>
     <message>
         <source>PadWaterFlowSpModeFactor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode factor</translation>
     </message>
     <message>
         <source>PadCurWaterFlowSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Water flow setpoint</translation>
     </message>
     <message>
         <source>PadFullLoadReleaseActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Full load release</translation>
     </message>
     <message>
         <source>PadFullLoadCondiFanCvMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan control value min.</translation>
     </message>
     <message>
         <source>PadFullLoadBypassOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Full load bypass</translation>
     </message>
     <message>
         <source>PadFullLoadActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Full load active</translation>
     </message>
     <message>
         <source>PadWaterFlowMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Water flow max.</translation>
     </message>
     <message>
         <source>PadWettingValvePidGain</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain Kp</translation>
     </message>
     <message>
         <source>PadWettingValvePidTi</source>
-        <translation type="unfinished"></translation>
+        <translation>Integral time Ti</translation>
     </message>
     <message>
         <source>PadWettingValveCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve control value max.</translation>
     </message>
     <message>
         <source>PadWettingValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve control value</translation>
     </message>
     <message>
         <source>PadDrainValveClose</source>
-        <translation type="unfinished"></translation>
+        <translation>Drain valve closed</translation>
     </message>
     <message>
         <source>PadFanCvSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan control value source</translation>
     </message>
     <message>
         <source>PadFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan control value</translation>
     </message>
     <message>
         <source>PadWettingActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetting active</translation>
     </message>
     <message>
         <source>PadDrainActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Draining active</translation>
     </message>
     <message>
         <source>PadWaterFlowDeviationWarnDelay</source>
-        <translation type="unfinished"></translation>
+        <translation>Deviation warning delay</translation>
     </message>
     <message>
         <source>PadWaterFlowDeviationWarnMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Deviation max.</translation>
     </message>
     <message>
         <source>PadWaterFlowDeviationWarnActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Deviation warning</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetting time monitor</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingPreWarnActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetting time pre-warning</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingPreWarnConfirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetting time pre-warning confirmed</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingWarnActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetting time warning</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetting time interval</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingIntervalElapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetting time elapsed</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingIntervalRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetting time remaining</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimeOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Total time monitor</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimePreWarnActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Total time pre-warning</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimePreWarnConfirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Total time pre-warning confirmed</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimeWarnActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Total time warning</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimeInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Total time interval</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimeIntervalElapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Total time elapsed</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimeIntervalRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Total time remaining</translation>
     </message>
     <message>
         <source>PadServiceMonitorPreWarnThreshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre-warning threshold</translation>
     </message>
     <message>
         <source>PadServiceMonitorWarnActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Service warning</translation>
     </message>
     <message>
         <source>PadManualWettingValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual valve control value</translation>
     </message>
     <message>
         <source>PadManualDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual drain</translation>
     </message>
     <message>
         <source>PadSurgeOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Flushing</translation>
     </message>
     <message>
         <source>PadSurgeDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Flushing duration</translation>
     </message>
     <message>
         <source>PadSurgeInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Flushing interval</translation>
     </message>
     <message>
         <source>PadSurgeActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Flushing active</translation>
     </message>
     <message>
         <source>PadBusExtDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus drain request</translation>
     </message>
     <message>
         <source>PadExtDrainActive</source>
-        <translation type="unfinished"></translation>
+        <translation>External drain active</translation>
     </message>
     <message>
         <source>MotorManagementAvail</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor management available</translation>
     </message>
     <message>
         <source>MotorManagementOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor management</translation>
     </message>
     <message>
         <source>MotorManagementActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor management active</translation>
     </message>
     <message>
         <source>HydroPadAvail</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad wetting available</translation>
     </message>
     <message>
         <source>HydroPadOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad wetting</translation>
     </message>
     <message>
         <source>HydroPadActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad wetting active</translation>
     </message>
     <message>
         <source>PadReleaseActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetting release</translation>
     </message>
     <message>
         <source>HydroReglOperationActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetting operation</translation>
     </message>
     <message>
         <source>PadServiceMonitorWarnConfirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Service warning confirmed</translation>
     </message>
     <message>
         <source>StartupReallyDone</source>
-        <translation type="unfinished"></translation>
+        <translation>Commissioning completed</translation>
     </message>
     <message>
         <source>PadFullLoadBypassActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Full load bypass active</translation>
     </message>
     <message>
         <source>PadWettingValveCvPid</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve control value (PID)</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingPreWarnCommandExecuted</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetting time pre-warning handled</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimePreWarnCommandExecuted</source>
-        <translation type="unfinished"></translation>
+        <translation>Total time pre-warning handled</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingPreWarnInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetting time pre-warning interval</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimePreWarnInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Total time pre-warning interval</translation>
     </message>
     <message>
         <source>TavoSystemVariant</source>
-        <translation type="unfinished"></translation>
+        <translation>System variant</translation>
     </message>
     <message>
         <source>AllReglAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Control alarm</translation>
     </message>
     <message>
         <source>AllReglWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Control warning</translation>
     </message>
     <message>
         <source>MotorReglAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor control alarm</translation>
     </message>
     <message>
         <source>MotorReglWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor control warning</translation>
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor control operation</translation>
     </message>
     <message>
         <source>HydroReglAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetting alarm</translation>
     </message>
     <message>
         <source>HydroReglWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetting warning</translation>
     </message>
     <message>
         <source>LedAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm LED</translation>
     </message>
     <message>
         <source>LedOperationActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation LED</translation>
     </message>
     <message>
         <source>PadWaterFlowSpAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Water flow setpoint alarm</translation>
     </message>
     <message>
         <source>PadManualModeOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual mode</translation>
     </message>
     <message>
         <source>PadManualModeActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual mode active</translation>
     </message>
     <message>
         <source>EcFanRemainingLifetimeHour</source>
-        <translation type="unfinished"></translation>
+        <translation>Remaining lifetime</translation>
     </message>
     <message>
         <source>EcFanRemainingLifetimePercent</source>
-        <translation type="unfinished"></translation>
+        <translation>Remaining lifetime</translation>
     </message>
     <message>
         <source>EcFanModulationLevelDistribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulation level distribution</translation>
     </message>
     <message>
         <source>EcFanGroupModulationLevelDistribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Group modulation level distribution</translation>
     </message>
     <message>
         <source>EnergyConsumption</source>
-        <translation type="unfinished"></translation>
+        <translation>Energy consumption</translation>
     </message>
     <message>
         <source>MotorReglOperationActiveTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor operating time</translation>
     </message>
     <message>
         <source>CurPolicyEcFanCvMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Control value min. (policy)</translation>
     </message>
     <message>
         <source>OutputFanSystemCv</source>
-        <translation type="unfinished"></translation>
+        <translation>System control value</translation>
     </message>
     <message>
         <source>OutputFanGroupCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Group control value</translation>
     </message>
     <message>
         <source>ModbusWatchdogMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Watchdog mode</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingIntervalElapsedAbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetting time total</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimeIntervalElapsedAbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Total time overall</translation>
     </message>
     <message>
         <source>OneModbusWatchdogWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus watchdog warning</translation>
     </message>
     <message>
         <source>FreeCoolingValveManualPos</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual valve position</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyPos</source>
-        <translation type="unfinished"></translation>
+        <translation>Emergency valve position</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Emergency temperature min.</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Emergency temperature max.</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Emergency temperature hysteresis</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyAlarmDelay</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm delay</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Emergency alarm</translation>
     </message>
     <message>
         <source>OneFreeCoolingValveOperationActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Free cooling operation</translation>
     </message>
     <message>
         <source>FreeCoolingReleaseActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Free cooling release</translation>
     </message>
     <message>
         <source>FreeCoolingOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Free cooling</translation>
     </message>
     <message>
         <source>FreeCoolingActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Free cooling active</translation>
     </message>
     <message>
         <source>FreeCoolingValveCvBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Base control value</translation>
     </message>
     <message>
         <source>FreeCoolingValveCvStart</source>
-        <translation type="unfinished"></translation>
+        <translation>Start control value</translation>
     </message>
     <message>
         <source>FreeCoolingValvePidGain</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain Kp</translation>
     </message>
     <message>
         <source>FreeCoolingValvePidTi</source>
-        <translation type="unfinished"></translation>
+        <translation>Integral time Ti</translation>
     </message>
     <message>
         <source>FreeCoolingValvePidTd</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivative time Td</translation>
     </message>
     <message>
         <source>FreeCoolingValveCvPid</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve control value (PID)</translation>
     </message>
     <message>
         <source>FreeCoolingValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve control value</translation>
     </message>
     <message>
         <source>SignalFreeCoolingValveCvMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve control value min.</translation>
     </message>
     <message>
         <source>SignalFreeCoolingValveCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve control value max.</translation>
     </message>
     <message>
         <source>BusMasterFreeCoolingValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus valve control value</translation>
     </message>
     <message>
         <source>AnalogMasterFreeCoolingValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Analog valve control value</translation>
     </message>
     <message>
         <source>FreeCoolingCondiAmbientTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient temperature min.</translation>
     </message>
     <message>
         <source>FreeCoolingCondiAmbientTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient temperature max.</translation>
     </message>
     <message>
         <source>FreeCoolingCondiAmbientTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient temperature hysteresis</translation>
     </message>
     <message>
         <source>FreeCoolingCondiSpreadOutletTempAmbientTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT outlet/ambient min.</translation>
     </message>
     <message>
         <source>FreeCoolingCondiSpreadOutletTempAmbientTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT outlet/ambient hysteresis</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorTimeStamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibration time stamp</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorSpeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibration speed</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorHarmonicVelocityX</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonic velocity X</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorHarmonicVelocityY</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonic velocity Y</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorHarmonicVelocityZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonic velocity Z</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorHarmonicVelocitySum</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonic velocity total</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorRmsVelocityX</source>
-        <translation type="unfinished"></translation>
+        <translation>RMS velocity X</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorRmsVelocityY</source>
-        <translation type="unfinished"></translation>
+        <translation>RMS velocity Y</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorRmsVelocityZ</source>
-        <translation type="unfinished"></translation>
+        <translation>RMS velocity Z</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorRmsVelocitySum</source>
-        <translation type="unfinished"></translation>
+        <translation>RMS velocity total</translation>
     </message>
     <message>
         <source>EcFanVibrationStatus</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibration status</translation>
     </message>
     <message>
         <source>EcFanVibrationVelocityMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibration velocity min.</translation>
     </message>
     <message>
         <source>EcFanVibrationVelocityMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibration velocity max.</translation>
     </message>
     <message>
         <source>MasterFreeCoolingValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Master valve control value</translation>
     </message>
     <message>
         <source>FreeCoolingFanLockCondiValveCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan lock valve control value max.</translation>
     </message>
     <message>
         <source>FreeCoolingFanLockActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Free cooling fan lock</translation>
     </message>
     <message>
         <source>FreeCoolingValvePosMinMonitorSpreadInletTempOutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Free cooling valve position min.</translation>
     </message>
     <message>
         <source>FreeCoolingValvePosMinMonitorSpreadOutletTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Free cooling valve position min.</translation>
     </message>
     <message>
         <source>FreeCoolingCondiTempSpDeviationMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint deviation min.</translation>
     </message>
     <message>
         <source>FreeCoolingCondiTempSpDeviationHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint deviation hysteresis</translation>
     </message>
     <message>
         <source>EcFanModulationLevelDistributionAvail</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulation distribution available</translation>
     </message>
     <message>
         <source>EcFanModulationLevelDistributionCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulation distribution count</translation>
     </message>
     <message>
         <source>SystemResetEvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset cause</translation>
     </message>
     <message>
         <source>SystemResetEventDate</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset date</translation>
     </message>
     <message>
         <source>SystemResetEventTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset time</translation>
     </message>
     <message>
         <source>SystemResetEventRandomNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset number</translation>
     </message>
     <message>
         <source>PasswordProtectionPassword</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>PasswordProtectionSecurityLevel</source>
-        <translation type="unfinished"></translation>
+        <translation>Security level</translation>
     </message>
     <message>
         <source>PasswordProtectionSecurityLevelStatus</source>
-        <translation type="unfinished"></translation>
+        <translation>Current security level</translation>
     </message>
     <message>
         <source>PasswordProtectionActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Password protection active</translation>
     </message>
     <message>
         <source>VfdErrorCode</source>
-        <translation type="unfinished"></translation>
+        <translation>Error code</translation>
     </message>
     <message>
         <source>VfdWarningCode</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning code</translation>
     </message>
     <message>
         <source>VfdLocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive locked</translation>
     </message>
     <message>
         <source>VfdErrorDriveConfiguration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration error</translation>
     </message>
     <message>
         <source>VfdErrorMotorThermalContact</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor thermal contact</translation>
     </message>
     <message>
         <source>CurFanDriveType</source>
-        <translation type="unfinished"></translation>
+        <translation>Current fan drive type</translation>
     </message>
     <message>
         <source>DeviceDataApiVersion</source>
-        <translation type="unfinished"></translation>
+        <translation>API version</translation>
     </message>
     <message>
         <source>DeviceDataEntryCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of entries</translation>
     </message>
     <message>
         <source>DeviceDataRequestedEntryIndex</source>
-        <translation type="unfinished"></translation>
+        <translation>Requested entry</translation>
     </message>
     <message>
         <source>DeviceDataSelectedEntryIndex</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected entry</translation>
     </message>
     <message>
         <source>DeviceDataSelectedEntryKeyLength</source>
-        <translation type="unfinished"></translation>
+        <translation>Key length</translation>
     </message>
     <message>
         <source>DeviceDataSelectedEntryValueLength</source>
-        <translation type="unfinished"></translation>
+        <translation>Value length</translation>
     </message>
     <message>
         <source>DeviceDataSelectedEntryKeyContent</source>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>DeviceDataSelectedEntryValueContent</source>
-        <translation type="unfinished"></translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>TwinPumpConnectionType</source>
-        <translation type="unfinished"></translation>
+        <translation>Twin pump connection</translation>
     </message>
     <message>
         <source>TwinPumpType</source>
-        <translation type="unfinished"></translation>
+        <translation>Twin pump type</translation>
     </message>
     <message>
         <source>TwinPumpCyclingInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Changeover interval</translation>
     </message>
     <message>
         <source>TwinPumpCyclingMaxWarnDelay</source>
-        <translation type="unfinished"></translation>
+        <translation>Changeover warning delay</translation>
     </message>
     <message>
         <source>TwinPumpCyclingMaxDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Changeover duration max.</translation>
     </message>
     <message>
         <source>TwinPumpCyclingMinRunTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Runtime min.</translation>
     </message>
     <message>
         <source>CirculationPumpOperationActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump running</translation>
     </message>
     <message>
         <source>BasinInletWaterMeterImpulseRate</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlet impulse rate</translation>
     </message>
     <message>
         <source>BasinInletWaterMeterImpulseUnit</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlet impulse unit</translation>
     </message>
     <message>
         <source>BasinInletWaterMeterConsumptionAbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlet water consumption</translation>
     </message>
     <message>
         <source>BasinInletCurWaterFlowPv</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlet water flow</translation>
     </message>
     <message>
         <source>BasinOutletWaterMeterImpulseRate</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlet impulse rate</translation>
     </message>
     <message>
         <source>BasinOutletWaterMeterImpulseUnit</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlet impulse unit</translation>
     </message>
     <message>
         <source>BasinOutletWaterMeterConsumptionAbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlet water consumption</translation>
     </message>
     <message>
         <source>BasinOutletCurWaterFlowPv</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlet water flow</translation>
     </message>
     <message>
         <source>SensorConductivityMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductivity min.</translation>
     </message>
     <message>
         <source>SensorConductivityMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductivity max.</translation>
     </message>
     <message>
         <source>ConductivityValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductivity</translation>
     </message>
     <message>
         <source>AutomaticPurgeOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic purge</translation>
     </message>
     <message>
         <source>ConductivityWarnDelay</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning delay</translation>
     </message>
     <message>
         <source>ConductivityWarnMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductivity warning limit</translation>
     </message>
     <message>
         <source>ConductivityWarnActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductivity warning</translation>
     </message>
     <message>
         <source>PurgeManualDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual purge</translation>
     </message>
     <message>
         <source>PurgeStartConductivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Purge start conductivity</translation>
     </message>
     <message>
         <source>PurgeStopConductivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Purge stop conductivity</translation>
     </message>
     <message>
         <source>PurgeStartTimeInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Purge start delay</translation>
     </message>
     <message>
         <source>PurgeDelayTimeInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Purge stop delay</translation>
     </message>
     <message>
         <source>PurgeActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Purge active</translation>
     </message>
     <message>
         <source>PurgeStartTimeRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Purge start in</translation>
     </message>
     <message>
         <source>PurgeDelayTimeRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Purge stop in</translation>
     </message>
     <message>
         <source>PurgeValveOpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Purge valve open</translation>
     </message>
     <message>
         <source>PurgeBusExtDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus purge request</translation>
     </message>
     <message>
         <source>PurgeExtDrainActive</source>
-        <translation type="unfinished"></translation>
+        <translation>External purge active</translation>
     </message>
     <message>
         <source>PurgeReleaseActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Purge release</translation>
     </message>
     <message>
         <source>CirculationPumpMonitorOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Circulation pump monitor</translation>
     </message>
     <message>
         <source>CirculationPumpMonitorAvail</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump monitor available</translation>
     </message>
     <message>
         <source>CirculationPumpMonitorRequested</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump monitor requested</translation>
     </message>
     <message>
         <source>CirculationPumpMonitorEnabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump monitor enabled</translation>
     </message>
     <message>
         <source>OneCirculationPumpMonitorWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump monitor warning</translation>
     </message>
     <message>
         <source>AutomaticPurgeAvail</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic purge available</translation>
     </message>
     <message>
         <source>AutomaticPurgeEnabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic purge enabled</translation>
     </message>
     <message>
         <source>AutomaticPurgeRequested</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic purge requested</translation>
     </message>
     <message>
         <source>CurHrcTempSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Current HRC setpoint</translation>
     </message>
     <message>
         <source>CirculationPumpOperatingTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Operating time</translation>
     </message>
     <message>
         <source>CirculationPumpStartCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of starts</translation>
     </message>
     <message>
         <source>CirculationPumpPressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump pressure</translation>
     </message>
     <message>
         <source>CirculationPumpPressureSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump pressure setpoint</translation>
     </message>
     <message>
         <source>CirculationPumpVolumeFlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume flow</translation>
     </message>
     <message>
         <source>CirculationPumpMediumTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium temperature</translation>
     </message>
     <message>
         <source>CirculationPumpMotorSpeedRpm</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor speed</translation>
     </message>
     <message>
         <source>CirculationPumpMotorSpeedPercent</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor speed</translation>
     </message>
     <message>
         <source>CirculationPumpLineCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Line current</translation>
     </message>
     <message>
         <source>CirculationPumpMotorTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor temperature</translation>
     </message>
     <message>
         <source>CirculationPumpPower</source>
-        <translation type="unfinished"></translation>
+        <translation>Power</translation>
     </message>
     <message>
         <source>CirculationPumpEnergy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energy</translation>
     </message>
     <message>
         <source>CirculationPumpSerialNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial number</translation>
     </message>
     <message>
         <source>GrundfosMagna3ControlMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump control mode</translation>
     </message>
     <message>
         <source>GrundfosMagna3OperationMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump operating mode</translation>
     </message>
     <message>
         <source>GrundfosMagna3TwinPumpMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Twin pump mode</translation>
     </message>
     <message>
         <source>GrundfosMagna3TwinPumpSwitchTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Twin pump changeover time</translation>
     </message>
     <message>
         <source>GrundfosMagna3AlarmCode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump alarm code</translation>
     </message>
     <message>
         <source>GrundfosMagna3WarningCode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump warning code</translation>
     </message>
     <message>
         <source>HrcTempSpSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>HRC setpoint source</translation>
     </message>
     <message>
         <source>ConductivitySensorCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductivity sensors</translation>
     </message>
     <message>
         <source>ConductivitySrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>CirculationPumpProductName</source>
-        <translation type="unfinished"></translation>
+        <translation>Product name</translation>
     </message>
     <message>
         <source>CirculationPumpProductNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Product number</translation>
     </message>
     <message>
         <source>TwinPumpCyclingMaxInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Changeover interval max.</translation>
     </message>
     <message>
         <source>VfdFawCode</source>
-        <translation type="unfinished"></translation>
+        <translation>FAW code</translation>
     </message>
     <message>
         <source>VfdMotorFreqNominal</source>
-        <translation type="unfinished"></translation>
+        <translation>Rated motor frequency</translation>
     </message>
     <message>
         <source>VfdFanSpeedNominal</source>
-        <translation type="unfinished"></translation>
+        <translation>Rated fan speed</translation>
     </message>
     <message>
         <source>CurVfdMotorFreqMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor frequency max.</translation>
     </message>
     <message>
         <source>CurVfdMotorFreq</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor frequency</translation>
     </message>
     <message>
         <source>EcFanVendorId</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendor ID</translation>
     </message>
     <message>
         <source>EcFanAlarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarms</translation>
     </message>
     <message>
         <source>EcFanWarnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnings</translation>
     </message>
     <message>
         <source>EnergyConsumptionWattHour</source>
-        <translation type="unfinished"></translation>
+        <translation>Energy consumption</translation>
     </message>
     <message>
         <source>NoiseBalancerOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Noise balancer</translation>
     </message>
     <message>
         <source>NoiseBalancerFanCvStartRampBegin</source>
-        <translation type="unfinished"></translation>
+        <translation>Start ramp begin</translation>
     </message>
     <message>
         <source>NoiseBalancerFanCvStartRampEnd</source>
-        <translation type="unfinished"></translation>
+        <translation>Start ramp end</translation>
     </message>
     <message>
         <source>NoiseBalancerFanCvStopRampBegin</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop ramp begin</translation>
     </message>
     <message>
         <source>NoiseBalancerFanCvStopRampEnd</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop ramp end</translation>
     </message>
     <message>
         <source>NoiseBalancerFanCvOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Control value offset</translation>
     </message>
     <message>
         <source>CurNoiseBalancerFanCvOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Current offset</translation>
     </message>
     <message>
         <source>NoiseBalancerActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Noise balancer active</translation>
     </message>
     <message>
         <source>NoiseBalancerFanCvOffsetAvg</source>
-        <translation type="unfinished"></translation>
+        <translation>Average offset</translation>
     </message>
     <message>
         <source>EcFanRemainingLifetime</source>
-        <translation type="unfinished"></translation>
+        <translation>Remaining lifetime</translation>
     </message>
     <message>
         <source>PadBusExtSurge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus flushing request</translation>
     </message>
     <message>
         <source>PadExtSurgeActive</source>
-        <translation type="unfinished"></translation>
+        <translation>External flushing active</translation>
     </message>
     <message>
         <source>PadSurgeWaterFlowMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flushing water flow mode</translation>
     </message>
     <message>
         <source>PadSurgeWaterFlowSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Flushing water flow setpoint</translation>
     </message>
     <message>
         <source>PadSplitWettingOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Split wetting</translation>
     </message>
     <message>
         <source>PadSplitWettingUpperFactor</source>
-        <translation type="unfinished"></translation>
+        <translation>Upper section factor</translation>
     </message>
     <message>
         <source>PadCurWaterFlowMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Current water flow max.</translation>
     </message>
     <message>
         <source>PadSurgeEnforceDurationOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Full flushing duration</translation>
     </message>
     <message>
         <source>NightSetbackDuringManualMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Night setback in manual mode</translation>
     </message>
     <message>
         <source>PadWettingValveOpenDuringDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetting valve open while draining</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorDeviceType</source>
-        <translation type="unfinished"></translation>
+        <translation>Device type</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorSignalActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal active</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm active</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning active</translation>
     </message>
 </context>
 <context>
     <name>TextsUnitTypeId</name>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>Celsius (absolute)</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius (absolute)</translation>
     </message>
     <message>
         <source>°F</source>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <source>Fahrenheit (absolute)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit (absolute)</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>Celsius (relative)</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius (relative)</translation>
     </message>
     <message>
         <source>Fahrenheit (relative)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit (relative)</translation>
     </message>
     <message>
         <source>bar</source>
-        <translation type="unfinished"></translation>
+        <translation>bar</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Bar</translation>
     </message>
     <message>
         <source>psig</source>
-        <translation type="unfinished"></translation>
+        <translation>psig</translation>
     </message>
     <message>
         <source>Pounds per square inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pounds per square inch</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Percent</translation>
     </message>
     <message>
         <source>rpm</source>
-        <translation type="unfinished"></translation>
+        <translation>1/min</translation>
     </message>
     <message>
         <source>Revolutions per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Revolutions per minute</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Count</translation>
     </message>
     <message>
         <source>Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Second</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hour</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>Volt</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Ampere</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampere</translation>
     </message>
     <message>
         <source>Ohm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohm</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Watt</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished"></translation>
+        <translation>mA</translation>
     </message>
     <message>
         <source>Milliampere</source>
-        <translation type="unfinished"></translation>
+        <translation>Milliampere</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <source>Hertz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hertz</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Millimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimetre</translation>
     </message>
     <message>
         <source>bit</source>
-        <translation type="unfinished"></translation>
+        <translation>bit</translation>
     </message>
     <message>
         <source>Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit</translation>
     </message>
     <message>
         <source>byte</source>
-        <translation type="unfinished"></translation>
+        <translation>byte</translation>
     </message>
     <message>
         <source>Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte</translation>
     </message>
     <message>
         <source>Plain number</source>
-        <translation type="unfinished"></translation>
+        <translation>Plain number</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inch</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>Metre</source>
-        <translation type="unfinished"></translation>
+        <translation>Metre</translation>
     </message>
     <message>
         <source>ft</source>
-        <translation type="unfinished"></translation>
+        <translation>ft</translation>
     </message>
     <message>
         <source>Foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Foot</translation>
     </message>
     <message numerus="yes">
         <source>Month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Month</numerusform>
+            <numerusform>Months</numerusform>
         </translation>
     </message>
     <message>
         <source>kW</source>
-        <translation type="unfinished"></translation>
+        <translation>kW</translation>
     </message>
     <message>
         <source>Kilowatt</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilowatt</translation>
     </message>
     <message>
         <source>m³</source>
-        <translation type="unfinished"></translation>
+        <translation>m³</translation>
     </message>
     <message>
         <source>CubicMetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubic metre</translation>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>MetrePerSecond</source>
-        <translation type="unfinished"></translation>
+        <translation>Metre per second</translation>
     </message>
     <message>
         <source>ft/min</source>
-        <translation type="unfinished"></translation>
+        <translation>ft/min</translation>
     </message>
     <message>
         <source>FootPerMinute</source>
-        <translation type="unfinished"></translation>
+        <translation>Foot per minute</translation>
     </message>
     <message>
         <source>L/h</source>
-        <translation type="unfinished"></translation>
+        <translation>L/h</translation>
     </message>
     <message>
         <source>LitrePerHour</source>
-        <translation type="unfinished"></translation>
+        <translation>Litre per hour</translation>
     </message>
     <message>
         <source>gpm</source>
-        <translation type="unfinished"></translation>
+        <translation>gpm</translation>
     </message>
     <message>
         <source>GallonPerMinute</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallon per minute</translation>
     </message>
     <message>
         <source>m³/h</source>
-        <translation type="unfinished"></translation>
+        <translation>m³/h</translation>
     </message>
     <message>
         <source>CubicMetrePerHour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubic metre per hour</translation>
     </message>
     <message>
         <source>ft³/min</source>
-        <translation type="unfinished"></translation>
+        <translation>ft³/min</translation>
     </message>
     <message>
         <source>CubicFootPerMinute</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubic foot per minute</translation>
     </message>
     <message>
         <source>kgal</source>
-        <translation type="unfinished"></translation>
+        <translation>kgal</translation>
     </message>
     <message>
         <source>Kilogallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilogallon</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Day</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Year</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Litre</source>
-        <translation type="unfinished"></translation>
+        <translation>Litre</translation>
     </message>
     <message>
         <source>kWh</source>
-        <translation type="unfinished"></translation>
+        <translation>kWh</translation>
     </message>
     <message>
         <source>KilowattHour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilowatt hour</translation>
     </message>
     <message>
         <source>µS/cm</source>
-        <translation type="unfinished"></translation>
+        <translation>µS/cm</translation>
     </message>
     <message>
         <source>MicroSiemensPerCentiMetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsiemens per centimetre</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Controller running</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller running</translation>
     </message>
     <message>
         <source>Coils: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coils: %1</translation>
     </message>
 </context>
 </TS>

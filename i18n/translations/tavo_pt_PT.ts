@@ -6,97 +6,97 @@
     <message>
         <source>Start-up completed.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Colocação em funcionamento concluída.</translation>
     </message>
     <message>
         <source>Configuration loaded.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configuração carregada.</translation>
     </message>
     <message>
         <source>Factory settings loaded.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Definições de fábrica carregadas.</translation>
     </message>
     <message>
         <source>DAW not available.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>DAWspray não disponível.</translation>
     </message>
     <message>
         <source>Fan power unit error.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erro da unidade de potência do ventilador.</translation>
     </message>
     <message>
         <source>Fan thermal contact error.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erro de proteção do motor.</translation>
     </message>
     <message>
         <source>Wetting pre-warning reset.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pré-aviso de tempo de humidificação confirmado.</translation>
     </message>
     <message>
         <source>Uptime pre-warning reset.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pré-aviso de tempo total confirmado.</translation>
     </message>
     <message>
         <source>Service-Monitor reset.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de assistência reposto.</translation>
     </message>
     <message>
         <source>Watervolumeflow deviation high.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Desvio do caudal de água elevado.</translation>
     </message>
     <message>
         <source>Modbus RTU watchdog timer expired.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RTU: tempo do watchdog esgotado.</translation>
     </message>
     <message>
         <source>Modbus TCP watchdog timer expired.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modbus TCP: tempo do watchdog esgotado.</translation>
     </message>
     <message>
         <source>System restart.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reinício do sistema.</translation>
     </message>
     <message>
         <source>Power-on.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ligação.</translation>
     </message>
     <message>
         <source>Password changed.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Palavra-passe alterada.</translation>
     </message>
     <message>
         <source>Password reset.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Palavra-passe reposta.</translation>
     </message>
     <message>
         <source>Security level changed.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nível de segurança alterado.</translation>
     </message>
     <message>
         <source>Basin conductivity high.</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Limite superior de condutividade excedido.</translation>
     </message>
     <message>
         <source>Unknown event</source>
         <comment>BasicEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Evento desconhecido</translation>
     </message>
 </context>
 <context>
@@ -104,22 +104,22 @@
     <message>
         <source>Coil %1, Pump %2 alarm.</source>
         <comment>CirculationPumpWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bomba %2 (bateria %1): alarme da bomba.</translation>
     </message>
     <message>
         <source>Coil %1, pump %2 minimal runtime not reached.</source>
         <comment>CirculationPumpWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bomba %2 (bateria %1): tempo mínimo de funcionamento não atingido.</translation>
     </message>
     <message>
         <source>Coil %1, switch to pump %2 is overdue.</source>
         <comment>CirculationPumpWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bateria %1: a mudança para a bomba %2 está atrasada.</translation>
     </message>
     <message>
         <source>Coil %1, Pump %2 unknown alarm!</source>
         <comment>CirculationPumpWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bomba %2 (bateria %1): alarme desconhecido!</translation>
     </message>
 </context>
 <context>
@@ -127,42 +127,42 @@
     <message>
         <source>Twinpump coil %1 communication error.</source>
         <comment>CirculationTwinPumpEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bomba dupla (bateria %1): erro de comunicação.</translation>
     </message>
     <message>
         <source>Twinpump coil %1 device incompatible.</source>
         <comment>CirculationTwinPumpEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bomba dupla (bateria %1): dispositivo incompatível.</translation>
     </message>
     <message>
         <source>Twinpump coil %1 pump heads not paired.</source>
         <comment>CirculationTwinPumpEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bomba dupla (bateria %1): bombas não emparelhadas.</translation>
     </message>
     <message>
         <source>Twinpump coil %1 CIM fault.</source>
         <comment>CirculationTwinPumpEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bomba dupla (bateria %1): erro do módulo de comunicação.</translation>
     </message>
     <message>
         <source>Twinpump coil %1 pump heads not in time-alternating operation.</source>
         <comment>CirculationTwinPumpEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bomba dupla (bateria %1): bombas não em funcionamento alternado temporizado.</translation>
     </message>
     <message>
         <source>Twinpump coil %1 too many pump heads active.</source>
         <comment>CirculationTwinPumpEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bomba dupla (bateria %1): demasiadas bombas ativas.</translation>
     </message>
     <message>
         <source>Twinpump coil %1 too few pump heads active.</source>
         <comment>CirculationTwinPumpEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bomba dupla (bateria %1): poucas bombas ativas.</translation>
     </message>
     <message>
         <source>Twinpump coil %1 unknown warning!</source>
         <comment>CirculationTwinPumpEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bomba dupla (bateria %1): aviso desconhecido!</translation>
     </message>
 </context>
 <context>
@@ -170,157 +170,157 @@
     <message>
         <source>Fan %1 power failure.</source>
         <comment>EcFanAlert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 falha de alimentação.</translation>
     </message>
     <message>
         <source>Fan %1 output stage overheated.</source>
         <comment>EcFanAlert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 sobreaquecido.</translation>
     </message>
     <message>
         <source>Fan %1 internal communication error.</source>
         <comment>EcFanAlert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 erro.</translation>
     </message>
     <message>
         <source>Fan %1 motor overheated.</source>
         <comment>EcFanAlert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 sobreaquecido.</translation>
     </message>
     <message>
         <source>Fan %1 hall sensor failure.</source>
         <comment>EcFanAlert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 falha do sensor Hall.</translation>
     </message>
     <message>
         <source>Fan %1 blocked.</source>
         <comment>EcFanAlert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 bloqueado.</translation>
     </message>
     <message>
         <source>Fan %1 electronics overheated.</source>
         <comment>EcFanAlert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 eletrónica sobreaquecida.</translation>
     </message>
     <message>
         <source>Fan %1 DC over-voltage.</source>
         <comment>EcFanAlert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 sobretensão CC.</translation>
     </message>
     <message>
         <source>Fan %1 DC under-voltage.</source>
         <comment>EcFanAlert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 subtensão.</translation>
     </message>
     <message>
         <source>Fan %1 supply under-voltage.</source>
         <comment>EcFanAlert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 subtensão de alimentação.</translation>
     </message>
     <message>
         <source>Fan %1 supply over-voltage.</source>
         <comment>EcFanAlert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 sobretensão de alimentação.</translation>
     </message>
     <message>
         <source>Fan %1 being slowed down.</source>
         <comment>EcFanAlert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 a ser travado.</translation>
     </message>
     <message>
         <source>Fan %1 current limitation active.</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 limitação de corrente ativa.</translation>
     </message>
     <message>
         <source>Fan %1 DC voltage unstable.</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 tensão CC instável.</translation>
     </message>
     <message>
         <source>Fan %1 power limitation active.</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 limitação de potência ativa.</translation>
     </message>
     <message>
         <source>Fan %1 output stage temperature high.</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 temperatura do andar de potência elevada.</translation>
     </message>
     <message>
         <source>Fan %1 motor temperature high.</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 temperatura do motor elevada.</translation>
     </message>
     <message>
         <source>Fan %1 electronics temperature high.</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 temperatura da eletrónica elevada.</translation>
     </message>
     <message>
         <source>Fan %1 DC voltage low.</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 tensão CC baixa.</translation>
     </message>
     <message>
         <source>Fan %1 being slowed down.</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 a ser travado.</translation>
     </message>
     <message>
         <source>Fan %1 speed too low.</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 velocidade demasiado baixa.</translation>
     </message>
     <message>
         <source>Fan %1 cable break on fan&apos;s analog input for its setpoint.</source>
         <comment>EcFanAlert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 rutura de cabo na entrada analógica do valor nominal.</translation>
     </message>
     <message>
         <source>Fan %1 internal heating active.</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 aquecimento interno ativo.</translation>
     </message>
     <message>
         <source>Fan %1 DC voltage high.</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 tensão CC elevada.</translation>
     </message>
     <message>
         <source>Fan %1 supply voltage high.</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 tensão de alimentação elevada.</translation>
     </message>
     <message>
         <source>Fan %1 shedding active.</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 função de desprendimento ativa.</translation>
     </message>
     <message>
         <source>Fan %1 cable break.</source>
         <comment>EcFanError</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 rutura de cabo.</translation>
     </message>
     <message>
         <source>Fan %1 wrong VT-number.</source>
         <comment>EcFanError</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 número VT errado.</translation>
     </message>
     <message>
         <source>Fan %1 initialization error.</source>
         <comment>EcFanError</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 erro.</translation>
     </message>
     <message>
         <source>Fan %1 operation error.</source>
         <comment>EcFanError</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 erro.</translation>
     </message>
     <message>
         <source>Fan %1 unknown warning!</source>
         <comment>EcFanWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1 aviso desconhecido!</translation>
     </message>
 </context>
 <context>
@@ -356,17 +356,17 @@
     <message>
         <source>External device %1 (%2): signal active.</source>
         <comment>ExtDeviceMonitorEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo externo %1 (%2): sinal ativo.</translation>
     </message>
     <message>
         <source>External device %1 (%2): unknown event!</source>
         <comment>ExtDeviceMonitorEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo externo %1 (%2): evento desconhecido!</translation>
     </message>
     <message>
         <source>Unknown device type #%1</source>
         <comment>ExtDeviceMonitorEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dispositivo desconhecido n.º %1</translation>
     </message>
 </context>
 <context>
@@ -374,244 +374,244 @@
     <message>
         <source>Analog input %1 current high.</source>
         <comment>AnalogInputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrada analógica %1 corrente elevada.</translation>
     </message>
     <message>
         <source>Analog input %1 current low.</source>
         <comment>AnalogInputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrada analógica %1 corrente baixa.</translation>
     </message>
     <message>
         <source>Analog input %1 resistance high.</source>
         <comment>AnalogInputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrada analógica %1 resistência elevada.</translation>
     </message>
     <message>
         <source>Analog input %1 resistance low.</source>
         <comment>AnalogInputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrada analógica %1 resistência baixa.</translation>
     </message>
     <message>
         <source>Analog input %1 voltage high.</source>
         <comment>AnalogInputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrada analógica %1 tensão elevada.</translation>
     </message>
     <message>
         <source>Analog input %1 voltage low.</source>
         <comment>AnalogInputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrada analógica %1 tensão baixa.</translation>
     </message>
     <message>
         <source>Analog input %1 unknown warning!</source>
         <comment>AnalogInputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrada analógica %1 aviso desconhecido!</translation>
     </message>
 </context>
 <context>
     <name>Data::Evt::MeasureMonitorEvent</name>
     <message>
         <source>Bypass valve coil %1 temperature high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula de bypass (bateria %1): temperatura de saída acima do intervalo crítico.</translation>
     </message>
     <message>
         <source>Bypass valve coil %1 temperature low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula de bypass (bateria %1): temperatura de saída abaixo do intervalo crítico.</translation>
     </message>
     <message>
         <source>Bypass valve coil %1 temperature unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula de bypass (bateria %1): temperatura de saída sem valor.</translation>
     </message>
     <message>
         <source>HRC valve coil %1 temperature high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula RC (bateria %1): temperatura de entrada acima do intervalo crítico.</translation>
     </message>
     <message>
         <source>HRC valve coil %1 temperature low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula RC (bateria %1): temperatura de entrada abaixo do intervalo crítico.</translation>
     </message>
     <message>
         <source>HRC valve coil %1 temperature unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula RC (bateria %1): temperatura de entrada e/ou temperatura de controlo RC contínuo sem valor.</translation>
     </message>
     <message>
         <source>Free cooling valve coil %1 temperature high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula de free cooling (bateria %1): temperatura de saída acima do intervalo crítico.</translation>
     </message>
     <message>
         <source>Free cooling valve coil %1 temperature low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula de free cooling (bateria %1): temperatura de saída abaixo do intervalo crítico.</translation>
     </message>
     <message>
         <source>Free cooling valve coil %1 temperature unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula de free cooling (bateria %1): temperatura de saída e/ou temperatura ambiente sem valor.</translation>
     </message>
     <message>
         <source>Monitor coil %1 inlet temperature high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de entrada (bateria %1): acima do intervalo.</translation>
     </message>
     <message>
         <source>Monitor coil %1 inlet temperature low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de entrada (bateria %1): abaixo do intervalo.</translation>
     </message>
     <message>
         <source>Monitor coil %1 inlet temperature unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de entrada (bateria %1): sem valor.</translation>
     </message>
     <message>
         <source>Monitor coil %1 outlet temperature high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de saída (bateria %1): acima do intervalo.</translation>
     </message>
     <message>
         <source>Monitor coil %1 outlet temperature low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de saída (bateria %1): abaixo do intervalo.</translation>
     </message>
     <message>
         <source>Monitor coil %1 outlet temperature unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de saída (bateria %1): sem valor.</translation>
     </message>
     <message>
         <source>Monitor ambient temperature high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura ambiente acima do intervalo.</translation>
     </message>
     <message>
         <source>Monitor ambient temperature low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura ambiente abaixo do intervalo.</translation>
     </message>
     <message>
         <source>Monitor ambient temperature unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura ambiente sem valor.</translation>
     </message>
     <message>
         <source>Monitor coil %1 brine pressure high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão da salmoura (bateria %1): acima do intervalo.</translation>
     </message>
     <message>
         <source>Monitor coil %1 brine pressure low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão da salmoura (bateria %1): abaixo do intervalo.</translation>
     </message>
     <message>
         <source>Monitor coil %1 brine pressure unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão da salmoura (bateria %1): sem valor.</translation>
     </message>
     <message>
         <source>Monitor coil %1 refrigerant temperature high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura do refrigerante (bateria %1): acima do intervalo.</translation>
     </message>
     <message>
         <source>Monitor coil %1 refrigerant temperature low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura do refrigerante (bateria %1): abaixo do intervalo.</translation>
     </message>
     <message>
         <source>Monitor coil %1 refrigerant temperature unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura do refrigerante (bateria %1): sem valor.</translation>
     </message>
     <message>
         <source>Monitor coil %1 refrigerant pressure high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão do refrigerante (bateria %1): acima do intervalo.</translation>
     </message>
     <message>
         <source>Monitor coil %1 refrigerant pressure low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão do refrigerante (bateria %1): abaixo do intervalo.</translation>
     </message>
     <message>
         <source>Monitor coil %1 refrigerant pressure unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão do refrigerante (bateria %1): sem valor.</translation>
     </message>
     <message>
         <source>Monitor ambient humidity high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidade ambiente acima do intervalo.</translation>
     </message>
     <message>
         <source>Monitor ambient humidity low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidade ambiente abaixo do intervalo.</translation>
     </message>
     <message>
         <source>Monitor ambient humidity unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidade ambiente sem valor.</translation>
     </message>
     <message>
         <source>Monitor ambient wet-bulb temperature high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de bolbo húmido acima do intervalo.</translation>
     </message>
     <message>
         <source>Monitor ambient wet-bulb temperature low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de bolbo húmido abaixo do intervalo.</translation>
     </message>
     <message>
         <source>Monitor ambient wet-bulb temperature unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de bolbo húmido sem valor.</translation>
     </message>
     <message>
         <source>Monitor coil %1 spread between refrigerant and ambient temperature high.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT temp. fluido/temp. ambiente (bateria %1): acima do intervalo.</translation>
     </message>
     <message>
         <source>Monitor coil %1 spread between refrigerant and ambient temperature low.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT temp. fluido/temp. ambiente (bateria %1): abaixo do intervalo.</translation>
     </message>
     <message>
         <source>Monitor coil %1 spread between refrigerant and ambient temperature unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT temp. refrigerante/temp. ambiente (bateria %1): sem valor.</translation>
     </message>
     <message>
         <source>Monitor coil %1 spread between inlet and outlet temperature high.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT temp. entrada/temp. saída (bateria %1): acima do intervalo.</translation>
     </message>
     <message>
         <source>Monitor coil %1 spread between inlet and outlet temperature low.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT temp. entrada/temp. saída (bateria %1): abaixo do intervalo.</translation>
     </message>
     <message>
         <source>Monitor coil %1 spread between inlet and outlet temperature unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT temp. entrada/temp. saída (bateria %1): sem valor.</translation>
     </message>
     <message>
         <source>Monitor coil %1 spread between outlet and ambient temperature high.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT temp. saída/temp. ambiente (bateria %1): acima do intervalo.</translation>
     </message>
     <message>
         <source>Monitor coil %1 spread between outlet and ambient temperature low.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT temp. saída/temp. ambiente (bateria %1): abaixo do intervalo.</translation>
     </message>
     <message>
         <source>Monitor coil %1 spread between outlet and ambient temperature unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT temp. saída/temp. ambiente (bateria %1): sem valor.</translation>
     </message>
     <message>
         <source>Monitor coil %1 temperature advanced HRC control high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de controlo RC contínuo (bateria %1): acima do intervalo.</translation>
     </message>
     <message>
         <source>Monitor coil %1 temperature advanced HRC control low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de controlo RC contínuo (bateria %1): abaixo do intervalo.</translation>
     </message>
     <message>
         <source>Monitor coil %1 temperature advanced HRC control unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de controlo RC contínuo (bateria %1): sem valor.</translation>
     </message>
     <message>
         <source>Monitor coil %1 spread between inlet and temperature advanced HRC control high.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT temp. entrada/temp. controlo RC contínuo (bateria %1): acima do intervalo.</translation>
     </message>
     <message>
         <source>Monitor coil %1 spread between inlet and temperature advanced HRC control low.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT temp. entrada/temp. controlo RC contínuo (bateria %1): abaixo do intervalo.</translation>
     </message>
     <message>
         <source>Monitor coil %1 spread between inlet and temperature advanced HRC control unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT temp. entrada/temp. controlo RC contínuo (bateria %1): sem valor.</translation>
     </message>
     <message>
         <source>HRC valve coil %1 temperature setpoint signal unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula RC (bateria %1): sinal de valor nominal de temperatura sem valor.</translation>
     </message>
     <message>
         <source>Measurement monitoring coil %1 unknown warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorização bateria %1 aviso desconhecido!</translation>
     </message>
     <message>
         <source>Measurement monitoring unknown warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorização: aviso desconhecido!</translation>
     </message>
 </context>
 <context>
@@ -619,12 +619,12 @@
     <message>
         <source>Water section %1 watervolumeflow deviation high.</source>
         <comment>PadWaterFlowSectionEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Secção de água %1: desvio do caudal de água elevado.</translation>
     </message>
     <message>
         <source>Water section %1 unknown warning!</source>
         <comment>PadWaterFlowSectionEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Secção de água %1: aviso desconhecido!</translation>
     </message>
 </context>
 <context>
@@ -632,12 +632,12 @@
     <message>
         <source>TXIO 08 #%1 not available.</source>
         <comment>TxioWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08 #%1 não disponível.</translation>
     </message>
     <message>
         <source>TXIO 08 #%1 unknown warning!</source>
         <comment>TxioWarning</comment>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08 #%1 aviso desconhecido!</translation>
     </message>
 </context>
 <context>
@@ -645,37 +645,37 @@
     <message>
         <source>External analog input %1 current high.</source>
         <comment>UniversalInputOutputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08 IO%1 corrente elevada.</translation>
     </message>
     <message>
         <source>External analog input %1 current low.</source>
         <comment>UniversalInputOutputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08 IO%1 corrente baixa.</translation>
     </message>
     <message>
         <source>External analog input %1 resistance high.</source>
         <comment>UniversalInputOutputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08 IO%1 resistência elevada.</translation>
     </message>
     <message>
         <source>External analog input %1 resistance low.</source>
         <comment>UniversalInputOutputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08 IO%1 resistência baixa.</translation>
     </message>
     <message>
         <source>External analog input%1 voltage high.</source>
         <comment>UniversalInputOutputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08 IO%1 tensão elevada.</translation>
     </message>
     <message>
         <source>External analog input %1 voltage low.</source>
         <comment>UniversalInputOutputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08 IO%1 tensão baixa.</translation>
     </message>
     <message>
         <source>External analog input %1 unknown warning!</source>
         <comment>UniversalInputOutputSignal</comment>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08 IO%1 aviso desconhecido!</translation>
     </message>
 </context>
 <context>
@@ -683,42 +683,42 @@
     <message>
         <source>VFD %1 cable break.</source>
         <comment>VfdEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Variador %1 rutura de cabo.</translation>
     </message>
     <message>
         <source>VFD %1 not enabled.</source>
         <comment>VfdEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Variador %1 não habilitado.</translation>
     </message>
     <message>
         <source>VFD %1 overheated.</source>
         <comment>VfdEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Variador %1 sobreaquecido.</translation>
     </message>
     <message>
         <source>VFD %1 phase loss.</source>
         <comment>VfdEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Variador %1 perda de fase.</translation>
     </message>
     <message>
         <source>VFD %1 thermal contact error.</source>
         <comment>VfdEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Variador %1 erro do contacto térmico.</translation>
     </message>
     <message>
         <source>VFD %1 invalid configuration.</source>
         <comment>VfdEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Variador %1 configuração inválida.</translation>
     </message>
     <message>
         <source>VFD %1 motor overheated.</source>
         <comment>VfdEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Variador %1 motor sobreaquecido.</translation>
     </message>
     <message>
         <source>VFD %1 unknown warning!</source>
         <comment>VfdEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Variador %1 aviso desconhecido!</translation>
     </message>
 </context>
 <context>
@@ -726,132 +726,132 @@
     <message>
         <source>VFD %1 relayed error %2.</source>
         <comment>VfdRelayedEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Variador %1 erro interno %2.</translation>
     </message>
     <message>
         <source>VFD %1 relayed warning %2.</source>
         <comment>VfdRelayedEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Variador %1 aviso interno %2.</translation>
     </message>
     <message>
         <source>VFD %1 unknown relayed warning %2!</source>
         <comment>VfdRelayedEvent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Variador %1 aviso interno desconhecido %2!</translation>
     </message>
 </context>
 <context>
     <name>Menu::Models::NodeModel</name>
     <message>
         <source>No option selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma seleção</translation>
     </message>
 </context>
 <context>
     <name>Net::Modbus::ModbusGateway</name>
     <message>
         <source>CHNL%1</source>
-        <translation type="unfinished"></translation>
+        <translation>CHNL%1</translation>
     </message>
     <message>
         <source>Modbus Exception Response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resposta de exceção Modbus.</translation>
     </message>
     <message>
         <source>Wrong Channel Response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resposta do canal errado.</translation>
     </message>
     <message>
         <source>Timeout error5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de tempo limite 5.</translation>
     </message>
     <message>
         <source>Timeout error1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de tempo limite 1.</translation>
     </message>
     <message>
         <source>Timeout error2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de tempo limite 2.</translation>
     </message>
     <message>
         <source>Timeout error3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de tempo limite 3.</translation>
     </message>
     <message>
         <source>Timeout error4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de tempo limite 4.</translation>
     </message>
 </context>
 <context>
     <name>Net::Modbus::ModbusTcpServerImpl</name>
     <message>
         <source>Invalid connection settings for TCP communication specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foram indicadas definições de ligação inválidas para a comunicação TCP.</translation>
     </message>
 </context>
 <context>
     <name>QModbusClient</name>
     <message>
         <source>An invalid response has been received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foi recebida uma resposta inválida.</translation>
     </message>
     <message>
         <source>Device not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo não ligado.</translation>
     </message>
     <message>
         <source>Invalid Modbus request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedido Modbus inválido.</translation>
     </message>
 </context>
 <context>
     <name>TextsBoolType</name>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>desligado</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>ligado</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>não</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sim</translation>
     </message>
     <message>
         <source>inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>inativo</translation>
     </message>
     <message>
         <source>active</source>
-        <translation type="unfinished"></translation>
+        <translation>ativo</translation>
     </message>
     <message>
         <source>heating</source>
-        <translation type="unfinished"></translation>
+        <translation>aquecimento</translation>
     </message>
     <message>
         <source>cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>arrefecimento</translation>
     </message>
     <message>
         <source>undershot</source>
-        <translation type="unfinished"></translation>
+        <translation>abaixo do limite</translation>
     </message>
     <message>
         <source>overrun</source>
-        <translation type="unfinished"></translation>
+        <translation>excedido</translation>
     </message>
 </context>
 <context>
@@ -859,5830 +859,5830 @@
     <message>
         <source>with offset</source>
         <comment>Control value (with offset)</comment>
-        <translation type="unfinished"></translation>
+        <translation>com desvio</translation>
     </message>
     <message>
         <source>calculated</source>
         <comment>Fan speed (calculated)</comment>
-        <translation type="unfinished"></translation>
+        <translation>calculada</translation>
     </message>
     <message>
         <source>total</source>
         <comment>Total air volume</comment>
-        <translation type="unfinished"></translation>
+        <translation>total</translation>
     </message>
     <message>
         <source>no value</source>
         <comment>Indication for a missing value.</comment>
-        <translation type="unfinished"></translation>
+        <translation>sem valor</translation>
     </message>
 </context>
 <context>
     <name>TextsEnumType</name>
     <message>
         <source>GenericDevice</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo genérico</translation>
     </message>
     <message>
         <source>ThdFilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro THD</translation>
     </message>
     <message>
         <source>Auto internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto interno</translation>
     </message>
     <message>
         <source>Auto external analog</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto externo analógico</translation>
     </message>
     <message>
         <source>Auto external bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto externo bus</translation>
     </message>
     <message>
         <source>Slave external analog</source>
-        <translation type="unfinished"></translation>
+        <translation>Escravo externo analógico</translation>
     </message>
     <message>
         <source>Slave external bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Escravo externo bus</translation>
     </message>
     <message>
         <source>Condenser</source>
-        <translation type="unfinished"></translation>
+        <translation>Condensador</translation>
     </message>
     <message>
         <source>Dry cooler</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrefecedor seco</translation>
     </message>
     <message>
         <source>Bar (pressure setpoint)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bar (valor nominal de pressão)</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Português</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>日本語</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>No error</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem erro</translation>
     </message>
     <message>
         <source>Connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de ligação</translation>
     </message>
     <message>
         <source>Initialization error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de inicialização</translation>
     </message>
     <message>
         <source>Operation error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de funcionamento</translation>
     </message>
     <message>
         <source>Speed error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de velocidade</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Para a frente</translation>
     </message>
     <message>
         <source>Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Para trás</translation>
     </message>
     <message>
         <source>Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrefecimento</translation>
     </message>
     <message>
         <source>Heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquecimento</translation>
     </message>
     <message>
         <source>Baud1200</source>
-        <translation type="unfinished"></translation>
+        <translation>1200 Bd</translation>
     </message>
     <message>
         <source>Baud2400</source>
-        <translation type="unfinished"></translation>
+        <translation>2400 Bd</translation>
     </message>
     <message>
         <source>Baud4800</source>
-        <translation type="unfinished"></translation>
+        <translation>4800 Bd</translation>
     </message>
     <message>
         <source>Baud9600</source>
-        <translation type="unfinished"></translation>
+        <translation>9600 Bd</translation>
     </message>
     <message>
         <source>Baud19200</source>
-        <translation type="unfinished"></translation>
+        <translation>19200 Bd</translation>
     </message>
     <message>
         <source>Baud38400</source>
-        <translation type="unfinished"></translation>
+        <translation>38400 Bd</translation>
     </message>
     <message>
         <source>Baud57600</source>
-        <translation type="unfinished"></translation>
+        <translation>57600 Bd</translation>
     </message>
     <message>
         <source>Baud115200</source>
-        <translation type="unfinished"></translation>
+        <translation>115200 Bd</translation>
     </message>
     <message>
         <source>DataBits8ParityNoneStopBits1</source>
-        <translation type="unfinished"></translation>
+        <translation>8N1</translation>
     </message>
     <message>
         <source>DataBits8ParityNoneStopBits2</source>
-        <translation type="unfinished"></translation>
+        <translation>8N2</translation>
     </message>
     <message>
         <source>DataBits8ParityOddStopBits1</source>
-        <translation type="unfinished"></translation>
+        <translation>8O1</translation>
     </message>
     <message>
         <source>DataBits8ParityEvenStopBits1</source>
-        <translation type="unfinished"></translation>
+        <translation>8E1</translation>
     </message>
     <message>
         <source>SI (°C, bar)</source>
-        <translation type="unfinished"></translation>
+        <translation>SI (°C, bar)</translation>
     </message>
     <message>
         <source>IP (°F, psig)</source>
-        <translation type="unfinished"></translation>
+        <translation>IP (°F, psig)</translation>
     </message>
     <message>
         <source>Rsk210</source>
-        <translation type="unfinished"></translation>
+        <translation>RSK 210</translation>
     </message>
     <message>
         <source>Pt1000</source>
-        <translation type="unfinished"></translation>
+        <translation>Pt1000</translation>
     </message>
     <message>
         <source>Independent</source>
-        <translation type="unfinished"></translation>
+        <translation>Independente</translation>
     </message>
     <message>
         <source>OneColumnDifference</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma coluna de diferença</translation>
     </message>
     <message>
         <source>ZeroColumnDifference</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem diferença de colunas</translation>
     </message>
     <message>
         <source>AlongRow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao longo da fila</translation>
     </message>
     <message>
         <source>AlongColumn</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao longo da coluna</translation>
     </message>
     <message>
         <source>KeepLastValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter último valor</translation>
     </message>
     <message>
         <source>UseBypassValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar valor de bypass</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Inativo</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha</translation>
     </message>
     <message>
         <source>Association</source>
-        <translation type="unfinished"></translation>
+        <translation>Associação</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>SingleFanId</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de ventilador individual</translation>
     </message>
     <message>
         <source>NoFanId</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem ID de ventilador</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referência</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio</translation>
     </message>
     <message>
         <source>StandardTavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>CompatibleVrdEc</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatível VRD EC</translation>
     </message>
     <message>
         <source>DataFormat16Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 bits</translation>
     </message>
     <message>
         <source>DataFormat32Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bits</translation>
     </message>
     <message>
         <source>Voltage_0_10V</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensão 0-10 V</translation>
     </message>
     <message>
         <source>Voltage_2_10V</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensão 2-10 V</translation>
     </message>
     <message>
         <source>Current_0_20mA</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente 0-20 mA</translation>
     </message>
     <message>
         <source>Current_4_20mA</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente 4-20 mA</translation>
     </message>
     <message>
         <source>ResistanceThermometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Termómetro de resistência</translation>
     </message>
     <message>
         <source>CustomVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensão personalizada</translation>
     </message>
     <message>
         <source>CustomCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente personalizada</translation>
     </message>
     <message>
         <source>CustomResistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistência personalizada</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Fans</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventiladores</translation>
     </message>
     <message>
         <source>ZpeUio</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPE UIO</translation>
     </message>
     <message>
         <source>AiVoltage_0_10V</source>
-        <translation type="unfinished"></translation>
+        <translation>AI tensão 0-10 V</translation>
     </message>
     <message>
         <source>AiVoltage_2_10V</source>
-        <translation type="unfinished"></translation>
+        <translation>AI tensão 2-10 V</translation>
     </message>
     <message>
         <source>AiCurrent_0_20mA</source>
-        <translation type="unfinished"></translation>
+        <translation>AI corrente 0-20 mA</translation>
     </message>
     <message>
         <source>AiCurrent_4_20mA</source>
-        <translation type="unfinished"></translation>
+        <translation>AI corrente 4-20 mA</translation>
     </message>
     <message>
         <source>AiResistanceThermometer</source>
-        <translation type="unfinished"></translation>
+        <translation>AI termómetro de resistência</translation>
     </message>
     <message>
         <source>AiCustomVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>AI tensão personalizada</translation>
     </message>
     <message>
         <source>AiCustomCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>AI corrente personalizada</translation>
     </message>
     <message>
         <source>AiCustomResistance</source>
-        <translation type="unfinished"></translation>
+        <translation>AI resistência personalizada</translation>
     </message>
     <message>
         <source>DigitalInput</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada digital</translation>
     </message>
     <message>
         <source>DigitalOutput</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída digital</translation>
     </message>
     <message>
         <source>AoVoltage_0_10V</source>
-        <translation type="unfinished"></translation>
+        <translation>AO tensão 0-10 V</translation>
     </message>
     <message>
         <source>AoVoltage_2_10V</source>
-        <translation type="unfinished"></translation>
+        <translation>AO tensão 2-10 V</translation>
     </message>
     <message>
         <source>AoCurrent_0_20mA</source>
-        <translation type="unfinished"></translation>
+        <translation>AO corrente 0-20 mA</translation>
     </message>
     <message>
         <source>AoCurrent_4_20mA</source>
-        <translation type="unfinished"></translation>
+        <translation>AO corrente 4-20 mA</translation>
     </message>
     <message>
         <source>AoCustomVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>AO tensão personalizada</translation>
     </message>
     <message>
         <source>AoCustomCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>AO corrente personalizada</translation>
     </message>
     <message>
         <source>HrcStepControl</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlo por etapas</translation>
     </message>
     <message>
         <source>HrcContinuousControl</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlo contínuo</translation>
     </message>
     <message>
         <source>HrcTempSetpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor nominal de temperatura</translation>
     </message>
     <message>
         <source>HrcRelTempSetpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor nominal de temperatura relativo</translation>
     </message>
     <message>
         <source>HrcTempSetpointExternalAnalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor nominal de temperatura externo analógico</translation>
     </message>
     <message>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Inalterado</translation>
     </message>
     <message>
         <source>Inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertido</translation>
     </message>
     <message>
         <source>EcFan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador EC</translation>
     </message>
     <message>
         <source>AnalogFanDrive</source>
-        <translation type="unfinished"></translation>
+        <translation>Acionamento analógico de ventilador</translation>
     </message>
     <message>
         <source>FrequencyDrive</source>
-        <translation type="unfinished"></translation>
+        <translation>Variador de frequência</translation>
     </message>
     <message>
         <source>PerLitre</source>
-        <translation type="unfinished"></translation>
+        <translation>Por litro</translation>
     </message>
     <message>
         <source>PerCubicMetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Por metro cúbico</translation>
     </message>
     <message>
         <source>PerGallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Por galão</translation>
     </message>
     <message>
         <source>PerCubicFoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Por pé cúbico</translation>
     </message>
     <message>
         <source>PellXx1</source>
-        <translation type="unfinished"></translation>
+        <translation>PELL XX1</translation>
     </message>
     <message>
         <source>Vosk1</source>
-        <translation type="unfinished"></translation>
+        <translation>VOSK 1</translation>
     </message>
     <message>
         <source>Trimb1</source>
-        <translation type="unfinished"></translation>
+        <translation>TRIMB 1</translation>
     </message>
     <message>
         <source>PellEc2</source>
-        <translation type="unfinished"></translation>
+        <translation>PELL EC2</translation>
     </message>
     <message>
         <source>PellAc1</source>
-        <translation type="unfinished"></translation>
+        <translation>PELL AC1</translation>
     </message>
     <message>
         <source>Trimb2</source>
-        <translation type="unfinished"></translation>
+        <translation>TRIMB 2</translation>
     </message>
     <message>
         <source>TrimbFDrive1</source>
-        <translation type="unfinished"></translation>
+        <translation>TRIMB F-Drive 1</translation>
     </message>
     <message>
         <source>DrunLegacy</source>
-        <translation type="unfinished"></translation>
+        <translation>DRUN (antigo)</translation>
     </message>
     <message>
         <source>KeepLastBusValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter último valor do bus</translation>
     </message>
     <message>
         <source>SwitchToAutoInternal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar para auto interno</translation>
     </message>
     <message>
         <source>SystemBoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Arranque do sistema</translation>
     </message>
     <message>
         <source>PowerOnReset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinício ao ligar</translation>
     </message>
     <message>
         <source>IocFirmwareWatchdog</source>
-        <translation type="unfinished"></translation>
+        <translation>Watchdog do firmware IOC</translation>
     </message>
     <message>
         <source>IocModbusWatchdog</source>
-        <translation type="unfinished"></translation>
+        <translation>Watchdog Modbus IOC</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>DigitalSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal digital</translation>
     </message>
     <message>
         <source>ModbusRtu</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RTU</translation>
     </message>
     <message>
         <source>GrundfosMagna3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundfos Magna3 D</translation>
     </message>
     <message>
         <source>WiloStratosMaxoD</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilo Stratos Maxo-D</translation>
     </message>
     <message>
         <source>MaximumWaterFlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Caudal de água máximo</translation>
     </message>
     <message>
         <source>ControlledWaterFlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Caudal de água regulado</translation>
     </message>
 </context>
 <context>
     <name>TextsMenuLevel</name>
     <message>
         <source>Coil #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateria %1</translation>
     </message>
     <message>
         <source>AI #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>AI%1</translation>
     </message>
     <message>
         <source>AO #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>AO%1</translation>
     </message>
     <message>
         <source>DI #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>DI%1</translation>
     </message>
     <message>
         <source>DO #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>DO%1</translation>
     </message>
     <message>
         <source>Fan #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1</translation>
     </message>
     <message>
         <source>Temperature sensor #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda de temperatura %1</translation>
     </message>
     <message>
         <source>Pressure sensor #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de pressão %1</translation>
     </message>
     <message>
         <source>Temperature setpoint signal #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de valor nominal de temperatura %1</translation>
     </message>
     <message>
         <source>Pressure setpoint signal #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de valor nominal de pressão %1</translation>
     </message>
     <message>
         <source>Fan controlled value signal #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de controlo dos ventiladores %1</translation>
     </message>
     <message>
         <source>Temperature setpoint offset signal #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de desvio do valor nominal de temperatura %1</translation>
     </message>
     <message>
         <source>Pressure setpoint offset signal #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de desvio do valor nominal de pressão %1</translation>
     </message>
     <message>
         <source>Humidity sensor #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda de humidade %1</translation>
     </message>
     <message>
         <source>Conductivity sensor #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de condutividade %1</translation>
     </message>
     <message>
         <source>Fan group #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de ventiladores %1</translation>
     </message>
     <message>
         <source>Water section %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Secção de água %1</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>HomeAutoModeForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo automático</translation>
     </message>
     <message>
         <source>HomeSlaveModeForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo escravo</translation>
     </message>
     <message>
         <source>HomeManualModeForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo manual</translation>
     </message>
     <message>
         <source>HomeForFanGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de ventiladores</translation>
     </message>
     <message>
         <source>HomeHydropadAutoModeDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidificação dos painéis</translation>
     </message>
     <message>
         <source>HomeHydropadAutoModeFlowSpBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidificação dos painéis</translation>
     </message>
     <message>
         <source>HomeHydropadAutoModeFlowPv</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidificação dos painéis</translation>
     </message>
     <message>
         <source>HomeHydropadManualModeFlowPv</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidificação dos painéis</translation>
     </message>
     <message>
         <source>HomeHydropadFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidificação dos painéis</translation>
     </message>
     <message>
         <source>HomeHydropadSplitWettingSectionAutoMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidificação dos painéis</translation>
     </message>
     <message>
         <source>HomeHydropadSplitWettingSectionManualMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidificação dos painéis</translation>
     </message>
     <message>
         <source>HomeHydropadServiceWetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidificação dos painéis</translation>
     </message>
     <message>
         <source>HomeHydropadServiceUptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidificação dos painéis</translation>
     </message>
     <message>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu principal</translation>
     </message>
     <message>
         <source>Setpoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores nominais</translation>
     </message>
     <message>
         <source>System date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data do sistema</translation>
     </message>
     <message>
         <source>System time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora do sistema</translation>
     </message>
     <message>
         <source>System update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização do sistema</translation>
     </message>
     <message>
         <source>System Slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranhuras do sistema</translation>
     </message>
     <message>
         <source>System shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerramento do sistema</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos</translation>
     </message>
     <message>
         <source>Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Leituras</translation>
     </message>
     <message>
         <source>Readings Coil</source>
-        <translation type="unfinished"></translation>
+        <translation>Leituras da bateria</translation>
     </message>
     <message>
         <source>Analog inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas analógicas</translation>
     </message>
     <message>
         <source>Analog outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Saídas analógicas</translation>
     </message>
     <message>
         <source>Digital inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas digitais</translation>
     </message>
     <message>
         <source>Digital outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Saídas digitais</translation>
     </message>
     <message>
         <source>ReadingsForTxioUio1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas/saídas TXIO 08</translation>
     </message>
     <message>
         <source>Fans</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventiladores</translation>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondas</translation>
     </message>
     <message>
         <source>Temperature sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda de temperatura</translation>
     </message>
     <message>
         <source>Pressure sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de pressão</translation>
     </message>
     <message>
         <source>Temperature setpoint signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de valor nominal de temperatura</translation>
     </message>
     <message>
         <source>Pressure setpoint signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de valor nominal de pressão</translation>
     </message>
     <message>
         <source>Fan controlled value signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de controlo dos ventiladores</translation>
     </message>
     <message>
         <source>Temperature setpoint offset signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de desvio do valor nominal de temperatura</translation>
     </message>
     <message>
         <source>Pressure setpoint offset signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de desvio do valor nominal de pressão</translation>
     </message>
     <message>
         <source>Humidity sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda de humidade</translation>
     </message>
     <message>
         <source>ReadingsForFanGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Leituras do grupo de ventiladores</translation>
     </message>
     <message>
         <source>ReadingsHydroPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidificação dos painéis</translation>
     </message>
     <message>
         <source>ReadingsHydroPadSplitWettingSection</source>
-        <translation type="unfinished"></translation>
+        <translation>Secções de água</translation>
     </message>
     <message>
         <source>ReadingsAutomaticPurge</source>
-        <translation type="unfinished"></translation>
+        <translation>Purga automática</translation>
     </message>
     <message>
         <source>Conductivity sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de condutividade</translation>
     </message>
     <message>
         <source>System status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado do sistema</translation>
     </message>
     <message>
         <source>TXIO 08</source>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08</translation>
     </message>
     <message>
         <source>Network status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado da rede</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>IPv4 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições IPv4</translation>
     </message>
     <message>
         <source>IPv6 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições IPv6</translation>
     </message>
     <message>
         <source>StatusForFanGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado do grupo de ventiladores</translation>
     </message>
     <message>
         <source>StatusForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado da bateria</translation>
     </message>
     <message>
         <source>StatusHrcOperationForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionamento RC</translation>
     </message>
     <message>
         <source>StatusHrcSystemForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema RC</translation>
     </message>
     <message>
         <source>StatusBypassValveForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula de bypass</translation>
     </message>
     <message>
         <source>StatusHrcValveForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula RC</translation>
     </message>
     <message>
         <source>StatusHydroPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidificação dos painéis</translation>
     </message>
     <message>
         <source>StatusAutomaticPurge</source>
-        <translation type="unfinished"></translation>
+        <translation>Purga automática</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistência</translation>
     </message>
     <message>
         <source>Fans bypass mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo bypass dos ventiladores</translation>
     </message>
     <message>
         <source>Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funções</translation>
     </message>
     <message>
         <source>I/O configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração E/S</translation>
     </message>
     <message>
         <source>ServiceIoForTxioUio1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas/saídas TXIO 08</translation>
     </message>
     <message>
         <source>FactorySettings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições de fábrica</translation>
     </message>
     <message>
         <source>FactorySettingsLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar definições de fábrica</translation>
     </message>
     <message>
         <source>FactorySettingsSave</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar definições de fábrica</translation>
     </message>
     <message>
         <source>ConfirmDeliverySettings</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar definições de entrega</translation>
     </message>
     <message>
         <source>ParamSet</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de parâmetros</translation>
     </message>
     <message>
         <source>ParamSetLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar conjunto de parâmetros</translation>
     </message>
     <message>
         <source>ParamSetLoadInternal</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar da memória interna</translation>
     </message>
     <message>
         <source>ParamSetLoadExternal</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar da pen USB</translation>
     </message>
     <message>
         <source>ParamSetSave</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar conjunto de parâmetros</translation>
     </message>
     <message>
         <source>ParamSetSaveInternal</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar na memória interna</translation>
     </message>
     <message>
         <source>ParamSetSaveExternal</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar na pen USB</translation>
     </message>
     <message>
         <source>ParamSetImport</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar conjuntos de parâmetros</translation>
     </message>
     <message>
         <source>ParamSetExport</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar conjuntos de parâmetros</translation>
     </message>
     <message>
         <source>ParamSetDeleteInternal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar conjunto de parâmetros</translation>
     </message>
     <message>
         <source>Fieldbus settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições do bus de campo</translation>
     </message>
     <message>
         <source>Modbus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus</translation>
     </message>
     <message>
         <source>Modbus RTU settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições Modbus RTU</translation>
     </message>
     <message>
         <source>ServiceFieldbusModbusRtuWatchdog</source>
-        <translation type="unfinished"></translation>
+        <translation>Watchdog Modbus RTU</translation>
     </message>
     <message>
         <source>Modbus TCP settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições Modbus TCP</translation>
     </message>
     <message>
         <source>ServiceFieldbusModbusTcpWatchdog</source>
-        <translation type="unfinished"></translation>
+        <translation>Watchdog Modbus TCP</translation>
     </message>
     <message>
         <source>Standard Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo padrão</translation>
     </message>
     <message>
         <source>Control parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros de controlo</translation>
     </message>
     <message>
         <source>Network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições de rede</translation>
     </message>
     <message>
         <source>Ethernet settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições Ethernet</translation>
     </message>
     <message>
         <source>Cellular settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições de rede móvel</translation>
     </message>
     <message>
         <source>Wifi settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições Wi-Fi</translation>
     </message>
     <message>
         <source>Manual settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições manuais</translation>
     </message>
     <message>
         <source>Coils configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração das baterias</translation>
     </message>
     <message>
         <source>Config Coil</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração da bateria</translation>
     </message>
     <message>
         <source>Fans configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração dos ventiladores</translation>
     </message>
     <message>
         <source>Fan configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração do ventilador</translation>
     </message>
     <message>
         <source>Heat exchanger configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração do permutador</translation>
     </message>
     <message>
         <source>Regulation configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração da regulação</translation>
     </message>
     <message>
         <source>HeatReglModeControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de controlo modo aquecimento</translation>
     </message>
     <message>
         <source>RegulationReleaseSignalForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de habilitação</translation>
     </message>
     <message>
         <source>RegulationFanLockSignalForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de bloqueio dos ventiladores</translation>
     </message>
     <message>
         <source>Coil regulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulação da bateria</translation>
     </message>
     <message>
         <source>Fan regulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulação do ventilador</translation>
     </message>
     <message>
         <source>Fan group regulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulação do grupo de ventiladores</translation>
     </message>
     <message>
         <source>Setpoint regulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulação por valor nominal</translation>
     </message>
     <message>
         <source>Master external regulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulação mestre externa</translation>
     </message>
     <message>
         <source>SwitchSetpointControlSignalForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de comutação do valor nominal</translation>
     </message>
     <message>
         <source>Nightsetback</source>
-        <translation type="unfinished"></translation>
+        <translation>Redução noturna</translation>
     </message>
     <message>
         <source>NightSetbackControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de controlo redução noturna</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar</translation>
     </message>
     <message>
         <source>Setpoint offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio do valor nominal</translation>
     </message>
     <message>
         <source>FunctionsLimitSpOffsetMaxForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitação do desvio</translation>
     </message>
     <message>
         <source>FunctionsLimitSpOffsetMaxControlSignalForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de controlo limitação do desvio</translation>
     </message>
     <message>
         <source>Manual mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo manual</translation>
     </message>
     <message>
         <source>ManualModeMotorManagement</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestão de motores</translation>
     </message>
     <message>
         <source>ManualModeHydroPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidificação dos painéis</translation>
     </message>
     <message>
         <source>ManualModeValveForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvulas</translation>
     </message>
     <message>
         <source>ManualModeControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de controlo modo manual</translation>
     </message>
     <message>
         <source>Break free</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloqueio</translation>
     </message>
     <message>
         <source>Energy balance function</source>
-        <translation type="unfinished"></translation>
+        <translation>Função de balanço energético</translation>
     </message>
     <message>
         <source>Super low capacity motor management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestão de motores de muito baixa carga</translation>
     </message>
     <message>
         <source>FunctionsSlcmmPid</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros de controlo SLCMM</translation>
     </message>
     <message>
         <source>FunctionsSlcmmControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de controlo SLCMM</translation>
     </message>
     <message>
         <source>Boost function</source>
-        <translation type="unfinished"></translation>
+        <translation>Função boost</translation>
     </message>
     <message>
         <source>LCMM configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração LCMM</translation>
     </message>
     <message>
         <source>Fans maintenance run</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionamento de manutenção dos ventiladores</translation>
     </message>
     <message>
         <source>MaintenanceRunControlSignalForFanGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de controlo funcionamento de manutenção</translation>
     </message>
     <message>
         <source>Inverse run</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionamento inverso</translation>
     </message>
     <message>
         <source>FunctionsInverseRunForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionamento inverso</translation>
     </message>
     <message>
         <source>InverseRunControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de controlo funcionamento inverso</translation>
     </message>
     <message>
         <source>Subcooler</source>
-        <translation type="unfinished"></translation>
+        <translation>Subarrefecedor</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorização bomba de circulação</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0</source>
-        <translation type="unfinished"></translation>
+        <translation>Bomba 1</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bomba 2</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0StartOperation</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrancar bomba 1</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump1StartOperation</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrancar bomba 2</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0ResetPumpData</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor dados da bomba 1</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump1ResetPumpData</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor dados da bomba 2</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilResetPumpData</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor dados das bombas</translation>
     </message>
     <message>
         <source>StartupParamSetLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar conjunto de parâmetros</translation>
     </message>
     <message>
         <source>StartupHeatExchanger</source>
-        <translation type="unfinished"></translation>
+        <translation>Permutador</translation>
     </message>
     <message>
         <source>StartupSystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>StartupHydroPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidificação dos painéis</translation>
     </message>
     <message>
         <source>Display font</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de letra</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>DiagnosisForFan</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico do ventilador</translation>
     </message>
     <message>
         <source>DiagnosisForFlowControlForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico controlo de caudal</translation>
     </message>
     <message>
         <source>DiagnosisHydroPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico humidificação</translation>
     </message>
     <message>
         <source>DiagnosisMonitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorizações</translation>
     </message>
     <message>
         <source>Fan alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes do ventilador</translation>
     </message>
     <message>
         <source>Fan warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos do ventilador</translation>
     </message>
     <message>
         <source>ServicePages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas de assistência</translation>
     </message>
     <message>
         <source>StatusPages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas de estado</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão</translation>
     </message>
     <message>
         <source>BypassValveForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula de bypass</translation>
     </message>
     <message>
         <source>BypassValveLimitValvePosMaxForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitação da posição da válvula</translation>
     </message>
     <message>
         <source>BypassValveLimitValvePosMaxControlSignalForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de controlo limitação de posição</translation>
     </message>
     <message>
         <source>BypassValveEmcyForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula de bypass emergência</translation>
     </message>
     <message>
         <source>HrcOperation</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionamento RC</translation>
     </message>
     <message>
         <source>HrcOperationForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionamento RC</translation>
     </message>
     <message>
         <source>HrcOperationHrcValveConfigForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração válvula RC</translation>
     </message>
     <message>
         <source>HrcSystemForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema RC</translation>
     </message>
     <message>
         <source>HrcRequestControlSignalForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de pedido RC</translation>
     </message>
     <message>
         <source>HrcValveEmcyForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula RC emergência</translation>
     </message>
     <message>
         <source>HrcPidForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros de controlo RC</translation>
     </message>
     <message>
         <source>AlarmCirculationPumpForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme bomba de circulação</translation>
     </message>
     <message>
         <source>AlarmCirculationPumpForCoilForCirculationPump0</source>
-        <translation type="unfinished"></translation>
+        <translation>Bomba 1</translation>
     </message>
     <message>
         <source>AlarmCirculationPumpForCoilForCirculationPump1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bomba 2</translation>
     </message>
     <message>
         <source>AlarmCirculationPumpControlSignalForCirculationPump0</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de alarme bomba 1</translation>
     </message>
     <message>
         <source>AlarmCirculationPumpControlSignalForCirculationPump1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de alarme bomba 2</translation>
     </message>
     <message>
         <source>StatusMonitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorizações</translation>
     </message>
     <message>
         <source>StatusMonitorsAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura ambiente</translation>
     </message>
     <message>
         <source>StatusMonitorsAmbientHumidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidade ambiente</translation>
     </message>
     <message>
         <source>StatusMonitorsWetBulbTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de bolbo húmido</translation>
     </message>
     <message>
         <source>StatusMonitorsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorizações da bateria</translation>
     </message>
     <message>
         <source>StatusMonitorsInletTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de entrada</translation>
     </message>
     <message>
         <source>StatusMonitorsOutletTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de saída</translation>
     </message>
     <message>
         <source>StatusMonitorsBrinePressForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão da salmoura</translation>
     </message>
     <message>
         <source>StatusMonitorsSpreadInletTempOutletTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT entrada/saída</translation>
     </message>
     <message>
         <source>StatusMonitorsSpreadOutletTempAmbientTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT saída/ambiente</translation>
     </message>
     <message>
         <source>StatusMonitorsRefrigPressForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão do refrigerante</translation>
     </message>
     <message>
         <source>StatusMonitorsRefrigTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura do refrigerante</translation>
     </message>
     <message>
         <source>StatusMonitorsSpreadRefrigTempAmbientTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT refrigerante/ambiente</translation>
     </message>
     <message>
         <source>StatusMonitorsHrcAdvancedControlTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de controlo RC</translation>
     </message>
     <message>
         <source>StatusMonitorsSpreadInletTempHrcAdvancedControlTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT entrada/controlo RC</translation>
     </message>
     <message>
         <source>ConfigMonitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorizações</translation>
     </message>
     <message>
         <source>ConfigMonitorsAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura ambiente</translation>
     </message>
     <message>
         <source>ConfigMonitorsAmbientHumidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidade ambiente</translation>
     </message>
     <message>
         <source>ConfigMonitorsWetBulbTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de bolbo húmido</translation>
     </message>
     <message>
         <source>ConfigMonitorsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorizações da bateria</translation>
     </message>
     <message>
         <source>ConfigMonitorsInletTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de entrada</translation>
     </message>
     <message>
         <source>ConfigMonitorsOutletTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de saída</translation>
     </message>
     <message>
         <source>ConfigMonitorsBrinePressForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão da salmoura</translation>
     </message>
     <message>
         <source>ConfigMonitorsSpreadInletTempOutletTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT entrada/saída</translation>
     </message>
     <message>
         <source>ConfigMonitorsSpreadOutletTempAmbientTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT saída/ambiente</translation>
     </message>
     <message>
         <source>ConfigMonitorsRefrigPressForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão do refrigerante</translation>
     </message>
     <message>
         <source>ConfigMonitorsRefrigTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura do refrigerante</translation>
     </message>
     <message>
         <source>ConfigMonitorsSpreadRefrigTempAmbientTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT refrigerante/ambiente</translation>
     </message>
     <message>
         <source>ConfigMonitorsAmbientTempAlarmSignals</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinais de alarme</translation>
     </message>
     <message>
         <source>ConfigMonitorsAmbientHumidityAlarmSignals</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinais de alarme</translation>
     </message>
     <message>
         <source>ConfigMonitorsWetBulbTempAlarmSignals</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinais de alarme</translation>
     </message>
     <message>
         <source>ConfigMonitorsInletTempAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinais de alarme</translation>
     </message>
     <message>
         <source>ConfigMonitorsOutletTempAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinais de alarme</translation>
     </message>
     <message>
         <source>ConfigMonitorsBrinePressAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinais de alarme</translation>
     </message>
     <message>
         <source>ConfigMonitorsSpreadInletTempOutletTempAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinais de alarme</translation>
     </message>
     <message>
         <source>ConfigMonitorsSpreadOutletTempAmbientTempAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinais de alarme</translation>
     </message>
     <message>
         <source>ConfigMonitorsRefrigPressAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinais de alarme</translation>
     </message>
     <message>
         <source>ConfigMonitorsRefrigTempAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinais de alarme</translation>
     </message>
     <message>
         <source>ConfigMonitorsSpreadRefrigTempAmbientTempAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinais de alarme</translation>
     </message>
     <message>
         <source>ConfigMonitorsHrcAdvancedControlTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de controlo RC</translation>
     </message>
     <message>
         <source>ConfigMonitorsHrcAdvancedControlTempAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinais de alarme</translation>
     </message>
     <message>
         <source>ConfigMonitorsSpreadInletTempHrcAdvancedControlTempForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT entrada/controlo RC</translation>
     </message>
     <message>
         <source>ConfigMonitorsSpreadInletTempHrcAdvancedControlTempAlarmSignalsForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinais de alarme</translation>
     </message>
     <message>
         <source>ServiceDawSpray</source>
-        <translation type="unfinished"></translation>
+        <translation>DAWspray</translation>
     </message>
     <message>
         <source>ServiceHydroPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidificação dos painéis</translation>
     </message>
     <message>
         <source>HydroPadRegulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulação dos painéis</translation>
     </message>
     <message>
         <source>HydroPadRegulationPid</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros de controlo</translation>
     </message>
     <message>
         <source>HydroPadRegulationWetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidificação</translation>
     </message>
     <message>
         <source>HydroPadRegulationDraining</source>
-        <translation type="unfinished"></translation>
+        <translation>Drenagem</translation>
     </message>
     <message>
         <source>HydroPadDrainingExternalControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de drenagem externa</translation>
     </message>
     <message>
         <source>HydroPadRegulationFullLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Plena carga</translation>
     </message>
     <message>
         <source>HydroPadFullLoadControlsignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de controlo plena carga</translation>
     </message>
     <message>
         <source>HydroPadReleaseWettingControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de habilitação humidificação</translation>
     </message>
     <message>
         <source>HydroPadAirParameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros do ar</translation>
     </message>
     <message>
         <source>HydroPadWaterMeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador de água</translation>
     </message>
     <message>
         <source>HydroPadSurge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavagem</translation>
     </message>
     <message>
         <source>HydroPadMonitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorizações</translation>
     </message>
     <message>
         <source>HydroPadMonitorWaterFlowDeviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio do caudal de água</translation>
     </message>
     <message>
         <source>HydroPadMonitorServiceInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de assistência</translation>
     </message>
     <message>
         <source>HydroPadServiceIntervalWetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de humidificação</translation>
     </message>
     <message>
         <source>HydroPadServiceIntervalUptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo total</translation>
     </message>
     <message>
         <source>HydroPadServiceIntervalReset</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor intervalo de assistência</translation>
     </message>
     <message>
         <source>HydroPadServiceIntervalWettingConfirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar pré-aviso de tempo de humidificação</translation>
     </message>
     <message>
         <source>HydroPadServiceIntervalUptimeConfirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar pré-aviso de tempo total</translation>
     </message>
     <message>
         <source>HydroPadFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo ventiladores painéis</translation>
     </message>
     <message>
         <source>HydroPadSplitWetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidificação dividida</translation>
     </message>
     <message>
         <source>HydroPadSplitWettingSection</source>
-        <translation type="unfinished"></translation>
+        <translation>Secções de água</translation>
     </message>
     <message>
         <source>HydroPadSplitWettingSectionWaterMeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador de água da secção</translation>
     </message>
     <message>
         <source>FunctionsAnalogFanDrive</source>
-        <translation type="unfinished"></translation>
+        <translation>Acionamento analógico</translation>
     </message>
     <message>
         <source>FunctionsAnalogFanDriveForFanGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Acionamento analógico</translation>
     </message>
     <message>
         <source>FunctionsExtFanAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme externo de ventilador</translation>
     </message>
     <message>
         <source>FunctionsExtFanDriveAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme externo de acionamento</translation>
     </message>
     <message>
         <source>ServiceFreeCoolingForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Free cooling</translation>
     </message>
     <message>
         <source>FreeCoolingControl</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlo free cooling</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcy</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula emergência</translation>
     </message>
     <message>
         <source>FreeCoolingReleaseControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de habilitação free cooling</translation>
     </message>
     <message>
         <source>FreeCoolingPid</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros de controlo</translation>
     </message>
     <message>
         <source>FreeCoolingMasterExtern</source>
-        <translation type="unfinished"></translation>
+        <translation>Mestre externo</translation>
     </message>
     <message>
         <source>FreeCoolingMasterExternAnalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mestre externo analógico</translation>
     </message>
     <message>
         <source>StatusFreeCoolingForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Free cooling</translation>
     </message>
     <message>
         <source>FreeCoolingCondiAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Condição temperatura ambiente</translation>
     </message>
     <message>
         <source>FreeCoolingCondiSpreadOutletTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Condição ΔT saída/ambiente</translation>
     </message>
     <message>
         <source>FreeCoolingCondiTempSpDeviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Condição desvio do valor nominal</translation>
     </message>
     <message>
         <source>PasswordProtection</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção por palavra-passe</translation>
     </message>
     <message>
         <source>PasswordProtectionUnlockProtection</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear</translation>
     </message>
     <message>
         <source>PasswordProtectionChangePassword</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar palavra-passe</translation>
     </message>
     <message>
         <source>PasswordProtectionResetPassword</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor palavra-passe</translation>
     </message>
     <message>
         <source>DeviceData</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados do dispositivo</translation>
     </message>
     <message>
         <source>ServiceAutomaticPurge</source>
-        <translation type="unfinished"></translation>
+        <translation>Purga automática</translation>
     </message>
     <message>
         <source>AutomaticPurgeRegulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulação da purga</translation>
     </message>
     <message>
         <source>AutomaticPurgeWaterMeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contadores de água</translation>
     </message>
     <message>
         <source>AutomaticPurgeInletWaterMeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador de água de entrada</translation>
     </message>
     <message>
         <source>AutomaticPurgeOutletWaterMeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador de água de saída</translation>
     </message>
     <message>
         <source>AutomaticPurgeMonitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorização de condutividade</translation>
     </message>
     <message>
         <source>AutomaticPurgeReleaseControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de habilitação purga</translation>
     </message>
     <message>
         <source>AutomaticPurgeExternalControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de purga externa</translation>
     </message>
     <message>
         <source>NoiseBalancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilíbrio acústico</translation>
     </message>
     <message>
         <source>NoiseBalancerForFan</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilíbrio acústico</translation>
     </message>
     <message>
         <source>NoiseBalancerForFanGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilíbrio acústico</translation>
     </message>
     <message>
         <source>StatusExtDeviceMonitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorização dispositivo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorControlSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal dispositivo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorIndicationsSignals</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinais de indicação</translation>
     </message>
 </context>
 <context>
     <name>TextsNodeClass</name>
     <message>
         <source>Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Raiz</translation>
     </message>
     <message>
         <source>Ioc</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlador E/S</translation>
     </message>
     <message>
         <source>Locale</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma e unidades</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <source>Env</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiente</translation>
     </message>
     <message>
         <source>HeatExchanger</source>
-        <translation type="unfinished"></translation>
+        <translation>Permutador</translation>
     </message>
     <message>
         <source>Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunicação</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos</translation>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondas</translation>
     </message>
     <message>
         <source>Actuators</source>
-        <translation type="unfinished"></translation>
+        <translation>Atuadores</translation>
     </message>
     <message>
         <source>Txio8</source>
-        <translation type="unfinished"></translation>
+        <translation>TXIO 08</translation>
     </message>
     <message>
         <source>DawPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Painel DAW</translation>
     </message>
     <message>
         <source>DawPump</source>
-        <translation type="unfinished"></translation>
+        <translation>Bomba DAW</translation>
     </message>
     <message>
         <source>DawSpray</source>
-        <translation type="unfinished"></translation>
+        <translation>DAWspray</translation>
     </message>
     <message>
         <source>AnalogInput</source>
-        <translation type="unfinished"></translation>
+        <translation>AI</translation>
     </message>
     <message>
         <source>DigitalInput</source>
-        <translation type="unfinished"></translation>
+        <translation>DI</translation>
     </message>
     <message>
         <source>AnalogOutput</source>
-        <translation type="unfinished"></translation>
+        <translation>AO</translation>
     </message>
     <message>
         <source>DigitalOutput</source>
-        <translation type="unfinished"></translation>
+        <translation>DO</translation>
     </message>
     <message>
         <source>Rs485Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta RS-485</translation>
     </message>
     <message>
         <source>EcFan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador</translation>
     </message>
     <message>
         <source>TempSensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda de temperatura</translation>
     </message>
     <message>
         <source>PressSensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de pressão</translation>
     </message>
     <message>
         <source>TempSpSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de valor nominal de temperatura</translation>
     </message>
     <message>
         <source>PressSpSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de valor nominal de pressão</translation>
     </message>
     <message>
         <source>FanCvSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de controlo dos ventiladores</translation>
     </message>
     <message>
         <source>TempSpOffsetSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de desvio do valor nominal de temperatura</translation>
     </message>
     <message>
         <source>PressSpOffsetSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de desvio do valor nominal de pressão</translation>
     </message>
     <message>
         <source>Coils</source>
-        <translation type="unfinished"></translation>
+        <translation>Baterias</translation>
     </message>
     <message>
         <source>Coil</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateria</translation>
     </message>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitação</translation>
     </message>
     <message>
         <source>FanRow</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila de ventiladores</translation>
     </message>
     <message>
         <source>Setpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor nominal</translation>
     </message>
     <message>
         <source>SwitchSetpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Comutação do valor nominal</translation>
     </message>
     <message>
         <source>InletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de entrada</translation>
     </message>
     <message>
         <source>OutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de saída</translation>
     </message>
     <message>
         <source>RefrigPress</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão do refrigerante</translation>
     </message>
     <message>
         <source>RefrigTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura do refrigerante</translation>
     </message>
     <message>
         <source>Pid</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros de controlo</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar</translation>
     </message>
     <message>
         <source>ThresholdDependFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar valor de controlo ventiladores</translation>
     </message>
     <message>
         <source>FanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo</translation>
     </message>
     <message>
         <source>Fans</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventiladores</translation>
     </message>
     <message>
         <source>MaintenanceRun</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionamento de manutenção</translation>
     </message>
     <message>
         <source>StartMaintenanceRun</source>
-        <translation type="unfinished"></translation>
+        <translation>Início funcionamento de manutenção</translation>
     </message>
     <message>
         <source>Lcmm</source>
-        <translation type="unfinished"></translation>
+        <translation>LCMM</translation>
     </message>
     <message>
         <source>AmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura ambiente</translation>
     </message>
     <message>
         <source>NightSetback</source>
-        <translation type="unfinished"></translation>
+        <translation>Redução noturna</translation>
     </message>
     <message>
         <source>StartNightSetback</source>
-        <translation type="unfinished"></translation>
+        <translation>Início redução noturna</translation>
     </message>
     <message>
         <source>ManualMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo manual</translation>
     </message>
     <message>
         <source>StartManualMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Início modo manual</translation>
     </message>
     <message>
         <source>SwitchHeatReglMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Comutação modo aquecimento</translation>
     </message>
     <message>
         <source>Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass</translation>
     </message>
     <message>
         <source>BreakFree</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloqueio</translation>
     </message>
     <message>
         <source>SpOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio do valor nominal</translation>
     </message>
     <message>
         <source>InverseRun</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionamento inverso</translation>
     </message>
     <message>
         <source>StartInverseRun</source>
-        <translation type="unfinished"></translation>
+        <translation>Início funcionamento inverso</translation>
     </message>
     <message>
         <source>Subcooler</source>
-        <translation type="unfinished"></translation>
+        <translation>Subarrefecedor</translation>
     </message>
     <message>
         <source>ModbusRtu</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RTU</translation>
     </message>
     <message>
         <source>ModbusTcp</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus TCP</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede</translation>
     </message>
     <message>
         <source>Eth</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Wlan</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>WetBulbTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de bolbo húmido</translation>
     </message>
     <message>
         <source>BrinePress</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão da salmoura</translation>
     </message>
     <message>
         <source>ForFanRow</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila de ventiladores</translation>
     </message>
     <message>
         <source>ForCoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateria</translation>
     </message>
     <message>
         <source>MotorManagement</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestão de motores</translation>
     </message>
     <message>
         <source>Regulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulação</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Funções</translation>
     </message>
     <message>
         <source>Slcmm</source>
-        <translation type="unfinished"></translation>
+        <translation>SLCMM</translation>
     </message>
     <message>
         <source>BoostMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo boost</translation>
     </message>
     <message>
         <source>EnergyBalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balanço energético</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes</translation>
     </message>
     <message>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos</translation>
     </message>
     <message>
         <source>FanRows</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas de ventiladores</translation>
     </message>
     <message>
         <source>FanGroups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de ventiladores</translation>
     </message>
     <message>
         <source>FanGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de ventiladores</translation>
     </message>
     <message>
         <source>ForFanGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de ventiladores</translation>
     </message>
     <message>
         <source>MasterFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo mestre</translation>
     </message>
     <message>
         <source>ForSetpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor nominal</translation>
     </message>
     <message>
         <source>ReglMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de regulação</translation>
     </message>
     <message>
         <source>SwitchRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Comutação de habilitação</translation>
     </message>
     <message>
         <source>HumiditySensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda de humidade</translation>
     </message>
     <message>
         <source>AmbientHumidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidade ambiente</translation>
     </message>
     <message>
         <source>ForFan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador</translation>
     </message>
     <message>
         <source>AllReglAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme de regulação</translation>
     </message>
     <message>
         <source>AllReglWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de regulação</translation>
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionamento regulação de motores</translation>
     </message>
     <message>
         <source>Ip4</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4</translation>
     </message>
     <message>
         <source>Ip6</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6</translation>
     </message>
     <message>
         <source>FanAirVolume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume de ar</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>ThresholdDependOutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar temperatura de saída</translation>
     </message>
     <message>
         <source>ThresholdDependRefrigPress</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar pressão do refrigerante</translation>
     </message>
     <message>
         <source>ThresholdDependRefrigTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar temperatura do refrigerante</translation>
     </message>
     <message>
         <source>ThresholdDependAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar temperatura ambiente</translation>
     </message>
     <message>
         <source>ThresholdActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar ativo</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocação em funcionamento</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
     <message>
         <source>SubcoolerFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo ventilador subarrefecedor</translation>
     </message>
     <message>
         <source>Nameserver</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de nomes</translation>
     </message>
     <message>
         <source>Modbus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus</translation>
     </message>
     <message>
         <source>StandardMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo padrão</translation>
     </message>
     <message>
         <source>FlowControl</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlo de caudal</translation>
     </message>
     <message>
         <source>ForBypassValve</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula de bypass</translation>
     </message>
     <message>
         <source>ForHrcValve</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula RC</translation>
     </message>
     <message>
         <source>BypassValvePos</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição válvula de bypass</translation>
     </message>
     <message>
         <source>HrcValvePos</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição válvula RC</translation>
     </message>
     <message>
         <source>HrcOperation</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionamento RC</translation>
     </message>
     <message>
         <source>HrcRequest</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedido RC</translation>
     </message>
     <message>
         <source>SwitchHrcRequest</source>
-        <translation type="unfinished"></translation>
+        <translation>Comutação pedido RC</translation>
     </message>
     <message>
         <source>HrcReleaseActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitação RC</translation>
     </message>
     <message>
         <source>EmcyOperation</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionamento de emergência</translation>
     </message>
     <message>
         <source>HrcSystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema RC</translation>
     </message>
     <message>
         <source>ForCirculationPump</source>
-        <translation type="unfinished"></translation>
+        <translation>Bomba de circulação</translation>
     </message>
     <message>
         <source>AlarmCirculationPump</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme bomba de circulação</translation>
     </message>
     <message>
         <source>StartAlarmCirculationPump</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada alarme bomba de circulação</translation>
     </message>
     <message>
         <source>FanLock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueio dos ventiladores</translation>
     </message>
     <message>
         <source>SwitchFanLock</source>
-        <translation type="unfinished"></translation>
+        <translation>Comutação bloqueio dos ventiladores</translation>
     </message>
     <message>
         <source>HrcFanLockActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueio dos ventiladores RC</translation>
     </message>
     <message>
         <source>SwitchLimitSpOffsetMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Comutação limitação do desvio</translation>
     </message>
     <message>
         <source>LimitSpOffsetMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitação do desvio</translation>
     </message>
     <message>
         <source>LimitBypassValvePosMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitação da posição da válvula</translation>
     </message>
     <message>
         <source>SwitchLimitBypassValvePosMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Comutação limitação de posição</translation>
     </message>
     <message>
         <source>HrcRequestActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedido RC</translation>
     </message>
     <message>
         <source>SpreadInletTempOutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT entrada/saída</translation>
     </message>
     <message>
         <source>SpreadOutletTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT saída/ambiente</translation>
     </message>
     <message>
         <source>SpreadRefrigTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT refrigerante/ambiente</translation>
     </message>
     <message>
         <source>TempGroupAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme de temperatura</translation>
     </message>
     <message>
         <source>PressGroupAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme de pressão</translation>
     </message>
     <message>
         <source>HumidityGroupAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme de humidade</translation>
     </message>
     <message>
         <source>SpreadGroupAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme ΔT</translation>
     </message>
     <message>
         <source>ForAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura ambiente</translation>
     </message>
     <message>
         <source>ForAmbientHumidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidade ambiente</translation>
     </message>
     <message>
         <source>ForWetBulbTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de bolbo húmido</translation>
     </message>
     <message>
         <source>ForInletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de entrada</translation>
     </message>
     <message>
         <source>ForOutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de saída</translation>
     </message>
     <message>
         <source>ForBrinePress</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão da salmoura</translation>
     </message>
     <message>
         <source>ForRefrigPress</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão do refrigerante</translation>
     </message>
     <message>
         <source>ForRefrigTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura do refrigerante</translation>
     </message>
     <message>
         <source>ForSpreadInletTempOutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT entrada/saída</translation>
     </message>
     <message>
         <source>ForSpreadOutletTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT saída/ambiente</translation>
     </message>
     <message>
         <source>ForSpreadRefrigTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT refrigerante/ambiente</translation>
     </message>
     <message>
         <source>Zpe</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPE</translation>
     </message>
     <message>
         <source>Uio</source>
-        <translation type="unfinished"></translation>
+        <translation>UIO</translation>
     </message>
     <message>
         <source>UioType1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada UIO</translation>
     </message>
     <message>
         <source>UioType2</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída UIO</translation>
     </message>
     <message>
         <source>SwitchSlcmmRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Comutação habilitação SLCMM</translation>
     </message>
     <message>
         <source>HrcAdvancedControlTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de controlo RC</translation>
     </message>
     <message>
         <source>SpreadInletTempHrcAdvancedControlTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT entrada/controlo RC</translation>
     </message>
     <message>
         <source>ForHrcAdvancedControlTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de controlo RC</translation>
     </message>
     <message>
         <source>ForSpreadInletTempHrcAdvancedControlTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT entrada/controlo RC</translation>
     </message>
     <message>
         <source>FanDriveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo do acionamento</translation>
     </message>
     <message>
         <source>AnalogFanDrive</source>
-        <translation type="unfinished"></translation>
+        <translation>Acionamento analógico</translation>
     </message>
     <message>
         <source>StartExtFanDriveAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada alarme de acionamento externo</translation>
     </message>
     <message>
         <source>StartExtFanAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada alarme de ventilador externo</translation>
     </message>
     <message>
         <source>HydroPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidificação dos painéis</translation>
     </message>
     <message>
         <source>PadWaterFlowSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor nominal do caudal de água</translation>
     </message>
     <message>
         <source>PadFullLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Plena carga</translation>
     </message>
     <message>
         <source>PadFullLoadRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitação plena carga</translation>
     </message>
     <message>
         <source>SwitchPadFullLoadRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Comutação habilitação plena carga</translation>
     </message>
     <message>
         <source>PadWettingValve</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula de humidificação</translation>
     </message>
     <message>
         <source>PadWettingValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo válvula de humidificação</translation>
     </message>
     <message>
         <source>PadDrainValveClose</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula de drenagem fechada</translation>
     </message>
     <message>
         <source>PadWaterMeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador de água</translation>
     </message>
     <message>
         <source>PadWaterFlowDeviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio do caudal de água</translation>
     </message>
     <message>
         <source>PadServiceMonitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de assistência</translation>
     </message>
     <message>
         <source>PadServiceMonitorWetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de humidificação</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo total</translation>
     </message>
     <message>
         <source>PadSurge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavagem</translation>
     </message>
     <message>
         <source>PadExtDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Drenagem externa</translation>
     </message>
     <message>
         <source>StartPadExtDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada drenagem externa</translation>
     </message>
     <message>
         <source>PadRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitação humidificação</translation>
     </message>
     <message>
         <source>SwitchPadRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Comutação habilitação humidificação</translation>
     </message>
     <message>
         <source>HydroReglOperationActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionamento humidificação</translation>
     </message>
     <message>
         <source>FreeCooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Free cooling</translation>
     </message>
     <message>
         <source>FreeCoolingRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitação free cooling</translation>
     </message>
     <message>
         <source>SwitchFreeCoolingRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Comutação habilitação free cooling</translation>
     </message>
     <message>
         <source>FreeCoolingValve</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula de free cooling</translation>
     </message>
     <message>
         <source>FreeCoolingValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo válvula free cooling</translation>
     </message>
     <message>
         <source>MasterFreeCoolingValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo válvula mestre</translation>
     </message>
     <message>
         <source>FreeCoolingValveCvSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de controlo da válvula</translation>
     </message>
     <message>
         <source>ForFreeCoolingValve</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula de free cooling</translation>
     </message>
     <message>
         <source>OneFreeCoolingValveOperationActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionamento free cooling</translation>
     </message>
     <message>
         <source>FreeCoolingFanLockActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueio dos ventiladores free cooling</translation>
     </message>
     <message>
         <source>PasswordProtection</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção por palavra-passe</translation>
     </message>
     <message>
         <source>Vfd</source>
-        <translation type="unfinished"></translation>
+        <translation>Variador de frequência</translation>
     </message>
     <message>
         <source>DeviceData</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados do dispositivo</translation>
     </message>
     <message>
         <source>CirculationPumpMonitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorização bomba de circulação</translation>
     </message>
     <message>
         <source>StartCirculationPumpOperation</source>
-        <translation type="unfinished"></translation>
+        <translation>Arranque bomba de circulação</translation>
     </message>
     <message>
         <source>AutomaticPurge</source>
-        <translation type="unfinished"></translation>
+        <translation>Purga automática</translation>
     </message>
     <message>
         <source>PurgeValveOpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula de purga aberta</translation>
     </message>
     <message>
         <source>ConductivityWarning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de condutividade</translation>
     </message>
     <message>
         <source>ConductivityWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de condutividade</translation>
     </message>
     <message>
         <source>PurgeExtDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Purga externa</translation>
     </message>
     <message>
         <source>SwitchPurgeExtDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Comutação purga externa</translation>
     </message>
     <message>
         <source>BasinInletWaterMeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador de água de entrada</translation>
     </message>
     <message>
         <source>BasinOutletWaterMeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador de água de saída</translation>
     </message>
     <message>
         <source>ConductivitySensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de condutividade</translation>
     </message>
     <message>
         <source>PurgeRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitação purga</translation>
     </message>
     <message>
         <source>SwitchPurgeRelease</source>
-        <translation type="unfinished"></translation>
+        <translation>Comutação habilitação purga</translation>
     </message>
     <message>
         <source>BasinConductivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Condutividade do tanque</translation>
     </message>
     <message>
         <source>PadSplitWetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidificação dividida</translation>
     </message>
     <message>
         <source>PadSplitWettingSection</source>
-        <translation type="unfinished"></translation>
+        <translation>Secção de água</translation>
     </message>
 </context>
 <context>
     <name>TextsNodeInterface</name>
     <message>
         <source>Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Não selecionado</translation>
     </message>
 </context>
 <context>
     <name>TextsParamClass</name>
     <message>
         <source>AnalogInputCurrentMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente mín.</translation>
     </message>
     <message>
         <source>AnalogInputCurrentMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente máx.</translation>
     </message>
     <message>
         <source>AnalogInputCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente</translation>
     </message>
     <message>
         <source>AnalogInputVoltageMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensão mín.</translation>
     </message>
     <message>
         <source>AnalogInputVoltageMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensão máx.</translation>
     </message>
     <message>
         <source>AnalogInputVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensão</translation>
     </message>
     <message>
         <source>AnalogInputResistanceMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistência mín.</translation>
     </message>
     <message>
         <source>AnalogInputResistanceMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistência máx.</translation>
     </message>
     <message>
         <source>AnalogInputResistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistência</translation>
     </message>
     <message>
         <source>SignalInvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter sinal</translation>
     </message>
     <message>
         <source>DigitalSignalValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal</translation>
     </message>
     <message>
         <source>DigitalInputImpulseCounter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador de impulsos</translation>
     </message>
     <message>
         <source>DigitalInputImpulseFreq</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência de impulsos</translation>
     </message>
     <message>
         <source>AnalogSignalSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte sinal analógico</translation>
     </message>
     <message>
         <source>AnalogOutputVoltageMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensão mín.</translation>
     </message>
     <message>
         <source>AnalogOutputVoltageMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensão máx.</translation>
     </message>
     <message>
         <source>AnalogOutputVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensão</translation>
     </message>
     <message>
         <source>DigitalSignalSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte sinal digital</translation>
     </message>
     <message>
         <source>AnalogInputSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada analógica</translation>
     </message>
     <message>
         <source>ResistanceTempSensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de sonda</translation>
     </message>
     <message>
         <source>SensorTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura mín.</translation>
     </message>
     <message>
         <source>SensorTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura máx.</translation>
     </message>
     <message>
         <source>SensorPressMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão mín.</translation>
     </message>
     <message>
         <source>SensorPressMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão máx.</translation>
     </message>
     <message>
         <source>SignalTempSpMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor nominal de temperatura mín.</translation>
     </message>
     <message>
         <source>SignalTempSpMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor nominal de temperatura máx.</translation>
     </message>
     <message>
         <source>SignalPressSpMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor nominal de pressão mín.</translation>
     </message>
     <message>
         <source>SignalPressSpMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor nominal de pressão máx.</translation>
     </message>
     <message>
         <source>SignalFanCvMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo mín.</translation>
     </message>
     <message>
         <source>SignalFanCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo máx.</translation>
     </message>
     <message>
         <source>SignalTempSpOffsetMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio de temperatura mín.</translation>
     </message>
     <message>
         <source>SignalTempSpOffsetMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio de temperatura máx.</translation>
     </message>
     <message>
         <source>SignalPressSpOffsetMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio de pressão mín.</translation>
     </message>
     <message>
         <source>SignalPressSpOffsetMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio de pressão máx.</translation>
     </message>
     <message>
         <source>MonitorOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorização</translation>
     </message>
     <message>
         <source>MonitorInletTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de entrada mín.</translation>
     </message>
     <message>
         <source>MonitorInletTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de entrada máx.</translation>
     </message>
     <message>
         <source>MonitorInletTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese temperatura de entrada</translation>
     </message>
     <message>
         <source>MonitorOutletTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de saída mín.</translation>
     </message>
     <message>
         <source>MonitorOutletTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de saída máx.</translation>
     </message>
     <message>
         <source>MonitorOutletTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese temperatura de saída</translation>
     </message>
     <message>
         <source>MonitorAmbientTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura ambiente mín.</translation>
     </message>
     <message>
         <source>MonitorAmbientTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura ambiente máx.</translation>
     </message>
     <message>
         <source>MonitorAmbientTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese temperatura ambiente</translation>
     </message>
     <message>
         <source>MonitorBrinePressMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão da salmoura mín.</translation>
     </message>
     <message>
         <source>MonitorBrinePressMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão da salmoura máx.</translation>
     </message>
     <message>
         <source>MonitorBrinePressHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese pressão da salmoura</translation>
     </message>
     <message>
         <source>EcFanId</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do ventilador</translation>
     </message>
     <message>
         <source>EcFanMotorType</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de motor</translation>
     </message>
     <message>
         <source>EcFanVersion</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do ventilador</translation>
     </message>
     <message>
         <source>EcFanDiameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diâmetro</translation>
     </message>
     <message>
         <source>EcFanPhaseCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Fases</translation>
     </message>
     <message>
         <source>EcFanSpeedMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade mín.</translation>
     </message>
     <message>
         <source>EcFanSpeedMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade máx.</translation>
     </message>
     <message>
         <source>CoilCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de baterias</translation>
     </message>
     <message>
         <source>DigitalInputSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada digital</translation>
     </message>
     <message>
         <source>HeatExchanger</source>
-        <translation type="unfinished"></translation>
+        <translation>Permutador</translation>
     </message>
     <message>
         <source>Refrigerant</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigerante</translation>
     </message>
     <message>
         <source>SetpointCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de valores nominais</translation>
     </message>
     <message>
         <source>TempSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor nominal</translation>
     </message>
     <message>
         <source>PressSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor nominal</translation>
     </message>
     <message>
         <source>TempSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>TempValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>PressSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>PressValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão</translation>
     </message>
     <message>
         <source>PidGain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho Kp</translation>
     </message>
     <message>
         <source>PidTi</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo integral Ti</translation>
     </message>
     <message>
         <source>PidTd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo derivativo Td</translation>
     </message>
     <message>
         <source>ThresholdOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar</translation>
     </message>
     <message>
         <source>ThresholdDependOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Depende de</translation>
     </message>
     <message>
         <source>ThresholdCondiFanCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo ventiladores máx.</translation>
     </message>
     <message>
         <source>ThresholdCondiOutletTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de saída máx.</translation>
     </message>
     <message>
         <source>ThresholdCondiRefrigPressMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão do refrigerante máx.</translation>
     </message>
     <message>
         <source>ThresholdCondiRefrigTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura do refrigerante máx.</translation>
     </message>
     <message>
         <source>ThresholdCondiAmbientTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura ambiente máx.</translation>
     </message>
     <message>
         <source>ThresholdEmcyFanOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Emergência ventiladores</translation>
     </message>
     <message>
         <source>ThresholdEmcyFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo de emergência</translation>
     </message>
     <message>
         <source>ThresholdActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar ativo</translation>
     </message>
     <message>
         <source>FanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo</translation>
     </message>
     <message>
         <source>FanRowCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de filas</translation>
     </message>
     <message>
         <source>MaintenanceRunOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionamento de manutenção</translation>
     </message>
     <message>
         <source>MaintenanceRunInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>MaintenanceRunDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração</translation>
     </message>
     <message>
         <source>LcmmOn</source>
-        <translation type="unfinished"></translation>
+        <translation>LCMM</translation>
     </message>
     <message>
         <source>LcmmHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese</translation>
     </message>
     <message>
         <source>LcmmFanCyclingOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotação dos ventiladores</translation>
     </message>
     <message>
         <source>LcmmFanStepFactor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator de etapa</translation>
     </message>
     <message>
         <source>LcmmFanColumnMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de colunas</translation>
     </message>
     <message>
         <source>FanCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de ventiladores</translation>
     </message>
     <message>
         <source>FanLayout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposição dos ventiladores</translation>
     </message>
     <message>
         <source>FanCvBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo base</translation>
     </message>
     <message>
         <source>FanCvStart</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo de arranque</translation>
     </message>
     <message>
         <source>FanCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo máx.</translation>
     </message>
     <message>
         <source>FanCvMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo mín.</translation>
     </message>
     <message>
         <source>NightSetbackOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Redução noturna</translation>
     </message>
     <message>
         <source>NightSetbackFanCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo máx.</translation>
     </message>
     <message>
         <source>NightSetbackStartTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de início</translation>
     </message>
     <message>
         <source>NightSetbackStopTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de fim</translation>
     </message>
     <message>
         <source>ManualFanOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventiladores em manual</translation>
     </message>
     <message>
         <source>ManualFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo manual</translation>
     </message>
     <message>
         <source>ManualFanInvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido inverso</translation>
     </message>
     <message>
         <source>OperatingMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de funcionamento</translation>
     </message>
     <message>
         <source>ReglMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de regulação</translation>
     </message>
     <message>
         <source>BypassFanMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo bypass</translation>
     </message>
     <message>
         <source>BypassFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo bypass</translation>
     </message>
     <message>
         <source>BreakFreeOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloqueio</translation>
     </message>
     <message>
         <source>TempSpOffsetRefSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte de referência</translation>
     </message>
     <message>
         <source>SpOffsetOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio do valor nominal</translation>
     </message>
     <message>
         <source>TempSpOffsetMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio máx.</translation>
     </message>
     <message>
         <source>TempSpOffsetDelta</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta de desvio</translation>
     </message>
     <message>
         <source>InverseRunOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionamento inverso</translation>
     </message>
     <message>
         <source>InverseRunInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>InverseRunDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração</translation>
     </message>
     <message>
         <source>InverseRunFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo</translation>
     </message>
     <message>
         <source>InverseRunCondiFanCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo ventiladores máx.</translation>
     </message>
     <message>
         <source>InverseRunStartTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de início</translation>
     </message>
     <message>
         <source>InverseRunStopTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de fim</translation>
     </message>
     <message>
         <source>InverseRunMonitorOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorização do valor nominal</translation>
     </message>
     <message>
         <source>InverseRunMonitorTempSpDeviationMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio de temperatura máx.</translation>
     </message>
     <message>
         <source>InverseRunMonitorPressSpDeviationMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio de pressão máx.</translation>
     </message>
     <message>
         <source>SubcoolerOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Subarrefecedor</translation>
     </message>
     <message>
         <source>ModbusRtuOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RTU</translation>
     </message>
     <message>
         <source>ModbusAddress</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço Modbus</translation>
     </message>
     <message>
         <source>ModbusRtuBaudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de transmissão</translation>
     </message>
     <message>
         <source>ModbusRtuFraming</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de trama</translation>
     </message>
     <message>
         <source>ModbusTcpOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus TCP</translation>
     </message>
     <message>
         <source>Ip4Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço IPv4</translation>
     </message>
     <message>
         <source>Ip6Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço IPv6</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>UnitSystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de unidades</translation>
     </message>
     <message>
         <source>EcFanErrorState</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de erro</translation>
     </message>
     <message>
         <source>FanRotationDirection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido de rotação</translation>
     </message>
     <message>
         <source>AnalogSignalValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal</translation>
     </message>
     <message>
         <source>BelongsToFanRow</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila de ventiladores</translation>
     </message>
     <message>
         <source>EcFanSpeedRpm</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade</translation>
     </message>
     <message>
         <source>EcFanSpeedPercent</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade</translation>
     </message>
     <message>
         <source>EcFanPower</source>
-        <translation type="unfinished"></translation>
+        <translation>Potência</translation>
     </message>
     <message>
         <source>EcFanMotorTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura do motor</translation>
     </message>
     <message>
         <source>EcFanModuleTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura do módulo</translation>
     </message>
     <message>
         <source>EcFanOperatingTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de funcionamento</translation>
     </message>
     <message>
         <source>EcFanAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <source>EcFanWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>EcFanAlarmPhase</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha de fase</translation>
     </message>
     <message>
         <source>EcFanAlarmPowerOverheated</source>
-        <translation type="unfinished"></translation>
+        <translation>Andar de potência sobreaquecido</translation>
     </message>
     <message>
         <source>EcFanAlarmCommunication</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de comunicação</translation>
     </message>
     <message>
         <source>EcFanAlarmMotorOverheated</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor sobreaquecido</translation>
     </message>
     <message>
         <source>EcFanAlarmHall</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha sensor Hall</translation>
     </message>
     <message>
         <source>EcFanAlarmBlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor bloqueado</translation>
     </message>
     <message>
         <source>EcFanAlarmElectronicsOverheated</source>
-        <translation type="unfinished"></translation>
+        <translation>Eletrónica sobreaquecida</translation>
     </message>
     <message>
         <source>EcFanAlarmDcVoltageHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensão CC demasiado alta</translation>
     </message>
     <message>
         <source>EcFanAlarmDcVoltageLow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensão CC demasiado baixa</translation>
     </message>
     <message>
         <source>EcFanAlarmSupplyVoltageLow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensão de alimentação demasiado baixa</translation>
     </message>
     <message>
         <source>EcFanAlarmSupplyVoltageHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensão de alimentação demasiado alta</translation>
     </message>
     <message>
         <source>EcFanAlarmBrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Travagem</translation>
     </message>
     <message>
         <source>EcFanAlarmUnknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme desconhecido</translation>
     </message>
     <message>
         <source>EcFanWarningCurrentLimit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitação de corrente</translation>
     </message>
     <message>
         <source>EcFanWarningLineImpedanceHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>Impedância de rede elevada</translation>
     </message>
     <message>
         <source>EcFanWarningPowerLimit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitação de potência</translation>
     </message>
     <message>
         <source>EcFanWarningPowerTempHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura andar de potência elevada</translation>
     </message>
     <message>
         <source>EcFanWarningMotorTempHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura do motor elevada</translation>
     </message>
     <message>
         <source>EcFanWarningElectronicsTempHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura eletrónica elevada</translation>
     </message>
     <message>
         <source>EcFanWarningDcVoltageLow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensão CC baixa</translation>
     </message>
     <message>
         <source>EcFanWarningBrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Travagem</translation>
     </message>
     <message>
         <source>EcFanWarningSpeedLow</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade demasiado baixa</translation>
     </message>
     <message>
         <source>EcFanWarningCableBreak</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutura de cabo</translation>
     </message>
     <message>
         <source>EcFanWarningHeatingActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquecimento interno ativo</translation>
     </message>
     <message>
         <source>EcFanWarningDcVoltageHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensão CC elevada</translation>
     </message>
     <message>
         <source>EcFanWarningSupplyVoltageHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensão de alimentação elevada</translation>
     </message>
     <message>
         <source>EcFanWarningSheddingActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Função de desprendimento ativa</translation>
     </message>
     <message>
         <source>EcFanWarningUnknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso desconhecido</translation>
     </message>
     <message>
         <source>FanCvSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte valor de controlo</translation>
     </message>
     <message>
         <source>BusMasterFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo bus</translation>
     </message>
     <message>
         <source>StartupDone</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocação em funcionamento concluída</translation>
     </message>
     <message>
         <source>TempSpSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>PressSpSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>SignalActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal ativo</translation>
     </message>
     <message>
         <source>ManualModeActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo manual ativo</translation>
     </message>
     <message>
         <source>InverseRunActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionamento inverso ativo</translation>
     </message>
     <message>
         <source>MaintenanceRunActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionamento de manutenção ativo</translation>
     </message>
     <message>
         <source>NightSetbackActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Redução noturna ativa</translation>
     </message>
     <message>
         <source>CurrentReglMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de regulação atual</translation>
     </message>
     <message>
         <source>ReleaseActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitação</translation>
     </message>
     <message>
         <source>HumiditySrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>SensorHumidityMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidade mín.</translation>
     </message>
     <message>
         <source>SensorHumidityMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidade máx.</translation>
     </message>
     <message>
         <source>HumidityValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidade</translation>
     </message>
     <message>
         <source>Ip4Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway IPv4</translation>
     </message>
     <message>
         <source>Ip4PrefixLength</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento do prefixo IPv4</translation>
     </message>
     <message>
         <source>Ip6Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway IPv6</translation>
     </message>
     <message>
         <source>Ip6PrefixLength</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento do prefixo IPv6</translation>
     </message>
     <message>
         <source>Nameservers</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidores de nomes</translation>
     </message>
     <message>
         <source>SearchDomains</source>
-        <translation type="unfinished"></translation>
+        <translation>Domínios de pesquisa</translation>
     </message>
     <message>
         <source>Timeservers</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidores de hora</translation>
     </message>
     <message>
         <source>MacAddress</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço MAC</translation>
     </message>
     <message>
         <source>NetworkErrorState</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado da ligação</translation>
     </message>
     <message>
         <source>OfflineModeOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo offline</translation>
     </message>
     <message>
         <source>Txio8SoftwareVersion</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do software</translation>
     </message>
     <message>
         <source>Txio8SerialNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série</translation>
     </message>
     <message>
         <source>Ip4ConfigMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração IPv4</translation>
     </message>
     <message>
         <source>Ip4AddressActual</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço IPv4 atual</translation>
     </message>
     <message>
         <source>Ip4GatewayActual</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway IPv4 atual</translation>
     </message>
     <message>
         <source>Ip6ConfigMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração IPv6</translation>
     </message>
     <message>
         <source>Ip6AddressActual</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço IPv6 atual</translation>
     </message>
     <message>
         <source>Ip6GatewayActual</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway IPv6 atual</translation>
     </message>
     <message>
         <source>NameserversActual</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidores de nomes atuais</translation>
     </message>
     <message>
         <source>TimeserversActual</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidores de hora atuais</translation>
     </message>
     <message>
         <source>OneFanWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de ventilador</translation>
     </message>
     <message>
         <source>OneFanAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme de ventilador</translation>
     </message>
     <message>
         <source>AllFansAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os ventiladores em alarme</translation>
     </message>
     <message>
         <source>OneSensorAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme de sonda</translation>
     </message>
     <message>
         <source>ModbusTcpUnitId</source>
-        <translation type="unfinished"></translation>
+        <translation>ID da unidade</translation>
     </message>
     <message>
         <source>ModbusTcpPort</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta TCP</translation>
     </message>
     <message>
         <source>FanCombination</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinação de ventiladores</translation>
     </message>
     <message>
         <source>ThresholdCondiFanCvHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese valor de controlo</translation>
     </message>
     <message>
         <source>ThresholdCondiOutletTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese temperatura de saída</translation>
     </message>
     <message>
         <source>ThresholdCondiRefrigPressHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese pressão do refrigerante</translation>
     </message>
     <message>
         <source>ThresholdCondiRefrigTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese temperatura do refrigerante</translation>
     </message>
     <message>
         <source>ThresholdCondiAmbientTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese temperatura ambiente</translation>
     </message>
     <message>
         <source>EcFanSpeedCurMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade atual mín.</translation>
     </message>
     <message>
         <source>EcFanSpeedCurMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade atual máx.</translation>
     </message>
     <message>
         <source>SpOffsetActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio do valor nominal ativo</translation>
     </message>
     <message>
         <source>SignalMonitorStateActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorização do sinal ativa</translation>
     </message>
     <message>
         <source>SignalMonitorStateHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal demasiado alto</translation>
     </message>
     <message>
         <source>SignalMonitorStateLow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal demasiado baixo</translation>
     </message>
     <message>
         <source>SignalMonitorStateAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme de sinal</translation>
     </message>
     <message>
         <source>AnalogInputUsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada em uso</translation>
     </message>
     <message>
         <source>LcmmEffectiveFanStep</source>
-        <translation type="unfinished"></translation>
+        <translation>Etapa efetiva</translation>
     </message>
     <message>
         <source>ModbusWatchdogTimeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo do watchdog</translation>
     </message>
     <message>
         <source>ModbusWatchdogAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme do watchdog</translation>
     </message>
     <message>
         <source>ModbusWatchdogMonitorActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorização do watchdog ativa</translation>
     </message>
     <message>
         <source>NoEmcyFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo sem emergência</translation>
     </message>
     <message>
         <source>RelTempValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferença de temperatura</translation>
     </message>
     <message>
         <source>EcFanElectronicTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura da eletrónica</translation>
     </message>
     <message>
         <source>FanPower</source>
-        <translation type="unfinished"></translation>
+        <translation>Potência dos ventiladores</translation>
     </message>
     <message>
         <source>FanAirVolume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume de ar</translation>
     </message>
     <message>
         <source>FanActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador ativo</translation>
     </message>
     <message>
         <source>CurPressPv</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão atual</translation>
     </message>
     <message>
         <source>CurPressSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor nominal de pressão atual</translation>
     </message>
     <message>
         <source>CurPressSpDeviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio de pressão</translation>
     </message>
     <message>
         <source>CurTempPv</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura atual</translation>
     </message>
     <message>
         <source>CurTempSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor nominal de temperatura atual</translation>
     </message>
     <message>
         <source>CurTempSpDeviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio de temperatura</translation>
     </message>
     <message>
         <source>MediumDimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Variável controlada</translation>
     </message>
     <message>
         <source>SpOffsetMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de desvio</translation>
     </message>
     <message>
         <source>PressSpOffsetSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte desvio de pressão</translation>
     </message>
     <message>
         <source>TempSpOffsetSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte desvio de temperatura</translation>
     </message>
     <message>
         <source>NoOffsetPressSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor nominal de pressão sem desvio</translation>
     </message>
     <message>
         <source>NoOffsetTempSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor nominal de temperatura sem desvio</translation>
     </message>
     <message>
         <source>TavoDeviceType</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dispositivo</translation>
     </message>
     <message>
         <source>TavoSerialNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série</translation>
     </message>
     <message>
         <source>TempSensorCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondas de temperatura</translation>
     </message>
     <message>
         <source>PressSensorCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensores de pressão</translation>
     </message>
     <message>
         <source>TempSpSignalCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinais de valor nominal de temperatura</translation>
     </message>
     <message>
         <source>PressSpSignalCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinais de valor nominal de pressão</translation>
     </message>
     <message>
         <source>FanCvSignalCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinais de controlo dos ventiladores</translation>
     </message>
     <message>
         <source>TempSpOffsetSignalCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinais de desvio de temperatura</translation>
     </message>
     <message>
         <source>PressSpOffsetSignalCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinais de desvio de pressão</translation>
     </message>
     <message>
         <source>HumiditySensorCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondas de humidade</translation>
     </message>
     <message>
         <source>ModbusMapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de registos</translation>
     </message>
     <message>
         <source>PageSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
     <message>
         <source>ModbusDataFormat</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de dados</translation>
     </message>
     <message>
         <source>SubcoolerFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo subarrefecedor</translation>
     </message>
     <message>
         <source>SubcoolerActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Subarrefecedor ativo</translation>
     </message>
     <message>
         <source>CurIp4PrefixLength</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento do prefixo IPv4 atual</translation>
     </message>
     <message>
         <source>CurIp6PrefixLength</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento do prefixo IPv6 atual</translation>
     </message>
     <message>
         <source>CurIp4Netmask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara IPv4 atual</translation>
     </message>
     <message>
         <source>CurIp6Netmask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara IPv6 atual</translation>
     </message>
     <message>
         <source>Nameserver</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de nomes</translation>
     </message>
     <message>
         <source>Timeserver</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de hora</translation>
     </message>
     <message>
         <source>SearchDomain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domínio de pesquisa</translation>
     </message>
     <message>
         <source>CurNameserver</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de nomes atual</translation>
     </message>
     <message>
         <source>CurTimeserver</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de hora atual</translation>
     </message>
     <message>
         <source>CurSearchDomain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domínio de pesquisa atual</translation>
     </message>
     <message>
         <source>SystemDate</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>SystemTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>AnalogInputProfile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de entrada</translation>
     </message>
     <message>
         <source>DigitalSignalFailSafe</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado seguro</translation>
     </message>
     <message>
         <source>AnalogOutputProfile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de saída</translation>
     </message>
     <message>
         <source>IocSoftwareVersion</source>
-        <translation type="unfinished"></translation>
+        <translation>Software controlador E/S</translation>
     </message>
     <message>
         <source>TavoSoftwareVersion</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do software</translation>
     </message>
     <message>
         <source>ModbusVersion</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão Modbus</translation>
     </message>
     <message>
         <source>MaintenanceRunIntervalRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo funcionamento de manutenção em</translation>
     </message>
     <message>
         <source>InverseRunIntervalRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo funcionamento inverso em</translation>
     </message>
     <message>
         <source>FanGroupCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de grupos</translation>
     </message>
     <message>
         <source>CurPolicyEcFanSpeedMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade mín. (regra)</translation>
     </message>
     <message>
         <source>CurPolicyEcFanSpeedMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade máx. (regra)</translation>
     </message>
     <message>
         <source>CurEcFanSpeedMaxLimit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de velocidade</translation>
     </message>
     <message>
         <source>ModbusWatchdogOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Watchdog</translation>
     </message>
     <message>
         <source>Ip4Nameserver</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de nomes IPv4</translation>
     </message>
     <message>
         <source>CurIp4Nameserver</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de nomes IPv4 atual</translation>
     </message>
     <message>
         <source>Ip6Nameserver</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de nomes IPv6</translation>
     </message>
     <message>
         <source>CurIp6Nameserver</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de nomes IPv6 atual</translation>
     </message>
     <message>
         <source>Rs485Polarization</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarização RS-485</translation>
     </message>
     <message>
         <source>ManualModeTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração modo manual</translation>
     </message>
     <message>
         <source>ManualModeTimeRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo restante modo manual</translation>
     </message>
     <message>
         <source>BypassValveTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura mín.</translation>
     </message>
     <message>
         <source>BypassValveTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese de temperatura</translation>
     </message>
     <message>
         <source>BypassValvePos</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição da válvula</translation>
     </message>
     <message>
         <source>HrcValveTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura mín.</translation>
     </message>
     <message>
         <source>HrcValveTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura máx.</translation>
     </message>
     <message>
         <source>HrcValveTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese de temperatura</translation>
     </message>
     <message>
         <source>HrcValveControlDelay</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de controlo</translation>
     </message>
     <message>
         <source>HrcValvePos</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição da válvula</translation>
     </message>
     <message>
         <source>HrcRequestActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedido RC</translation>
     </message>
     <message>
         <source>LimitBypassValvePosMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição da válvula máx.</translation>
     </message>
     <message>
         <source>HrcOperationHrcValveMinPos</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição da válvula mín.</translation>
     </message>
     <message>
         <source>HrcOperationHrcValveMaxPos</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição da válvula máx.</translation>
     </message>
     <message>
         <source>HrcOperationHrcValveFanLockPos</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição da válvula bloqueio</translation>
     </message>
     <message>
         <source>HrcOperationActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionamento RC ativo</translation>
     </message>
     <message>
         <source>HrcReleaseActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitação RC</translation>
     </message>
     <message>
         <source>BypassValveManualPos</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição da válvula manual</translation>
     </message>
     <message>
         <source>HrcValveManualPos</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição da válvula manual</translation>
     </message>
     <message>
         <source>BypassValveEmcyPos</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição da válvula de emergência</translation>
     </message>
     <message>
         <source>HrcValveEmcyPos</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição da válvula de emergência</translation>
     </message>
     <message>
         <source>HrcSystemAlarmTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de alarme máx.</translation>
     </message>
     <message>
         <source>HrcSystemAlarmTempMaxActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de alarme excedida</translation>
     </message>
     <message>
         <source>HrcSystemAlarmStartTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de alarme</translation>
     </message>
     <message>
         <source>HrcSystemAlarmStopTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de paragem</translation>
     </message>
     <message>
         <source>HrcSystemAlarmStopTimeRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de paragem restante</translation>
     </message>
     <message>
         <source>HrcSystemAlarmStopTimeActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de paragem ativo</translation>
     </message>
     <message>
         <source>HrcSystemAlarmStopTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese temperatura de paragem</translation>
     </message>
     <message>
         <source>HrcSystemStartupTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de arranque</translation>
     </message>
     <message>
         <source>HrcSystemStartupTimeRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de arranque restante</translation>
     </message>
     <message>
         <source>HrcSystemStartupTimeActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de arranque ativo</translation>
     </message>
     <message>
         <source>HrcSystemMonitorActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorização do sistema ativa</translation>
     </message>
     <message>
         <source>TempLimitSpOffsetMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura limitação do desvio</translation>
     </message>
     <message>
         <source>LimitSpOffsetMaxActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitação do desvio ativa</translation>
     </message>
     <message>
         <source>OutletTempLessBypassValveTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. saída &lt; mín.</translation>
     </message>
     <message>
         <source>OutletTempLessBypassValveTempMinPlusBypassValveTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. saída &lt; mín. + hist.</translation>
     </message>
     <message>
         <source>OutletTempLessBypassValveTempMinMinusBypassValveTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. saída &lt; mín. − hist.</translation>
     </message>
     <message>
         <source>InletTempLessHrcValveTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. entrada &lt; mín.</translation>
     </message>
     <message>
         <source>InletTempLessHrcValveTempMinAndHrcRequestActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. entrada &lt; mín. e pedido RC</translation>
     </message>
     <message>
         <source>InletTempGreaterHrcValveTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. entrada &gt; máx.</translation>
     </message>
     <message>
         <source>InletTempGreaterHrcValveTempMaxAndHrcRequestActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. entrada &gt; máx. e pedido RC</translation>
     </message>
     <message>
         <source>InletTempGreaterHrcValveTempMaxMinusHrcValveTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. entrada &gt; máx. − hist.</translation>
     </message>
     <message>
         <source>InletTempGreaterHrcSystemAlarmTempMaxAndHrcRequestActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. entrada &gt; alarme máx. e pedido RC</translation>
     </message>
     <message>
         <source>EcFanSerialNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série</translation>
     </message>
     <message>
         <source>HrcFanLockActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueio dos ventiladores RC</translation>
     </message>
     <message>
         <source>AlarmCirculationPumpActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme da bomba</translation>
     </message>
     <message>
         <source>OneCirculationPumpWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso da bomba</translation>
     </message>
     <message>
         <source>BypassValveOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula de bypass</translation>
     </message>
     <message>
         <source>HrcOperationOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionamento RC</translation>
     </message>
     <message>
         <source>FanLockSignalSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte bloqueio dos ventiladores</translation>
     </message>
     <message>
         <source>FanLockActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueio dos ventiladores</translation>
     </message>
     <message>
         <source>LimitSpOffsetMaxSignalSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte limitação do desvio</translation>
     </message>
     <message>
         <source>LimitBypassValvePosMaxSignalSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte limitação da válvula</translation>
     </message>
     <message>
         <source>LimitBypassValvePosMaxActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitação da válvula ativa</translation>
     </message>
     <message>
         <source>BypassValveEmcyTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de emergência mín.</translation>
     </message>
     <message>
         <source>BypassValveEmcyTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de emergência máx.</translation>
     </message>
     <message>
         <source>BypassValveEmcyAlarmDelay</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de alarme</translation>
     </message>
     <message>
         <source>HrcValveEmcyTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de emergência mín.</translation>
     </message>
     <message>
         <source>HrcValveEmcyTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de emergência máx.</translation>
     </message>
     <message>
         <source>HrcValveEmcyAlarmDelay</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de alarme</translation>
     </message>
     <message>
         <source>BypassValveEmcyAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme de emergência</translation>
     </message>
     <message>
         <source>HrcValveEmcyAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme de emergência</translation>
     </message>
     <message>
         <source>OneValveEmcyAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme de emergência da válvula</translation>
     </message>
     <message>
         <source>BypassValveEmcyTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese temperatura de emergência</translation>
     </message>
     <message>
         <source>HrcValveEmcyTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese temperatura de emergência</translation>
     </message>
     <message>
         <source>OneTempGroupAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme de temperatura</translation>
     </message>
     <message>
         <source>OnePressGroupAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme de pressão</translation>
     </message>
     <message>
         <source>OneHumidityGroupAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme de humidade</translation>
     </message>
     <message>
         <source>OneSpreadGroupAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme ΔT</translation>
     </message>
     <message>
         <source>MonitorReglAlarmOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme de regulação</translation>
     </message>
     <message>
         <source>MonitorReglWarningOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de regulação</translation>
     </message>
     <message>
         <source>MonitorTempGroupAlarmOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme de temperatura</translation>
     </message>
     <message>
         <source>MonitorPressGroupAlarmOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme de pressão</translation>
     </message>
     <message>
         <source>MonitorHumidityGroupAlarmOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme de humidade</translation>
     </message>
     <message>
         <source>MonitorSpreadGroupAlarmOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme ΔT</translation>
     </message>
     <message>
         <source>MonitorInletTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso temperatura de entrada</translation>
     </message>
     <message>
         <source>MonitorOutletTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso temperatura de saída</translation>
     </message>
     <message>
         <source>MonitorAmbientTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso temperatura ambiente</translation>
     </message>
     <message>
         <source>MonitorBrinePressDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso pressão da salmoura</translation>
     </message>
     <message>
         <source>MonitorRefrigTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura do refrigerante mín.</translation>
     </message>
     <message>
         <source>MonitorRefrigTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura do refrigerante máx.</translation>
     </message>
     <message>
         <source>MonitorRefrigTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese temperatura do refrigerante</translation>
     </message>
     <message>
         <source>MonitorRefrigTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso temperatura do refrigerante</translation>
     </message>
     <message>
         <source>MonitorRefrigPressMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão do refrigerante mín.</translation>
     </message>
     <message>
         <source>MonitorRefrigPressMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão do refrigerante máx.</translation>
     </message>
     <message>
         <source>MonitorRefrigPressHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese pressão do refrigerante</translation>
     </message>
     <message>
         <source>MonitorRefrigPressDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso pressão do refrigerante</translation>
     </message>
     <message>
         <source>MonitorAmbientHumidityMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidade ambiente mín.</translation>
     </message>
     <message>
         <source>MonitorAmbientHumidityMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidade ambiente máx.</translation>
     </message>
     <message>
         <source>MonitorAmbientHumidityHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese humidade ambiente</translation>
     </message>
     <message>
         <source>MonitorAmbientHumidityDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso humidade ambiente</translation>
     </message>
     <message>
         <source>MonitorWetBulbTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de bolbo húmido mín.</translation>
     </message>
     <message>
         <source>MonitorWetBulbTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de bolbo húmido máx.</translation>
     </message>
     <message>
         <source>MonitorWetBulbTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese temperatura de bolbo húmido</translation>
     </message>
     <message>
         <source>MonitorWetBulbTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso temperatura de bolbo húmido</translation>
     </message>
     <message>
         <source>MonitorSpreadRefrigTempAmbientTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT mín.</translation>
     </message>
     <message>
         <source>MonitorSpreadRefrigTempAmbientTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT máx.</translation>
     </message>
     <message>
         <source>MonitorSpreadRefrigTempAmbientTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese ΔT</translation>
     </message>
     <message>
         <source>MonitorSpreadRefrigTempAmbientTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso ΔT</translation>
     </message>
     <message>
         <source>AmbientTempMinMonitorSpreadRefrigTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura ambiente mín.</translation>
     </message>
     <message>
         <source>FanCvMinMonitorSpreadRefrigTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo ventiladores mín.</translation>
     </message>
     <message>
         <source>MonitorSpreadInletTempOutletTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT mín.</translation>
     </message>
     <message>
         <source>MonitorSpreadInletTempOutletTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT máx.</translation>
     </message>
     <message>
         <source>MonitorSpreadInletTempOutletTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese ΔT</translation>
     </message>
     <message>
         <source>MonitorSpreadInletTempOutletTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso ΔT</translation>
     </message>
     <message>
         <source>AmbientTempMinMonitorSpreadInletTempOutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura ambiente mín.</translation>
     </message>
     <message>
         <source>FanCvMinMonitorSpreadInletTempOutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo ventiladores mín.</translation>
     </message>
     <message>
         <source>BypassValvePosMaxMonitorSpreadInletTempOutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição válvula de bypass máx.</translation>
     </message>
     <message>
         <source>HrcValvePosMaxMonitorSpreadInletTempOutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição válvula RC máx.</translation>
     </message>
     <message>
         <source>MonitorSpreadOutletTempAmbientTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT mín.</translation>
     </message>
     <message>
         <source>MonitorSpreadOutletTempAmbientTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT máx.</translation>
     </message>
     <message>
         <source>MonitorSpreadOutletTempAmbientTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese ΔT</translation>
     </message>
     <message>
         <source>MonitorSpreadOutletTempAmbientTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso ΔT</translation>
     </message>
     <message>
         <source>AmbientTempMinMonitorSpreadOutletTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura ambiente mín.</translation>
     </message>
     <message>
         <source>FanCvMinMonitorSpreadSpreadOutletTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo ventiladores mín.</translation>
     </message>
     <message>
         <source>BypassValvePosMaxMonitorSpreadOutletTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição válvula de bypass máx.</translation>
     </message>
     <message>
         <source>HrcValvePosMaxMonitorSpreadOutletTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição válvula RC máx.</translation>
     </message>
     <message>
         <source>MonitorAlarmDelayRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de alarme restante</translation>
     </message>
     <message>
         <source>OneMonitorReglAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme de regulação</translation>
     </message>
     <message>
         <source>OneMonitorReglWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de regulação</translation>
     </message>
     <message>
         <source>LedWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>LED de aviso</translation>
     </message>
     <message>
         <source>MonitorCondiDisableActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorização suspensa</translation>
     </message>
     <message>
         <source>OneTxio8WarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso TXIO 08</translation>
     </message>
     <message>
         <source>StartupPostProcess</source>
-        <translation type="unfinished"></translation>
+        <translation>Pós-processamento</translation>
     </message>
     <message>
         <source>ZpePlugAndPlayId</source>
-        <translation type="unfinished"></translation>
+        <translation>ID plug and play</translation>
     </message>
     <message>
         <source>ZpeSerialNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série</translation>
     </message>
     <message>
         <source>UioType1Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de entrada</translation>
     </message>
     <message>
         <source>UioType2Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de saída</translation>
     </message>
     <message>
         <source>SlcmmOn</source>
-        <translation type="unfinished"></translation>
+        <translation>SLCMM</translation>
     </message>
     <message>
         <source>SlcmmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>SLCMM ativo</translation>
     </message>
     <message>
         <source>SlcmmFanCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo máx.</translation>
     </message>
     <message>
         <source>SlcmmCondiTempSpDeviationHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese desvio de temperatura</translation>
     </message>
     <message>
         <source>SlcmmCondiPressSpDeviationHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese desvio de pressão</translation>
     </message>
     <message>
         <source>AnalogOutputCurrentMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente mín.</translation>
     </message>
     <message>
         <source>AnalogOutputCurrentMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente máx.</translation>
     </message>
     <message>
         <source>AnalogOutputCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente</translation>
     </message>
     <message>
         <source>SlcmmDeviationRangeValid</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio no intervalo</translation>
     </message>
     <message>
         <source>SlcmmDeviationMonitorDelay</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso monitorização de desvio</translation>
     </message>
     <message>
         <source>FactorySettingsDate</source>
-        <translation type="unfinished"></translation>
+        <translation>Data definições de fábrica</translation>
     </message>
     <message>
         <source>OneFanVitalAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha de ventilador</translation>
     </message>
     <message>
         <source>AllFansVitalAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os ventiladores em falha</translation>
     </message>
     <message>
         <source>DawOn</source>
-        <translation type="unfinished"></translation>
+        <translation>DAWspray</translation>
     </message>
     <message>
         <source>DawWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso DAWspray</translation>
     </message>
     <message>
         <source>EcFanErrorCableBreak</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutura de cabo</translation>
     </message>
     <message>
         <source>HrcControlMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de controlo RC</translation>
     </message>
     <message>
         <source>HrcTempSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor nominal de temperatura</translation>
     </message>
     <message>
         <source>HrcRelTempSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor nominal de temperatura relativo</translation>
     </message>
     <message>
         <source>HrcSetpointMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo do valor nominal</translation>
     </message>
     <message>
         <source>CurHrcSpDeviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio do valor nominal</translation>
     </message>
     <message>
         <source>ValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo válvula</translation>
     </message>
     <message>
         <source>MonitorHrcAdvancedControlTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura mín.</translation>
     </message>
     <message>
         <source>MonitorHrcAdvancedControlTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura máx.</translation>
     </message>
     <message>
         <source>MonitorHrcAdvancedControlTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese de temperatura</translation>
     </message>
     <message>
         <source>MonitorHrcAdvancedControlTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de temperatura</translation>
     </message>
     <message>
         <source>MonitorSpreadInletTempHrcAdvancedControlTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT mín.</translation>
     </message>
     <message>
         <source>MonitorSpreadInletTempHrcAdvancedControlTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT máx.</translation>
     </message>
     <message>
         <source>MonitorSpreadInletTempHrcAdvancedControlTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese ΔT</translation>
     </message>
     <message>
         <source>MonitorSpreadInletTempHrcAdvancedControlTempDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso ΔT</translation>
     </message>
     <message>
         <source>HrcControlWorkingDirection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido de ação</translation>
     </message>
     <message>
         <source>FanDriveType</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de acionamento</translation>
     </message>
     <message>
         <source>FanDriveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo acionamento</translation>
     </message>
     <message>
         <source>FanDriveCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo acionamento máx.</translation>
     </message>
     <message>
         <source>ExtFanDriveAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme de acionamento</translation>
     </message>
     <message>
         <source>ExtFanAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme de ventilador</translation>
     </message>
     <message>
         <source>OneExtFanDriveAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme externo de acionamento</translation>
     </message>
     <message>
         <source>OneExtFanAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme externo de ventilador</translation>
     </message>
     <message>
         <source>LcmmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>LCMM ativo</translation>
     </message>
     <message>
         <source>FanInverseAvail</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionamento inverso disponível</translation>
     </message>
     <message>
         <source>EcFanProtocolVersion</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do protocolo</translation>
     </message>
     <message>
         <source>FanBreakFreeAvail</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloqueio disponível</translation>
     </message>
     <message>
         <source>AirVolumeFlowMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Caudal de ar máx.</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude</translation>
     </message>
     <message>
         <source>ImpulseSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada de impulsos</translation>
     </message>
     <message>
         <source>PadWaterMeterImpulseRate</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de impulso</translation>
     </message>
     <message>
         <source>PadWaterMeterImpulseUnit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade de impulso</translation>
     </message>
     <message>
         <source>PadWaterMeterConsumptionAbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo de água</translation>
     </message>
     <message>
         <source>PadCurWaterFlowPv</source>
-        <translation type="unfinished"></translation>
+        <translation>Caudal de água</translation>
     </message>
     <message>
         <source>PadWettingCondiFanCvMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo ventiladores mín.</translation>
     </message>
     <message>
         <source>PadWettingCondiFanCvMinOff</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo ventiladores mín. desligado</translation>
     </message>
     <message>
         <source>PadWettingCondiAmbientTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura ambiente mín.</translation>
     </message>
     <message>
         <source>PadDrainInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de drenagem</translation>
     </message>
     <message>
         <source>PadFrostTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de geada</translation>
     </message>
     <message>
         <source>PadWaterFlowSpMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor nominal caudal de água mín.</translation>
     </message>
     <message>
         <source>PadWaterFlowSpModeFactorStep</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo do fator de modo</translation>
     </message>
     <message>
         <source>PadWaterFlowSpModeFactorDelay</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso do fator de modo</translation>
     </message>
     <message>
         <source>PadWaterFlowSpModeFactorMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator de modo máx.</translation>
     </message>
     <message>
         <source>PadWaterFlowSpPostFactor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator final</translation>
     </message>
     <message>
         <source>PadWaterFlowSpBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor nominal caudal de água base</translation>
     </message>
     <message>
         <source>PadWaterFlowSpModeFactor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator de modo</translation>
     </message>
     <message>
         <source>PadCurWaterFlowSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor nominal caudal de água</translation>
     </message>
     <message>
         <source>PadFullLoadReleaseActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitação plena carga</translation>
     </message>
     <message>
         <source>PadFullLoadCondiFanCvMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo ventiladores mín.</translation>
     </message>
     <message>
         <source>PadFullLoadBypassOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass plena carga</translation>
     </message>
     <message>
         <source>PadFullLoadActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Plena carga ativa</translation>
     </message>
     <message>
         <source>PadWaterFlowMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Caudal de água máx.</translation>
     </message>
     <message>
         <source>PadWettingValvePidGain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho Kp</translation>
     </message>
     <message>
         <source>PadWettingValvePidTi</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo integral Ti</translation>
     </message>
     <message>
         <source>PadWettingValveCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo válvula máx.</translation>
     </message>
     <message>
         <source>PadWettingValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo válvula</translation>
     </message>
     <message>
         <source>PadDrainValveClose</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula de drenagem fechada</translation>
     </message>
     <message>
         <source>PadFanCvSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte valor de controlo ventiladores</translation>
     </message>
     <message>
         <source>PadFanCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo ventiladores</translation>
     </message>
     <message>
         <source>PadWettingActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidificação ativa</translation>
     </message>
     <message>
         <source>PadDrainActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Drenagem ativa</translation>
     </message>
     <message>
         <source>PadWaterFlowDeviationWarnDelay</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso aviso de desvio</translation>
     </message>
     <message>
         <source>PadWaterFlowDeviationWarnMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio máx.</translation>
     </message>
     <message>
         <source>PadWaterFlowDeviationWarnActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de desvio</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorização tempo de humidificação</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingPreWarnActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-aviso tempo de humidificação</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingPreWarnConfirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-aviso tempo de humidificação confirmado</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingWarnActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso tempo de humidificação</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo tempo de humidificação</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingIntervalElapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de humidificação decorrido</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingIntervalRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de humidificação restante</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimeOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorização tempo total</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimePreWarnActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-aviso tempo total</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimePreWarnConfirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-aviso tempo total confirmado</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimeWarnActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso tempo total</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimeInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo tempo total</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimeIntervalElapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo total decorrido</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimeIntervalRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo total restante</translation>
     </message>
     <message>
         <source>PadServiceMonitorPreWarnThreshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar de pré-aviso</translation>
     </message>
     <message>
         <source>PadServiceMonitorWarnActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de assistência</translation>
     </message>
     <message>
         <source>PadManualWettingValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo válvula manual</translation>
     </message>
     <message>
         <source>PadManualDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Drenagem manual</translation>
     </message>
     <message>
         <source>PadSurgeOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavagem</translation>
     </message>
     <message>
         <source>PadSurgeDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração da lavagem</translation>
     </message>
     <message>
         <source>PadSurgeInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de lavagem</translation>
     </message>
     <message>
         <source>PadSurgeActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavagem ativa</translation>
     </message>
     <message>
         <source>PadBusExtDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedido de drenagem bus</translation>
     </message>
     <message>
         <source>PadExtDrainActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Drenagem externa ativa</translation>
     </message>
     <message>
         <source>MotorManagementAvail</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestão de motores disponível</translation>
     </message>
     <message>
         <source>MotorManagementOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestão de motores</translation>
     </message>
     <message>
         <source>MotorManagementActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestão de motores ativa</translation>
     </message>
     <message>
         <source>HydroPadAvail</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidificação disponível</translation>
     </message>
     <message>
         <source>HydroPadOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidificação dos painéis</translation>
     </message>
     <message>
         <source>HydroPadActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidificação ativa</translation>
     </message>
     <message>
         <source>PadReleaseActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitação humidificação</translation>
     </message>
     <message>
         <source>HydroReglOperationActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionamento humidificação</translation>
     </message>
     <message>
         <source>PadServiceMonitorWarnConfirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de assistência confirmado</translation>
     </message>
     <message>
         <source>StartupReallyDone</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocação em funcionamento concluída</translation>
     </message>
     <message>
         <source>PadFullLoadBypassActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass plena carga ativo</translation>
     </message>
     <message>
         <source>PadWettingValveCvPid</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo válvula (PID)</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingPreWarnCommandExecuted</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-aviso tempo de humidificação tratado</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimePreWarnCommandExecuted</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-aviso tempo total tratado</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingPreWarnInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de pré-aviso tempo de humidificação</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimePreWarnInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de pré-aviso tempo total</translation>
     </message>
     <message>
         <source>TavoSystemVariant</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante do sistema</translation>
     </message>
     <message>
         <source>AllReglAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme de regulação</translation>
     </message>
     <message>
         <source>AllReglWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de regulação</translation>
     </message>
     <message>
         <source>MotorReglAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme regulação de motores</translation>
     </message>
     <message>
         <source>MotorReglWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso regulação de motores</translation>
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionamento regulação de motores</translation>
     </message>
     <message>
         <source>HydroReglAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme de humidificação</translation>
     </message>
     <message>
         <source>HydroReglWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de humidificação</translation>
     </message>
     <message>
         <source>LedAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>LED de alarme</translation>
     </message>
     <message>
         <source>LedOperationActive</source>
-        <translation type="unfinished"></translation>
+        <translation>LED de funcionamento</translation>
     </message>
     <message>
         <source>PadWaterFlowSpAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme valor nominal caudal de água</translation>
     </message>
     <message>
         <source>PadManualModeOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo manual</translation>
     </message>
     <message>
         <source>PadManualModeActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo manual ativo</translation>
     </message>
     <message>
         <source>EcFanRemainingLifetimeHour</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida útil restante</translation>
     </message>
     <message>
         <source>EcFanRemainingLifetimePercent</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida útil restante</translation>
     </message>
     <message>
         <source>EcFanModulationLevelDistribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuição do nível de modulação</translation>
     </message>
     <message>
         <source>EcFanGroupModulationLevelDistribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuição do nível de modulação do grupo</translation>
     </message>
     <message>
         <source>EnergyConsumption</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo de energia</translation>
     </message>
     <message>
         <source>MotorReglOperationActiveTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de funcionamento motores</translation>
     </message>
     <message>
         <source>CurPolicyEcFanCvMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo mín. (regra)</translation>
     </message>
     <message>
         <source>OutputFanSystemCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo do sistema</translation>
     </message>
     <message>
         <source>OutputFanGroupCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo do grupo</translation>
     </message>
     <message>
         <source>ModbusWatchdogMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo watchdog</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingIntervalElapsedAbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de humidificação total</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimeIntervalElapsedAbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo total acumulado</translation>
     </message>
     <message>
         <source>OneModbusWatchdogWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso watchdog Modbus</translation>
     </message>
     <message>
         <source>FreeCoolingValveManualPos</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição da válvula manual</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyPos</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição da válvula de emergência</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de emergência mín.</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de emergência máx.</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese temperatura de emergência</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyAlarmDelay</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de alarme</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme de emergência</translation>
     </message>
     <message>
         <source>OneFreeCoolingValveOperationActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionamento free cooling</translation>
     </message>
     <message>
         <source>FreeCoolingReleaseActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitação free cooling</translation>
     </message>
     <message>
         <source>FreeCoolingOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Free cooling</translation>
     </message>
     <message>
         <source>FreeCoolingActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Free cooling ativo</translation>
     </message>
     <message>
         <source>FreeCoolingValveCvBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo base</translation>
     </message>
     <message>
         <source>FreeCoolingValveCvStart</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo de arranque</translation>
     </message>
     <message>
         <source>FreeCoolingValvePidGain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho Kp</translation>
     </message>
     <message>
         <source>FreeCoolingValvePidTi</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo integral Ti</translation>
     </message>
     <message>
         <source>FreeCoolingValvePidTd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo derivativo Td</translation>
     </message>
     <message>
         <source>FreeCoolingValveCvPid</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo válvula (PID)</translation>
     </message>
     <message>
         <source>FreeCoolingValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo válvula</translation>
     </message>
     <message>
         <source>SignalFreeCoolingValveCvMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo válvula mín.</translation>
     </message>
     <message>
         <source>SignalFreeCoolingValveCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo válvula máx.</translation>
     </message>
     <message>
         <source>BusMasterFreeCoolingValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo válvula bus</translation>
     </message>
     <message>
         <source>AnalogMasterFreeCoolingValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo válvula analógico</translation>
     </message>
     <message>
         <source>FreeCoolingCondiAmbientTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura ambiente mín.</translation>
     </message>
     <message>
         <source>FreeCoolingCondiAmbientTempMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura ambiente máx.</translation>
     </message>
     <message>
         <source>FreeCoolingCondiAmbientTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese temperatura ambiente</translation>
     </message>
     <message>
         <source>FreeCoolingCondiSpreadOutletTempAmbientTempMin</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT saída/ambiente mín.</translation>
     </message>
     <message>
         <source>FreeCoolingCondiSpreadOutletTempAmbientTempHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese ΔT saída/ambiente</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorTimeStamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca temporal vibração</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorSpeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade medição vibração</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorHarmonicVelocityX</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade harmónica X</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorHarmonicVelocityY</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade harmónica Y</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorHarmonicVelocityZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade harmónica Z</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorHarmonicVelocitySum</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade harmónica total</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorRmsVelocityX</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade eficaz X</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorRmsVelocityY</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade eficaz Y</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorRmsVelocityZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade eficaz Z</translation>
     </message>
     <message>
         <source>EcFanVibrationSensorRmsVelocitySum</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade eficaz total</translation>
     </message>
     <message>
         <source>EcFanVibrationStatus</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de vibração</translation>
     </message>
     <message>
         <source>EcFanVibrationVelocityMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de vibração mín.</translation>
     </message>
     <message>
         <source>EcFanVibrationVelocityMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de vibração máx.</translation>
     </message>
     <message>
         <source>MasterFreeCoolingValveCv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de controlo válvula mestre</translation>
     </message>
     <message>
         <source>FreeCoolingFanLockCondiValveCvMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueio ventiladores valor válvula máx.</translation>
     </message>
     <message>
         <source>FreeCoolingFanLockActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueio dos ventiladores free cooling</translation>
     </message>
     <message>
         <source>FreeCoolingValvePosMinMonitorSpreadInletTempOutletTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição válvula free cooling mín.</translation>
     </message>
     <message>
         <source>FreeCoolingValvePosMinMonitorSpreadOutletTempAmbientTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição válvula free cooling mín.</translation>
     </message>
     <message>
         <source>FreeCoolingCondiTempSpDeviationMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio do valor nominal mín.</translation>
     </message>
     <message>
         <source>FreeCoolingCondiTempSpDeviationHyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese desvio do valor nominal</translation>
     </message>
     <message>
         <source>EcFanModulationLevelDistributionAvail</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuição de modulação disponível</translation>
     </message>
     <message>
         <source>EcFanModulationLevelDistributionCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Número distribuição de modulação</translation>
     </message>
     <message>
         <source>SystemResetEvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Causa do reinício</translation>
     </message>
     <message>
         <source>SystemResetEventDate</source>
-        <translation type="unfinished"></translation>
+        <translation>Data do reinício</translation>
     </message>
     <message>
         <source>SystemResetEventTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora do reinício</translation>
     </message>
     <message>
         <source>SystemResetEventRandomNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Número do reinício</translation>
     </message>
     <message>
         <source>PasswordProtectionPassword</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra-passe</translation>
     </message>
     <message>
         <source>PasswordProtectionSecurityLevel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível de segurança</translation>
     </message>
     <message>
         <source>PasswordProtectionSecurityLevelStatus</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível de segurança atual</translation>
     </message>
     <message>
         <source>PasswordProtectionActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção por palavra-passe ativa</translation>
     </message>
     <message>
         <source>VfdErrorCode</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de erro</translation>
     </message>
     <message>
         <source>VfdWarningCode</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de aviso</translation>
     </message>
     <message>
         <source>VfdLocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Variador bloqueado</translation>
     </message>
     <message>
         <source>VfdErrorDriveConfiguration</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de configuração</translation>
     </message>
     <message>
         <source>VfdErrorMotorThermalContact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacto térmico do motor</translation>
     </message>
     <message>
         <source>CurFanDriveType</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de acionamento atual</translation>
     </message>
     <message>
         <source>DeviceDataApiVersion</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão API</translation>
     </message>
     <message>
         <source>DeviceDataEntryCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de entradas</translation>
     </message>
     <message>
         <source>DeviceDataRequestedEntryIndex</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada pedida</translation>
     </message>
     <message>
         <source>DeviceDataSelectedEntryIndex</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada selecionada</translation>
     </message>
     <message>
         <source>DeviceDataSelectedEntryKeyLength</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento da chave</translation>
     </message>
     <message>
         <source>DeviceDataSelectedEntryValueLength</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento do valor</translation>
     </message>
     <message>
         <source>DeviceDataSelectedEntryKeyContent</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave</translation>
     </message>
     <message>
         <source>DeviceDataSelectedEntryValueContent</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>TwinPumpConnectionType</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligação bomba dupla</translation>
     </message>
     <message>
         <source>TwinPumpType</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de bomba dupla</translation>
     </message>
     <message>
         <source>TwinPumpCyclingInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de alternância</translation>
     </message>
     <message>
         <source>TwinPumpCyclingMaxWarnDelay</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso aviso de alternância</translation>
     </message>
     <message>
         <source>TwinPumpCyclingMaxDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração de alternância máx.</translation>
     </message>
     <message>
         <source>TwinPumpCyclingMinRunTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de funcionamento mín.</translation>
     </message>
     <message>
         <source>CirculationPumpOperationActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Bomba em funcionamento</translation>
     </message>
     <message>
         <source>BasinInletWaterMeterImpulseRate</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de impulso entrada</translation>
     </message>
     <message>
         <source>BasinInletWaterMeterImpulseUnit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade de impulso entrada</translation>
     </message>
     <message>
         <source>BasinInletWaterMeterConsumptionAbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo de água entrada</translation>
     </message>
     <message>
         <source>BasinInletCurWaterFlowPv</source>
-        <translation type="unfinished"></translation>
+        <translation>Caudal de água entrada</translation>
     </message>
     <message>
         <source>BasinOutletWaterMeterImpulseRate</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de impulso saída</translation>
     </message>
     <message>
         <source>BasinOutletWaterMeterImpulseUnit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade de impulso saída</translation>
     </message>
     <message>
         <source>BasinOutletWaterMeterConsumptionAbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo de água saída</translation>
     </message>
     <message>
         <source>BasinOutletCurWaterFlowPv</source>
-        <translation type="unfinished"></translation>
+        <translation>Caudal de água saída</translation>
     </message>
     <message>
         <source>SensorConductivityMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Condutividade mín.</translation>
     </message>
     <message>
         <source>SensorConductivityMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Condutividade máx.</translation>
     </message>
     <message>
         <source>ConductivityValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Condutividade</translation>
     </message>
     <message>
         <source>AutomaticPurgeOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Purga automática</translation>
     </message>
     <message>
         <source>ConductivityWarnDelay</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de aviso</translation>
     </message>
     <message>
         <source>ConductivityWarnMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de aviso condutividade</translation>
     </message>
     <message>
         <source>ConductivityWarnActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de condutividade</translation>
     </message>
     <message>
         <source>PurgeManualDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Purga manual</translation>
     </message>
     <message>
         <source>PurgeStartConductivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Condutividade início de purga</translation>
     </message>
     <message>
         <source>PurgeStopConductivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Condutividade fim de purga</translation>
     </message>
     <message>
         <source>PurgeStartTimeInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso início de purga</translation>
     </message>
     <message>
         <source>PurgeDelayTimeInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso fim de purga</translation>
     </message>
     <message>
         <source>PurgeActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Purga ativa</translation>
     </message>
     <message>
         <source>PurgeStartTimeRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Início de purga em</translation>
     </message>
     <message>
         <source>PurgeDelayTimeRemaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim de purga em</translation>
     </message>
     <message>
         <source>PurgeValveOpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula de purga aberta</translation>
     </message>
     <message>
         <source>PurgeBusExtDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedido de purga bus</translation>
     </message>
     <message>
         <source>PurgeExtDrainActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Purga externa ativa</translation>
     </message>
     <message>
         <source>PurgeReleaseActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitação purga</translation>
     </message>
     <message>
         <source>CirculationPumpMonitorOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorização bomba de circulação</translation>
     </message>
     <message>
         <source>CirculationPumpMonitorAvail</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorização da bomba disponível</translation>
     </message>
     <message>
         <source>CirculationPumpMonitorRequested</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorização da bomba pedida</translation>
     </message>
     <message>
         <source>CirculationPumpMonitorEnabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorização da bomba habilitada</translation>
     </message>
     <message>
         <source>OneCirculationPumpMonitorWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso monitorização da bomba</translation>
     </message>
     <message>
         <source>AutomaticPurgeAvail</source>
-        <translation type="unfinished"></translation>
+        <translation>Purga automática disponível</translation>
     </message>
     <message>
         <source>AutomaticPurgeEnabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Purga automática habilitada</translation>
     </message>
     <message>
         <source>AutomaticPurgeRequested</source>
-        <translation type="unfinished"></translation>
+        <translation>Purga automática pedida</translation>
     </message>
     <message>
         <source>CurHrcTempSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor nominal RC atual</translation>
     </message>
     <message>
         <source>CirculationPumpOperatingTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de funcionamento</translation>
     </message>
     <message>
         <source>CirculationPumpStartCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de arranques</translation>
     </message>
     <message>
         <source>CirculationPumpPressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão da bomba</translation>
     </message>
     <message>
         <source>CirculationPumpPressureSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor nominal pressão bomba</translation>
     </message>
     <message>
         <source>CirculationPumpVolumeFlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Caudal volúmico</translation>
     </message>
     <message>
         <source>CirculationPumpMediumTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura do fluido</translation>
     </message>
     <message>
         <source>CirculationPumpMotorSpeedRpm</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade do motor</translation>
     </message>
     <message>
         <source>CirculationPumpMotorSpeedPercent</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade do motor</translation>
     </message>
     <message>
         <source>CirculationPumpLineCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente de rede</translation>
     </message>
     <message>
         <source>CirculationPumpMotorTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura do motor</translation>
     </message>
     <message>
         <source>CirculationPumpPower</source>
-        <translation type="unfinished"></translation>
+        <translation>Potência</translation>
     </message>
     <message>
         <source>CirculationPumpEnergy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <source>CirculationPumpSerialNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série</translation>
     </message>
     <message>
         <source>GrundfosMagna3ControlMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de controlo bomba</translation>
     </message>
     <message>
         <source>GrundfosMagna3OperationMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de funcionamento bomba</translation>
     </message>
     <message>
         <source>GrundfosMagna3TwinPumpMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo bomba dupla</translation>
     </message>
     <message>
         <source>GrundfosMagna3TwinPumpSwitchTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de alternância bomba dupla</translation>
     </message>
     <message>
         <source>GrundfosMagna3AlarmCode</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de alarme bomba</translation>
     </message>
     <message>
         <source>GrundfosMagna3WarningCode</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de aviso bomba</translation>
     </message>
     <message>
         <source>HrcTempSpSrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte valor nominal RC</translation>
     </message>
     <message>
         <source>ConductivitySensorCount</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensores de condutividade</translation>
     </message>
     <message>
         <source>ConductivitySrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>CirculationPumpProductName</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do produto</translation>
     </message>
     <message>
         <source>CirculationPumpProductNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Número do produto</translation>
     </message>
     <message>
         <source>TwinPumpCyclingMaxInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de alternância máx.</translation>
     </message>
     <message>
         <source>VfdFawCode</source>
-        <translation type="unfinished"></translation>
+        <translation>Código FAW</translation>
     </message>
     <message>
         <source>VfdMotorFreqNominal</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência nominal do motor</translation>
     </message>
     <message>
         <source>VfdFanSpeedNominal</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade nominal do ventilador</translation>
     </message>
     <message>
         <source>CurVfdMotorFreqMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência do motor máx.</translation>
     </message>
     <message>
         <source>CurVfdMotorFreq</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência do motor</translation>
     </message>
     <message>
         <source>EcFanVendorId</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do fabricante</translation>
     </message>
     <message>
         <source>EcFanAlarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes</translation>
     </message>
     <message>
         <source>EcFanWarnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos</translation>
     </message>
     <message>
         <source>EnergyConsumptionWattHour</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo de energia</translation>
     </message>
     <message>
         <source>NoiseBalancerOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilíbrio acústico</translation>
     </message>
     <message>
         <source>NoiseBalancerFanCvStartRampBegin</source>
-        <translation type="unfinished"></translation>
+        <translation>Início rampa de arranque</translation>
     </message>
     <message>
         <source>NoiseBalancerFanCvStartRampEnd</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim rampa de arranque</translation>
     </message>
     <message>
         <source>NoiseBalancerFanCvStopRampBegin</source>
-        <translation type="unfinished"></translation>
+        <translation>Início rampa de paragem</translation>
     </message>
     <message>
         <source>NoiseBalancerFanCvStopRampEnd</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim rampa de paragem</translation>
     </message>
     <message>
         <source>NoiseBalancerFanCvOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio valor de controlo</translation>
     </message>
     <message>
         <source>CurNoiseBalancerFanCvOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio atual</translation>
     </message>
     <message>
         <source>NoiseBalancerActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilíbrio acústico ativo</translation>
     </message>
     <message>
         <source>NoiseBalancerFanCvOffsetAvg</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio médio</translation>
     </message>
     <message>
         <source>EcFanRemainingLifetime</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida útil restante</translation>
     </message>
     <message>
         <source>PadBusExtSurge</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedido de lavagem bus</translation>
     </message>
     <message>
         <source>PadExtSurgeActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavagem externa ativa</translation>
     </message>
     <message>
         <source>PadSurgeWaterFlowMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo caudal de lavagem</translation>
     </message>
     <message>
         <source>PadSurgeWaterFlowSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor nominal caudal de lavagem</translation>
     </message>
     <message>
         <source>PadSplitWettingOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidificação dividida</translation>
     </message>
     <message>
         <source>PadSplitWettingUpperFactor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator secção superior</translation>
     </message>
     <message>
         <source>PadCurWaterFlowMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Caudal de água atual máx.</translation>
     </message>
     <message>
         <source>PadSurgeEnforceDurationOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração completa de lavagem</translation>
     </message>
     <message>
         <source>NightSetbackDuringManualMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Redução noturna em modo manual</translation>
     </message>
     <message>
         <source>PadWettingValveOpenDuringDrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula de humidificação aberta na drenagem</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorDeviceType</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dispositivo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningOn</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorSignalActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal ativo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme ativo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso ativo</translation>
     </message>
 </context>
 <context>
     <name>TextsUnitTypeId</name>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>Celsius (absolute)</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius (absoluto)</translation>
     </message>
     <message>
         <source>°F</source>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <source>Fahrenheit (absolute)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit (absoluto)</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>Celsius (relative)</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius (relativo)</translation>
     </message>
     <message>
         <source>Fahrenheit (relative)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit (relativo)</translation>
     </message>
     <message>
         <source>bar</source>
-        <translation type="unfinished"></translation>
+        <translation>bar</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Bar</translation>
     </message>
     <message>
         <source>psig</source>
-        <translation type="unfinished"></translation>
+        <translation>psig</translation>
     </message>
     <message>
         <source>Pounds per square inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Libras por polegada quadrada</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentagem</translation>
     </message>
     <message>
         <source>rpm</source>
-        <translation type="unfinished"></translation>
+        <translation>rpm</translation>
     </message>
     <message>
         <source>Revolutions per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotações por minuto</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade</translation>
     </message>
     <message>
         <source>Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuto</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>Volt</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Ampere</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampere</translation>
     </message>
     <message>
         <source>Ohm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohm</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Watt</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished"></translation>
+        <translation>mA</translation>
     </message>
     <message>
         <source>Milliampere</source>
-        <translation type="unfinished"></translation>
+        <translation>Miliampere</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <source>Hertz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hertz</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Millimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Milímetro</translation>
     </message>
     <message>
         <source>bit</source>
-        <translation type="unfinished"></translation>
+        <translation>bit</translation>
     </message>
     <message>
         <source>Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit</translation>
     </message>
     <message>
         <source>byte</source>
-        <translation type="unfinished"></translation>
+        <translation>byte</translation>
     </message>
     <message>
         <source>Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte</translation>
     </message>
     <message>
         <source>Plain number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>pol</translation>
     </message>
     <message>
         <source>Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Polegada</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>Metre</source>
-        <translation type="unfinished"></translation>
+        <translation>Metro</translation>
     </message>
     <message>
         <source>ft</source>
-        <translation type="unfinished"></translation>
+        <translation>pé</translation>
     </message>
     <message>
         <source>Foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pé</translation>
     </message>
     <message numerus="yes">
         <source>Month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>mês</numerusform>
+            <numerusform>meses</numerusform>
         </translation>
     </message>
     <message>
         <source>kW</source>
-        <translation type="unfinished"></translation>
+        <translation>kW</translation>
     </message>
     <message>
         <source>Kilowatt</source>
-        <translation type="unfinished"></translation>
+        <translation>Quilowatt</translation>
     </message>
     <message>
         <source>m³</source>
-        <translation type="unfinished"></translation>
+        <translation>m³</translation>
     </message>
     <message>
         <source>CubicMetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Metro cúbico</translation>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>MetrePerSecond</source>
-        <translation type="unfinished"></translation>
+        <translation>Metro por segundo</translation>
     </message>
     <message>
         <source>ft/min</source>
-        <translation type="unfinished"></translation>
+        <translation>pé/min</translation>
     </message>
     <message>
         <source>FootPerMinute</source>
-        <translation type="unfinished"></translation>
+        <translation>Pé por minuto</translation>
     </message>
     <message>
         <source>L/h</source>
-        <translation type="unfinished"></translation>
+        <translation>l/h</translation>
     </message>
     <message>
         <source>LitrePerHour</source>
-        <translation type="unfinished"></translation>
+        <translation>Litro por hora</translation>
     </message>
     <message>
         <source>gpm</source>
-        <translation type="unfinished"></translation>
+        <translation>gpm</translation>
     </message>
     <message>
         <source>GallonPerMinute</source>
-        <translation type="unfinished"></translation>
+        <translation>Galão por minuto</translation>
     </message>
     <message>
         <source>m³/h</source>
-        <translation type="unfinished"></translation>
+        <translation>m³/h</translation>
     </message>
     <message>
         <source>CubicMetrePerHour</source>
-        <translation type="unfinished"></translation>
+        <translation>Metro cúbico por hora</translation>
     </message>
     <message>
         <source>ft³/min</source>
-        <translation type="unfinished"></translation>
+        <translation>pé³/min</translation>
     </message>
     <message>
         <source>CubicFootPerMinute</source>
-        <translation type="unfinished"></translation>
+        <translation>Pé cúbico por minuto</translation>
     </message>
     <message>
         <source>kgal</source>
-        <translation type="unfinished"></translation>
+        <translation>kgal</translation>
     </message>
     <message>
         <source>Kilogallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Quilogalão</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>l</translation>
     </message>
     <message>
         <source>Litre</source>
-        <translation type="unfinished"></translation>
+        <translation>Litro</translation>
     </message>
     <message>
         <source>kWh</source>
-        <translation type="unfinished"></translation>
+        <translation>kWh</translation>
     </message>
     <message>
         <source>KilowattHour</source>
-        <translation type="unfinished"></translation>
+        <translation>Quilowatt-hora</translation>
     </message>
     <message>
         <source>µS/cm</source>
-        <translation type="unfinished"></translation>
+        <translation>µS/cm</translation>
     </message>
     <message>
         <source>MicroSiemensPerCentiMetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsiemens por centímetro</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Controller running</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlador em funcionamento</translation>
     </message>
     <message>
         <source>Coils: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Baterias: %1</translation>
     </message>
 </context>
 </TS>

@@ -165,16 +165,16 @@ void TestEventMessages::messages_data()
         "Monitoring coil 2 unknown warning!");
     row("monitor other, no coil", en, "MeasureMonitorEvent", 3, {QVariant()},
         "Monitoring: unknown warning!");
-    // Without a catalogue, and in a language that keeps the source texts.
+    // Without a catalogue, and translated in German with the option text of the device type.
     row("source fan", QString(), "EcFanEvent", 2, {0}, "Fan 1 output stage overheated.");
     row("source uio without blank", QString(), "UioEvent", 92, {0, 4},
         "External analog input5 voltage high.");
     row("source monitor, no coil", QString(), "MeasureMonitorEvent", 3, {QVariant()},
         "Measurement monitoring unknown warning!");
-    row("german keeps source", QStringLiteral("de_DE"), "CirculationPumpEvent", 36, {1, 0},
-        "Coil 2, Pump 1 alarm.");
+    row("german pump", QStringLiteral("de_DE"), "CirculationPumpEvent", 36, {1, 0},
+        "Pumpe 1 (Register 2): Pumpenalarm.");
     row("german device type", QStringLiteral("de_DE"), "ExtDeviceMonitorEvent", 137, {0, 1},
-        "External device (GenericDevice): signal active.");
+        QStringLiteral("Externes Gerät (Allgemeines Gerät): Signal aktiv."));
 }
 
 void TestEventMessages::messages()
@@ -240,7 +240,7 @@ void TestEventMessages::enumTexts()
     QCOMPARE(texts.getText(Data::Tree::EnumType::ExtDeviceMonitorDeviceType, 1),
         QStringLiteral("Generic device"));
     QCOMPARE(texts.getText(Data::Tree::EnumType::ExtDeviceMonitorDeviceType, 2),
-        QStringLiteral("ThdFilter"));
+        QStringLiteral("THD filter"));
 
     TestSupport::LogCapture log;
     QVERIFY(texts.getText(Data::Tree::EnumType::ExtDeviceMonitorDeviceType, 3).isEmpty());
