@@ -6,6 +6,7 @@
 #include "util/Logging.h"
 
 #include <iterator>
+#include <utility>
 
 namespace Menu::Models {
 

@@ -128,13 +128,11 @@ QString TextsDataPoint::getLabel(const Data::Tree::DataPoint &dataPoint) const
     }
     if (dataPoint.paramClassId() == ParamClass::PadManualWettingValveCv)
         return appendSectionNumber(dataPoint, paramText);
-    const QString byNode = labelByNodeClass(dataPoint, *node, paramText);
-    if (!byNode.isNull())
-        return byNode;
-    bool done = false;
-    QString labelTemplate = templateByParamClass(dataPoint, *node, paramText, done);
-    if (done)
-        return labelTemplate;
+    if (auto label = labelByNodeClass(dataPoint, *node, paramText))
+        return *label;
+    if (auto label = labelByParamClass(dataPoint, *node, paramText))
+        return *label;
+    QString labelTemplate = templateByParamClass(dataPoint, *node);
     if (labelTemplate.isEmpty())
         labelTemplate = m_nodeClassTexts.labelTemplate(*node);
     if (labelTemplate.isEmpty())
@@ -142,8 +140,8 @@ QString TextsDataPoint::getLabel(const Data::Tree::DataPoint &dataPoint) const
     return labelTemplate.replace(TextsNodeClass::content, paramText).trimmed();
 }
 
-QString TextsDataPoint::labelByNodeClass(const Data::Tree::DataPoint &dataPoint, const Data::Tree::Node &node,
-    const QString &paramText) const
+std::optional<QString> TextsDataPoint::labelByNodeClass(const Data::Tree::DataPoint &dataPoint,
+    const Data::Tree::Node &node, const QString &paramText) const
 {
     const NodeClass::Id nodeClass = node.nodeClassId();
     if (idIn(nodeClass, plainNodeClasses))
@@ -164,20 +162,22 @@ QString TextsDataPoint::labelByNodeClass(const Data::Tree::DataPoint &dataPoint,
     case NodeClass::Regulation:
     case NodeClass::ForFanGroup:
     case NodeClass::ForFan:
-        return parentClass && idIn(*parentClass, functionParentClasses) ? paramText : QString();
-    default:
+        if (parentClass && idIn(*parentClass, functionParentClasses))
+            return paramText;
+        return std::nullopt;
+    case NodeClass::Startup:
         // The rated fan speed with its motor frequency needs the menu decorators; until then a
         // start-up node's data points keep their parameter text.
-        return nodeClass == NodeClass::Startup ? paramText : QString();
+        return paramText;
+    default:
+        return std::nullopt;
     }
 }
 
-QString TextsDataPoint::templateByParamClass(const Data::Tree::DataPoint &dataPoint,
-    const Data::Tree::Node &node, const QString &paramText, bool &done) const
+std::optional<QString> TextsDataPoint::labelByParamClass(const Data::Tree::DataPoint &dataPoint,
+    const Data::Tree::Node &node, const QString &paramText) const
 {
     const ParamClass::Id paramClass = dataPoint.paramClassId();
-    const QString blank = QStringLiteral(" ");
-    done = true;
     if (idIn(paramClass, plainParamClasses))
         return paramText;
     switch (paramClass) {
@@ -185,11 +185,17 @@ QString TextsDataPoint::templateByParamClass(const Data::Tree::DataPoint &dataPo
         return m_nodeClassTexts.getText(node.nodeClassId());
     case ParamClass::TempSp:
     case ParamClass::PressSp:
-        return paramText + blank + nodeNumberOf(node);
+        return paramText + QStringLiteral(" ") + nodeNumberOf(node);
     default:
-        break;
+        return std::nullopt;
     }
-    done = false;
+}
+
+QString TextsDataPoint::templateByParamClass(const Data::Tree::DataPoint &dataPoint,
+    const Data::Tree::Node &node) const
+{
+    const ParamClass::Id paramClass = dataPoint.paramClassId();
+    const QString blank = QStringLiteral(" ");
     const QString nodeText = m_nodeClassTexts.getText(node.nodeClassId());
     switch (paramClass) {
     case ParamClass::TempSrc:

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace Data::Tree {
 class DataPoint;
@@ -26,13 +27,14 @@ public:
     QString noValueText() const;
 
 private:
-    // The label from the node's class; a null text lets the parameter class decide.
-    QString labelByNodeClass(const Data::Tree::DataPoint &dataPoint, const Data::Tree::Node &node,
-        const QString &paramText) const;
-    // The template chosen by the parameter class; empty when the node's template applies. Sets
-    // done when the parameter text alone is the label.
-    QString templateByParamClass(const Data::Tree::DataPoint &dataPoint, const Data::Tree::Node &node,
-        const QString &paramText, bool &done) const;
+    // The label decided by the node's class, or by the parameter class alone; none lets the
+    // template decide.
+    std::optional<QString> labelByNodeClass(const Data::Tree::DataPoint &dataPoint,
+        const Data::Tree::Node &node, const QString &paramText) const;
+    std::optional<QString> labelByParamClass(const Data::Tree::DataPoint &dataPoint,
+        const Data::Tree::Node &node, const QString &paramText) const;
+    // The template chosen by the parameter class; empty when the node's template applies.
+    QString templateByParamClass(const Data::Tree::DataPoint &dataPoint, const Data::Tree::Node &node) const;
 
     TextsParamClass m_paramClassTexts;
     TextsNodeClass m_nodeClassTexts;

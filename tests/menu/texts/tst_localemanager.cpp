@@ -76,19 +76,19 @@ void TestLocaleManager::startWithoutLanguage()
 void TestLocaleManager::switchToGerman()
 {
     QSignalSpy changed(m_manager.get(), &LocaleManager::languageChanged);
+    QCOMPARE(param(ParamClass::Language)->setContent(int(Language::English)), DataPointError::None);
+    QCOMPARE(changed.count(), 1); // nothing to remove yet: the installation only
+    QCOMPARE(translatedFan(), QStringLiteral("Fan"));
+
+    // Another language is shown: its catalogue is removed, then the German one installed.
+    changed.clear();
     TestSupport::LogCapture log;
     QCOMPARE(param(ParamClass::Language)->setContent(int(Language::German)), DataPointError::None);
     QCOMPARE(QLocale().name(), QStringLiteral("de_DE"));
     QCOMPARE(translatedFan(), QStringLiteral("Ventilator"));
-    QVERIFY(changed.count() >= 1);
-    QVERIFY(!log.messages(QtDebugMsg, localeCategory).isEmpty());
-    QVERIFY(log.contains(QStringLiteral("\"Translation\" \"de_DE\" \"Deutsch\" \"installed\"")));
-
-    // A second switch removes the first catalogue before installing the next: two events.
-    changed.clear();
-    QCOMPARE(param(ParamClass::Language)->setContent(int(Language::French)), DataPointError::None);
     QVERIFY(changed.count() >= 2);
-    QCOMPARE(translatedFan(), QStringLiteral("Ventilateur"));
+    QVERIFY(log.contains(QStringLiteral("Previous translation removed")));
+    QVERIFY(log.contains(QStringLiteral("\"Translation\" \"de_DE\" \"Deutsch\" \"installed\"")));
     QVERIFY(m_manager->emptyString().isEmpty());
 }
 
