@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Initialization error</source>
-        <translation>Initialisation error</translation>
+        <translation>Initialization error</translation>
     </message>
     <message>
         <source>Operation error</source>
@@ -1476,7 +1476,7 @@
     </message>
     <message>
         <source>Favorites</source>
-        <translation>Favourites</translation>
+        <translation>Favorites</translation>
     </message>
     <message>
         <source>HomeAutoModeForCoil</source>
