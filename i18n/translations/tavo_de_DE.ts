@@ -740,6 +740,25 @@
     </message>
 </context>
 <context>
+    <name>Menu::Models::FanDriveStartupModel</name>
+    <message>
+        <source>Query</source>
+        <translation>Abfragen</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Fehlt</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::NodeModel</name>
     <message>
         <source>No option selected</source>

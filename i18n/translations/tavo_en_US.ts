@@ -740,6 +740,25 @@
     </message>
 </context>
 <context>
+    <name>Menu::Models::FanDriveStartupModel</name>
+    <message>
+        <source>Query</source>
+        <translation>Query</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Missing</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::NodeModel</name>
     <message>
         <source>No option selected</source>

@@ -740,6 +740,25 @@
     </message>
 </context>
 <context>
+    <name>Menu::Models::FanDriveStartupModel</name>
+    <message>
+        <source>Query</source>
+        <translation>Consultando</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Falta</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::NodeModel</name>
     <message>
         <source>No option selected</source>

@@ -740,6 +740,25 @@
     </message>
 </context>
 <context>
+    <name>Menu::Models::FanDriveStartupModel</name>
+    <message>
+        <source>Query</source>
+        <translation>照会中</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>未検出</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::NodeModel</name>
     <message>
         <source>No option selected</source>

@@ -740,6 +740,25 @@
     </message>
 </context>
 <context>
+    <name>Menu::Models::FanDriveStartupModel</name>
+    <message>
+        <source>Query</source>
+        <translation>A consultar</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Em falta</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::NodeModel</name>
     <message>
         <source>No option selected</source>
