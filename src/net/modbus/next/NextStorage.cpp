@@ -276,7 +276,6 @@ void NextStorage::addUnit(std::unique_ptr<DataUnit> unit)
     m_dataUnits.push_back(std::move(unit));
     DataUnit &added = *m_dataUnits.back();
     indexUnit(added);
-    const std::shared_ptr<DataPoint> &dataPoint = added.dataPoint();
     if (UnitConnection::connect(added, this, [this](DataUnit &target) { encodeUnit(target); }))
         encodeUnit(added);
 }
