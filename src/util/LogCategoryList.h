@@ -95,6 +95,7 @@
     X(logCategoryReglCirculationPumpMonitorCore, "tavo.regl.CirculationPumpMonitorCore", QtInfoMsg) \
     X(logCategoryReglHydropadPadWaterFlowSpBaseCore, "tavo.regl.hydropad.PadWaterFlowSpBaseCore", QtInfoMsg) \
     X(logCategoryReglHydropadPadWaterFlowSpModeCore, "tavo.regl.hydropad.PadWaterFlowSpModeCore", QtInfoMsg) \
+    X(logCategoryReglHydropadPadFanCvCore, "tavo.regl.hydropad.PadFanCvCore", QtInfoMsg) \
     X(logCategoryReglHydropadPadWaterFlowDeviationCore, "tavo.regl.hydropad.PadWaterFlowDeviationCore", QtInfoMsg) \
     X(logCategoryEnvActPumpDigitalSignalPumpHead, "tavo.env.act.pump.DigitalSignalPumpHead", QtInfoMsg) \
     X(logCategoryEnvActPumpDigitalSignalTwinPump, "tavo.env.act.pump.DigitalSignalTwinPump", QtInfoMsg) \

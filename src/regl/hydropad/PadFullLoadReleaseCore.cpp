@@ -1,0 +1,21 @@
+#include "regl/hydropad/PadFullLoadReleaseCore.h"
+
+#include "data/tree/ChildNode.h"
+#include "data/tree/Node.h"
+
+namespace Regl::Hydropad {
+
+PadFullLoadReleaseCore::PadFullLoadReleaseCore(std::shared_ptr<Data::Tree::Node> node)
+    : TreeProcessor(node)
+    , m_switch(Data::Tree::childOf(node, Data::Tree::NodeClass::SwitchPadFullLoadRelease), Data::Tree::ParamClass::DigitalInputSrc, true,
+          false)
+    , m_link(Data::Tree::dataPointOf<const Data::Tree::BoolProcessData>(m_switch.node(), Data::Tree::ParamClass::SignalActive),
+          Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(node, Data::Tree::ParamClass::PadFullLoadReleaseActive))
+{
+    m_link.connect();
+}
+
+// The link goes first and empties the output; the switch after it.
+PadFullLoadReleaseCore::~PadFullLoadReleaseCore() = default;
+
+} // namespace Regl::Hydropad
