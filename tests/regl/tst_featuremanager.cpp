@@ -202,6 +202,21 @@ private slots:
         QCOMPARE(m_journal.count(QStringLiteral("pad built")), 1);
     }
 
+    // The pad control publishes its state while it exists; switched off, no pad wets or drains.
+    void padOutputsEmptyWhenSwitchedOff()
+    {
+        setBoth(true, true);
+        auto manager = makeManager();
+        const auto wettingActive = m_tree->point<BoolProcessData>(Paths::hydroPadRegulation(), ParamClass::PadWettingActive);
+        const auto surgeActive = m_tree->point<BoolProcessData>(Paths::hydroPadFeaturesPadSurge(), ParamClass::PadSurgeActive);
+        QCOMPARE(wettingActive->content(), std::optional(false));
+        QCOMPARE(surgeActive->content(), std::optional(false));
+        switchOn(ParamClass::HydroPadOn, false);
+        QVERIFY(!manager->hydroPadCore());
+        QCOMPARE(wettingActive->content(), std::optional<bool>());
+        QCOMPARE(surgeActive->content(), std::optional<bool>());
+    }
+
     // Both features active at start: built in the constructor, motor management first; deleted
     // pad first.
     void startAndEndOrder()
