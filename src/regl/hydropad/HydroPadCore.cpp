@@ -432,17 +432,20 @@ void HydroPadCore::onStartupReallyDoneChanged()
 
 void HydroPadCore::onPadDrainIntervalTimerExpiredChanged(bool expired)
 {
-    takeTimerExpiry(expired);
+    if (m_stateSlotTimers.isToEvaluate(expired))
+        updateEvents();
 }
 
 void HydroPadCore::onPadSurgeIntervalTimerExpiredChanged(bool expired)
 {
-    takeTimerExpiry(expired);
+    if (m_stateSlotTimers.isToEvaluate(expired))
+        updateEvents();
 }
 
 void HydroPadCore::onPadSurgeDurationTimerExpiredChanged(bool expired)
 {
-    takeTimerExpiry(expired);
+    if (m_stateSlotTimers.isToEvaluate(expired))
+        updateEvents();
 }
 
 void HydroPadCore::onStartupChanged(bool) {}
@@ -467,7 +470,7 @@ void HydroPadCore::onIdleDryChanged(bool)
 
 void HydroPadCore::onIdleWetChanged(bool active)
 {
-    runTimerFromStateSlot(*m_drainIntervalTimer, active);
+    m_stateSlotTimers.run(*m_drainIntervalTimer, active);
 }
 
 void HydroPadCore::onWettingChanged(bool)
@@ -478,7 +481,7 @@ void HydroPadCore::onWettingChanged(bool)
 void HydroPadCore::onWettingAutoChanged(bool active)
 {
     rebuildWaterFlowSpModeCore();
-    runTimerFromStateSlot(*m_surgeIntervalTimer, active);
+    m_stateSlotTimers.run(*m_surgeIntervalTimer, active);
 }
 
 void HydroPadCore::onWettingAutoPartialChanged(bool active)
@@ -496,7 +499,7 @@ void HydroPadCore::onWettingAutoFullChanged(bool active)
 
 void HydroPadCore::onWettingSurgeChanged(bool active)
 {
-    runTimerFromStateSlot(*m_surgeDurationTimer, active);
+    m_stateSlotTimers.run(*m_surgeDurationTimer, active);
     writeSurgeActive();
 }
 
@@ -506,22 +509,6 @@ void HydroPadCore::rebuildWaterFlowSpModeCore()
     m_waterFlowSpModeCore.reset();
     if (isActive("wettingAuto") || isControlledSurge())
         m_waterFlowSpModeCore = std::make_unique<PadWaterFlowSpModeCore>(hydroPadWaterFlowSp(node()));
-}
-
-void HydroPadCore::runTimerFromStateSlot(ParamTimer &timer, bool active)
-{
-    m_inStateSlot = true;
-    if (active)
-        timer.start();
-    else
-        timer.stop();
-    m_inStateSlot = false;
-}
-
-void HydroPadCore::takeTimerExpiry(bool expired)
-{
-    if (expired && !m_inStateSlot)
-        updateEvents();
 }
 
 void HydroPadCore::writeWettingActive()

@@ -2,6 +2,7 @@
 
 #include "HydroPadSc.h"
 #include "data/tree/TreeProcessor.h"
+#include "regl/StateSlotTimers.h"
 #include "util/Disconnector.h"
 
 #include <QObject>
@@ -117,8 +118,6 @@ private:
     int wettingValveMode() const;
     std::optional<bool> drainValveClose() const;
     void rebuildWaterFlowSpModeCore();
-    void runTimerFromStateSlot(Util::ParamTimer &timer, bool active);
-    void takeTimerExpiry(bool expired);
     void writeWettingActive();
     void writeDrainActive();
     void writeSurgeActive();
@@ -195,10 +194,7 @@ private:
     QTimer m_updateTimer;
     // Cut last to first.
     std::vector<std::unique_ptr<Util::Disconnector>> m_connections;
-    // A timer started with a zero duration reports its expiry inside the state slot that started
-    // it; evaluating there would let the chart take the next surge inside the same processing
-    // without end. The expiry stays and the next step takes it.
-    bool m_inStateSlot = false;
+    StateSlotTimers m_stateSlotTimers;
 };
 
 } // namespace Regl::Hydropad

@@ -187,12 +187,14 @@ bool PurgeCore::isStopConditionMet() const
 
 void PurgeCore::onPurgeDelayIntervalTimerExpiredChanged(bool expired)
 {
-    takeTimerExpiry(expired);
+    if (m_stateSlotTimers.isToEvaluate(expired))
+        updateEvents();
 }
 
 void PurgeCore::onPurgeStartIntervalTimerExpiredChanged(bool expired)
 {
-    takeTimerExpiry(expired);
+    if (m_stateSlotTimers.isToEvaluate(expired))
+        updateEvents();
 }
 
 void PurgeCore::onPurgeDelayIntervalRemainingTick()
@@ -244,35 +246,18 @@ void PurgeCore::onPurgeChanged(bool) {}
 
 void PurgeCore::onActivePurgeChanged(bool active)
 {
-    runTimerFromStateSlot(*m_purgeStartTimer, active);
+    m_stateSlotTimers.run(*m_purgeStartTimer, active);
 }
 
 void PurgeCore::onPausedPurgeChanged(bool active)
 {
-    runTimerFromStateSlot(*m_purgeDelayTimer, active);
+    m_stateSlotTimers.run(*m_purgeDelayTimer, active);
 }
 
 void PurgeCore::onThresholdChanged()
 {
     if (!thresholdsUsable())
         warnUnusableThresholds();
-}
-
-void PurgeCore::runTimerFromStateSlot(ParamTimer &timer, bool active)
-{
-    m_inStateSlot = true;
-    if (active)
-        timer.start();
-    else
-        timer.stop();
-    m_inStateSlot = false;
-}
-
-// An expiry met in a state slot stays expired; the next update takes it.
-void PurgeCore::takeTimerExpiry(bool expired)
-{
-    if (expired && !m_inStateSlot)
-        updateEvents();
 }
 
 void PurgeCore::submit(const char *event)

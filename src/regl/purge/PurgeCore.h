@@ -2,6 +2,7 @@
 
 #include "PurgeSc.h"
 #include "data/tree/TreeProcessor.h"
+#include "regl/StateSlotTimers.h"
 #include "util/Disconnector.h"
 #include "util/timers/ParamTimer.h"
 
@@ -97,8 +98,6 @@ private slots:
 private:
     void connectStates();
     void updateEvents();
-    void takeTimerExpiry(bool expired);
-    void runTimerFromStateSlot(Util::ParamTimer &timer, bool active);
     void submit(const char *event);
     void warnUnusableThresholds() const;
     static void publishRemaining(const Util::ParamTimer &timer, Data::Tree::Int64ProcessData *target);
@@ -127,9 +126,7 @@ private:
     QTimer m_updateTimer;
     // Cut last to first.
     std::vector<std::unique_ptr<Util::Disconnector>> m_connections;
-    // A timer started with a zero duration reports its expiry inside the state's entry slot;
-    // acting there would let two zero durations pass the chart back and forth without end.
-    bool m_inStateSlot = false;
+    StateSlotTimers m_stateSlotTimers;
 };
 
 } // namespace Regl::Purge
