@@ -2,9 +2,11 @@
 
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
+#include "env/act/fan/FanDriveManager.h"
 #include "net/rs485/GpioLine.h"
 #include "regl/hydropad/HydroPadCore.h"
 #include "regl/hydropad/PadDiagnosis.h"
+#include "regl/MotorManagement.h"
 #include "util/Logging.h"
 
 #include <QCoreApplication>
@@ -84,6 +86,24 @@ HeatX::Monitor::HydroPadServiceMonitor *TavoServer::hydroPadServiceMonitor() con
 {
     const Regl::Hydropad::HydroPadCore *padCore = m_featureManager.hydroPadCore();
     return padCore ? padCore->padDiagnosis()->hydroPadServiceMonitor() : nullptr;
+}
+
+Env::Act::Fan::FanDriveManager *TavoServer::fanDriveManager() const
+{
+    const auto *motorManagement = m_featureManager.motorManagement();
+    return motorManagement ? motorManagement->fanDriveManager() : nullptr;
+}
+
+Menu::Models::FanDriveStartupModel *TavoServer::fanDriveStartupModel() const
+{
+    const auto *drives = fanDriveManager();
+    return drives ? drives->fanDriveStartupModel() : nullptr;
+}
+
+Menu::Models::FanDriveStartupValidator *TavoServer::fanDriveStartupValidator() const
+{
+    const auto *drives = fanDriveManager();
+    return drives ? drives->fanDriveStartupValidator() : nullptr;
 }
 
 void TavoServer::reload()

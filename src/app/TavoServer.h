@@ -36,6 +36,10 @@
 
 class QQmlApplicationEngine;
 
+namespace Env::Act::Fan {
+class FanDriveManager;
+}
+
 namespace Core {
 // A sub-index in a signature that QML calls; registered as a meta-type name of int.
 using Idx = int;
@@ -87,8 +91,9 @@ public:
     Env::Environment *environment() { return &m_environment; }
     Menu::SecurityManager *securityManager() { return m_securityManager.get(); }
     Menu::Models::MenuStorage *menuStorage() { return &m_menuStorage; }
-    Menu::Models::FanDriveStartupModel *fanDriveStartupModel() const { return nullptr; }
-    Menu::Models::FanDriveStartupValidator *fanDriveStartupValidator() const { return nullptr; }
+    // Null without motor management.
+    Menu::Models::FanDriveStartupModel *fanDriveStartupModel() const;
+    Menu::Models::FanDriveStartupValidator *fanDriveStartupValidator() const;
     HeatX::Monitor::HydroPadServiceMonitor *hydroPadServiceMonitor() const;
     Regl::FeatureManager *featureManager() { return &m_featureManager; }
 
@@ -113,6 +118,8 @@ private slots:
 
 private:
     void restart(ExitCode code);
+    // Null without motor management.
+    Env::Act::Fan::FanDriveManager *fanDriveManager() const;
     // The node at a catalogue path, created when missing.
     std::shared_ptr<Data::Tree::Node> nodeAt(const Data::Tree::PurePath &path) const;
 
