@@ -73,6 +73,9 @@ public:
     void setLcmmBlocked(bool blocked);
     void setNoiseBalancerBlocked(bool blocked);
     void setMaintenanceRunBlocked(bool blocked);
+    bool lcmmBlocked() const { return m_lcmmBlocked; }
+    bool noiseBalancerBlocked() const { return m_noiseBalancerBlocked; }
+    bool maintenanceRunBlocked() const { return m_maintenanceRunBlocked; }
     bool anyCoilReleaseActive() const;
 
     int fanRowCount() const { return int(m_fanRows.size()); }
