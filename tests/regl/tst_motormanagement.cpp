@@ -23,7 +23,6 @@
 #include "regl/MotorManagement.h"
 #include "support/DataStoreCopy.h"
 #include "support/EepromFiles.h"
-#include "support/LogCapture.h"
 #include "support/OptionalVariant.h"
 #include "support/UnitTree.h"
 
@@ -48,19 +47,6 @@ namespace {
 using Opt = std::optional<double>;
 constexpr int forward = Data::Enum::FanRotationDirection::Forward;
 constexpr int backward = Data::Enum::FanRotationDirection::Backward;
-
-// The events that take a started chart from start-up into the state.
-QStringList eventsTo(const QString &state)
-{
-    if (state == QLatin1String("startup"))
-        return {};
-    QStringList events{QStringLiteral("startupDone")};
-    if (state == QLatin1String("manualMode"))
-        events << QStringLiteral("manualMode.enable");
-    else if (state != QLatin1String("regulation"))
-        events << state + QStringLiteral(".enable");
-    return events;
-}
 
 } // namespace
 
@@ -134,15 +120,52 @@ class TestMotorManagement : public QObject
         setFlag(Paths::envDevicesIocDigitalInput(1), ParamClass::DigitalSignalValue, active);
     }
 
+    // The inverse run's start contact on digital input 2: a start request that holds.
+    void setInverseRunContact(bool on) const
+    {
+        const auto input = node(Paths::envDevicesIocDigitalInput(2));
+        QVERIFY(TestSupport::UnitTree::select(
+            node(Paths::motorManagementFeaturesInverseRunStartInverseRun()), ParamClass::DigitalInputSrc, input));
+        setFlag(Paths::envDevicesIocDigitalInput(2), ParamClass::DigitalSignalValue, on);
+    }
+    // The chart stays in the state while it takes what was submitted.
+    bool staysIn(const char *state) const
+    {
+        QTest::qWait(50);
+        return isActive(state);
+    }
+    // Blocks of every group: LCMM, maintenance run, noise balancer.
+    QList<bool> groupBlocks() const
+    {
+        QList<bool> all;
+        for (const auto &group : motorManagement()->fanGroups())
+            all << group->lcmmBlocked() << group->maintenanceRunBlocked() << group->noiseBalancerBlocked();
+        return all;
+    }
+    void setSlaveMode() const
+    {
+        set<Data::Tree::EnumParam>(
+            Paths::motorManagementRegulation(), ParamClass::OperatingMode, int(Data::Enum::OperatingMode::SlaveExternalBus));
+        setPercent(Paths::motorManagementRegulation(), ParamClass::FanCvStart, 0.0);
+    }
+
     MotorManagement *motorManagement() const { return m_manager->motorManagement(); }
     bool isActive(const char *state) const { return motorManagement()->chart()->isActive(QLatin1String(state)); }
-    // Takes the chart through the events and waits until it is in the state.
+    // Commissions the unit and takes the chart on through the events into the state. Manual mode
+    // is the operator's; a special mode is only submitted, so the next step may end it again.
     bool enter(const QString &state) const
     {
         if (!QTest::qWaitFor([this] { return isActive("startup"); }, 2000))
             return false;
-        for (const QString &event : eventsTo(state))
-            motorManagement()->chart()->submitEvent(event);
+        if (state == QLatin1String("startup"))
+            return true;
+        setStartupDone(true);
+        if (!QTest::qWaitFor([this] { return isActive("regulation"); }, 2000))
+            return false;
+        if (state == QLatin1String("manualMode"))
+            set<BoolParam>(Paths::motorManagementFeaturesManualMode(), ParamClass::ManualFanOn, true);
+        else if (state != QLatin1String("regulation"))
+            motorManagement()->chart()->submitEvent(state + QStringLiteral(".enable"));
         return QTest::qWaitFor([this, &state] { return motorManagement()->chart()->isActive(state); }, 2000);
     }
 
@@ -173,9 +196,7 @@ class TestMotorManagement : public QObject
     {
         setCounts(1, 1, 2);
         setRows(0, {0});
-        set<Data::Tree::EnumParam>(
-            Paths::motorManagementRegulation(), ParamClass::OperatingMode, int(Data::Enum::OperatingMode::SlaveExternalBus));
-        setPercent(Paths::motorManagementRegulation(), ParamClass::FanCvStart, 0.0);
+        setSlaveMode();
         setFeature(true);
         QVERIFY(motorManagement());
         QCOMPARE(fanGroupCount(), 1);
@@ -291,6 +312,7 @@ private slots:
         }
         if (state == QLatin1String("regulation"))
             setCoilFanCv(0, mode);
+        set<BoolParam>(Paths::motorManagementFeaturesNightSetback(), ParamClass::NightSetbackDuringManualMode, true);
         setNightSetback(nightSetback);
         QVERIFY(enter(state));
 
@@ -305,6 +327,159 @@ private slots:
             QCOMPARE(group(0)->maxFanCv(), Opt());
             QCOMPARE(groupFanCv(0), mode);
         }
+    }
+
+    // The inverse run starts on its contact from regulation only when the fans can turn
+    // backwards, night setback is off and no coil with a value is above the limit.
+    void inverseRunStart_data()
+    {
+        QTest::addColumn<int>("coils");
+        QTest::addColumn<bool>("slave");
+        QTest::addColumn<bool>("inverseAvail");
+        QTest::addColumn<bool>("nightSetback");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("no coils") << 0 << true << true << false << true;
+        QTest::newRow("coil without a value is ignored") << 1 << false << true << false << true;
+        QTest::newRow("coil at 60 against 50") << 1 << true << true << false << false;
+        QTest::newRow("fans cannot turn backwards") << 0 << true << false << false << false;
+        QTest::newRow("night setback") << 0 << true << true << true << false;
+    }
+    void inverseRunStart()
+    {
+        QFETCH(int, coils);
+        QFETCH(bool, slave);
+        QFETCH(bool, inverseAvail);
+        QFETCH(bool, nightSetback);
+        QFETCH(bool, starts);
+        setCounts(coils, 1, 2);
+        setRows(0, {0});
+        if (slave)
+            setSlaveMode();
+        setCoilFanCv(0, 60.0);
+        setPercent(Paths::motorManagementFeaturesInverseRun(), ParamClass::InverseRunCondiFanCvMax, 50.0);
+        setNightSetback(nightSetback);
+        setFeature(true);
+        QVERIFY(enter(QStringLiteral("regulation")));
+        setFanInverseAvail(inverseAvail);
+
+        setInverseRunContact(true);
+        motorManagement()->process();
+        if (starts)
+            QTRY_VERIFY(isActive("inverseRun"));
+        else
+            QVERIFY(staysIn("regulation"));
+    }
+
+    // Night setback ends a running inverse run at once.
+    void nightSetbackEndsInverseRun()
+    {
+        setCounts(0, 1, 2);
+        setPercent(Paths::motorManagementFeaturesInverseRun(), ParamClass::InverseRunCondiFanCvMax, 50.0);
+        setFeature(true);
+        QVERIFY(enter(QStringLiteral("regulation")));
+        setFanInverseAvail(true);
+        setInverseRunContact(true);
+        QTRY_VERIFY(isActive("inverseRun"));
+        setNightSetback(true);
+        QTRY_VERIFY(isActive("regulation"));
+    }
+
+    // The special modes block all three on every group, manual mode the maintenance run; a
+    // rebuild inside such a mode gives the new groups the same blocks.
+    void blocks_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QList<bool>>("blocked");
+        const QList<bool> all{true, true, true, true, true, true};
+        QTest::newRow("regulation") << "regulation" << QList<bool>{false, false, false, false, false, false};
+        QTest::newRow("inverse run") << "inverseRun" << all;
+        QTest::newRow("SLCMM") << "slcmm" << all;
+        QTest::newRow("manual mode") << "manualMode" << QList<bool>{false, true, false, false, true, false};
+    }
+    void blocks()
+    {
+        QFETCH(QString, state);
+        QFETCH(QList<bool>, blocked);
+        setCounts(2, 2, 4);
+        setRows(0, {0});
+        setRows(1, {1});
+        setFeature(true);
+        QVERIFY(enter(state));
+        QCOMPARE(groupBlocks(), blocked);
+
+        set<Int64Param>(Paths::heatExchangerFans(), ParamClass::FanCount, 6);
+        QCOMPARE(groupBlocks(), blocked);
+        set<Int64Param>(Paths::heatExchangerCoils(), ParamClass::CoilCount, 1);
+        set<Int64Param>(Paths::heatExchangerCoils(), ParamClass::CoilCount, 2);
+        QCOMPARE(groupBlocks(), blocked);
+
+        if (state != QLatin1String("regulation")) {
+            if (state == QLatin1String("manualMode"))
+                set<BoolParam>(Paths::motorManagementFeaturesManualMode(), ParamClass::ManualFanOn, false);
+            else
+                motorManagement()->chart()->submitEvent(state + QStringLiteral(".disable"));
+            QTRY_VERIFY(isActive("regulation"));
+            QCOMPARE(groupBlocks(), (QList<bool>{false, false, false, false, false, false}));
+        }
+    }
+
+    // Fan rows of the same set of coils form one group, in the order of those sets; each coil's
+    // value is 10 % per coil number plus 10, so a group's value names its highest coil.
+    void grouping_data()
+    {
+        QTest::addColumn<int>("coils");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QList<QList<int>>>("rowsOfCoil");
+        QTest::addColumn<QList<double>>("groupCoilCv");
+        QTest::addColumn<QList<int>>("groupRows");
+        QTest::newRow("rows of coils 0+1 and 2") << 3 << 2 << QList<QList<int>>{{0}, {0}, {1}} << QList<double>{20, 30}
+                                                 << QList<int>{1, 1};
+        QTest::newRow("rows of coils 2 and 0+1") << 3 << 2 << QList<QList<int>>{{1}, {1}, {0}} << QList<double>{20, 30}
+                                                 << QList<int>{1, 1};
+        QTest::newRow("both rows of coils 0+1") << 3 << 2 << QList<QList<int>>{{0, 1}, {0, 1}, {}}
+                                                << QList<double>{20} << QList<int>{2};
+        QTest::newRow("a row of no coil") << 1 << 2 << QList<QList<int>>{{0}} << QList<double>{10} << QList<int>{1};
+        QTest::newRow("no coils") << 0 << 2 << QList<QList<int>>{} << QList<double>{} << QList<int>{};
+        QTest::newRow("no rows") << 2 << 0 << QList<QList<int>>{{0}, {1}} << QList<double>{} << QList<int>{};
+    }
+    void grouping()
+    {
+        QFETCH(int, coils);
+        QFETCH(int, rows);
+        QFETCH(QList<QList<int>>, rowsOfCoil);
+        QFETCH(QList<double>, groupCoilCv);
+        QFETCH(QList<int>, groupRows);
+        setCounts(coils, rows, 2 * rows);
+        setSlaveMode();
+        for (int coil = 0; coil < rowsOfCoil.size(); ++coil) {
+            for (int row = 0; row < Paths::coilFanRowCount; ++row) {
+                set<BoolParam>(Paths::heatExchangerCoilsCoilForFanRow(coil, row), ParamClass::BelongsToFanRow,
+                    rowsOfCoil.at(coil).contains(row));
+            }
+            setCoilFanCv(coil, 10.0 * (coil + 1));
+        }
+        setFeature(true);
+        QCOMPARE(fanGroupCount(), qint64(groupCoilCv.size()));
+        QList<double> coilCv;
+        QList<int> groupRowCounts;
+        for (const auto &group : motorManagement()->fanGroups()) {
+            coilCv << group->coilFanCv();
+            groupRowCounts << group->fanRowCount();
+        }
+        QCOMPARE(coilCv, groupCoilCv);
+        QCOMPARE(groupRowCounts, groupRows);
+    }
+
+    // 7 fans on 2 rows are 3 a row: the second row's group drives fans 3 to 5, fan 6 none.
+    void fansPerRow()
+    {
+        setCounts(1, 2, 7);
+        setRows(0, {1});
+        setFeature(true);
+        QTRY_VERIFY(isActive("startup"));
+        QCOMPARE(direction(5), std::optional(forward));
+        QCOMPARE(direction(6), std::optional<int>());
+        QCOMPARE(direction(2), std::optional<int>());
     }
 };
 
