@@ -171,11 +171,14 @@ def run_cases(client, root, failures):
 BUSY = 'busy'
 
 
-def attempt(program, defaults, run):
+def attempt(program, defaults, run, prepare=None):
     """One run of the controller with run(client, root, failures): 0 when every case holds, 1 when
-    one fails, BUSY when another program held the port."""
+    one fails, BUSY when another program held the port. prepare(root) completes the unit folder
+    before the start."""
     with tempfile.TemporaryDirectory(prefix='tst_pymodbusholding-') as root:
         bin_dir = lay_out(root, defaults)
+        if prepare:
+            prepare(root)
         log_path = os.path.join(root, 'controller.log')
         failures = []
         with open(log_path, 'w', encoding='utf-8') as log, notify_socket(root) as listener:
@@ -209,7 +212,7 @@ def attempt(program, defaults, run):
     return 0
 
 
-def main(program, defaults, run=run_cases):
+def main(program, defaults, run=run_cases, prepare=None):
     # Other programs on this machine may take the port for a while (a test of another build tree,
     # a controller started by hand): wait for it, and try again when the controller could not bind
     # it, for up to three minutes.
@@ -217,7 +220,7 @@ def main(program, defaults, run=run_cases):
     while time.monotonic() < deadline:
         while port_open() and time.monotonic() < deadline:
             time.sleep(0.5)
-        result = attempt(program, defaults, run)
+        result = attempt(program, defaults, run, prepare)
         if result != BUSY:
             return result
         print('port %d was taken by another program; trying again' % PORT)
