@@ -3,7 +3,10 @@
 #include "data/tree/BoolProcessData.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
+#include "env/act/fan/FanDriveManager.h"
+#include "regl/FanGroupCore.h"
 #include "regl/FeatureManager.h"
+#include "regl/MotorManagement.h"
 #include "LibmodbusClient.h"
 #include "support/UnitFolder.h"
 
@@ -17,6 +20,13 @@ namespace {
 constexpr int modbusPort = TAVO_MODBUS_TCP_PORT;
 constexpr int motorManagementOnCoil = 0;
 constexpr int hydroPadOnCoil = 1;
+constexpr int coilCountRegister = 273;
+constexpr int fanRowCountRegister = 275;
+// BelongsToFanRow of coil 0 and 1 on rows 0 and 1.
+constexpr int coil0Row0Coil = 8182;
+constexpr int coil1Row0Coil = 8183;
+constexpr int coil0Row1Coil = 8187;
+constexpr int coil1Row1Coil = 8188;
 
 } // namespace
 
@@ -71,6 +81,26 @@ private slots:
         QVERIFY(features->motorManagement());
         QCOMPARE(changed.count(), 3);
         QVERIFY(!features->hydroPadCore());
+        QCOMPARE(server.fanDriveStartupModel(),
+            features->motorManagement()->fanDriveManager()->fanDriveStartupModel());
+        QCOMPARE(server.fanDriveStartupValidator(),
+            features->motorManagement()->fanDriveManager()->fanDriveStartupValidator());
+
+        // The groups hold the coil cores: fewer coils rebuild the groups on the remaining ones.
+        QVERIFY(client.writeRegister(fanRowCountRegister, 2).ok);
+        for (const auto &[address, belongs] :
+            {std::pair{coil0Row0Coil, true}, {coil1Row0Coil, false}, {coil0Row1Coil, false}, {coil1Row1Coil, true}})
+            QVERIFY(client.writeCoil(address, belongs).ok);
+        QVERIFY(client.writeRegister(coilCountRegister, 2).ok);
+        QCOMPARE(features->motorManagement()->fanGroups().size(), std::size_t(2));
+        QVERIFY(client.writeRegister(coilCountRegister, 1).ok);
+        QCOMPARE(features->motorManagement()->coils().size(), std::size_t(1));
+        QCOMPARE(features->motorManagement()->fanGroups().size(), std::size_t(1));
+        features->process();
+
+        QVERIFY(client.writeCoil(motorManagementOnCoil, false).ok);
+        QVERIFY(!server.fanDriveStartupModel());
+        QVERIFY(!server.fanDriveStartupValidator());
     }
 };
 
