@@ -3,20 +3,25 @@
 
 Starts the real program as tst_pymodbusholding.py does, in a unit folder whose board EEPROM names
 an EC unit (device type TavoEc, variant DrunLegacy), so that motor management is available
-(discrete input 0). Acting as the building-management system on 127.0.0.1:1502 with pymodbus, it
-keeps Modbus TCP on its port once commissioned (coil 258, holding register 261), configures one coil with one fan row of one fan (holding registers 273, 275, 276, coil 8182),
-switches motor management on (coil 0) and commissions the unit (coil 260): one fan group is built
-(input register 304). Manual mode (coil 265) at 50 % (holding register 4099) shows in discrete
-input 265 and brings the group's and the fan's control values (input registers 7464 and 7400) to
-5000; back in regulation, with no outlet temperature the coil cannot regulate and its group runs
-at 100 %.
+(discrete input 0), and whose serial line dev/ttyO2 leads through a socat pseudo-terminal pair to
+pymodbus as the I/O controller (tests/env/dev/pymodbus_ioc.py) with 3.5 V on analog input 0.
+Acting as the building-management system on 127.0.0.1:1502 (16-bit SI), it keeps Modbus TCP on its
+port once commissioned (coil 258, holding register 261), puts temperature sensor 0 on analog
+input 0 at 0 to 100 degC through the sensor page it takes, makes it coil 0's outlet, sets a dry
+cooler at 30 degC with gain 5 and no integral part, one fan row of one fan, switches motor
+management on and commissions the unit. The outlet temperature (input registers 8158 and 7488)
+reads 3500 and the coil's, the group's and the fan's control values (7508, 7464, 7400) 2500.
+Manual mode (coil 265) at 50 % (holding register 4099) shows in discrete input 265 and brings the
+group and the fan to 5000; without it they are back at 2500.
 
 Usage: tst_pymodbusmotormanagement.py PROGRAM DEFAULT_FOLDER
-Exits with 77 (skipped) without pymodbus or while another program holds the port.
+Exits with 77 (skipped) without pymodbus or socat, or while another program holds the port.
 """
 
 import os
+import shutil
 import struct
+import subprocess
 import sys
 import time
 
@@ -28,6 +33,12 @@ UNIT = controller.UNIT
 TAVO_EC = 1
 DRUN_LEGACY = 0xFFFF
 
+IOC_PEER = 'ioc-peer'
+IOC_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '../env/dev/pymodbus_ioc.py')
+# Analog input 0 as the controller reports it: a float, high word first, in two input registers.
+ANALOG_INPUT_0 = 82
+ANALOG_INPUT_0_VOLTS = 3.5
+
 MOTOR_MANAGEMENT_AVAIL = 0
 MOTOR_MANAGEMENT_ON = 0
 MODBUS_TCP_ON = 258
@@ -36,6 +47,14 @@ MANUAL_FAN_ON = 265
 MANUAL_MODE_ACTIVE = 265
 BELONGS_COIL0_ROW0 = 8182
 MODBUS_TCP_PORT = 261
+TEMP_SENSOR_COUNT = 279
+PAGE0_INPUT = 8192
+PAGE0_RANGE = 8200
+OUTLET_TEMP_SRC = 3930
+HEAT_EXCHANGER = 3915
+TEMP_SP = 7812
+PID_GAIN = 7792
+PID_TI = 7782
 COIL_COUNT = 273
 FAN_ROW_COUNT = 275
 FAN_COUNT = 276
@@ -43,6 +62,13 @@ MANUAL_FAN_CV = 4099
 FAN_GROUP_COUNT = 304
 FAN_CV_OF_FAN0 = 7400
 FAN_CV_OF_GROUP0 = 7464
+FAN_CV_OF_COIL0 = 7508
+CUR_TEMP_PV = 7488
+OUTLET_TEMP = 8158
+
+
+# The simulated I/O controller's processes, ended after the run.
+PEERS = []
 
 
 def write_board_eeprom(root):
@@ -51,6 +77,39 @@ def write_board_eeprom(root):
     os.makedirs(os.path.dirname(path))
     with open(path, 'wb') as f:
         f.write(bytes(2052) + struct.pack('<6H', TAVO_EC, 21, 7, 123, 3, DRUN_LEGACY))
+
+
+def link_serial_line(root):
+    """A pseudo-terminal pair whose one end is the program's dev/ttyO2."""
+    os.makedirs(os.path.join(root, 'dev'))
+    line = os.path.join(root, 'dev/ttyO2')
+    peer = os.path.join(root, IOC_PEER)
+    PEERS.append(subprocess.Popen(['socat', 'pty,raw,echo=0,link=' + line, 'pty,raw,echo=0,link=' + peer],
+                                  stderr=subprocess.DEVNULL))
+    deadline = time.monotonic() + 10
+    while not (os.path.exists(line) and os.path.exists(peer)) and time.monotonic() < deadline:
+        time.sleep(0.05)
+
+
+def start_io_controller(root):
+    """pymodbus as the I/O controller on the other end of the line, with the input voltage set."""
+    volts = struct.unpack('>2H', struct.pack('>f', ANALOG_INPUT_0_VOLTS))
+    ioc = subprocess.Popen(['/usr/bin/python3', IOC_SCRIPT, os.path.join(root, IOC_PEER),
+                            '%d=%d' % (ANALOG_INPUT_0, volts[0]), '%d=%d' % (ANALOG_INPUT_0 + 1, volts[1])],
+                           stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    PEERS.append(ioc)
+    ioc.stdout.readline()
+
+
+def prepare(root):
+    write_board_eeprom(root)
+    link_serial_line(root)
+
+
+def stop_peers():
+    for process in reversed(PEERS):
+        process.terminate()
+        process.wait()
 
 
 def read(client, kind, address, failures):
@@ -106,23 +165,32 @@ def run_motor_management_cases(client, root, failures):
                            (FAN_COUNT, 1)):
         write(failures, 'register %d' % address, client.write_register(address, value, slave=UNIT))
     write(failures, 'Modbus TCP on', client.write_coil(MODBUS_TCP_ON, True, slave=UNIT))
+    # Temperature sensor 0 on analog input 0, 0 to 100 degC, through the page it takes; coil 0's
+    # outlet on it, a dry cooler at 30 degC with gain 5 and no integral part.
+    write(failures, 'sensor count', client.write_register(TEMP_SENSOR_COUNT, 1, slave=UNIT))
+    for address, value in ((PAGE0_INPUT, 1), (PAGE0_RANGE, 0), (PAGE0_RANGE + 1, 10000), (OUTLET_TEMP_SRC, 1),
+                           (HEAT_EXCHANGER, 2), (TEMP_SP, 3000), (PID_GAIN, 500), (PID_TI, 0)):
+        write(failures, 'register %d' % address, client.write_register(address, value, slave=UNIT))
+    # The controller answers only once the sensor is on its input: a sensor linked to an input
+    # that already holds a steady value does not take it over until the value changes.
+    start_io_controller(root)
     write(failures, 'coil 0 on row 0', client.write_coil(BELONGS_COIL0_ROW0, True, slave=UNIT))
     write(failures, 'motor management on', client.write_coil(MOTOR_MANAGEMENT_ON, True, slave=UNIT))
     commission(client, failures)
     if failures:
         return
     wait_for(client, {('input', FAN_GROUP_COUNT): 1}, 10, failures)
+    wait_for(client, {('input', OUTLET_TEMP): 3500, ('input', CUR_TEMP_PV): 3500, ('input', FAN_CV_OF_COIL0): 2500,
+                      ('input', FAN_CV_OF_GROUP0): 2500, ('input', FAN_CV_OF_FAN0): 2500}, 20, failures)
 
     write(failures, 'manual value', client.write_register(MANUAL_FAN_CV, 5000, slave=UNIT))
     write(failures, 'manual mode on', client.write_coil(MANUAL_FAN_ON, True, slave=UNIT))
     wait_for(client, {('discrete', MANUAL_MODE_ACTIVE): 1, ('input', FAN_CV_OF_GROUP0): 5000,
                       ('input', FAN_CV_OF_FAN0): 5000}, 10, failures)
 
-    # Back in regulation, a group whose coils cannot regulate (no outlet temperature here) runs
-    # its fans at full speed.
     write(failures, 'manual mode off', client.write_coil(MANUAL_FAN_ON, False, slave=UNIT))
-    wait_for(client, {('discrete', MANUAL_MODE_ACTIVE): 0, ('input', FAN_CV_OF_GROUP0): 10000,
-                      ('input', FAN_CV_OF_FAN0): 10000}, 10, failures)
+    wait_for(client, {('discrete', MANUAL_MODE_ACTIVE): 0, ('input', FAN_CV_OF_GROUP0): 2500,
+                      ('input', FAN_CV_OF_FAN0): 2500}, 10, failures)
     if not failures:
         print('the fan values followed manual mode, then regulation')
 
@@ -131,5 +199,12 @@ if __name__ == '__main__':
     if len(sys.argv) != 3:
         print(__doc__)
         sys.exit(2)
-    sys.exit(controller.main(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]),
-                             run_motor_management_cases, write_board_eeprom))
+    if not shutil.which('socat'):
+        print('socat is not installed: skipped')
+        sys.exit(controller.SKIPPED)
+    try:
+        result = controller.main(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]),
+                                 run_motor_management_cases, prepare)
+    finally:
+        stop_peers()
+    sys.exit(result)
