@@ -247,6 +247,11 @@ private slots:
         QTRY_VERIFY(isActive("startup"));
         QCOMPARE(groupFanCv(0), Opt(0.0));
 
+        // No takeover value outlives motor management.
+        set<BoolParam>(Paths::motorManagementFeaturesManualMode(), ParamClass::ManualFanOn, false);
+        QVERIFY(enter(QStringLiteral("inverseRun")));
+        motorManagement()->process();
+        QVERIFY(outputFanSystemCv());
         setFeature(false);
         QVERIFY(!motorManagement());
         QCOMPARE(outputFanSystemCv(), Opt());
