@@ -88,24 +88,6 @@ HeatX::Monitor::HydroPadServiceMonitor *TavoServer::hydroPadServiceMonitor() con
     return padCore ? padCore->padDiagnosis()->hydroPadServiceMonitor() : nullptr;
 }
 
-Env::Act::Fan::FanDriveManager *TavoServer::fanDriveManager() const
-{
-    const auto *motorManagement = m_featureManager.motorManagement();
-    return motorManagement ? motorManagement->fanDriveManager() : nullptr;
-}
-
-Menu::Models::FanDriveStartupModel *TavoServer::fanDriveStartupModel() const
-{
-    const auto *drives = fanDriveManager();
-    return drives ? drives->fanDriveStartupModel() : nullptr;
-}
-
-Menu::Models::FanDriveStartupValidator *TavoServer::fanDriveStartupValidator() const
-{
-    const auto *drives = fanDriveManager();
-    return drives ? drives->fanDriveStartupValidator() : nullptr;
-}
-
 void TavoServer::reload()
 {
     restart(Reload);
@@ -129,6 +111,25 @@ void TavoServer::resetTwinPumpData(Core::Idx coilSubidx)
 void TavoServer::resetPumpHeadData(Core::Idx coilSubidx, Core::Idx pumpHeadSubidx)
 {
     m_featureManager.resetPumpHeadData(coilSubidx, pumpHeadSubidx);
+}
+
+Env::Act::Fan::FanDriveManager *TavoServer::fanDriveManager() const
+{
+    const auto *motorManagement = m_featureManager.motorManagement();
+    return motorManagement ? motorManagement->fanDriveManager() : nullptr;
+}
+
+Menu::Models::FanDriveStartupModel *TavoServer::fanDriveStartupModel() const
+{
+    const auto *drives = fanDriveManager();
+    return drives ? qobject_cast<Menu::Models::FanDriveStartupModel *>(drives->fanDriveStartupModel()) : nullptr;
+}
+
+Menu::Models::FanDriveStartupValidator *TavoServer::fanDriveStartupValidator() const
+{
+    const auto *drives = fanDriveManager();
+    return drives ? qobject_cast<Menu::Models::FanDriveStartupValidator *>(drives->fanDriveStartupValidator())
+                  : nullptr;
 }
 
 // The cyclic step of the components that have one; everything else runs on signals and own timers.

@@ -81,10 +81,11 @@ private slots:
         QVERIFY(features->motorManagement());
         QCOMPARE(changed.count(), 3);
         QVERIFY(!features->hydroPadCore());
-        QCOMPARE(server.fanDriveStartupModel(),
-            features->motorManagement()->fanDriveManager()->fanDriveStartupModel());
-        QCOMPARE(server.fanDriveStartupValidator(),
-            features->motorManagement()->fanDriveManager()->fanDriveStartupValidator());
+        const auto *drives = features->motorManagement()->fanDriveManager();
+        QCOMPARE(static_cast<const QObject *>(server.fanDriveStartupModel()),
+            static_cast<const QObject *>(drives->fanDriveStartupModel()));
+        QCOMPARE(static_cast<const QObject *>(server.fanDriveStartupValidator()),
+            static_cast<const QObject *>(drives->fanDriveStartupValidator()));
 
         // The groups hold the coil cores: fewer coils rebuild the groups on the remaining ones.
         QVERIFY(client.writeRegister(fanRowCountRegister, 2).ok);
