@@ -167,8 +167,8 @@ private slots:
                                  << QStringList{"Query", "Connected", "Missing", "Unknown", "Unknown"};
         QTest::newRow("German") << QStringLiteral("de_DE")
                                 << QStringList{"Abfragen", "Verbunden", "Fehlt", "Unbekannt", "Unbekannt"};
-        QTest::newRow("French keeps English") << QStringLiteral("fr_FR")
-                                              << QStringList{"Query", "Connected", "Missing", "Unknown", "Unknown"};
+        QTest::newRow("French") << QStringLiteral("fr_FR")
+                                << QStringList{"Interrogation", "Connecté", "Absent", "Inconnu", "Inconnu"};
     }
 
     void statusTexts()
