@@ -1,0 +1,43 @@
+#include "menu/decorators/NodeParamMenuDecorator.h"
+
+#include "data/tree/Node.h"
+#include "menu/decorators/MenuDecoratorSignals.h"
+#include "menu/decorators/MenuDecoratorValues.h"
+
+namespace Data::Tree {
+
+NodeParamMenuDecorator::NodeParamMenuDecorator(const std::shared_ptr<NodeParam> &decorated,
+    Menu::Locale::LocaleManager *localeManager, QObject *parent)
+    : NodeParamDecorator(decorated, parent)
+    , m_model(new NodeDataPointModel(this, localeManager, parent))
+{
+    using Self = NodeParamMenuDecorator;
+    // The selected node's label follows the content as well as the language.
+    MenuDecoratorSignals::onContent(this);
+    MenuDecoratorSignals::onLanguage(this, localeManager, &Self::textValueChanged, &Self::parentNodeNameChanged);
+}
+
+NodeParamMenuDecorator::~NodeParamMenuDecorator()
+{
+    delete m_model;
+}
+
+QString NodeParamMenuDecorator::name() const
+{
+    return MenuDecoratorValues::label(*this, *this, [this] { return NodeParamDecorator::name(); });
+}
+
+QString NodeParamMenuDecorator::textValue() const
+{
+    if (!content())
+        return noValueText();
+    const auto own = node().lock();
+    return getText(own ? own->referencedNode(*this) : nullptr);
+}
+
+QString NodeParamMenuDecorator::parentNodeName() const
+{
+    return MenuDecoratorValues::parentNodeName(*this);
+}
+
+} // namespace Data::Tree

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/tree/StringProcessDataDecorator.h"
+#include "menu/texts/TextsDataPoint.h"
+
+namespace Menu::Locale {
+class LocaleManager;
+}
+
+namespace Data::Tree {
+
+// A String process value as the menu shows it: its label and the string itself.
+class StringProcessDataMenuDecorator : public StringProcessDataDecorator,
+                                       public Menu::Texts::TextsDataPoint
+{
+    Q_OBJECT
+    Q_PROPERTY(QString name READ name NOTIFY nameChanged)
+    Q_PROPERTY(QString label READ name NOTIFY nameChanged)
+    Q_PROPERTY(QString textValue READ textValue NOTIFY textValueChanged)
+    Q_PROPERTY(QString parentNodeName READ parentNodeName NOTIFY nameChanged)
+
+public:
+    StringProcessDataMenuDecorator(const std::shared_ptr<StringProcessData> &decorated,
+        Menu::Locale::LocaleManager *localeManager, QObject *parent = nullptr);
+    ~StringProcessDataMenuDecorator() override;
+
+    QString name() const override;
+    QString textValue() const;
+    QString parentNodeName() const;
+
+signals:
+    void nameChanged();
+    void textValueChanged();
+};
+
+} // namespace Data::Tree
