@@ -3,11 +3,13 @@
 #include "data/enum/UnitSystem.h"
 #include "data/tree/EnumParam.h"
 #include "data/tree/Node.h"
+#include "menu/decorators/EnumParamMenuDecorator.h"
 #include "util/Logging.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLocale>
+#include <QQmlEngine>
 #include <QTranslator>
 
 namespace Menu::Locale {
@@ -21,6 +23,8 @@ LocaleManager::LocaleManager(std::shared_ptr<Data::Tree::Node> node)
         m_languageParam = locale->dataPoint<Data::Tree::EnumParam>(ParamClass::Language);
         m_unitSystemParam = locale->dataPoint<Data::Tree::EnumParam>(ParamClass::UnitSystem);
     }
+    if (m_languageParam)
+        m_languageParamDecorator = new Data::Tree::EnumParamMenuDecorator(m_languageParam, this, this);
     qCInfo(logCategoryMenuLocale) << "Language initialized with" << m_languageParam;
     if (auto *application = QCoreApplication::instance())
         application->installEventFilter(this);
@@ -45,8 +49,16 @@ LocaleManager::LocaleManager(std::shared_ptr<Data::Tree::Node> node)
 
 LocaleManager::~LocaleManager()
 {
+    delete m_languageParamDecorator;
     // Deleting the translator also removes it from the application.
     delete m_translator.data();
+}
+
+QObject *LocaleManager::languageParamDecorator() const
+{
+    if (m_languageParamDecorator)
+        QQmlEngine::setObjectOwnership(m_languageParamDecorator, QQmlEngine::CppOwnership);
+    return m_languageParamDecorator;
 }
 
 bool LocaleManager::isIpUnitSystem() const

@@ -14,6 +14,7 @@ class QTranslator;
 
 namespace Data::Tree {
 class EnumParam;
+class EnumParamMenuDecorator;
 }
 
 namespace Menu::Locale {
@@ -34,8 +35,9 @@ public:
     ~LocaleManager() override;
 
     LocaleManager *pointer() { return this; }
-    // The language's menu decorator comes with the menu decorators; null until then.
-    QObject *languageParamDecorator() const { return nullptr; }
+    // The menu decorator of the language parameter, kept by the manager (never by QML); null
+    // without the parameter.
+    QObject *languageParamDecorator() const;
     QString emptyString() const { return {}; }
     // False also when the unit system is empty or missing.
     bool isIpUnitSystem() const;
@@ -58,6 +60,7 @@ private:
     QPointer<QTranslator> m_translator;
     std::shared_ptr<Data::Tree::EnumParam> m_languageParam;
     std::shared_ptr<Data::Tree::EnumParam> m_unitSystemParam;
+    Data::Tree::EnumParamMenuDecorator *m_languageParamDecorator = nullptr;
     // Locale name per language option; generated from tables/texts.
     static const std::map<Data::Enum::Language::Id, QString> m_locales;
 };

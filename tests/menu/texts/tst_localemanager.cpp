@@ -70,7 +70,7 @@ void TestLocaleManager::startWithoutLanguage()
     QCOMPARE(translatedFan(), QStringLiteral("EcFan"));
     QVERIFY(m_manager->emptyString().isEmpty());
     QCOMPARE(m_manager->pointer(), m_manager.get());
-    QVERIFY(!m_manager->languageParamDecorator());
+    QVERIFY(m_manager->languageParamDecorator());
 }
 
 void TestLocaleManager::switchToGerman()
