@@ -1,0 +1,262 @@
+#include "data/enum/AnalogInputProfile.h"
+#include "data/enum/DeviceType.h"
+#include "data/enum/FanDriveType.h"
+#include "data/enum/SystemVariant.h"
+#include "data/tree/BoolProcessData.h"
+#include "data/tree/EnumParam.h"
+#include "data/tree/EnumProcessData.h"
+#include "data/tree/EnumType.h"
+#include "data/tree/EnumValue.h"
+#include "data/tree/Int64Param.h"
+#include "data/tree/Node.h"
+#include "data/tree/NodeParam.h"
+#include "data/tree/NodeParamDecorator.h"
+#include "data/tree/Paths.h"
+#include "menu/decorators/BoolTypeModel.h"
+#include "menu/decorators/EnumDataPointModel.h"
+#include "menu/decorators/EnumTypeModel.h"
+#include "menu/decorators/NodeDataPointModel.h"
+#include "menu/locale/LocaleManager.h"
+#include "support/LogCapture.h"
+#include "support/UnitTree.h"
+
+#include <QAbstractItemModelTester>
+#include <QtTest>
+
+#include <memory>
+
+using namespace Data::Tree;
+using Data::Enum::DeviceType;
+using Data::Enum::FanDriveType;
+using Data::Enum::SystemVariant;
+using Menu::Locale::LocaleManager;
+
+namespace {
+
+constexpr int nodeValueRole = 259;
+
+// A node parameter that has lost its node.
+class NodelessParam : public NodeParamDecorator
+{
+public:
+    using NodeParamDecorator::NodeParamDecorator;
+    std::weak_ptr<Node> node() const override { return {}; }
+};
+
+QList<int> visibleValues(const QAbstractItemModel &model, int role)
+{
+    QList<int> values;
+    for (int row = 0; row < model.rowCount(); ++row)
+        values << model.index(row, 0).data(role).toInt();
+    return values;
+}
+
+} // namespace
+
+// The lists the menu's editors offer: the two Bool values, the options of an enum as the plant
+// allows them, and the nodes a source selection may name.
+class TestValueLists : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void boolValues();
+    void enumTypeRows();
+    void enumFindRow();
+    void fanDriveTypes_data();
+    void fanDriveTypes();
+    void analogInputsBySensor();
+    void coilCountWidensList();
+    void limitsOfCountsAndDrives();
+    void nodelessParam();
+
+private:
+    std::shared_ptr<NodeParam> sourceParam(const PurePath &path, ParamClass::Id id) const
+    {
+        return m_tree->point<NodeParam>(path, id);
+    }
+    template<typename T, typename V>
+    void set(const PurePath &path, ParamClass::Id id, V value) const
+    {
+        const auto point = m_tree->point<T>(path, id);
+        QVERIFY(point);
+        QCOMPARE(point->setContent(value), DataPointError::None);
+    }
+    static QVariant entryOf(const std::shared_ptr<Node> &node) { return node->entryId(); }
+
+    std::unique_ptr<TestSupport::UnitTree> m_tree;
+    std::unique_ptr<LocaleManager> m_locale;
+};
+
+void TestValueLists::init()
+{
+    m_tree = std::make_unique<TestSupport::UnitTree>();
+    QVERIFY(m_tree->isValid());
+    m_locale = std::make_unique<LocaleManager>(m_tree->node(Paths::locale()));
+    m_locale->setDefaultLanguage();
+}
+
+void TestValueLists::cleanup()
+{
+    m_locale.reset();
+    m_tree.reset();
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestValueLists::boolValues()
+{
+    BoolTypeModel model(ParamClass::MonitorOn);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.valueRole(), 256);
+    QCOMPARE(model.index(0).data(256), QVariant(false));
+    QCOMPARE(model.index(1).data(256), QVariant(true));
+    QVERIFY(!model.index(1).data(257).toString().isEmpty());
+    QCOMPARE(model.roleNames().value(256), QByteArray("value"));
+    QVERIFY(!model.index(2).data(256).isValid());
+}
+
+void TestValueLists::enumTypeRows()
+{
+    EnumType type(EnumType::Id(1), QStringLiteral("Sparse"));
+    EnumValues values;
+    for (const int subidx : {5, 0, 2})
+        values.emplace(subidx, std::make_unique<EnumValue>(subidx + 100, subidx, QStringLiteral("V%1").arg(subidx)));
+    type.setValues(std::move(values));
+    EnumTypeModel model(&type, m_locale.get());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(visibleValues(model, 257), (QList<int>{0, 2, 5}));
+    QCOMPARE(visibleValues(model, Qt::DisplayRole), (QList<int>{0, 2, 5}));
+}
+
+void TestValueLists::enumFindRow()
+{
+    // The language list is not filtered: the third row holds the third language.
+    const auto language = m_tree->point<EnumParam>(Paths::locale(), ParamClass::Language);
+    const EnumDataPointModel languages(language.get(), m_locale.get());
+    QCOMPARE(languages.findRow(3), QVariant(2));
+    QVERIFY(!languages.findRow(42).isValid());
+
+    set<EnumProcessData>(Paths::system(), ParamClass::TavoSystemVariant, int(SystemVariant::PellAc1));
+    set<EnumProcessData>(Paths::system(), ParamClass::TavoDeviceType, int(DeviceType::TavoRail));
+    const auto driveType = m_tree->point<EnumParam>(Paths::heatExchangerFans(), ParamClass::FanDriveType);
+    const EnumDataPointModel drives(driveType.get(), m_locale.get());
+    QCOMPARE(drives.findRow(int(FanDriveType::FrequencyDrive)), QVariant(1));
+    QVERIFY(!drives.findRow(int(FanDriveType::EcFan)).isValid());
+}
+
+void TestValueLists::fanDriveTypes_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<QList<int>>("offered");
+
+    QTest::newRow("PellAc1 rail") << int(SystemVariant::PellAc1) << int(DeviceType::TavoRail)
+                                  << QList<int>{FanDriveType::AnalogFanDrive, FanDriveType::FrequencyDrive};
+    QTest::newRow("PellAc1 EC") << int(SystemVariant::PellAc1) << int(DeviceType::TavoEc) << QList<int>{};
+    QTest::newRow("DrunLegacy EC") << int(SystemVariant::DrunLegacy) << int(DeviceType::TavoEc)
+                                   << QList<int>{FanDriveType::EcFan};
+    QTest::newRow("DrunLegacy rail") << int(SystemVariant::DrunLegacy) << int(DeviceType::TavoRail)
+                                     << QList<int>{FanDriveType::EcFan, FanDriveType::AnalogFanDrive};
+    QTest::newRow("PellXx1 EC") << int(SystemVariant::PellXx1) << int(DeviceType::TavoEc)
+                                << QList<int>{FanDriveType::EcFan};
+    QTest::newRow("Trimb1 rail") << int(SystemVariant::Trimb1) << int(DeviceType::TavoRail)
+                                 << QList<int>{FanDriveType::EcFan, FanDriveType::AnalogFanDrive};
+    QTest::newRow("Vosk1 rail") << int(SystemVariant::Vosk1) << int(DeviceType::TavoRail) << QList<int>{};
+    QTest::newRow("no variant") << -1 << int(DeviceType::TavoRail) << QList<int>{};
+}
+
+void TestValueLists::fanDriveTypes()
+{
+    QFETCH(int, variant);
+    QFETCH(int, deviceType);
+    QFETCH(QList<int>, offered);
+
+    if (variant >= 0)
+        set<EnumProcessData>(Paths::system(), ParamClass::TavoSystemVariant, variant);
+    set<EnumProcessData>(Paths::system(), ParamClass::TavoDeviceType, deviceType);
+    const auto driveType = m_tree->point<EnumParam>(Paths::heatExchangerFans(), ParamClass::FanDriveType);
+    EnumDataPointModel model(driveType.get(), m_locale.get());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(visibleValues(model, 257), offered);
+}
+
+void TestValueLists::analogInputsBySensor()
+{
+    const auto rtdInput = m_tree->node(Paths::envDevicesIocAnalogInput(1));
+    set<EnumParam>(Paths::envDevicesIocAnalogInput(1), ParamClass::AnalogInputProfile,
+        int(Data::Enum::AnalogInputProfile::ResistanceThermometer));
+    set<EnumParam>(Paths::envDevicesIocAnalogInput(2), ParamClass::AnalogInputProfile,
+        int(Data::Enum::AnalogInputProfile::Current_4_20mA));
+    const auto currentInput = m_tree->node(Paths::envDevicesIocAnalogInput(2));
+
+    QLoggingCategory::setFilterRules(QStringLiteral("tavo.menu.models.debug=true"));
+    TestSupport::LogCapture log;
+    NodeDataPointModel temperature(
+        sourceParam(Paths::envSensorsTempSensor(0), ParamClass::AnalogInputSrc).get(), m_locale.get());
+    QLoggingCategory::setFilterRules(QString());
+    QVERIFY(log.contains(QStringLiteral("Entries in NodeDataPointModel: %1").arg(temperature.rowCount())));
+    QAbstractItemModelTester tester(&temperature, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(temperature.index(0, 0).data(258).toString(), QStringLiteral("No option selected"));
+    QVERIFY(temperature.findRow(entryOf(rtdInput)).isValid());
+    QVERIFY(temperature.findRow(entryOf(currentInput)).isValid());
+
+    const NodeDataPointModel pressure(
+        sourceParam(Paths::envSensorsPressSensor(0), ParamClass::AnalogInputSrc).get(), m_locale.get());
+    QVERIFY(!pressure.findRow(entryOf(rtdInput)).isValid());
+    QVERIFY(pressure.findRow(entryOf(currentInput)).isValid());
+    QCOMPARE(pressure.findRow(QVariant::fromValue(nullptr)), QVariant(0));
+}
+
+void TestValueLists::coilCountWidensList()
+{
+    set<BoolProcessData>(Paths::motorManagement(), ParamClass::MotorManagementActive, true);
+    set<Int64Param>(Paths::heatExchangerCoils(), ParamClass::CoilCount, 2LL);
+    const auto thirdCoil = m_tree->node(Paths::motorManagementRegulationForCoilFanCv(2));
+    const auto secondCoil = m_tree->node(Paths::motorManagementRegulationForCoilFanCv(1));
+    NodeDataPointModel model(
+        sourceParam(Paths::envSensorsFanCvSignal(0), ParamClass::AnalogSignalSrc).get(), m_locale.get());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(model.findRow(entryOf(secondCoil)).isValid());
+    QVERIFY(!model.findRow(entryOf(thirdCoil)).isValid());
+
+    set<Int64Param>(Paths::heatExchangerCoils(), ParamClass::CoilCount, 3LL);
+    QVERIFY(model.findRow(entryOf(thirdCoil)).isValid());
+}
+
+void TestValueLists::limitsOfCountsAndDrives()
+{
+    set<BoolProcessData>(Paths::motorManagement(), ParamClass::MotorManagementActive, true);
+    set<Int64Param>(Paths::heatExchangerFans(), ParamClass::FanCount, 4LL);
+    set<Int64Param>(Paths::envSensors(), ParamClass::PressSensorCount, 1LL);
+    const auto fanCv = m_tree->node(Paths::motorManagementRegulationForFanFanCv(0));
+    const auto firstPressure = m_tree->node(Paths::envSensorsPressSensor(0));
+    const auto secondPressure = m_tree->node(Paths::envSensorsPressSensor(1));
+    // The candidates of a selection that takes any node, here by the general rule alone.
+    const auto param = sourceParam(Paths::envSensorsFanCvSignal(0), ParamClass::AnalogSignalSrc);
+    {
+        const NodeDataPointModel model(param.get(), m_locale.get());
+        QVERIFY(model.findRow(entryOf(fanCv)).isValid());
+        QVERIFY(model.isSelectable(*firstPressure));
+        QVERIFY(!model.isSelectable(*secondPressure));
+    }
+    set<EnumProcessData>(Paths::heatExchangerFans(), ParamClass::CurFanDriveType, int(FanDriveType::AnalogFanDrive));
+    const NodeDataPointModel model(param.get(), m_locale.get());
+    QVERIFY(!model.findRow(entryOf(fanCv)).isValid());
+}
+
+void TestValueLists::nodelessParam()
+{
+    const auto param = sourceParam(Paths::envSensorsTempSensor(0), ParamClass::AnalogInputSrc);
+    NodelessParam nodeless(param);
+    TestSupport::LogCapture log;
+    const NodeDataPointModel model(&nodeless, m_locale.get());
+    QCOMPARE(model.rowCount(), 1);
+    QVERIFY(log.contains(QStringLiteral("NodeDataPointModel")));
+}
+
+QTEST_GUILESS_MAIN(TestValueLists)
+#include "tst_valuelists.moc"
