@@ -15,6 +15,8 @@
 #include "dbus/rauc/Rauc.h"
 #include "dbus/rauc/RaucProgress.h"
 #include "heatx/monitor/HydroPadServiceMonitor.h"
+#include "menu/decorators/EnumDataPointModel.h"
+#include "menu/decorators/NodeDataPointModel.h"
 #include "menu/locale/LocaleManager.h"
 #include "menu/models/MenuElement.h"
 #include "menu/models/MenuElementStorage.h"
@@ -68,6 +70,9 @@ void registerQmlTypes()
     qRegisterMetaType<Menu::Locale::LocaleManager *>("Menu::Locale::LocaleManager*");
     // The node model hands nodes to QML by this name.
     qRegisterMetaType<Data::Tree::Node *>("Data::Tree::Node*");
+    // The value lists of the Enum and Node menu decorators' model properties.
+    qRegisterMetaType<Data::Tree::EnumDataPointModel *>("Data::Tree::EnumDataPointModel*");
+    qRegisterMetaType<Data::Tree::NodeDataPointModel *>("Data::Tree::NodeDataPointModel*");
     qRegisterMetaType<Data::Enum::ParamSetPurpose::Id>();
     registerUncreatable<Data::Enum::ParamSetPurpose>("ParamSetPurpose", "Cannot create ParamSetPurpose in QML");
     qRegisterMetaType<Data::Enum::StartupPostProcess::Id>();
