@@ -5,7 +5,6 @@
 #include "menu/texts/TextsNodeClass.h"
 #include "util/Logging.h"
 
-#include <iterator>
 #include <utility>
 
 namespace Menu::Models {
@@ -15,6 +14,10 @@ NodeModel::NodeModel(std::shared_ptr<Data::Tree::Node> root, Menu::Locale::Local
     : QAbstractListModel(parent)
     , m_root(std::move(root))
 {
+    if (m_root) {
+        for (const Data::Tree::Node &node : std::as_const(*m_root).subtree())
+            m_nodes.push_back(&node);
+    }
     if (localeManager)
         connect(localeManager, &Menu::Locale::LocaleManager::languageChanged, this, &NodeModel::onLanguageChanged);
     qCDebug(logCategoryMenuModels) << "Entries in NodeModel:" << rowCount();
@@ -24,7 +27,7 @@ int NodeModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid())
         return 0;
-    return 1 + (m_root ? int(m_root->subtreeSize()) : 0);
+    return 1 + int(m_nodes.size());
 }
 
 QVariant NodeModel::data(const QModelIndex &index, int role) const
@@ -70,12 +73,7 @@ void NodeModel::onLanguageChanged()
 
 const Data::Tree::Node *NodeModel::nodeAt(int row) const
 {
-    if (!m_root)
-        return nullptr;
-    const auto nodes = std::as_const(*m_root).subtree();
-    auto node = nodes.begin();
-    std::advance(node, row - 1);
-    return &*node;
+    return row >= 1 && row <= int(m_nodes.size()) ? m_nodes[std::size_t(row - 1)] : nullptr;
 }
 
 } // namespace Menu::Models
