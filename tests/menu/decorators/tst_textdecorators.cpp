@@ -180,11 +180,13 @@ void TestTextDecorators::dateParts()
     QFETCH(int, value);
     QFETCH(DateContent, expected);
 
-    const DateParamClass paramClass(ParamClass::Id(1), QStringLiteral("Date"), false,
+    // A class without a text: the label falls back on the class's own name.
+    const DateParamClass paramClass(ParamClass::Id(9999), QStringLiteral("Date"), false,
         DataPointType::ProcessDataType, std::nullopt);
     const auto data = std::make_shared<DateProcessDataImpl>(paramClass);
     data->setContent(content);
     DateProcessDataMenuDecorator decorator(data, m_locale.get());
+    QVERIFY(decorator.property("label").toString().contains(QStringLiteral("Date")));
     QCOMPARE(decorator.property("day").toInt(), content ? content->day() : 0);
     QCOMPARE(decorator.property("year").toInt(), content ? content->year() : 0);
     QCOMPARE(decorator.textValue(),
