@@ -205,6 +205,13 @@ void TestNumberDecorators::float64Limits()
     QCOMPARE(decorator.property("maxValue").toDouble(), 212.0);
     QCOMPARE(decorator.property("minValueLocaleString").toString(), QStringLiteral("32.0"));
     QCOMPARE(decorator.property("maxValueLocaleString").toString(), QStringLiteral("212.0"));
+
+    // QML writes the content property in the display unit too; what does not convert is dropped.
+    const auto param = point<Float64Param>(ParamClass::TempSp);
+    decorator.setProperty("content", 70.0);
+    QCOMPARE(param->content(), Float64Content(21.1));
+    decorator.setProperty("content", QStringLiteral("warm"));
+    QCOMPARE(param->content(), Float64Content(21.1));
 }
 
 void TestNumberDecorators::groupSeparator_data()
