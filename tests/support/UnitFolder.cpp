@@ -27,6 +27,16 @@ bool UnitFolder::layOut()
     return true;
 }
 
+bool UnitFolder::copyDefaultsToWorking() const
+{
+    const QDir defaults(path(QStringLiteral("usr/share/tavo/default")));
+    for (const QString &file : defaults.entryList({QStringLiteral("*.sqlite3")}, QDir::Files)) {
+        if (!QFile::copy(defaults.filePath(file), path(QStringLiteral("var/lib/tavo/") + file)))
+            return false;
+    }
+    return true;
+}
+
 QString UnitFolder::path(const QString &relative) const
 {
     return relative.isEmpty() ? m_dir.path() : m_dir.filePath(relative);

@@ -15,6 +15,8 @@ class UnitFolder
 {
 public:
     bool layOut();
+    // Working databases made from the defaults, as the process entry leaves them for the server.
+    bool copyDefaultsToWorking() const;
 
     // The folder, or a path in it.
     QString path(const QString &relative = {}) const;

@@ -1,0 +1,13 @@
+# Motor management in the server object in-process: a fake I/O controller on the unit folder's serial
+# line, a simulated EC fan behind its gateway, read by a libmodbus master on the commissioning port.
+pkg_check_modules(MMBENCH_LIBMODBUS REQUIRED IMPORTED_TARGET libmodbus)
+find_package(Threads REQUIRED)
+add_executable(tst_motormanagementbench ${CMAKE_CURRENT_LIST_DIR}/tst_motormanagementbench.cpp
+    ${PROJECT_SOURCE_DIR}/tests/net/modbus/LibmodbusClient.cpp ${PROJECT_SOURCE_DIR}/tests/net/modbus/LibmodbusClient.h)
+target_include_directories(tst_motormanagementbench PRIVATE ${PROJECT_SOURCE_DIR}/tests/net/modbus)
+target_link_libraries(tst_motormanagementbench PRIVATE tavo_app tavo_testsupport Qt5::Test tavo_config_relative
+    tavo_translations PkgConfig::MMBENCH_LIBMODBUS Threads::Threads)
+target_compile_definitions(tst_motormanagementbench PRIVATE TAVO_MODBUS_TCP_PORT=${TAVO_MODBUS_TCP_PORT})
+add_test(NAME tst_motormanagementbench COMMAND tst_motormanagementbench)
+set_tests_properties(tst_motormanagementbench PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES="
+    TIMEOUT 120 RESOURCE_LOCK tavo_port_1502)
