@@ -2,8 +2,9 @@
 # line, a simulated EC fan behind its gateway, read by a libmodbus master on the commissioning port.
 pkg_check_modules(MMBENCH_LIBMODBUS REQUIRED IMPORTED_TARGET libmodbus)
 find_package(Threads REQUIRED)
-add_executable(tst_motormanagementbench ${CMAKE_CURRENT_LIST_DIR}/tst_motormanagementbench.cpp
+set(motormanagement_rig ${CMAKE_CURRENT_LIST_DIR}/MotorManagementRig.cpp ${CMAKE_CURRENT_LIST_DIR}/MotorManagementRig.h
     ${PROJECT_SOURCE_DIR}/tests/net/modbus/LibmodbusClient.cpp ${PROJECT_SOURCE_DIR}/tests/net/modbus/LibmodbusClient.h)
+add_executable(tst_motormanagementbench ${CMAKE_CURRENT_LIST_DIR}/tst_motormanagementbench.cpp ${motormanagement_rig})
 target_include_directories(tst_motormanagementbench PRIVATE ${PROJECT_SOURCE_DIR}/tests/net/modbus)
 target_link_libraries(tst_motormanagementbench PRIVATE tavo_app tavo_testsupport Qt5::Test tavo_config_relative
     tavo_translations PkgConfig::MMBENCH_LIBMODBUS Threads::Threads)

@@ -1,0 +1,125 @@
+#include "MotorManagementRig.h"
+
+#include "app/TavoServer.h"
+#include "data/enum/DeviceType.h"
+#include "data/tree/BoolProcessData.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
+#include "LibmodbusClient.h"
+#include "support/EepromFiles.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QTest>
+
+#include <cstring>
+
+namespace TestSupport {
+
+namespace {
+
+constexpr quint16 motorManagementRigDrunLegacy = 0xFFFF;
+constexpr int motorManagementRigAnalogInput0 = 82;
+
+// Holding registers and coils of the 16-bit SI map; per-coil ones of coil 0, the others follow.
+constexpr int motorManagementOnCoil = 0;
+constexpr int belongsToRow0Coil = 8182;
+constexpr int belongsToRow1Coil = 8187;
+constexpr int coilCountRegister = 273;
+constexpr int fanRowCountRegister = 275;
+constexpr int fanCountRegister = 276;
+constexpr int tempSensorCountRegister = 279;
+constexpr int page0InputRegister = 8192;
+constexpr int page0RangeRegister = 8200;
+constexpr int outletTempSrcRegister = 3930;
+constexpr int heatExchangerRegister = 3915;
+constexpr int fanCvBaseRegister = 4102;
+constexpr int fanCvStartRegister = 4103;
+constexpr int tempSpRegister = 7812;
+constexpr int pidGainRegister = 7792;
+constexpr int pidTiRegister = 7782;
+constexpr quint16 dryCooler = 2;
+
+} // namespace
+
+MotorManagementRig::MotorManagementRig()
+{
+    // Standard EC fans that identify themselves.
+    for (SimulatedEcFan &fan : m_fans) {
+        fan.setHolding(0xD170, 1001);
+        fan.setHolding(0xD169, 2);
+        fan.setInput(0xD000, 5);
+        fan.setHolding(0xD119, 1400);
+    }
+}
+
+MotorManagementRig::~MotorManagementRig()
+{
+    m_client.reset();
+    m_server.reset();
+    m_engine.reset();
+}
+
+bool MotorManagementRig::start()
+{
+    if (!m_unit.layOut() || !m_unit.copyDefaultsToWorking()
+        || !QDir(m_unit.path()).mkpath(QStringLiteral("sys/bus/i2c/devices/1-0050"))
+        || !EepromFiles::write(m_unit.path(QStringLiteral("sys/bus/i2c/devices/1-0050/eeprom")),
+            EepromFiles::board(Data::Enum::DeviceType::TavoEc, motorManagementRigDrunLegacy))
+        || !QDir::setCurrent(m_unit.path()))
+        return false;
+    m_controller = std::make_unique<FakeIoController>(m_unit.path(QStringLiteral("dev/ttyO2")));
+    if (!m_controller->isOpen())
+        return false;
+    m_controller->setDevice([this](quint8 channel, quint8, const QByteArray &pdu) {
+        return channel < channelCount ? fan(channel).answer(pdu).value_or(QByteArray()) : QByteArray();
+    });
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_server = std::make_unique<TavoServer>(m_engine.get());
+    m_client = std::make_unique<LibmodbusClient>(QStringLiteral("127.0.0.1"), TAVO_MODBUS_TCP_PORT, 1);
+    return QTest::qWaitFor([this] { return m_client->connect(); }, 5000);
+}
+
+bool MotorManagementRig::configure(int coils, int fanRows, int fans, int rowOneFrom, double integralTimeSeconds)
+{
+    bool ok = write(coilCountRegister, quint16(coils)) && write(fanRowCountRegister, quint16(fanRows))
+        && write(fanCountRegister, quint16(fans)) && write(tempSensorCountRegister, 1)
+        && write(page0InputRegister, 1) && write(page0RangeRegister, 0) && write(page0RangeRegister + 1, 10000)
+        && write(fanCvStartRegister, 0) && write(fanCvBaseRegister, 0);
+    for (int coil = 0; ok && coil < coils; ++coil) {
+        const bool rowOne = coil >= rowOneFrom;
+        ok = write(outletTempSrcRegister + coil, 1) && write(heatExchangerRegister + coil, dryCooler)
+            && write(tempSpRegister + coil, 3000) && write(pidGainRegister + coil, 500)
+            && write(pidTiRegister + coil, quint16(integralTimeSeconds * 10))
+            && writeCoil(belongsToRow0Coil + coil, !rowOne)
+            && (fanRows < 2 || writeCoil(belongsToRow1Coil + coil, rowOne));
+    }
+    if (!ok || !writeCoil(motorManagementOnCoil, true))
+        return false;
+    const auto reallyDone = m_server->dataStore()->rootNode()->getNode(Data::Tree::Paths::system())
+        ->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::StartupReallyDone);
+    if (!reallyDone)
+        return false;
+    reallyDone->setContent(true);
+    return true;
+}
+
+void MotorManagementRig::setVolts(float volts)
+{
+    quint32 bits = 0;
+    std::memcpy(&bits, &volts, sizeof bits);
+    m_controller->setInputRegister(motorManagementRigAnalogInput0, quint16(bits >> 16));
+    m_controller->setInputRegister(motorManagementRigAnalogInput0 + 1, quint16(bits & 0xFFFF));
+}
+
+bool MotorManagementRig::write(int address, quint16 value)
+{
+    return m_client->writeRegister(address, value).ok;
+}
+
+bool MotorManagementRig::writeCoil(int address, bool value)
+{
+    return m_client->writeCoil(address, value).ok;
+}
+
+} // namespace TestSupport
