@@ -13,6 +13,7 @@
 
 TavoServer::TavoServer(QQmlApplicationEngine *engine, QObject *parent)
     : QObject(parent)
+    , m_updateTimer(this)
     , m_sensorAlarms(m_dataStore.rootNode())
     , m_ioController(nodeAt(Data::Tree::Paths::envDevicesIoc()), m_dataStore.eventManager(), &m_sensorAlarms)
     , m_operatorPanel(engine)
@@ -41,6 +42,8 @@ TavoServer::TavoServer(QQmlApplicationEngine *engine, QObject *parent)
           Regl::FeatureServices{&m_dataStore, &m_ioController, &m_canBusManager, &m_txioManager, &m_localeManager})
     , m_extDeviceMonitorManager(nodeAt(Data::Tree::Paths::featuresExtDeviceMonitor()), m_dataStore.eventManager())
 {
+    // Named, so that a benchmark can stop it and time the step on its own schedule.
+    m_updateTimer.setObjectName(QStringLiteral("updateTimer"));
     connect(&m_updateTimer, &QTimer::timeout, this, &TavoServer::update);
     m_updateTimer.start(100);
     // Keys and rotary encoder reach the user interface as key events; a lost link releases held keys.
