@@ -4,6 +4,7 @@
 // bench_motormanagement [seconds] (60 by default).
 #include "app/TavoServer.h"
 #include "data/tree/BoolParam.h"
+#include "data/tree/Int64Param.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
 #include "MotorManagementRig.h"
@@ -125,7 +126,7 @@ bool run(bool motorManagementOn, int seconds)
     runTicks(seconds * 200, update, [motorManagement] { motorManagement->process(); }, &processes);
     processes.print("MotorManagement::process()");
 
-    // Building and deleting motor management: a CoilCount write blocks the main thread that long.
+    // Building and deleting motor management, as switching the feature does.
     Samples builds;
     Samples deletions;
     for (int round = 0; round < 5; ++round) {
@@ -135,6 +136,17 @@ bool run(bool motorManagementOn, int seconds)
     }
     builds.print("building motor management");
     deletions.print("deleting motor management");
+
+    // A CoilCount write rebuilds only the coils and the fan groups: five coils to four and back.
+    const auto coilCount = server.dataStore()->rootNode()->getNode(Data::Tree::Paths::heatExchangerCoils())
+        ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::CoilCount);
+    Samples rebuilds;
+    for (int round = 0; coilCount && round < 5; ++round) {
+        runTicks(500, {}, update, &warmUp);
+        runTicks(tickMs, {}, [&coilCount] { coilCount->setContent(coils - 1); }, &rebuilds);
+        runTicks(tickMs, {}, [&coilCount] { coilCount->setContent(coils); }, &rebuilds);
+    }
+    rebuilds.print("CoilCount 5 to 4 or 4 to 5");
     return true;
 }
 
