@@ -40,9 +40,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_unit.layOut());
-        const QDir defaults(m_unit.path(QStringLiteral("usr/share/tavo/default")));
-        for (const QString &file : defaults.entryList({QStringLiteral("*.sqlite3")}, QDir::Files))
-            QVERIFY(QFile::copy(defaults.filePath(file), m_unit.path(QStringLiteral("var/lib/tavo/") + file)));
+        QVERIFY(m_unit.copyDefaultsToWorking());
         QVERIFY(QDir::setCurrent(m_unit.path()));
     }
 

@@ -47,10 +47,7 @@ private:
 void TstTavoServer::initTestCase()
 {
     QVERIFY(m_unit.layOut());
-    const QDir defaults(m_unit.path(QStringLiteral("usr/share/tavo/default")));
-    // The server opens working databases made from the defaults, as the process entry leaves them.
-    for (const QString &file : defaults.entryList({QStringLiteral("*.sqlite3")}, QDir::Files))
-        QVERIFY(QFile::copy(defaults.filePath(file), m_unit.path(QStringLiteral("var/lib/tavo/") + file)));
+    QVERIFY(m_unit.copyDefaultsToWorking());
     QVERIFY(QDir::setCurrent(m_unit.path()));
     m_bus = std::make_unique<TestSupport::PrivateSystemBus>(m_unit.path(QStringLiteral("run/dbus/system_bus_socket")));
     QVERIFY(m_bus->start());
