@@ -9,3 +9,5 @@ add_executable(bench_menutree EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_m
     ${PROJECT_SOURCE_DIR}/tests/support/AllocationCounter.cpp)
 target_link_libraries(bench_menutree PRIVATE tavo_menu tavo_testsupport tavo_config Qt5::Test)
 set_target_properties(bench_menutree PROPERTIES AUTOMOC ON)
+# The models through which the user interface sees the menu.
+tavo_add_test(tst_menustoragemodel SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_menustoragemodel.cpp LIBS tavo_menu Qt5::Qml)

@@ -1,17 +1,75 @@
 #include "menu/models/MenuFilterProxyModel.h"
 
-#include "menu/models/MenuStorageModel.h"
+#include "menu/SecurityManager.h"
+#include "menu/models/MenuElement.h"
+#include "util/LogCategoryList.h"
+
+#include <QDebug>
 
 namespace Menu::Models {
 
 MenuFilterProxyModel::MenuFilterProxyModel(MenuStorageModel *sourceModel)
+    : m_storageModel(sourceModel)
 {
     setSourceModel(sourceModel);
+    setDynamicSortFilter(true);
+    connect(m_storageModel, &MenuStorageModel::menuChanged, this, [this] {
+        qCDebug(logCategoryMenuModelsMenuFilterProxyModel)
+            << "menuChanged: invalidating filter for menu position =" << positionForLog();
+        invalidateFilter();
+    });
+    connect(m_storageModel, &MenuStorageModel::menuPositionChanged, this, [this](const QVariantMap &position) {
+        qCDebug(logCategoryMenuModelsMenuFilterProxyModel) << "menuPositionChanged: position =" << position;
+        invalidateFilter();
+    });
+    connect(this, &MenuFilterProxyModel::filterInverseChanged, this, [this](bool inverse) {
+        qCDebug(logCategoryMenuModelsMenuFilterProxyModel).nospace()
+            << "Set inverse = " << inverse << " and invalidating filter for menu position = " << positionForLog();
+        invalidateFilter();
+    });
+    if (auto *securityManager = m_storageModel->securityManager())
+        connect(securityManager, &Menu::SecurityManager::securityChanged, this, [this] {
+            qCDebug(logCategoryMenuModelsMenuFilterProxyModel)
+                << "Security configuration changed. Invalidating filter for menu position:" << positionForLog();
+            invalidateFilter();
+        });
+}
+
+void MenuFilterProxyModel::setMenuFilterRole(MenuStorageModel::Roles role)
+{
+    if (role == m_filterRole)
+        return;
+    m_filterRole = role;
+    emit filterRoleChanged(role);
+}
+
+void MenuFilterProxyModel::setFilterInverse(bool inverse)
+{
+    if (inverse == m_filterInverse)
+        return;
+    m_filterInverse = inverse;
+    emit filterInverseChanged(inverse);
 }
 
 void MenuFilterProxyModel::reFilter()
 {
     invalidateFilter();
+}
+
+bool MenuFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
+{
+    const QModelIndex index = m_storageModel->index(sourceRow, 0, sourceParent);
+    if (m_storageModel->data(index, int(m_filterRole)).toBool() == m_filterInverse)
+        return false;
+    const auto *securityManager = m_storageModel->securityManager();
+    if (securityManager && securityManager->expertMode()->active())
+        return true;
+    return !m_storageModel->data(index, int(MenuStorageModel::Roles::ElementRole)).value<MenuElement>().isExpertMode();
+}
+
+QVariant MenuFilterProxyModel::positionForLog() const
+{
+    return m_storageModel->property("menuPosition");
 }
 
 } // namespace Menu::Models

@@ -273,6 +273,14 @@ MenuElementStorage *MenuStorage::elementStorageObject(MenuLevel::Levels level, i
     return storage;
 }
 
+std::optional<ParamClass::Id> MenuStorage::sensorCountClass(MenuLevel::Levels level)
+{
+    for (const auto &row : menuStorageSensorRows)
+        if (row.readingsLevel == level || row.configLevel == level)
+            return row.countClass;
+    return std::nullopt;
+}
+
 void MenuStorage::connectSensorSignals()
 {
     if (!m_environment)

@@ -85,6 +85,10 @@ public:
     Q_INVOKABLE Menu::Models::MenuElementStorage *elementStorageObject(
         Menu::Models::MenuLevel::Levels level, int subidx) const;
 
+    // The sensors node's count parameter of the sensors a sensor page (readings or configuration)
+    // belongs to; empty for other levels.
+    static std::optional<Data::Tree::ParamClass::Id> sensorCountClass(MenuLevel::Levels level);
+
     void connectSensorSignals();
     void syncSensors();
     void appendSensor(const Data::Tree::Node &sensor);
