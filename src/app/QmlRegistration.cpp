@@ -14,6 +14,7 @@
 #include "dbus/connman/ConnmanTypes.h"
 #include "dbus/rauc/Rauc.h"
 #include "dbus/rauc/RaucProgress.h"
+#include "env/Environment.h"
 #include "heatx/monitor/HydroPadServiceMonitor.h"
 #include "menu/decorators/EnumDataPointModel.h"
 #include "menu/decorators/NodeDataPointModel.h"
@@ -22,6 +23,7 @@
 #include "menu/models/MenuElementStorage.h"
 #include "menu/models/MenuLevel.h"
 #include "menu/models/MenuStorage.h"
+#include "menu/models/MenuStorageModel.h"
 #include "util/OptionalConversions.h"
 #include "util/QmlPath.h"
 
@@ -68,6 +70,9 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<Menu::Locale::LocaleManager>(
         module, 1, 0, "LocaleManager", QStringLiteral("Cannot create LocaleManager"));
     qRegisterMetaType<Menu::Locale::LocaleManager *>("Menu::Locale::LocaleManager*");
+    qRegisterMetaType<Env::Environment *>("Env::Environment*");
+    qmlRegisterUncreatableType<Menu::Models::MenuStorageModel>(
+        module, 1, 0, "MenuStorageModel", QStringLiteral("Cannot create MenuStorageModel in QML"));
     // The node model hands nodes to QML by this name.
     qRegisterMetaType<Data::Tree::Node *>("Data::Tree::Node*");
     // The value lists of the Enum and Node menu decorators' model properties.

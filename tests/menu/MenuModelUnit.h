@@ -17,6 +17,12 @@
 
 namespace TestSupport {
 
+// The map QML writes as the storage model's position.
+inline QVariantMap menuPosition(::Menu::Models::MenuLevel::Levels level, int subidx)
+{
+    return {{QStringLiteral("level"), QVariant::fromValue(level)}, {QStringLiteral("subidx"), subidx}};
+}
+
 // The menu's models on the unit's tree with the real environment and security manager. The menu
 // is the generated tree, or an empty one for the test to fill before the models are built.
 struct MenuModelUnit

@@ -11,3 +11,5 @@ target_link_libraries(bench_menutree PRIVATE tavo_menu tavo_testsupport tavo_con
 set_target_properties(bench_menutree PROPERTIES AUTOMOC ON)
 # The models through which the user interface sees the menu.
 tavo_add_test(tst_menustoragemodel SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_menustoragemodel.cpp LIBS tavo_menu Qt5::Qml)
+tavo_add_test(tst_menulevelmodel SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_menulevelmodel.cpp LIBS tavo_menu)
+tavo_add_test(tst_menufilterproxymodel SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_menufilterproxymodel.cpp LIBS tavo_menu Qt5::Qml)

@@ -19,13 +19,9 @@ using Menu::Models::MenuStorageModel;
 using L = MenuLevel::Levels;
 using Role = MenuStorageModel::Roles;
 using TestSupport::MenuModelUnit;
+using TestSupport::menuPosition;
 
 namespace {
-
-QVariantMap position(L level, int subidx)
-{
-    return {{QStringLiteral("level"), QVariant::fromValue(level)}, {QStringLiteral("subidx"), subidx}};
-}
 
 // The model's traces, on while it lives.
 struct Traces
@@ -79,7 +75,7 @@ private slots:
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(model.rowCount(), 0);
         QVERIFY(!model.elements());
-        QCOMPARE(model.menuPosition(), position(L::Empty, 0));
+        QCOMPARE(model.menuPosition(), menuPosition(L::Empty, 0));
 
         QStringList order;
         QSignalSpy positions(&model, &MenuStorageModel::menuPositionChanged);
@@ -88,21 +84,21 @@ private slots:
         connect(&model, &MenuStorageModel::elementsChanged, this, [&] { order << "elements"; });
         connect(&model, &MenuStorageModel::layoutChanged, this, [&] { order << "layout"; });
         connect(&model, &MenuStorageModel::menuPositionChanged, this, [&] { order << "position"; });
-        model.setMenuPosition(position(L::Empty, 0));
+        model.setMenuPosition(menuPosition(L::Empty, 0));
         QVERIFY(order.isEmpty());
 
-        model.setMenuPosition(position(L::Main, 0));
+        model.setMenuPosition(menuPosition(L::Main, 0));
         QCOMPARE(order, (QStringList{"aboutToChange", "reset", "elements", "layout", "position"}));
-        QCOMPARE(positions.takeFirst().at(0).toMap(), position(L::Main, 0));
+        QCOMPARE(positions.takeFirst().at(0).toMap(), menuPosition(L::Main, 0));
         QCOMPARE(model.rowCount(), 5);
         QCOMPARE(model.elements(), unit.menu->elementStorageObject(L::Main, 0));
 
         // Pages that are missing or empty are refused; the same position emits nothing.
         order.clear();
-        for (const auto &refused : {position(L::Main, 0), position(L::Main, 3), position(L::SystemFonts, 0)})
+        for (const auto &refused : {menuPosition(L::Main, 0), menuPosition(L::Main, 3), menuPosition(L::SystemFonts, 0)})
             model.setMenuPosition(refused);
         QVERIFY(order.isEmpty());
-        QCOMPARE(model.menuPosition(), position(L::Main, 0));
+        QCOMPARE(model.menuPosition(), menuPosition(L::Main, 0));
     }
 
     void badPositionMaps()
@@ -112,12 +108,12 @@ private slots:
         TestSupport::LogCapture log;
         unit.model->setMenuPosition({{QStringLiteral("level"), QVariant::fromValue(L::ConfigCoil)}});
         QVERIFY(log.contains("setMenuPosition: invalid subindex"));
-        QCOMPARE(unit.model->menuPosition(), position(L::ConfigCoil, 0));
+        QCOMPARE(unit.model->menuPosition(), menuPosition(L::ConfigCoil, 0));
         unit.model->setMenuPosition({{QStringLiteral("level"), QStringLiteral("nonsense")},
             {QStringLiteral("subidx"), QStringLiteral("x")}});
         QVERIFY(log.contains("setMenuPosition: invalid level"));
         // Resolves to (Empty, 0), which holds no page.
-        QCOMPARE(unit.model->menuPosition(), position(L::ConfigCoil, 0));
+        QCOMPARE(unit.model->menuPosition(), menuPosition(L::ConfigCoil, 0));
     }
 
     void followsThePage()
@@ -125,7 +121,7 @@ private slots:
         SmallMenu unit;
         auto &model = *unit.model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.setMenuPosition(position(L::Main, 0));
+        model.setMenuPosition(menuPosition(L::Main, 0));
         QSignalSpy inserted(&model, &MenuStorageModel::rowsInserted);
         QSignalSpy changed(&model, &MenuStorageModel::dataChanged);
         QSignalSpy menuChanged(&model, &MenuStorageModel::menuChanged);
@@ -159,7 +155,7 @@ private slots:
     {
         SmallMenu unit;
         auto &model = *unit.model;
-        model.setMenuPosition(position(L::Main, 0));
+        model.setMenuPosition(menuPosition(L::Main, 0));
         // Events, SystemShutdown, Events, ConfigCoil, CoilCount.
         QCOMPARE(roleOf(model, 1, Role::HasQmlPageRole), QVariant(true));
         QCOMPARE(roleOf(model, 1, Role::QmlPageRole), QVariant(QStringLiteral("MenuShutdown.qml")));
@@ -192,7 +188,7 @@ private slots:
         SmallMenu unit;
         auto &model = *unit.model;
         QVERIFY(!model.setData(model.index(0), QVariant::fromValue(MenuElement(L::Events, {}))));
-        model.setMenuPosition(position(L::Main, 0));
+        model.setMenuPosition(menuPosition(L::Main, 0));
         QSignalSpy changed(&model, &MenuStorageModel::dataChanged);
         QVERIFY(!model.setData(model.index(0), QVariant::fromValue(MenuElement(L::Events, {}))));
         QVERIFY(!model.setData(model.index(0), QStringLiteral("no element")));
@@ -237,8 +233,8 @@ private slots:
             for (const auto &page : level.second) {
                 if (!page.second || page.second->isEmpty())
                     continue;
-                unit.model->setMenuPosition(position(level.first, page.first));
-                QCOMPARE(unit.model->menuPosition(), position(level.first, page.first));
+                unit.model->setMenuPosition(menuPosition(level.first, page.first));
+                QCOMPARE(unit.model->menuPosition(), menuPosition(level.first, page.first));
                 ++pages;
                 for (int row = 0; row < unit.proxy->rowCount(); ++row)
                     for (int role = int(Role::ElementRole); role <= int(Role::HasTextValueRole); ++role)
