@@ -740,6 +740,45 @@
     </message>
 </context>
 <context>
+    <name>Menu::Models::ContextMenuModel</name>
+    <message>
+        <source>Show in favorites</source>
+        <translation>In Favoriten anzeigen</translation>
+    </message>
+    <message>
+        <source>Factory default</source>
+        <translation>Werkseinstellung</translation>
+    </message>
+    <message>
+        <source>Delivery default</source>
+        <translation>Auslieferungszustand</translation>
+    </message>
+    <message>
+        <source>Show changelog</source>
+        <translation>Änderungsprotokoll</translation>
+    </message>
+    <message>
+        <source>Show chart</source>
+        <translation>Diagramm anzeigen</translation>
+    </message>
+    <message>
+        <source>Add sensor</source>
+        <translation>Neuen Sensor hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove sensor</source>
+        <translation>Diesen Sensor entfernen</translation>
+    </message>
+    <message>
+        <source>Open editor</source>
+        <translation>Editor öffnen</translation>
+    </message>
+    <message>
+        <source>Open menu</source>
+        <translation>Menü öffnen</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::FanDriveStartupModel</name>
     <message>
         <source>Query</source>

@@ -740,6 +740,45 @@
     </message>
 </context>
 <context>
+    <name>Menu::Models::ContextMenuModel</name>
+    <message>
+        <source>Show in favorites</source>
+        <translation>Show in favorites</translation>
+    </message>
+    <message>
+        <source>Factory default</source>
+        <translation>Factory default</translation>
+    </message>
+    <message>
+        <source>Delivery default</source>
+        <translation>Delivery default</translation>
+    </message>
+    <message>
+        <source>Show changelog</source>
+        <translation>Changelog</translation>
+    </message>
+    <message>
+        <source>Show chart</source>
+        <translation>Show chart</translation>
+    </message>
+    <message>
+        <source>Add sensor</source>
+        <translation>Add new sensor</translation>
+    </message>
+    <message>
+        <source>Remove sensor</source>
+        <translation>Remove this sensor</translation>
+    </message>
+    <message>
+        <source>Open editor</source>
+        <translation>Open editor</translation>
+    </message>
+    <message>
+        <source>Open menu</source>
+        <translation>Open menu</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::FanDriveStartupModel</name>
     <message>
         <source>Query</source>

@@ -740,6 +740,45 @@
     </message>
 </context>
 <context>
+    <name>Menu::Models::ContextMenuModel</name>
+    <message>
+        <source>Show in favorites</source>
+        <translation>Mostrar en favoritos</translation>
+    </message>
+    <message>
+        <source>Factory default</source>
+        <translation>Ajuste de fábrica</translation>
+    </message>
+    <message>
+        <source>Delivery default</source>
+        <translation>Ajuste de entrega</translation>
+    </message>
+    <message>
+        <source>Show changelog</source>
+        <translation>Registro de cambios</translation>
+    </message>
+    <message>
+        <source>Show chart</source>
+        <translation>Mostrar gráfico</translation>
+    </message>
+    <message>
+        <source>Add sensor</source>
+        <translation>Añadir sensor nuevo</translation>
+    </message>
+    <message>
+        <source>Remove sensor</source>
+        <translation>Eliminar este sensor</translation>
+    </message>
+    <message>
+        <source>Open editor</source>
+        <translation>Abrir editor</translation>
+    </message>
+    <message>
+        <source>Open menu</source>
+        <translation>Abrir menú</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::FanDriveStartupModel</name>
     <message>
         <source>Query</source>

@@ -740,6 +740,45 @@
     </message>
 </context>
 <context>
+    <name>Menu::Models::ContextMenuModel</name>
+    <message>
+        <source>Show in favorites</source>
+        <translation>Afficher dans les favoris</translation>
+    </message>
+    <message>
+        <source>Factory default</source>
+        <translation>Réglage d&apos;usine</translation>
+    </message>
+    <message>
+        <source>Delivery default</source>
+        <translation>Réglage de livraison</translation>
+    </message>
+    <message>
+        <source>Show changelog</source>
+        <translation>Journal des modifications</translation>
+    </message>
+    <message>
+        <source>Show chart</source>
+        <translation>Afficher le graphique</translation>
+    </message>
+    <message>
+        <source>Add sensor</source>
+        <translation>Ajouter un nouveau capteur</translation>
+    </message>
+    <message>
+        <source>Remove sensor</source>
+        <translation>Supprimer ce capteur</translation>
+    </message>
+    <message>
+        <source>Open editor</source>
+        <translation>Ouvrir l&apos;éditeur</translation>
+    </message>
+    <message>
+        <source>Open menu</source>
+        <translation>Ouvrir le menu</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::FanDriveStartupModel</name>
     <message>
         <source>Query</source>

@@ -740,6 +740,45 @@
     </message>
 </context>
 <context>
+    <name>Menu::Models::ContextMenuModel</name>
+    <message>
+        <source>Show in favorites</source>
+        <translation>お気に入りに表示</translation>
+    </message>
+    <message>
+        <source>Factory default</source>
+        <translation>工場出荷時設定</translation>
+    </message>
+    <message>
+        <source>Delivery default</source>
+        <translation>納品時設定</translation>
+    </message>
+    <message>
+        <source>Show changelog</source>
+        <translation>変更履歴</translation>
+    </message>
+    <message>
+        <source>Show chart</source>
+        <translation>グラフを表示</translation>
+    </message>
+    <message>
+        <source>Add sensor</source>
+        <translation>新しいセンサーを追加</translation>
+    </message>
+    <message>
+        <source>Remove sensor</source>
+        <translation>このセンサーを削除</translation>
+    </message>
+    <message>
+        <source>Open editor</source>
+        <translation>エディターを開く</translation>
+    </message>
+    <message>
+        <source>Open menu</source>
+        <translation>メニューを開く</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::FanDriveStartupModel</name>
     <message>
         <source>Query</source>

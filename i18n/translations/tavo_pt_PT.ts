@@ -740,6 +740,45 @@
     </message>
 </context>
 <context>
+    <name>Menu::Models::ContextMenuModel</name>
+    <message>
+        <source>Show in favorites</source>
+        <translation>Mostrar nos favoritos</translation>
+    </message>
+    <message>
+        <source>Factory default</source>
+        <translation>Predefinição de fábrica</translation>
+    </message>
+    <message>
+        <source>Delivery default</source>
+        <translation>Predefinição de entrega</translation>
+    </message>
+    <message>
+        <source>Show changelog</source>
+        <translation>Registo de alterações</translation>
+    </message>
+    <message>
+        <source>Show chart</source>
+        <translation>Mostrar gráfico</translation>
+    </message>
+    <message>
+        <source>Add sensor</source>
+        <translation>Adicionar novo sensor</translation>
+    </message>
+    <message>
+        <source>Remove sensor</source>
+        <translation>Remover este sensor</translation>
+    </message>
+    <message>
+        <source>Open editor</source>
+        <translation>Abrir editor</translation>
+    </message>
+    <message>
+        <source>Open menu</source>
+        <translation>Abrir menu</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::FanDriveStartupModel</name>
     <message>
         <source>Query</source>

@@ -19,6 +19,7 @@
 #include "menu/decorators/EnumDataPointModel.h"
 #include "menu/decorators/NodeDataPointModel.h"
 #include "menu/locale/LocaleManager.h"
+#include "menu/models/ContextMenuModel.h"
 #include "menu/models/MenuElement.h"
 #include "menu/models/MenuElementStorage.h"
 #include "menu/models/MenuLevel.h"
@@ -50,6 +51,7 @@ void registerQmlTypes()
     qRegisterMetaType<Data::Tree::UnitType::Id>();
     qRegisterMetaType<Data::Tree::ParamClass::Id>();
     qRegisterMetaType<Data::Tree::NodeClass::Id>();
+    qRegisterMetaType<Menu::Models::ContextMenuModel::ActionId>("Menu::Models::ContextMenuModel::ActionId");
 
     registerUncreatable<Data::Tree::NodeClass>("NodeClass", "Cannot create NodeClass in QML");
     registerUncreatable<Data::Tree::DataType>("DataType", "Cannot create DataType in QML");
@@ -71,6 +73,7 @@ void registerQmlTypes()
         module, 1, 0, "LocaleManager", QStringLiteral("Cannot create LocaleManager"));
     qRegisterMetaType<Menu::Locale::LocaleManager *>("Menu::Locale::LocaleManager*");
     qRegisterMetaType<Env::Environment *>("Env::Environment*");
+    qmlRegisterType<Menu::Models::ContextMenuModel>(module, 1, 0, "ContextMenuModel");
     qmlRegisterUncreatableType<Menu::Models::MenuStorageModel>(
         module, 1, 0, "MenuStorageModel", QStringLiteral("Cannot create MenuStorageModel in QML"));
     // The node model hands nodes to QML by this name.

@@ -2,7 +2,7 @@
 
 #include "menu/SecurityManager.h"
 #include "menu/models/MenuElement.h"
-#include "util/LogCategoryList.h"
+#include "util/Logging.h"
 
 #include <QDebug>
 

@@ -8,7 +8,7 @@
 #include "menu/models/MenuFilterLevelModel.h"
 #include "menu/models/MenuStorage.h"
 #include "menu/texts/TextsMenuLevel.h"
-#include "util/LogCategoryList.h"
+#include "util/Logging.h"
 
 #include <QDebug>
 

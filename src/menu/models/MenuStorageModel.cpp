@@ -11,7 +11,7 @@
 #include "menu/models/MenuLevelModel.h"
 #include "menu/models/MenuStorage.h"
 #include "menu/texts/TextsMenuLevel.h"
-#include "util/LogCategoryList.h"
+#include "util/Logging.h"
 
 #include <QDebug>
 #include <QQmlEngine>
