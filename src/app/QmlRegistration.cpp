@@ -21,6 +21,7 @@
 #include "menu/locale/LocaleManager.h"
 #include "menu/models/ContextMenuModel.h"
 #include "menu/models/MenuElement.h"
+#include "menu/models/MenuElementModel.h"
 #include "menu/models/MenuElementStorage.h"
 #include "menu/models/MenuLevel.h"
 #include "menu/models/MenuStorage.h"
@@ -73,6 +74,7 @@ void registerQmlTypes()
         module, 1, 0, "LocaleManager", QStringLiteral("Cannot create LocaleManager"));
     qRegisterMetaType<Menu::Locale::LocaleManager *>("Menu::Locale::LocaleManager*");
     qRegisterMetaType<Env::Environment *>("Env::Environment*");
+    qmlRegisterType<Menu::Models::MenuElementModel>(module, 1, 0, "MenuElementModel");
     qmlRegisterType<Menu::Models::ContextMenuModel>(module, 1, 0, "ContextMenuModel");
     qmlRegisterUncreatableType<Menu::Models::MenuStorageModel>(
         module, 1, 0, "MenuStorageModel", QStringLiteral("Cannot create MenuStorageModel in QML"));

@@ -6,6 +6,7 @@
 #include "data/tree/Paths.h"
 #include "menu/SecurityManager.h"
 #include "menu/models/MenuElement.h"
+#include "menu/models/MenuElementModel.h"
 #include "menu/models/MenuElementStorage.h"
 #include "menu/models/MenuFilterLevelModel.h"
 #include "menu/models/MenuLevelModel.h"
@@ -353,6 +354,15 @@ int MenuStorageModel::getMenuSize(MenuLevel::Levels level, const QVariant &subid
 {
     const auto page = menuStorageModelSubidx(subidx);
     return page ? m_storage->elementCount(level, *page) : m_storage->subidxCount(level);
+}
+
+MenuElementModel *MenuStorageModel::menuElementModelCache(const MenuElement &element)
+{
+    auto previous = std::make_unique<MenuElementModel>(m_localeManager, element);
+    m_elementModelCache.swap(previous);
+    previous.reset();
+    QQmlEngine::setObjectOwnership(m_elementModelCache.get(), QQmlEngine::CppOwnership);
+    return m_elementModelCache.get();
 }
 
 void MenuStorageModel::createLevelModel(MenuLevel::Levels level)

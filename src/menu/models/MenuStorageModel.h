@@ -31,6 +31,7 @@ class LocaleManager;
 namespace Menu::Models {
 
 class MenuElement;
+class MenuElementModel;
 class MenuElementStorage;
 class MenuLevelModel;
 class MenuStorage;
@@ -96,6 +97,8 @@ public:
 public slots:
     QString getMenuLabel(Menu::Models::MenuLevel::Levels level, const QVariant &subidx = QVariant()) const;
     int getMenuSize(Menu::Models::MenuLevel::Levels level, const QVariant &subidx = QVariant()) const;
+    // The editor's model of the entry; the one handed out before is destroyed.
+    Menu::Models::MenuElementModel *menuElementModelCache(const Menu::Models::MenuElement &element);
 
 signals:
     void menuChanged();
@@ -132,6 +135,7 @@ private:
     Menu::ConfigObserver m_configObserver;
     Env::Environment *m_environment;
     Menu::SecurityManager *m_securityManager;
+    std::unique_ptr<MenuElementModel> m_elementModelCache;
     MenuVisibilityRules m_visibilityRules;
 };
 
