@@ -17,7 +17,7 @@ tavo_add_test(tst_contextmenumodel SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_context
 # Opening the largest menu pages through the storage model; run by hand, not by ctest. The figures
 # are in docs/BENCHMARKS.md.
 add_executable(bench_menumodels EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_menumodels.cpp)
-target_link_libraries(bench_menumodels PRIVATE tavo_menu tavo_testsupport tavo_config Qt5::Test Qt5::Qml)
+target_link_libraries(bench_menumodels PRIVATE tavo_menu tavo_testsupport tavo_config tavo_translations Qt5::Test Qt5::Qml)
 set_target_properties(bench_menumodels PROPERTIES AUTOMOC ON)
 tavo_add_test(tst_menuelementmodel SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_menuelementmodel.cpp
     LIBS tavo_menu tavo_translations Qt5::Qml)
