@@ -169,10 +169,10 @@ private slots:
         QQmlEngine engine;
         QQmlComponent component(&engine);
         component.setData("import QtQml 2.15\nimport Tavo 1.0\n"
-                          "QtObject { property var element; property var locale\n"
-                          "property MenuElementModel model: MenuElementModel {}\n"
-                          "property string name: model.name\n"
-                          "Component.onCompleted: model.localeElement = { \"element\": element, \"localeManager\": locale } }",
+                          "QtObject { id: row; property var element; property var locale\n"
+                          "property MenuElementModel model: MenuElementModel {\n"
+                          "    localeElement: ({ \"element\": row.element, \"localeManager\": row.locale }) }\n"
+                          "property string name: model.name }",
             QUrl());
         std::unique_ptr<QObject> object(component.createWithInitialProperties(
             {{"element", QVariant::fromValue(MenuElement(L::Main, {}))},
