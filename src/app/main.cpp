@@ -1,22 +1,14 @@
-#include "app/QmlRegistration.h"
+#include "app/QmlScene.h"
 #include "app/TavoServer.h"
 #include "app/TerminationSignals.h"
 #include "data/DataFolderLock.h"
 #include "data/DataStore.h"
-#include "data/tree/RegisterConverters.h"
-#include "util/Logging.h"
 #include "util/ModbusTrafficFilter.h"
 #include "util/SystemdWatchdog.h"
 
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
 
-#include <memory>
 #include <optional>
-#include <stdexcept>
 
 namespace {
 
@@ -33,28 +25,12 @@ std::optional<int> runPass(int &argc, char **argv)
 
     QGuiApplication application(argc, argv);
     const TerminationSignals terminationSignals;
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qml/modules"));
-
-    std::unique_ptr<TavoServer> server;
-    try {
-        server = std::make_unique<TavoServer>(&engine);
-    } catch (const std::exception &e) {
-        // Not even the delivery defaults could be opened: nothing to run the unit on.
-        qCCritical(logCategoryServer) << "The controller cannot start:" << e.what();
+    QmlScene scene;
+    if (!scene.start())
         return std::nullopt;
-    }
-    engine.rootContext()->setContextProperty(QStringLiteral("TavoServer"), server.get());
-    engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
-    if (engine.rootObjects().isEmpty()) {
-        server.reset();
-        return std::nullopt;
-    }
 
     Util::SystemdWatchdog::notifyReady();
-    const int code = application.exec();
-    server.reset();
-    return code;
+    return application.exec();
 }
 
 } // namespace
@@ -68,9 +44,7 @@ int main(int argc, char **argv)
     if (folderLock.state() == Data::DataFolderLock::State::HeldByAnother)
         return 1;
 
-    registerQmlTypes();
-    Data::Tree::registerConverters();
-    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    QmlScene::prepareProcess();
 
     for (;;) {
         const std::optional<int> result = runPass(argc, argv);
