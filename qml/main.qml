@@ -1,26 +1,119 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import QtQuick.Controls 2.15
+import QtScxml 5.15
+import Tavo 1.0
+import Tavo.Controls 1.0
+import "controls"
 
-// Minimal main window until the menu pages exist: shows that the controller runs.
+// The operator panel's window: the menu state chart decides which pages show, the pages send it
+// their wishes as events.
 Window {
     id: root
     visible: true
-    width: 240
-    height: 128
+    width: Config.displayWidth
+    height: Config.displayHeight
     color: "white"
     title: "tavo"
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 4
+    // Tests shorten the version page; the program keeps the configured time.
+    property alias versionPageInterval: versionTimer.interval
+    readonly property alias menuStateMachine: menuStateMachine
+    readonly property alias pageStack: pageStack
+    readonly property bool commissioned: TavoServer.systemStartup.startupReallyDone
 
-        Text {
-            text: qsTr("Controller running")
-            font.pixelSize: 14
+    MenuStateChart {
+        id: menuStateMachine
+        running: true
+    }
+
+    EventConnection {
+        stateMachine: menuStateMachine
+        events: ["startStartup", "showPrevious", "showEditor", "showRegular", "showNavigation", "showInfo"]
+        onOccurred: root.handleEvent(event.name, event.data)
+    }
+
+    Timer {
+        id: versionTimer
+        interval: Config.versionPageInterval
+        running: menuStateMachine.version
+        onTriggered: menuStateMachine.submitEvent(root.commissioned ? "showRegular" : "startStartup")
+    }
+
+    // Commissioning undone or finished while the program runs; the version page decides by itself.
+    onCommissionedChanged: {
+        if (!commissioned && !menuStateMachine.version && !menuStateMachine.startup)
+            menuStateMachine.submitEvent("startStartup")
+        else if (commissioned && menuStateMachine.startup)
+            menuStateMachine.submitEvent("showRegular")
+    }
+
+    function handleEvent(name, data) {
+        console.debug(Logger.mainWindow, "Event", name)
+        switch (name) {
+        case "startStartup":
+        case "showRegular":
+        case "showInfo":
+            // Until the home pages and the wizard exist, both show the unit's status.
+            NaviStack.replaceAll(pageStack, Logger.mainWindow, Qt.resolvedUrl("pages/StatusPage.qml"), {"chart": menuStateMachine})
+            break
+        case "showNavigation":
+            showNavigation(data.buffer)
+            break
+        case "showEditor":
+            break
+        case "showPrevious":
+            NaviStack.pop(pageStack)
+            break
         }
-        Text {
-            text: qsTr("Coils: %1").arg(TavoServer.coilCount)
-            font.pixelSize: 12
+    }
+
+    // A menu list, the instances of a level or a level's own page; from the status page the menu
+    // starts afresh, within the menu each page stacks on the one it was opened from.
+    function showNavigation(buffer) {
+        let file = buffer.instances ? "pages/InstanceListPage.qml"
+                   : buffer.qmlPage ? "pages/PlaceholderPage.qml" : "pages/MenuListPage.qml"
+        const properties = {"chart": menuStateMachine, "menuPosition": buffer}
+        file = Qt.resolvedUrl(file)
+        if (pageStack.currentItem && pageStack.currentItem.inMenu)
+            NaviStack.push(pageStack, Logger.mainWindow, file, properties)
+        else
+            NaviStack.replaceAll(pageStack, Logger.mainWindow, file, properties)
+    }
+
+    FocusScope {
+        id: content
+        anchors.fill: parent
+        focus: true
+
+        TitleBar {
+            id: titleBar
+            width: parent.width
+            text: pageStack.currentItem && pageStack.currentItem.title !== undefined ? pageStack.currentItem.title : ""
+            visible: !menuStateMachine.version
+        }
+
+        StackView {
+            id: pageStack
+            anchors.top: titleBar.visible ? titleBar.bottom : parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            focus: true
+            initialItem: "pages/VersionPage.qml"
+        }
+
+        // Reached by every key release that the pages leave: the operator is at the panel.
+        Keys.onReleased: {
+            if (menuStateMachine.regular)
+                TavoServer.securityManager.passwordProtection.onUserInputChanged()
+        }
+        // A keyboard aid, the panel has no such key: shows the hidden entries instead of the visible.
+        Keys.onPressed: {
+            if (event.key === Qt.Key_I && (event.modifiers & Qt.ControlModifier)) {
+                TavoServer.menuProxyModel.filterInverse = !TavoServer.menuProxyModel.filterInverse
+                event.accepted = true
+            }
         }
     }
 }

@@ -1,0 +1,34 @@
+import QtQuick 2.15
+import Tavo 1.0
+import Tavo.Controls 1.0
+
+// The page's title with the time of day, black on white, underlined.
+Rectangle {
+    id: bar
+    property alias text: titleText.text
+    height: Config.titleBarHeight
+    color: "white"
+
+    MonoText {
+        id: titleText
+        anchors.left: parent.left
+        anchors.right: clock.left
+        anchors.leftMargin: 2
+        anchors.verticalCenter: parent.verticalCenter
+        elide: Text.ElideRight
+        font.bold: true
+    }
+    MonoText {
+        id: clock
+        anchors.right: parent.right
+        anchors.rightMargin: 2
+        anchors.verticalCenter: parent.verticalCenter
+        text: TavoServer.clock.shortTimeString
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: "black"
+    }
+}

@@ -1,0 +1,13 @@
+pragma Singleton
+import QtQml 2.15
+
+// Fixed figures of the user interface.
+QtObject {
+    // The panel's size in pixels; assumed, the display's data sheet does not give it.
+    readonly property int displayWidth: 240
+    readonly property int displayHeight: 128
+    // How long the version page stays after the start.
+    readonly property int versionPageInterval: 3000
+    readonly property int titleBarHeight: 16
+    readonly property int rowHeight: 16
+}

@@ -1,0 +1,38 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import Tavo 1.0
+import "../controls"
+
+// The coils, fans or sensors that a level is shown for; OK opens the chosen one's page.
+Page {
+    id: page
+    property QtObject chart
+    // {"instances": the level's list of instances}.
+    property var menuPosition
+    readonly property bool inMenu: true
+    readonly property alias list: list
+    focus: true
+
+    ListView {
+        id: list
+        anchors.fill: parent
+        focus: true
+        clip: true
+        highlightMoveDuration: 0
+        boundsBehavior: Flickable.StopAtBounds
+        model: page.menuPosition.instances
+        delegate: TextRow {
+            width: list.width
+            text: model.name
+            current: ListView.isCurrentItem
+            property int level: model.level
+            property int subidx: model.subidx
+        }
+        Keys.onReturnPressed: {
+            if (list.currentItem)
+                page.chart.submitEvent("showNavigation",
+                    {"buffer": {"level": list.currentItem.level, "subidx": list.currentItem.subidx}})
+        }
+        Keys.onEscapePressed: page.chart.submitEvent("showPrevious")
+    }
+}

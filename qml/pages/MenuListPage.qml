@@ -1,0 +1,65 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import Tavo 1.0
+import "../controls"
+
+// The entries of one menu page. The storage model holds one page at a time: each list puts its own
+// position back when it comes to the top of the stack again.
+Page {
+    id: page
+    // The menu state chart of the main window.
+    property QtObject chart
+    // The page's {"level", "subidx"}.
+    property var menuPosition
+    readonly property bool inMenu: true
+    readonly property QtObject storageModel: TavoServer.menuProxyModel.sourceModel
+    readonly property alias list: list
+    title: storageModel.menuLabel
+    focus: true
+
+    StackView.onActivating: storageModel.menuPosition = menuPosition
+
+    ListView {
+        id: list
+        anchors.fill: parent
+        focus: true
+        clip: true
+        highlightMoveDuration: 0
+        boundsBehavior: Flickable.StopAtBounds
+        model: TavoServer.menuProxyModel
+        delegate: MenuRow {
+            width: list.width
+            element: model.element
+            isMenuLevel: model.isMenuLevel
+            current: ListView.isCurrentItem
+            property var rowModel: model
+        }
+        Keys.onReturnPressed: page.open(list.currentItem)
+        Keys.onEscapePressed: page.chart.submitEvent(page.StackView.index > 0 ? "showPrevious" : "showInfo")
+    }
+
+    function open(row) {
+        if (!row)
+            return
+        const entry = row.rowModel
+        if (entry.isMenuLevel) {
+            openLevel(entry)
+        } else if (entry.isReadingMode) {
+            console.debug(Logger.menuPages, "Reading mode: not edited")
+        } else {
+            chart.submitEvent("showEditor", {"buffer": entry.element})
+        }
+    }
+
+    function openLevel(entry) {
+        if (entry.levelModel) {
+            chart.submitEvent("showNavigation", {"buffer": {"instances": entry.levelModel.proxyModel}})
+        } else if (entry.hasQmlPage) {
+            chart.submitEvent("showNavigation", {"buffer": {"qmlPage": entry.qmlPage}})
+        } else {
+            // A page shown once per coil, fan or sensor keeps the instance of the page it is opened from.
+            const subidx = entry.hasMenuElements > 1 ? menuPosition.subidx : 0
+            chart.submitEvent("showNavigation", {"buffer": {"level": entry.element.elementId, "subidx": subidx}})
+        }
+    }
+}
