@@ -13,13 +13,9 @@ Page {
     readonly property alias list: list
     focus: true
 
-    ListView {
+    KeyList {
         id: list
         anchors.fill: parent
-        focus: true
-        clip: true
-        highlightMoveDuration: 0
-        boundsBehavior: Flickable.StopAtBounds
         model: page.menuPosition.instances
         delegate: TextRow {
             width: list.width

@@ -19,13 +19,9 @@ Page {
 
     StackView.onActivating: storageModel.menuPosition = menuPosition
 
-    ListView {
+    KeyList {
         id: list
         anchors.fill: parent
-        focus: true
-        clip: true
-        highlightMoveDuration: 0
-        boundsBehavior: Flickable.StopAtBounds
         model: TavoServer.menuProxyModel
         delegate: MenuRow {
             width: list.width

@@ -15,6 +15,8 @@
 #include "dbus/rauc/Rauc.h"
 #include "dbus/rauc/RaucProgress.h"
 #include "env/Environment.h"
+#include "env/dev/Clock.h"
+#include "env/dev/OperatorPanel.h"
 #include "heatx/monitor/HydroPadServiceMonitor.h"
 #include "menu/decorators/EnumDataPointModel.h"
 #include "menu/decorators/NodeDataPointModel.h"
@@ -72,6 +74,9 @@ void registerQmlTypes()
         module, 1, 0, "HydroPadServiceMonitor", QStringLiteral("Cannot create HydroPadServiceMonitor in QML"));
     qmlRegisterUncreatableType<Menu::Locale::LocaleManager>(
         module, 1, 0, "LocaleManager", QStringLiteral("Cannot create LocaleManager"));
+    qmlRegisterUncreatableType<Env::Dev::Clock>(module, 1, 0, "Clock", QStringLiteral("Cannot create Clock"));
+    qmlRegisterUncreatableType<Env::Dev::OperatorPanel>(
+        module, 1, 0, "OperatorPanel", QStringLiteral("Cannot create OperatorPanel"));
     qRegisterMetaType<Menu::Locale::LocaleManager *>("Menu::Locale::LocaleManager*");
     qRegisterMetaType<Env::Environment *>("Env::Environment*");
     qmlRegisterType<Menu::Models::MenuElementModel>(module, 1, 0, "MenuElementModel");

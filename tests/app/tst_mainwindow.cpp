@@ -26,10 +26,12 @@ private slots:
     void loadsWithoutQmlWarning();
     void versionPageThenCommissioningState();
     void okOpensMainAndEscapeGoesBack();
+    void levelOpensAndEscapeRestoresThePage();
+    void ctrlIShowsTheHiddenEntries();
 
 private:
     // The panel's key bits, as the I/O controller reports them.
-    enum PanelKey : quint16 { Escape = 0x04, Ok = 0x40 };
+    enum PanelKey : quint16 { Up = 0x01, Down = 0x02, Escape = 0x04, Ok = 0x40 };
 
     QQuickWindow *window() const;
     QObject *chart() const;
@@ -37,6 +39,15 @@ private:
     void skipVersionPage();
     // One key pressed and released on the operator panel, through the server's panel input.
     void pressPanelKey(PanelKey key);
+    // Commissioned, past the version page, OK on the status page: the main menu's list.
+    void openMainMenu();
+    QObject *currentPage() const;
+    QString currentRowText() const;
+    // The rows of the current list, walked with Down from the top; the focus is left on the first.
+    QStringList rowTexts();
+    // Down from the top to the row of that name; false when there is none.
+    bool moveTo(const QString &text);
+    Menu::Models::MenuStorageModel *storageModel() const;
     // Every QML warning the scene gave so far, one per line.
     QString qmlWarnings() const;
 
@@ -48,6 +59,8 @@ private:
 
 void TstMainWindow::initTestCase()
 {
+    // As the service is told to log when the interface is looked into.
+    QLoggingCategory::setFilterRules(QStringLiteral("tavo.menu.qml*.debug=true"));
     QmlScene::prepareProcess();
 }
 
@@ -100,6 +113,58 @@ void TstMainWindow::pressPanelKey(PanelKey key)
     emit panel->keyboard_inc_encoder_modified(input);
 }
 
+void TstMainWindow::openMainMenu()
+{
+    m_scene->server()->systemStartup()->setIsDone(true);
+    skipVersionPage();
+    QTRY_VERIFY(chart()->property("info").toBool());
+    pressPanelKey(Ok);
+    QTRY_VERIFY(chart()->property("navigation").toBool());
+}
+
+QObject *TstMainWindow::currentPage() const
+{
+    return window()->property("pageStack").value<QObject *>()->property("currentItem").value<QObject *>();
+}
+
+QString TstMainWindow::currentRowText() const
+{
+    const auto *list = currentPage()->property("list").value<QObject *>();
+    const auto *row = list ? list->property("currentItem").value<QObject *>() : nullptr;
+    return row ? row->property("text").toString() : QString();
+}
+
+QStringList TstMainWindow::rowTexts()
+{
+    auto *list = currentPage()->property("list").value<QObject *>();
+    // The list takes a changed model only when it lays out for the next frame.
+    QMetaObject::invokeMethod(list, "forceLayout");
+    const int count = list->property("count").toInt();
+    for (int i = 0; i < count; ++i)
+        pressPanelKey(Up);
+    QStringList texts;
+    for (int i = 0; i < count; ++i) {
+        texts << currentRowText();
+        pressPanelKey(Down);
+    }
+    for (int i = 0; i < count; ++i)
+        pressPanelKey(Up);
+    return texts;
+}
+
+bool TstMainWindow::moveTo(const QString &text)
+{
+    const int row = rowTexts().indexOf(text);
+    for (int i = 0; i < row; ++i)
+        pressPanelKey(Down);
+    return row >= 0 && currentRowText() == text;
+}
+
+Menu::Models::MenuStorageModel *TstMainWindow::storageModel() const
+{
+    return qobject_cast<Menu::Models::MenuStorageModel *>(m_scene->server()->menuProxyModel()->sourceModel());
+}
+
 QString TstMainWindow::qmlWarnings() const
 {
     QStringList lines;
@@ -131,6 +196,14 @@ void TstMainWindow::versionPageThenCommissioningState()
     QVERIFY(m_scene->server()->systemStartup()->startupReallyDone());
     QTRY_VERIFY(chart()->property("regular").toBool());
     QTRY_VERIFY(chart()->property("info").toBool());
+
+    QStringList logged;
+    for (const auto &message : m_log->messages(QtDebugMsg, QStringLiteral("tavo.menu.qml.mainwindow")))
+        logged << message.text;
+    QCOMPARE(logged.filter(QStringLiteral("Event")),
+        QStringList({QStringLiteral("Event startStartup"), QStringLiteral("Event showRegular")}));
+    QCOMPARE(logged.filter(QStringLiteral("Page")).size(), 2);
+    QVERIFY(logged.filter(QStringLiteral("Page")).constLast().endsWith(QLatin1String("qrc:/qml/pages/StatusPage.qml")));
 }
 
 // On a commissioned unit the version page leads to the regular menu; OK there opens the main
@@ -150,6 +223,41 @@ void TstMainWindow::okOpensMainAndEscapeGoesBack()
 
     pressPanelKey(Escape);
     QTRY_VERIFY(chart()->property("info").toBool());
+}
+
+// A sub-menu opens on OK; Escape brings the main menu back with its entries and the row it was
+// left on.
+void TstMainWindow::levelOpensAndEscapeRestoresThePage()
+{
+    openMainMenu();
+    const QStringList mainRows = rowTexts();
+    QVERIFY(moveTo(QStringLiteral("Readings")));
+    pressPanelKey(Ok);
+    QCOMPARE(storageModel()->menuPosition().value(QStringLiteral("level")).value<Menu::Models::MenuLevel::Levels>(),
+        Menu::Models::MenuLevel::Levels::Readings);
+    QVERIFY(rowTexts() != mainRows);
+
+    pressPanelKey(Escape);
+    QVERIFY(chart()->property("navigation").toBool());
+    QCOMPARE(storageModel()->menuPosition().value(QStringLiteral("level")).value<Menu::Models::MenuLevel::Levels>(),
+        Menu::Models::MenuLevel::Levels::Main);
+    QCOMPARE(currentRowText(), QStringLiteral("Readings"));
+    QCOMPARE(rowTexts(), mainRows);
+}
+
+// The keyboard aid Ctrl+I swaps the menu's filter: only the hidden entries, then the visible again.
+void TstMainWindow::ctrlIShowsTheHiddenEntries()
+{
+    openMainMenu();
+    const QStringList visible = rowTexts();
+    QTest::keyClick(window(), Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(m_scene->server()->menuProxyModel()->filterInverse());
+    const QStringList hidden = rowTexts();
+    for (const QString &text : hidden)
+        QVERIFY2(!visible.contains(text), qPrintable(text));
+    QTest::keyClick(window(), Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(!m_scene->server()->menuProxyModel()->filterInverse());
+    QCOMPARE(rowTexts(), visible);
 }
 
 QTEST_MAIN(TstMainWindow)

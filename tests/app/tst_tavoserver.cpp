@@ -26,6 +26,8 @@ private slots:
     void coilCountFollowsTheParameter();
     void commissioningInQml();
     void hydroPadServiceMonitorInQml();
+    void panelTypesUncreatableInQml_data();
+    void panelTypesUncreatableInQml();
     void pumpDataResetsWithoutMotorManagement();
     void raucOperationRelayed();
     void diagnosisFromStart();
@@ -138,6 +140,24 @@ void TstTavoServer::commissioningInQml()
 
     const QString error = creationError(engine, "StartupPostProcess");
     QVERIFY2(error.contains(QLatin1String("Cannot create StartupPostProcess in QML")), qPrintable(error));
+}
+
+void TstTavoServer::panelTypesUncreatableInQml_data()
+{
+    QTest::addColumn<QByteArray>("type");
+    QTest::newRow("clock") << QByteArray("Clock");
+    QTest::newRow("operator panel") << QByteArray("OperatorPanel");
+}
+
+// The main window reads the server's clock and operator panel; QML knows their types but cannot
+// make a second one.
+void TstTavoServer::panelTypesUncreatableInQml()
+{
+    QFETCH(QByteArray, type);
+    registerQmlTypes();
+    QQmlApplicationEngine engine;
+    const QString error = creationError(engine, type);
+    QVERIFY2(error.contains(QLatin1String("Cannot create " + type)), qPrintable(error));
 }
 
 // The service pages name the monitor types through the registered type, which they cannot
