@@ -68,13 +68,11 @@ Window {
         }
     }
 
-    // A menu list, the instances of a level or a level's own page; from the status page the menu
-    // starts afresh, within the menu each page stacks on the one it was opened from.
+    // A menu list; from the status page the menu starts afresh, within the menu each list stacks on
+    // the page it was opened from.
     function showNavigation(buffer) {
-        let file = buffer.instances ? "pages/InstanceListPage.qml"
-                   : buffer.qmlPage ? "pages/PlaceholderPage.qml" : "pages/MenuListPage.qml"
+        const file = Qt.resolvedUrl("pages/MenuListPage.qml")
         const properties = {"chart": menuStateMachine, "menuPosition": buffer}
-        file = Qt.resolvedUrl(file)
         if (pageStack.currentItem && pageStack.currentItem.inMenu)
             NaviStack.push(pageStack, Logger.mainWindow, file, properties)
         else

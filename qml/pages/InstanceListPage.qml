@@ -7,8 +7,8 @@ import "../controls"
 Page {
     id: page
     property QtObject chart
-    // {"instances": the level's list of instances}.
-    property var menuPosition
+    // The level's list of instances.
+    property QtObject instances
     readonly property bool inMenu: true
     readonly property alias list: list
     focus: true
@@ -16,7 +16,7 @@ Page {
     KeyList {
         id: list
         anchors.fill: parent
-        model: page.menuPosition.instances
+        model: page.instances
         delegate: TextRow {
             width: list.width
             text: model.name

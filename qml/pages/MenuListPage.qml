@@ -47,15 +47,18 @@ Page {
         }
     }
 
+    // Lists of instances and a level's own page stack here directly: the chart's events carry
+    // plain values only, no models.
     function openLevel(entry) {
+        const stack = page.StackView.view
         if (entry.levelModel) {
-            chart.submitEvent("showNavigation", {"buffer": {"instances": entry.levelModel.proxyModel}})
+            NaviStack.push(stack, Logger.menuPages, Qt.resolvedUrl("InstanceListPage.qml"),
+                           {"chart": chart, "instances": entry.levelModel.proxyModel})
         } else if (entry.hasQmlPage) {
-            chart.submitEvent("showNavigation", {"buffer": {"qmlPage": entry.qmlPage}})
+            NaviStack.push(stack, Logger.menuPages, Qt.resolvedUrl("PlaceholderPage.qml"),
+                           {"chart": chart, "qmlPage": entry.qmlPage})
         } else {
-            // A page shown once per coil, fan or sensor keeps the instance of the page it is opened from.
-            const subidx = entry.hasMenuElements > 1 ? menuPosition.subidx : 0
-            chart.submitEvent("showNavigation", {"buffer": {"level": entry.element.elementId, "subidx": subidx}})
+            chart.submitEvent("showNavigation", {"buffer": {"level": entry.element.elementId, "subidx": 0}})
         }
     }
 }

@@ -6,10 +6,10 @@ import Tavo.Controls 1.0
 Page {
     id: page
     property QtObject chart
-    // {"qmlPage": the file of the level's own page}.
-    property var menuPosition
+    // The file of the level's own page.
+    property string qmlPage
     readonly property bool inMenu: true
-    title: menuPosition.qmlPage
+    title: qmlPage
     focus: true
 
     MonoText {
