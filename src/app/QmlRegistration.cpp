@@ -25,7 +25,9 @@
 #include "menu/models/MenuElement.h"
 #include "menu/models/MenuElementModel.h"
 #include "menu/models/MenuElementStorage.h"
+#include "menu/models/MenuFilterLevelModel.h"
 #include "menu/models/MenuLevel.h"
+#include "menu/models/MenuLevelModel.h"
 #include "menu/models/MenuStorage.h"
 #include "menu/models/MenuStorageModel.h"
 #include "util/OptionalConversions.h"
@@ -81,6 +83,9 @@ void registerQmlTypes()
     qRegisterMetaType<Env::Environment *>("Env::Environment*");
     qmlRegisterType<Menu::Models::MenuElementModel>(module, 1, 0, "MenuElementModel");
     qmlRegisterType<Menu::Models::ContextMenuModel>(module, 1, 0, "ContextMenuModel");
+    // A level's instance lists, read by the menu pages through the storage model's role.
+    qRegisterMetaType<Menu::Models::MenuLevelModel *>("Menu::Models::MenuLevelModel*");
+    qRegisterMetaType<Menu::Models::MenuFilterLevelModel *>("Menu::Models::MenuFilterLevelModel*");
     qmlRegisterUncreatableType<Menu::Models::MenuStorageModel>(
         module, 1, 0, "MenuStorageModel", QStringLiteral("Cannot create MenuStorageModel in QML"));
     // The node model hands nodes to QML by this name.

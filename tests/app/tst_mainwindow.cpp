@@ -1,7 +1,11 @@
 // The operator's user interface in-process, offscreen, built as the program builds it.
 #include "app/QmlScene.h"
 #include "app/TavoServer.h"
+#include "data/DataStore.h"
 #include "data/system/startup/SystemStartup.h"
+#include "data/tree/Int64Param.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
 #include "env/dev/IocOpPanel.h"
 #include "menu/models/MenuFilterProxyModel.h"
 #include "menu/models/MenuLevel.h"
@@ -27,6 +31,7 @@ private slots:
     void versionPageThenCommissioningState();
     void okOpensMainAndEscapeGoesBack();
     void levelOpensAndEscapeRestoresThePage();
+    void instanceListOpensTheChosenInstance();
     void ctrlIShowsTheHiddenEntries();
 
 private:
@@ -169,7 +174,9 @@ QString TstMainWindow::qmlWarnings() const
 {
     QStringList lines;
     for (const auto &message : m_log->messages()) {
-        if (message.type != QtDebugMsg && message.type != QtInfoMsg && message.text.contains(QLatin1String("qrc:/qml/")))
+        const bool fromQml = message.text.contains(QLatin1String("qrc:/qml/"))
+            || message.text.contains(QLatin1String("unregistered datatype"));
+        if (message.type != QtDebugMsg && message.type != QtInfoMsg && fromQml)
             lines << message.text;
     }
     return lines.join(QLatin1Char('\n'));
@@ -243,6 +250,35 @@ void TstMainWindow::levelOpensAndEscapeRestoresThePage()
         Menu::Models::MenuLevel::Levels::Main);
     QCOMPARE(currentRowText(), QStringLiteral("Readings"));
     QCOMPARE(rowTexts(), mainRows);
+}
+
+// A level shown once per temperature sensor opens the list of the sensors; the chosen one's page
+// shows that sensor, and Escape goes back through the list.
+void TstMainWindow::instanceListOpensTheChosenInstance()
+{
+    const auto count = m_scene->server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::envSensors())
+        ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::TempSensorCount);
+    QCOMPARE(count->setContent(2), Data::Tree::DataPointError::None);
+    openMainMenu();
+    QVERIFY(moveTo(QStringLiteral("Readings")));
+    pressPanelKey(Ok);
+    QVERIFY(moveTo(QStringLiteral("Sensors")));
+    pressPanelKey(Ok);
+    const QStringList sensorKinds = rowTexts();
+    QVERIFY(moveTo(QStringLiteral("Temperature sensor")));
+    pressPanelKey(Ok);
+    const QStringList sensors = rowTexts();
+    QCOMPARE(sensors.size(), 2);
+    pressPanelKey(Down);
+    const QString second = currentRowText();
+    pressPanelKey(Ok);
+    QCOMPARE(storageModel()->menuPosition().value(QStringLiteral("subidx")).toInt(), 1);
+
+    pressPanelKey(Escape);
+    QCOMPARE(currentRowText(), second);
+    pressPanelKey(Escape);
+    QCOMPARE(currentRowText(), QStringLiteral("Temperature sensor"));
+    QCOMPARE(rowTexts(), sensorKinds);
 }
 
 // The keyboard aid Ctrl+I swaps the menu's filter: only the hidden entries, then the visible again.

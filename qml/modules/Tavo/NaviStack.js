@@ -15,8 +15,8 @@ function push(stack, category, file, properties) {
     return stack.push(file, properties || {}, Controls.StackView.Immediate);
 }
 
-// Back one page; the first page of the stack stays.
+// Back one page; the first page of the stack stays. A null item would unwind to the first page.
 function pop(stack) {
     if (stack.depth > 1)
-        stack.pop(null, Controls.StackView.Immediate);
+        stack.pop(undefined, Controls.StackView.Immediate);
 }
