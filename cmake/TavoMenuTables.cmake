@@ -20,7 +20,7 @@ function(_tavo_generate_menu_tables target)
             --level-template ${template} --level-header ${header}
             --tree ${tree} --instances ${instances} --param-classes ${params}
             --node-classes ${nodes} --paths ${paths} --tree-source ${tree_source}
-        DEPENDS ${script} ${levels} ${instances} ${tree} ${params} ${nodes}
+        DEPENDS ${script} ${PROJECT_SOURCE_DIR}/tools/gen_modbus_tables.py ${levels} ${instances} ${tree} ${params} ${nodes}
             ${paths}/plain.csv ${paths}/one_index.csv ${paths}/two_index.csv ${template}
         COMMENT "Generating the menu tables"
         VERBATIM)

@@ -20,7 +20,8 @@ function(tavo_generate_text_tables target kind)
             --node-classes ${schema}/node_classes.csv --enum-types ${schema}/enum_types.csv
             --enum-values ${schema}/enum_values.csv --unit-types ${schema}/unit_types.csv
             --levels ${PROJECT_SOURCE_DIR}/tables/menu/levels.csv --${kind}-source ${source}
-        DEPENDS ${script} ${tables} ${schema}/param_classes.csv ${schema}/node_classes.csv
+        DEPENDS ${script} ${PROJECT_SOURCE_DIR}/tools/gen_modbus_tables.py ${tables} ${schema}/param_classes.csv
+            ${schema}/node_classes.csv
             ${schema}/enum_types.csv ${schema}/enum_values.csv ${schema}/unit_types.csv
             ${PROJECT_SOURCE_DIR}/tables/menu/levels.csv
         COMMENT "Generating the ${kind} text tables"

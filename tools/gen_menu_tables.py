@@ -28,7 +28,8 @@ import csv
 import os
 import re
 import sys
-import tempfile
+
+from gen_modbus_tables import write_atomically
 
 KEY_RE = re.compile(r'^[A-Z][A-Za-z0-9]*$')
 LEVEL_COLUMNS = ['value', 'key']
@@ -317,27 +318,6 @@ def tree_source(rows, instances):
             '    return {menuTreeEntries, sizeof(menuTreeEntries) / sizeof(menuTreeEntries[0])};',
             '}', '', '} // namespace Menu::Models', '']
     return '\n'.join(out)
-
-
-def write_atomically(target, text):
-    # An unchanged output keeps its time, so that a change of the tree alone does not rebuild every
-    # user of the level header.
-    try:
-        with open(target, encoding='utf-8') as f:
-            if f.read() == text:
-                return
-    except OSError:
-        pass
-    directory = os.path.dirname(os.path.abspath(target))
-    os.makedirs(directory, exist_ok=True)
-    fd, temp = tempfile.mkstemp(dir=directory, prefix='.tmp_')
-    try:
-        with os.fdopen(fd, 'w', encoding='utf-8') as f:
-            f.write(text)
-        os.replace(temp, target)
-    except BaseException:
-        os.unlink(temp)
-        raise
 
 
 def main():

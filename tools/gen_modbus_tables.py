@@ -526,6 +526,13 @@ def generate_source(tables, choice):
 
 
 def write_atomically(path, text):
+    # An unchanged output keeps its time, so that its users are not rebuilt.
+    try:
+        with open(path, encoding='utf-8') as f:
+            if f.read() == text:
+                return
+    except OSError:
+        pass
     mask = os.umask(0)
     os.umask(mask)
     directory = os.path.dirname(os.path.abspath(path))

@@ -25,7 +25,8 @@ import csv
 import os
 import re
 import sys
-import tempfile
+
+from gen_modbus_tables import write_atomically
 
 LOCALE_RE = re.compile(r'^[a-z]{2}_[A-Z]{2}$')
 
@@ -239,25 +240,6 @@ def data_source(options, units):
                                                 noop('TextsUnitTypeId', n)) for u, s, n in units]
     out += ['};', '', '} // namespace Menu::Texts', '']
     return '\n'.join(out)
-
-
-def write_atomically(target, text):
-    try:
-        with open(target, encoding='utf-8') as f:
-            if f.read() == text:
-                return
-    except OSError:
-        pass
-    directory = os.path.dirname(os.path.abspath(target))
-    os.makedirs(directory, exist_ok=True)
-    fd, temp = tempfile.mkstemp(dir=directory, prefix='.tmp_')
-    try:
-        with os.fdopen(fd, 'w', encoding='utf-8') as f:
-            f.write(text)
-        os.replace(temp, target)
-    except BaseException:
-        os.unlink(temp)
-        raise
 
 
 def main():
