@@ -1,0 +1,183 @@
+#include "UiRig.h"
+
+#include "app/QmlScene.h"
+#include "app/TavoServer.h"
+#include "data/enum/DeviceType.h"
+#include "env/dev/IocOpPanel.h"
+#include "env/dev/OperatorPanel.h"
+#include "menu/models/MenuFilterProxyModel.h"
+#include "menu/models/MenuStorageModel.h"
+#include "support/EepromFiles.h"
+#include "support/LogCapture.h"
+#include "support/UnitFolder.h"
+
+#include <QDir>
+#include <QLoggingCategory>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace TestSupport {
+
+void UiRig::prepareProcess()
+{
+    // As the service is told to log when the interface is looked into.
+    QLoggingCategory::setFilterRules(QStringLiteral("tavo.menu.qml*.debug=true"));
+    QmlScene::prepareProcess();
+}
+
+UiRig::UiRig() = default;
+
+UiRig::~UiRig()
+{
+    stop();
+}
+
+bool UiRig::prepareUnit(std::optional<quint16> boardVariant)
+{
+    m_unit = std::make_unique<UnitFolder>();
+    if (!m_unit->layOut() || !m_unit->copyDefaultsToWorking())
+        return false;
+    if (boardVariant) {
+        const QString folder = QStringLiteral("sys/bus/i2c/devices/1-0050");
+        if (!QDir(m_unit->path()).mkpath(folder)
+            || !EepromFiles::write(m_unit->path(folder + QStringLiteral("/eeprom")),
+                EepromFiles::board(Data::Enum::DeviceType::TavoEc, *boardVariant)))
+            return false;
+    }
+    return QDir::setCurrent(m_unit->path());
+}
+
+bool UiRig::startScene()
+{
+    m_log = std::make_unique<LogCapture>();
+    m_scene = std::make_unique<QmlScene>();
+    return m_scene->start() && window();
+}
+
+QString UiRig::stop()
+{
+    m_scene.reset();
+    const QString warnings = m_log ? qmlWarnings() : QString();
+    m_log.reset();
+    if (m_unit) {
+        QDir::setCurrent(QDir::tempPath());
+        m_unit.reset();
+    }
+    return warnings;
+}
+
+TavoServer *UiRig::server() const
+{
+    return m_scene->server();
+}
+
+QQuickWindow *UiRig::window() const
+{
+    const auto roots = m_scene->engine().rootObjects();
+    return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constFirst());
+}
+
+QObject *UiRig::chart() const
+{
+    return window()->property("menuStateMachine").value<QObject *>();
+}
+
+Menu::Models::MenuStorageModel *UiRig::storageModel() const
+{
+    return qobject_cast<Menu::Models::MenuStorageModel *>(server()->menuProxyModel()->sourceModel());
+}
+
+void UiRig::skipVersionPage()
+{
+    window()->setProperty("versionPageInterval", 10);
+    QTRY_VERIFY(!chart()->property("version").toBool());
+}
+
+void UiRig::sendPanelKeys(quint16 keys)
+{
+    Env::Dev::IocOpPanel::panel_input input;
+    input.keys = keys;
+    input.encoder = m_encoder;
+    emit server()->ioController()->opPanel()->keyboard_inc_encoder_modified(input);
+}
+
+void UiRig::pressPanelKeys(quint16 keys)
+{
+    sendPanelKeys(keys);
+    sendPanelKeys(0);
+}
+
+void UiRig::holdOk(quint16 withKeys)
+{
+    sendPanelKeys(withKeys | Ok);
+    // The panel's own one-second timer, expired at once.
+    server()->operatorPanel()->onContextMenuDelay();
+    sendPanelKeys(0);
+}
+
+void UiRig::turnEncoder(int steps)
+{
+    m_encoder = quint16(m_encoder + steps);
+    sendPanelKeys(0);
+}
+
+void UiRig::openMainMenu()
+{
+    server()->systemStartup()->setIsDone(true);
+    skipVersionPage();
+    QTRY_VERIFY(chart()->property("info").toBool());
+    pressPanelKeys(Ok);
+    QTRY_VERIFY(chart()->property("navigation").toBool());
+}
+
+QObject *UiRig::currentPage() const
+{
+    return window()->property("pageStack").value<QObject *>()->property("currentItem").value<QObject *>();
+}
+
+QString UiRig::currentRowText() const
+{
+    const auto *list = currentPage()->property("list").value<QObject *>();
+    const auto *row = list ? list->property("currentItem").value<QObject *>() : nullptr;
+    return row ? row->property("text").toString() : QString();
+}
+
+QStringList UiRig::rowTexts()
+{
+    auto *list = currentPage()->property("list").value<QObject *>();
+    // The list takes a changed model only when it lays out for the next frame.
+    QMetaObject::invokeMethod(list, "forceLayout");
+    const int count = list->property("count").toInt();
+    for (int i = 0; i < count; ++i)
+        pressPanelKeys(Up);
+    QStringList texts;
+    for (int i = 0; i < count; ++i) {
+        texts << currentRowText();
+        pressPanelKeys(Down);
+    }
+    for (int i = 0; i < count; ++i)
+        pressPanelKeys(Up);
+    return texts;
+}
+
+bool UiRig::moveTo(const QString &text)
+{
+    const int row = rowTexts().indexOf(text);
+    for (int i = 0; i < row; ++i)
+        pressPanelKeys(Down);
+    return row >= 0 && currentRowText() == text;
+}
+
+QString UiRig::qmlWarnings() const
+{
+    QStringList lines;
+    for (const auto &message : m_log->messages()) {
+        const bool fromQml = message.text.contains(QLatin1String("qrc:/qml/"))
+            || message.text.contains(QLatin1String("unregistered datatype"));
+        if (message.type != QtDebugMsg && message.type != QtInfoMsg && fromQml)
+            lines << message.text;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace TestSupport

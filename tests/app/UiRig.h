@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <memory>
+#include <optional>
+
+class QObject;
+class QQuickWindow;
+class QmlScene;
+class TavoServer;
+
+namespace Menu::Models {
+class MenuStorageModel;
+}
+
+namespace TestSupport {
+
+class LogCapture;
+class UnitFolder;
+
+// The operator's user interface in-process and offscreen, built as the program builds it, on a
+// fresh temporary unit folder. Keys go through the operator panel's input words as the I/O
+// controller reports them, so OK, the OK-hold (Menu), the key combinations and the encoder steps
+// are the real ones.
+class UiRig
+{
+public:
+    // The panel's key bits.
+    enum PanelKey : quint16 { Up = 0x01, Down = 0x02, Escape = 0x04, Home = 0x08, Left = 0x10, Right = 0x20, Ok = 0x40 };
+
+    // Once per test executable: the menu pages' debug log and the scene's process set-up.
+    static void prepareProcess();
+
+    UiRig();
+    ~UiRig();
+    UiRig(const UiRig &) = delete;
+    UiRig &operator=(const UiRig &) = delete;
+
+    // Lays out the unit folder with working databases, makes it the working folder and, with a
+    // variant, writes a board EEPROM of a TavoEc device of that variant.
+    bool prepareUnit(std::optional<quint16> boardVariant = std::nullopt);
+    // Starts the server and the main window on the prepared folder; false when either fails.
+    bool startScene();
+    bool start(std::optional<quint16> boardVariant = std::nullopt) { return prepareUnit(boardVariant) && startScene(); }
+    // Ends the scene and the folder; returns every QML warning the scene gave, one per line.
+    QString stop();
+
+    UnitFolder &unit() { return *m_unit; }
+    LogCapture &log() { return *m_log; }
+    QmlScene &scene() { return *m_scene; }
+    TavoServer *server() const;
+    QQuickWindow *window() const;
+    QObject *chart() const;
+    Menu::Models::MenuStorageModel *storageModel() const;
+
+    // Leaves the version page at once; the wizard or the regular menu follows.
+    void skipVersionPage();
+    // The keys pressed together, then released.
+    void pressPanelKeys(quint16 keys);
+    // OK held past the context-menu delay (with the other keys given), then released.
+    void holdOk(quint16 withKeys = 0);
+    // The rotary encoder turned by that many steps, negative to the left.
+    void turnEncoder(int steps);
+    // Commissioned, past the version page, OK on the status page: the main menu's list.
+    void openMainMenu();
+
+    QObject *currentPage() const;
+    QString currentRowText() const;
+    // The rows of the current list, walked with Down from the top; the focus is left on the first.
+    QStringList rowTexts();
+    // Down from the top to the row of that name; false when there is none.
+    bool moveTo(const QString &text);
+    // Every QML warning the scene gave so far, one per line.
+    QString qmlWarnings() const;
+
+private:
+    void sendPanelKeys(quint16 keys);
+
+    std::unique_ptr<UnitFolder> m_unit;
+    std::unique_ptr<LogCapture> m_log;
+    std::unique_ptr<QmlScene> m_scene;
+    quint16 m_encoder = 0;
+};
+
+} // namespace TestSupport
