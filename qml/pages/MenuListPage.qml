@@ -14,6 +14,8 @@ Page {
     readonly property bool inMenu: true
     readonly property QtObject storageModel: TavoServer.menuProxyModel.sourceModel
     readonly property alias list: list
+    // The level pages that exist in this folder; the others show the placeholder.
+    readonly property var ownPages: []
     title: storageModel.menuLabel
     focus: true
 
@@ -54,6 +56,8 @@ Page {
         if (entry.levelModel) {
             NaviStack.push(stack, Logger.menuPages, Qt.resolvedUrl("InstanceListPage.qml"),
                            {"chart": chart, "instances": entry.levelModel.proxyModel})
+        } else if (entry.hasQmlPage && ownPages.indexOf(entry.qmlPage) >= 0) {
+            NaviStack.push(stack, Logger.menuPages, Qt.resolvedUrl(entry.qmlPage), {"chart": chart})
         } else if (entry.hasQmlPage) {
             NaviStack.push(stack, Logger.menuPages, Qt.resolvedUrl("PlaceholderPage.qml"),
                            {"chart": chart, "qmlPage": entry.qmlPage})
