@@ -740,6 +740,24 @@
     </message>
 </context>
 <context>
+    <name>Menu::Models::AutomaticPurgeHomeMenuPage</name>
+    <message>
+        <source>Automatic purge on</source>
+        <translation>Leitfähigkeitsabschlämmung ein</translation>
+    </message>
+    <message>
+        <source>Automatic purge off</source>
+        <translation>Leitfähigkeitsabschlämmung aus</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::CoilHomeMenuPage</name>
+    <message>
+        <source>Coil %1 of %2</source>
+        <translation>Register %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::ContextMenuModel</name>
     <message>
         <source>Show in favorites</source>
@@ -798,10 +816,178 @@
     </message>
 </context>
 <context>
+    <name>Menu::Models::FanGroupHomeMenuPage</name>
+    <message>
+        <source>Fan group %1 of %2</source>
+        <translation>Ventilatorgruppe %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::HydropadServiceHomeMenuPage</name>
+    <message>
+        <source>Service interval</source>
+        <translation>Serviceintervall</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::HydropadSplitWettingSectionHomeMenuPage</name>
+    <message>
+        <source>Water section %1 of %2</source>
+        <translation>Wassersektion %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::HydropadStatusHomeMenuPage</name>
+    <message>
+        <source>Manual mode on</source>
+        <translation>Handbetrieb ein</translation>
+    </message>
+    <message>
+        <source>Wetting on</source>
+        <translation>Befeuchtung ein</translation>
+    </message>
+    <message>
+        <source>Wetting off</source>
+        <translation>Befeuchtung aus</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::MotorManagementHomeMenuPage</name>
+    <message>
+        <source>Manual mode</source>
+        <translation>Handbetrieb</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::NodeModel</name>
     <message>
         <source>No option selected</source>
         <translation>Keine Auswahl</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::SystemMessagesModel</name>
+    <message>
+        <source>AllFansVitalAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Alarm aller Ventilatoren</translation>
+    </message>
+    <message>
+        <source>OneExtFanDriveAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Alarm AC-Ventilatorantrieb</translation>
+    </message>
+    <message>
+        <source>OneMonitorReglAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Alarm Messwertüberwachung</translation>
+    </message>
+    <message>
+        <source>PadWaterFlowSpAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Fehler Sensor Wasserdurchfluss-Sollwert</translation>
+    </message>
+    <message>
+        <source>ExtDeviceMonitorAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Alarm externes Gerät</translation>
+    </message>
+    <message>
+        <source>OneFanVitalAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Ventilatoralarm</translation>
+    </message>
+    <message>
+        <source>OneExtFanAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Motorschutzfehler ausgelöst</translation>
+    </message>
+    <message>
+        <source>OneCirculationPumpWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Pumpenalarm</translation>
+    </message>
+    <message>
+        <source>OneCirculationPumpMonitorWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Störung Pumpenwechselbetrieb</translation>
+    </message>
+    <message>
+        <source>OneValveEmcyAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Ventil-Notbetrieb</translation>
+    </message>
+    <message>
+        <source>DawWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Verbindungsfehler DAWspray</translation>
+    </message>
+    <message>
+        <source>OneMonitorReglWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Warnung Messwertüberwachung</translation>
+    </message>
+    <message>
+        <source>OneSensorAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Sensorfehler</translation>
+    </message>
+    <message>
+        <source>OneTxio8WarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Störung TXIO 08</translation>
+    </message>
+    <message>
+        <source>OneModbusWatchdogWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Modbus-Watchdog ausgelöst</translation>
+    </message>
+    <message>
+        <source>PadWaterFlowDeviationWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Warnung Wasservolumenstromüberwachung</translation>
+    </message>
+    <message>
+        <source>PadServiceMonitorWettingPreWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Pad-Service wegen Befeuchtungsstunden einplanen</translation>
+    </message>
+    <message>
+        <source>PadServiceMonitorUptimePreWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Pad-Service wegen Gesamtbetriebsstunden einplanen</translation>
+    </message>
+    <message>
+        <source>PadServiceMonitorWettingWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Pad-Servicezeit wegen Befeuchtungsstunden überschritten</translation>
+    </message>
+    <message>
+        <source>PadServiceMonitorUptimeWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Pad-Servicezeit wegen Gesamtbetriebsstunden überschritten</translation>
+    </message>
+    <message>
+        <source>ConductivityWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Leitfähigkeitswarnung</translation>
+    </message>
+    <message>
+        <source>ExtDeviceMonitorWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Warnung externes Gerät</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
     </message>
 </context>
 <context>
@@ -847,6 +1033,13 @@
     </message>
 </context>
 <context>
+    <name>PlaceholderPage</name>
+    <message>
+        <source>Not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QModbusClient</name>
     <message>
         <source>An invalid response has been received.</source>
@@ -859,6 +1052,21 @@
     <message>
         <source>Invalid Modbus request.</source>
         <translation>Ungültige Modbus-Anfrage.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPage</name>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controller running</source>
+        <translation type="unfinished">Regler läuft</translation>
+    </message>
+    <message>
+        <source>Coils: %1</source>
+        <translation type="unfinished">Register: %1</translation>
     </message>
 </context>
 <context>
@@ -6733,14 +6941,10 @@
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>VersionPage</name>
     <message>
-        <source>Controller running</source>
-        <translation>Regler läuft</translation>
-    </message>
-    <message>
-        <source>Coils: %1</source>
-        <translation>Register: %1</translation>
+        <source>tavo controller</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -740,6 +740,24 @@
     </message>
 </context>
 <context>
+    <name>Menu::Models::AutomaticPurgeHomeMenuPage</name>
+    <message>
+        <source>Automatic purge on</source>
+        <translation>Purga por conductividad encendida</translation>
+    </message>
+    <message>
+        <source>Automatic purge off</source>
+        <translation>Purga por conductividad apagada</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::CoilHomeMenuPage</name>
+    <message>
+        <source>Coil %1 of %2</source>
+        <translation>Batería %1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::ContextMenuModel</name>
     <message>
         <source>Show in favorites</source>
@@ -798,10 +816,178 @@
     </message>
 </context>
 <context>
+    <name>Menu::Models::FanGroupHomeMenuPage</name>
+    <message>
+        <source>Fan group %1 of %2</source>
+        <translation>Grupo de ventiladores %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::HydropadServiceHomeMenuPage</name>
+    <message>
+        <source>Service interval</source>
+        <translation>Intervalo de servicio</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::HydropadSplitWettingSectionHomeMenuPage</name>
+    <message>
+        <source>Water section %1 of %2</source>
+        <translation>Sección de agua %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::HydropadStatusHomeMenuPage</name>
+    <message>
+        <source>Manual mode on</source>
+        <translation>Modo manual encendido</translation>
+    </message>
+    <message>
+        <source>Wetting on</source>
+        <translation>Humectación encendida</translation>
+    </message>
+    <message>
+        <source>Wetting off</source>
+        <translation>Humectación apagada</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::MotorManagementHomeMenuPage</name>
+    <message>
+        <source>Manual mode</source>
+        <translation>Modo manual</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::NodeModel</name>
     <message>
         <source>No option selected</source>
         <translation>Ninguna selección</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::SystemMessagesModel</name>
+    <message>
+        <source>AllFansVitalAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Alarma de todos los ventiladores</translation>
+    </message>
+    <message>
+        <source>OneExtFanDriveAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Alarma del accionamiento de ventilador AC</translation>
+    </message>
+    <message>
+        <source>OneMonitorReglAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Alarma de supervisión de medición</translation>
+    </message>
+    <message>
+        <source>PadWaterFlowSpAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Error del sensor de consigna de caudal de agua</translation>
+    </message>
+    <message>
+        <source>ExtDeviceMonitorAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Alarma de dispositivo externo</translation>
+    </message>
+    <message>
+        <source>OneFanVitalAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Alarma de ventilador</translation>
+    </message>
+    <message>
+        <source>OneExtFanAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Error de protección del motor activado</translation>
+    </message>
+    <message>
+        <source>OneCirculationPumpWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Alarma de bomba</translation>
+    </message>
+    <message>
+        <source>OneCirculationPumpMonitorWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Fallo en el funcionamiento alterno de bombas</translation>
+    </message>
+    <message>
+        <source>OneValveEmcyAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Funcionamiento de emergencia de la válvula</translation>
+    </message>
+    <message>
+        <source>DawWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Error de conexión DAWspray</translation>
+    </message>
+    <message>
+        <source>OneMonitorReglWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Advertencia de supervisión de medición</translation>
+    </message>
+    <message>
+        <source>OneSensorAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Error de sensor</translation>
+    </message>
+    <message>
+        <source>OneTxio8WarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Fallo TXIO 08</translation>
+    </message>
+    <message>
+        <source>OneModbusWatchdogWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Watchdog de Modbus activado</translation>
+    </message>
+    <message>
+        <source>PadWaterFlowDeviationWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Advertencia de supervisión del caudal de agua</translation>
+    </message>
+    <message>
+        <source>PadServiceMonitorWettingPreWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Programar el servicio del panel por horas de humectación</translation>
+    </message>
+    <message>
+        <source>PadServiceMonitorUptimePreWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Programar el servicio del panel por horas totales</translation>
+    </message>
+    <message>
+        <source>PadServiceMonitorWettingWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Tiempo de servicio del panel superado por horas de humectación</translation>
+    </message>
+    <message>
+        <source>PadServiceMonitorUptimeWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Tiempo de servicio del panel superado por horas totales</translation>
+    </message>
+    <message>
+        <source>ConductivityWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Advertencia de conductividad</translation>
+    </message>
+    <message>
+        <source>ExtDeviceMonitorWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Advertencia de dispositivo externo</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
     </message>
 </context>
 <context>
@@ -847,6 +1033,13 @@
     </message>
 </context>
 <context>
+    <name>PlaceholderPage</name>
+    <message>
+        <source>Not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QModbusClient</name>
     <message>
         <source>An invalid response has been received.</source>
@@ -859,6 +1052,21 @@
     <message>
         <source>Invalid Modbus request.</source>
         <translation>Solicitud Modbus no válida.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPage</name>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controller running</source>
+        <translation type="unfinished">Controlador en marcha</translation>
+    </message>
+    <message>
+        <source>Coils: %1</source>
+        <translation type="unfinished">Baterías: %1</translation>
     </message>
 </context>
 <context>
@@ -6733,14 +6941,10 @@
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>VersionPage</name>
     <message>
-        <source>Controller running</source>
-        <translation>Controlador en marcha</translation>
-    </message>
-    <message>
-        <source>Coils: %1</source>
-        <translation>Baterías: %1</translation>
+        <source>tavo controller</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

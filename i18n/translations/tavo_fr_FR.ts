@@ -740,6 +740,24 @@
     </message>
 </context>
 <context>
+    <name>Menu::Models::AutomaticPurgeHomeMenuPage</name>
+    <message>
+        <source>Automatic purge on</source>
+        <translation>Purge par conductivité marche</translation>
+    </message>
+    <message>
+        <source>Automatic purge off</source>
+        <translation>Purge par conductivité arrêt</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::CoilHomeMenuPage</name>
+    <message>
+        <source>Coil %1 of %2</source>
+        <translation>Batterie %1 sur %2</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::ContextMenuModel</name>
     <message>
         <source>Show in favorites</source>
@@ -798,10 +816,178 @@
     </message>
 </context>
 <context>
+    <name>Menu::Models::FanGroupHomeMenuPage</name>
+    <message>
+        <source>Fan group %1 of %2</source>
+        <translation>Groupe de ventilateurs %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::HydropadServiceHomeMenuPage</name>
+    <message>
+        <source>Service interval</source>
+        <translation>Intervalle de service</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::HydropadSplitWettingSectionHomeMenuPage</name>
+    <message>
+        <source>Water section %1 of %2</source>
+        <translation>Section d&apos;eau %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::HydropadStatusHomeMenuPage</name>
+    <message>
+        <source>Manual mode on</source>
+        <translation>Mode manuel marche</translation>
+    </message>
+    <message>
+        <source>Wetting on</source>
+        <translation>Humidification marche</translation>
+    </message>
+    <message>
+        <source>Wetting off</source>
+        <translation>Humidification arrêt</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::MotorManagementHomeMenuPage</name>
+    <message>
+        <source>Manual mode</source>
+        <translation>Mode manuel</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::NodeModel</name>
     <message>
         <source>No option selected</source>
         <translation>Aucune sélection</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::SystemMessagesModel</name>
+    <message>
+        <source>AllFansVitalAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Alarme de tous les ventilateurs</translation>
+    </message>
+    <message>
+        <source>OneExtFanDriveAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Alarme entraînement ventilateur AC</translation>
+    </message>
+    <message>
+        <source>OneMonitorReglAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Alarme de surveillance des mesures</translation>
+    </message>
+    <message>
+        <source>PadWaterFlowSpAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Erreur capteur de consigne de débit d&apos;eau</translation>
+    </message>
+    <message>
+        <source>ExtDeviceMonitorAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Alarme appareil externe</translation>
+    </message>
+    <message>
+        <source>OneFanVitalAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Alarme ventilateur</translation>
+    </message>
+    <message>
+        <source>OneExtFanAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Défaut de protection moteur déclenché</translation>
+    </message>
+    <message>
+        <source>OneCirculationPumpWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Alarme pompe</translation>
+    </message>
+    <message>
+        <source>OneCirculationPumpMonitorWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Défaut de fonctionnement alterné des pompes</translation>
+    </message>
+    <message>
+        <source>OneValveEmcyAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Fonctionnement de secours de la vanne</translation>
+    </message>
+    <message>
+        <source>DawWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Erreur de connexion DAWspray</translation>
+    </message>
+    <message>
+        <source>OneMonitorReglWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Avertissement de surveillance des mesures</translation>
+    </message>
+    <message>
+        <source>OneSensorAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Erreur capteur</translation>
+    </message>
+    <message>
+        <source>OneTxio8WarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Défaut TXIO 08</translation>
+    </message>
+    <message>
+        <source>OneModbusWatchdogWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Chien de garde Modbus déclenché</translation>
+    </message>
+    <message>
+        <source>PadWaterFlowDeviationWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Avertissement de surveillance du débit d&apos;eau</translation>
+    </message>
+    <message>
+        <source>PadServiceMonitorWettingPreWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Planifier l&apos;entretien du pad (heures d&apos;humidification)</translation>
+    </message>
+    <message>
+        <source>PadServiceMonitorUptimePreWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Planifier l&apos;entretien du pad (heures totales)</translation>
+    </message>
+    <message>
+        <source>PadServiceMonitorWettingWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Délai d&apos;entretien du pad dépassé (heures d&apos;humidification)</translation>
+    </message>
+    <message>
+        <source>PadServiceMonitorUptimeWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Délai d&apos;entretien du pad dépassé (heures totales)</translation>
+    </message>
+    <message>
+        <source>ConductivityWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Avertissement de conductivité</translation>
+    </message>
+    <message>
+        <source>ExtDeviceMonitorWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Avertissement appareil externe</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
     </message>
 </context>
 <context>
@@ -847,6 +1033,13 @@
     </message>
 </context>
 <context>
+    <name>PlaceholderPage</name>
+    <message>
+        <source>Not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QModbusClient</name>
     <message>
         <source>An invalid response has been received.</source>
@@ -859,6 +1052,21 @@
     <message>
         <source>Invalid Modbus request.</source>
         <translation>Requête Modbus invalide.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPage</name>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controller running</source>
+        <translation type="unfinished">Régulateur en marche</translation>
+    </message>
+    <message>
+        <source>Coils: %1</source>
+        <translation type="unfinished">Batteries : %1</translation>
     </message>
 </context>
 <context>
@@ -6733,14 +6941,10 @@
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>VersionPage</name>
     <message>
-        <source>Controller running</source>
-        <translation>Régulateur en marche</translation>
-    </message>
-    <message>
-        <source>Coils: %1</source>
-        <translation>Batteries : %1</translation>
+        <source>tavo controller</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -740,6 +740,24 @@
     </message>
 </context>
 <context>
+    <name>Menu::Models::AutomaticPurgeHomeMenuPage</name>
+    <message>
+        <source>Automatic purge on</source>
+        <translation>導電率ブロー オン</translation>
+    </message>
+    <message>
+        <source>Automatic purge off</source>
+        <translation>導電率ブロー オフ</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::CoilHomeMenuPage</name>
+    <message>
+        <source>Coil %1 of %2</source>
+        <translation>コイル%1/%2</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::ContextMenuModel</name>
     <message>
         <source>Show in favorites</source>
@@ -798,10 +816,178 @@
     </message>
 </context>
 <context>
+    <name>Menu::Models::FanGroupHomeMenuPage</name>
+    <message>
+        <source>Fan group %1 of %2</source>
+        <translation>ファングループ%1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::HydropadServiceHomeMenuPage</name>
+    <message>
+        <source>Service interval</source>
+        <translation>サービス間隔</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::HydropadSplitWettingSectionHomeMenuPage</name>
+    <message>
+        <source>Water section %1 of %2</source>
+        <translation>水セクション%1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::HydropadStatusHomeMenuPage</name>
+    <message>
+        <source>Manual mode on</source>
+        <translation>手動運転 オン</translation>
+    </message>
+    <message>
+        <source>Wetting on</source>
+        <translation>散水 オン</translation>
+    </message>
+    <message>
+        <source>Wetting off</source>
+        <translation>散水 オフ</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::MotorManagementHomeMenuPage</name>
+    <message>
+        <source>Manual mode</source>
+        <translation>手動運転</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::NodeModel</name>
     <message>
         <source>No option selected</source>
         <translation>選択なし</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::SystemMessagesModel</name>
+    <message>
+        <source>AllFansVitalAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>全ファンアラーム</translation>
+    </message>
+    <message>
+        <source>OneExtFanDriveAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>ACファン駆動アラーム</translation>
+    </message>
+    <message>
+        <source>OneMonitorReglAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>測定監視アラーム</translation>
+    </message>
+    <message>
+        <source>PadWaterFlowSpAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>水流量設定値センサーエラー</translation>
+    </message>
+    <message>
+        <source>ExtDeviceMonitorAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>外部機器アラーム</translation>
+    </message>
+    <message>
+        <source>OneFanVitalAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>ファンアラーム</translation>
+    </message>
+    <message>
+        <source>OneExtFanAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>モーター保護エラー発生</translation>
+    </message>
+    <message>
+        <source>OneCirculationPumpWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>ポンプアラーム</translation>
+    </message>
+    <message>
+        <source>OneCirculationPumpMonitorWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>ポンプ切替運転異常</translation>
+    </message>
+    <message>
+        <source>OneValveEmcyAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>バルブ非常運転</translation>
+    </message>
+    <message>
+        <source>DawWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>DAWspray接続エラー</translation>
+    </message>
+    <message>
+        <source>OneMonitorReglWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>測定監視警告</translation>
+    </message>
+    <message>
+        <source>OneSensorAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>センサーエラー</translation>
+    </message>
+    <message>
+        <source>OneTxio8WarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>TXIO 08異常</translation>
+    </message>
+    <message>
+        <source>OneModbusWatchdogWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Modbusウォッチドッグ作動</translation>
+    </message>
+    <message>
+        <source>PadWaterFlowDeviationWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>水流量監視警告</translation>
+    </message>
+    <message>
+        <source>PadServiceMonitorWettingPreWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>散水時間によりパッドの保守を予定してください</translation>
+    </message>
+    <message>
+        <source>PadServiceMonitorUptimePreWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>総運転時間によりパッドの保守を予定してください</translation>
+    </message>
+    <message>
+        <source>PadServiceMonitorWettingWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>散水時間によりパッドの保守時期を超過しました</translation>
+    </message>
+    <message>
+        <source>PadServiceMonitorUptimeWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>総運転時間によりパッドの保守時期を超過しました</translation>
+    </message>
+    <message>
+        <source>ConductivityWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>導電率警告</translation>
+    </message>
+    <message>
+        <source>ExtDeviceMonitorWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>外部機器警告</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>アラーム</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>終了</translation>
     </message>
 </context>
 <context>
@@ -847,6 +1033,13 @@
     </message>
 </context>
 <context>
+    <name>PlaceholderPage</name>
+    <message>
+        <source>Not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QModbusClient</name>
     <message>
         <source>An invalid response has been received.</source>
@@ -859,6 +1052,21 @@
     <message>
         <source>Invalid Modbus request.</source>
         <translation>無効なModbus要求です。</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPage</name>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controller running</source>
+        <translation type="unfinished">コントローラー稼働中</translation>
+    </message>
+    <message>
+        <source>Coils: %1</source>
+        <translation type="unfinished">コイル: %1</translation>
     </message>
 </context>
 <context>
@@ -6732,14 +6940,10 @@
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>VersionPage</name>
     <message>
-        <source>Controller running</source>
-        <translation>コントローラー稼働中</translation>
-    </message>
-    <message>
-        <source>Coils: %1</source>
-        <translation>コイル: %1</translation>
+        <source>tavo controller</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

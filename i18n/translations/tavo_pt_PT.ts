@@ -740,6 +740,24 @@
     </message>
 </context>
 <context>
+    <name>Menu::Models::AutomaticPurgeHomeMenuPage</name>
+    <message>
+        <source>Automatic purge on</source>
+        <translation>Purga por condutividade ligada</translation>
+    </message>
+    <message>
+        <source>Automatic purge off</source>
+        <translation>Purga por condutividade desligada</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::CoilHomeMenuPage</name>
+    <message>
+        <source>Coil %1 of %2</source>
+        <translation>Bateria %1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::ContextMenuModel</name>
     <message>
         <source>Show in favorites</source>
@@ -798,10 +816,178 @@
     </message>
 </context>
 <context>
+    <name>Menu::Models::FanGroupHomeMenuPage</name>
+    <message>
+        <source>Fan group %1 of %2</source>
+        <translation>Grupo de ventiladores %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::HydropadServiceHomeMenuPage</name>
+    <message>
+        <source>Service interval</source>
+        <translation>Intervalo de assistência</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::HydropadSplitWettingSectionHomeMenuPage</name>
+    <message>
+        <source>Water section %1 of %2</source>
+        <translation>Secção de água %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::HydropadStatusHomeMenuPage</name>
+    <message>
+        <source>Manual mode on</source>
+        <translation>Modo manual ligado</translation>
+    </message>
+    <message>
+        <source>Wetting on</source>
+        <translation>Humidificação ligada</translation>
+    </message>
+    <message>
+        <source>Wetting off</source>
+        <translation>Humidificação desligada</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::MotorManagementHomeMenuPage</name>
+    <message>
+        <source>Manual mode</source>
+        <translation>Modo manual</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::NodeModel</name>
     <message>
         <source>No option selected</source>
         <translation>Nenhuma seleção</translation>
+    </message>
+</context>
+<context>
+    <name>Menu::Models::SystemMessagesModel</name>
+    <message>
+        <source>AllFansVitalAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Alarme de todos os ventiladores</translation>
+    </message>
+    <message>
+        <source>OneExtFanDriveAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Alarme do acionamento de ventilador AC</translation>
+    </message>
+    <message>
+        <source>OneMonitorReglAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Alarme de monitorização de medição</translation>
+    </message>
+    <message>
+        <source>PadWaterFlowSpAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Erro do sensor de referência de caudal de água</translation>
+    </message>
+    <message>
+        <source>ExtDeviceMonitorAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Alarme de dispositivo externo</translation>
+    </message>
+    <message>
+        <source>OneFanVitalAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Alarme de ventilador</translation>
+    </message>
+    <message>
+        <source>OneExtFanAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Erro de proteção do motor acionado</translation>
+    </message>
+    <message>
+        <source>OneCirculationPumpWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Alarme de bomba</translation>
+    </message>
+    <message>
+        <source>OneCirculationPumpMonitorWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Falha no funcionamento alternado das bombas</translation>
+    </message>
+    <message>
+        <source>OneValveEmcyAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Funcionamento de emergência da válvula</translation>
+    </message>
+    <message>
+        <source>DawWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Erro de ligação DAWspray</translation>
+    </message>
+    <message>
+        <source>OneMonitorReglWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Aviso de monitorização de medição</translation>
+    </message>
+    <message>
+        <source>OneSensorAlarmActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Erro de sensor</translation>
+    </message>
+    <message>
+        <source>OneTxio8WarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Falha TXIO 08</translation>
+    </message>
+    <message>
+        <source>OneModbusWatchdogWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Watchdog Modbus acionado</translation>
+    </message>
+    <message>
+        <source>PadWaterFlowDeviationWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Aviso de monitorização do caudal de água</translation>
+    </message>
+    <message>
+        <source>PadServiceMonitorWettingPreWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Agendar a assistência do painel por horas de humidificação</translation>
+    </message>
+    <message>
+        <source>PadServiceMonitorUptimePreWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Agendar a assistência do painel por horas totais</translation>
+    </message>
+    <message>
+        <source>PadServiceMonitorWettingWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Tempo de assistência do painel excedido por horas de humidificação</translation>
+    </message>
+    <message>
+        <source>PadServiceMonitorUptimeWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Tempo de assistência do painel excedido por horas totais</translation>
+    </message>
+    <message>
+        <source>ConductivityWarnActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Aviso de condutividade</translation>
+    </message>
+    <message>
+        <source>ExtDeviceMonitorWarningActive</source>
+        <comment>SystemMessagesModel</comment>
+        <translation>Aviso de dispositivo externo</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fim</translation>
     </message>
 </context>
 <context>
@@ -847,6 +1033,13 @@
     </message>
 </context>
 <context>
+    <name>PlaceholderPage</name>
+    <message>
+        <source>Not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QModbusClient</name>
     <message>
         <source>An invalid response has been received.</source>
@@ -859,6 +1052,21 @@
     <message>
         <source>Invalid Modbus request.</source>
         <translation>Pedido Modbus inválido.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPage</name>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controller running</source>
+        <translation type="unfinished">Controlador em funcionamento</translation>
+    </message>
+    <message>
+        <source>Coils: %1</source>
+        <translation type="unfinished">Baterias: %1</translation>
     </message>
 </context>
 <context>
@@ -6733,14 +6941,10 @@
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>VersionPage</name>
     <message>
-        <source>Controller running</source>
-        <translation>Controlador em funcionamento</translation>
-    </message>
-    <message>
-        <source>Coils: %1</source>
-        <translation>Baterias: %1</translation>
+        <source>tavo controller</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

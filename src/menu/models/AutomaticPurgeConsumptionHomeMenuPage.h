@@ -1,0 +1,17 @@
+#pragma once
+
+#include "menu/models/AutomaticPurgeHomeMenuPage.h"
+
+namespace Menu::Models {
+
+class AutomaticPurgeConsumptionHomeMenuPage : public AutomaticPurgeHomeMenuPage
+{
+    Q_OBJECT
+
+public:
+    using AutomaticPurgeHomeMenuPage::AutomaticPurgeHomeMenuPage;
+
+    MenuLevel::Levels pageMenuLevel() const override { return MenuLevel::Levels::HomeAutomaticPurgeConsumption; }
+};
+
+} // namespace Menu::Models

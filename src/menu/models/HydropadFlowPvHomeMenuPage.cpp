@@ -1,0 +1,10 @@
+#include "menu/models/HydropadFlowPvHomeMenuPage.h"
+
+namespace Menu::Models {
+
+MenuLevel::Levels HydropadFlowPvHomeMenuPage::pageMenuLevel() const
+{
+    return isManual() ? MenuLevel::Levels::HomeHydropadManualModeFlowPv : MenuLevel::Levels::HomeHydropadAutoModeFlowPv;
+}
+
+} // namespace Menu::Models

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "menu/models/HydropadStatusHomeMenuPage.h"
+
+namespace Menu::Models {
+
+class HydropadFlowPvHomeMenuPage : public HydropadStatusHomeMenuPage
+{
+    Q_OBJECT
+
+public:
+    using HydropadStatusHomeMenuPage::HydropadStatusHomeMenuPage;
+
+    bool pageVisible() const override { return isManual() || isWetting(); }
+    MenuLevel::Levels pageMenuLevel() const override;
+};
+
+} // namespace Menu::Models
