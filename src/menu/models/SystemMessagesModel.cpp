@@ -1,0 +1,227 @@
+#include "menu/models/SystemMessagesModel.h"
+
+#include "data/tree/BoolProcessData.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
+#include "util/Logging.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+#include <algorithm>
+#include <array>
+
+namespace Menu::Models {
+
+namespace {
+
+using Data::Tree::ParamClass;
+using Data::Tree::PurePath;
+namespace Paths = Data::Tree::Paths;
+
+const char *const systemMessagesContext = "Menu::Models::SystemMessagesModel";
+
+struct SystemMessage
+{
+    const PurePath &(*node)();
+    ParamClass::Id flag;
+    SystemMessageType::Id type;
+    // The parameter-class key and its disambiguation, translated into the message.
+    struct
+    {
+        const char *source;
+        const char *comment;
+    } key;
+};
+
+// Alarms before warnings: the per-type numbering of the filter relies on it. Some flags called
+// alarms are shown as warnings.
+const std::array<SystemMessage, 22> &systemMessages()
+{
+    using T = SystemMessageType;
+    static const std::array<SystemMessage, 22> messages{{
+        {Paths::motorManagementFeaturesDiagnosis, ParamClass::AllFansVitalAlarmActive, T::AlarmMessage,
+            QT_TRANSLATE_NOOP3(
+                "Menu::Models::SystemMessagesModel", "AllFansVitalAlarmActive", "SystemMessagesModel")},
+        {Paths::motorManagementFeaturesDiagnosis, ParamClass::OneExtFanDriveAlarmActive, T::AlarmMessage,
+            QT_TRANSLATE_NOOP3(
+                "Menu::Models::SystemMessagesModel", "OneExtFanDriveAlarmActive", "SystemMessagesModel")},
+        {Paths::motorManagementFeaturesDiagnosis, ParamClass::OneMonitorReglAlarmActive, T::AlarmMessage,
+            QT_TRANSLATE_NOOP3(
+                "Menu::Models::SystemMessagesModel", "OneMonitorReglAlarmActive", "SystemMessagesModel")},
+        {Paths::hydroPadFeaturesDiagnosis, ParamClass::PadWaterFlowSpAlarmActive, T::AlarmMessage,
+            QT_TRANSLATE_NOOP3(
+                "Menu::Models::SystemMessagesModel", "PadWaterFlowSpAlarmActive", "SystemMessagesModel")},
+        {Paths::featuresExtDeviceMonitor, ParamClass::ExtDeviceMonitorAlarmActive, T::AlarmMessage,
+            QT_TRANSLATE_NOOP3(
+                "Menu::Models::SystemMessagesModel", "ExtDeviceMonitorAlarmActive", "SystemMessagesModel")},
+        {Paths::motorManagementFeaturesDiagnosis, ParamClass::OneFanVitalAlarmActive, T::WarningMessage,
+            QT_TRANSLATE_NOOP3(
+                "Menu::Models::SystemMessagesModel", "OneFanVitalAlarmActive", "SystemMessagesModel")},
+        {Paths::motorManagementFeaturesDiagnosis, ParamClass::OneExtFanAlarmActive, T::WarningMessage,
+            QT_TRANSLATE_NOOP3(
+                "Menu::Models::SystemMessagesModel", "OneExtFanAlarmActive", "SystemMessagesModel")},
+        {Paths::motorManagementFeaturesDiagnosis, ParamClass::OneCirculationPumpWarningActive, T::WarningMessage,
+            QT_TRANSLATE_NOOP3(
+                "Menu::Models::SystemMessagesModel", "OneCirculationPumpWarningActive", "SystemMessagesModel")},
+        {Paths::motorManagementFeaturesDiagnosis, ParamClass::OneCirculationPumpMonitorWarningActive, T::WarningMessage,
+            QT_TRANSLATE_NOOP3(
+                "Menu::Models::SystemMessagesModel", "OneCirculationPumpMonitorWarningActive", "SystemMessagesModel")},
+        {Paths::flowControlFeaturesDiagnosis, ParamClass::OneValveEmcyAlarmActive, T::WarningMessage,
+            QT_TRANSLATE_NOOP3(
+                "Menu::Models::SystemMessagesModel", "OneValveEmcyAlarmActive", "SystemMessagesModel")},
+        {Paths::motorManagementFeaturesDiagnosis, ParamClass::DawWarningActive, T::WarningMessage,
+            QT_TRANSLATE_NOOP3(
+                "Menu::Models::SystemMessagesModel", "DawWarningActive", "SystemMessagesModel")},
+        {Paths::motorManagementFeaturesDiagnosis, ParamClass::OneMonitorReglWarningActive, T::WarningMessage,
+            QT_TRANSLATE_NOOP3(
+                "Menu::Models::SystemMessagesModel", "OneMonitorReglWarningActive", "SystemMessagesModel")},
+        {Paths::motorManagementFeaturesDiagnosis, ParamClass::OneSensorAlarmActive, T::WarningMessage,
+            QT_TRANSLATE_NOOP3(
+                "Menu::Models::SystemMessagesModel", "OneSensorAlarmActive", "SystemMessagesModel")},
+        {Paths::motorManagementFeaturesDiagnosis, ParamClass::OneTxio8WarningActive, T::WarningMessage,
+            QT_TRANSLATE_NOOP3(
+                "Menu::Models::SystemMessagesModel", "OneTxio8WarningActive", "SystemMessagesModel")},
+        {Paths::diagnosis, ParamClass::OneModbusWatchdogWarningActive, T::WarningMessage,
+            QT_TRANSLATE_NOOP3(
+                "Menu::Models::SystemMessagesModel", "OneModbusWatchdogWarningActive", "SystemMessagesModel")},
+        {Paths::hydroPadFeaturesDiagnosisPadWaterFlowDeviation,
+            ParamClass::PadWaterFlowDeviationWarnActive, T::WarningMessage,
+            QT_TRANSLATE_NOOP3(
+                "Menu::Models::SystemMessagesModel", "PadWaterFlowDeviationWarnActive", "SystemMessagesModel")},
+        {Paths::hydroPadFeaturesDiagnosisPadServiceMonitorPadServiceMonitorWetting,
+            ParamClass::PadServiceMonitorWettingPreWarnActive, T::WarningMessage,
+            QT_TRANSLATE_NOOP3(
+                "Menu::Models::SystemMessagesModel", "PadServiceMonitorWettingPreWarnActive", "SystemMessagesModel")},
+        {Paths::hydroPadFeaturesDiagnosisPadServiceMonitorPadServiceMonitorUptime,
+            ParamClass::PadServiceMonitorUptimePreWarnActive, T::WarningMessage,
+            QT_TRANSLATE_NOOP3(
+                "Menu::Models::SystemMessagesModel", "PadServiceMonitorUptimePreWarnActive", "SystemMessagesModel")},
+        {Paths::hydroPadFeaturesDiagnosisPadServiceMonitorPadServiceMonitorWetting,
+            ParamClass::PadServiceMonitorWettingWarnActive, T::WarningMessage,
+            QT_TRANSLATE_NOOP3(
+                "Menu::Models::SystemMessagesModel", "PadServiceMonitorWettingWarnActive", "SystemMessagesModel")},
+        {Paths::hydroPadFeaturesDiagnosisPadServiceMonitorPadServiceMonitorUptime,
+            ParamClass::PadServiceMonitorUptimeWarnActive, T::WarningMessage,
+            QT_TRANSLATE_NOOP3(
+                "Menu::Models::SystemMessagesModel", "PadServiceMonitorUptimeWarnActive", "SystemMessagesModel")},
+        {Paths::automaticPurgeFeaturesDiagnosisConductivityWarning,
+            ParamClass::ConductivityWarnActive, T::WarningMessage,
+            QT_TRANSLATE_NOOP3(
+                "Menu::Models::SystemMessagesModel", "ConductivityWarnActive", "SystemMessagesModel")},
+        {Paths::featuresExtDeviceMonitor, ParamClass::ExtDeviceMonitorWarningActive, T::WarningMessage,
+            QT_TRANSLATE_NOOP3(
+                "Menu::Models::SystemMessagesModel", "ExtDeviceMonitorWarningActive", "SystemMessagesModel")},
+    }};
+    return messages;
+}
+
+} // namespace
+
+SystemMessagesModel::SystemMessagesModel(const std::shared_ptr<Data::Tree::Node> &rootNode)
+{
+    beginResetModel();
+    appendMessages(rootNode);
+    m_entries.push_back({nullptr, SystemMessageType::FinalMessage});
+    endResetModel();
+}
+
+SystemMessagesModel::~SystemMessagesModel() = default;
+
+void SystemMessagesModel::appendMessages(const std::shared_ptr<Data::Tree::Node> &rootNode)
+{
+    for (const SystemMessage &message : systemMessages()) {
+        const auto node = rootNode ? rootNode->getNode(message.node()) : nullptr;
+        const auto flag = Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(node, message.flag);
+        if (flag) {
+            const Data::Tree::DataPoint *sender = flag.get();
+            connect(flag.get(), &Data::Tree::BoolProcessData::contentChanged, this,
+                [this, sender] { onFlagChanged(sender); });
+        }
+        m_entries.push_back({flag, message.type});
+    }
+}
+
+// All headers follow the active messages, so every row's header changes with one flag.
+void SystemMessagesModel::onFlagChanged(const Data::Tree::DataPoint *sender)
+{
+    const auto found = std::find_if(m_entries.cbegin(), m_entries.cend(), [sender](const Entry &entry) {
+        return entry.dataPoint && entry.dataPoint->paramClassId() == sender->paramClassId();
+    });
+    if (found == m_entries.cend())
+        return;
+    const QModelIndex changed = index(int(found - m_entries.cbegin()));
+    emit dataChanged(changed, changed, {IsActiveRole});
+    emit dataChanged(index(0), index(rowCount() - 1), {HeaderTextRole});
+}
+
+int SystemMessagesModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_entries.size());
+}
+
+QVariant SystemMessagesModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid()) {
+        qCWarning(logCategoryMenuModelsSystemMessages) << "SystemMessages: invalid index:" << index;
+        return {};
+    }
+    if (index.row() >= rowCount())
+        return {};
+    return roleData(m_entries.at(std::size_t(index.row())), index.row(), role);
+}
+
+QVariant SystemMessagesModel::roleData(const Entry &entry, int row, int role) const
+{
+    switch (role) {
+    case IsActiveRole:
+        if (entry.dataPoint)
+            return entry.dataPoint->content().value_or(false);
+        return entry.type == SystemMessageType::FinalMessage;
+    case TextRole:
+        return entry.dataPoint ? messageText(*entry.dataPoint) : QString();
+    case TypeIdRole:
+        return QVariant::fromValue(entry.type);
+    case TypeTextRole:
+        return typeText(entry.type);
+    case HeaderTextRole:
+        return QStringLiteral("%1/%2: %3").arg(row + 1).arg(rowCount()).arg(typeText(entry.type));
+    default:
+        qCWarning(logCategoryMenuModelsSystemMessages) << "No data available for role:" << role;
+        return {};
+    }
+}
+
+QHash<int, QByteArray> SystemMessagesModel::roleNames() const
+{
+    return {{IsActiveRole, "isActive"}, {TextRole, "text"}, {TypeIdRole, "typeId"}, {TypeTextRole, "typeText"},
+        {HeaderTextRole, "headerText"}};
+}
+
+QString SystemMessagesModel::typeText(int type)
+{
+    switch (type) {
+    case SystemMessageType::AlarmMessage:
+        return tr("Alarm");
+    case SystemMessageType::WarningMessage:
+        return tr("Warning");
+    case SystemMessageType::FinalMessage:
+        return tr("End");
+    default:
+        return {};
+    }
+}
+
+QString SystemMessagesModel::messageText(const Data::Tree::DataPoint &dataPoint)
+{
+    const auto &messages = systemMessages();
+    const auto found = std::find_if(messages.cbegin(), messages.cend(),
+        [&dataPoint](const SystemMessage &message) { return message.flag == dataPoint.paramClassId(); });
+    if (found == messages.cend()) {
+        qCDebug(logCategoryMenuModelsSystemMessages) << "No message for data point:" << dataPoint;
+        return dataPoint.name();
+    }
+    return QCoreApplication::translate(systemMessagesContext, found->key.source, found->key.comment);
+}
+
+} // namespace Menu::Models

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "menu/models/SystemMessageType.h"
+
+#include <QAbstractListModel>
+
+#include <memory>
+#include <vector>
+
+namespace Data::Tree {
+class BoolProcessData;
+class DataPoint;
+class Node;
+} // namespace Data::Tree
+
+namespace Menu::Models {
+
+// Every alarm and warning summary the operator is told about, alarms first, each bound to its
+// flag, and last the closing page; a message is active while its flag holds true. The texts are
+// translated at each read.
+class SystemMessagesModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    enum Roles {
+        IsActiveRole = Qt::UserRole,
+        TextRole,
+        TypeIdRole,
+        TypeTextRole,
+        HeaderTextRole,
+    };
+
+    // Creates the flags (and their nodes) that are missing.
+    explicit SystemMessagesModel(const std::shared_ptr<Data::Tree::Node> &rootNode);
+    ~SystemMessagesModel() override;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // "Alarm", "Warning" or "End", translated; empty for another value.
+    static QString typeText(int type);
+
+private:
+    struct Entry
+    {
+        std::shared_ptr<Data::Tree::BoolProcessData> dataPoint;
+        SystemMessageType::Id type;
+    };
+
+    void appendMessages(const std::shared_ptr<Data::Tree::Node> &rootNode);
+    void onFlagChanged(const Data::Tree::DataPoint *sender);
+    QVariant roleData(const Entry &entry, int row, int role) const;
+    static QString messageText(const Data::Tree::DataPoint &dataPoint);
+
+    std::vector<Entry> m_entries;
+};
+
+} // namespace Menu::Models

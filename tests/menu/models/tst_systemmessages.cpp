@@ -1,0 +1,261 @@
+#include "data/tree/BoolProcessData.h"
+#include "data/tree/Paths.h"
+#include "menu/models/FilterActiveSystemMessagesModel.h"
+#include "menu/models/SystemMessageType.h"
+#include "menu/models/SystemMessagesManager.h"
+#include "menu/models/SystemMessagesModel.h"
+#include "support/LogCapture.h"
+#include "support/UnitTree.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+using namespace Data::Tree;
+using Menu::Models::FilterActiveSystemMessagesModel;
+using Menu::Models::SystemMessagesManager;
+using Menu::Models::SystemMessagesModel;
+using Menu::Models::SystemMessageType;
+using TestSupport::LogCapture;
+
+namespace {
+
+struct Flag
+{
+    const PurePath &(*path)();
+    ParamClass::Id id;
+};
+
+const Flag allFans{Paths::motorManagementFeaturesDiagnosis, ParamClass::AllFansVitalAlarmActive};
+const Flag extDeviceAlarm{Paths::featuresExtDeviceMonitor, ParamClass::ExtDeviceMonitorAlarmActive};
+const Flag fan{Paths::motorManagementFeaturesDiagnosis, ParamClass::OneFanVitalAlarmActive};
+const Flag modbusWatchdog{Paths::diagnosis, ParamClass::OneModbusWatchdogWarningActive};
+const Flag conductivity{Paths::automaticPurgeFeaturesDiagnosisConductivityWarning, ParamClass::ConductivityWarnActive};
+
+// The manager on the unit's tree, with both models checked by the model tester.
+struct MessagesUnit
+{
+    TestSupport::UnitTree tree;
+    SystemMessagesManager manager{tree.root()};
+    QAbstractItemModelTester sourceTester{manager.messagesModel()->sourceModel(),
+        QAbstractItemModelTester::FailureReportingMode::QtTest};
+    QAbstractItemModelTester filterTester{
+        manager.messagesModel(), QAbstractItemModelTester::FailureReportingMode::QtTest};
+
+    void set(const Flag &flag, std::optional<bool> value) const
+    {
+        tree.point<BoolProcessData>(flag.path(), flag.id)->setContent(value);
+    }
+    QAbstractItemModel *filter() { return manager.messagesModel(); }
+    QAbstractItemModel *source() { return manager.messagesModel()->sourceModel(); }
+    QStringList column(QAbstractItemModel *model, int role)
+    {
+        QStringList values;
+        for (int row = 0; row < model->rowCount(); ++row)
+            values << model->index(row, 0).data(role).toString();
+        return values;
+    }
+    bool invoke(const char *slot) { return QMetaObject::invokeMethod(&manager, slot); }
+};
+
+// Each spy records the change signals of the three periods, in order, as "<period> <state>".
+struct PeriodLog
+{
+    explicit PeriodLog(SystemMessagesManager &manager)
+    {
+        QObject::connect(&manager, &SystemMessagesManager::confirmationActiveChanged, &context,
+            [this](bool active) { note("confirmation", active); });
+        QObject::connect(&manager, &SystemMessagesManager::interactionActiveChanged, &context,
+            [this](bool active) { note("interaction", active); });
+        QObject::connect(&manager, &SystemMessagesManager::debounceActiveChanged, &context,
+            [this](bool active) { note("debounce", active); });
+        QObject::connect(&manager, &SystemMessagesManager::activeMessageCountChanged, &context,
+            [this](int count) { entries << QStringLiteral("count %1").arg(count); });
+    }
+    void note(const char *period, bool active) { entries << QStringLiteral("%1 %2").arg(period).arg(active); }
+    QStringList take() { return std::exchange(entries, {}); }
+
+    QObject context;
+    QStringList entries;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Flag)
+
+class TestSystemMessages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void noFlagLeavesTheClosingPage()
+    {
+        MessagesUnit unit;
+        QCOMPARE(unit.source()->rowCount(), 23);
+        QCOMPARE(unit.filter()->rowCount(), 1);
+        QCOMPARE(unit.manager.activeMessageCount(), 0);
+        const QModelIndex last = unit.filter()->index(0, 0);
+        QCOMPARE(last.data(SystemMessagesModel::TypeIdRole).value<SystemMessageType::Id>(),
+            SystemMessageType::FinalMessage);
+        QCOMPARE(last.data(SystemMessagesModel::HeaderTextRole).toString(), QStringLiteral("End"));
+        QVERIFY(last.data(SystemMessagesModel::TextRole).toString().isEmpty());
+        QCOMPARE(unit.source()->index(22, 0).data(SystemMessagesModel::HeaderTextRole).toString(),
+            QStringLiteral("23/23: End"));
+    }
+
+    void messageStopsConfirmationFirst()
+    {
+        MessagesUnit unit;
+        unit.manager.onMessageDialogClosed();
+        PeriodLog log(unit.manager);
+        unit.set(allFans, true);
+        QCOMPARE(log.take(), QStringList({"confirmation 0", "count 1"}));
+        QCOMPARE(unit.filter()->rowCount(), 2);
+        QVERIFY(!unit.manager.confirmationActive());
+        unit.set(allFans, std::nullopt);
+        QCOMPARE(log.take(), QStringList({"count 0"}));
+        QCOMPARE(unit.filter()->rowCount(), 1);
+    }
+
+    void headersNumberPerType_data()
+    {
+        QTest::addColumn<QList<Flag>>("flags");
+        QTest::addColumn<QStringList>("headers");
+
+        QTest::newRow("one alarm, one warning")
+            << QList<Flag>{allFans, conductivity} << QStringList{"Alarm 1/1", "Warning 1/1", "End"};
+        QTest::newRow("two alarms, three warnings")
+            << QList<Flag>{conductivity, allFans, fan, extDeviceAlarm, modbusWatchdog}
+            << QStringList{"Alarm 1/2", "Alarm 2/2", "Warning 1/3", "Warning 2/3", "Warning 3/3", "End"};
+    }
+
+    void headersNumberPerType()
+    {
+        QFETCH(QList<Flag>, flags);
+        QFETCH(QStringList, headers);
+        MessagesUnit unit;
+        for (const Flag &flag : flags)
+            unit.set(flag, true);
+        QCOMPARE(unit.column(unit.filter(), SystemMessagesModel::HeaderTextRole), headers);
+        QCOMPARE(unit.manager.activeMessageCount(), flags.size());
+        QCOMPARE(unit.source()->index(4, 0).data(SystemMessagesModel::HeaderTextRole).toString(),
+            QStringLiteral("5/23: Alarm"));
+    }
+
+    // The source's header column changes with every flag, since the filter's numbers depend on all.
+    void flagChangeReportsRowAndHeaders()
+    {
+        MessagesUnit unit;
+        QSignalSpy changes(unit.source(), &QAbstractItemModel::dataChanged);
+        unit.set(fan, false);
+        QCOMPARE(changes.count(), 2);
+        QCOMPARE(changes.at(0).at(0).toModelIndex().row(), 5);
+        QCOMPARE(changes.at(0).at(2).value<QVector<int>>(), QVector<int>{SystemMessagesModel::IsActiveRole});
+        QCOMPARE(changes.at(1).at(0).toModelIndex().row(), 0);
+        QCOMPARE(changes.at(1).at(1).toModelIndex().row(), 22);
+        QCOMPARE(unit.filter()->rowCount(), 1);
+    }
+
+    void rolesOfAMessage()
+    {
+        MessagesUnit unit;
+        const QHash<int, QByteArray> names = unit.filter()->roleNames();
+        QCOMPARE(names.value(SystemMessagesModel::IsActiveRole), QByteArray("isActive"));
+        QCOMPARE(names.value(SystemMessagesModel::HeaderTextRole), QByteArray("headerText"));
+        QCOMPARE(int(SystemMessagesModel::IsActiveRole), 256);
+        const QModelIndex fanRow = unit.source()->index(5, 0);
+        QCOMPARE(fanRow.data(SystemMessagesModel::IsActiveRole), QVariant(false));
+        QCOMPARE(fanRow.data(SystemMessagesModel::TypeTextRole).toString(), QStringLiteral("Warning"));
+        QCOMPARE(fanRow.data(SystemMessagesModel::TextRole).toString(), QStringLiteral("OneFanVitalAlarmActive"));
+        QCOMPARE(fanRow.data(SystemMessagesModel::TypeIdRole).userType(), qMetaTypeId<SystemMessageType::Id>());
+    }
+
+    void badIndexAndRole()
+    {
+        MessagesUnit unit;
+        LogCapture log;
+        QVERIFY(!unit.source()->data(QModelIndex(), SystemMessagesModel::TextRole).isValid());
+        QVERIFY(!unit.source()->index(0, 0).data(Qt::DisplayRole).isValid());
+        const auto warnings = log.messages(QtWarningMsg, "tavo.menu.models.SystemMessages");
+        QCOMPARE(warnings.size(), 2);
+        QVERIFY(warnings.at(0).text.startsWith("SystemMessages: invalid index:"));
+        QCOMPARE(warnings.at(1).text, QStringLiteral("No data available for role: 0"));
+    }
+
+    void englishTexts()
+    {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/i18n/translations/tavo_en_US.qm")));
+        QCoreApplication::installTranslator(&english);
+        MessagesUnit unit;
+        const QStringList texts = unit.column(unit.source(), SystemMessagesModel::TextRole);
+        const QStringList types = unit.column(unit.source(), SystemMessagesModel::TypeTextRole);
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(texts.at(0), QStringLiteral("All fans alarm"));
+        QCOMPARE(texts.at(10), QStringLiteral("Connection error DAWspray"));
+        QCOMPARE(texts.at(21), QStringLiteral("External device warning"));
+        QCOMPARE(types.at(0), QStringLiteral("Alarm"));
+        QCOMPARE(types.at(22), QStringLiteral("End"));
+    }
+
+    void userInputWithoutMessagesDoesNothing()
+    {
+        MessagesUnit unit;
+        PeriodLog log(unit.manager);
+        unit.manager.onUserInputChanged();
+        QVERIFY(log.take().isEmpty());
+        QVERIFY(!unit.manager.interactionActive());
+    }
+
+    void userInputKeepsConfirmationOrInteraction()
+    {
+        MessagesUnit unit;
+        unit.set(allFans, true);
+        unit.manager.onMessageDialogClosed();
+        PeriodLog log(unit.manager);
+        unit.manager.onUserInputChanged();
+        QVERIFY(log.take().isEmpty());
+        QVERIFY(unit.manager.confirmationActive());
+        QVERIFY(!unit.manager.interactionActive());
+
+        QVERIFY(unit.invoke("onConfirmationTimerExpired"));
+        QCOMPARE(log.take(), QStringList({"confirmation 0"}));
+    }
+
+    void userInputStartsInteraction()
+    {
+        MessagesUnit unit;
+        unit.set(conductivity, true);
+        PeriodLog log(unit.manager);
+        unit.manager.onUserInputChanged();
+        unit.manager.onUserInputChanged();
+        QCOMPARE(log.take(), QStringList({"interaction 1"}));
+        QVERIFY(unit.manager.interactionActive());
+        QVERIFY(unit.invoke("onInteractionTimerExpired"));
+        QCOMPARE(log.take(), QStringList({"interaction 0"}));
+    }
+
+    void closingTheWindow()
+    {
+        MessagesUnit unit;
+        unit.set(conductivity, true);
+        unit.manager.onUserInputChanged();
+        PeriodLog log(unit.manager);
+        unit.manager.onMessageDialogClosed();
+        QCOMPARE(log.take(), QStringList({"confirmation 1", "interaction 0", "debounce 1"}));
+        QVERIFY(unit.manager.confirmationActive());
+        QVERIFY(unit.manager.debounceActive());
+        QVERIFY(!unit.manager.interactionActive());
+        unit.manager.onMessageDialogClosed();
+        QVERIFY(log.take().isEmpty());
+        QVERIFY(unit.invoke("onDebounceTimerExpired"));
+        QCOMPARE(log.take(), QStringList({"debounce 0"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSystemMessages)
+#include "tst_systemmessages.moc"
