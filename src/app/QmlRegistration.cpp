@@ -22,6 +22,9 @@
 #include "menu/decorators/NodeDataPointModel.h"
 #include "menu/locale/LocaleManager.h"
 #include "menu/models/ContextMenuModel.h"
+#include "menu/models/FilterActiveSystemMessagesModel.h"
+#include "menu/models/HomeMenuManager.h"
+#include "menu/models/HomeMenuPage.h"
 #include "menu/models/MenuElement.h"
 #include "menu/models/MenuElementModel.h"
 #include "menu/models/MenuElementStorage.h"
@@ -30,6 +33,8 @@
 #include "menu/models/MenuLevelModel.h"
 #include "menu/models/MenuStorage.h"
 #include "menu/models/MenuStorageModel.h"
+#include "menu/models/SystemMessageType.h"
+#include "menu/models/SystemMessagesManager.h"
 #include "util/OptionalConversions.h"
 #include "util/QmlPath.h"
 
@@ -88,6 +93,16 @@ void registerQmlTypes()
     qRegisterMetaType<Menu::Models::MenuFilterLevelModel *>("Menu::Models::MenuFilterLevelModel*");
     qmlRegisterUncreatableType<Menu::Models::MenuStorageModel>(
         module, 1, 0, "MenuStorageModel", QStringLiteral("Cannot create MenuStorageModel in QML"));
+    // The home screen's carousel and the window of system messages, reached through the storage model.
+    qmlRegisterUncreatableType<Menu::Models::HomeMenuManager>(
+        module, 1, 0, "HomeMenuManager", QStringLiteral("Cannot create HomeMenuManager in QML"));
+    qmlRegisterUncreatableType<Menu::Models::HomeMenuPage>(
+        module, 1, 0, "HomeMenuPage", QStringLiteral("Cannot create HomeMenuPage in QML"));
+    qRegisterMetaType<Menu::Models::SystemMessageType::Id>();
+    registerUncreatable<Menu::Models::SystemMessageType>("SystemMessageType", "Cannot create SystemMessageType in QML");
+    qRegisterMetaType<Menu::Models::SystemMessagesManager *>("Menu::Models::SystemMessagesManager*");
+    qRegisterMetaType<Menu::Models::FilterActiveSystemMessagesModel *>(
+        "Menu::Models::FilterActiveSystemMessagesModel*");
     // The node model hands nodes to QML by this name.
     qRegisterMetaType<Data::Tree::Node *>("Data::Tree::Node*");
     // The value lists of the Enum and Node menu decorators' model properties.

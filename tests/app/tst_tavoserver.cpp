@@ -31,6 +31,9 @@ private slots:
     void pumpDataResetsWithoutMotorManagement();
     void raucOperationRelayed();
     void diagnosisFromStart();
+    void homeAndMessagesInQml();
+    void homeAndMessageTypesUncreatableInQml_data();
+    void homeAndMessageTypesUncreatableInQml();
 
 private:
     std::shared_ptr<Data::Tree::Int64Param> coilCountParam(TavoServer &server);
@@ -214,6 +217,56 @@ void TstTavoServer::diagnosisFromStart()
     own->dataPoint<BoolProcessData>(ParamClass::OneModbusWatchdogWarningActive)->setContent(true);
     QCOMPARE(allWarning->content(), std::optional<bool>(true));
     QCOMPARE(ledWarning->content(), std::optional<bool>(true));
+}
+
+// The home screen reaches the carousel and the system messages through the storage model behind
+// the menu filter; a flag raised in the tree shows in the window's list, typed for QML. The type
+// reaches JavaScript as a variant of the enumeration: it equals the enum's value under ==, not ===.
+void TstTavoServer::homeAndMessagesInQml()
+{
+    registerQmlTypes();
+    QQmlApplicationEngine engine;
+    TavoServer server(&engine);
+    const auto object = createInQml(engine, server,
+        "    readonly property var storage: TavoServer.menuProxyModel.sourceModel\n"
+        "    readonly property var messages: storage.systemMessagesManager.messagesModel\n"
+        "    property bool carousel: typeof storage.homeMenuManager.nextVisiblePage === 'function'\n"
+        "    property int count: storage.systemMessagesManager.activeMessageCount\n"
+        "    property int rows: messages.rowCount()\n"
+        "    function typeAt(row) { return messages.data(messages.index(row, 0), 258) }\n"
+        "    function isFinal(row) { return typeAt(row) == SystemMessageType.FinalMessage }\n"
+        "    function isWarning(row) { return typeAt(row) == SystemMessageType.WarningMessage }\n");
+    QVERIFY(object);
+    QVERIFY(object->property("carousel").toBool());
+    QCOMPARE(object->property("count").toInt(), 0);
+    QCOMPARE(object->property("rows").toInt(), 1);
+
+    const auto own = server.dataStore()->rootNode()->getNode(Data::Tree::Paths::diagnosis());
+    using Data::Tree::ParamClass;
+    own->dataPoint<Data::Tree::BoolProcessData>(ParamClass::OneModbusWatchdogWarningActive)->setContent(true);
+    QCOMPARE(object->property("count").toInt(), 1);
+    QVariant answer;
+    QVERIFY(QMetaObject::invokeMethod(object.get(), "isWarning", Q_RETURN_ARG(QVariant, answer), Q_ARG(QVariant, 0)));
+    QCOMPARE(answer, QVariant(true));
+    QVERIFY(QMetaObject::invokeMethod(object.get(), "isFinal", Q_RETURN_ARG(QVariant, answer), Q_ARG(QVariant, 1)));
+    QCOMPARE(answer, QVariant(true));
+}
+
+void TstTavoServer::homeAndMessageTypesUncreatableInQml_data()
+{
+    QTest::addColumn<QByteArray>("type");
+    QTest::newRow("home menu manager") << QByteArray("HomeMenuManager");
+    QTest::newRow("home menu page") << QByteArray("HomeMenuPage");
+    QTest::newRow("system message type") << QByteArray("SystemMessageType");
+}
+
+void TstTavoServer::homeAndMessageTypesUncreatableInQml()
+{
+    QFETCH(QByteArray, type);
+    registerQmlTypes();
+    QQmlApplicationEngine engine;
+    const QString error = creationError(engine, type);
+    QVERIFY2(error.contains(QLatin1String("Cannot create " + type + " in QML")), qPrintable(error));
 }
 
 QTEST_MAIN(TstTavoServer)

@@ -94,6 +94,8 @@ MenuStorageModel::MenuStorageModel(MenuStorage *menuStorage, Menu::Locale::Local
     , m_configObserver(rootNode)
     , m_environment(environment)
     , m_securityManager(securityManager)
+    , m_homeMenuManager(&m_configObserver, localeManager)
+    , m_systemMessagesManager(rootNode)
     , m_visibilityRules(*this)
 {
     for (const auto &entry : m_storage->levelMap())

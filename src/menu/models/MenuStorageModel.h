@@ -2,9 +2,11 @@
 
 #include "data/tree/TreeProcessor.h"
 #include "menu/ConfigObserver.h"
+#include "menu/models/HomeMenuManager.h"
 #include "menu/models/MenuLevel.h"
 #include "menu/models/MenuVisibilityContext.h"
 #include "menu/models/MenuVisibilityRules.h"
+#include "menu/models/SystemMessagesManager.h"
 
 #include <QAbstractListModel>
 #include <QPair>
@@ -49,6 +51,8 @@ class MenuStorageModel : public QAbstractListModel, public Data::Tree::TreeProce
     Q_PROPERTY(QVariantMap menuPosition READ menuPosition WRITE setMenuPosition NOTIFY menuPositionChanged)
     Q_PROPERTY(QString menuLabel READ menuLabel NOTIFY menuPositionChanged)
     Q_PROPERTY(Menu::ConfigObserver *configObserver READ configObserver CONSTANT)
+    Q_PROPERTY(Menu::Models::HomeMenuManager *homeMenuManager READ homeMenuManager CONSTANT)
+    Q_PROPERTY(Menu::Models::SystemMessagesManager *systemMessagesManager READ systemMessagesManager CONSTANT)
 
 public:
     enum class Roles {
@@ -82,6 +86,8 @@ public:
     QString menuLabel() const;
     Menu::ConfigObserver *configObserver() { return &m_configObserver; }
     Menu::SecurityManager *securityManager() const { return m_securityManager; }
+    HomeMenuManager *homeMenuManager() { return &m_homeMenuManager; }
+    SystemMessagesManager *systemMessagesManager() { return &m_systemMessagesManager; }
 
     bool isElementVisible(const MenuElement &element) const;
 
@@ -135,7 +141,9 @@ private:
     Menu::ConfigObserver m_configObserver;
     Env::Environment *m_environment;
     Menu::SecurityManager *m_securityManager;
+    HomeMenuManager m_homeMenuManager;
     std::unique_ptr<MenuElementModel> m_elementModelCache;
+    SystemMessagesManager m_systemMessagesManager;
     MenuVisibilityRules m_visibilityRules;
 };
 
