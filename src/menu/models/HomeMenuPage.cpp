@@ -52,8 +52,9 @@ QString HomeMenuPage::menuLevelTitle() const
 QDebug operator<<(QDebug debug, const HomeMenuPage &page)
 {
     QDebugStateSaver saver(debug);
-    debug.space().quote() << "Page(" << page.menuLevel() << "@" << page.menuLevelSubidx() << "title:" << page.title()
-                          << "subtitle:" << page.subtitle() << ")";
+    debug.setAutoInsertSpaces(true);
+    debug.quote() << "Page(" << page.menuLevel() << "@" << page.menuLevelSubidx() << "title:" << page.title()
+                  << "subtitle:" << page.subtitle() << ")";
     return debug;
 }
 

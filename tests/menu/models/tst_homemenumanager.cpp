@@ -43,10 +43,19 @@ std::optional<bool> flagOf(int value)
 // is built, and changed afterwards through the tree.
 struct HomeUnit
 {
-    TestSupport::UnitTree tree{QStringLiteral(
-        "UPDATE param_enum_classes SET param_enum_classes_default = NULL WHERE param_classes_id = 211;\n"
-        "UPDATE param_bool_classes SET param_bool_classes_default = NULL\n"
-        "    WHERE param_classes_id IN (628, 635, 864);\n")};
+    static QString emptyDefaults()
+    {
+        return QStringLiteral(
+            "UPDATE param_enum_classes SET param_enum_classes_default = NULL WHERE param_classes_id = 211;\n"
+            "UPDATE param_bool_classes SET param_bool_classes_default = NULL\n"
+            "    WHERE param_classes_id IN (628, 635, 864);\n");
+    }
+    explicit HomeUnit(const QString &script = emptyDefaults())
+        : tree(script)
+    {
+    }
+
+    TestSupport::UnitTree tree;
     ConfigObserver observer{tree.node(Paths::system())};
     std::unique_ptr<HomeMenuManager> manager;
 
@@ -368,6 +377,41 @@ private slots:
         QCOMPARE(changes.count(), 1);
         QCOMPARE(unit.page(5)->subtitle(), QStringLiteral("Automatic purge on"));
         QCOMPARE(unit.page(6)->subtitle(), QStringLiteral("Automatic purge on"));
+    }
+
+    // A schema without the operating mode, the purge and wetting flags and the split-wetting switch:
+    // the pages take them as holding no value.
+    void missingDataPointsHoldNoValue()
+    {
+        LogCapture log;
+        HomeUnit unit(QStringLiteral("DELETE FROM param_enum_classes WHERE param_classes_id = 211;\n"
+                                     "DELETE FROM param_bool_classes WHERE param_classes_id IN (798, 619, 864);\n"
+                                     "DELETE FROM param_classes WHERE param_classes_id IN (211, 798, 619, 864);\n"));
+        QVERIFY(unit.tree.isValid());
+        unit.motorManagement(1, 0, true);
+        unit.flag(Paths::hydroPad(), ParamClass::HydroPadActive, 1);
+        unit.build();
+        QVERIFY(log.contains(QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::PurgeActive")));
+        QCOMPARE(describePages(*unit.manager, true),
+            QStringList({"Coil@0:Empty", "AutomaticPurgeConsumption@0:HomeAutomaticPurgeConsumption",
+                "AutomaticPurgeFlow@0:HomeAutomaticPurgeFlow", "HydropadDrain@0:HomeHydropadAutoModeDrain",
+                "HydropadFlowSpBase@0:HomeHydropadAutoModeFlowSpBase", "HydropadFanCv@0:HomeHydropadFanCv"}));
+        QVERIFY(unit.page(0)->title().isEmpty());
+        QCOMPARE(unit.page(1)->subtitle(), QStringLiteral("Automatic purge off"));
+        QCOMPARE(unit.page(3)->subtitle(), QStringLiteral("Wetting off"));
+    }
+
+    void debugText()
+    {
+        HomeUnit unit;
+        unit.motorManagement(0, 1, false);
+        unit.setOperatingMode(OperatingMode::AutoInternal);
+        unit.build();
+        QString text;
+        QDebug(&text) << *unit.current();
+        QCOMPARE(text,
+            QStringLiteral("Page( Menu::Models::MenuLevel::Levels::HomeForFanGroup @ 0 title: \"Auto internal\" "
+                           "subtitle: \"Fan group 1 of 1\" ) "));
     }
 
     void englishTexts()

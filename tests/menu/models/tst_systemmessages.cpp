@@ -39,6 +39,12 @@ const Flag conductivity{Paths::automaticPurgeFeaturesDiagnosisConductivityWarnin
 // The manager on the unit's tree, with both models checked by the model tester.
 struct MessagesUnit
 {
+    MessagesUnit() = default;
+    explicit MessagesUnit(const QString &script)
+        : tree(script)
+    {
+    }
+
     TestSupport::UnitTree tree;
     SystemMessagesManager manager{tree.root()};
     QAbstractItemModelTester sourceTester{manager.messagesModel()->sourceModel(),
@@ -184,6 +190,20 @@ private slots:
         QCOMPARE(warnings.size(), 2);
         QVERIFY(warnings.at(0).text.startsWith("SystemMessages: invalid index:"));
         QCOMPARE(warnings.at(1).text, QStringLiteral("No data available for role: 0"));
+    }
+
+    void flagMissingFromTheSchema()
+    {
+        LogCapture log;
+        MessagesUnit unit(QStringLiteral("DELETE FROM param_bool_classes WHERE param_classes_id = 555;\n"
+                                         "DELETE FROM param_classes WHERE param_classes_id = 555;\n"));
+        QVERIFY(log.contains(QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::AllFansVital")));
+        QCOMPARE(unit.source()->rowCount(), 23);
+        const QModelIndex missing = unit.source()->index(0, 0);
+        QCOMPARE(missing.data(SystemMessagesModel::IsActiveRole), QVariant(false));
+        QVERIFY(missing.data(SystemMessagesModel::TextRole).toString().isEmpty());
+        unit.set(extDeviceAlarm, true);
+        QCOMPARE(unit.column(unit.filter(), SystemMessagesModel::HeaderTextRole), QStringList({"Alarm 1/1", "End"}));
     }
 
     void englishTexts()
