@@ -15,6 +15,7 @@
 #include "util/Logging.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Menu::Models {
 
