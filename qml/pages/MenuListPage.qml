@@ -14,6 +14,7 @@ Page {
     readonly property bool inMenu: true
     readonly property QtObject storageModel: TavoServer.menuProxyModel.sourceModel
     readonly property alias list: list
+    readonly property alias contextMenu: contextMenu
     // The level pages that exist in this folder; the others show the placeholder.
     readonly property var ownPages: []
     title: storageModel.menuLabel
@@ -34,6 +35,26 @@ Page {
         }
         Keys.onReturnPressed: page.open(list.currentItem)
         Keys.onEscapePressed: page.chart.submitEvent(page.StackView.index > 0 ? "showPrevious" : "showInfo")
+        // Menu alone; with Home or Escape held the key means something else.
+        Keys.onPressed: {
+            if (event.key === Qt.Key_Menu && event.modifiers === Qt.NoModifier && list.currentItem) {
+                contextMenu.open(list.currentItem.element)
+                event.accepted = true
+            }
+        }
+    }
+
+    ContextMenu {
+        id: contextMenu
+        anchors.fill: parent
+        onVisibleChanged: if (!visible) list.forceActiveFocus()
+        onActionDone: page.actionDone(actionId, result)
+    }
+
+    // A sensor just added: its configuration page follows at once.
+    function actionDone(actionId, result) {
+        if (actionId === ContextMenuModel.AddSensor && result >= 0)
+            chart.submitEvent("showNavigation", {"buffer": {"level": contextMenu.model.menuElement.elementId, "subidx": result}})
     }
 
     function open(row) {

@@ -15,6 +15,7 @@
 #include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 
 namespace TestSupport {
 
@@ -110,8 +111,13 @@ void UiRig::pressPanelKeys(quint16 keys)
 void UiRig::holdOk(quint16 withKeys)
 {
     sendPanelKeys(withKeys | Ok);
-    // The panel's own one-second timer, expired at once.
-    server()->operatorPanel()->onContextMenuDelay();
+    // The panel's own one-second delay, expired at once: stopped as its timeout would leave it,
+    // so that the release sends no Return after the Menu key.
+    auto *panel = server()->operatorPanel();
+    auto *delay = panel->findChild<QTimer *>(QStringLiteral("contextMenuTimer"));
+    QVERIFY(delay && delay->isActive());
+    delay->stop();
+    panel->onContextMenuDelay();
     sendPanelKeys(0);
 }
 
@@ -166,6 +172,16 @@ bool UiRig::moveTo(const QString &text)
     for (int i = 0; i < row; ++i)
         pressPanelKeys(Down);
     return row >= 0 && currentRowText() == text;
+}
+
+bool UiRig::enter(const QStringList &rows)
+{
+    for (const QString &row : rows) {
+        if (!moveTo(row))
+            return false;
+        pressPanelKeys(Ok);
+    }
+    return true;
 }
 
 QString UiRig::qmlWarnings() const

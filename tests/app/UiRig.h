@@ -73,6 +73,8 @@ public:
     QStringList rowTexts();
     // Down from the top to the row of that name; false when there is none.
     bool moveTo(const QString &text);
+    // OK on each of these rows in turn, from the current list; false at the first that is missing.
+    bool enter(const QStringList &rows);
     // Every QML warning the scene gave so far, one per line.
     QString qmlWarnings() const;
 

@@ -8,6 +8,7 @@
 #include "data/tree/Int64Param.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
+#include "menu/models/ContextMenuModel.h"
 #include "menu/models/MenuFilterProxyModel.h"
 #include "menu/models/MenuLevel.h"
 #include "menu/models/MenuStorageModel.h"
@@ -34,10 +35,16 @@ private slots:
     void levelOpensAndEscapeRestoresThePage();
     void instanceListOpensTheChosenInstance();
     void ctrlIShowsTheHiddenEntries();
+    void contextMenuAddsASensor();
+    void contextMenuWithoutActions_data();
+    void contextMenuWithoutActions();
 
 private:
     QQuickWindow *window() const { return m_ui->window(); }
     QObject *chart() const { return m_ui->chart(); }
+    QObject *contextMenu() const { return m_ui->currentPage()->property("contextMenu").value<QObject *>(); }
+    QStringList contextMenuRows() const;
+    std::shared_ptr<Data::Tree::Int64Param> tempSensorCount() const;
 
     // A fresh unit per case: what one case stores does not reach the next.
     std::unique_ptr<UiRig> m_ui;
@@ -54,6 +61,22 @@ void TstMainWindow::cleanup()
     const QString warnings = m_ui->stop();
     m_ui.reset();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
+}
+
+QStringList TstMainWindow::contextMenuRows() const
+{
+    const auto *actions = contextMenu()->property("model").value<QObject *>();
+    const auto *rows = actions->property("proxyModel").value<QAbstractItemModel *>();
+    QStringList texts;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        texts << rows->index(row, 0).data(Menu::Models::ContextMenuModel::NameRole).toString();
+    return texts;
+}
+
+std::shared_ptr<Data::Tree::Int64Param> TstMainWindow::tempSensorCount() const
+{
+    return m_ui->server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::envSensors())
+        ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::TempSensorCount);
 }
 
 // The main window of the bundle loads and renders a frame with the server behind it.
@@ -130,9 +153,7 @@ void TstMainWindow::levelOpensAndEscapeRestoresThePage()
 // shows that sensor, and Escape goes back through the list.
 void TstMainWindow::instanceListOpensTheChosenInstance()
 {
-    const auto count = m_ui->server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::envSensors())
-        ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::TempSensorCount);
-    QCOMPARE(count->setContent(2), Data::Tree::DataPointError::None);
+    QCOMPARE(tempSensorCount()->setContent(2), Data::Tree::DataPointError::None);
     m_ui->openMainMenu();
     QVERIFY(m_ui->moveTo(QStringLiteral("Readings")));
     m_ui->pressPanelKeys(UiRig::Ok);
@@ -168,6 +189,65 @@ void TstMainWindow::ctrlIShowsTheHiddenEntries()
     QTest::keyClick(window(), Qt::Key_I, Qt::ControlModifier);
     QVERIFY(!m_ui->server()->menuProxyModel()->filterInverse());
     QCOMPARE(m_ui->rowTexts(), visible);
+}
+
+// Menu on a sensor-configuration entry offers to add a sensor of that kind; choosing it adds one
+// and opens the new sensor's page, and the list of sensors has it when Escape leads back.
+void TstMainWindow::contextMenuAddsASensor()
+{
+    const qint64 before = tempSensorCount()->content().value_or(0);
+    m_ui->openMainMenu();
+    QVERIFY(m_ui->enter({QStringLiteral("Service"), QStringLiteral("Sensors")}));
+    QVERIFY(m_ui->moveTo(QStringLiteral("Temperature sensor")));
+    m_ui->holdOk();
+    QVERIFY(contextMenu()->property("visible").toBool());
+    QCOMPARE(contextMenuRows(), QStringList{QStringLiteral("Add new sensor")});
+
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(tempSensorCount()->content(), std::optional<qint64>(before + 1));
+    const QVariantMap position = m_ui->storageModel()->menuPosition();
+    QCOMPARE(position.value(QStringLiteral("level")).value<Menu::Models::MenuLevel::Levels>(),
+        Menu::Models::MenuLevel::Levels::ConfigTempSensor);
+    QCOMPARE(position.value(QStringLiteral("subidx")).toLongLong(), before);
+    QVERIFY(!m_ui->rowTexts().isEmpty());
+
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QCOMPARE(m_ui->currentRowText(), QStringLiteral("Temperature sensor"));
+    QVERIFY(!contextMenu()->property("visible").toBool());
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(m_ui->rowTexts().size(), before + 1);
+}
+
+void TstMainWindow::contextMenuWithoutActions_data()
+{
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("sub-menu of the main menu") << QStringList() << QStringLiteral("Readings");
+    QTest::newRow("readings of the sensors") << QStringList{QStringLiteral("Readings"), QStringLiteral("Sensors")}
+                                             << QStringLiteral("Temperature sensor");
+}
+
+// Entries without actions get a menu that says so; Escape closes it and the list has the keys again.
+void TstMainWindow::contextMenuWithoutActions()
+{
+    QFETCH(QStringList, path);
+    QFETCH(QString, row);
+    m_ui->openMainMenu();
+    QVERIFY(m_ui->enter(path));
+    QVERIFY(m_ui->moveTo(row));
+    const qint64 sensors = tempSensorCount()->content().value_or(0);
+    m_ui->holdOk();
+    QVERIFY(contextMenu()->property("visible").toBool());
+    QVERIFY(contextMenuRows().isEmpty());
+    const auto *notice = contextMenu()->findChild<QObject *>(QStringLiteral("noActions"));
+    QVERIFY(notice && notice->property("visible").toBool());
+    QCOMPARE(notice->property("text").toString(), QStringLiteral("No actions available"));
+
+    m_ui->pressPanelKeys(UiRig::Ok);
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QVERIFY(!contextMenu()->property("visible").toBool());
+    QCOMPARE(tempSensorCount()->content().value_or(0), sensors);
+    QCOMPARE(m_ui->currentRowText(), row);
 }
 
 QTEST_MAIN(TstMainWindow)

@@ -44,6 +44,9 @@ OperatorPanel::OperatorPanel(QQmlApplicationEngine *engine, QObject *parent)
     , m_engine(engine)
 {
     qRegisterMetaType<Env::Dev::IocOpPanel::panel_input>("Env::Dev::IocOpPanel::panel_input");
+    // A child by name, so that a test can let the delay expire without waiting for it.
+    m_contextMenuTimer.setParent(this);
+    m_contextMenuTimer.setObjectName(QStringLiteral("contextMenuTimer"));
     m_contextMenuTimer.setSingleShot(true);
     connect(&m_contextMenuTimer, &QTimer::timeout, this, &OperatorPanel::onContextMenuDelay);
 }
