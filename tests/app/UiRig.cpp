@@ -2,7 +2,15 @@
 
 #include "app/QmlScene.h"
 #include "app/TavoServer.h"
+#include "data/DataStore.h"
 #include "data/enum/DeviceType.h"
+#include "data/enum/HeatExchanger.h"
+#include "data/enum/OperatingMode.h"
+#include "data/system/startup/SystemStartup.h"
+#include "data/tree/EnumParam.h"
+#include "data/tree/Int64Param.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
 #include "env/dev/IocOpPanel.h"
 #include "env/dev/OperatorPanel.h"
 #include "menu/models/MenuFilterProxyModel.h"
@@ -125,6 +133,34 @@ void UiRig::turnEncoder(int steps)
 {
     m_encoder = quint16(m_encoder + steps);
     sendPanelKeys(0);
+}
+
+void UiRig::commissionDryCoolers(int coils)
+{
+    namespace Paths = Data::Tree::Paths;
+    using Data::Tree::ParamClass;
+    const auto root = server()->dataStore()->rootNode();
+    auto *startup = server()->systemStartup();
+    QVERIFY(startup->isMotorManagementActive());
+    QCOMPARE(root->getNode(Paths::heatExchangerCoils())->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount)
+                 ->setContent(coils),
+        Data::Tree::DataPointError::None);
+    for (int coil = 0; coil < coils; ++coil) {
+        QCOMPARE(root->getNode(Paths::heatExchangerCoilsCoil(coil))
+                     ->dataPoint<Data::Tree::EnumParam>(ParamClass::HeatExchanger)
+                     ->setContent(int(Data::Enum::HeatExchanger::DryCooler)),
+            Data::Tree::DataPointError::None);
+    }
+    startup->commitHeatxConfig();
+    startup->presetFanConfig();
+    startup->commitFanConfig();
+    QCOMPARE(root->getNode(Paths::motorManagementRegulation())
+                 ->dataPoint<Data::Tree::EnumParam>(ParamClass::OperatingMode)
+                 ->setContent(int(Data::Enum::OperatingMode::AutoInternal)),
+        Data::Tree::DataPointError::None);
+    startup->commitStartupConfig();
+    startup->setIsDone(true);
+    QVERIFY(startup->startupReallyDone());
 }
 
 void UiRig::openMainMenu()

@@ -64,6 +64,9 @@ public:
     void holdOk(quint16 withKeys = 0);
     // The rotary encoder turned by that many steps, negative to the left.
     void turnEncoder(int steps);
+    // Commissions the unit as the wizard does: that many dry-cooler coils, their fans, automatic
+    // operation. Needs a board variant with motor management.
+    void commissionDryCoolers(int coils);
     // Commissioned, past the version page, OK on the status page: the main menu's list.
     void openMainMenu();
 
