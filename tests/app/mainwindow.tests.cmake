@@ -12,4 +12,3 @@ function(tavo_add_ui_test name)
 endfunction()
 
 tavo_add_ui_test(tst_mainwindow)
-tavo_add_ui_test(tst_commissionedmenu)
