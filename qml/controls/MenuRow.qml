@@ -16,11 +16,11 @@ TextRow {
         localeElement: ({"element": row.element, "localeManager": TavoServer.localeManager})
     }
 
+    // The decorator's text carries the unit already.
     function valueText() {
         const decorator = elementModel.decorator
         if (!decorator || decorator.textValue === undefined)
             return TavoServer.localeManager.emptyString
-        const unit = decorator.unitSymbol
-        return unit ? decorator.textValue + " " + unit : decorator.textValue
+        return decorator.textValue
     }
 }

@@ -9,8 +9,11 @@ Page {
     property QtObject chart
     // The level's list of instances.
     property QtObject instances
+    // The level whose instances these are, for the title.
+    property var level
     readonly property bool inMenu: true
     readonly property alias list: list
+    title: TavoServer.menuProxyModel.sourceModel.getMenuLabel(level) + TavoServer.localeManager.emptyString
     focus: true
 
     KeyList {

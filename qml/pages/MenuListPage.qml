@@ -17,7 +17,8 @@ Page {
     readonly property alias contextMenu: contextMenu
     // The level pages that exist in this folder; the others show the placeholder.
     readonly property var ownPages: []
-    title: storageModel.menuLabel
+    // The label follows the position; the empty string re-reads it when the language changes.
+    title: storageModel.menuLabel + TavoServer.localeManager.emptyString
     focus: true
 
     StackView.onActivating: storageModel.menuPosition = menuPosition
@@ -71,19 +72,25 @@ Page {
     }
 
     // Lists of instances and a level's own page stack here directly: the chart's events carry
-    // plain values only, no models.
+    // plain values only, no models. Below the page of one coil or fan, a level of the same kind
+    // opens for that instance, not through the list of all.
     function openLevel(entry) {
         const stack = page.StackView.view
-        if (entry.levelModel) {
+        const level = entry.element.elementId
+        if (entry.levelModel && storageModel.getMenuSize(menuPosition.level) > 1) {
+            chart.submitEvent("showNavigation", {"buffer": {"level": level, "subidx": menuPosition.subidx}})
+        } else if (entry.levelModel) {
             NaviStack.push(stack, Logger.menuPages, Qt.resolvedUrl("InstanceListPage.qml"),
-                           {"chart": chart, "instances": entry.levelModel.proxyModel})
+                           {"chart": chart, "instances": entry.levelModel.proxyModel, "level": level})
         } else if (entry.hasQmlPage && ownPages.indexOf(entry.qmlPage) >= 0) {
             NaviStack.push(stack, Logger.menuPages, Qt.resolvedUrl(entry.qmlPage), {"chart": chart})
         } else if (entry.hasQmlPage) {
             NaviStack.push(stack, Logger.menuPages, Qt.resolvedUrl("PlaceholderPage.qml"),
                            {"chart": chart, "qmlPage": entry.qmlPage})
+        } else if (entry.hasMenuElements > 0) {
+            chart.submitEvent("showNavigation", {"buffer": {"level": level, "subidx": 0}})
         } else {
-            chart.submitEvent("showNavigation", {"buffer": {"level": entry.element.elementId, "subidx": 0}})
+            console.debug(Logger.menuPages, "Level without entries:", level)
         }
     }
 }

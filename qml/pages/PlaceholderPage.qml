@@ -14,7 +14,7 @@ Page {
 
     MonoText {
         anchors.centerIn: parent
-        text: qsTr("Not available yet")
+        text: qsTr("Not available yet") + TavoServer.localeManager.emptyString
     }
     Keys.onEscapePressed: chart.submitEvent("showPrevious")
 }

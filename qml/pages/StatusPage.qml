@@ -7,17 +7,17 @@ import Tavo.Controls 1.0
 Page {
     // The menu state chart of the main window.
     property QtObject chart
-    title: qsTr("Status")
+    title: qsTr("Status") + TavoServer.localeManager.emptyString
     focus: true
 
     Column {
         anchors.centerIn: parent
         spacing: 4
         MonoText {
-            text: qsTr("Controller running")
+            text: qsTr("Controller running") + TavoServer.localeManager.emptyString
         }
         MonoText {
-            text: qsTr("Coils: %1").arg(TavoServer.coilCount)
+            text: qsTr("Coils: %1").arg(TavoServer.coilCount) + TavoServer.localeManager.emptyString
         }
     }
 

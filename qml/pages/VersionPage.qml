@@ -7,6 +7,6 @@ Page {
     MonoText {
         anchors.centerIn: parent
         horizontalAlignment: Text.AlignHCenter
-        text: qsTr("tavo controller") + "\n" + Qt.application.version
+        text: qsTr("tavo controller") + TavoServer.localeManager.emptyString + "\n" + Qt.application.version
     }
 }

@@ -179,9 +179,19 @@ QObject *UiRig::currentPage() const
 
 QString UiRig::currentRowText() const
 {
+    return currentRowProperty("text");
+}
+
+QString UiRig::currentRowValue() const
+{
+    return currentRowProperty("value");
+}
+
+QString UiRig::currentRowProperty(const char *name) const
+{
     const auto *list = currentPage()->property("list").value<QObject *>();
     const auto *row = list ? list->property("currentItem").value<QObject *>() : nullptr;
-    return row ? row->property("text").toString() : QString();
+    return row ? row->property(name).toString() : QString();
 }
 
 QStringList UiRig::rowTexts()

@@ -72,6 +72,8 @@ public:
 
     QObject *currentPage() const;
     QString currentRowText() const;
+    // The value shown on the focused row, empty for a row without one.
+    QString currentRowValue() const;
     // The rows of the current list, walked with Down from the top; the focus is left on the first.
     QStringList rowTexts();
     // Down from the top to the row of that name; false when there is none.
@@ -82,6 +84,7 @@ public:
     QString qmlWarnings() const;
 
 private:
+    QString currentRowProperty(const char *name) const;
     void sendPanelKeys(quint16 keys);
 
     std::unique_ptr<UnitFolder> m_unit;

@@ -7,6 +7,7 @@
 #include "data/enum/PasswordProtectionSecurityLevel.h"
 #include "data/enum/SystemVariant.h"
 #include "data/tree/EnumParam.h"
+#include "data/tree/Int64Param.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
 #include "menu/ExpertModeCore.h"
@@ -32,6 +33,7 @@ private slots:
     void cleanup();
     void coilReadingsOfADryCooler();
     void highSecurityLevelHidesProtectedEntries();
+    void levelBelowAnInstanceKeepsTheInstance();
 
 private:
     std::unique_ptr<UiRig> m_ui;
@@ -62,6 +64,7 @@ void TstCommissionedMenu::coilReadingsOfADryCooler()
     QVERIFY(coils);
     QCOMPARE(coils->sourceModel()->rowCount(), 5);
     QCOMPARE(m_ui->rowTexts(), QStringList({QStringLiteral("Coil 1"), QStringLiteral("Coil 2")}));
+    QCOMPARE(m_ui->currentPage()->property("title").toString(), QStringLiteral("Coil readings"));
 
     QVERIFY(m_ui->enter({QStringLiteral("Coil 1")}));
     const QVariantMap position = m_ui->storageModel()->menuPosition();
@@ -74,6 +77,9 @@ void TstCommissionedMenu::coilReadingsOfADryCooler()
         QStringList({QStringLiteral("Release"), QStringLiteral("Fan lock"), QStringLiteral("Control value"),
             QStringLiteral("Current temperature"), QStringLiteral("Current temperature setpoint"),
             QStringLiteral("Outlet temperature")}));
+    // The setpoint the wizard leaves, once with its unit.
+    QVERIFY(m_ui->moveTo(QStringLiteral("Current temperature setpoint")));
+    QCOMPARE(m_ui->currentRowValue(), QStringLiteral("30.00 °C"));
 }
 
 // A password with security level High locks the entries of both protected levels out of the main
@@ -99,6 +105,26 @@ void TstCommissionedMenu::highSecurityLevelHidesProtectedEntries()
     QCOMPARE(m_ui->rowTexts(), expert);
     security->expertMode()->setActive(false);
     QCOMPARE(m_ui->rowTexts(), open);
+}
+
+// Below the page of one fan, the fan's alarms open for that fan, not through the list of all fans.
+void TstCommissionedMenu::levelBelowAnInstanceKeepsTheInstance()
+{
+    QCOMPARE(m_ui->server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::heatExchangerFans())
+                 ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::FanCount)->setContent(2),
+        Data::Tree::DataPointError::None);
+    m_ui->openMainMenu();
+    QVERIFY(m_ui->enter({QStringLiteral("Diagnosis"), QStringLiteral("Fan diagnosis"), QStringLiteral("Fan 2"),
+        QStringLiteral("Fan alarms")}));
+    const QVariantMap position = m_ui->storageModel()->menuPosition();
+    QCOMPARE(position.value(QStringLiteral("level")).value<Menu::Models::MenuLevel::Levels>(),
+        Menu::Models::MenuLevel::Levels::EcFanAlarms);
+    QCOMPARE(position.value(QStringLiteral("subidx")).toInt(), 1);
+    QVERIFY(!m_ui->rowTexts().contains(QStringLiteral("Fan 1")));
+
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QCOMPARE(m_ui->currentRowText(), QStringLiteral("Fan alarms"));
+    QCOMPARE(m_ui->storageModel()->menuPosition().value(QStringLiteral("subidx")).toInt(), 1);
 }
 
 QTEST_MAIN(TstCommissionedMenu)

@@ -5,6 +5,8 @@
 #include "app/TavoServer.h"
 #include "data/DataStore.h"
 #include "data/system/startup/SystemStartup.h"
+#include "data/enum/Language.h"
+#include "data/tree/EnumParam.h"
 #include "data/tree/Int64Param.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
@@ -36,6 +38,7 @@ private slots:
     void instanceListOpensTheChosenInstance();
     void ctrlIShowsTheHiddenEntries();
     void contextMenuAddsASensor();
+    void languageSwitchRenamesTheOpenPage();
     void contextMenuWithoutActions_data();
     void contextMenuWithoutActions();
 
@@ -189,6 +192,22 @@ void TstMainWindow::ctrlIShowsTheHiddenEntries()
     QTest::keyClick(window(), Qt::Key_I, Qt::ControlModifier);
     QVERIFY(!m_ui->server()->menuProxyModel()->filterInverse());
     QCOMPARE(m_ui->rowTexts(), visible);
+}
+
+// A new language reaches the page on show: its title and its rows.
+void TstMainWindow::languageSwitchRenamesTheOpenPage()
+{
+    m_ui->openMainMenu();
+    const QString title = m_ui->currentPage()->property("title").toString();
+    const QStringList rows = m_ui->rowTexts();
+    QCOMPARE(title, QStringLiteral("Main menu"));
+
+    const auto language = m_ui->server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::locale())
+        ->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::Language);
+    QCOMPARE(language->setContent(int(Data::Enum::Language::German)), Data::Tree::DataPointError::None);
+    QCOMPARE(m_ui->currentPage()->property("title").toString(), m_ui->storageModel()->menuLabel());
+    QVERIFY(m_ui->currentPage()->property("title").toString() != title);
+    QVERIFY(m_ui->rowTexts() != rows);
 }
 
 // Menu on a sensor-configuration entry offers to add a sensor of that kind; choosing it adds one
