@@ -1,0 +1,165 @@
+// The operator panel's key to the rendered frame, offscreen with the software renderer as on the
+// board: entering the Modbus status pages (100 entries) of a commissioned unit and going back. Then
+// the peak resident memory (VmHWM) of the real program with the full interface, against the
+// start-up build with the minimal window. Run by hand: bench_menuframes [rounds] (50 by default).
+#include "UiRig.h"
+
+#include "app/TavoServer.h"
+#include "data/enum/SystemVariant.h"
+#include "menu/models/MenuElement.h"
+#include "menu/models/MenuFilterProxyModel.h"
+#include "menu/models/MenuLevel.h"
+#include "menu/models/MenuStorageModel.h"
+#include "support/ProcessLoad.h"
+#include "support/UnitFolder.h"
+#include "support/UnitProgram.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using TestSupport::ProcessLoad;
+using TestSupport::UiRig;
+using Levels = Menu::Models::MenuLevel::Levels;
+
+int rounds = 50;
+
+struct Samples
+{
+    std::vector<double> handledMs;
+    std::vector<double> frameMs;
+
+    void print(const char *what) const
+    {
+        std::printf("  %-28s key handled: median %6.2f ms  p99 %6.2f ms | frame swapped: median %6.2f ms  "
+                    "p99 %6.2f ms  max %6.2f ms\n",
+            what, ProcessLoad::percentile(handledMs, 0.5), ProcessLoad::percentile(handledMs, 0.99),
+            ProcessLoad::percentile(frameMs, 0.5), ProcessLoad::percentile(frameMs, 0.99),
+            ProcessLoad::percentile(frameMs, 1.0));
+    }
+};
+
+// The peak resident memory of a process in MiB.
+double peakMiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// Down from the top of the main list to the entry of that level.
+bool moveToLevel(UiRig &ui, Levels level)
+{
+    ui.rowTexts();
+    const auto *rows = ui.server()->menuProxyModel();
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        const auto element = rows->index(row, 0).data(int(Menu::Models::MenuStorageModel::Roles::ElementRole))
+                                 .value<Menu::Models::MenuElement>();
+        if (element.isMenuLevel() && element.elementId().value<Levels>() == level)
+            return true;
+        ui.pressPanelKeys(UiRig::Down);
+    }
+    return false;
+}
+
+} // namespace
+
+class BenchMenuFrames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        UiRig::prepareProcess();
+        // The program's own log level: the interface's debug lines would be timed too.
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    }
+
+    void keyToFrame()
+    {
+        UiRig ui;
+        QVERIFY(ui.start(Data::Enum::SystemVariant::PellXx1));
+        ui.commissionDryCoolers(2);
+        ui.openMainMenu();
+        QVERIFY(ui.enter({QStringLiteral("System status")}));
+        QVERIFY(moveToLevel(ui, Levels::StatusPages));
+        QSignalSpy frames(ui.window(), &QQuickWindow::frameSwapped);
+        Samples enter;
+        Samples back;
+        int shownRows = 0;
+        const auto measure = [&](UiRig::PanelKey key, Samples *samples) {
+            QTest::qWait(20);
+            frames.clear();
+            QElapsedTimer timer;
+            timer.start();
+            ui.pressPanelKeys(key);
+            samples->handledMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+            QVERIFY(frames.wait(1000));
+            samples->frameMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+        };
+        for (int round = 0; round < rounds; ++round) {
+            measure(UiRig::Ok, &enter);
+            QCOMPARE(ui.storageModel()->menuPosition().value(QStringLiteral("level")).value<Levels>(), Levels::StatusPages);
+            shownRows = ui.server()->menuProxyModel()->rowCount();
+            measure(UiRig::Escape, &back);
+        }
+        std::printf("Key to frame, %d rounds, software renderer, offscreen (status pages: %d of %d entries shown)\n",
+            rounds, shownRows, ui.storageModel()->getMenuSize(Levels::StatusPages, 0));
+        enter.print("OK: enter the status pages");
+        back.print("Escape: back to the status");
+        std::printf("  AnalogInputSrc node editor: not measured, the editors are not on this branch\n");
+        std::printf("  reference: one tick of the server, 100 ms\n");
+        std::printf("  VmHWM of this process: %.1f MiB\n", peakMiB(QCoreApplication::applicationPid()));
+        QVERIFY(ui.stop().isEmpty());
+    }
+
+    // Peak memory at READY=1 and after the version page, three starts each on a fresh unit folder.
+    void programPeakMemory()
+    {
+        const auto measure = [](const char *name, const QString &executable) {
+            std::vector<double> atReady;
+            std::vector<double> afterVersionPage;
+            for (int run = 0; run < 3; ++run) {
+                TestSupport::UnitFolder unit;
+                QVERIFY(unit.layOut());
+                TestSupport::UnitProgram program(unit);
+                QVERIFY2(program.startUntilReady(executable) >= 0, qPrintable(program.log()));
+                atReady.push_back(peakMiB(program.processId()));
+                QTest::qWait(4000);
+                afterVersionPage.push_back(peakMiB(program.processId()));
+                program.stop();
+            }
+            std::printf("  %-44s VmHWM at READY=1 %5.1f MiB, 4 s later %5.1f MiB (median of 3)\n", name,
+                ProcessLoad::percentile(atReady, 0.5), ProcessLoad::percentile(afterVersionPage, 0.5));
+        };
+        std::printf("Peak memory of the program, empty data folder\n");
+        measure("tavo_relative, full interface", QStringLiteral(TAVO_RELATIVE_EXE));
+        measure("tavo_startup, minimal window (reference)", QStringLiteral(TAVO_STARTUP_EXE));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc > 1)
+        rounds = std::max(1, QByteArray(argv[1]).toInt());
+    BenchMenuFrames bench;
+    // Only the program's name goes to QtTest: the rounds are ours.
+    return QTest::qExec(&bench, 1, argv);
+}
+
+#include "bench_menuframes.moc"
