@@ -103,8 +103,10 @@ Window {
 
         // Reached by every key release that the pages leave: the operator is at the panel.
         Keys.onReleased: {
-            if (menuStateMachine.regular)
+            if (menuStateMachine.regular) {
                 TavoServer.securityManager.passwordProtection.onUserInputChanged()
+                TavoServer.menuProxyModel.sourceModel.systemMessagesManager.onUserInputChanged()
+            }
         }
         // A keyboard aid, the panel has no such key: shows the hidden entries instead of the visible.
         Keys.onPressed: {

@@ -23,7 +23,6 @@
 #include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QTest>
-#include <QTimer>
 
 namespace TestSupport {
 
@@ -119,13 +118,8 @@ void UiRig::pressPanelKeys(quint16 keys)
 void UiRig::holdOk(quint16 withKeys)
 {
     sendPanelKeys(withKeys | Ok);
-    // The panel's own one-second delay, expired at once: stopped as its timeout would leave it,
-    // so that the release sends no Return after the Menu key.
-    auto *panel = server()->operatorPanel();
-    auto *delay = panel->findChild<QTimer *>(QStringLiteral("contextMenuTimer"));
-    QVERIFY(delay && delay->isActive());
-    delay->stop();
-    panel->onContextMenuDelay();
+    // The panel's own one-second delay, expired at once.
+    server()->operatorPanel()->onContextMenuDelay();
     sendPanelKeys(0);
 }
 

@@ -6,6 +6,7 @@
 #include "data/DataStore.h"
 #include "data/system/startup/SystemStartup.h"
 #include "data/enum/Language.h"
+#include "data/tree/BoolProcessData.h"
 #include "data/tree/EnumParam.h"
 #include "data/tree/Int64Param.h"
 #include "data/tree/Node.h"
@@ -14,6 +15,7 @@
 #include "menu/models/MenuFilterProxyModel.h"
 #include "menu/models/MenuLevel.h"
 #include "menu/models/MenuStorageModel.h"
+#include "menu/models/SystemMessagesManager.h"
 #include "support/LogCapture.h"
 
 #include <QQuickWindow>
@@ -37,6 +39,7 @@ private slots:
     void levelOpensAndEscapeRestoresThePage();
     void instanceListOpensTheChosenInstance();
     void ctrlIShowsTheHiddenEntries();
+    void keyInTheMenuReachesTheMessages();
     void contextMenuAddsASensor();
     void languageSwitchRenamesTheOpenPage();
     void contextMenuWithoutActions_data();
@@ -267,6 +270,21 @@ void TstMainWindow::contextMenuWithoutActions()
     QVERIFY(!contextMenu()->property("visible").toBool());
     QCOMPARE(tempSensorCount()->content().value_or(0), sensors);
     QCOMPARE(m_ui->currentRowText(), row);
+}
+
+// With a system message active, the operator's keys in the menu start the messages' interaction
+// period, which holds the messages window back while the operator works.
+void TstMainWindow::keyInTheMenuReachesTheMessages()
+{
+    m_ui->openMainMenu();
+    auto *messages = m_ui->storageModel()->systemMessagesManager();
+    m_ui->server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::diagnosis())
+        ->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::OneModbusWatchdogWarningActive)
+        ->setContent(true);
+    QCOMPARE(messages->activeMessageCount(), 1);
+    QVERIFY(!messages->interactionActive());
+    m_ui->pressPanelKeys(UiRig::Down);
+    QVERIFY(messages->interactionActive());
 }
 
 QTEST_MAIN(TstMainWindow)

@@ -44,9 +44,6 @@ OperatorPanel::OperatorPanel(QQmlApplicationEngine *engine, QObject *parent)
     , m_engine(engine)
 {
     qRegisterMetaType<Env::Dev::IocOpPanel::panel_input>("Env::Dev::IocOpPanel::panel_input");
-    // A child by name, so that a test can let the delay expire without waiting for it.
-    m_contextMenuTimer.setParent(this);
-    m_contextMenuTimer.setObjectName(QStringLiteral("contextMenuTimer"));
     m_contextMenuTimer.setSingleShot(true);
     connect(&m_contextMenuTimer, &QTimer::timeout, this, &OperatorPanel::onContextMenuDelay);
 }
@@ -99,6 +96,8 @@ void OperatorPanel::onKeysChanged(quint16 keys)
 void OperatorPanel::onContextMenuDelay()
 {
     qCDebug(logCategoryEnvDevOperatorPanel) << "OperatorPanel::onMenuTimerTimeout";
+    // Called before the timeout (tests do), it ends the delay too: the release then sends no Return.
+    m_contextMenuTimer.stop();
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     // A modifier only for OK together with exactly one other key.
     if ((m_lastKeys & okMask) && std::bitset<16>(m_lastKeys).count() == 2) {
