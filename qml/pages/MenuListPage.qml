@@ -16,7 +16,8 @@ Page {
     readonly property alias list: list
     readonly property alias contextMenu: contextMenu
     // The level pages that exist in this folder; the others show the placeholder.
-    readonly property var ownPages: []
+    readonly property var ownPages: ["MenuDate.qml", "MenuTime.qml", "MenuEvents.qml", "MenuFonts.qml", "MenuShutdown.qml",
+                                     "MenuSystemSlots.qml", "MenuUpdate.qml"]
     // The label follows the position; the empty string re-reads it when the language changes.
     title: storageModel.menuLabel + TavoServer.localeManager.emptyString
     focus: true

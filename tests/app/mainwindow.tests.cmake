@@ -12,3 +12,4 @@ function(tavo_add_ui_test name)
 endfunction()
 
 tavo_add_ui_test(tst_mainwindow)
+tavo_add_ui_test(tst_systempages)

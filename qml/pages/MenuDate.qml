@@ -1,0 +1,61 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import Tavo 1.0
+import Tavo.Controls 1.0
+import "../controls"
+
+// Sets the system date: the fields start at today, OK sets the clock and goes back, Escape goes
+// back without a change.
+Page {
+    id: page
+    property QtObject chart
+    readonly property bool inMenu: true
+    readonly property QtObject clock: TavoServer.clock
+    title: qsTr("System date")
+    focus: true
+
+    ClockFields {
+        id: fields
+        anchors.centerIn: parent
+        ClockField {
+            id: day
+            label: qsTr("Day")
+            from: 1
+            to: page.clock.getDaysInMonth(page.dateOf(year.value, month.value, 1))
+        }
+        ClockField {
+            id: month
+            label: qsTr("Month")
+            from: 1
+            to: 12
+        }
+        ClockField {
+            id: year
+            label: qsTr("Year")
+            from: 2000
+            to: 2099
+        }
+    }
+    MonoText {
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: qsTr("OK: set date")
+    }
+
+    Component.onCompleted: {
+        year.value = clock.currentYear
+        month.value = clock.currentMonth
+        day.value = clock.currentDay
+    }
+
+    // At noon, so that no time zone moves the date to another day.
+    function dateOf(y, m, d) {
+        return new Date(y, m - 1, d, 12)
+    }
+
+    Keys.onReturnPressed: {
+        clock.setDate(dateOf(year.value, month.value, day.value))
+        chart.submitEvent("showPrevious")
+    }
+    Keys.onEscapePressed: chart.submitEvent("showPrevious")
+}

@@ -1,0 +1,73 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import Tavo 1.0
+import Tavo.Controls 1.0
+import "../controls"
+
+// The event log: running events first (marked "*"), then the finished ones, newest first. OK shows
+// the chosen event in full and back, Up and Down step through the events in either view.
+Page {
+    id: page
+    property QtObject chart
+    readonly property bool inMenu: true
+    readonly property alias list: list
+    property bool detail: false
+    readonly property QtObject event: list.currentItem ? list.currentItem.event : null
+    title: qsTr("Events")
+    focus: true
+
+    KeyList {
+        id: list
+        anchors.fill: parent
+        visible: !page.detail
+        model: TavoServer.dataStore.eventManager
+        delegate: TextRow {
+            width: list.width
+            text: (event.isActive ? "* " : "") + event.message
+            value: page.shortText(event.start)
+            current: ListView.isCurrentItem
+            property QtObject event: model.event
+        }
+    }
+    MonoText {
+        anchors.centerIn: parent
+        visible: list.count === 0
+        text: qsTr("No events.")
+    }
+    Column {
+        anchors.fill: parent
+        anchors.margins: 3
+        visible: page.detail && page.event
+        spacing: 2
+        MonoText {
+            text: page.event ? page.event.eventClass.level.localeString : ""
+            font.bold: true
+        }
+        MonoText {
+            width: parent.width
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
+            text: page.event ? page.event.message : ""
+        }
+        MonoText {
+            text: page.event ? qsTr("Start: %1").arg(page.shortText(page.event.start)) : ""
+        }
+        MonoText {
+            visible: page.event && page.event.isLasting
+            text: page.event && page.event.isActive ? qsTr("Still active.")
+                                                    : qsTr("End: %1").arg(page.event ? page.shortText(page.event.stop) : "")
+        }
+    }
+
+    function shortText(dateTime) {
+        return dateTime.toLocaleString(Qt.locale(), Locale.ShortFormat)
+    }
+
+    Keys.onReturnPressed: detail = !detail && event !== null
+    Keys.onEscapePressed: {
+        if (detail)
+            detail = false
+        else
+            chart.submitEvent("showPrevious")
+    }
+}

@@ -1,0 +1,373 @@
+// The system pages of the main menu (date, time, events, fonts, shutdown, software slots and
+// update), driven with the panel's keys on the real scene offscreen. The update service and login1
+// are fakes on a private bus of the test's own, so no case reaches the machine's login1.
+#include "UiRig.h"
+
+#include "app/TavoServer.h"
+#include "data/DataStore.h"
+#include "data/evt/Event.h"
+#include "data/evt/EventManager.h"
+#include "dbus/SystemBus.h"
+#include "dbus/Systemd.h"
+#include "dbus/rauc/RaucProgress.h"
+#include "env/dev/Clock.h"
+#include "menu/ExpertModeCore.h"
+#include "menu/SecurityManager.h"
+#include "support/DBusFake.h"
+#include "support/LogCapture.h"
+#include "support/PrivateSystemBus.h"
+#include "support/TempDatabase.h"
+#include "support/UnitFolder.h"
+
+#include <QDate>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using TestSupport::UiRig;
+
+class TstSystemPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void datePageSetsTheClock();
+    void timePageSetsTheClock();
+    void escapeLeavesTheClockAlone_data();
+    void escapeLeavesTheClockAlone();
+    void eventsPageListsTheEventLog();
+    void fontsPageShowsTheStyleFonts();
+    void shutdownActionsCallLogin1_data();
+    void shutdownActionsCallLogin1();
+    void restartApplicationEndsThePass();
+    void slotsPageMarksTheBootedSlot();
+    void updatePageFollowsAnInstallation_data();
+    void updatePageFollowsAnInstallation();
+
+private:
+    // From the main menu, OK on that entry; false when the entry is missing or the page did not open.
+    bool openFromMain(const QString &entry, const QString &file);
+    // The same from the menu list shown.
+    bool openEntry(const QString &entry, const QString &file);
+    QString currentTitle() const { return m_ui->currentPage()->property("title").toString(); }
+    QStringList setTimeCalls() const { return m_ui->unit().timedatectlCalls().filter(QStringLiteral("set-time")); }
+
+    bool emitUpdateService(const QString &method, const QVariantList &arguments) const
+    {
+        return m_rauc->control(method, arguments).type() == QDBusMessage::ReplyMessage;
+    }
+    // The shutdown page's action of that name, confirmed with OK.
+    void confirmShutdownAction(const QString &action);
+
+    // One bus for the whole run: the clients connect to it once per process.
+    std::unique_ptr<TestSupport::PrivateSystemBus> m_bus;
+    std::unique_ptr<TestSupport::DBusFake> m_rauc;
+    std::unique_ptr<TestSupport::DBusFake> m_login1;
+    std::unique_ptr<UiRig> m_ui;
+};
+
+void TstSystemPages::initTestCase()
+{
+    UiRig::prepareProcess();
+    m_bus = std::make_unique<TestSupport::PrivateSystemBus>();
+    QVERIFY(m_bus->start());
+    DBus::SystemBus::setAddress(m_bus->address());
+    m_rauc = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("rauc_fake.py"), QStringLiteral("de.pengutronix.rauc"));
+    m_login1 = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("login1_fake.py"), QStringLiteral("org.freedesktop.login1"));
+    QVERIFY(m_rauc->start());
+    QVERIFY(m_login1->start());
+}
+
+void TstSystemPages::init()
+{
+    QVERIFY(m_login1->clearCalls());
+    m_ui = std::make_unique<UiRig>();
+    QVERIFY(m_ui->prepareUnit());
+    // Two slots added to the default's tables; the update service's fake reports B as booted, A as not.
+    const QString name = QStringLiteral("system-update.sqlite3");
+    const QString working = m_ui->unit().path(QStringLiteral("var/lib/tavo/") + name);
+    const TestSupport::TempDatabase database;
+    QVERIFY(QFile::copy(working, database.path(name)));
+    QVERIFY(database.runScript(name,
+        QStringLiteral("INSERT INTO system_slots VALUES (1, 'A'), (2, 'B');\n"
+                       "INSERT INTO system_versions VALUES (1, 1, 0, 0, '', '', '2026-01-01 10:00:00'), "
+                       "(2, 1, 1, 0, 'rc1', '', '2026-02-01 10:00:00');\n"
+                       "INSERT INTO system_updates VALUES (1, 1, 1, 1, '2026-01-01 11:00:00'), "
+                       "(2, 2, 2, 1, '2026-02-01 11:00:00');\n")));
+    QVERIFY(QFile::remove(working) && QFile::copy(database.path(name), working));
+    QVERIFY(m_ui->startScene());
+}
+
+void TstSystemPages::cleanup()
+{
+    const QString warnings = m_ui->stop();
+    m_ui.reset();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
+}
+
+bool TstSystemPages::openFromMain(const QString &entry, const QString &file)
+{
+    m_ui->openMainMenu();
+    return openEntry(entry, file);
+}
+
+bool TstSystemPages::openEntry(const QString &entry, const QString &file)
+{
+    if (!m_ui->moveTo(entry))
+        return false;
+    m_ui->pressPanelKeys(UiRig::Ok);
+    // Every page shown is logged with its file.
+    const auto pages = m_ui->log().messages(QtDebugMsg, QStringLiteral("tavo.menu.qml.menupages"));
+    return !pages.isEmpty() && pages.constLast().text.endsWith(QLatin1String("qrc:/qml/pages/") + file);
+}
+
+// Left and Right (and the encoder) choose the field, Up and Down change it, OK sets the clock
+// through timedatectl and goes back to the menu.
+void TstSystemPages::datePageSetsTheClock()
+{
+    const QDate today = QDate::currentDate();
+    QVERIFY(openFromMain(QStringLiteral("System date"), QStringLiteral("MenuDate.qml")));
+    QCOMPARE(currentTitle(), QStringLiteral("System date"));
+    m_ui->turnEncoder(1);
+    m_ui->pressPanelKeys(UiRig::Up);
+    m_ui->pressPanelKeys(UiRig::Right);
+    m_ui->pressPanelKeys(UiRig::Down);
+    m_ui->pressPanelKeys(UiRig::Ok);
+
+    // Each field wraps on its own (December goes up to January of the same year); the day stays
+    // within the month chosen.
+    const int month = today.month() % 12 + 1;
+    const int year = today.year() - 1;
+    const QDate expected(year, month, qMin(today.day(), QDate(year, month, 1).daysInMonth()));
+    QTRY_COMPARE(setTimeCalls().size(), 1);
+    QVERIFY2(setTimeCalls().constFirst().startsWith(QStringLiteral("--no-pager set-time ") + expected.toString(QStringLiteral("yyyy-MM-dd "))),
+        qPrintable(setTimeCalls().constFirst()));
+    QCOMPARE(m_ui->currentRowText(), QStringLiteral("System date"));
+}
+
+// The hour field wraps at the end of the dial; the minute changes on its own.
+void TstSystemPages::timePageSetsTheClock()
+{
+    const QTime before = QTime::currentTime();
+    QVERIFY(openFromMain(QStringLiteral("System time"), QStringLiteral("MenuTime.qml")));
+    const bool amPm = m_ui->server()->clock()->isAmPm();
+    m_ui->pressPanelKeys(UiRig::Down);
+    m_ui->pressPanelKeys(UiRig::Right);
+    m_ui->pressPanelKeys(UiRig::Up);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    const QTime after = QTime::currentTime();
+    QTRY_COMPARE(setTimeCalls().size(), 1);
+
+    // On the 12-hour dial 1 PM goes down to 12 PM (noon) and 12 AM to 11 AM, the AM/PM field
+    // unchanged; on the 24-hour dial 0 goes to 23.
+    const auto expected = [amPm](const QTime &opened) {
+        int hour = opened.hour();
+        hour = amPm ? (hour % 12 == 0 ? hour + 11 : hour - 1) : (hour + 23) % 24;
+        return QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg((opened.minute() + 1) % 60, 2, 10, QLatin1Char('0'));
+    };
+    const QString call = setTimeCalls().constFirst();
+    QVERIFY2(call.contains(QLatin1Char(' ') + expected(before) + QLatin1Char(':'))
+            || call.contains(QLatin1Char(' ') + expected(after) + QLatin1Char(':')),
+        qPrintable(call));
+}
+
+void TstSystemPages::escapeLeavesTheClockAlone_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("file");
+    // What the first field covers, in the form of timedatectl's argument.
+    QTest::addColumn<QString>("format");
+    QTest::newRow("date") << QStringLiteral("System date") << QStringLiteral("MenuDate.qml") << QStringLiteral("yyyy-MM-dd ");
+    QTest::newRow("time") << QStringLiteral("System time") << QStringLiteral("MenuTime.qml") << QStringLiteral("yyyy-MM-dd hh:");
+}
+
+// A changed first field and Escape: back to the menu on the page's entry, the clock not set. The
+// page opened again and OK without a change gives the first set, with the current value.
+void TstSystemPages::escapeLeavesTheClockAlone()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, file);
+    QFETCH(QString, format);
+    const QString before = QDateTime::currentDateTime().toString(format);
+    QVERIFY(openFromMain(entry, file));
+    m_ui->pressPanelKeys(UiRig::Up);
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QCOMPARE(m_ui->currentRowText(), entry);
+
+    m_ui->pressPanelKeys(UiRig::Ok);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    const QString after = QDateTime::currentDateTime().toString(format);
+    QTRY_VERIFY(!setTimeCalls().isEmpty());
+    const QString call = setTimeCalls().constFirst().section(QLatin1Char(' '), 2);
+    QVERIFY2(call.startsWith(before) || call.startsWith(after), qPrintable(call));
+}
+
+// The rows are the event manager's, running events marked; OK shows the chosen event in full,
+// Escape first closes that view, then the page.
+void TstSystemPages::eventsPageListsTheEventLog()
+{
+    // After the commissioning, which clears the finished events.
+    m_ui->openMainMenu();
+    auto *events = m_ui->server()->dataStore()->eventManager();
+    events->triggerEvent(Data::Evt::EventClass::ParamSetLoaded);
+    events->triggerEvent(Data::Evt::EventClass::StartupDone);
+    QVERIFY(openEntry(QStringLiteral("Events"), QStringLiteral("MenuEvents.qml")));
+
+    QStringList expected;
+    for (int row = 0; row < events->rowCount(); ++row) {
+        const auto *event = events->index(row).data(Data::Evt::EventManager::EventRole).value<Data::Evt::Event *>();
+        expected << (event->isActive() ? QStringLiteral("* ") : QString()) + event->message();
+    }
+    QVERIFY(expected.size() >= 2);
+    QCOMPARE(m_ui->rowTexts(), expected);
+
+    auto *page = m_ui->currentPage();
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(page->property("detail").toBool());
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QVERIFY(!page->property("detail").toBool());
+    QCOMPARE(m_ui->currentPage(), page);
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QCOMPARE(m_ui->currentRowText(), QStringLiteral("Events"));
+}
+
+// One sample per font of the style, walked with Up and Down; no parameter takes a choice.
+void TstSystemPages::fontsPageShowsTheStyleFonts()
+{
+    QVERIFY(openFromMain(QStringLiteral("Display font"), QStringLiteral("MenuFonts.qml")));
+    QCOMPARE(m_ui->rowTexts(), QStringList({QStringLiteral("Regular"), QStringLiteral("Bold")}));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QCOMPARE(m_ui->currentRowText(), QStringLiteral("Display font"));
+}
+
+void TstSystemPages::confirmShutdownAction(const QString &action)
+{
+    m_ui->server()->securityManager()->expertMode()->setActive(true);
+    QVERIFY(openFromMain(QStringLiteral("System shutdown"), QStringLiteral("MenuShutdown.qml")));
+    QVERIFY(m_ui->moveTo(action));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(m_ui->currentPage()->property("text").toString(), action + QStringLiteral(": press OK to confirm."));
+}
+
+void TstSystemPages::shutdownActionsCallLogin1_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("member");
+    QTest::newRow("reboot") << QStringLiteral("Restart system") << QStringLiteral("Reboot");
+    QTest::newRow("power off") << QStringLiteral("Power off system") << QStringLiteral("PowerOff");
+}
+
+// Escape on the question sends nothing; OK sends the request once with interactive false, and
+// further OK presses send no more.
+void TstSystemPages::shutdownActionsCallLogin1()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, member);
+    confirmShutdownAction(action);
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QCOMPARE(m_ui->currentRowText(), action);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(m_ui->currentPage()->property("text").toString(), action + QStringLiteral(": Please wait..."));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QTRY_COMPARE(m_login1->calls(member).size(), 1);
+    QCOMPARE(m_login1->calls().size(), 1);
+    QCOMPARE(m_login1->calls().constFirst().toMap().value(QStringLiteral("args")).toList(), QVariantList{false});
+}
+
+// The program's restart: the pass's event loop ends with 100 while the page asks to wait; login1
+// is left alone.
+void TstSystemPages::restartApplicationEndsThePass()
+{
+    const QString action = QStringLiteral("Restart application");
+    confirmShutdownAction(action);
+    QTimer::singleShot(0, this, [this]() { m_ui->pressPanelKeys(UiRig::Ok); });
+    // Guards the loop; the pass ends long before.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, []() { QCoreApplication::exit(-1); });
+    guard.start(10000);
+    QCOMPARE(QCoreApplication::exec(), 100);
+    QCOMPARE(m_ui->currentPage()->property("text").toString(), action + QStringLiteral(": Please wait..."));
+    QVERIFY(m_login1->calls().isEmpty());
+}
+
+// One slot per screen, Right and Left step; only the booted slot is marked active; OK shows the
+// version.
+void TstSystemPages::slotsPageMarksTheBootedSlot()
+{
+    QVERIFY(openFromMain(QStringLiteral("System slots"), QStringLiteral("MenuSystemSlots.qml")));
+    auto *list = m_ui->currentPage()->property("slotList").value<QObject *>();
+    const auto shown = [list]() {
+        const auto *slot = list->property("currentItem").value<QObject *>();
+        return slot ? slot->property("statusText").toString() : QString();
+    };
+    QCOMPARE(list->property("count").toInt(), 2);
+    QCOMPARE(shown(), QStringLiteral("System inactive."));
+    m_ui->turnEncoder(1);
+    QCOMPARE(shown(), QStringLiteral("System active."));
+    m_ui->pressPanelKeys(UiRig::Right);
+    QCOMPARE(shown(), QStringLiteral("System active."));
+    m_ui->pressPanelKeys(UiRig::Left);
+    QCOMPARE(shown(), QStringLiteral("System inactive."));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(m_ui->currentPage()->property("detail").toBool());
+    m_ui->pressPanelKeys(UiRig::Escape);
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QCOMPARE(m_ui->currentRowText(), QStringLiteral("System slots"));
+}
+
+void TstSystemPages::updatePageFollowsAnInstallation_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QStringList>("requests");
+    QTest::newRow("success") << 0 << QStringLiteral("Update successfull. Reset now?") << QStringList{QStringLiteral("Reboot")};
+    QTest::newRow("failure") << 1 << QStringLiteral("Update failed!") << QStringList{};
+}
+
+// Idle, then the installation's progress, then the result: Yes on success restarts the unit
+// through login1, the failure only reports.
+void TstSystemPages::updatePageFollowsAnInstallation()
+{
+    QFETCH(int, result);
+    QFETCH(QString, question);
+    QFETCH(QStringList, requests);
+    QVERIFY(openFromMain(QStringLiteral("System update"), QStringLiteral("MenuUpdate.qml")));
+    auto *page = m_ui->currentPage();
+    QCOMPARE(page->property("phase").toString(), QStringLiteral("idle"));
+
+    const QString installer = QStringLiteral("de.pengutronix.rauc.Installer");
+    QVERIFY(emitUpdateService(QStringLiteral("EmitPropertiesChanged"),
+        {installer, QVariantMap{{QStringLiteral("Operation"), QStringLiteral("installing")}}}));
+    QTRY_COMPARE(page->property("phase").toString(), QStringLiteral("update"));
+    QVERIFY(emitUpdateService(QStringLiteral("EmitPropertiesChanged"),
+        {installer, QVariantMap{{QStringLiteral("Progress"), QVariant::fromValue(DBus::Rauc::RaucProgress{40, QStringLiteral("Copying"), 1})}}}));
+    QTRY_COMPARE(page->property("percentage").toInt(), 40);
+
+    QVERIFY(emitUpdateService(QStringLiteral("EmitCompleted"), {result}));
+    auto *dialog = page->property("dialog").value<QObject *>();
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QCOMPARE(dialog->property("text").toString(), question);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(!dialog->property("visible").toBool());
+    // A request of the test's own after the answer: login1 receives them in order, so what the
+    // page sent has arrived before it.
+    m_ui->server()->systemd()->powerOff();
+    QTRY_VERIFY(!m_login1->calls(QStringLiteral("PowerOff")).isEmpty());
+    QStringList sent;
+    for (const QVariant &call : m_login1->calls()) {
+        sent << call.toMap().value(QStringLiteral("member")).toString();
+        QCOMPARE(call.toMap().value(QStringLiteral("args")).toList(), QVariantList{false});
+    }
+    QCOMPARE(sent.takeLast(), QStringLiteral("PowerOff"));
+    QCOMPARE(sent, requests);
+}
+
+QTEST_MAIN(TstSystemPages)
+#include "tst_systempages.moc"
