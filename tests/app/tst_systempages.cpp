@@ -326,17 +326,27 @@ void TstSystemPages::updatePageFollowsAnInstallation_data()
 {
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("question");
+    // The answer: panel keys, or 0 for the menu key (OK held).
+    QTest::addColumn<quint16>("keys");
     QTest::addColumn<QStringList>("requests");
-    QTest::newRow("success") << 0 << QStringLiteral("Update successfull. Reset now?") << QStringList{QStringLiteral("Reboot")};
-    QTest::newRow("failure") << 1 << QStringLiteral("Update failed!") << QStringList{};
+    const QString success = QStringLiteral("Update successfull. Reset now?");
+    const QStringList reboot{QStringLiteral("Reboot")};
+    QTest::newRow("success, Yes") << 0 << success << quint16(UiRig::Ok) << reboot;
+    QTest::newRow("success, No") << 0 << success << quint16(UiRig::Right | UiRig::Ok) << QStringList{};
+    QTest::newRow("success, Escape") << 0 << success << quint16(UiRig::Escape) << QStringList{};
+    QTest::newRow("success, menu key") << 0 << success << quint16(0) << QStringList{};
+    QTest::newRow("success, Home") << 0 << success << quint16(UiRig::Home) << QStringList{};
+    QTest::newRow("failure") << 1 << QStringLiteral("Update failed!") << quint16(UiRig::Ok) << QStringList{};
 }
 
-// Idle, then the installation's progress, then the result: Yes on success restarts the unit
-// through login1, the failure only reports.
+// Idle, then the installation's progress, then the result: only Yes on success restarts the unit
+// through login1. Home closes the question and shows the home page; else the page stays and
+// Escape leaves it.
 void TstSystemPages::updatePageFollowsAnInstallation()
 {
     QFETCH(int, result);
     QFETCH(QString, question);
+    QFETCH(quint16, keys);
     QFETCH(QStringList, requests);
     QVERIFY(openFromMain(QStringLiteral("System update"), QStringLiteral("MenuUpdate.qml")));
     auto *page = m_ui->currentPage();
@@ -354,8 +364,21 @@ void TstSystemPages::updatePageFollowsAnInstallation()
     auto *dialog = page->property("dialog").value<QObject *>();
     QTRY_VERIFY(dialog->property("visible").toBool());
     QCOMPARE(dialog->property("text").toString(), question);
-    m_ui->pressPanelKeys(UiRig::Ok);
+    // Right, then OK: one key after the other.
+    for (const quint16 key : {quint16(UiRig::Right), quint16(UiRig::Ok), quint16(UiRig::Escape), quint16(UiRig::Home)}) {
+        if (keys & key)
+            m_ui->pressPanelKeys(key);
+    }
+    if (keys == 0)
+        m_ui->holdOk();
     QVERIFY(!dialog->property("visible").toBool());
+    if (keys == UiRig::Home) {
+        QTRY_VERIFY(m_ui->chart()->property("info").toBool());
+    } else {
+        QCOMPARE(m_ui->currentPage(), page);
+        m_ui->pressPanelKeys(UiRig::Escape);
+        QCOMPARE(m_ui->currentRowText(), QStringLiteral("System update"));
+    }
     // A request of the test's own after the answer: login1 receives them in order, so what the
     // page sent has arrived before it.
     m_ui->server()->systemd()->powerOff();
