@@ -10,8 +10,9 @@ Column {
     property int value
     property int from
     property int to
-    // The value as shown; a month's name, say, instead of its number.
-    property string text: value < 10 && to > 9 ? "0" + value : value
+    // Two digits for a value that may have two.
+    property bool padded: to > 9
+    property string text: padded && value < 10 ? "0" + value : value
     readonly property bool current: parent && parent.visibleChildren[parent.currentIndex] === field
     spacing: 2
 

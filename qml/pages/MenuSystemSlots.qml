@@ -33,6 +33,7 @@ Page {
         model: TavoServer.dataStore.systemManager.systemSlotInfoModel
         delegate: Item {
             readonly property QtObject slotInfo: model.systemSlotInfo
+            readonly property string versionText: qsTr("Version: %1").arg(slotInfo.semVer.asString)
             readonly property string statusText: slotInfo.name === page.bootname ? qsTr("System active.")
                                                                                   : qsTr("System inactive.")
             width: slotList.width
@@ -45,7 +46,7 @@ Page {
                 }
                 MonoText {
                     visible: page.detail
-                    text: qsTr("Version: %1").arg(slotInfo.semVer.asString)
+                    text: versionText
                 }
                 MonoText {
                     text: statusText

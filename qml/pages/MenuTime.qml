@@ -21,6 +21,8 @@ Page {
         ClockField {
             id: hour
             label: qsTr("Hour")
+            // As a 12-hour dial shows it: 9, not 09.
+            padded: !page.amPm
             from: page.amPm ? 1 : 0
             to: page.amPm ? 12 : 23
         }

@@ -69,6 +69,9 @@ Page {
             }
         }
         MonoText {
+            text: bar.value + " %"
+        }
+        MonoText {
             width: parent.width
             elide: Text.ElideRight
             text: page.rauc.progressMessage

@@ -303,14 +303,16 @@ void TstSystemPages::slotsPageMarksTheBootedSlot()
 {
     QVERIFY(openFromMain(QStringLiteral("System slots"), QStringLiteral("MenuSystemSlots.qml")));
     auto *list = m_ui->currentPage()->property("slotList").value<QObject *>();
-    const auto shown = [list]() {
+    const auto shown = [list](const char *text = "statusText") {
         const auto *slot = list->property("currentItem").value<QObject *>();
-        return slot ? slot->property("statusText").toString() : QString();
+        return slot ? slot->property(text).toString() : QString();
     };
     QCOMPARE(list->property("count").toInt(), 2);
     QCOMPARE(shown(), QStringLiteral("System inactive."));
     m_ui->turnEncoder(1);
     QCOMPARE(shown(), QStringLiteral("System active."));
+    // The version of the slot's newest update.
+    QCOMPARE(shown("versionText"), QStringLiteral("Version: 1.1.0-rc1"));
     m_ui->pressPanelKeys(UiRig::Right);
     QCOMPARE(shown(), QStringLiteral("System active."));
     m_ui->pressPanelKeys(UiRig::Left);
