@@ -9,6 +9,7 @@
 #include "data/evt/EventManager.h"
 #include "dbus/SystemBus.h"
 #include "dbus/Systemd.h"
+#include "dbus/rauc/Rauc.h"
 #include "dbus/rauc/RaucProgress.h"
 #include "env/dev/Clock.h"
 #include "menu/ExpertModeCore.h"
@@ -47,6 +48,7 @@ private slots:
     void slotsPageMarksTheBootedSlot();
     void updatePageFollowsAnInstallation_data();
     void updatePageFollowsAnInstallation();
+    void updatePageOpensOnARunningInstallation();
 
 private:
     // From the main menu, OK on that entry; false when the entry is missing or the page did not open.
@@ -392,6 +394,17 @@ void TstSystemPages::updatePageFollowsAnInstallation()
     }
     QCOMPARE(sent.takeLast(), QStringLiteral("PowerOff"));
     QCOMPARE(sent, requests);
+}
+
+// An installation that began before the page opened shows its progress at once.
+void TstSystemPages::updatePageOpensOnARunningInstallation()
+{
+    m_ui->openMainMenu();
+    QVERIFY(emitUpdateService(QStringLiteral("EmitPropertiesChanged"),
+        {QStringLiteral("de.pengutronix.rauc.Installer"), QVariantMap{{QStringLiteral("Operation"), QStringLiteral("installing")}}}));
+    QTRY_COMPARE(m_ui->server()->rauc()->operation(), DBus::Rauc::Rauc::Installing);
+    QVERIFY(openEntry(QStringLiteral("System update"), QStringLiteral("MenuUpdate.qml")));
+    QCOMPARE(m_ui->currentPage()->property("phase").toString(), QStringLiteral("update"));
 }
 
 QTEST_MAIN(TstSystemPages)
