@@ -5,6 +5,7 @@ import QtScxml 5.15
 import Tavo 1.0
 import Tavo.Controls 1.0
 import "controls"
+import "editors/Editors.js" as Editors
 
 // The operator panel's window: the menu state chart decides which pages show, the pages send it
 // their wishes as events.
@@ -61,6 +62,7 @@ Window {
             showNavigation(data.buffer)
             break
         case "showEditor":
+            showEditor(data.buffer)
             break
         case "showPrevious":
             NaviStack.pop(pageStack)
@@ -77,6 +79,14 @@ Window {
             NaviStack.push(pageStack, Logger.mainWindow, file, properties)
         else
             NaviStack.replaceAll(pageStack, Logger.mainWindow, file, properties)
+    }
+
+    // The editor of the element stacks on the page it was opened from and closes with "showPrevious".
+    function showEditor(element) {
+        const editor = Editors.pageFor(TavoServer.menuProxyModel.sourceModel, element)
+        if (editor)
+            NaviStack.push(pageStack, Logger.mainWindow, Qt.resolvedUrl("editors/" + editor.file),
+                           Object.assign({"chart": menuStateMachine}, editor.properties))
     }
 
     FocusScope {

@@ -13,3 +13,4 @@ endfunction()
 
 tavo_add_ui_test(tst_mainwindow)
 tavo_add_ui_test(tst_systempages)
+tavo_add_ui_test(tst_editors)

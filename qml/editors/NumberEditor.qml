@@ -1,0 +1,65 @@
+import QtQuick 2.15
+import Tavo 1.0
+import Tavo.Controls 1.0
+
+// A Float64 or Int64 parameter in the unit shown: the encoder steps the value, Up and Down make
+// the step ten times coarser or finer. The value keeps to the limits and to the decimals.
+EditorPage {
+    id: page
+    readonly property int decimals: decorator ? decorator.decimals : 0
+    readonly property real minValue: decorator ? decorator.minValue : 0
+    readonly property real maxValue: decorator ? decorator.maxValue : 0
+    readonly property real finest: Math.pow(10, -decimals)
+    property real step: finest
+    edited: 0
+
+    function read() {
+        const content = decorator.content
+        const start = content === null || content === undefined ? Math.max(minValue, Math.min(0, maxValue)) : content
+        return rounded(start)
+    }
+
+    function write(value) {
+        decorator.content = value
+    }
+
+    function same(a, b) {
+        return rounded(a) === rounded(b)
+    }
+
+    function rounded(value) {
+        return Number(Number(value).toFixed(decimals))
+    }
+
+    function stepBy(steps) {
+        edited = rounded(Math.min(maxValue, Math.max(minValue, edited + steps * step)))
+    }
+
+    function text(value) {
+        return Number(value).toLocaleString(Qt.locale(), "f", decimals)
+    }
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 4
+        MonoText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            font.bold: true
+            text: page.text(page.edited) + (page.decorator && page.decorator.unitSymbol ? " " + page.decorator.unitSymbol : "")
+        }
+        MonoText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Step %1").arg(page.text(page.step)) + TavoServer.localeManager.emptyString
+        }
+        MonoText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("%1 to %2").arg(page.text(page.minValue)).arg(page.text(page.maxValue))
+                  + TavoServer.localeManager.emptyString
+        }
+    }
+
+    Keys.onLeftPressed: stepBy(-1)
+    Keys.onRightPressed: stepBy(1)
+    Keys.onUpPressed: step = rounded(Math.min(step * 10, Math.max(finest, Math.pow(10, Math.floor(Math.log10(maxValue - minValue))))))
+    Keys.onDownPressed: step = rounded(Math.max(finest, step / 10))
+}

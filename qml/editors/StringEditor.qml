@@ -1,0 +1,74 @@
+import QtQuick 2.15
+import Tavo 1.0
+import Tavo.Controls 1.0
+import Tavo.Styles 1.0
+
+// A String parameter, one character at a time: Up and Down move the cursor (one past the end
+// adds a character), the encoder turns the character under it through the offered characters.
+// Spaces at the end are dropped when stored.
+EditorPage {
+    id: page
+    // The first is the space, which also stands for "no character" at the end.
+    readonly property string characters: " 0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.:-_/@"
+    property int cursor: 0
+    edited: ""
+    // The characters shown around the cursor: the display has room for a part of a long text.
+    readonly property int shown: 28
+    readonly property int firstShown: Math.max(0, cursor - shown + 1)
+
+    function read() {
+        const content = decorator.content
+        return content === null || content === undefined ? "" : String(content)
+    }
+
+    function write(text) {
+        decorator.content = trimmed(text)
+    }
+
+    function same(a, b) {
+        return trimmed(a) === trimmed(b)
+    }
+
+    function trimmed(text) {
+        return text.replace(/ +$/, "")
+    }
+
+    function reload() {
+        if (decorator) {
+            edited = read()
+            cursor = 0
+        }
+    }
+
+    function turn(steps) {
+        const old = cursor < edited.length ? edited.charAt(cursor) : " "
+        const at = characters.indexOf(old)
+        const next = characters.charAt(((at < 0 ? 0 : at) + steps + characters.length) % characters.length)
+        edited = edited.substring(0, cursor) + next + edited.substring(cursor + 1)
+    }
+
+    Row {
+        anchors.centerIn: parent
+        Repeater {
+            model: Math.min(page.shown, page.edited.length + 1 - page.firstShown)
+            Rectangle {
+                readonly property int at: page.firstShown + index
+                width: Math.max(glyph.implicitWidth, 6) + 2
+                height: glyph.implicitHeight + 4
+                color: Mono.background
+                border.color: Mono.foreground
+                border.width: at === page.cursor ? 1 : 0
+                MonoText {
+                    id: glyph
+                    anchors.centerIn: parent
+                    text: parent.at < page.edited.length ? page.edited.charAt(parent.at) : " "
+                }
+            }
+        }
+    }
+
+    Keys.onUpPressed: cursor = Math.max(0, cursor - 1)
+    Keys.onDownPressed: cursor = Math.min(edited.length, cursor + 1)
+    Keys.onLeftPressed: turn(-1)
+    Keys.onRightPressed: turn(1)
+}
