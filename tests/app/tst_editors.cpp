@@ -11,14 +11,17 @@
 #include "data/enum/UnitSystem.h"
 #include "data/system/startup/SystemStartup.h"
 #include "data/tree/DataPoint.h"
+#include "data/tree/DateParam.h"
 #include "data/tree/EnumParam.h"
 #include "data/tree/Int64Param.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/TimeParam.h"
 #include "menu/models/MenuElement.h"
 #include "menu/models/MenuLevel.h"
 #include "support/LogCapture.h"
 #include "support/SqlRows.h"
+#include "support/UnitFolder.h"
 
 #include <QQuickWindow>
 #include <QtTest>
@@ -45,6 +48,12 @@ private slots:
     void listEditorStoresTheChosenRow_data();
     void listEditorStoresTheChosenRow();
     void nodeEditorOffersNoOptionFirst();
+    void stringEditorStoresTheTypedText();
+    void dateEditorSetsTheClock();
+    void timeEditorKeepsToItsPartsAndStores();
+    void refusedValueShowsTheStoredOne();
+    void elementWithoutEditorOpensNothing_data();
+    void elementWithoutEditorOpensNothing();
 
 private:
     std::shared_ptr<Node> root() const { return m_ui->server()->dataStore()->rootNode(); }
@@ -54,6 +63,11 @@ private:
     // Opens the editor as a menu page does, by the chart's event.
     void openEditor(const std::shared_ptr<Data::Tree::DataPoint> &dataPoint);
     void showLevel(Menu::Models::MenuLevel::Levels level);
+    // The characters entered with the encoder, one position after the other.
+    void typeText(const QString &text);
+    // Down to the part of that name, then the encoder by the steps.
+    void turnPart(const QString &name, int steps);
+    int editorWarnings() const;
     // The stored versions of a parameter of the working node-param file, newest first.
     QVariantList versions(const Node &node, ParamClass::Id id, const char *type) const;
 
@@ -220,6 +234,132 @@ void TstEditors::nodeEditorOffersNoOptionFirst()
     const auto ambient = root()->getNode(Paths::heatExchangerAmbientTemp());
     QCOMPARE(versions(*ambient, ParamClass::TempSrc, "node").value(0).toInt(),
         root()->getNode(Paths::envSensorsTempSensor(1))->entryId());
+}
+
+void TstEditors::typeText(const QString &text)
+{
+    const QString characters = editor()->property("characters").toString();
+    for (const QChar character : text) {
+        const int cursor = editor()->property("cursor").toInt();
+        const QString shown = edited().toString();
+        const int from = characters.indexOf(cursor < shown.size() ? shown.at(cursor) : QLatin1Char(' '));
+        int steps = characters.indexOf(character) - from;
+        if (steps > characters.size() / 2)
+            steps -= characters.size();
+        else if (steps < -characters.size() / 2)
+            steps += characters.size();
+        // The panel takes at most nine steps per reading.
+        for (; steps != 0; steps -= qBound(-9, steps, 9))
+            m_ui->turnEncoder(qBound(-9, steps, 9));
+        m_ui->pressPanelKeys(UiRig::Down);
+    }
+}
+
+void TstEditors::turnPart(const QString &name, int steps)
+{
+    const int part = editor()->property("names").toStringList().indexOf(name);
+    QVERIFY(part >= 0);
+    for (int i = 0; i < part; ++i)
+        m_ui->pressPanelKeys(UiRig::Down);
+    m_ui->turnEncoder(steps);
+}
+
+int TstEditors::editorWarnings() const
+{
+    return m_ui->log().messages(QtWarningMsg, QStringLiteral("tavo.menu.qml.editors")).size();
+}
+
+// A String parameter takes the characters chosen with the encoder.
+void TstEditors::stringEditorStoresTheTypedText()
+{
+    const auto ip4 = root()->getNode(Paths::systemNetworkEthIp4(0));
+    openEditor(ip4->dataPoint<Data::Tree::DataPoint>(ParamClass::Ip4Address));
+    typeText(QStringLiteral("10.0.0.7"));
+    QCOMPARE(edited().toString(), QStringLiteral("10.0.0.7"));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(editor()->property("menuPosition").isValid());
+    QCOMPARE(versions(*ip4, ParamClass::Ip4Address, "string").value(0).toString(), QStringLiteral("10.0.0.7"));
+}
+
+// The system date opens on today's date; a year back sets the clock through timedatectl.
+void TstEditors::dateEditorSetsTheClock()
+{
+    const auto date = root()->getNode(Paths::system())->dataPoint<Data::Tree::DateParam>(ParamClass::SystemDate);
+    openEditor(date);
+    const QDate today = *date->content();
+    turnPart(QStringLiteral("year"), -1);
+    const QDate expected(today.year() - 1, today.month(), qMin(today.day(), QDate(today.year() - 1, today.month(), 1).daysInMonth()));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(editor()->property("menuPosition").isValid());
+    QCOMPARE(date->content(), std::optional<QDate>(expected));
+    const QString setTime = QStringLiteral("set-time ") + expected.toString(Qt::ISODate);
+    QTRY_VERIFY(!m_ui->unit().timedatectlCalls().filter(setTime).isEmpty());
+}
+
+// The minutes stop at zero; OK stores the time with the chosen minute.
+void TstEditors::timeEditorKeepsToItsPartsAndStores()
+{
+    const auto nightSetback = root()->getNode(Paths::motorManagementFeaturesNightSetback());
+    const auto start = nightSetback->dataPoint<Data::Tree::TimeParam>(ParamClass::NightSetbackStartTime);
+    QCOMPARE(start->content(), std::optional<QTime>(QTime(22, 0)));
+    const int stored = versions(*nightSetback, ParamClass::NightSetbackStartTime, "time").size();
+    openEditor(start);
+    turnPart(QStringLiteral("minute"), -2);
+    QCOMPARE(edited().toList(), QVariantList({22, 0}));
+    m_ui->turnEncoder(5);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(editor()->property("menuPosition").isValid());
+    QCOMPARE(start->content(), std::optional<QTime>(QTime(22, 5)));
+    QCOMPARE(versions(*nightSetback, ParamClass::NightSetbackStartTime, "time").size(), stored + 1);
+}
+
+// An address that the parameter's pattern refuses is not stored: the editor stays and shows the
+// stored address again, with one warning.
+void TstEditors::refusedValueShowsTheStoredOne()
+{
+    const auto ip4 = root()->getNode(Paths::systemNetworkEthIp4(0));
+    const auto address = ip4->dataPoint<Data::Tree::DataPoint>(ParamClass::Ip4Address);
+    address->setVariantContent(QStringLiteral("10.0.0.7"));
+    const QVariantList before = versions(*ip4, ParamClass::Ip4Address, "string");
+    openEditor(address);
+    QObject *const page = editor();
+    for (int i = 0; i < 6; ++i)
+        m_ui->pressPanelKeys(UiRig::Down);
+    typeText(QStringLiteral(":"));
+    QCOMPARE(edited().toString(), QStringLiteral("10.0.0:7"));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(editor(), page);
+    QCOMPARE(edited().toString(), QStringLiteral("10.0.0.7"));
+    QCOMPARE(editorWarnings(), 1);
+    QCOMPARE(versions(*ip4, ParamClass::Ip4Address, "string"), before);
+}
+
+// Entries that have no editor leave the menu page as it is; those that should have one warn once.
+void TstEditors::elementWithoutEditorOpensNothing_data()
+{
+    QTest::addColumn<QVariant>("buffer");
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("sub-menu") << QVariant::fromValue(MenuElement(Menu::Models::MenuLevel::Levels::Readings, {})) << 1;
+    QTest::newRow("empty element") << QVariant::fromValue(MenuElement()) << 1;
+    QTest::newRow("no element") << QVariant(QVariantMap()) << 1;
+    QTest::newRow("process data") << QVariant() << 0;
+}
+
+void TstEditors::elementWithoutEditorOpensNothing()
+{
+    QFETCH(QVariant, buffer);
+    QFETCH(int, warnings);
+    if (!buffer.isValid()) {
+        const auto value = root()->getNode(Paths::heatExchangerAmbientTemp())->findDataPoint(ParamClass::TempValue);
+        QVERIFY(value);
+        buffer = QVariant::fromValue(MenuElement(value, {}));
+    }
+    QObject *const page = editor();
+    const QVariantMap data{{QStringLiteral("buffer"), buffer}};
+    QMetaObject::invokeMethod(m_ui->chart(), "submitEvent", Q_ARG(QString, QStringLiteral("showEditor")),
+        Q_ARG(QVariant, data));
+    QCOMPARE(editor(), page);
+    QCOMPARE(editorWarnings(), warnings);
 }
 
 QTEST_MAIN(TstEditors)
