@@ -10,13 +10,16 @@ EditorPage {
     readonly property real minValue: decorator ? decorator.minValue : 0
     readonly property real maxValue: decorator ? decorator.maxValue : 0
     readonly property real finest: Math.pow(10, -decimals)
+    // The largest power of ten within the range.
+    readonly property real coarsest: maxValue > minValue ? Math.max(finest, Math.pow(10, Math.floor(Math.log10(maxValue - minValue)))) : finest
     property real step: finest
     edited: 0
 
     function read() {
         const content = decorator.content
-        const start = content === null || content === undefined ? Math.max(minValue, Math.min(0, maxValue)) : content
-        return rounded(start)
+        // Without content the editor starts at zero or the limit nearest to it.
+        const empty = content === null || content === undefined
+        return rounded(empty ? Math.max(minValue, Math.min(0, maxValue)) : content)
     }
 
     function write(value) {
@@ -35,8 +38,9 @@ EditorPage {
         edited = rounded(Math.min(maxValue, Math.max(minValue, edited + steps * step)))
     }
 
+    // Without group separators: counts and years read better without, and the row has no room.
     function text(value) {
-        return Number(value).toLocaleString(Qt.locale(), "f", decimals)
+        return Number(value).toFixed(decimals).replace(".", Qt.locale().decimalPoint)
     }
 
     Column {
@@ -60,6 +64,6 @@ EditorPage {
 
     Keys.onLeftPressed: stepBy(-1)
     Keys.onRightPressed: stepBy(1)
-    Keys.onUpPressed: step = rounded(Math.min(step * 10, Math.max(finest, Math.pow(10, Math.floor(Math.log10(maxValue - minValue))))))
+    Keys.onUpPressed: step = rounded(Math.min(step * 10, coarsest))
     Keys.onDownPressed: step = rounded(Math.max(finest, step / 10))
 }

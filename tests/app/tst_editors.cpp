@@ -45,6 +45,7 @@ private slots:
     void init();
     void cleanup();
     void numberEditorInIpUnits();
+    void wholeNumberKeepsToItsLimits();
     void listEditorStoresTheChosenRow_data();
     void listEditorStoresTheChosenRow();
     void nodeEditorOffersNoOptionFirst();
@@ -185,6 +186,30 @@ void TstEditors::numberEditorInIpUnits()
     const QVariantList after = versions(*setpoint, ParamClass::TempSp, "float64");
     QCOMPARE(after.size(), before.size() + 1);
     QCOMPARE(after.value(0).toDouble(), 30.02);
+}
+
+// A whole number stops at both limits whatever the step, and stores the value reached.
+void TstEditors::wholeNumberKeepsToItsLimits()
+{
+    const auto inverseRun = root()->getNode(Paths::motorManagementFeaturesInverseRun());
+    const auto interval = inverseRun->dataPoint<Data::Tree::Int64Param>(ParamClass::InverseRunInterval);
+    QCOMPARE(interval->content(), std::optional<long long>(24));
+    openEditor(interval);
+    m_ui->pressPanelKeys(UiRig::Up);
+    m_ui->turnEncoder(-3);
+    QCOMPARE(edited().toLongLong(), 0);
+    for (int i = 0; i < 5; ++i)
+        m_ui->pressPanelKeys(UiRig::Up);
+    QCOMPARE(editor()->property("step").toLongLong(), 10000);
+    m_ui->turnEncoder(4);
+    QCOMPARE(edited().toLongLong(), 32767);
+    for (int i = 0; i < 4; ++i)
+        m_ui->pressPanelKeys(UiRig::Down);
+    m_ui->turnEncoder(-7);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(editor()->property("menuPosition").isValid());
+    QCOMPARE(interval->content(), std::optional<long long>(32760));
+    QCOMPARE(versions(*inverseRun, ParamClass::InverseRunInterval, "int64").value(0).toLongLong(), 32760);
 }
 
 // A Bool and an Enum parameter store the row the encoder chose.
