@@ -23,7 +23,6 @@
 #include "support/SqlRows.h"
 #include "support/UnitFolder.h"
 
-#include <QQuickWindow>
 #include <QtTest>
 
 #include <memory>
@@ -61,7 +60,8 @@ private:
     void commission();
     QObject *editor() const { return m_ui->currentPage(); }
     QVariant edited() const { return editor()->property("edited"); }
-    // Opens the editor as a menu page does, by the chart's event.
+    // The chart's event with its buffer, as a menu page submits it.
+    void submit(const QString &event, const QVariant &buffer);
     void openEditor(const std::shared_ptr<Data::Tree::DataPoint> &dataPoint);
     void showLevel(Menu::Models::MenuLevel::Levels level);
     // The characters entered with the encoder, one position after the other.
@@ -116,19 +116,21 @@ void TstEditors::commission()
     QVERIFY(startup->startupReallyDone());
 }
 
+void TstEditors::submit(const QString &event, const QVariant &buffer)
+{
+    const QVariantMap data{{QStringLiteral("buffer"), buffer}};
+    QMetaObject::invokeMethod(m_ui->chart(), "submitEvent", Q_ARG(QString, event), Q_ARG(QVariant, data));
+}
+
 void TstEditors::openEditor(const std::shared_ptr<Data::Tree::DataPoint> &dataPoint)
 {
-    const QVariantMap data{{QStringLiteral("buffer"), QVariant::fromValue(MenuElement(dataPoint, {}))}};
-    QMetaObject::invokeMethod(m_ui->chart(), "submitEvent", Q_ARG(QString, QStringLiteral("showEditor")),
-        Q_ARG(QVariant, data));
+    submit(QStringLiteral("showEditor"), QVariant::fromValue(MenuElement(dataPoint, {})));
 }
 
 void TstEditors::showLevel(Menu::Models::MenuLevel::Levels level)
 {
-    const QVariantMap buffer{{QStringLiteral("level"), QVariant::fromValue(level)}, {QStringLiteral("subidx"), 0}};
-    const QVariantMap data{{QStringLiteral("buffer"), buffer}};
-    QMetaObject::invokeMethod(m_ui->chart(), "submitEvent", Q_ARG(QString, QStringLiteral("showNavigation")),
-        Q_ARG(QVariant, data));
+    submit(QStringLiteral("showNavigation"),
+        QVariantMap{{QStringLiteral("level"), QVariant::fromValue(level)}, {QStringLiteral("subidx"), 0}});
 }
 
 QVariantList TstEditors::versions(const Node &node, ParamClass::Id id, const char *type) const
@@ -380,9 +382,7 @@ void TstEditors::elementWithoutEditorOpensNothing()
         buffer = QVariant::fromValue(MenuElement(value, {}));
     }
     QObject *const page = editor();
-    const QVariantMap data{{QStringLiteral("buffer"), buffer}};
-    QMetaObject::invokeMethod(m_ui->chart(), "submitEvent", Q_ARG(QString, QStringLiteral("showEditor")),
-        Q_ARG(QVariant, data));
+    submit(QStringLiteral("showEditor"), buffer);
     QCOMPARE(editor(), page);
     QCOMPARE(editorWarnings(), warnings);
 }
