@@ -30,8 +30,9 @@ Page {
         return a === b
     }
 
-    // Stores the value and closes; a value the data point refuses leaves the page open on the
-    // stored value. A write that changes nothing stored counts as taken.
+    // Stores the value and closes. The write is taken when the content changed or already reads as
+    // the edited value; otherwise (refused, or a step too small for the stored unit) the page
+    // stays open on the stored value.
     function store() {
         if (!decorator || page.same(edited, page.read())) {
             leave()
