@@ -6,6 +6,7 @@
 
 #include "app/TavoServer.h"
 #include "data/enum/SystemVariant.h"
+#include "data/tree/DataPoint.h"
 #include "menu/models/MenuElement.h"
 #include "menu/models/MenuFilterProxyModel.h"
 #include "menu/models/MenuLevel.h"
@@ -37,9 +38,23 @@ struct Samples
     std::vector<double> handledMs;
     std::vector<double> frameMs;
 
+    // One key on the panel: until the key is handled, and until the next frame is on screen.
+    void measure(UiRig &ui, UiRig::PanelKey key)
+    {
+        QSignalSpy frames(ui.window(), &QQuickWindow::frameSwapped);
+        QTest::qWait(20);
+        frames.clear();
+        QElapsedTimer timer;
+        timer.start();
+        ui.pressPanelKeys(key);
+        handledMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+        QVERIFY(frames.wait(1000));
+        frameMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+
     void print(const char *what) const
     {
-        std::printf("  %-28s key handled: median %6.2f ms  p99 %6.2f ms | frame swapped: median %6.2f ms  "
+        std::printf("  %-36s key handled: median %6.2f ms  p99 %6.2f ms | frame swapped: median %6.2f ms  "
                     "p99 %6.2f ms  max %6.2f ms\n",
             what, ProcessLoad::percentile(handledMs, 0.5), ProcessLoad::percentile(handledMs, 0.99),
             ProcessLoad::percentile(frameMs, 0.5), ProcessLoad::percentile(frameMs, 0.99),
@@ -60,19 +75,35 @@ double peakMiB(qint64 pid)
     return 0;
 }
 
-// Down from the top of the main list to the entry of that level.
-bool moveToLevel(UiRig &ui, Levels level)
+// Down from the top of the current list to the first entry the test accepts.
+template<typename Accept>
+bool moveToEntry(UiRig &ui, Accept accept)
 {
     ui.rowTexts();
     const auto *rows = ui.server()->menuProxyModel();
     for (int row = 0; row < rows->rowCount(); ++row) {
         const auto element = rows->index(row, 0).data(int(Menu::Models::MenuStorageModel::Roles::ElementRole))
                                  .value<Menu::Models::MenuElement>();
-        if (element.isMenuLevel() && element.elementId().value<Levels>() == level)
+        if (accept(element))
             return true;
         ui.pressPanelKeys(UiRig::Down);
     }
     return false;
+}
+
+bool moveToLevel(UiRig &ui, Levels level)
+{
+    return moveToEntry(ui, [level](const Menu::Models::MenuElement &element) {
+        return element.isMenuLevel() && element.elementId().value<Levels>() == level;
+    });
+}
+
+bool moveToParam(UiRig &ui, Data::Tree::ParamClass::Id paramClass)
+{
+    return moveToEntry(ui, [paramClass](const Menu::Models::MenuElement &element) {
+        const auto dataPoint = element.dataPoint();
+        return dataPoint && dataPoint->paramClassId() == paramClass;
+    });
 }
 
 } // namespace
@@ -97,34 +128,42 @@ private slots:
         ui.openMainMenu();
         QVERIFY(ui.enter({QStringLiteral("System status")}));
         QVERIFY(moveToLevel(ui, Levels::StatusPages));
-        QSignalSpy frames(ui.window(), &QQuickWindow::frameSwapped);
         Samples enter;
         Samples back;
         int shownRows = 0;
-        const auto measure = [&](UiRig::PanelKey key, Samples *samples) {
-            QTest::qWait(20);
-            frames.clear();
-            QElapsedTimer timer;
-            timer.start();
-            ui.pressPanelKeys(key);
-            samples->handledMs.push_back(double(timer.nsecsElapsed()) / 1e6);
-            QVERIFY(frames.wait(1000));
-            samples->frameMs.push_back(double(timer.nsecsElapsed()) / 1e6);
-        };
         for (int round = 0; round < rounds; ++round) {
-            measure(UiRig::Ok, &enter);
+            enter.measure(ui, UiRig::Ok);
             QCOMPARE(ui.storageModel()->menuPosition().value(QStringLiteral("level")).value<Levels>(), Levels::StatusPages);
             shownRows = ui.server()->menuProxyModel()->rowCount();
-            measure(UiRig::Escape, &back);
+            back.measure(ui, UiRig::Escape);
         }
         std::printf("Key to frame, %d rounds, software renderer, offscreen (status pages: %d of %d entries shown)\n",
             rounds, shownRows, ui.storageModel()->getMenuSize(Levels::StatusPages, 0));
         enter.print("OK: enter the status pages");
         back.print("Escape: back to the status");
-        std::printf("  AnalogInputSrc node editor: not measured, the editors are not on this branch\n");
+        openNodeEditor(ui);
         std::printf("  reference: one tick of the server, 100 ms\n");
         std::printf("  VmHWM of this process: %.1f MiB\n", peakMiB(QCoreApplication::applicationPid()));
         QVERIFY(ui.stop().isEmpty());
+    }
+
+    // OK on the free-cooling valve's analog source: the node editor with its list of analog inputs.
+    void openNodeEditor(UiRig &ui)
+    {
+        const QVariantMap position{{QStringLiteral("level"), QVariant::fromValue(Levels::FreeCoolingMasterExternAnalog)},
+            {QStringLiteral("subidx"), 0}};
+        const QVariantMap data{{QStringLiteral("buffer"), position}};
+        QMetaObject::invokeMethod(ui.chart(), "submitEvent", Q_ARG(QString, QStringLiteral("showNavigation")),
+            Q_ARG(QVariant, data));
+        QVERIFY(moveToParam(ui, Data::Tree::ParamClass::AnalogInputSrc));
+        Samples open;
+        int listed = 0;
+        for (int round = 0; round < rounds; ++round) {
+            open.measure(ui, UiRig::Ok);
+            listed = ui.rowTexts().size();
+            ui.pressPanelKeys(UiRig::Escape);
+        }
+        open.print(qPrintable(QStringLiteral("OK: AnalogInputSrc editor (%1 rows)").arg(listed)));
     }
 
     // Peak memory at READY=1 and after the version page, three starts each on a fresh unit folder.
