@@ -6,6 +6,7 @@ import Tavo 1.0
 import Tavo.Controls 1.0
 import "controls"
 import "editors/Editors.js" as Editors
+import "controls/Startup.js" as Startup
 
 // The operator panel's window: the menu state chart decides which pages show, the pages send it
 // their wishes as events.
@@ -53,9 +54,11 @@ Window {
         console.debug(Logger.mainWindow, "Event", name)
         switch (name) {
         case "startStartup":
+            // The wizard's pages follow its states.
+            break
         case "showRegular":
         case "showInfo":
-            // Until the home pages and the wizard exist, both show the unit's status.
+            // Until the home pages exist, the unit's status shows.
             NaviStack.replaceAll(pageStack, Logger.mainWindow, Qt.resolvedUrl("pages/StatusPage.qml"), {"chart": menuStateMachine})
             break
         case "showNavigation":
@@ -68,6 +71,27 @@ Window {
             NaviStack.pop(pageStack)
             break
         }
+    }
+
+    // The wizard's states, each with its page of the same name; the transient last one commits.
+    readonly property var startupStates: ["startupLanguage", "startupAgreement", "startupMode", "startupParamSetLoad",
+        "startupDateTime", "startupSystem", "startupHydroPad", "startupFans", "startupFanScan", "startupHeatExchanger",
+        "startupDone"]
+
+    Component.onCompleted: {
+        startupStates.forEach(state => menuStateMachine[state + "Changed"].connect(active => {
+            if (active)
+                showStartupPage(state)
+        }))
+        menuStateMachine.startupFinalChanged.connect(active => {
+            if (active)
+                Startup.finish(TavoServer.systemStartup)
+        })
+    }
+
+    function showStartupPage(state) {
+        const file = Qt.resolvedUrl("pages/" + state.charAt(0).toUpperCase() + state.slice(1) + ".qml")
+        NaviStack.replaceAll(pageStack, Logger.mainWindow, file, {"chart": menuStateMachine})
     }
 
     // A menu list; from the status page the menu starts afresh, within the menu each list stacks on

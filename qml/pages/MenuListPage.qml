@@ -36,7 +36,7 @@ Page {
             property var rowModel: model
         }
         Keys.onReturnPressed: page.open(list.currentItem)
-        Keys.onEscapePressed: page.chart.submitEvent(page.StackView.index > 0 ? "showPrevious" : "showInfo")
+        Keys.onEscapePressed: page.leave()
         // Menu alone; with Home or Escape held the key means something else.
         Keys.onPressed: {
             if (event.key === Qt.Key_Menu && event.modifiers === Qt.NoModifier && list.currentItem) {
@@ -51,6 +51,11 @@ Page {
         anchors.fill: parent
         onVisibleChanged: if (!visible) list.forceActiveFocus()
         onActionDone: page.actionDone(actionId, result)
+    }
+
+    // Pages built on this list may lead elsewhere.
+    function leave() {
+        chart.submitEvent(page.StackView.index > 0 ? "showPrevious" : "showInfo")
     }
 
     // A sensor just added: its configuration page follows at once.

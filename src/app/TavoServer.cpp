@@ -39,7 +39,8 @@ TavoServer::TavoServer(QQmlApplicationEngine *engine, QObject *parent)
     , m_deviceInfo(&m_dataStore, m_dataStore.systemInfo(), m_canBusManager.objectDirectory())
     , m_txioManager(&m_dataStore, &m_canBusManager, &m_sensorAlarms)
     , m_featureManager(m_dataStore.rootNode()->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::Server, 0)),
-          Regl::FeatureServices{&m_dataStore, &m_ioController, &m_canBusManager, &m_txioManager, &m_localeManager})
+          Regl::FeatureServices{&m_dataStore, &m_ioController, &m_canBusManager, &m_txioManager, &m_localeManager,
+              &m_startupModelFactory})
     , m_extDeviceMonitorManager(nodeAt(Data::Tree::Paths::featuresExtDeviceMonitor()), m_dataStore.eventManager())
 {
     // Named, so that a benchmark can stop it and time the step on its own schedule.

@@ -15,6 +15,7 @@
 #include "menu/models/MenuFilterProxyModel.h"
 #include "menu/models/MenuStorage.h"
 #include "menu/models/MenuStorageModel.h"
+#include "menu/models/StartupModelFactory.h"
 #include "net/rs485/Rs485Port.h"
 #include "regl/Diagnosis.h"
 #include "regl/FeatureManager.h"
@@ -148,6 +149,7 @@ private:
     Net::Canbus::CanBusManager m_canBusManager;
     Net::Canbus::Canopen::DeviceInfo m_deviceInfo;
     Env::Dev::TxioManager m_txioManager;
+    const Menu::Models::StartupModelFactory m_startupModelFactory;
     Regl::FeatureManager m_featureManager;
     Util::SystemdWatchdog m_systemdWatchdog;
     Env::Dev::ExtDeviceMonitorManager m_extDeviceMonitorManager;

@@ -47,6 +47,10 @@ public:
     Net::Canbus::CanBusManager *canBusManager() const { return m_services.canBusManager; }
     Env::Dev::TxioManager *txioManager() const { return m_services.txioManager; }
     Menu::Locale::LocaleManager *localeManager() const { return m_services.localeManager; }
+    const Env::Act::Fan::FanDriveStartupFactory *fanDriveStartupFactory() const
+    {
+        return m_services.fanDriveStartupFactory;
+    }
 
     // Passed on while motor management exists; its pump monitor refuses indices it has not.
     void resetTwinPumpData(int coilIdx);

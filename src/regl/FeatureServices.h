@@ -3,6 +3,9 @@
 namespace Data {
 class DataStore;
 }
+namespace Env::Act::Fan {
+class FanDriveStartupFactory;
+}
 namespace Env::Dev {
 class IoController;
 class TxioManager;
@@ -25,6 +28,8 @@ struct FeatureServices
     Net::Canbus::CanBusManager *canBusManager = nullptr;
     Env::Dev::TxioManager *txioManager = nullptr;
     Menu::Locale::LocaleManager *localeManager = nullptr;
+    // Makes the fan drives' commissioning models and validators; without it they have none.
+    const Env::Act::Fan::FanDriveStartupFactory *fanDriveStartupFactory = nullptr;
 };
 
 } // namespace Regl

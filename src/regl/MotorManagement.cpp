@@ -76,6 +76,14 @@ int motorManagementServedCount(const std::shared_ptr<Data::Tree::Int64Param> &co
     return int(std::clamp<qint64>(value, 0, maximum));
 }
 
+// The drives' options of the unit, with the commissioning objects that the server's menu makes.
+Env::Act::Fan::FanManagerOptions motorManagementFanOptions(const FeatureManager *featureManager)
+{
+    Env::Act::Fan::FanManagerOptions options;
+    options.startupFactory = featureManager->fanDriveStartupFactory();
+    return options;
+}
+
 } // namespace
 
 MotorManagement::MotorManagement(std::shared_ptr<Data::Tree::Node> node, FeatureManager *featureManager)
@@ -143,7 +151,7 @@ void MotorManagement::buildParts(FeatureManager *featureManager)
     Env::Dev::IoController *ioController = featureManager->ioController();
 
     m_fanDriveManager = std::make_unique<Env::Act::Fan::FanDriveManager>(root->getNode(Paths::heatExchangerFans()),
-        dataStore, ioController, featureManager->txioManager());
+        dataStore, ioController, featureManager->txioManager(), motorManagementFanOptions(featureManager));
     m_flowControl = std::make_unique<FlowControl>(dataStore);
     m_monitorManager = std::make_unique<HeatX::Monitor::MonitorManager>(
         root->getNode(Paths::motorManagementFeaturesMonitors()), eventManager);

@@ -1,0 +1,71 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import Tavo.Controls 1.0
+import Tavo.Styles 1.0
+
+// A message over a wizard page. It takes the keys while it shows: OK, Escape or Left close it;
+// where the operator may go on all the same, Right (or OK) does that instead.
+Rectangle {
+    id: dialog
+    property alias title: titleText.text
+    property alias text: body.text
+    // The operator may go on all the same: ">" continues, "Back" closes.
+    property bool canContinue: false
+    property Item previousFocus
+    signal continued()
+
+    anchors.fill: parent
+    visible: false
+    color: Mono.background
+    border.color: Mono.foreground
+    border.width: 1
+    z: 10
+
+    function show(text) {
+        body.text = text
+        previousFocus = Window.activeFocusItem
+        visible = true
+        forceActiveFocus()
+    }
+
+    function close() {
+        visible = false
+        if (previousFocus)
+            previousFocus.forceActiveFocus()
+    }
+
+    Column {
+        anchors.fill: parent
+        anchors.margins: 3
+        spacing: 2
+        MonoText {
+            id: titleText
+            width: parent.width
+            visible: text !== ""
+            font.bold: true
+        }
+        MonoText {
+            id: body
+            width: parent.width
+            wrapMode: Text.WordWrap
+        }
+    }
+    WizardBar {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 1
+        backSymbol: dialog.canContinue ? qsTr("Back") : ""
+        forwardSymbol: dialog.canContinue ? ">" : qsTr("OK")
+    }
+
+    Keys.onPressed: {
+        event.accepted = true
+        if (canContinue && (event.key === Qt.Key_Right || event.key === Qt.Key_Return)) {
+            close()
+            continued()
+        } else if (event.key === Qt.Key_Escape || event.key === Qt.Key_Left || event.key === Qt.Key_Return) {
+            close()
+        }
+    }
+}

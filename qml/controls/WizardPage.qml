@@ -1,0 +1,41 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import Tavo 1.0
+import "Startup.js" as Startup
+
+// A page of the commissioning wizard: Right (or OK) goes on, Left (or Escape) goes back, Home
+// starts the wizard afresh.
+Page {
+    id: page
+    // The menu state chart of the main window.
+    property QtObject chart
+    // ">" goes on; "!" first says why going on is not advised.
+    property string forwardSymbol: ">"
+    // The first page has no way back.
+    property bool hasBackward: true
+    focus: true
+    footer: WizardBar {
+        backSymbol: page.hasBackward ? "<" : ""
+        forwardSymbol: page.forwardSymbol
+    }
+
+    function forward() {
+        Startup.forward(chart, TavoServer.systemStartup)
+    }
+
+    function backward() {
+        if (hasBackward)
+            Startup.backward(chart, TavoServer.systemStartup)
+    }
+
+    Keys.onLeftPressed: backward()
+    Keys.onEscapePressed: backward()
+    Keys.onRightPressed: forward()
+    Keys.onReturnPressed: forward()
+    Keys.onPressed: {
+        if (event.key === Qt.Key_Home) {
+            chart.submitEvent("startStartup")
+            event.accepted = true
+        }
+    }
+}

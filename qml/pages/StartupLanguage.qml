@@ -1,0 +1,34 @@
+import QtQuick 2.15
+import Tavo 1.0
+import "../controls"
+import "../controls/Startup.js" as Startup
+
+// The wizard's first page: the language the commissioning is done in. The choice lasts only
+// while the wizard runs.
+WizardPage {
+    id: page
+    readonly property QtObject decorator: TavoServer.localeManager.languageParamDecorator
+    readonly property alias list: list
+    title: qsTr("Language") + TavoServer.localeManager.emptyString
+    hasBackward: false
+
+    KeyList {
+        id: list
+        anchors.fill: parent
+        model: page.decorator.model
+        delegate: TextRow {
+            width: list.width
+            text: model.name
+            current: ListView.isCurrentItem
+            property int value: model.value
+        }
+    }
+
+    function forward() {
+        if (!list.currentItem)
+            return
+        decorator.content = list.currentItem.value
+        TavoServer.localeManager.languageChanged()
+        chart.submitEvent("startup.forward", Startup.stepData(TavoServer.systemStartup))
+    }
+}

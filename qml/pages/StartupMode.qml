@@ -1,0 +1,28 @@
+import QtQuick 2.15
+import Tavo 1.0
+import "../controls"
+
+// Commissioning step by step, or a configuration loaded from a file instead.
+WizardPage {
+    id: page
+    readonly property alias list: list
+    title: qsTr("Start-up mode") + TavoServer.localeManager.emptyString
+
+    KeyList {
+        id: list
+        anchors.fill: parent
+        model: [qsTr("Continue start-up") + TavoServer.localeManager.emptyString,
+                qsTr("Load configuration") + TavoServer.localeManager.emptyString]
+        delegate: TextRow {
+            width: list.width
+            text: modelData
+            current: ListView.isCurrentItem
+        }
+        Keys.onReturnPressed: {
+            if (list.currentIndex === 1)
+                page.chart.submitEvent("startup.forwardParam")
+            else
+                page.forward()
+        }
+    }
+}

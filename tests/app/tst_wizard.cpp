@@ -1,0 +1,284 @@
+// The commissioning wizard in the real scene, worked with the operator panel's keys on a fresh
+// unit of the PellXx1 edition: its pages in order, the way back from each, the refusals that keep
+// a page, and what completing it stores.
+#include "UiRig.h"
+
+#include "app/TavoServer.h"
+#include "data/DataStore.h"
+#include "data/enum/FanCombination.h"
+#include "data/enum/HeatExchanger.h"
+#include "data/enum/SystemVariant.h"
+#include "data/system/startup/SystemStartup.h"
+#include "data/tree/BoolParam.h"
+#include "data/tree/EnumParam.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
+#include "support/SqlRows.h"
+#include "support/UnitFolder.h"
+
+#include <QLocale>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <memory>
+
+using TestSupport::UiRig;
+using Data::Tree::ParamClass;
+
+namespace {
+
+constexpr int startupDoneEvent = 35;
+constexpr int english = 1;
+constexpr int german = 2;
+
+// The newest stored value of a parameter class (one node holds it) in a node-parameter file.
+QVariant storedValue(const QString &file, const QString &type, int paramClass)
+{
+    const auto rows = TestSupport::sqlRows(file,
+        QStringLiteral("SELECT v.param_%1_object_versions_value FROM param_objects o "
+                       "JOIN param_object_versions p ON p.param_objects_id = o.param_objects_id "
+                       "JOIN param_%1_object_versions v ON v.param_object_versions_id = p.param_object_versions_id "
+                       "WHERE o.param_classes_id = %2 ORDER BY p.param_object_versions_revision DESC LIMIT 1")
+            .arg(type)
+            .arg(paramClass));
+    return rows.isEmpty() ? QVariant() : rows.constFirst().value(0);
+}
+
+} // namespace
+
+class TstWizard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UiRig::prepareProcess(); }
+    void init();
+    void cleanup();
+    void walksToTheRegularMenu();
+    void backwardReturnsToThePageBefore_data();
+    void backwardReturnsToThePageBefore();
+    void refusalKeepsThePage();
+    void fanScanWithoutMotorManagement();
+
+private:
+    QObject *chart() const { return m_ui->chart(); }
+    bool inState(const QByteArray &state) const { return chart()->property(state.constData()).toBool(); }
+    // The shown page is the state's own: its file is named after the state.
+    bool showsPageOf(const QByteArray &state) const;
+    // Right until the chart leaves the state: a level page steps through its rows first.
+    bool stepOn(const QByteArray &state);
+    // Forward through the pages in the order given, from the language page; the fans run without a
+    // fan id unless told.
+    bool walk(const QList<QByteArray> &states, bool withoutFanId = true);
+    template<typename T>
+    std::shared_ptr<T> point(const Data::Tree::PurePath &path, ParamClass::Id id) const
+    {
+        return m_ui->server()->dataStore()->rootNode()->getNode(path)->dataPoint<T>(id);
+    }
+
+    std::unique_ptr<UiRig> m_ui;
+};
+
+void TstWizard::init()
+{
+    m_ui = std::make_unique<UiRig>();
+    QVERIFY(m_ui->start(Data::Enum::SystemVariant::PellXx1));
+}
+
+void TstWizard::cleanup()
+{
+    const QString warnings = m_ui->stop();
+    m_ui.reset();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
+}
+
+bool TstWizard::showsPageOf(const QByteArray &state) const
+{
+    QByteArray file = state;
+    file[0] = QChar::toUpper(file.at(0));
+    const QObject *page = m_ui->currentPage();
+    return page && QByteArray(page->metaObject()->className()).startsWith(file + "_QMLTYPE");
+}
+
+bool TstWizard::stepOn(const QByteArray &state)
+{
+    if (!QTest::qWaitFor([&] { return inState(state); }) || !showsPageOf(state))
+        return false;
+    for (int i = 0; i < 40 && inState(state); ++i) {
+        m_ui->pressPanelKeys(UiRig::Right);
+        QCoreApplication::processEvents();
+    }
+    return QTest::qWaitFor([&] { return !inState(state); });
+}
+
+bool TstWizard::walk(const QList<QByteArray> &states, bool withoutFanId)
+{
+    // Fans without a fan id: the fans page has nothing to refuse.
+    const auto combination = point<Data::Tree::EnumParam>(Data::Tree::Paths::heatExchangerFans(), ParamClass::FanCombination);
+    if (withoutFanId
+        && combination->setContent(Data::Enum::FanCombination::NoFanId) != Data::Tree::DataPointError::None)
+        return false;
+    m_ui->skipVersionPage();
+    for (const QByteArray &state : states) {
+        if (!stepOn(state))
+            return false;
+    }
+    return true;
+}
+
+// The full commissioning of a fan-control unit: the language chosen turns the wizard German,
+// every page goes on with Right, the fan scan finds no fan and advises against going on, and the
+// end stores the commissioning, the wiring and English again, and logs it.
+void TstWizard::walksToTheRegularMenu()
+{
+    QTRY_VERIFY(inState("version"));
+    m_ui->skipVersionPage();
+    QTRY_VERIFY(inState("startupLanguage"));
+    QVERIFY(showsPageOf("startupLanguage"));
+    QCOMPARE(m_ui->currentRowText(), QStringLiteral("English"));
+    QVERIFY(m_ui->moveTo(QStringLiteral("Deutsch")));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QTRY_VERIFY(inState("startupAgreement"));
+    QCOMPARE(QLocale().name(), QStringLiteral("de_DE"));
+    QCOMPARE(point<Data::Tree::EnumParam>(Data::Tree::Paths::locale(), ParamClass::Language)->content(),
+        std::optional<int>(german));
+
+    for (const QByteArray state : {"startupAgreement", "startupMode", "startupDateTime"})
+        QVERIFY(stepOn(state));
+    QVERIFY(inState("startupSystem"));
+    QVERIFY(m_ui->rowTexts().contains(QStringLiteral("Einheitensystem")));
+    QVERIFY(stepOn("startupSystem"));
+    // The fan id preset from the fans does not fit the speed: the page says so and stays until the
+    // operator gives up the fan id.
+    QVERIFY(inState("startupFans"));
+    auto *fansDialog = m_ui->currentPage()->property("dialog").value<QObject *>();
+    for (int i = 0; i < 40 && inState("startupFans"); ++i) {
+        m_ui->pressPanelKeys(UiRig::Right);
+        QCoreApplication::processEvents();
+        if (fansDialog->property("visible").toBool()) {
+            QVERIFY(fansDialog->property("text").toString().startsWith(QStringLiteral("Fan ID ")));
+            m_ui->pressPanelKeys(UiRig::Ok);
+            QVERIFY(inState("startupFans"));
+            QCOMPARE(point<Data::Tree::EnumParam>(Data::Tree::Paths::heatExchangerFansStartup(), ParamClass::FanCombination)
+                         ->setContent(Data::Enum::FanCombination::NoFanId),
+                Data::Tree::DataPointError::None);
+        }
+    }
+
+    QVERIFY(inState("startupFanScan"));
+    QObject *scan = m_ui->currentPage();
+    QVERIFY(m_ui->server()->fanDriveStartupValidator());
+    QVERIFY(!m_ui->server()->fanDriveStartupValidator()->allFansValid());
+    QCOMPARE(scan->property("forwardSymbol").toString(), QStringLiteral("!"));
+    m_ui->pressPanelKeys(UiRig::Right);
+    auto *dialog = scan->property("dialog").value<QObject *>();
+    QVERIFY(dialog->property("visible").toBool());
+    QCOMPARE(dialog->property("title").toString(), QStringLiteral("Search results"));
+    QVERIFY(dialog->property("text").toString().startsWith(QStringLiteral("Connected: n/a.\n")));
+    m_ui->pressPanelKeys(UiRig::Right);
+    QTRY_VERIFY(inState("startupHeatExchanger"));
+
+    const auto heatExchanger = point<Data::Tree::EnumParam>(Data::Tree::Paths::heatExchangerCoilsCoil(0),
+        ParamClass::HeatExchanger);
+    QCOMPARE(heatExchanger->setContent(Data::Enum::HeatExchanger::DryCooler), Data::Tree::DataPointError::None);
+    QVERIFY(stepOn("startupHeatExchanger"));
+    QVERIFY(stepOn("startupDone"));
+    QTRY_VERIFY(inState("info"));
+
+    const QString nodeParams = m_ui->unit().path(QStringLiteral("var/lib/tavo/node-param.sqlite3"));
+    QCOMPARE(storedValue(nodeParams, QStringLiteral("bool"), ParamClass::StartupDone).toInt(), 1);
+    QCOMPARE(storedValue(nodeParams, QStringLiteral("enum"), ParamClass::Language).toInt(), english);
+    QCOMPARE(storedValue(nodeParams, QStringLiteral("int64"), ParamClass::TempSensorCount).toInt(), 1);
+    QCOMPARE(QLocale().name(), QStringLiteral("en_US"));
+    const auto events = TestSupport::sqlRows(m_ui->unit().path(QStringLiteral("var/lib/tavo/event-log.sqlite3")),
+        QStringLiteral("SELECT COUNT(*) FROM event_objects WHERE event_classes_id = %1").arg(startupDoneEvent));
+    QCOMPARE(events.value(0).value(0).toInt(), 1);
+}
+
+void TstWizard::backwardReturnsToThePageBefore_data()
+{
+    QTest::addColumn<QList<QByteArray>>("way");
+    QTest::addColumn<bool>("loadConfiguration");
+    QTest::addColumn<QByteArray>("before");
+    const QList<QByteArray> full{"startupLanguage", "startupAgreement", "startupMode", "startupDateTime",
+        "startupSystem", "startupFans", "startupFanScan", "startupHeatExchanger", "startupDone"};
+    for (int i = 1; i < full.size(); ++i)
+        QTest::newRow(full.at(i).constData()) << full.mid(0, i) << false << full.at(i - 1);
+    QTest::newRow("startupParamSetLoad") << full.mid(0, 2) << true << QByteArray("startupMode");
+}
+
+// Escape on any page goes back one page, whatever row a level page is on, and shows that page again.
+void TstWizard::backwardReturnsToThePageBefore()
+{
+    QFETCH(QList<QByteArray>, way);
+    QFETCH(bool, loadConfiguration);
+    QFETCH(QByteArray, before);
+    QVERIFY(walk(way));
+    if (loadConfiguration) {
+        QTRY_VERIFY(inState("startupMode"));
+        m_ui->pressPanelKeys(UiRig::Down);
+        m_ui->pressPanelKeys(UiRig::Ok);
+        QTRY_VERIFY(inState("startupParamSetLoad"));
+        QVERIFY(showsPageOf("startupParamSetLoad"));
+    }
+    m_ui->pressPanelKeys(UiRig::Down);
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QTRY_VERIFY2(inState(before), before.constData());
+    QVERIFY(showsPageOf(before));
+}
+
+// The fans page will not go on from a speed that does not fit the fan id: "!" shows on that row,
+// Right opens the dialog, OK closes it and the page stays on the row; Left steps back a row.
+void TstWizard::refusalKeepsThePage()
+{
+    QVERIFY(walk({"startupLanguage", "startupAgreement", "startupMode", "startupDateTime", "startupSystem"}, false));
+    QTRY_VERIFY(inState("startupFans"));
+    QObject *page = m_ui->currentPage();
+    auto *dialog = page->property("dialog").value<QObject *>();
+    const QStringList rows = m_ui->rowTexts();
+    QCOMPARE(rows.constLast(), QStringLiteral("Speed max."));
+    for (int i = 1; i < rows.size(); ++i)
+        m_ui->pressPanelKeys(UiRig::Right);
+    QCOMPARE(m_ui->currentRowText(), rows.constLast());
+    QCOMPARE(page->property("forwardSymbol").toString(), QStringLiteral("!"));
+
+    m_ui->pressPanelKeys(UiRig::Right);
+    QVERIFY(dialog->property("visible").toBool());
+    QVERIFY(dialog->property("text").toString().startsWith(QStringLiteral("Fan ID 1000 is not compatible with speed of 1")));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(!dialog->property("visible").toBool());
+    QCoreApplication::processEvents();
+    QVERIFY(inState("startupFans"));
+    QCOMPARE(m_ui->currentPage(), page);
+    QCOMPARE(m_ui->currentRowText(), rows.constLast());
+
+    m_ui->pressPanelKeys(UiRig::Left);
+    QCOMPARE(m_ui->currentRowText(), rows.at(rows.size() - 2));
+    QCOMPARE(page->property("forwardSymbol").toString(), QStringLiteral(">"));
+}
+
+// Without motor management there is neither a scan model nor a validator: the fan-scan page
+// waits for fans and lets the operator go on.
+void TstWizard::fanScanWithoutMotorManagement()
+{
+    QVERIFY(walk({"startupLanguage", "startupAgreement", "startupMode", "startupDateTime", "startupSystem"}));
+    QTRY_VERIFY(inState("startupFans"));
+    QCOMPARE(point<Data::Tree::BoolParam>(Data::Tree::Paths::motorManagement(), ParamClass::MotorManagementOn)
+                 ->setContent(false),
+        Data::Tree::DataPointError::None);
+    QTRY_VERIFY(!m_ui->server()->fanDriveStartupValidator());
+    // As the fans page would step on while motor management was still active.
+    const QVariantMap stepData{{QStringLiteral("postProcessFans"), false},
+        {QStringLiteral("analogFanDriveType"), false}, {QStringLiteral("motorManagementActive"), true},
+        {QStringLiteral("motorManagementAvail"), true}, {QStringLiteral("hydroPadAvail"), false}};
+    QMetaObject::invokeMethod(chart(), "submitEvent", Q_ARG(QString, QStringLiteral("startup.forward")),
+        Q_ARG(QVariant, stepData));
+    QTRY_VERIFY(inState("startupFanScan"));
+    QObject *page = m_ui->currentPage();
+    QCOMPARE(page->property("forwardSymbol").toString(), QStringLiteral(">"));
+    m_ui->pressPanelKeys(UiRig::Right);
+    QTRY_VERIFY(!inState("startupFanScan"));
+}
+
+QTEST_MAIN(TstWizard)
+#include "tst_wizard.moc"
