@@ -5,7 +5,7 @@ import "../controls"
 
 // Tells the operator that the language chosen applies to the commissioning only.
 WizardPage {
-    title: qsTr("Note") + TavoServer.localeManager.emptyString
+    title: qsTr("Agreement") + TavoServer.localeManager.emptyString
 
     MonoText {
         anchors.fill: parent

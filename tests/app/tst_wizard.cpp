@@ -58,6 +58,8 @@ private slots:
     void backwardReturnsToThePageBefore_data();
     void backwardReturnsToThePageBefore();
     void refusalKeepsThePage();
+    void loadedConfigurationCommissionsTheFansOnly();
+    void homeStartsAfresh();
     void fanScanWithoutMotorManagement();
 
 private:
@@ -255,6 +257,38 @@ void TstWizard::refusalKeepsThePage()
     m_ui->pressPanelKeys(UiRig::Left);
     QCOMPARE(m_ui->currentRowText(), rows.at(rows.size() - 2));
     QCOMPARE(page->property("forwardSymbol").toString(), QStringLiteral(">"));
+}
+
+// A configuration loaded from a file leaves only its fans to commission: the wizard skips the mode,
+// system and heat-exchanger pages, and its end keeps the loaded wiring.
+void TstWizard::loadedConfigurationCommissionsTheFansOnly()
+{
+    auto *startup = m_ui->server()->systemStartup();
+    startup->setIsDone(true);
+    startup->setStartupPostProcess(Data::Enum::StartupPostProcess::Fans);
+    QVERIFY(!startup->startupReallyDone());
+    QVERIFY(walk({"startupLanguage", "startupAgreement", "startupDateTime", "startupFans", "startupFanScan"}));
+    QVERIFY(inState("startupDone"));
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QTRY_VERIFY(inState("startupFanScan"));
+    QVERIFY(stepOn("startupFanScan"));
+    QVERIFY(stepOn("startupDone"));
+    QTRY_VERIFY(inState("info"));
+    QVERIFY(startup->startupReallyDone());
+    QCOMPARE(startup->startupPostProcess(), Data::Enum::StartupPostProcess::None);
+    const QString nodeParams = m_ui->unit().path(QStringLiteral("var/lib/tavo/node-param.sqlite3"));
+    QCOMPARE(storedValue(nodeParams, QStringLiteral("int64"), ParamClass::TempSensorCount).toInt(), 0);
+}
+
+// Home on any page of the wizard starts it again from the language page.
+void TstWizard::homeStartsAfresh()
+{
+    QVERIFY(walk({"startupLanguage", "startupAgreement", "startupMode", "startupDateTime", "startupSystem"}));
+    QTRY_VERIFY(inState("startupFans"));
+    m_ui->pressPanelKeys(UiRig::Home);
+    QTRY_VERIFY(inState("startupLanguage"));
+    QVERIFY(showsPageOf("startupLanguage"));
+    QVERIFY(inState("startup"));
 }
 
 // Without motor management there is neither a scan model nor a validator: the fan-scan page
