@@ -72,6 +72,7 @@ private:
     // Forward through the pages in the order given, from the language page; the fans run without a
     // fan id unless told.
     bool walk(const QList<QByteArray> &states, bool withoutFanId = true);
+    bool walkToFans(bool withoutFanId = true);
     template<typename T>
     std::shared_ptr<T> point(const Data::Tree::PurePath &path, ParamClass::Id id) const
     {
@@ -126,6 +127,12 @@ bool TstWizard::walk(const QList<QByteArray> &states, bool withoutFanId)
             return false;
     }
     return true;
+}
+
+bool TstWizard::walkToFans(bool withoutFanId)
+{
+    return walk({"startupLanguage", "startupAgreement", "startupMode", "startupDateTime", "startupSystem"}, withoutFanId)
+        && QTest::qWaitFor([&] { return inState("startupFans"); });
 }
 
 // The full commissioning of a fan-control unit: the language chosen turns the wizard German,
@@ -233,8 +240,7 @@ void TstWizard::backwardReturnsToThePageBefore()
 // Right opens the dialog, OK closes it and the page stays on the row; Left steps back a row.
 void TstWizard::refusalKeepsThePage()
 {
-    QVERIFY(walk({"startupLanguage", "startupAgreement", "startupMode", "startupDateTime", "startupSystem"}, false));
-    QTRY_VERIFY(inState("startupFans"));
+    QVERIFY(walkToFans(false));
     QObject *page = m_ui->currentPage();
     auto *dialog = page->property("dialog").value<QObject *>();
     const QStringList rows = m_ui->rowTexts();
@@ -283,8 +289,7 @@ void TstWizard::loadedConfigurationCommissionsTheFansOnly()
 // Home on any page of the wizard starts it again from the language page.
 void TstWizard::homeStartsAfresh()
 {
-    QVERIFY(walk({"startupLanguage", "startupAgreement", "startupMode", "startupDateTime", "startupSystem"}));
-    QTRY_VERIFY(inState("startupFans"));
+    QVERIFY(walkToFans());
     m_ui->pressPanelKeys(UiRig::Home);
     QTRY_VERIFY(inState("startupLanguage"));
     QVERIFY(showsPageOf("startupLanguage"));
@@ -295,8 +300,7 @@ void TstWizard::homeStartsAfresh()
 // waits for fans and lets the operator go on.
 void TstWizard::fanScanWithoutMotorManagement()
 {
-    QVERIFY(walk({"startupLanguage", "startupAgreement", "startupMode", "startupDateTime", "startupSystem"}));
-    QTRY_VERIFY(inState("startupFans"));
+    QVERIFY(walkToFans());
     QCOMPARE(point<Data::Tree::BoolParam>(Data::Tree::Paths::motorManagement(), ParamClass::MotorManagementOn)
                  ->setContent(false),
         Data::Tree::DataPointError::None);
