@@ -30,12 +30,14 @@ WizardPage {
         cellHeight: height
         model: page.scanModel
         delegate: Rectangle {
+            readonly property alias text: cell.text
             width: grid.cellWidth
             height: grid.cellHeight
             color: Mono.background
             border.color: Mono.foreground
             border.width: GridView.isCurrentItem ? 1 : 0
             MonoText {
+                id: cell
                 anchors.fill: parent
                 anchors.margins: 3
                 text: qsTr("%1:").arg(model.fanNumber) + "\n" + model.fanStatus + "\n" + model.fanVtNumber

@@ -11,8 +11,11 @@
 #include "data/system/startup/SystemStartup.h"
 #include "data/tree/BoolParam.h"
 #include "data/tree/EnumParam.h"
+#include "data/tree/Int64Param.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
+#include "menu/models/MenuLevel.h"
+#include "menu/models/MenuStorageModel.h"
 #include "support/SqlRows.h"
 #include "support/UnitFolder.h"
 
@@ -160,6 +163,8 @@ void TstWizard::walksToTheRegularMenu()
     // The fan id preset from the fans does not fit the speed: the page says so and stays until the
     // operator gives up the fan id.
     QVERIFY(inState("startupFans"));
+    QCOMPARE(point<Data::Tree::Int64Param>(Data::Tree::Paths::heatExchangerFans(), ParamClass::FanCount)->setContent(1),
+        Data::Tree::DataPointError::None);
     auto *fansDialog = m_ui->currentPage()->property("dialog").value<QObject *>();
     for (int i = 0; i < 40 && inState("startupFans"); ++i) {
         m_ui->pressPanelKeys(UiRig::Right);
@@ -179,11 +184,28 @@ void TstWizard::walksToTheRegularMenu()
     QVERIFY(m_ui->server()->fanDriveStartupValidator());
     QVERIFY(!m_ui->server()->fanDriveStartupValidator()->allFansValid());
     QCOMPARE(scan->property("forwardSymbol").toString(), QStringLiteral("!"));
+    // The fan's cell in the wizard's language; OK opens its settings on top, Escape comes back.
+    auto *grid = scan->property("grid").value<QObject *>();
+    QTRY_COMPARE(grid->property("count").toInt(), 1);
+    QTRY_VERIFY(grid->property("currentItem").value<QObject *>());
+    QCOMPARE(grid->property("currentItem").value<QObject *>()->property("text").toString(), QStringLiteral("1:\nFehlt\n\n"));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QTRY_COMPARE(m_ui->storageModel()->menuPosition().value(QStringLiteral("level")).toInt(),
+        int(Menu::Models::MenuLevel::Levels::ConfigEcFan));
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QTRY_COMPARE(m_ui->currentPage(), scan);
+    QVERIFY(inState("startupFanScan"));
+
     m_ui->pressPanelKeys(UiRig::Right);
     auto *dialog = scan->property("dialog").value<QObject *>();
     QVERIFY(dialog->property("visible").toBool());
     QCOMPARE(dialog->property("title").toString(), QStringLiteral("Search results"));
-    QVERIFY(dialog->property("text").toString().startsWith(QStringLiteral("Connected: n/a.\n")));
+    QCOMPARE(dialog->property("text").toString(),
+        QStringLiteral("Connected: n/a.\nCompatible: n/a.\nMissing: 1.\nWrong: n/a.\nConnecting: n/a."));
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QVERIFY(!dialog->property("visible").toBool());
+    QVERIFY(inState("startupFanScan"));
+    m_ui->pressPanelKeys(UiRig::Right);
     m_ui->pressPanelKeys(UiRig::Right);
     QTRY_VERIFY(inState("startupHeatExchanger"));
 
