@@ -10,6 +10,7 @@
 #include "data/enum/SystemVariant.h"
 #include "data/system/startup/SystemStartup.h"
 #include "data/tree/BoolParam.h"
+#include "data/tree/BoolProcessData.h"
 #include "data/tree/EnumParam.h"
 #include "data/tree/Int64Param.h"
 #include "data/tree/Node.h"
@@ -63,6 +64,7 @@ private slots:
     void refusalKeepsThePage();
     void loadedConfigurationCommissionsTheFansOnly();
     void homeStartsAfresh();
+    void coilCountRefusal();
     void fanScanWithoutMotorManagement();
 
 private:
@@ -228,22 +230,31 @@ void TstWizard::walksToTheRegularMenu()
 
 void TstWizard::backwardReturnsToThePageBefore_data()
 {
+    QTest::addColumn<bool>("fansPending");
     QTest::addColumn<QList<QByteArray>>("way");
     QTest::addColumn<bool>("loadConfiguration");
     QTest::addColumn<QByteArray>("before");
     const QList<QByteArray> full{"startupLanguage", "startupAgreement", "startupMode", "startupDateTime",
         "startupSystem", "startupFans", "startupFanScan", "startupHeatExchanger", "startupDone"};
     for (int i = 1; i < full.size(); ++i)
-        QTest::newRow(full.at(i).constData()) << full.mid(0, i) << false << full.at(i - 1);
-    QTest::newRow("startupParamSetLoad") << full.mid(0, 2) << true << QByteArray("startupMode");
+        QTest::newRow(full.at(i).constData()) << false << full.mid(0, i) << false << full.at(i - 1);
+    QTest::newRow("startupParamSetLoad") << false << full.mid(0, 2) << true << QByteArray("startupMode");
+    // A loaded configuration's shorter way.
+    const QList<QByteArray> fans{"startupLanguage", "startupAgreement", "startupDateTime", "startupFans",
+        "startupFanScan", "startupDone"};
+    for (int i = 2; i < fans.size(); ++i)
+        QTest::newRow(("loaded " + fans.at(i)).constData()) << true << fans.mid(0, i) << false << fans.at(i - 1);
 }
 
 // Escape on any page goes back one page, whatever row a level page is on, and shows that page again.
 void TstWizard::backwardReturnsToThePageBefore()
 {
+    QFETCH(bool, fansPending);
     QFETCH(QList<QByteArray>, way);
     QFETCH(bool, loadConfiguration);
     QFETCH(QByteArray, before);
+    if (fansPending)
+        m_ui->server()->systemStartup()->setStartupPostProcess(Data::Enum::StartupPostProcess::Fans);
     QVERIFY(walk(way));
     if (loadConfiguration) {
         QTRY_VERIFY(inState("startupMode"));
@@ -316,6 +327,32 @@ void TstWizard::homeStartsAfresh()
     QTRY_VERIFY(inState("startupLanguage"));
     QVERIFY(showsPageOf("startupLanguage"));
     QVERIFY(inState("startup"));
+}
+
+// With automatic purge the heat exchanger takes one coil only: two coils keep the page on their row.
+void TstWizard::coilCountRefusal()
+{
+    QVERIFY(walkToFans());
+    QVERIFY(stepOn("startupFans"));
+    QVERIFY(stepOn("startupFanScan"));
+    QVERIFY(inState("startupHeatExchanger"));
+    // As the purge's module reports it.
+    point<Data::Tree::BoolProcessData>(Data::Tree::Paths::automaticPurge(), ParamClass::AutomaticPurgeEnabled)
+        ->setContent(true);
+    QCOMPARE(point<Data::Tree::Int64Param>(Data::Tree::Paths::heatExchangerCoils(), ParamClass::CoilCount)->setContent(2),
+        Data::Tree::DataPointError::None);
+    QTRY_VERIFY(!m_ui->server()->systemStartup()->coilCountValid());
+    QObject *page = m_ui->currentPage();
+    const QStringList rows = m_ui->rowTexts();
+    m_ui->pressPanelKeys(UiRig::Right);
+    auto *dialog = page->property("dialog").value<QObject *>();
+    QVERIFY(dialog->property("visible").toBool());
+    QCOMPARE(dialog->property("text").toString(),
+        QStringLiteral("Commissioning of automatic purge is only possible with one coil."));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCoreApplication::processEvents();
+    QVERIFY(inState("startupHeatExchanger"));
+    QCOMPARE(m_ui->currentRowText(), rows.constFirst());
 }
 
 // Without motor management there is neither a scan model nor a validator: the fan-scan page
