@@ -17,7 +17,11 @@ Page {
     readonly property alias contextMenu: contextMenu
     // The level pages that exist in this folder; the others show the placeholder.
     readonly property var ownPages: ["MenuDate.qml", "MenuTime.qml", "MenuEvents.qml", "MenuFonts.qml", "MenuShutdown.qml",
-                                     "MenuSystemSlots.qml", "MenuUpdate.qml"]
+        "MenuSystemSlots.qml", "MenuUpdate.qml", "PasswordProtectionUnlockProtection.qml",
+        "PasswordProtectionChangePassword.qml", "PasswordProtectionResetPassword.qml", "FactorySettingsLoad.qml",
+        "FactorySettingsSave.qml", "ConfirmDeliverySettings.qml", "ParamSetLoadInternal.qml",
+        "ParamSetLoadExternal.qml", "ParamSetSaveInternal.qml", "ParamSetSaveExternal.qml", "ParamSetImport.qml",
+        "ParamSetExport.qml", "ParamSetDeleteInternal.qml"]
     // The label follows the position; the empty string re-reads it when the language changes.
     title: storageModel.menuLabel + TavoServer.localeManager.emptyString
     focus: true

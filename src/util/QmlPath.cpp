@@ -4,6 +4,7 @@
 #include "util/Logging.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QQmlEngine>
@@ -26,7 +27,9 @@ QString QmlPath::relativeFilePath(const QUrl &sourceUrl, const QUrl &targetUrl) 
 {
     if (!sourceUrl.isLocalFile() || !targetUrl.isLocalFile())
         return {};
-    return QDir(sourceUrl.toLocalFile()).relativeFilePath(targetUrl.toLocalFile());
+    // Both absolute: QDir leaves a relative target as it is.
+    return QDir(QFileInfo(sourceUrl.toLocalFile()).absoluteFilePath())
+        .relativeFilePath(QFileInfo(targetUrl.toLocalFile()).absoluteFilePath());
 }
 
 bool QmlPath::copyFileToDir(const QUrl &sourceFileUrl, const QUrl &targetDirUrl) const
@@ -74,6 +77,21 @@ bool QmlPath::removeFile(const QUrl &url) const
     if (!removed)
         qCWarning(logCategoryUtilQmlPath) << "Cannot remove file:" << path;
     return removed;
+}
+
+QList<QUrl> QmlPath::fileUrls(const QUrl &folderUrl, const QString &namePattern) const
+{
+    if (!folderUrl.isLocalFile())
+        return {};
+    QStringList paths;
+    QDirIterator files(folderUrl.toLocalFile(), {namePattern}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        paths << files.next();
+    paths.sort();
+    QList<QUrl> urls;
+    for (const QString &path : qAsConst(paths))
+        urls << QUrl::fromLocalFile(path);
+    return urls;
 }
 
 QObject *qmlPathSingletonProvider(QQmlEngine *engine, QJSEngine *scriptEngine)

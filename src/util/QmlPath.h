@@ -27,6 +27,10 @@ public:
     // file of that name is not replaced.
     Q_INVOKABLE bool copyFileToDir(const QUrl &sourceFileUrl, const QUrl &targetDirUrl) const;
     Q_INVOKABLE bool removeFile(const QUrl &url) const;
+    // The files below the folder, its sub-folders included, whose names match the pattern (such
+    // as "*.duvorar"), sorted by their path; a stick holds the sets of each unit in a folder of
+    // its own. Empty for a folder that is missing or not local.
+    Q_INVOKABLE QList<QUrl> fileUrls(const QUrl &folderUrl, const QString &namePattern) const;
 };
 
 // The one QmlPath of the process for the QML singleton "Path"; the engine never owns it.

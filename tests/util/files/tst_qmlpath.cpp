@@ -32,6 +32,12 @@ private slots:
                      local(QStringLiteral("/media/tavo_usb_storage/d/x.duvorar"))),
                  QStringLiteral("d/x.duvorar"));
         QCOMPARE(path.relativeFilePath(QUrl(QStringLiteral("http://host/a")), local(QStringLiteral("/a/b"))), QString());
+        // Folders of a unit laid out below the working folder.
+        QCOMPARE(path.relativeFilePath(local(QStringLiteral("./var/param-set")),
+                     local(QDir::current().filePath(QStringLiteral("var/param-set/x.duvorar")))),
+            QStringLiteral("x.duvorar"));
+        QCOMPARE(path.relativeFilePath(local(QStringLiteral("./var/param-set")), local(QStringLiteral("var/param-set/x.duvorar"))),
+            QStringLiteral("x.duvorar"));
         QCOMPARE(path.fileName(QUrl(QStringLiteral("file:///media/my%20set.duvorar"))), QStringLiteral("my set.duvorar"));
     }
 
@@ -54,6 +60,21 @@ private slots:
         QVERIFY(capture.contains(QStringLiteral("Attempting to remove a non-regular file:")));
         QVERIFY(path.removeFile(local(dir.filePath(QStringLiteral("d/e/x.duvorar")))));
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("d/e/x.duvorar"))));
+    }
+
+    // Sets of the folder and of its sub-folders, by path; other files and folders are left out.
+    void listsMatchingFiles()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("DUVorar_7/sub.duvorar")));
+        for (const char *name : {"b.duvorar", "a.duvorar", "notes.txt", "DUVorar_7/c.duvorar"})
+            QVERIFY(touch(dir.filePath(QLatin1String(name))));
+        const Util::QmlPath path;
+        QCOMPARE(path.fileUrls(local(dir.path()), QStringLiteral("*.duvorar")),
+            QList<QUrl>({local(dir.filePath(QStringLiteral("DUVorar_7/c.duvorar"))),
+                local(dir.filePath(QStringLiteral("a.duvorar"))), local(dir.filePath(QStringLiteral("b.duvorar")))}));
+        QVERIFY(path.fileUrls(local(dir.filePath(QStringLiteral("missing"))), QStringLiteral("*.duvorar")).isEmpty());
+        QVERIFY(path.fileUrls(QUrl(QStringLiteral("http://host/a")), QStringLiteral("*")).isEmpty());
     }
 
     void refusals_data()

@@ -1,0 +1,149 @@
+import QtQuick 2.15
+import Tavo 1.0
+import Tavo.Controls 1.0
+import Tavo.Styles 1.0
+
+// The steps of a page that talks with the operator one dialog at a time: a message with OK, a
+// question with two answers, a four-digit entry with OK and Cancel, or a text to wait on. OK on a
+// message without a next step, the second answer without its own step, Cancel and Escape end the
+// flow (`finished`); the page then goes back.
+FocusScope {
+    id: flow
+    // "message", "question", "entry" or "wait".
+    property string kind
+    property string text
+    property string acceptText
+    property string rejectText
+    // The focused answer of a question: 0 the first, 1 the second.
+    property int choice
+    readonly property alias entry: entry
+    property var acceptStep
+    property var rejectStep
+    signal finished()
+
+    function message(text, next) {
+        show("message", text, next, undefined, qsTr("OK"), "")
+    }
+    // The second answer is the focused one at first: nothing happens by a quick OK.
+    function question(text, yes, no, yesText, noText) {
+        show("question", text, yes, no, yesText || qsTr("Yes"), noText || qsTr("No"))
+        choice = 1
+    }
+    // accept takes the entered number.
+    function askNumber(text, accept) {
+        entry.clear()
+        show("entry", text, accept, undefined, qsTr("OK"), qsTr("Cancel"))
+    }
+    function wait(text) {
+        show("wait", text, undefined, undefined, "", "")
+    }
+
+    function show(newKind, newText, accept, reject, newAcceptText, newRejectText) {
+        kind = newKind
+        text = newText
+        acceptStep = accept
+        rejectStep = reject
+        acceptText = newAcceptText
+        rejectText = newRejectText
+        choice = 0
+        if (newKind === "entry")
+            entry.forceActiveFocus()
+        else
+            keys.forceActiveFocus()
+    }
+
+    // Each step runs once: the step may show the next dialog.
+    function run(step, argument) {
+        if (step)
+            step(argument)
+        else
+            finished()
+    }
+
+    function accept() {
+        if (kind === "question" && choice === 1)
+            return reject()
+        if (kind !== "wait")
+            run(acceptStep, kind === "entry" ? entry.value : undefined)
+    }
+
+    function reject() {
+        if (kind !== "wait")
+            run(kind === "question" ? rejectStep : undefined)
+    }
+
+    Item {
+        id: keys
+        anchors.fill: parent
+        focus: true
+        Keys.onPressed: {
+            switch (event.key) {
+            case Qt.Key_Left:
+            case Qt.Key_Right:
+            case Qt.Key_Up:
+            case Qt.Key_Down:
+                if (flow.kind === "question")
+                    flow.choice = 1 - flow.choice
+                break
+            case Qt.Key_Return:
+            case Qt.Key_Enter:
+                flow.accept()
+                break
+            case Qt.Key_Escape:
+                flow.reject()
+                break
+            default:
+                return
+            }
+            event.accepted = true
+        }
+    }
+
+    MonoText {
+        id: message
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 4
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        text: flow.text
+    }
+
+    DigitEntry {
+        id: entry
+        anchors.top: message.bottom
+        anchors.topMargin: 6
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: flow.kind === "entry"
+        Keys.onReturnPressed: flow.accept()
+        Keys.onEnterPressed: flow.accept()
+        Keys.onEscapePressed: flow.reject()
+    }
+
+    Row {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 4
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 12
+        visible: flow.kind !== "wait"
+        Repeater {
+            model: [flow.acceptText, flow.rejectText]
+            Rectangle {
+                readonly property bool current: flow.kind === "question" && index === flow.choice
+                visible: modelData !== ""
+                width: Math.max(50, label.implicitWidth + 10)
+                height: 16
+                color: current ? Mono.foreground : Mono.background
+                border.color: Mono.foreground
+                border.width: 1
+                MonoText {
+                    id: label
+                    anchors.centerIn: parent
+                    text: modelData
+                    color: parent.current ? Mono.background : Mono.foreground
+                }
+            }
+        }
+    }
+}

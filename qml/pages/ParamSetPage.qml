@@ -1,0 +1,264 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import Tavo 1.0
+import Tavo.Util 1.0 as Util
+import "../controls"
+
+// The parameter-set pages: load, save, import, export and delete sets in the unit's folder or on
+// the USB stick, and the factory and delivery settings. A load or reset builds the next pass's
+// database and restarts the program; before it the operator may save a backup of the running set.
+Page {
+    id: page
+    property QtObject chart
+    // "load", "save", "import", "export", "delete", "factoryLoad", "factorySave" or "delivery".
+    property string action
+    // Loads and saves on the USB stick instead of the unit's folder.
+    property bool external
+    // The menu level that opens the page.
+    property int level
+    // How long the waiting text stands before the restart.
+    property alias reloadDelay: reloadTimer.interval
+    readonly property bool inMenu: true
+    readonly property alias flow: flow
+    readonly property alias list: browser
+    readonly property QtObject store: TavoServer.dataStore
+    // The folder browsed for sets: the stick for external loads and imports.
+    readonly property url browsedFolder: external || action === "import" ? store.usbStorageFolder : store.paramSetFolder
+    property bool browsing
+    // The sets offered, as file URLs.
+    property var files: []
+    title: TavoServer.menuProxyModel.sourceModel.getMenuLabel(level)
+    focus: true
+
+    readonly property string tooManySets: qsTr("Maximum number of configurations has been reached!")
+
+    KeyList {
+        id: browser
+        anchors.fill: parent
+        visible: page.browsing
+        delegate: TextRow {
+            width: browser.width
+            text: page.nameOf(page.files[index])
+            current: ListView.isCurrentItem
+        }
+        Keys.onReturnPressed: if (currentIndex >= 0) page.choose(page.files[currentIndex])
+        Keys.onEscapePressed: page.chart.submitEvent("showPrevious")
+    }
+
+    DialogFlow {
+        id: flow
+        anchors.fill: parent
+        visible: !page.browsing
+        onFinished: page.chart.submitEvent("showPrevious")
+    }
+
+    Timer {
+        id: reloadTimer
+        property var restart
+        interval: 2000
+        onTriggered: restart()
+    }
+
+    Component.onCompleted: {
+        switch (action) {
+        case "save": return startSave()
+        case "factoryLoad": return startFactoryLoad()
+        case "factorySave": return startFactorySave()
+        case "delivery": return startDelivery()
+        default: return browse()
+        }
+    }
+
+    function stickMissing() {
+        const missing = (external || action === "import" || action === "export") && !store.usbStorage.available
+        if (missing)
+            flow.message(qsTr("USB storage device not available."))
+        return missing
+    }
+
+    function browse() {
+        if (stickMissing())
+            return
+        files = Util.Path.fileUrls(browsedFolder, "*." + store.paramSetSuffix)
+        if (files.length === 0) {
+            flow.message(qsTr("No configuration found."))
+            return
+        }
+        browser.model = files.length
+        browsing = true
+        browser.forceActiveFocus()
+    }
+
+    function showFlow() {
+        browsing = false
+        flow.forceActiveFocus()
+    }
+
+    function nameOf(url) {
+        return Util.Path.relativeFilePath(browsedFolder, url)
+    }
+
+    // The preview and, but for a delete, the compatibility test before anything is done.
+    function choose(url) {
+        showFlow()
+        const name = nameOf(url)
+        const info = store.loadParamSetInfo(url)
+        if (!info)
+            flow.message(qsTr("Could not read configuration %1!").arg(name), browse)
+        else if (action !== "delete" && !store.isParamSetCompatible(url))
+            flow.message(qsTr("Configuration %1 is not compatible with this device!").arg(name), browse)
+        else
+            flow.question(details(name, info), function() { act(url, name) }, browse, actionText(), qsTr("Cancel"))
+    }
+
+    function details(name, info) {
+        return name + "\n" + Qt.formatDate(info.time, "yyyy-MM-dd") + " " + Qt.formatTime(info.time, "HH:mm:ss")
+            + "\n" + purposeText(info.purpose)
+    }
+
+    function purposeText(purpose) {
+        switch (purpose) {
+        case ParamSetPurpose.FactoryPreset: return qsTr("Factory settings")
+        case ParamSetPurpose.Backup: return qsTr("Backup")
+        default: return qsTr("User")
+        }
+    }
+
+    function actionText() {
+        switch (action) {
+        case "load": return qsTr("Load")
+        case "import": return qsTr("Import")
+        case "export": return qsTr("Export")
+        default: return qsTr("Delete")
+        }
+    }
+
+    function act(url, name) {
+        switch (action) {
+        case "load": return startLoad(url, name)
+        case "import": return importSet(url, name)
+        case "export": return exportSet(url, name)
+        default: return deleteSet(url, name)
+        }
+    }
+
+    // After a commissioning the running set may be worth keeping before it is replaced.
+    function startLoad(url, name) {
+        const load = function() {
+            if (store.loadParamSet(url))
+                restartAfterWait(qsTr("Loading configuration. Please wait ..."), function() { TavoServer.reloadSpool() })
+            else
+                flow.message(qsTr("Could not load configuration %1!").arg(name))
+        }
+        if (TavoServer.systemStartup.startupReallyDone)
+            offerBackup(qsTr("Save backup before loading configuration?"),
+                        function(backup) { return qsTr("Backup saved as %1. Continue loading configuration %2?").arg(backup).arg(name) },
+                        load)
+        else
+            load()
+    }
+
+    // Yes saves a backup into the unit's folder and asks again before going on; No goes on at once.
+    function offerBackup(question, savedQuestion, proceed) {
+        flow.question(question, function() {
+            if (store.paramSetDirLimit.full) {
+                flow.message(qsTr("Could not create backup!") + "\n" + tooManySets)
+                return
+            }
+            const backup = store.saveParamSet(store.paramSetFolder, ParamSetPurpose.Backup)
+            if (backup === null)
+                flow.message(qsTr("Could not create backup!"))
+            else
+                flow.question(savedQuestion(Util.Path.relativeFilePath(store.paramSetFolder, backup)), proceed)
+        }, proceed)
+    }
+
+    function restartAfterWait(text, restart) {
+        flow.wait(text)
+        reloadTimer.restart = restart
+        reloadTimer.start()
+    }
+
+    function startSave() {
+        if (stickMissing())
+            return
+        if (!external && store.paramSetDirLimit.full) {
+            flow.message(qsTr("Could not save configuration!") + "\n" + tooManySets)
+            return
+        }
+        flow.question(qsTr("Save the current configuration?"), function() {
+            const saved = store.saveParamSet(external ? store.usbStorageDeviceFolder : store.paramSetFolder,
+                                             ParamSetPurpose.User)
+            if (saved === null)
+                flow.message(qsTr("Could not save configuration!"))
+            else
+                flow.message(qsTr("Configuration successfully saved as %1.").arg(nameOf(saved)))
+        }, undefined, qsTr("Save"), qsTr("Cancel"))
+    }
+
+    function importSet(url, name) {
+        if (store.paramSetDirLimit.full)
+            flow.message(qsTr("Could not import configuration %1!").arg(name) + "\n" + tooManySets)
+        else if (Util.Path.copyFileToDir(url, store.paramSetFolder))
+            flow.message(qsTr("Configuration %1 successfully imported.").arg(name))
+        else
+            flow.message(qsTr("Could not import configuration %1!").arg(name))
+    }
+
+    function exportSet(url, name) {
+        if (Util.Path.copyFileToDir(url, store.usbStorageDeviceFolder))
+            flow.message(qsTr("Configuration %1 successfully exported.").arg(name))
+        else
+            flow.message(qsTr("Could not export configuration %1!").arg(name))
+    }
+
+    function deleteSet(url, name) {
+        if (Util.Path.removeFile(url))
+            flow.message(qsTr("Configuration %1 successfully deleted.").arg(name))
+        else
+            flow.message(qsTr("Could not delete configuration %1!").arg(name))
+    }
+
+    function startFactoryLoad() {
+        if (!store.hasFactorySettings()) {
+            flow.message(qsTr("Factory settings not available."))
+            return
+        }
+        flow.question(qsTr("Reset to factory settings?"), function() {
+            offerBackup(qsTr("Save backup before resetting to factory settings?"),
+                        function(backup) { return qsTr("Backup saved as %1. Reset to factory settings now?").arg(backup) },
+                        function() {
+                            if (store.loadFactorySettings())
+                                restartAfterWait(qsTr("Resetting to factory settings. Please wait ..."), function() { TavoServer.reloadSpool() })
+                            else
+                                flow.message(qsTr("Could not load factory settings!"))
+                        })
+        })
+    }
+
+    function startFactorySave() {
+        const save = function() {
+            flow.message(store.saveFactorySettings() ? qsTr("Factory settings successfully saved.")
+                                                     : qsTr("Could not save factory settings!"))
+        }
+        flow.question(qsTr("Save factory settings now?"), function() {
+            if (store.hasFactorySettings())
+                flow.question(qsTr("Overwrite existing factory settings?"), save)
+            else
+                save()
+        })
+    }
+
+    // The next pass starts from the default database and the commissioning; only the backup is
+    // the store's part.
+    function startDelivery() {
+        flow.question(qsTr("Reset to delivery settings?"), function() {
+            offerBackup(qsTr("Save backup before resetting to delivery settings?"),
+                        function(backup) { return qsTr("Backup saved as %1. Reset to delivery settings now?").arg(backup) },
+                        function() {
+                            restartAfterWait(qsTr("Resetting to delivery settings. Please wait ..."),
+                                             function() { TavoServer.reloadCommissioning() })
+                        })
+        })
+    }
+}

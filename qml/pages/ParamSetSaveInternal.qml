@@ -1,0 +1,7 @@
+import Tavo 1.0
+
+// The parameter-set page that does "save".
+ParamSetPage {
+    action: "save"
+    level: MenuLevel.ParamSetSaveInternal
+}

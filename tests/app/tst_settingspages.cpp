@@ -1,0 +1,458 @@
+// The level pages of the settings: password protection, parameter sets, factory and delivery
+// settings and the pad service, driven offscreen with the operator panel's keys.
+#include "UiRig.h"
+
+#include "app/TavoServer.h"
+#include "config/Config.h"
+#include "data/enum/PasswordProtectionSecurityLevel.h"
+#include "data/enum/SystemVariant.h"
+#include "data/tree/EnumParam.h"
+#include "data/tree/Int64Param.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
+#include "data/DataStore.h"
+#include "data/system/UsbStorage.h"
+#include "menu/ExpertModeCore.h"
+#include "menu/PasswordProtectionCore.h"
+#include "menu/SecurityManager.h"
+#include "menu/models/MenuElement.h"
+#include "menu/models/MenuLevel.h"
+#include "support/LogCapture.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using Menu::Models::MenuLevel;
+using TestSupport::UiRig;
+using SecurityLevel = Data::Enum::PasswordProtectionSecurityLevel::Id;
+
+class TstSettingsPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UiRig::prepareProcess(); }
+    void init();
+    void cleanup();
+
+    void unlockTakesOnlyTheRightPin();
+    void fiveWrongEntriesBlockTheEntry();
+    void withoutPassword_data();
+    void withoutPassword();
+    void changeSetsTheRepeatedPassword_data();
+    void changeSetsTheRepeatedPassword();
+    void resetNeedsTheRecoveryWindow();
+
+    void saveThenLoadRestartsOnTheSet();
+    void unreadableSetIsNamed();
+    void deliverySettingsRestartForCommissioning();
+    void factorySettingsSavedThenLoaded();
+    void stickPagesNeedTheStick_data();
+    void stickPagesNeedTheStick();
+
+private:
+    Menu::PasswordProtectionCore *protection() const
+    {
+        return m_ui->server()->securityManager()->passwordProtection();
+    }
+    void setSecurityLevel(SecurityLevel level);
+    std::shared_ptr<Data::Tree::Int64Param> passwordPoint() const;
+    // From the main menu through the levels given, each found by its id among the rows.
+    // Empty when the page of the last level is open, otherwise what went wrong.
+    QString openLevels(const QList<MenuLevel::Levels> &path);
+    bool moveToLevel(MenuLevel::Levels level);
+    QObject *flow() const;
+    // Of the page's dialog, or what the page is instead.
+    QString dialogText() const { return dialogProperty("text"); }
+    QString dialogKind() const { return dialogProperty("kind"); }
+    QString dialogProperty(const char *name) const;
+    void enterNumber(int number);
+    void answerYes();
+    void answerNo();
+    // The page's waiting text stands for its delay, shortened here; then the pass ends with the
+    // code.
+    void expectPassEnd(int code);
+    QStringList paramSetFiles() const;
+
+    std::unique_ptr<UiRig> m_ui;
+};
+
+constexpr int recoveryCode = 5820;
+
+// A unit with fans, whose own sets are compatible; it knows its recovery code, readable by its
+// owner only.
+void TstSettingsPages::init()
+{
+    m_ui = std::make_unique<UiRig>();
+    QVERIFY(m_ui->prepareUnit(Data::Enum::SystemVariant::PellXx1));
+    QFile code(Config::passwordRecoveryCodeFile());
+    QVERIFY(code.open(QIODevice::WriteOnly));
+    code.write(QByteArray::number(recoveryCode) + '\n');
+    code.close();
+    QVERIFY(code.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QVERIFY(m_ui->startScene());
+}
+
+void TstSettingsPages::cleanup()
+{
+    const QString warnings = m_ui->stop();
+    m_ui.reset();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
+}
+
+void TstSettingsPages::setSecurityLevel(SecurityLevel level)
+{
+    const auto point = m_ui->server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::systemPasswordProtection())
+        ->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::PasswordProtectionSecurityLevel);
+    QCOMPARE(point->setContent(int(level)), Data::Tree::DataPointError::None);
+}
+
+std::shared_ptr<Data::Tree::Int64Param> TstSettingsPages::passwordPoint() const
+{
+    return m_ui->server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::systemPasswordProtection())
+        ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::PasswordProtectionPassword);
+}
+
+bool TstSettingsPages::moveToLevel(MenuLevel::Levels level)
+{
+    auto *list = m_ui->currentPage()->property("list").value<QObject *>();
+    if (!list)
+        return false;
+    QMetaObject::invokeMethod(list, "forceLayout");
+    const int count = list->property("count").toInt();
+    for (int i = 0; i < count; ++i)
+        m_ui->pressPanelKeys(UiRig::Up);
+    for (int i = 0; i < count; ++i) {
+        const auto *row = list->property("currentItem").value<QObject *>();
+        const auto element = row ? row->property("element").value<Menu::Models::MenuElement>()
+                                 : Menu::Models::MenuElement();
+        if (element.menuLevel() == level)
+            return true;
+        m_ui->pressPanelKeys(UiRig::Down);
+    }
+    return false;
+}
+
+QString TstSettingsPages::openLevels(const QList<MenuLevel::Levels> &path)
+{
+    m_ui->openMainMenu();
+    for (const auto level : path) {
+        if (!moveToLevel(level))
+            return QStringLiteral("no row of level %1").arg(int(level));
+        m_ui->pressPanelKeys(UiRig::Ok);
+    }
+    return flow() ? QString() : dialogText();
+}
+
+QObject *TstSettingsPages::flow() const
+{
+    return m_ui->currentPage()->property("flow").value<QObject *>();
+}
+
+QString TstSettingsPages::dialogProperty(const char *name) const
+{
+    if (const auto *dialog = flow())
+        return dialog->property(name).toString();
+    return QStringLiteral("no dialog: %1 %2").arg(QLatin1String(m_ui->currentPage()->metaObject()->className()),
+        m_ui->qmlWarnings());
+}
+
+// Digit by digit: Up raises the focused digit, Right goes to the next.
+void TstSettingsPages::enterNumber(int number)
+{
+    QCOMPARE(dialogKind(), QStringLiteral("entry"));
+    const QString digits = QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
+    for (const QChar digit : digits) {
+        for (int i = 0; i < digit.digitValue(); ++i)
+            m_ui->pressPanelKeys(UiRig::Up);
+        m_ui->pressPanelKeys(UiRig::Right);
+    }
+    m_ui->pressPanelKeys(UiRig::Ok);
+}
+
+// Questions open on their second answer; Left goes to the first.
+void TstSettingsPages::answerYes()
+{
+    QCOMPARE(dialogKind(), QStringLiteral("question"));
+    m_ui->pressPanelKeys(UiRig::Left);
+    m_ui->pressPanelKeys(UiRig::Ok);
+}
+
+void TstSettingsPages::answerNo()
+{
+    QCOMPARE(dialogKind(), QStringLiteral("question"));
+    m_ui->pressPanelKeys(UiRig::Ok);
+}
+
+void TstSettingsPages::expectPassEnd(int code)
+{
+    QCOMPARE(m_ui->currentPage()->property("reloadDelay").toInt(), 2000);
+    m_ui->currentPage()->setProperty("reloadDelay", 10);
+    QTimer goesOn;
+    goesOn.setSingleShot(true);
+    connect(&goesOn, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    goesOn.start(5000);
+    // As the program's entry runs a pass: the restart leaves this loop with its code.
+    QCOMPARE(QCoreApplication::exec(), code);
+}
+
+QStringList TstSettingsPages::paramSetFiles() const
+{
+    return QDir(Config::paramSetDir()).entryList({QStringLiteral("*.duvorar")}, QDir::Files, QDir::Name);
+}
+
+const QList<MenuLevel::Levels> saveInternalPage{MenuLevel::Levels::Service, MenuLevel::Levels::ParamSet,
+    MenuLevel::Levels::ParamSetSave, MenuLevel::Levels::ParamSetSaveInternal};
+const QList<MenuLevel::Levels> loadInternalPage{MenuLevel::Levels::Service, MenuLevel::Levels::ParamSet,
+    MenuLevel::Levels::ParamSetLoad, MenuLevel::Levels::ParamSetLoadInternal};
+
+const QList<MenuLevel::Levels> unlockPage{MenuLevel::Levels::PasswordProtection,
+    MenuLevel::Levels::PasswordProtectionUnlockProtection};
+const QList<MenuLevel::Levels> changePage{MenuLevel::Levels::PasswordProtection,
+    MenuLevel::Levels::PasswordProtectionChangePassword};
+const QList<MenuLevel::Levels> resetPage{MenuLevel::Levels::PasswordProtection,
+    MenuLevel::Levels::PasswordProtectionResetPassword};
+
+// A wrong PIN asks to retry, the right one unlocks; OK on the last message goes back to the list.
+// Neither entry reaches the log.
+void TstSettingsPages::unlockTakesOnlyTheRightPin()
+{
+    QVERIFY(protection()->setUnlockPassword(7319));
+    setSecurityLevel(SecurityLevel::High);
+    QVERIFY(protection()->protectionActive());
+    QCOMPARE(openLevels(unlockPage), QString());
+    QCOMPARE(dialogText(), QStringLiteral("Enter the unlock password."));
+
+    enterNumber(6284);
+    QCOMPARE(dialogText(), QStringLiteral("Wrong unlock password. Retry?"));
+    QVERIFY(protection()->protectionActive());
+    answerYes();
+    QCOMPARE(dialogText(), QStringLiteral("Enter the unlock password."));
+    enterNumber(7319);
+    QCOMPARE(dialogText(), QStringLiteral("Password protection successfully unlocked."));
+    QVERIFY(!protection()->protectionActive());
+
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(m_ui->currentPage()->property("list").value<QObject *>());
+    QCOMPARE(m_ui->log().count(QStringLiteral("7319")), 0);
+    QCOMPARE(m_ui->log().count(QStringLiteral("6284")), 0);
+}
+
+// The fifth wrong PIN blocks further entries; the page says so instead of offering a retry, and
+// so does a page opened while blocked.
+void TstSettingsPages::fiveWrongEntriesBlockTheEntry()
+{
+    QVERIFY(protection()->setUnlockPassword(7319));
+    setSecurityLevel(SecurityLevel::High);
+    QCOMPARE(openLevels(unlockPage), QString());
+    for (int i = 0; i < Menu::PasswordProtectionCore::maxWrongEntries - 1; ++i) {
+        enterNumber(1);
+        QCOMPARE(dialogText(), QStringLiteral("Wrong unlock password. Retry?"));
+        answerYes();
+    }
+    enterNumber(1);
+    QCOMPARE(dialogText(), QStringLiteral("Too many wrong entries. Try again later."));
+    QVERIFY(protection()->entryBlocked());
+
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(moveToLevel(MenuLevel::Levels::PasswordProtectionUnlockProtection));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(dialogText(), QStringLiteral("Too many wrong entries. Try again later."));
+    QVERIFY(protection()->protectionActive());
+}
+
+void TstSettingsPages::withoutPassword_data()
+{
+    QTest::addColumn<QList<MenuLevel::Levels>>("page");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("unlock") << unlockPage << "Password protection not enabled." << "message";
+    QTest::newRow("change") << changePage << "Enter the new password." << "entry";
+}
+
+// A level without a password protects nothing: the unlock page says so, the change page asks for
+// the first password at once.
+void TstSettingsPages::withoutPassword()
+{
+    QFETCH(QList<MenuLevel::Levels>, page);
+    QFETCH(QString, text);
+    QFETCH(QString, kind);
+    setSecurityLevel(SecurityLevel::High);
+    QVERIFY(!protection()->passwordSet());
+    QCOMPARE(openLevels(page), QString());
+    QCOMPARE(dialogText(), text);
+    QCOMPARE(dialogKind(), kind);
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QVERIFY(m_ui->currentPage()->property("list").value<QObject *>());
+}
+
+void TstSettingsPages::changeSetsTheRepeatedPassword_data()
+{
+    QTest::addColumn<int>("newEntry");
+    QTest::addColumn<int>("repeated");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<qint64>("stored");
+    QTest::newRow("repeated") << 4711 << 4711 << "New password successfully set." << qint64(4711);
+    QTest::newRow("mistyped") << 4711 << 4712 << "Passwords not match. Retry?" << qint64(1234);
+    QTest::newRow("same as before") << 1234 << -1 << "New password matches current. Retry?" << qint64(1234);
+}
+
+// The current password first, then the new one twice; a new password equal to the current one
+// is refused without counting as a wrong entry.
+void TstSettingsPages::changeSetsTheRepeatedPassword()
+{
+    QFETCH(int, newEntry);
+    QFETCH(int, repeated);
+    QFETCH(QString, answer);
+    QFETCH(qint64, stored);
+    QVERIFY(protection()->setUnlockPassword(1234));
+    setSecurityLevel(SecurityLevel::Standard);
+    protection()->unlockProtection();
+    QCOMPARE(openLevels(changePage), QString());
+    QCOMPARE(dialogText(), QStringLiteral("Enter current password."));
+    enterNumber(1234);
+    QCOMPARE(dialogText(), QStringLiteral("Enter the new password."));
+    enterNumber(newEntry);
+    if (repeated >= 0) {
+        QCOMPARE(dialogText(), QStringLiteral("Repeat the new password."));
+        enterNumber(repeated);
+    }
+    QCOMPARE(dialogText(), answer);
+    QCOMPARE(passwordPoint()->content(), std::optional<qint64>(stored));
+    QVERIFY(!protection()->entryBlocked());
+}
+
+// In the recovery window the unit's recovery code, after the question, restores the default
+// password: none, so the lock is released.
+void TstSettingsPages::resetNeedsTheRecoveryWindow()
+{
+    QVERIFY(protection()->setUnlockPassword(1234));
+    setSecurityLevel(SecurityLevel::High);
+    protection()->enableRecovery();
+    QCOMPARE(openLevels(resetPage), QString());
+    QCOMPARE(dialogText(), QStringLiteral("Enter the recovery password."));
+    enterNumber(1234);
+    QCOMPARE(dialogText(), QStringLiteral("Wrong recovery password. Retry?"));
+    answerYes();
+    enterNumber(recoveryCode);
+    QCOMPARE(dialogText(), QStringLiteral("Restore default password now?"));
+    answerYes();
+    QCOMPARE(dialogText(), QStringLiteral("Password successfully restored."));
+    QVERIFY(!protection()->passwordSet());
+    QVERIFY(!protection()->protectionActive());
+    QVERIFY(!protection()->recoveryEnabled());
+}
+
+// Save writes a set named after its time into the unit's folder; loading it offers a backup first
+// and then ends the pass for the spool.
+void TstSettingsPages::saveThenLoadRestartsOnTheSet()
+{
+    QCOMPARE(openLevels(saveInternalPage), QString());
+    QCOMPARE(dialogText(), QStringLiteral("Save the current configuration?"));
+    answerYes();
+    const QStringList files = paramSetFiles();
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("\\A\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d\\.duvorar\\z"))
+                 .match(files.constFirst()).hasMatch(), qPrintable(files.constFirst()));
+    QCOMPARE(dialogText(), QStringLiteral("Configuration successfully saved as %1.").arg(files.constFirst()));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    m_ui->pressPanelKeys(UiRig::Escape);
+
+    QVERIFY(moveToLevel(MenuLevel::Levels::ParamSetLoad));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(moveToLevel(MenuLevel::Levels::ParamSetLoadInternal));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(m_ui->rowTexts(), files);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY2(dialogText().startsWith(files.constFirst() + QLatin1Char('\n')), qPrintable(dialogText()));
+    QVERIFY(dialogText().endsWith(QLatin1String("\nUser")));
+    answerYes();
+    QCOMPARE(dialogText(), QStringLiteral("Save backup before loading configuration?"));
+    answerNo();
+    QCOMPARE(dialogText(), QStringLiteral("Loading configuration. Please wait ..."));
+    QVERIFY(QFileInfo::exists(Config::spoolDir() + QStringLiteral("/node-param.sqlite3")));
+    expectPassEnd(102);
+}
+
+// A file that is no parameter set is named and not loaded; the list comes back.
+void TstSettingsPages::unreadableSetIsNamed()
+{
+    QFile junk(Config::paramSetDir() + QStringLiteral("/junk.duvorar"));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("no database");
+    junk.close();
+    QCOMPARE(openLevels(loadInternalPage), QString());
+    QCOMPARE(m_ui->rowTexts(), QStringList({QStringLiteral("junk.duvorar")}));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(dialogText(), QStringLiteral("Could not read configuration junk.duvorar!"));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(m_ui->rowTexts(), QStringList({QStringLiteral("junk.duvorar")}));
+}
+
+// The reset to delivery settings saves the backup on request and then ends the pass for the
+// commissioning.
+void TstSettingsPages::deliverySettingsRestartForCommissioning()
+{
+    QCOMPARE(openLevels({MenuLevel::Levels::Service, MenuLevel::Levels::ConfirmDeliverySettings}), QString());
+    QCOMPARE(dialogText(), QStringLiteral("Reset to delivery settings?"));
+    answerYes();
+    QCOMPARE(dialogText(), QStringLiteral("Save backup before resetting to delivery settings?"));
+    answerYes();
+    const QStringList files = paramSetFiles();
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(dialogText(), QStringLiteral("Backup saved as %1. Reset to delivery settings now?").arg(files.constFirst()));
+    answerYes();
+    QCOMPARE(dialogText(), QStringLiteral("Resetting to delivery settings. Please wait ..."));
+    expectPassEnd(101);
+}
+
+// Factory settings are saved by an expert and loaded like a set.
+void TstSettingsPages::factorySettingsSavedThenLoaded()
+{
+    m_ui->server()->securityManager()->expertMode()->setActive(true);
+    QCOMPARE(openLevels({MenuLevel::Levels::Service, MenuLevel::Levels::FactorySettings, MenuLevel::Levels::FactorySettingsLoad}), QString());
+    QCOMPARE(dialogText(), QStringLiteral("Factory settings not available."));
+    m_ui->pressPanelKeys(UiRig::Ok);
+
+    QVERIFY(moveToLevel(MenuLevel::Levels::FactorySettingsSave));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(dialogText(), QStringLiteral("Save factory settings now?"));
+    answerYes();
+    QCOMPARE(dialogText(), QStringLiteral("Factory settings successfully saved."));
+    QVERIFY(m_ui->server()->dataStore()->hasFactorySettings());
+    m_ui->pressPanelKeys(UiRig::Ok);
+
+    QVERIFY(moveToLevel(MenuLevel::Levels::FactorySettingsLoad));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(dialogText(), QStringLiteral("Reset to factory settings?"));
+    answerYes();
+    answerNo();
+    QCOMPARE(dialogText(), QStringLiteral("Resetting to factory settings. Please wait ..."));
+    expectPassEnd(102);
+}
+
+void TstSettingsPages::stickPagesNeedTheStick_data()
+{
+    using L = MenuLevel::Levels;
+    QTest::addColumn<QList<MenuLevel::Levels>>("page");
+    QTest::newRow("load") << QList<L>{L::Service, L::ParamSet, L::ParamSetLoad, L::ParamSetLoadExternal};
+    QTest::newRow("save") << QList<L>{L::Service, L::ParamSet, L::ParamSetSave, L::ParamSetSaveExternal};
+    QTest::newRow("import") << QList<L>{L::Service, L::ParamSet, L::ParamSetImport};
+    QTest::newRow("export") << QList<L>{L::Service, L::ParamSet, L::ParamSetExport};
+}
+
+// Without a stick the pages that read or write one only say so.
+void TstSettingsPages::stickPagesNeedTheStick()
+{
+    QFETCH(QList<MenuLevel::Levels>, page);
+    QVERIFY(!m_ui->server()->dataStore()->usbStorage()->available());
+    QCOMPARE(openLevels(page), QString());
+    QCOMPARE(dialogText(), QStringLiteral("USB storage device not available."));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(m_ui->currentPage()->property("list").value<QObject *>());
+    QVERIFY(!m_ui->currentPage()->property("flow").value<QObject *>());
+}
+
+QTEST_MAIN(TstSettingsPages)
+#include "tst_settingspages.moc"
