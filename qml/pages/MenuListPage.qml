@@ -15,13 +15,6 @@ Page {
     readonly property QtObject storageModel: TavoServer.menuProxyModel.sourceModel
     readonly property alias list: list
     readonly property alias contextMenu: contextMenu
-    // The level pages that exist in this folder; the others show the placeholder.
-    readonly property var ownPages: ["MenuDate.qml", "MenuTime.qml", "MenuEvents.qml", "MenuFonts.qml", "MenuShutdown.qml",
-        "MenuSystemSlots.qml", "MenuUpdate.qml", "PasswordProtectionUnlockProtection.qml",
-        "PasswordProtectionChangePassword.qml", "PasswordProtectionResetPassword.qml", "FactorySettingsLoad.qml",
-        "FactorySettingsSave.qml", "ConfirmDeliverySettings.qml", "ParamSetLoadInternal.qml",
-        "ParamSetLoadExternal.qml", "ParamSetSaveInternal.qml", "ParamSetSaveExternal.qml", "ParamSetImport.qml",
-        "ParamSetExport.qml", "ParamSetDeleteInternal.qml"]
     // The label follows the position; the empty string re-reads it when the language changes.
     title: storageModel.menuLabel + TavoServer.localeManager.emptyString
     focus: true
@@ -92,11 +85,8 @@ Page {
         } else if (entry.levelModel) {
             NaviStack.push(stack, Logger.menuPages, Qt.resolvedUrl("InstanceListPage.qml"),
                            {"chart": chart, "instances": entry.levelModel.proxyModel, "level": level})
-        } else if (entry.hasQmlPage && ownPages.indexOf(entry.qmlPage) >= 0) {
-            NaviStack.push(stack, Logger.menuPages, Qt.resolvedUrl(entry.qmlPage), {"chart": chart})
         } else if (entry.hasQmlPage) {
-            NaviStack.push(stack, Logger.menuPages, Qt.resolvedUrl("PlaceholderPage.qml"),
-                           {"chart": chart, "qmlPage": entry.qmlPage})
+            NaviStack.push(stack, Logger.menuPages, Qt.resolvedUrl(entry.qmlPage), {"chart": chart})
         } else if (entry.hasMenuElements > 0) {
             chart.submitEvent("showNavigation", {"buffer": {"level": level, "subidx": 0}})
         } else {

@@ -6,18 +6,24 @@
 #include "config/Config.h"
 #include "data/enum/PasswordProtectionSecurityLevel.h"
 #include "data/enum/SystemVariant.h"
+#include "data/enum/DeviceType.h"
+#include "data/tree/BoolParam.h"
+#include "data/tree/BoolProcessData.h"
 #include "data/tree/EnumParam.h"
 #include "data/tree/Int64Param.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
 #include "data/DataStore.h"
 #include "data/system/UsbStorage.h"
+#include "heatx/monitor/HydroPadServiceMonitor.h"
 #include "menu/ExpertModeCore.h"
 #include "menu/PasswordProtectionCore.h"
 #include "menu/SecurityManager.h"
 #include "menu/models/MenuElement.h"
 #include "menu/models/MenuLevel.h"
+#include "support/EepromFiles.h"
 #include "support/LogCapture.h"
+#include "support/UnitFolder.h"
 
 #include <QtTest>
 
@@ -51,6 +57,10 @@ private slots:
     void stickPagesNeedTheStick_data();
     void stickPagesNeedTheStick();
 
+    void padServicePagesConfirm_data();
+    void padServicePagesConfirm();
+    void padServicePagesWithoutPads();
+
 private:
     Menu::PasswordProtectionCore *protection() const
     {
@@ -74,6 +84,8 @@ private:
     // code.
     void expectPassEnd(int code);
     QStringList paramSetFiles() const;
+    // A unit of the rail device with the pads on, in place of the default one.
+    void restartWithPads();
 
     std::unique_ptr<UiRig> m_ui;
 };
@@ -452,6 +464,86 @@ void TstSettingsPages::stickPagesNeedTheStick()
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY(m_ui->currentPage()->property("list").value<QObject *>());
     QVERIFY(!m_ui->currentPage()->property("flow").value<QObject *>());
+}
+
+void TstSettingsPages::restartWithPads()
+{
+    const QString warnings = m_ui->stop();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
+    QVERIFY(m_ui->prepareUnit());
+    QVERIFY(QDir(m_ui->unit().path()).mkpath(QStringLiteral("sys/bus/i2c/devices/1-0050")));
+    QVERIFY(TestSupport::EepromFiles::write(Config::boardEepromFile(),
+        TestSupport::EepromFiles::board(Data::Enum::DeviceType::TavoRail, Data::Enum::SystemVariant::Trimb1)));
+    QVERIFY(m_ui->startScene());
+    const auto padsOn = m_ui->server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::hydroPad())
+        ->dataPoint<Data::Tree::BoolParam>(Data::Tree::ParamClass::HydroPadOn);
+    QCOMPARE(padsOn->setContent(true), Data::Tree::DataPointError::None);
+    QVERIFY(m_ui->server()->hydroPadServiceMonitor());
+}
+
+using PadMonitor = HeatX::Monitor::HydroPadServiceMonitor;
+
+void TstSettingsPages::padServicePagesConfirm_data()
+{
+    using L = MenuLevel::Levels;
+    const QList<L> interval{L::Service, L::ServiceFunctions, L::ServiceHydroPad, L::HydroPadMonitors,
+        L::HydroPadMonitorServiceInterval};
+    QTest::addColumn<QList<MenuLevel::Levels>>("page");
+    QTest::addColumn<bool>("preWarning");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("confirmed");
+    QTest::newRow("service") << interval + QList<L>{L::HydroPadServiceIntervalReset} << false
+                             << "Reset service interval?" << "Service interval reset." << int(PadMonitor::ServiceInterval);
+    QTest::newRow("wetting pre-warning")
+        << interval + QList<L>{L::HydroPadServiceIntervalWetting, L::HydroPadServiceIntervalWettingConfirm} << true
+        << "Confirm pre-warning?" << "Pre-warning confirmed." << int(PadMonitor::WettingPreWarning);
+    QTest::newRow("no uptime pre-warning")
+        << interval + QList<L>{L::HydroPadServiceIntervalUptime, L::HydroPadServiceIntervalUptimeConfirm} << false
+        << "" << "Pre-warning not active." << -1;
+}
+
+// Each page asks before it confirms through the pads' service monitor and tells the success once
+// the monitor has taken the command; a pre-warning that is not active needs nothing.
+void TstSettingsPages::padServicePagesConfirm()
+{
+    QFETCH(QList<MenuLevel::Levels>, page);
+    QFETCH(bool, preWarning);
+    QFETCH(QString, question);
+    QFETCH(QString, answer);
+    QFETCH(int, confirmed);
+    restartWithPads();
+    auto *monitor = m_ui->server()->hydroPadServiceMonitor();
+    if (preWarning) {
+        const auto flag = m_ui->server()->dataStore()->rootNode()
+            ->getNode(Data::Tree::Paths::hydroPadFeaturesDiagnosisPadServiceMonitorPadServiceMonitorWetting())
+            ->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::PadServiceMonitorWettingPreWarnActive);
+        QCOMPARE(flag->setContent(true), Data::Tree::DataPointError::None);
+    }
+    QSignalSpy confirmations(monitor, &PadMonitor::confirmed);
+    QCOMPARE(openLevels(page), QString());
+    if (!question.isEmpty()) {
+        QCOMPARE(dialogText(), question);
+        answerYes();
+    }
+    QCOMPARE(dialogText(), answer);
+    QCOMPARE(confirmations.size(), confirmed < 0 ? 0 : 1);
+    if (confirmed >= 0)
+        QCOMPARE(int(confirmations.constFirst().constFirst().value<PadMonitor::MonitorType>()), confirmed);
+}
+
+// Without pads the pages are not in the menu; opened all the same, they say so.
+void TstSettingsPages::padServicePagesWithoutPads()
+{
+    QVERIFY(!m_ui->server()->hydroPadServiceMonitor());
+    m_ui->openMainMenu();
+    for (const char *file : {"HydroPadServiceIntervalReset.qml", "HydroPadServiceIntervalWettingConfirm.qml",
+             "HydroPadServiceIntervalUptimeConfirm.qml"}) {
+        const QVariantMap entry{{QStringLiteral("hasQmlPage"), true}, {QStringLiteral("qmlPage"), QLatin1String(file)}};
+        QVERIFY(QMetaObject::invokeMethod(m_ui->currentPage(), "openLevel", Q_ARG(QVariant, entry)));
+        QCOMPARE(dialogText(), QStringLiteral("Pad wetting not active."));
+        m_ui->pressPanelKeys(UiRig::Ok);
+    }
 }
 
 QTEST_MAIN(TstSettingsPages)
