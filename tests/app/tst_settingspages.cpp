@@ -7,6 +7,7 @@
 #include "data/enum/PasswordProtectionSecurityLevel.h"
 #include "data/enum/SystemVariant.h"
 #include "data/enum/DeviceType.h"
+#include "data/enum/ParamSetPurpose.h"
 #include "data/tree/BoolParam.h"
 #include "data/tree/BoolProcessData.h"
 #include "data/tree/EnumParam.h"
@@ -52,6 +53,8 @@ private slots:
 
     void saveThenLoadRestartsOnTheSet();
     void unreadableSetIsNamed();
+    void deleteRemovesTheChosenSet();
+    void setOfAnotherDeviceIsRefused();
     void deliverySettingsRestartForCommissioning();
     void factorySettingsSavedThenLoaded();
     void stickPagesNeedTheStick_data();
@@ -400,6 +403,44 @@ void TstSettingsPages::unreadableSetIsNamed()
     QCOMPARE(dialogText(), QStringLiteral("Could not read configuration junk.duvorar!"));
     m_ui->pressPanelKeys(UiRig::Ok);
     QCOMPARE(m_ui->rowTexts(), QStringList({QStringLiteral("junk.duvorar")}));
+}
+
+// Delete previews the set and removes it after the question; the page's list no longer has it.
+void TstSettingsPages::deleteRemovesTheChosenSet()
+{
+    QVERIFY(!m_ui->server()->dataStore()->saveParamSet(m_ui->server()->dataStore()->paramSetFolder(),
+        Data::Enum::ParamSetPurpose::Backup).isNull());
+    const QStringList files = paramSetFiles();
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(openLevels({MenuLevel::Levels::Service, MenuLevel::Levels::ParamSet, MenuLevel::Levels::ParamSetDeleteInternal}),
+        QString());
+    QCOMPARE(m_ui->rowTexts(), files);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY2(dialogText().endsWith(QLatin1String("\nBackup")), qPrintable(dialogText()));
+    answerYes();
+    QCOMPARE(dialogText(), QStringLiteral("Configuration %1 successfully deleted.").arg(files.constFirst()));
+    QVERIFY(paramSetFiles().isEmpty());
+}
+
+// A set whose unit had fans cannot be loaded on one without; the page names it and stays.
+void TstSettingsPages::setOfAnotherDeviceIsRefused()
+{
+    QTemporaryDir keep;
+    const QUrl saved = m_ui->server()->dataStore()->saveParamSet(QUrl::fromLocalFile(keep.path()),
+        Data::Enum::ParamSetPurpose::User).toUrl();
+    QVERIFY(saved.isLocalFile());
+    const QString name = saved.fileName();
+    const QString warnings = m_ui->stop();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
+    QVERIFY(m_ui->start());
+    QVERIFY(QFile::copy(keep.filePath(name), Config::paramSetDir() + QLatin1Char('/') + name));
+
+    QCOMPARE(openLevels(loadInternalPage), QString());
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(dialogText(), QStringLiteral("Configuration %1 is not compatible with this device!").arg(name));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(m_ui->rowTexts(), QStringList({name}));
+    QVERIFY(!QFileInfo::exists(Config::spoolDir() + QStringLiteral("/node-param.sqlite3")));
 }
 
 // The reset to delivery settings saves the backup on request and then ends the pass for the
