@@ -52,7 +52,7 @@ FocusScope {
             keys.forceActiveFocus()
     }
 
-    // Each step runs once: the step may show the next dialog.
+    // A step shows the next dialog or does what was asked; without a step the flow ends.
     function run(step, argument) {
         if (step)
             step(argument)

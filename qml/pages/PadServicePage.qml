@@ -1,32 +1,16 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import Tavo 1.0
-import "../controls"
 
 // Confirms a pre-warning of the pads' service monitors, or the service itself, which starts a new
 // service interval. Success is told once the service monitor has taken the command.
-Page {
+DialogPage {
     id: page
-    property QtObject chart
     // A HydroPadServiceMonitor.MonitorType.
     property int monitorType
-    // The menu level that opens the page.
-    property int level
-    readonly property bool inMenu: true
-    readonly property alias flow: flow
     // Null while the pads are off; it goes when they are switched off.
     readonly property QtObject monitor: TavoServer.hydroPadServiceMonitor
     readonly property bool service: monitorType === HydroPadServiceMonitor.ServiceInterval
     property bool waiting
-    title: TavoServer.menuProxyModel.sourceModel.getMenuLabel(level)
-    focus: true
-
-    DialogFlow {
-        id: flow
-        anchors.fill: parent
-        focus: true
-        onFinished: page.chart.submitEvent("showPrevious")
-    }
 
     Connections {
         target: page.monitor

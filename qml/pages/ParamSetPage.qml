@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import Tavo 1.0
 import Tavo.Util 1.0 as Util
 import "../controls"
@@ -7,19 +6,14 @@ import "../controls"
 // The parameter-set pages: load, save, import, export and delete sets in the unit's folder or on
 // the USB stick, and the factory and delivery settings. A load or reset builds the next pass's
 // database and restarts the program; before it the operator may save a backup of the running set.
-Page {
+DialogPage {
     id: page
-    property QtObject chart
     // "load", "save", "import", "export", "delete", "factoryLoad", "factorySave" or "delivery".
     property string action
     // Loads and saves on the USB stick instead of the unit's folder.
     property bool external
-    // The menu level that opens the page.
-    property int level
     // How long the waiting text stands before the restart.
     property alias reloadDelay: reloadTimer.interval
-    readonly property bool inMenu: true
-    readonly property alias flow: flow
     readonly property alias list: browser
     readonly property QtObject store: TavoServer.dataStore
     // The folder browsed for sets: the stick for external loads and imports.
@@ -27,8 +21,7 @@ Page {
     property bool browsing
     // The sets offered, as file URLs.
     property var files: []
-    title: TavoServer.menuProxyModel.sourceModel.getMenuLabel(level)
-    focus: true
+    flow.visible: !browsing
 
     readonly property string tooManySets: qsTr("Maximum number of configurations has been reached!")
 
@@ -43,13 +36,6 @@ Page {
         }
         Keys.onReturnPressed: if (currentIndex >= 0) page.choose(page.files[currentIndex])
         Keys.onEscapePressed: page.chart.submitEvent("showPrevious")
-    }
-
-    DialogFlow {
-        id: flow
-        anchors.fill: parent
-        visible: !page.browsing
-        onFinished: page.chart.submitEvent("showPrevious")
     }
 
     Timer {

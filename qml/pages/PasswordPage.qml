@@ -1,34 +1,18 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import Tavo 1.0
-import "../controls"
 
 // The dialogs of the password protection in one of its three modes: unlock or lock, change the
 // unlock password, restore the default password in the recovery window. Entries go straight to the
 // protection and are never logged.
-Page {
+DialogPage {
     id: page
-    property QtObject chart
     // "unlock", "change" or "reset".
     property string mode
-    // The menu level that opens the page in this mode.
-    property int level
-    readonly property bool inMenu: true
-    readonly property alias flow: flow
     readonly property QtObject protection: TavoServer.securityManager.passwordProtection
     // The current password as entered, so that a new one is compared without counting an entry.
     property var currentEntry
     // The new password until it is repeated.
     property var newEntry
-    title: TavoServer.menuProxyModel.sourceModel.getMenuLabel(level)
-    focus: true
-
-    DialogFlow {
-        id: flow
-        anchors.fill: parent
-        focus: true
-        onFinished: page.chart.submitEvent("showPrevious")
-    }
 
     Component.onCompleted: {
         if (protection.entryBlocked)
@@ -101,6 +85,7 @@ Page {
 
     function askNewPassword() {
         flow.askNumber(qsTranslate("PasswordProtectionCore", "Enter the new password."), function(entry) {
+            // The digit box yields whole numbers only; any other entry is refused all the same.
             if (typeof entry !== "number" || isNaN(entry)) {
                 flow.question(qsTranslate("PasswordProtectionCore", "Invalid password. Retry?"), askNewPassword)
             } else if (currentEntry !== undefined && entry === currentEntry) {
