@@ -21,7 +21,8 @@ DirLimit::~DirLimit() = default;
 
 void DirLimit::onDirectoryChanged(const QString &path)
 {
-    if (QDir::cleanPath(path) == m_dir.path())
+    // The watcher reports the path as given, QDir keeps a leading "./": both cleaned.
+    if (QDir::cleanPath(path) == QDir::cleanPath(m_dir.path()))
         update();
 }
 

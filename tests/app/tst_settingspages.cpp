@@ -25,6 +25,7 @@
 #include "support/EepromFiles.h"
 #include "support/LogCapture.h"
 #include "support/UnitFolder.h"
+#include "util/DirLimit.h"
 
 #include <QtTest>
 
@@ -54,6 +55,8 @@ private slots:
     void saveThenLoadRestartsOnTheSet();
     void unreadableSetIsNamed();
     void deleteRemovesTheChosenSet();
+    void fullFolderTakesNoMoreSets_data();
+    void fullFolderTakesNoMoreSets();
     void setOfAnotherDeviceIsRefused();
     void deliverySettingsRestartForCommissioning();
     void factorySettingsSavedThenLoaded();
@@ -420,6 +423,38 @@ void TstSettingsPages::deleteRemovesTheChosenSet()
     answerYes();
     QCOMPARE(dialogText(), QStringLiteral("Configuration %1 successfully deleted.").arg(files.constFirst()));
     QVERIFY(paramSetFiles().isEmpty());
+}
+
+void TstSettingsPages::fullFolderTakesNoMoreSets_data()
+{
+    QTest::addColumn<QList<MenuLevel::Levels>>("page");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("save") << saveInternalPage << QStringList() << "Could not save configuration!";
+    QTest::newRow("backup") << QList<MenuLevel::Levels>{MenuLevel::Levels::Service, MenuLevel::Levels::ConfirmDeliverySettings}
+                            << QStringList({"Reset to delivery settings?", "Save backup before resetting to delivery settings?"})
+                            << "Could not create backup!";
+}
+
+// The unit's folder holds at most 20 sets: neither a save nor a backup adds one more.
+void TstSettingsPages::fullFolderTakesNoMoreSets()
+{
+    QFETCH(QList<MenuLevel::Levels>, page);
+    QFETCH(QStringList, questions);
+    QFETCH(QString, refusal);
+    const auto *limit = m_ui->server()->dataStore()->paramSetDirLimit();
+    for (std::size_t i = 0; i < limit->limit(); ++i) {
+        QFile set(Config::paramSetDir() + QStringLiteral("/set%1.duvorar").arg(i));
+        QVERIFY(set.open(QIODevice::WriteOnly));
+    }
+    QTRY_VERIFY(limit->full());
+    QCOMPARE(openLevels(page), QString());
+    for (const QString &question : qAsConst(questions)) {
+        QCOMPARE(dialogText(), question);
+        answerYes();
+    }
+    QCOMPARE(dialogText(), refusal + QStringLiteral("\nMaximum number of configurations has been reached!"));
+    QCOMPARE(paramSetFiles().size(), int(limit->limit()));
 }
 
 // A set whose unit had fans cannot be loaded on one without; the page names it and stays.

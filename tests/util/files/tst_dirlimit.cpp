@@ -72,6 +72,22 @@ private slots:
         QCOMPARE(fullSpy.size(), 1);
     }
 
+    // A folder given relative to the working folder, as the start-up tests lay out a unit.
+    void relativeFolderIsWatched()
+    {
+        QTemporaryDir dir;
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("param-set")));
+        Util::DirLimit limit(QStringLiteral("./param-set"), {QStringLiteral("*.duvorar")}, QDir::Files, 1);
+        QSignalSpy fullSpy(&limit, &Util::DirLimit::fullChanged);
+        QVERIFY(touch(dir.filePath(QStringLiteral("param-set/a.duvorar"))));
+        const bool notified = fullSpy.wait();
+        QDir::setCurrent(previous);
+        QVERIFY(notified);
+        QVERIFY(limit.full());
+    }
+
     void missingFolderIsNotWatched()
     {
         QTemporaryDir dir;
