@@ -48,6 +48,7 @@ private slots:
     void fiveWrongEntriesBlockTheEntry();
     void withoutPassword_data();
     void withoutPassword();
+    void unlockedProtectionLocksAgain();
     void changeSetsTheRepeatedPassword_data();
     void changeSetsTheRepeatedPassword();
     void resetNeedsTheRecoveryWindow();
@@ -303,6 +304,24 @@ void TstSettingsPages::withoutPassword()
     QCOMPARE(dialogKind(), kind);
     m_ui->pressPanelKeys(UiRig::Escape);
     QVERIFY(m_ui->currentPage()->property("list").value<QObject *>());
+}
+
+// Once unlocked, the unlock page offers to lock at once; without a level it has nothing to lock.
+void TstSettingsPages::unlockedProtectionLocksAgain()
+{
+    QVERIFY(protection()->setUnlockPassword(7319));
+    QCOMPARE(openLevels(unlockPage), QString());
+    QCOMPARE(dialogText(), QStringLiteral("Password protection not enabled."));
+    m_ui->pressPanelKeys(UiRig::Ok);
+
+    setSecurityLevel(SecurityLevel::Standard);
+    protection()->unlockProtection();
+    QVERIFY(moveToLevel(MenuLevel::Levels::PasswordProtectionUnlockProtection));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(dialogText(), QStringLiteral("Password protection already unlocked. Lock now?"));
+    answerYes();
+    QCOMPARE(dialogText(), QStringLiteral("Password protection successfully activated."));
+    QVERIFY(protection()->protectionActive());
 }
 
 void TstSettingsPages::changeSetsTheRepeatedPassword_data()
