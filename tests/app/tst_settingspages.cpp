@@ -634,7 +634,8 @@ void TstSettingsPages::padServicePagesWithoutPads()
     m_ui->openMainMenu();
     for (const char *file : {"HydroPadServiceIntervalReset.qml", "HydroPadServiceIntervalWettingConfirm.qml",
              "HydroPadServiceIntervalUptimeConfirm.qml"}) {
-        const QVariantMap entry{{QStringLiteral("hasQmlPage"), true}, {QStringLiteral("qmlPage"), QLatin1String(file)}};
+        const QVariantMap entry{{QStringLiteral("element"), QVariantMap{{QStringLiteral("elementId"), 0}}},
+            {QStringLiteral("hasQmlPage"), true}, {QStringLiteral("qmlPage"), QLatin1String(file)}};
         QVERIFY(QMetaObject::invokeMethod(m_ui->currentPage(), "openLevel", Q_ARG(QVariant, entry)));
         QCOMPARE(dialogText(), QStringLiteral("Pad wetting not active."));
         m_ui->pressPanelKeys(UiRig::Ok);
