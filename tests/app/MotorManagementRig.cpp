@@ -6,7 +6,6 @@
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
 #include "LibmodbusClient.h"
-#include "support/EepromFiles.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -63,9 +62,7 @@ MotorManagementRig::~MotorManagementRig()
 bool MotorManagementRig::start()
 {
     if (!m_unit.layOut() || !m_unit.copyDefaultsToWorking()
-        || !QDir(m_unit.path()).mkpath(QStringLiteral("sys/bus/i2c/devices/1-0050"))
-        || !EepromFiles::write(m_unit.path(QStringLiteral("sys/bus/i2c/devices/1-0050/eeprom")),
-            EepromFiles::board(Data::Enum::DeviceType::TavoEc, motorManagementRigDrunLegacy))
+        || !m_unit.writeBoardEeprom(Data::Enum::DeviceType::TavoEc, motorManagementRigDrunLegacy)
         || !QDir::setCurrent(m_unit.path()))
         return false;
     m_controller = std::make_unique<FakeIoController>(m_unit.path(QStringLiteral("dev/ttyO2")));

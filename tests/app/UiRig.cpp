@@ -15,7 +15,6 @@
 #include "env/dev/OperatorPanel.h"
 #include "menu/models/MenuFilterProxyModel.h"
 #include "menu/models/MenuStorageModel.h"
-#include "support/EepromFiles.h"
 #include "support/LogCapture.h"
 #include "support/UnitFolder.h"
 
@@ -45,13 +44,8 @@ bool UiRig::prepareUnit(std::optional<quint16> boardVariant)
     m_unit = std::make_unique<UnitFolder>();
     if (!m_unit->layOut() || !m_unit->copyDefaultsToWorking())
         return false;
-    if (boardVariant) {
-        const QString folder = QStringLiteral("sys/bus/i2c/devices/1-0050");
-        if (!QDir(m_unit->path()).mkpath(folder)
-            || !EepromFiles::write(m_unit->path(folder + QStringLiteral("/eeprom")),
-                EepromFiles::board(Data::Enum::DeviceType::TavoEc, *boardVariant)))
-            return false;
-    }
+    if (boardVariant && !m_unit->writeBoardEeprom(Data::Enum::DeviceType::TavoEc, boardVariant))
+        return false;
     return QDir::setCurrent(m_unit->path());
 }
 

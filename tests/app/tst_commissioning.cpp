@@ -5,7 +5,6 @@
 // unit offers under the compatibility mapping.
 
 #include "LibmodbusClient.h"
-#include "support/EepromFiles.h"
 #include "support/UnitFolder.h"
 #include "support/UnitProgram.h"
 
@@ -88,9 +87,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_unit.layOut());
-        QVERIFY(QDir(m_unit.path()).mkpath(QStringLiteral("sys/bus/i2c/devices/1-0050")));
-        QVERIFY(TestSupport::EepromFiles::write(m_unit.path(QStringLiteral("sys/bus/i2c/devices/1-0050/eeprom")),
-            TestSupport::EepromFiles::board(tavoRail, vosk1)));
+        QVERIFY(m_unit.writeBoardEeprom(tavoRail, vosk1));
         QVERIFY(prepareEventLog());
         QVERIFY2(m_program.startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE)) >= 0,
             qPrintable(m_program.log()));

@@ -5,7 +5,6 @@
 #include "LibmodbusClient.h"
 #include "data/enum/DeviceType.h"
 #include "data/enum/SystemVariant.h"
-#include "support/EepromFiles.h"
 #include "support/SqlRows.h"
 #include "support/UnitFolder.h"
 #include "support/UnitProgram.h"
@@ -39,9 +38,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_unit.layOut());
-        QVERIFY(QDir(m_unit.path()).mkpath(QStringLiteral("sys/bus/i2c/devices/1-0050")));
-        QVERIFY(TestSupport::EepromFiles::write(m_unit.path(QStringLiteral("sys/bus/i2c/devices/1-0050/eeprom")),
-            TestSupport::EepromFiles::board(Data::Enum::DeviceType::TavoEc, Data::Enum::SystemVariant::PellXx1)));
+        QVERIFY(m_unit.writeBoardEeprom(Data::Enum::DeviceType::TavoEc, Data::Enum::SystemVariant::PellXx1));
         QVERIFY2(m_program.startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE), QStringLiteral("tavo.menu.qml*.debug=true"))
                 >= 0,
             qPrintable(m_program.log()));

@@ -1,6 +1,7 @@
 #include "support/UnitFolder.h"
 
 #include "BuildPaths.h"
+#include "support/EepromFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,6 +36,13 @@ bool UnitFolder::copyDefaultsToWorking() const
             return false;
     }
     return true;
+}
+
+bool UnitFolder::writeBoardEeprom(quint16 deviceType, std::optional<quint16> variant) const
+{
+    const QString folder = QStringLiteral("sys/bus/i2c/devices/1-0050");
+    return QDir(path()).mkpath(folder)
+        && EepromFiles::write(path(folder + QStringLiteral("/eeprom")), EepromFiles::board(deviceType, variant));
 }
 
 QString UnitFolder::path(const QString &relative) const

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace TestSupport {
 
 // A temporary folder laid out like the unit, as the working folder of a program built on the
@@ -17,6 +19,9 @@ public:
     bool layOut();
     // Working databases made from the defaults, as the process entry leaves them for the server.
     bool copyDefaultsToWorking() const;
+    // The board EEPROM of a device of that type and, when given, system variant, where the
+    // relative build reads it.
+    bool writeBoardEeprom(quint16 deviceType, std::optional<quint16> variant) const;
 
     // The folder, or a path in it.
     QString path(const QString &relative = {}) const;
