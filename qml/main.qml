@@ -58,8 +58,7 @@ Window {
             break
         case "showRegular":
         case "showInfo":
-            // Until the home pages exist, the unit's status shows.
-            NaviStack.replaceAll(pageStack, Logger.mainWindow, Qt.resolvedUrl("pages/StatusPage.qml"), {"chart": menuStateMachine})
+            showHome()
             break
         case "showNavigation":
             showNavigation(data.buffer)
@@ -94,6 +93,14 @@ Window {
         NaviStack.replaceAll(pageStack, Logger.mainWindow, file, {"chart": menuStateMachine})
     }
 
+    // Each return to the home screen starts the carousel again at its first page.
+    function showHome() {
+        const homeMenuManager = TavoServer.menuProxyModel.sourceModel.homeMenuManager
+        if (homeMenuManager)
+            homeMenuManager.initFirstVisiblePage()
+        NaviStack.replaceAll(pageStack, Logger.mainWindow, Qt.resolvedUrl("pages/MenuHome.qml"), {"chart": menuStateMachine})
+    }
+
     // A menu list; from the status page the menu starts afresh, within the menu each list stacks on
     // the page it was opened from.
     function showNavigation(buffer) {
@@ -122,6 +129,7 @@ Window {
             id: titleBar
             width: parent.width
             text: pageStack.currentItem && pageStack.currentItem.title !== undefined ? pageStack.currentItem.title : ""
+            symbol: pageStack.currentItem && pageStack.currentItem.titleSymbol !== undefined ? pageStack.currentItem.titleSymbol : ""
             visible: !menuStateMachine.version
         }
 
@@ -137,10 +145,12 @@ Window {
 
         // Reached by every key release that the pages leave: the operator is at the panel.
         Keys.onReleased: {
-            if (menuStateMachine.regular) {
-                TavoServer.securityManager.passwordProtection.onUserInputChanged()
-                TavoServer.menuProxyModel.sourceModel.systemMessagesManager.onUserInputChanged()
-            }
+            if (!menuStateMachine.regular)
+                return
+            TavoServer.securityManager.passwordProtection.onUserInputChanged()
+            const systemMessagesManager = TavoServer.menuProxyModel.sourceModel.systemMessagesManager
+            if (systemMessagesManager)
+                systemMessagesManager.onUserInputChanged()
         }
         // A keyboard aid, the panel has no such key: shows the hidden entries instead of the visible.
         Keys.onPressed: {

@@ -6,12 +6,22 @@ import Tavo.Controls 1.0
 Rectangle {
     id: bar
     property alias text: titleText.text
+    // A symbol left of the title, none when empty.
+    property alias symbol: symbolImage.source
     height: Config.titleBarHeight
     color: "white"
 
+    Image {
+        id: symbolImage
+        anchors.left: parent.left
+        anchors.leftMargin: 2
+        anchors.verticalCenter: parent.verticalCenter
+        width: source != "" ? implicitWidth : 0
+        smooth: false
+    }
     MonoText {
         id: titleText
-        anchors.left: parent.left
+        anchors.left: symbolImage.right
         anchors.right: clock.left
         anchors.leftMargin: 2
         anchors.verticalCenter: parent.verticalCenter

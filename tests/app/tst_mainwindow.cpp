@@ -113,7 +113,7 @@ void TstMainWindow::versionPageThenCommissioningState()
     QCOMPARE(logged.filter(QStringLiteral("Event")),
         QStringList({QStringLiteral("Event startStartup"), QStringLiteral("Event showRegular")}));
     QCOMPARE(logged.filter(QStringLiteral("Page")).size(), 2);
-    QVERIFY(logged.filter(QStringLiteral("Page")).constLast().endsWith(QLatin1String("qrc:/qml/pages/StatusPage.qml")));
+    QVERIFY(logged.filter(QStringLiteral("Page")).constLast().endsWith(QLatin1String("qrc:/qml/pages/MenuHome.qml")));
 }
 
 // On a commissioned unit the version page leads to the regular menu; OK there opens the main

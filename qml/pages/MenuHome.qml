@@ -1,0 +1,291 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import Tavo 1.0
+import Tavo.Controls 1.0
+import Tavo.Styles 1.0
+import "../controls"
+
+// The home screen: the current home page of the carousel (its title, "<" subtitle ">" and the
+// values of its menu level), stepping on by itself. OK opens the main menu; the Menu key asks for
+// shutdown, with Alt it opens the expert mode, with Control the password recovery and with Shift
+// the messages window.
+Page {
+    id: page
+    // The menu state chart of the main window.
+    property QtObject chart
+    readonly property QtObject storageModel: TavoServer.menuProxyModel.sourceModel
+    readonly property QtObject manager: storageModel.homeMenuManager || null
+    readonly property QtObject homePage: manager ? manager.homeMenuPage : null
+    readonly property QtObject messagesManager: storageModel.systemMessagesManager || null
+    readonly property QtObject passwordProtection: TavoServer.securityManager.passwordProtection
+    readonly property bool ready: StackView.status === StackView.Active
+    readonly property bool dialogOpen: expertDialog.visible || shutdownDialog.visible || messages.visible
+    // Set by the operator's stepping: the carousel waits longer, until its next step.
+    property bool hold: false
+    // The title bar shows the protection symbol instead of the home symbol.
+    property bool showProtectionSymbol: false
+    readonly property url titleSymbol: !showProtectionSymbol ? "qrc:/images/Home.png"
+        : passwordProtection.protectionActive ? "qrc:/images/PasswordProtectionActive.png"
+        : "qrc:/images/PasswordProtectionInactive.png"
+    readonly property alias carousel: carousel
+    readonly property alias list: list
+    readonly property alias expertDialog: expertDialog
+    readonly property alias shutdownDialog: shutdownDialog
+    readonly property alias messages: messages
+    readonly property bool informationAvailable: homePage !== null && list.count > 0
+    // Home went down without the OK-hold: on its release it toggles the hold.
+    property bool homePending: false
+    title: homePage ? homePage.title : ""
+    focus: true
+
+    Component.onCompleted: showMenuLevel()
+    StackView.onActivating: showMenuLevel()
+
+    function showMenuLevel() {
+        if (homePage)
+            storageModel.menuPosition = {"level": homePage.menuLevel, "subidx": homePage.menuLevelSubidx}
+    }
+
+    // Right and Left: the operator steps, so the carousel holds.
+    function step(forward) {
+        hold = true
+        carousel.restart()
+        if (!manager)
+            return
+        slide.from = forward ? page.width : -page.width
+        if (forward)
+            manager.nextVisiblePage(false)
+        else
+            manager.prevVisiblePage()
+    }
+
+    function menuKey(modifiers) {
+        homePending = false
+        if (modifiers & Qt.AltModifier)
+            expertDialog.open()
+        else if (modifiers & Qt.ControlModifier)
+            passwordProtection.enableRecovery()
+        else if (modifiers & Qt.ShiftModifier)
+            messages.open()
+        else
+            shutdownDialog.open()
+    }
+
+    Connections {
+        target: page.manager
+        function onPageChanged() {
+            page.showMenuLevel()
+            slide.restart()
+            slide.from = page.width
+        }
+        function onMenuLevelChanged() {
+            page.showMenuLevel()
+        }
+    }
+
+    // The messages window opens by itself on the home page while messages are active, unless the
+    // operator closed it a short while ago or another dialog is open.
+    function openMessagesWhenDue() {
+        const due = messagesManager && ready && chart.info && !dialogOpen
+            && messagesManager.activeMessageCount > 0
+            && !messagesManager.debounceActive && !messagesManager.confirmationActive
+        if (due)
+            messages.open()
+    }
+
+    // Also on coming back from the menu: a period that ran out meanwhile opened nothing.
+    onReadyChanged: openMessagesWhenDue()
+    Connections {
+        target: page.messagesManager
+        function onConfirmationActiveChanged() { page.openMessagesWhenDue() }
+        function onDebounceActiveChanged() { page.openMessagesWhenDue() }
+        function onActiveMessageCountChanged() { page.openMessagesWhenDue() }
+    }
+    Connections {
+        target: messages.list
+        function onCountChanged() { page.openMessagesWhenDue() }
+    }
+
+    Timer {
+        id: carousel
+        interval: page.hold ? 900000 : 4000
+        repeat: true
+        running: page.ready && !page.dialogOpen && !TavoServer.operatorPanel.anyKeyHoldDown
+        onIntervalChanged: if (running) restart()
+        onTriggered: {
+            page.hold = false
+            if (page.manager)
+                page.manager.nextVisiblePage(true)
+        }
+    }
+
+    // While a protection level is set: the home symbol for 3 s, then the protection symbol for 1 s.
+    Timer {
+        id: symbolTimer
+        objectName: "symbolTimer"
+        interval: page.showProtectionSymbol ? 1000 : 3000
+        repeat: true
+        running: page.ready && !page.dialogOpen && page.passwordProtection.protectionOn
+        onRunningChanged: if (!running) page.showProtectionSymbol = false
+        onTriggered: page.showProtectionSymbol = !page.showProtectionSymbol
+    }
+
+    Item {
+        id: content
+        width: page.width
+        height: page.height
+
+        Item {
+            id: subtitleLine
+            width: parent.width
+            height: Config.rowHeight
+            MonoText {
+                anchors.left: parent.left
+                anchors.leftMargin: 3
+                anchors.verticalCenter: parent.verticalCenter
+                text: "<"
+            }
+            MonoText {
+                anchors.centerIn: parent
+                width: parent.width - 24
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                text: page.homePage ? page.homePage.subtitle : ""
+            }
+            MonoText {
+                anchors.right: parent.right
+                anchors.rightMargin: 3
+                anchors.verticalCenter: parent.verticalCenter
+                text: ">"
+            }
+        }
+
+        KeyList {
+            id: list
+            anchors.top: subtitleLine.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            model: page.homePage ? TavoServer.menuProxyModel : null
+            visible: page.informationAvailable
+            delegate: MenuRow {
+                id: row
+                // The pad service flags show as a blinking triangle instead of their value.
+                readonly property bool padServiceFlag: page.padServiceFlags.indexOf(Number(model.element.elementId)) >= 0
+                width: list.width
+                element: model.element
+                isMenuLevel: model.isMenuLevel
+                value: padServiceFlag ? "" : valueText()
+                AnimatedImage {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 3
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: row.padServiceFlag
+                    playing: visible
+                    source: visible ? "qrc:/images/IconWarningTriangleAnimation500ms.gif" : ""
+                }
+            }
+        }
+
+        MonoText {
+            anchors.top: subtitleLine.bottom
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            visible: !page.informationAvailable
+            text: qsTr("Information is not available")
+        }
+    }
+
+    readonly property var padServiceFlags: [ParamClass.PadServiceMonitorUptimePreWarnActive,
+        ParamClass.PadServiceMonitorWettingPreWarnActive, ParamClass.PadServiceMonitorUptimeWarnActive,
+        ParamClass.PadServiceMonitorWettingWarnActive]
+
+    NumberAnimation {
+        id: slide
+        target: content
+        property: "x"
+        from: page.width
+        to: 0
+        duration: 200
+    }
+
+    Keys.onPressed: {
+        switch (event.key) {
+        case Qt.Key_Return:
+        case Qt.Key_Enter:
+            chart.submitEvent("showNavigation", {"buffer": {"level": MenuLevel.Main, "subidx": 0}})
+            break
+        case Qt.Key_Right:
+            step(true)
+            break
+        case Qt.Key_Left:
+            step(false)
+            break
+        case Qt.Key_Home:
+            homePending = true
+            break
+        case Qt.Key_Menu:
+            menuKey(event.modifiers)
+            break
+        default:
+            return
+        }
+        event.accepted = true
+    }
+    // Released, not pressed: Home held with OK opens the expert mode and leaves the hold as it is.
+    Keys.onReleased: {
+        if (event.key === Qt.Key_Home && homePending) {
+            homePending = false
+            hold = !hold
+        }
+        // Not accepted: the main window counts every release as operator input.
+        event.accepted = false
+    }
+
+    PanelDialog {
+        id: expertDialog
+        readonly property QtObject expertMode: TavoServer.securityManager.expertMode
+        title: qsTr("Expert mode")
+        text: expertMode.active ? qsTr("Expert mode remaining time: %1").arg(expertMode.remainingTime)
+                                : qsTr("Expert mode inactive.")
+        buttons: [expertMode.active ? qsTr("Switch off") : qsTr("Switch on"), qsTr("Close")]
+        onButtonPressed: {
+            if (index === 0)
+                expertMode.active = !expertMode.active
+            else
+                close()
+        }
+        onClosed: list.forceActiveFocus()
+    }
+
+    PanelDialog {
+        id: shutdownDialog
+        property bool requested: false
+        title: qsTr("System shutdown")
+        text: requested ? qsTr("Please wait...") : qsTr("Power off the system?")
+        // No first: OK pressed by mistake keeps the unit running.
+        buttons: requested ? [] : [qsTr("No"), qsTr("Yes")]
+        onButtonPressed: {
+            if (requested)
+                return
+            if (index === 1) {
+                requested = true
+                TavoServer.systemd.powerOff()
+            } else {
+                close()
+            }
+        }
+        onClosed: list.forceActiveFocus()
+    }
+
+    SystemMessages {
+        id: messages
+        chart: page.chart
+        manager: page.messagesManager
+        onClosed: list.forceActiveFocus()
+    }
+}

@@ -1,0 +1,227 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import Tavo 1.0
+import Tavo.Controls 1.0
+import Tavo.Styles 1.0
+
+// The window of the active alarms and warnings over the home screen: one message per page, stepped
+// with Left and Right, OK shows a message's details; the closing page offers the event log and
+// closing. Modal: it takes every key while open.
+FocusScope {
+    id: window
+    // The menu state chart of the main window.
+    property QtObject chart
+    // The system messages manager of the storage model; null while there is none.
+    property QtObject manager
+    property bool detail: false
+    // On the closing page: 0 the page itself, 1 "Open events", 2 "Close window".
+    property int finalFocus: 0
+    readonly property alias list: list
+    readonly property bool onFinalPage: list.count > 0 && list.currentIndex === list.count - 1
+    readonly property string headerText: list.currentItem ? list.currentItem.headerText : ""
+    signal closed()
+
+    visible: false
+    anchors.fill: parent
+    z: 10
+
+    function open() {
+        visible = true
+        forceActiveFocus()
+    }
+
+    function close() {
+        if (!visible)
+            return
+        visible = false
+        // A hidden item keeps the active focus it had; the owner gives it back to the page.
+        focus = false
+        if (manager)
+            manager.onMessageDialogClosed()
+        toFirstMessage()
+        closed()
+    }
+
+    function toFirstMessage() {
+        detail = false
+        list.currentIndex = 0
+        list.positionViewAtBeginning()
+    }
+
+    function openEvents() {
+        close()
+        chart.submitEvent("showNavigation", {"buffer": {"level": MenuLevel.Events, "subidx": 0}})
+    }
+
+    Connections {
+        target: window.manager
+        function onInteractionActiveChanged(active) {
+            if (!active)
+                window.toFirstMessage()
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Mono.background
+        border.color: Mono.foreground
+        border.width: 1
+    }
+
+    Item {
+        id: header
+        width: parent.width
+        height: Config.rowHeight
+        MonoText {
+            id: leftMarker
+            anchors.left: parent.left
+            anchors.leftMargin: 3
+            anchors.verticalCenter: parent.verticalCenter
+            text: "<"
+        }
+        // Too long a header scrolls to and fro.
+        Item {
+            id: headerClip
+            anchors.left: leftMarker.right
+            anchors.right: rightMarker.left
+            anchors.margins: 3
+            height: parent.height
+            clip: true
+            MonoText {
+                id: headerLabel
+                readonly property real overflow: Math.max(0, implicitWidth - headerClip.width)
+                anchors.verticalCenter: parent.verticalCenter
+                x: overflow > 0 ? 0 : (headerClip.width - implicitWidth) / 2
+                font.bold: true
+                text: window.headerText
+                SequentialAnimation on x {
+                    running: window.visible && headerLabel.overflow > 0
+                    loops: Animation.Infinite
+                    PauseAnimation { duration: 1000 }
+                    NumberAnimation { to: -headerLabel.overflow; duration: headerLabel.overflow * 40 }
+                    PauseAnimation { duration: 1000 }
+                    NumberAnimation { to: 0; duration: headerLabel.overflow * 40 }
+                }
+            }
+        }
+        MonoText {
+            id: rightMarker
+            anchors.right: parent.right
+            anchors.rightMargin: 3
+            anchors.verticalCenter: parent.verticalCenter
+            text: ">"
+        }
+    }
+
+    ListView {
+        id: list
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 1
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        highlightMoveDuration: 0
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: false
+        keyNavigationEnabled: false
+        clip: true
+        model: window.manager ? window.manager.messagesModel : null
+        delegate: Item {
+            id: message
+            readonly property string headerText: model.headerText
+            readonly property bool finalPage: index === list.count - 1
+            readonly property bool details: window.detail && ListView.isCurrentItem
+            width: list.width
+            height: list.height
+
+            MonoText {
+                anchors.fill: parent
+                anchors.margins: 4
+                visible: !message.finalPage
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
+                elide: Text.ElideRight
+                // The details give the kind of message and the whole text.
+                maximumLineCount: message.details ? 6 : 2
+                text: message.details ? model.typeText + ":\n" + model.text : model.text
+            }
+            Row {
+                anchors.centerIn: parent
+                visible: message.finalPage
+                spacing: 6
+                Repeater {
+                    model: [qsTr("Open events"), qsTr("Close window")]
+                    Rectangle {
+                        readonly property bool current: window.finalFocus === index + 1
+                        width: buttonText.implicitWidth + 10
+                        height: Config.rowHeight
+                        color: current ? Mono.foreground : Mono.background
+                        border.color: Mono.foreground
+                        border.width: 1
+                        MonoText {
+                            id: buttonText
+                            anchors.centerIn: parent
+                            color: parent.current ? Mono.background : Mono.foreground
+                            text: modelData
+                        }
+                    }
+                }
+            }
+        }
+        // The closing page takes the focus itself when it comes.
+        onCurrentIndexChanged: window.finalFocus = 0
+        onCountChanged: {
+            if (window.manager && !window.manager.interactionActive)
+                window.toFirstMessage()
+            if (window.visible && window.manager && window.manager.activeMessageCount === 0)
+                window.close()
+        }
+        ScrollIndicator.horizontal: ScrollIndicator {
+            visible: !window.detail && list.count > 1
+        }
+    }
+
+    Keys.onPressed: {
+        switch (event.key) {
+        case Qt.Key_Left:
+            if (onFinalPage && finalFocus > 0) {
+                --finalFocus
+            } else if (list.currentIndex > 0) {
+                detail = false
+                list.decrementCurrentIndex()
+            }
+            break
+        case Qt.Key_Right:
+            if (onFinalPage) {
+                finalFocus = Math.min(2, finalFocus + 1)
+            } else {
+                detail = false
+                list.incrementCurrentIndex()
+            }
+            break
+        case Qt.Key_Return:
+        case Qt.Key_Enter:
+            if (!onFinalPage)
+                detail = !detail
+            else if (finalFocus === 0)
+                finalFocus = 1
+            else if (finalFocus === 1)
+                openEvents()
+            else
+                close()
+            break
+        case Qt.Key_Escape:
+        case Qt.Key_Home:
+            close()
+            break
+        }
+        // Modal: no key reaches the page behind.
+        event.accepted = true
+        if (manager)
+            manager.onUserInputChanged()
+    }
+}

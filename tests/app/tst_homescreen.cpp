@@ -1,0 +1,275 @@
+// The home screen and its dialogs in the real scene, offscreen, worked with the panel's keys:
+// expert mode, password recovery, the shutdown question, the carousel's hold and the header symbol.
+#include "UiRig.h"
+
+#include "app/TavoServer.h"
+#include "data/DataStore.h"
+#include "data/enum/PasswordProtectionSecurityLevel.h"
+#include "data/enum/SystemVariant.h"
+#include "data/system/startup/SystemStartup.h"
+#include "data/tree/EnumParam.h"
+#include "data/tree/Int64Param.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
+#include "dbus/SystemBus.h"
+#include "menu/SecurityManager.h"
+#include "support/DBusFake.h"
+#include "support/EventLoopWait.h"
+#include "support/PrivateSystemBus.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <memory>
+
+using TestSupport::UiRig;
+
+class TstHomeScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void homeKeyTogglesTheHold();
+    void altMenuSwitchesExpertMode();
+    void ctrlMenuEnablesRecoverySilently();
+    void menuAsksForShutdown_data();
+    void menuAsksForShutdown();
+    void headerAlternatesWithTheProtectionSymbol();
+
+private:
+    // Commissioned, past the version page: the home screen.
+    void showHome();
+    QObject *home() const { return m_ui->currentPage(); }
+    QObject *homeChild(const char *name) const { return home()->property(name).value<QObject *>(); }
+    // The rows of the fans' configuration, reached from the home screen; back home afterwards.
+    QStringList fanConfigurationRows();
+    QQuickItem *titleSymbolImage() const;
+
+    std::unique_ptr<TestSupport::PrivateSystemBus> m_bus;
+    std::unique_ptr<TestSupport::DBusFake> m_login1;
+    std::unique_ptr<UiRig> m_ui;
+};
+
+void TstHomeScreen::initTestCase()
+{
+    UiRig::prepareProcess();
+    // The shutdown question reaches login1: a fake one on a bus of the test's own.
+    m_bus = std::make_unique<TestSupport::PrivateSystemBus>();
+    QVERIFY(m_bus->start());
+    DBus::SystemBus::setAddress(m_bus->address());
+    m_login1 = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("login1_fake.py"),
+        QStringLiteral("org.freedesktop.login1"));
+    QVERIFY(m_login1->start());
+}
+
+void TstHomeScreen::init()
+{
+    QVERIFY(m_login1->clearCalls());
+    m_ui = std::make_unique<UiRig>();
+    // A board with motor management: the fans' configuration is in the menu.
+    QVERIFY(m_ui->start(quint16(Data::Enum::SystemVariant::Id::PellXx1)));
+}
+
+void TstHomeScreen::cleanup()
+{
+    const QString warnings = m_ui->stop();
+    m_ui.reset();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
+}
+
+void TstHomeScreen::showHome()
+{
+    m_ui->server()->systemStartup()->setIsDone(true);
+    m_ui->skipVersionPage();
+    QTRY_VERIFY(m_ui->chart()->property("info").toBool());
+    QTRY_VERIFY(home() && QString::fromLatin1(home()->metaObject()->className()).startsWith(QLatin1String("MenuHome")));
+    QTRY_VERIFY(home()->property("ready").toBool());
+}
+
+QStringList TstHomeScreen::fanConfigurationRows()
+{
+    m_ui->pressPanelKeys(UiRig::Ok);
+    for (const char *level : {"Service", "Heat exchanger configuration", "Fan configuration"}) {
+        if (!m_ui->moveTo(QString::fromLatin1(level)))
+            return {QStringLiteral("no row ") + QString::fromLatin1(level)};
+        m_ui->pressPanelKeys(UiRig::Ok);
+    }
+    const QStringList rows = m_ui->rowTexts();
+    for (int i = 0; i < 4; ++i)
+        m_ui->pressPanelKeys(UiRig::Escape);
+    return m_ui->chart()->property("info").toBool() ? rows : QStringList();
+}
+
+QQuickItem *TstHomeScreen::titleSymbolImage() const
+{
+    const auto images = m_ui->window()->findChildren<QQuickItem *>();
+    for (QQuickItem *item : images) {
+        if (item->inherits("QQuickImage") && !item->inherits("QQuickAnimatedImage")
+            && item->property("source").toUrl().path().startsWith(QLatin1String("/images/")))
+            return item;
+    }
+    return nullptr;
+}
+
+// Home released on its own toggles the hold, which stretches the carousel's period; the Home of
+// the OK-hold combination does not.
+void TstHomeScreen::homeKeyTogglesTheHold()
+{
+    showHome();
+    auto *carousel = homeChild("carousel");
+    QVERIFY(!home()->property("hold").toBool());
+    QCOMPARE(carousel->property("interval").toInt(), 4000);
+    QVERIFY(carousel->property("running").toBool());
+
+    m_ui->pressPanelKeys(UiRig::Home);
+    QVERIFY(home()->property("hold").toBool());
+    QCOMPARE(carousel->property("interval").toInt(), 900000);
+    m_ui->pressPanelKeys(UiRig::Home);
+    QVERIFY(!home()->property("hold").toBool());
+
+    m_ui->holdOk(UiRig::Home);
+    QVERIFY(homeChild("expertDialog")->property("visible").toBool());
+    QVERIFY(!home()->property("hold").toBool());
+    // An open dialog stops the carousel.
+    QVERIFY(!carousel->property("running").toBool());
+}
+
+// Alt+Menu opens the expert-mode dialog; "Switch on" shows the countdown and brings the expert
+// rows into the menu; the dialog stays until closed.
+void TstHomeScreen::altMenuSwitchesExpertMode()
+{
+    showHome();
+    const QStringList plainRows = fanConfigurationRows();
+    QVERIFY2(!plainRows.isEmpty() && !plainRows.constFirst().startsWith(QLatin1String("no row")), qPrintable(plainRows.join(QLatin1Char(','))));
+
+    m_ui->holdOk(UiRig::Home);
+    auto *dialog = homeChild("expertDialog");
+    QVERIFY(dialog->property("visible").toBool());
+    QCOMPARE(dialog->property("title").toString(), QStringLiteral("Expert mode"));
+    QCOMPARE(dialog->property("text").toString(), QStringLiteral("Expert mode inactive."));
+    QCOMPARE(dialog->property("buttons").toStringList(), QStringList({QStringLiteral("Switch on"), QStringLiteral("Close")}));
+
+    m_ui->pressPanelKeys(UiRig::Ok);
+    auto *expertMode = m_ui->server()->securityManager()->expertMode();
+    QVERIFY(expertMode->active());
+    QVERIFY(dialog->property("visible").toBool());
+    QVERIFY(dialog->property("text").toString().startsWith(QLatin1String("Expert mode remaining time: 1")));
+    QCOMPARE(dialog->property("buttons").toStringList().constFirst(), QStringLiteral("Switch off"));
+    m_ui->pressPanelKeys(UiRig::Right);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(!dialog->property("visible").toBool());
+    QVERIFY(expertMode->active());
+
+    const QStringList expertRows = fanConfigurationRows();
+    QVERIFY2(expertRows.size() > plainRows.size(), qPrintable(expertRows.join(QLatin1Char(','))));
+    for (const QString &row : plainRows)
+        QVERIFY2(expertRows.contains(row), qPrintable(row));
+
+    // Escape closes the dialog as well; "Switch off" ends the mode. The home page is a new one.
+    m_ui->holdOk(UiRig::Home);
+    dialog = homeChild("expertDialog");
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(!expertMode->active());
+    QCOMPARE(dialog->property("text").toString(), QStringLiteral("Expert mode inactive."));
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QVERIFY(!dialog->property("visible").toBool());
+    QCOMPARE(fanConfigurationRows(), plainRows);
+}
+
+// Escape held with OK opens the recovery window and shows nothing.
+void TstHomeScreen::ctrlMenuEnablesRecoverySilently()
+{
+    showHome();
+    auto *protection = m_ui->server()->securityManager()->passwordProtection();
+    QVERIFY(!protection->recoveryEnabled());
+    m_ui->holdOk(UiRig::Escape);
+    QVERIFY(protection->recoveryEnabled());
+    QVERIFY(!home()->property("dialogOpen").toBool());
+    QVERIFY(m_ui->chart()->property("info").toBool());
+}
+
+void TstHomeScreen::menuAsksForShutdown_data()
+{
+    QTest::addColumn<quint16>("answer");
+    QTest::addColumn<bool>("powerOff");
+    QTest::newRow("OK on No") << quint16(UiRig::Ok) << false;
+    QTest::newRow("Escape") << quint16(UiRig::Escape) << false;
+    QTest::newRow("Yes") << quint16(UiRig::Right) << true;
+}
+
+// The Menu key alone asks whether to power off; only Yes sends the request, once.
+void TstHomeScreen::menuAsksForShutdown()
+{
+    QFETCH(quint16, answer);
+    QFETCH(bool, powerOff);
+    showHome();
+    m_ui->holdOk();
+    auto *dialog = homeChild("shutdownDialog");
+    QVERIFY(dialog->property("visible").toBool());
+    QCOMPARE(dialog->property("text").toString(), QStringLiteral("Power off the system?"));
+    QCOMPARE(dialog->property("buttons").toStringList(), QStringList({QStringLiteral("No"), QStringLiteral("Yes")}));
+
+    m_ui->pressPanelKeys(answer);
+    if (powerOff) {
+        m_ui->pressPanelKeys(UiRig::Ok);
+        QCOMPARE(dialog->property("text").toString(), QStringLiteral("Please wait..."));
+        m_ui->pressPanelKeys(UiRig::Ok);
+        QVERIFY(TestSupport::EventLoopWait::runUntil([this]() { return !m_login1->calls().isEmpty(); }, 5000));
+        TestSupport::EventLoopWait::runFor(100);
+        const QVariantList calls = m_login1->calls();
+        QCOMPARE(calls.size(), 1);
+        QCOMPARE(calls.constFirst().toMap().value(QStringLiteral("member")).toString(), QStringLiteral("PowerOff"));
+        QCOMPARE(calls.constFirst().toMap().value(QStringLiteral("args")).toList(), QVariantList{false});
+    } else {
+        QVERIFY(!dialog->property("visible").toBool());
+        TestSupport::EventLoopWait::runFor(100);
+        QVERIFY(m_login1->calls().isEmpty());
+    }
+    QVERIFY(m_ui->chart()->property("info").toBool());
+}
+
+// With a protection level the header shows the home symbol, then the lock for a second; without
+// one only the home symbol. The symbols load from the images of the bundle.
+void TstHomeScreen::headerAlternatesWithTheProtectionSymbol()
+{
+    showHome();
+    auto *symbolTimer = home()->findChild<QObject *>(QStringLiteral("symbolTimer"));
+    QVERIFY(symbolTimer);
+    QVERIFY(!symbolTimer->property("running").toBool());
+    QQuickItem *image = titleSymbolImage();
+    QVERIFY(image);
+    QCOMPARE(image->property("source").toUrl(), QUrl(QStringLiteral("qrc:/images/Home.png")));
+
+    // With a password, so that the lock engages.
+    const auto node = m_ui->server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::systemPasswordProtection());
+    QCOMPARE(node->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::PasswordProtectionPassword)->setContent(1234),
+        Data::Tree::DataPointError::None);
+    const auto level = node->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::PasswordProtectionSecurityLevel);
+    QCOMPARE(level->setContent(int(Data::Enum::PasswordProtectionSecurityLevel::Id::High)), Data::Tree::DataPointError::None);
+    QVERIFY(symbolTimer->property("running").toBool());
+    QCOMPARE(symbolTimer->property("interval").toInt(), 3000);
+
+    // The timer's periods, run out at once.
+    QMetaObject::invokeMethod(symbolTimer, "triggered");
+    QCOMPARE(image->property("source").toUrl(), QUrl(QStringLiteral("qrc:/images/PasswordProtectionActive.png")));
+    QCOMPARE(symbolTimer->property("interval").toInt(), 1000);
+    QTRY_COMPARE(image->property("status").toInt(), 1);
+    m_ui->server()->securityManager()->passwordProtection()->unlockProtection();
+    QCOMPARE(image->property("source").toUrl(), QUrl(QStringLiteral("qrc:/images/PasswordProtectionInactive.png")));
+    QTRY_COMPARE(image->property("status").toInt(), 1);
+    QMetaObject::invokeMethod(symbolTimer, "triggered");
+    QCOMPARE(image->property("source").toUrl(), QUrl(QStringLiteral("qrc:/images/Home.png")));
+
+    // A dialog of the home page stops the change.
+    QMetaObject::invokeMethod(symbolTimer, "triggered");
+    m_ui->holdOk(UiRig::Home);
+    QVERIFY(!symbolTimer->property("running").toBool());
+    QCOMPARE(image->property("source").toUrl(), QUrl(QStringLiteral("qrc:/images/Home.png")));
+}
+
+QTEST_MAIN(TstHomeScreen)
+#include "tst_homescreen.moc"
