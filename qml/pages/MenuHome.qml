@@ -84,9 +84,10 @@ Page {
     }
 
     // The messages window opens by itself on the home page while messages are active, unless the
-    // operator closed it a short while ago or another dialog is open.
+    // operator closed it a short while ago or another dialog is open. The page exists only while
+    // the home screen is shown.
     function openMessagesWhenDue() {
-        const due = messagesManager && ready && chart.info && !dialogOpen
+        const due = messagesManager && ready && !dialogOpen
             && messagesManager.activeMessageCount > 0
             && !messagesManager.debounceActive && !messagesManager.confirmationActive
         if (due)

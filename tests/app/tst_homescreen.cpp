@@ -1,5 +1,6 @@
-// The home screen and its dialogs in the real scene, offscreen, worked with the panel's keys:
-// expert mode, password recovery, the shutdown question, the carousel's hold and the header symbol.
+// The home screen and its dialogs in the real scene, offscreen, worked with the panel's keys: the
+// carousel, the messages window, expert mode, password recovery, the shutdown question and the
+// header symbol.
 #include "UiRig.h"
 
 #include "app/TavoServer.h"
@@ -8,13 +9,20 @@
 #include "data/enum/SystemVariant.h"
 #include "data/system/startup/SystemStartup.h"
 #include "data/tree/EnumParam.h"
+#include "data/tree/BoolProcessData.h"
 #include "data/tree/Int64Param.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
 #include "dbus/SystemBus.h"
+#include "menu/ConfigObserver.h"
 #include "menu/SecurityManager.h"
+#include "menu/models/HomeMenuManager.h"
+#include "menu/models/HomeMenuPage.h"
+#include "menu/models/MenuStorageModel.h"
+#include "menu/models/SystemMessagesManager.h"
 #include "support/DBusFake.h"
 #include "support/EventLoopWait.h"
+#include "support/LogCapture.h"
 #include "support/PrivateSystemBus.h"
 
 #include <QQuickItem>
@@ -33,7 +41,10 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void carouselStepsThroughTheHomePages();
     void homeKeyTogglesTheHold();
+    void alarmOpensTheMessagesWindow();
+    void shiftMenuOpensTheMessagesWindow();
     void altMenuSwitchesExpertMode();
     void ctrlMenuEnablesRecoverySilently();
     void menuAsksForShutdown_data();
@@ -41,13 +52,20 @@ private slots:
     void headerAlternatesWithTheProtectionSymbol();
 
 private:
-    // Commissioned, past the version page: the home screen.
+    // With motor management, on a board that has it, the fans' configuration is in the menu and,
+    // as no fan answers, the "All fans alarm" is active.
+    void startUnit(bool motorManagement);
+    // Commissioned, past the version page: the home screen; the operator closes a messages
+    // window that opened at once.
     void showHome();
     QObject *home() const { return m_ui->currentPage(); }
     QObject *homeChild(const char *name) const { return home()->property(name).value<QObject *>(); }
     // The rows of the fans' configuration, reached from the home screen; back home afterwards.
     QStringList fanConfigurationRows();
     QQuickItem *titleSymbolImage() const;
+    QString subtitle() const;
+    Menu::Models::SystemMessagesManager *messagesManager() const { return m_ui->storageModel()->systemMessagesManager(); }
+    void setAlarm(bool active);
 
     std::unique_ptr<TestSupport::PrivateSystemBus> m_bus;
     std::unique_ptr<TestSupport::DBusFake> m_login1;
@@ -70,8 +88,6 @@ void TstHomeScreen::init()
 {
     QVERIFY(m_login1->clearCalls());
     m_ui = std::make_unique<UiRig>();
-    // A board with motor management: the fans' configuration is in the menu.
-    QVERIFY(m_ui->start(quint16(Data::Enum::SystemVariant::Id::PellXx1)));
 }
 
 void TstHomeScreen::cleanup()
@@ -81,6 +97,11 @@ void TstHomeScreen::cleanup()
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
 }
 
+void TstHomeScreen::startUnit(bool motorManagement)
+{
+    QVERIFY(motorManagement ? m_ui->start(quint16(Data::Enum::SystemVariant::Id::PellXx1)) : m_ui->start());
+}
+
 void TstHomeScreen::showHome()
 {
     m_ui->server()->systemStartup()->setIsDone(true);
@@ -88,6 +109,9 @@ void TstHomeScreen::showHome()
     QTRY_VERIFY(m_ui->chart()->property("info").toBool());
     QTRY_VERIFY(home() && QString::fromLatin1(home()->metaObject()->className()).startsWith(QLatin1String("MenuHome")));
     QTRY_VERIFY(home()->property("ready").toBool());
+    if (homeChild("messages")->property("visible").toBool())
+        m_ui->pressPanelKeys(UiRig::Escape);
+    QVERIFY(!home()->property("dialogOpen").toBool());
 }
 
 QStringList TstHomeScreen::fanConfigurationRows()
@@ -115,10 +139,141 @@ QQuickItem *TstHomeScreen::titleSymbolImage() const
     return nullptr;
 }
 
+QString TstHomeScreen::subtitle() const
+{
+    const auto *page = home()->property("homePage").value<QObject *>();
+    return page ? page->property("subtitle").toString() : QString();
+}
+
+void TstHomeScreen::setAlarm(bool active)
+{
+    const auto flag = m_ui->server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::motorManagementFeaturesDiagnosis())
+        ->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::AllFansVitalAlarmActive);
+    QCOMPARE(flag->setContent(active), Data::Tree::DataPointError::None);
+}
+
+// The coils' (and fan groups') pages in carousel order; Right and Left step without wrapping and
+// hold the carousel, whose own step clears the hold and wraps. Each return to the home screen
+// starts at the first page. The list shows the current page's level.
+void TstHomeScreen::carouselStepsThroughTheHomePages()
+{
+    startUnit(true);
+    const auto coils = m_ui->server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::heatExchangerCoils())
+        ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::CoilCount);
+    QCOMPARE(coils->setContent(3), Data::Tree::DataPointError::None);
+    showHome();
+    const auto *config = m_ui->storageModel()->configObserver();
+    QVERIFY(config->isMotorManagementActive());
+    QVERIFY(!config->isAutomaticPurgeEnabled());
+    QStringList expected = {QStringLiteral("Coil 1 of 3"), QStringLiteral("Coil 2 of 3"), QStringLiteral("Coil 3 of 3")};
+    for (int group = 1; group <= config->fanGroupCount(); ++group)
+        expected << QStringLiteral("Fan group %1 of %2").arg(group).arg(config->fanGroupCount());
+    QVERIFY(expected.size() >= 3);
+
+    auto *manager = m_ui->storageModel()->homeMenuManager();
+    auto *carousel = homeChild("carousel");
+    QStringList shown = {subtitle()};
+    for (int i = 1; i < expected.size() + 1; ++i) {
+        m_ui->pressPanelKeys(UiRig::Right);
+        shown << subtitle();
+    }
+    // No wrap at the end when stepped by hand.
+    QCOMPARE(shown, expected + QStringList({expected.constLast()}));
+    QVERIFY(home()->property("hold").toBool());
+    QCOMPARE(carousel->property("interval").toInt(), 900000);
+    const QVariantMap position = m_ui->storageModel()->menuPosition();
+    QCOMPARE(position.value(QStringLiteral("level")).toInt(), int(manager->homeMenuPage()->menuLevel()));
+    QVERIFY(home()->property("informationAvailable").toBool());
+
+    m_ui->pressPanelKeys(UiRig::Left);
+    QCOMPARE(subtitle(), expected.at(expected.size() - 2));
+    m_ui->turnEncoder(1);
+    QCOMPARE(subtitle(), expected.constLast());
+
+    // The carousel's own step, its period run out at once: the hold ends and the end wraps.
+    QMetaObject::invokeMethod(carousel, "triggered");
+    QVERIFY(!home()->property("hold").toBool());
+    QCOMPARE(carousel->property("interval").toInt(), 4000);
+    QCOMPARE(subtitle(), expected.constFirst());
+    QMetaObject::invokeMethod(carousel, "triggered");
+    QCOMPARE(subtitle(), expected.at(1));
+
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QTRY_VERIFY(m_ui->chart()->property("navigation").toBool());
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QTRY_VERIFY(m_ui->chart()->property("info").toBool());
+    QCOMPARE(subtitle(), expected.constFirst());
+}
+
+// An alarm opens the window on the home screen: its message, then the closing page. "Close
+// window" keeps it closed until the confirmation period ends; then it opens again. When no
+// message is active any more, the window closes.
+void TstHomeScreen::alarmOpensTheMessagesWindow()
+{
+    startUnit(false);
+    showHome();
+    auto *window = homeChild("messages");
+    QVERIFY(!window->property("visible").toBool());
+    QCOMPARE(messagesManager()->activeMessageCount(), 0);
+    setAlarm(true);
+    QCOMPARE(messagesManager()->activeMessageCount(), 1);
+    QVERIFY(window->property("visible").toBool());
+    // The list takes the new row when it lays out for the next frame.
+    QTRY_COMPARE(window->property("headerText").toString(), QStringLiteral("Alarm 1/1"));
+    QVERIFY(!home()->property("carousel").value<QObject *>()->property("running").toBool());
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(window->property("detail").toBool());
+    m_ui->pressPanelKeys(UiRig::Right);
+    QVERIFY(!window->property("detail").toBool());
+    QCOMPARE(window->property("headerText").toString(), QStringLiteral("End"));
+    QVERIFY(window->property("onFinalPage").toBool());
+    QVERIFY(messagesManager()->interactionActive());
+
+    // Right: "Open events", then "Close window"; OK closes.
+    m_ui->pressPanelKeys(UiRig::Right);
+    QCOMPARE(window->property("finalFocus").toInt(), 1);
+    m_ui->pressPanelKeys(UiRig::Right);
+    QCOMPARE(window->property("finalFocus").toInt(), 2);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(!window->property("visible").toBool());
+    QVERIFY(messagesManager()->confirmationActive());
+    QVERIFY(messagesManager()->debounceActive());
+    QCOMPARE(window->property("headerText").toString(), QStringLiteral("Alarm 1/1"));
+
+    // The periods' timers, run out at once: the debounce alone opens nothing.
+    QVERIFY(QMetaObject::invokeMethod(messagesManager(), "onDebounceTimerExpired"));
+    QVERIFY(!window->property("visible").toBool());
+    QVERIFY(QMetaObject::invokeMethod(messagesManager(), "onConfirmationTimerExpired"));
+    QVERIFY(window->property("visible").toBool());
+
+    setAlarm(false);
+    QTRY_VERIFY(!window->property("visible").toBool());
+    QVERIFY(m_ui->chart()->property("info").toBool());
+}
+
+// Shift+Menu, a keyboard aid the panel cannot send, opens the window whenever asked; Escape and
+// Home close it.
+void TstHomeScreen::shiftMenuOpensTheMessagesWindow()
+{
+    startUnit(false);
+    showHome();
+    auto *window = homeChild("messages");
+    QTest::keyClick(m_ui->window(), Qt::Key_Menu, Qt::ShiftModifier);
+    QVERIFY(window->property("visible").toBool());
+    QCOMPARE(window->property("headerText").toString(), QStringLiteral("End"));
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QVERIFY(!window->property("visible").toBool());
+    QTest::keyClick(m_ui->window(), Qt::Key_Menu, Qt::ShiftModifier);
+    m_ui->pressPanelKeys(UiRig::Home);
+    QVERIFY(!window->property("visible").toBool());
+    QVERIFY(!home()->property("hold").toBool());
+}
+
 // Home released on its own toggles the hold, which stretches the carousel's period; the Home of
 // the OK-hold combination does not.
 void TstHomeScreen::homeKeyTogglesTheHold()
 {
+    startUnit(false);
     showHome();
     auto *carousel = homeChild("carousel");
     QVERIFY(!home()->property("hold").toBool());
@@ -142,6 +297,7 @@ void TstHomeScreen::homeKeyTogglesTheHold()
 // rows into the menu; the dialog stays until closed.
 void TstHomeScreen::altMenuSwitchesExpertMode()
 {
+    startUnit(true);
     showHome();
     const QStringList plainRows = fanConfigurationRows();
     QVERIFY2(!plainRows.isEmpty() && !plainRows.constFirst().startsWith(QLatin1String("no row")), qPrintable(plainRows.join(QLatin1Char(','))));
@@ -183,6 +339,7 @@ void TstHomeScreen::altMenuSwitchesExpertMode()
 // Escape held with OK opens the recovery window and shows nothing.
 void TstHomeScreen::ctrlMenuEnablesRecoverySilently()
 {
+    startUnit(false);
     showHome();
     auto *protection = m_ui->server()->securityManager()->passwordProtection();
     QVERIFY(!protection->recoveryEnabled());
@@ -204,6 +361,7 @@ void TstHomeScreen::menuAsksForShutdown_data()
 // The Menu key alone asks whether to power off; only Yes sends the request, once.
 void TstHomeScreen::menuAsksForShutdown()
 {
+    startUnit(false);
     QFETCH(quint16, answer);
     QFETCH(bool, powerOff);
     showHome();
@@ -236,6 +394,7 @@ void TstHomeScreen::menuAsksForShutdown()
 // one only the home symbol. The symbols load from the images of the bundle.
 void TstHomeScreen::headerAlternatesWithTheProtectionSymbol()
 {
+    startUnit(false);
     showHome();
     auto *symbolTimer = home()->findChild<QObject *>(QStringLiteral("symbolTimer"));
     QVERIFY(symbolTimer);

@@ -61,18 +61,22 @@ void SystemMessagesManager::onMessageDialogClosed()
     start(m_debounceTimer, &SystemMessagesManager::debounceActiveChanged);
 }
 
+// Each expiry stops its timer, so that a call before the period ran out leaves the same state.
 void SystemMessagesManager::onConfirmationTimerExpired()
 {
+    m_confirmationTimer.stop();
     emit confirmationActiveChanged(false);
 }
 
 void SystemMessagesManager::onInteractionTimerExpired()
 {
+    m_interactionTimer.stop();
     emit interactionActiveChanged(false);
 }
 
 void SystemMessagesManager::onDebounceTimerExpired()
 {
+    m_debounceTimer.stop();
     emit debounceActiveChanged(false);
 }
 
