@@ -33,6 +33,10 @@ Page {
     readonly property alias shutdownDialog: shutdownDialog
     readonly property alias messages: messages
     readonly property bool informationAvailable: homePage !== null && list.count > 0
+    // The pad service flags, shown as a blinking triangle wherever a home page lists them.
+    readonly property var padServiceFlags: [ParamClass.PadServiceMonitorUptimePreWarnActive,
+        ParamClass.PadServiceMonitorWettingPreWarnActive, ParamClass.PadServiceMonitorUptimeWarnActive,
+        ParamClass.PadServiceMonitorWettingWarnActive]
     // Home went down without the OK-hold: on its release it toggles the hold.
     property bool homePending: false
     title: homePage ? homePage.title : ""
@@ -171,7 +175,6 @@ Page {
             visible: page.informationAvailable
             delegate: MenuRow {
                 id: row
-                // The pad service flags show as a blinking triangle instead of their value.
                 readonly property bool padServiceFlag: page.padServiceFlags.indexOf(Number(model.element.elementId)) >= 0
                 width: list.width
                 element: model.element
@@ -200,10 +203,6 @@ Page {
             text: qsTr("Information is not available")
         }
     }
-
-    readonly property var padServiceFlags: [ParamClass.PadServiceMonitorUptimePreWarnActive,
-        ParamClass.PadServiceMonitorWettingPreWarnActive, ParamClass.PadServiceMonitorUptimeWarnActive,
-        ParamClass.PadServiceMonitorWettingWarnActive]
 
     NumberAnimation {
         id: slide

@@ -9,6 +9,7 @@
 #include "data/enum/SystemVariant.h"
 #include "data/system/startup/SystemStartup.h"
 #include "data/tree/EnumParam.h"
+#include "data/tree/BoolParam.h"
 #include "data/tree/BoolProcessData.h"
 #include "data/tree/Int64Param.h"
 #include "data/tree/Node.h"
@@ -42,6 +43,7 @@ private slots:
     void init();
     void cleanup();
     void carouselStepsThroughTheHomePages();
+    void padServiceFlagsBlink();
     void homeKeyTogglesTheHold();
     void alarmOpensTheMessagesWindow();
     void shiftMenuOpensTheMessagesWindow();
@@ -267,6 +269,51 @@ void TstHomeScreen::shiftMenuOpensTheMessagesWindow()
     m_ui->pressPanelKeys(UiRig::Home);
     QVERIFY(!window->property("visible").toBool());
     QVERIFY(!home()->property("hold").toBool());
+}
+
+// On the pad's service page the service flags show as the blinking triangle, not as a value.
+void TstHomeScreen::padServiceFlagsBlink()
+{
+    // The pad comes with a rail device the rig does not lay out: made available as its board would.
+    startUnit(false);
+    const auto pad = m_ui->server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::hydroPad());
+    QCOMPARE(pad->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::HydroPadAvail)->setContent(true),
+        Data::Tree::DataPointError::None);
+    QCOMPARE(pad->dataPoint<Data::Tree::BoolParam>(Data::Tree::ParamClass::HydroPadOn)->setContent(true),
+        Data::Tree::DataPointError::None);
+    QVERIFY(m_ui->storageModel()->configObserver()->isHydroPadActive());
+    const auto monitor = m_ui->server()->dataStore()->rootNode()->getNode(
+        Data::Tree::Paths::hydroPadFeaturesDiagnosisPadServiceMonitorPadServiceMonitorWetting());
+    for (const auto flag : {Data::Tree::ParamClass::PadServiceMonitorWettingPreWarnActive,
+             Data::Tree::ParamClass::PadServiceMonitorWettingWarnActive}) {
+        QCOMPARE(monitor->dataPoint<Data::Tree::BoolProcessData>(flag)->setContent(true), Data::Tree::DataPointError::None);
+    }
+    showHome();
+    for (int i = 0; i < 10 && subtitle() != QLatin1String("Service interval"); ++i)
+        m_ui->pressPanelKeys(UiRig::Right);
+    QCOMPARE(subtitle(), QStringLiteral("Service interval"));
+
+    auto *list = homeChild("list");
+    QMetaObject::invokeMethod(list, "forceLayout");
+    int flags = 0;
+    // The rows are the visual children of the list's content item.
+    const auto items = list->property("contentItem").value<QQuickItem *>()->childItems();
+    for (QQuickItem *item : items) {
+        if (!item->property("padServiceFlag").toBool())
+            continue;
+        ++flags;
+        QCOMPARE(item->property("value").toString(), QString());
+        QQuickItem *triangle = nullptr;
+        for (QQuickItem *child : item->childItems()) {
+            if (child->inherits("QQuickAnimatedImage"))
+                triangle = child;
+        }
+        QVERIFY(triangle);
+        QTRY_COMPARE(triangle->property("status").toInt(), 1);
+        QCOMPARE(triangle->property("frameCount").toInt(), 2);
+        QVERIFY(triangle->property("playing").toBool());
+    }
+    QCOMPARE(flags, 2);
 }
 
 // Home released on its own toggles the hold, which stretches the carousel's period; the Home of
