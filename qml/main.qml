@@ -95,9 +95,7 @@ Window {
 
     // Each return to the home screen starts the carousel again at its first page.
     function showHome() {
-        const homeMenuManager = TavoServer.menuProxyModel.sourceModel.homeMenuManager
-        if (homeMenuManager)
-            homeMenuManager.initFirstVisiblePage()
+        TavoServer.menuProxyModel.sourceModel.homeMenuManager.initFirstVisiblePage()
         NaviStack.replaceAll(pageStack, Logger.mainWindow, Qt.resolvedUrl("pages/MenuHome.qml"), {"chart": menuStateMachine})
     }
 
@@ -148,9 +146,7 @@ Window {
             if (!menuStateMachine.regular)
                 return
             TavoServer.securityManager.passwordProtection.onUserInputChanged()
-            const systemMessagesManager = TavoServer.menuProxyModel.sourceModel.systemMessagesManager
-            if (systemMessagesManager)
-                systemMessagesManager.onUserInputChanged()
+            TavoServer.menuProxyModel.sourceModel.systemMessagesManager.onUserInputChanged()
         }
         // A keyboard aid, the panel has no such key: shows the hidden entries instead of the visible.
         Keys.onPressed: {

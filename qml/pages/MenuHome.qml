@@ -14,9 +14,9 @@ Page {
     // The menu state chart of the main window.
     property QtObject chart
     readonly property QtObject storageModel: TavoServer.menuProxyModel.sourceModel
-    readonly property QtObject manager: storageModel.homeMenuManager || null
+    readonly property QtObject manager: storageModel.homeMenuManager
     readonly property QtObject homePage: manager ? manager.homeMenuPage : null
-    readonly property QtObject messagesManager: storageModel.systemMessagesManager || null
+    readonly property QtObject messagesManager: storageModel.systemMessagesManager
     readonly property QtObject passwordProtection: TavoServer.securityManager.passwordProtection
     readonly property bool ready: StackView.status === StackView.Active
     readonly property bool dialogOpen: expertDialog.visible || shutdownDialog.visible || messages.visible
@@ -53,9 +53,8 @@ Page {
     // Right and Left: the operator steps, so the carousel holds.
     function step(forward) {
         hold = true
-        carousel.restart()
-        if (!manager)
-            return
+        if (carousel.running)
+            carousel.restart()
         slide.from = forward ? page.width : -page.width
         if (forward)
             manager.nextVisiblePage(false)
@@ -91,8 +90,7 @@ Page {
     // operator closed it a short while ago or another dialog is open. The page exists only while
     // the home screen is shown.
     function openMessagesWhenDue() {
-        const due = messagesManager && ready && !dialogOpen
-            && messagesManager.activeMessageCount > 0
+        const due = ready && !dialogOpen && messagesManager.activeMessageCount > 0
             && !messagesManager.debounceActive && !messagesManager.confirmationActive
         if (due)
             messages.open()
@@ -119,8 +117,7 @@ Page {
         onIntervalChanged: if (running) restart()
         onTriggered: {
             page.hold = false
-            if (page.manager)
-                page.manager.nextVisiblePage(true)
+            page.manager.nextVisiblePage(true)
         }
     }
 

@@ -11,7 +11,7 @@ FocusScope {
     id: window
     // The menu state chart of the main window.
     property QtObject chart
-    // The system messages manager of the storage model; null while there is none.
+    // The system messages manager of the storage model.
     property QtObject manager
     property bool detail: false
     // On the closing page: 0 the page itself, 1 "Open events", 2 "Close window".
@@ -36,8 +36,7 @@ FocusScope {
         visible = false
         // A hidden item keeps the active focus it had; the owner gives it back to the page.
         focus = false
-        if (manager)
-            manager.onMessageDialogClosed()
+        manager.onMessageDialogClosed()
         toFirstMessage()
         closed()
     }
@@ -221,7 +220,6 @@ FocusScope {
         }
         // Modal: no key reaches the page behind.
         event.accepted = true
-        if (manager)
-            manager.onUserInputChanged()
+        manager.onUserInputChanged()
     }
 }

@@ -17,3 +17,8 @@ tavo_add_ui_test(tst_editors)
 tavo_add_ui_test(tst_wizard)
 tavo_add_ui_test(tst_settingspages)
 tavo_add_ui_test(tst_homescreen)
+
+# The home screen's answer to a key up to the frame that shows it; run by hand.
+add_executable(bench_homescreen EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_homescreen.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UiRig.cpp ${CMAKE_CURRENT_LIST_DIR}/UiRig.h ${PROJECT_SOURCE_DIR}/qml/qml.qrc)
+target_link_libraries(bench_homescreen PRIVATE tavo_app tavo_testsupport Qt5::Test tavo_config_relative tavo_translations)
