@@ -104,10 +104,12 @@ Window {
     function showNavigation(buffer) {
         const file = Qt.resolvedUrl("pages/MenuListPage.qml")
         const properties = {"chart": menuStateMachine, "menuPosition": buffer}
-        if (pageStack.currentItem && pageStack.currentItem.inMenu)
-            NaviStack.push(pageStack, Logger.mainWindow, file, properties)
-        else
-            NaviStack.replaceAll(pageStack, Logger.mainWindow, file, properties)
+        const page = pageStack.currentItem && pageStack.currentItem.inMenu
+            ? NaviStack.push(pageStack, Logger.mainWindow, file, properties)
+            : NaviStack.replaceAll(pageStack, Logger.mainWindow, file, properties)
+        // An entry of the list opened at once, as the messages window opens the event log.
+        if (buffer.open !== undefined)
+            page.openEntry(buffer.open)
     }
 
     // The editor of the element stacks on the page it was opened from and closes with "showPrevious".

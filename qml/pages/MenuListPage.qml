@@ -74,6 +74,21 @@ Page {
         }
     }
 
+    // Opens the entry of that level as OK on its row would; false when the page has no such row.
+    function openEntry(level) {
+        list.forceLayout()
+        for (let row = 0; row < list.count; ++row) {
+            list.currentIndex = row
+            const item = list.currentItem
+            if (item && item.isMenuLevel && Number(item.element.elementId) === level) {
+                open(item)
+                return true
+            }
+        }
+        list.currentIndex = 0
+        return false
+    }
+
     // Lists of instances and a level's own page stack here directly: the chart's events carry
     // plain values only, no models. Below the page of one coil or fan, a level of the same kind
     // opens for that instance, not through the list of all.

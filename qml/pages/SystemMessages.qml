@@ -49,7 +49,8 @@ FocusScope {
 
     function openEvents() {
         close()
-        chart.submitEvent("showNavigation", {"buffer": {"level": MenuLevel.Events, "subidx": 0}})
+        // The event log as the main menu opens it, so that Escape leads back through the menu.
+        chart.submitEvent("showNavigation", {"buffer": {"level": MenuLevel.Main, "subidx": 0, "open": MenuLevel.Events}})
     }
 
     Connections {

@@ -230,6 +230,11 @@ void TstHomeScreen::alarmOpensTheMessagesWindow()
     QCOMPARE(window->property("headerText").toString(), QStringLiteral("End"));
     QVERIFY(window->property("onFinalPage").toBool());
     QVERIFY(messagesManager()->interactionActive());
+    // The end of the interaction period, run out at once, brings the first message back.
+    QVERIFY(QMetaObject::invokeMethod(messagesManager(), "onInteractionTimerExpired"));
+    QCOMPARE(window->property("headerText").toString(), QStringLiteral("Alarm 1/1"));
+    m_ui->pressPanelKeys(UiRig::Right);
+    QVERIFY(window->property("onFinalPage").toBool());
 
     // Right: "Open events", then "Close window"; OK closes.
     m_ui->pressPanelKeys(UiRig::Right);
@@ -254,7 +259,7 @@ void TstHomeScreen::alarmOpensTheMessagesWindow()
 }
 
 // Shift+Menu, a keyboard aid the panel cannot send, opens the window whenever asked; Escape and
-// Home close it.
+// Home close it. On the closing page OK moves to "Open events", whose OK opens the event log.
 void TstHomeScreen::shiftMenuOpensTheMessagesWindow()
 {
     startUnit(false);
@@ -269,6 +274,16 @@ void TstHomeScreen::shiftMenuOpensTheMessagesWindow()
     m_ui->pressPanelKeys(UiRig::Home);
     QVERIFY(!window->property("visible").toBool());
     QVERIFY(!home()->property("hold").toBool());
+
+    QTest::keyClick(m_ui->window(), Qt::Key_Menu, Qt::ShiftModifier);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(window->property("finalFocus").toInt(), 1);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QTRY_VERIFY(m_ui->chart()->property("navigation").toBool());
+    QTRY_COMPARE(m_ui->currentPage()->property("qmlPage").toString(), QStringLiteral("MenuEvents.qml"));
+    QVERIFY(messagesManager()->debounceActive());
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QCOMPARE(m_ui->currentRowText(), QStringLiteral("Events"));
 }
 
 // On the pad's service page the service flags show as the blinking triangle, not as a value.
