@@ -151,11 +151,22 @@ void UiRig::commissionDryCoolers(int coils)
     QVERIFY(startup->startupReallyDone());
 }
 
-void UiRig::openMainMenu()
+void UiRig::showHome()
 {
     server()->systemStartup()->setIsDone(true);
     skipVersionPage();
     QTRY_VERIFY(chart()->property("info").toBool());
+    QTRY_VERIFY(currentPage() && QString::fromLatin1(currentPage()->metaObject()->className()).startsWith(QLatin1String("MenuHome")));
+    QTRY_VERIFY(currentPage()->property("ready").toBool());
+    auto *messages = currentPage()->property("messages").value<QObject *>();
+    if (messages && messages->property("visible").toBool())
+        pressPanelKeys(Escape);
+    QVERIFY(!currentPage()->property("dialogOpen").toBool());
+}
+
+void UiRig::openMainMenu()
+{
+    showHome();
     pressPanelKeys(Ok);
     QTRY_VERIFY(chart()->property("navigation").toBool());
 }

@@ -67,7 +67,10 @@ public:
     // Commissions the unit as the wizard does: that many dry-cooler coils, their fans, automatic
     // operation. Needs a board variant with motor management.
     void commissionDryCoolers(int coils);
-    // Commissioned, past the version page, OK on the status page: the main menu's list.
+    // Commissioned, past the version page: the home screen, with a messages window that opened
+    // at once (a unit without its fans has an alarm) closed as the operator would.
+    void showHome();
+    // OK on the home screen: the main menu's list.
     void openMainMenu();
 
     QObject *currentPage() const;

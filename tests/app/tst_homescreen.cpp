@@ -57,9 +57,6 @@ private:
     // With motor management, on a board that has it, the fans' configuration is in the menu and,
     // as no fan answers, the "All fans alarm" is active.
     void startUnit(bool motorManagement);
-    // Commissioned, past the version page: the home screen; the operator closes a messages
-    // window that opened at once.
-    void showHome();
     QObject *home() const { return m_ui->currentPage(); }
     QObject *homeChild(const char *name) const { return home()->property(name).value<QObject *>(); }
     // The rows of the fans' configuration, reached from the home screen; back home afterwards.
@@ -102,18 +99,6 @@ void TstHomeScreen::cleanup()
 void TstHomeScreen::startUnit(bool motorManagement)
 {
     QVERIFY(motorManagement ? m_ui->start(quint16(Data::Enum::SystemVariant::Id::PellXx1)) : m_ui->start());
-}
-
-void TstHomeScreen::showHome()
-{
-    m_ui->server()->systemStartup()->setIsDone(true);
-    m_ui->skipVersionPage();
-    QTRY_VERIFY(m_ui->chart()->property("info").toBool());
-    QTRY_VERIFY(home() && QString::fromLatin1(home()->metaObject()->className()).startsWith(QLatin1String("MenuHome")));
-    QTRY_VERIFY(home()->property("ready").toBool());
-    if (homeChild("messages")->property("visible").toBool())
-        m_ui->pressPanelKeys(UiRig::Escape);
-    QVERIFY(!home()->property("dialogOpen").toBool());
 }
 
 QStringList TstHomeScreen::fanConfigurationRows()
@@ -163,7 +148,7 @@ void TstHomeScreen::carouselStepsThroughTheHomePages()
     const auto coils = m_ui->server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::heatExchangerCoils())
         ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::CoilCount);
     QCOMPARE(coils->setContent(3), Data::Tree::DataPointError::None);
-    showHome();
+    m_ui->showHome();
     const auto *config = m_ui->storageModel()->configObserver();
     QVERIFY(config->isMotorManagementActive());
     QVERIFY(!config->isAutomaticPurgeEnabled());
@@ -213,7 +198,7 @@ void TstHomeScreen::carouselStepsThroughTheHomePages()
 void TstHomeScreen::alarmOpensTheMessagesWindow()
 {
     startUnit(false);
-    showHome();
+    m_ui->showHome();
     auto *window = homeChild("messages");
     QVERIFY(!window->property("visible").toBool());
     QCOMPARE(messagesManager()->activeMessageCount(), 0);
@@ -263,7 +248,7 @@ void TstHomeScreen::alarmOpensTheMessagesWindow()
 void TstHomeScreen::shiftMenuOpensTheMessagesWindow()
 {
     startUnit(false);
-    showHome();
+    m_ui->showHome();
     auto *window = homeChild("messages");
     QTest::keyClick(m_ui->window(), Qt::Key_Menu, Qt::ShiftModifier);
     QVERIFY(window->property("visible").toBool());
@@ -280,7 +265,7 @@ void TstHomeScreen::shiftMenuOpensTheMessagesWindow()
     QCOMPARE(window->property("finalFocus").toInt(), 1);
     m_ui->pressPanelKeys(UiRig::Ok);
     QTRY_VERIFY(m_ui->chart()->property("navigation").toBool());
-    QTRY_COMPARE(m_ui->currentPage()->property("qmlPage").toString(), QStringLiteral("MenuEvents.qml"));
+    QTRY_VERIFY(QString::fromLatin1(m_ui->currentPage()->metaObject()->className()).startsWith(QLatin1String("MenuEvents")));
     QVERIFY(messagesManager()->debounceActive());
     m_ui->pressPanelKeys(UiRig::Escape);
     QCOMPARE(m_ui->currentRowText(), QStringLiteral("Events"));
@@ -303,7 +288,7 @@ void TstHomeScreen::padServiceFlagsBlink()
              Data::Tree::ParamClass::PadServiceMonitorWettingWarnActive}) {
         QCOMPARE(monitor->dataPoint<Data::Tree::BoolProcessData>(flag)->setContent(true), Data::Tree::DataPointError::None);
     }
-    showHome();
+    m_ui->showHome();
     for (int i = 0; i < 10 && subtitle() != QLatin1String("Service interval"); ++i)
         m_ui->pressPanelKeys(UiRig::Right);
     QCOMPARE(subtitle(), QStringLiteral("Service interval"));
@@ -336,7 +321,7 @@ void TstHomeScreen::padServiceFlagsBlink()
 void TstHomeScreen::homeKeyTogglesTheHold()
 {
     startUnit(false);
-    showHome();
+    m_ui->showHome();
     auto *carousel = homeChild("carousel");
     QVERIFY(!home()->property("hold").toBool());
     QCOMPARE(carousel->property("interval").toInt(), 4000);
@@ -360,7 +345,7 @@ void TstHomeScreen::homeKeyTogglesTheHold()
 void TstHomeScreen::altMenuSwitchesExpertMode()
 {
     startUnit(true);
-    showHome();
+    m_ui->showHome();
     const QStringList plainRows = fanConfigurationRows();
     QVERIFY2(!plainRows.isEmpty() && !plainRows.constFirst().startsWith(QLatin1String("no row")), qPrintable(plainRows.join(QLatin1Char(','))));
 
@@ -402,7 +387,7 @@ void TstHomeScreen::altMenuSwitchesExpertMode()
 void TstHomeScreen::ctrlMenuEnablesRecoverySilently()
 {
     startUnit(false);
-    showHome();
+    m_ui->showHome();
     auto *protection = m_ui->server()->securityManager()->passwordProtection();
     QVERIFY(!protection->recoveryEnabled());
     m_ui->holdOk(UiRig::Escape);
@@ -426,7 +411,7 @@ void TstHomeScreen::menuAsksForShutdown()
     startUnit(false);
     QFETCH(quint16, answer);
     QFETCH(bool, powerOff);
-    showHome();
+    m_ui->showHome();
     m_ui->holdOk();
     auto *dialog = homeChild("shutdownDialog");
     QVERIFY(dialog->property("visible").toBool());
@@ -457,7 +442,7 @@ void TstHomeScreen::menuAsksForShutdown()
 void TstHomeScreen::headerAlternatesWithTheProtectionSymbol()
 {
     startUnit(false);
-    showHome();
+    m_ui->showHome();
     auto *symbolTimer = home()->findChild<QObject *>(QStringLiteral("symbolTimer"));
     QVERIFY(symbolTimer);
     QVERIFY(!symbolTimer->property("running").toBool());
