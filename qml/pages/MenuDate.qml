@@ -9,6 +9,8 @@ import "../controls"
 Page {
     id: page
     property QtObject chart
+    // Back to where the page was opened from: the menu's previous page, or the wizard's page.
+    property var leave: function() { chart.submitEvent("showPrevious") }
     readonly property bool inMenu: true
     readonly property QtObject clock: TavoServer.clock
     title: qsTr("System date")
@@ -55,7 +57,7 @@ Page {
 
     Keys.onReturnPressed: {
         clock.setDate(dateOf(year.value, month.value, day.value))
-        chart.submitEvent("showPrevious")
+        leave()
     }
-    Keys.onEscapePressed: chart.submitEvent("showPrevious")
+    Keys.onEscapePressed: leave()
 }

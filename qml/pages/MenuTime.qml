@@ -9,6 +9,8 @@ import "../controls"
 Page {
     id: page
     property QtObject chart
+    // Back to where the page was opened from: the menu's previous page, or the wizard's page.
+    property var leave: function() { chart.submitEvent("showPrevious") }
     readonly property bool inMenu: true
     readonly property QtObject clock: TavoServer.clock
     readonly property bool amPm: clock.isAmPm
@@ -69,7 +71,7 @@ Page {
         const today = new Date()
         today.setHours(hourOfDay(), minute.value, second.value, 0)
         clock.setTime(today)
-        chart.submitEvent("showPrevious")
+        leave()
     }
-    Keys.onEscapePressed: chart.submitEvent("showPrevious")
+    Keys.onEscapePressed: leave()
 }

@@ -64,6 +64,7 @@ private slots:
     void refusalKeepsThePage();
     void loadedConfigurationCommissionsTheFansOnly();
     void homeStartsAfresh();
+    void dateAndTimeSetOnTheirPages();
     void coilCountRefusal();
     void fanScanWithoutMotorManagement();
 
@@ -375,6 +376,35 @@ void TstWizard::fanScanWithoutMotorManagement()
     QCOMPARE(page->property("forwardSymbol").toString(), QStringLiteral(">"));
     m_ui->pressPanelKeys(UiRig::Right);
     QTRY_VERIFY(!inState("startupFanScan"));
+}
+
+// The date and time page opens the menu's own date and time pages and comes back to the wizard:
+// OK there sets the clock, Escape leaves it; Right then goes on.
+void TstWizard::dateAndTimeSetOnTheirPages()
+{
+    QVERIFY(walk({"startupLanguage", "startupAgreement", "startupMode"}));
+    QTRY_VERIFY(inState("startupDateTime"));
+    const auto setTimeCalls = [this] { return m_ui->unit().timedatectlCalls().filter(QStringLiteral("set-time")); };
+    QCOMPARE(m_ui->rowTexts(), QStringList({QStringLiteral("Date"), QStringLiteral("Time")}));
+
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(QByteArray(m_ui->currentPage()->metaObject()->className()).startsWith("MenuDate"));
+    m_ui->pressPanelKeys(UiRig::Up);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QTRY_COMPARE(setTimeCalls().size(), 1);
+    QVERIFY(showsPageOf("startupDateTime"));
+
+    m_ui->pressPanelKeys(UiRig::Down);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(QByteArray(m_ui->currentPage()->metaObject()->className()).startsWith("MenuTime"));
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QVERIFY(showsPageOf("startupDateTime"));
+    QCOMPARE(m_ui->currentRowText(), QStringLiteral("Time"));
+    QVERIFY(inState("startupDateTime"));
+    QCOMPARE(setTimeCalls().size(), 1);
+
+    QVERIFY(stepOn("startupDateTime"));
+    QVERIFY(inState("startupSystem"));
 }
 
 QTEST_MAIN(TstWizard)
