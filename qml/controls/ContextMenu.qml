@@ -3,13 +3,14 @@ import Tavo 1.0
 import Tavo.Controls 1.0
 import Tavo.Styles 1.0
 
-// The actions that apply to one menu entry, framed over the page. OK carries out the focused
-// action, Escape closes; the page learns the outcome by `actionDone`.
+// The actions that apply to one menu entry, framed over the page. OK asks before it carries out the
+// focused action, Escape closes; the page learns the outcome by `actionDone`.
 FocusScope {
     id: menu
     visible: false
     readonly property alias list: list
     readonly property alias model: actions
+    readonly property alias confirmation: confirmation
     // The result of `ContextMenuModel.invokeAction`: a sensor's sub-index, or negative when refused.
     signal actionDone(int actionId, int result)
 
@@ -27,6 +28,7 @@ FocusScope {
 
     function close() {
         visible = false
+        confirmation.close()
     }
 
     Rectangle {
@@ -47,15 +49,7 @@ FocusScope {
                 current: ListView.isCurrentItem
                 property int actionId: model.actionId
             }
-            Keys.onReturnPressed: {
-                if (!list.currentItem)
-                    return
-                const actionId = list.currentItem.actionId
-                const result = actions.invokeAction(actionId)
-                console.debug(Logger.menuPages, "Context action", actionId, "result", result)
-                menu.close()
-                menu.actionDone(actionId, result)
-            }
+            Keys.onReturnPressed: if (list.currentItem) confirmation.ask(list.currentItem.actionId, list.currentItem.text)
             Keys.onEscapePressed: menu.close()
         }
         MonoText {
@@ -64,5 +58,49 @@ FocusScope {
             visible: list.count === 0
             text: qsTr("No actions available") + TavoServer.localeManager.emptyString
         }
+    }
+
+    // "No" first: a quick OK changes nothing. A refused action says so and closes the menu. Adding
+    // a sensor is the only action the menu offers, so the texts name it.
+    PanelDialog {
+        id: confirmation
+        property int actionId
+        property bool refused
+        onButtonPressed: {
+            if (refused)
+                menu.close()
+            else if (index === 1)
+                menu.carryOut(actionId)
+            else
+                close()
+        }
+        onClosed: if (menu.visible) list.forceActiveFocus()
+
+        function ask(id, name) {
+            actionId = id
+            refused = false
+            title = name
+            text = qsTr("Add a new sensor?") + TavoServer.localeManager.emptyString
+            buttons = [qsTr("No"), qsTr("Yes")]
+            open()
+        }
+
+        function refuse() {
+            refused = true
+            text = qsTr("No further sensor can be added.") + TavoServer.localeManager.emptyString
+            buttons = [qsTr("OK")]
+            currentButton = 0
+        }
+    }
+
+    function carryOut(actionId) {
+        const result = actions.invokeAction(actionId)
+        console.debug(Logger.menuPages, "Context action", actionId, "result", result)
+        if (result < 0) {
+            confirmation.refuse()
+            return
+        }
+        close()
+        actionDone(actionId, result)
     }
 }

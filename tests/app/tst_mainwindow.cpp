@@ -41,6 +41,7 @@ private slots:
     void ctrlIShowsTheHiddenEntries();
     void keyInTheMenuReachesTheMessages();
     void contextMenuAddsASensor();
+    void contextMenuRefusesASensorBeyondTheMaximum();
     void languageSwitchRenamesTheOpenPage();
     void contextMenuWithoutActions_data();
     void contextMenuWithoutActions();
@@ -225,6 +226,17 @@ void TstMainWindow::contextMenuAddsASensor()
     QVERIFY(contextMenu()->property("visible").toBool());
     QCOMPARE(contextMenuRows(), QStringList{QStringLiteral("Add new sensor")});
 
+    // Asked first, "No" focused: OK there changes nothing.
+    auto *confirmation = contextMenu()->property("confirmation").value<QObject *>();
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(confirmation->property("visible").toBool());
+    QCOMPARE(confirmation->property("text").toString(), QStringLiteral("Add a new sensor?"));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(!confirmation->property("visible").toBool());
+    QCOMPARE(tempSensorCount()->content(), std::optional<qint64>(before));
+
+    m_ui->pressPanelKeys(UiRig::Ok);
+    m_ui->pressPanelKeys(UiRig::Right);
     m_ui->pressPanelKeys(UiRig::Ok);
     QCOMPARE(tempSensorCount()->content(), std::optional<qint64>(before + 1));
     const QVariantMap position = m_ui->storageModel()->menuPosition();
@@ -238,6 +250,27 @@ void TstMainWindow::contextMenuAddsASensor()
     QVERIFY(!contextMenu()->property("visible").toBool());
     m_ui->pressPanelKeys(UiRig::Ok);
     QCOMPARE(m_ui->rowTexts().size(), before + 1);
+}
+
+// At the most sensors the count allows, "Yes" gets the refusal; OK on it closes the menu.
+void TstMainWindow::contextMenuRefusesASensorBeyondTheMaximum()
+{
+    const auto count = tempSensorCount();
+    const qint64 most = count->maxValue();
+    QCOMPARE(count->setContent(most), Data::Tree::DataPointError::None);
+    m_ui->openMainMenu();
+    QVERIFY(m_ui->enter({QStringLiteral("Service"), QStringLiteral("Sensors")}));
+    QVERIFY(m_ui->moveTo(QStringLiteral("Temperature sensor")));
+    m_ui->holdOk();
+    auto *confirmation = contextMenu()->property("confirmation").value<QObject *>();
+    m_ui->pressPanelKeys(UiRig::Ok);
+    m_ui->pressPanelKeys(UiRig::Right);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(confirmation->property("text").toString(), QStringLiteral("No further sensor can be added."));
+    QCOMPARE(count->content(), std::optional<qint64>(most));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(!contextMenu()->property("visible").toBool());
+    QCOMPARE(m_ui->currentRowText(), QStringLiteral("Temperature sensor"));
 }
 
 void TstMainWindow::contextMenuWithoutActions_data()
