@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
 <context>
+    <name>ContextMenu</name>
+    <message>
+        <source>No actions available</source>
+        <translation>No actions available</translation>
+    </message>
+</context>
+<context>
     <name>Data::Evt::BasicEvent</name>
     <message>
         <source>Start-up completed.</source>
@@ -740,6 +747,25 @@
     </message>
 </context>
 <context>
+    <name>DialogFlow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::AutomaticPurgeHomeMenuPage</name>
     <message>
         <source>Automatic purge on</source>
@@ -991,6 +1017,163 @@
     </message>
 </context>
 <context>
+    <name>MenuDate</name>
+    <message>
+        <source>System date</source>
+        <translation>System date</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>OK: set date</source>
+        <translation>OK: set date</translation>
+    </message>
+</context>
+<context>
+    <name>MenuEvents</name>
+    <message>
+        <source>Events</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>No events.</source>
+        <translation>No events.</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>Start: %1</translation>
+    </message>
+    <message>
+        <source>Still active.</source>
+        <translation>Still active.</translation>
+    </message>
+    <message>
+        <source>End: %1</source>
+        <translation>End: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFonts</name>
+    <message>
+        <source>Display font</source>
+        <translation>Display font</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Regular</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Bold</translation>
+    </message>
+</context>
+<context>
+    <name>MenuShutdown</name>
+    <message>
+        <source>System shutdown</source>
+        <translation>System shutdown</translation>
+    </message>
+    <message>
+        <source>Restart system</source>
+        <translation>Restart system</translation>
+    </message>
+    <message>
+        <source>Power off system</source>
+        <translation>Power off system</translation>
+    </message>
+    <message>
+        <source>Restart application</source>
+        <translation>Restart application</translation>
+    </message>
+</context>
+<context>
+    <name>MenuSystemSlots</name>
+    <message>
+        <source>System Slots</source>
+        <translation>System slots</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>System active.</source>
+        <translation>System active.</translation>
+    </message>
+    <message>
+        <source>System inactive.</source>
+        <translation>System inactive.</translation>
+    </message>
+    <message>
+        <source>Slot name: %1</source>
+        <translation>Slot name: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTime</name>
+    <message>
+        <source>System time</source>
+        <translation>System time</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Second</translation>
+    </message>
+    <message>
+        <source>OK: set time</source>
+        <translation>OK: set time</translation>
+    </message>
+</context>
+<context>
+    <name>MenuUpdate</name>
+    <message>
+        <source>System update</source>
+        <translation>System update</translation>
+    </message>
+    <message>
+        <source>Update successfull. Reset now?</source>
+        <translation>Update successful. Reset now?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Update failed!</source>
+        <translation>Update failed!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Update service idle.</source>
+        <translation>Update service idle.</translation>
+    </message>
+</context>
+<context>
     <name>Net::Modbus::ModbusGateway</name>
     <message>
         <source>CHNL%1</source>
@@ -1033,10 +1216,311 @@
     </message>
 </context>
 <context>
-    <name>PlaceholderPage</name>
+    <name>NumberEditor</name>
     <message>
-        <source>Not available yet</source>
-        <translation type="unfinished"></translation>
+        <source>Step %1</source>
+        <translation>Step %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>PadServicePage</name>
+    <message>
+        <source>Service interval reset.</source>
+        <translation>Service interval reset.</translation>
+    </message>
+    <message>
+        <source>Pre-warning confirmed.</source>
+        <translation>Pre-warning confirmed.</translation>
+    </message>
+    <message>
+        <source>Pad wetting not active.</source>
+        <translation>Pad wetting not active.</translation>
+    </message>
+    <message>
+        <source>Reset service interval?</source>
+        <translation>Reset service interval?</translation>
+    </message>
+    <message>
+        <source>Pre-warning not active.</source>
+        <translation>Pre-warning not active.</translation>
+    </message>
+    <message>
+        <source>Pre-warning already confirmed.</source>
+        <translation>Pre-warning already confirmed.</translation>
+    </message>
+    <message>
+        <source>Confirm pre-warning?</source>
+        <translation>Confirm pre-warning?</translation>
+    </message>
+    <message>
+        <source>Confirmation not yet taken.</source>
+        <translation>Confirmation not yet accepted.</translation>
+    </message>
+</context>
+<context>
+    <name>ParamSetPage</name>
+    <message>
+        <source>Maximum number of configurations has been reached!</source>
+        <translation>Maximum number of configurations has been reached!</translation>
+    </message>
+    <message>
+        <source>USB storage device not available.</source>
+        <translation>USB storage device not available.</translation>
+    </message>
+    <message>
+        <source>No configuration found.</source>
+        <translation>No configuration found.</translation>
+    </message>
+    <message>
+        <source>Could not read configuration %1!</source>
+        <translation>Could not read configuration %1!</translation>
+    </message>
+    <message>
+        <source>Configuration %1 is not compatible with this device!</source>
+        <translation>Configuration %1 is not compatible with this device!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Factory settings</source>
+        <translation>Factory settings</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Loading configuration. Please wait ...</source>
+        <translation>Loading configuration. Please wait...</translation>
+    </message>
+    <message>
+        <source>Could not load configuration %1!</source>
+        <translation>Could not load configuration %1!</translation>
+    </message>
+    <message>
+        <source>Save backup before loading configuration?</source>
+        <translation>Save backup before loading configuration?</translation>
+    </message>
+    <message>
+        <source>Backup saved as %1. Continue loading configuration %2?</source>
+        <translation>Backup saved as %1. Continue loading configuration %2?</translation>
+    </message>
+    <message>
+        <source>Could not create backup!</source>
+        <translation>Could not create backup!</translation>
+    </message>
+    <message>
+        <source>Could not save configuration!</source>
+        <translation>Could not save configuration!</translation>
+    </message>
+    <message>
+        <source>Save the current configuration?</source>
+        <translation>Save the current configuration?</translation>
+    </message>
+    <message>
+        <source>Configuration successfully saved as %1.</source>
+        <translation>Configuration successfully saved as %1.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Could not import configuration %1!</source>
+        <translation>Could not import configuration %1!</translation>
+    </message>
+    <message>
+        <source>Configuration %1 successfully imported.</source>
+        <translation>Configuration %1 successfully imported.</translation>
+    </message>
+    <message>
+        <source>Configuration %1 successfully exported.</source>
+        <translation>Configuration %1 successfully exported.</translation>
+    </message>
+    <message>
+        <source>Could not export configuration %1!</source>
+        <translation>Could not export configuration %1!</translation>
+    </message>
+    <message>
+        <source>Configuration %1 successfully deleted.</source>
+        <translation>Configuration %1 successfully deleted.</translation>
+    </message>
+    <message>
+        <source>Could not delete configuration %1!</source>
+        <translation>Could not delete configuration %1!</translation>
+    </message>
+    <message>
+        <source>Factory settings not available.</source>
+        <translation>Factory settings not available.</translation>
+    </message>
+    <message>
+        <source>Reset to factory settings?</source>
+        <translation>Reset to factory settings?</translation>
+    </message>
+    <message>
+        <source>Save backup before resetting to factory settings?</source>
+        <translation>Save backup before resetting to factory settings?</translation>
+    </message>
+    <message>
+        <source>Backup saved as %1. Reset to factory settings now?</source>
+        <translation>Backup saved as %1. Reset to factory settings now?</translation>
+    </message>
+    <message>
+        <source>Resetting to factory settings. Please wait ...</source>
+        <translation>Resetting to factory settings. Please wait...</translation>
+    </message>
+    <message>
+        <source>Could not load factory settings!</source>
+        <translation>Could not load factory settings!</translation>
+    </message>
+    <message>
+        <source>Factory settings successfully saved.</source>
+        <translation>Factory settings successfully saved.</translation>
+    </message>
+    <message>
+        <source>Could not save factory settings!</source>
+        <translation>Could not save factory settings!</translation>
+    </message>
+    <message>
+        <source>Save factory settings now?</source>
+        <translation>Save factory settings now?</translation>
+    </message>
+    <message>
+        <source>Overwrite existing factory settings?</source>
+        <translation>Overwrite existing factory settings?</translation>
+    </message>
+    <message>
+        <source>Reset to delivery settings?</source>
+        <translation>Reset to delivery settings?</translation>
+    </message>
+    <message>
+        <source>Save backup before resetting to delivery settings?</source>
+        <translation>Save backup before resetting to delivery settings?</translation>
+    </message>
+    <message>
+        <source>Backup saved as %1. Reset to delivery settings now?</source>
+        <translation>Backup saved as %1. Reset to delivery settings now?</translation>
+    </message>
+    <message>
+        <source>Resetting to delivery settings. Please wait ...</source>
+        <translation>Resetting to delivery settings. Please wait...</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordProtectionCore</name>
+    <message>
+        <source>Too many wrong entries. Try again later.</source>
+        <translation>Too many wrong entries. Try again later.</translation>
+    </message>
+    <message>
+        <source>Password protection not enabled.</source>
+        <translation>Password protection not enabled.</translation>
+    </message>
+    <message>
+        <source>Password protection already unlocked. Lock now?</source>
+        <translation>Password protection already unlocked. Lock now?</translation>
+    </message>
+    <message>
+        <source>Password protection successfully activated.</source>
+        <translation>Password protection successfully activated.</translation>
+    </message>
+    <message>
+        <source>Enter the unlock password.</source>
+        <translation>Enter the unlock password.</translation>
+    </message>
+    <message>
+        <source>Password protection successfully unlocked.</source>
+        <translation>Password protection successfully unlocked.</translation>
+    </message>
+    <message>
+        <source>Wrong unlock password. Retry?</source>
+        <translation>Wrong unlock password. Retry?</translation>
+    </message>
+    <message>
+        <source>Password protection active.</source>
+        <translation>Password protection active.</translation>
+    </message>
+    <message>
+        <source>Enter current password.</source>
+        <translation>Enter current password.</translation>
+    </message>
+    <message>
+        <source>Wrong password. Retry?</source>
+        <translation>Wrong password. Retry?</translation>
+    </message>
+    <message>
+        <source>Enter the new password.</source>
+        <translation>Enter the new password.</translation>
+    </message>
+    <message>
+        <source>Invalid password. Retry?</source>
+        <translation>Invalid password. Retry?</translation>
+    </message>
+    <message>
+        <source>New password matches current. Retry?</source>
+        <translation>New password matches current. Retry?</translation>
+    </message>
+    <message>
+        <source>Repeat the new password.</source>
+        <translation>Repeat the new password.</translation>
+    </message>
+    <message>
+        <source>Passwords not match. Retry?</source>
+        <translation>Passwords do not match. Retry?</translation>
+    </message>
+    <message>
+        <source>New password successfully set.</source>
+        <translation>New password successfully set.</translation>
+    </message>
+    <message>
+        <source>Could not save the password!</source>
+        <translation>Could not save the password!</translation>
+    </message>
+    <message>
+        <source>Password recovery not enabled.</source>
+        <translation>Password recovery not enabled.</translation>
+    </message>
+    <message>
+        <source>Enter the recovery password.</source>
+        <translation>Enter the recovery password.</translation>
+    </message>
+    <message>
+        <source>Wrong recovery password. Retry?</source>
+        <translation>Wrong recovery password. Retry?</translation>
+    </message>
+    <message>
+        <source>Restore default password now?</source>
+        <translation>Restore default password now?</translation>
+    </message>
+    <message>
+        <source>Password successfully restored.</source>
+        <translation>Password successfully restored.</translation>
     </message>
 </context>
 <context>
@@ -1055,18 +1539,165 @@
     </message>
 </context>
 <context>
+    <name>ShutdownConfirmPage</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>Please wait...</translation>
+    </message>
+    <message>
+        <source>press OK to confirm.</source>
+        <translation>press OK to confirm.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupAgreement</name>
+    <message>
+        <source>Agreement</source>
+        <translation>Agreement</translation>
+    </message>
+    <message>
+        <source>The selected language only applies to the commissioning menu.</source>
+        <translation>The selected language only applies to the commissioning menu.</translation>
+    </message>
+    <message>
+        <source>The standard language after commissioning is English and can be freely selected from the main menu.</source>
+        <translation>The standard language after commissioning is English and can be freely selected from the main menu.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupDateTime</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Date and time</translation>
+    </message>
+</context>
+<context>
+    <name>StartupDone</name>
+    <message>
+        <source>Start-up done</source>
+        <translation>Start-up done</translation>
+    </message>
+    <message>
+        <source>Commissioning is complete. Press &gt; to start the unit.</source>
+        <translation>Commissioning is complete. Press &gt; to start the unit.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupFanScan</name>
+    <message>
+        <source>Fan scan</source>
+        <translation>Fan scan</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Checking fans.</source>
+        <translation>Checking fans.</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Please wait...</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Search results</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Compatible</source>
+        <translation>Compatible</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Missing</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Connecting</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n/a</translation>
+    </message>
+    <message>
+        <source>%1: %2.%3</source>
+        <translation>%1: %2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>StartupFans</name>
+    <message>
+        <source>At least one control function must be switched on.</source>
+        <translation>At least one control function must be switched on.</translation>
+    </message>
+    <message>
+        <source>Please select a valid fan drive type.</source>
+        <translation>Please select a valid fan drive type.</translation>
+    </message>
+    <message>
+        <source>Commissioning of pad wetting with automatic purge is not possible.</source>
+        <translation>Commissioning of pad wetting with automatic purge is not possible.</translation>
+    </message>
+    <message>
+        <source>Fan ID %1 is not compatible with speed of %2</source>
+        <translation>Fan ID %1 is not compatible with a speed of %2.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupHeatExchanger</name>
+    <message>
+        <source>Commissioning of automatic purge is only possible with one coil.</source>
+        <translation>Commissioning of automatic purge is only possible with one coil.</translation>
+    </message>
+    <message>
+        <source>Commissioning of pad wetting is only possible with one coil.</source>
+        <translation>Commissioning of pad wetting is only possible with one coil.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupLanguage</name>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>StartupMode</name>
+    <message>
+        <source>Start-up mode</source>
+        <translation>Start-up mode</translation>
+    </message>
+    <message>
+        <source>Continue start-up</source>
+        <translation>Continue start-up</translation>
+    </message>
+    <message>
+        <source>Load configuration</source>
+        <translation>Load configuration</translation>
+    </message>
+</context>
+<context>
     <name>StatusPage</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Controller running</source>
-        <translation type="unfinished">Controller running</translation>
+        <translation>Controller running</translation>
     </message>
     <message>
         <source>Coils: %1</source>
-        <translation type="unfinished">Coils: %1</translation>
+        <translation>Coils: %1</translation>
     </message>
 </context>
 <context>
@@ -6944,7 +7575,18 @@
     <name>VersionPage</name>
     <message>
         <source>tavo controller</source>
-        <translation type="unfinished"></translation>
+        <translation>tavo controller</translation>
+    </message>
+</context>
+<context>
+    <name>WizardDialog</name>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

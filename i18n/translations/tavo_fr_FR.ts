@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>ContextMenu</name>
+    <message>
+        <source>No actions available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Data::Evt::BasicEvent</name>
     <message>
         <source>Start-up completed.</source>
@@ -740,6 +747,25 @@
     </message>
 </context>
 <context>
+    <name>DialogFlow</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::AutomaticPurgeHomeMenuPage</name>
     <message>
         <source>Automatic purge on</source>
@@ -991,6 +1017,163 @@
     </message>
 </context>
 <context>
+    <name>MenuDate</name>
+    <message>
+        <source>System date</source>
+        <translation type="unfinished">Date du système</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished">Jour</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished">Année</translation>
+    </message>
+    <message>
+        <source>OK: set date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuEvents</name>
+    <message>
+        <source>Events</source>
+        <translation type="unfinished">Événements</translation>
+    </message>
+    <message>
+        <source>No events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still active.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuFonts</name>
+    <message>
+        <source>Display font</source>
+        <translation type="unfinished">Police d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuShutdown</name>
+    <message>
+        <source>System shutdown</source>
+        <translation type="unfinished">Arrêt du système</translation>
+    </message>
+    <message>
+        <source>Restart system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power off system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart application</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuSystemSlots</name>
+    <message>
+        <source>System Slots</source>
+        <translation type="unfinished">Emplacements système</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System active.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System inactive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuTime</name>
+    <message>
+        <source>System time</source>
+        <translation type="unfinished">Heure du système</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation type="unfinished">Heure</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished">Minute</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation type="unfinished">Seconde</translation>
+    </message>
+    <message>
+        <source>OK: set time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuUpdate</name>
+    <message>
+        <source>System update</source>
+        <translation type="unfinished">Mise à jour du système</translation>
+    </message>
+    <message>
+        <source>Update successfull. Reset now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update service idle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Net::Modbus::ModbusGateway</name>
     <message>
         <source>CHNL%1</source>
@@ -1033,9 +1216,310 @@
     </message>
 </context>
 <context>
-    <name>PlaceholderPage</name>
+    <name>NumberEditor</name>
     <message>
-        <source>Not available yet</source>
+        <source>Step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PadServicePage</name>
+    <message>
+        <source>Service interval reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-warning confirmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pad wetting not active.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset service interval?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-warning not active.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-warning already confirmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm pre-warning?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmation not yet taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParamSetPage</name>
+    <message>
+        <source>Maximum number of configurations has been reached!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB storage device not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No configuration found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read configuration %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration %1 is not compatible with this device!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading configuration. Please wait ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load configuration %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save backup before loading configuration?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup saved as %1. Continue loading configuration %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create backup!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save configuration!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the current configuration?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration successfully saved as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not import configuration %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration %1 successfully imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration %1 successfully exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not export configuration %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration %1 successfully deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not delete configuration %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory settings not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset to factory settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save backup before resetting to factory settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup saved as %1. Reset to factory settings now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting to factory settings. Please wait ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load factory settings!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory settings successfully saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save factory settings!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save factory settings now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite existing factory settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset to delivery settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save backup before resetting to delivery settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup saved as %1. Reset to delivery settings now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting to delivery settings. Please wait ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PasswordProtectionCore</name>
+    <message>
+        <source>Too many wrong entries. Try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password protection not enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password protection already unlocked. Lock now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password protection successfully activated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the unlock password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password protection successfully unlocked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong unlock password. Retry?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password protection active.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter current password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong password. Retry?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the new password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid password. Retry?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New password matches current. Retry?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat the new password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwords not match. Retry?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New password successfully set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save the password!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password recovery not enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the recovery password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong recovery password. Retry?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore default password now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password successfully restored.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1052,6 +1536,153 @@
     <message>
         <source>Invalid Modbus request.</source>
         <translation>Requête Modbus invalide.</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownConfirmPage</name>
+    <message>
+        <source>Please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>press OK to confirm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartupAgreement</name>
+    <message>
+        <source>Agreement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected language only applies to the commissioning menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The standard language after commissioning is English and can be freely selected from the main menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartupDateTime</name>
+    <message>
+        <source>Date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartupDone</name>
+    <message>
+        <source>Start-up done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commissioning is complete. Press &gt; to start the unit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartupFanScan</name>
+    <message>
+        <source>Fan scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking fans.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished">Connecté</translation>
+    </message>
+    <message>
+        <source>Compatible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation type="unfinished">Absent</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2.%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartupFans</name>
+    <message>
+        <source>At least one control function must be switched on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a valid fan drive type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commissioning of pad wetting with automatic purge is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan ID %1 is not compatible with speed of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartupHeatExchanger</name>
+    <message>
+        <source>Commissioning of automatic purge is only possible with one coil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commissioning of pad wetting is only possible with one coil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartupLanguage</name>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished">Langue</translation>
+    </message>
+</context>
+<context>
+    <name>StartupMode</name>
+    <message>
+        <source>Start-up mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue start-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load configuration</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6944,6 +7575,17 @@
     <name>VersionPage</name>
     <message>
         <source>tavo controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WizardDialog</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
