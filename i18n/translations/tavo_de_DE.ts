@@ -5,7 +5,7 @@
     <name>ContextMenu</name>
     <message>
         <source>No actions available</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Aktionen verfügbar</translation>
     </message>
 </context>
 <context>
@@ -750,19 +750,19 @@
     <name>DialogFlow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1020,157 +1020,157 @@
     <name>MenuDate</name>
     <message>
         <source>System date</source>
-        <translation type="unfinished">Systemdatum</translation>
+        <translation>Systemdatum</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished">Tag</translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished">Jahr</translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>OK: set date</source>
-        <translation type="unfinished"></translation>
+        <translation>OK: Datum setzen</translation>
     </message>
 </context>
 <context>
     <name>MenuEvents</name>
     <message>
         <source>Events</source>
-        <translation type="unfinished">Ereignisse</translation>
+        <translation>Ereignisse</translation>
     </message>
     <message>
         <source>No events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ereignisse.</translation>
     </message>
     <message>
         <source>Start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginn: %1</translation>
     </message>
     <message>
         <source>Still active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch aktiv.</translation>
     </message>
     <message>
         <source>End: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende: %1</translation>
     </message>
 </context>
 <context>
     <name>MenuFonts</name>
     <message>
         <source>Display font</source>
-        <translation type="unfinished">Schriftart</translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett</translation>
     </message>
 </context>
 <context>
     <name>MenuShutdown</name>
     <message>
         <source>System shutdown</source>
-        <translation type="unfinished">System herunterfahren</translation>
+        <translation>System herunterfahren</translation>
     </message>
     <message>
         <source>Restart system</source>
-        <translation type="unfinished"></translation>
+        <translation>System neu starten</translation>
     </message>
     <message>
         <source>Power off system</source>
-        <translation type="unfinished"></translation>
+        <translation>System ausschalten</translation>
     </message>
     <message>
         <source>Restart application</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung neu starten</translation>
     </message>
 </context>
 <context>
     <name>MenuSystemSlots</name>
     <message>
         <source>System Slots</source>
-        <translation type="unfinished">Systemsteckplätze</translation>
+        <translation>Systemsteckplätze</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version: %1</translation>
     </message>
     <message>
         <source>System active.</source>
-        <translation type="unfinished"></translation>
+        <translation>System aktiv.</translation>
     </message>
     <message>
         <source>System inactive.</source>
-        <translation type="unfinished"></translation>
+        <translation>System inaktiv.</translation>
     </message>
     <message>
         <source>Slot name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Steckplatz: %1</translation>
     </message>
 </context>
 <context>
     <name>MenuTime</name>
     <message>
         <source>System time</source>
-        <translation type="unfinished">Systemzeit</translation>
+        <translation>Systemzeit</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished">Stunde</translation>
+        <translation>Stunde</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished">Minute</translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished">Sekunde</translation>
+        <translation>Sekunde</translation>
     </message>
     <message>
         <source>OK: set time</source>
-        <translation type="unfinished"></translation>
+        <translation>OK: Uhrzeit setzen</translation>
     </message>
 </context>
 <context>
     <name>MenuUpdate</name>
     <message>
         <source>System update</source>
-        <translation type="unfinished">Systemaktualisierung</translation>
+        <translation>Systemaktualisierung</translation>
     </message>
     <message>
         <source>Update successfull. Reset now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung erfolgreich. Jetzt neu starten?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Update failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung fehlgeschlagen!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Update service idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungsdienst inaktiv.</translation>
     </message>
 </context>
 <context>
@@ -1219,308 +1219,308 @@
     <name>NumberEditor</name>
     <message>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
 </context>
 <context>
     <name>PadServicePage</name>
     <message>
         <source>Service interval reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceintervall zurückgesetzt.</translation>
     </message>
     <message>
         <source>Pre-warning confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwarnung quittiert.</translation>
     </message>
     <message>
         <source>Pad wetting not active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad-Befeuchtung nicht aktiv.</translation>
     </message>
     <message>
         <source>Reset service interval?</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceintervall zurücksetzen?</translation>
     </message>
     <message>
         <source>Pre-warning not active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwarnung nicht aktiv.</translation>
     </message>
     <message>
         <source>Pre-warning already confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwarnung bereits quittiert.</translation>
     </message>
     <message>
         <source>Confirm pre-warning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwarnung quittieren?</translation>
     </message>
     <message>
         <source>Confirmation not yet taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quittierung noch nicht übernommen.</translation>
     </message>
 </context>
 <context>
     <name>ParamSetPage</name>
     <message>
         <source>Maximum number of configurations has been reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Anzahl an Konfigurationen erreicht!</translation>
     </message>
     <message>
         <source>USB storage device not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Stick nicht verfügbar.</translation>
     </message>
     <message>
         <source>No configuration found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Konfiguration gefunden.</translation>
     </message>
     <message>
         <source>Could not read configuration %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration %1 nicht lesbar!</translation>
     </message>
     <message>
         <source>Configuration %1 is not compatible with this device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration %1 passt nicht zu diesem Gerät!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Factory settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Loading configuration. Please wait ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration wird geladen. Bitte warten...</translation>
     </message>
     <message>
         <source>Could not load configuration %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration %1 konnte nicht geladen werden!</translation>
     </message>
     <message>
         <source>Save backup before loading configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Laden eine Sicherung speichern?</translation>
     </message>
     <message>
         <source>Backup saved as %1. Continue loading configuration %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung als %1 gespeichert. Konfiguration %2 jetzt laden?</translation>
     </message>
     <message>
         <source>Could not create backup!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung konnte nicht erstellt werden!</translation>
     </message>
     <message>
         <source>Could not save configuration!</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration konnte nicht gespeichert werden!</translation>
     </message>
     <message>
         <source>Save the current configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Konfiguration speichern?</translation>
     </message>
     <message>
         <source>Configuration successfully saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration als %1 gespeichert.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Could not import configuration %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration %1 konnte nicht importiert werden!</translation>
     </message>
     <message>
         <source>Configuration %1 successfully imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration %1 importiert.</translation>
     </message>
     <message>
         <source>Configuration %1 successfully exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration %1 exportiert.</translation>
     </message>
     <message>
         <source>Could not export configuration %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration %1 konnte nicht exportiert werden!</translation>
     </message>
     <message>
         <source>Configuration %1 successfully deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration %1 gelöscht.</translation>
     </message>
     <message>
         <source>Could not delete configuration %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration %1 konnte nicht gelöscht werden!</translation>
     </message>
     <message>
         <source>Factory settings not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen nicht verfügbar.</translation>
     </message>
     <message>
         <source>Reset to factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Werkseinstellungen zurücksetzen?</translation>
     </message>
     <message>
         <source>Save backup before resetting to factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Zurücksetzen eine Sicherung speichern?</translation>
     </message>
     <message>
         <source>Backup saved as %1. Reset to factory settings now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung als %1 gespeichert. Jetzt auf Werkseinstellungen zurücksetzen?</translation>
     </message>
     <message>
         <source>Resetting to factory settings. Please wait ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen werden geladen. Bitte warten...</translation>
     </message>
     <message>
         <source>Could not load factory settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen konnten nicht geladen werden!</translation>
     </message>
     <message>
         <source>Factory settings successfully saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen gespeichert.</translation>
     </message>
     <message>
         <source>Could not save factory settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen konnten nicht gespeichert werden!</translation>
     </message>
     <message>
         <source>Save factory settings now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen jetzt speichern?</translation>
     </message>
     <message>
         <source>Overwrite existing factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Werkseinstellungen überschreiben?</translation>
     </message>
     <message>
         <source>Reset to delivery settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Auslieferungszustand zurücksetzen?</translation>
     </message>
     <message>
         <source>Save backup before resetting to delivery settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Zurücksetzen eine Sicherung speichern?</translation>
     </message>
     <message>
         <source>Backup saved as %1. Reset to delivery settings now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung als %1 gespeichert. Jetzt auf Auslieferungszustand zurücksetzen?</translation>
     </message>
     <message>
         <source>Resetting to delivery settings. Please wait ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslieferungszustand wird geladen. Bitte warten...</translation>
     </message>
 </context>
 <context>
     <name>PasswordProtectionCore</name>
     <message>
         <source>Too many wrong entries. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Fehleingaben. Später erneut versuchen.</translation>
     </message>
     <message>
         <source>Password protection not enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortschutz nicht aktiviert.</translation>
     </message>
     <message>
         <source>Password protection already unlocked. Lock now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortschutz bereits entsperrt. Jetzt sperren?</translation>
     </message>
     <message>
         <source>Password protection successfully activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortschutz aktiviert.</translation>
     </message>
     <message>
         <source>Enter the unlock password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort zum Entsperren eingeben.</translation>
     </message>
     <message>
         <source>Password protection successfully unlocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortschutz entsperrt.</translation>
     </message>
     <message>
         <source>Wrong unlock password. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Entsperrpasswort. Erneut versuchen?</translation>
     </message>
     <message>
         <source>Password protection active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortschutz aktiv.</translation>
     </message>
     <message>
         <source>Enter current password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Passwort eingeben.</translation>
     </message>
     <message>
         <source>Wrong password. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort. Erneut versuchen?</translation>
     </message>
     <message>
         <source>Enter the new password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort eingeben.</translation>
     </message>
     <message>
         <source>Invalid password. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Passwort. Erneut versuchen?</translation>
     </message>
     <message>
         <source>New password matches current. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort gleich dem alten. Erneut versuchen?</translation>
     </message>
     <message>
         <source>Repeat the new password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort wiederholen.</translation>
     </message>
     <message>
         <source>Passwords not match. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwörter stimmen nicht überein. Erneut versuchen?</translation>
     </message>
     <message>
         <source>New password successfully set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort gesetzt.</translation>
     </message>
     <message>
         <source>Could not save the password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort konnte nicht gespeichert werden!</translation>
     </message>
     <message>
         <source>Password recovery not enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort-Wiederherstellung nicht aktiviert.</translation>
     </message>
     <message>
         <source>Enter the recovery password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellungspasswort eingeben.</translation>
     </message>
     <message>
         <source>Wrong recovery password. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Wiederherstellungspasswort. Erneut versuchen?</translation>
     </message>
     <message>
         <source>Restore default password now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardpasswort jetzt wiederherstellen?</translation>
     </message>
     <message>
         <source>Password successfully restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort wiederhergestellt.</translation>
     </message>
 </context>
 <context>
@@ -1542,162 +1542,162 @@
     <name>ShutdownConfirmPage</name>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten...</translation>
     </message>
     <message>
         <source>press OK to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>mit OK bestätigen.</translation>
     </message>
 </context>
 <context>
     <name>StartupAgreement</name>
     <message>
         <source>Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustimmung</translation>
     </message>
     <message>
         <source>The selected language only applies to the commissioning menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Sprache gilt nur für das Inbetriebnahmemenü.</translation>
     </message>
     <message>
         <source>The standard language after commissioning is English and can be freely selected from the main menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der Inbetriebnahme ist Englisch eingestellt; die Sprache ist im Hauptmenü frei wählbar.</translation>
     </message>
 </context>
 <context>
     <name>StartupDateTime</name>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit</translation>
     </message>
 </context>
 <context>
     <name>StartupDone</name>
     <message>
         <source>Start-up done</source>
-        <translation type="unfinished"></translation>
+        <translation>Inbetriebnahme erfolgt</translation>
     </message>
     <message>
         <source>Commissioning is complete. Press &gt; to start the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inbetriebnahme abgeschlossen. &gt; drücken, um das Gerät zu starten.</translation>
     </message>
 </context>
 <context>
     <name>StartupFanScan</name>
     <message>
         <source>Fan scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorsuche</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Checking fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatoren werden geprüft.</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten...</translation>
     </message>
     <message>
         <source>Search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchergebnisse</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished">Verbunden</translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatibel</translation>
     </message>
     <message>
         <source>Missing</source>
-        <translation type="unfinished">Fehlt</translation>
+        <translation>Fehlend</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindet</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>k. A.</translation>
     </message>
     <message>
         <source>%1: %2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.%3</translation>
     </message>
 </context>
 <context>
     <name>StartupFans</name>
     <message>
         <source>At least one control function must be switched on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens eine Regelfunktion muss eingeschaltet sein.</translation>
     </message>
     <message>
         <source>Please select a valid fan drive type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte einen gültigen Ventilatorantrieb wählen.</translation>
     </message>
     <message>
         <source>Commissioning of pad wetting with automatic purge is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inbetriebnahme der Pad-Befeuchtung mit automatischer Abschlämmung nicht möglich.</translation>
     </message>
     <message>
         <source>Fan ID %1 is not compatible with speed of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator-ID %1 passt nicht zur Drehzahl %2.</translation>
     </message>
 </context>
 <context>
     <name>StartupHeatExchanger</name>
     <message>
         <source>Commissioning of automatic purge is only possible with one coil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inbetriebnahme der automatischen Abschlämmung nur mit einem Register möglich.</translation>
     </message>
     <message>
         <source>Commissioning of pad wetting is only possible with one coil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inbetriebnahme der Pad-Befeuchtung nur mit einem Register möglich.</translation>
     </message>
 </context>
 <context>
     <name>StartupLanguage</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished">Sprache</translation>
+        <translation>Sprache</translation>
     </message>
 </context>
 <context>
     <name>StartupMode</name>
     <message>
         <source>Start-up mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Inbetriebnahmemodus</translation>
     </message>
     <message>
         <source>Continue start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Inbetriebnahme fortsetzen</translation>
     </message>
     <message>
         <source>Load configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration laden</translation>
     </message>
 </context>
 <context>
     <name>StatusPage</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Controller running</source>
-        <translation type="unfinished">Regler läuft</translation>
+        <translation>Regler läuft</translation>
     </message>
     <message>
         <source>Coils: %1</source>
-        <translation type="unfinished">Register: %1</translation>
+        <translation>Register: %1</translation>
     </message>
 </context>
 <context>
@@ -7575,18 +7575,18 @@
     <name>VersionPage</name>
     <message>
         <source>tavo controller</source>
-        <translation type="unfinished"></translation>
+        <translation>tavo controller</translation>
     </message>
 </context>
 <context>
     <name>WizardDialog</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
