@@ -5,7 +5,7 @@
     <name>ContextMenu</name>
     <message>
         <source>No actions available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune action disponible</translation>
     </message>
 </context>
 <context>
@@ -750,19 +750,19 @@
     <name>DialogFlow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1020,157 +1020,157 @@
     <name>MenuDate</name>
     <message>
         <source>System date</source>
-        <translation type="unfinished">Date du système</translation>
+        <translation>Date du système</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished">Jour</translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished">Année</translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>OK: set date</source>
-        <translation type="unfinished"></translation>
+        <translation>OK : régler la date</translation>
     </message>
 </context>
 <context>
     <name>MenuEvents</name>
     <message>
         <source>Events</source>
-        <translation type="unfinished">Événements</translation>
+        <translation>Événements</translation>
     </message>
     <message>
         <source>No events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun événement.</translation>
     </message>
     <message>
         <source>Start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Début : %1</translation>
     </message>
     <message>
         <source>Still active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours actif.</translation>
     </message>
     <message>
         <source>End: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin : %1</translation>
     </message>
 </context>
 <context>
     <name>MenuFonts</name>
     <message>
         <source>Display font</source>
-        <translation type="unfinished">Police d&apos;affichage</translation>
+        <translation>Police d&apos;affichage</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gras</translation>
     </message>
 </context>
 <context>
     <name>MenuShutdown</name>
     <message>
         <source>System shutdown</source>
-        <translation type="unfinished">Arrêt du système</translation>
+        <translation>Arrêt du système</translation>
     </message>
     <message>
         <source>Restart system</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer le système</translation>
     </message>
     <message>
         <source>Power off system</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteindre le système</translation>
     </message>
     <message>
         <source>Restart application</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer l&apos;application</translation>
     </message>
 </context>
 <context>
     <name>MenuSystemSlots</name>
     <message>
         <source>System Slots</source>
-        <translation type="unfinished">Emplacements système</translation>
+        <translation>Emplacements système</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version : %1</translation>
     </message>
     <message>
         <source>System active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Système actif.</translation>
     </message>
     <message>
         <source>System inactive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Système inactif.</translation>
     </message>
     <message>
         <source>Slot name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement : %1</translation>
     </message>
 </context>
 <context>
     <name>MenuTime</name>
     <message>
         <source>System time</source>
-        <translation type="unfinished">Heure du système</translation>
+        <translation>Heure du système</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished">Heure</translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished">Minute</translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished">Seconde</translation>
+        <translation>Seconde</translation>
     </message>
     <message>
         <source>OK: set time</source>
-        <translation type="unfinished"></translation>
+        <translation>OK : régler l&apos;heure</translation>
     </message>
 </context>
 <context>
     <name>MenuUpdate</name>
     <message>
         <source>System update</source>
-        <translation type="unfinished">Mise à jour du système</translation>
+        <translation>Mise à jour du système</translation>
     </message>
     <message>
         <source>Update successfull. Reset now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour réussie. Redémarrer ?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Update failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la mise à jour !</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Update service idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Service de mise à jour inactif.</translation>
     </message>
 </context>
 <context>
@@ -1219,308 +1219,308 @@
     <name>NumberEditor</name>
     <message>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
 </context>
 <context>
     <name>PadServicePage</name>
     <message>
         <source>Service interval reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de service réinitialisé.</translation>
     </message>
     <message>
         <source>Pre-warning confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-alerte acquittée.</translation>
     </message>
     <message>
         <source>Pad wetting not active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidification non active.</translation>
     </message>
     <message>
         <source>Reset service interval?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser l&apos;intervalle de service ?</translation>
     </message>
     <message>
         <source>Pre-warning not active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-alerte non active.</translation>
     </message>
     <message>
         <source>Pre-warning already confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-alerte déjà acquittée.</translation>
     </message>
     <message>
         <source>Confirm pre-warning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquitter la pré-alerte ?</translation>
     </message>
     <message>
         <source>Confirmation not yet taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquittement pas encore pris en compte.</translation>
     </message>
 </context>
 <context>
     <name>ParamSetPage</name>
     <message>
         <source>Maximum number of configurations has been reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal de configurations atteint !</translation>
     </message>
     <message>
         <source>USB storage device not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé USB non disponible.</translation>
     </message>
     <message>
         <source>No configuration found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune configuration trouvée.</translation>
     </message>
     <message>
         <source>Could not read configuration %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de la configuration %1 impossible !</translation>
     </message>
     <message>
         <source>Configuration %1 is not compatible with this device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration %1 incompatible avec cet appareil !</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Factory settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages d&apos;usine</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Loading configuration. Please wait ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de la configuration. Veuillez patienter...</translation>
     </message>
     <message>
         <source>Could not load configuration %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de la configuration %1 impossible !</translation>
     </message>
     <message>
         <source>Save backup before loading configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une sauvegarde avant le chargement ?</translation>
     </message>
     <message>
         <source>Backup saved as %1. Continue loading configuration %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde enregistrée sous %1. Charger la configuration %2 ?</translation>
     </message>
     <message>
         <source>Could not create backup!</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de la sauvegarde impossible !</translation>
     </message>
     <message>
         <source>Could not save configuration!</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de la configuration impossible !</translation>
     </message>
     <message>
         <source>Save the current configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la configuration actuelle ?</translation>
     </message>
     <message>
         <source>Configuration successfully saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration enregistrée sous %1.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Could not import configuration %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation de la configuration %1 impossible !</translation>
     </message>
     <message>
         <source>Configuration %1 successfully imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration %1 importée.</translation>
     </message>
     <message>
         <source>Configuration %1 successfully exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration %1 exportée.</translation>
     </message>
     <message>
         <source>Could not export configuration %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation de la configuration %1 impossible !</translation>
     </message>
     <message>
         <source>Configuration %1 successfully deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration %1 supprimée.</translation>
     </message>
     <message>
         <source>Could not delete configuration %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de la configuration %1 impossible !</translation>
     </message>
     <message>
         <source>Factory settings not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages d&apos;usine non disponibles.</translation>
     </message>
     <message>
         <source>Reset to factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir aux réglages d&apos;usine ?</translation>
     </message>
     <message>
         <source>Save backup before resetting to factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une sauvegarde avant la réinitialisation ?</translation>
     </message>
     <message>
         <source>Backup saved as %1. Reset to factory settings now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde enregistrée sous %1. Revenir aux réglages d&apos;usine ?</translation>
     </message>
     <message>
         <source>Resetting to factory settings. Please wait ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour aux réglages d&apos;usine. Veuillez patienter...</translation>
     </message>
     <message>
         <source>Could not load factory settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des réglages d&apos;usine impossible !</translation>
     </message>
     <message>
         <source>Factory settings successfully saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages d&apos;usine enregistrés.</translation>
     </message>
     <message>
         <source>Could not save factory settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement des réglages d&apos;usine impossible !</translation>
     </message>
     <message>
         <source>Save factory settings now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les réglages d&apos;usine ?</translation>
     </message>
     <message>
         <source>Overwrite existing factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser les réglages d&apos;usine existants ?</translation>
     </message>
     <message>
         <source>Reset to delivery settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir aux réglages de livraison ?</translation>
     </message>
     <message>
         <source>Save backup before resetting to delivery settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une sauvegarde avant la réinitialisation ?</translation>
     </message>
     <message>
         <source>Backup saved as %1. Reset to delivery settings now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde enregistrée sous %1. Revenir aux réglages de livraison ?</translation>
     </message>
     <message>
         <source>Resetting to delivery settings. Please wait ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour aux réglages de livraison. Veuillez patienter...</translation>
     </message>
 </context>
 <context>
     <name>PasswordProtectionCore</name>
     <message>
         <source>Too many wrong entries. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop d&apos;erreurs de saisie. Réessayer plus tard.</translation>
     </message>
     <message>
         <source>Password protection not enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection par mot de passe désactivée.</translation>
     </message>
     <message>
         <source>Password protection already unlocked. Lock now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection déjà déverrouillée. Verrouiller ?</translation>
     </message>
     <message>
         <source>Password protection successfully activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection par mot de passe activée.</translation>
     </message>
     <message>
         <source>Enter the unlock password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le mot de passe de déverrouillage.</translation>
     </message>
     <message>
         <source>Password protection successfully unlocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection par mot de passe déverrouillée.</translation>
     </message>
     <message>
         <source>Wrong unlock password. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe de déverrouillage erroné. Réessayer ?</translation>
     </message>
     <message>
         <source>Password protection active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection par mot de passe active.</translation>
     </message>
     <message>
         <source>Enter current password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le mot de passe actuel.</translation>
     </message>
     <message>
         <source>Wrong password. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe erroné. Réessayer ?</translation>
     </message>
     <message>
         <source>Enter the new password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le nouveau mot de passe.</translation>
     </message>
     <message>
         <source>Invalid password. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe non valide. Réessayer ?</translation>
     </message>
     <message>
         <source>New password matches current. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau mot de passe identique à l&apos;actuel. Réessayer ?</translation>
     </message>
     <message>
         <source>Repeat the new password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter le nouveau mot de passe.</translation>
     </message>
     <message>
         <source>Passwords not match. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mots de passe diffèrent. Réessayer ?</translation>
     </message>
     <message>
         <source>New password successfully set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau mot de passe enregistré.</translation>
     </message>
     <message>
         <source>Could not save the password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement du mot de passe impossible !</translation>
     </message>
     <message>
         <source>Password recovery not enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération du mot de passe désactivée.</translation>
     </message>
     <message>
         <source>Enter the recovery password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le mot de passe de récupération.</translation>
     </message>
     <message>
         <source>Wrong recovery password. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe de récupération erroné. Réessayer ?</translation>
     </message>
     <message>
         <source>Restore default password now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir le mot de passe par défaut ?</translation>
     </message>
     <message>
         <source>Password successfully restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe rétabli.</translation>
     </message>
 </context>
 <context>
@@ -1542,162 +1542,162 @@
     <name>ShutdownConfirmPage</name>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter...</translation>
     </message>
     <message>
         <source>press OK to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>confirmer avec OK.</translation>
     </message>
 </context>
 <context>
     <name>StartupAgreement</name>
     <message>
         <source>Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord</translation>
     </message>
     <message>
         <source>The selected language only applies to the commissioning menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue choisie ne vaut que pour le menu de mise en service.</translation>
     </message>
     <message>
         <source>The standard language after commissioning is English and can be freely selected from the main menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après la mise en service, la langue est l&apos;anglais ; elle se règle dans le menu principal.</translation>
     </message>
 </context>
 <context>
     <name>StartupDateTime</name>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure</translation>
     </message>
 </context>
 <context>
     <name>StartupDone</name>
     <message>
         <source>Start-up done</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en service effectuée</translation>
     </message>
     <message>
         <source>Commissioning is complete. Press &gt; to start the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en service terminée. Appuyer sur &gt; pour démarrer l&apos;unité.</translation>
     </message>
 </context>
 <context>
     <name>StartupFanScan</name>
     <message>
         <source>Fan scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche ventilateurs</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 :</translation>
     </message>
     <message>
         <source>Checking fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle des ventilateurs.</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter...</translation>
     </message>
     <message>
         <source>Search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished">Connecté</translation>
+        <translation>Connectés</translation>
     </message>
     <message>
         <source>Compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibles</translation>
     </message>
     <message>
         <source>Missing</source>
-        <translation type="unfinished">Absent</translation>
+        <translation>Absents</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrects</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>En connexion</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n/d</translation>
     </message>
     <message>
         <source>%1: %2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2.%3</translation>
     </message>
 </context>
 <context>
     <name>StartupFans</name>
     <message>
         <source>At least one control function must be switched on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins une fonction de régulation doit être activée.</translation>
     </message>
     <message>
         <source>Please select a valid fan drive type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un type d&apos;entraînement valide.</translation>
     </message>
     <message>
         <source>Commissioning of pad wetting with automatic purge is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en service de l&apos;humidification avec purge automatique impossible.</translation>
     </message>
     <message>
         <source>Fan ID %1 is not compatible with speed of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ID ventilateur %1 incompatible avec la vitesse %2.</translation>
     </message>
 </context>
 <context>
     <name>StartupHeatExchanger</name>
     <message>
         <source>Commissioning of automatic purge is only possible with one coil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en service de la purge automatique possible uniquement avec une batterie.</translation>
     </message>
     <message>
         <source>Commissioning of pad wetting is only possible with one coil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en service de l&apos;humidification possible uniquement avec une batterie.</translation>
     </message>
 </context>
 <context>
     <name>StartupLanguage</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished">Langue</translation>
+        <translation>Langue</translation>
     </message>
 </context>
 <context>
     <name>StartupMode</name>
     <message>
         <source>Start-up mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de mise en service</translation>
     </message>
     <message>
         <source>Continue start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Poursuivre la mise en service</translation>
     </message>
     <message>
         <source>Load configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une configuration</translation>
     </message>
 </context>
 <context>
     <name>StatusPage</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Controller running</source>
-        <translation type="unfinished">Régulateur en marche</translation>
+        <translation>Régulateur en marche</translation>
     </message>
     <message>
         <source>Coils: %1</source>
-        <translation type="unfinished">Batteries : %1</translation>
+        <translation>Batteries : %1</translation>
     </message>
 </context>
 <context>
@@ -7575,18 +7575,18 @@
     <name>VersionPage</name>
     <message>
         <source>tavo controller</source>
-        <translation type="unfinished"></translation>
+        <translation>tavo controller</translation>
     </message>
 </context>
 <context>
     <name>WizardDialog</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
