@@ -5,7 +5,7 @@
     <name>ContextMenu</name>
     <message>
         <source>No actions available</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin acciones disponibles</translation>
     </message>
 </context>
 <context>
@@ -750,19 +750,19 @@
     <name>DialogFlow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1020,157 +1020,157 @@
     <name>MenuDate</name>
     <message>
         <source>System date</source>
-        <translation type="unfinished">Fecha del sistema</translation>
+        <translation>Fecha del sistema</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished">Día</translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished">Año</translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>OK: set date</source>
-        <translation type="unfinished"></translation>
+        <translation>OK: fijar fecha</translation>
     </message>
 </context>
 <context>
     <name>MenuEvents</name>
     <message>
         <source>Events</source>
-        <translation type="unfinished">Eventos</translation>
+        <translation>Eventos</translation>
     </message>
     <message>
         <source>No events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin eventos.</translation>
     </message>
     <message>
         <source>Start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio: %1</translation>
     </message>
     <message>
         <source>Still active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún activo.</translation>
     </message>
     <message>
         <source>End: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin: %1</translation>
     </message>
 </context>
 <context>
     <name>MenuFonts</name>
     <message>
         <source>Display font</source>
-        <translation type="unfinished">Fuente de pantalla</translation>
+        <translation>Fuente de pantalla</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita</translation>
     </message>
 </context>
 <context>
     <name>MenuShutdown</name>
     <message>
         <source>System shutdown</source>
-        <translation type="unfinished">Apagado del sistema</translation>
+        <translation>Apagado del sistema</translation>
     </message>
     <message>
         <source>Restart system</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar sistema</translation>
     </message>
     <message>
         <source>Power off system</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar sistema</translation>
     </message>
     <message>
         <source>Restart application</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar aplicación</translation>
     </message>
 </context>
 <context>
     <name>MenuSystemSlots</name>
     <message>
         <source>System Slots</source>
-        <translation type="unfinished">Ranuras del sistema</translation>
+        <translation>Ranuras del sistema</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión: %1</translation>
     </message>
     <message>
         <source>System active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema activo.</translation>
     </message>
     <message>
         <source>System inactive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema inactivo.</translation>
     </message>
     <message>
         <source>Slot name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranura: %1</translation>
     </message>
 </context>
 <context>
     <name>MenuTime</name>
     <message>
         <source>System time</source>
-        <translation type="unfinished">Hora del sistema</translation>
+        <translation>Hora del sistema</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished">Hora</translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished">Minuto</translation>
+        <translation>Minuto</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished">Segundo</translation>
+        <translation>Segundo</translation>
     </message>
     <message>
         <source>OK: set time</source>
-        <translation type="unfinished"></translation>
+        <translation>OK: fijar hora</translation>
     </message>
 </context>
 <context>
     <name>MenuUpdate</name>
     <message>
         <source>System update</source>
-        <translation type="unfinished">Actualización del sistema</translation>
+        <translation>Actualización del sistema</translation>
     </message>
     <message>
         <source>Update successfull. Reset now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización correcta. ¿Reiniciar ahora?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Update failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Actualización fallida!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Update service idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicio de actualización inactivo.</translation>
     </message>
 </context>
 <context>
@@ -1219,308 +1219,308 @@
     <name>NumberEditor</name>
     <message>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
 </context>
 <context>
     <name>PadServicePage</name>
     <message>
         <source>Service interval reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de servicio restablecido.</translation>
     </message>
     <message>
         <source>Pre-warning confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preaviso confirmado.</translation>
     </message>
     <message>
         <source>Pad wetting not active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Humectación de paneles no activa.</translation>
     </message>
     <message>
         <source>Reset service interval?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restablecer intervalo de servicio?</translation>
     </message>
     <message>
         <source>Pre-warning not active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preaviso no activo.</translation>
     </message>
     <message>
         <source>Pre-warning already confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preaviso ya confirmado.</translation>
     </message>
     <message>
         <source>Confirm pre-warning?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Confirmar preaviso?</translation>
     </message>
     <message>
         <source>Confirmation not yet taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmación aún no aceptada.</translation>
     </message>
 </context>
 <context>
     <name>ParamSetPage</name>
     <message>
         <source>Maximum number of configurations has been reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Número máximo de configuraciones alcanzado!</translation>
     </message>
     <message>
         <source>USB storage device not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria USB no disponible.</translation>
     </message>
     <message>
         <source>No configuration found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna configuración encontrada.</translation>
     </message>
     <message>
         <source>Could not read configuration %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo leer la configuración %1!</translation>
     </message>
     <message>
         <source>Configuration %1 is not compatible with this device!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Configuración %1 incompatible con este equipo!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Factory settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de fábrica</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Respaldo</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Loading configuration. Please wait ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando configuración. Espere...</translation>
     </message>
     <message>
         <source>Could not load configuration %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo cargar la configuración %1!</translation>
     </message>
     <message>
         <source>Save backup before loading configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar respaldo antes de cargar la configuración?</translation>
     </message>
     <message>
         <source>Backup saved as %1. Continue loading configuration %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Respaldo guardado como %1. ¿Cargar la configuración %2?</translation>
     </message>
     <message>
         <source>Could not create backup!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo crear el respaldo!</translation>
     </message>
     <message>
         <source>Could not save configuration!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo guardar la configuración!</translation>
     </message>
     <message>
         <source>Save the current configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar la configuración actual?</translation>
     </message>
     <message>
         <source>Configuration successfully saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración guardada como %1.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Could not import configuration %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo importar la configuración %1!</translation>
     </message>
     <message>
         <source>Configuration %1 successfully imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración %1 importada.</translation>
     </message>
     <message>
         <source>Configuration %1 successfully exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración %1 exportada.</translation>
     </message>
     <message>
         <source>Could not export configuration %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo exportar la configuración %1!</translation>
     </message>
     <message>
         <source>Configuration %1 successfully deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración %1 borrada.</translation>
     </message>
     <message>
         <source>Could not delete configuration %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo borrar la configuración %1!</translation>
     </message>
     <message>
         <source>Factory settings not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de fábrica no disponibles.</translation>
     </message>
     <message>
         <source>Reset to factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restablecer ajustes de fábrica?</translation>
     </message>
     <message>
         <source>Save backup before resetting to factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar respaldo antes de restablecer?</translation>
     </message>
     <message>
         <source>Backup saved as %1. Reset to factory settings now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Respaldo guardado como %1. ¿Restablecer ajustes de fábrica?</translation>
     </message>
     <message>
         <source>Resetting to factory settings. Please wait ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableciendo ajustes de fábrica. Espere...</translation>
     </message>
     <message>
         <source>Could not load factory settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudieron cargar los ajustes de fábrica!</translation>
     </message>
     <message>
         <source>Factory settings successfully saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de fábrica guardados.</translation>
     </message>
     <message>
         <source>Could not save factory settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudieron guardar los ajustes de fábrica!</translation>
     </message>
     <message>
         <source>Save factory settings now?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar ajustes de fábrica ahora?</translation>
     </message>
     <message>
         <source>Overwrite existing factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Sobrescribir los ajustes de fábrica?</translation>
     </message>
     <message>
         <source>Reset to delivery settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restablecer ajustes de entrega?</translation>
     </message>
     <message>
         <source>Save backup before resetting to delivery settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar respaldo antes de restablecer?</translation>
     </message>
     <message>
         <source>Backup saved as %1. Reset to delivery settings now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Respaldo guardado como %1. ¿Restablecer ajustes de entrega?</translation>
     </message>
     <message>
         <source>Resetting to delivery settings. Please wait ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableciendo ajustes de entrega. Espere...</translation>
     </message>
 </context>
 <context>
     <name>PasswordProtectionCore</name>
     <message>
         <source>Too many wrong entries. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados intentos erróneos. Inténtelo más tarde.</translation>
     </message>
     <message>
         <source>Password protection not enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protección por contraseña no habilitada.</translation>
     </message>
     <message>
         <source>Password protection already unlocked. Lock now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Protección ya desbloqueada. ¿Bloquear ahora?</translation>
     </message>
     <message>
         <source>Password protection successfully activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protección por contraseña activada.</translation>
     </message>
     <message>
         <source>Enter the unlock password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la contraseña de desbloqueo.</translation>
     </message>
     <message>
         <source>Password protection successfully unlocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protección por contraseña desbloqueada.</translation>
     </message>
     <message>
         <source>Wrong unlock password. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña de desbloqueo incorrecta. ¿Reintentar?</translation>
     </message>
     <message>
         <source>Password protection active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protección por contraseña activa.</translation>
     </message>
     <message>
         <source>Enter current password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la contraseña actual.</translation>
     </message>
     <message>
         <source>Wrong password. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña incorrecta. ¿Reintentar?</translation>
     </message>
     <message>
         <source>Enter the new password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la nueva contraseña.</translation>
     </message>
     <message>
         <source>Invalid password. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña no válida. ¿Reintentar?</translation>
     </message>
     <message>
         <source>New password matches current. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>La nueva contraseña es igual a la actual. ¿Reintentar?</translation>
     </message>
     <message>
         <source>Repeat the new password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repita la nueva contraseña.</translation>
     </message>
     <message>
         <source>Passwords not match. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Las contraseñas no coinciden. ¿Reintentar?</translation>
     </message>
     <message>
         <source>New password successfully set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva contraseña establecida.</translation>
     </message>
     <message>
         <source>Could not save the password!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo guardar la contraseña!</translation>
     </message>
     <message>
         <source>Password recovery not enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperación de contraseña no habilitada.</translation>
     </message>
     <message>
         <source>Enter the recovery password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la contraseña de recuperación.</translation>
     </message>
     <message>
         <source>Wrong recovery password. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña de recuperación incorrecta. ¿Reintentar?</translation>
     </message>
     <message>
         <source>Restore default password now?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restablecer la contraseña por defecto?</translation>
     </message>
     <message>
         <source>Password successfully restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña restablecida.</translation>
     </message>
 </context>
 <context>
@@ -1542,162 +1542,162 @@
     <name>ShutdownConfirmPage</name>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere...</translation>
     </message>
     <message>
         <source>press OK to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>pulse OK para confirmar.</translation>
     </message>
 </context>
 <context>
     <name>StartupAgreement</name>
     <message>
         <source>Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Acuerdo</translation>
     </message>
     <message>
         <source>The selected language only applies to the commissioning menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma elegido solo se aplica al menú de puesta en marcha.</translation>
     </message>
     <message>
         <source>The standard language after commissioning is English and can be freely selected from the main menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras la puesta en marcha el idioma es el inglés; se elige libremente en el menú principal.</translation>
     </message>
 </context>
 <context>
     <name>StartupDateTime</name>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora</translation>
     </message>
 </context>
 <context>
     <name>StartupDone</name>
     <message>
         <source>Start-up done</source>
-        <translation type="unfinished"></translation>
+        <translation>Puesta en marcha realizada</translation>
     </message>
     <message>
         <source>Commissioning is complete. Press &gt; to start the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puesta en marcha completada. Pulse &gt; para arrancar el equipo.</translation>
     </message>
 </context>
 <context>
     <name>StartupFanScan</name>
     <message>
         <source>Fan scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda de ventiladores</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Checking fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando ventiladores.</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere...</translation>
     </message>
     <message>
         <source>Search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished">Conectado</translation>
+        <translation>Conectados</translation>
     </message>
     <message>
         <source>Compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibles</translation>
     </message>
     <message>
         <source>Missing</source>
-        <translation type="unfinished">Falta</translation>
+        <translation>Faltan</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Erróneos</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n/d</translation>
     </message>
     <message>
         <source>%1: %2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.%3</translation>
     </message>
 </context>
 <context>
     <name>StartupFans</name>
     <message>
         <source>At least one control function must be switched on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe activarse al menos una función de control.</translation>
     </message>
     <message>
         <source>Please select a valid fan drive type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un tipo de accionamiento válido.</translation>
     </message>
     <message>
         <source>Commissioning of pad wetting with automatic purge is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es posible poner en marcha la humectación con purga automática.</translation>
     </message>
     <message>
         <source>Fan ID %1 is not compatible with speed of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del ventilador %1 incompatible con la velocidad %2.</translation>
     </message>
 </context>
 <context>
     <name>StartupHeatExchanger</name>
     <message>
         <source>Commissioning of automatic purge is only possible with one coil.</source>
-        <translation type="unfinished"></translation>
+        <translation>La puesta en marcha de la purga automática solo es posible con una batería.</translation>
     </message>
     <message>
         <source>Commissioning of pad wetting is only possible with one coil.</source>
-        <translation type="unfinished"></translation>
+        <translation>La puesta en marcha de la humectación solo es posible con una batería.</translation>
     </message>
 </context>
 <context>
     <name>StartupLanguage</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished">Idioma</translation>
+        <translation>Idioma</translation>
     </message>
 </context>
 <context>
     <name>StartupMode</name>
     <message>
         <source>Start-up mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de puesta en marcha</translation>
     </message>
     <message>
         <source>Continue start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar puesta en marcha</translation>
     </message>
     <message>
         <source>Load configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar configuración</translation>
     </message>
 </context>
 <context>
     <name>StatusPage</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Controller running</source>
-        <translation type="unfinished">Controlador en marcha</translation>
+        <translation>Controlador en marcha</translation>
     </message>
     <message>
         <source>Coils: %1</source>
-        <translation type="unfinished">Baterías: %1</translation>
+        <translation>Baterías: %1</translation>
     </message>
 </context>
 <context>
@@ -7575,18 +7575,18 @@
     <name>VersionPage</name>
     <message>
         <source>tavo controller</source>
-        <translation type="unfinished"></translation>
+        <translation>tavo controller</translation>
     </message>
 </context>
 <context>
     <name>WizardDialog</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
