@@ -5,7 +5,7 @@
     <name>ContextMenu</name>
     <message>
         <source>No actions available</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem ações disponíveis</translation>
     </message>
 </context>
 <context>
@@ -750,19 +750,19 @@
     <name>DialogFlow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1020,157 +1020,157 @@
     <name>MenuDate</name>
     <message>
         <source>System date</source>
-        <translation type="unfinished">Data do sistema</translation>
+        <translation>Data do sistema</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished">Dia</translation>
+        <translation>Dia</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished">Ano</translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>OK: set date</source>
-        <translation type="unfinished"></translation>
+        <translation>OK: definir data</translation>
     </message>
 </context>
 <context>
     <name>MenuEvents</name>
     <message>
         <source>Events</source>
-        <translation type="unfinished">Eventos</translation>
+        <translation>Eventos</translation>
     </message>
     <message>
         <source>No events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem eventos.</translation>
     </message>
     <message>
         <source>Start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Início: %1</translation>
     </message>
     <message>
         <source>Still active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda ativo.</translation>
     </message>
     <message>
         <source>End: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim: %1</translation>
     </message>
 </context>
 <context>
     <name>MenuFonts</name>
     <message>
         <source>Display font</source>
-        <translation type="unfinished">Tipo de letra</translation>
+        <translation>Tipo de letra</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrito</translation>
     </message>
 </context>
 <context>
     <name>MenuShutdown</name>
     <message>
         <source>System shutdown</source>
-        <translation type="unfinished">Encerramento do sistema</translation>
+        <translation>Encerramento do sistema</translation>
     </message>
     <message>
         <source>Restart system</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar sistema</translation>
     </message>
     <message>
         <source>Power off system</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligar sistema</translation>
     </message>
     <message>
         <source>Restart application</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar aplicação</translation>
     </message>
 </context>
 <context>
     <name>MenuSystemSlots</name>
     <message>
         <source>System Slots</source>
-        <translation type="unfinished">Ranhuras do sistema</translation>
+        <translation>Ranhuras do sistema</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão: %1</translation>
     </message>
     <message>
         <source>System active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema ativo.</translation>
     </message>
     <message>
         <source>System inactive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema inativo.</translation>
     </message>
     <message>
         <source>Slot name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranhura: %1</translation>
     </message>
 </context>
 <context>
     <name>MenuTime</name>
     <message>
         <source>System time</source>
-        <translation type="unfinished">Hora do sistema</translation>
+        <translation>Hora do sistema</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished">Hora</translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished">Minuto</translation>
+        <translation>Minuto</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished">Segundo</translation>
+        <translation>Segundo</translation>
     </message>
     <message>
         <source>OK: set time</source>
-        <translation type="unfinished"></translation>
+        <translation>OK: definir hora</translation>
     </message>
 </context>
 <context>
     <name>MenuUpdate</name>
     <message>
         <source>System update</source>
-        <translation type="unfinished">Atualização do sistema</translation>
+        <translation>Atualização do sistema</translation>
     </message>
     <message>
         <source>Update successfull. Reset now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização concluída. Reiniciar agora?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Update failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na atualização!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Update service idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviço de atualização inativo.</translation>
     </message>
 </context>
 <context>
@@ -1219,308 +1219,308 @@
     <name>NumberEditor</name>
     <message>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
 </context>
 <context>
     <name>PadServicePage</name>
     <message>
         <source>Service interval reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de assistência reposto.</translation>
     </message>
     <message>
         <source>Pre-warning confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-aviso confirmado.</translation>
     </message>
     <message>
         <source>Pad wetting not active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidificação dos painéis não ativa.</translation>
     </message>
     <message>
         <source>Reset service interval?</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor intervalo de assistência?</translation>
     </message>
     <message>
         <source>Pre-warning not active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-aviso não ativo.</translation>
     </message>
     <message>
         <source>Pre-warning already confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-aviso já confirmado.</translation>
     </message>
     <message>
         <source>Confirm pre-warning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar pré-aviso?</translation>
     </message>
     <message>
         <source>Confirmation not yet taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmação ainda não aceite.</translation>
     </message>
 </context>
 <context>
     <name>ParamSetPage</name>
     <message>
         <source>Maximum number of configurations has been reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>Número máximo de configurações atingido!</translation>
     </message>
     <message>
         <source>USB storage device not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pen USB não disponível.</translation>
     </message>
     <message>
         <source>No configuration found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma configuração encontrada.</translation>
     </message>
     <message>
         <source>Could not read configuration %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a configuração %1!</translation>
     </message>
     <message>
         <source>Configuration %1 is not compatible with this device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração %1 incompatível com este dispositivo!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Factory settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições de fábrica</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizador</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Loading configuration. Please wait ...</source>
-        <translation type="unfinished"></translation>
+        <translation>A carregar configuração. Aguarde...</translation>
     </message>
     <message>
         <source>Could not load configuration %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar a configuração %1!</translation>
     </message>
     <message>
         <source>Save backup before loading configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar backup antes de carregar a configuração?</translation>
     </message>
     <message>
         <source>Backup saved as %1. Continue loading configuration %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup guardado como %1. Carregar a configuração %2?</translation>
     </message>
     <message>
         <source>Could not create backup!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o backup!</translation>
     </message>
     <message>
         <source>Could not save configuration!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar a configuração!</translation>
     </message>
     <message>
         <source>Save the current configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar a configuração atual?</translation>
     </message>
     <message>
         <source>Configuration successfully saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração guardada como %1.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Could not import configuration %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível importar a configuração %1!</translation>
     </message>
     <message>
         <source>Configuration %1 successfully imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração %1 importada.</translation>
     </message>
     <message>
         <source>Configuration %1 successfully exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração %1 exportada.</translation>
     </message>
     <message>
         <source>Could not export configuration %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível exportar a configuração %1!</translation>
     </message>
     <message>
         <source>Configuration %1 successfully deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração %1 eliminada.</translation>
     </message>
     <message>
         <source>Could not delete configuration %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível eliminar a configuração %1!</translation>
     </message>
     <message>
         <source>Factory settings not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições de fábrica não disponíveis.</translation>
     </message>
     <message>
         <source>Reset to factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor definições de fábrica?</translation>
     </message>
     <message>
         <source>Save backup before resetting to factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar backup antes de repor?</translation>
     </message>
     <message>
         <source>Backup saved as %1. Reset to factory settings now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup guardado como %1. Repor definições de fábrica?</translation>
     </message>
     <message>
         <source>Resetting to factory settings. Please wait ...</source>
-        <translation type="unfinished"></translation>
+        <translation>A repor definições de fábrica. Aguarde...</translation>
     </message>
     <message>
         <source>Could not load factory settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar as definições de fábrica!</translation>
     </message>
     <message>
         <source>Factory settings successfully saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições de fábrica guardadas.</translation>
     </message>
     <message>
         <source>Could not save factory settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar as definições de fábrica!</translation>
     </message>
     <message>
         <source>Save factory settings now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar definições de fábrica agora?</translation>
     </message>
     <message>
         <source>Overwrite existing factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir as definições de fábrica existentes?</translation>
     </message>
     <message>
         <source>Reset to delivery settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor definições de entrega?</translation>
     </message>
     <message>
         <source>Save backup before resetting to delivery settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar backup antes de repor?</translation>
     </message>
     <message>
         <source>Backup saved as %1. Reset to delivery settings now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup guardado como %1. Repor definições de entrega?</translation>
     </message>
     <message>
         <source>Resetting to delivery settings. Please wait ...</source>
-        <translation type="unfinished"></translation>
+        <translation>A repor definições de entrega. Aguarde...</translation>
     </message>
 </context>
 <context>
     <name>PasswordProtectionCore</name>
     <message>
         <source>Too many wrong entries. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiadas tentativas erradas. Tente mais tarde.</translation>
     </message>
     <message>
         <source>Password protection not enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção por palavra-passe não ativada.</translation>
     </message>
     <message>
         <source>Password protection already unlocked. Lock now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção já desbloqueada. Bloquear agora?</translation>
     </message>
     <message>
         <source>Password protection successfully activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção por palavra-passe ativada.</translation>
     </message>
     <message>
         <source>Enter the unlock password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza a palavra-passe de desbloqueio.</translation>
     </message>
     <message>
         <source>Password protection successfully unlocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção por palavra-passe desbloqueada.</translation>
     </message>
     <message>
         <source>Wrong unlock password. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra-passe de desbloqueio errada. Tentar de novo?</translation>
     </message>
     <message>
         <source>Password protection active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção por palavra-passe ativa.</translation>
     </message>
     <message>
         <source>Enter current password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza a palavra-passe atual.</translation>
     </message>
     <message>
         <source>Wrong password. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra-passe errada. Tentar de novo?</translation>
     </message>
     <message>
         <source>Enter the new password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza a nova palavra-passe.</translation>
     </message>
     <message>
         <source>Invalid password. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra-passe inválida. Tentar de novo?</translation>
     </message>
     <message>
         <source>New password matches current. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>A nova palavra-passe é igual à atual. Tentar de novo?</translation>
     </message>
     <message>
         <source>Repeat the new password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repita a nova palavra-passe.</translation>
     </message>
     <message>
         <source>Passwords not match. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>As palavras-passe não coincidem. Tentar de novo?</translation>
     </message>
     <message>
         <source>New password successfully set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova palavra-passe definida.</translation>
     </message>
     <message>
         <source>Could not save the password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar a palavra-passe!</translation>
     </message>
     <message>
         <source>Password recovery not enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperação da palavra-passe não ativada.</translation>
     </message>
     <message>
         <source>Enter the recovery password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza a palavra-passe de recuperação.</translation>
     </message>
     <message>
         <source>Wrong recovery password. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra-passe de recuperação errada. Tentar de novo?</translation>
     </message>
     <message>
         <source>Restore default password now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor a palavra-passe predefinida?</translation>
     </message>
     <message>
         <source>Password successfully restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra-passe reposta.</translation>
     </message>
 </context>
 <context>
@@ -1542,162 +1542,162 @@
     <name>ShutdownConfirmPage</name>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde...</translation>
     </message>
     <message>
         <source>press OK to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>prima OK para confirmar.</translation>
     </message>
 </context>
 <context>
     <name>StartupAgreement</name>
     <message>
         <source>Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Acordo</translation>
     </message>
     <message>
         <source>The selected language only applies to the commissioning menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>O idioma escolhido só se aplica ao menu de colocação em funcionamento.</translation>
     </message>
     <message>
         <source>The standard language after commissioning is English and can be freely selected from the main menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Após a colocação em funcionamento o idioma é o inglês; escolhe-se no menu principal.</translation>
     </message>
 </context>
 <context>
     <name>StartupDateTime</name>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e hora</translation>
     </message>
 </context>
 <context>
     <name>StartupDone</name>
     <message>
         <source>Start-up done</source>
-        <translation type="unfinished"></translation>
+        <translation>Arranque concluído</translation>
     </message>
     <message>
         <source>Commissioning is complete. Press &gt; to start the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocação em funcionamento concluída. Prima &gt; para arrancar a unidade.</translation>
     </message>
 </context>
 <context>
     <name>StartupFanScan</name>
     <message>
         <source>Fan scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisa de ventiladores</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Checking fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificar ventiladores.</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde...</translation>
     </message>
     <message>
         <source>Search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished">Ligado</translation>
+        <translation>Ligados</translation>
     </message>
     <message>
         <source>Compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatíveis</translation>
     </message>
     <message>
         <source>Missing</source>
-        <translation type="unfinished">Em falta</translation>
+        <translation>Em falta</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Errados</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>A ligar</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n/d</translation>
     </message>
     <message>
         <source>%1: %2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.%3</translation>
     </message>
 </context>
 <context>
     <name>StartupFans</name>
     <message>
         <source>At least one control function must be switched on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelo menos uma função de controlo tem de estar ligada.</translation>
     </message>
     <message>
         <source>Please select a valid fan drive type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um tipo de acionamento válido.</translation>
     </message>
     <message>
         <source>Commissioning of pad wetting with automatic purge is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível colocar em funcionamento a humidificação com purga automática.</translation>
     </message>
     <message>
         <source>Fan ID %1 is not compatible with speed of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do ventilador %1 incompatível com a velocidade %2.</translation>
     </message>
 </context>
 <context>
     <name>StartupHeatExchanger</name>
     <message>
         <source>Commissioning of automatic purge is only possible with one coil.</source>
-        <translation type="unfinished"></translation>
+        <translation>A colocação em funcionamento da purga automática só é possível com uma bateria.</translation>
     </message>
     <message>
         <source>Commissioning of pad wetting is only possible with one coil.</source>
-        <translation type="unfinished"></translation>
+        <translation>A colocação em funcionamento da humidificação só é possível com uma bateria.</translation>
     </message>
 </context>
 <context>
     <name>StartupLanguage</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished">Idioma</translation>
+        <translation>Idioma</translation>
     </message>
 </context>
 <context>
     <name>StartupMode</name>
     <message>
         <source>Start-up mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de arranque</translation>
     </message>
     <message>
         <source>Continue start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar arranque</translation>
     </message>
     <message>
         <source>Load configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar configuração</translation>
     </message>
 </context>
 <context>
     <name>StatusPage</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Controller running</source>
-        <translation type="unfinished">Controlador em funcionamento</translation>
+        <translation>Controlador em funcionamento</translation>
     </message>
     <message>
         <source>Coils: %1</source>
-        <translation type="unfinished">Baterias: %1</translation>
+        <translation>Baterias: %1</translation>
     </message>
 </context>
 <context>
@@ -7575,18 +7575,18 @@
     <name>VersionPage</name>
     <message>
         <source>tavo controller</source>
-        <translation type="unfinished"></translation>
+        <translation>tavo controller</translation>
     </message>
 </context>
 <context>
     <name>WizardDialog</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
