@@ -5,7 +5,7 @@
     <name>ContextMenu</name>
     <message>
         <source>No actions available</source>
-        <translation type="unfinished"></translation>
+        <translation>実行できる操作なし</translation>
     </message>
 </context>
 <context>
@@ -750,19 +750,19 @@
     <name>DialogFlow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1020,157 +1020,157 @@
     <name>MenuDate</name>
     <message>
         <source>System date</source>
-        <translation type="unfinished">システム日付</translation>
+        <translation>システム日付</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished">日</translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished">年</translation>
+        <translation>年</translation>
     </message>
     <message>
         <source>OK: set date</source>
-        <translation type="unfinished"></translation>
+        <translation>OK: 日付を設定</translation>
     </message>
 </context>
 <context>
     <name>MenuEvents</name>
     <message>
         <source>Events</source>
-        <translation type="unfinished">イベント</translation>
+        <translation>イベント</translation>
     </message>
     <message>
         <source>No events.</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントなし。</translation>
     </message>
     <message>
         <source>Start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>開始: %1</translation>
     </message>
     <message>
         <source>Still active.</source>
-        <translation type="unfinished"></translation>
+        <translation>継続中。</translation>
     </message>
     <message>
         <source>End: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>終了: %1</translation>
     </message>
 </context>
 <context>
     <name>MenuFonts</name>
     <message>
         <source>Display font</source>
-        <translation type="unfinished">表示フォント</translation>
+        <translation>表示フォント</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>標準</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>太字</translation>
     </message>
 </context>
 <context>
     <name>MenuShutdown</name>
     <message>
         <source>System shutdown</source>
-        <translation type="unfinished">システム停止</translation>
+        <translation>システム停止</translation>
     </message>
     <message>
         <source>Restart system</source>
-        <translation type="unfinished"></translation>
+        <translation>システム再起動</translation>
     </message>
     <message>
         <source>Power off system</source>
-        <translation type="unfinished"></translation>
+        <translation>システム電源オフ</translation>
     </message>
     <message>
         <source>Restart application</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ再起動</translation>
     </message>
 </context>
 <context>
     <name>MenuSystemSlots</name>
     <message>
         <source>System Slots</source>
-        <translation type="unfinished">システムスロット</translation>
+        <translation>システムスロット</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン: %1</translation>
     </message>
     <message>
         <source>System active.</source>
-        <translation type="unfinished"></translation>
+        <translation>システム稼働中。</translation>
     </message>
     <message>
         <source>System inactive.</source>
-        <translation type="unfinished"></translation>
+        <translation>システム非稼働。</translation>
     </message>
     <message>
         <source>Slot name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スロット名: %1</translation>
     </message>
 </context>
 <context>
     <name>MenuTime</name>
     <message>
         <source>System time</source>
-        <translation type="unfinished">システム時刻</translation>
+        <translation>システム時刻</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished">時間</translation>
+        <translation>時</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished">分</translation>
+        <translation>分</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished">秒</translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>OK: set time</source>
-        <translation type="unfinished"></translation>
+        <translation>OK: 時刻を設定</translation>
     </message>
 </context>
 <context>
     <name>MenuUpdate</name>
     <message>
         <source>System update</source>
-        <translation type="unfinished">システム更新</translation>
+        <translation>システム更新</translation>
     </message>
     <message>
         <source>Update successfull. Reset now?</source>
-        <translation type="unfinished"></translation>
+        <translation>更新に成功しました。今すぐ再起動しますか？</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>Update failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>更新に失敗しました！</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Update service idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新サービス待機中。</translation>
     </message>
 </context>
 <context>
@@ -1219,308 +1219,308 @@
     <name>NumberEditor</name>
     <message>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1～%2</translation>
     </message>
 </context>
 <context>
     <name>PadServicePage</name>
     <message>
         <source>Service interval reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>サービス間隔をリセットしました。</translation>
     </message>
     <message>
         <source>Pre-warning confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>予告警告を確認しました。</translation>
     </message>
     <message>
         <source>Pad wetting not active.</source>
-        <translation type="unfinished"></translation>
+        <translation>パッド散水は無効です。</translation>
     </message>
     <message>
         <source>Reset service interval?</source>
-        <translation type="unfinished"></translation>
+        <translation>サービス間隔をリセットしますか？</translation>
     </message>
     <message>
         <source>Pre-warning not active.</source>
-        <translation type="unfinished"></translation>
+        <translation>予告警告はありません。</translation>
     </message>
     <message>
         <source>Pre-warning already confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>予告警告は確認済みです。</translation>
     </message>
     <message>
         <source>Confirm pre-warning?</source>
-        <translation type="unfinished"></translation>
+        <translation>予告警告を確認しますか？</translation>
     </message>
     <message>
         <source>Confirmation not yet taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>確認はまだ受け付けられていません。</translation>
     </message>
 </context>
 <context>
     <name>ParamSetPage</name>
     <message>
         <source>Maximum number of configurations has been reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>設定の保存数が上限に達しました！</translation>
     </message>
     <message>
         <source>USB storage device not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>USBメモリがありません。</translation>
     </message>
     <message>
         <source>No configuration found.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定が見つかりません。</translation>
     </message>
     <message>
         <source>Could not read configuration %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>設定%1を読み取れません！</translation>
     </message>
     <message>
         <source>Configuration %1 is not compatible with this device!</source>
-        <translation type="unfinished"></translation>
+        <translation>設定%1はこの機器に対応していません！</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Factory settings</source>
-        <translation type="unfinished"></translation>
+        <translation>工場設定</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>読込</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Loading configuration. Please wait ...</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を読み込み中。お待ちください...</translation>
     </message>
     <message>
         <source>Could not load configuration %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>設定%1を読み込めません！</translation>
     </message>
     <message>
         <source>Save backup before loading configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み前にバックアップを保存しますか？</translation>
     </message>
     <message>
         <source>Backup saved as %1. Continue loading configuration %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップを%1として保存しました。設定%2を読み込みますか？</translation>
     </message>
     <message>
         <source>Could not create backup!</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップを作成できません！</translation>
     </message>
     <message>
         <source>Could not save configuration!</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存できません！</translation>
     </message>
     <message>
         <source>Save the current configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の設定を保存しますか？</translation>
     </message>
     <message>
         <source>Configuration successfully saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を%1として保存しました。</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Could not import configuration %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>設定%1をインポートできません！</translation>
     </message>
     <message>
         <source>Configuration %1 successfully imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定%1をインポートしました。</translation>
     </message>
     <message>
         <source>Configuration %1 successfully exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定%1をエクスポートしました。</translation>
     </message>
     <message>
         <source>Could not export configuration %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>設定%1をエクスポートできません！</translation>
     </message>
     <message>
         <source>Configuration %1 successfully deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定%1を削除しました。</translation>
     </message>
     <message>
         <source>Could not delete configuration %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>設定%1を削除できません！</translation>
     </message>
     <message>
         <source>Factory settings not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>工場設定がありません。</translation>
     </message>
     <message>
         <source>Reset to factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>工場設定に戻しますか？</translation>
     </message>
     <message>
         <source>Save backup before resetting to factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット前にバックアップを保存しますか？</translation>
     </message>
     <message>
         <source>Backup saved as %1. Reset to factory settings now?</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップを%1として保存しました。工場設定に戻しますか？</translation>
     </message>
     <message>
         <source>Resetting to factory settings. Please wait ...</source>
-        <translation type="unfinished"></translation>
+        <translation>工場設定に戻しています。お待ちください...</translation>
     </message>
     <message>
         <source>Could not load factory settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>工場設定を読み込めません！</translation>
     </message>
     <message>
         <source>Factory settings successfully saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>工場設定を保存しました。</translation>
     </message>
     <message>
         <source>Could not save factory settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>工場設定を保存できません！</translation>
     </message>
     <message>
         <source>Save factory settings now?</source>
-        <translation type="unfinished"></translation>
+        <translation>工場設定を保存しますか？</translation>
     </message>
     <message>
         <source>Overwrite existing factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>既存の工場設定を上書きしますか？</translation>
     </message>
     <message>
         <source>Reset to delivery settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>出荷時設定に戻しますか？</translation>
     </message>
     <message>
         <source>Save backup before resetting to delivery settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット前にバックアップを保存しますか？</translation>
     </message>
     <message>
         <source>Backup saved as %1. Reset to delivery settings now?</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップを%1として保存しました。出荷時設定に戻しますか？</translation>
     </message>
     <message>
         <source>Resetting to delivery settings. Please wait ...</source>
-        <translation type="unfinished"></translation>
+        <translation>出荷時設定に戻しています。お待ちください...</translation>
     </message>
 </context>
 <context>
     <name>PasswordProtectionCore</name>
     <message>
         <source>Too many wrong entries. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>誤入力が多すぎます。後で再試行してください。</translation>
     </message>
     <message>
         <source>Password protection not enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード保護は無効です。</translation>
     </message>
     <message>
         <source>Password protection already unlocked. Lock now?</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード保護は解除済みです。今すぐロックしますか？</translation>
     </message>
     <message>
         <source>Password protection successfully activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード保護を有効にしました。</translation>
     </message>
     <message>
         <source>Enter the unlock password.</source>
-        <translation type="unfinished"></translation>
+        <translation>解除パスワードを入力してください。</translation>
     </message>
     <message>
         <source>Password protection successfully unlocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード保護を解除しました。</translation>
     </message>
     <message>
         <source>Wrong unlock password. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>解除パスワードが違います。再試行しますか？</translation>
     </message>
     <message>
         <source>Password protection active.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード保護は有効です。</translation>
     </message>
     <message>
         <source>Enter current password.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のパスワードを入力してください。</translation>
     </message>
     <message>
         <source>Wrong password. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが違います。再試行しますか？</translation>
     </message>
     <message>
         <source>Enter the new password.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワードを入力してください。</translation>
     </message>
     <message>
         <source>Invalid password. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>無効なパスワードです。再試行しますか？</translation>
     </message>
     <message>
         <source>New password matches current. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワードが現在と同じです。再試行しますか？</translation>
     </message>
     <message>
         <source>Repeat the new password.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワードを再入力してください。</translation>
     </message>
     <message>
         <source>Passwords not match. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが一致しません。再試行しますか？</translation>
     </message>
     <message>
         <source>New password successfully set.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワードを設定しました。</translation>
     </message>
     <message>
         <source>Could not save the password!</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを保存できません！</translation>
     </message>
     <message>
         <source>Password recovery not enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード復旧は無効です。</translation>
     </message>
     <message>
         <source>Enter the recovery password.</source>
-        <translation type="unfinished"></translation>
+        <translation>復旧パスワードを入力してください。</translation>
     </message>
     <message>
         <source>Wrong recovery password. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>復旧パスワードが違います。再試行しますか？</translation>
     </message>
     <message>
         <source>Restore default password now?</source>
-        <translation type="unfinished"></translation>
+        <translation>初期パスワードに戻しますか？</translation>
     </message>
     <message>
         <source>Password successfully restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを復元しました。</translation>
     </message>
 </context>
 <context>
@@ -1542,162 +1542,162 @@
     <name>ShutdownConfirmPage</name>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>お待ちください...</translation>
     </message>
     <message>
         <source>press OK to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>OKで確定します。</translation>
     </message>
 </context>
 <context>
     <name>StartupAgreement</name>
     <message>
         <source>Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>同意</translation>
     </message>
     <message>
         <source>The selected language only applies to the commissioning menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した言語は試運転メニューにのみ適用されます。</translation>
     </message>
     <message>
         <source>The standard language after commissioning is English and can be freely selected from the main menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>試運転後の標準言語は英語です。メインメニューで自由に選択できます。</translation>
     </message>
 </context>
 <context>
     <name>StartupDateTime</name>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>日付と時刻</translation>
     </message>
 </context>
 <context>
     <name>StartupDone</name>
     <message>
         <source>Start-up done</source>
-        <translation type="unfinished"></translation>
+        <translation>試運転完了</translation>
     </message>
     <message>
         <source>Commissioning is complete. Press &gt; to start the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>試運転が完了しました。&gt;を押すとユニットが起動します。</translation>
     </message>
 </context>
 <context>
     <name>StartupFanScan</name>
     <message>
         <source>Fan scan</source>
-        <translation type="unfinished"></translation>
+        <translation>ファン検索</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Checking fans.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファンを確認中。</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>お待ちください...</translation>
     </message>
     <message>
         <source>Search results</source>
-        <translation type="unfinished"></translation>
+        <translation>検索結果</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished">接続済み</translation>
+        <translation>接続済み</translation>
     </message>
     <message>
         <source>Compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>適合</translation>
     </message>
     <message>
         <source>Missing</source>
-        <translation type="unfinished">未検出</translation>
+        <translation>未検出</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>不適合</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>接続中</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>%1: %2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2%3</translation>
     </message>
 </context>
 <context>
     <name>StartupFans</name>
     <message>
         <source>At least one control function must be switched on.</source>
-        <translation type="unfinished"></translation>
+        <translation>制御機能を1つ以上オンにしてください。</translation>
     </message>
     <message>
         <source>Please select a valid fan drive type.</source>
-        <translation type="unfinished"></translation>
+        <translation>有効なファン駆動方式を選択してください。</translation>
     </message>
     <message>
         <source>Commissioning of pad wetting with automatic purge is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動ブロー付きのパッド散水は試運転できません。</translation>
     </message>
     <message>
         <source>Fan ID %1 is not compatible with speed of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ファンID %1は回転数%2に対応していません。</translation>
     </message>
 </context>
 <context>
     <name>StartupHeatExchanger</name>
     <message>
         <source>Commissioning of automatic purge is only possible with one coil.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動ブローの試運転はコイル1つの場合のみ可能です。</translation>
     </message>
     <message>
         <source>Commissioning of pad wetting is only possible with one coil.</source>
-        <translation type="unfinished"></translation>
+        <translation>パッド散水の試運転はコイル1つの場合のみ可能です。</translation>
     </message>
 </context>
 <context>
     <name>StartupLanguage</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished">言語</translation>
+        <translation>言語</translation>
     </message>
 </context>
 <context>
     <name>StartupMode</name>
     <message>
         <source>Start-up mode</source>
-        <translation type="unfinished"></translation>
+        <translation>試運転モード</translation>
     </message>
     <message>
         <source>Continue start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>試運転を続行</translation>
     </message>
     <message>
         <source>Load configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を読み込む</translation>
     </message>
 </context>
 <context>
     <name>StatusPage</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <source>Controller running</source>
-        <translation type="unfinished">コントローラー稼働中</translation>
+        <translation>コントローラー稼働中</translation>
     </message>
     <message>
         <source>Coils: %1</source>
-        <translation type="unfinished">コイル: %1</translation>
+        <translation>コイル: %1</translation>
     </message>
 </context>
 <context>
@@ -7574,18 +7574,18 @@
     <name>VersionPage</name>
     <message>
         <source>tavo controller</source>
-        <translation type="unfinished"></translation>
+        <translation>tavo controller</translation>
     </message>
 </context>
 <context>
     <name>WizardDialog</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
