@@ -1626,7 +1626,7 @@
     </message>
     <message>
         <source>n/a</source>
-        <translation>k. A.</translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>%1: %2.%3</source>

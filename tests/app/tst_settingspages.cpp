@@ -330,7 +330,7 @@ void TstSettingsPages::changeSetsTheRepeatedPassword_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<qint64>("stored");
     QTest::newRow("repeated") << 4711 << 4711 << "New password successfully set." << qint64(4711);
-    QTest::newRow("mistyped") << 4711 << 4712 << "Passwords not match. Retry?" << qint64(1234);
+    QTest::newRow("mistyped") << 4711 << 4712 << "Passwords do not match. Retry?" << qint64(1234);
     QTest::newRow("same as before") << 1234 << -1 << "New password matches current. Retry?" << qint64(1234);
 }
 
@@ -406,7 +406,7 @@ void TstSettingsPages::saveThenLoadRestartsOnTheSet()
     answerYes();
     QCOMPARE(dialogText(), QStringLiteral("Save backup before loading configuration?"));
     answerNo();
-    QCOMPARE(dialogText(), QStringLiteral("Loading configuration. Please wait ..."));
+    QCOMPARE(dialogText(), QStringLiteral("Loading configuration. Please wait..."));
     QVERIFY(QFileInfo::exists(Config::spoolDir() + QStringLiteral("/node-param.sqlite3")));
     expectPassEnd(102);
 }
@@ -509,7 +509,7 @@ void TstSettingsPages::deliverySettingsRestartForCommissioning()
     QCOMPARE(files.size(), 1);
     QCOMPARE(dialogText(), QStringLiteral("Backup saved as %1. Reset to delivery settings now?").arg(files.constFirst()));
     answerYes();
-    QCOMPARE(dialogText(), QStringLiteral("Resetting to delivery settings. Please wait ..."));
+    QCOMPARE(dialogText(), QStringLiteral("Resetting to delivery settings. Please wait..."));
     expectPassEnd(101);
 }
 
@@ -534,7 +534,7 @@ void TstSettingsPages::factorySettingsSavedThenLoaded()
     QCOMPARE(dialogText(), QStringLiteral("Reset to factory settings?"));
     answerYes();
     answerNo();
-    QCOMPARE(dialogText(), QStringLiteral("Resetting to factory settings. Please wait ..."));
+    QCOMPARE(dialogText(), QStringLiteral("Resetting to factory settings. Please wait..."));
     expectPassEnd(102);
 }
 

@@ -333,7 +333,7 @@ void TstSystemPages::updatePageFollowsAnInstallation_data()
     // The answer: panel keys, or 0 for the menu key (OK held).
     QTest::addColumn<quint16>("keys");
     QTest::addColumn<QStringList>("requests");
-    const QString success = QStringLiteral("Update successfull. Reset now?");
+    const QString success = QStringLiteral("Update successful. Reset now?");
     const QStringList reboot{QStringLiteral("Reboot")};
     QTest::newRow("success, Yes") << 0 << success << quint16(UiRig::Ok) << reboot;
     QTest::newRow("success, No") << 0 << success << quint16(UiRig::Right | UiRig::Ok) << QStringList{};

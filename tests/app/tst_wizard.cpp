@@ -173,7 +173,7 @@ void TstWizard::walksToTheRegularMenu()
         m_ui->pressPanelKeys(UiRig::Right);
         QCoreApplication::processEvents();
         if (fansDialog->property("visible").toBool()) {
-            QVERIFY(fansDialog->property("text").toString().startsWith(QStringLiteral("Fan ID ")));
+            QVERIFY(fansDialog->property("text").toString().startsWith(QStringLiteral("Ventilator-ID ")));
             m_ui->pressPanelKeys(UiRig::Ok);
             QVERIFY(inState("startupFans"));
             QCOMPARE(point<Data::Tree::EnumParam>(Data::Tree::Paths::heatExchangerFansStartup(), ParamClass::FanCombination)
@@ -202,9 +202,9 @@ void TstWizard::walksToTheRegularMenu()
     m_ui->pressPanelKeys(UiRig::Right);
     auto *dialog = scan->property("dialog").value<QObject *>();
     QVERIFY(dialog->property("visible").toBool());
-    QCOMPARE(dialog->property("title").toString(), QStringLiteral("Search results"));
+    QCOMPARE(dialog->property("title").toString(), QStringLiteral("Suchergebnisse"));
     QCOMPARE(dialog->property("text").toString(),
-        QStringLiteral("Connected: n/a.\nCompatible: n/a.\nMissing: 1.\nWrong: n/a.\nConnecting: n/a."));
+        QStringLiteral("Verbunden: keine.\nKompatibel: keine.\nFehlend: 1.\nFalsch: keine.\nVerbindet: keine."));
     m_ui->pressPanelKeys(UiRig::Escape);
     QVERIFY(!dialog->property("visible").toBool());
     QVERIFY(inState("startupFanScan"));
@@ -286,7 +286,7 @@ void TstWizard::refusalKeepsThePage()
 
     m_ui->pressPanelKeys(UiRig::Right);
     QVERIFY(dialog->property("visible").toBool());
-    QVERIFY(dialog->property("text").toString().startsWith(QStringLiteral("Fan ID 1000 is not compatible with speed of 1")));
+    QVERIFY(dialog->property("text").toString().startsWith(QStringLiteral("Fan ID 1000 is not compatible with a speed of 1")));
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY(!dialog->property("visible").toBool());
     QCoreApplication::processEvents();
