@@ -1078,6 +1078,57 @@
     </message>
 </context>
 <context>
+    <name>MenuHome</name>
+    <message>
+        <source>Information is not available</source>
+        <translation>Keine Information verfügbar</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Expertenmodus</translation>
+    </message>
+    <message>
+        <source>Expert mode remaining time: %1</source>
+        <translation>Expertenmodus Restzeit: %1</translation>
+    </message>
+    <message>
+        <source>Expert mode inactive.</source>
+        <translation>Expertenmodus inaktiv.</translation>
+    </message>
+    <message>
+        <source>Switch off</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>Switch on</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>System shutdown</source>
+        <translation>System herunterfahren</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>Power off the system?</source>
+        <translation>System ausschalten?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+</context>
+<context>
     <name>MenuShutdown</name>
     <message>
         <source>System shutdown</source>
@@ -1686,18 +1737,14 @@
     </message>
 </context>
 <context>
-    <name>StatusPage</name>
+    <name>SystemMessages</name>
     <message>
-        <source>Status</source>
-        <translation>Status</translation>
+        <source>Open events</source>
+        <translation>Ereignisprotokoll</translation>
     </message>
     <message>
-        <source>Controller running</source>
-        <translation>Regler läuft</translation>
-    </message>
-    <message>
-        <source>Coils: %1</source>
-        <translation>Register: %1</translation>
+        <source>Close window</source>
+        <translation>Fenster schließen</translation>
     </message>
 </context>
 <context>

@@ -1078,6 +1078,57 @@
     </message>
 </context>
 <context>
+    <name>MenuHome</name>
+    <message>
+        <source>Information is not available</source>
+        <translation>Information is not available</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <source>Expert mode remaining time: %1</source>
+        <translation>Expert mode remaining time: %1</translation>
+    </message>
+    <message>
+        <source>Expert mode inactive.</source>
+        <translation>Expert mode inactive.</translation>
+    </message>
+    <message>
+        <source>Switch off</source>
+        <translation>Switch off</translation>
+    </message>
+    <message>
+        <source>Switch on</source>
+        <translation>Switch on</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>System shutdown</source>
+        <translation>System shutdown</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Please wait...</translation>
+    </message>
+    <message>
+        <source>Power off the system?</source>
+        <translation>Power off the system?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+</context>
+<context>
     <name>MenuShutdown</name>
     <message>
         <source>System shutdown</source>
@@ -1686,18 +1737,14 @@
     </message>
 </context>
 <context>
-    <name>StatusPage</name>
+    <name>SystemMessages</name>
     <message>
-        <source>Status</source>
-        <translation>Status</translation>
+        <source>Open events</source>
+        <translation>Events log</translation>
     </message>
     <message>
-        <source>Controller running</source>
-        <translation>Controller running</translation>
-    </message>
-    <message>
-        <source>Coils: %1</source>
-        <translation>Coils: %1</translation>
+        <source>Close window</source>
+        <translation>Close window</translation>
     </message>
 </context>
 <context>

@@ -1078,6 +1078,57 @@
     </message>
 </context>
 <context>
+    <name>MenuHome</name>
+    <message>
+        <source>Information is not available</source>
+        <translation>Información no disponible</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Modo experto</translation>
+    </message>
+    <message>
+        <source>Expert mode remaining time: %1</source>
+        <translation>Modo experto, tiempo restante: %1</translation>
+    </message>
+    <message>
+        <source>Expert mode inactive.</source>
+        <translation>Modo experto inactivo.</translation>
+    </message>
+    <message>
+        <source>Switch off</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Switch on</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>System shutdown</source>
+        <translation>Apagado del sistema</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Espere...</translation>
+    </message>
+    <message>
+        <source>Power off the system?</source>
+        <translation>¿Apagar el sistema?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+</context>
+<context>
     <name>MenuShutdown</name>
     <message>
         <source>System shutdown</source>
@@ -1686,18 +1737,14 @@
     </message>
 </context>
 <context>
-    <name>StatusPage</name>
+    <name>SystemMessages</name>
     <message>
-        <source>Status</source>
-        <translation>Estado</translation>
+        <source>Open events</source>
+        <translation>Registro de eventos</translation>
     </message>
     <message>
-        <source>Controller running</source>
-        <translation>Controlador en marcha</translation>
-    </message>
-    <message>
-        <source>Coils: %1</source>
-        <translation>Baterías: %1</translation>
+        <source>Close window</source>
+        <translation>Cerrar ventana</translation>
     </message>
 </context>
 <context>

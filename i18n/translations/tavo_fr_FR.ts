@@ -1078,6 +1078,57 @@
     </message>
 </context>
 <context>
+    <name>MenuHome</name>
+    <message>
+        <source>Information is not available</source>
+        <translation>Information non disponible</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Mode expert</translation>
+    </message>
+    <message>
+        <source>Expert mode remaining time: %1</source>
+        <translation>Mode expert, temps restant : %1</translation>
+    </message>
+    <message>
+        <source>Expert mode inactive.</source>
+        <translation>Mode expert inactif.</translation>
+    </message>
+    <message>
+        <source>Switch off</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>Switch on</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>System shutdown</source>
+        <translation>Arrêt du système</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Power off the system?</source>
+        <translation>Éteindre le système ?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+</context>
+<context>
     <name>MenuShutdown</name>
     <message>
         <source>System shutdown</source>
@@ -1686,18 +1737,14 @@
     </message>
 </context>
 <context>
-    <name>StatusPage</name>
+    <name>SystemMessages</name>
     <message>
-        <source>Status</source>
-        <translation>État</translation>
+        <source>Open events</source>
+        <translation>Journal des événements</translation>
     </message>
     <message>
-        <source>Controller running</source>
-        <translation>Régulateur en marche</translation>
-    </message>
-    <message>
-        <source>Coils: %1</source>
-        <translation>Batteries : %1</translation>
+        <source>Close window</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

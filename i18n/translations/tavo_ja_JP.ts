@@ -1078,6 +1078,57 @@
     </message>
 </context>
 <context>
+    <name>MenuHome</name>
+    <message>
+        <source>Information is not available</source>
+        <translation>情報がありません</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>エキスパートモード</translation>
+    </message>
+    <message>
+        <source>Expert mode remaining time: %1</source>
+        <translation>エキスパートモード残り時間: %1</translation>
+    </message>
+    <message>
+        <source>Expert mode inactive.</source>
+        <translation>エキスパートモードは無効です。</translation>
+    </message>
+    <message>
+        <source>Switch off</source>
+        <translation>オフにする</translation>
+    </message>
+    <message>
+        <source>Switch on</source>
+        <translation>オンにする</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>System shutdown</source>
+        <translation>システム停止</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>Power off the system?</source>
+        <translation>システムの電源を切りますか？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+</context>
+<context>
     <name>MenuShutdown</name>
     <message>
         <source>System shutdown</source>
@@ -1686,18 +1737,14 @@
     </message>
 </context>
 <context>
-    <name>StatusPage</name>
+    <name>SystemMessages</name>
     <message>
-        <source>Status</source>
-        <translation>状態</translation>
+        <source>Open events</source>
+        <translation>イベントログ</translation>
     </message>
     <message>
-        <source>Controller running</source>
-        <translation>コントローラー稼働中</translation>
-    </message>
-    <message>
-        <source>Coils: %1</source>
-        <translation>コイル: %1</translation>
+        <source>Close window</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>

@@ -1078,6 +1078,57 @@
     </message>
 </context>
 <context>
+    <name>MenuHome</name>
+    <message>
+        <source>Information is not available</source>
+        <translation>Informação não disponível</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Modo especialista</translation>
+    </message>
+    <message>
+        <source>Expert mode remaining time: %1</source>
+        <translation>Modo especialista, tempo restante: %1</translation>
+    </message>
+    <message>
+        <source>Expert mode inactive.</source>
+        <translation>Modo especialista inativo.</translation>
+    </message>
+    <message>
+        <source>Switch off</source>
+        <translation>Desativar</translation>
+    </message>
+    <message>
+        <source>Switch on</source>
+        <translation>Ativar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>System shutdown</source>
+        <translation>Encerramento do sistema</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Aguarde...</translation>
+    </message>
+    <message>
+        <source>Power off the system?</source>
+        <translation>Desligar o sistema?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+</context>
+<context>
     <name>MenuShutdown</name>
     <message>
         <source>System shutdown</source>
@@ -1686,18 +1737,14 @@
     </message>
 </context>
 <context>
-    <name>StatusPage</name>
+    <name>SystemMessages</name>
     <message>
-        <source>Status</source>
-        <translation>Estado</translation>
+        <source>Open events</source>
+        <translation>Registo de eventos</translation>
     </message>
     <message>
-        <source>Controller running</source>
-        <translation>Controlador em funcionamento</translation>
-    </message>
-    <message>
-        <source>Coils: %1</source>
-        <translation>Baterias: %1</translation>
+        <source>Close window</source>
+        <translation>Fechar janela</translation>
     </message>
 </context>
 <context>
