@@ -7,6 +7,26 @@
         <source>No actions available</source>
         <translation>No actions available</translation>
     </message>
+    <message>
+        <source>Add a new sensor?</source>
+        <translation>Add a new sensor?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No further sensor can be added.</source>
+        <translation>No further sensor can be added.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Data::Evt::BasicEvent</name>
@@ -1620,6 +1640,14 @@
     <message>
         <source>Date and time</source>
         <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,26 @@
         <source>No actions available</source>
         <translation>Sin acciones disponibles</translation>
     </message>
+    <message>
+        <source>Add a new sensor?</source>
+        <translation>¿Añadir un sensor nuevo?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No further sensor can be added.</source>
+        <translation>No se pueden añadir más sensores.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Data::Evt::BasicEvent</name>
@@ -1620,6 +1640,14 @@
     <message>
         <source>Date and time</source>
         <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,26 @@
         <source>No actions available</source>
         <translation>Aucune action disponible</translation>
     </message>
+    <message>
+        <source>Add a new sensor?</source>
+        <translation>Ajouter un nouveau capteur ?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No further sensor can be added.</source>
+        <translation>Impossible d&apos;ajouter un autre capteur.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Data::Evt::BasicEvent</name>
@@ -1620,6 +1640,14 @@
     <message>
         <source>Date and time</source>
         <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
     </message>
 </context>
 <context>

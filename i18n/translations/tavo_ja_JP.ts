@@ -7,6 +7,26 @@
         <source>No actions available</source>
         <translation>実行できる操作なし</translation>
     </message>
+    <message>
+        <source>Add a new sensor?</source>
+        <translation>新しいセンサーを追加しますか？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No further sensor can be added.</source>
+        <translation>これ以上センサーを追加できません。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Data::Evt::BasicEvent</name>
@@ -1620,6 +1640,14 @@
     <message>
         <source>Date and time</source>
         <translation>日付と時刻</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
     </message>
 </context>
 <context>

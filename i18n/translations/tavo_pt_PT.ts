@@ -7,6 +7,26 @@
         <source>No actions available</source>
         <translation>Sem ações disponíveis</translation>
     </message>
+    <message>
+        <source>Add a new sensor?</source>
+        <translation>Adicionar um novo sensor?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No further sensor can be added.</source>
+        <translation>Não é possível adicionar mais sensores.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Data::Evt::BasicEvent</name>
@@ -1620,6 +1640,14 @@
     <message>
         <source>Date and time</source>
         <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
     </message>
 </context>
 <context>
