@@ -6,7 +6,12 @@
 
 #include "app/TavoServer.h"
 #include "data/enum/SystemVariant.h"
+#include "data/DataStore.h"
+#include "data/enum/Language.h"
 #include "data/tree/DataPoint.h"
+#include "data/tree/EnumParam.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
 #include "menu/models/MenuElement.h"
 #include "menu/models/MenuFilterProxyModel.h"
 #include "menu/models/MenuLevel.h"
@@ -41,12 +46,18 @@ struct Samples
     // One key on the panel: until the key is handled, and until the next frame is on screen.
     void measure(UiRig &ui, UiRig::PanelKey key)
     {
+        measure(ui, [&ui, key] { ui.pressPanelKeys(key); });
+    }
+
+    template<typename Action>
+    void measure(UiRig &ui, Action action)
+    {
         QSignalSpy frames(ui.window(), &QQuickWindow::frameSwapped);
         QTest::qWait(20);
         frames.clear();
         QElapsedTimer timer;
         timer.start();
-        ui.pressPanelKeys(key);
+        action();
         handledMs.push_back(double(timer.nsecsElapsed()) / 1e6);
         QVERIFY(frames.wait(1000));
         frameMs.push_back(double(timer.nsecsElapsed()) / 1e6);
@@ -164,6 +175,32 @@ private slots:
             ui.pressPanelKeys(UiRig::Escape);
         }
         open.print(qPrintable(QStringLiteral("OK: AnalogInputSrc editor (%1 rows)").arg(listed)));
+    }
+
+    // The language written on the main menu, as the language page and a building-management system
+    // write it, until the first frame in the new language; from English, and to English from German.
+    void languageSwitchToFrame()
+    {
+        UiRig ui;
+        QVERIFY(ui.start(Data::Enum::SystemVariant::PellXx1));
+        ui.openMainMenu();
+        const auto language = ui.server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::locale())
+            ->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::Language);
+        std::printf("Language switch on the main menu to the first frame, %d rounds\n", rounds);
+        const QMetaEnum names = QMetaEnum::fromType<Data::Enum::Language::Id>();
+        for (int target = Data::Enum::Language::English; target <= Data::Enum::Language::Japanese; ++target) {
+            const int from = target == Data::Enum::Language::English ? Data::Enum::Language::German
+                                                                     : Data::Enum::Language::English;
+            Samples samples;
+            for (int round = 0; round < rounds; ++round) {
+                language->setContent(from);
+                QTest::qWait(30);
+                samples.measure(ui, [&] { language->setContent(target); });
+            }
+            samples.print(qPrintable(QStringLiteral("to %1").arg(QLatin1String(names.valueToKey(target)))));
+        }
+        std::printf("  reference: one tick of the server, 100 ms\n");
+        QVERIFY(ui.stop().isEmpty());
     }
 
     // Peak memory at READY=1 and after the version page, three starts each on a fresh unit folder.
