@@ -34,7 +34,7 @@ Page {
                 y: 3
                 MonoText {
                     font.bold: modelData.bold
-                    text: "%1, %2 px, %3".arg(Mono.font.family).arg(Mono.font.pixelSize).arg(modelData.text)
+                    text: "%1, %2 px, %3".arg(Config.fontFamily).arg(Mono.font.pixelSize).arg(modelData.text)
                 }
                 MonoText {
                     font.bold: modelData.bold

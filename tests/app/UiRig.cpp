@@ -13,14 +13,18 @@
 #include "data/tree/Paths.h"
 #include "env/dev/IocOpPanel.h"
 #include "env/dev/OperatorPanel.h"
+#include "menu/models/MenuElement.h"
 #include "menu/models/MenuFilterProxyModel.h"
 #include "menu/models/MenuStorageModel.h"
 #include "support/LogCapture.h"
 #include "support/UnitFolder.h"
 
 #include <QDir>
+#include <QImage>
 #include <QLoggingCategory>
+#include <QPixmap>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTest>
 
 namespace TestSupport {
@@ -169,6 +173,65 @@ void UiRig::openMainMenu()
     showHome();
     pressPanelKeys(Ok);
     QTRY_VERIFY(chart()->property("navigation").toBool());
+}
+
+bool UiRig::setLanguage(int language)
+{
+    return server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::locale())
+               ->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::Language)->setContent(language)
+        == Data::Tree::DataPointError::None;
+}
+
+bool UiRig::moveToLevel(Menu::Models::MenuLevel::Levels level)
+{
+    auto *list = currentPage()->property("list").value<QObject *>();
+    if (!list)
+        return false;
+    QMetaObject::invokeMethod(list, "forceLayout");
+    const int count = list->property("count").toInt();
+    for (int i = 0; i < count; ++i)
+        pressPanelKeys(Up);
+    for (int i = 0; i < count; ++i) {
+        const auto *row = list->property("currentItem").value<QObject *>();
+        const auto element = row ? row->property("element").value<Menu::Models::MenuElement>() : Menu::Models::MenuElement();
+        if (element.menuLevel() == level)
+            return true;
+        pressPanelKeys(Down);
+    }
+    return false;
+}
+
+bool UiRig::openLevels(const QList<Menu::Models::MenuLevel::Levels> &path)
+{
+    openMainMenu();
+    for (const auto level : path) {
+        if (!moveToLevel(level))
+            return false;
+        pressPanelKeys(Ok);
+    }
+    return true;
+}
+
+void UiRig::submitEvent(const QString &event, const QVariant &data)
+{
+    QMetaObject::invokeMethod(chart(), "submitEvent", Q_ARG(QString, event), Q_ARG(QVariant, data));
+}
+
+void UiRig::openEditor(const std::shared_ptr<Data::Tree::DataPoint> &dataPoint)
+{
+    const QVariantMap data{{QStringLiteral("buffer"), QVariant::fromValue(Menu::Models::MenuElement(dataPoint, {}))}};
+    submitEvent(QStringLiteral("showEditor"), data);
+}
+
+QImage UiRig::grabWindow() const
+{
+    // The grab renders the scene as it stands into the window's backing store; the offscreen
+    // platform's backing store cannot hand that image back (the grab returns an empty image), but
+    // its screen reads the window's backing store.
+    QImage image = window()->grabWindow();
+    if (image.isNull())
+        image = window()->screen()->grabWindow(window()->winId()).toImage();
+    return image;
 }
 
 QObject *UiRig::currentPage() const

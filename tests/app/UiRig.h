@@ -1,5 +1,8 @@
 #pragma once
 
+#include "menu/models/MenuLevel.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -7,10 +10,16 @@
 #include <memory>
 #include <optional>
 
+class QImage;
 class QObject;
+class QVariant;
 class QQuickWindow;
 class QmlScene;
 class TavoServer;
+
+namespace Data::Tree {
+class DataPoint;
+}
 
 namespace Menu::Models {
 class MenuStorageModel;
@@ -72,6 +81,19 @@ public:
     void showHome();
     // OK on the home screen: the main menu's list.
     void openMainMenu();
+    // The language as the wizard's language page and the menu write it (1 English ... 6 Japanese).
+    bool setLanguage(int language);
+    // Down from the top of the shown list to the row of that level; false when there is none.
+    bool moveToLevel(Menu::Models::MenuLevel::Levels level);
+    // From the main menu through the levels given, OK on each row found by its level; false at
+    // the first that is missing.
+    bool openLevels(const QList<Menu::Models::MenuLevel::Levels> &path);
+    // The chart's event with its data, as a menu page submits it.
+    void submitEvent(const QString &event, const QVariant &data);
+    // The editor of that parameter, as OK on its row opens it.
+    void openEditor(const std::shared_ptr<Data::Tree::DataPoint> &dataPoint);
+    // The window as the display shows it now: a frame rendered for the grab.
+    QImage grabWindow() const;
 
     QObject *currentPage() const;
     QString currentRowText() const;

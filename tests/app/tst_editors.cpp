@@ -60,9 +60,11 @@ private:
     void commission();
     QObject *editor() const { return m_ui->currentPage(); }
     QVariant edited() const { return editor()->property("edited"); }
-    // The chart's event with its buffer, as a menu page submits it.
-    void submit(const QString &event, const QVariant &buffer);
-    void openEditor(const std::shared_ptr<Data::Tree::DataPoint> &dataPoint);
+    void submit(const QString &event, const QVariant &buffer)
+    {
+        m_ui->submitEvent(event, QVariantMap{{QStringLiteral("buffer"), buffer}});
+    }
+    void openEditor(const std::shared_ptr<Data::Tree::DataPoint> &dataPoint) { m_ui->openEditor(dataPoint); }
     void showLevel(Menu::Models::MenuLevel::Levels level);
     // The characters entered with the encoder, one position after the other.
     void typeText(const QString &text);
@@ -114,17 +116,6 @@ void TstEditors::commission()
     startup->commitStartupConfig();
     startup->setIsDone(true);
     QVERIFY(startup->startupReallyDone());
-}
-
-void TstEditors::submit(const QString &event, const QVariant &buffer)
-{
-    const QVariantMap data{{QStringLiteral("buffer"), buffer}};
-    QMetaObject::invokeMethod(m_ui->chart(), "submitEvent", Q_ARG(QString, event), Q_ARG(QVariant, data));
-}
-
-void TstEditors::openEditor(const std::shared_ptr<Data::Tree::DataPoint> &dataPoint)
-{
-    submit(QStringLiteral("showEditor"), QVariant::fromValue(MenuElement(dataPoint, {})));
 }
 
 void TstEditors::showLevel(Menu::Models::MenuLevel::Levels level)

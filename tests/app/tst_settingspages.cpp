@@ -77,7 +77,6 @@ private:
     // From the main menu through the levels given, each found by its id among the rows.
     // Empty when the page of the last level is open, otherwise what went wrong.
     QString openLevels(const QList<MenuLevel::Levels> &path);
-    bool moveToLevel(MenuLevel::Levels level);
     QObject *flow() const;
     // Of the page's dialog, or what the page is instead.
     QString dialogText() const { return dialogProperty("text"); }
@@ -132,34 +131,10 @@ std::shared_ptr<Data::Tree::Int64Param> TstSettingsPages::passwordPoint() const
         ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::PasswordProtectionPassword);
 }
 
-bool TstSettingsPages::moveToLevel(MenuLevel::Levels level)
-{
-    auto *list = m_ui->currentPage()->property("list").value<QObject *>();
-    if (!list)
-        return false;
-    QMetaObject::invokeMethod(list, "forceLayout");
-    const int count = list->property("count").toInt();
-    for (int i = 0; i < count; ++i)
-        m_ui->pressPanelKeys(UiRig::Up);
-    for (int i = 0; i < count; ++i) {
-        const auto *row = list->property("currentItem").value<QObject *>();
-        const auto element = row ? row->property("element").value<Menu::Models::MenuElement>()
-                                 : Menu::Models::MenuElement();
-        if (element.menuLevel() == level)
-            return true;
-        m_ui->pressPanelKeys(UiRig::Down);
-    }
-    return false;
-}
-
 QString TstSettingsPages::openLevels(const QList<MenuLevel::Levels> &path)
 {
-    m_ui->openMainMenu();
-    for (const auto level : path) {
-        if (!moveToLevel(level))
-            return QStringLiteral("no row of level %1").arg(int(level));
-        m_ui->pressPanelKeys(UiRig::Ok);
-    }
+    if (!m_ui->openLevels(path))
+        return QStringLiteral("a level of the way is missing");
     return flow() ? QString() : dialogText();
 }
 
@@ -274,7 +249,7 @@ void TstSettingsPages::fiveWrongEntriesBlockTheEntry()
     QVERIFY(protection()->entryBlocked());
 
     m_ui->pressPanelKeys(UiRig::Ok);
-    QVERIFY(moveToLevel(MenuLevel::Levels::PasswordProtectionUnlockProtection));
+    QVERIFY(m_ui->moveToLevel(MenuLevel::Levels::PasswordProtectionUnlockProtection));
     m_ui->pressPanelKeys(UiRig::Ok);
     QCOMPARE(dialogText(), QStringLiteral("Too many wrong entries. Try again later."));
     QVERIFY(protection()->protectionActive());
@@ -315,7 +290,7 @@ void TstSettingsPages::unlockedProtectionLocksAgain()
 
     setSecurityLevel(SecurityLevel::Standard);
     protection()->unlockProtection();
-    QVERIFY(moveToLevel(MenuLevel::Levels::PasswordProtectionUnlockProtection));
+    QVERIFY(m_ui->moveToLevel(MenuLevel::Levels::PasswordProtectionUnlockProtection));
     m_ui->pressPanelKeys(UiRig::Ok);
     QCOMPARE(dialogText(), QStringLiteral("Password protection already unlocked. Lock now?"));
     answerYes();
@@ -395,9 +370,9 @@ void TstSettingsPages::saveThenLoadRestartsOnTheSet()
     m_ui->pressPanelKeys(UiRig::Ok);
     m_ui->pressPanelKeys(UiRig::Escape);
 
-    QVERIFY(moveToLevel(MenuLevel::Levels::ParamSetLoad));
+    QVERIFY(m_ui->moveToLevel(MenuLevel::Levels::ParamSetLoad));
     m_ui->pressPanelKeys(UiRig::Ok);
-    QVERIFY(moveToLevel(MenuLevel::Levels::ParamSetLoadInternal));
+    QVERIFY(m_ui->moveToLevel(MenuLevel::Levels::ParamSetLoadInternal));
     m_ui->pressPanelKeys(UiRig::Ok);
     QCOMPARE(m_ui->rowTexts(), files);
     m_ui->pressPanelKeys(UiRig::Ok);
@@ -521,7 +496,7 @@ void TstSettingsPages::factorySettingsSavedThenLoaded()
     QCOMPARE(dialogText(), QStringLiteral("Factory settings not available."));
     m_ui->pressPanelKeys(UiRig::Ok);
 
-    QVERIFY(moveToLevel(MenuLevel::Levels::FactorySettingsSave));
+    QVERIFY(m_ui->moveToLevel(MenuLevel::Levels::FactorySettingsSave));
     m_ui->pressPanelKeys(UiRig::Ok);
     QCOMPARE(dialogText(), QStringLiteral("Save factory settings now?"));
     answerYes();
@@ -529,7 +504,7 @@ void TstSettingsPages::factorySettingsSavedThenLoaded()
     QVERIFY(m_ui->server()->dataStore()->hasFactorySettings());
     m_ui->pressPanelKeys(UiRig::Ok);
 
-    QVERIFY(moveToLevel(MenuLevel::Levels::FactorySettingsLoad));
+    QVERIFY(m_ui->moveToLevel(MenuLevel::Levels::FactorySettingsLoad));
     m_ui->pressPanelKeys(UiRig::Ok);
     QCOMPARE(dialogText(), QStringLiteral("Reset to factory settings?"));
     answerYes();

@@ -6,5 +6,8 @@ T.Label {
     color: Mono.foreground
     renderType: Text.NativeRendering
     antialiasing: false
-    font: Mono.font
+    // Member by member: a user's own `font.bold` then adds to the style's font instead of
+    // replacing it with the default font.
+    font.family: Mono.font.family
+    font.pixelSize: Mono.font.pixelSize
 }

@@ -1,0 +1,433 @@
+// Every kind of page at the panel's size in each of the six languages: the window as the display
+// shows it is saved as a picture per page, and every text on it is checked for what an operator
+// could not read (cut, overflowing, outside the window, or drawn without glyphs).
+#include "UiRig.h"
+
+#include "app/TavoServer.h"
+#include "config/Config.h"
+#include "data/DataStore.h"
+#include "data/enum/DeviceType.h"
+#include "data/enum/PasswordProtectionSecurityLevel.h"
+#include "data/enum/SystemVariant.h"
+#include "data/evt/EventManager.h"
+#include "data/tree/BoolParam.h"
+#include "data/tree/DataPoint.h"
+#include "data/tree/EnumParam.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
+#include "menu/ExpertModeCore.h"
+#include "menu/PasswordProtectionCore.h"
+#include "menu/SecurityManager.h"
+#include "menu/models/MenuStorageModel.h"
+#include "support/EepromFiles.h"
+
+#include <QDir>
+#include <QFontMetrics>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <memory>
+
+using Data::Tree::ParamClass;
+using Menu::Models::MenuLevel;
+using TestSupport::UiRig;
+namespace Paths = Data::Tree::Paths;
+using L = MenuLevel::Levels;
+
+namespace {
+
+constexpr int english = 1;
+
+struct Language
+{
+    int id;
+    const char *locale;
+};
+
+// In the order of the language parameter.
+constexpr Language languages[] = {{1, "en_US"}, {2, "de_DE"}, {3, "fr_FR"}, {4, "es_ES"}, {5, "pt_PT"}, {6, "ja_JP"}};
+
+// Texts a catalogue makes too long for their place: the catalogue is to shorten them, the layout
+// stays as it is. A fault on such a text is expected, wherever the text shows.
+struct TooLong
+{
+    const char *locale;
+    const char *text;
+};
+const TooLong tooLongTranslations[] = {
+    {"de_DE", "Inbetriebnahme abgeschlossen."},
+    {"de_DE", "Auslieferungszustand bestätigen"},
+    {"fr_FR", "Sonde de température 1"},
+    {"fr_FR", "Signal de décalage de consigne de température"},
+    {"fr_FR", "Signal de décalage de consigne de pression"},
+    {"fr_FR", "Charger depuis la mémoire interne"},
+    {"fr_FR", "Importer des jeux de paramètres"},
+    {"fr_FR", "Mise en service terminée."},
+    {"fr_FR", "Confirmer les réglages de livraison"},
+    {"es_ES", "Sonda de temperatura 1"},
+    {"es_ES", "Señal de desplazamiento de consigna de temperatura"},
+    {"es_ES", "Señal de desplazamiento de consigna de presión"},
+    {"es_ES", "Importar conjuntos de parámetros"},
+    {"es_ES", "Exportar conjuntos de parámetros"},
+    {"es_ES", "Puesta en marcha completada."},
+    {"pt_PT", "Sonda de temperatura 1"},
+    {"pt_PT", "Sinal de desvio do valor nominal de temperatura"},
+    {"pt_PT", "Sinal de desvio do valor nominal de pressão"},
+    {"pt_PT", "Importar conjuntos de parâmetros"},
+    {"pt_PT", "Exportar conjuntos de parâmetros"},
+    {"pt_PT", "Colocação em funcionamento concluída."},
+};
+
+// The texts of the password pages' dialogs, each shown once on the unlock page's dialog.
+const char *const passwordMessages[] = {"Too many wrong entries. Try again later.", "Password protection not enabled.",
+    "Password protection successfully activated.", "Password protection successfully unlocked.",
+    "Password protection active.", "New password successfully set.", "Could not save the password!",
+    "Password recovery not enabled.", "Password successfully restored."};
+const char *const passwordQuestions[] = {"Password protection already unlocked. Lock now?",
+    "Wrong unlock password. Retry?", "Wrong password. Retry?", "Invalid password. Retry?",
+    "New password matches current. Retry?", "Passwords not match. Retry?", "Wrong recovery password. Retry?",
+    "Restore default password now?"};
+const char *const passwordEntries[] = {"Enter the unlock password.", "Enter current password.",
+    "Enter the new password.", "Repeat the new password.", "Enter the recovery password."};
+
+} // namespace
+
+class TstScreenshots : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void menuPages_data() { addLanguages(); }
+    void menuPages();
+    void wizardPages_data() { addLanguages(); }
+    void wizardPages();
+    void padPages_data() { addLanguages(); }
+    void padPages();
+    void languageSwitchOnMain();
+
+private:
+    static void addLanguages();
+    // A unit of that board variant, its language set from the test's row.
+    bool startUnit(quint16 boardVariant, bool commissioned);
+    // The window saved as <locale>/<page>.png; its picture and its texts checked.
+    void shoot(const QString &page);
+    void checkPicture(const QImage &image, const QString &page);
+    // The visible texts under the item, with the part of the window their clipping leaves them.
+    void checkTexts(const QQuickItem *item, const QRectF &shown, const QString &page);
+    void checkText(const QQuickItem *text, const QRectF &shown, const QString &page);
+    void fail(const QString &page, const QString &what, const QString &text);
+    // Every fault found on the test's pages, those of a too long translation as expected.
+    void reportFaults();
+
+    void openLevels(const QList<L> &path) { QVERIFY(m_ui->openLevels(path)); }
+    // Back to the status page, from where the next way starts.
+    void leave() { m_ui->submitEvent(QStringLiteral("showInfo"), QVariantMap()); }
+    QObject *flow() const { return m_ui->currentPage()->property("flow").value<QObject *>(); }
+    void shootMenuLists();
+    void shootEditors();
+    void shootSystemPages();
+    void shootSettingsPages();
+    void shootPasswordDialogs();
+    QStringList shownTexts() const;
+
+    QString m_locale;
+    QStringList m_faults;
+    QStringList m_expectedFaults;
+    std::unique_ptr<UiRig> m_ui;
+};
+
+void TstScreenshots::initTestCase()
+{
+    UiRig::prepareProcess();
+    QVERIFY(QDir().mkpath(QStringLiteral(TAVO_SCREENSHOT_DIR)));
+}
+
+void TstScreenshots::cleanup()
+{
+    const QString warnings = m_ui ? m_ui->stop() : QString();
+    m_ui.reset();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
+}
+
+void TstScreenshots::addLanguages()
+{
+    QTest::addColumn<int>("language");
+    for (const auto &language : languages)
+        QTest::newRow(language.locale) << language.id;
+}
+
+bool TstScreenshots::startUnit(quint16 boardVariant, bool commissioned)
+{
+    QFETCH(int, language);
+    m_locale = QString::fromLatin1(QTest::currentDataTag());
+    m_faults.clear();
+    m_expectedFaults.clear();
+    m_ui = std::make_unique<UiRig>();
+    if (!m_ui->prepareUnit(boardVariant) || !m_ui->startScene())
+        return false;
+    if (commissioned)
+        m_ui->commissionDryCoolers(1);
+    return m_ui->setLanguage(language) && QDir().mkpath(QStringLiteral(TAVO_SCREENSHOT_DIR "/") + m_locale);
+}
+
+void TstScreenshots::shoot(const QString &page)
+{
+    const QImage image = m_ui->grabWindow();
+    QVERIFY2(image.save(QStringLiteral(TAVO_SCREENSHOT_DIR "/%1/%2.png").arg(m_locale, page)), qPrintable(page));
+    checkPicture(image, page);
+    const QRectF window(QPointF(), m_ui->window()->size());
+    checkTexts(m_ui->window()->contentItem(), window, page);
+}
+
+void TstScreenshots::checkPicture(const QImage &image, const QString &page)
+{
+    if (image.size() != QSize(240, 128))
+        return fail(page, QStringLiteral("picture of %1 x %2").arg(image.width()).arg(image.height()), QString());
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    int grey = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            grey += (line[x] & 0xffffff) != 0 && (line[x] & 0xffffff) != 0xffffff;
+    }
+    if (grey > 0)
+        fail(page, QStringLiteral("%1 pixels neither black nor white").arg(grey), QString());
+}
+
+void TstScreenshots::checkTexts(const QQuickItem *item, const QRectF &shown, const QString &page)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    QRectF inside = shown;
+    if (item->clip())
+        inside &= item->mapRectToScene(item->boundingRect());
+    if (inside.isEmpty())
+        return;
+    if (item->inherits("QQuickText"))
+        checkText(item, inside, page);
+    for (const QQuickItem *child : item->childItems())
+        checkTexts(child, inside, page);
+}
+
+void TstScreenshots::checkText(const QQuickItem *text, const QRectF &shown, const QString &page)
+{
+    const QString content = text->property("text").toString();
+    if (content.isEmpty())
+        return;
+    const qreal contentWidth = text->property("contentWidth").toReal();
+    const qreal contentHeight = text->property("contentHeight").toReal();
+    const QRectF drawn = text->mapRectToScene(
+        QRectF(0, 0, qMax(text->width(), contentWidth), qMax(text->height(), contentHeight)));
+    // Scrolled out of its list.
+    if (!drawn.intersects(shown))
+        return;
+    if (text->property("truncated").toBool())
+        fail(page, QStringLiteral("cut"), content);
+    if (contentWidth > text->width() + 0.5)
+        fail(page, QStringLiteral("%1 px wide in %2 px").arg(contentWidth).arg(text->width()), content);
+    if (!QRectF(QPointF(), m_ui->window()->size()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(drawn))
+        fail(page, QStringLiteral("outside the window at %1,%2 %3 x %4").arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height()), content);
+    const QFontMetrics metrics(text->property("font").value<QFont>());
+    for (const uint character : content.toUcs4()) {
+        if (!QChar::isSpace(character) && QChar::category(character) != QChar::Other_Control
+            && !metrics.inFontUcs4(character)) {
+            fail(page, QStringLiteral("no glyph for U+%1").arg(character, 4, 16, QLatin1Char('0')), content);
+            break;
+        }
+    }
+}
+
+void TstScreenshots::fail(const QString &page, const QString &what, const QString &text)
+{
+    const QString fault = QStringLiteral("%1 %2: %3 \"%4\"").arg(m_locale, page, what, text);
+    for (const auto &tooLong : tooLongTranslations) {
+        if (m_locale == QLatin1String(tooLong.locale) && text == QString::fromUtf8(tooLong.text)) {
+            m_expectedFaults << fault;
+            return;
+        }
+    }
+    m_faults << fault;
+}
+
+void TstScreenshots::reportFaults()
+{
+    for (const QString &fault : qAsConst(m_expectedFaults)) {
+        QEXPECT_FAIL("", "the catalogue's text is too long for its place", Continue);
+        QVERIFY2(false, qPrintable(fault));
+    }
+    // Each on its own line, so that one run names them all.
+    for (const QString &fault : qAsConst(m_faults))
+        QTest::qVerify(false, "readable", qPrintable(fault), __FILE__, __LINE__);
+}
+
+// A commissioned unit of the fan edition: the regular menu's lists, the editors, the system and
+// settings pages with their dialogs.
+void TstScreenshots::menuPages()
+{
+    QVERIFY(startUnit(Data::Enum::SystemVariant::PellXx1, true));
+    QFile code(Config::passwordRecoveryCodeFile());
+    QVERIFY(code.open(QIODevice::WriteOnly) && code.write("5820\n") > 0);
+    code.close();
+    shoot(QStringLiteral("version"));
+    m_ui->skipVersionPage();
+    QTRY_VERIFY(m_ui->chart()->property("info").toBool());
+    shoot(QStringLiteral("status"));
+    // The home pages, the system messages window and the expert and shutdown dialogs of the home
+    // screen take their place here.
+    shootMenuLists();
+    shootEditors();
+    shootSystemPages();
+    shootSettingsPages();
+    shootPasswordDialogs();
+    reportFaults();
+}
+
+void TstScreenshots::shootMenuLists()
+{
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QTRY_VERIFY(m_ui->chart()->property("navigation").toBool());
+    shoot(QStringLiteral("main"));
+    m_ui->holdOk();
+    shoot(QStringLiteral("main-context-menu"));
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QVERIFY(m_ui->moveToLevel(L::Readings));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    shoot(QStringLiteral("readings"));
+    leave();
+    openLevels({L::Service, L::ConfigSensors});
+    QVERIFY(m_ui->moveToLevel(L::ConfigTempSensor));
+    m_ui->holdOk();
+    shoot(QStringLiteral("sensors-context-menu"));
+    m_ui->pressPanelKeys(UiRig::Escape);
+    leave();
+    openLevels({L::Status, L::StatusPages});
+    shoot(QStringLiteral("status-pages"));
+    leave();
+}
+
+void TstScreenshots::shootEditors()
+{
+    const auto root = m_ui->server()->dataStore()->rootNode();
+    const QList<std::pair<QString, std::shared_ptr<Data::Tree::DataPoint>>> editors{
+        {QStringLiteral("editor-number"),
+            root->getNode(Paths::motorManagementRegulationForCoilSetpoint(0, 0))->findDataPoint(ParamClass::TempSp)},
+        {QStringLiteral("editor-list"), root->getNode(Paths::locale())->findDataPoint(ParamClass::UnitSystem)},
+        {QStringLiteral("editor-switch"),
+            root->getNode(Paths::motorManagementFeaturesNightSetback())->findDataPoint(ParamClass::NightSetbackOn)},
+        {QStringLiteral("editor-node"), root->getNode(Paths::heatExchangerAmbientTemp())->findDataPoint(ParamClass::TempSrc)},
+        {QStringLiteral("editor-text"), root->getNode(Paths::systemNetworkEthIp4(0))->findDataPoint(ParamClass::Ip4Address)},
+        {QStringLiteral("editor-date"), root->getNode(Paths::system())->findDataPoint(ParamClass::SystemDate)},
+        {QStringLiteral("editor-time"),
+            root->getNode(Paths::motorManagementFeaturesNightSetback())->findDataPoint(ParamClass::NightSetbackStartTime)},
+    };
+    m_ui->openMainMenu();
+    for (const auto &[page, point] : editors) {
+        QVERIFY2(point, qPrintable(page));
+        m_ui->openEditor(point);
+        shoot(page);
+        m_ui->pressPanelKeys(UiRig::Escape);
+    }
+    leave();
+}
+
+void TstScreenshots::shootSystemPages()
+{
+    m_ui->server()->dataStore()->eventManager()->triggerEvent(Data::Evt::EventClass::ParamSetLoaded);
+    m_ui->server()->securityManager()->expertMode()->setActive(true);
+    const QList<std::pair<QString, L>> pages{{QStringLiteral("system-date"), L::SystemDate},
+        {QStringLiteral("system-time"), L::SystemTime}, {QStringLiteral("events"), L::Events},
+        {QStringLiteral("fonts"), L::SystemFonts}, {QStringLiteral("shutdown"), L::SystemShutdown},
+        {QStringLiteral("system-slots"), L::SystemSlots}, {QStringLiteral("update"), L::SystemUpdate}};
+    for (const auto &[page, level] : pages) {
+        openLevels({level});
+        shoot(page);
+        // Each page's own dialog or detail, where OK opens one.
+        m_ui->pressPanelKeys(UiRig::Ok);
+        shoot(page + QStringLiteral("-ok"));
+        leave();
+    }
+}
+
+void TstScreenshots::shootSettingsPages()
+{
+    const QList<std::pair<QString, QList<L>>> pages{
+        {QStringLiteral("delivery-settings"), {L::Service, L::ConfirmDeliverySettings}},
+        {QStringLiteral("factory-settings-load"), {L::Service, L::FactorySettings, L::FactorySettingsLoad}},
+        {QStringLiteral("factory-settings-save"), {L::Service, L::FactorySettings, L::FactorySettingsSave}},
+        {QStringLiteral("param-set-save"), {L::Service, L::ParamSet, L::ParamSetSave, L::ParamSetSaveInternal}},
+        {QStringLiteral("param-set-save-stick"), {L::Service, L::ParamSet, L::ParamSetSave, L::ParamSetSaveExternal}},
+        {QStringLiteral("param-set-load"), {L::Service, L::ParamSet, L::ParamSetLoad, L::ParamSetLoadInternal}},
+        {QStringLiteral("param-set-load-stick"), {L::Service, L::ParamSet, L::ParamSetLoad, L::ParamSetLoadExternal}},
+        {QStringLiteral("param-set-delete"), {L::Service, L::ParamSet, L::ParamSetDeleteInternal}},
+        {QStringLiteral("param-set-import"), {L::Service, L::ParamSet, L::ParamSetImport}},
+        {QStringLiteral("param-set-export"), {L::Service, L::ParamSet, L::ParamSetExport}},
+    };
+    for (const auto &[page, path] : pages) {
+        openLevels(path);
+        shoot(page);
+        // The question's first answer: the next dialog of the page.
+        if (flow() && flow()->property("kind").toString() == QLatin1String("question")) {
+            m_ui->pressPanelKeys(UiRig::Left);
+            m_ui->pressPanelKeys(UiRig::Ok);
+            shoot(page + QStringLiteral("-yes"));
+        }
+        leave();
+    }
+}
+
+void TstScreenshots::shootPasswordDialogs()
+{
+    auto *protection = m_ui->server()->securityManager()->passwordProtection();
+    QVERIFY(protection->setUnlockPassword(1234));
+    QCOMPARE(m_ui->server()->dataStore()->rootNode()->getNode(Paths::systemPasswordProtection())
+                 ->dataPoint<Data::Tree::EnumParam>(ParamClass::PasswordProtectionSecurityLevel)
+                 ->setContent(int(Data::Enum::PasswordProtectionSecurityLevel::Id::Standard)),
+        Data::Tree::DataPointError::None);
+    openLevels({L::PasswordProtection, L::PasswordProtectionUnlockProtection});
+    QVERIFY(flow());
+    // Each text of the pages in the dialog of its kind, as the pages' steps show them.
+    const auto show = [this](const char *kind, const char *const *texts, int count) {
+        for (int i = 0; i < count; ++i) {
+            const QString text = QCoreApplication::translate("PasswordProtectionCore", texts[i]);
+            QMetaObject::invokeMethod(flow(), kind, Q_ARG(QVariant, text), Q_ARG(QVariant, QVariant()));
+            shoot(QStringLiteral("password-%1-%2").arg(QLatin1String(kind)).arg(i + 1));
+        }
+    };
+    show("message", passwordMessages, int(std::size(passwordMessages)));
+    show("question", passwordQuestions, int(std::size(passwordQuestions)));
+    show("askNumber", passwordEntries, int(std::size(passwordEntries)));
+    leave();
+}
+
+// The commissioning wizard of a fan-edition unit, page by page with its refusals and the fan
+// search's results.
+void TstScreenshots::wizardPages()
+{
+    QVERIFY(startUnit(Data::Enum::SystemVariant::PellXx1, false));
+    QSKIP("wizard pages follow");
+}
+
+// A unit with pads: the pad service pages and their dialogs.
+void TstScreenshots::padPages()
+{
+    QSKIP("pad pages follow");
+}
+
+QStringList TstScreenshots::shownTexts() const
+{
+    return {};
+}
+
+// The language changed on Main with the context menu open: title, rows and the menu's text follow
+// at once, in every language and back.
+void TstScreenshots::languageSwitchOnMain()
+{
+    QSKIP("follows");
+}
+
+QTEST_MAIN(TstScreenshots)
+#include "tst_screenshots.moc"
