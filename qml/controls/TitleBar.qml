@@ -10,6 +10,8 @@ Rectangle {
     property alias symbol: symbolImage.source
     height: Config.titleBarHeight
     color: "white"
+    // A title too long to share the bar takes the clock's place rather than being cut.
+    readonly property bool roomForClock: symbolImage.width + titleText.implicitWidth + clock.implicitWidth + 6 <= width
 
     Image {
         id: symbolImage
@@ -22,8 +24,9 @@ Rectangle {
     MonoText {
         id: titleText
         anchors.left: symbolImage.right
-        anchors.right: clock.left
+        anchors.right: bar.roomForClock ? clock.left : parent.right
         anchors.leftMargin: 2
+        anchors.rightMargin: 2
         anchors.verticalCenter: parent.verticalCenter
         elide: Text.ElideRight
         font.bold: true
@@ -33,6 +36,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 2
         anchors.verticalCenter: parent.verticalCenter
+        visible: bar.roomForClock
         text: TavoServer.clock.shortTimeString
     }
     Rectangle {

@@ -43,12 +43,12 @@ UiRig::~UiRig()
     stop();
 }
 
-bool UiRig::prepareUnit(std::optional<quint16> boardVariant)
+bool UiRig::prepareUnit(std::optional<quint16> boardVariant, quint16 deviceType)
 {
     m_unit = std::make_unique<UnitFolder>();
     if (!m_unit->layOut() || !m_unit->copyDefaultsToWorking())
         return false;
-    if (boardVariant && !m_unit->writeBoardEeprom(Data::Enum::DeviceType::TavoEc, boardVariant))
+    if (boardVariant && !m_unit->writeBoardEeprom(deviceType, boardVariant))
         return false;
     return QDir::setCurrent(m_unit->path());
 }
@@ -221,6 +221,30 @@ void UiRig::openEditor(const std::shared_ptr<Data::Tree::DataPoint> &dataPoint)
 {
     const QVariantMap data{{QStringLiteral("buffer"), QVariant::fromValue(Menu::Models::MenuElement(dataPoint, {}))}};
     submitEvent(QStringLiteral("showEditor"), data);
+}
+
+bool UiRig::inState(const QByteArray &state) const
+{
+    return chart()->property(state.constData()).toBool();
+}
+
+bool UiRig::showsPageOf(const QByteArray &state) const
+{
+    QByteArray file = state;
+    file[0] = QChar::toUpper(file.at(0));
+    const QObject *page = currentPage();
+    return page && QByteArray(page->metaObject()->className()).startsWith(file + "_QMLTYPE");
+}
+
+bool UiRig::stepOn(const QByteArray &state)
+{
+    if (!QTest::qWaitFor([&] { return inState(state); }) || !showsPageOf(state))
+        return false;
+    for (int i = 0; i < 40 && inState(state); ++i) {
+        pressPanelKeys(Right);
+        QCoreApplication::processEvents();
+    }
+    return QTest::qWaitFor([&] { return !inState(state); });
 }
 
 QImage UiRig::grabWindow() const

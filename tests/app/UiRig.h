@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class QByteArray;
 class QImage;
 class QObject;
 class QVariant;
@@ -49,8 +50,8 @@ public:
     UiRig &operator=(const UiRig &) = delete;
 
     // Lays out the unit folder with working databases, makes it the working folder and, with a
-    // variant, writes a board EEPROM of a TavoEc device of that variant.
-    bool prepareUnit(std::optional<quint16> boardVariant = std::nullopt);
+    // variant, writes a board EEPROM of a device of that type (TavoEc unless told) and variant.
+    bool prepareUnit(std::optional<quint16> boardVariant = std::nullopt, quint16 deviceType = 1);
     // Starts the server and the main window on the prepared folder; false when either fails.
     bool startScene();
     bool start(std::optional<quint16> boardVariant = std::nullopt) { return prepareUnit(boardVariant) && startScene(); }
@@ -92,6 +93,13 @@ public:
     void submitEvent(const QString &event, const QVariant &data);
     // The editor of that parameter, as OK on its row opens it.
     void openEditor(const std::shared_ptr<Data::Tree::DataPoint> &dataPoint);
+    // Whether the menu chart is in that state.
+    bool inState(const QByteArray &state) const;
+    // The shown page is the state's own: its file is named after the state.
+    bool showsPageOf(const QByteArray &state) const;
+    // On the wizard page of that state, Right until the chart leaves the state: a level page
+    // steps through its rows first. False when the page is not shown or stays.
+    bool stepOn(const QByteArray &state);
     // The window as the display shows it now: a frame rendered for the grab.
     QImage grabWindow() const;
 

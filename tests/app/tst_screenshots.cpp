@@ -7,19 +7,24 @@
 #include "config/Config.h"
 #include "data/DataStore.h"
 #include "data/enum/DeviceType.h"
+#include "data/enum/FanCombination.h"
+#include "data/enum/HeatExchanger.h"
 #include "data/enum/PasswordProtectionSecurityLevel.h"
 #include "data/enum/SystemVariant.h"
 #include "data/evt/EventManager.h"
+#include "data/system/startup/SystemStartup.h"
 #include "data/tree/BoolParam.h"
+#include "data/tree/BoolProcessData.h"
 #include "data/tree/DataPoint.h"
 #include "data/tree/EnumParam.h"
+#include "data/tree/Int64Param.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
+#include "heatx/monitor/HydroPadServiceMonitor.h"
 #include "menu/ExpertModeCore.h"
 #include "menu/PasswordProtectionCore.h"
 #include "menu/SecurityManager.h"
 #include "menu/models/MenuStorageModel.h"
-#include "support/EepromFiles.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -44,10 +49,13 @@ struct Language
 {
     int id;
     const char *locale;
+    // As the wizard's language page lists it.
+    const char *name;
 };
 
 // In the order of the language parameter.
-constexpr Language languages[] = {{1, "en_US"}, {2, "de_DE"}, {3, "fr_FR"}, {4, "es_ES"}, {5, "pt_PT"}, {6, "ja_JP"}};
+const Language languages[] = {{1, "en_US", "English"}, {2, "de_DE", "Deutsch"}, {3, "fr_FR", "Français"},
+    {4, "es_ES", "Español"}, {5, "pt_PT", "Português"}, {6, "ja_JP", "日本語"}};
 
 // Texts a catalogue makes too long for their place: the catalogue is to shorten them, the layout
 // stays as it is. A fault on such a text is expected, wherever the text shows.
@@ -58,26 +66,25 @@ struct TooLong
 };
 const TooLong tooLongTranslations[] = {
     {"de_DE", "Inbetriebnahme abgeschlossen."},
-    {"de_DE", "Auslieferungszustand bestätigen"},
+    {"de_DE", "Ventilatorkombination"},
     {"fr_FR", "Sonde de température 1"},
     {"fr_FR", "Signal de décalage de consigne de température"},
     {"fr_FR", "Signal de décalage de consigne de pression"},
-    {"fr_FR", "Charger depuis la mémoire interne"},
-    {"fr_FR", "Importer des jeux de paramètres"},
     {"fr_FR", "Mise en service terminée."},
-    {"fr_FR", "Confirmer les réglages de livraison"},
+    {"fr_FR", "Combinaison de ventilateurs"},
+    {"fr_FR", "ID de ventilateur individuelle"},
     {"es_ES", "Sonda de temperatura 1"},
     {"es_ES", "Señal de desplazamiento de consigna de temperatura"},
     {"es_ES", "Señal de desplazamiento de consigna de presión"},
-    {"es_ES", "Importar conjuntos de parámetros"},
-    {"es_ES", "Exportar conjuntos de parámetros"},
     {"es_ES", "Puesta en marcha completada."},
+    {"es_ES", "Combinación de ventiladores"},
+    {"es_ES", "ID de ventilador individual"},
     {"pt_PT", "Sonda de temperatura 1"},
     {"pt_PT", "Sinal de desvio do valor nominal de temperatura"},
     {"pt_PT", "Sinal de desvio do valor nominal de pressão"},
-    {"pt_PT", "Importar conjuntos de parâmetros"},
-    {"pt_PT", "Exportar conjuntos de parâmetros"},
     {"pt_PT", "Colocação em funcionamento concluída."},
+    {"pt_PT", "Combinação de ventiladores"},
+    {"pt_PT", "ID de ventilador individual"},
 };
 
 // The texts of the password pages' dialogs, each shown once on the unlock page's dialog.
@@ -112,7 +119,8 @@ private slots:
 private:
     static void addLanguages();
     // A unit of that board variant, its language set from the test's row.
-    bool startUnit(quint16 boardVariant, bool commissioned);
+    bool startUnit(quint16 boardVariant, bool commissioned,
+        quint16 device = Data::Enum::DeviceType::TavoEc);
     // The window saved as <locale>/<page>.png; its picture and its texts checked.
     void shoot(const QString &page);
     void checkPicture(const QImage &image, const QString &page);
@@ -131,6 +139,10 @@ private:
     void shootEditors();
     void shootSystemPages();
     void shootSettingsPages();
+    // Each page opened through its levels, and where it asks, the dialog after the first answer.
+    void shootDialogPages(const QList<std::pair<QString, QList<L>>> &pages);
+    void shootFanPages();
+    bool setTestLanguage();
     void shootPasswordDialogs();
     QStringList shownTexts() const;
 
@@ -156,22 +168,28 @@ void TstScreenshots::cleanup()
 void TstScreenshots::addLanguages()
 {
     QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("name");
     for (const auto &language : languages)
-        QTest::newRow(language.locale) << language.id;
+        QTest::newRow(language.locale) << language.id << QString::fromUtf8(language.name);
 }
 
-bool TstScreenshots::startUnit(quint16 boardVariant, bool commissioned)
+bool TstScreenshots::setTestLanguage()
 {
     QFETCH(int, language);
+    return m_ui->setLanguage(language);
+}
+
+bool TstScreenshots::startUnit(quint16 boardVariant, bool commissioned, quint16 device)
+{
     m_locale = QString::fromLatin1(QTest::currentDataTag());
     m_faults.clear();
     m_expectedFaults.clear();
     m_ui = std::make_unique<UiRig>();
-    if (!m_ui->prepareUnit(boardVariant) || !m_ui->startScene())
+    if (!m_ui->prepareUnit(boardVariant, device) || !m_ui->startScene())
         return false;
     if (commissioned)
         m_ui->commissionDryCoolers(1);
-    return m_ui->setLanguage(language) && QDir().mkpath(QStringLiteral(TAVO_SCREENSHOT_DIR "/") + m_locale);
+    return setTestLanguage() && QDir().mkpath(QStringLiteral(TAVO_SCREENSHOT_DIR "/") + m_locale);
 }
 
 void TstScreenshots::shoot(const QString &page)
@@ -256,7 +274,7 @@ void TstScreenshots::fail(const QString &page, const QString &what, const QStrin
 void TstScreenshots::reportFaults()
 {
     for (const QString &fault : qAsConst(m_expectedFaults)) {
-        QEXPECT_FAIL("", "the catalogue's text is too long for its place", Continue);
+        QEXPECT_FAIL("", qPrintable(QStringLiteral("too long in the catalogue: ") + fault), Continue);
         QVERIFY2(false, qPrintable(fault));
     }
     // Each on its own line, so that one run names them all.
@@ -366,7 +384,13 @@ void TstScreenshots::shootSettingsPages()
         {QStringLiteral("param-set-import"), {L::Service, L::ParamSet, L::ParamSetImport}},
         {QStringLiteral("param-set-export"), {L::Service, L::ParamSet, L::ParamSetExport}},
     };
+    shootDialogPages(pages);
+}
+
+void TstScreenshots::shootDialogPages(const QList<std::pair<QString, QList<L>>> &pages)
+{
     for (const auto &[page, path] : pages) {
+        leave();
         openLevels(path);
         shoot(page);
         // The question's first answer: the next dialog of the page.
@@ -375,8 +399,8 @@ void TstScreenshots::shootSettingsPages()
             m_ui->pressPanelKeys(UiRig::Ok);
             shoot(page + QStringLiteral("-yes"));
         }
-        leave();
     }
+    leave();
 }
 
 void TstScreenshots::shootPasswordDialogs()
@@ -404,17 +428,116 @@ void TstScreenshots::shootPasswordDialogs()
 }
 
 // The commissioning wizard of a fan-edition unit, page by page with its refusals and the fan
-// search's results.
+// search's results; the language chosen on its first page.
 void TstScreenshots::wizardPages()
 {
+    QFETCH(QString, name);
     QVERIFY(startUnit(Data::Enum::SystemVariant::PellXx1, false));
-    QSKIP("wizard pages follow");
+    m_ui->skipVersionPage();
+    QTRY_VERIFY(m_ui->inState("startupLanguage"));
+    shoot(QStringLiteral("startupLanguage"));
+    QVERIFY(m_ui->moveTo(name));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QTRY_VERIFY(m_ui->inState("startupAgreement"));
+    shoot(QStringLiteral("startupAgreement"));
+    QVERIFY(m_ui->stepOn("startupAgreement"));
+    QTRY_VERIFY(m_ui->inState("startupMode"));
+    shoot(QStringLiteral("startupMode"));
+    m_ui->pressPanelKeys(UiRig::Down);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QTRY_VERIFY(m_ui->inState("startupParamSetLoad"));
+    shoot(QStringLiteral("startupParamSetLoad"));
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QTRY_VERIFY(m_ui->inState("startupMode"));
+    QVERIFY(m_ui->stepOn("startupMode"));
+    for (const QByteArray state : {"startupDateTime", "startupSystem"}) {
+        QTRY_VERIFY(m_ui->inState(state));
+        shoot(QString::fromLatin1(state));
+        QVERIFY(m_ui->stepOn(state));
+    }
+    shootFanPages();
+    reportFaults();
 }
 
-// A unit with pads: the pad service pages and their dialogs.
+void TstScreenshots::shootFanPages()
+{
+    const auto root = m_ui->server()->dataStore()->rootNode();
+    QTRY_VERIFY(m_ui->inState("startupFans"));
+    // One fan, which the search then misses.
+    QCOMPARE(root->getNode(Paths::heatExchangerFans())->dataPoint<Data::Tree::Int64Param>(ParamClass::FanCount)->setContent(1),
+        Data::Tree::DataPointError::None);
+    shoot(QStringLiteral("startupFans"));
+    // The fan id preset from the fans does not fit the speed: the page refuses to go on.
+    auto *dialog = m_ui->currentPage()->property("dialog").value<QObject *>();
+    for (int i = 0; i < 40 && !dialog->property("visible").toBool(); ++i)
+        m_ui->pressPanelKeys(UiRig::Right);
+    QVERIFY(dialog->property("visible").toBool());
+    shoot(QStringLiteral("startupFans-refusal"));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(root->getNode(Paths::heatExchangerFansStartup())->dataPoint<Data::Tree::EnumParam>(ParamClass::FanCombination)
+                 ->setContent(Data::Enum::FanCombination::NoFanId),
+        Data::Tree::DataPointError::None);
+    QVERIFY(m_ui->stepOn("startupFans"));
+
+    QTRY_VERIFY(m_ui->inState("startupFanScan"));
+    QObject *scan = m_ui->currentPage();
+    QTRY_COMPARE(scan->property("grid").value<QObject *>()->property("count").toInt(), 1);
+    shoot(QStringLiteral("startupFanScan"));
+    m_ui->pressPanelKeys(UiRig::Right);
+    QVERIFY(scan->property("dialog").value<QObject *>()->property("visible").toBool());
+    shoot(QStringLiteral("startupFanScan-results"));
+    m_ui->pressPanelKeys(UiRig::Escape);
+    m_ui->pressPanelKeys(UiRig::Right);
+    m_ui->pressPanelKeys(UiRig::Right);
+
+    QTRY_VERIFY(m_ui->inState("startupHeatExchanger"));
+    shoot(QStringLiteral("startupHeatExchanger"));
+    // With automatic purge, as its module reports it, two coils are refused.
+    root->getNode(Paths::automaticPurge())->dataPoint<Data::Tree::BoolProcessData>(ParamClass::AutomaticPurgeEnabled)
+        ->setContent(true);
+    const auto coils = root->getNode(Paths::heatExchangerCoils())->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount);
+    QCOMPARE(coils->setContent(2), Data::Tree::DataPointError::None);
+    QTRY_VERIFY(!m_ui->server()->systemStartup()->coilCountValid());
+    m_ui->pressPanelKeys(UiRig::Right);
+    QVERIFY(m_ui->currentPage()->property("dialog").value<QObject *>()->property("visible").toBool());
+    shoot(QStringLiteral("startupHeatExchanger-refusal"));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(coils->setContent(1), Data::Tree::DataPointError::None);
+    QCOMPARE(root->getNode(Paths::heatExchangerCoilsCoil(0))->dataPoint<Data::Tree::EnumParam>(ParamClass::HeatExchanger)
+                 ->setContent(Data::Enum::HeatExchanger::DryCooler),
+        Data::Tree::DataPointError::None);
+    QVERIFY(m_ui->stepOn("startupHeatExchanger"));
+    QTRY_VERIFY(m_ui->inState("startupDone"));
+    shoot(QStringLiteral("startupDone"));
+}
+
+// A unit with pads: the wizard's pad page, then, commissioned, the pad service pages and their
+// dialogs.
 void TstScreenshots::padPages()
 {
-    QSKIP("pad pages follow");
+    QVERIFY(startUnit(Data::Enum::SystemVariant::Trimb1, false, Data::Enum::DeviceType::TavoRail));
+    m_ui->skipVersionPage();
+    for (const QByteArray state : {"startupLanguage", "startupAgreement", "startupMode", "startupDateTime", "startupSystem"})
+        QVERIFY2(m_ui->stepOn(state), state.constData());
+    QTRY_VERIFY(m_ui->inState("startupHydroPad"));
+    shoot(QStringLiteral("startupHydroPad"));
+    // The language page wrote English; the test's language again.
+    QVERIFY(setTestLanguage());
+    QCOMPARE(m_ui->server()->dataStore()->rootNode()->getNode(Paths::hydroPad())
+                 ->dataPoint<Data::Tree::BoolParam>(ParamClass::HydroPadOn)->setContent(true),
+        Data::Tree::DataPointError::None);
+    QVERIFY(m_ui->server()->hydroPadServiceMonitor());
+    const QList<L> interval{L::Service, L::ServiceFunctions, L::ServiceHydroPad, L::HydroPadMonitors,
+        L::HydroPadMonitorServiceInterval};
+    const QList<std::pair<QString, QList<L>>> pages{
+        {QStringLiteral("pad-service-reset"), interval + QList<L>{L::HydroPadServiceIntervalReset}},
+        {QStringLiteral("pad-wetting-confirm"),
+            interval + QList<L>{L::HydroPadServiceIntervalWetting, L::HydroPadServiceIntervalWettingConfirm}},
+        {QStringLiteral("pad-uptime-confirm"),
+            interval + QList<L>{L::HydroPadServiceIntervalUptime, L::HydroPadServiceIntervalUptimeConfirm}},
+    };
+    shootDialogPages(pages);
+    reportFaults();
 }
 
 QStringList TstScreenshots::shownTexts() const

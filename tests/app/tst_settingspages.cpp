@@ -539,8 +539,7 @@ void TstSettingsPages::restartWithPads()
 {
     const QString warnings = m_ui->stop();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
-    QVERIFY(m_ui->prepareUnit());
-    QVERIFY(m_ui->unit().writeBoardEeprom(Data::Enum::DeviceType::TavoRail, Data::Enum::SystemVariant::Trimb1));
+    QVERIFY(m_ui->prepareUnit(Data::Enum::SystemVariant::Trimb1, Data::Enum::DeviceType::TavoRail));
     QVERIFY(m_ui->startScene());
     const auto padsOn = m_ui->server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::hydroPad())
         ->dataPoint<Data::Tree::BoolParam>(Data::Tree::ParamClass::HydroPadOn);

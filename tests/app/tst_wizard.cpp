@@ -70,11 +70,9 @@ private slots:
 
 private:
     QObject *chart() const { return m_ui->chart(); }
-    bool inState(const QByteArray &state) const { return chart()->property(state.constData()).toBool(); }
-    // The shown page is the state's own: its file is named after the state.
-    bool showsPageOf(const QByteArray &state) const;
-    // Right until the chart leaves the state: a level page steps through its rows first.
-    bool stepOn(const QByteArray &state);
+    bool inState(const QByteArray &state) const { return m_ui->inState(state); }
+    bool showsPageOf(const QByteArray &state) const { return m_ui->showsPageOf(state); }
+    bool stepOn(const QByteArray &state) { return m_ui->stepOn(state); }
     // Forward through the pages in the order given, from the language page; the fans run without a
     // fan id unless told.
     bool walk(const QList<QByteArray> &states, bool withoutFanId = true);
@@ -99,25 +97,6 @@ void TstWizard::cleanup()
     const QString warnings = m_ui->stop();
     m_ui.reset();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
-}
-
-bool TstWizard::showsPageOf(const QByteArray &state) const
-{
-    QByteArray file = state;
-    file[0] = QChar::toUpper(file.at(0));
-    const QObject *page = m_ui->currentPage();
-    return page && QByteArray(page->metaObject()->className()).startsWith(file + "_QMLTYPE");
-}
-
-bool TstWizard::stepOn(const QByteArray &state)
-{
-    if (!QTest::qWaitFor([&] { return inState(state); }) || !showsPageOf(state))
-        return false;
-    for (int i = 0; i < 40 && inState(state); ++i) {
-        m_ui->pressPanelKeys(UiRig::Right);
-        QCoreApplication::processEvents();
-    }
-    return QTest::qWaitFor([&] { return !inState(state); });
 }
 
 bool TstWizard::walk(const QList<QByteArray> &states, bool withoutFanId)
