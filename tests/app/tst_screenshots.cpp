@@ -20,6 +20,7 @@
 #include "data/tree/Int64Param.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
+#include "env/dev/Clock.h"
 #include "heatx/monitor/HydroPadServiceMonitor.h"
 #include "menu/ExpertModeCore.h"
 #include "menu/PasswordProtectionCore.h"
@@ -33,6 +34,7 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using Data::Tree::ParamClass;
@@ -124,8 +126,10 @@ private:
     // The window saved as <locale>/<page>.png; its picture and its texts checked.
     void shoot(const QString &page);
     void checkPicture(const QImage &image, const QString &page);
-    // The visible texts under the item, with the part of the window their clipping leaves them.
-    void checkTexts(const QQuickItem *item, const QRectF &shown, const QString &page);
+    using TextVisitor = std::function<void(const QQuickItem *text, const QRectF &shown)>;
+    // Each visible text under the item, with the part of the window its clipping leaves it; none
+    // scrolled out of its list.
+    static void visitTexts(const QQuickItem *item, const QRectF &shown, const TextVisitor &visit);
     void checkText(const QQuickItem *text, const QRectF &shown, const QString &page);
     void fail(const QString &page, const QString &what, const QString &text);
     // Every fault found on the test's pages, those of a too long translation as expected.
@@ -197,8 +201,8 @@ void TstScreenshots::shoot(const QString &page)
     const QImage image = m_ui->grabWindow();
     QVERIFY2(image.save(QStringLiteral(TAVO_SCREENSHOT_DIR "/%1/%2.png").arg(m_locale, page)), qPrintable(page));
     checkPicture(image, page);
-    const QRectF window(QPointF(), m_ui->window()->size());
-    checkTexts(m_ui->window()->contentItem(), window, page);
+    visitTexts(m_ui->window()->contentItem(), QRectF(QPointF(), m_ui->window()->size()),
+        [&](const QQuickItem *text, const QRectF &shown) { checkText(text, shown, page); });
 }
 
 void TstScreenshots::checkPicture(const QImage &image, const QString &page)
@@ -216,7 +220,7 @@ void TstScreenshots::checkPicture(const QImage &image, const QString &page)
         fail(page, QStringLiteral("%1 pixels neither black nor white").arg(grey), QString());
 }
 
-void TstScreenshots::checkTexts(const QQuickItem *item, const QRectF &shown, const QString &page)
+void TstScreenshots::visitTexts(const QQuickItem *item, const QRectF &shown, const TextVisitor &visit)
 {
     if (!item->isVisible() || item->opacity() <= 0)
         return;
@@ -225,24 +229,23 @@ void TstScreenshots::checkTexts(const QQuickItem *item, const QRectF &shown, con
         inside &= item->mapRectToScene(item->boundingRect());
     if (inside.isEmpty())
         return;
-    if (item->inherits("QQuickText"))
-        checkText(item, inside, page);
+    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
+        const QRectF drawn = item->mapRectToScene(QRectF(0, 0, qMax(item->width(), item->property("contentWidth").toReal()),
+            qMax(item->height(), item->property("contentHeight").toReal())));
+        if (drawn.intersects(inside))
+            visit(item, inside);
+    }
     for (const QQuickItem *child : item->childItems())
-        checkTexts(child, inside, page);
+        visitTexts(child, inside, visit);
 }
 
 void TstScreenshots::checkText(const QQuickItem *text, const QRectF &shown, const QString &page)
 {
+    Q_UNUSED(shown)
     const QString content = text->property("text").toString();
-    if (content.isEmpty())
-        return;
     const qreal contentWidth = text->property("contentWidth").toReal();
-    const qreal contentHeight = text->property("contentHeight").toReal();
     const QRectF drawn = text->mapRectToScene(
-        QRectF(0, 0, qMax(text->width(), contentWidth), qMax(text->height(), contentHeight)));
-    // Scrolled out of its list.
-    if (!drawn.intersects(shown))
-        return;
+        QRectF(0, 0, qMax(text->width(), contentWidth), qMax(text->height(), text->property("contentHeight").toReal())));
     if (text->property("truncated").toBool())
         fail(page, QStringLiteral("cut"), content);
     if (contentWidth > text->width() + 0.5)
@@ -542,14 +545,41 @@ void TstScreenshots::padPages()
 
 QStringList TstScreenshots::shownTexts() const
 {
-    return {};
+    const QString clock = m_ui->server()->clock()->shortTimeString();
+    QStringList texts;
+    visitTexts(m_ui->window()->contentItem(), QRectF(QPointF(), m_ui->window()->size()),
+        [&](const QQuickItem *text, const QRectF &) {
+            if (text->property("text").toString() != clock)
+                texts << text->property("text").toString();
+        });
+    texts.sort();
+    return texts;
 }
 
-// The language changed on Main with the context menu open: title, rows and the menu's text follow
-// at once, in every language and back.
+// The language changed on Main with the context menu open: the title bar, the rows and the
+// menu's notice show the new language at once, as Main opened afresh in that language shows them,
+// in every language and back to English.
 void TstScreenshots::languageSwitchOnMain()
 {
-    QSKIP("follows");
+    m_ui = std::make_unique<UiRig>();
+    QVERIFY(m_ui->start(Data::Enum::SystemVariant::PellXx1));
+    m_ui->commissionDryCoolers(1);
+    const auto openMainWithMenu = [this] {
+        m_ui->submitEvent(QStringLiteral("showInfo"), QVariantMap());
+        m_ui->openMainMenu();
+        m_ui->holdOk();
+        return shownTexts();
+    };
+    const QStringList inEnglish = openMainWithMenu();
+    QVERIFY(inEnglish.contains(QStringLiteral("Main menu")));
+    QVERIFY(inEnglish.contains(QStringLiteral("No actions available")));
+    for (const int language : {2, 3, 4, 5, 6, 1}) {
+        QVERIFY(m_ui->setLanguage(language));
+        const QStringList switched = shownTexts();
+        QCOMPARE(switched.contains(m_ui->storageModel()->menuLabel()), true);
+        QVERIFY2((switched == inEnglish) == (language == english), qPrintable(switched.join(QLatin1Char('|'))));
+        QCOMPARE(switched, openMainWithMenu());
+    }
 }
 
 QTEST_MAIN(TstScreenshots)
