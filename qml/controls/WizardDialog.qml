@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import Tavo 1.0
 import Tavo.Controls 1.0
 import Tavo.Styles 1.0
 
@@ -34,23 +35,33 @@ Rectangle {
             previousFocus.forceActiveFocus()
     }
 
+    // Clipped above the bar: a text too long shows cut, never hidden under the bar.
     Column {
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: bar.top
         anchors.margins: 3
-        spacing: 2
+        anchors.bottomMargin: 0
+        clip: true
         MonoText {
             id: titleText
             width: parent.width
             visible: text !== ""
             font.bold: true
         }
+        // Lines set closer than the font's own spacing: the fan search's five results fit under
+        // the title.
         MonoText {
             id: body
             width: parent.width
             wrapMode: Text.WordWrap
+            lineHeightMode: Text.FixedHeight
+            lineHeight: Config.denseLineHeight
         }
     }
     WizardBar {
+        id: bar
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

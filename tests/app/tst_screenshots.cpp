@@ -241,7 +241,6 @@ void TstScreenshots::visitTexts(const QQuickItem *item, const QRectF &shown, con
 
 void TstScreenshots::checkText(const QQuickItem *text, const QRectF &shown, const QString &page)
 {
-    Q_UNUSED(shown)
     const QString content = text->property("text").toString();
     const qreal contentWidth = text->property("contentWidth").toReal();
     const QRectF drawn = text->mapRectToScene(
@@ -250,6 +249,8 @@ void TstScreenshots::checkText(const QQuickItem *text, const QRectF &shown, cons
         fail(page, QStringLiteral("cut"), content);
     if (contentWidth > text->width() + 0.5)
         fail(page, QStringLiteral("%1 px wide in %2 px").arg(contentWidth).arg(text->width()), content);
+    if (!shown.adjusted(-0.5, -0.5, 0.5, 0.5).contains(drawn))
+        fail(page, QStringLiteral("cut by its frame"), content);
     if (!QRectF(QPointF(), m_ui->window()->size()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(drawn))
         fail(page, QStringLiteral("outside the window at %1,%2 %3 x %4").arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height()), content);
     const QFontMetrics metrics(text->property("font").value<QFont>());
@@ -420,7 +421,13 @@ void TstScreenshots::shootPasswordDialogs()
     const auto show = [this](const char *kind, const char *const *texts, int count) {
         for (int i = 0; i < count; ++i) {
             const QString text = QCoreApplication::translate("PasswordProtectionCore", texts[i]);
-            QMetaObject::invokeMethod(flow(), kind, Q_ARG(QVariant, text), Q_ARG(QVariant, QVariant()));
+            const QVariant none;
+            // A question takes its two steps and the texts of its answers, which default.
+            const bool shown = qstrcmp(kind, "question") == 0
+                ? QMetaObject::invokeMethod(flow(), kind, Q_ARG(QVariant, text), Q_ARG(QVariant, none),
+                    Q_ARG(QVariant, none), Q_ARG(QVariant, none), Q_ARG(QVariant, none))
+                : QMetaObject::invokeMethod(flow(), kind, Q_ARG(QVariant, text), Q_ARG(QVariant, none));
+            QVERIFY2(shown && flow()->property("text").toString() == text, texts[i]);
             shoot(QStringLiteral("password-%1-%2").arg(QLatin1String(kind)).arg(i + 1));
         }
     };

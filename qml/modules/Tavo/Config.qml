@@ -10,6 +10,8 @@ QtObject {
     readonly property int versionPageInterval: 3000
     readonly property int titleBarHeight: 16
     readonly property int rowHeight: 16
+    // Lines of a long message set closer than the rows.
+    readonly property int denseLineHeight: 12
     // The style's font families: the first draws every text; the second stands in for the glyphs
     // the first lacks (Japanese) and must be installed on the board too.
     readonly property string fontFamily: "DejaVu Sans"
