@@ -69,24 +69,29 @@ struct TooLong
 const TooLong tooLongTranslations[] = {
     {"de_DE", "Inbetriebnahme abgeschlossen."},
     {"de_DE", "Ventilatorkombination"},
+    {"de_DE", "Vorwarnung Benetzungszeit quittieren"},
     {"fr_FR", "Sonde de température 1"},
     {"fr_FR", "Signal de décalage de consigne de température"},
     {"fr_FR", "Signal de décalage de consigne de pression"},
     {"fr_FR", "Mise en service terminée."},
     {"fr_FR", "Combinaison de ventilateurs"},
     {"fr_FR", "ID de ventilateur individuelle"},
+    {"fr_FR", "Acquitter la pré-alerte de durée d'humidification"},
+    {"fr_FR", "Acquitter la pré-alerte de durée totale"},
     {"es_ES", "Sonda de temperatura 1"},
     {"es_ES", "Señal de desplazamiento de consigna de temperatura"},
     {"es_ES", "Señal de desplazamiento de consigna de presión"},
     {"es_ES", "Puesta en marcha completada."},
     {"es_ES", "Combinación de ventiladores"},
     {"es_ES", "ID de ventilador individual"},
+    {"es_ES", "Confirmar preaviso de tiempo de humectación"},
     {"pt_PT", "Sonda de temperatura 1"},
     {"pt_PT", "Sinal de desvio do valor nominal de temperatura"},
     {"pt_PT", "Sinal de desvio do valor nominal de pressão"},
     {"pt_PT", "Colocação em funcionamento concluída."},
     {"pt_PT", "Combinação de ventiladores"},
     {"pt_PT", "ID de ventilador individual"},
+    {"pt_PT", "Confirmar pré-aviso de tempo de humidificação"},
 };
 
 // The texts of the password pages' dialogs, each shown once on the unlock page's dialog.
@@ -531,12 +536,14 @@ void TstScreenshots::padPages()
         QVERIFY2(m_ui->stepOn(state), state.constData());
     QTRY_VERIFY(m_ui->inState("startupHydroPad"));
     shoot(QStringLiteral("startupHydroPad"));
-    // The language page wrote English; the test's language again.
-    QVERIFY(setTestLanguage());
     QCOMPARE(m_ui->server()->dataStore()->rootNode()->getNode(Paths::hydroPad())
                  ->dataPoint<Data::Tree::BoolParam>(ParamClass::HydroPadOn)->setContent(true),
         Data::Tree::DataPointError::None);
     QVERIFY(m_ui->server()->hydroPadServiceMonitor());
+    // The language page wrote English, and so does the end of the commissioning: the test's
+    // language again on the commissioned unit.
+    m_ui->openMainMenu();
+    QVERIFY(setTestLanguage());
     const QList<L> interval{L::Service, L::ServiceFunctions, L::ServiceHydroPad, L::HydroPadMonitors,
         L::HydroPadMonitorServiceInterval};
     const QList<std::pair<QString, QList<L>>> pages{
