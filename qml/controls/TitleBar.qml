@@ -11,7 +11,7 @@ Rectangle {
     height: Config.titleBarHeight
     color: "white"
     // A title too long to share the bar takes the clock's place rather than being cut.
-    readonly property bool roomForClock: symbolImage.width + titleText.implicitWidth + clock.implicitWidth + 6 <= width
+    readonly property bool roomForClock: titleText.x + titleText.implicitWidth + clock.implicitWidth + 4 <= width
 
     Image {
         id: symbolImage
@@ -24,9 +24,8 @@ Rectangle {
     MonoText {
         id: titleText
         anchors.left: symbolImage.right
-        anchors.right: bar.roomForClock ? clock.left : parent.right
+        anchors.right: clock.left
         anchors.leftMargin: 2
-        anchors.rightMargin: 2
         anchors.verticalCenter: parent.verticalCenter
         elide: Text.ElideRight
         font.bold: true
@@ -36,6 +35,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 2
         anchors.verticalCenter: parent.verticalCenter
+        width: bar.roomForClock ? implicitWidth : 0
         visible: bar.roomForClock
         text: TavoServer.clock.shortTimeString
     }

@@ -43,12 +43,12 @@ UiRig::~UiRig()
     stop();
 }
 
-bool UiRig::prepareUnit(std::optional<quint16> boardVariant, quint16 deviceType)
+bool UiRig::prepareUnit(std::optional<quint16> boardVariant)
 {
     m_unit = std::make_unique<UnitFolder>();
     if (!m_unit->layOut() || !m_unit->copyDefaultsToWorking())
         return false;
-    if (boardVariant && !m_unit->writeBoardEeprom(deviceType, boardVariant))
+    if (boardVariant && !m_unit->writeBoardEeprom(Data::Enum::DeviceType::TavoEc, boardVariant))
         return false;
     return QDir::setCurrent(m_unit->path());
 }

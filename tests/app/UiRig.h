@@ -50,8 +50,8 @@ public:
     UiRig &operator=(const UiRig &) = delete;
 
     // Lays out the unit folder with working databases, makes it the working folder and, with a
-    // variant, writes a board EEPROM of a device of that type (TavoEc unless told) and variant.
-    bool prepareUnit(std::optional<quint16> boardVariant = std::nullopt, quint16 deviceType = 1);
+    // variant, writes a board EEPROM of a TavoEc device of that variant.
+    bool prepareUnit(std::optional<quint16> boardVariant = std::nullopt);
     // Starts the server and the main window on the prepared folder; false when either fails.
     bool startScene();
     bool start(std::optional<quint16> boardVariant = std::nullopt) { return prepareUnit(boardVariant) && startScene(); }

@@ -26,6 +26,7 @@
 #include "menu/PasswordProtectionCore.h"
 #include "menu/SecurityManager.h"
 #include "menu/models/MenuStorageModel.h"
+#include "support/EepromFiles.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -125,9 +126,8 @@ private slots:
 
 private:
     static void addLanguages();
-    // A unit of that board variant, its language set from the test's row.
-    bool startUnit(quint16 boardVariant, bool commissioned,
-        quint16 device = Data::Enum::DeviceType::TavoEc);
+    // A unit of that board variant, its language set from the test's row; a rail device has pads.
+    bool startUnit(quint16 boardVariant, bool commissioned, bool railDevice = false);
     // The window saved as <locale>/<page>.png; its picture and its texts checked.
     void shoot(const QString &page);
     void checkPicture(const QImage &image, const QString &page);
@@ -144,6 +144,7 @@ private:
     // Back to the status page, from where the next way starts.
     void leave() { m_ui->submitEvent(QStringLiteral("showInfo"), QVariantMap()); }
     QObject *flow() const { return m_ui->currentPage()->property("flow").value<QObject *>(); }
+    void shootHomeScreen();
     void shootMenuLists();
     void shootEditors();
     void shootSystemPages();
@@ -188,13 +189,18 @@ bool TstScreenshots::setTestLanguage()
     return m_ui->setLanguage(language);
 }
 
-bool TstScreenshots::startUnit(quint16 boardVariant, bool commissioned, quint16 device)
+bool TstScreenshots::startUnit(quint16 boardVariant, bool commissioned, bool railDevice)
 {
     m_locale = QString::fromLatin1(QTest::currentDataTag());
     m_faults.clear();
     m_expectedFaults.clear();
     m_ui = std::make_unique<UiRig>();
-    if (!m_ui->prepareUnit(boardVariant, device) || !m_ui->startScene())
+    const bool prepared = railDevice
+        ? m_ui->prepareUnit() && QDir().mkpath(QStringLiteral("sys/bus/i2c/devices/1-0050"))
+            && TestSupport::EepromFiles::write(Config::boardEepromFile(),
+                TestSupport::EepromFiles::board(Data::Enum::DeviceType::TavoRail, boardVariant))
+        : m_ui->prepareUnit(boardVariant);
+    if (!prepared || !m_ui->startScene())
         return false;
     if (commissioned)
         m_ui->commissionDryCoolers(1);
@@ -301,10 +307,7 @@ void TstScreenshots::menuPages()
     code.close();
     shoot(QStringLiteral("version"));
     m_ui->skipVersionPage();
-    QTRY_VERIFY(m_ui->chart()->property("info").toBool());
-    shoot(QStringLiteral("status"));
-    // The home pages, the system messages window and the expert and shutdown dialogs of the home
-    // screen take their place here.
+    shootHomeScreen();
     shootMenuLists();
     shootEditors();
     shootSystemPages();
@@ -313,10 +316,18 @@ void TstScreenshots::menuPages()
     reportFaults();
 }
 
+// The page the regular menu starts on. The home screen's pages of each kind with "Information is
+// not available", the system messages window with its closing page, and the expert-mode and
+// shutdown dialogs belong here, each as a picture of its own.
+void TstScreenshots::shootHomeScreen()
+{
+    QTRY_VERIFY(m_ui->chart()->property("info").toBool());
+    shoot(QStringLiteral("home"));
+}
+
 void TstScreenshots::shootMenuLists()
 {
-    m_ui->pressPanelKeys(UiRig::Ok);
-    QTRY_VERIFY(m_ui->chart()->property("navigation").toBool());
+    m_ui->openMainMenu();
     shoot(QStringLiteral("main"));
     m_ui->holdOk();
     shoot(QStringLiteral("main-context-menu"));
@@ -530,7 +541,7 @@ void TstScreenshots::shootFanPages()
 // dialogs.
 void TstScreenshots::padPages()
 {
-    QVERIFY(startUnit(Data::Enum::SystemVariant::Trimb1, false, Data::Enum::DeviceType::TavoRail));
+    QVERIFY(startUnit(Data::Enum::SystemVariant::Trimb1, false, true));
     m_ui->skipVersionPage();
     for (const QByteArray state : {"startupLanguage", "startupAgreement", "startupMode", "startupDateTime", "startupSystem"})
         QVERIFY2(m_ui->stepOn(state), state.constData());
