@@ -12,6 +12,9 @@ function(tavo_add_ui_test name)
 endfunction()
 
 tavo_add_ui_test(tst_mainwindow)
+# The pictures of every page in each language, for a person to look through.
+tavo_add_ui_test(tst_screenshots)
+target_compile_definitions(tst_screenshots PRIVATE TAVO_SCREENSHOT_DIR="${PROJECT_BINARY_DIR}/ui-screenshots")
 tavo_add_ui_test(tst_systempages)
 tavo_add_ui_test(tst_editors)
 tavo_add_ui_test(tst_wizard)
@@ -22,6 +25,3 @@ tavo_add_ui_test(tst_homescreen)
 add_executable(bench_homescreen EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_homescreen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UiRig.cpp ${CMAKE_CURRENT_LIST_DIR}/UiRig.h ${PROJECT_SOURCE_DIR}/qml/qml.qrc)
 target_link_libraries(bench_homescreen PRIVATE tavo_app tavo_testsupport Qt5::Test tavo_config_relative tavo_translations)
-# The pictures of every page in each language, for a person to look through.
-tavo_add_ui_test(tst_screenshots)
-target_compile_definitions(tst_screenshots PRIVATE TAVO_SCREENSHOT_DIR="${PROJECT_BINARY_DIR}/ui-screenshots")
