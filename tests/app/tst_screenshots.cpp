@@ -413,6 +413,11 @@ void TstScreenshots::shootDialogPages(const QList<std::pair<QString, QList<L>>> 
         leave();
         openLevels(path);
         shoot(page);
+        // A list of parameter sets: OK shows the first set.
+        if (m_ui->currentPage()->property("browsing").toBool() && !m_ui->rowTexts().isEmpty()) {
+            m_ui->pressPanelKeys(UiRig::Ok);
+            shoot(page + QStringLiteral("-ok"));
+        }
         // The question's first answer: the next dialog of the page.
         if (flow() && flow()->property("kind").toString() == QLatin1String("question")) {
             m_ui->pressPanelKeys(UiRig::Left);
@@ -426,11 +431,18 @@ void TstScreenshots::shootDialogPages(const QList<std::pair<QString, QList<L>>> 
 void TstScreenshots::shootPasswordDialogs()
 {
     auto *protection = m_ui->server()->securityManager()->passwordProtection();
+    const auto level = m_ui->server()->dataStore()->rootNode()->getNode(Paths::systemPasswordProtection())
+        ->dataPoint<Data::Tree::EnumParam>(ParamClass::PasswordProtectionSecurityLevel);
+    using Security = Data::Enum::PasswordProtectionSecurityLevel::Id;
+    // The change needs the protection unlocked, the reset the recovery window.
     QVERIFY(protection->setUnlockPassword(1234));
-    QCOMPARE(m_ui->server()->dataStore()->rootNode()->getNode(Paths::systemPasswordProtection())
-                 ->dataPoint<Data::Tree::EnumParam>(ParamClass::PasswordProtectionSecurityLevel)
-                 ->setContent(int(Data::Enum::PasswordProtectionSecurityLevel::Id::Standard)),
-        Data::Tree::DataPointError::None);
+    QCOMPARE(level->setContent(int(Security::Standard)), Data::Tree::DataPointError::None);
+    protection->unlockProtection();
+    shootDialogPages({{QStringLiteral("password-change"), {L::PasswordProtection, L::PasswordProtectionChangePassword}}});
+    QCOMPARE(level->setContent(int(Security::High)), Data::Tree::DataPointError::None);
+    protection->lockProtection();
+    protection->enableRecovery();
+    shootDialogPages({{QStringLiteral("password-reset"), {L::PasswordProtection, L::PasswordProtectionResetPassword}}});
     openLevels({L::PasswordProtection, L::PasswordProtectionUnlockProtection});
     QVERIFY(flow());
     // Each text of the pages in the dialog of its kind, as the pages' steps show them.
