@@ -33,7 +33,7 @@
     <message>
         <source>Start-up completed.</source>
         <comment>BasicEvent</comment>
-        <translation>Inbetriebnahme abgeschlossen.</translation>
+        <translation>Inbetriebnahme beendet.</translation>
     </message>
     <message>
         <source>Configuration loaded.</source>
@@ -3368,7 +3368,7 @@
     </message>
     <message>
         <source>HydroPadServiceIntervalWettingConfirm</source>
-        <translation>Vorwarnung Benetzungszeit quittieren</translation>
+        <translation>Vorwarnung Benetzung quitt.</translation>
     </message>
     <message>
         <source>HydroPadServiceIntervalUptimeConfirm</source>
@@ -5217,7 +5217,7 @@
     </message>
     <message>
         <source>FanCombination</source>
-        <translation>Ventilatorkombination</translation>
+        <translation>Vent.-Kombination</translation>
     </message>
     <message>
         <source>ThresholdCondiFanCvHyst</source>

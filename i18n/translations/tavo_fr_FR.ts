@@ -33,7 +33,7 @@
     <message>
         <source>Start-up completed.</source>
         <comment>BasicEvent</comment>
-        <translation>Mise en service terminée.</translation>
+        <translation>Mise en service faite.</translation>
     </message>
     <message>
         <source>Configuration loaded.</source>
@@ -2085,7 +2085,7 @@
     </message>
     <message>
         <source>SingleFanId</source>
-        <translation>ID de ventilateur individuelle</translation>
+        <translation>ID ventil. individuel</translation>
     </message>
     <message>
         <source>NoFanId</source>
@@ -2404,7 +2404,7 @@
     </message>
     <message>
         <source>Temperature sensor #%1</source>
-        <translation>Sonde de température %1</translation>
+        <translation>Sonde temp. %1</translation>
     </message>
     <message>
         <source>Pressure sensor #%1</source>
@@ -2424,11 +2424,11 @@
     </message>
     <message>
         <source>Temperature setpoint offset signal #%1</source>
-        <translation>Signal de décalage de consigne de température %1</translation>
+        <translation>Signal décalage consigne temp. %1</translation>
     </message>
     <message>
         <source>Pressure setpoint offset signal #%1</source>
-        <translation>Signal de décalage de consigne de pression %1</translation>
+        <translation>Signal décalage consigne press. %1</translation>
     </message>
     <message>
         <source>Humidity sensor #%1</source>
@@ -2592,11 +2592,11 @@
     </message>
     <message>
         <source>Temperature setpoint offset signal</source>
-        <translation>Signal de décalage de consigne de température</translation>
+        <translation>Signal décalage consigne temp.</translation>
     </message>
     <message>
         <source>Pressure setpoint offset signal</source>
-        <translation>Signal de décalage de consigne de pression</translation>
+        <translation>Signal décalage consigne press.</translation>
     </message>
     <message>
         <source>Humidity sensor</source>
@@ -3368,11 +3368,11 @@
     </message>
     <message>
         <source>HydroPadServiceIntervalWettingConfirm</source>
-        <translation>Acquitter la pré-alerte de durée d&apos;humidification</translation>
+        <translation>Acquitter pré-alerte humidif.</translation>
     </message>
     <message>
         <source>HydroPadServiceIntervalUptimeConfirm</source>
-        <translation>Acquitter la pré-alerte de durée totale</translation>
+        <translation>Acquitter pré-alerte totale</translation>
     </message>
     <message>
         <source>HydroPadFanCv</source>
@@ -3623,7 +3623,7 @@
     </message>
     <message>
         <source>TempSensor</source>
-        <translation>Sonde de température</translation>
+        <translation>Sonde temp.</translation>
     </message>
     <message>
         <source>PressSensor</source>
@@ -3643,11 +3643,11 @@
     </message>
     <message>
         <source>TempSpOffsetSignal</source>
-        <translation>Signal de décalage de consigne de température</translation>
+        <translation>Signal décalage consigne temp.</translation>
     </message>
     <message>
         <source>PressSpOffsetSignal</source>
-        <translation>Signal de décalage de consigne de pression</translation>
+        <translation>Signal décalage consigne press.</translation>
     </message>
     <message>
         <source>Coils</source>
@@ -5217,7 +5217,7 @@
     </message>
     <message>
         <source>FanCombination</source>
-        <translation>Combinaison de ventilateurs</translation>
+        <translation>Combinaison ventil.</translation>
     </message>
     <message>
         <source>ThresholdCondiFanCvHyst</source>
@@ -5329,7 +5329,7 @@
     </message>
     <message>
         <source>CurTempSp</source>
-        <translation>Consigne de température actuelle</translation>
+        <translation>Consigne temp. actuelle</translation>
     </message>
     <message>
         <source>CurTempSpDeviation</source>

@@ -33,7 +33,7 @@
     <message>
         <source>Start-up completed.</source>
         <comment>BasicEvent</comment>
-        <translation>Colocação em funcionamento concluída.</translation>
+        <translation>Arranque concluído.</translation>
     </message>
     <message>
         <source>Configuration loaded.</source>
@@ -2085,7 +2085,7 @@
     </message>
     <message>
         <source>SingleFanId</source>
-        <translation>ID de ventilador individual</translation>
+        <translation>ID ventil. individual</translation>
     </message>
     <message>
         <source>NoFanId</source>
@@ -2404,7 +2404,7 @@
     </message>
     <message>
         <source>Temperature sensor #%1</source>
-        <translation>Sonda de temperatura %1</translation>
+        <translation>Sonda temp. %1</translation>
     </message>
     <message>
         <source>Pressure sensor #%1</source>
@@ -2424,11 +2424,11 @@
     </message>
     <message>
         <source>Temperature setpoint offset signal #%1</source>
-        <translation>Sinal de desvio do valor nominal de temperatura %1</translation>
+        <translation>Sinal desvio nominal temp. %1</translation>
     </message>
     <message>
         <source>Pressure setpoint offset signal #%1</source>
-        <translation>Sinal de desvio do valor nominal de pressão %1</translation>
+        <translation>Sinal desvio nominal pressão %1</translation>
     </message>
     <message>
         <source>Humidity sensor #%1</source>
@@ -2592,11 +2592,11 @@
     </message>
     <message>
         <source>Temperature setpoint offset signal</source>
-        <translation>Sinal de desvio do valor nominal de temperatura</translation>
+        <translation>Sinal desvio nominal temp.</translation>
     </message>
     <message>
         <source>Pressure setpoint offset signal</source>
-        <translation>Sinal de desvio do valor nominal de pressão</translation>
+        <translation>Sinal desvio nominal pressão</translation>
     </message>
     <message>
         <source>Humidity sensor</source>
@@ -3368,7 +3368,7 @@
     </message>
     <message>
         <source>HydroPadServiceIntervalWettingConfirm</source>
-        <translation>Confirmar pré-aviso de tempo de humidificação</translation>
+        <translation>Confirmar pré-aviso humidif.</translation>
     </message>
     <message>
         <source>HydroPadServiceIntervalUptimeConfirm</source>
@@ -3623,7 +3623,7 @@
     </message>
     <message>
         <source>TempSensor</source>
-        <translation>Sonda de temperatura</translation>
+        <translation>Sonda temp.</translation>
     </message>
     <message>
         <source>PressSensor</source>
@@ -3643,11 +3643,11 @@
     </message>
     <message>
         <source>TempSpOffsetSignal</source>
-        <translation>Sinal de desvio do valor nominal de temperatura</translation>
+        <translation>Sinal desvio nominal temp.</translation>
     </message>
     <message>
         <source>PressSpOffsetSignal</source>
-        <translation>Sinal de desvio do valor nominal de pressão</translation>
+        <translation>Sinal desvio nominal pressão</translation>
     </message>
     <message>
         <source>Coils</source>
@@ -5217,7 +5217,7 @@
     </message>
     <message>
         <source>FanCombination</source>
-        <translation>Combinação de ventiladores</translation>
+        <translation>Combinação ventil.</translation>
     </message>
     <message>
         <source>ThresholdCondiFanCvHyst</source>
@@ -5329,7 +5329,7 @@
     </message>
     <message>
         <source>CurTempSp</source>
-        <translation>Valor nominal de temperatura atual</translation>
+        <translation>Valor nominal temp. atual</translation>
     </message>
     <message>
         <source>CurTempSpDeviation</source>

@@ -26,7 +26,7 @@
 #include "menu/PasswordProtectionCore.h"
 #include "menu/SecurityManager.h"
 #include "menu/models/MenuStorageModel.h"
-#include "support/EepromFiles.h"
+#include "support/UnitFolder.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -59,41 +59,6 @@ struct Language
 // In the order of the language parameter.
 const Language languages[] = {{1, "en_US", "English"}, {2, "de_DE", "Deutsch"}, {3, "fr_FR", "Français"},
     {4, "es_ES", "Español"}, {5, "pt_PT", "Português"}, {6, "ja_JP", "日本語"}};
-
-// Texts a catalogue makes too long for their place: the catalogue is to shorten them, the layout
-// stays as it is. A fault on such a text is expected, wherever the text shows.
-struct TooLong
-{
-    const char *locale;
-    const char *text;
-};
-const TooLong tooLongTranslations[] = {
-    {"de_DE", "Inbetriebnahme abgeschlossen."},
-    {"de_DE", "Ventilatorkombination"},
-    {"de_DE", "Vorwarnung Benetzungszeit quittieren"},
-    {"fr_FR", "Sonde de température 1"},
-    {"fr_FR", "Signal de décalage de consigne de température"},
-    {"fr_FR", "Signal de décalage de consigne de pression"},
-    {"fr_FR", "Mise en service terminée."},
-    {"fr_FR", "Combinaison de ventilateurs"},
-    {"fr_FR", "ID de ventilateur individuelle"},
-    {"fr_FR", "Acquitter la pré-alerte de durée d'humidification"},
-    {"fr_FR", "Acquitter la pré-alerte de durée totale"},
-    {"es_ES", "Sonda de temperatura 1"},
-    {"es_ES", "Señal de desplazamiento de consigna de temperatura"},
-    {"es_ES", "Señal de desplazamiento de consigna de presión"},
-    {"es_ES", "Puesta en marcha completada."},
-    {"es_ES", "Combinación de ventiladores"},
-    {"es_ES", "ID de ventilador individual"},
-    {"es_ES", "Confirmar preaviso de tiempo de humectación"},
-    {"pt_PT", "Sonda de temperatura 1"},
-    {"pt_PT", "Sinal de desvio do valor nominal de temperatura"},
-    {"pt_PT", "Sinal de desvio do valor nominal de pressão"},
-    {"pt_PT", "Colocação em funcionamento concluída."},
-    {"pt_PT", "Combinação de ventiladores"},
-    {"pt_PT", "ID de ventilador individual"},
-    {"pt_PT", "Confirmar pré-aviso de tempo de humidificação"},
-};
 
 // The texts of the password pages' dialogs, each shown once on the unlock page's dialog.
 const char *const passwordMessages[] = {"Too many wrong entries. Try again later.", "Password protection not enabled.",
@@ -137,7 +102,7 @@ private:
     static void visitTexts(const QQuickItem *item, const QRectF &shown, const TextVisitor &visit);
     void checkText(const QQuickItem *text, const QRectF &shown, const QString &page);
     void fail(const QString &page, const QString &what, const QString &text);
-    // Every fault found on the test's pages, those of a too long translation as expected.
+    // Every fault found on the test's pages.
     void reportFaults();
 
     void openLevels(const QList<L> &path) { QVERIFY(m_ui->openLevels(path)); }
@@ -158,7 +123,6 @@ private:
 
     QString m_locale;
     QStringList m_faults;
-    QStringList m_expectedFaults;
     std::unique_ptr<UiRig> m_ui;
 };
 
@@ -193,12 +157,9 @@ bool TstScreenshots::startUnit(quint16 boardVariant, bool commissioned, bool rai
 {
     m_locale = QString::fromLatin1(QTest::currentDataTag());
     m_faults.clear();
-    m_expectedFaults.clear();
     m_ui = std::make_unique<UiRig>();
     const bool prepared = railDevice
-        ? m_ui->prepareUnit() && QDir().mkpath(QStringLiteral("sys/bus/i2c/devices/1-0050"))
-            && TestSupport::EepromFiles::write(Config::boardEepromFile(),
-                TestSupport::EepromFiles::board(Data::Enum::DeviceType::TavoRail, boardVariant))
+        ? m_ui->prepareUnit() && m_ui->unit().writeBoardEeprom(Data::Enum::DeviceType::TavoRail, boardVariant)
         : m_ui->prepareUnit(boardVariant);
     if (!prepared || !m_ui->startScene())
         return false;
@@ -276,22 +237,11 @@ void TstScreenshots::checkText(const QQuickItem *text, const QRectF &shown, cons
 
 void TstScreenshots::fail(const QString &page, const QString &what, const QString &text)
 {
-    const QString fault = QStringLiteral("%1 %2: %3 \"%4\"").arg(m_locale, page, what, text);
-    for (const auto &tooLong : tooLongTranslations) {
-        if (m_locale == QLatin1String(tooLong.locale) && text == QString::fromUtf8(tooLong.text)) {
-            m_expectedFaults << fault;
-            return;
-        }
-    }
-    m_faults << fault;
+    m_faults << QStringLiteral("%1 %2: %3 \"%4\"").arg(m_locale, page, what, text);
 }
 
 void TstScreenshots::reportFaults()
 {
-    for (const QString &fault : qAsConst(m_expectedFaults)) {
-        QEXPECT_FAIL("", qPrintable(QStringLiteral("too long in the catalogue: ") + fault), Continue);
-        QVERIFY2(false, qPrintable(fault));
-    }
     // Each on its own line, so that one run names them all.
     for (const QString &fault : qAsConst(m_faults))
         QTest::qVerify(false, "readable", qPrintable(fault), __FILE__, __LINE__);

@@ -22,7 +22,6 @@
 #include "menu/SecurityManager.h"
 #include "menu/models/MenuElement.h"
 #include "menu/models/MenuLevel.h"
-#include "support/EepromFiles.h"
 #include "support/LogCapture.h"
 #include "support/UnitFolder.h"
 #include "util/DirLimit.h"
@@ -541,9 +540,7 @@ void TstSettingsPages::restartWithPads()
     const QString warnings = m_ui->stop();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
     QVERIFY(m_ui->prepareUnit());
-    QVERIFY(QDir(m_ui->unit().path()).mkpath(QStringLiteral("sys/bus/i2c/devices/1-0050")));
-    QVERIFY(TestSupport::EepromFiles::write(Config::boardEepromFile(),
-        TestSupport::EepromFiles::board(Data::Enum::DeviceType::TavoRail, Data::Enum::SystemVariant::Trimb1)));
+    QVERIFY(m_ui->unit().writeBoardEeprom(Data::Enum::DeviceType::TavoRail, Data::Enum::SystemVariant::Trimb1));
     QVERIFY(m_ui->startScene());
     const auto padsOn = m_ui->server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::hydroPad())
         ->dataPoint<Data::Tree::BoolParam>(Data::Tree::ParamClass::HydroPadOn);
