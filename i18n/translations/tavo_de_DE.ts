@@ -3530,6 +3530,10 @@
         <source>ExtDeviceMonitorIndicationsSignals</source>
         <translation>Meldesignale</translation>
     </message>
+    <message>
+        <source>StartupFans</source>
+        <translation>Ventilatoren</translation>
+    </message>
 </context>
 <context>
     <name>TextsNodeClass</name>

@@ -3530,6 +3530,10 @@
         <source>ExtDeviceMonitorIndicationsSignals</source>
         <translation>Indication signals</translation>
     </message>
+    <message>
+        <source>StartupFans</source>
+        <translation>Fans</translation>
+    </message>
 </context>
 <context>
     <name>TextsNodeClass</name>

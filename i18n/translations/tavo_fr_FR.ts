@@ -3530,6 +3530,10 @@
         <source>ExtDeviceMonitorIndicationsSignals</source>
         <translation>Signaux de signalisation</translation>
     </message>
+    <message>
+        <source>StartupFans</source>
+        <translation>Ventilateurs</translation>
+    </message>
 </context>
 <context>
     <name>TextsNodeClass</name>

@@ -3530,6 +3530,10 @@
         <source>ExtDeviceMonitorIndicationsSignals</source>
         <translation>表示信号</translation>
     </message>
+    <message>
+        <source>StartupFans</source>
+        <translation>ファン</translation>
+    </message>
 </context>
 <context>
     <name>TextsNodeClass</name>

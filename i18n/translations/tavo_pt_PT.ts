@@ -3530,6 +3530,10 @@
         <source>ExtDeviceMonitorIndicationsSignals</source>
         <translation>Sinais de indicação</translation>
     </message>
+    <message>
+        <source>StartupFans</source>
+        <translation>Ventiladores</translation>
+    </message>
 </context>
 <context>
     <name>TextsNodeClass</name>

@@ -109,10 +109,10 @@ void TestTexts::menuLevels_data()
     const QString source;
     const QString en = QStringLiteral("en_US");
     const QString none;
-    QTest::newRow("no title") << source << Levels::StartupFans << noSubidx << "[StartupFans]"
-                              << "No text available for menu level Menu::Models::MenuLevel::Levels::StartupFans";
-    QTest::newRow("no title, indexed") << source << Levels::StartupFans << 2 << "[StartupFans@2]"
-                                       << "No text available for menu level Menu::Models::MenuLevel::Levels::StartupFans";
+    QTest::newRow("no title") << source << Levels::HomeAutomaticPurgeFlow << noSubidx << "[HomeAutomaticPurgeFlow]"
+                              << "No text available for menu level Menu::Models::MenuLevel::Levels::HomeAutomaticPurgeFlow";
+    QTest::newRow("no title, indexed") << source << Levels::HomeAutomaticPurgeFlow << 2 << "[HomeAutomaticPurgeFlow@2]"
+                                       << "No text available for menu level Menu::Models::MenuLevel::Levels::HomeAutomaticPurgeFlow";
     QTest::newRow("family without title")
         << source << Levels::ReadingsConductivitySensor << noSubidx << "[ReadingsConductivitySensor]"
         << "No text available for menu level Menu::Models::MenuLevel::Levels::ReadingsConductivitySensor";
