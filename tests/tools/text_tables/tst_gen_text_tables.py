@@ -67,7 +67,7 @@ class GenTextTables(unittest.TestCase):
         self.assertEqual(count(r'QT_TRANSLATE_NOOP\("TextsParamClass"', menu), 740)
         self.assertEqual(count(r'QT_TRANSLATE_NOOP\("TextsNodeClass"', menu), 206)
         self.assertNotIn('"Monitors"', menu)
-        self.assertEqual(count(r'\{MenuLevel::Levels::', menu), 287)
+        self.assertEqual(count(r'\{MenuLevel::Levels::', menu), 288)
         # 85 titles differ from their level's key.
         self.assertEqual(count(r'\{MenuLevel::Levels::(\w+), QT_TRANSLATE_NOOP\("TextsMenuLevel", "(?!\1")', menu), 85)
         self.assertEqual(count(r'\{\d, \{\{false, ', menu), 6)
