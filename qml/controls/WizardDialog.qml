@@ -66,8 +66,8 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 1
-        backSymbol: dialog.canContinue ? qsTr("Back") : ""
-        forwardSymbol: dialog.canContinue ? ">" : qsTr("OK")
+        backSymbol: (dialog.canContinue ? qsTr("Back") : "") + TavoServer.localeManager.emptyString
+        forwardSymbol: (dialog.canContinue ? ">" : qsTr("OK")) + TavoServer.localeManager.emptyString
     }
 
     Keys.onPressed: {

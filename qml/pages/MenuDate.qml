@@ -13,7 +13,7 @@ Page {
     property var leave: function() { chart.submitEvent("showPrevious") }
     readonly property bool inMenu: true
     readonly property QtObject clock: TavoServer.clock
-    title: qsTr("System date")
+    title: qsTr("System date") + TavoServer.localeManager.emptyString
     focus: true
 
     ClockFields {
@@ -21,19 +21,19 @@ Page {
         anchors.centerIn: parent
         ClockField {
             id: day
-            label: qsTr("Day")
+            label: qsTr("Day") + TavoServer.localeManager.emptyString
             from: 1
             to: page.clock.getDaysInMonth(page.dateOf(year.value, month.value, 1))
         }
         ClockField {
             id: month
-            label: qsTr("Month")
+            label: qsTr("Month") + TavoServer.localeManager.emptyString
             from: 1
             to: 12
         }
         ClockField {
             id: year
-            label: qsTr("Year")
+            label: qsTr("Year") + TavoServer.localeManager.emptyString
             from: 2000
             to: 2099
         }
@@ -41,7 +41,7 @@ Page {
     MonoText {
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        text: qsTr("OK: set date")
+        text: qsTr("OK: set date") + TavoServer.localeManager.emptyString
     }
 
     Component.onCompleted: {

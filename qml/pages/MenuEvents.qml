@@ -13,7 +13,7 @@ Page {
     readonly property alias list: list
     property bool detail: false
     readonly property QtObject event: list.currentItem ? list.currentItem.event : null
-    title: qsTr("Events")
+    title: qsTr("Events") + TavoServer.localeManager.emptyString
     focus: true
 
     KeyList {
@@ -32,7 +32,7 @@ Page {
     MonoText {
         anchors.centerIn: parent
         visible: list.count === 0
-        text: qsTr("No events.")
+        text: qsTr("No events.") + TavoServer.localeManager.emptyString
     }
     Column {
         anchors.fill: parent
@@ -50,12 +50,14 @@ Page {
             text: page.event ? page.event.message : ""
         }
         MonoText {
-            text: page.event ? qsTr("Start: %1").arg(page.shortText(page.event.start)) : ""
+            text: (page.event ? qsTr("Start: %1").arg(page.shortText(page.event.start)) : "")
+                  + TavoServer.localeManager.emptyString
         }
         MonoText {
             visible: page.event && page.event.isLasting
-            text: page.event && page.event.isActive ? qsTr("Still active.")
-                                                    : qsTr("End: %1").arg(page.event ? page.shortText(page.event.stop) : "")
+            text: (page.event && page.event.isActive ? qsTr("Still active.")
+                                                     : qsTr("End: %1").arg(page.event ? page.shortText(page.event.stop) : ""))
+                  + TavoServer.localeManager.emptyString
         }
     }
 

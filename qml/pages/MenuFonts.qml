@@ -11,7 +11,7 @@ Page {
     property QtObject chart
     readonly property bool inMenu: true
     readonly property alias list: list
-    title: qsTr("Display font")
+    title: qsTr("Display font") + TavoServer.localeManager.emptyString
     focus: true
 
     KeyList {

@@ -197,7 +197,7 @@ Page {
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
             visible: !page.informationAvailable
-            text: qsTr("Information is not available")
+            text: qsTr("Information is not available") + TavoServer.localeManager.emptyString
         }
     }
 
@@ -246,10 +246,11 @@ Page {
     PanelDialog {
         id: expertDialog
         readonly property QtObject expertMode: TavoServer.securityManager.expertMode
-        title: qsTr("Expert mode")
-        text: expertMode.active ? qsTr("Expert mode remaining time: %1").arg(expertMode.remainingTime)
-                                : qsTr("Expert mode inactive.")
-        buttons: [expertMode.active ? qsTr("Switch off") : qsTr("Switch on"), qsTr("Close")]
+        title: qsTr("Expert mode") + TavoServer.localeManager.emptyString
+        text: (expertMode.active ? qsTr("Expert mode remaining time: %1").arg(expertMode.remainingTime)
+                                 : qsTr("Expert mode inactive.")) + TavoServer.localeManager.emptyString
+        buttons: [(expertMode.active ? qsTr("Switch off") : qsTr("Switch on")) + TavoServer.localeManager.emptyString,
+                  qsTr("Close") + TavoServer.localeManager.emptyString]
         onButtonPressed: {
             if (index === 0)
                 expertMode.active = !expertMode.active
@@ -262,10 +263,12 @@ Page {
     PanelDialog {
         id: shutdownDialog
         property bool requested: false
-        title: qsTr("System shutdown")
-        text: requested ? qsTr("Please wait...") : qsTr("Power off the system?")
+        title: qsTr("System shutdown") + TavoServer.localeManager.emptyString
+        text: (requested ? qsTr("Please wait...") : qsTr("Power off the system?"))
+              + TavoServer.localeManager.emptyString
         // No first: OK pressed by mistake keeps the unit running.
-        buttons: requested ? [] : [qsTr("No"), qsTr("Yes")]
+        buttons: requested ? [] : [qsTr("No") + TavoServer.localeManager.emptyString,
+                                   qsTr("Yes") + TavoServer.localeManager.emptyString]
         onButtonPressed: {
             if (requested)
                 return

@@ -10,7 +10,7 @@ Page {
     property QtObject chart
     readonly property bool inMenu: true
     readonly property alias list: list
-    title: qsTr("System shutdown")
+    title: qsTr("System shutdown") + TavoServer.localeManager.emptyString
     focus: true
 
     KeyList {

@@ -15,7 +15,7 @@ Page {
     property bool detail: false
     // Asked once: the service's answer is fixed for the pass.
     readonly property string bootname: TavoServer.rauc.currentBootname
-    title: qsTr("System Slots")
+    title: qsTr("System Slots") + TavoServer.localeManager.emptyString
     focus: true
 
     ListView {
@@ -42,7 +42,7 @@ Page {
                 anchors.centerIn: parent
                 spacing: 4
                 MonoText {
-                    text: qsTr("Slot name: %1").arg(slotInfo.name)
+                    text: qsTr("Slot name: %1").arg(slotInfo.name) + TavoServer.localeManager.emptyString
                 }
                 MonoText {
                     visible: page.detail

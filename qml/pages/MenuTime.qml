@@ -14,7 +14,7 @@ Page {
     readonly property bool inMenu: true
     readonly property QtObject clock: TavoServer.clock
     readonly property bool amPm: clock.isAmPm
-    title: qsTr("System time")
+    title: qsTr("System time") + TavoServer.localeManager.emptyString
     focus: true
 
     ClockFields {
@@ -22,7 +22,7 @@ Page {
         anchors.centerIn: parent
         ClockField {
             id: hour
-            label: qsTr("Hour")
+            label: qsTr("Hour") + TavoServer.localeManager.emptyString
             // As a 12-hour dial shows it: 9, not 09.
             padded: !page.amPm
             from: page.amPm ? 1 : 0
@@ -30,13 +30,13 @@ Page {
         }
         ClockField {
             id: minute
-            label: qsTr("Minute")
+            label: qsTr("Minute") + TavoServer.localeManager.emptyString
             from: 0
             to: 59
         }
         ClockField {
             id: second
-            label: qsTr("Second")
+            label: qsTr("Second") + TavoServer.localeManager.emptyString
             from: 0
             to: 59
         }
@@ -52,7 +52,7 @@ Page {
     MonoText {
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        text: qsTr("OK: set time")
+        text: qsTr("OK: set time") + TavoServer.localeManager.emptyString
     }
 
     Component.onCompleted: {

@@ -16,7 +16,7 @@ Page {
     property string phase: "idle"
     readonly property alias dialog: dialog
     readonly property alias percentage: bar.value
-    title: qsTr("System update")
+    title: qsTr("System update") + TavoServer.localeManager.emptyString
     focus: true
 
     // The phase starts from the operation once; later the service's signals move it.
@@ -44,7 +44,7 @@ Page {
     MonoText {
         anchors.centerIn: parent
         visible: page.phase === "idle"
-        text: qsTr("Update service idle.")
+        text: qsTr("Update service idle.") + TavoServer.localeManager.emptyString
     }
     Column {
         anchors.centerIn: parent

@@ -24,6 +24,7 @@ Page {
         wrapMode: Text.Wrap
         verticalAlignment: Text.AlignVCenter
         text: page.actionName + ": " + (page.started ? qsTr("Please wait...") : qsTr("press OK to confirm."))
+              + TavoServer.localeManager.emptyString
     }
 
     Keys.onReturnPressed: {

@@ -25,7 +25,10 @@ FocusScope {
     anchors.fill: parent
     z: 10
 
+    // Always on the first message: rows that came while the window was closed move the list's
+    // current row along with them.
     function open() {
+        toFirstMessage()
         visible = true
         forceActiveFocus()
     }
@@ -154,7 +157,8 @@ FocusScope {
                 visible: message.finalPage
                 spacing: 6
                 Repeater {
-                    model: [qsTr("Open events"), qsTr("Close window")]
+                    model: [qsTr("Open events") + TavoServer.localeManager.emptyString,
+                            qsTr("Close window") + TavoServer.localeManager.emptyString]
                     Rectangle {
                         readonly property bool current: window.finalFocus === index + 1
                         width: buttonText.implicitWidth + 10

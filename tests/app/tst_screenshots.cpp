@@ -25,6 +25,8 @@
 #include "menu/ExpertModeCore.h"
 #include "menu/PasswordProtectionCore.h"
 #include "menu/SecurityManager.h"
+#include "menu/models/HomeMenuManager.h"
+#include "menu/models/HomeMenuPage.h"
 #include "menu/models/MenuStorageModel.h"
 #include "support/UnitFolder.h"
 
@@ -35,8 +37,10 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using Data::Tree::ParamClass;
 using Menu::Models::MenuLevel;
@@ -87,12 +91,15 @@ private slots:
     void wizardPages();
     void padPages_data() { addLanguages(); }
     void padPages();
+    void homeWithoutPages_data() { addLanguages(); }
+    void homeWithoutPages();
     void languageSwitchOnMain();
 
 private:
     static void addLanguages();
-    // A unit of that board variant, its language set from the test's row; a rail device has pads.
-    bool startUnit(quint16 boardVariant, bool commissioned, bool railDevice = false);
+    // A unit of that board variant (none: no board EEPROM, so no motor management and no pads), its
+    // language set from the test's row; a rail device has pads.
+    bool startUnit(std::optional<quint16> boardVariant, bool commissioned, bool railDevice = false);
     // The window saved as <locale>/<page>.png; its picture and its texts checked.
     void shoot(const QString &page);
     void checkPicture(const QImage &image, const QString &page);
@@ -153,7 +160,7 @@ bool TstScreenshots::setTestLanguage()
     return m_ui->setLanguage(language);
 }
 
-bool TstScreenshots::startUnit(quint16 boardVariant, bool commissioned, bool railDevice)
+bool TstScreenshots::startUnit(std::optional<quint16> boardVariant, bool commissioned, bool railDevice)
 {
     m_locale = QString::fromLatin1(QTest::currentDataTag());
     m_faults.clear();
@@ -266,13 +273,49 @@ void TstScreenshots::menuPages()
     reportFaults();
 }
 
-// The page the regular menu starts on. The home screen's pages of each kind with "Information is
-// not available", the system messages window with its closing page, and the expert-mode and
-// shutdown dialogs belong here, each as a picture of its own.
+// The home screen: the messages window that the fans' alarm opens at once, with its closing page;
+// each page of the carousel; the expert-mode and shutdown dialogs.
 void TstScreenshots::shootHomeScreen()
 {
     QTRY_VERIFY(m_ui->chart()->property("info").toBool());
-    shoot(QStringLiteral("home"));
+    QTRY_VERIFY(m_ui->currentPage()->property("ready").toBool());
+    const auto *messages = m_ui->currentPage()->property("messages").value<QObject *>();
+    QVERIFY(messages->property("visible").toBool());
+    // On the alarm, not on the closing page: the alarm came before the home page.
+    QVERIFY(messages->property("headerText").toString() != QStringLiteral("End"));
+    shoot(QStringLiteral("messages"));
+    while (!messages->property("onFinalPage").toBool())
+        m_ui->pressPanelKeys(UiRig::Right);
+    shoot(QStringLiteral("messages-end"));
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QVERIFY(!messages->property("visible").toBool());
+
+    const auto &pages = m_ui->storageModel()->homeMenuManager()->pages();
+    const auto visiblePages = std::count_if(pages.cbegin(), pages.cend(), [](const auto &page) { return page->visible(); });
+    QVERIFY(visiblePages > 0);
+    for (int page = 0; page < visiblePages; ++page) {
+        shoot(QStringLiteral("home-%1").arg(page + 1));
+        m_ui->pressPanelKeys(UiRig::Right);
+    }
+    m_ui->holdOk(UiRig::Home);
+    shoot(QStringLiteral("expert-mode"));
+    m_ui->pressPanelKeys(UiRig::Escape);
+    m_ui->holdOk();
+    shoot(QStringLiteral("shutdown-question"));
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QVERIFY(!m_ui->currentPage()->property("dialogOpen").toBool());
+}
+
+// A unit without motor management and pads has no home page.
+void TstScreenshots::homeWithoutPages()
+{
+    QVERIFY(startUnit(std::nullopt, false));
+    m_ui->showHome();
+    // Completing the commissioning wrote English.
+    QVERIFY(setTestLanguage());
+    QCOMPARE(m_ui->currentPage()->property("informationAvailable").toBool(), false);
+    shoot(QStringLiteral("home-no-information"));
+    reportFaults();
 }
 
 void TstScreenshots::shootMenuLists()
