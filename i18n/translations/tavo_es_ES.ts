@@ -6293,7 +6293,7 @@
     </message>
     <message>
         <source>PadWaterFlowSpBase</source>
-        <translation>Consigna de caudal de agua base</translation>
+        <translation>Consigna caudal agua base</translation>
     </message>
     <message>
         <source>PadWaterFlowSpModeFactor</source>

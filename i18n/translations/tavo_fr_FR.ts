@@ -6293,7 +6293,7 @@
     </message>
     <message>
         <source>PadWaterFlowSpBase</source>
-        <translation>Consigne de débit d&apos;eau de base</translation>
+        <translation>Consigne débit eau base</translation>
     </message>
     <message>
         <source>PadWaterFlowSpModeFactor</source>
@@ -6349,7 +6349,7 @@
     </message>
     <message>
         <source>PadFanCv</source>
-        <translation>Valeur de commande ventilateurs</translation>
+        <translation>Commande ventilateurs</translation>
     </message>
     <message>
         <source>PadWettingActive</source>

@@ -6293,7 +6293,7 @@
     </message>
     <message>
         <source>PadWaterFlowSpBase</source>
-        <translation>Valor nominal caudal de água base</translation>
+        <translation>Val. nom. caudal água base</translation>
     </message>
     <message>
         <source>PadWaterFlowSpModeFactor</source>

@@ -29,6 +29,7 @@ Page {
         : "qrc:/images/PasswordProtectionInactive.png"
     readonly property alias carousel: carousel
     readonly property alias list: list
+    readonly property alias sliding: slide.running
     readonly property alias expertDialog: expertDialog
     readonly property alias shutdownDialog: shutdownDialog
     readonly property alias messages: messages

@@ -117,6 +117,7 @@ private:
     void leave() { m_ui->submitEvent(QStringLiteral("showInfo"), QVariantMap()); }
     QObject *flow() const { return m_ui->currentPage()->property("flow").value<QObject *>(); }
     void shootHomeScreen();
+    void shootCarousel(const QString &prefix);
     void shootMenuLists();
     void shootEditors();
     void shootSystemPages();
@@ -290,13 +291,7 @@ void TstScreenshots::shootHomeScreen()
     m_ui->pressPanelKeys(UiRig::Escape);
     QVERIFY(!messages->property("visible").toBool());
 
-    const auto &pages = m_ui->storageModel()->homeMenuManager()->pages();
-    const auto visiblePages = std::count_if(pages.cbegin(), pages.cend(), [](const auto &page) { return page->visible(); });
-    QVERIFY(visiblePages > 0);
-    for (int page = 0; page < visiblePages; ++page) {
-        shoot(QStringLiteral("home-%1").arg(page + 1));
-        m_ui->pressPanelKeys(UiRig::Right);
-    }
+    shootCarousel(QStringLiteral("home"));
     m_ui->holdOk(UiRig::Home);
     shoot(QStringLiteral("expert-mode"));
     m_ui->pressPanelKeys(UiRig::Escape);
@@ -304,6 +299,19 @@ void TstScreenshots::shootHomeScreen()
     shoot(QStringLiteral("shutdown-question"));
     m_ui->pressPanelKeys(UiRig::Escape);
     QVERIFY(!m_ui->currentPage()->property("dialogOpen").toBool());
+}
+
+// Each visible page of the home carousel, stepped with Right.
+void TstScreenshots::shootCarousel(const QString &prefix)
+{
+    const auto &pages = m_ui->storageModel()->homeMenuManager()->pages();
+    const auto visiblePages = std::count_if(pages.cbegin(), pages.cend(), [](const auto &page) { return page->visible(); });
+    QVERIFY(visiblePages > 0);
+    for (int page = 0; page < visiblePages; ++page) {
+        QTRY_VERIFY(!m_ui->currentPage()->property("sliding").toBool());
+        shoot(QStringLiteral("%1-%2").arg(prefix).arg(page + 1));
+        m_ui->pressPanelKeys(UiRig::Right);
+    }
 }
 
 // A unit without motor management and pads has no home page.
@@ -570,6 +578,9 @@ void TstScreenshots::padPages()
             interval + QList<L>{L::HydroPadServiceIntervalUptime, L::HydroPadServiceIntervalUptimeConfirm}},
     };
     shootDialogPages(pages);
+    leave();
+    m_ui->showHome();
+    shootCarousel(QStringLiteral("pad-home"));
     reportFaults();
 }
 
