@@ -91,6 +91,16 @@ int Node::instanceCount() const
         }));
 }
 
+std::vector<std::shared_ptr<Node>> Node::childrenOfClass(NodeClass::Id nodeClassId) const
+{
+    std::vector<std::shared_ptr<Node>> found;
+    for (const auto &[key, child] : m_children) {
+        if (key.nodeClassId() == nodeClassId)
+            found.push_back(child);
+    }
+    return found;
+}
+
 std::optional<int> Node::ancestorSubidx(NodeClass::Id nodeClassId) const
 {
     for (const Node &ancestor : parentRange(false)) {

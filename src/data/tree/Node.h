@@ -94,6 +94,9 @@ public:
     PurePath purePath() const;
     // The nodes of this node's class among the parent's children, this one included.
     int instanceCount() const;
+    // The children of that class in ascending sub-index, as a copy: the caller may add children
+    // while it walks them.
+    std::vector<std::shared_ptr<Node>> childrenOfClass(NodeClass::Id nodeClassId) const;
     // The sub-index of the nearest strict ancestor of that class; the node itself never counts.
     std::optional<int> ancestorSubidx(NodeClass::Id nodeClassId) const;
 

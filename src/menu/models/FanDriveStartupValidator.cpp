@@ -29,16 +29,9 @@ QString FanDriveStartupValidator::driveList(int count, const std::function<bool(
 std::vector<std::shared_ptr<Data::Tree::Node>> FanDriveStartupValidator::actuators(
     Data::Tree::NodeClass::Id nodeClass) const
 {
-    std::vector<std::shared_ptr<Data::Tree::Node>> found;
     const auto bound = node();
     const auto parent = bound ? bound->findNode(Data::Tree::Paths::envActuators()) : nullptr;
-    if (!parent)
-        return found;
-    for (const auto &[key, child] : parent->children()) {
-        if (key.nodeClassId() == nodeClass)
-            found.push_back(child);
-    }
-    return found;
+    return parent ? parent->childrenOfClass(nodeClass) : std::vector<std::shared_ptr<Data::Tree::Node>>();
 }
 
 void FanDriveStartupValidator::applyFanSpeedMax(

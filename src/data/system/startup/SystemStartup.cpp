@@ -32,20 +32,6 @@ namespace {
 constexpr long long noStartupFanId = 1000;
 constexpr double pressureSetpointPreset = 12.5; // bar
 
-// A copy, in ascending sub-index: the writes below may add nodes to the child map.
-std::vector<std::shared_ptr<Tree::Node>> childrenOfClass(const std::shared_ptr<Tree::Node> &parent,
-    Tree::NodeClass::Id nodeClass)
-{
-    std::vector<std::shared_ptr<Tree::Node>> found;
-    if (!parent)
-        return found;
-    for (const auto &[key, child] : parent->children()) {
-        if (key.nodeClassId() == nodeClass)
-            found.push_back(child);
-    }
-    return found;
-}
-
 } // namespace
 
 SystemStartup::SystemStartup(
@@ -356,7 +342,7 @@ void SystemStartup::applyFanDriveCvMax()
     const auto analogDrive = bound ? bound->findNode(Paths::motorManagementFeaturesAnalogFanDrive()) : nullptr;
     if (!startup || !analogDrive)
         return;
-    for (const auto &group : childrenOfClass(analogDrive, NodeClass::ForFanGroup)) {
+    for (const auto &group : analogDrive->childrenOfClass(NodeClass::ForFanGroup)) {
         if (const auto limit = group->dataPoint<Float64Param>(ParamClass::FanDriveCvMax))
             limit->setContentFrom(*startup);
     }
@@ -379,7 +365,7 @@ void SystemStartup::presetHeatExchanger()
     const auto coils = bound ? bound->getNode(Paths::heatExchangerCoils()) : nullptr;
     if (!firstType || !coils)
         return;
-    for (const auto &coil : childrenOfClass(coils, NodeClass::Coil)) {
+    for (const auto &coil : coils->childrenOfClass(NodeClass::Coil)) {
         if (coil->subidx() < 1 || coil->subidx() >= coilCount)
             continue;
         if (const auto type = coil->dataPoint<EnumParam>(ParamClass::HeatExchanger)) {
@@ -421,7 +407,9 @@ void SystemStartup::presetCoilSetpoints(int coil)
         return;
     const auto bound = node();
     const auto forCoil = bound ? bound->getNode(Paths::motorManagementRegulationForCoil(coil)) : nullptr;
-    for (const auto &setpoint : childrenOfClass(forCoil, NodeClass::Setpoint)) {
+    if (!forCoil)
+        return;
+    for (const auto &setpoint : forCoil->childrenOfClass(NodeClass::Setpoint)) {
         const auto param = setpoint->dataPoint<Float64Param>(pressure ? ParamClass::PressSp : ParamClass::TempSp);
         if (!param)
             continue;
