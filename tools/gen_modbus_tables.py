@@ -451,7 +451,7 @@ def check_limits(kind, rows, limits, errors):
 # Emitting C++
 
 def cpp_path(items):
-    return ', '.join('NodeKey(NodeClass::Id::%s, %d)' % item for item in items)
+    return ', '.join('{NodeClass::Id::%s, %d}' % item for item in items)
 
 
 def float_literal(text):
@@ -473,7 +473,7 @@ def cpp_fields(kind, row, path_name):
     elif kind == 'StringRegisterEntry':
         fields += ', %d' % v['length']
     elif kind == 'NodeRegisterEntry':
-        fields += ', &%s()' % v['registry']
+        fields += ', &%s' % v['registry']
     elif kind == 'BitRegisterEntry':
         fields += ', %d' % v['bit']
     return fields
@@ -491,10 +491,10 @@ def generate_source(tables, choice):
         'namespace %s {' % choice.namespace,
         '',
         'using Data::Tree::NodeClass;',
-        'using Data::Tree::NodeKey;',
+        'using Data::Tree::NodeKeyRow;',
         'using Data::Tree::ParamClass;',
-        'using Data::Tree::PathItem;',
         '',
+        '// Constant data only: the compiler places the rows in read-only data, without initialiser code.',
         'namespace {',
         '',
     ]
@@ -504,8 +504,8 @@ def generate_source(tables, choice):
         prefix = name[:1].lower() + name[1:]
         out.append('// %s' % name)
         for index, row in enumerate(rows):
-            out.append('const PathItem %sPath%d[] = {%s};' % (prefix, index, cpp_path(row.path)))
-        out.append('const %s %sEntries[] = {' % (kind, prefix))
+            out.append('constexpr NodeKeyRow %sPath%d[] = {%s};' % (prefix, index, cpp_path(row.path)))
+        out.append('constexpr %s %sEntries[] = {' % (kind, prefix))
         for index, row in enumerate(rows):
             out.append('    {%s},' % cpp_fields(kind, row, '%sPath%d' % (prefix, index)))
         out.append('};')

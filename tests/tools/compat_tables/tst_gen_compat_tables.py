@@ -5,6 +5,7 @@ Usage: tst_gen_compat_tables.py <source dir>
 """
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -125,12 +126,15 @@ class GenCompatTablesTest(unittest.TestCase):
         self.assertLess(text.index("enum class InputRegister : quint16 {"), text.index("enum class Alarms"))
         self.assertLess(text.index("enum class VrdFails"), text.index("enum class ThresholdDependencyExt"))
         with open(source, encoding="utf-8") as f:
-            entries = [line for line in f if line.startswith("    {ServerRegister::")]
+            text = f.read()
+        entries = [line for line in text.splitlines() if line.startswith("    {ServerRegister::")]
         # Keys without a data point have no entry; a shared (class, path) has one per key.
         self.assertEqual(len(entries), 3)
-        self.assertIn("{ServerRegister::FunctionDi2, {ParamClass::Id::HeatExchanger, "
-                      "{PathItem(PathItem::SpecialItem::Root), NodeKey(NodeClass::Id::Server, 0), "
-                      "NodeKey(NodeClass::Id::Coils, 0), NodeKey(NodeClass::Id::Coil, 0)}}},", entries[2])
+        self.assertEqual("    {ServerRegister::FunctionDi2, ParamClass::Id::HeatExchanger, holdingRegMapPath2, 2, "
+                         "NodeClass::Id{}},", entries[2])
+        self.assertIn("constexpr NodeKeyRow holdingRegMapPath2[] = {{NodeClass::Id::Coils, 0}, "
+                      "{NodeClass::Id::Coil, 0}};", text)
+        self.assertIn("const Storage::RegMap Storage::m_holdingRegMap = regMapOf(holdingRegMapRows, 3);", text)
 
     # The unit's own tables: the input registers with a data point and the rows of each bit map.
     def test_unit_tables(self):
@@ -146,12 +150,15 @@ class GenCompatTablesTest(unittest.TestCase):
                 capture_output=True, text=True)
             self.assertEqual(result.returncode, 0, result.stderr)
             with open(source, encoding="utf-8") as f:
-                blocks = f.read().split("const Storage::")[1:]
-        counts = {block.split(" = {")[0].split()[-1]: block.count("\n    {") for block in blocks}
-        self.assertEqual(counts, {
-            "Storage::m_holdingRegMap": 83, "Storage::m_inputRegMap": 28, "Storage::m_alarmState": 4,
-            "Storage::m_spreadAlarmState": 8, "Storage::m_tempAlarmState": 8, "Storage::m_hrcSystemState1": 13,
-            "Storage::m_hrcSystemState2": 4, "Storage::m_fanFails": 15, "Storage::m_controllerState": 9})
+                text = f.read()
+        # Each table's rows, and the count its container is built with.
+        rows = {block.split("Rows[]")[0]: block.split("};")[0].count("\n    {")
+                for block in text.split("constexpr TableRow ")[1:]}
+        built = {name: int(count) for name, count in re.findall(r"Storage::m_(\w+) = \w+\(\1Rows, (\d+)\);", text)}
+        self.assertEqual(built, rows)
+        self.assertEqual(built, {
+            "holdingRegMap": 83, "inputRegMap": 28, "alarmState": 4, "spreadAlarmState": 8, "tempAlarmState": 8,
+            "hrcSystemState1": 13, "hrcSystemState2": 4, "fanFails": 15, "controllerState": 9})
 
     def test_broken_tables(self):
         for name, table, text, message, line in BROKEN:

@@ -201,16 +201,16 @@ class GenModbusTablesTest(unittest.TestCase):
     def test_valid_tables(self):
         result, content, _ = self.run_generator()
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertIn("const PathItem coilsPath1[] = {NodeKey(NodeClass::Id::HeatExchanger, 0), "
-                      "NodeKey(NodeClass::Id::Coils, 0), NodeKey(NodeClass::Id::Coil, 4), "
-                      "NodeKey(NodeClass::Id::ForFanRow, 1)};", content)
+        self.assertIn("constexpr NodeKeyRow coilsPath1[] = {{NodeClass::Id::HeatExchanger, 0}, "
+                      "{NodeClass::Id::Coils, 0}, {NodeClass::Id::Coil, 4}, "
+                      "{NodeClass::Id::ForFanRow, 1}};", content)
         self.assertIn("{7, ParamClass::Id::BelongsToFanRow, coilsPath1, 4},", content)
         self.assertIn("const RegisterTable<RegisterEntry> NextStorage::Coils = {coilsEntries, 3};",
                       content)
         self.assertIn("{4096, 4096, ParamClass::Id::TempSp, holdingRegistersFloat64TypePath0, 1, "
                       "100.0f, 0.1f, 0, 1},", content)
         self.assertIn("{300, ParamClass::Id::PageSrc, holdingRegistersNodeTypePath0, 2, "
-                      "&allSensorRegistry()},", content)
+                      "&allSensorRegistry},", content)
         self.assertIn("NextStorage::DiscreteInputs = {nullptr, 0};", content)
 
     def test_broken_tables(self):

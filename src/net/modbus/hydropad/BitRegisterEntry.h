@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tree/ParamClass.h"
-#include "data/tree/PathItem.h"
+#include "data/tree/NodeKeyRow.h"
 
 namespace Net::Modbus::Hydropad {
 
@@ -11,7 +11,7 @@ struct BitRegisterEntry
 {
     int address;
     Data::Tree::ParamClass::Id paramClass;
-    const Data::Tree::PathItem *path;
+    const Data::Tree::NodeKeyRow *path;
     int pathLength;
     // 0 (least significant) to 15.
     int bit;

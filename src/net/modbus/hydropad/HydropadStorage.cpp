@@ -83,16 +83,6 @@ double wholeHours(qint64 value, UnitType::Id unit)
     return std::trunc(seconds * hoursPerSecond);
 }
 
-Data::Tree::PurePath entryPath(const Data::Tree::PathItem *path, int length)
-{
-    Data::Tree::PurePath relative;
-    for (int i = 0; i < length; ++i) {
-        if (path[i].isNodeKey())
-            relative.append(path[i].nodeKey());
-    }
-    return relative;
-}
-
 } // namespace
 
 HydropadStorage::HydropadStorage(std::shared_ptr<Data::Tree::Node> mapNode,
@@ -193,13 +183,13 @@ void HydropadStorage::loadTable(QModbusDataUnit::RegisterType type, const Regist
     }
 }
 
-std::shared_ptr<DataPoint> HydropadStorage::createEntryDataPoint(const Data::Tree::PathItem *path,
+std::shared_ptr<DataPoint> HydropadStorage::createEntryDataPoint(const Data::Tree::NodeKeyRow *path,
     int length, ParamClass::Id paramClass)
 {
     std::shared_ptr<Data::Tree::Node> node;
     if (const auto root = m_mapNode->rootNode()) {
         if (const auto server = root->getChild(Data::Tree::NodeKey(NodeClass::Server, 0)))
-            node = server->getNode(entryPath(path, length));
+            node = server->getNode(Data::Tree::extendedPath(Data::Tree::PurePath(), path, length));
     }
     if (!node) {
         qCWarning(logCategoryNetModbus) << "The node could not be created";

@@ -217,7 +217,7 @@ void NextStorage::loadTable(QModbusDataUnit::RegisterType type, const RegisterTa
         } else if constexpr (std::is_same_v<Entry, NodeRegisterEntry>) {
             addUnit(std::make_unique<DataUnit>(std::move(dataPoint),
                 QModbusDataUnit(type, entry.address, 1),
-                entry.registry ? *entry.registry : emptySourceRegistry()));
+                entry.registry ? entry.registry() : emptySourceRegistry()));
         } else {
             addUnit(std::make_unique<DataUnit>(std::move(dataPoint),
                 QModbusDataUnit(type, entry.address, quint16(registerCountOf(entry))),
@@ -226,18 +226,13 @@ void NextStorage::loadTable(QModbusDataUnit::RegisterType type, const RegisterTa
     }
 }
 
-std::shared_ptr<DataPoint> NextStorage::resolve(const Data::Tree::PathItem *path, int length,
+std::shared_ptr<DataPoint> NextStorage::resolve(const Data::Tree::NodeKeyRow *path, int length,
     ParamClass::Id paramClass)
 {
-    Data::Tree::PurePath relative;
-    for (int i = 0; i < length; ++i) {
-        if (path[i].isNodeKey())
-            relative.append(path[i].nodeKey());
-    }
     std::shared_ptr<Data::Tree::Node> node;
     if (const auto root = m_mapNode->rootNode()) {
         if (const auto server = root->getChild(Data::Tree::NodeKey(NodeClass::Server, 0)))
-            node = server->getNode(relative);
+            node = server->getNode(Data::Tree::extendedPath(Data::Tree::PurePath(), path, length));
     }
     if (!node) {
         qCWarning(logCategoryNetModbus) << "The node could not be created";

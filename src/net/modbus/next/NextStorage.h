@@ -119,7 +119,7 @@ private:
     void loadTables(const TableSet &tables);
     template<typename Entry>
     void loadTable(QModbusDataUnit::RegisterType type, const RegisterTable<Entry> &table);
-    std::shared_ptr<Data::Tree::DataPoint> resolve(const Data::Tree::PathItem *path, int length,
+    std::shared_ptr<Data::Tree::DataPoint> resolve(const Data::Tree::NodeKeyRow *path, int length,
         Data::Tree::ParamClass::Id paramClass);
     std::shared_ptr<Data::Tree::DataPoint> resolveOn(const std::shared_ptr<Data::Tree::Node> &node,
         Data::Tree::ParamClass::Id paramClass);

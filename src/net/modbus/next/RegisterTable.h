@@ -1,19 +1,20 @@
 #pragma once
 
 #include "data/tree/ParamClass.h"
-#include "data/tree/PathItem.h"
+#include "data/tree/NodeKeyRow.h"
 
 namespace Net::Modbus::Next {
 
-// The record layouts of the generated register tables of the current map. A path points to a
-// static array of node keys below the Server node; the arrays live for the whole run.
+// The record layouts of the generated register tables of the current map: constant data without
+// initialiser code. A path points to a static array of node key rows below the Server node; the
+// arrays live for the whole run.
 
 // A coil, a discrete input, or a register of one or three words (Bool, Enum, Date, Time).
 struct RegisterEntry
 {
     int address;
     Data::Tree::ParamClass::Id paramClass;
-    const Data::Tree::PathItem *path;
+    const Data::Tree::NodeKeyRow *path;
     int pathLength;
 };
 
@@ -21,7 +22,7 @@ struct Int64RegisterEntry
 {
     int address;
     Data::Tree::ParamClass::Id paramClass;
-    const Data::Tree::PathItem *path;
+    const Data::Tree::NodeKeyRow *path;
     int pathLength;
     // 1: a signed 32-bit value in two registers, high word at address; 0: one register.
     int twoRegisters;
@@ -33,7 +34,7 @@ struct StringRegisterEntry
 {
     int address;
     Data::Tree::ParamClass::Id paramClass;
-    const Data::Tree::PathItem *path;
+    const Data::Tree::NodeKeyRow *path;
     int pathLength;
     // The registers the text may occupy; the text never reaches beyond them.
     int length;
@@ -45,9 +46,10 @@ struct NodeRegisterEntry
 {
     int address;
     Data::Tree::ParamClass::Id paramClass;
-    const Data::Tree::PathItem *path;
+    const Data::Tree::NodeKeyRow *path;
     int pathLength;
-    const SourceRegistry *registry;
+    // The accessor of the registry that codes the node; a function, so that the row stays constant.
+    const SourceRegistry &(*registry)();
 };
 
 struct Float64RegisterEntry
@@ -55,7 +57,7 @@ struct Float64RegisterEntry
     int address32;
     int address16;
     Data::Tree::ParamClass::Id paramClass;
-    const Data::Tree::PathItem *path;
+    const Data::Tree::NodeKeyRow *path;
     int pathLength;
     // Multipliers of the 16-bit format in SI and in IP units.
     float scaleSi;

@@ -55,12 +55,9 @@ PurePath serverPath(const QString &text)
     return path;
 }
 
-PurePath serverPath(const PathItem *items, int count)
+PurePath serverPath(const NodeKeyRow *items, int count)
 {
-    PurePath path{PathItem::Root, NodeKey(NodeClass::Server, 0)};
-    for (int i = 0; i < count; ++i)
-        path.append(items[i].nodeKey());
-    return path;
+    return extendedPath({PathItem::Root, NodeKey(NodeClass::Server, 0)}, items, count);
 }
 
 } // namespace

@@ -50,12 +50,9 @@ PurePath serverPath(const QString &text)
     return path;
 }
 
-PurePath serverPath(const PathItem *items, int count)
+PurePath serverPath(const NodeKeyRow *items, int count)
 {
-    PurePath path{PathItem::Root, NodeKey(NodeClass::Server, 0)};
-    for (int i = 0; i < count; ++i)
-        path.append(items[i].nodeKey());
-    return path;
+    return extendedPath({PathItem::Root, NodeKey(NodeClass::Server, 0)}, items, count);
 }
 
 } // namespace
@@ -414,8 +411,8 @@ void TestNextDiscreteInputs::rebuiltMapBindsTheSamePoints()
 // around it still bind.
 void TestNextDiscreteInputs::rowsThatCannotBeBound()
 {
-    const PathItem fan[] = {NodeKey(NodeClass::Env, 0), NodeKey(NodeClass::Actuators, 0), NodeKey(NodeClass::EcFan, 2)};
-    const PathItem unknownNode[] = {NodeKey(NodeClass::Env, 0), NodeKey(NodeClass::Id(60000), 0)};
+    const NodeKeyRow fan[] = {{NodeClass::Env, 0}, {NodeClass::Actuators, 0}, {NodeClass::EcFan, 2}};
+    const NodeKeyRow unknownNode[] = {{NodeClass::Env, 0}, {NodeClass::Id(60000), 0}};
     const RegisterEntry rows[] = {
         {10, ParamClass::EcFanAlarmActive, fan, 3},
         {11, ParamClass::EcFanAlarmActive, unknownNode, 2},

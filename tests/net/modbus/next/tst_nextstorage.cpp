@@ -53,20 +53,27 @@ enum Direction { Encode = 1, Decode = 2, Both = 3 };
 constexpr int testAddress = 4096;
 
 // Every test row sits on Server/HeatExchanger.
-const PathItem testPath[] = {NodeKey(NodeClass::HeatExchanger, 0)};
-const PathItem settingsPath[] = {NodeKey(NodeClass::Communication, 0), NodeKey(NodeClass::Modbus, 0),
-    NodeKey(NodeClass::StandardMode, 0)};
-const PathItem rtuPath[] = {NodeKey(NodeClass::Communication, 0), NodeKey(NodeClass::Modbus, 0),
-    NodeKey(NodeClass::ModbusRtu, 0)};
-const PathItem tcpPath[] = {NodeKey(NodeClass::Communication, 0), NodeKey(NodeClass::Modbus, 0),
-    NodeKey(NodeClass::ModbusTcp, 0)};
-const PathItem systemPath[] = {NodeKey(NodeClass::System, 0)};
+const NodeKeyRow testPath[] = {{NodeClass::HeatExchanger, 0}};
+const NodeKeyRow settingsPath[] = {{NodeClass::Communication, 0}, {NodeClass::Modbus, 0},
+    {NodeClass::StandardMode, 0}};
+const NodeKeyRow rtuPath[] = {{NodeClass::Communication, 0}, {NodeClass::Modbus, 0},
+    {NodeClass::ModbusRtu, 0}};
+const NodeKeyRow tcpPath[] = {{NodeClass::Communication, 0}, {NodeClass::Modbus, 0},
+    {NodeClass::ModbusTcp, 0}};
+const NodeKeyRow systemPath[] = {{NodeClass::System, 0}};
 
 const SourceRegistry &testRegistry()
 {
     static const SourceRegistry registry{
         {1, Paths::envSensorsTempSensor(0)}, {2, Paths::envSensorsTempSensor(1)}};
     return registry;
+}
+
+// A row's path as the path items of the path catalogue.
+std::vector<PathItem> pathItems(const NodeKeyRow *rows, int count)
+{
+    const PurePath path = extendedPath(PurePath(), rows, count);
+    return std::vector<PathItem>(std::next(path.begin()), path.end());
 }
 
 // The marker of a node selection in the codings table: the entry id of TempSensor[1].
@@ -287,7 +294,7 @@ void TestNextStorage::codings()
     const RegisterEntry plain[] = {{testAddress, pc, testPath, 1}};
     const Int64RegisterEntry int64[] = {{testAddress, pc, testPath, 1, size == 2, unsignedValue}};
     const StringRegisterEntry text[] = {{testAddress, pc, testPath, 1, size}};
-    const NodeRegisterEntry node[] = {{testAddress, pc, testPath, 1, &testRegistry()}};
+    const NodeRegisterEntry node[] = {{testAddress, pc, testPath, 1, &testRegistry}};
     const Float64RegisterEntry float64[] = {
         {testAddress, testAddress, pc, testPath, 1, scaleSi, scaleIp, 0, unsignedValue}};
     NextStorage::TableSet tables;
@@ -382,7 +389,7 @@ void TestNextStorage::refusedWrites()
     const RegisterEntry plain[] = {{testAddress, pc, testPath, 1}};
     const Int64RegisterEntry int64[] = {{testAddress, pc, testPath, 1, size == 2, 0}};
     const StringRegisterEntry text[] = {{testAddress, pc, testPath, 1, size}};
-    const NodeRegisterEntry node[] = {{testAddress, pc, testPath, 1, &testRegistry()}};
+    const NodeRegisterEntry node[] = {{testAddress, pc, testPath, 1, &testRegistry}};
     const Float64RegisterEntry float64[] = {{testAddress, testAddress, pc, testPath, 1, 100, 100, 0, 0}};
     NextStorage::TableSet tables;
     switch (Kind(kind)) {
@@ -638,13 +645,13 @@ void TestNextStorage::coilsTable()
     QCOMPARE(table.entries[0].address, 0);
     QCOMPARE(table.entries[0].paramClass, ParamClass::MotorManagementOn);
     QCOMPARE(table.entries[0].pathLength, 1);
-    QCOMPARE(table.entries[0].path[0], PathItem(NodeKey(NodeClass::MotorManagement, 0)));
+    QCOMPARE(pathItems(table.entries[0].path, 1), std::vector<PathItem>{NodeKey(NodeClass::MotorManagement, 0)});
     const auto &last = table.entries[table.count - 1];
     QCOMPARE(last.address, 8191);
     QCOMPARE(last.paramClass, ParamClass::BelongsToFanRow);
     const PurePath lastPath = Paths::heatExchangerCoilsCoilForFanRow(4, 1);
     const std::vector<PathItem> expected(std::next(lastPath.begin(), 2), lastPath.end());
-    QCOMPARE(std::vector<PathItem>(last.path, last.path + last.pathLength), expected);
+    QCOMPARE(pathItems(last.path, last.pathLength), expected);
 
     std::map<int, int> byLength;
     std::set<std::pair<int, QString>> pairs;
@@ -655,10 +662,8 @@ void TestNextStorage::coilsTable()
         if (i > 0)
             QVERIFY2(entry.address > table.entries[i - 1].address, qPrintable(QString::number(entry.address)));
         QString path;
-        for (int k = 0; k < entry.pathLength; ++k) {
-            QVERIFY(entry.path[k].isNodeKey());
-            path += entry.path[k].toString();
-        }
+        for (const PathItem &item : pathItems(entry.path, entry.pathLength))
+            path += item.toString();
         QVERIFY2(pairs.insert({entry.paramClass, path}).second, qPrintable(path));
         ++byLength[entry.pathLength];
         items += entry.pathLength;
@@ -678,12 +683,12 @@ void TestNextStorage::discreteInputsTable()
     const auto &first = table.entries[0];
     QCOMPARE(first.address, 0);
     QCOMPARE(first.paramClass, ParamClass::MotorManagementAvail);
-    QCOMPARE(std::vector<PathItem>(first.path, first.path + first.pathLength),
+    QCOMPARE(pathItems(first.path, first.pathLength),
         std::vector<PathItem>{NodeKey(NodeClass::MotorManagement, 0)});
     const auto &last = table.entries[table.count - 1];
     QCOMPARE(last.address, 8189);
     QCOMPARE(last.paramClass, ParamClass::DigitalSignalValue);
-    QCOMPARE(std::vector<PathItem>(last.path, last.path + last.pathLength),
+    QCOMPARE(pathItems(last.path, last.pathLength),
         (std::vector<PathItem>{NodeKey(NodeClass::Env, 0), NodeKey(NodeClass::Devices, 0),
             NodeKey(NodeClass::Ioc, 0), NodeKey(NodeClass::DigitalOutput, 4)}));
 
@@ -698,11 +703,9 @@ void TestNextStorage::discreteInputsTable()
         const QByteArray where = QByteArray::number(entry.address);
         if (i > 0)
             QVERIFY2(entry.address > table.entries[i - 1].address, where);
-        for (int k = 0; k < entry.pathLength; ++k) {
-            QVERIFY2(entry.path[k].isNodeKey(), where);
-            QVERIFY2(entry.path[k].nodeKey().nodeSubidx() >= 0 && entry.path[k].nodeKey().nodeSubidx() <= 23, where);
-        }
-        QVERIFY2(serverChildren.count(entry.path[0].nodeKey().nodeClassId()), where);
+        for (int k = 0; k < entry.pathLength; ++k)
+            QVERIFY2(entry.path[k].nodeSubidx >= 0 && entry.path[k].nodeSubidx <= 23, where);
+        QVERIFY2(serverChildren.count(entry.path[0].nodeClassId), where);
         ++byLength[entry.pathLength];
         items += entry.pathLength;
         classes.insert(entry.paramClass);
@@ -734,7 +737,7 @@ void TestNextStorage::versionRow()
     QCOMPARE(row.twoRegisters, 0);
     QCOMPARE(row.unsignedValue, 1);
     QCOMPARE(row.pathLength, 3);
-    QCOMPARE(row.path[2], PathItem(NodeKey(NodeClass::StandardMode, 0)));
+    QCOMPARE(pathItems(row.path, row.pathLength).back(), PathItem(NodeKey(NodeClass::StandardMode, 0)));
 }
 
 // The holding-register tables as converted: counts, first and last rows, the floating-point block
@@ -754,7 +757,7 @@ void TestNextStorage::holdingRegisterTables()
     const auto &lastEnum = enums.entries[68];
     QCOMPARE(lastEnum.address, 3977);
     QCOMPARE(lastEnum.paramClass, ParamClass::Ip6ConfigMode);
-    QCOMPARE(lastEnum.path[lastEnum.pathLength - 2], PathItem(NodeKey(NodeClass::Eth, 1)));
+    QCOMPARE(pathItems(lastEnum.path, lastEnum.pathLength).rbegin()[1], PathItem(NodeKey(NodeClass::Eth, 1)));
 
     const auto &floats = NextStorage::HoldingRegistersFloat64Type;
     QCOMPARE(floats.count, 801);
@@ -804,7 +807,7 @@ void TestNextStorage::holdingRegisterTables()
     QCOMPARE(nodes.count, 267);
     std::map<const SourceRegistry *, int> rowsOfRegistry;
     for (const auto &entry : nodes)
-        ++rowsOfRegistry[entry.registry];
+        ++rowsOfRegistry[entry.registry ? &entry.registry() : nullptr];
     using namespace Net::Modbus::Next;
     QCOMPARE(rowsOfRegistry[&digitalInputSourceRegistry()], 55);
     QCOMPARE(rowsOfRegistry[&allSensorRegistry()], 100);
@@ -921,7 +924,7 @@ void TestNextStorage::staleNodeSelection()
     QVERIFY(pageSrc);
     QCOMPARE(pageSrc->setContent(m_tree->node(Paths::envSensorsTempSensor(5))->entryId()),
         DataPointError::None);
-    const NodeRegisterEntry node[] = {{testAddress, ParamClass::PageSrc, testPath, 1, &testRegistry()}};
+    const NodeRegisterEntry node[] = {{testAddress, ParamClass::PageSrc, testPath, 1, &testRegistry}};
     NextStorage::TableSet tables;
     tables.holdingRegistersNodeType = {node, 1};
     const auto map = makeMap(tables);

@@ -44,8 +44,8 @@ namespace {
 
 constexpr int unitId = 1;
 
-const PathItem settingsPath[] = {NodeKey(NodeClass::Communication, 0), NodeKey(NodeClass::Modbus, 0),
-    NodeKey(NodeClass::StandardMode, 0)};
+const NodeKeyRow settingsPath[] = {{NodeClass::Communication, 0}, {NodeClass::Modbus, 0},
+    {NodeClass::StandardMode, 0}};
 
 // The map's own unit system and data format, as registers 1 and 2 take them.
 struct Settings
@@ -529,10 +529,13 @@ void TestNextStorageTcp::unboundHoldingRegisters()
 // A node row selects by a key of its registry and clears by 0; a key the registry lacks is refused.
 void TestNextStorageTcp::nodeSelection()
 {
-    static const SourceRegistry registry{
-        {1, Paths::envSensorsTempSensor(0)}, {2, Paths::envSensorsTempSensor(1)}};
-    const PathItem ambientPath[] = {NodeKey(NodeClass::HeatExchanger, 0), NodeKey(NodeClass::AmbientTemp, 0)};
-    const NodeRegisterEntry nodes[] = {{272, ParamClass::TempSrc, ambientPath, 2, &registry}};
+    const auto registry = []() -> const SourceRegistry & {
+        static const SourceRegistry sensors{
+            {1, Paths::envSensorsTempSensor(0)}, {2, Paths::envSensorsTempSensor(1)}};
+        return sensors;
+    };
+    const NodeKeyRow ambientPath[] = {{NodeClass::HeatExchanger, 0}, {NodeClass::AmbientTemp, 0}};
+    const NodeRegisterEntry nodes[] = {{272, ParamClass::TempSrc, ambientPath, 2, registry}};
     NextStorage::TableSet tables;
     tables.holdingRegistersNodeType = {nodes, 1};
     const auto tempSrc = m_tree->point<NodeParam>(Paths::heatExchangerAmbientTemp(), ParamClass::TempSrc);
