@@ -52,9 +52,13 @@ message(STATUS "Linker: ${TAVO_LINKER_USED}")
 
 # Debug information: line tables (-g1) are enough for backtraces and sanitizer reports, and compile and
 # link much faster than full information; a debugger session that needs variables turns this on.
-option(TAVO_FULL_DEBUG_INFO "Full debug information (-g) in the Debug build instead of line tables (-g1)" OFF)
+# The optimised build (RelWithDebInfo, the board's) gets the same line tables.
+option(TAVO_FULL_DEBUG_INFO
+    "Full debug information (-g) in the Debug and RelWithDebInfo builds instead of line tables (-g1)" OFF)
 if(NOT TAVO_FULL_DEBUG_INFO)
-    string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_CXX_FLAGS_DEBUG "${CMAKE_CXX_FLAGS_DEBUG}")
+    foreach(type DEBUG RELWITHDEBINFO)
+        string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_CXX_FLAGS_${type} "${CMAKE_CXX_FLAGS_${type}}")
+    endforeach()
 endif()
 
 option(TAVO_PRECOMPILED_HEADERS "Precompile the Qt and standard headers nearly every source includes" ON)

@@ -21,6 +21,19 @@ foreach(expected
         message(SEND_ERROR "The board build's configuration lacks ${expected}")
     endif()
 endforeach()
+# The board build is optimised and compiles with the developer build's speed-ups: line tables,
+# precompiled headers, unity batches.
+file(STRINGS ${BINARY_DIR}/CMakeCache.txt build_type REGEX "^CMAKE_BUILD_TYPE:")
+if(NOT build_type STREQUAL "CMAKE_BUILD_TYPE:STRING=RelWithDebInfo")
+    message(SEND_ERROR "The board build is not optimised: ${build_type}")
+endif()
+file(READ ${BINARY_DIR}/compile_commands.json commands)
+foreach(expected [[-O2 -g1 -DNDEBUG]] [[cmake_pch.hxx]] [[tavo_net_unity/unity_0.cpp]])
+    string(FIND "${commands}" "${expected}" at)
+    if(at EQUAL -1)
+        message(SEND_ERROR "The board build does not compile with ${expected}")
+    endif()
+endforeach()
 # The board build sets the clock with the unit's own timedatectl: no stand-in is laid out.
 if(EXISTS ${BINARY_DIR}/run)
     message(SEND_ERROR "The board build lays out a developer run folder")
