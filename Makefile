@@ -1,6 +1,10 @@
 # The two commands of a fresh machine: `make run` and `make test`.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# Empty: the project's default (Debug; RelWithDebInfo in the board build).
+BUILD_TYPE ?=
+# More -D options of the configure step.
+CMAKE_ARGS ?=
 
 .PHONY: deps configure build run test clean
 
@@ -8,7 +12,7 @@ deps:
 	scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja
+	cmake -S . -B $(BUILD_DIR) -G Ninja $(if $(BUILD_TYPE),-DCMAKE_BUILD_TYPE=$(BUILD_TYPE)) $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
