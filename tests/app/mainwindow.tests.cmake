@@ -1,19 +1,34 @@
 # The user interface in-process on folders relative to a temporary working folder, with the real
 # bundle; the server serves the commissioning port like the program. Each test of the interface
 # drives the scene through the shared rig.
+# tavo_add_ui_test(<name> [PARTS <function[:tag]>...]): with parts, the program runs as one CTest test
+# per part (<name>.<function>[.<tag>]), each with a deadline of its own; every test function must be
+# in a part.
 function(tavo_add_ui_test name)
+    cmake_parse_arguments(ARG "" "" "PARTS" ${ARGN})
     add_executable(${name} ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp ${CMAKE_CURRENT_LIST_DIR}/UiRig.cpp
         ${CMAKE_CURRENT_LIST_DIR}/UiRig.h ${PROJECT_SOURCE_DIR}/qml/qml.qrc)
     target_link_libraries(${name} PRIVATE tavo_app tavo_testsupport Qt5::Test tavo_config_relative tavo_translations)
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES
+    set(tests "")
+    foreach(part IN LISTS ARG_PARTS)
+        string(REPLACE ":" "." suffix ${part})
+        add_test(NAME ${name}.${suffix} COMMAND ${name} ${part})
+        list(APPEND tests ${name}.${suffix})
+    endforeach()
+    if(NOT tests)
+        add_test(NAME ${name} COMMAND ${name})
+        set(tests ${name})
+    endif()
+    set_tests_properties(${tests} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=;QT_QUICK_BACKEND=software" TIMEOUT 120
         RESOURCE_LOCK tavo_port_1502)
 endfunction()
 
 tavo_add_ui_test(tst_mainwindow)
-# The pictures of every page in each language, for a person to look through.
-tavo_add_ui_test(tst_screenshots)
+# The pictures of every page in each language, for a person to look through: the menu's pages in one
+# test per language, the others one test each.
+tavo_add_ui_test(tst_screenshots PARTS menuPages:en_US menuPages:de_DE menuPages:fr_FR menuPages:es_ES
+    menuPages:pt_PT menuPages:ja_JP wizardPages padPages homeWithoutPages languageSwitchOnMain)
 target_compile_definitions(tst_screenshots PRIVATE TAVO_SCREENSHOT_DIR="${PROJECT_BINARY_DIR}/ui-screenshots")
 tavo_add_ui_test(tst_systempages)
 tavo_add_ui_test(tst_editors)

@@ -83,6 +83,7 @@ class TstScreenshots : public QObject
     Q_OBJECT
 
 private slots:
+    // Each test function runs as a CTest test of its own (mainwindow.tests.cmake): add a new one there.
     void initTestCase();
     void cleanup();
     void menuPages_data() { addLanguages(); }

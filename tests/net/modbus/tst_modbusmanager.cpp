@@ -36,6 +36,9 @@ using TestSupport::TestRegisterMap;
 namespace {
 
 constexpr int rtuWatchdogEvent = 98;
+// An answer comes as soon as it is ready; the deadline only ends a wait for one that never comes,
+// generous because a mapping write rebuilds both maps, which is slow on a loaded machine.
+constexpr int answerDeadlineMs = 10000;
 
 } // namespace
 
@@ -64,7 +67,7 @@ class TestModbusManager : public QObject
     QByteArray askMarker()
     {
         m_master->send(1, RtuTestMaster::hex("04 0000 0001"));
-        return RtuTestMaster::pduOf(m_master->receive(1000));
+        return RtuTestMaster::pduOf(m_master->receive(answerDeadlineMs));
     }
 
 private slots:
@@ -100,7 +103,7 @@ private slots:
         QCOMPARE(int(m_manager->storage().map().value(QModbusDataUnit::HoldingRegisters).valueCount()), 65534);
 
         QCOMPARE(askMarker(), RtuTestMaster::hex("04 02 0001"));
-        LibmodbusClient client(QStringLiteral("127.0.0.1"), m_port, 1);
+        LibmodbusClient client(QStringLiteral("127.0.0.1"), m_port, 1, answerDeadlineMs);
         QVERIFY(client.connect());
         QCOMPARE(client.readInputRegisters(0, 1).values, QVector<quint16>{1});
     }
@@ -125,14 +128,14 @@ private slots:
         const auto slaveAddress = m_unit->endpoint(false)->dataPoint<Int64Param>(ParamClass::ModbusAddress)->content();
         QVERIFY(slaveAddress);
         m_master->send(quint8(*slaveAddress), RtuTestMaster::hex("03 0000 0001"));
-        QCOMPARE(RtuTestMaster::pduOf(m_master->receive(1000)), RtuTestMaster::hex("03 02 0002"));
+        QCOMPARE(RtuTestMaster::pduOf(m_master->receive(answerDeadlineMs)), RtuTestMaster::hex("03 02 0002"));
         m_master->send(quint8(*slaveAddress), RtuTestMaster::hex("03 D000 0001"));
         const QByteArray expected = RtuTestMaster::hex("03 02") + QByteArray(1, char(0)) + QByteArray(1, char(*slaveAddress));
-        QCOMPARE(RtuTestMaster::pduOf(m_master->receive(1000)), expected);
+        QCOMPARE(RtuTestMaster::pduOf(m_master->receive(answerDeadlineMs)), expected);
         m_master->send(quint8(*slaveAddress), RtuTestMaster::hex("01 0000 0001"));
-        QCOMPARE(RtuTestMaster::pduOf(m_master->receive(1000)), RtuTestMaster::hex("81 02"));
+        QCOMPARE(RtuTestMaster::pduOf(m_master->receive(answerDeadlineMs)), RtuTestMaster::hex("81 02"));
 
-        LibmodbusClient client(QStringLiteral("127.0.0.1"), m_port, 1);
+        LibmodbusClient client(QStringLiteral("127.0.0.1"), m_port, 1, answerDeadlineMs);
         QVERIFY(client.connect());
         QCOMPARE(client.readHoldingRegisters(0xD000, 1).values, QVector<quint16>{quint16(*slaveAddress)});
     }
@@ -160,9 +163,9 @@ private slots:
         QVERIFY(slaveAddress);
         const auto askRtuTimeout = [this, &slaveAddress] {
             m_master->send(quint8(*slaveAddress), RtuTestMaster::hex("03 D00B 0001"));
-            return RtuTestMaster::pduOf(m_master->receive(1000));
+            return RtuTestMaster::pduOf(m_master->receive(answerDeadlineMs));
         };
-        LibmodbusClient client(QStringLiteral("127.0.0.1"), m_port, 1);
+        LibmodbusClient client(QStringLiteral("127.0.0.1"), m_port, 1, answerDeadlineMs);
         QVERIFY(client.connect());
         QCOMPARE(client.readHoldingRegisters(0xD00B, 1).values, QVector<quint16>{60});
         QCOMPARE(askRtuTimeout(), RtuTestMaster::hex("03 02 001E"));
