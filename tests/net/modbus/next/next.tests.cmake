@@ -7,6 +7,8 @@ pkg_check_modules(NEXT_LIBMODBUS IMPORTED_TARGET libmodbus)
 if(NEXT_LIBMODBUS_FOUND)
     tavo_add_test(tst_nextstoragetcp SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_nextstoragetcp.cpp
         LIBS tavo_net PkgConfig::NEXT_LIBMODBUS Threads::Threads)
+    # It builds the whole map a dozen times: 19 s of CPU, 55 s alone at a load average of 30 on 8 cores.
+    set_tests_properties(tst_nextstoragetcp PROPERTIES TIMEOUT 300)
 else()
     message(STATUS "libmodbus not found: tst_nextstoragetcp is not built")
 endif()
