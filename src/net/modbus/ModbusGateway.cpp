@@ -48,6 +48,7 @@ ModbusGateway::ModbusGateway(QModbusClient *master, int serverAddress, QObject *
         port->setConnectionParameter(QModbusDevice::SerialPortNameParameter, tr("CHNL%1").arg(n));
         m_ports.push_back(std::move(port));
     }
+    m_exchanges.resize(portCount);
     QModbusResponse::registerDataSizeCalculator(writeForwardCode, &myCalculateDataSize);
     QModbusResponse::registerDataSizeCalculator(readForwardCode, &myCalculateDataSize);
 }
@@ -92,31 +93,26 @@ void ModbusGateway::process_trigger()
 void ModbusGateway::pool_mb()
 {
     qCDebug(logCategoryNetModbusModbusGateway) << "pool_mb";
-    if (m_exchangeState == WriteForwardInFlight || m_exchangeState == ReadForwardInFlight)
-        return;
-    if (m_exchangeState == Finished) {
-        m_exchangeState = Idle;
-        m_channel = quint8((m_channel + 1) % portCount);
+    // Round robin from the port after the one started last, so that the ports waiting longest
+    // reach the master's queue first.
+    const quint8 first = m_channel;
+    for (int offset = 0; offset < portCount; ++offset) {
+        const quint8 channel = quint8((first + offset) % portCount);
+        Exchange &exchange = m_exchanges[channel];
+        if (exchange.state != Idle || m_ports[channel]->isQueueEmpty())
+            continue;
+        exchange.current = m_ports[channel]->takeFirst();
+        exchange.state = WriteForwardInFlight;
+        m_channel = quint8((channel + 1) % portCount);
+        send_write_forward_req(channel, quint8(exchange.current.addressFrame.at(0)),
+            exchange.current.request, exchange.current.secret);
     }
-
-    // Round robin from the current channel: after an exchange the port just served comes last.
-    int examined = 0;
-    while (m_ports[m_channel]->isQueueEmpty()) {
-        if (++examined == portCount)
-            return;
-        m_channel = quint8((m_channel + 1) % portCount);
-    }
-
-    m_current = m_ports[m_channel]->takeFirst();
-    m_exchangeState = WriteForwardInFlight;
-    send_write_forward_req(
-        m_channel, quint8(m_current.addressFrame.at(0)), m_current.request, m_current.secret);
 }
 
 void ModbusGateway::send_write_forward_req(
     quint8 channel, int serverAddress, const QModbusRequest &request, bool secret)
 {
-    m_channel = channel;
+    Exchange &exchange = m_exchanges[channel % portCount];
     QByteArray data;
     data.append(char(channel));
     data.append(char(quint8(serverAddress & 0xFF)));
@@ -124,8 +120,8 @@ void ModbusGateway::send_write_forward_req(
     data.append(request.data());
     const QModbusRequest forward(writeForwardCode, data);
 
-    m_forwardTimer.start();
-    m_writeForwardReply = m_master ? m_master->sendRawRequest(forward, m_serverAddress) : nullptr;
+    exchange.forwardTimer.start();
+    exchange.writeForwardReply = m_master ? m_master->sendRawRequest(forward, m_serverAddress) : nullptr;
     if (secret) {
         qCDebug(logCategoryNetModbusModbusGateway)
             << "send_write_forward_req pdu: " << channel << quint8(serverAddress & 0xFF)
@@ -133,36 +129,49 @@ void ModbusGateway::send_write_forward_req(
     } else {
         qCDebug(logCategoryNetModbusModbusGateway) << "send_write_forward_req pdu: " << data.toHex();
     }
-    if (!m_writeForwardReply) {
-        failRefusedRequest();
+    if (!exchange.writeForwardReply) {
+        failRefusedRequest(channel);
         return;
     }
-    connect(m_writeForwardReply, &QModbusReply::finished, this, &ModbusGateway::write_fw_ready);
+    connect(exchange.writeForwardReply, &QModbusReply::finished, this, &ModbusGateway::write_fw_ready);
 }
 
-void ModbusGateway::send_read_forward_req()
+void ModbusGateway::send_read_forward_req(quint8 channel)
 {
+    Exchange &exchange = m_exchanges[channel % portCount];
     QByteArray data;
-    data.append(char(m_channel));
-    data.append(char(m_handle));
+    data.append(char(channel));
+    data.append(char(exchange.handle));
     const QModbusRequest forward(readForwardCode, data);
     qCDebug(logCategoryNetModbusModbusGateway) << "send_read_forward_req pdu: " << forward;
 
-    m_exchangeState = ReadForwardInFlight;
-    m_readForwardReply = m_master ? m_master->sendRawRequest(forward, m_serverAddress) : nullptr;
-    if (!m_readForwardReply) {
-        failRefusedRequest();
+    exchange.state = ReadForwardInFlight;
+    exchange.readForwardReply = m_master ? m_master->sendRawRequest(forward, m_serverAddress) : nullptr;
+    if (!exchange.readForwardReply) {
+        failRefusedRequest(channel);
         return;
     }
-    connect(m_readForwardReply, &QModbusReply::finished, this, &ModbusGateway::read_fw_ready);
+    connect(exchange.readForwardReply, &QModbusReply::finished, this, &ModbusGateway::read_fw_ready);
+}
+
+int ModbusGateway::channelOf(const QModbusReply *reply, QModbusReply *Exchange::*which) const
+{
+    for (std::size_t channel = 0; reply && channel < m_exchanges.size(); ++channel) {
+        if (m_exchanges[channel].*which == reply)
+            return int(channel);
+    }
+    return -1;
 }
 
 void ModbusGateway::write_fw_ready()
 {
     auto *reply = qobject_cast<QModbusReply *>(sender());
-    if (!reply || reply != m_writeForwardReply)
+    const int found = channelOf(reply, &Exchange::writeForwardReply);
+    if (found < 0)
         return;
-    m_writeForwardReply = nullptr;
+    const quint8 channel = quint8(found);
+    Exchange &exchange = m_exchanges[channel];
+    exchange.writeForwardReply = nullptr;
     reply->deleteLater();
 
     const QModbusResponse answer = reply->rawResult();
@@ -170,26 +179,29 @@ void ModbusGateway::write_fw_ready()
 
     if (!isAnswered(*reply, writeForwardCode) || answer.dataSize() < 2) {
         qCWarning(logCategoryNetModbusModbusGateway) << "write_fw_ready: response error! " << answer;
-        const QModbusResponse exception = madeUpException();
-        completeWithError(QModbusDevice::ProtocolError, tr("Modbus Exception Response."), &exception);
-        finishExchange(afterFailureDelayMs);
-    } else if (quint8(answer.data().at(0)) == m_channel) {
-        m_handle = quint8(answer.data().at(1));
-        QTimer::singleShot(readForwardDelayMs, this, &ModbusGateway::send_read_forward_req);
+        const QModbusResponse exception = madeUpException(exchange);
+        completeWithError(exchange, QModbusDevice::ProtocolError, tr("Modbus Exception Response."), &exception);
+        finishExchange(channel, afterFailureDelayMs);
+    } else if (quint8(answer.data().at(0)) == channel) {
+        exchange.handle = quint8(answer.data().at(1));
+        QTimer::singleShot(readForwardDelayMs, this, [this, channel] { send_read_forward_req(channel); });
     } else {
         qCWarning(logCategoryNetModbusModbusGateway)
             << "write_fw_ready: response error (wrong channel)! " << answer;
-        completeWithError(QModbusDevice::ProtocolError, tr("Wrong Channel Response."));
-        finishExchange(afterFailureDelayMs);
+        completeWithError(exchange, QModbusDevice::ProtocolError, tr("Wrong Channel Response."));
+        finishExchange(channel, afterFailureDelayMs);
     }
 }
 
 void ModbusGateway::read_fw_ready()
 {
     auto *reply = qobject_cast<QModbusReply *>(sender());
-    if (!reply || reply != m_readForwardReply)
+    const int found = channelOf(reply, &Exchange::readForwardReply);
+    if (found < 0)
         return;
-    m_readForwardReply = nullptr;
+    const quint8 channel = quint8(found);
+    Exchange &exchange = m_exchanges[channel];
+    exchange.readForwardReply = nullptr;
     reply->deleteLater();
 
     const QModbusResponse answer = reply->rawResult();
@@ -200,56 +212,56 @@ void ModbusGateway::read_fw_ready()
         if (data.isEmpty()) {
             qCWarning(logCategoryNetModbusModbusGateway)
                 << "read_fw_ready: error, empty response! " << answer;
-            completeWithError(QModbusDevice::ProtocolError, tr("Timeout error5."));
-            finishExchange(0);
+            completeWithError(exchange, QModbusDevice::ProtocolError, tr("Timeout error5."));
+            finishExchange(channel, 0);
         } else if (quint8(data.at(0)) == answerPending) {
-            if (m_forwardTimer.elapsed() <= pendingLimitMs) {
-                QTimer::singleShot(pendingPollMs, this, &ModbusGateway::send_read_forward_req);
+            if (exchange.forwardTimer.elapsed() <= pendingLimitMs) {
+                QTimer::singleShot(pendingPollMs, this, [this, channel] { send_read_forward_req(channel); });
             } else {
-                const QModbusResponse exception = madeUpException();
-                completeWithError(QModbusDevice::ProtocolError, tr("Timeout error1."), &exception);
-                finishExchange(0);
+                const QModbusResponse exception = madeUpException(exchange);
+                completeWithError(exchange, QModbusDevice::ProtocolError, tr("Timeout error1."), &exception);
+                finishExchange(channel, 0);
             }
         } else if (quint8(data.at(0)) == targetFailed) {
-            const QModbusResponse exception = madeUpException();
-            completeWithError(QModbusDevice::ProtocolError, tr("Timeout error2."), &exception);
-            finishExchange(0);
+            const QModbusResponse exception = madeUpException(exchange);
+            completeWithError(exchange, QModbusDevice::ProtocolError, tr("Timeout error2."), &exception);
+            finishExchange(channel, 0);
         } else {
-            completeWithError(QModbusDevice::TimeoutError, tr("Timeout error3."));
-            finishExchange(0);
+            completeWithError(exchange, QModbusDevice::TimeoutError, tr("Timeout error3."));
+            finishExchange(channel, 0);
         }
         return;
     }
 
     if (data.isEmpty()) {
         qCWarning(logCategoryNetModbusModbusGateway) << "read_fw_ready: response error! " << answer;
-        completeWithError(QModbusDevice::ProtocolError, tr("Timeout error4."));
-        finishExchange(0);
-    } else if (quint8(data.at(0)) != m_channel) {
+        completeWithError(exchange, QModbusDevice::ProtocolError, tr("Timeout error4."));
+        finishExchange(channel, 0);
+    } else if (quint8(data.at(0)) != channel) {
         qCWarning(logCategoryNetModbusModbusGateway)
             << "read_fw_ready: response error (wrong channel)! " << answer;
-        completeWithError(QModbusDevice::ProtocolError, tr("Wrong Channel Response."));
-        finishExchange(afterFailureDelayMs);
+        completeWithError(exchange, QModbusDevice::ProtocolError, tr("Wrong Channel Response."));
+        finishExchange(channel, afterFailureDelayMs);
     } else {
         const QModbusResponse embedded = data.size() > 3
             ? QModbusResponse(QModbusPdu::FunctionCode(quint8(data.at(2))), data.mid(3))
             : QModbusResponse();
-        completeWithResponse(embedded);
-        finishExchange(0);
+        completeWithResponse(exchange, embedded);
+        finishExchange(channel, 0);
     }
 }
 
-QModbusResponse ModbusGateway::madeUpException() const
+QModbusResponse ModbusGateway::madeUpException(const Exchange &exchange)
 {
     return QModbusExceptionResponse(
-        m_current.request.functionCode(), QModbusPdu::GatewayTargetDeviceFailedToRespond);
+        exchange.current.request.functionCode(), QModbusPdu::GatewayTargetDeviceFailedToRespond);
 }
 
 void ModbusGateway::completeWithError(
-    QModbusDevice::Error error, const QString &text, const QModbusResponse *rawResult)
+    Exchange &exchange, QModbusDevice::Error error, const QString &text, const QModbusResponse *rawResult)
 {
-    QModbusReply *reply = m_current.reply;
-    m_current.reply.clear();
+    QModbusReply *reply = exchange.current.reply;
+    exchange.current.reply.clear();
     if (!reply)
         return;
     if (rawResult)
@@ -258,10 +270,10 @@ void ModbusGateway::completeWithError(
     reply->setError(error, text);
 }
 
-void ModbusGateway::completeWithResponse(const QModbusResponse &response)
+void ModbusGateway::completeWithResponse(Exchange &exchange, const QModbusResponse &response)
 {
-    QModbusReply *reply = m_current.reply;
-    m_current.reply.clear();
+    QModbusReply *reply = exchange.current.reply;
+    exchange.current.reply.clear();
     if (!reply)
         return;
     reply->setRawResult(response);
@@ -273,7 +285,7 @@ void ModbusGateway::completeWithResponse(const QModbusResponse &response)
         reply->setFinished(true);
         return;
     }
-    QModbusDataUnit unit = m_current.unit;
+    QModbusDataUnit unit = exchange.current.unit;
     if (!ModbusGatewayPrivate().processResponse(response, &unit)) {
         reply->setError(QModbusDevice::UnknownError,
             QCoreApplication::translate("QModbusClient", "An invalid response has been received."));
@@ -283,13 +295,16 @@ void ModbusGateway::completeWithResponse(const QModbusResponse &response)
     reply->setFinished(true);
 }
 
-void ModbusGateway::finishExchange(int delayMs)
+void ModbusGateway::finishExchange(quint8 channel, int delayMs)
 {
-    m_exchangeState = Finished;
-    QTimer::singleShot(delayMs, this, &ModbusGateway::pool_mb);
+    m_exchanges[channel].state = Finished;
+    QTimer::singleShot(delayMs, this, [this, channel] {
+        m_exchanges[channel].state = Idle;
+        pool_mb();
+    });
 }
 
-void ModbusGateway::failRefusedRequest()
+void ModbusGateway::failRefusedRequest(quint8 channel)
 {
     // A refused request produces no reply, so nothing else would end the exchange.
     const QModbusDevice::Error error =
@@ -298,8 +313,8 @@ void ModbusGateway::failRefusedRequest()
         ? m_master->errorString()
         : QCoreApplication::translate("QModbusClient", "Device not connected.");
     qCDebug(logCategoryNetModbusModbusGateway) << "forward request refused:" << text;
-    completeWithError(error, text);
-    finishExchange(afterFailureDelayMs);
+    completeWithError(m_exchanges[channel], error, text);
+    finishExchange(channel, afterFailureDelayMs);
 }
 
 } // namespace Net::Modbus

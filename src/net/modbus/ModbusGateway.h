@@ -19,8 +19,10 @@ namespace Net::Modbus {
 // devices behind the ports are not addressed on the line: each port request is handed to the
 // I/O controller with the write-forward function code (channel = port index) and its answer is
 // fetched back with the read-forward function code, polled while the controller reports it as
-// pending. One exchange at a time for all ports; the next port is chosen round robin, so a busy
-// port never starves the others. The master is shared with the I/O controller's own polling.
+// pending. The controller keeps one forwarded request per channel, so each port has one exchange
+// in flight and the exchanges of different ports overlap on the line: a slow device holds up only
+// its own port. Waiting ports are started round robin. The master is shared with the I/O
+// controller's own polling.
 class ModbusGateway : public QObject
 {
     Q_OBJECT
@@ -48,11 +50,11 @@ public:
     // A secret request is logged without its data.
     void send_write_forward_req(
         quint8 channel, int serverAddress, const QModbusRequest &request, bool secret = false);
-    void send_read_forward_req();
+    void send_read_forward_req(quint8 channel);
 
 public slots:
     void process_trigger();
-    // Starts the next exchange when the gateway is free.
+    // Starts an exchange on every port that is free and has a request waiting.
     void pool_mb();
 
 private slots:
@@ -67,28 +69,37 @@ private:
         Finished = 3,
     };
 
+    // The exchange of one port.
+    struct Exchange
+    {
+        int state = Idle;
+        ModbusGatewayPort::QueueElement current;
+        QElapsedTimer forwardTimer;
+        quint8 handle = 0xFF;
+        QModbusReply *writeForwardReply = nullptr;
+        QModbusReply *readForwardReply = nullptr;
+    };
+
+    // The channel whose master reply this is, -1 for none.
+    int channelOf(const QModbusReply *reply, QModbusReply *Exchange::*which) const;
     // The exception the gateway reports on behalf of a target that could not be reached.
-    QModbusResponse madeUpException() const;
+    static QModbusResponse madeUpException(const Exchange &exchange);
     // Completes the current element's reply once; a reply its caller deleted is skipped.
-    void completeWithError(QModbusDevice::Error error, const QString &text,
+    static void completeWithError(Exchange &exchange, QModbusDevice::Error error, const QString &text,
         const QModbusResponse *rawResult = nullptr);
-    void completeWithResponse(const QModbusResponse &response);
-    // Ends the exchange and looks for the next one after the delay.
-    void finishExchange(int delayMs);
+    static void completeWithResponse(Exchange &exchange, const QModbusResponse &response);
+    // Ends the channel's exchange; its port takes the next request after the delay.
+    void finishExchange(quint8 channel, int delayMs);
     // The master refused a forwarding request: the element fails with the master's error.
-    void failRefusedRequest();
+    void failRefusedRequest(quint8 channel);
 
     QModbusClient *m_master;
     int m_serverAddress;
     std::vector<std::shared_ptr<ModbusGatewayPort>> m_ports;
     QModbusDevice::State m_masterState = QModbusDevice::UnconnectedState;
-    int m_exchangeState = Idle;
-    ModbusGatewayPort::QueueElement m_current;
-    QElapsedTimer m_forwardTimer;
-    quint8 m_handle = 0xFF;
+    std::vector<Exchange> m_exchanges;
+    // The port examined first by the next pool_mb.
     quint8 m_channel = 0;
-    QModbusReply *m_writeForwardReply = nullptr;
-    QModbusReply *m_readForwardReply = nullptr;
 };
 
 } // namespace Net::Modbus

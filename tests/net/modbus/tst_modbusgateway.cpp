@@ -203,8 +203,8 @@ private slots:
             QVERIFY(polls.at(i).msecs - polls.at(i - 1).msecs >= 5);
     }
 
-    // Outcomes of one exchange on channel 4; a second request on channel 5 shows when the
-    // gateway goes on.
+    // Outcomes of one exchange on channel 4; a second request on the same port shows when the
+    // port goes on.
     void completesFailedExchanges_data()
     {
         QTest::addColumn<Responder>("responder");
@@ -261,9 +261,17 @@ private slots:
         QFETCH(int, nextExchangeAfterMs);
         QFETCH(int, writeForwardTries);
 
-        m_fake->setResponder(onChannel(4, responder));
-        QModbusReply *failing = connectedPort(4)->sendReadRequest(holding(1, 1), 2);
-        QModbusReply *next = connectedPort(5)->sendReadRequest(holding(1, 1), 2);
+        // The script holds for the first request (register 1) only; the next one (register 2)
+        // is answered normally.
+        bool nextStarted = false;
+        m_fake->setResponder(onChannel(4, [&](const Frame &frame) -> std::optional<QByteArray> {
+            if (frame.functionCode == 0x41 && frame.word(3) == 2)
+                nextStarted = true;
+            return nextStarted ? std::nullopt : responder(frame);
+        }));
+        auto port = connectedPort(4);
+        QModbusReply *failing = port->sendReadRequest(holding(1, 1), 2);
+        QModbusReply *next = port->sendReadRequest(holding(2, 1), 2);
         QSignalSpy finished(failing, &QModbusReply::finished);
         QSignalSpy errors(failing, &QModbusReply::errorOccurred);
 
@@ -276,18 +284,47 @@ private slots:
         QCOMPARE(bytesOf(failing->rawResult()).toHex(), rawResult.toHex());
         QCOMPARE(next->error(), QModbusDevice::NoError);
         // An exception answer to the write-forward code is delimited at once, without retries.
-        QCOMPARE(channelsOf(m_fake->frames(0x41)).count(4), writeForwardTries);
+        QCOMPARE(m_fake->frames(0x41).size(), writeForwardTries + 1);
 
-        // The next exchange starts only after the pause that follows this failure.
+        // The port's next exchange starts only after the pause that follows this failure.
         const QList<Frame> all = m_fake->frames();
         int nextIndex = 0;
-        while (nextIndex < all.size()
-            && !(all.at(nextIndex).functionCode == 0x41 && all.at(nextIndex).data.at(0) == 5)) {
+        while (nextIndex < all.size() && !(all.at(nextIndex).functionCode == 0x41 && all.at(nextIndex).word(3) == 2))
             ++nextIndex;
-        }
         QVERIFY(nextIndex > 0 && nextIndex < all.size());
         const qint64 pause = all.at(nextIndex).msecs - all.at(nextIndex - 1).msecs;
         QVERIFY2(pause >= nextExchangeAfterMs - 1, qPrintable(QString::number(pause)));
+    }
+
+    // The controller keeps one forwarded request per channel: while a slow device on port 4 is
+    // still pending, port 5's exchange runs to its end, and port 4's own next request waits.
+    void overlapsTheExchangesOfDifferentPorts()
+    {
+        QElapsedTimer sinceSlowForward;
+        m_fake->setResponder(onChannel(4, [&](const Frame &frame) -> std::optional<QByteArray> {
+            if (frame.functionCode == 0x41)
+                sinceSlowForward.start();
+            if (frame.functionCode == 0x42 && sinceSlowForward.elapsed() < 300)
+                return FakeIoController::exception(0x42, 0x12);
+            return std::nullopt;
+        }));
+        m_fake->setDeviceRegister(4, 1, 41);
+        m_fake->setDeviceRegister(5, 1, 51);
+        auto slowPort = connectedPort(4);
+        QModbusReply *slow = slowPort->sendReadRequest(holding(1, 1), 2);
+        QModbusReply *slowNext = slowPort->sendReadRequest(holding(1, 1), 2);
+        QModbusReply *fast = connectedPort(5)->sendReadRequest(holding(1, 1), 2);
+
+        QTRY_VERIFY_WITH_TIMEOUT(fast->isFinished(), replyTimeoutMs);
+        QVERIFY(!slow->isFinished());
+        QCOMPARE(fast->result().values(), QVector<quint16>{51});
+        QTRY_VERIFY_WITH_TIMEOUT(slowNext->isFinished(), replyTimeoutMs);
+        QCOMPARE(slow->result().values(), QVector<quint16>{41});
+        QCOMPARE(slowNext->result().values(), QVector<quint16>{41});
+        // Port 4's second forward went out only after its first answer was fetched.
+        QCOMPARE(channelsOf(m_fake->frames(0x41)), (QList<int>{4, 5, 4}));
+        const QList<Frame> forwards = m_fake->frames(0x41);
+        QVERIFY(forwards.at(2).msecs - forwards.at(0).msecs >= 290);
     }
 
     void servesThePortsRoundRobin()
