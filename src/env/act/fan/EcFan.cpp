@@ -13,6 +13,12 @@ namespace Env::Act::Fan {
 namespace {
 // The QModbusDevice state in which the port carries requests.
 constexpr int portConnected = QModbusDevice::ConnectedState;
+// No timer: the reply or a wake starts the next run.
+constexpr int noTimer = -1;
+// While a transfer is pending, its reply starts the next run; this late run only looks again.
+constexpr int pendingCheckMs = 1000;
+// Steps of one run before the event loop gets its turn; more than two operate passes.
+constexpr int maxStepsPerRun = 200;
 } // namespace
 
 // Every line but the enable trace starts with the fan id in parentheses.
@@ -36,6 +42,7 @@ EcFan::EcFan(std::shared_ptr<Net::Modbus::ModbusGatewayPort> port, int serverAdd
     if (m_port) {
         connect(m_port.get(), &Net::Modbus::ModbusGatewayPort::deviceErrorOccured, this,
             &EcFan::processDeciveConnectionError);
+        connect(m_port.get(), &Net::Modbus::ModbusGatewayPort::stateChanged, this, &EcFan::wake);
     }
 }
 
@@ -77,8 +84,10 @@ EcFan::process_state EcFan::startProcess()
 void EcFan::stopProcess()
 {
     requestOff();
-    if (m_processState == Running)
+    if (m_processState == Running) {
         setProcessState(Stopping);
+        wake();
+    }
 }
 
 void EcFan::requestOperate(bool prepared)
@@ -90,6 +99,7 @@ void EcFan::requestOperate(bool prepared)
 void EcFan::process()
 {
     m_processTimer.stop();
+    m_resting = false;
     int delayMs = m_timing.busyMs;
     if (!m_port || m_port->state() != portConnected) {
         // The port dropped: the sequences start over and the fan counts as disconnected, so that
@@ -103,9 +113,53 @@ void EcFan::process()
             m_image.fanError = FanError::ConnectionError;
         }
     } else {
-        delayMs = runStep();
+        delayMs = runSteps();
     }
     finishRun(delayMs);
+}
+
+int EcFan::runSteps()
+{
+    for (int n = 0; n < maxStepsPerRun; ++n) {
+        m_stepTaken = false;
+        m_restMs.reset();
+        const fan_state before = m_image.connectionState;
+        const int delayMs = runStep();
+        if (delayMs != m_timing.busyMs || m_processState != Running)
+            return delayMs;
+        if (isTransferPending())
+            return pendingCheckMs;
+        if (m_restMs) {
+            m_resting = true;
+            return *m_restMs;
+        }
+        if (!m_stepTaken && m_image.connectionState == before) {
+            // Nothing to do in this state and enable until one of them changes.
+            m_resting = true;
+            return noTimer;
+        }
+    }
+    return m_timing.busyMs;
+}
+
+bool EcFan::isTransferPending() const
+{
+    return m_currentRegion && m_currentRegion->result() == FanRegion::Pending;
+}
+
+void EcFan::endPass(int msToNextDue)
+{
+    if (!m_transferredInPass)
+        m_restMs = msToNextDue;
+    m_transferredInPass = false;
+}
+
+void EcFan::wake()
+{
+    if (!m_resting || (m_processState != Running && m_processState != Stopping))
+        return;
+    m_resting = false;
+    m_processTimer.start(0);
 }
 
 int EcFan::runStep()
@@ -200,9 +254,12 @@ void EcFan::finishRun(int delayMs)
 {
     switch (m_processState) {
     case Running:
-        m_processTimer.start(delayMs);
+        if (delayMs != noTimer)
+            m_processTimer.start(delayMs);
         break;
     case Stopping:
+        if (delayMs == noTimer)
+            delayMs = m_timing.busyMs;
         if (m_image.connectionState == Disconnected) {
             if (m_port)
                 m_port->disconnectDevice();
@@ -230,6 +287,7 @@ void EcFan::region_execute(int kind, FanRegion *region)
 {
     m_currentRegion = region;
     m_currentKind = kind;
+    m_transferredInPass = true;
     region->setDue(false);
     region->setStatusFlag(false);
 
@@ -441,6 +499,7 @@ void EcFan::setFanEnable(fan_enable newValue)
     m_fanEnable = newValue;
     emit enabledChanged(enabled());
     emit availableChanged(available());
+    wake();
 }
 
 void EcFan::setProcessState(process_state newValue)

@@ -135,6 +135,10 @@ public:
     process_state processState() const { return m_processState; }
     fan_state connectionState() const { return m_image.connectionState; }
     fan_enable fanEnable() const { return m_fanEnable; }
+    // No step to run and no transfer pending: the fan waits for its next due region or a wake.
+    bool isResting() const { return m_resting; }
+    // Until the state machine's next run by its timer, -1 when none is armed.
+    int msToNextRun() const { return m_processTimer.isActive() ? m_processTimer.remainingTime() : -1; }
     bool isConfigurationPrepared() const { return m_configurationPrepared; }
     const Values &published() const { return m_published; }
     const Values &registerImage() const { return m_image; }
@@ -183,6 +187,9 @@ public slots:
     void setFanEnable(Env::Act::Fan::EcFanTypes::fan_enable newValue);
     void setProcessState(Env::Act::Fan::EcFanTypes::process_state newValue);
     void processDeciveConnectionError(Net::Modbus::ModbusGatewayPort::PortDeviceError error);
+    // Runs the state machine at once when the fan rests: a region was requested, the enable or
+    // the port changed.
+    void wake();
 
 signals:
     void availableChanged(bool newValue);
@@ -207,14 +214,23 @@ protected:
     FanRegion *currentRegion() const { return m_currentRegion; }
     // The published application-side settings into the register image, for encoding.
     void copySettingsToImage();
+    // A sequence moved to another step (a step that only waits does not).
+    void stepTaken() { m_stepTaken = true; }
+    // The operate pass came round to its start. After a pass that transferred nothing the fan
+    // rests until the next region is due (-1: until woken) instead of running empty passes.
+    void endPass(int msToNextDue);
     std::optional<Password> configuredPassword() const { return m_configuredPassword; }
 
     Values m_image;
     Values m_published;
 
 private:
+    // Runs steps as long as they move on without a transfer; the delay of the next run, -1 for
+    // none (a reply or a wake starts it).
+    int runSteps();
     // The delay of the next run after the connection state and the enable were acted on.
     int runStep();
+    bool isTransferPending() const;
     int afterConnect(int result);
     int afterInit(int result);
     int afterOperate(int result);
@@ -234,6 +250,12 @@ private:
     QTimer m_processTimer;
     FanRegion *m_currentRegion = nullptr;
     int m_currentKind = 0;
+    // Resting: no step to run and no transfer pending, the timer at most armed for the next due
+    // region; a wake runs the state machine at once.
+    bool m_resting = false;
+    bool m_stepTaken = false;
+    bool m_transferredInPass = false;
+    std::optional<int> m_restMs;
     std::unique_ptr<EcFanEventMonitorSet> m_eventMonitors;
 };
 

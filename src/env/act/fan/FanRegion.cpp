@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <limits>
 
 namespace Env::Act::Fan {
@@ -34,6 +35,22 @@ QString FanRegion::valuesText() const
     for (const quint16 value : m_unit.values())
         texts << QString::number(value);
     return QLatin1Char('[') + texts.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+void FanRegion::setStatusFlag(bool requested)
+{
+    const bool isNew = requested && !m_requested;
+    m_requested = requested;
+    if (isNew)
+        emit this->requested();
+}
+
+std::optional<qint64> FanRegion::msUntilDue(Util::Clock::TimePoint now) const
+{
+    if (m_refreshMs == 0 || m_timer.state() != Util::Timer<std::chrono::milliseconds>::Running)
+        return std::nullopt;
+    const auto left = m_timer.startTime() + m_timer.duration() - now;
+    return std::max<qint64>(0, std::chrono::ceil<std::chrono::milliseconds>(left).count());
 }
 
 void FanRegion::countError()

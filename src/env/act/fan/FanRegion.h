@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <chrono>
+#include <optional>
 
 namespace Env::Act::Fan {
 
@@ -47,8 +48,8 @@ public:
     bool isDue() const { return m_due; }
     void setDue(bool due) { m_due = due; }
     bool isRequested() const { return m_requested; }
-    // Asks for a transfer at the next chance.
-    void setStatusFlag(bool requested) { m_requested = requested; }
+    // Asks for a transfer at the next chance; announces a new request.
+    void setStatusFlag(bool requested);
     bool isDueOrRequested() const { return m_due || m_requested; }
     bool isChanged() const { return m_changed; }
     void setChanged(bool changed) { m_changed = changed; }
@@ -62,8 +63,13 @@ public:
     void registerSuccess();
     QDateTime lastSuccess() const { return m_lastSuccess; }
 
+    // Milliseconds until the refresh period runs out (0 when it has), no value without a
+    // running refresh timer.
+    std::optional<qint64> msUntilDue(Util::Clock::TimePoint now) const;
+
 signals:
     void InputUpdated();
+    void requested();
 
 private:
     int m_kind;

@@ -17,6 +17,7 @@
 #include "util/OptionalDebug.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Env::Act::Fan {
 
@@ -141,6 +142,7 @@ void StdEcFan::setupRegions()
         m_regions.push_back(std::make_unique<FanRegion>(row.kind, row.name,
             QModbusDataUnit(type, row.start, QVector<quint16>(row.count, 0)), row.refreshMs,
             row.secret));
+        connect(m_regions.back().get(), &FanRegion::requested, this, &EcFan::wake);
     }
     // A sequence called before its reset reports failure.
     m_connectStep = connectFailed;
@@ -579,8 +581,10 @@ int StdEcFan::advance(int &step, int done, int failed, int (StdEcFan::*run)(int)
     if (step == failed)
         return Failed;
     const int next = (this->*run)(step);
-    if (next >= 0)
+    if (next >= 0) {
         step = next;
+        stepTaken();
+    }
     return Busy;
 }
 
@@ -885,6 +889,18 @@ void StdEcFan::markDueRegions()
     }
 }
 
+int StdEcFan::msUntilNextDue() const
+{
+    const auto now = Util::Clock::now();
+    std::optional<qint64> next;
+    for (const auto &region : m_regions) {
+        const auto left = region->msUntilDue(now);
+        if (left && (!next || *left < *next))
+            next = left;
+    }
+    return next ? int(std::min<qint64>(*next, std::numeric_limits<int>::max())) : -1;
+}
+
 int StdEcFan::processOperate()
 {
     return advance(m_operateStep, operateReinit, operateFailed, &StdEcFan::operateStep);
@@ -1062,6 +1078,7 @@ int StdEcFan::operateResetStep(int step)
         });
     case 47:
         m_image.fanError = FanError::NoError;
+        endPass(msUntilNextDue());
         return 0;
     }
     return operateFailed;

@@ -123,6 +123,8 @@ private:
     void takeBackupRunDirection();
     void updateDirectionState(quint16 actual);
     void markDueRegions();
+    // Until the first refresh period runs out; -1 when no refresh timer runs.
+    int msUntilNextDue() const;
     // Has the password written with the next configuration write, when there is one.
     void requestPassword();
     void finishReset();

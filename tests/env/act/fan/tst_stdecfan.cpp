@@ -263,6 +263,31 @@ private slots:
         QVERIFY(simulated().log(from).contains(QStringLiteral("H D180x1")));
     }
 
+    // Between passes the fan rests until its first region is due (the measured values every
+    // 2000 ms) instead of stepping through empty passes; a new control value wakes it at once.
+    void restsUntilTheNextRegionIsDue()
+    {
+        makeFan();
+        TestSupport::ManualClock clock;
+        QVERIFY(bringUp());
+        QVERIFY(firstPassDone());
+        QTRY_VERIFY_WITH_TIMEOUT(m_fan->isResting(), sequenceMs);
+        QVERIFY2(m_fan->msToNextRun() > 1000, qPrintable(QString::number(m_fan->msToNextRun())));
+
+        const int from = simulated().requests().size();
+        setFanCv(37.5);
+        QVERIFY(!m_fan->isResting());
+        QVERIFY(waitForRequests(from, 1));
+        QCOMPARE(simulated().log(from).value(0), QStringLiteral("W6 D001=24000"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_fan->isResting(), sequenceMs);
+
+        // An enable that changes wakes it as well: off disconnects it at once.
+        m_fan->requestOff();
+        QTRY_COMPARE_WITH_TIMEOUT(m_fan->connectionState(), EcFan::Disconnected, sequenceMs);
+        QVERIFY(m_fan->isResting());
+        QCOMPARE(m_fan->msToNextRun(), -1);
+    }
+
     void resetValueReinitialisesPasswordFirst()
     {
         makeFan();
