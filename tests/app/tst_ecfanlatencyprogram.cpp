@@ -1,0 +1,263 @@
+// The real program (tavo_relative) in a unit folder of its own drives eight EC fans on the on-board
+// gateway: its serial line dev/ttyO2 leads to the fake I/O controller, which forwards the gateway's
+// requests to a simulated standard EC fan behind each channel and reports every answer as pending
+// for 50 ms, as a fan on an RS-485 line at 9600 to 19200 Bd answers. A libmodbus master acts as the
+// building-management system: it configures and commissions an EC unit with eight fans on one
+// row, switches manual mode on and changes the manual fan value. Each change must reach every
+// fan's speed setpoint (holding register 0xD001), seen as the write forwarded on its channel.
+#include "data/enum/DeviceType.h"
+#include "LibmodbusClient.h"
+#include "support/FakeIoController.h"
+#include "support/SimulatedEcFan.h"
+#include "support/UnitFolder.h"
+#include "support/UnitProgram.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace {
+
+constexpr int fanCount = 8;
+constexpr int answerDelayMs = 50;
+constexpr quint8 writeForward = 0x41;
+constexpr quint8 writeSingleRegister = 0x06;
+constexpr quint16 speedSetpoint = 0xD001;
+// Full speed in the fan's speed setpoint.
+constexpr double fullSpeed = 64000.0;
+// How long a step of the program may take on a loaded machine; the waits end as soon as it is done.
+constexpr int stepMs = 30000;
+// The bound of one change's way to the last fan that the check waits for; the figures it prints
+// are the measure.
+constexpr int changeMs = 10000;
+
+constexpr quint16 drunLegacy = 0xFFFF;
+constexpr int analogInput0 = 82;
+
+// Coils, discrete inputs and registers of the 16-bit SI map.
+constexpr int motorManagementAvailInput = 0;
+constexpr int motorManagementOnCoil = 0;
+constexpr int modbusTcpOnCoil = 258;
+constexpr int startupDoneCoil = 260;
+constexpr int manualFanOnCoil = 265;
+constexpr int manualModeActiveInput = 265;
+constexpr int belongsToRow0Coil = 8182;
+constexpr int modbusTcpPortRegister = 261;
+constexpr int coilCountRegister = 273;
+constexpr int fanRowCountRegister = 275;
+constexpr int fanCountRegister = 276;
+constexpr int tempSensorCountRegister = 279;
+constexpr int page0InputRegister = 8192;
+constexpr int page0RangeRegister = 8200;
+constexpr int outletTempSrcRegister = 3930;
+constexpr int heatExchangerRegister = 3915;
+constexpr int tempSpRegister = 7812;
+constexpr int pidGainRegister = 7792;
+constexpr int pidTiRegister = 7782;
+constexpr int manualFanCvRegister = 4099;
+constexpr int fanGroupCountInput = 304;
+constexpr quint16 dryCooler = 2;
+
+quint16 speedRegisterOf(quint16 hundredths)
+{
+    return quint16(hundredths / 10000.0 * fullSpeed);
+}
+
+qint64 percentile(QVector<qint64> values, int percent)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? -1 : values.at(std::min<int>(values.size() - 1, values.size() * percent / 100));
+}
+
+} // namespace
+
+class TestEcFanLatencyProgram : public QObject
+{
+    Q_OBJECT
+
+    struct SpeedWrite
+    {
+        int channel;
+        qint64 msecs;
+        quint16 value;
+    };
+
+    TestSupport::UnitFolder m_unit;
+    TestSupport::UnitProgram m_program{m_unit};
+    std::unique_ptr<TestSupport::FakeIoController> m_controller;
+    std::array<TestSupport::SimulatedEcFan, fanCount> m_fans;
+    std::unique_ptr<TestSupport::LibmodbusClient> m_client;
+    QList<SpeedWrite> m_speedWrites;
+    // Channels whose fan stays silent: the controller reports that the target failed to respond.
+    QSet<int> m_silent;
+
+    // The time the speed setpoint value reached a channel at or after `since`, -1 while not.
+    qint64 arrival(int channel, quint16 value, qint64 since) const
+    {
+        for (const SpeedWrite &write : m_speedWrites) {
+            if (write.channel == channel && write.value == value && write.msecs >= since)
+                return write.msecs;
+        }
+        return -1;
+    }
+
+    bool reachedAll(quint16 value, qint64 since, int channels = fanCount) const
+    {
+        for (int channel = 0; channel < channels; ++channel) {
+            if (arrival(channel, value, since) < 0)
+                return false;
+        }
+        return true;
+    }
+
+    bool write(int address, quint16 value) { return m_client->writeRegister(address, value).ok; }
+    bool writeCoil(int address, bool value) { return m_client->writeCoil(address, value).ok; }
+
+    bool readsOne(int address, bool discrete)
+    {
+        const auto reply = discrete ? m_client->readDiscreteInputs(address, 1)
+                                    : m_client->readInputRegisters(address, 1);
+        return reply.ok && reply.values == QVector<quint16>{1};
+    }
+
+    // Analog input 0 as the controller reports it: a float, high word first.
+    void setVolts(float volts)
+    {
+        quint32 bits = 0;
+        std::memcpy(&bits, &volts, sizeof bits);
+        m_controller->setInputRegister(analogInput0, quint16(bits >> 16));
+        m_controller->setInputRegister(analogInput0 + 1, quint16(bits & 0xFFFF));
+    }
+
+    // One coil with its outlet temperature on sensor 0 (analog input 0, 0 to 100 degC), a dry
+    // cooler on one fan row of eight fans, motor management on, Modbus TCP kept on its port.
+    bool configure()
+    {
+        return write(modbusTcpPortRegister, TAVO_MODBUS_TCP_PORT) && write(coilCountRegister, 1)
+            && write(fanRowCountRegister, 1) && write(fanCountRegister, fanCount) && writeCoil(modbusTcpOnCoil, true)
+            && write(tempSensorCountRegister, 1) && write(page0InputRegister, 1) && write(page0RangeRegister, 0)
+            && write(page0RangeRegister + 1, 10000) && write(outletTempSrcRegister, 1)
+            && write(heatExchangerRegister, dryCooler) && write(tempSpRegister, 3000) && write(pidGainRegister, 500)
+            && write(pidTiRegister, 0) && writeCoil(belongsToRow0Coil, true) && writeCoil(motorManagementOnCoil, true);
+    }
+
+    // Completing commissioning starts the program's pass again, which drops the connection.
+    bool commission()
+    {
+        writeCoil(startupDoneCoil, true);
+        return QTest::qWaitFor(
+            [this] {
+                m_client = std::make_unique<TestSupport::LibmodbusClient>(
+                    QStringLiteral("127.0.0.1"), TAVO_MODBUS_TCP_PORT, 1);
+                return m_client->connect() && readsOne(motorManagementAvailInput, true);
+            },
+            stepMs);
+    }
+
+    // Writes the manual fan value and waits until it reached the first `channels` fans; the
+    // latencies to fan 0 and to the last of them, or -1 for a change that did not arrive.
+    std::pair<qint64, qint64> change(quint16 hundredths, int channels = fanCount)
+    {
+        const quint16 speed = speedRegisterOf(hundredths);
+        const qint64 since = m_controller->elapsed();
+        if (!write(manualFanCvRegister, hundredths)
+            || !QTest::qWaitFor([&] { return reachedAll(speed, since, channels); }, changeMs))
+            return {-1, -1};
+        qint64 last = 0;
+        for (int channel = 0; channel < channels; ++channel)
+            last = std::max(last, arrival(channel, speed, since) - since);
+        return {arrival(0, speed, since) - since, last};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_unit.layOut());
+        QVERIFY(m_unit.writeBoardEeprom(Data::Enum::DeviceType::TavoEc, drunLegacy));
+        m_controller = std::make_unique<TestSupport::FakeIoController>(m_unit.path(QStringLiteral("dev/ttyO2")));
+        QVERIFY(m_controller->isOpen());
+        m_controller->setPendingTime(answerDelayMs);
+        for (TestSupport::SimulatedEcFan &fan : m_fans) {
+            fan.setHolding(0xD170, 1001);
+            fan.setHolding(0xD169, 2);
+            fan.setInput(0xD000, 5);
+            fan.setHolding(0xD119, 1400);
+        }
+        m_controller->setDevice([this](quint8 channel, quint8, const QByteArray &pdu) {
+            const auto answer = channel < fanCount && !m_silent.contains(channel)
+                ? m_fans.at(channel).answer(pdu)
+                : std::nullopt;
+            return answer.value_or(QByteArray());
+        });
+        // A write of the speed setpoint reaches the fan when the controller takes it on.
+        m_controller->setResponder([this](const TestSupport::FakeIoController::Frame &frame) -> std::optional<QByteArray> {
+            if (frame.functionCode == writeForward && frame.data.size() >= 7
+                && quint8(frame.data.at(2)) == writeSingleRegister && frame.word(3) == speedSetpoint) {
+                m_speedWrites.append({quint8(frame.data.at(0)), frame.msecs, frame.word(5)});
+            }
+            if (frame.functionCode == 0x42 && !frame.data.isEmpty() && m_silent.contains(quint8(frame.data.at(0))))
+                return TestSupport::FakeIoController::exception(0x42, 0x11);
+            return std::nullopt;
+        });
+
+        QVERIFY2(m_program.startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE)) >= 0, qPrintable(m_program.log()));
+        m_client = std::make_unique<TestSupport::LibmodbusClient>(QStringLiteral("127.0.0.1"), TAVO_MODBUS_TCP_PORT, 1);
+        QVERIFY(QTest::qWaitFor([this] { return m_client->connect() && readsOne(motorManagementAvailInput, true); }, stepMs));
+        QVERIFY(configure());
+        QVERIFY(commission());
+        setVolts(3.5F);
+        QTRY_VERIFY_WITH_TIMEOUT(readsOne(fanGroupCountInput, false), stepMs);
+        QVERIFY(write(manualFanCvRegister, 2000));
+        QVERIFY(writeCoil(manualFanOnCoil, true));
+        QTRY_VERIFY_WITH_TIMEOUT(readsOne(manualModeActiveInput, true), stepMs);
+        // Every fan connected, initialised and running at the manual value.
+        QTRY_VERIFY_WITH_TIMEOUT(reachedAll(speedRegisterOf(2000), 0), 3 * stepMs);
+    }
+
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            qWarning().noquote() << "program log:\n" << m_program.log();
+    }
+
+    void cleanupTestCase()
+    {
+        m_client.reset();
+        m_program.stop();
+    }
+
+    // Ten changes of the manual value, each to every fan.
+    void everyChangeReachesEveryFan()
+    {
+        QVector<qint64> toFan0;
+        QVector<qint64> toLast;
+        for (int round = 0; round < 10; ++round) {
+            const auto [fan0, last] = change(quint16(3000 + 500 * round));
+            QVERIFY2(fan0 >= 0, qPrintable(QStringLiteral("change %1 did not reach every fan").arg(round)));
+            toFan0 << fan0;
+            toLast << last;
+        }
+        qInfo().noquote() << QStringLiteral("to fan 0: median %1 ms, worst %2 ms; to the last fan: median %3 ms, worst %4 ms")
+                                 .arg(percentile(toFan0, 50))
+                                 .arg(percentile(toFan0, 100))
+                                 .arg(percentile(toLast, 50))
+                                 .arg(percentile(toLast, 100));
+    }
+
+    // A fan that stops answering holds up only its own channel: the other fans keep taking the
+    // changes while it falls out.
+    void silentFanHoldsUpOnlyItsOwnChannel()
+    {
+        m_silent.insert(fanCount - 1);
+        for (int round = 0; round < 3; ++round) {
+            const auto [fan0, last] = change(quint16(2000 + 1000 * round), fanCount - 1);
+            QVERIFY2(fan0 >= 0, qPrintable(QStringLiteral("change %1 did not reach fans 0 to 6").arg(round)));
+        }
+        m_silent.clear();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEcFanLatencyProgram)
+#include "tst_ecfanlatencyprogram.moc"
