@@ -45,10 +45,7 @@ MotorManagementRig::MotorManagementRig()
 {
     // Standard EC fans that identify themselves.
     for (SimulatedEcFan &fan : m_fans) {
-        fan.setHolding(0xD170, 1001);
-        fan.setHolding(0xD169, 2);
-        fan.setInput(0xD000, 5);
-        fan.setHolding(0xD119, 1400);
+        fan.identifyAsStandardFan();
     }
 }
 

@@ -180,10 +180,7 @@ private slots:
         QVERIFY(m_controller->isOpen());
         m_controller->setPendingTime(answerDelayMs);
         for (TestSupport::SimulatedEcFan &fan : m_fans) {
-            fan.setHolding(0xD170, 1001);
-            fan.setHolding(0xD169, 2);
-            fan.setInput(0xD000, 5);
-            fan.setHolding(0xD119, 1400);
+            fan.identifyAsStandardFan();
         }
         m_controller->setDevice([this](quint8 channel, quint8, const QByteArray &pdu) {
             const auto answer = channel < fanCount && !m_silent.contains(channel)

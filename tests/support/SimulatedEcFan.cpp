@@ -75,6 +75,14 @@ QString SimulatedEcFan::Request::text() const
     }
 }
 
+void SimulatedEcFan::identifyAsStandardFan()
+{
+    setHolding(0xD170, 1001);
+    setHolding(0xD169, 2);
+    setInput(0xD000, 5);
+    setHolding(0xD119, 1400);
+}
+
 void SimulatedEcFan::addFault(
     quint8 functionCode, quint16 start, Fault fault, int times, quint8 exceptionCode)
 {

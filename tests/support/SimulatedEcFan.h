@@ -38,6 +38,9 @@ public:
         QString text() const;
     };
 
+    // A standard EC fan that identifies itself: motor type 1001, version 2, identification 5,
+    // maximum speed 1400 rpm.
+    void identifyAsStandardFan();
     void setHolding(quint16 address, quint16 value) { m_holding[address] = value; }
     quint16 holding(quint16 address) const { return m_holding.value(address); }
     void setInput(quint16 address, quint16 value) { m_input[address] = value; }

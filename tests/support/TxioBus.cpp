@@ -25,6 +25,7 @@ namespace {
 // The modules' Modbus tunnel and its reply status for a device that did not answer.
 constexpr quint16 tunnelObject = 0x2000;
 constexpr quint8 timeoutStatus = 1;
+constexpr quint8 busyStatus = 2;
 } // namespace
 
 TxioBus::TxioBus(const QByteArray &boardEeprom)
@@ -42,8 +43,10 @@ TxioBus::TxioBus(const QByteArray &boardEeprom)
         return it != answers.end() ? it->second : ScriptedSdoNode::Reply{0x06020000, {}};
     };
     slaves->onDownload = [this](quint8 node, quint16 index, quint8 subIndex, const QByteArray &data) {
-        if (index == tunnelObject)
+        if (index == tunnelObject) {
             tunnelRequests[{node, subIndex}] = data;
+            tunnelRequestAges[{node, subIndex}].start();
+        }
         downloadLog.append({node, QStringLiteral("%1:%2 %3")
                                       .arg(index, 4, 16, QLatin1Char('0'))
                                       .arg(subIndex)
@@ -63,6 +66,8 @@ ScriptedSdoNode::Reply TxioBus::tunnelAnswer(quint8 node, quint8 channel)
     const auto found = tunnelRequests.find({node, channel});
     if (found == tunnelRequests.end() || found->second.size() < 2)
         return {0, QByteArray(1, char(timeoutStatus))};
+    if (tunnelRequestAges[{node, channel}].elapsed() < tunnelAnswerDelayMs)
+        return {0, QByteArray(1, char(busyStatus))};
     const QByteArray request = found->second;
     tunnelRequests.erase(found);
     const auto address = quint8(request.at(0));

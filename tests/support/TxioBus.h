@@ -12,6 +12,7 @@
 #include "support/ScriptedSdoNode.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -84,7 +85,10 @@ struct TxioBus
     using TunnelDevice =
         std::function<QByteArray(quint8 node, quint8 channel, quint8 address, const QByteArray &pdu)>;
     TunnelDevice tunnelDevice;
+    // The module reports the device as busy until this long after the request's download.
+    int tunnelAnswerDelayMs = 0;
     std::map<std::pair<quint8, quint8>, QByteArray> tunnelRequests;
+    std::map<std::pair<quint8, quint8>, QElapsedTimer> tunnelRequestAges;
     QList<std::pair<quint8, QString>> downloadLog;
     QTimer cycle;
 };

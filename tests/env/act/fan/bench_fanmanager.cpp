@@ -36,10 +36,7 @@ int main(int argc, char **argv)
     TestSupport::TxioBus bus;
     std::array<TestSupport::SimulatedEcFan, Paths::fanCount> fans;
     for (auto &fan : fans) {
-        fan.setHolding(0xD170, 1001);
-        fan.setHolding(0xD169, 2);
-        fan.setInput(0xD000, 5);
-        fan.setHolding(0xD119, 1400);
+        fan.identifyAsStandardFan();
         fan.setInput(0xD010, 32000);
     }
     bus.tunnelDevice = [&fans](quint8, quint8 channel, quint8, const QByteArray &pdu) {

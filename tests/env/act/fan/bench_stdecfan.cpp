@@ -1,11 +1,12 @@
-// Load of eight operational EC fans on the fan bench, and the time from a new control value to the
-// speed write on the line. Run by hand: bench_stdecfan [seconds] [samples].
+// Load of eight operational EC fans on the fan bench, also with nothing due, and the time from a new
+// control value to the speed write on the line. Run by hand: bench_stdecfan [seconds] [samples].
 #include "data/tree/Float64Param.h"
 #include "data/tree/Float64ProcessData.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
 #include "env/act/fan/StdEcFan.h"
 #include "support/FanBench.h"
+#include "support/ManualClock.h"
 #include "support/ProcessLoad.h"
 
 #include <QCoreApplication>
@@ -100,6 +101,14 @@ int main(int argc, char **argv)
     std::fprintf(stderr, "all fans operational\n");
     QTest::qWait(3000);
     const Load running = measure(seconds);
+    // With the unit's clock held, no refresh period runs out: only the fans' own stepping, with
+    // nothing due, and the I/O controller's polling remain.
+    Load nothingDue;
+    {
+        TestSupport::ManualClock held;
+        QTest::qWait(3000);
+        nothingDue = measure(seconds);
+    }
 
     const auto fanCv = bench.tree().point<Data::Tree::Float64ProcessData>(
         Data::Tree::Paths::motorManagementRegulationForFanFanCv(0), Data::Tree::ParamClass::FanCv);
@@ -121,6 +130,7 @@ int main(int argc, char **argv)
 
     std::printf("%d fans, %d s per run\n", fanCount, seconds);
     std::printf("operational: CPU %.1f ms/s, wake-ups %lld /s\n", running.cpuMs, running.switches);
+    std::printf("nothing due: CPU %.1f ms/s, wake-ups %lld /s\n", nothingDue.cpuMs, nothingDue.switches);
     std::printf("stopped:     CPU %.1f ms/s, wake-ups %lld /s\n", stopped.cpuMs, stopped.switches);
     std::printf("FanCv to D001 on the line (%zu samples): median %.0f ms, p99 %.0f ms\n", latencies.size(),
         ProcessLoad::percentile(latencies, 0.5), ProcessLoad::percentile(latencies, 0.99));

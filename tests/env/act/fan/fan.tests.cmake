@@ -32,3 +32,8 @@ set_tests_properties(tst_fanmanager PROPERTIES TIMEOUT 300)
 add_executable(bench_fanmanager EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_fanmanager.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/AllocationCounter.cpp)
 target_link_libraries(bench_fanmanager PRIVATE tavo_env tavo_testsupport tavo_config Qt5::Test)
+
+# The way of a control value to all 24 fans (8 on the on-board gateway, 16 on two I/O modules) with
+# a configurable answer delay, the CPU time and the I/O controller line's requests; run by hand.
+add_executable(bench_ecfanlatency EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_ecfanlatency.cpp)
+target_link_libraries(bench_ecfanlatency PRIVATE tavo_env tavo_testsupport tavo_config Qt5::Test)
