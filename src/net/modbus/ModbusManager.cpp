@@ -1,5 +1,9 @@
 #include "net/modbus/ModbusManager.h"
 
+#include "net/modbus/hydropad/HydropadStorage.h"
+#include "net/modbus/next/NextStorage.h"
+#include "net/modbus/old/Storage.h"
+
 namespace Net::Modbus {
 
 ModbusManager::ModbusManager(std::shared_ptr<Data::Tree::Node> modbusNode,
@@ -20,5 +24,14 @@ ModbusManager::ModbusManager(std::shared_ptr<Data::Tree::Node> modbusNode,
 }
 
 ModbusManager::~ModbusManager() = default;
+
+ModbusMapFactory ModbusManager::standardMaps()
+{
+    ModbusMapFactory factory;
+    factory.add<Next::NextStorage>(ModbusMapKind::Current);
+    factory.add<Hydropad::HydropadStorage>(ModbusMapKind::PadSystem);
+    factory.add<Old::Storage>(ModbusMapKind::Compatibility);
+    return factory;
+}
 
 } // namespace Net::Modbus

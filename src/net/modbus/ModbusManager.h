@@ -41,7 +41,7 @@ public:
     {
         ModbusTcp::Defaults tcp;
         ModbusRtu::Hardware rtu;
-        ModbusMapFactory maps = ModbusMapFactory::standard();
+        ModbusMapFactory maps = standardMaps();
         // The current map's page control and its interface version.
         std::function<std::unique_ptr<QObject>(std::shared_ptr<Data::Tree::Node>, Env::Environment *)>
             pageControl = [](std::shared_ptr<Data::Tree::Node> node, Env::Environment *environment) {
@@ -58,6 +58,9 @@ public:
     ModbusManager(std::shared_ptr<Data::Tree::Node> modbusNode, Env::Environment *environment,
         Data::Evt::EventManager *eventManager, Options options);
     virtual ~ModbusManager();
+
+    // The maps of the program, one line per kind that is built.
+    static ModbusMapFactory standardMaps();
     ModbusManager(const ModbusManager &) = delete;
     ModbusManager &operator=(const ModbusManager &) = delete;
 

@@ -2,24 +2,12 @@
 
 #include "data/tree/Node.h"
 #include "data/tree/TreeBuildTransaction.h"
-#include "net/modbus/hydropad/HydropadStorage.h"
-#include "net/modbus/next/NextStorage.h"
-#include "net/modbus/old/Storage.h"
 
 #include <QModbusServer>
 
 #include <optional>
 
 namespace Net::Modbus {
-
-ModbusMapFactory ModbusMapFactory::standard()
-{
-    ModbusMapFactory factory;
-    factory.add<Next::NextStorage>(ModbusMapKind::Current);
-    factory.add<Hydropad::HydropadStorage>(ModbusMapKind::PadSystem);
-    factory.add<Old::Storage>(ModbusMapKind::Compatibility);
-    return factory;
-}
 
 void ModbusMapFactory::setCreator(ModbusMapKind kind, Creator creator)
 {

@@ -31,9 +31,6 @@ public:
     using Creator = std::function<std::unique_ptr<ModbusMap>(std::shared_ptr<Data::Tree::Node> endpointNode,
         std::shared_ptr<QModbusServer> server, ModbusStorage *storage)>;
 
-    // The maps of the program, one line per kind that is built.
-    static ModbusMapFactory standard();
-
     void setCreator(ModbusMapKind kind, Creator creator);
 
     // Registers a map class whose constructor takes (endpoint node, server, storage).

@@ -27,8 +27,7 @@ class ModbusRtuManager : public QObject
 
 public:
     ModbusRtuManager(std::shared_ptr<Data::Tree::Node> modbusNode, ModbusStorage *storage,
-        Data::Evt::EventManager *eventManager, ModbusRtu::Hardware hardware = ModbusRtu::Hardware(),
-        ModbusMapFactory factory = ModbusMapFactory::standard());
+        Data::Evt::EventManager *eventManager, ModbusRtu::Hardware hardware, ModbusMapFactory factory);
     ~ModbusRtuManager() override;
 
     std::shared_ptr<ModbusRtuSerialSlaveImpl> server() const { return m_server; }

@@ -27,8 +27,7 @@ class ModbusTcpManager : public QObject
 
 public:
     ModbusTcpManager(std::shared_ptr<Data::Tree::Node> modbusNode, ModbusStorage *storage,
-        Data::Evt::EventManager *eventManager, ModbusTcp::Defaults defaults = ModbusTcp::Defaults(),
-        ModbusMapFactory factory = ModbusMapFactory::standard());
+        Data::Evt::EventManager *eventManager, ModbusTcp::Defaults defaults, ModbusMapFactory factory);
     ~ModbusTcpManager() override;
 
     std::shared_ptr<ModbusTcpServerImpl> server() const { return m_server; }

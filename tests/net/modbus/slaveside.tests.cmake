@@ -1,6 +1,6 @@
 # The slave side above the servers: the TCP endpoint and its watchdog, the map selection of the
-# endpoint managers, the watchdog warning and fallback, and the Modbus manager. A libmodbus client
-# is the independent master over TCP.
+# endpoint managers and the watchdog warning and fallback. A libmodbus client is the independent
+# master over TCP.
 
 pkg_check_modules(SLAVESIDE_LIBMODBUS IMPORTED_TARGET libmodbus)
 set(slaveside_support
@@ -28,11 +28,6 @@ if(SLAVESIDE_LIBMODBUS_FOUND)
     set_tests_properties(tst_modbusmapselection_asan PROPERTIES LABELS asan)
     set_property(TEST tst_modbusmapselection_asan APPEND PROPERTY ENVIRONMENT
         "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
-    tavo_add_test(tst_modbusmanager
-        SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_modbusmanager.cpp ${slaveside_support}
-                ${CMAKE_CURRENT_LIST_DIR}/RtuTestMaster.cpp ${CMAKE_CURRENT_LIST_DIR}/RtuTestMaster.h
-                ${CMAKE_CURRENT_LIST_DIR}/../rs485/FakeGpioLine.cpp ${CMAKE_CURRENT_LIST_DIR}/../rs485/FakeGpioLine.h
-        LIBS tavo_net PkgConfig::SLAVESIDE_LIBMODBUS Threads::Threads)
 else()
     message(STATUS "libmodbus not found: the Modbus slave-side tests are not built")
 endif()

@@ -1,8 +1,8 @@
-#include "../rs485/FakeGpioLine.h"
-#include "LibmodbusClient.h"
-#include "RtuTestMaster.h"
-#include "SlaveSideUnit.h"
-#include "TestRegisterMap.h"
+#include "net/rs485/FakeGpioLine.h"
+#include "net/modbus/LibmodbusClient.h"
+#include "net/modbus/RtuTestMaster.h"
+#include "net/modbus/SlaveSideUnit.h"
+#include "net/modbus/TestRegisterMap.h"
 
 #include "data/enum/ModbusMapping.h"
 #include "data/enum/ModbusWatchdogMode.h"
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(m_unit->modbus()->dataPoint<EnumParam>(ParamClass::ModbusMapping)
                      ->setContent(Data::Enum::ModbusMapping::CompatibleVrdEc),
             DataPointError::None);
-        makeManager(Net::Modbus::ModbusMapFactory::standard());
+        makeManager(Net::Modbus::ModbusManager::standardMaps());
         QCOMPARE(m_manager->rtuManager().mapSelection().mapKind(), std::optional(ModbusMapKind::PadSystem));
         QCOMPARE(m_manager->tcpManager().mapSelection().mapKind(), std::optional(ModbusMapKind::PadSystem));
         QVERIFY(m_manager->rtuManager().mapSelection().map() != m_manager->tcpManager().mapSelection().map());
@@ -155,7 +155,7 @@ private slots:
         };
         QCOMPARE(timeoutOf(false)->setContent(30), DataPointError::None);
         QCOMPARE(timeoutOf(true)->setContent(60), DataPointError::None);
-        makeManager(Net::Modbus::ModbusMapFactory::standard());
+        makeManager(Net::Modbus::ModbusManager::standardMaps());
         QCOMPARE(m_manager->rtuManager().mapSelection().mapKind(), std::optional(ModbusMapKind::Compatibility));
         QCOMPARE(m_manager->tcpManager().mapSelection().mapKind(), std::optional(ModbusMapKind::Compatibility));
 

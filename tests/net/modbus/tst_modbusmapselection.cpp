@@ -10,6 +10,7 @@
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
 #include "data/tree/RegisterConverters.h"
+#include "net/modbus/ModbusManager.h"
 #include "net/modbus/ModbusMapFactory.h"
 #include "net/modbus/ModbusMapSelection.h"
 #include "net/modbus/ModbusStorage.h"
@@ -248,7 +249,7 @@ private slots:
     void mapsSwitchedByBlockWrites()
     {
         motorManagementActive()->setContent(true);
-        makeManager(Net::Modbus::ModbusMapFactory::standard());
+        makeManager(Net::Modbus::ModbusManager::standardMaps());
         QCOMPARE(markerOf(m_manager->mapSelection().mapKind()), current);
         const auto standardMode = m_unit->tree().node(Paths::communicationModbusStandardMode());
         const auto unitSystem = standardMode->dataPoint<EnumParam>(ParamClass::UnitSystem);
@@ -288,7 +289,7 @@ private slots:
         hydroPadActive()->setContent(true);
         mapping()->setContent(ModbusMapping::CompatibleVrdEc);
         const Net::Modbus::Next::ModbusVersion version(m_unit->modbus());
-        makeManager(Net::Modbus::ModbusMapFactory::standard());
+        makeManager(Net::Modbus::ModbusManager::standardMaps());
         QCOMPARE(markerOf(m_manager->mapSelection().mapKind()), padSystem);
         const auto unitSystem = m_unit->tree().node(Paths::communicationModbusStandardMode())
                                     ->dataPoint<EnumParam>(ParamClass::UnitSystem);

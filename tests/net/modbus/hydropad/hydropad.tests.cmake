@@ -4,7 +4,7 @@ pkg_check_modules(HYDROPAD_LIBMODBUS IMPORTED_TARGET libmodbus)
 if(HYDROPAD_LIBMODBUS_FOUND)
     tavo_add_test(tst_hydropadstorage
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_hydropadstorage.cpp
-                ${CMAKE_CURRENT_LIST_DIR}/../LibmodbusClient.cpp ${CMAKE_CURRENT_LIST_DIR}/../LibmodbusClient.h
+                ${PROJECT_SOURCE_DIR}/tests/net/modbus/LibmodbusClient.cpp ${PROJECT_SOURCE_DIR}/tests/net/modbus/LibmodbusClient.h
         LIBS tavo_net PkgConfig::HYDROPAD_LIBMODBUS Threads::Threads)
 else()
     message(STATUS "libmodbus not found: tst_hydropadstorage is not built")

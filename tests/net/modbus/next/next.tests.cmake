@@ -17,7 +17,7 @@ endif()
 if(NEXT_LIBMODBUS_FOUND)
     tavo_add_test(tst_nextdiscreteinputs
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_nextdiscreteinputs.cpp
-                ${CMAKE_CURRENT_LIST_DIR}/../LibmodbusClient.cpp ${CMAKE_CURRENT_LIST_DIR}/../LibmodbusClient.h
+                ${PROJECT_SOURCE_DIR}/tests/net/modbus/LibmodbusClient.cpp ${PROJECT_SOURCE_DIR}/tests/net/modbus/LibmodbusClient.h
         LIBS tavo_net PkgConfig::NEXT_LIBMODBUS Threads::Threads)
 endif()
 

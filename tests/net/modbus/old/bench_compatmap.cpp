@@ -10,8 +10,8 @@
 // - requests through the TCP manager serving the compatibility map, with the unit's own data points
 //   behind the registers, against a minimal libmodbus server, in turns of short slices.
 
-#include "../LibmodbusLoad.h"
-#include "../LibmodbusReferenceServer.h"
+#include "net/modbus/LibmodbusLoad.h"
+#include "net/modbus/LibmodbusReferenceServer.h"
 
 #include "data/SqliteConnection.h"
 #include "data/enum/ModbusMapping.h"
@@ -22,6 +22,7 @@
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
 #include "data/tree/RegisterConverters.h"
+#include "net/modbus/ModbusManager.h"
 #include "net/modbus/ModbusMap.h"
 #include "net/modbus/ModbusMapFactory.h"
 #include "net/modbus/ModbusStorage.h"
@@ -92,7 +93,7 @@ struct Endpoints
 BuildFigures buildBoth(const TestSupport::UnitTree &tree, ModbusMapKind kind, Endpoints *endpoints)
 {
     endpoints->maps.clear();
-    const auto factory = Net::Modbus::ModbusMapFactory::standard();
+    const auto factory = Net::Modbus::ModbusManager::standardMaps();
     const double heapBefore = heapInUseMiB();
     QElapsedTimer timer;
     timer.start();
@@ -203,7 +204,7 @@ int main(int argc, char *argv[])
     defaults.tcpPort = probe.serverPort();
     probe.close();
     Net::Modbus::ModbusTcpManager manager(tree.node(Paths::communicationModbus()), &image, nullptr, defaults,
-        Net::Modbus::ModbusMapFactory::standard());
+        Net::Modbus::ModbusManager::standardMaps());
     const int port = manager.server()->listeningPort();
     TestSupport::LibmodbusReferenceServer reference(tableSize, unitId);
     quint16 operatingMode = 0;

@@ -15,7 +15,7 @@ pkg_check_modules(COMPATBENCH_LIBMODBUS IMPORTED_TARGET libmodbus)
 if(COMPATBENCH_LIBMODBUS_FOUND)
     find_package(Threads REQUIRED)
     add_executable(bench_compatmap EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_compatmap.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/../LibmodbusLoad.cpp ${CMAKE_CURRENT_LIST_DIR}/../LibmodbusReferenceServer.cpp
+        ${PROJECT_SOURCE_DIR}/tests/net/modbus/LibmodbusLoad.cpp ${PROJECT_SOURCE_DIR}/tests/net/modbus/LibmodbusReferenceServer.cpp
         ${PROJECT_SOURCE_DIR}/tests/support/AllocationCounter.cpp)
     target_link_libraries(bench_compatmap PRIVATE
         tavo_net tavo_testsupport tavo_config PkgConfig::COMPATBENCH_LIBMODBUS Threads::Threads)
