@@ -80,6 +80,11 @@ std::optional<double> CoilCore::fanCv() const
     return m_state->fanCv();
 }
 
+bool CoilCore::fanCvAwaited() const
+{
+    return m_state->fanCvAwaited();
+}
+
 void CoilCore::onHeatExchangerChanged()
 {
     applyPidDefaults();

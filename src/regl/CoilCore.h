@@ -37,6 +37,8 @@ public:
     bool fanLockActive() const;
     // The coil's FanCv in percent.
     std::optional<double> fanCv() const;
+    // FanCv is empty because its first value has not come yet (CoilState::fanCvAwaited).
+    bool fanCvAwaited() const;
     // Never null.
     CoilState *state() const { return m_state.get(); }
 

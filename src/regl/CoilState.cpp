@@ -39,6 +39,7 @@ CoilState::CoilState(std::shared_ptr<Data::Tree::Node> node, int heatExchanger, 
     , m_fanCvBase(dataPointOf<Data::Tree::Float64Param>(regulationNodeOf(node), ParamClass::FanCvBase))
     , m_fanCvStart(dataPointOf<Data::Tree::Float64Param>(regulationNodeOf(node), ParamClass::FanCvStart))
     , m_noEmcyFanCv(dataPointOf<Data::Tree::Float64ProcessData>(node, ParamClass::NoEmcyFanCv))
+    , m_firstValueDeadline(Util::Clock::now() + firstValueDelay)
     , m_processValueSelector(node, heatExchanger, mediumDimension)
     , m_releaseCore(childOf(node, NodeClass::Release))
     , m_fanLockCore(childOf(node, NodeClass::FanLock))
@@ -95,6 +96,11 @@ std::optional<double> CoilState::fanCv() const
     return m_fanCvOutput.fanCv();
 }
 
+bool CoilState::fanCvAwaited() const
+{
+    return !m_hadRegulatedFanCv && !fanCv() && Util::Clock::now() < m_firstValueDeadline;
+}
+
 void CoilState::onFanCvBaseChanged()
 {
     updateFanCv();
@@ -135,6 +141,7 @@ void CoilState::setRegulatedFanCv(std::optional<double> percent)
     if (m_regulatedFanCv == percent)
         return;
     m_regulatedFanCv = percent;
+    m_hadRegulatedFanCv = m_hadRegulatedFanCv || percent.has_value();
     updateFanCv();
 }
 

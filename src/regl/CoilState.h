@@ -6,9 +6,11 @@
 #include "regl/ProcessValueSelector.h"
 #include "regl/ReleaseCore.h"
 #include "regl/ThresholdCore.h"
+#include "util/Clock.h"
 
 #include <QObject>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -43,6 +45,13 @@ public:
     bool fanLockActive() const;
     // The published FanCv in percent.
     std::optional<double> fanCv() const;
+    // True while FanCv is empty only because the strategy has delivered no value yet since the
+    // build: that value is not there yet, not lost. A value that has not come within
+    // firstValueDelay counts as lost.
+    bool fanCvAwaited() const;
+
+    // As long as a measured value may take to become lost (a monitor's no-value delay).
+    static constexpr std::chrono::seconds firstValueDelay{5};
 
 signals:
     void releaseActiveChanged(bool isActive);
@@ -77,6 +86,8 @@ private:
     std::shared_ptr<Data::Tree::Float64Param> m_thresholdEmcyFanCv;
     std::shared_ptr<Data::Tree::Float64ProcessData> m_noEmcyFanCv;
     std::optional<double> m_regulatedFanCv;
+    bool m_hadRegulatedFanCv = false;
+    Util::Clock::TimePoint m_firstValueDeadline;
     ProcessValueSelector m_processValueSelector;
     ReleaseCore m_releaseCore;
     FanLockCore m_fanLockCore;

@@ -174,12 +174,18 @@ double FanGroupCore::coilFanCv() const
     if (m_coils.empty())
         return defaultFanCv;
     std::optional<double> greatest;
+    bool awaited = false;
     for (const auto *coil : m_coils) {
         const auto value = coil->fanCv();
         if (value && (!greatest || *value > *greatest))
             greatest = value;
+        awaited = awaited || coil->fanCvAwaited();
     }
-    return greatest.value_or(bypassEmcyFanCv);
+    if (greatest)
+        return *greatest;
+    // A coil whose first value is still to come holds the group where it stands (0 after a
+    // start); full speed is for a value that is lost.
+    return awaited ? fanCv() : bypassEmcyFanCv;
 }
 
 void FanGroupCore::setLcmmBlocked(bool blocked)

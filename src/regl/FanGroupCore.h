@@ -47,7 +47,7 @@ class FanGroupCore : public QObject, public Data::Tree::TreeProcessor
 public:
     // Stands for a FanCv without a value; also the value of a group without coils.
     static constexpr double defaultFanCv = 0.0;
-    // A group whose coils all fail to regulate runs its fans at full speed.
+    // A group whose coils have all lost their values runs its fans at full speed.
     static constexpr double bypassEmcyFanCv = 100.0;
     static constexpr double maintenanceRunFanCv = 100.0;
 
@@ -68,7 +68,8 @@ public:
     // Limits the maintenance run's value; re-outputs only when it changes.
     void setMaxFanCv(std::optional<double> percent);
     std::optional<double> maxFanCv() const { return m_maxFanCv; }
-    // The greatest valid FanCv of the group's coils.
+    // The greatest valid FanCv of the group's coils; without one the group's own FanCv while a
+    // coil's first value is awaited, else bypassEmcyFanCv.
     double coilFanCv() const;
     void setLcmmBlocked(bool blocked);
     void setNoiseBalancerBlocked(bool blocked);

@@ -207,6 +207,11 @@ bool FreeCoolingCore::isControlFanActive() const
     return isActive(freeCoolingControlFan);
 }
 
+bool FreeCoolingCore::isRunning() const
+{
+    return isActive(freeCoolingControlValve) || (isActive(freeCoolingModeSlave) && m_valveCore->isValveOpen());
+}
+
 int FreeCoolingCore::operatingMode() const
 {
     return Data::Tree::contentOf(m_operatingMode).value_or(int(Data::Enum::OperatingMode::AutoInternal));

@@ -50,6 +50,8 @@ public:
     std::optional<Dimensionless> freeCoolingValveCv() const;
     bool isControlValveActive() const;
     bool isControlFanActive() const;
+    // Free cooling runs: its own loop drives the valve alone, or a master holds the valve open.
+    bool isRunning() const;
     // OperatingMode; empty is AutoInternal.
     int operatingMode() const;
 

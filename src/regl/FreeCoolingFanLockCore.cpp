@@ -38,11 +38,13 @@ void FreeCoolingFanLockCore::process()
         m_fanLockActive->setContent(fanLockCondition());
 }
 
-// A missing maximum locks nothing: the fans stay free unless a limit says otherwise.
+// A missing maximum locks nothing: the fans stay free unless a limit says otherwise. Nor does a
+// valve that stands shut because free cooling waits or may not run (the ambient too warm): only
+// free cooling that runs manages without the fans.
 bool FreeCoolingFanLockCore::fanLockCondition() const
 {
     const auto *core = m_freeCoolingCore;
-    if (core->startupActive() || core->manualModeActive() || !core->freeCoolingOn())
+    if (core->startupActive() || core->manualModeActive() || !core->freeCoolingOn() || !core->isRunning())
         return false;
     const auto valveCv = core->freeCoolingValveCv();
     const auto valveCvMax = percentValue(m_valveCvMax.get());

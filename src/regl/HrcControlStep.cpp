@@ -37,6 +37,8 @@ HrcControlStep::HrcControlStep(std::shared_ptr<Data::Tree::Node> node)
             &HrcControlStep::onValveDelayChanged);
     }
     qCDebug(logCategoryReglHrc) << "HRC step control created.";
+    // The inlet temperature that stands at the build is judged at once.
+    updateRawControlValvePos();
 }
 
 HrcControlStep::~HrcControlStep()

@@ -81,6 +81,9 @@ void HrcValveCore::onControlModeChanged()
     connect(m_controlStrategy.get(), &HrcControlStrategy::rawControlValvePosChanged, this,
         &HrcValveCore::rawControlValvePosChanged);
     connect(this, &ValveCore::valveConfigChanged, m_controlStrategy.get(), &HrcControlStrategy::onValveConfigChanged);
+    // The position the new strategy computed at its build is applied without waiting for an input
+    // to move.
+    emit rawControlValvePosChanged(m_controlStrategy->rawControlValvePos());
 }
 
 bool HrcValveCore::isProcessValueValid() const

@@ -48,6 +48,11 @@ bool SwitchCore::signalActive() const
     return content.value_or(m_default);
 }
 
+bool SwitchCore::signalAwaited() const
+{
+    return m_awaited;
+}
+
 void SwitchCore::onSignalInvertChanged()
 {
     updateSignalActive();
@@ -71,8 +76,14 @@ void SwitchCore::updateSignalActive()
 {
     const bool state = calculateSignalActive();
     qCDebug(logCategoryReglSwitchNode) << m_signalActive << "-->" << state;
+    // Known before the state is written, so that its receivers tell a default from a value read.
+    const bool awaited = m_source.isLinked() && !m_source.content();
+    const bool awaitedChanged = awaited != m_awaited;
+    m_awaited = awaited;
     if (m_signalActive)
         m_signalActive->setContent(state);
+    if (awaitedChanged)
+        emit signalAwaitedChanged(awaited);
 }
 
 } // namespace Regl

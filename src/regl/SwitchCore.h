@@ -33,9 +33,13 @@ public:
 
     // The published state; the default while SignalActive holds no value.
     bool signalActive() const;
+    // A source is selected but has given no value yet (an input not read since the start, or
+    // lost): the state is the default, which a counter of switchings must not take as real.
+    bool signalAwaited() const;
 
 signals:
     void signalActiveChanged(bool signalActive);
+    void signalAwaitedChanged(bool awaited);
 
 public slots:
     void onSignalInvertChanged();
@@ -50,6 +54,7 @@ private:
     Data::Tree::LinkedBoolContent m_source;
     const bool m_default;
     const bool m_fixedInversion;
+    bool m_awaited = false;
 };
 
 } // namespace Regl

@@ -109,6 +109,16 @@ def start(program, root, bin_dir, log):
                             stderr=subprocess.STDOUT)
 
 
+def stop(process):
+    """Ends the program as systemd does, and at once when it takes too long."""
+    process.terminate()
+    try:
+        process.wait(timeout=15)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 def newest_version(database, path=SETPOINT_PATH, param_class='TempSp'):
     """Revision and value of a float parameter's newest stored version (by default the set point's),
     or (0, None)."""
@@ -199,12 +209,7 @@ def attempt(program, defaults, run, prepare=None):
                         run(client, root, failures)
                     client.close()
             finally:
-                process.terminate()
-                try:
-                    process.wait(timeout=15)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+                stop(process)
         if failures:
             with open(log_path, encoding='utf-8', errors='replace') as log:
                 sys.stdout.write(''.join(log.readlines()[-40:]))

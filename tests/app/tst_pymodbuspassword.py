@@ -16,7 +16,6 @@ Exits with 77 (skipped) without pymodbus or while another program holds the port
 import os
 import re
 import sqlite3
-import subprocess
 import sys
 import tempfile
 import time
@@ -77,12 +76,7 @@ def run_once(program, root, bin_dir, name, case, failures):
                 case(client, name, failures)
                 client.close()
         finally:
-            process.terminate()
-            try:
-                process.wait(timeout=15)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+            controller.stop(process)
     with open(log_path, encoding='utf-8', errors='replace') as log:
         return log.read()
 

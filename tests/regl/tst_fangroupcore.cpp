@@ -7,11 +7,13 @@
 #include "data/tree/Int64Param.h"
 #include "data/tree/UnitType.h"
 #include "regl/CoilCore.h"
+#include "regl/CoilState.h"
 #include "regl/EcFanGroupState.h"
 #include "regl/FanView.h"
 #include "regl/MaintenanceRunCore.h"
 #include "regl/NullFanGroupState.h"
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
 #include "support/OptionalVariant.h"
 #include "support/UnitTree.h"
 
@@ -136,30 +138,44 @@ private slots:
         QCOMPARE(outputCv()->content(), std::optional(expected));
     }
 
+    // A coil value that is lost sends the group to full speed; one that has not come yet since
+    // the coil's build holds the group where it stands, until it is overdue.
     void coilFanCv_data()
     {
         QTest::addColumn<QVariantList>("masters");
+        QTest::addColumn<QString>("history");
         QTest::addColumn<double>("expected");
 
-        QTest::newRow("no coils") << QVariantList{} << 0.0;
-        QTest::newRow("all invalid") << QVariantList{QVariant(), QVariant()} << 100.0;
-        QTest::newRow("35 and invalid") << QVariantList{35.0, QVariant()} << 35.0;
-        QTest::newRow("invalid and 35") << QVariantList{QVariant(), 35.0} << 35.0;
-        QTest::newRow("35 and 20") << QVariantList{35.0, 20.0} << 35.0;
+        const QVariantList none2{QVariant(), QVariant()};
+        QTest::newRow("no coils") << QVariantList{} << "lost" << 0.0;
+        QTest::newRow("all lost") << none2 << "lost" << 100.0;
+        QTest::newRow("all awaited") << none2 << "awaited" << 40.0;
+        QTest::newRow("all overdue") << none2 << "overdue" << 100.0;
+        QTest::newRow("35 and lost") << QVariantList{35.0, QVariant()} << "lost" << 35.0;
+        QTest::newRow("lost and 35") << QVariantList{QVariant(), 35.0} << "lost" << 35.0;
+        QTest::newRow("awaited and 35") << QVariantList{QVariant(), 35.0} << "awaited" << 35.0;
+        QTest::newRow("35 and 20") << QVariantList{35.0, 20.0} << "lost" << 35.0;
     }
 
     void coilFanCv()
     {
         QFETCH(QVariantList, masters);
+        QFETCH(QString, history);
         QFETCH(double, expected);
 
+        TestSupport::ManualClock clock;
         QVERIFY(loadTree());
         auto coils = masters.isEmpty() ? FanGroupCore::Coils{} : makeCoils(Data::Enum::OperatingMode::SlaveExternalAnalog);
         for (int c = 0; c < masters.size(); ++c) {
+            if (history == QLatin1String("lost"))
+                setAnalogMaster(c, 50.0);
             setAnalogMaster(c, optionalOf<double>(masters[c]));
             QCOMPARE(m_coils[c]->fanCv(), optionalOf<double>(masters[c]));
         }
         const auto core = makeCore({0}, 2, 3, std::move(coils));
+        core->setFanCv(40.0);
+        if (history == QLatin1String("overdue"))
+            clock.advance(Regl::CoilState::firstValueDelay);
         QCOMPARE(core->coilFanCv(), expected);
     }
 

@@ -655,6 +655,7 @@ private slots:
         QTest::newRow("limit not in percent") << Value(10.0) << Value() << false << false << false;
         QTest::newRow("start-up") << Value(10.0) << Value(20.0) << true << false << false;
         QTest::newRow("manual mode") << Value(10.0) << Value(20.0) << false << true << false;
+        QTest::newRow("valve shut") << Value(0.0) << Value(20.0) << false << false << false;
     }
     void fanLock()
     {
@@ -679,6 +680,23 @@ private slots:
         step();
         QCOMPARE(fanLockActive()->content(), std::optional(locked));
         QCOMPARE(fanLockMirror()->content(), std::optional(locked));
+    }
+
+    // The fans are locked only while free cooling runs with its valve below the limit, not while
+    // it is switched on but may not run (the ambient above its maximum) with the valve shut.
+    void fanLockOnlyWhileRunning()
+    {
+        start();
+        ambient()->setContent(20.0);
+        request();
+        step(2);
+        QCOMPARE(state(), QStringLiteral("idle"));
+        QCOMPARE(fanLockActive()->content(), std::optional(false));
+        ambient()->setContent(10.0);
+        step();
+        QCOMPARE(state(), QStringLiteral("controlValve"));
+        stepUntilPid(20.0);
+        QCOMPARE(fanLockActive()->content(), std::optional(true));
     }
 
     // Rebuilt without the coil, the core leaves nothing of its own behind.

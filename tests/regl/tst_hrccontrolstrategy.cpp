@@ -214,8 +214,8 @@ private slots:
                 ParamClass::Id(unitClass), paramValue);
         setDelay(0);
         setInlet(inlet);
+        // Judged at the build, without waiting for an input to move.
         const auto strategy = make(HrcControlMode::HrcStepControl);
-        strategy->onValveConfigChanged();
         QCOMPARE(raw(*strategy), expected);
         QCOMPARE(strategy->isProcessValueValid(), inlet.has_value());
     }
@@ -344,8 +344,8 @@ private slots:
         TestSupport::ManualClock clock;
         setInlet(10);
         const auto strategy = make(HrcControlMode::HrcStepControl);
-        QCOMPARE(raw(*strategy), none);
-        // A first target of 0 % needs no delay.
+        // A first target of 0 % needs no delay: taken at the build.
+        QCOMPARE(raw(*strategy), std::optional(0.0));
         setInlet(11);
         QCOMPARE(raw(*strategy), std::optional(0.0));
 
@@ -370,7 +370,7 @@ private slots:
         QCOMPARE(raw(*strategy), std::optional(30.0));
         clock.advance(4s);
         QTRY_COMPARE_WITH_TIMEOUT(raw(*strategy), std::optional(0.0), 2000);
-        QCOMPARE(m_emitted, (QList<std::optional<double>>{0.0, 100.0, 30.0, 0.0}));
+        QCOMPARE(m_emitted, (QList<std::optional<double>>{100.0, 30.0, 0.0}));
     }
 
     void stepWithoutDelay()
@@ -392,7 +392,6 @@ private slots:
         TestSupport::ManualClock clock;
         setInlet(44);
         const auto strategy = make(HrcControlMode::HrcStepControl);
-        strategy->onValveConfigChanged();
         clock.advance(10s);
         QTRY_COMPARE_WITH_TIMEOUT(raw(*strategy), std::optional(30.0), 2000);
         setOperationParam(ParamClass::HrcOperationHrcValveMinPos, 35);

@@ -162,7 +162,21 @@ private slots:
         PurgeRig::settle();
         QVERIFY(isActive("monitorInactive"));
         m_rig->purge<BoolParam>(ParamClass::AutomaticPurgeOn)->setContent(true);
-        // Delay 0: the warning follows the pre-warning at the next evaluation.
+        // Delay 0: the warning follows the pre-warning at the next evaluation. The first warning
+        // came with the build, whose purge was on, and ended when it was switched off.
+        QTRY_COMPARE(warnActive(), std::optional(true));
+        QCOMPARE(events(), QStringList({"stopped", "open"}));
+    }
+
+    // A conductivity already too high when the warning is built with the purge on (as at a
+    // start) is judged as soon as the chart runs, and warns after the full delay.
+    void highWhenBuilt()
+    {
+        m_rig->conductivity()->setContent(2500.0);
+        build();
+        QTRY_VERIFY(isActive("preWarning"));
+        QCOMPARE(warnActive(), std::optional(false));
+        m_rig->clock.advance(30s);
         QTRY_COMPARE(warnActive(), std::optional(true));
         QCOMPARE(events(), QStringList({"open"}));
     }

@@ -21,6 +21,11 @@ LinkedBoolContent::ContentType LinkedBoolContent::content() const
     return {};
 }
 
+bool LinkedBoolContent::isLinked() const
+{
+    return m_link.dataPoint() != nullptr;
+}
+
 void LinkedBoolContent::onNodeParamChanged()
 {
     m_link.unlink();

@@ -25,6 +25,8 @@ public:
     ~LinkedBoolContent() override;
 
     ContentType content() const;
+    // A data point is selected and followed (its content may still be empty).
+    bool isLinked() const;
 
 public slots:
     void onNodeParamChanged();

@@ -8,6 +8,7 @@ ScaledTempSensorState::ScaledTempSensorState(std::shared_ptr<Data::Tree::Node> n
     : TempSensorState(node)
     , m_scaledTempSensor(node)
 {
+    m_scaledTempSensor.updateOutputValue();
 }
 
 // The member's destructor empties TempValue.

@@ -6,8 +6,8 @@
 namespace Env::Sen {
 
 // The state of a temperature sensor on a voltage or current input: the normalised signal scaled
-// between SensorTempMin and SensorTempMax. Computes nothing at construction, so the first
-// temperature is written at the next change of the signal or of a bound.
+// between SensorTempMin and SensorTempMax. Computes the temperature at once, so a signal that
+// stands still from before the state's build is taken without waiting for a change.
 class ScaledTempSensorState final : public TempSensorState
 {
     Q_OBJECT

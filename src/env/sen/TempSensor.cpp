@@ -3,6 +3,7 @@
 #include "data/enum/AnalogInputProfile.h"
 #include "data/enum/UioType1Profile.h"
 #include "data/tree/EnumParam.h"
+#include "data/tree/Float64ProcessData.h"
 #include "data/tree/Node.h"
 #include "data/tree/NodeParam.h"
 #include "env/sen/ResistanceTempSensorState.h"
@@ -33,6 +34,9 @@ TempSensor::TempSensor(std::shared_ptr<Data::Tree::Node> node)
     : Sensor(node)
     , m_source(node ? node->dataPoint<Data::Tree::NodeParam>(ParamClass::AnalogInputSrc) : nullptr)
 {
+    // The value belongs to the sensor, not to its state: a sensor still without a usable input
+    // shows it empty, so its readings are complete from the start.
+    Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(node, ParamClass::TempValue);
     if (m_source) {
         m_sourceConnection.emplace(connect(m_source.get(), &Data::Tree::NodeParam::contentChanged,
             this, &TempSensor::onAnalogInputSrcChanged));

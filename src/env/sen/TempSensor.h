@@ -21,7 +21,7 @@ class TempSensorState;
 // AnalogInputSrc selects to TempValue: through a resistance characteristic when the input's
 // profile is a resistance thermometer, otherwise by scaling its normalised signal. The state is
 // rebuilt whenever the selection or the input's profile changes; no usable input means no state
-// and an empty TempValue.
+// and an empty TempValue, which exists from the sensor's build on.
 class TempSensor final : public Sensor
 {
     Q_OBJECT

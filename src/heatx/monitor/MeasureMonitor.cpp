@@ -86,6 +86,9 @@ MeasureMonitor::MeasureMonitor(std::shared_ptr<Data::Tree::Node> node, Variant v
           eventManager, eventIdOf(m_intervalState.get(), &MonitorState::unavailableEventId), coilIndex())
 {
     writeOutputs(false);
+    // A delay changed during a pre-alarm counts in full from the change: the timer must not take
+    // the time already run as expired before onAlarmDelayChanged restarts it.
+    m_preAlarmTimer.restartOnDurationChange();
     connect(&m_preAlarmTimer, &Util::ParamTimer::expiredChanged, this,
         &MeasureMonitor::onPreAlarmTimerExpiredChanged);
     connect(&m_preAlarmTimer, &Util::ParamTimer::remainingTick, this,

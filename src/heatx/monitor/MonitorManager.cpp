@@ -192,8 +192,9 @@ void MonitorManager::connectMonitor(const std::shared_ptr<Data::Tree::Node> &mon
         return;
     }
     followInSummary(alarm);
+    // Created when missing: a switch nobody has set yet counts with its default, not as off.
     for (const auto id : {ParamClass::MonitorReglAlarmOn, ParamClass::MonitorReglWarningOn, group->groupSwitch})
-        followInSummary(summaryPointOf<Data::Tree::BoolParam>(*monitorNode, id));
+        followInSummary(monitorNode->dataPoint<Data::Tree::BoolParam>(id));
 }
 
 template<typename Point>

@@ -39,8 +39,9 @@ PurgeDeviationCore::PurgeDeviationCore(std::shared_ptr<Data::Tree::Node> node, D
     m_chart.connectToState(QStringLiteral("preWarning"), this, &PurgeDeviationCore::onPreWarningChanged);
     m_chart.connectToState(QStringLiteral("warning"), this, &PurgeDeviationCore::onWarningChanged);
     m_chart.connectToState(QStringLiteral("insideInterval"), this, &PurgeDeviationCore::onInsideIntervalChanged);
+    // The chart enters its first state later; the values that stand then are judged there.
+    m_chart.connectToState(QStringLiteral("monitorInactive"), this, &PurgeDeviationCore::onMonitorInactiveChanged);
     m_chart.start();
-    evaluate();
     updateConductivityWarnActive();
 }
 
@@ -98,6 +99,12 @@ void PurgeDeviationCore::onWarningChanged(bool active)
     if (m_warnActive)
         m_warnActive->setContent(active);
     m_eventMonitor.setEventActive(active);
+}
+
+void PurgeDeviationCore::onMonitorInactiveChanged(bool active)
+{
+    if (active)
+        evaluate();
 }
 
 void PurgeDeviationCore::onInsideIntervalChanged(bool active)

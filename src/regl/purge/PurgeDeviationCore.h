@@ -55,6 +55,7 @@ public slots:
 
 private slots:
     void onInsideIntervalChanged(bool active);
+    void onMonitorInactiveChanged(bool active);
 
 private:
     bool isPurgeOn() const;

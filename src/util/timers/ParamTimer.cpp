@@ -111,6 +111,10 @@ void ParamTimer::updateDuration()
     if (newDuration == m_passiveTimer.duration())
         return;
     m_passiveTimer.setDuration(newDuration);
+    if (m_restartOnDurationChange && m_passiveTimer.isRunning()) {
+        start();
+        return;
+    }
     // A running timer takes the new duration into its next partial timeout, within a second.
     refresh();
 }

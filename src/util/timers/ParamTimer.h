@@ -45,6 +45,9 @@ public:
     void resume();
     // Stopped with the given elapsed time; reset to a stored time and resume to continue it.
     void reset(std::chrono::milliseconds elapsed);
+    // From now on a running timer starts over when its duration changes, so that a new delay
+    // counts in full from the change instead of expiring at once on the time already run.
+    void restartOnDurationChange() { m_restartOnDurationChange = true; }
 
     bool isRunning() const { return m_passiveTimer.isRunning(); }
     bool hasDuration() const { return m_passiveTimer.duration().has_value(); }
@@ -74,6 +77,7 @@ private:
     void connectDataPoint();
 
     std::shared_ptr<Data::Tree::Int64DataPoint> m_durationDataPoint;
+    bool m_restartOnDurationChange = false;
     PassiveTimer<std::chrono::milliseconds> m_passiveTimer;
     QTimer m_partialTimer;
     std::chrono::milliseconds m_publishedElapsed;

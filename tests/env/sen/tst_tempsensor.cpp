@@ -212,10 +212,9 @@ private slots:
         Env::Sen::TempSensor sensor(rig.sensorNode);
         compareOptional(rig.tempValue->content(), 0.0);
 
-        // 4-20 mA: empty at once, scaled between SensorTempMin and SensorTempMax at the next
-        // change of the signal.
+        // 4-20 mA: the standing signal scaled between SensorTempMin and SensorTempMax at once.
         QVERIFY(rig.setProfile(Data::Enum::AnalogInputProfile::Current_4_20mA));
-        QCOMPARE(rig.tempValue->content(), std::nullopt);
+        compareOptional(rig.tempValue->content(), 0.0);
         Rig::setSignal(rig.input, 0.5);
         compareOptional(rig.tempValue->content(), 50.0);
         // The resistance no longer counts.
@@ -250,14 +249,59 @@ private slots:
         QVERIFY(rig.select(rig.input));
         compareOptional(rig.tempValue->content(), 99.98549887192519);
 
-        // A voltage profile on the pin: the scaled state, first value at the next signal.
+        // A voltage profile on the pin: the scaled state, which takes the pin's standing signal.
         QVERIFY(rig.select(pin));
+        Rig::setSignal(pin, 0.75);
         QCOMPARE(pin->dataPoint<EnumParam>(ParamClass::UioType1Profile)
                      ->setContent(Data::Enum::UioType1Profile::AiVoltage_0_10V),
             DataPointError::None);
-        QCOMPARE(rig.tempValue->content(), std::nullopt);
+        compareOptional(rig.tempValue->content(), 100.0);
         Rig::setSignal(pin, 0.0);
         compareOptional(rig.tempValue->content(), -50.0);
+    }
+
+    // A signal that stands still from before the sensor's build (a well-filtered transmitter)
+    // is taken at once, whichever of the sensor, its selection or the input's profile comes last.
+    void standingSignalTakenAtOnce_data()
+    {
+        QTest::addColumn<QString>("lastStep");
+        QTest::newRow("sensor built") << QStringLiteral("build");
+        QTest::newRow("input selected") << QStringLiteral("select");
+        QTest::newRow("profile set") << QStringLiteral("profile");
+    }
+
+    void standingSignalTakenAtOnce()
+    {
+        QFETCH(QString, lastStep);
+        Rig rig;
+        QVERIFY(rig.load());
+        Rig::setSignal(rig.input, 0.5);
+        std::unique_ptr<Env::Sen::TempSensor> sensor;
+        if (lastStep != QLatin1String("build"))
+            sensor = std::make_unique<Env::Sen::TempSensor>(rig.sensorNode);
+        if (lastStep != QLatin1String("profile"))
+            QVERIFY(rig.setProfile(Data::Enum::AnalogInputProfile::Voltage_0_10V));
+        if (lastStep != QLatin1String("select"))
+            QVERIFY(rig.select(rig.input));
+        if (lastStep == QLatin1String("build"))
+            sensor = std::make_unique<Env::Sen::TempSensor>(rig.sensorNode);
+        else if (lastStep == QLatin1String("profile"))
+            QVERIFY(rig.setProfile(Data::Enum::AnalogInputProfile::Voltage_0_10V));
+        else
+            QVERIFY(rig.select(rig.input));
+        compareOptional(rig.tempValue->content(), 50.0);
+    }
+
+    // Without an input the sensor still shows its value among its readings.
+    void sensorWithoutInputHasItsValue()
+    {
+        TestSupport::UnitTree tree{TestSupport::UnitTree::Unloaded{}};
+        QVERIFY(tree.load());
+        const auto sensorNode = tree.node(Paths::envSensorsTempSensor(0));
+        QVERIFY(sensorNode);
+        QVERIFY(!sensorNode->findDataPoint(ParamClass::TempValue));
+        Env::Sen::TempSensor sensor(sensorNode);
+        QVERIFY(sensorNode->findDataPoint(ParamClass::TempValue));
     }
 
     void inputOfAnotherClass()

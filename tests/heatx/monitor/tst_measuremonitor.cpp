@@ -108,9 +108,18 @@ private slots:
         QVERIFY(rig.messages().contains(QStringLiteral("Monitor coil 1 inlet temperature high.")));
     }
 
-    // A new delay during a pre-alarm counts in full from the change.
+    // A new delay during a pre-alarm counts in full from the change, also one shorter than the
+    // time the pre-alarm has already run.
+    void delayChangeRestartsThePreAlarm_data()
+    {
+        QTest::addColumn<int>("newDelay");
+        QTest::newRow("raised") << 20;
+        QTest::newRow("lowered below the time run") << 5;
+    }
+
     void delayChangeRestartsThePreAlarm()
     {
+        QFETCH(int, newDelay);
         TestSupport::ManualClock clock;
         MonitorRig rig;
         rig.value(0)->setContent(20.0);
@@ -118,11 +127,13 @@ private slots:
         apply(rig, QStringLiteral("4"));
         clock.advance(8s);
         QTRY_COMPARE_WITH_TIMEOUT(rig.remaining(0), std::optional<qint64>(2), 2000);
-        apply(rig, QStringLiteral("delay:20"));
-        QCOMPARE(rig.remaining(0), std::optional<qint64>(20));
-        clock.advance(19s);
+        apply(rig, QStringLiteral("delay:%1").arg(newDelay));
+        QCOMPARE(rig.remaining(0), std::optional<qint64>(newDelay));
+        QVERIFY(!state->alarmActive());
+        clock.advance(std::chrono::seconds(newDelay - 1));
         QTRY_COMPARE_WITH_TIMEOUT(rig.remaining(0), std::optional<qint64>(1), 2000);
         QVERIFY(!state->alarmActive());
+        QCOMPARE(rig.flags(0), QStringLiteral("1010"));
         clock.advance(1s);
         QTRY_VERIFY_WITH_TIMEOUT(state->alarmActive(), 2000);
         QCOMPARE(rig.events(), QStringList{"42 0 started open"});

@@ -282,6 +282,17 @@ private slots:
         QCOMPARE(rig.summary(), expected);
     }
 
+    // Switches nobody has set yet count with their defaults: the alarm message and the group on,
+    // the warning message off.
+    void unsetSwitchesCountWithTheirDefaults()
+    {
+        ManagerRig rig;
+        QVERIFY(!rig.monitorNode("outlet")->findDataPoint(ParamClass::MonitorReglAlarmOn));
+        const auto manager = rig.build();
+        rig.alarm("outlet")->setContent(true);
+        QCOMPARE(rig.summary(), QStringLiteral("101000"));
+    }
+
     void switchTakesEffectAtOnce()
     {
         ManagerRig rig;

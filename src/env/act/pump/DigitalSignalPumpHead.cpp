@@ -90,6 +90,9 @@ DigitalSignalPumpHead::DigitalSignalPumpHead(std::shared_ptr<Data::Tree::Node> n
     , m_startOperationConnection(connect(m_startOperationSwitch.get(),
           &Regl::SwitchCore::signalActiveChanged, this,
           &DigitalSignalPumpHead::updateCirculationPumpOperationActive))
+    , m_startAwaitedConnection(connect(m_startOperationSwitch.get(),
+          &Regl::SwitchCore::signalAwaitedChanged, this,
+          &DigitalSignalPumpHead::updateCirculationPumpOperationActive))
     , m_minRunTimerConnection(connect(&m_minRunTimer, &Util::ParamTimer::expiredChanged, this,
           &DigitalSignalPumpHead::onMinRunTimerExpiredChanged))
     , m_maxStopTimerConnection(connect(&m_maxStopTimer, &Util::ParamTimer::expiredChanged, this,
@@ -153,6 +156,10 @@ void DigitalSignalPumpHead::resetOperatingData()
 void DigitalSignalPumpHead::updateCirculationPumpOperationActive()
 {
     setOperationActive(m_startOperationSwitch->signalActive());
+    // A run input not read yet is neither on nor off: the first value read is the first
+    // report, so a pump found running at a restart counts no start.
+    if (m_startOperationSwitch->signalAwaited())
+        return;
     const bool active = operationActive();
     m_chart->submitEvent(active ? QStringLiteral("pump.start") : QStringLiteral("pump.stop"));
     m_dataCollector.setOperationActive(active);

@@ -90,6 +90,7 @@ private:
     PumpDataCollector m_dataCollector;
     Util::Disconnector m_alarmConnection;
     Util::Disconnector m_startOperationConnection;
+    Util::Disconnector m_startAwaitedConnection;
     Util::Disconnector m_minRunTimerConnection;
     Util::Disconnector m_maxStopTimerConnection;
 };

@@ -48,7 +48,7 @@ bool PumpRig::wireRunInput(int coil, int pump) const
         runInput(coil, pump));
 }
 
-void PumpRig::setRunning(int coil, int pump, bool running) const
+void PumpRig::setRunning(int coil, int pump, const std::optional<bool> &running) const
 {
     runInput(coil, pump)
         ->dataPoint<Data::Tree::BoolProcessData>(ParamClass::DigitalSignalValue)

@@ -25,7 +25,7 @@ public:
 
     // Selects the head's input; call before the head is built.
     bool wireRunInput(int coil, int pump) const;
-    void setRunning(int coil, int pump, bool running) const;
+    void setRunning(int coil, int pump, const std::optional<bool> &running) const;
     void setAlarm(int coil, int pump, const std::optional<bool> &active) const;
     // Writes a parameter of the twin pump's node; true when accepted.
     bool setTwinPumpParam(int coil, Data::Tree::ParamClass::Id id,

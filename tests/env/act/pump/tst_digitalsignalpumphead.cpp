@@ -179,6 +179,35 @@ private slots:
         QTRY_COMPARE(m_rig->openEvents(maxStopTimeExceeded, 1, 1), 1);
     }
 
+    // The run input's first value is the head's first report: a pump found running at a restart,
+    // whether its input is read before or after the head's build, counts no start, nor does one
+    // whose input is lost and read again; a start seen after a stop counts.
+    void firstValueCountsNoStart_data()
+    {
+        QTest::addColumn<QVariantList>("readings");
+        QTest::addColumn<qlonglong>("starts");
+        QTest::newRow("running when built") << QVariantList{true} << 0LL;
+        QTest::newRow("read running after the build") << QVariantList{QVariant(), true} << 0LL;
+        QTest::newRow("read stopped, then started") << QVariantList{QVariant(), false, true} << 1LL;
+        QTest::newRow("running, lost, running") << QVariantList{true, QVariant(), true} << 0LL;
+        QTest::newRow("running, lost, stopped, started") << QVariantList{true, QVariant(), false, true} << 1LL;
+    }
+
+    void firstValueCountsNoStart()
+    {
+        QFETCH(QVariantList, readings);
+        QFETCH(qlonglong, starts);
+        const auto read = [this](const QVariant &reading) {
+            m_rig->setRunning(0, 0, TestSupport::optionalOf<bool>(reading));
+            PumpRig::settle();
+        };
+        read(readings.takeFirst());
+        auto head = makeHead(0, 0);
+        for (const QVariant &reading : readings)
+            read(reading);
+        QCOMPARE(shown(*head, ParamClass::CirculationPumpStartCount), QVariant(starts));
+    }
+
     // The stored time is shown in whole hours, the remainder dropped.
     void storedHours_data()
     {
