@@ -8,9 +8,9 @@ input 0 from before the program starts, and the value never changes.
 
 A first run configures the unit as the motor-management test does (temperature sensor 0 on analog
 input 0 at 0 to 100 degC as coil 0's outlet, a dry cooler at 30 degC with gain 5 and no integral
-part, one fan) and puts analog output 0 on fan group 0's control value; the sensor takes the
-steady value while the program runs, commissioning restarts its pass, and the unit regulates to
-25 %. The program is then ended and started again on the same folder, with the same steady input.
+part, one fan) and puts analog output 0 on fan group 0's control value; the sensor is put on its
+input last and must read the steady value within 5 s (8158 at 3500), commissioning restarts the
+program's pass, and the unit regulates to 25 %. The program is then ended and started again on the same folder, with the same steady input.
 From READY=1 on, every 100 ms: the outlet temperature (input register 8158) reads 35 degC within
 2 s, and neither the group's control value (7464), nor its output value (7184), nor the voltage the
 program writes to analog output 0 of the I/O controller (holding register 112, millivolts) ever
@@ -73,16 +73,17 @@ def configure(client, root, failures):
     """The motor-management bench's settings with the input already steady, analog output 0 on
     the group's control value, and commissioning."""
     bench.wait_for(client, {('discrete', bench.MOTOR_MANAGEMENT_AVAIL): 1}, 10, failures)
+    # The sensor's range and its use as the outlet come first, its input last: the input's value
+    # stands when the sensor is put on it, and it reads that value without a change.
     writes = ((bench.MODBUS_TCP_PORT, controller.PORT), (bench.COIL_COUNT, 1), (bench.FAN_ROW_COUNT, 1),
-              (bench.FAN_COUNT, 1), (bench.TEMP_SENSOR_COUNT, 1), (bench.PAGE0_INPUT, 1), (bench.PAGE0_RANGE, 0),
+              (bench.FAN_COUNT, 1), (bench.TEMP_SENSOR_COUNT, 1), (bench.PAGE0_RANGE, 0),
               (bench.PAGE0_RANGE + 1, 10000), (bench.OUTLET_TEMP_SRC, 1), (bench.HEAT_EXCHANGER, 2),
               (bench.TEMP_SP, 3000), (bench.PID_GAIN, 500), (bench.PID_TI, 0),
-              (ANALOG_OUTPUT_0_SRC, GROUP0_FAN_CV_SOURCE))
+              (ANALOG_OUTPUT_0_SRC, GROUP0_FAN_CV_SOURCE), (bench.PAGE0_INPUT, 1))
     for address, value in writes:
         bench.write(failures, 'register %d' % address, client.write_register(address, value, slave=UNIT))
     bench.write(failures, 'Modbus TCP on', client.write_coil(bench.MODBUS_TCP_ON, True, slave=UNIT))
     bench.write(failures, 'coil 0 on row 0', client.write_coil(bench.BELONGS_COIL0_ROW0, True, slave=UNIT))
-    # The sensor was put on an input whose value stood already: it reads it without a change.
     bench.wait_for(client, {('input', bench.OUTLET_TEMP): 3500}, 5, failures)
     bench.write(failures, 'motor management on', client.write_coil(bench.MOTOR_MANAGEMENT_ON, True, slave=UNIT))
     bench.commission(client, failures)
