@@ -91,11 +91,13 @@ def link_serial_line(root):
         time.sleep(0.05)
 
 
-def start_io_controller(root):
-    """pymodbus as the I/O controller on the other end of the line, with the input voltage set."""
+def start_io_controller(root, presets=()):
+    """pymodbus as the I/O controller on the other end of the line, with the input voltage and
+    further input registers (ADDRESS=VALUE) set."""
     volts = struct.unpack('>2H', struct.pack('>f', ANALOG_INPUT_0_VOLTS))
     ioc = subprocess.Popen(['/usr/bin/python3', IOC_SCRIPT, os.path.join(root, IOC_PEER),
-                            '%d=%d' % (ANALOG_INPUT_0, volts[0]), '%d=%d' % (ANALOG_INPUT_0 + 1, volts[1])],
+                            '%d=%d' % (ANALOG_INPUT_0, volts[0]), '%d=%d' % (ANALOG_INPUT_0 + 1, volts[1]),
+                            *presets],
                            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     PEERS.append(ioc)
     ioc.stdout.readline()

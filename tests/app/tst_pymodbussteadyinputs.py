@@ -16,12 +16,18 @@ From READY=1 on, every 100 ms: the outlet temperature (input register 8158) read
 program writes to analog output 0 of the I/O controller (holding register 112, millivolts) ever
 exceeds the regulated 25 % on the way; the coil, the group and the output then stand at 25 %.
 
+Coil 0's circulation pump is a digital-signal twin pump whose head 0 runs on digital input 0 of the
+I/O controller, which is on from before the start as well. Three more starts, each until the pump
+shows running (discrete input 6523), leave the head's start count in the permanent log
+(eternal-log.sqlite3, pump_heads) where it was: a run input found on at a start is no new start.
+
 Usage: tst_pymodbussteadyinputs.py PROGRAM DEFAULT_FOLDER
 Exits with 77 (skipped) without pymodbus or socat, or while another program holds the port.
 """
 
 import os
 import shutil
+import sqlite3
 import sys
 import tempfile
 import threading
@@ -38,6 +44,14 @@ GROUP0_FAN_CV_SOURCE = 11
 OUTPUT_FAN_GROUP_CV = 7184
 ANALOG_OUTPUT_0 = 112
 REGULATED = 2500
+PUMP_MONITOR_ON_COIL0 = 7820
+TWIN_PUMP_CONNECTION_COIL0 = 3463
+DIGITAL_SIGNAL = 1
+HEAD0_RUN_INPUT_COIL0 = 3493
+IOC_DIGITAL_INPUT_0 = 1
+PUMP_RUNNING_COIL0 = 6523
+# The I/O controller's digital input states, one bit per input.
+DIGITAL_STATES = 1
 READY_TO_VALUE = 2.0
 WATCHED = 8.0
 
@@ -85,6 +99,9 @@ def configure(client, root, failures):
     bench.write(failures, 'Modbus TCP on', client.write_coil(bench.MODBUS_TCP_ON, True, slave=UNIT))
     bench.write(failures, 'coil 0 on row 0', client.write_coil(bench.BELONGS_COIL0_ROW0, True, slave=UNIT))
     bench.wait_for(client, {('input', bench.OUTLET_TEMP): 3500}, 5, failures)
+    for address, value in ((TWIN_PUMP_CONNECTION_COIL0, DIGITAL_SIGNAL), (HEAD0_RUN_INPUT_COIL0, IOC_DIGITAL_INPUT_0)):
+        bench.write(failures, 'register %d' % address, client.write_register(address, value, slave=UNIT))
+    bench.write(failures, 'pump monitor on', client.write_coil(PUMP_MONITOR_ON_COIL0, True, slave=UNIT))
     bench.write(failures, 'motor management on', client.write_coil(bench.MOTOR_MANAGEMENT_ON, True, slave=UNIT))
     bench.commission(client, failures)
     if not failures:
@@ -136,6 +153,29 @@ def watch_start(client, ready, outputs, failures):
           'written %s' % (samples, first_value or -1, highest, written))
 
 
+def head_start_count(root):
+    """Coil 0's head 0 start count in the permanent log, or None without its row."""
+    database = os.path.join(root, 'var/lib/tavo/eternal-log.sqlite3')
+    with sqlite3.connect('file:%s?mode=ro' % database, uri=True, timeout=5) as db:
+        row = db.execute('SELECT pump_heads_start_count FROM pump_heads JOIN multi_pumps '
+                         'ON pump_heads.multi_pumps_id = multi_pumps.pumps_id '
+                         'WHERE multi_pumps_coil_subidx = 0 AND pump_heads_subidx = 0').fetchone()
+    return row[0] if row else None
+
+
+def restart_with_pump_running(program, root, bin_dir, failures):
+    before = head_start_count(root)
+    controller.check(before is not None, 'no start count of the head in the permanent log', failures)
+    for restart in range(1, 4):
+        run_program(program, root, bin_dir,
+                    lambda client, ready: bench.wait_for(client, {('discrete', PUMP_RUNNING_COIL0): 1}, 10, failures),
+                    'restart %d' % restart, failures)
+        count = head_start_count(root)
+        controller.check(count == before, 'after restart %d the head counts %s starts, before %s' %
+                         (restart, count, before), failures)
+    print('the head counts %s starts before and after three restarts' % before)
+
+
 def run_program(program, root, bin_dir, run, name, failures):
     """One run of the program on the folder: run(client, ready) once READY=1 has come."""
     log_path = os.path.join(root, name + '.log')
@@ -173,7 +213,7 @@ def main(program, defaults):
     with tempfile.TemporaryDirectory(prefix='tst_pymodbussteadyinputs-') as root:
         bin_dir = controller.lay_out(root, defaults)
         bench.prepare(root)
-        bench.start_io_controller(root)
+        bench.start_io_controller(root, ['%d=1' % DIGITAL_STATES])
         outputs = AnalogOutputRecord(bench.PEERS[-1])
         run_program(program, root, bin_dir, lambda client, ready: configure(client, root, failures),
                     'configuring', failures)
@@ -181,6 +221,8 @@ def main(program, defaults):
             outputs.take()
             run_program(program, root, bin_dir,
                         lambda client, ready: watch_start(client, ready, outputs, failures), 'restarted', failures)
+        if not failures:
+            restart_with_pump_running(program, root, bin_dir, failures)
     return 1 if failures else 0
 
 
