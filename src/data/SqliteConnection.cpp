@@ -1,6 +1,7 @@
 #include "data/SqliteConnection.h"
 
 #include "data/SqlCheck.h"
+#include "data/SqliteWriteQueue.h"
 #include "util/Logging.h"
 
 #include <QFileInfo>
@@ -18,8 +19,10 @@ const QString foreignKeysOn = QStringLiteral("PRAGMA foreign_keys = ON");
 
 } // namespace
 
-SqliteConnection::SqliteConnection(const QString &filePath, const QString &connectOptions, Journal journal)
-    : m_connectionName(filePath)
+SqliteConnection::SqliteConnection(const QString &filePath, const QString &connectOptions, Journal journal,
+    const QString &connectionName)
+    : m_connectionName(connectionName.isEmpty() ? filePath : connectionName)
+    , m_filePath(filePath)
 {
     qCInfo(logCategoryData) << "Open SQLite database" << m_connectionName << "located at" << filePath;
     bool opened = false;
@@ -41,6 +44,9 @@ SqliteConnection::SqliteConnection(const QString &filePath, const QString &conne
 
 SqliteConnection::~SqliteConnection()
 {
+    // The queue's connection closes first: the file leaves the write-ahead log only when no other
+    // connection has it open.
+    m_writeQueue.reset();
     qCInfo(logCategoryData) << "Close SQLite database" << m_connectionName;
     {
         QSqlDatabase db = database(false);
@@ -59,6 +65,19 @@ QSqlDatabase SqliteConnection::database(bool open) const
     return QSqlDatabase::database(m_connectionName, open);
 }
 
+SqliteWriteQueue &SqliteConnection::writeQueue()
+{
+    if (!m_writeQueue)
+        m_writeQueue = std::make_unique<SqliteWriteQueue>(m_filePath);
+    return *m_writeQueue;
+}
+
+void SqliteConnection::finishQueuedWrites()
+{
+    if (m_writeQueue)
+        m_writeQueue->finish();
+}
+
 bool SqliteConnection::setJournal(Journal journal)
 {
     if (journal == Journal::AsStored)
@@ -66,7 +85,7 @@ bool SqliteConnection::setJournal(Journal journal)
     const bool writeAhead = journal == Journal::WriteAheadLog;
     const QString wanted = writeAhead ? QStringLiteral("wal") : QStringLiteral("delete");
     QString failure = switchJournal(wanted);
-    if (!failure.isEmpty() && !QFileInfo(QFileInfo(m_connectionName).absolutePath()).isWritable())
+    if (!failure.isEmpty() && !QFileInfo(QFileInfo(m_filePath).absolutePath()).isWritable())
         failure = QStringLiteral("its folder cannot be written");
     if (failure.isEmpty() && writeAhead && !canBeginWrite()) {
         failure = QStringLiteral("its shared-memory file cannot be used");

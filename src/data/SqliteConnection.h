@@ -3,10 +3,15 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
+
 namespace Data {
 
-// A named SQLite connection with foreign keys switched on. The name is the file path, so a file
-// has at most one connection at a time; the handle lives in Qt's registry of named connections.
+class SqliteWriteQueue;
+
+// A named SQLite connection with foreign keys switched on. The name is the file path unless given,
+// so a file has at most one connection of that name at a time; the handle lives in Qt's registry
+// of named connections and is used in the thread that opened it only.
 class SqliteConnection
 {
 public:
@@ -20,7 +25,7 @@ public:
     // Options go to the driver unchanged ("" for read and write, "QSQLITE_OPEN_READONLY").
     // Throws std::runtime_error("Database could not be opened") when the file cannot be opened.
     explicit SqliteConnection(const QString &filePath, const QString &connectOptions = {},
-        Journal journal = Journal::AsStored);
+        Journal journal = Journal::AsStored, const QString &connectionName = {});
     virtual ~SqliteConnection();
     SqliteConnection(const SqliteConnection &) = delete;
     SqliteConnection &operator=(const SqliteConnection &) = delete;
@@ -35,6 +40,12 @@ public:
     // file, which a read-only folder still lets SQLite read.
     bool setJournal(Journal journal);
 
+    // Writes to the same file that the caller does not wait for, on a connection and thread of
+    // their own; made at the first call, finished before this connection closes.
+    SqliteWriteQueue &writeQueue();
+    // Returns once the queue (if one was made) has tried every write queued so far.
+    void finishQueuedWrites();
+
 private:
     bool runPragma(const QString &statement) const;
     QString switchJournal(const QString &mode) const;
@@ -42,7 +53,9 @@ private:
     void leaveWriteAheadLog() const;
 
     QString m_connectionName;
+    QString m_filePath;
     bool m_logUntilClosed = false;
+    std::unique_ptr<SqliteWriteQueue> m_writeQueue;
 };
 
 } // namespace Data

@@ -314,7 +314,7 @@ private slots:
             "CREATE TRIGGER stored_coils_log AFTER UPDATE ON pumps BEGIN INSERT INTO stored_coils "
             "SELECT multi_pumps_coil_subidx FROM multi_pumps WHERE pumps_id = NEW.pumps_id; END;\n")));
         core->storeOperatingData();
-        QCOMPARE(m_rig->eternalLog().value(QStringLiteral("SELECT group_concat(coil) FROM stored_coils")),
+        QTRY_COMPARE(m_rig->eternalLog().value(QStringLiteral("SELECT group_concat(coil) FROM stored_coils")),
             QVariant(QStringLiteral("0,1,2")));
     }
 

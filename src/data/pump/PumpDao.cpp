@@ -4,6 +4,7 @@
 #include "data/SqlLocalTime.h"
 #include "data/SqlStatement.h"
 #include "data/SqliteConnection.h"
+#include "data/SqliteWriteQueue.h"
 #include "data/pump/MultiPumpRecord.h"
 #include "data/pump/PumpHeadRecord.h"
 #include "util/OptionalConversions.h"
@@ -75,6 +76,7 @@ PumpDao::~PumpDao() = default;
 
 std::unique_ptr<MultiPumpRecord> PumpDao::readMultiPumpRecord(int coilSubidx) const
 {
+    m_connection->finishQueuedWrites();
     QSqlQuery query(m_connection->database());
     if (!runStatement(query,
             "SELECT pumps_id, datetime(pumps_monitor_start, 'localtime'), "
@@ -188,6 +190,7 @@ bool PumpDao::updatePumpMonitorStart(const PumpRecord &record) const
 
 std::unique_ptr<PumpHeadRecord> PumpDao::readPumpHeadRecord(int coilSubidx, int subidx) const
 {
+    m_connection->finishQueuedWrites();
     QSqlQuery query(m_connection->database());
     if (!runStatement(query,
             "SELECT pump_heads.pumps_id, datetime(pumps_monitor_start, 'localtime'), "
@@ -238,21 +241,6 @@ std::unique_ptr<MultiPumpRecord> PumpDao::readOrCreateMultiPumpRecord(int coilSu
     return record ? std::move(record) : createMultiPumpRecord(coilSubidx);
 }
 
-bool PumpDao::storeMultiPumpRecord(const MultiPumpRecord &record) const
-{
-    QSqlDatabase database = m_connection->database();
-    DatabaseTransaction transaction(database);
-    return updatePump(record) && transaction.commit();
-}
-
-bool PumpDao::resetMultiPumpRecord(MultiPumpRecord &record) const
-{
-    startOver(record);
-    QSqlDatabase database = m_connection->database();
-    DatabaseTransaction transaction(database);
-    return updatePumpMonitorStart(record) && updatePump(record) && transaction.commit();
-}
-
 std::unique_ptr<PumpHeadRecord> PumpDao::createPumpHeadRecord(const QDateTime &monitorStart,
     const QDateTime &monitorStop, qint64 operatingTime, int coilSubidx, int subidx,
     qint64 startCount) const
@@ -282,21 +270,39 @@ std::unique_ptr<PumpHeadRecord> PumpDao::readOrCreatePumpHeadRecord(int coilSubi
     return record ? std::move(record) : createPumpHeadRecord(coilSubidx, subidx);
 }
 
-bool PumpDao::storePumpHeadRecord(const PumpHeadRecord &record) const
+void PumpDao::storeMultiPumpRecord(const MultiPumpRecord &record) const
 {
-    QSqlDatabase database = m_connection->database();
-    DatabaseTransaction transaction(database);
-    return updatePump(record) && updatePumpHeadStartCount(record) && transaction.commit();
+    m_connection->writeQueue().enqueue([record](SqliteConnection &connection) {
+        return PumpDao(&connection).updatePump(record);
+    });
 }
 
-bool PumpDao::resetPumpHeadRecord(PumpHeadRecord &record) const
+void PumpDao::storePumpHeadRecord(const PumpHeadRecord &record) const
+{
+    m_connection->writeQueue().enqueue([record](SqliteConnection &connection) {
+        const PumpDao queued(&connection);
+        return queued.updatePump(record) && queued.updatePumpHeadStartCount(record);
+    });
+}
+
+void PumpDao::resetMultiPumpRecord(MultiPumpRecord &record) const
+{
+    startOver(record);
+    m_connection->writeQueue().enqueue([record](SqliteConnection &connection) {
+        const PumpDao queued(&connection);
+        return queued.updatePumpMonitorStart(record) && queued.updatePump(record);
+    });
+}
+
+void PumpDao::resetPumpHeadRecord(PumpHeadRecord &record) const
 {
     startOver(record);
     record.setStartCount(0);
-    QSqlDatabase database = m_connection->database();
-    DatabaseTransaction transaction(database);
-    return updatePumpMonitorStart(record) && updatePump(record)
-        && updatePumpHeadStartCount(record) && transaction.commit();
+    m_connection->writeQueue().enqueue([record](SqliteConnection &connection) {
+        const PumpDao queued(&connection);
+        return queued.updatePumpMonitorStart(record) && queued.updatePump(record)
+            && queued.updatePumpHeadStartCount(record);
+    });
 }
 
 } // namespace Data::Pump

@@ -19,7 +19,7 @@ class PumpRecord;
 
 // Reads and writes the operating data of the twin pumps and their heads in the permanent log
 // (`pumps`, `multi_pumps`, `pump_heads`). Holds the connection only: build one where needed.
-// Every failed statement is logged and answers none or false; each composite operation is one
+// Every failed statement is logged and answers none or false; each composite creation is one
 // transaction, so it writes all or nothing, and it reports success only once it has committed.
 class PumpDao
 {
@@ -51,19 +51,21 @@ public:
         const QDateTime &monitorStop, qint64 operatingTime, int coilSubidx) const;
     std::unique_ptr<MultiPumpRecord> createMultiPumpRecord(int coilSubidx) const;
     std::unique_ptr<MultiPumpRecord> readOrCreateMultiPumpRecord(int coilSubidx) const;
-    // Writes the record's monitor stop and operating time.
-    bool storeMultiPumpRecord(const MultiPumpRecord &record) const;
-    // Starts the record's data over now with zero counters, then writes it; the record is
-    // changed even when the write fails.
-    bool resetMultiPumpRecord(MultiPumpRecord &record) const;
     std::unique_ptr<PumpHeadRecord> createPumpHeadRecord(const QDateTime &monitorStart,
         const QDateTime &monitorStop, qint64 operatingTime, int coilSubidx, int subidx,
         qint64 startCount) const;
     std::unique_ptr<PumpHeadRecord> createPumpHeadRecord(int coilSubidx, int subidx) const;
     std::unique_ptr<PumpHeadRecord> readOrCreatePumpHeadRecord(int coilSubidx, int subidx) const;
-    // Also writes the start count.
-    bool storePumpHeadRecord(const PumpHeadRecord &record) const;
-    bool resetPumpHeadRecord(PumpHeadRecord &record) const;
+
+    // Queued on the connection's write queue, so that the caller never waits for the disk; the
+    // readers above see them. Each is stored as a whole or not at all, and a failed one is
+    // tried again with the next write.
+    // The record's monitor stop and operating time; a head's start count too.
+    void storeMultiPumpRecord(const MultiPumpRecord &record) const;
+    void storePumpHeadRecord(const PumpHeadRecord &record) const;
+    // Starts the record's data over now with zero counters, then stores it as a whole.
+    void resetMultiPumpRecord(MultiPumpRecord &record) const;
+    void resetPumpHeadRecord(PumpHeadRecord &record) const;
 
 private:
     SqliteConnection *m_connection;

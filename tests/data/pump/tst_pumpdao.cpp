@@ -1,5 +1,6 @@
 #include "data/pump/MultiPumpRecord.h"
 #include "data/pump/PumpDao.h"
+#include "data/SqliteConnection.h"
 #include "data/pump/PumpHeadRecord.h"
 #include "support/EternalLogCopy.h"
 #include "support/LogCapture.h"
@@ -123,8 +124,9 @@ private slots:
         record.setOperatingTime(5400);
         record.setStartCount(3);
         record.setMonitorStop(local(12));
-        QVERIFY(dao().storePumpHeadRecord(record));
+        dao().storePumpHeadRecord(record);
 
+        // The reader sees the queued store.
         const auto read = dao().readPumpHeadRecord(0, 1);
         QVERIFY(read);
         QCOMPARE(read->id(), record.id());
@@ -145,9 +147,10 @@ private slots:
         QVERIFY(twinPump);
         auto head = dao().createPumpHeadRecord(local(8), local(9), 3600, 0, 0, 4);
         QVERIFY(head);
-        QVERIFY(dao().resetMultiPumpRecord(*twinPump));
-        QVERIFY(dao().resetPumpHeadRecord(*head));
+        dao().resetMultiPumpRecord(*twinPump);
+        dao().resetPumpHeadRecord(*head);
         QCOMPARE(head->startCount(), qint64(0));
+        m_log->connection()->finishQueuedWrites();
         QCOMPARE(head->monitorStart(), head->monitorStop());
         QCOMPARE(m_log->value(QStringLiteral("SELECT COUNT(*) FROM pumps WHERE pumps_monitor_start "
                                              "= pumps_monitor_stop AND pumps_operating_time = 0 "
@@ -157,15 +160,16 @@ private slots:
             QVariant(0));
     }
 
-    // A composite writes all or nothing, and answers false (or no record) unless it committed.
-    void failuresRollBack_data()
+    // A queued store writes all or nothing; a failed one is logged once and tried again, in full
+    // and in order, with the next write.
+    void failuresRetried_data()
     {
         QTest::addColumn<QString>("fault");
         QTest::newRow("second update fails") << failingHeadUpdate;
         QTest::newRow("commit fails") << failingCommit;
     }
 
-    void failuresRollBack()
+    void failuresRetried()
     {
         QFETCH(QString, fault);
         QVERIFY(dao().createMultiPumpRecord(0));
@@ -173,20 +177,33 @@ private slots:
         QVERIFY(head);
         QVERIFY(m_log->exec(fault));
         LogCapture log;
+        const auto failures = [&log]() {
+            return log.count(QStringLiteral("could not be stored; they are tried again with the next write"));
+        };
 
         head->setOperatingTime(5400);
         head->setStartCount(3);
-        QVERIFY(!dao().storePumpHeadRecord(*head));
-        QVERIFY(!dao().resetPumpHeadRecord(*head));
+        dao().storePumpHeadRecord(*head);
+        m_log->connection()->finishQueuedWrites();
         QCOMPARE(pumpColumn(head->id(), "pumps_operating_time"), QVariant(60));
-        QVERIFY(!log.messages(QtWarningMsg, QStringLiteral("tavo.data")).isEmpty());
+        QCOMPARE(failures(), 1);
+        dao().resetPumpHeadRecord(*head);
+        m_log->connection()->finishQueuedWrites();
+        QCOMPARE(pumpColumn(head->id(), "pumps_operating_time"), QVariant(60));
+        QCOMPARE(failures(), 1);
 
-        // The connection is left without an open transaction: a later write goes through.
         QVERIFY(m_log->exec(QStringLiteral("DROP TRIGGER IF EXISTS injected;\n"
                                            "DROP TRIGGER IF EXISTS injected_update;\n")));
-        head->setOperatingTime(5400);
-        QVERIFY(dao().storePumpHeadRecord(*head));
-        QCOMPARE(pumpColumn(head->id(), "pumps_operating_time"), QVariant(5400));
+        head->setOperatingTime(120);
+        dao().storePumpHeadRecord(*head);
+        m_log->connection()->finishQueuedWrites();
+        // The reset reached the file before the last store: a new start, the last counters.
+        QCOMPARE(pumpColumn(head->id(), "pumps_operating_time"), QVariant(120));
+        QCOMPARE(pumpColumn(head->id(), "pumps_monitor_start > julianday('2024-01-02')"), QVariant(1));
+        QCOMPARE(m_log->value(QStringLiteral("SELECT pump_heads_start_count FROM pump_heads WHERE pumps_id = %1")
+                                  .arg(head->id())),
+            QVariant(0));
+        QCOMPARE(failures(), 1);
     }
 
     // A record of rows that were rolled back is never handed out.

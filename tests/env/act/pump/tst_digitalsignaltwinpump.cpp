@@ -209,7 +209,8 @@ private slots:
         QVERIFY(!twinPump->monitorWarningActive());
     }
 
-    // The rows of the pair and its heads on the file, read through a second connection.
+    // The rows of the pair and its heads on the file, read through a second connection: the
+    // stores reach it shortly after the change, without anybody waiting for them.
     void storesOnTheFile()
     {
         makeRig();
@@ -223,11 +224,11 @@ private slots:
             QVariant(2));
         // Head 0 was running already; head 1 starts.
         run(1, true);
-        QCOMPARE(storedRow(1), QStringLiteral("0/1"));
+        QTRY_COMPARE(storedRow(1), QStringLiteral("0/1"));
         run(1, false);
         run(1, true);
-        QCOMPARE(storedRow(1), QStringLiteral("0/2"));
-        QCOMPARE(storedRow(0), QStringLiteral("0/0"));
+        QTRY_COMPARE(storedRow(1), QStringLiteral("0/2"));
+        QTRY_COMPARE(storedRow(0), QStringLiteral("0/0"));
 
         // Deleting stores the time counted up to the last tick of the timers (at most a second).
         m_clock->advance(7200s);
@@ -235,9 +236,9 @@ private slots:
         QTRY_COMPARE(shown(1, ParamClass::CirculationPumpOperatingTime), QVariant(2LL));
         QTRY_COMPARE(shown(0, ParamClass::CirculationPumpOperatingTime), QVariant(2LL));
         twinPump.reset();
-        QCOMPARE(storedRow(-1), QStringLiteral("7200/0"));
-        QCOMPARE(storedRow(0), QStringLiteral("7200/0"));
-        QCOMPARE(storedRow(1), QStringLiteral("7200/2"));
+        QTRY_COMPARE(storedRow(-1), QStringLiteral("7200/0"));
+        QTRY_COMPARE(storedRow(0), QStringLiteral("7200/0"));
+        QTRY_COMPARE(storedRow(1), QStringLiteral("7200/2"));
         QCOMPARE(maxInterval(), QVariant());
 
         // Rebuilt on the same coil, it continues the rows.
@@ -263,7 +264,7 @@ private slots:
         twinPump->resetPumpHeadOperatingData(1);
         QCOMPARE(shown(1, ParamClass::CirculationPumpStartCount), QVariant(0LL));
         QCOMPARE(shown(1, ParamClass::CirculationPumpOperatingTime), QVariant(0LL));
-        QCOMPARE(storedRow(1), QStringLiteral("0/0"));
+        QTRY_COMPARE(storedRow(1), QStringLiteral("0/0"));
         QCOMPARE(shown(0, ParamClass::CirculationPumpStartCount), QVariant(1LL));
         QCOMPARE(shown(-1, ParamClass::CirculationPumpOperatingTime), QVariant(1LL));
 
@@ -277,7 +278,7 @@ private slots:
         for (int pump = -1; pump < 2; ++pump)
             QCOMPARE(shown(pump, ParamClass::CirculationPumpOperatingTime), QVariant(0LL));
         QCOMPARE(shown(0, ParamClass::CirculationPumpStartCount), QVariant(0LL));
-        QCOMPARE(m_rig->eternalLog().value(QStringLiteral(
+        QTRY_COMPARE(m_rig->eternalLog().value(QStringLiteral(
                      "SELECT COUNT(*) FROM pumps WHERE pumps_operating_time = 0 AND "
                      "pumps_monitor_start = pumps_monitor_stop")),
             QVariant(3));

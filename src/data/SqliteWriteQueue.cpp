@@ -1,0 +1,107 @@
+#include "data/SqliteWriteQueue.h"
+
+#include "data/DatabaseTransaction.h"
+#include "data/SqliteConnection.h"
+#include "util/Logging.h"
+
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+namespace Data {
+
+SqliteWriteQueue::SqliteWriteQueue(QString filePath, std::chrono::milliseconds batchWindow)
+    : m_filePath(std::move(filePath))
+    , m_batchWindow(batchWindow)
+    , m_thread([this]() { run(); })
+{
+}
+
+SqliteWriteQueue::~SqliteWriteQueue()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_changed.notify_all();
+    m_thread.join();
+}
+
+void SqliteWriteQueue::enqueue(Write write)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_queued.push_back(std::move(write));
+        ++m_queuedCount;
+    }
+    m_changed.notify_all();
+}
+
+void SqliteWriteQueue::finish()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const std::uint64_t target = m_queuedCount;
+    if (m_triedCount >= target)
+        return;
+    m_finishWanted = target;
+    m_changed.notify_all();
+    m_changed.wait(lock, [&]() { return m_triedCount >= target; });
+}
+
+void SqliteWriteQueue::run()
+{
+    // What a failed batch left, tried again before the writes queued after it.
+    std::deque<Write> batch;
+    std::unique_ptr<SqliteConnection> connection;
+    bool failureLogged = false;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [&]() { return m_stopping || !m_queued.empty(); });
+        if (m_queued.empty() && batch.empty())
+            break;
+        m_changed.wait_for(lock, m_batchWindow, [&]() { return m_stopping || m_finishWanted > m_triedCount; });
+        const std::uint64_t taken = m_queuedCount;
+        std::move(m_queued.begin(), m_queued.end(), std::back_inserter(batch));
+        m_queued.clear();
+        const bool last = m_stopping;
+        lock.unlock();
+
+        if (!connection) {
+            try {
+                connection = std::make_unique<SqliteConnection>(m_filePath, QString(),
+                    SqliteConnection::Journal::AsStored, m_filePath + QStringLiteral(" (write queue)"));
+            } catch (const std::runtime_error &) {
+                // Logged below with the batch; opened again for the next one.
+            }
+        }
+        const bool committed = connection && commitBatch(*connection, batch);
+        if (committed) {
+            batch.clear();
+            failureLogged = false;
+        } else if (!failureLogged || last) {
+            qCWarning(logCategoryData).noquote().nospace()
+                << "writes to " << m_filePath << " could not be stored; "
+                << (last ? "they are lost" : "they are tried again with the next write");
+            failureLogged = true;
+        }
+
+        lock.lock();
+        m_triedCount = taken;
+        m_changed.notify_all();
+        if (last)
+            break;
+    }
+}
+
+bool SqliteWriteQueue::commitBatch(SqliteConnection &connection, const std::deque<Write> &batch)
+{
+    QSqlDatabase database = connection.database();
+    DatabaseTransaction transaction(database);
+    for (const Write &write : batch) {
+        if (!write(connection))
+            return false;
+    }
+    return transaction.commit();
+}
+
+} // namespace Data
