@@ -58,6 +58,21 @@ bool ModbusStorage::readData(const QModbusDataUnitMap &image, QModbusDataUnit *n
     return true;
 }
 
+bool ModbusStorage::readBits(const QModbusDataUnitMap &image, QModbusDataUnit::RegisterType type, int start,
+                             int count, quint8 *bytes)
+{
+    const QModbusDataUnit *stored = table(image, type);
+    if (!stored || !fits(*stored, start, count))
+        return false;
+    // Straight from the table's values: a read of 2000 bits makes no copy of them.
+    const quint16 *values = stored->values().constData() + (start - stored->startAddress());
+    for (int i = 0; i < count; ++i) {
+        if (values[i])
+            bytes[i / 8] = quint8(bytes[i / 8] | (1U << (i % 8)));
+    }
+    return true;
+}
+
 ModbusStorage::WriteCheck ModbusStorage::checkWrite(const QModbusDataUnit *table,
                                                     const QModbusDataUnit &unit)
 {

@@ -31,6 +31,12 @@ public:
     // Fills newData from the image: the whole table for a negative start address, else the values
     // of its range. False for a null pointer, a missing table or a range outside the table.
     static bool readData(const QModbusDataUnitMap &image, QModbusDataUnit *newData);
+    // Packs count values of the image's table of that type from start into bytes as a read of
+    // coils or discrete inputs answers them: the first in the lowest bit of the first byte, any
+    // non-zero value as 1. bytes holds (count + 7) / 8 zeroed bytes. False, with nothing written,
+    // for a missing table or a range outside it.
+    static bool readBits(const QModbusDataUnitMap &image, QModbusDataUnit::RegisterType type, int start,
+                         int count, quint8 *bytes);
     // What a master's write would do to a table (null: no table). A write without values changes
     // nothing; coils compare as booleans.
     static WriteCheck checkWrite(const QModbusDataUnit *table, const QModbusDataUnit &unit);

@@ -152,7 +152,32 @@ QModbusResponse ModbusTcpServerImpl::processRequest(const QModbusPdu &request)
     if (!isServed(request.functionCode()) || request.isException())
         return QModbusExceptionResponse(request.functionCode(),
                                         QModbusExceptionResponse::IllegalFunction);
+    if (request.functionCode() == QModbusPdu::ReadCoils || request.functionCode() == QModbusPdu::ReadDiscreteInputs)
+        return readBits(request);
     return QModbusTcpServer::processRequest(request);
+}
+
+// Qt's own answer reads the range into a unit and packs it bit by bit; this one packs the image's
+// table directly, with Qt's exception answers.
+QModbusResponse ModbusTcpServerImpl::readBits(const QModbusPdu &request) const
+{
+    constexpr int maxBits = 2000;
+    if (request.dataSize() != QModbusRequest::minimumDataSize(request))
+        return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::IllegalDataValue);
+    quint16 start = 0;
+    quint16 count = 0;
+    request.decodeData(&start, &count);
+    if (count < 1 || count > maxBits)
+        return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::IllegalDataValue);
+    const int byteCount = (count + 7) / 8;
+    QByteArray data(1 + byteCount, '\0');
+    data[0] = char(byteCount);
+    const auto type = request.functionCode() == QModbusPdu::ReadCoils ? QModbusDataUnit::Coils
+                                                                      : QModbusDataUnit::DiscreteInputs;
+    if (!m_mapAttached
+        || !m_overrides.readBits(m_storage->map(), type, start, count, reinterpret_cast<quint8 *>(data.data() + 1)))
+        return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::IllegalDataAddress);
+    return QModbusResponse(request.functionCode(), data);
 }
 
 bool ModbusTcpServerImpl::readData(QModbusDataUnit *newData) const

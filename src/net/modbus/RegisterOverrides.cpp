@@ -34,6 +34,20 @@ bool RegisterOverrides::read(const QModbusDataUnitMap &image, QModbusDataUnit *n
     return true;
 }
 
+bool RegisterOverrides::readBits(const QModbusDataUnitMap &image, QModbusDataUnit::RegisterType type, int start,
+                                 int count, quint8 *bytes) const
+{
+    if (!ModbusStorage::readBits(image, type, start, count, bytes))
+        return false;
+    for (auto it = m_values.lower_bound({int(type), quint16(start)});
+         it != m_values.end() && it->first.first == int(type) && it->first.second < start + count; ++it) {
+        const int bit = it->first.second - start;
+        const quint8 mask = quint8(1U << (bit % 8));
+        bytes[bit / 8] = quint8(it->second ? bytes[bit / 8] | mask : bytes[bit / 8] & ~mask);
+    }
+    return true;
+}
+
 ModbusStorage::WriteCheck RegisterOverrides::checkWrite(const QModbusDataUnit *table,
                                                         const QModbusDataUnit &unit) const
 {

@@ -66,6 +66,19 @@ QByteArray holdingAnswer(quint16 transactionId, int start, int count)
     return MbapTestClient::frame(transactionId, unitId, pdu);
 }
 
+// The answer to a read of `count` coils (every third set) or discrete inputs (every second set)
+// from `start`, by the image's pattern.
+QByteArray bitsAnswer(quint16 transactionId, QModbusPdu::FunctionCode code, int start, int count)
+{
+    const int every = code == QModbusPdu::ReadCoils ? 3 : 2;
+    QByteArray bits((count + 7) / 8, '\0');
+    for (int i = 0; i < count; ++i) {
+        if ((start + i) % every == 0)
+            bits[i / 8] = char(bits[i / 8] | (1 << (i % 8)));
+    }
+    return MbapTestClient::frame(transactionId, unitId, QByteArray(1, char(code)) + char(bits.size()) + bits);
+}
+
 // A read of holding register 0 after every row: its answer must come next, so nothing unexpected
 // was answered in between.
 const QByteArray probe = frame(0x7777, "03 0000 0001");
@@ -151,6 +164,15 @@ void TestModbusTcpServer::conformance_data()
     // Each served function code, read and write, at a valid address.
     QTest::newRow("FC01 read coils") << QByteArrayList{frame(1, "01 0000 000A")} << frame(1, "01 02 4902") << false << none;
     QTest::newRow("FC02 read discrete inputs") << QByteArrayList{frame(2, "02 0001 0008")} << frame(2, "02 01 AA") << false << none;
+    QTest::newRow("FC01 2000 coils") << QByteArrayList{frame(17, "01 0101 07D0")}
+        << bitsAnswer(17, QModbusPdu::ReadCoils, 0x101, 2000) << false << none;
+    QTest::newRow("FC02 17 inputs up to the last") << QByteArrayList{frame(18, "02 FFED 0011")}
+        << bitsAnswer(18, QModbusPdu::ReadDiscreteInputs, 0xFFED, 17) << false << none;
+    // The server shows coil 256 on and discrete input 256 off over the image.
+    QTest::newRow("FC01 over an overridden coil") << QByteArrayList{frame(19, "01 00FE 0004")} << frame(19, "01 01 06")
+        << false << none;
+    QTest::newRow("FC02 over an overridden input") << QByteArrayList{frame(19, "02 00FF 0003")} << frame(19, "02 01 00")
+        << false << none;
     QTest::newRow("FC03 read holding registers") << QByteArrayList{frame(3, "03 0010 0002")} << frame(3, "03 04 1010 1011") << false << none;
     QTest::newRow("FC03 125 registers up to the last") << QByteArrayList{frame(3, "03 FF81 007D")}
         << holdingAnswer(3, 0xFF81, 125) << false << none;
@@ -185,6 +207,9 @@ void TestModbusTcpServer::conformance_data()
     // Bad quantities, byte counts and values.
     QTest::newRow("FC03 quantity 0") << QByteArrayList{frame(30, "03 0000 0000")} << frame(30, "83 03") << false << none;
     QTest::newRow("FC03 quantity 126") << QByteArrayList{frame(31, "03 0000 007E")} << frame(31, "83 03") << false << none;
+    QTest::newRow("FC02 reaching past the end") << QByteArrayList{frame(25, "02 FFF8 0010")} << frame(25, "82 02") << false << none;
+    QTest::newRow("FC01 quantity 0") << QByteArrayList{frame(32, "01 0000 0000")} << frame(32, "81 03") << false << none;
+    QTest::newRow("FC02 without a quantity") << QByteArrayList{frame(37, "02 0000")} << frame(37, "82 03") << false << none;
     QTest::newRow("FC01 quantity 2001") << QByteArrayList{frame(32, "01 0000 07D1")} << frame(32, "81 03") << false << none;
     QTest::newRow("FC05 value 0x1234") << QByteArrayList{frame(33, "05 0005 1234")} << frame(33, "85 03") << false << none;
     QTest::newRow("FC16 byte count mismatch") << QByteArrayList{frame(34, "10 0000 0002 03 AABBCC")} << frame(34, "90 03") << false << none;
@@ -238,6 +263,8 @@ void TestModbusTcpServer::conformance()
     QFETCH(bool, closed);
     QFETCH(Write, write);
 
+    m_server->setRegisterOverride(QModbusDataUnit::Coils, 256, 1);
+    m_server->setRegisterOverride(QModbusDataUnit::DiscreteInputs, 256, 0);
     QSignalSpy written(m_server.get(), &ModbusTcpServerImpl::dataWritten);
     MbapTestClient client;
     QVERIFY(client.connectTo(m_server->listeningPort()));
@@ -500,6 +527,8 @@ void TestModbusTcpServer::servesOnlyWithAMap()
 {
     // A server whose map was removed answers 02 to every read and write instead of serving the
     // tables the last map left; the image itself stays for the other endpoint.
+    m_server->setRegisterOverride(QModbusDataUnit::Coils, 256, 1);
+    m_server->setRegisterOverride(QModbusDataUnit::DiscreteInputs, 256, 0);
     QSignalSpy written(m_server.get(), &ModbusTcpServerImpl::dataWritten);
     MbapTestClient client;
     QVERIFY(client.connectTo(m_server->listeningPort()));
