@@ -69,8 +69,8 @@ void TstTavoServer::raucOperationRelayed()
     QQmlApplicationEngine engine;
     QVERIFY(m_rauc->clearCalls());
     TavoServer server(&engine);
+    QTRY_COMPARE(server.rauc()->currentBootname(), QStringLiteral("B"));
     QCOMPARE(m_rauc->calls(QStringLiteral("GetSlotStatus")).size(), 1);
-    QCOMPARE(server.rauc()->currentBootname(), QStringLiteral("B"));
     QSignalSpy relayed(&server, &TavoServer::raucOperationChanged);
     QVERIFY(m_rauc->control(QStringLiteral("EmitPropertiesChanged"),
                       {QStringLiteral("de.pengutronix.rauc.Installer"),

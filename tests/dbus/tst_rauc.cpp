@@ -111,6 +111,8 @@ private slots:
         QVERIFY(control(QStringLiteral("SetSlotStatus"), {QVariant::fromValue(slotStatus)}));
         TestSupport::LogCapture log;
         Rauc rauc;
+        QSignalSpy answered(&rauc, &Rauc::currentBootnameChanged);
+        QVERIFY(answered.wait(waitMs));
         QCOMPARE(m_fake->calls(QStringLiteral("GetSlotStatus")).size(), 1);
         QCOMPARE(rauc.currentBootname(), bootname);
         QCOMPARE(log.contains(QStringLiteral("no RAUC slot is marked as \"booted\"")), bootname.isEmpty());
@@ -221,15 +223,15 @@ private slots:
         QCOMPARE(rauc.installationSuccessful(result), successful);
     }
 
+    // The construction does not wait for the answer; a late one is logged once its bound passed.
     void lateAnswer()
     {
         QVERIFY(control(QStringLiteral("SetAnswer"), {3000, false}));
         TestSupport::LogCapture log;
-        QElapsedTimer timer;
-        timer.start();
         Rauc rauc(200);
-        QVERIFY(timer.elapsed() >= 150);
-        QVERIFY(timer.elapsed() < 2500);
+        QSignalSpy answered(&rauc, &Rauc::currentBootnameChanged);
+        QCOMPARE(log.count(QStringLiteral("error reading GetSlotStatus: ")), 0);
+        QVERIFY(answered.wait(waitMs));
         QCOMPARE(log.count(QStringLiteral("error reading GetSlotStatus: ")), 1);
         QCOMPARE(rauc.currentBootname(), QString());
     }
@@ -239,10 +241,9 @@ private slots:
     {
         m_fake.reset();
         TestSupport::LogCapture log;
-        QElapsedTimer timer;
-        timer.start();
         Rauc rauc(waitMs);
-        QVERIFY(timer.elapsed() < 1000);
+        QSignalSpy answered(&rauc, &Rauc::currentBootnameChanged);
+        QVERIFY(answered.wait(waitMs));
         QCOMPARE(log.count(QStringLiteral("error reading GetSlotStatus: ")), 1);
         QCOMPARE(rauc.currentBootname(), QString());
     }

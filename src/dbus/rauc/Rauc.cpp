@@ -8,6 +8,7 @@
 
 #include <QDBusArgument>
 #include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
 namespace DBus::Rauc {
@@ -46,7 +47,7 @@ Rauc::Rauc(int slotStatusTimeoutMs)
     , m_installer(std::make_unique<DePengutronixRaucInstallerInterface>(dbus_service, dbus_object_path,
           SystemBus::connection()))
 {
-    m_slotStatus = fetchSlotStatus(slotStatusTimeoutMs);
+    askSlotStatus(slotStatusTimeoutMs);
     connect(m_properties.get(), &OrgFreedesktopDBusPropertiesInterface::PropertiesChanged, this,
         &Rauc::filterPropertiesChanged);
     connect(m_installer.get(), &DePengutronixRaucInstallerInterface::Completed, this, &Rauc::completed);
@@ -54,19 +55,24 @@ Rauc::Rauc(int slotStatusTimeoutMs)
 
 Rauc::~Rauc() = default;
 
-RaucSlotStatusArray Rauc::fetchSlotStatus(int timeoutMs)
+void Rauc::askSlotStatus(int timeoutMs)
 {
-    // The start of the program waits for this answer: a silent service must not hold it up for
-    // the bus's default of 25 s.
+    // Without the bound a silent service would be named in the log only after the bus's 25 s.
     m_installer->setTimeout(timeoutMs);
-    QDBusPendingReply<RaucSlotStatusArray> reply = m_installer->GetSlotStatus();
-    reply.waitForFinished();
-    if (reply.isError()) {
+    auto *watcher = new QDBusPendingCallWatcher(m_installer->GetSlotStatus(), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, &Rauc::onSlotStatusAnswered);
+}
+
+void Rauc::onSlotStatusAnswered(QDBusPendingCallWatcher *watcher)
+{
+    watcher->deleteLater();
+    const QDBusPendingReply<RaucSlotStatusArray> reply = *watcher;
+    if (reply.isError())
         qCWarning(logCategoryDbusRauc).noquote().nospace()
             << "error reading GetSlotStatus: " << reply.error().name() << ' ' << reply.error().message();
-        return {};
-    }
-    return raucValueAs<RaucSlotStatusArray>(reply.argumentAt(0));
+    else
+        m_slotStatus = raucValueAs<RaucSlotStatusArray>(reply.argumentAt(0));
+    emit currentBootnameChanged();
 }
 
 QString Rauc::currentBootname() const

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+class QDBusPendingCallWatcher;
+
 #include <memory>
 
 namespace DBus::Rauc {
@@ -14,14 +16,15 @@ class DePengutronixRaucInstallerInterface;
 class OrgFreedesktopDBusPropertiesInterface;
 
 // Client of the RAUC update service: follows its operation and progress, forwards its completion
-// and names the booted slot from the slot status read once at construction.
+// and names the booted slot from the slot status asked once at construction. Nobody waits for that
+// answer: the boot name is empty until it came.
 class Rauc : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(Operation operation READ operation NOTIFY operationChanged)
     Q_PROPERTY(int progressPercentage READ progressPercentage NOTIFY progressPercentageChanged)
     Q_PROPERTY(QString progressMessage READ progressMessage NOTIFY progressMessageChanged)
-    Q_PROPERTY(QString currentBootname READ currentBootname CONSTANT)
+    Q_PROPERTY(QString currentBootname READ currentBootname NOTIFY currentBootnameChanged)
 
 public:
     enum Operation { Idle = 0, Installing = 1, Unknown = 2 };
@@ -29,7 +32,7 @@ public:
 
     static const QString dbus_service;
     static const QString dbus_object_path;
-    // The longest wait for the slot status; the start of the program waits for it.
+    // The longest wait for the slot status, after which its error is logged.
     static constexpr int defaultSlotStatusTimeoutMs = 2000;
 
     explicit Rauc(int slotStatusTimeoutMs = defaultSlotStatusTimeoutMs);
@@ -44,6 +47,8 @@ public:
 
 signals:
     void completed(int result);
+    // Once, when the slot status came or could not be read.
+    void currentBootnameChanged();
     void operationChanged(DBus::Rauc::Rauc::Operation newOperation);
     void progressPercentageChanged();
     void progressMessageChanged();
@@ -53,11 +58,12 @@ public slots:
         const QStringList &invalidated_properties);
 
 private:
-    RaucSlotStatusArray fetchSlotStatus(int timeoutMs);
+    void askSlotStatus(int timeoutMs);
     void setOperation(Operation operation);
     void setProgressPercentage(int percentage);
     void setProgressMessage(const QString &message);
     static Operation operationFromString(const QString &text);
+    void onSlotStatusAnswered(QDBusPendingCallWatcher *watcher);
 
     std::unique_ptr<OrgFreedesktopDBusPropertiesInterface> m_properties;
     std::unique_ptr<DePengutronixRaucInstallerInterface> m_installer;
