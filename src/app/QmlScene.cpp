@@ -2,6 +2,7 @@
 
 #include "app/QmlRegistration.h"
 #include "app/TavoServer.h"
+#include "util/StartPhase.h"
 #include "data/tree/RegisterConverters.h"
 #include "util/Logging.h"
 
@@ -40,6 +41,7 @@ bool QmlScene::start()
     }
     m_engine.rootContext()->setContextProperty(QStringLiteral("TavoServer"), m_server.get());
     m_engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    Util::StartPhase::mark("user interface");
     if (m_engine.rootObjects().isEmpty()) {
         m_server.reset();
         return false;

@@ -30,6 +30,7 @@
 #include "net/canbus/CanBusManager.h"
 #include "net/canbus/canopen/DeviceInfo.h"
 #include "net/modbus/ModbusManager.h"
+#include "util/StartPhase.h"
 #include "util/SystemdWatchdog.h"
 
 #include <QObject>
@@ -124,33 +125,42 @@ private:
     // The node at a catalogue path, created when missing.
     std::shared_ptr<Data::Tree::Node> nodeAt(const Data::Tree::PurePath &path) const;
 
-    // Components in the order they are built; destroyed in reverse.
+    // Components in the order they are built, with marks that time the start; destroyed in reverse.
     QTimer m_updateTimer;
     Data::DataStore m_dataStore;
+    const Util::StartPhase m_dataStoreBuilt{"data store"};
     Env::Io::SensorAlarmSummary m_sensorAlarms;
     Env::Dev::IoController m_ioController;
+    const Util::StartPhase m_ioControllerBuilt{"I/O controller"};
     Env::Dev::OperatorPanel m_operatorPanel;
+    const Util::StartPhase m_operatorPanelBuilt{"operator panel"};
     DBus::Rauc::Rauc m_rauc;
     DBus::Systemd m_systemd;
+    const Util::StartPhase m_busClientsBuilt{"bus clients"};
     Env::Environment m_environment;
     Net::Modbus::ModbusManager m_modbusManager;
+    const Util::StartPhase m_modbusMapsBuilt{"sensors and Modbus maps"};
     HeatX::HeatExchanger m_heatExchanger;
     Regl::Diagnosis m_diagnosis;
     Menu::Locale::LocaleManager m_localeManager;
     Data::System::SystemStartup m_systemStartup;
     DBus::Connman::ConnmanManager m_connmanManager;
+    const Util::StartPhase m_regulationBuilt{"regulation, locale and system"};
     std::shared_ptr<Data::Tree::Int64Param> m_coilCount;
     Env::Dev::Clock m_clock;
     std::unique_ptr<Menu::SecurityManager> m_securityManager;
     Menu::Models::MenuStorage m_menuStorage;
     Menu::Models::MenuStorageModel m_menuStorageModel;
     Menu::Models::MenuFilterProxyModel m_menuProxyModel;
+    const Util::StartPhase m_menuBuilt{"menu"};
     Net::Rs485::Rs485Port m_rs485Port;
     Net::Canbus::CanBusManager m_canBusManager;
     Net::Canbus::Canopen::DeviceInfo m_deviceInfo;
     Env::Dev::TxioManager m_txioManager;
+    const Util::StartPhase m_busesBuilt{"serial and CAN buses"};
     const Menu::Models::StartupModelFactory m_startupModelFactory;
     Regl::FeatureManager m_featureManager;
+    const Util::StartPhase m_featuresBuilt{"features"};
     Util::SystemdWatchdog m_systemdWatchdog;
     Env::Dev::ExtDeviceMonitorManager m_extDeviceMonitorManager;
 };

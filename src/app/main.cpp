@@ -4,6 +4,7 @@
 #include "data/DataFolderLock.h"
 #include "data/DataStore.h"
 #include "util/ModbusTrafficFilter.h"
+#include "util/StartPhase.h"
 #include "util/SystemdWatchdog.h"
 
 #include <QGuiApplication>
@@ -21,10 +22,13 @@ bool isRestartCode(int code)
 // Empty when the pass could not start; systemd has then been told nothing.
 std::optional<int> runPass(int &argc, char **argv)
 {
+    Util::StartPhase::begin();
     Data::DataStore::copyMissingDatabases();
+    Util::StartPhase::mark("databases copied");
 
     QGuiApplication application(argc, argv);
     const TerminationSignals terminationSignals;
+    Util::StartPhase::mark("application");
     QmlScene scene;
     if (!scene.start())
         return std::nullopt;

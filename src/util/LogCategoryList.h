@@ -81,6 +81,7 @@
     X(logCategoryReglSubcooler, "tavo.regl.Subcooler", QtInfoMsg) \
     X(logCategoryReglSwitchNode, "tavo.regl.SwitchNode", QtInfoMsg) \
     X(logCategoryServer, "tavo.server", QtInfoMsg) \
+    X(logCategoryStart, "tavo.start", QtInfoMsg) \
     X(logCategorySystemd, "tavo.systemd", QtInfoMsg) \
     X(logCategoryUtilParamTimer, "tavo.util.ParamTimer", QtInfoMsg) \
     X(logCategoryUtilPidController, "tavo.util.PidController", QtInfoMsg)
