@@ -312,7 +312,8 @@ void TstSystemPages::slotsPageMarksTheBootedSlot()
     QCOMPARE(list->property("count").toInt(), 2);
     QCOMPARE(shown(), QStringLiteral("System inactive."));
     m_ui->turnEncoder(1);
-    QCOMPARE(shown(), QStringLiteral("System active."));
+    // The update service's answer names the booted slot; it may come after the page opened.
+    QTRY_COMPARE(shown(), QStringLiteral("System active."));
     // The version of the slot's newest update.
     QCOMPARE(shown("versionText"), QStringLiteral("Version: 1.1.0-rc1"));
     m_ui->pressPanelKeys(UiRig::Right);
