@@ -1,13 +1,13 @@
 # The register keys, value codes and holding-register table of the compatibility Modbus map
 # (Net::Modbus::Old::Storage): generated at build time from tables/compat (checked against the
-# schema) into generated/net/modbus/old and compiled into tavo_net. Included from
-# src/net/CMakeLists.txt after tavo_net is defined.
+# schema) into generated/maps/old and compiled into tavo_maps. Included from
+# src/maps/CMakeLists.txt after tavo_maps is defined.
 function(_tavo_generate_compat_tables target)
     set(script ${PROJECT_SOURCE_DIR}/tools/gen_compat_tables.py)
     set(node_classes ${PROJECT_SOURCE_DIR}/schema/node_classes.csv)
     set(param_classes ${PROJECT_SOURCE_DIR}/schema/param_classes.csv)
     set(tables_dir ${PROJECT_SOURCE_DIR}/tables/compat)
-    set(out_dir ${TAVO_GENERATED_DIR}/net/modbus/old)
+    set(out_dir ${TAVO_GENERATED_DIR}/maps/old)
     set(header ${out_dir}/ServerRegister.h)
     set(source ${out_dir}/OldTables.cpp)
 
@@ -29,4 +29,4 @@ function(_tavo_generate_compat_tables target)
     target_sources(${target} PRIVATE ${header} ${source})
 endfunction()
 
-_tavo_generate_compat_tables(tavo_net)
+_tavo_generate_compat_tables(tavo_maps)

@@ -1,8 +1,8 @@
 # The register tables of the Modbus maps: generated at build time from the tables under
-# tables/modbus (checked against the schema) and compiled into tavo_net. The current map
+# tables/modbus (checked against the schema) and compiled into tavo_maps. The current map
 # (Net::Modbus::Next::NextStorage) takes tables/modbus, the pad-system map
 # (Net::Modbus::Hydropad::HydropadStorage) tables/modbus/hydropad. Included from
-# src/net/CMakeLists.txt after tavo_net is defined.
+# src/maps/CMakeLists.txt after tavo_maps is defined.
 function(_tavo_generate_modbus_tables target map tables_dir out_dir output comment)
     set(script ${PROJECT_SOURCE_DIR}/tools/gen_modbus_tables.py)
     set(node_classes ${PROJECT_SOURCE_DIR}/schema/node_classes.csv)
@@ -30,8 +30,8 @@ function(_tavo_generate_modbus_tables target map tables_dir out_dir output comme
     target_sources(${target} PRIVATE ${output})
 endfunction()
 
-_tavo_generate_modbus_tables(tavo_net next ${PROJECT_SOURCE_DIR}/tables/modbus
-    ${TAVO_GENERATED_DIR}/net/modbus/next NextTables.cpp
+_tavo_generate_modbus_tables(tavo_maps next ${PROJECT_SOURCE_DIR}/tables/modbus
+    ${TAVO_GENERATED_DIR}/maps/next NextTables.cpp
     "Generating the register tables of the current Modbus map"
     Coils DiscreteInputs
     HoldingRegistersDateType HoldingRegistersEnumType HoldingRegistersFloat64Type
@@ -40,8 +40,8 @@ _tavo_generate_modbus_tables(tavo_net next ${PROJECT_SOURCE_DIR}/tables/modbus
     InputRegistersFloat64Type InputRegistersInt64Type InputRegistersStringType
     InputRegistersTimeType)
 
-_tavo_generate_modbus_tables(tavo_net hydropad ${PROJECT_SOURCE_DIR}/tables/modbus/hydropad
-    ${TAVO_GENERATED_DIR}/net/modbus/hydropad HydropadTables.cpp
+_tavo_generate_modbus_tables(tavo_maps hydropad ${PROJECT_SOURCE_DIR}/tables/modbus/hydropad
+    ${TAVO_GENERATED_DIR}/maps/hydropad HydropadTables.cpp
     "Generating the register tables of the pad-system Modbus map"
     HoldingRegistersBoolType HoldingRegistersEnumType HoldingRegistersFloat64Type
     HoldingRegistersInt64Type InputRegistersBoolType InputRegistersFloat64Type

@@ -102,10 +102,10 @@ class MapChoice:
 
 MAPS = {
     # The sensor pages: 100 pages of 24 holding registers from 8192, built at run time.
-    'next': MapChoice(NEXT_TABLES, 'Net::Modbus::Next', 'NextStorage', 'net/modbus/next/NextStorage.h',
+    'next': MapChoice(NEXT_TABLES, 'Net::Modbus::Next', 'NextStorage', 'maps/next/NextStorage.h',
                       (8192, 8192 + 100 * 24 - 1), (False, True)),
     'hydropad': MapChoice(HYDROPAD_TABLES, 'Net::Modbus::Hydropad', 'HydropadStorage',
-                          'net/modbus/hydropad/HydropadStorage.h', None, (False,)),
+                          'maps/hydropad/HydropadStorage.h', None, (False,)),
 }
 
 # Registers a one-register row takes, by table; the others follow from their columns.
@@ -485,7 +485,7 @@ def generate_source(tables, choice):
         '#include "%s"' % choice.header,
     ]
     if any(kind == 'NodeRegisterEntry' for _, kind, _ in tables):
-        out.append('#include "net/modbus/next/SourceRegistry.h"')
+        out.append('#include "maps/next/SourceRegistry.h"')
     out += [
         '',
         'namespace %s {' % choice.namespace,

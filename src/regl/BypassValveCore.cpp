@@ -7,10 +7,10 @@
 #include "data/tree/Float64ProcessData.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
+#include "env/blocks/SwitchCore.h"
 #include "heatx/monitor/EmcyState.h"
 #include "regl/CoilNode.h"
 #include "regl/FlowControl.h"
-#include "regl/SwitchCore.h"
 #include "regl/UnitValues.h"
 
 #include <algorithm>

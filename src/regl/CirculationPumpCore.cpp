@@ -4,7 +4,7 @@
 #include "data/evt/CirculationPumpEventMonitor.h"
 #include "data/tree/BoolProcessData.h"
 #include "data/tree/Node.h"
-#include "regl/SwitchCore.h"
+#include "env/blocks/SwitchCore.h"
 
 namespace Regl {
 

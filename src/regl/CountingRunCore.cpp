@@ -8,11 +8,11 @@
 #include "data/tree/Int64ProcessData.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
+#include "env/blocks/SwitchCore.h"
 #include "regl/ContentConnection.h"
-#include "regl/SwitchCore.h"
+#include "timers/ParamTimer.h"
+#include "timers/TimeUnit.h"
 #include "util/Disconnector.h"
-#include "util/timers/ParamTimer.h"
-#include "util/timers/TimeUnit.h"
 
 #include <QLoggingCategory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tree/TreeProcessor.h"
-#include "regl/SwitchCore.h"
+#include "env/blocks/SwitchCore.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "regl/HrcControlStrategy.h"
-#include "util/timers/ParamTimer.h"
+#include "timers/ParamTimer.h"
 
 namespace Data::Tree {
 class Int64Param;

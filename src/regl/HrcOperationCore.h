@@ -2,10 +2,10 @@
 
 #include "data/tree/DataPointLink.h"
 #include "data/tree/TreeProcessor.h"
+#include "env/blocks/SwitchCore.h"
 #include "regl/HrcSetpointEmcyMonitor.h"
 #include "regl/HrcSystemCore.h"
 #include "regl/HrcValveCore.h"
-#include "regl/SwitchCore.h"
 
 #include <QObject>
 

@@ -10,7 +10,7 @@
 #include "regl/CoilNode.h"
 #include "regl/HrcOperationCore.h"
 #include "regl/UnitValues.h"
-#include "util/timers/TimeUnit.h"
+#include "timers/TimeUnit.h"
 
 namespace Regl {
 

@@ -7,9 +7,9 @@
 #include "data/tree/Int64ProcessData.h"
 #include "data/tree/Node.h"
 #include "regl/ContentConnection.h"
+#include "timers/ParamTimer.h"
+#include "timers/TimeUnit.h"
 #include "util/Logging.h"
-#include "util/timers/ParamTimer.h"
-#include "util/timers/TimeUnit.h"
 
 namespace Regl {
 

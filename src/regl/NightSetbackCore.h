@@ -2,7 +2,7 @@
 
 #include "ClockMonitorSc.h"
 #include "data/tree/TreeProcessor.h"
-#include "regl/SwitchCore.h"
+#include "env/blocks/SwitchCore.h"
 #include "util/Disconnector.h"
 
 #include <QObject>

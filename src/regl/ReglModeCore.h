@@ -2,7 +2,7 @@
 
 #include "data/enum/ReglMode.h"
 #include "data/tree/TreeProcessor.h"
-#include "regl/SwitchCore.h"
+#include "env/blocks/SwitchCore.h"
 
 #include <QObject>
 

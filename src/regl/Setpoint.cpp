@@ -8,7 +8,7 @@
 #include "data/tree/IndirectDataPointLink.h"
 #include "data/tree/Node.h"
 #include "data/tree/NodeParam.h"
-#include "regl/SwitchCore.h"
+#include "env/blocks/SwitchCore.h"
 
 namespace Regl {
 

@@ -2,7 +2,7 @@
 
 #include "SlcmmDeviationMonitorSc.h"
 #include "data/tree/TreeProcessor.h"
-#include "util/timers/ParamTimer.h"
+#include "timers/ParamTimer.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #include "regl/StateSlotTimers.h"
 
-#include "util/timers/ParamTimer.h"
+#include "timers/ParamTimer.h"
 
 namespace Regl {
 

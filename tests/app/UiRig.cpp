@@ -6,7 +6,6 @@
 #include "data/enum/DeviceType.h"
 #include "data/enum/HeatExchanger.h"
 #include "data/enum/OperatingMode.h"
-#include "data/system/startup/SystemStartup.h"
 #include "data/tree/EnumParam.h"
 #include "data/tree/Int64Param.h"
 #include "data/tree/Node.h"
@@ -16,6 +15,7 @@
 #include "menu/models/MenuElement.h"
 #include "menu/models/MenuFilterProxyModel.h"
 #include "menu/models/MenuStorageModel.h"
+#include "startup/SystemStartup.h"
 #include "support/LogCapture.h"
 #include "support/UnitFolder.h"
 

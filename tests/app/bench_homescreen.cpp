@@ -7,10 +7,10 @@
 #include "app/TavoServer.h"
 #include "data/DataStore.h"
 #include "data/enum/SystemVariant.h"
-#include "data/system/startup/SystemStartup.h"
 #include "data/tree/Int64Param.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
+#include "startup/SystemStartup.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

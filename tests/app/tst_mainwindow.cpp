@@ -4,7 +4,6 @@
 #include "app/QmlScene.h"
 #include "app/TavoServer.h"
 #include "data/DataStore.h"
-#include "data/system/startup/SystemStartup.h"
 #include "data/enum/Language.h"
 #include "data/tree/BoolProcessData.h"
 #include "data/tree/EnumParam.h"
@@ -16,6 +15,7 @@
 #include "menu/models/MenuLevel.h"
 #include "menu/models/MenuStorageModel.h"
 #include "menu/models/SystemMessagesManager.h"
+#include "startup/SystemStartup.h"
 #include "support/LogCapture.h"
 
 #include <QQuickWindow>

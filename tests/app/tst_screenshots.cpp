@@ -12,7 +12,6 @@
 #include "data/enum/PasswordProtectionSecurityLevel.h"
 #include "data/enum/SystemVariant.h"
 #include "data/evt/EventManager.h"
-#include "data/system/startup/SystemStartup.h"
 #include "data/tree/BoolParam.h"
 #include "data/tree/BoolProcessData.h"
 #include "data/tree/DataPoint.h"
@@ -28,6 +27,7 @@
 #include "menu/models/HomeMenuManager.h"
 #include "menu/models/HomeMenuPage.h"
 #include "menu/models/MenuStorageModel.h"
+#include "startup/SystemStartup.h"
 #include "support/UnitFolder.h"
 
 #include <QDir>

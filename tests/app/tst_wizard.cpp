@@ -8,7 +8,6 @@
 #include "data/enum/FanCombination.h"
 #include "data/enum/HeatExchanger.h"
 #include "data/enum/SystemVariant.h"
-#include "data/system/startup/SystemStartup.h"
 #include "data/tree/BoolParam.h"
 #include "data/tree/BoolProcessData.h"
 #include "data/tree/EnumParam.h"
@@ -17,6 +16,7 @@
 #include "data/tree/Paths.h"
 #include "menu/models/MenuLevel.h"
 #include "menu/models/MenuStorageModel.h"
+#include "startup/SystemStartup.h"
 #include "support/SqlRows.h"
 #include "support/UnitFolder.h"
 

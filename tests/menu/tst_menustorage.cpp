@@ -1,5 +1,4 @@
 #include "data/enum/HeatExchanger.h"
-#include "data/system/startup/SystemStartup.h"
 #include "data/tree/DataPoint.h"
 #include "data/tree/EnumParam.h"
 #include "data/tree/Int64Param.h"
@@ -7,6 +6,7 @@
 #include "env/Environment.h"
 #include "menu/models/MenuElementStorage.h"
 #include "menu/models/MenuStorage.h"
+#include "startup/SystemStartup.h"
 #include "support/LogCapture.h"
 #include "support/UnitTree.h"
 

@@ -6,8 +6,8 @@
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
 #include "env/act/fan/EcFanListView.h"
-#include "regl/BreakFreeCore.h"
-#include "regl/BypassFanCore.h"
+#include "env/blocks/BreakFreeCore.h"
+#include "env/blocks/BypassFanCore.h"
 #include "support/LogCapture.h"
 #include "support/UnitTree.h"
 

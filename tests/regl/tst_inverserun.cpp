@@ -2,7 +2,7 @@
 #include "data/tree/TimeParam.h"
 #include "data/tree/UnitType.h"
 #include "support/LogCapture.h"
-#include "util/timers/ParamTimer.h"
+#include "timers/ParamTimer.h"
 
 #include <QLoggingCategory>
 #include <QSignalSpy>

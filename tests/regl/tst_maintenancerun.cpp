@@ -3,7 +3,7 @@
 #include "heatx/FanPositioner.h"
 #include "regl/FanGroupCore.h"
 #include "support/LogCapture.h"
-#include "util/timers/ParamTimer.h"
+#include "timers/ParamTimer.h"
 
 #include <QtTest>
 

@@ -9,8 +9,8 @@
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/UnitTree.h"
+#include "timers/ParamTimer.h"
 #include "util/OptionalConversions.h"
-#include "util/timers/ParamTimer.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,11 +1,11 @@
 // The purge cycle on the unit's tree: thresholds, phase and pause on the test's clock, the
 // priorities of external draining, manual mode and commissioning, and the remaining times.
 #include "PurgeRig.h"
-#include "util/OptionalConversions.h"
 #include "data/tree/UnitType.h"
 #include "regl/purge/PurgeCore.h"
 #include "support/LogCapture.h"
-#include "util/timers/ParamTimer.h"
+#include "timers/ParamTimer.h"
+#include "util/OptionalConversions.h"
 
 #include <QSignalSpy>
 #include <QTimer>

@@ -1,7 +1,6 @@
 // The purge monitor decides from availability and the operator's switch whether a purge core
 // exists, builds each core from scratch and saves the basin meters' water consumption.
 #include "PurgeRig.h"
-#include "util/OptionalConversions.h"
 #include "data/Quantity.h"
 #include "data/purge/PurgeDataManager.h"
 #include "regl/FeatureManager.h"
@@ -9,7 +8,8 @@
 #include "regl/MotorManagement.h"
 #include "regl/purge/PurgeCore.h"
 #include "regl/purge/PurgeMonitor.h"
-#include "util/timers/ParamTimer.h"
+#include "timers/ParamTimer.h"
+#include "util/OptionalConversions.h"
 
 #include <QSignalSpy>
 

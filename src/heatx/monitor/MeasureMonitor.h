@@ -3,7 +3,7 @@
 #include "MeasureMonitorSc.h"
 #include "data/evt/MeasureMonitorEventMonitor.h"
 #include "data/tree/TreeProcessor.h"
-#include "util/timers/ParamTimer.h"
+#include "timers/ParamTimer.h"
 
 #include <QMetaObject>
 #include <QObject>

@@ -3,7 +3,7 @@
 #include "WatchdogMonitorSc.h"
 #include "data/evt/EventClass.h"
 #include "data/tree/TreeProcessor.h"
-#include "util/timers/ParamTimer.h"
+#include "timers/ParamTimer.h"
 
 #include <QObject>
 

@@ -26,7 +26,7 @@
 #include "regl/hydropad/PadWaterFlowSpCore.h"
 #include "regl/hydropad/PadWaterFlowSpModeCore.h"
 #include "regl/hydropad/PadWaterFlowUnits.h"
-#include "util/timers/ParamTimer.h"
+#include "timers/ParamTimer.h"
 
 #include <QVariantMap>
 

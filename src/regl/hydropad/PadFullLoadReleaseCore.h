@@ -3,7 +3,7 @@
 #include "data/tree/BoolProcessData.h"
 #include "data/tree/DataPointLink.h"
 #include "data/tree/TreeProcessor.h"
-#include "regl/SwitchCore.h"
+#include "env/blocks/SwitchCore.h"
 
 #include <QObject>
 

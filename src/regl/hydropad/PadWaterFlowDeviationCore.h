@@ -2,8 +2,8 @@
 
 #include "PadDeviationMonitorSc.h"
 #include "data/tree/TreeProcessor.h"
+#include "timers/ParamTimer.h"
 #include "util/Disconnector.h"
-#include "util/timers/ParamTimer.h"
 
 #include <QObject>
 

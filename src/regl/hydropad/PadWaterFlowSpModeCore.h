@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tree/TreeProcessor.h"
-#include "util/timers/ParamTimer.h"
+#include "timers/ParamTimer.h"
 
 #include <QObject>
 

@@ -11,7 +11,7 @@
 #include "data/tree/Node.h"
 #include "data/tree/NodeClass.h"
 #include "regl/ContentConnection.h"
-#include "util/timers/TimeUnit.h"
+#include "timers/TimeUnit.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "data/evt/EventClass.h"
 #include "data/tree/ParamClass.h"
 #include "data/tree/TreeProcessor.h"
-#include "util/timers/ParamTimer.h"
+#include "timers/ParamTimer.h"
 
 #include <QObject>
 

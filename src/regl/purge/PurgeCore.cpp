@@ -16,8 +16,8 @@
 #include "regl/purge/PurgeExtDrainCore.h"
 #include "regl/purge/PurgeReleaseCore.h"
 #include "regl/purge/PurgeValveCore.h"
+#include "timers/TimeUnit.h"
 #include "util/Logging.h"
-#include "util/timers/TimeUnit.h"
 
 namespace Regl::Purge {
 

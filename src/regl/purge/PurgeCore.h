@@ -3,8 +3,8 @@
 #include "PurgeSc.h"
 #include "data/tree/TreeProcessor.h"
 #include "regl/StateSlotTimers.h"
+#include "timers/ParamTimer.h"
 #include "util/Disconnector.h"
-#include "util/timers/ParamTimer.h"
 
 #include <QObject>
 #include <QTimer>

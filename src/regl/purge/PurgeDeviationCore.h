@@ -3,8 +3,8 @@
 #include "PurgeDeviationMonitorSc.h"
 #include "data/evt/BasicEventMonitor.h"
 #include "data/tree/TreeProcessor.h"
+#include "timers/ParamTimer.h"
 #include "util/Disconnector.h"
-#include "util/timers/ParamTimer.h"
 
 #include <QObject>
 

@@ -4,7 +4,7 @@
 #include "data/tree/BoolProcessData.h"
 #include "data/tree/ChildNode.h"
 #include "data/tree/Node.h"
-#include "regl/SwitchCore.h"
+#include "env/blocks/SwitchCore.h"
 
 namespace Regl::Purge {
 

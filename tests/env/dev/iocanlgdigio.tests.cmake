@@ -2,7 +2,7 @@
 # end-to-end case.
 tavo_add_test(tst_iocanlgdigio
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_iocanlgdigio.cpp ${CMAKE_CURRENT_LIST_DIR}/IocChannelReader.h ${PROJECT_SOURCE_DIR}/tests/env/io/SignalEvents.h
-    LIBS tavo_env)
+    LIBS tavo_env tavo_maps)
 
 # The 100 ms step with its heap allocations; run by hand.
 add_executable(bench_iocanlgdigio EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_iocanlgdigio.cpp

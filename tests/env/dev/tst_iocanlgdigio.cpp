@@ -1,3 +1,5 @@
+#include "../io/SignalEvents.h"
+#include "IocChannelReader.h"
 #include "data/enum/AnalogInputProfile.h"
 #include "data/enum/ResistanceTempSensor.h"
 #include "data/tree/BoolParam.h"
@@ -12,16 +14,14 @@
 #include "env/dev/IocRegions.h"
 #include "env/io/AnalogInput.h"
 #include "env/io/SensorAlarmSummary.h"
+#include "maps/old/ServerRegister.h"
+#include "maps/old/Storage.h"
 #include "net/modbus/ModbusStorage.h"
 #include "net/modbus/ModbusTcpServerImpl.h"
-#include "net/modbus/old/ServerRegister.h"
-#include "net/modbus/old/Storage.h"
 #include "support/FakeIoController.h"
 #include "support/LogCapture.h"
-#include "IocChannelReader.h"
 #include "support/OptionalVariant.h"
 #include "support/UnitTree.h"
-#include "../io/SignalEvents.h"
 
 #include <QTemporaryDir>
 #include <QTimer>

@@ -17,12 +17,12 @@ if(SLAVESIDE_LIBMODBUS_FOUND)
         LIBS tavo_net PkgConfig::SLAVESIDE_LIBMODBUS Threads::Threads)
     tavo_add_test(tst_modbusmapselection
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_modbusmapselection.cpp ${slaveside_support}
-        LIBS tavo_net PkgConfig::SLAVESIDE_LIBMODBUS Threads::Threads)
+        LIBS tavo_maps PkgConfig::SLAVESIDE_LIBMODBUS Threads::Threads)
     # The same cases under AddressSanitizer: a map removed from within its own write handler must
     # not be touched after its deletion (CTest label "asan").
     tavo_add_test(tst_modbusmapselection_asan
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_modbusmapselection.cpp ${slaveside_support}
-        LIBS tavo_net PkgConfig::SLAVESIDE_LIBMODBUS Threads::Threads)
+        LIBS tavo_maps PkgConfig::SLAVESIDE_LIBMODBUS Threads::Threads)
     target_compile_options(tst_modbusmapselection_asan PRIVATE -fsanitize=address -fno-omit-frame-pointer)
     target_link_options(tst_modbusmapselection_asan PRIVATE -fsanitize=address)
     set_tests_properties(tst_modbusmapselection_asan PROPERTIES LABELS asan)

@@ -10,14 +10,14 @@
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
 #include "data/tree/RegisterConverters.h"
-#include "net/modbus/ModbusManager.h"
+#include "maps/ModbusManager.h"
+#include "maps/next/ModbusVersion.h"
 #include "net/modbus/ModbusMapFactory.h"
 #include "net/modbus/ModbusMapSelection.h"
 #include "net/modbus/ModbusStorage.h"
 #include "net/modbus/ModbusTcp.h"
 #include "net/modbus/ModbusTcpManager.h"
 #include "net/modbus/ModbusTcpServerImpl.h"
-#include "net/modbus/next/ModbusVersion.h"
 
 #include <QtTest>
 

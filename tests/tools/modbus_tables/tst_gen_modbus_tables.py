@@ -229,7 +229,7 @@ class GenModbusTablesTest(unittest.TestCase):
     def test_valid_hydropad_tables(self):
         result, content, _ = self.run_hydropad()
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertIn('#include "net/modbus/hydropad/HydropadStorage.h"', content)
+        self.assertIn('#include "maps/hydropad/HydropadStorage.h"', content)
         self.assertIn("namespace Net::Modbus::Hydropad {", content)
         self.assertIn("{53538, ParamClass::Id::SignalInvert, inputRegistersBoolTypePath1, 2, 12},",
                       content)

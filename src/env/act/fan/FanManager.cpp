@@ -20,12 +20,12 @@
 #include "env/act/fan/FanServicePassword.h"
 #include "env/act/fan/StdEcFan.h"
 #include "env/act/fan/UnitCount.h"
+#include "env/blocks/BreakFreeCore.h"
+#include "env/blocks/BypassFanCore.h"
 #include "env/dev/IoController.h"
 #include "env/dev/TxioManager.h"
 #include "net/modbus/ModbusGateway.h"
 #include "net/modbus/ModbusGatewayPort.h"
-#include "regl/BreakFreeCore.h"
-#include "regl/BypassFanCore.h"
 #include "util/Logging.h"
 
 #include <QSqlQuery>

@@ -9,7 +9,7 @@
 #include "data/tree/Int64ProcessData.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/SwitchCore.h"
+#include "env/blocks/SwitchCore.h"
 #include "util/Logging.h"
 
 #include <QDateTime>

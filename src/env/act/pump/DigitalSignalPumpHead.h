@@ -2,8 +2,8 @@
 
 #include "env/act/pump/PumpDataCollector.h"
 #include "env/act/pump/PumpHead.h"
+#include "timers/ParamTimer.h"
 #include "util/Disconnector.h"
-#include "util/timers/ParamTimer.h"
 
 #include <memory>
 

@@ -9,9 +9,9 @@
 #include "env/act/pump/DigitalSignalPumpHead.h"
 #include "env/act/pump/ValueWrites.h"
 #include "lib/units/UnitHelper.h"
+#include "timers/IntIntervalMonitor.h"
+#include "timers/TimeUnit.h"
 #include "util/Logging.h"
-#include "util/timers/IntIntervalMonitor.h"
-#include "util/timers/TimeUnit.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/timers/ParamTimer.h"
+#include "timers/ParamTimer.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,0 +1,89 @@
+#include "env/blocks/SwitchCore.h"
+
+#include "data/tree/BoolParam.h"
+#include "data/tree/BoolProcessData.h"
+#include "data/tree/Node.h"
+#include "data/tree/NodeParam.h"
+#include "util/Logging.h"
+
+namespace Regl {
+
+using Data::Tree::dataPointOf;
+
+namespace {
+
+using Data::Tree::ParamClass;
+
+} // namespace
+
+SwitchCore::SwitchCore(std::shared_ptr<Data::Tree::Node> node, ParamClass::Id srcParamClassId,
+    bool defaultValue, bool fixedInversion)
+    : TreeProcessor(node)
+    , m_signalInvert(dataPointOf<Data::Tree::BoolParam>(node, ParamClass::SignalInvert))
+    , m_signalActive(dataPointOf<Data::Tree::BoolProcessData>(node, ParamClass::SignalActive))
+    , m_source(dataPointOf<Data::Tree::NodeParam>(node, srcParamClassId),
+          ParamClass::DigitalSignalValue)
+    , m_default(defaultValue)
+    , m_fixedInversion(fixedInversion)
+{
+    if (m_signalInvert) {
+        connect(m_signalInvert.get(), &Data::Tree::BoolParam::contentChanged, this,
+            &SwitchCore::onSignalInvertChanged);
+    }
+    // A new source selection re-links first and then emits, so it recomputes at once.
+    connect(&m_source, &Data::Tree::LinkedBoolContent::contentChanged, this,
+        &SwitchCore::onSrcDigitalSignalValueChanged);
+    if (m_signalActive) {
+        connect(m_signalActive.get(), &Data::Tree::BoolProcessData::contentChanged, this,
+            [this] { emit signalActiveChanged(signalActive()); });
+    }
+    updateSignalActive();
+}
+
+SwitchCore::~SwitchCore() = default;
+
+bool SwitchCore::signalActive() const
+{
+    const auto content = m_signalActive ? m_signalActive->content() : std::nullopt;
+    return content.value_or(m_default);
+}
+
+bool SwitchCore::signalAwaited() const
+{
+    return m_awaited;
+}
+
+void SwitchCore::onSignalInvertChanged()
+{
+    updateSignalActive();
+}
+
+void SwitchCore::onSrcDigitalSignalValueChanged()
+{
+    updateSignalActive();
+}
+
+bool SwitchCore::calculateSignalActive() const
+{
+    const auto source = m_source.content();
+    if (!source)
+        return m_default;
+    const bool inverted = m_signalInvert ? m_signalInvert->content().value_or(false) : false;
+    return (*source != m_fixedInversion) != inverted;
+}
+
+void SwitchCore::updateSignalActive()
+{
+    const bool state = calculateSignalActive();
+    qCDebug(logCategoryReglSwitchNode) << m_signalActive << "-->" << state;
+    // Known before the state is written, so that its receivers tell a default from a value read.
+    const bool awaited = m_source.isLinked() && !m_source.content();
+    const bool awaitedChanged = awaited != m_awaited;
+    m_awaited = awaited;
+    if (m_signalActive)
+        m_signalActive->setContent(state);
+    if (awaitedChanged)
+        emit signalAwaitedChanged(awaited);
+}
+
+} // namespace Regl

@@ -1,0 +1,24 @@
+#include "maps/hydropad/DataUnit.h"
+
+#include "data/tree/DataPoint.h"
+
+#include <utility>
+
+namespace Net::Modbus::Hydropad {
+
+DataUnit::DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, const QModbusDataUnit &unit,
+    int unsignedValue, unsigned int bit)
+    : Next::DataUnit(std::move(dataPoint), unit, unsignedValue)
+    , m_bit(bit)
+{
+}
+
+DataUnit::DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, const QModbusDataUnit &unit,
+    int unsignedValue, float scaleSi, float scaleIp, int twoRegisters16)
+    : Next::DataUnit(std::move(dataPoint), unit, unsignedValue, scaleSi, scaleIp, twoRegisters16)
+{
+}
+
+DataUnit::~DataUnit() = default;
+
+} // namespace Net::Modbus::Hydropad

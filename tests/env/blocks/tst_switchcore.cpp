@@ -1,0 +1,192 @@
+#include "data/tree/BoolParam.h"
+#include "data/tree/BoolProcessData.h"
+#include "data/tree/Node.h"
+#include "data/tree/NodeParam.h"
+#include "data/tree/Paths.h"
+#include "env/blocks/SwitchCore.h"
+#include "support/UnitTree.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using Data::Tree::BoolParam;
+using Data::Tree::BoolProcessData;
+using Data::Tree::NodeParam;
+using Data::Tree::ParamClass;
+using Regl::SwitchCore;
+namespace Paths = Data::Tree::Paths;
+
+namespace {
+
+const QVariant none;
+
+std::optional<bool> optionalOf(const QVariant &value)
+{
+    return value.isValid() ? std::optional<bool>(value.toBool()) : std::nullopt;
+}
+
+} // namespace
+
+class TestSwitchCore : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestSupport::UnitTree> m_tree;
+
+    std::shared_ptr<Data::Tree::Node> switchNode()
+    {
+        return m_tree->node(Paths::featuresExtDeviceMonitorSwitchExtDeviceSignal());
+    }
+    std::shared_ptr<Data::Tree::Node> input(int i)
+    {
+        return m_tree->node(Paths::envDevicesIocDigitalInput(i));
+    }
+    void setInput(int i, const std::optional<bool> &value)
+    {
+        input(i)->dataPoint<BoolProcessData>(ParamClass::DigitalSignalValue)->setContent(value);
+    }
+    // Selects the digital input, or nothing for -1.
+    void select(int i)
+    {
+        NodeParam::ContentType id;
+        if (i >= 0)
+            id = input(i)->entryId();
+        QCOMPARE(switchNode()->dataPoint<NodeParam>(ParamClass::DigitalInputSrc)->setContent(id),
+            Data::Tree::DataPointError::None);
+    }
+    void setInvert(bool invert)
+    {
+        QCOMPARE(switchNode()->dataPoint<BoolParam>(ParamClass::SignalInvert)->setContent(invert),
+            Data::Tree::DataPointError::None);
+    }
+    std::optional<bool> published()
+    {
+        return switchNode()->dataPoint<BoolProcessData>(ParamClass::SignalActive)->content();
+    }
+
+private slots:
+    void init()
+    {
+        m_tree = std::make_unique<TestSupport::UnitTree>();
+        QVERIFY(m_tree->isValid());
+    }
+
+    void cleanup() { m_tree.reset(); }
+
+    // Source XOR fixed inversion XOR SignalInvert; the default, uninverted, without a valid
+    // source.
+    void state_data()
+    {
+        QTest::addColumn<bool>("defaultValue");
+        QTest::addColumn<bool>("fixedInversion");
+        QTest::addColumn<bool>("invert");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<QVariant>("source");
+        QTest::addColumn<bool>("expected");
+
+        QTest::newRow("no source, default true, both inversions")
+            << true << true << true << false << none << true;
+        QTest::newRow("no source, default false") << false << false << true << false << none << false;
+        QTest::newRow("empty source, default true, inverted")
+            << true << false << true << true << none << true;
+        QTest::newRow("empty source, default false, fixed inversion")
+            << false << true << false << true << none << false;
+        QTest::newRow("true, no inversion") << false << false << false << true << QVariant(true) << true;
+        QTest::newRow("true, both inversions") << false << true << true << true << QVariant(true) << true;
+        QTest::newRow("true, fixed inversion only")
+            << false << true << false << true << QVariant(true) << false;
+        QTest::newRow("true, SignalInvert only") << false << false << true << true << QVariant(true) << false;
+        QTest::newRow("false, fixed inversion (open contact)")
+            << false << true << false << true << QVariant(false) << true;
+        QTest::newRow("false, default true") << true << false << false << true << QVariant(false) << false;
+    }
+
+    void state()
+    {
+        QFETCH(bool, defaultValue);
+        QFETCH(bool, fixedInversion);
+        QFETCH(bool, invert);
+        QFETCH(bool, selected);
+        QFETCH(QVariant, source);
+        QFETCH(bool, expected);
+
+        // Configured before construction...
+        setInput(0, optionalOf(source));
+        setInvert(invert);
+        select(selected ? 0 : -1);
+        SwitchCore before(switchNode(), ParamClass::DigitalInputSrc, defaultValue, fixedInversion);
+        QCOMPARE(before.signalActive(), expected);
+        QCOMPARE(published(), std::optional<bool>(expected));
+        QCOMPARE(before.property("signalActive").toBool(), expected);
+    }
+
+    // ...and reached from another configuration while running, through every input.
+    void stateWhileRunning_data() { state_data(); }
+
+    void stateWhileRunning()
+    {
+        QFETCH(bool, defaultValue);
+        QFETCH(bool, fixedInversion);
+        QFETCH(bool, invert);
+        QFETCH(bool, selected);
+        QFETCH(QVariant, source);
+        QFETCH(bool, expected);
+
+        setInput(0, !optionalOf(source).value_or(false));
+        select(0);
+        setInvert(!invert);
+        SwitchCore running(switchNode(), ParamClass::DigitalInputSrc, defaultValue, fixedInversion);
+        setInvert(invert);
+        setInput(0, optionalOf(source));
+        select(selected ? 0 : -1);
+        QCOMPARE(running.signalActive(), expected);
+        QCOMPARE(published(), std::optional<bool>(expected));
+    }
+
+    // A new selection recomputes at once, without a change of the new source's value; a change
+    // that keeps the state emits nothing.
+    void followsTheSelection()
+    {
+        setInput(0, true);
+        setInput(1, false);
+        setInput(2, true);
+        select(0);
+        SwitchCore core(switchNode(), ParamClass::DigitalInputSrc, false, false);
+        QSignalSpy changed(&core, &SwitchCore::signalActiveChanged);
+        QCOMPARE(core.signalActive(), true);
+
+        select(1);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toBool(), false);
+
+        select(2);
+        QCOMPARE(changed.count(), 2);
+        setInput(2, true);
+        select(2);
+        QCOMPARE(changed.count(), 2);
+
+        // Clearing a true source falls back to the default false.
+        select(-1);
+        QCOMPARE(changed.count(), 3);
+        QCOMPARE(core.signalActive(), false);
+        // The old source no longer reaches the switch.
+        setInput(2, false);
+        setInput(2, true);
+        QCOMPARE(changed.count(), 3);
+    }
+
+    // A switch whose source parameter lies on its own node under another class, as the limit
+    // inputs use, follows that parameter only.
+    void usesTheGivenSourceParameter()
+    {
+        setInput(0, true);
+        select(0);
+        SwitchCore other(switchNode(), ParamClass::FanLockSignalSrc, true, true);
+        QCOMPARE(other.signalActive(), true);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSwitchCore)
+#include "tst_switchcore.moc"

@@ -1,0 +1,11 @@
+# The pad-system register map behind the TCP endpoint, with libmodbus as the independent master.
+find_package(Threads REQUIRED)
+pkg_check_modules(HYDROPAD_LIBMODBUS IMPORTED_TARGET libmodbus)
+if(HYDROPAD_LIBMODBUS_FOUND)
+    tavo_add_test(tst_hydropadstorage
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_hydropadstorage.cpp
+                ${PROJECT_SOURCE_DIR}/tests/net/modbus/LibmodbusClient.cpp ${PROJECT_SOURCE_DIR}/tests/net/modbus/LibmodbusClient.h
+        LIBS tavo_maps PkgConfig::HYDROPAD_LIBMODBUS Threads::Threads)
+else()
+    message(STATUS "libmodbus not found: tst_hydropadstorage is not built")
+endif()

@@ -1,0 +1,246 @@
+#include "net/rs485/FakeGpioLine.h"
+#include "net/modbus/LibmodbusClient.h"
+#include "net/modbus/RtuTestMaster.h"
+#include "net/modbus/SlaveSideUnit.h"
+#include "net/modbus/TestRegisterMap.h"
+
+#include "data/enum/ModbusMapping.h"
+#include "data/enum/ModbusWatchdogMode.h"
+#include "data/enum/OperatingMode.h"
+#include "data/tree/BoolParam.h"
+#include "data/tree/BoolProcessData.h"
+#include "data/tree/EnumParam.h"
+#include "data/tree/Int64Param.h"
+#include "data/tree/Node.h"
+#include "data/tree/Paths.h"
+#include "data/tree/RegisterConverters.h"
+#include "maps/ModbusManager.h"
+#include "net/modbus/ModbusRtuSerialSlaveImpl.h"
+#include "support/ManualClock.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace Data::Tree;
+using namespace std::chrono_literals;
+using Net::Modbus::ModbusManager;
+using Net::Modbus::ModbusMapKind;
+using TestSupport::FakeGpioLine;
+using TestSupport::LibmodbusClient;
+using TestSupport::RtuTestMaster;
+using TestSupport::SlaveSideUnit;
+using TestSupport::TestRegisterMap;
+
+namespace {
+
+constexpr int rtuWatchdogEvent = 98;
+// An answer comes as soon as it is ready; the deadline only ends a wait for one that never comes,
+// generous because a mapping write rebuilds both maps, which is slow on a loaded machine.
+constexpr int answerDeadlineMs = 10000;
+
+} // namespace
+
+class TestModbusManager : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SlaveSideUnit> m_unit;
+    std::unique_ptr<RtuTestMaster> m_master;
+    std::unique_ptr<ModbusManager> m_manager;
+    QStringList m_destroyed;
+    int m_port = 0;
+
+    void makeManager(Net::Modbus::ModbusMapFactory maps = TestRegisterMap::factory())
+    {
+        ModbusManager::Options options;
+        options.tcp.tcpPort = m_port;
+        options.rtu.serialDeviceEc = m_master->slaveName();
+        options.rtu.serialDeviceRail = m_master->slaveName();
+        options.rtu.ledLine = std::make_shared<FakeGpioLine>(std::make_shared<FakeGpioLine::Board>());
+        options.maps = std::move(maps);
+        m_manager = std::make_unique<ModbusManager>(m_unit->modbus(), nullptr, m_unit->eventManager(), options);
+    }
+
+    // The marker of the map in force over RTU, read at slave address 1.
+    QByteArray askMarker()
+    {
+        m_master->send(1, RtuTestMaster::hex("04 0000 0001"));
+        return RtuTestMaster::pduOf(m_master->receive(answerDeadlineMs));
+    }
+
+private slots:
+    void initTestCase() { registerConverters(); }
+
+    void init()
+    {
+        m_unit = std::make_unique<SlaveSideUnit>();
+        QVERIFY(m_unit->isValid());
+        m_master = std::make_unique<RtuTestMaster>();
+        QVERIFY(m_master->isValid());
+        m_port = SlaveSideUnit::freePort();
+        m_destroyed.clear();
+        TestRegisterMap::destructionLog = &m_destroyed;
+    }
+
+    void cleanup()
+    {
+        m_manager.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TestRegisterMap::destructionLog = nullptr;
+        m_master.reset();
+        m_unit.reset();
+    }
+
+    // A fresh unit: both endpoints carry the current map, the image holds its tables, and a
+    // master reaches it over either line.
+    void servesBothEndpoints()
+    {
+        makeManager();
+        QCOMPARE(m_manager->rtuManager().mapSelection().mapKind(), std::optional(ModbusMapKind::Current));
+        QCOMPARE(m_manager->tcpManager().mapSelection().mapKind(), std::optional(ModbusMapKind::Current));
+        QCOMPARE(int(m_manager->storage().map().value(QModbusDataUnit::HoldingRegisters).valueCount()), 65534);
+
+        QCOMPARE(askMarker(), RtuTestMaster::hex("04 02 0001"));
+        LibmodbusClient client(QStringLiteral("127.0.0.1"), m_port, 1, answerDeadlineMs);
+        QVERIFY(client.connect());
+        QCOMPARE(client.readInputRegisters(0, 1).values, QVector<quint16>{1});
+    }
+
+    // Pad wetting without motor management under the compatibility mapping: each endpoint builds
+    // its own pad-system map; over RTU the mapping reads 2 and register 53248 shows the RTU slave
+    // address, as over TCP.
+    void padSystemMapOnBothEndpoints()
+    {
+        m_unit->tree().node(Paths::hydroPad())->dataPoint<BoolProcessData>(ParamClass::HydroPadActive)->setContent(true);
+        m_unit->tree().node(Paths::motorManagement())
+            ->dataPoint<BoolProcessData>(ParamClass::MotorManagementActive)
+            ->setContent(false);
+        QCOMPARE(m_unit->modbus()->dataPoint<EnumParam>(ParamClass::ModbusMapping)
+                     ->setContent(Data::Enum::ModbusMapping::CompatibleVrdEc),
+            DataPointError::None);
+        makeManager(Net::Modbus::ModbusManager::standardMaps());
+        QCOMPARE(m_manager->rtuManager().mapSelection().mapKind(), std::optional(ModbusMapKind::PadSystem));
+        QCOMPARE(m_manager->tcpManager().mapSelection().mapKind(), std::optional(ModbusMapKind::PadSystem));
+        QVERIFY(m_manager->rtuManager().mapSelection().map() != m_manager->tcpManager().mapSelection().map());
+
+        const auto slaveAddress = m_unit->endpoint(false)->dataPoint<Int64Param>(ParamClass::ModbusAddress)->content();
+        QVERIFY(slaveAddress);
+        m_master->send(quint8(*slaveAddress), RtuTestMaster::hex("03 0000 0001"));
+        QCOMPARE(RtuTestMaster::pduOf(m_master->receive(answerDeadlineMs)), RtuTestMaster::hex("03 02 0002"));
+        m_master->send(quint8(*slaveAddress), RtuTestMaster::hex("03 D000 0001"));
+        const QByteArray expected = RtuTestMaster::hex("03 02") + QByteArray(1, char(0)) + QByteArray(1, char(*slaveAddress));
+        QCOMPARE(RtuTestMaster::pduOf(m_master->receive(answerDeadlineMs)), expected);
+        m_master->send(quint8(*slaveAddress), RtuTestMaster::hex("01 0000 0001"));
+        QCOMPARE(RtuTestMaster::pduOf(m_master->receive(answerDeadlineMs)), RtuTestMaster::hex("81 02"));
+
+        LibmodbusClient client(QStringLiteral("127.0.0.1"), m_port, 1, answerDeadlineMs);
+        QVERIFY(client.connect());
+        QCOMPARE(client.readHoldingRegisters(0xD000, 1).values, QVector<quint16>{quint16(*slaveAddress)});
+    }
+
+    // The compatibility map on both lines: one image, but each line shows and takes its own
+    // watchdog timeout at 0xD00B.
+    void compatibilityMapWatchdogPerEndpoint()
+    {
+        m_unit->tree().node(Paths::motorManagement())
+            ->dataPoint<BoolProcessData>(ParamClass::MotorManagementActive)
+            ->setContent(true);
+        QCOMPARE(m_unit->modbus()->dataPoint<EnumParam>(ParamClass::ModbusMapping)
+                     ->setContent(Data::Enum::ModbusMapping::CompatibleVrdEc),
+            DataPointError::None);
+        const auto timeoutOf = [this](bool tcp) {
+            return m_unit->endpoint(tcp)->dataPoint<Int64Param>(ParamClass::ModbusWatchdogTimeout);
+        };
+        QCOMPARE(timeoutOf(false)->setContent(30), DataPointError::None);
+        QCOMPARE(timeoutOf(true)->setContent(60), DataPointError::None);
+        makeManager(Net::Modbus::ModbusManager::standardMaps());
+        QCOMPARE(m_manager->rtuManager().mapSelection().mapKind(), std::optional(ModbusMapKind::Compatibility));
+        QCOMPARE(m_manager->tcpManager().mapSelection().mapKind(), std::optional(ModbusMapKind::Compatibility));
+
+        const auto slaveAddress = m_unit->endpoint(false)->dataPoint<Int64Param>(ParamClass::ModbusAddress)->content();
+        QVERIFY(slaveAddress);
+        const auto askRtuTimeout = [this, &slaveAddress] {
+            m_master->send(quint8(*slaveAddress), RtuTestMaster::hex("03 D00B 0001"));
+            return RtuTestMaster::pduOf(m_master->receive(answerDeadlineMs));
+        };
+        LibmodbusClient client(QStringLiteral("127.0.0.1"), m_port, 1, answerDeadlineMs);
+        QVERIFY(client.connect());
+        QCOMPARE(client.readHoldingRegisters(0xD00B, 1).values, QVector<quint16>{60});
+        QCOMPARE(askRtuTimeout(), RtuTestMaster::hex("03 02 001E"));
+
+        QVERIFY(client.writeRegisters(0xD00B, {90}).ok);
+        QCOMPARE(timeoutOf(true)->content(), std::optional<long long>(90));
+        QCOMPARE(timeoutOf(false)->content(), std::optional<long long>(30));
+        QCOMPARE(client.readHoldingRegisters(0xD00B, 1).values, QVector<quint16>{90});
+        QCOMPARE(askRtuTimeout(), RtuTestMaster::hex("03 02 001E"));
+
+        // A block write that starts with the standard mapping brings both lines back to the
+        // current map; its further registers are not applied.
+        QVERIFY(client.writeRegisters(0, {quint16(Data::Enum::ModbusMapping::StandardTavo), 2, 2}).ok);
+        QCOMPARE(m_manager->rtuManager().mapSelection().mapKind(), std::optional(ModbusMapKind::Current));
+        QCOMPARE(m_manager->tcpManager().mapSelection().mapKind(), std::optional(ModbusMapKind::Current));
+        QCOMPARE(client.readInputRegisters(0, 1).values, QVector<quint16>{16});
+    }
+
+    // Every map, the retired ones too, goes before the image; the RTU thread ends promptly.
+    void destructionOrder()
+    {
+        makeManager();
+        // Rebuilds both maps without running the event loop: two retired maps wait.
+        m_unit->tree().node(Paths::motorManagement())
+            ->dataPoint<BoolProcessData>(ParamClass::MotorManagementActive)
+            ->setContent(true);
+        QThread *rtuThread = m_manager->rtuManager().server()->rtuThread();
+        QVERIFY(rtuThread->isRunning());
+        connect(&m_manager->storage(), &QObject::destroyed, this,
+            [this] { m_destroyed << QStringLiteral("image"); });
+
+        QElapsedTimer timer;
+        timer.start();
+        m_manager.reset();
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(m_destroyed.size(), 5);
+        QCOMPARE(m_destroyed.last(), QStringLiteral("image"));
+    }
+
+    // The RTU watchdog raises its own event; the combined warning follows, and the fallback
+    // takes the regulation off the bus value. The next RTU request ends the alarm.
+    void rtuWatchdogFallback()
+    {
+        TestSupport::ManualClock clock;
+        const auto rtu = m_unit->endpoint(false);
+        QCOMPARE(rtu->dataPoint<BoolParam>(ParamClass::ModbusRtuOn)->setContent(true), DataPointError::None);
+        QCOMPARE(rtu->dataPoint<Int64Param>(ParamClass::ModbusWatchdogTimeout)->setContent(5), DataPointError::None);
+        QCOMPARE(rtu->dataPoint<BoolParam>(ParamClass::ModbusWatchdogOn)->setContent(true), DataPointError::None);
+        QCOMPARE(m_unit->modbus()
+                     ->dataPoint<EnumParam>(ParamClass::ModbusWatchdogMode)
+                     ->setContent(int(Data::Enum::ModbusWatchdogMode::SwitchToAutoInternal)),
+            DataPointError::None);
+        const auto operatingMode = m_unit->tree().node(Paths::motorManagementRegulation())
+                                       ->dataPoint<EnumParam>(ParamClass::OperatingMode);
+        QCOMPARE(operatingMode->setContent(int(Data::Enum::OperatingMode::SlaveExternalBus)), DataPointError::None);
+        makeManager();
+
+        const auto monitor = rtu->dataPoint<BoolProcessData>(ParamClass::ModbusWatchdogMonitorActive);
+        const auto alarm = rtu->dataPoint<BoolProcessData>(ParamClass::ModbusWatchdogAlarmActive);
+        const auto warning = m_unit->tree().node(Paths::diagnosis())
+                                 ->dataPoint<BoolProcessData>(ParamClass::OneModbusWatchdogWarningActive);
+        QTRY_COMPARE(monitor->content(), BoolProcessData::ContentType(true));
+        clock.advance(6s);
+        QTRY_COMPARE_WITH_TIMEOUT(alarm->content(), BoolProcessData::ContentType(true), 3000);
+        QCOMPARE(warning->content(), BoolProcessData::ContentType(true));
+        QCOMPARE(m_unit->eventCount(rtuWatchdogEvent, true), 1);
+        QCOMPARE(operatingMode->content(), EnumParam::ContentType(Data::Enum::OperatingMode::AutoInternal));
+
+        QCOMPARE(askMarker(), RtuTestMaster::hex("04 02 0001"));
+        QTRY_COMPARE(alarm->content(), BoolProcessData::ContentType(false));
+        QCOMPARE(warning->content(), BoolProcessData::ContentType(false));
+        QCOMPARE(m_unit->eventCount(rtuWatchdogEvent, true), 0);
+        QCOMPARE(operatingMode->content(), EnumParam::ContentType(Data::Enum::OperatingMode::AutoInternal));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestModbusManager)
+#include "tst_modbusmanager.moc"
