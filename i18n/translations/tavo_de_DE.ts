@@ -1355,6 +1355,14 @@
         <translation>Konfiguration %1 passt nicht zu diesem Gerät!</translation>
     </message>
     <message>
+        <source>Configuration %1 has a newer format and cannot be loaded!</source>
+        <translation>Konfiguration %1 hat ein neueres Format und kann nicht geladen werden!</translation>
+    </message>
+    <message>
+        <source>Saved on another device: %1</source>
+        <translation>Auf einem anderen Gerät gespeichert: %1</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>

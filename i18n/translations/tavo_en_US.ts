@@ -1355,6 +1355,14 @@
         <translation>Configuration %1 is not compatible with this device!</translation>
     </message>
     <message>
+        <source>Configuration %1 has a newer format and cannot be loaded!</source>
+        <translation>Configuration %1 has a newer format and cannot be loaded!</translation>
+    </message>
+    <message>
+        <source>Saved on another device: %1</source>
+        <translation>Saved on another device: %1</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>

@@ -1355,6 +1355,14 @@
         <translation>¡Configuración %1 incompatible con este equipo!</translation>
     </message>
     <message>
+        <source>Configuration %1 has a newer format and cannot be loaded!</source>
+        <translation>¡Configuración %1 con formato más reciente: no se puede cargar!</translation>
+    </message>
+    <message>
+        <source>Saved on another device: %1</source>
+        <translation>Guardada en otro equipo: %1</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>

@@ -1355,6 +1355,14 @@
         <translation>Configuration %1 incompatible avec cet appareil !</translation>
     </message>
     <message>
+        <source>Configuration %1 has a newer format and cannot be loaded!</source>
+        <translation>Configuration %1 au format plus récent : chargement impossible !</translation>
+    </message>
+    <message>
+        <source>Saved on another device: %1</source>
+        <translation>Enregistrée sur un autre appareil : %1</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>

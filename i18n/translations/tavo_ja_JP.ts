@@ -1355,6 +1355,14 @@
         <translation>設定%1はこの機器に対応していません！</translation>
     </message>
     <message>
+        <source>Configuration %1 has a newer format and cannot be loaded!</source>
+        <translation>設定%1は新しい形式のため読み込めません！</translation>
+    </message>
+    <message>
+        <source>Saved on another device: %1</source>
+        <translation>別の機器で保存: %1</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>

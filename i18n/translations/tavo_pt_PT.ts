@@ -1355,6 +1355,14 @@
         <translation>Configuração %1 incompatível com este dispositivo!</translation>
     </message>
     <message>
+        <source>Configuration %1 has a newer format and cannot be loaded!</source>
+        <translation>Configuração %1 com formato mais recente: não pode ser carregada!</translation>
+    </message>
+    <message>
+        <source>Saved on another device: %1</source>
+        <translation>Guardada noutro dispositivo: %1</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>

@@ -91,15 +91,20 @@ DialogPage {
         const info = store.loadParamSetInfo(url)
         if (!info)
             flow.message(qsTr("Could not read configuration %1!").arg(name), browse)
+        else if ((action === "load" || action === "import") && info.formatVersion > store.paramSetFormatVersion)
+            flow.message(qsTr("Configuration %1 has a newer format and cannot be loaded!").arg(name), browse)
         else if (action !== "delete" && !store.isParamSetCompatible(url))
             flow.message(qsTr("Configuration %1 is not compatible with this device!").arg(name), browse)
         else
             flow.question(details(name, info), function() { act(url, name) }, browse, actionText(), qsTr("Cancel"))
     }
 
+    // A set of another unit is loaded only once the operator has seen that and confirmed.
     function details(name, info) {
+        const foreign = action === "load" && !store.isParamSetOfThisDevice(info)
         return name + "\n" + Qt.formatDate(info.time, "yyyy-MM-dd") + " " + Qt.formatTime(info.time, "HH:mm:ss")
             + "\n" + purposeText(info.purpose)
+            + (foreign ? "\n" + qsTr("Saved on another device: %1").arg(info.serialNumber) : "")
     }
 
     function purposeText(purpose) {

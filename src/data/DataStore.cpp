@@ -3,6 +3,7 @@
 #include "config/Config.h"
 #include "data/enum/FanDriveType.h"
 #include "data/system/SerialNumber.h"
+#include "data/tree/DataPoint.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
 #include "data/tree/DateProcessData.h"
@@ -120,6 +121,24 @@ QString inFolder(const QString &folder, const QString &configuredPath)
     return QDir(folder).filePath(QFileInfo(configuredPath).fileName());
 }
 
+// The unit's own secrets, which a loaded set never replaces; an empty one stays empty.
+std::vector<Tree::ParamSetDao::KeptValue> unitSecrets(const Tree::Node &root)
+{
+    std::vector<Tree::ParamSetDao::KeptValue> kept;
+    for (const Tree::Node &node : root.subtree()) {
+        for (const Tree::ParamClass::Id id : Tree::DataPoint::secretClasses) {
+            const auto dataPoint = node.findDataPoint(id);
+            if (!dataPoint || dataPoint->variantContent().userType() == QMetaType::Nullptr)
+                continue;
+            std::vector<Tree::NodeKey> path;
+            for (const Tree::Node *step = &node; !step->isRoot(); step = step->parent().get())
+                path.insert(path.begin(), step->nodeKey());
+            kept.push_back({path, id, dataPoint->dataTypeId(), dataPoint->variantContent()});
+        }
+    }
+    return kept;
+}
+
 } // namespace
 
 DataStore::DataStore(QObject *parent)
@@ -167,11 +186,18 @@ DataStore::~DataStore() = default;
 
 std::unique_ptr<SqliteConnection> DataStore::openWorkingDatabase(DatabaseId id)
 {
+    std::unique_ptr<SqliteConnection> connection;
     try {
-        return std::make_unique<SqliteConnection>(workingFile(id));
+        connection = std::make_unique<SqliteConnection>(workingFile(id));
     } catch (const std::runtime_error &) {
         return replaceDamagedDatabase(id, "Database could not be opened:");
     }
+    const QString damage = connection->damage();
+    if (damage.isEmpty())
+        return connection;
+    qCWarning(logCategoryData).noquote() << "Database" << workingFile(id) << "failed its check:" << damage;
+    connection.reset();
+    return replaceDamagedDatabase(id, "Database could not be used:");
 }
 
 // A new working copy of the default in place of the damaged file; when the file cannot be set
@@ -258,6 +284,11 @@ QString DataStore::paramSetSuffix()
     return QStringLiteral("duvorar");
 }
 
+int DataStore::paramSetFormatVersion()
+{
+    return System::SystemInfo::paramSetFormatVersion();
+}
+
 void DataStore::logTree() const
 {
     m_root->logTree();
@@ -292,9 +323,27 @@ bool DataStore::isParamSetCompatible(const QUrl &sourceUrl) const
     return dao.hasOnlyKnownEnumValues(path, schema) && dao.hasOnlyValidContent(path, schema);
 }
 
+bool DataStore::isParamSetOfThisDevice(Tree::ParamSetInfo *info) const
+{
+    const System::SerialNumber none(0, 0, 0, 0, 0);
+    const System::SerialNumber *unit = m_systemInfo.serialNumber();
+    const System::SerialNumber *set = info ? info->serialNumber() : nullptr;
+    return (unit ? unit : &none)->toString() == (set ? set : &none)->toString();
+}
+
 bool DataStore::loadParamSet(const QUrl &sourceUrl)
 {
-    if (!sourceUrl.isLocalFile() || !loadIntoSpool(sourceUrl.toLocalFile(), Enum::StartupPostProcess::Fans))
+    if (!sourceUrl.isLocalFile())
+        return false;
+    const QString path = sourceUrl.toLocalFile();
+    const auto info = Tree::ParamSetDao().loadInfo(path);
+    // Its tables may mean something else than this program knows.
+    if (info && info->formatVersion() > paramSetFormatVersion()) {
+        qCWarning(logCategoryData) << "Parameter set" << path << "has format version" << info->formatVersion()
+                                   << "- this program reads up to" << paramSetFormatVersion() << "and does not load it";
+        return false;
+    }
+    if (!loadIntoSpool(path, Enum::StartupPostProcess::Fans))
         return false;
     m_eventManager.triggerEvent(Evt::EventClass::ParamSetLoaded);
     return true;
@@ -364,7 +413,7 @@ bool DataStore::loadIntoSpool(const QString &sourcePath, Enum::StartupPostProces
         qCWarning(logCategoryData) << "Could not copy database skeleton to" << skeleton.filePath();
         return false;
     }
-    if (!Tree::ParamSetDao().importParamSet(sourcePath, skeleton.filePath(), startupPostProcess)) {
+    if (!Tree::ParamSetDao().importParamSet(sourcePath, skeleton.filePath(), startupPostProcess, unitSecrets(*m_root))) {
         qCWarning(logCategoryData) << "Could not load parameter set" << sourcePath;
         return false;
     }
@@ -378,7 +427,7 @@ bool DataStore::loadIntoSpool(const QString &sourcePath, Enum::StartupPostProces
 std::unique_ptr<Tree::ParamSetInfo> DataStore::createParamSetInfo(const QDateTime &time,
     Enum::ParamSetPurpose::Id purpose) const
 {
-    return std::make_unique<Tree::ParamSetInfo>(System::SystemInfo::paramSetFormatVersion(), time, purpose,
+    return std::make_unique<Tree::ParamSetInfo>(paramSetFormatVersion(), time, purpose,
         m_systemInfo.softwareVersion(), m_systemInfo.serialNumber(), m_systemInfo.systemVariant());
 }
 

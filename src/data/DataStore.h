@@ -47,6 +47,8 @@ class DataStore : public QObject
     Q_PROPERTY(QUrl usbStorageFolder READ usbStorageFolder CONSTANT)
     Q_PROPERTY(QUrl usbStorageDeviceFolder READ usbStorageDeviceFolder CONSTANT)
     Q_PROPERTY(QString paramSetSuffix READ paramSetSuffix CONSTANT)
+    // The newest parameter-set format this program reads; it writes this one.
+    Q_PROPERTY(int paramSetFormatVersion READ paramSetFormatVersion CONSTANT)
 
 public:
     // Where the store keeps and finds its files.
@@ -89,6 +91,7 @@ public:
     QUrl usbStorageDeviceFolder() const;
     QString usbStorageDeviceFolderName() const;
     static QString paramSetSuffix();
+    static int paramSetFormatVersion();
 
     // The working, default and spool paths of a file in this store's folders; std::out_of_range
     // for an id without an entry in that table.
@@ -100,7 +103,11 @@ public:
     // Null when the file is no parameter set; the caller (in QML the script engine) owns it.
     Q_INVOKABLE Data::Tree::ParamSetInfo *loadParamSetInfo(const QUrl &sourceUrl) const;
     Q_INVOKABLE bool isParamSetCompatible(const QUrl &sourceUrl) const;
-    // Builds the spool from the set and raises ParamSetLoaded; the caller then restarts.
+    // False when the set was saved on a unit with another serial number (and so perhaps another
+    // device type); a set and a unit without one count as the same device.
+    Q_INVOKABLE bool isParamSetOfThisDevice(Data::Tree::ParamSetInfo *info) const;
+    // Builds the spool from the set and raises ParamSetLoaded; the caller then restarts. A set of
+    // a newer format than this program reads is refused.
     Q_INVOKABLE bool loadParamSet(const QUrl &sourceUrl);
     // A new set in the folder targetUrl (created when missing): the file's URL, or null.
     Q_INVOKABLE QVariant saveParamSet(const QUrl &targetUrl, Data::Enum::ParamSetPurpose::Id purpose);

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <atomic>
 #include <stdexcept>
 
 namespace Data {
@@ -17,12 +18,17 @@ namespace {
 
 const QString foreignKeysOn = QStringLiteral("PRAGMA foreign_keys = ON");
 
+QString uniqueConnectionName(const QString &filePath)
+{
+    static std::atomic<quint64> next{0};
+    return filePath + QLatin1Char('#') + QString::number(next++);
+}
+
 } // namespace
 
-SqliteConnection::SqliteConnection(const QString &filePath, const QString &connectOptions, Journal journal,
-    const QString &connectionName)
-    : m_connectionName(connectionName.isEmpty() ? filePath : connectionName)
-    , m_filePath(filePath)
+SqliteConnection::SqliteConnection(const QString &filePath, const QString &connectOptions, Journal journal)
+    : m_filePath(filePath)
+    , m_connectionName(uniqueConnectionName(filePath))
 {
     qCInfo(logCategoryData) << "Open SQLite database" << m_connectionName << "located at" << filePath;
     bool opened = false;
@@ -92,13 +98,27 @@ bool SqliteConnection::setJournal(Journal journal)
         leaveWriteAheadLog();
     }
     if (!failure.isEmpty()) {
-        qCWarning(logCategoryData).noquote() << "Journal mode" << wanted << "could not be set on" << m_connectionName
+        qCWarning(logCategoryData).noquote() << "Journal mode" << wanted << "could not be set on" << m_filePath
                                              << "- the database keeps its journal mode:" << failure;
         return false;
     }
     m_logUntilClosed = writeAhead;
     // Every acknowledged write survives a power cut, as with the rollback journal.
     return !writeAhead || runPragma(QStringLiteral("PRAGMA synchronous = FULL"));
+}
+
+QString SqliteConnection::damage() const
+{
+    // quick_check reads every page but skips the index cross-checks of integrity_check.
+    QSqlQuery check(database(false));
+    if (!check.exec(QStringLiteral("PRAGMA quick_check(1)")) || !check.next())
+        return check.lastError().databaseText();
+    if (const QString verdict = check.value(0).toString(); verdict != QLatin1String("ok"))
+        return verdict;
+    QSqlQuery tables(database(false));
+    if (!tables.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")) || !tables.next())
+        return tables.lastError().databaseText();
+    return tables.value(0).toInt() > 0 ? QString() : QStringLiteral("it holds no tables");
 }
 
 bool SqliteConnection::runPragma(const QString &statement) const

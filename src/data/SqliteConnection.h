@@ -9,9 +9,9 @@ namespace Data {
 
 class SqliteWriteQueue;
 
-// A named SQLite connection with foreign keys switched on. The name is the file path unless given,
-// so a file has at most one connection of that name at a time; the handle lives in Qt's registry
-// of named connections and is used in the thread that opened it only.
+// A named SQLite connection with foreign keys switched on. The name is the file path and a number
+// of its own, so that two connections to one file never replace each other; the handle lives in
+// Qt's registry of named connections and is used in the thread that opened it only.
 class SqliteConnection
 {
 public:
@@ -25,13 +25,14 @@ public:
     // Options go to the driver unchanged ("" for read and write, "QSQLITE_OPEN_READONLY").
     // Throws std::runtime_error("Database could not be opened") when the file cannot be opened.
     explicit SqliteConnection(const QString &filePath, const QString &connectOptions = {},
-        Journal journal = Journal::AsStored, const QString &connectionName = {});
+        Journal journal = Journal::AsStored);
     virtual ~SqliteConnection();
     SqliteConnection(const SqliteConnection &) = delete;
     SqliteConnection &operator=(const SqliteConnection &) = delete;
 
     QSqlDatabase database(bool open = true) const;
     QString connectionName() const { return m_connectionName; }
+    QString filePath() const { return m_filePath; }
 
     // Switches the file's journal while no transaction is open. False, with one warning, when
     // the file keeps its old journal: a read-only file or folder, a damaged file, or a log whose
@@ -45,6 +46,10 @@ public:
     SqliteWriteQueue &writeQueue();
     // Returns once the queue (if one was made) has tried every write queued so far.
     void finishQueuedWrites();
+    // Empty when SQLite finds the file sound and holding tables; otherwise what it found. SQLite
+    // opens any file (cut short, overwritten, empty) and fails only at the first statement, so
+    // a working file is checked here before the unit relies on it.
+    QString damage() const;
 
 private:
     bool runPragma(const QString &statement) const;
@@ -52,8 +57,8 @@ private:
     bool canBeginWrite() const;
     void leaveWriteAheadLog() const;
 
-    QString m_connectionName;
     QString m_filePath;
+    QString m_connectionName;
     bool m_logUntilClosed = false;
     std::unique_ptr<SqliteWriteQueue> m_writeQueue;
 };

@@ -68,8 +68,7 @@ void SqliteWriteQueue::run()
 
         if (!connection) {
             try {
-                connection = std::make_unique<SqliteConnection>(m_filePath, QString(),
-                    SqliteConnection::Journal::AsStored, m_filePath + QStringLiteral(" (write queue)"));
+                connection = std::make_unique<SqliteConnection>(m_filePath);
             } catch (const std::runtime_error &) {
                 // Logged below with the batch; opened again for the next one.
             }

@@ -86,6 +86,10 @@ PasswordProtectionCore::PasswordProtectionCore(std::shared_ptr<Data::Tree::Node>
         connect(m_password.get(), &Data::Tree::Int64Param::contentChanged, this,
             &PasswordProtectionCore::onUnlockPasswordChanged);
     }
+    if (m_password && m_password->isContentLost())
+        qCWarning(logCategoryMenuPasswordProtection)
+            << "The stored unlock password could not be read: the lock stays until the recovery code resets it";
+    m_passwordSet = passwordSet();
     setProtectionActive(protectionOn());
 }
 
@@ -121,9 +125,11 @@ bool PasswordProtectionCore::recoveryEnabled() const
     return m_recoveryTimer.isActive();
 }
 
+// A stored password that cannot be read counts as set: no entry matches it, and only the
+// recovery code takes it back.
 bool PasswordProtectionCore::passwordSet() const
 {
-    return m_password && m_password->content().has_value();
+    return m_password && (m_password->content().has_value() || m_password->isContentLost());
 }
 
 bool PasswordProtectionCore::entryBlocked() const
@@ -140,7 +146,7 @@ bool PasswordProtectionCore::checkUnlockPassword(const QVariant &password)
 {
     if (!passwordSet())
         return false;
-    return checkEntry(password, *m_password->content());
+    return checkEntry(password, m_password->content());
 }
 
 bool PasswordProtectionCore::checkRecoveryPassword(const QVariant &password)
@@ -193,18 +199,21 @@ void PasswordProtectionCore::restoreDefaultPassword()
         m_eventManager->triggerEvent(EventClass::PasswordProtectionPasswordReset);
 }
 
-void PasswordProtectionCore::onUnlockPasswordChanged(const Data::Tree::Int64DataPoint::ContentType &newContent,
-    const Data::Tree::Int64DataPoint::ContentType &oldContent)
+// Only whether a password is set matters here: a lost one turns into none without a change of content.
+void PasswordProtectionCore::onUnlockPasswordChanged(const Data::Tree::Int64DataPoint::ContentType &,
+    const Data::Tree::Int64DataPoint::ContentType &)
 {
     if (!m_restoring && m_eventManager)
         m_eventManager->triggerEvent(EventClass::PasswordProtectionPasswordChanged);
-    if (newContent.has_value() == oldContent.has_value())
+    const bool set = passwordSet();
+    if (set == m_passwordSet)
         return;
-    if (!newContent)
+    m_passwordSet = set;
+    if (!set)
         setProtectionActive(false);
     else if (protectionUnlocked())
         m_unlockTimer.start(unlockPeriodMs);
-    emit passwordSetChanged(newContent.has_value());
+    emit passwordSetChanged(set);
 }
 
 void PasswordProtectionCore::unlockProtection()

@@ -26,7 +26,8 @@ namespace Menu {
 
 // Locks the menu entries of the chosen security level behind a four-digit unlock password. The
 // lock engages with a protection level (High or Standard) and again 15 minutes after the last key
-// once unlocked; it never engages while no password is set. A technician who knows the unit's
+// once unlocked; it never engages while no password is set, and stays engaged while the stored one
+// cannot be read. A technician who knows the unit's
 // recovery code may, in a 5-minute window, reset the password to none. After five wrong entries in
 // a row every check is refused for a minute. Password changes, resets and level changes are events.
 class PasswordProtectionCore : public QObject, public Data::Tree::TreeProcessor
@@ -108,6 +109,8 @@ private:
     Data::Evt::EventManager *m_eventManager;
     const std::optional<int> m_recoveryCode;
     bool m_restoring = false;
+    bool m_passwordSet = false; // as last announced
+
     int m_wrongEntries = 0;
     bool m_entryBlocked = false;
     // Declared after the link, so that they stop before it empties the status.

@@ -1,9 +1,8 @@
 #include "menu/PasswordRecoveryCode.h"
 
 #include "util/Logging.h"
+#include "util/SecretFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QString>
 
@@ -13,9 +12,6 @@ namespace {
 
 // Four digits and "\r\n": a longer file is no code file.
 constexpr qint64 recoveryCodeMaxSize = 6;
-
-constexpr QFileDevice::Permissions recoveryCodeForeignAccess = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-    | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
 void warnRecoveryCode(const QString &path, const char *reason)
 {
@@ -27,22 +23,13 @@ void warnRecoveryCode(const QString &path, const char *reason)
 
 std::optional<int> readPasswordRecoveryCode(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.isSymLink() || (info.exists() && !info.isFile())) {
-        warnRecoveryCode(path, "is not a regular file:");
+    const char *reason = nullptr;
+    const auto read = Util::readSecretFile(path, recoveryCodeMaxSize, &reason);
+    if (!read) {
+        warnRecoveryCode(path, reason);
         return std::nullopt;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        warnRecoveryCode(path, "cannot be read:");
-        return std::nullopt;
-    }
-    // Asked of the opened file, so that the file checked is the file read.
-    if (file.permissions() & recoveryCodeForeignAccess) {
-        warnRecoveryCode(path, "may be accessed by group or others (restrict it with chmod 600):");
-        return std::nullopt;
-    }
-    const QByteArray content = file.read(recoveryCodeMaxSize + 1);
+    const QByteArray &content = *read;
     static const QRegularExpression pattern(QStringLiteral("\\A[0-9]{4}(\\r?\\n)?\\z"));
     if (content.size() > recoveryCodeMaxSize || !pattern.match(QString::fromLatin1(content)).hasMatch()) {
         warnRecoveryCode(path, "does not hold four digits:");

@@ -24,8 +24,9 @@ SkeletonSaveFile::SkeletonSaveFile(const QString &targetPath, const QString &ske
         qCWarning(logCategoryUtilSkeletonSaveFile) << "Could not copy" << skeletonPath << "to" << m_filePath;
         return;
     }
-    if (!QFile::setPermissions(m_filePath, QFile::permissions(m_filePath) | QFileDevice::WriteOwner)) {
-        qCWarning(logCategoryUtilSkeletonSaveFile) << "Could not set WriteOwner for" << m_filePath;
+    // The owner's alone: a set or a node-parameter database holds the unit's settings.
+    if (!QFile::setPermissions(m_filePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        qCWarning(logCategoryUtilSkeletonSaveFile) << "Could not set owner-only permissions for" << m_filePath;
         return;
     }
     m_valid = true;

@@ -5,9 +5,10 @@
 
 namespace Util {
 
-// A writable copy of an empty skeleton database in a fresh temporary folder, named like its
-// target: the caller fills filePath(), then copy() puts the finished file in place. The
-// temporary folder and everything in it go with the object, whether a copy was made or not.
+// A copy of an empty skeleton database, readable and writable by its owner only, in a fresh
+// temporary folder, named like its target: the caller fills filePath(), then copy() puts the
+// finished file in place with the same permissions. The temporary folder and everything in it
+// go with the object, whether a copy was made or not.
 class SkeletonSaveFile
 {
 public:

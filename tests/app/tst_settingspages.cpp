@@ -7,7 +7,11 @@
 #include "data/enum/PasswordProtectionSecurityLevel.h"
 #include "data/enum/SystemVariant.h"
 #include "data/enum/DeviceType.h"
+#include "data/enum/ParamSetMetadata.h"
 #include "data/enum/ParamSetPurpose.h"
+#include "data/SqliteConnection.h"
+#include "data/tree/ParamSetDao.h"
+#include "data/tree/ParamSetInfo.h"
 #include "data/tree/BoolParam.h"
 #include "data/tree/BoolProcessData.h"
 #include "data/tree/EnumParam.h"
@@ -58,6 +62,8 @@ private slots:
     void fullFolderTakesNoMoreSets_data();
     void fullFolderTakesNoMoreSets();
     void setOfAnotherDeviceIsRefused();
+    void newerOrForeignSetIsPreviewed_data();
+    void newerOrForeignSetIsPreviewed();
     void deliverySettingsRestartForCommissioning();
     void factorySettingsSavedThenLoaded();
     void stickPagesNeedTheStick_data();
@@ -469,6 +475,59 @@ void TstSettingsPages::setOfAnotherDeviceIsRefused()
     m_ui->pressPanelKeys(UiRig::Ok);
     QCOMPARE(m_ui->rowTexts(), QStringList({name}));
     QVERIFY(!QFileInfo::exists(Config::spoolDir() + QStringLiteral("/node-param.sqlite3")));
+}
+
+void TstSettingsPages::newerOrForeignSetIsPreviewed_data()
+{
+    using Metadata = Data::Enum::ParamSetMetadata;
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("loadable");
+    QTest::newRow("newer format") << int(Metadata::FormatVersion) << Data::DataStore::paramSetFormatVersion() + 1 << false;
+    QTest::newRow("another serial number") << int(Metadata::SerialNumberSerial) << 4242 << true;
+    QTest::newRow("another device type") << int(Metadata::SerialNumberDeviceType) << int(Data::Enum::DeviceType::TavoRail)
+                                         << true;
+}
+
+// A set of a newer format than the program reads is refused by name. One saved on another unit
+// is previewed with that unit's serial number and loaded only once the operator confirms.
+void TstSettingsPages::newerOrForeignSetIsPreviewed()
+{
+    QFETCH(int, field);
+    QFETCH(int, value);
+    QFETCH(bool, loadable);
+    Data::DataStore *store = m_ui->server()->dataStore();
+    const QUrl saved = store->saveParamSet(QUrl::fromLocalFile(Config::paramSetDir()), Data::Enum::ParamSetPurpose::User).toUrl();
+    QVERIFY(saved.isLocalFile());
+    {
+        Data::SqliteConnection set(saved.toLocalFile());
+        QVERIFY(Data::Tree::ParamSetDao().writeMetadata(set.database(), Data::Enum::ParamSetMetadata::Id(field), value));
+    }
+    const std::unique_ptr<Data::Tree::ParamSetInfo> info(store->loadParamSetInfo(saved));
+    QVERIFY(info);
+    const QString name = saved.fileName();
+    const QString spool = Config::spoolDir() + QStringLiteral("/node-param.sqlite3");
+
+    QCOMPARE(openLevels(loadInternalPage), QString());
+    m_ui->pressPanelKeys(UiRig::Ok);
+    if (!loadable) {
+        QCOMPARE(dialogText(), QStringLiteral("Configuration %1 has a newer format and cannot be loaded!").arg(name));
+        m_ui->pressPanelKeys(UiRig::Ok);
+        QCOMPARE(m_ui->rowTexts(), QStringList({name}));
+        // The store refuses it as well, whoever asks.
+        QVERIFY(!store->loadParamSet(saved));
+        QVERIFY(!QFileInfo::exists(spool));
+        return;
+    }
+    const QString foreign = QStringLiteral("\nUser\nSaved on another device: ") + info->property("serialNumber").toString();
+    QVERIFY2(dialogText().endsWith(foreign), qPrintable(dialogText()));
+    QVERIFY(!QFileInfo::exists(spool));
+    answerYes();
+    QCOMPARE(dialogText(), QStringLiteral("Save backup before loading configuration?"));
+    answerNo();
+    QCOMPARE(dialogText(), QStringLiteral("Loading configuration. Please wait..."));
+    QVERIFY(QFileInfo::exists(spool));
+    expectPassEnd(102);
 }
 
 // The reset to delivery settings saves the backup on request and then ends the pass for the

@@ -1,4 +1,5 @@
 #include "LibmodbusClient.h"
+#include "support/DamagedDatabase.h"
 #include "support/NotifySocket.h"
 
 #include <QDir>
@@ -16,6 +17,8 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using TestSupport::Damage;
 
 // Runs the controller as a child process in a temporary folder laid out like the unit, with a
 // stand-in for systemd's notify socket, and checks what it tells systemd and does to the files.
@@ -344,6 +347,12 @@ QStringList states(const QStringList &notifications)
     return result;
 }
 
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QStringList entries(const QString &folder, const QString &pattern = QStringLiteral("*"))
 {
     return QDir(folder).entryList({pattern}, QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -561,10 +570,7 @@ private slots:
         QVERIFY(QFile::copy(unit.path(QStringLiteral("usr/share/tavo/default/node-param.sqlite3")), unit.path(nodeParam)));
         QVERIFY(QFile::setPermissions(unit.path(nodeParam), QFile::ReadOwner | QFile::WriteOwner));
         QVERIFY(QFile::resize(unit.path(nodeParam), 2000));
-        QFile damaged(unit.path(nodeParam));
-        QVERIFY(damaged.open(QIODevice::ReadOnly));
-        const QByteArray before = damaged.readAll();
-        damaged.close();
+        const QByteArray before = contentOf(unit.path(nodeParam));
         const QString folder = unit.path(QStringLiteral("var/lib/tavo"));
 
         Controller first(unit, QStringLiteral("first"));
@@ -572,9 +578,7 @@ private slots:
         const QStringList aside = entries(folder, QStringLiteral("node-param.sqlite3.damaged-*"));
         QCOMPARE(aside.size(), 1);
         QVERIFY(QRegularExpression(QStringLiteral("^node-param\\.sqlite3\\.damaged-\\d{8}-\\d{6}$")).match(aside[0]).hasMatch());
-        QFile kept(QDir(folder).filePath(aside[0]));
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), before);
+        QCOMPARE(contentOf(QDir(folder).filePath(aside[0])), before);
         QVERIFY(first.log().contains("has been set aside as"));
         QVERIFY2(servesItsPort(first), relevant(first.log()).constData());
         QVERIFY(writeCoil(modbusTcpWatchdogOnCoil, true).ok);
@@ -589,6 +593,49 @@ private slots:
         QVERIFY(coil.ok);
         QCOMPARE(coil.values, QVector<quint16>{1});
         QCOMPARE(entries(folder, QStringLiteral("node-param.sqlite3.damaged-*")), aside);
+        QVERIFY(second.signal(SIGTERM));
+        QVERIFY(second.waitForExit());
+    }
+
+    void damagedPermanentLogIsSetAside_data()
+    {
+        QTest::addColumn<Damage>("damage");
+        QTest::newRow("cut short") << Damage::CutShort;
+        QTest::newRow("random bytes") << Damage::RandomBytes;
+        QTest::newRow("empty") << Damage::Empty;
+        QTest::newRow("header over random pages") << Damage::HeaderOverRandomPages;
+    }
+
+    // A permanent log that SQLite opens but cannot use is kept under a dated name, and the unit
+    // comes up on a new copy: from then on the uptime is read and stored again.
+    void damagedPermanentLogIsSetAside()
+    {
+        QFETCH(Damage, damage);
+        Unit unit;
+        QVERIFY(unit.layOut());
+        QVERIFY(QFile::copy(unit.path(QStringLiteral("usr/share/tavo/default/eternal-log.sqlite3")), unit.path(eternalLog)));
+        QVERIFY(TestSupport::damageDatabase(unit.path(eternalLog), damage));
+        const QByteArray before = contentOf(unit.path(eternalLog));
+        const QString folder = unit.path(QStringLiteral("var/lib/tavo"));
+
+        Controller first(unit, QStringLiteral("first"));
+        QVERIFY(first.waitFor(QStringLiteral("READY=1")));
+        const QStringList aside = entries(folder, QStringLiteral("eternal-log.sqlite3.damaged-*"));
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(contentOf(QDir(folder).filePath(aside[0])), before);
+        const QByteArray firstLog = first.log();
+        QVERIFY2(QRegularExpression(QStringLiteral("Database could not be used: \\S*eternal-log\\.sqlite3 has been set aside as"))
+                     .match(QString::fromUtf8(firstLog)).hasMatch(), firstLog.right(4000).constData());
+        for (const char *line : {"The uptime could not be read", "Journal mode wal could not be set", "lastError"})
+            QVERIFY2(!firstLog.contains(line), line);
+        QVERIFY(first.signal(SIGTERM));
+        QVERIFY(first.waitForExit());
+
+        Controller second(unit, QStringLiteral("second"));
+        QVERIFY(second.waitFor(QStringLiteral("READY=1")));
+        QVERIFY(!second.log().contains("The uptime could not be read"));
+        QVERIFY(!second.log().contains("set aside"));
+        QCOMPARE(entries(folder, QStringLiteral("eternal-log.sqlite3.damaged-*")), aside);
         QVERIFY(second.signal(SIGTERM));
         QVERIFY(second.waitForExit());
     }

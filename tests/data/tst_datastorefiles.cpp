@@ -4,6 +4,7 @@
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
 #include "data/tree/RegisterConverters.h"
+#include "support/DamagedDatabase.h"
 #include "support/DataStoreCopy.h"
 #include "support/LogCapture.h"
 
@@ -13,6 +14,7 @@
 #include <stdexcept>
 
 using Data::DataStore;
+using TestSupport::Damage;
 
 namespace {
 
@@ -81,31 +83,35 @@ private slots:
     void damagedWorkingDatabase_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<bool>("asFolder"); // a folder in its place, else the file cut short
+        QTest::addColumn<Damage>("damage");
         QTest::addColumn<bool>("nameTaken");
         QTest::addColumn<QString>("reason");
 
         const QString nodeParam = QStringLiteral("node-param.sqlite3");
-        QTest::newRow("node parameters cut short") << nodeParam << false << false << "Database holds no data tree:";
-        QTest::newRow("node parameters replaced by a folder") << nodeParam << true << false << "Database could not be opened:";
-        QTest::newRow("permanent log replaced by a folder") << "eternal-log.sqlite3" << true << false << "Database could not be opened:";
-        QTest::newRow("node parameters that cannot be set aside") << nodeParam << false << true << "Database holds no data tree:";
+        const QString eternalLog = QStringLiteral("eternal-log.sqlite3");
+        QTest::newRow("node parameters cut short") << nodeParam << Damage::CutShort << false << "Database could not be used:";
+        QTest::newRow("node parameters replaced by a folder") << nodeParam << Damage::Folder << false << "Database could not be opened:";
+        QTest::newRow("node parameters empty") << nodeParam << Damage::Empty << false << "Database could not be used:";
+        QTest::newRow("permanent log replaced by a folder") << eternalLog << Damage::Folder << false << "Database could not be opened:";
+        QTest::newRow("permanent log cut short") << eternalLog << Damage::CutShort << false << "Database could not be used:";
+        QTest::newRow("permanent log of random bytes") << eternalLog << Damage::RandomBytes << false << "Database could not be used:";
+        QTest::newRow("permanent log empty") << eternalLog << Damage::Empty << false << "Database could not be used:";
+        QTest::newRow("permanent log header over random pages") << eternalLog << Damage::HeaderOverRandomPages << false
+                                                                << "Database could not be used:";
+        QTest::newRow("node parameters that cannot be set aside") << nodeParam << Damage::CutShort << true << "Database could not be used:";
     }
 
     void damagedWorkingDatabase()
     {
         QFETCH(QString, file);
-        QFETCH(bool, asFolder);
+        QFETCH(Damage, damage);
         QFETCH(bool, nameTaken);
         QFETCH(QString, reason);
 
         QTemporaryDir dir;
         TestSupport::copyDefaultDatabases(dir);
         const QString path = dir.filePath(file);
-        if (asFolder)
-            QVERIFY(QFile::remove(path) && QDir().mkpath(path));
-        else
-            QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner) && QFile::resize(path, 2000));
+        QVERIFY(TestSupport::damageDatabase(path, damage));
         const QByteArray before = readAll(path);
         if (nameTaken) {
             const QDateTime now = QDateTime::currentDateTime();
@@ -129,7 +135,7 @@ private slots:
         QCOMPARE(aside.size(), 1);
         QVERIFY(aside[0].startsWith(file + QStringLiteral(".damaged-")));
         QVERIFY(log.contains(QStringLiteral("has been set aside as")));
-        QCOMPARE(QFileInfo(dir.filePath(aside[0])).isDir(), asFolder);
+        QCOMPARE(QFileInfo(dir.filePath(aside[0])).isDir(), damage == Damage::Folder);
         QCOMPARE(readAll(dir.filePath(aside[0])), before);
 
         // The next start finds a sound working file that kept the write, and sets nothing aside.

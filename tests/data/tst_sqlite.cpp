@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <memory>
+
 #include <stdexcept>
 
 using TestSupport::LogCapture;
@@ -68,7 +70,7 @@ private slots:
     {
         LogCapture capture;
         Data::SqliteConnection connection(m_file);
-        QCOMPARE(connection.connectionName(), m_file);
+        QCOMPARE(connection.filePath(), m_file);
         QSqlQuery query(connection.database());
         bool ok = query.exec(QStringLiteral("INSERT INTO child (id, parent_id) VALUES (1, 99)"));
         QVERIFY(!ok);
@@ -83,6 +85,19 @@ private slots:
         const int executed = text.indexOf(QStringLiteral(", executedQuery: \""));
         QVERIFY2(native > 0 && last > native && executed > last, qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("FOREIGN KEY constraint failed")));
+    }
+
+    // Two connections to one file are two connections: closing one leaves the other working.
+    void twoConnectionsToOneFile()
+    {
+        auto first = std::make_unique<Data::SqliteConnection>(m_file);
+        Data::SqliteConnection second(m_file);
+        QVERIFY(first->connectionName() != second.connectionName());
+        QVERIFY(QSqlQuery(first->database()).exec(QStringLiteral("INSERT INTO parent (id) VALUES (1)")));
+        first.reset();
+        QSqlQuery query(second.database());
+        QVERIFY(query.exec(QStringLiteral("SELECT count(*) FROM parent")) && query.next());
+        QCOMPARE(query.value(0).toInt(), 1);
     }
 
     void checkQueryWithSuccessIsSilent()

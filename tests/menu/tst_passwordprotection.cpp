@@ -503,6 +503,48 @@ private slots:
         QVERIFY(next.checkUnlockPassword(int(password)));
     }
 
+    // A stored password that cannot be read keeps the unit locked: no entry opens it, nothing is
+    // stored over it, and only the recovery code takes it back to none.
+    void unreadablePasswordKeepsTheLock()
+    {
+        Unit unit;
+        unit.prepare(Level::Standard, true);
+        unit.tree.queryValue(QStringLiteral(
+            "UPDATE param_int64_object_versions SET param_int64_object_versions_value = 'garbled' WHERE "
+            "param_object_versions_id = (SELECT MAX(param_object_versions_id) FROM param_object_versions JOIN "
+            "param_objects USING (param_objects_id) WHERE param_classes_id = 749)"));
+        for (int start = 0; start < 2; ++start) {
+            LogCapture log;
+            QVERIFY(unit.tree.load());
+            auto &core = unit.start();
+            QVERIFY(core.passwordSet());
+            QVERIFY(core.protectionActive());
+            QVERIFY(log.contains(QStringLiteral("The stored unlock password could not be read")));
+            QVERIFY(!log.contains(QStringLiteral("garbled")));
+            QVERIFY(!core.checkUnlockPassword(int(password)));
+            QVERIFY(!core.checkUnlockPassword(0));
+            unit.core.reset();
+        }
+
+        QVERIFY(unit.tree.load());
+        auto &core = unit.start();
+        core.enableRecovery();
+        QVERIFY(core.checkRecoveryPassword(recoveryCode));
+        core.restoreDefaultPassword();
+        QVERIFY(!core.passwordSet());
+        QVERIFY(!core.protectionActive());
+        QVERIFY(unit.emitted.contains(QStringLiteral("password 0")));
+        QCOMPARE(unit.events(EventClass::PasswordProtectionPasswordReset), 1);
+        unit.core.reset();
+
+        LogCapture log;
+        QVERIFY(unit.tree.load());
+        auto &next = unit.start();
+        QVERIFY(!next.passwordSet());
+        QVERIFY(!next.protectionActive());
+        QVERIFY(!log.contains(QStringLiteral("could not be read")));
+    }
+
     // Data points the tree cannot make: their warnings, and the protection is off and refuses.
     void withoutDataPoints()
     {

@@ -58,6 +58,10 @@ bool EventManager::tryEventLog(const QString &file)
         return false;
     try {
         auto connection = std::make_unique<SqliteConnection>(file);
+        if (const QString damage = connection->damage(); !damage.isEmpty()) {
+            qCWarning(logCategoryDataEvent).noquote() << "Event log" << file << "failed its check:" << damage;
+            return false;
+        }
         auto typeStore = std::make_unique<EventTypeStore>(connection.get());
         if (typeStore->eventClasses().empty()) {
             qCWarning(logCategoryDataEvent) << "Event log holds no event classes:" << file;

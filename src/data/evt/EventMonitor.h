@@ -8,7 +8,7 @@ namespace Data::Evt {
 
 // Turns a component's condition into one lasting event: true starts it, false stops it, repeats
 // do nothing. A monitor destroyed while its event runs stops it, so no event stays open for a
-// component that is gone. The event manager must outlive its monitors.
+// component that is gone. The event manager, when there is one, must outlive its monitors.
 class EventMonitor
 {
 public:
@@ -31,10 +31,13 @@ public:
 
 protected:
     // The details are used only when an event starts. A class unknown to the event log starts
-    // nothing and the monitor stays inactive, so the next true condition tries again.
+    // nothing and the monitor stays inactive, so the next true condition tries again; so does a
+    // monitor without an event manager.
     template<typename Kind, typename... Details>
     void changeEvent(bool active, Details... details)
     {
+        if (!m_eventManager)
+            return;
         if (m_state == Inactive && active) {
             const EventTicket ticket = m_eventManager->startEvent<Kind>(m_eventClassId, details...);
             if (!ticket.isValid())

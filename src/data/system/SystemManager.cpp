@@ -24,6 +24,13 @@ SystemManager::SystemManager(const QString &databasePath, QObject *parent)
         qCWarning(logCategoryDataSystem) << "system-update database" << databasePath << "not read:" << error.what();
         return;
     }
+    // Installed read-only: a damaged copy cannot be replaced, only named.
+    if (const QString damage = m_connection->damage(); !damage.isEmpty()) {
+        qCWarning(logCategoryDataSystem).noquote()
+            << "system-update database" << databasePath << "is damaged and not read:" << damage;
+        m_connection.reset();
+        return;
+    }
     m_systemUpdateDao = std::make_unique<SystemUpdateDao>(m_connection.get());
     m_slots = SystemSlotDao(m_connection.get()).loadAll();
     m_versions = SystemVersionDao(m_connection.get()).loadAll();

@@ -59,6 +59,11 @@ bool BoolParamDecorator::isPersistent() const
     return m_decorated->isPersistent();
 }
 
+bool BoolParamDecorator::isContentLost() const
+{
+    return m_decorated->isContentLost();
+}
+
 DataPointError::Id BoolParamDecorator::check(const ContentType &content) const
 {
     return m_decorated->check(content);

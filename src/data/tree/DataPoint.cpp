@@ -2,6 +2,9 @@
 
 #include "data/tree/Node.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Data::Tree {
 
 DataPoint::~DataPoint() = default;
@@ -27,7 +30,7 @@ std::optional<int> DataPoint::ancestorSubidx(NodeClass::Id nodeClassId) const
 
 bool DataPoint::isSecret(ParamClass::Id paramClassId)
 {
-    return paramClassId == ParamClass::PasswordProtectionPassword;
+    return std::find(std::begin(secretClasses), std::end(secretClasses), paramClassId) != std::end(secretClasses);
 }
 
 QDebug operator<<(QDebug debug, const DataPoint &dataPoint)

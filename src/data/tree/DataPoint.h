@@ -46,7 +46,9 @@ public:
     QString pathString() const;
     // The sub-index of the node's nearest strict ancestor of that class; empty without node.
     std::optional<int> ancestorSubidx(NodeClass::Id nodeClassId) const;
-    // A class whose values never reach a log (the unlock password): printed as "***".
+    // The classes whose values never reach a log (printed as "***") and never leave the unit in
+    // a parameter set: the unlock password.
+    static constexpr ParamClass::Id secretClasses[] = {ParamClass::PasswordProtectionPassword};
     static bool isSecret(ParamClass::Id paramClassId);
 
 protected:

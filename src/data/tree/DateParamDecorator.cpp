@@ -59,6 +59,11 @@ bool DateParamDecorator::isPersistent() const
     return m_decorated->isPersistent();
 }
 
+bool DateParamDecorator::isContentLost() const
+{
+    return m_decorated->isContentLost();
+}
+
 DataPointError::Id DateParamDecorator::check(const ContentType &content) const
 {
     return m_decorated->check(content);

@@ -59,6 +59,11 @@ bool EnumParamDecorator::isPersistent() const
     return m_decorated->isPersistent();
 }
 
+bool EnumParamDecorator::isContentLost() const
+{
+    return m_decorated->isContentLost();
+}
+
 DataPointError::Id EnumParamDecorator::check(const ContentType &content) const
 {
     return m_decorated->check(content);

@@ -59,6 +59,11 @@ bool Float64ParamDecorator::isPersistent() const
     return m_decorated->isPersistent();
 }
 
+bool Float64ParamDecorator::isContentLost() const
+{
+    return m_decorated->isContentLost();
+}
+
 DataPointError::Id Float64ParamDecorator::check(const ContentType &content) const
 {
     return m_decorated->check(content);

@@ -59,6 +59,11 @@ bool Int64ParamDecorator::isPersistent() const
     return m_decorated->isPersistent();
 }
 
+bool Int64ParamDecorator::isContentLost() const
+{
+    return m_decorated->isContentLost();
+}
+
 DataPointError::Id Int64ParamDecorator::check(const ContentType &content) const
 {
     return m_decorated->check(content);

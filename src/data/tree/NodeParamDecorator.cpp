@@ -59,6 +59,11 @@ bool NodeParamDecorator::isPersistent() const
     return m_decorated->isPersistent();
 }
 
+bool NodeParamDecorator::isContentLost() const
+{
+    return m_decorated->isContentLost();
+}
+
 DataPointError::Id NodeParamDecorator::check(const ContentType &content) const
 {
     return m_decorated->check(content);

@@ -93,6 +93,17 @@ bool ParamDao::pruneVersions(int paramObjectId) const
     return ok;
 }
 
+bool ParamDao::hasValueIn(int paramObjectId, const QString &table) const
+{
+    QSqlQuery query(database());
+    Data::checkQuery(query, query.prepare(QStringLiteral(
+        "SELECT 1 FROM param_object_versions INNER JOIN %1 USING (param_object_versions_id) "
+        "WHERE param_objects_id = :id LIMIT 1").arg(table)));
+    query.bindValue(QStringLiteral(":id"), paramObjectId);
+    Data::checkQuery(query, query.exec());
+    return query.next();
+}
+
 std::optional<ParamDao::VersionRow> ParamDao::newestVersion(int paramObjectId,
     const QString &table, const QString &readExpression) const
 {

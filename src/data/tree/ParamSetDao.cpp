@@ -4,6 +4,7 @@
 #include "data/DatabaseTransaction.h"
 #include "data/SqlCheck.h"
 #include "data/SqliteConnection.h"
+#include "data/tree/DataPoint.h"
 #include "data/tree/DataTypeTraits.h"
 #include "data/tree/NodeClassDao.h"
 #include "data/tree/ParamClassDao.h"
@@ -73,6 +74,15 @@ const std::vector<NodeKey> &fansPath()
     static const std::vector<NodeKey> path{
         {NodeClass::Server, 0}, {NodeClass::HeatExchanger, 0}, {NodeClass::Fans, 0}};
     return path;
+}
+
+// The secret classes as an SQL list: "749".
+QString secretClassList()
+{
+    QStringList ids;
+    for (const ParamClass::Id id : DataPoint::secretClasses)
+        ids += QString::number(int(id));
+    return ids.join(QLatin1Char(','));
 }
 
 QString errorName(DataPointError::Id error)
@@ -325,15 +335,16 @@ bool ParamSetDao::exportParamSet(QSqlDatabase db, const QString &targetPath, con
                     "param_%1_object_versions USING (param_object_versions_id) WHERE param_object_versions_id = "
                     "(SELECT param_object_versions_id FROM param_object_versions WHERE "
                     "param_object_versions.param_objects_id = pov.param_objects_id ORDER BY "
-                    "param_object_versions_revision DESC LIMIT 1) ORDER BY param_objects_id")
-                    .arg(type)))
+                    "param_object_versions_revision DESC LIMIT 1) AND param_objects_id NOT IN (SELECT "
+                    "param_objects_id FROM main.param_objects WHERE param_classes_id IN (%2)) ORDER BY param_objects_id")
+                    .arg(type, secretClassList())))
             return false;
     }
     return transaction.commit();
 }
 
 bool ParamSetDao::importParamSet(const QString &sourcePath, const QString &databasePath,
-    Enum::StartupPostProcess::Id startupPostProcess) const
+    Enum::StartupPostProcess::Id startupPostProcess, const std::vector<KeptValue> &keptValues) const
 {
     // Attaching a missing file would create it; a damaged one would fail half-way.
     if (!isParamSetFile(sourcePath)) {
@@ -350,13 +361,14 @@ bool ParamSetDao::importParamSet(const QString &sourcePath, const QString &datab
         // A set from a stick has seen no value check: test it before anything is copied.
         if (!hasValidRoot(db) || !hasOnlyValidValues(connection))
             return false;
-        return importInto(db, startupPostProcess);
+        return importInto(db, startupPostProcess, keptValues);
     } catch (const std::runtime_error &) {
         return false;
     }
 }
 
-bool ParamSetDao::importInto(QSqlDatabase &db, Enum::StartupPostProcess::Id startupPostProcess) const
+bool ParamSetDao::importInto(QSqlDatabase &db, Enum::StartupPostProcess::Id startupPostProcess,
+    const std::vector<KeptValue> &keptValues) const
 {
     DatabaseTransaction transaction(db);
     if (!run(db,
@@ -372,7 +384,8 @@ bool ParamSetDao::importInto(QSqlDatabase &db, Enum::StartupPostProcess::Id star
             QStringLiteral("INSERT INTO main.param_object_versions ( param_objects_id, "
                            "param_object_versions_revision, param_object_versions_timestamp) SELECT "
                            "main.param_objects.param_objects_id, 1, julianday('now') FROM main.param_objects "
-                           "ORDER BY main.param_objects.param_objects_id ASC")))
+                           "WHERE param_classes_id NOT IN (%1) ORDER BY main.param_objects.param_objects_id ASC")
+                .arg(secretClassList())))
         return false;
     for (const QString &type : dataTypes) {
         if (!run(db,
@@ -386,9 +399,36 @@ bool ParamSetDao::importInto(QSqlDatabase &db, Enum::StartupPostProcess::Id star
                     .arg(type)))
             return false;
     }
+    for (const KeptValue &kept : keptValues) {
+        if (!writeKeptValue(db, kept))
+            return false;
+    }
     if (!writeStartupPostProcess(db, startupPostProcessFor(db, startupPostProcess)))
         return false;
     return transaction.commit();
+}
+
+bool ParamSetDao::writeKeptValue(const QSqlDatabase &db, const KeptValue &kept) const
+{
+    const ParamPathDao dao;
+    auto node = dao.rootNodeId(db);
+    for (auto key = kept.path.begin(); node && key != kept.path.end(); ++key)
+        node = dao.getOrCreateChildNode(db, *key, *node);
+    const auto param = node ? dao.getOrCreateParamObject(db, kept.paramClassId, *node) : std::nullopt;
+    const auto version = param
+        ? dao.insertParamObjectVersion(db, *param, ParamPathDao::nextRevision(dao.lastRevision(db, *param)))
+        : std::nullopt;
+    if (!version)
+        return false;
+    QSqlQuery query(db);
+    if (!prepare(query,
+            QStringLiteral("INSERT INTO main.param_%1_object_versions (param_object_versions_id, "
+                           "param_%1_object_versions_value) VALUES (:id, :value)")
+                .arg(QLatin1String(versionTableWord(kept.dataTypeId)))))
+        return false;
+    query.bindValue(QStringLiteral(":id"), *version);
+    query.bindValue(QStringLiteral(":value"), kept.content);
+    return exec(query);
 }
 
 Enum::StartupPostProcess::Id ParamSetDao::startupPostProcessFor(const QSqlDatabase &db,
@@ -620,8 +660,10 @@ bool ParamSetDao::hasOnlyValidValues(SqliteConnection &connection) const
             return false;
         while (query.next()) {
             const auto found = paramClasses.find(static_cast<ParamClass::Id>(query.value(1).toInt()));
-            // Classes this software does not know, or knows with another type, are not loaded as values.
-            if (found == paramClasses.end() || found->second->dataTypeId() != dataType)
+            // Classes this software does not know, or knows with another type, are not loaded as
+            // values; nor are secrets, which older sets carried.
+            if (found == paramClasses.end() || found->second->dataTypeId() != dataType
+                || DataPoint::isSecret(found->first))
                 continue;
             const DataPointError::Id error = checkValue(*found->second, query.value(2), query.value(3));
             if (error != DataPointError::None) {

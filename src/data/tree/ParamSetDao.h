@@ -4,6 +4,7 @@
 #include "data/enum/ParamSetMetadata.h"
 #include "data/enum/StartupPostProcess.h"
 #include "data/system/SerialNumber.h"
+#include "data/tree/DataType.h"
 #include "data/tree/NodeKey.h"
 #include "data/tree/ParamClass.h"
 #include "data/tree/ParamSetInfo.h"
@@ -36,6 +37,16 @@ public:
     // The application id in the header of every parameter-set file.
     static constexpr int applicationId = 1601933201;
 
+    // A value of the unit that a loaded set never replaces (the unlock password): the node's
+    // keys below the root, the parameter's class and type, the content.
+    struct KeptValue
+    {
+        std::vector<NodeKey> path;
+        ParamClass::Id paramClassId;
+        DataType::Id dataTypeId;
+        QVariant content;
+    };
+
     ParamSetDao();
     virtual ~ParamSetDao();
 
@@ -59,13 +70,16 @@ public:
     bool writeSerialNumber(const QSqlDatabase &db, const System::SerialNumber &serialNumber) const;
 
     // Copies the newest version of every parameter of db, an open node-parameter database, into
-    // the set at targetPath, a fresh copy of the skeleton; all or nothing.
+    // the set at targetPath, a fresh copy of the skeleton; all or nothing. A secret's parameter
+    // row goes along, its value never.
     bool exportParamSet(QSqlDatabase db, const QString &targetPath, const ParamSetInfo &info) const;
     // Loads the set into databasePath, a fresh copy of the default node-parameter database, as
     // revision 1 of every parameter, then records the start-up step; all or nothing. A set that
-    // would replace the root node or holds a value its class refuses is not loaded.
+    // would replace the root node or holds a value its class refuses is not loaded. A secret in
+    // the set (older sets carry them) is ignored and gets no version; the kept values are
+    // written in its place.
     bool importParamSet(const QString &sourcePath, const QString &databasePath,
-        Enum::StartupPostProcess::Id startupPostProcess) const;
+        Enum::StartupPostProcess::Id startupPostProcess, const std::vector<KeptValue> &keptValues = {}) const;
 
     // Readers of the compatibility test, on a file or on an open database.
     bool isMotorManagementOn(const QString &path) const;
@@ -99,7 +113,9 @@ private:
     // as "source".
     bool hasValidRoot(const QSqlDatabase &db) const;
     bool hasOnlyValidValues(SqliteConnection &connection) const;
-    bool importInto(QSqlDatabase &db, Enum::StartupPostProcess::Id startupPostProcess) const;
+    bool importInto(QSqlDatabase &db, Enum::StartupPostProcess::Id startupPostProcess,
+        const std::vector<KeptValue> &keptValues) const;
+    bool writeKeptValue(const QSqlDatabase &db, const KeptValue &kept) const;
     // Opens the set with default options and runs a reader on it; the fallback when it cannot be opened.
     template<typename Result, typename Reader>
     Result onFile(const QString &path, Result fallback, Reader reader) const;

@@ -59,6 +59,11 @@ bool StringParamDecorator::isPersistent() const
     return m_decorated->isPersistent();
 }
 
+bool StringParamDecorator::isContentLost() const
+{
+    return m_decorated->isContentLost();
+}
+
 DataPointError::Id StringParamDecorator::check(const ContentType &content) const
 {
     return m_decorated->check(content);

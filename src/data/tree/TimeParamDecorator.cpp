@@ -59,6 +59,11 @@ bool TimeParamDecorator::isPersistent() const
     return m_decorated->isPersistent();
 }
 
+bool TimeParamDecorator::isContentLost() const
+{
+    return m_decorated->isContentLost();
+}
+
 DataPointError::Id TimeParamDecorator::check(const ContentType &content) const
 {
     return m_decorated->check(content);

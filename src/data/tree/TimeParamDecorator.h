@@ -30,6 +30,7 @@ public:
     DataPointError::Id setContent(const ContentType &content) override;
     int paramId() const override;
     bool isPersistent() const override;
+    bool isContentLost() const override;
     DataPointError::Id check(const ContentType &content) const override;
     ContentType defaultContent() const override;
     DataPointError::Id resetContent() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tree/DataPoint.h"
 #include "data/tree/DataPointError.h"
 #include "data/tree/ParamDao.h"
 #include "data/tree/TypedDataPoint.h"
@@ -38,6 +39,7 @@ public:
 
     int paramId() const { return m_paramId; }
     bool isPersistent() const { return this->paramClass().isPersistent(); }
+    bool isContentLost() const { return m_contentLost; }
     const VersionType &version() const { return m_version; }
     ContentType content() const { return m_version.content(); }
     ContentType defaultContent() const { return this->paramClass().defaultContent(); }
@@ -80,7 +82,7 @@ private:
     DataPointError::Id apply(Owner &owner, const ContentType &newContent)
     {
         const ContentType oldContent = owner.content();
-        if (newContent == oldContent)
+        if (newContent == oldContent && !m_contentLost)
             return DataPointError::None;
         const auto previousTarget = self().designatedNode();
         if (!store(newContent))
@@ -95,13 +97,19 @@ private:
         return VersionType(m_paramId, 1, QDateTime::currentDateTime(), content);
     }
 
-    VersionType load() const
+    // Sets m_contentLost, which is declared before m_version.
+    VersionType load()
     {
         const ContentType content = defaultContent();
         if (!isPersistent())
             return inMemory(content);
         if (const auto stored = m_store.template paramVersion<DataTypeId>(m_paramId))
             return *stored;
+        // The default (none) stored over a secret that cannot be read would open what it locks.
+        if (DataPoint::isSecret(this->paramClassId()) && m_store.template hasStoredValue<DataTypeId>(m_paramId)) {
+            m_contentLost = true;
+            return inMemory(std::nullopt);
+        }
         if (const auto stored = m_store.template setParamVersion<DataTypeId>(m_paramId, 1, content))
             return *stored;
         return inMemory(content);
@@ -118,11 +126,13 @@ private:
         if (!stored)
             return false;
         m_version = std::move(*stored);
+        m_contentLost = false;
         return true;
     }
 
     int m_paramId;
     const ParamDao &m_store;
+    bool m_contentLost = false;
     VersionType m_version;
 };
 

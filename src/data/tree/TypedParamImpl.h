@@ -48,6 +48,7 @@ public:
     DataPointError::Id resetContent() override { return m_d->resetContent(*this); }
     int paramId() const override { return m_d->paramId(); }
     bool isPersistent() const override { return m_d->isPersistent(); }
+    bool isContentLost() const override { return m_d->isContentLost(); }
 
     // The private part, for the family's own queries (limits, enum type, node interface) and
     // for tests (the current version).

@@ -225,6 +225,7 @@ private slots:
     void unusableEventLog();
     void monitorStartsAndStopsOnce();
     void destroyedMonitorFinishesItsEvent();
+    void monitorWithoutEventManager();
     void monitorDetails();
     void benchmarkConstructionOnFullLog();
     void benchmarkStartBurst();
@@ -654,6 +655,18 @@ void TestEventManager::destroyedMonitorFinishesItsEvent()
     QVERIFY(!eventAt(*manager, 0)->isActive());
     QVERIFY(eventAt(*manager, 0)->stop() >= before);
     QCOMPARE(m_copy->scalar("SELECT count(*) FROM event_objects WHERE event_objects_stop IS NULL").toInt(), 0);
+}
+
+// A component built without an event manager (a test rig, a degraded start) keeps its monitor
+// inactive: nothing is started, nothing is stopped at its end.
+void TestEventManager::monitorWithoutEventManager()
+{
+    auto monitor = std::make_unique<BasicEventMonitor>(nullptr, EventClass::ExtFanDriveAlarm);
+    for (bool condition : {true, false, true})
+        monitor->setEventActive(condition);
+    QCOMPARE(monitor->state(), EventMonitor::Inactive);
+    QVERIFY(!monitor->ticket().isValid());
+    monitor.reset();
 }
 
 void TestEventManager::monitorDetails()

@@ -111,6 +111,14 @@ QStringList newestValues(const QString &database)
     return rows;
 }
 
+// Mode 0600: the owner reads and writes, group and others nothing.
+bool isOwnerReadWriteOnly(const QString &path)
+{
+    const QFile::Permissions modeBits = QFile::permissions(path)
+        & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    return modeBits == (QFile::ReadOwner | QFile::WriteOwner);
+}
+
 bool isNullVariant(const QVariant &variant)
 {
     return variant.userType() == QMetaType::Nullptr;
@@ -340,6 +348,56 @@ private slots:
         QCOMPARE(rowsOf(spool, QStringLiteral("SELECT param_object_versions_revision FROM param_object_versions "
                                               "WHERE param_objects_id = %1 ORDER BY 1").arg(stepId)),
                  (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    }
+
+    void unlockPasswordStaysOnTheUnit_data()
+    {
+        QTest::addColumn<QString>("unitPassword"); // an SQL literal, "NULL" for none
+        QTest::addColumn<QString>("setPassword");  // the value an older set carries, empty for none
+        QTest::newRow("unit's password, set without one") << "4711" << "";
+        QTest::newRow("unit's password, older set with another") << "4711" << "1234";
+        QTest::newRow("no password, older set with one") << "NULL" << "1234";
+        QTest::newRow("unit's password, older set with a refused one") << "4711" << "'not a number'";
+    }
+
+    // The unlock password never leaves the unit in a set, whoever reads the file; a load keeps
+    // the unit's own, whatever the set holds.
+    void unlockPasswordStaysOnTheUnit()
+    {
+        QFETCH(QString, unitPassword);
+        QFETCH(QString, setPassword);
+        Unit unit;
+        QVERIFY(unit.layOut());
+        DataStore store(unit.folders);
+        const auto password = param<Tree::Int64Param>(store, Tree::Paths::system(), Tree::ParamClass::PasswordProtectionPassword);
+        QCOMPARE(password->setContent(4711), Tree::DataPointError::None);
+
+        const QVariant url = store.saveParamSet(store.paramSetFolder(), Data::Enum::ParamSetPurpose::Backup);
+        QVERIFY(!isNullVariant(url));
+        const QString set = url.toUrl().toLocalFile();
+        QVERIFY(isOwnerReadWriteOnly(set));
+        const QString passwordValues = QStringLiteral(
+            "SELECT v.param_int64_objects_value FROM param_int64_objects AS v JOIN param_objects USING (param_objects_id) "
+            "WHERE param_classes_id = %1").arg(int(Tree::ParamClass::PasswordProtectionPassword));
+        QCOMPARE(rowsOf(set, passwordValues), QStringList());
+        QVERIFY(!contentOf(set).contains("4711"));
+        if (!setPassword.isEmpty()) {
+            QVERIFY(execOn(set, {QStringLiteral("INSERT INTO param_int64_objects SELECT param_objects_id, %1 FROM "
+                                                "param_objects WHERE param_classes_id = %2")
+                                     .arg(setPassword).arg(int(Tree::ParamClass::PasswordProtectionPassword))}));
+        }
+
+        if (unitPassword == QLatin1String("NULL"))
+            QCOMPARE(password->resetContent(), Tree::DataPointError::None);
+        QVERIFY(store.isParamSetCompatible(url.toUrl()));
+        QVERIFY(store.loadParamSet(url.toUrl()));
+        const QString spool = store.spoolFile(Data::NodeParam);
+        QVERIFY(isOwnerReadWriteOnly(spool));
+        const QStringList kept = rowsOf(spool, QStringLiteral(
+            "SELECT t.param_int64_object_versions_value FROM param_object_versions AS v JOIN param_int64_object_versions "
+            "AS t USING (param_object_versions_id) JOIN param_objects USING (param_objects_id) WHERE param_classes_id = %1")
+            .arg(int(Tree::ParamClass::PasswordProtectionPassword)));
+        QCOMPARE(kept, unitPassword == QLatin1String("NULL") ? QStringList() : QStringList{unitPassword});
     }
 
     // The working databases keep a write-ahead log; a file that leaves the unit or is moved as

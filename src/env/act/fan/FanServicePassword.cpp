@@ -1,8 +1,8 @@
 #include "env/act/fan/FanServicePassword.h"
 
 #include "util/Logging.h"
+#include "util/SecretFile.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -45,26 +45,22 @@ std::optional<EcFanTypes::Password> parse(const QByteArray &content)
 
 } // namespace
 
+// Like the recovery code, a password that others may read is not used: the fans then keep their own.
 std::optional<EcFanTypes::Password> readFanServicePassword(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const char *reason = nullptr;
+    const auto content = Util::readSecretFile(path, maxFileSize, &reason);
+    if (!content) {
         qCWarning(logCategoryEnvActFanFanManager).noquote()
-            << "The EC fans' service password file" << path
-            << "cannot be read: the fans keep their own password";
+            << "The EC fans' service password file" << path << reason << "the fans keep their own password";
         return std::nullopt;
     }
-    const auto password = parse(file.read(maxFileSize + 1));
-    if (!password || file.size() > maxFileSize) {
+    const auto password = parse(*content);
+    if (!password || content->size() > maxFileSize) {
         qCWarning(logCategoryEnvActFanFanManager).noquote()
             << "The EC fans' service password file" << path
             << "is not one line of three numbers: the fans keep their own password";
         return std::nullopt;
-    }
-    if (file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)) {
-        qCWarning(logCategoryEnvActFanFanManager).noquote()
-            << "The EC fans' service password file" << path
-            << "may be read by others: restrict it to its owner (chmod 600)";
     }
     return password;
 }

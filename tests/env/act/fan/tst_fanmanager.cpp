@@ -307,6 +307,42 @@ private slots:
         QVERIFY(log.contains(QStringLiteral("No gateway port for fan interface 8 ")));
     }
 
+    void servicePasswordFile_data()
+    {
+        QTest::addColumn<int>("permissions");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("owner only") << int(QFile::ReadOwner | QFile::WriteOwner) << true;
+        QTest::newRow("readable by group and others")
+            << int(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther) << false;
+    }
+
+    // The service password reaches the fans only from a file that its owner alone may read;
+    // otherwise the fans run on without it, after one warning.
+    void servicePasswordFile()
+    {
+        QFETCH(int, permissions);
+        QFETCH(bool, written);
+        Rig rig(Data::Enum::DeviceType::TavoEc);
+        const QString file = rig.catalogue.path(QStringLiteral("fan-service-password"));
+        {
+            QFile password(file);
+            QVERIFY(password.open(QIODevice::WriteOnly));
+            QVERIFY(password.write("1 2 3\n") == 6);
+        }
+        QVERIFY(QFile::setPermissions(file, QFile::Permissions(permissions)));
+        rig.options.passwordFile = file;
+        identify(rig.bench->fan(0));
+        rig.fanCount()->setContent(1);
+        LogCapture log;
+        rig.make();
+        QTRY_COMPARE_WITH_TIMEOUT(int(rig.fan(0).published().connectionState), int(EcFan::Operational), sequenceMs);
+        const QStringList passwordWrites = rig.bench->fan(0).log().filter(QStringLiteral("D002="));
+        QCOMPARE(passwordWrites.isEmpty(), !written);
+        for (const QString &write : passwordWrites)
+            QCOMPARE(write, QStringLiteral("W16 D002=[1,2,3]"));
+        QCOMPARE(log.count(QStringLiteral("may be accessed by group or others")), written ? 0 : 1);
+    }
+
     void fanControl_data()
     {
         QTest::addColumn<quint16>("status");

@@ -31,8 +31,8 @@ private slots:
         QTest::newRow("limits") << QByteArray("0 65535 0xffff\n") << false
                                 << std::optional<EcFanTypes::Password>({0, 65535, 65535}) << QString();
         QTest::newRow("readable by others") << QByteArray("1 2 3\n") << true
-                                            << std::optional<EcFanTypes::Password>({1, 2, 3})
-                                            << QStringLiteral("may be read by others");
+                                            << std::optional<EcFanTypes::Password>()
+                                            << QStringLiteral("may be accessed by group or others");
         QTest::newRow("two words") << QByteArray("1 2\n") << false << std::optional<EcFanTypes::Password>()
                                    << QStringLiteral("is not one line of three numbers");
         QTest::newRow("too large") << QByteArray("1 2 65536\n") << false
