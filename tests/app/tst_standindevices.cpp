@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace {
@@ -198,6 +199,36 @@ private slots:
         const int ntpOff = calls.indexOf(QStringLiteral("--no-pager set-ntp false"));
         QVERIFY2(ntpOff >= 0, qPrintable(calls.join(QLatin1Char('\n'))));
         QVERIFY(calls.at(ntpOff + 1).endsWith(target.toString(QStringLiteral(" hh:mm:ss"))));
+    }
+
+    // Copies of the program in two more unit folders, each with its own simulated I/O controller
+    // on the same relative line name dev/ttyO2, both reach theirs: the serial lines are locked
+    // under names that include the unit folder, so neither blocks the other.
+    void twoUnitFoldersEachReachTheirIoController()
+    {
+        struct Copy
+        {
+            TestSupport::UnitFolder unit;
+            std::unique_ptr<TestSupport::FakeIoController> ioc;
+            std::unique_ptr<TestSupport::UnitProgram> program;
+        };
+        std::array<Copy, 2> copies;
+        for (Copy &copy : copies) {
+            QVERIFY(copy.unit.layOut());
+            copy.ioc = std::make_unique<TestSupport::FakeIoController>(copy.unit.path(QStringLiteral("dev/ttyO2")));
+            QVERIFY(copy.ioc->isOpen());
+            for (const auto &[address, value] : {std::pair{150, 3}, {151, 4}, {152, 5}})
+                copy.ioc->setInputRegister(address, quint16(value));
+            copy.program = std::make_unique<TestSupport::UnitProgram>(copy.unit);
+            QVERIFY2(copy.program->startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE)) >= 0, qPrintable(copy.program->log()));
+        }
+        for (Copy &copy : copies) {
+            QTRY_VERIFY2_WITH_TIMEOUT(copy.program->log().contains(QStringLiteral("Software version is: \"3.4.5\"")),
+                qPrintable(copy.program->log()), linkMs);
+            QVERIFY(!copy.program->log().contains(QStringLiteral("locking the device")));
+        }
+        for (Copy &copy : copies)
+            copy.program->stop();
     }
 };
 

@@ -11,6 +11,7 @@
 #include "net/modbus/ModbusGatewayPort.h"
 #include "util/Logging.h"
 
+#include <QFileInfo>
 #include <QModbusReply>
 #include <QModbusRtuSerialMaster>
 #include <QSerialPort>
@@ -85,7 +86,9 @@ IoController::IoController(std::shared_ptr<Data::Tree::Node> node,
     onLedAlarmActiveChanged();
     onLedOperationActiveChanged();
 
-    m_master->setConnectionParameter(QModbusDevice::SerialPortNameParameter, m_deviceName);
+    // Absolute: the serial port names its lock file after the path, which then names the unit's
+    // own line, so copies of the program in two unit folders never block each other.
+    m_master->setConnectionParameter(QModbusDevice::SerialPortNameParameter, QFileInfo(m_deviceName).absoluteFilePath());
     m_master->setConnectionParameter(QModbusDevice::SerialParityParameter, QSerialPort::EvenParity);
     m_master->setConnectionParameter(QModbusDevice::SerialBaudRateParameter, QSerialPort::Baud115200);
     m_master->setConnectionParameter(QModbusDevice::SerialDataBitsParameter, QSerialPort::Data8);

@@ -14,6 +14,7 @@
 #include "net/rs485/GpiodLine.h"
 #include "util/Logging.h"
 
+#include <QFileInfo>
 #include <QSerialPort>
 
 namespace Net::Modbus {
@@ -186,8 +187,10 @@ void ModbusRtu::setSerialPortName()
     const auto system = node() ? node()->getNode(Data::Tree::Paths::system()) : nullptr;
     const auto deviceType = dataPointOf<Data::Tree::EnumProcessData>(system, ParamClass::TavoDeviceType);
     const bool rail = contentOf(deviceType) == std::optional<int>(Data::Enum::DeviceType::TavoRail);
+    // Absolute: the serial port names its lock file after the path, so two unit folders never
+    // share a lock.
     m_server->setConnectionParameter(QModbusDevice::SerialPortNameParameter,
-        rail ? m_hardware.serialDeviceRail : m_hardware.serialDeviceEc);
+        QFileInfo(rail ? m_hardware.serialDeviceRail : m_hardware.serialDeviceEc).absoluteFilePath());
 }
 
 void ModbusRtu::connectServer()

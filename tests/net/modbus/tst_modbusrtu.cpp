@@ -1,6 +1,7 @@
 #include "../rs485/FakeGpioLine.h"
 #include "RtuTestMaster.h"
 
+#include "config/Config.h"
 #include "data/SqliteConnection.h"
 #include "data/tree/BoolParam.h"
 #include "data/tree/EnumParam.h"
@@ -52,7 +53,7 @@ INSERT INTO param_enum_classes VALUES (235, 9, 4), (236, 10, 1), (367, 26, NULL)
 
 const QString endpointCategory = QStringLiteral("tavo.net.modbus.ExtModbusServer");
 const QString serverCategory = QStringLiteral("tavo.net.modbus.ModbusRtuSerialSlave");
-const QString led = QStringLiteral("request gpiochip0 12 tbr-rs485-led %1");
+const QString led = QStringLiteral("request ") + Config::gpioChip0() + QStringLiteral(" 12 tbr-rs485-led %1");
 
 QModbusDataUnitMap imageTables()
 {
@@ -339,7 +340,7 @@ private slots:
     // Without the LED's chip: one warning per switch, and the slave serves as usual.
     void ledWithoutChip()
     {
-        m_board->missingChips.insert(QStringLiteral("gpiochip0"));
+        m_board->missingChips.insert(Config::gpioChip0());
         setStartupDone(true);
         LogCapture log;
         makeEndpoint();
