@@ -23,6 +23,16 @@ Row {
         digits = next
     }
 
+    // The panel's key log would spell the digits. Without the server (a test of the control)
+    // there is no log to silence.
+    Binding {
+        target: typeof TavoServer !== "undefined" && TavoServer ? TavoServer.operatorPanel : null
+        property: "keyLogSilent"
+        value: true
+        when: entry.activeFocus
+        restoreMode: Binding.RestoreBindingOrValue
+    }
+
     Keys.onUpPressed: step(1)
     Keys.onDownPressed: step(-1)
     Keys.onLeftPressed: cursor = Math.max(0, cursor - 1)

@@ -382,6 +382,14 @@ private slots:
             << ip4
             << QVariant(with(with(manual192Sent, QStringLiteral("Address"), QString()), QStringLiteral("Netmask"), QString()))
             << QVariant();
+        // Shortened text would reach connman as another address (192.168.0.1).
+        QTest::newRow("shortened address")
+            << 0 << true << with(with(manual192, QStringLiteral("ip4Address"), QStringLiteral("192.168.1")),
+                                 QStringLiteral("ip4Gateway"), QStringLiteral("0x0a.1"))
+            << ip4
+            << QVariant(QVariantMap{{QStringLiteral("Method"), QStringLiteral("manual")}, {QStringLiteral("Address"), QString()},
+                   {QStringLiteral("Netmask"), QString()}, {QStringLiteral("Gateway"), QString()}})
+            << QVariant();
         QTest::newRow("empty addresses stay empty")
             << 0 << true << with(with(manual192, QStringLiteral("ip4Address"), QString()), QStringLiteral("ip4Gateway"), QString())
             << ip4

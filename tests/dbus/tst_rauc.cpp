@@ -72,7 +72,7 @@ private slots:
         QVERIFY(m_bus->start());
         DBus::SystemBus::setAddress(m_bus->address());
         DBus::Rauc::registerDBusTypes();
-        qRegisterMetaType<Rauc::Operation>();
+        // Rauc::Operation is left to the client itself: operationThroughTheQueue shows that it registers it.
         m_fake = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("rauc_fake.py"),
             QStringLiteral("de.pengutronix.rauc"));
         QVERIFY(m_fake->start());
@@ -117,6 +117,20 @@ private slots:
         QCOMPARE(rauc.currentBootname(), bootname);
         QCOMPARE(log.contains(QStringLiteral("no RAUC slot is marked as \"booted\"")), bootname.isEmpty());
         QVERIFY(!log.contains(QStringLiteral("error reading GetSlotStatus")));
+    }
+
+    // Before anything else in this process names the type: a receiver behind the event queue
+    // (an object of another thread) gets the operation too.
+    void operationThroughTheQueue()
+    {
+        Rauc rauc;
+        QObject receiver;
+        QList<Rauc::Operation> received;
+        connect(&rauc, &Rauc::operationChanged, &receiver,
+            [&received](Rauc::Operation operation) { received << operation; }, Qt::QueuedConnection);
+        QVERIFY(emitChanged(installer, {{QStringLiteral("Operation"), QStringLiteral("installing")}}));
+        QVERIFY(sync(rauc));
+        QTRY_COMPARE(received, QList<Rauc::Operation>{Rauc::Installing});
     }
 
     void operation()

@@ -15,6 +15,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QHostAddress>
 #include <QNetworkAddressEntry>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace DBus::Connman {
@@ -72,18 +73,29 @@ namespace {
 
 constexpr int connmanStartupPrefixLength = 16;
 
+// QHostAddress also takes shortened and octal or hexadecimal IPv4 text ("192.168.1" is
+// 192.168.0.1): an IPv4 address is taken only as four dotted decimal octets.
+bool connmanParseAddress(const std::optional<QString> &text, QHostAddress &address)
+{
+    static const QRegularExpression dottedQuad(QStringLiteral(
+        "\\A(?:(?:25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\\.){3}(?:25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\\z"));
+    if (!text || !address.setAddress(*text))
+        return false;
+    return address.protocol() != QAbstractSocket::IPv4Protocol || dottedQuad.match(*text).hasMatch();
+}
+
 // The address in canonical form; empty for a text that is no address.
 QString connmanCanonicalAddress(const std::optional<QString> &text)
 {
     QHostAddress address;
-    return text && address.setAddress(*text) ? address.toString() : QString();
+    return connmanParseAddress(text, address) ? address.toString() : QString();
 }
 
 // The netmask of an address and a prefix length; empty when either is unusable.
 QString connmanNetmask(const std::optional<QString> &text, const std::optional<qint64> &prefixLength)
 {
     QHostAddress address;
-    if (!text || !prefixLength || !address.setAddress(*text))
+    if (!prefixLength || !connmanParseAddress(text, address))
         return {};
     const int maxLength = address.protocol() == QAbstractSocket::IPv4Protocol ? 32 : 128;
     if (*prefixLength < 0 || *prefixLength > maxLength)

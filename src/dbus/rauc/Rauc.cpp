@@ -47,6 +47,8 @@ Rauc::Rauc(int slotStatusTimeoutMs)
     , m_installer(std::make_unique<DePengutronixRaucInstallerInterface>(dbus_service, dbus_object_path,
           SystemBus::connection()))
 {
+    // By the name the signal uses, so that a queued connection can carry it.
+    qRegisterMetaType<Operation>("DBus::Rauc::Rauc::Operation");
     askSlotStatus(slotStatusTimeoutMs);
     connect(m_properties.get(), &OrgFreedesktopDBusPropertiesInterface::PropertiesChanged, this,
         &Rauc::filterPropertiesChanged);

@@ -121,8 +121,9 @@ void OperatorPanel::onEncoderChanged(quint16 counter)
         qCWarning(logCategoryEnvDevOperatorPanel) << "Rotary encoder ignored" << steps << "steps";
         return;
     }
-    qCDebug(logCategoryEnvDevOperatorPanel)
-        << "Rotary encoder turned" << steps << "steps to the" << (left ? "left" : "right");
+    if (!m_keyLogSilent)
+        qCDebug(logCategoryEnvDevOperatorPanel)
+            << "Rotary encoder turned" << steps << "steps to the" << (left ? "left" : "right");
     for (int i = 0; i < steps; ++i)
         sendKeyClick(left ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
 }
@@ -150,13 +151,13 @@ void OperatorPanel::onPanelInputInvalidated()
 
 void OperatorPanel::sendKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    if (sendKeyEvent(QEvent::KeyPress, key, modifiers))
+    if (sendKeyEvent(QEvent::KeyPress, key, modifiers) && !m_keyLogSilent)
         qCDebug(logCategoryEnvDevOperatorPanel) << "Key" << keyName(key) << "pressed";
 }
 
 void OperatorPanel::sendKeyRelease(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    if (sendKeyEvent(QEvent::KeyRelease, key, modifiers))
+    if (sendKeyEvent(QEvent::KeyRelease, key, modifiers) && !m_keyLogSilent)
         qCDebug(logCategoryEnvDevOperatorPanel) << "Key" << keyName(key) << "released";
 }
 
@@ -164,8 +165,8 @@ void OperatorPanel::sendKeyClick(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     sendKeyPress(key, modifiers);
     sendKeyRelease(key, modifiers);
-    qCDebug(logCategoryEnvDevOperatorPanel)
-        << "Key" << keyName(key) << "clicked, modifier =" << modifiers;
+    if (!m_keyLogSilent)
+        qCDebug(logCategoryEnvDevOperatorPanel) << "Key" << keyName(key) << "clicked, modifier =" << modifiers;
 }
 
 bool OperatorPanel::sendKeyEvent(int type, Qt::Key key, Qt::KeyboardModifiers modifiers)

@@ -19,6 +19,9 @@ class OperatorPanel : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool anyKeyHoldDown READ anyKeyHoldDown NOTIFY anyKeyHoldDownChanged)
+    // Set by the user interface while a digit box has the keys: the key log would spell the
+    // digits typed (a PIN), so it stays silent.
+    Q_PROPERTY(bool keyLogSilent MEMBER m_keyLogSilent NOTIFY keyLogSilentChanged)
 
 public:
     static constexpr int contextMenuDelayMs = 1000;
@@ -34,6 +37,7 @@ signals:
     // A key went down; before any event for it is sent.
     void keyPressed(Qt::Key key);
     void anyKeyHoldDownChanged();
+    void keyLogSilentChanged();
 
 public slots:
     void on_panel_input_changed(Env::Dev::IocOpPanel::panel_input input);
@@ -54,6 +58,7 @@ private:
     quint16 m_lastKeys = 0;
     quint16 m_lastSecond = 0;
     quint16 m_lastEncoder = 0;
+    bool m_keyLogSilent = false;
     QQmlApplicationEngine *m_engine;
     QTimer m_contextMenuTimer;
 };

@@ -283,13 +283,22 @@ QModbusReply *ModbusGatewayPort::sendRequest(const QModbusRequest &request, int 
             QModbusDevice::ProtocolError);
         return nullptr;
     }
+    // A higher address would go out as its low byte, to another device; 0 is the broadcast,
+    // which no device answers.
+    if (serverAddress < 1 || serverAddress > 247) {
+        qCWarning(logCategoryNetModbusModbusGatewayPort)
+            << "(Client) Refuse to send to server address" << serverAddress << "outside 1 to 247";
+        setError(QCoreApplication::translate("QModbusClient", "Invalid Modbus request."),
+            QModbusDevice::ProtocolError);
+        return nullptr;
+    }
 
     QueueElement element;
     element.reply = new QModbusReply(
         unit ? QModbusReply::Common : QModbusReply::Raw, serverAddress, this);
     element.request = request;
     element.unit = unit ? *unit : QModbusDataUnit();
-    element.addressFrame.append(char(quint8(serverAddress & 0xFF)));
+    element.addressFrame.append(char(quint8(serverAddress)));
     element.addressFrame.append(request.data());
     element.secret = secret;
     QModbusReply *reply = element.reply;

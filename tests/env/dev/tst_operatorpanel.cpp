@@ -7,6 +7,7 @@
 #include "support/UnitTree.h"
 
 #include <QEventLoop>
+#include <QLoggingCategory>
 #include <QMetaEnum>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -125,6 +126,7 @@ private slots:
 
     void cleanup()
     {
+        QLoggingCategory::setFilterRules(QString());
         m_panel.reset();
         m_engine.reset();
         m_recorder.reset();
@@ -258,6 +260,34 @@ private slots:
         m_recorder->lines.clear();
         m_panel->onPanelInputInvalidated();
         QVERIFY(m_recorder->lines.isEmpty());
+    }
+
+    // With debug logging on, the keys are logged, except while a digit box has them: the log
+    // would spell the PIN typed. The keys reach the user interface all the same.
+    void keyLogSilentWhileADigitBoxIsOpen()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("tavo.env.dev.OperatorPanel.debug=true"));
+        const auto typeDigits = [this] {
+            m_panel->on_panel_input_changed(words(0x01, 100));
+            m_panel->on_panel_input_changed(words(0x00, 100));
+            m_panel->on_panel_input_changed(words(0x02, 100));
+            m_panel->on_panel_input_changed(words(0x00, 102));
+        };
+        {
+            LogCapture log;
+            typeDigits();
+            QVERIFY(log.contains(QStringLiteral("Key Key_Up pressed")));
+            QVERIFY(log.contains(QStringLiteral("Rotary encoder turned")));
+        }
+        m_panel->setProperty("keyLogSilent", true);
+        m_recorder->lines.clear();
+        {
+            LogCapture log;
+            typeDigits();
+            QCOMPARE(log.messages(QtDebugMsg).size(), 0);
+        }
+        QVERIFY(m_recorder->lines.contains(QStringLiteral("press Key_Up")));
+        QVERIFY(m_recorder->lines.contains(QStringLiteral("press Key_Right")));
     }
 
     void dropsKeysWithoutARootObject()
