@@ -1,3 +1,4 @@
+import QtQml 2.15 as QtQml
 import QtQuick 2.15
 import Tavo.Controls 1.0
 import Tavo.Styles 1.0
@@ -25,12 +26,12 @@ Row {
 
     // The panel's key log would spell the digits. Without the server (a test of the control)
     // there is no log to silence.
-    Binding {
+    QtQml.Binding {
         target: typeof TavoServer !== "undefined" && TavoServer ? TavoServer.operatorPanel : null
         property: "keyLogSilent"
         value: true
         when: entry.activeFocus
-        restoreMode: Binding.RestoreBindingOrValue
+        restoreMode: QtQml.Binding.RestoreBindingOrValue
     }
 
     Keys.onUpPressed: step(1)

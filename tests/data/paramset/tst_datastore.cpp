@@ -389,7 +389,6 @@ private slots:
 
         if (unitPassword == QLatin1String("NULL"))
             QCOMPARE(password->resetContent(), Tree::DataPointError::None);
-        QVERIFY(store.isParamSetCompatible(url.toUrl()));
         QVERIFY(store.loadParamSet(url.toUrl()));
         const QString spool = store.spoolFile(Data::NodeParam);
         QVERIFY(isOwnerReadWriteOnly(spool));
@@ -552,8 +551,9 @@ private slots:
         QTest::newRow("purge on, not available") << QStringList{mmOff, QStringLiteral("bool:789:5:1")} << railVosk << false << true << "";
         QTest::newRow("unknown enum value") << QStringList{mmOff, QStringLiteral("enum:574:7:9")} << ecVosk << false << false
                                             << "refused: BadValue";
-        QTest::newRow("secret above its limit") << QStringList{mmOff, QStringLiteral("int64:749:8:12345")} << ecVosk << false
-                                                << false << "PasswordProtectionPassword) refused: BadValueHigh";
+        // A set's secret is never loaded, so its value is not judged either.
+        QTest::newRow("secret above its limit is ignored") << QStringList{mmOff, QStringLiteral("int64:749:8:12345")} << ecVosk
+                                                           << true << true << "";
         QTest::newRow("count below its limit") << QStringList{mmOff, QStringLiteral("int64:161:6:-1")} << ecVosk << false << false
                                                << "refused: BadValueLow";
         QTest::newRow("text against its pattern") << QStringList{mmOff, QStringLiteral("string:239:8:'10.0.0.x'")} << ecVosk

@@ -121,13 +121,10 @@ private slots:
                        QModbusRequest(QModbusPdu::FunctionCode(0x65), QByteArray("\x01\x02", 2)), 7);
                })
             << 0x65 << QByteArray::fromHex("0102") << seven << QModbusReply::Raw;
-        // The server address is not checked: only its low 8 bits travel.
-        QTest::newRow("server address 0")
-            << write(unitOf(QModbusDataUnit::HoldingRegisters, 0, {1}), 0) << 0x06
-            << QByteArray::fromHex("00000001") << QByteArray(1, '\0') << QModbusReply::Common;
-        QTest::newRow("server address 0x1F3")
-            << write(unitOf(QModbusDataUnit::HoldingRegisters, 0, {1}), 0x1F3) << 0x06
-            << QByteArray::fromHex("00000001") << QByteArray("\xF3", 1) << QModbusReply::Common;
+        // The highest server address travels as it is; higher ones and 0 are refused (refusesRequests).
+        QTest::newRow("server address 247")
+            << write(unitOf(QModbusDataUnit::HoldingRegisters, 0, {1}), 247) << 0x06
+            << QByteArray::fromHex("00000001") << QByteArray("\xF7", 1) << QModbusReply::Common;
     }
 
     void buildsRequests()
