@@ -1,6 +1,7 @@
 #include "app/QmlRegistration.h"
 
 #include "StateChartQmlTypes.h"
+#include "data/enum/FanDriveType.h"
 #include "data/enum/ParamSetPurpose.h"
 #include "data/enum/StartupPostProcess.h"
 #include "data/tree/DataPointType.h"
@@ -22,6 +23,8 @@
 #include "menu/decorators/NodeDataPointModel.h"
 #include "menu/locale/LocaleManager.h"
 #include "menu/models/ContextMenuModel.h"
+#include "menu/models/FanDriveStartupModel.h"
+#include "menu/models/FanDriveStartupValidator.h"
 #include "menu/models/FilterActiveSystemMessagesModel.h"
 #include "menu/models/HomeMenuManager.h"
 #include "menu/models/HomeMenuPage.h"
@@ -56,6 +59,7 @@ void registerQmlTypes()
 {
     StateCharts::registerQmlTypes();
 
+    qRegisterMetaType<Data::Enum::FanDriveType::Id>();
     qRegisterMetaType<Data::Tree::DataType::Id>();
     qRegisterMetaType<Data::Tree::DataPointType::Id>();
     qRegisterMetaType<Data::Tree::UnitType::Id>();
@@ -88,6 +92,11 @@ void registerQmlTypes()
     qRegisterMetaType<Env::Environment *>("Env::Environment*");
     qmlRegisterType<Menu::Models::MenuElementModel>(module, 1, 0, "MenuElementModel");
     qmlRegisterType<Menu::Models::ContextMenuModel>(module, 1, 0, "ContextMenuModel");
+    // The commissioning's fan pages, handed over by the system start-up.
+    qmlRegisterUncreatableType<Menu::Models::FanDriveStartupModel>(
+        module, 1, 0, "FanDriveStartupModel", QStringLiteral("Cannot create FanDriveStartupModel in QML"));
+    qmlRegisterUncreatableType<Menu::Models::FanDriveStartupValidator>(
+        module, 1, 0, "FanDriveStartupValidator", QStringLiteral("Cannot create FanDriveStartupValidator in QML"));
     // A level's instance lists, read by the menu pages through the storage model's role.
     qRegisterMetaType<Menu::Models::MenuLevelModel *>("Menu::Models::MenuLevelModel*");
     qRegisterMetaType<Menu::Models::MenuFilterLevelModel *>("Menu::Models::MenuFilterLevelModel*");
@@ -108,6 +117,7 @@ void registerQmlTypes()
     // The value lists of the Enum and Node menu decorators' model properties.
     qRegisterMetaType<Data::Tree::EnumDataPointModel *>("Data::Tree::EnumDataPointModel*");
     qRegisterMetaType<Data::Tree::NodeDataPointModel *>("Data::Tree::NodeDataPointModel*");
+    registerUncreatable<Data::Enum::FanDriveType>("FanDriveType", "Cannot create FanDriveType in QML");
     qRegisterMetaType<Data::Enum::ParamSetPurpose::Id>();
     registerUncreatable<Data::Enum::ParamSetPurpose>("ParamSetPurpose", "Cannot create ParamSetPurpose in QML");
     qRegisterMetaType<Data::Enum::StartupPostProcess::Id>();
