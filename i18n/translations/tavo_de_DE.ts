@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Add a new sensor?</source>
-        <translation>Neuen Sensor hinzufügen?</translation>
+        <translation>Neuen Fühler hinzufügen?</translation>
     </message>
     <message>
         <source>No</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>No further sensor can be added.</source>
-        <translation>Kein weiterer Sensor möglich.</translation>
+        <translation>Kein weiterer Fühler möglich.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -784,6 +784,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>No answer in time.</source>
+        <translation>Keine Antwort in der vorgesehenen Zeit.</translation>
+    </message>
 </context>
 <context>
     <name>Menu::Models::AutomaticPurgeHomeMenuPage</name>
@@ -827,11 +831,11 @@
     </message>
     <message>
         <source>Add sensor</source>
-        <translation>Neuen Sensor hinzufügen</translation>
+        <translation>Neuen Fühler hinzufügen</translation>
     </message>
     <message>
         <source>Remove sensor</source>
-        <translation>Diesen Sensor entfernen</translation>
+        <translation>Diesen Fühler entfernen</translation>
     </message>
     <message>
         <source>Open editor</source>
@@ -1243,6 +1247,10 @@
         <source>Update service idle.</source>
         <translation>Aktualisierungsdienst inaktiv.</translation>
     </message>
+    <message>
+        <source>No answer from the update service.</source>
+        <translation>Keine Antwort vom Aktualisierungsdienst.</translation>
+    </message>
 </context>
 <context>
     <name>Net::Modbus::ModbusGateway</name>
@@ -1603,6 +1611,17 @@
     </message>
 </context>
 <context>
+    <name>PumpDataResetPage</name>
+    <message>
+        <source>Reset pump data?</source>
+        <translation>Pumpendaten zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Pump data reset.</source>
+        <translation>Pumpendaten zurückgesetzt.</translation>
+    </message>
+</context>
+<context>
     <name>QModbusClient</name>
     <message>
         <source>An invalid response has been received.</source>
@@ -1626,6 +1645,10 @@
     <message>
         <source>press OK to confirm.</source>
         <translation>mit OK bestätigen.</translation>
+    </message>
+    <message>
+        <source>no answer. Press OK to try again.</source>
+        <translation>keine Antwort. Mit OK erneut versuchen.</translation>
     </message>
 </context>
 <context>

@@ -784,6 +784,10 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>No answer in time.</source>
+        <translation>No answer in time.</translation>
+    </message>
 </context>
 <context>
     <name>Menu::Models::AutomaticPurgeHomeMenuPage</name>
@@ -1243,6 +1247,10 @@
         <source>Update service idle.</source>
         <translation>Update service idle.</translation>
     </message>
+    <message>
+        <source>No answer from the update service.</source>
+        <translation>No answer from the update service.</translation>
+    </message>
 </context>
 <context>
     <name>Net::Modbus::ModbusGateway</name>
@@ -1603,6 +1611,17 @@
     </message>
 </context>
 <context>
+    <name>PumpDataResetPage</name>
+    <message>
+        <source>Reset pump data?</source>
+        <translation>Reset pump data?</translation>
+    </message>
+    <message>
+        <source>Pump data reset.</source>
+        <translation>Pump data reset.</translation>
+    </message>
+</context>
+<context>
     <name>QModbusClient</name>
     <message>
         <source>An invalid response has been received.</source>
@@ -1626,6 +1645,10 @@
     <message>
         <source>press OK to confirm.</source>
         <translation>press OK to confirm.</translation>
+    </message>
+    <message>
+        <source>no answer. Press OK to try again.</source>
+        <translation>no answer. Press OK to try again.</translation>
     </message>
 </context>
 <context>

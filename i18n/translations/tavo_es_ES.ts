@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Add a new sensor?</source>
-        <translation>¿Añadir un sensor nuevo?</translation>
+        <translation>¿Añadir una sonda nueva?</translation>
     </message>
     <message>
         <source>No</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>No further sensor can be added.</source>
-        <translation>No se pueden añadir más sensores.</translation>
+        <translation>No se pueden añadir más sondas.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -784,6 +784,10 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>No answer in time.</source>
+        <translation>Sin respuesta a tiempo.</translation>
+    </message>
 </context>
 <context>
     <name>Menu::Models::AutomaticPurgeHomeMenuPage</name>
@@ -827,11 +831,11 @@
     </message>
     <message>
         <source>Add sensor</source>
-        <translation>Añadir sensor nuevo</translation>
+        <translation>Añadir sonda nueva</translation>
     </message>
     <message>
         <source>Remove sensor</source>
-        <translation>Eliminar este sensor</translation>
+        <translation>Eliminar esta sonda</translation>
     </message>
     <message>
         <source>Open editor</source>
@@ -1243,6 +1247,10 @@
         <source>Update service idle.</source>
         <translation>Servicio de actualización inactivo.</translation>
     </message>
+    <message>
+        <source>No answer from the update service.</source>
+        <translation>Sin respuesta del servicio de actualización.</translation>
+    </message>
 </context>
 <context>
     <name>Net::Modbus::ModbusGateway</name>
@@ -1603,6 +1611,17 @@
     </message>
 </context>
 <context>
+    <name>PumpDataResetPage</name>
+    <message>
+        <source>Reset pump data?</source>
+        <translation>¿Restablecer datos de bombas?</translation>
+    </message>
+    <message>
+        <source>Pump data reset.</source>
+        <translation>Datos de bombas restablecidos.</translation>
+    </message>
+</context>
+<context>
     <name>QModbusClient</name>
     <message>
         <source>An invalid response has been received.</source>
@@ -1626,6 +1645,10 @@
     <message>
         <source>press OK to confirm.</source>
         <translation>pulse OK para confirmar.</translation>
+    </message>
+    <message>
+        <source>no answer. Press OK to try again.</source>
+        <translation>sin respuesta. Pulse OK para reintentar.</translation>
     </message>
 </context>
 <context>

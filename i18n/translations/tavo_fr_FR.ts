@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Add a new sensor?</source>
-        <translation>Ajouter un nouveau capteur ?</translation>
+        <translation>Ajouter une nouvelle sonde ?</translation>
     </message>
     <message>
         <source>No</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>No further sensor can be added.</source>
-        <translation>Impossible d&apos;ajouter un autre capteur.</translation>
+        <translation>Impossible d&apos;ajouter une autre sonde.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -784,6 +784,10 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>No answer in time.</source>
+        <translation>Pas de réponse à temps.</translation>
+    </message>
 </context>
 <context>
     <name>Menu::Models::AutomaticPurgeHomeMenuPage</name>
@@ -827,11 +831,11 @@
     </message>
     <message>
         <source>Add sensor</source>
-        <translation>Ajouter un nouveau capteur</translation>
+        <translation>Ajouter une nouvelle sonde</translation>
     </message>
     <message>
         <source>Remove sensor</source>
-        <translation>Supprimer ce capteur</translation>
+        <translation>Supprimer cette sonde</translation>
     </message>
     <message>
         <source>Open editor</source>
@@ -1243,6 +1247,10 @@
         <source>Update service idle.</source>
         <translation>Service de mise à jour inactif.</translation>
     </message>
+    <message>
+        <source>No answer from the update service.</source>
+        <translation>Pas de réponse du service de mise à jour.</translation>
+    </message>
 </context>
 <context>
     <name>Net::Modbus::ModbusGateway</name>
@@ -1603,6 +1611,17 @@
     </message>
 </context>
 <context>
+    <name>PumpDataResetPage</name>
+    <message>
+        <source>Reset pump data?</source>
+        <translation>Réinitialiser les données des pompes ?</translation>
+    </message>
+    <message>
+        <source>Pump data reset.</source>
+        <translation>Données des pompes réinitialisées.</translation>
+    </message>
+</context>
+<context>
     <name>QModbusClient</name>
     <message>
         <source>An invalid response has been received.</source>
@@ -1626,6 +1645,10 @@
     <message>
         <source>press OK to confirm.</source>
         <translation>confirmer avec OK.</translation>
+    </message>
+    <message>
+        <source>no answer. Press OK to try again.</source>
+        <translation>pas de réponse. OK pour réessayer.</translation>
     </message>
 </context>
 <context>

@@ -784,6 +784,10 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>No answer in time.</source>
+        <translation>時間内に応答がありません。</translation>
+    </message>
 </context>
 <context>
     <name>Menu::Models::AutomaticPurgeHomeMenuPage</name>
@@ -1243,6 +1247,10 @@
         <source>Update service idle.</source>
         <translation>更新サービス待機中。</translation>
     </message>
+    <message>
+        <source>No answer from the update service.</source>
+        <translation>更新サービスから応答がありません。</translation>
+    </message>
 </context>
 <context>
     <name>Net::Modbus::ModbusGateway</name>
@@ -1603,6 +1611,17 @@
     </message>
 </context>
 <context>
+    <name>PumpDataResetPage</name>
+    <message>
+        <source>Reset pump data?</source>
+        <translation>ポンプデータをリセットしますか？</translation>
+    </message>
+    <message>
+        <source>Pump data reset.</source>
+        <translation>ポンプデータをリセットしました。</translation>
+    </message>
+</context>
+<context>
     <name>QModbusClient</name>
     <message>
         <source>An invalid response has been received.</source>
@@ -1626,6 +1645,10 @@
     <message>
         <source>press OK to confirm.</source>
         <translation>OKで確定します。</translation>
+    </message>
+    <message>
+        <source>no answer. Press OK to try again.</source>
+        <translation>応答なし。OKで再試行します。</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Add a new sensor?</source>
-        <translation>Adicionar um novo sensor?</translation>
+        <translation>Adicionar uma nova sonda?</translation>
     </message>
     <message>
         <source>No</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>No further sensor can be added.</source>
-        <translation>Não é possível adicionar mais sensores.</translation>
+        <translation>Não é possível adicionar mais sondas.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -784,6 +784,10 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>No answer in time.</source>
+        <translation>Sem resposta a tempo.</translation>
+    </message>
 </context>
 <context>
     <name>Menu::Models::AutomaticPurgeHomeMenuPage</name>
@@ -827,11 +831,11 @@
     </message>
     <message>
         <source>Add sensor</source>
-        <translation>Adicionar novo sensor</translation>
+        <translation>Adicionar nova sonda</translation>
     </message>
     <message>
         <source>Remove sensor</source>
-        <translation>Remover este sensor</translation>
+        <translation>Remover esta sonda</translation>
     </message>
     <message>
         <source>Open editor</source>
@@ -1243,6 +1247,10 @@
         <source>Update service idle.</source>
         <translation>Serviço de atualização inativo.</translation>
     </message>
+    <message>
+        <source>No answer from the update service.</source>
+        <translation>Sem resposta do serviço de atualização.</translation>
+    </message>
 </context>
 <context>
     <name>Net::Modbus::ModbusGateway</name>
@@ -1603,6 +1611,17 @@
     </message>
 </context>
 <context>
+    <name>PumpDataResetPage</name>
+    <message>
+        <source>Reset pump data?</source>
+        <translation>Repor dados das bombas?</translation>
+    </message>
+    <message>
+        <source>Pump data reset.</source>
+        <translation>Dados das bombas repostos.</translation>
+    </message>
+</context>
+<context>
     <name>QModbusClient</name>
     <message>
         <source>An invalid response has been received.</source>
@@ -1626,6 +1645,10 @@
     <message>
         <source>press OK to confirm.</source>
         <translation>prima OK para confirmar.</translation>
+    </message>
+    <message>
+        <source>no answer. Press OK to try again.</source>
+        <translation>sem resposta. Prima OK para tentar de novo.</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,7 @@ FocusScope {
             anchors.fill: parent
             anchors.margins: 2
             model: actions.proxyModel
+            followsEncoder: true
             delegate: TextRow {
                 width: list.width
                 text: model.name

@@ -6,33 +6,45 @@ import Tavo.Styles 1.0
 // The steps of a page that talks with the operator one dialog at a time: a message with OK, a
 // question with two answers, a four-digit entry with OK and Cancel, or a text to wait on. OK on a
 // message without a next step, the second answer without its own step, Cancel and Escape end the
-// flow (`finished`); the page then goes back.
+// flow (`finished`); the page then goes back. A wait that stands for the wait time (the awaited
+// restart did not come) turns into a message that leads back.
 FocusScope {
     id: flow
     // "message", "question", "entry" or "wait".
     property string kind
-    property string text
-    property string acceptText
-    property string rejectText
+    // A step's texts, each given as a string or as a function: a function's text follows a
+    // language change while the step is shown.
+    property var textSource
+    property var acceptSource
+    property var rejectSource
+    readonly property string text: textOf(textSource)
+    readonly property string acceptText: textOf(acceptSource)
+    readonly property string rejectText: textOf(rejectSource)
     // The focused answer of a question: 0 the first, 1 the second.
     property int choice
     readonly property alias entry: entry
     property var acceptStep
     property var rejectStep
+    property alias waitTimeout: waitLimit.interval
     signal finished()
 
+    function textOf(source) {
+        return (typeof source === "function" ? source() : source || "") + TavoServer.localeManager.emptyString
+    }
+
     function message(text, next) {
-        show("message", text, next, undefined, qsTr("OK"), "")
+        show("message", text, next, undefined, function() { return qsTr("OK") }, "")
     }
     // The second answer is the focused one at first: nothing happens by a quick OK.
     function question(text, yes, no, yesText, noText) {
-        show("question", text, yes, no, yesText || qsTr("Yes"), noText || qsTr("No"))
+        show("question", text, yes, no, yesText || function() { return qsTr("Yes") },
+             noText || function() { return qsTr("No") })
         choice = 1
     }
     // accept takes the entered number.
     function askNumber(text, accept) {
         entry.clear()
-        show("entry", text, accept, undefined, qsTr("OK"), qsTr("Cancel"))
+        show("entry", text, accept, undefined, function() { return qsTr("OK") }, function() { return qsTr("Cancel") })
     }
     function wait(text) {
         show("wait", text, undefined, undefined, "", "")
@@ -40,11 +52,11 @@ FocusScope {
 
     function show(newKind, newText, accept, reject, newAcceptText, newRejectText) {
         kind = newKind
-        text = newText
+        textSource = newText
         acceptStep = accept
         rejectStep = reject
-        acceptText = newAcceptText
-        rejectText = newRejectText
+        acceptSource = newAcceptText
+        rejectSource = newRejectText
         choice = 0
         if (newKind === "entry")
             entry.forceActiveFocus()
@@ -70,6 +82,16 @@ FocusScope {
     function reject() {
         if (kind !== "wait")
             run(kind === "question" ? rejectStep : undefined)
+    }
+
+    Timer {
+        id: waitLimit
+        interval: 30000
+        running: flow.kind === "wait"
+        onTriggered: {
+            console.debug(Logger.menuPages, "Waited in vain:", flow.text)
+            flow.message(function() { return qsTr("No answer in time.") })
+        }
     }
 
     Item {

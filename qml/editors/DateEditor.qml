@@ -13,6 +13,15 @@ PartsEditor {
         return at < 0 ? 0 : at
     }
 
+    // Without content (every part 0) the editor opens on today's date.
+    function read() {
+        const today = new Date()
+        const parts = decorator.year > 0
+            ? {"day": decorator.day, "month": decorator.month, "year": decorator.year}
+            : {"day": today.getDate(), "month": today.getMonth() + 1, "year": today.getFullYear()}
+        return fitted(names.map(function (name) { return parts[name] }))
+    }
+
     function low(name, parts) {
         return name === "year" ? 2000 : 1
     }

@@ -38,6 +38,7 @@ EditorPage {
         id: list
         anchors.fill: parent
         model: page.values
+        followsEncoder: true
         delegate: TextRow {
             width: list.width
             text: model.name
@@ -45,7 +46,5 @@ EditorPage {
             current: ListView.isCurrentItem
             readonly property var rowValue: model.value
         }
-        Keys.onLeftPressed: decrementCurrentIndex()
-        Keys.onRightPressed: incrementCurrentIndex()
     }
 }

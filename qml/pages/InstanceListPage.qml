@@ -20,6 +20,7 @@ Page {
         id: list
         anchors.fill: parent
         model: page.instances
+        followsEncoder: true
         delegate: TextRow {
             width: list.width
             text: model.name

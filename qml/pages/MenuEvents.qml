@@ -21,6 +21,7 @@ Page {
         anchors.fill: parent
         visible: !page.detail
         model: TavoServer.dataStore.eventManager
+        followsEncoder: true
         delegate: TextRow {
             width: list.width
             text: (event.isActive ? "* " : "") + event.message

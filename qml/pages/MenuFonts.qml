@@ -17,6 +17,7 @@ Page {
     KeyList {
         id: list
         anchors.fill: parent
+        followsEncoder: true
         model: [
             {"text": qsTr("Regular"), "bold": false},
             {"text": qsTr("Bold"), "bold": true}

@@ -25,6 +25,7 @@ Page {
         id: list
         anchors.fill: parent
         model: TavoServer.menuProxyModel
+        followsEncoder: true
         delegate: MenuRow {
             width: list.width
             element: model.element

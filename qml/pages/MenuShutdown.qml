@@ -16,6 +16,7 @@ Page {
     KeyList {
         id: list
         anchors.fill: parent
+        followsEncoder: true
         model: [
             {"text": qsTr("Restart system"), "action": "reboot"},
             {"text": qsTr("Power off system"), "action": "powerOff"},

@@ -6,14 +6,17 @@ import Tavo.Styles 1.0
 import "../controls"
 
 // Follows a software update that the update service installs: idle, or the progress of the
-// installation; its end asks to restart the unit or reports the failure.
+// installation; its end asks to restart the unit or reports the failure. An installation that
+// brings no news for the silence time is reported as unanswered; a later installation is
+// followed again from its start.
 Page {
     id: page
     property QtObject chart
     readonly property bool inMenu: true
     readonly property QtObject rauc: TavoServer.rauc
-    // "idle", "update", "success" or "error"; the update service's results move it on.
+    // "idle", "update", "success", "error" or "silent"; the update service's results move it on.
     property string phase: "idle"
+    property alias silenceTimeout: silence.interval
     readonly property alias dialog: dialog
     readonly property alias percentage: bar.value
     title: qsTr("System update") + TavoServer.localeManager.emptyString
@@ -25,21 +28,36 @@ Page {
     Connections {
         target: page.rauc
         function onOperationChanged() {
-            if (page.phase === "idle" && page.rauc.operation === Rauc.Installing)
+            if (page.phase !== "update" && page.rauc.operation === Rauc.Installing) {
+                dialog.close()
                 page.phase = "update"
+            }
         }
+        // A late result after the silence is still told while the page is open.
         function onCompleted(result) {
-            if (page.phase === "update")
+            if (page.phase === "update" || page.phase === "silent")
                 page.phase = page.rauc.installationSuccessful(result) ? "success" : "error"
+            else
+                console.debug(Logger.menuPages, "Update result ignored:", result, "in phase", page.phase)
         }
+        function onProgressPercentageChanged() { page.heardFromService() }
+        function onProgressMessageChanged() { page.heardFromService() }
     }
 
-    onPhaseChanged: {
-        if (phase === "success")
-            dialog.ask(qsTr("Update successfull. Reset now?"), [qsTr("Yes"), qsTr("No")])
-        else if (phase === "error")
-            dialog.ask(qsTr("Update failed!"), [qsTr("OK")])
+    function heardFromService() {
+        if (silence.running)
+            silence.restart()
     }
+
+    Timer {
+        id: silence
+        interval: 600000
+        running: page.phase === "update"
+        onTriggered: page.phase = "silent"
+    }
+
+    // The end of an installation asks or reports in a dialog, whose texts follow the language.
+    onPhaseChanged: if (phase === "success" || phase === "error" || phase === "silent") dialog.open()
 
     MonoText {
         anchors.centerIn: parent
@@ -80,11 +98,12 @@ Page {
 
     ChoiceBox {
         id: dialog
-        function ask(question, answers) {
-            text = question
-            dialog.answers = answers
-            open()
-        }
+        text: (page.phase === "success" ? qsTr("Update successfull. Reset now?")
+                                        : page.phase === "error" ? qsTr("Update failed!")
+                                                                 : qsTr("No answer from the update service."))
+              + TavoServer.localeManager.emptyString
+        answers: page.phase === "success" ? [qsTr("Yes") + TavoServer.localeManager.emptyString, qsTr("No")]
+                                          : [qsTr("OK") + TavoServer.localeManager.emptyString]
         onAnswered: {
             if (page.phase === "success" && index === 0)
                 TavoServer.systemd.reboot()

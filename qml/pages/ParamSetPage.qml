@@ -29,6 +29,7 @@ DialogPage {
         id: browser
         anchors.fill: parent
         visible: page.browsing
+        followsEncoder: true
         delegate: TextRow {
             width: browser.width
             text: page.nameOf(page.files[index])

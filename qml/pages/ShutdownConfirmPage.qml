@@ -4,7 +4,8 @@ import Tavo 1.0
 import Tavo.Controls 1.0
 
 // Asks for OK before a shutdown action runs; once it runs the page says to wait, and OK does
-// nothing more. Escape goes back.
+// nothing more until the answer time has passed without the program ending: then the page says
+// so and OK tries again. Escape goes back.
 Page {
     id: page
     property QtObject chart
@@ -14,6 +15,9 @@ Page {
     // "reboot", "powerOff" or "reload".
     property string action
     property bool started: false
+    // The action ended nothing within this time: the power-off service did not act.
+    property alias answerTimeout: noAnswer.interval
+    property bool unanswered: false
     readonly property alias text: message.text
     focus: true
 
@@ -23,14 +27,27 @@ Page {
         anchors.margins: 6
         wrapMode: Text.Wrap
         verticalAlignment: Text.AlignVCenter
-        text: page.actionName + ": " + (page.started ? qsTr("Please wait...") : qsTr("press OK to confirm."))
+        text: page.actionName + ": " + (page.started ? qsTr("Please wait...")
+                                                     : page.unanswered ? qsTr("no answer. Press OK to try again.")
+                                                                       : qsTr("press OK to confirm."))
               + TavoServer.localeManager.emptyString
+    }
+
+    Timer {
+        id: noAnswer
+        interval: 60000
+        onTriggered: {
+            console.debug(Logger.menuPages, "No answer to", page.action)
+            page.started = false
+            page.unanswered = true
+        }
     }
 
     Keys.onReturnPressed: {
         if (started)
             return
         started = true
+        noAnswer.start()
         if (action === "reboot")
             TavoServer.systemd.reboot()
         else if (action === "powerOff")

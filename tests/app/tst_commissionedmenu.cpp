@@ -4,8 +4,11 @@
 
 #include "app/TavoServer.h"
 #include "data/DataStore.h"
+#include "data/DatabaseId.h"
 #include "data/enum/PasswordProtectionSecurityLevel.h"
 #include "data/enum/SystemVariant.h"
+#include "data/enum/TwinPumpConnectionType.h"
+#include "data/tree/BoolParam.h"
 #include "data/tree/EnumParam.h"
 #include "data/tree/Int64Param.h"
 #include "data/tree/Node.h"
@@ -15,6 +18,7 @@
 #include "menu/SecurityManager.h"
 #include "menu/models/MenuLevel.h"
 #include "menu/models/MenuStorageModel.h"
+#include "support/SqlRows.h"
 
 #include <QSortFilterProxyModel>
 #include <QtTest>
@@ -34,8 +38,14 @@ private slots:
     void coilReadingsOfADryCooler();
     void highSecurityLevelHidesProtectedEntries();
     void levelBelowAnInstanceKeepsTheInstance();
+    void fanListsFollowTheFanCount();
+    void encoderMovesTheMenuSelection();
+    void pumpDataResetFromTheMenu();
 
 private:
+    std::shared_ptr<Data::Tree::Node> root() const { return m_ui->server()->dataStore()->rootNode(); }
+    void setFanCount(int fans);
+
     std::unique_ptr<UiRig> m_ui;
 };
 
@@ -67,6 +77,7 @@ void TstCommissionedMenu::coilReadingsOfADryCooler()
     QCOMPARE(m_ui->currentPage()->property("title").toString(), QStringLiteral("Coil readings"));
 
     QVERIFY(m_ui->enter({QStringLiteral("Coil 1")}));
+    QCOMPARE(m_ui->currentPage()->property("title").toString(), QStringLiteral("Coil 1"));
     const QVariantMap position = m_ui->storageModel()->menuPosition();
     QCOMPARE(position.value(QStringLiteral("level")).value<Menu::Models::MenuLevel::Levels>(),
         Menu::Models::MenuLevel::Levels::ReadingsCoil);
@@ -107,12 +118,17 @@ void TstCommissionedMenu::highSecurityLevelHidesProtectedEntries()
     QCOMPARE(m_ui->rowTexts(), open);
 }
 
+void TstCommissionedMenu::setFanCount(int fans)
+{
+    QCOMPARE(root()->getNode(Data::Tree::Paths::heatExchangerFans())
+                 ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::FanCount)->setContent(fans),
+        Data::Tree::DataPointError::None);
+}
+
 // Below the page of one fan, the fan's alarms open for that fan, not through the list of all fans.
 void TstCommissionedMenu::levelBelowAnInstanceKeepsTheInstance()
 {
-    QCOMPARE(m_ui->server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::heatExchangerFans())
-                 ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::FanCount)->setContent(2),
-        Data::Tree::DataPointError::None);
+    setFanCount(2);
     m_ui->openMainMenu();
     QVERIFY(m_ui->enter({QStringLiteral("Diagnosis"), QStringLiteral("Fan diagnosis"), QStringLiteral("Fan 2"),
         QStringLiteral("Fan alarms")}));
@@ -125,6 +141,100 @@ void TstCommissionedMenu::levelBelowAnInstanceKeepsTheInstance()
     m_ui->pressPanelKeys(UiRig::Escape);
     QCOMPARE(m_ui->currentRowText(), QStringLiteral("Fan alarms"));
     QCOMPARE(m_ui->storageModel()->menuPosition().value(QStringLiteral("subidx")).toInt(), 1);
+}
+
+// The fan list shows the fans the unit has, the page of one fan is titled by its number, and a
+// unit without fans is not offered the fan diagnosis at all, also while its page is shown.
+void TstCommissionedMenu::fanListsFollowTheFanCount()
+{
+    setFanCount(3);
+    m_ui->openMainMenu();
+    QVERIFY(m_ui->enter({QStringLiteral("Diagnosis"), QStringLiteral("Fan diagnosis")}));
+    const QStringList fans{QStringLiteral("Fan 1"), QStringLiteral("Fan 2"), QStringLiteral("Fan 3")};
+    QCOMPARE(m_ui->rowTexts(), fans);
+    QVERIFY(m_ui->enter({QStringLiteral("Fan 3")}));
+    QCOMPARE(m_ui->currentPage()->property("title").toString(), QStringLiteral("Fan 3"));
+    m_ui->pressPanelKeys(UiRig::Escape);
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QVERIFY(m_ui->rowTexts().contains(QStringLiteral("Fan diagnosis")));
+
+    setFanCount(0);
+    QVERIFY(!m_ui->rowTexts().contains(QStringLiteral("Fan diagnosis")));
+    setFanCount(1);
+    QVERIFY(m_ui->rowTexts().contains(QStringLiteral("Fan diagnosis")));
+}
+
+// The encoder moves the selection of a menu list as Down and Up do: Right the next row, Left the
+// previous one, and at either end the selection stays. The first turn starts at the counter's 0.
+void TstCommissionedMenu::encoderMovesTheMenuSelection()
+{
+    m_ui->openMainMenu();
+    const QStringList rows = m_ui->rowTexts();
+    QVERIFY(rows.size() > 4);
+    m_ui->turnEncoder(-1);
+    QCOMPARE(m_ui->currentRowText(), rows.first());
+    m_ui->turnEncoder(3);
+    QCOMPARE(m_ui->currentRowText(), rows.at(3));
+    m_ui->turnEncoder(-1);
+    QCOMPARE(m_ui->currentRowText(), rows.at(2));
+    for (int turned = 0; turned < rows.size(); turned += 9)
+        m_ui->turnEncoder(9);
+    QCOMPARE(m_ui->currentRowText(), rows.last());
+}
+
+// "Reset pump 2 data" of coil 1's digital-signal twin pump asks first, then resets that pump's
+// row in the permanent log (starts and run time back to 0, counted from now) and says so.
+void TstCommissionedMenu::pumpDataResetFromTheMenu()
+{
+    using Data::Tree::ParamClass;
+    const auto monitor = root()->getNode(Data::Tree::Paths::motorManagementFeaturesCirculationPumpMonitorForCoil(0));
+    QCOMPARE(monitor->dataPoint<Data::Tree::EnumParam>(ParamClass::TwinPumpConnectionType)
+                 ->setContent(int(Data::Enum::TwinPumpConnectionType::DigitalSignal)),
+        Data::Tree::DataPointError::None);
+    QCOMPARE(monitor->dataPoint<Data::Tree::BoolParam>(ParamClass::CirculationPumpMonitorOn)->setContent(true),
+        Data::Tree::DataPointError::None);
+    const QString log = m_ui->server()->dataStore()->workingFile(Data::EternalLog);
+    const QString pump2 = QStringLiteral(
+        "SELECT pump_heads.pumps_id FROM pump_heads JOIN multi_pumps ON multi_pumps.pumps_id = pump_heads.multi_pumps_id "
+        "WHERE multi_pumps_coil_subidx = 0 AND pump_heads_subidx = 1");
+    QTRY_COMPARE(TestSupport::sqlRows(log, pump2).size(), 1);
+    const int pump = TestSupport::sqlRows(log, pump2).value(0).value(0).toInt();
+    TestSupport::sqlRows(log,
+        QStringLiteral("UPDATE pump_heads SET pump_heads_start_count = 7 WHERE pumps_id = %1").arg(pump));
+    TestSupport::sqlRows(log,
+        QStringLiteral("UPDATE pumps SET pumps_operating_time = 3600, pumps_monitor_start = julianday('2020-01-01') "
+                       "WHERE pumps_id = %1")
+            .arg(pump));
+
+    using L = Menu::Models::MenuLevel::Levels;
+    QVERIFY(m_ui->openLevels({L::Service, L::ServiceFunctions, L::FunctionsCirculationPumpMonitorForCoil}));
+    QVERIFY(m_ui->enter({QStringLiteral("Coil 1")}));
+    QVERIFY(m_ui->moveToLevel(L::FunctionsCirculationPumpMonitorForCoilForCirculationPump1));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(m_ui->moveToLevel(L::FunctionsCirculationPumpMonitorForCoilForCirculationPump1ResetPumpData));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    auto *flow = m_ui->currentPage()->property("flow").value<QObject *>();
+    QVERIFY(flow);
+    QCOMPARE(m_ui->currentPage()->property("title").toString(), QStringLiteral("Reset pump 2 data"));
+    QCOMPARE(flow->property("text").toString(), QStringLiteral("Reset pump data?"));
+    // The question follows a change of language while it is shown, its answers too.
+    QVERIFY(m_ui->setLanguage(2));
+    QCOMPARE(flow->property("text").toString(), QStringLiteral("Pumpendaten zurücksetzen?"));
+    QCOMPARE(flow->property("acceptText").toString(), QStringLiteral("Ja"));
+    QVERIFY(m_ui->setLanguage(1));
+    m_ui->pressPanelKeys(UiRig::Left);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(flow->property("text").toString(), QStringLiteral("Pump data reset."));
+
+    const auto row = TestSupport::sqlRows(log,
+        QStringLiteral("SELECT pump_heads_start_count, pumps_operating_time, "
+                       "julianday('now') - pumps_monitor_start FROM pump_heads JOIN pumps USING (pumps_id) "
+                       "WHERE pumps_id = %1").arg(pump)).value(0);
+    QCOMPARE(row.value(0).toInt(), 0);
+    QCOMPARE(row.value(1).toInt(), 0);
+    QVERIFY2(qAbs(row.value(2).toDouble()) < 1.0 / 24, qPrintable(row.value(2).toString()));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QTRY_VERIFY(m_ui->currentPage()->property("list").isValid());
 }
 
 QTEST_MAIN(TstCommissionedMenu)

@@ -12,6 +12,7 @@
 #include "data/tree/DataPoint.h"
 #include "data/tree/DateParam.h"
 #include "data/tree/EnumParam.h"
+#include "data/tree/Float64Param.h"
 #include "data/tree/Int64Param.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
@@ -44,12 +45,14 @@ private slots:
     void init();
     void cleanup();
     void numberEditorInIpUnits();
+    void firstLeftTurnAndFahrenheitStep();
     void wholeNumberKeepsToItsLimits();
     void listEditorStoresTheChosenRow_data();
     void listEditorStoresTheChosenRow();
     void nodeEditorOffersNoOptionFirst();
     void stringEditorStoresTheTypedText();
     void dateEditorSetsTheClock();
+    void dateWithoutContentOpensOnToday();
     void timeEditorKeepsToItsPartsAndStores();
     void refusedValueShowsTheStoredOne();
     void elementWithoutEditorOpensNothing_data();
@@ -83,10 +86,6 @@ void TstEditors::init()
     QVERIFY(m_ui->start(Data::Enum::SystemVariant::PellXx1));
     commission();
     m_ui->openMainMenu();
-    // The rig's encoder counter starts at 0, where a turn to the left would wrap, which the
-    // panel drops as a jump; the menu list takes no encoder steps.
-    for (int i = 0; i < 3; ++i)
-        m_ui->turnEncoder(9);
 }
 
 void TstEditors::cleanup()
@@ -179,6 +178,29 @@ void TstEditors::numberEditorInIpUnits()
     const QVariantList after = versions(*setpoint, ParamClass::TempSp, "float64");
     QCOMPARE(after.size(), before.size() + 1);
     QCOMPARE(after.value(0).toDouble(), 30.02);
+}
+
+// The encoder's first turn, to the left from the counter's 0, steps the value down; a 0.01 °F step
+// that would store the same °C value stores the next one in its direction.
+void TstEditors::firstLeftTurnAndFahrenheitStep()
+{
+    root()->getNode(Paths::locale())->dataPoint<Data::Tree::EnumParam>(ParamClass::UnitSystem)
+        ->setContent(int(Data::Enum::UnitSystem::IpUnits));
+    const auto setpoint = root()->getNode(Paths::motorManagementRegulationForCoilSetpoint(0, 0))
+                              ->dataPoint<Data::Tree::Float64Param>(ParamClass::TempSp);
+    // 30.01 °C shows as 86.02 °F; 86.01 °F is 30.006 °C, which rounds to 30.01 again.
+    QCOMPARE(setpoint->setContent(30.01), Data::Tree::DataPointError::None);
+    openEditor(setpoint);
+    QCOMPARE(edited().toDouble(), 86.02);
+    m_ui->turnEncoder(-1);
+    QCOMPARE(edited().toDouble(), 86.01);
+    QVariant shown;
+    QVERIFY(QMetaObject::invokeMethod(editor(), "text", Q_RETURN_ARG(QVariant, shown), Q_ARG(QVariant, edited())));
+    QCOMPARE(shown.toString(), QStringLiteral("86.01"));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(editor()->property("menuPosition").isValid());
+    QCOMPARE(setpoint->content(), std::optional<double>(30.0));
+    QCOMPARE(editorWarnings(), 0);
 }
 
 // A whole number stops at both limits whatever the step, and stores the value reached.
@@ -312,6 +334,23 @@ void TstEditors::dateEditorSetsTheClock()
     QCOMPARE(date->content(), std::optional<QDate>(expected));
     const QString setTime = QStringLiteral("set-time ") + expected.toString(Qt::ISODate);
     QTRY_VERIFY(!m_ui->unit().timedatectlCalls().filter(setTime).isEmpty());
+}
+
+// A date without content opens on today's date, not on the first day the editor offers. The
+// system date always has one (the clock sets it), so a date of the same class on another node,
+// made for the case, stands in.
+void TstEditors::dateWithoutContentOpensOnToday()
+{
+    const auto date = root()->getNode(Paths::locale())->dataPoint<Data::Tree::DateParam>(ParamClass::SystemDate);
+    QVERIFY(!date->content());
+    openEditor(date);
+    const QDate today = QDate::currentDate();
+    const QVariantMap parts{{QStringLiteral("day"), today.day()}, {QStringLiteral("month"), today.month()},
+        {QStringLiteral("year"), today.year()}};
+    QVariantList expected;
+    for (const QString &name : editor()->property("names").toStringList())
+        expected << parts.value(name);
+    QCOMPARE(edited().toList(), expected);
 }
 
 // The minutes stop at zero; OK stores the time with the chosen minute.

@@ -11,6 +11,7 @@
 #include "data/enum/HeatExchanger.h"
 #include "data/enum/PasswordProtectionSecurityLevel.h"
 #include "data/enum/SystemVariant.h"
+#include "data/enum/TwinPumpConnectionType.h"
 #include "data/evt/EventManager.h"
 #include "data/tree/BoolParam.h"
 #include "data/tree/BoolProcessData.h"
@@ -120,6 +121,7 @@ private:
     void shootHomeScreen();
     void shootCarousel(const QString &prefix);
     void shootMenuLists();
+    void shootInstancePages();
     void shootEditors();
     void shootSystemPages();
     void shootSettingsPages();
@@ -268,6 +270,7 @@ void TstScreenshots::menuPages()
     m_ui->skipVersionPage();
     shootHomeScreen();
     shootMenuLists();
+    shootInstancePages();
     shootEditors();
     shootSystemPages();
     shootSettingsPages();
@@ -349,6 +352,44 @@ void TstScreenshots::shootMenuLists()
     leave();
 }
 
+// The fan list of a unit with three fans, one fan's page with its number in the title, and the
+// reset of a digital-signal twin pump's data with its question and its answer.
+void TstScreenshots::shootInstancePages()
+{
+    const auto root = m_ui->server()->dataStore()->rootNode();
+    QCOMPARE(root->getNode(Paths::heatExchangerFans())->dataPoint<Data::Tree::Int64Param>(ParamClass::FanCount)
+                 ->setContent(3),
+        Data::Tree::DataPointError::None);
+    const auto pumps = root->getNode(Paths::motorManagementFeaturesCirculationPumpMonitorForCoil(0));
+    QCOMPARE(pumps->dataPoint<Data::Tree::EnumParam>(ParamClass::TwinPumpConnectionType)
+                 ->setContent(int(Data::Enum::TwinPumpConnectionType::DigitalSignal)),
+        Data::Tree::DataPointError::None);
+    openLevels({L::Diagnosis, L::DiagnosisForFan});
+    QCOMPARE(m_ui->rowTexts().size(), 3);
+    shoot(QStringLiteral("fan-list"));
+    m_ui->pressPanelKeys(UiRig::Down);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    shoot(QStringLiteral("fan-page"));
+    leave();
+    openLevels({L::Service, L::ServiceFunctions, L::FunctionsCirculationPumpMonitorForCoil});
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(m_ui->moveToLevel(L::FunctionsCirculationPumpMonitorForCoilResetPumpData));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    shoot(QStringLiteral("pump-data-reset"));
+    // The question switched to another language while it is shown.
+    auto *question = flow();
+    const QString before = question->property("text").toString();
+    QFETCH(int, language);
+    QVERIFY(m_ui->setLanguage(language == english ? english + 1 : english));
+    QVERIFY(question->property("text").toString() != before);
+    shoot(QStringLiteral("pump-data-reset-switched"));
+    QVERIFY(setTestLanguage());
+    m_ui->pressPanelKeys(UiRig::Left);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    shoot(QStringLiteral("pump-data-reset-yes"));
+    leave();
+}
+
 void TstScreenshots::shootEditors()
 {
     const auto root = m_ui->server()->dataStore()->rootNode();
@@ -390,6 +431,18 @@ void TstScreenshots::shootSystemPages()
         shoot(page + QStringLiteral("-ok"));
         leave();
     }
+    // The pages that waited in vain: the shutdown after its answer time, the update service silent.
+    openLevels({L::SystemShutdown});
+    m_ui->pressPanelKeys(UiRig::Ok);
+    m_ui->currentPage()->setProperty("answerTimeout", 10);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QTRY_VERIFY(m_ui->currentPage()->property("unanswered").toBool());
+    shoot(QStringLiteral("shutdown-no-answer"));
+    leave();
+    openLevels({L::SystemUpdate});
+    m_ui->currentPage()->setProperty("phase", QStringLiteral("silent"));
+    shoot(QStringLiteral("update-no-answer"));
+    leave();
 }
 
 void TstScreenshots::shootSettingsPages()

@@ -21,6 +21,7 @@
 #include "support/UnitFolder.h"
 
 #include <QDate>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -44,11 +45,14 @@ private slots:
     void fontsPageShowsTheStyleFonts();
     void shutdownActionsCallLogin1_data();
     void shutdownActionsCallLogin1();
+    void shutdownWithoutAnswerOffersItAgain();
     void restartApplicationEndsThePass();
     void slotsPageMarksTheBootedSlot();
     void updatePageFollowsAnInstallation_data();
     void updatePageFollowsAnInstallation();
     void updatePageOpensOnARunningInstallation();
+    void updatePageFollowsALaterInstallation();
+    void updatePageReportsASilentService();
 
 private:
     // From the main menu, OK on that entry; false when the entry is missing or the page did not open.
@@ -64,6 +68,11 @@ private:
     }
     // The shutdown page's action of that name, confirmed with OK.
     void confirmShutdownAction(const QString &action);
+    bool setUpdateOperation(const QString &operation) const
+    {
+        return emitUpdateService(QStringLiteral("EmitPropertiesChanged"),
+            {QStringLiteral("de.pengutronix.rauc.Installer"), QVariantMap{{QStringLiteral("Operation"), operation}}});
+    }
 
     // One bus for the whole run: the clients connect to it once per process.
     std::unique_ptr<TestSupport::PrivateSystemBus> m_bus;
@@ -282,6 +291,24 @@ void TstSystemPages::shutdownActionsCallLogin1()
     QCOMPARE(m_login1->calls().constFirst().toMap().value(QStringLiteral("args")).toList(), QVariantList{false});
 }
 
+// A reboot that login1 takes but that never comes: after the answer time the page says so and
+// OK asks again.
+void TstSystemPages::shutdownWithoutAnswerOffersItAgain()
+{
+    const QString action = QStringLiteral("Restart system");
+    confirmShutdownAction(action);
+    auto *page = m_ui->currentPage();
+    page->setProperty("answerTimeout", 50);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QTRY_COMPARE(page->property("text").toString(), action + QStringLiteral(": no answer. Press OK to try again."));
+    QCOMPARE(m_login1->calls(QStringLiteral("Reboot")).size(), 1);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(page->property("text").toString(), action + QStringLiteral(": Please wait..."));
+    QTRY_COMPARE(m_login1->calls(QStringLiteral("Reboot")).size(), 2);
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QCOMPARE(m_ui->currentRowText(), action);
+}
+
 // The program's restart: the pass's event loop ends with 100 while the page asks to wait; login1
 // is left alone.
 void TstSystemPages::restartApplicationEndsThePass()
@@ -406,6 +433,54 @@ void TstSystemPages::updatePageOpensOnARunningInstallation()
     QTRY_COMPARE(m_ui->server()->rauc()->operation(), DBus::Rauc::Rauc::Installing);
     QVERIFY(openEntry(QStringLiteral("System update"), QStringLiteral("MenuUpdate.qml")));
     QCOMPARE(m_ui->currentPage()->property("phase").toString(), QStringLiteral("update"));
+}
+
+// After one installation's result the page follows the next installation without being opened
+// again; a result that comes while no installation runs is ignored with a debug line.
+void TstSystemPages::updatePageFollowsALaterInstallation()
+{
+    QVERIFY(openFromMain(QStringLiteral("System update"), QStringLiteral("MenuUpdate.qml")));
+    auto *page = m_ui->currentPage();
+    auto *dialog = page->property("dialog").value<QObject *>();
+    QVERIFY(setUpdateOperation(QStringLiteral("installing")));
+    QTRY_COMPARE(page->property("phase").toString(), QStringLiteral("update"));
+    QVERIFY(emitUpdateService(QStringLiteral("EmitCompleted"), {1}));
+    QTRY_COMPARE(page->property("phase").toString(), QStringLiteral("error"));
+    QVERIFY(setUpdateOperation(QStringLiteral("idle")));
+    QVERIFY(emitUpdateService(QStringLiteral("EmitCompleted"), {0}));
+    QTRY_VERIFY(m_ui->log().contains(QStringLiteral("Update result ignored")));
+    QCOMPARE(page->property("phase").toString(), QStringLiteral("error"));
+
+    QVERIFY(setUpdateOperation(QStringLiteral("installing")));
+    QTRY_COMPARE(page->property("phase").toString(), QStringLiteral("update"));
+    QVERIFY(!dialog->property("visible").toBool());
+    QVERIFY(emitUpdateService(QStringLiteral("EmitCompleted"), {0}));
+    QTRY_COMPARE(page->property("phase").toString(), QStringLiteral("success"));
+    QCOMPARE(dialog->property("text").toString(), QStringLiteral("Update successful. Reset now?"));
+}
+
+// An installation that sends no news for the silence time is reported; the keys lead back, and a
+// result after the page was left opens nothing.
+void TstSystemPages::updatePageReportsASilentService()
+{
+    QVERIFY(openFromMain(QStringLiteral("System update"), QStringLiteral("MenuUpdate.qml")));
+    auto *page = m_ui->currentPage();
+    page->setProperty("silenceTimeout", 50);
+    QVERIFY(setUpdateOperation(QStringLiteral("installing")));
+    QTRY_COMPARE(page->property("phase").toString(), QStringLiteral("silent"));
+    auto *dialog = page->property("dialog").value<QObject *>();
+    QVERIFY(dialog->property("visible").toBool());
+    QCOMPARE(dialog->property("text").toString(), QStringLiteral("No answer from the update service."));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(!dialog->property("visible").toBool());
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QCOMPARE(m_ui->currentRowText(), QStringLiteral("System update"));
+
+    QSignalSpy completed(m_ui->server()->rauc(), &DBus::Rauc::Rauc::completed);
+    QVERIFY(emitUpdateService(QStringLiteral("EmitCompleted"), {0}));
+    QTRY_COMPARE(completed.count(), 1);
+    QCOMPARE(m_ui->currentRowText(), QStringLiteral("System update"));
+    QVERIFY(m_ui->inState("navigation"));
 }
 
 QTEST_MAIN(TstSystemPages)

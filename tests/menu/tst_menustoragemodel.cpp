@@ -151,6 +151,59 @@ private slots:
         QCOMPARE(roleOf(model, 0, Role::HasMenuElementsRole), QVariant(1u));
     }
 
+    // The page of one instance carries its number; other pages their plain title.
+    void pageTitles()
+    {
+        SmallMenu unit;
+        auto &model = *unit.model;
+        model.setMenuPosition(menuPosition(L::ConfigCoil, 1));
+        QCOMPARE(model.menuLabel(), QStringLiteral("Coil #2"));
+        model.setMenuPosition(menuPosition(L::Main, 0));
+        QCOMPARE(model.menuLabel(), model.getMenuLabel(L::Main));
+        QVERIFY(!model.menuLabel().contains(QLatin1Char('@')));
+    }
+
+    // A level listed per coil or fan is offered while the plant has at least one; a sensor level
+    // stays, as its first sensor is added on its row.
+    void levelsWithoutInstances_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("coils");
+        QTest::newRow("coils") << int(L::ConfigCoil) << true;
+        QTest::newRow("fan alarms") << int(L::EcFanAlarms) << false;
+    }
+    void levelsWithoutInstances()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, coils);
+        MenuModelUnit unit(MenuModelUnit::Menu::Empty);
+        for (const L listed : {L(level), L::ConfigTempSensor}) {
+            unit.menu->appendMenuLevel(L::Main, listed);
+            for (int instance : {0, 1, 2})
+                unit.menu->appendMenuLevel(listed, L::Events, instance);
+        }
+        unit.buildModels();
+        auto count = coils ? unit.count(Paths::heatExchangerCoils(), ParamClass::CoilCount)
+                           : unit.count(Paths::heatExchangerFans(), ParamClass::FanCount);
+        count->setContent(3);
+        unit.model->setMenuPosition(menuPosition(L::Main, 0));
+        const auto shownLevels = [&] {
+            QList<L> levels;
+            for (int row = 0; row < unit.proxy->rowCount(); ++row)
+                levels << unit.proxy->index(row, 0)
+                              .data(int(Role::ElementRole))
+                              .value<MenuElement>()
+                              .menuLevel()
+                              .value_or(L::Empty);
+            return levels;
+        };
+        QCOMPARE(shownLevels(), (QList<L>{L(level), L::ConfigTempSensor}));
+        count->setContent(0);
+        QCOMPARE(shownLevels(), QList<L>{L::ConfigTempSensor});
+        count->setContent(1);
+        QCOMPARE(shownLevels(), (QList<L>{L(level), L::ConfigTempSensor}));
+    }
+
     void roles()
     {
         SmallMenu unit;

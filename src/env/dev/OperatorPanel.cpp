@@ -113,8 +113,10 @@ void OperatorPanel::onEncoderChanged(quint16 counter)
 {
     if (counter == m_lastEncoder)
         return;
-    const int steps = std::abs(int(counter) - int(m_lastEncoder));
-    const bool left = counter < m_lastEncoder;
+    // The counter wraps: a turn to the left from 0 reads 65535, one step and not 65535.
+    const int difference = qint16(quint16(counter - m_lastEncoder));
+    const int steps = std::abs(difference);
+    const bool left = difference < 0;
     // Always taken over: later steps count from the new position.
     m_lastEncoder = counter;
     if (steps > maxEncoderSteps) {

@@ -25,7 +25,7 @@ class OperatorPanel : public QObject
 
 public:
     static constexpr int contextMenuDelayMs = 1000;
-    // Larger encoder jumps are taken for a restart or a wrapped counter and dropped.
+    // Larger encoder jumps either way, across the counter's wrap too, are taken for a restart and dropped.
     static constexpr int maxEncoderSteps = 9;
 
     explicit OperatorPanel(QQmlApplicationEngine *engine, QObject *parent = nullptr);

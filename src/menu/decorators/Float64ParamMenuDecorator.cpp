@@ -1,5 +1,6 @@
 #include "menu/decorators/Float64ParamMenuDecorator.h"
 
+#include "data/tree/Node.h"
 #include "menu/decorators/MenuDecoratorSignals.h"
 #include "menu/decorators/MenuDecoratorValues.h"
 
@@ -17,13 +18,32 @@ Float64ParamMenuDecorator::Float64ParamMenuDecorator(const std::shared_ptr<Float
     MenuDecoratorSignals::onLanguage(
         this, localeManager, &Self::nameChanged, &Self::unitChanged, &Self::textValueChanged);
     MenuDecoratorSignals::onUnitSystem(this, localeManager, &Self::unitChanged, &Self::textValueChanged);
+    if (const auto motorFrequency = ratedMotorFrequency()) {
+        connect(motorFrequency.get(), &Float64Param::contentChanged, this, &Self::nameChanged);
+        MenuDecoratorSignals::onUnitSystem(this, localeManager, &Self::nameChanged);
+    }
 }
 
 Float64ParamMenuDecorator::~Float64ParamMenuDecorator() = default;
 
 QString Float64ParamMenuDecorator::name() const
 {
-    return MenuDecoratorValues::label(*this, *this, [this] { return Float64ParamDecorator::name(); });
+    const QString label = MenuDecoratorValues::label(*this, *this, [this] { return Float64ParamDecorator::name(); });
+    const auto motorFrequency = ratedMotorFrequency();
+    if (!motorFrequency)
+        return label;
+    return label + QStringLiteral(" (") + Float64ParamMenuDecorator(motorFrequency, m_localeManager).textValue()
+        + QLatin1Char(')');
+}
+
+// A frequency drive's rated fan speed holds at its rated motor frequency, which its commissioning
+// label names beside it.
+std::shared_ptr<Float64Param> Float64ParamMenuDecorator::ratedMotorFrequency() const
+{
+    const auto holder = node().lock();
+    if (paramClassId() != ParamClass::VfdFanSpeedNominal || !holder || holder->nodeClassId() != NodeClass::Startup)
+        return nullptr;
+    return std::dynamic_pointer_cast<Float64Param>(holder->findDataPoint(ParamClass::VfdMotorFreqNominal));
 }
 
 Float64ParamMenuDecorator::ContentType Float64ParamMenuDecorator::content() const

@@ -65,6 +65,9 @@ signals:
 
 private:
     double limitShown(double limit) const;
+    // The rated motor frequency beside a rated fan speed on the commissioning's fan page; null for
+    // every other parameter.
+    std::shared_ptr<Float64Param> ratedMotorFrequency() const;
 
     Menu::Locale::LocaleManager *m_localeManager;
 };

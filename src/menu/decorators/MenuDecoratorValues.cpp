@@ -83,7 +83,15 @@ DataPointError::Id MenuDecoratorValues::writeFloat64(const std::optional<double>
     const UnitType::Id display = displayUnit(own, locale);
     if (display == own)
         return write(*value);
-    return write(roundedToDecimals(convertedOrSame(*value, display, own), decimals));
+    const double stored = roundedToDecimals(convertedOrSame(*value, display, own), decimals);
+    if (shown) {
+        // A step finer than the stored unit's decimals (0.01 °F against 0.01 °C) would store the
+        // same value again: the next stored value in the step's direction is taken instead.
+        const double current = roundedToDecimals(convertedOrSame(*shown, display, own), decimals);
+        if (stored == current)
+            return write(roundedToDecimals(current + (*value > *shown ? 1 : -1) * std::pow(10.0, -decimals), decimals));
+    }
+    return write(stored);
 }
 
 DataPointError::Id MenuDecoratorValues::writeInt64(const std::optional<long long> &value,

@@ -1,5 +1,6 @@
 #include "menu/models/MenuFilterProxyModel.h"
 
+#include "menu/ConfigObserver.h"
 #include "menu/SecurityManager.h"
 #include "menu/models/MenuElement.h"
 #include "util/Logging.h"
@@ -27,6 +28,11 @@ MenuFilterProxyModel::MenuFilterProxyModel(MenuStorageModel *sourceModel)
             << "Set inverse = " << inverse << " and invalidating filter for menu position = " << positionForLog();
         invalidateFilter();
     });
+    // A level whose instances all went is no longer offered, and one that gains its first comes back.
+    auto *config = m_storageModel->configObserver();
+    connect(config, &ConfigObserver::coilCountChanged, this, &MenuFilterProxyModel::reFilter);
+    connect(config, &ConfigObserver::fanCountChanged, this, &MenuFilterProxyModel::reFilter);
+    connect(config, &ConfigObserver::fanGroupCountChanged, this, &MenuFilterProxyModel::reFilter);
     if (auto *securityManager = m_storageModel->securityManager())
         connect(securityManager, &Menu::SecurityManager::securityChanged, this, [this] {
             qCDebug(logCategoryMenuModelsMenuFilterProxyModel)

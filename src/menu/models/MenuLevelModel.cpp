@@ -31,9 +31,11 @@ constexpr std::array menuLevelModelCoilLevels{Levels::Setpoints, Levels::Reading
     Levels::DiagnosisForFlowControlForCoil, Levels::BypassValveForCoil, Levels::BypassValveEmcyForCoil,
     Levels::HrcOperationForCoil, Levels::HrcValveEmcyForCoil, Levels::AlarmCirculationPumpForCoil,
     Levels::StatusMonitorsForCoil, Levels::ConfigMonitorsForCoil, Levels::ServiceFreeCoolingForCoil,
-    Levels::StatusFreeCoolingForCoil};
+    Levels::StatusFreeCoolingForCoil, Levels::StatusHrcOperationForCoil, Levels::StatusHrcSystemForCoil,
+    Levels::StatusHrcValveForCoil, Levels::HrcOperationHrcValveConfigForCoil, Levels::HrcSystemForCoil,
+    Levels::HrcRequestControlSignalForCoil};
 constexpr std::array menuLevelModelFanLevels{Levels::ReadingsFan, Levels::ConfigEcFan, Levels::RegulationForFan,
-    Levels::DiagnosisForFan, Levels::NoiseBalancerForFan};
+    Levels::DiagnosisForFan, Levels::EcFanAlarms, Levels::EcFanWarnings, Levels::NoiseBalancerForFan};
 constexpr std::array menuLevelModelFanGroupLevels{Levels::ReadingsForFanGroup, Levels::StatusForFanGroup,
     Levels::RegulationForFanGroup, Levels::FunctionsLcmmForFanGroup, Levels::FunctionsMaintenanceRunForFanGroup,
     Levels::MaintenanceRunControlSignalForFanGroup, Levels::FunctionsAnalogFanDriveForFanGroup,
@@ -127,6 +129,16 @@ std::optional<int> MenuLevelModel::subidxAt(int row) const
     if (row < 0 || row >= m_storage->subidxCount(m_level))
         return std::nullopt;
     return std::next(m_storage->levelStorages(m_level).begin(), row)->first;
+}
+
+bool MenuLevelModel::showsNoInstance() const
+{
+    // Read from the counts, not the proxy: this is asked before the proxy has heard of a change.
+    // The sub-indices ascend, so the first row decides.
+    if (m_sensorCount)
+        return false;
+    const auto first = subidxAt(0);
+    return !first || !isSubidxVisible(*first);
 }
 
 bool MenuLevelModel::isSubidxVisible(int subidx) const

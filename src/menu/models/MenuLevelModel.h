@@ -45,6 +45,9 @@ public:
     MenuLevel::Levels level() const { return m_level; }
     QString menuLabel() const;
     MenuFilterLevelModel *proxyModel() const { return m_proxy; }
+    // The plant has none of the coils, fans or devices listed, so the level is not offered. A
+    // sensor level is always offered: the first sensor is added on its row.
+    bool showsNoInstance() const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

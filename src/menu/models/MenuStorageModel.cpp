@@ -54,6 +54,11 @@ const std::map<Levels, QString> &menuStorageModelQmlFiles()
         {Levels::PasswordProtectionUnlockProtection, QStringLiteral("PasswordProtectionUnlockProtection.qml")},
         {Levels::PasswordProtectionChangePassword, QStringLiteral("PasswordProtectionChangePassword.qml")},
         {Levels::PasswordProtectionResetPassword, QStringLiteral("PasswordProtectionResetPassword.qml")},
+        {Levels::FunctionsCirculationPumpMonitorForCoilForCirculationPump0ResetPumpData,
+            QStringLiteral("Pump1DataReset.qml")},
+        {Levels::FunctionsCirculationPumpMonitorForCoilForCirculationPump1ResetPumpData,
+            QStringLiteral("Pump2DataReset.qml")},
+        {Levels::FunctionsCirculationPumpMonitorForCoilResetPumpData, QStringLiteral("PumpDataReset.qml")},
     };
     return files;
 }
@@ -149,7 +154,7 @@ void MenuStorageModel::setMenuPosition(const QVariantMap &position)
 
 QString MenuStorageModel::menuLabel() const
 {
-    return getMenuLabel(m_menuPosition.first);
+    return Menu::Texts::TextsMenuLevel::getPageTitle(m_menuPosition.first, m_menuPosition.second);
 }
 
 void MenuStorageModel::setElements(MenuElementStorage *elements)
@@ -332,7 +337,14 @@ QHash<int, QByteArray> MenuStorageModel::roleNames() const
 
 bool MenuStorageModel::isElementVisible(const MenuElement &element) const
 {
-    return m_visibilityRules.isElementVisible(element);
+    return m_visibilityRules.isElementVisible(element) && !opensEmptyList(element);
+}
+
+bool MenuStorageModel::opensEmptyList(const MenuElement &element) const
+{
+    const auto level = element.menuLevel();
+    const auto found = level ? m_levelModels.find(*level) : m_levelModels.end();
+    return found != m_levelModels.end() && found->second->showsNoInstance();
 }
 
 bool MenuStorageModel::hasQmlPage(MenuLevel::Levels level)

@@ -116,6 +116,8 @@ private slots:
     void onPostElementsCreated(Menu::Models::MenuLevel::Levels level, int subidx);
 
 private:
+    // A level listed per coil, fan or device of which the plant has none.
+    bool opensEmptyList(const MenuElement &element) const;
     void setElements(MenuElementStorage *elements);
     void connectElements();
     void createLevelModel(MenuLevel::Levels level);

@@ -166,8 +166,7 @@ std::optional<QString> TextsDataPoint::labelByNodeClass(const Data::Tree::DataPo
             return paramText;
         return std::nullopt;
     case NodeClass::Startup:
-        // The rated fan speed with its motor frequency needs the menu decorators; until then a
-        // start-up node's data points keep their parameter text.
+        // The menu decorator of a rated fan speed adds its motor frequency itself.
         return paramText;
     default:
         return std::nullopt;

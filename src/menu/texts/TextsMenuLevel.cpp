@@ -105,4 +105,9 @@ QString TextsMenuLevel::getText(Levels level, std::optional<int> subidx)
     return QLatin1Char('[') + QString::fromLatin1(key ? key : "") + suffix + QLatin1Char(']');
 }
 
+QString TextsMenuLevel::getPageTitle(Levels level, int subidx)
+{
+    return textsMenuLevelFamily(level) ? getText(level, subidx) : getText(level);
+}
+
 } // namespace Menu::Texts

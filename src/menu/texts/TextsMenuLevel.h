@@ -17,6 +17,9 @@ public:
     // Without a sub-index the plain title; a level outside the families gets "@<sub-index>".
     // A level without a title gives "[<key><suffix>]" with a warning.
     static QString getText(Models::MenuLevel::Levels level, std::optional<int> subidx = std::nullopt);
+    // The title of a page at that position: numbered for a level shown once per instance ("Coil 2"),
+    // the plain title otherwise.
+    static QString getPageTitle(Models::MenuLevel::Levels level, int subidx);
 
 private:
     static const std::map<Models::MenuLevel::Levels, const char *> m_texts;

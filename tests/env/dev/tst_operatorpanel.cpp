@@ -208,7 +208,11 @@ private slots:
         QTest::newRow("100 to 109") << 100 << 109 << 9 << 0 << false;
         QTest::newRow("100 to 110") << 100 << 110 << 0 << 0 << true;
         QTest::newRow("100 to 90") << 100 << 90 << 0 << 0 << true;
-        QTest::newRow("65535 to 0") << 65535 << 0 << 0 << 0 << true;
+        // The counter wraps: the first turn to the left from the start reads 65535.
+        QTest::newRow("0 to 65535") << 0 << 65535 << 0 << 1 << false;
+        QTest::newRow("65535 to 0") << 65535 << 0 << 1 << 0 << false;
+        QTest::newRow("65530 to 3") << 65530 << 3 << 9 << 0 << false;
+        QTest::newRow("5 to 65530") << 5 << 65530 << 0 << 0 << true;
     }
 
     void clicksPerEncoderStep()

@@ -67,6 +67,8 @@ private slots:
     void float64Shown();
     void float64Writes_data();
     void float64Writes();
+    void float64StepFinerThanStored_data();
+    void float64StepFinerThanStored();
     void float64Limits();
     void groupSeparator_data();
     void groupSeparator();
@@ -77,6 +79,7 @@ private slots:
     void durations();
     void signalsOfUnitSystem();
     void limitChangeAnnounced();
+    void ratedFanSpeedNamesItsMotorFrequency();
 
 private:
     // The tree with the numbers' schema, the locale manager in English and the unit system.
@@ -195,6 +198,33 @@ void TestNumberDecorators::float64Writes()
     // The own-unit property passes the value unconverted.
     decorator.setProperty("contentParamClassUnit", 20.0);
     QCOMPARE(param->content(), Float64Content(20.0));
+}
+
+void TestNumberDecorators::float64StepFinerThanStored_data()
+{
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<double>("written");
+    QTest::addColumn<double>("result");
+    // 20.1 °C shows as 68.2 °F; 68.1 °F is 20.06 °C, which would round to 20.1 again.
+    QTest::newRow("down past the same value") << 20.1 << 68.1 << 20.0;
+    // 20.3 °C shows as 68.5 °F; 68.6 °F is 20.33 °C.
+    QTest::newRow("up past the same value") << 20.3 << 68.6 << 20.4;
+    QTest::newRow("a step that changes it") << 20.1 << 68.4 << 20.2;
+}
+
+// In °F a step of the last decimal may be finer than the stored °C; it stores the next value in
+// its direction, not the value already stored.
+void TestNumberDecorators::float64StepFinerThanStored()
+{
+    QFETCH(double, stored);
+    QFETCH(double, written);
+    QFETCH(double, result);
+    makeTree(UnitType::DegC, true, 0, 100, 1);
+    const auto param = point<Float64Param>(ParamClass::TempSp);
+    QCOMPARE(param->setContent(stored), DataPointError::None);
+    Float64ParamMenuDecorator decorator(param, m_locale.get());
+    QCOMPARE(decorator.setContent(written), DataPointError::None);
+    QCOMPARE(param->content(), Float64Content(result));
 }
 
 void TestNumberDecorators::float64Limits()
@@ -354,6 +384,30 @@ void TestNumberDecorators::limitChangeAnnounced()
     emit param->maxValueChanged();
     emit param->minValueChanged();
     QCOMPARE(text.count(), 2);
+}
+
+// On the commissioning's fan page a frequency drive's rated speed names the rated motor frequency
+// it holds at, and follows it; the same parameter of a drive's own node does not.
+void TestNumberDecorators::ratedFanSpeedNamesItsMotorFrequency()
+{
+    makeTree(UnitType::DegC, false);
+    const auto startup = Paths::heatExchangerFansStartup();
+    const auto motorFrequency = m_tree->point<Float64Param>(startup, ParamClass::VfdMotorFreqNominal);
+    QCOMPARE(motorFrequency->setContent(50.0), DataPointError::None);
+    Float64ParamMenuDecorator ratedSpeed(m_tree->point<Float64Param>(startup, ParamClass::VfdFanSpeedNominal),
+        m_locale.get());
+    QVERIFY2(ratedSpeed.name().endsWith(QStringLiteral(" (50.0 Hz)")), qPrintable(ratedSpeed.name()));
+
+    QSignalSpy renamed(&ratedSpeed, &Float64ParamMenuDecorator::nameChanged);
+    QCOMPARE(motorFrequency->setContent(60.0), DataPointError::None);
+    QCOMPARE(renamed.count(), 1);
+    QVERIFY2(ratedSpeed.name().endsWith(QStringLiteral(" (60.0 Hz)")), qPrintable(ratedSpeed.name()));
+
+    const auto drive = Paths::envActuatorsVfd(0);
+    m_tree->point<Float64Param>(drive, ParamClass::VfdMotorFreqNominal)->setContent(50.0);
+    Float64ParamMenuDecorator driveSpeed(m_tree->point<Float64Param>(drive, ParamClass::VfdFanSpeedNominal),
+        m_locale.get());
+    QVERIFY2(!driveSpeed.name().contains(QStringLiteral("Hz")), qPrintable(driveSpeed.name()));
 }
 
 QTEST_GUILESS_MAIN(TestNumberDecorators)

@@ -1,0 +1,25 @@
+import QtQuick 2.15
+import Tavo 1.0
+
+// Resets the counted operating data (run time, starts) of a coil's twin pump or of one of its
+// pumps, after a question. The coil is the one whose page opened this page.
+DialogPage {
+    id: page
+    // The pump, 0 or 1; -1 for both pumps of the twin pump.
+    property int pumpHead: -1
+    property int coil: -1
+
+    Component.onCompleted: {
+        coil = TavoServer.menuProxyModel.sourceModel.menuPosition.subidx
+        flow.question(function() { return qsTr("Reset pump data?") }, reset)
+    }
+
+    function reset() {
+        console.debug(Logger.menuPages, "Pump data reset: coil", coil, "pump", pumpHead)
+        if (pumpHead < 0)
+            TavoServer.resetTwinPumpData(coil)
+        else
+            TavoServer.resetPumpHeadData(coil, pumpHead)
+        flow.message(function() { return qsTr("Pump data reset.") })
+    }
+}
