@@ -15,6 +15,8 @@ Page {
     readonly property QtObject storageModel: TavoServer.menuProxyModel.sourceModel
     readonly property alias list: list
     readonly property alias contextMenu: contextMenu
+    // The encoder moves the selection; a page that takes Left and Right for itself turns it off.
+    property bool followsEncoder: true
     // The label follows the position; the empty string re-reads it when the language changes.
     title: storageModel.menuLabel + TavoServer.localeManager.emptyString
     focus: true
@@ -25,7 +27,7 @@ Page {
         id: list
         anchors.fill: parent
         model: TavoServer.menuProxyModel
-        followsEncoder: true
+        followsEncoder: page.followsEncoder
         delegate: MenuRow {
             width: list.width
             element: model.element

@@ -15,6 +15,8 @@ MenuListPage {
     property string forwardSymbol: ">"
     readonly property alias dialog: dialog
     menuPosition: ({"level": level, "subidx": 0})
+    // Right and Left step the wizard.
+    followsEncoder: false
     footer: WizardBar {
         backSymbol: "<"
         forwardSymbol: page.forwardSymbol
