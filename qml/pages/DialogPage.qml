@@ -13,7 +13,7 @@ Page {
     property int level
     readonly property bool inMenu: true
     readonly property alias flow: flow
-    title: TavoServer.menuProxyModel.sourceModel.getMenuLabel(level)
+    title: TavoServer.menuProxyModel.sourceModel.getMenuLabel(level) + TavoServer.localeManager.emptyString
     focus: true
 
     DialogFlow {
