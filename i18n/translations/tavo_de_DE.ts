@@ -1658,12 +1658,8 @@
         <translation>Zustimmung</translation>
     </message>
     <message>
-        <source>The selected language only applies to the commissioning menu.</source>
-        <translation>Die gewählte Sprache gilt nur für das Inbetriebnahmemenü.</translation>
-    </message>
-    <message>
-        <source>The standard language after commissioning is English and can be freely selected from the main menu.</source>
-        <translation>Nach der Inbetriebnahme ist Englisch eingestellt; die Sprache ist im Hauptmenü frei wählbar.</translation>
+        <source>The selected language stays after commissioning and can be freely changed from the main menu.</source>
+        <translation>Die gewählte Sprache bleibt nach der Inbetriebnahme eingestellt und ist im Hauptmenü frei wählbar.</translation>
     </message>
 </context>
 <context>

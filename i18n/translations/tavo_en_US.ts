@@ -1658,12 +1658,8 @@
         <translation>Agreement</translation>
     </message>
     <message>
-        <source>The selected language only applies to the commissioning menu.</source>
-        <translation>The selected language only applies to the commissioning menu.</translation>
-    </message>
-    <message>
-        <source>The standard language after commissioning is English and can be freely selected from the main menu.</source>
-        <translation>The standard language after commissioning is English and can be freely selected from the main menu.</translation>
+        <source>The selected language stays after commissioning and can be freely changed from the main menu.</source>
+        <translation>The selected language stays after commissioning and can be freely changed from the main menu.</translation>
     </message>
 </context>
 <context>

@@ -1658,12 +1658,8 @@
         <translation>Acuerdo</translation>
     </message>
     <message>
-        <source>The selected language only applies to the commissioning menu.</source>
-        <translation>El idioma elegido solo se aplica al menú de puesta en marcha.</translation>
-    </message>
-    <message>
-        <source>The standard language after commissioning is English and can be freely selected from the main menu.</source>
-        <translation>Tras la puesta en marcha el idioma es el inglés; se elige libremente en el menú principal.</translation>
+        <source>The selected language stays after commissioning and can be freely changed from the main menu.</source>
+        <translation>El idioma elegido se mantiene tras la puesta en marcha y se cambia libremente en el menú principal.</translation>
     </message>
 </context>
 <context>

@@ -1658,12 +1658,8 @@
         <translation>Accord</translation>
     </message>
     <message>
-        <source>The selected language only applies to the commissioning menu.</source>
-        <translation>La langue choisie ne vaut que pour le menu de mise en service.</translation>
-    </message>
-    <message>
-        <source>The standard language after commissioning is English and can be freely selected from the main menu.</source>
-        <translation>Après la mise en service, la langue est l&apos;anglais ; elle se règle dans le menu principal.</translation>
+        <source>The selected language stays after commissioning and can be freely changed from the main menu.</source>
+        <translation>La langue choisie reste réglée après la mise en service ; elle se change dans le menu principal.</translation>
     </message>
 </context>
 <context>

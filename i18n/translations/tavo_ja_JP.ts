@@ -1658,12 +1658,8 @@
         <translation>同意</translation>
     </message>
     <message>
-        <source>The selected language only applies to the commissioning menu.</source>
-        <translation>選択した言語は試運転メニューにのみ適用されます。</translation>
-    </message>
-    <message>
-        <source>The standard language after commissioning is English and can be freely selected from the main menu.</source>
-        <translation>試運転後の標準言語は英語です。メインメニューで自由に選択できます。</translation>
+        <source>The selected language stays after commissioning and can be freely changed from the main menu.</source>
+        <translation>選択した言語は試運転後もそのまま使われ、メインメニューで自由に変更できます。</translation>
     </message>
 </context>
 <context>

@@ -1658,12 +1658,8 @@
         <translation>Acordo</translation>
     </message>
     <message>
-        <source>The selected language only applies to the commissioning menu.</source>
-        <translation>O idioma escolhido só se aplica ao menu de colocação em funcionamento.</translation>
-    </message>
-    <message>
-        <source>The standard language after commissioning is English and can be freely selected from the main menu.</source>
-        <translation>Após a colocação em funcionamento o idioma é o inglês; escolhe-se no menu principal.</translation>
+        <source>The selected language stays after commissioning and can be freely changed from the main menu.</source>
+        <translation>O idioma escolhido mantém-se após a colocação em funcionamento e muda-se no menu principal.</translation>
     </message>
 </context>
 <context>

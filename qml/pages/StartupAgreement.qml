@@ -3,7 +3,7 @@ import Tavo 1.0
 import Tavo.Controls 1.0
 import "../controls"
 
-// Tells the operator that the language chosen applies to the commissioning only.
+// Tells the operator that the language chosen stays after the commissioning.
 WizardPage {
     title: qsTr("Agreement") + TavoServer.localeManager.emptyString
 
@@ -11,8 +11,7 @@ WizardPage {
         anchors.fill: parent
         anchors.margins: 3
         wrapMode: Text.WordWrap
-        text: qsTr("The selected language only applies to the commissioning menu.") + " "
-              + qsTr("The standard language after commissioning is English and can be freely selected from the main menu.")
+        text: qsTr("The selected language stays after commissioning and can be freely changed from the main menu.")
               + TavoServer.localeManager.emptyString
     }
 }

@@ -3,8 +3,8 @@ import Tavo 1.0
 import "../controls"
 import "../controls/Startup.js" as Startup
 
-// The wizard's first page: the language the commissioning is done in. The choice lasts only
-// while the wizard runs.
+// The wizard's first page: the language the commissioning is done in, which the unit keeps
+// after it.
 WizardPage {
     id: page
     readonly property QtObject decorator: TavoServer.localeManager.languageParamDecorator

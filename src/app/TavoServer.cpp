@@ -23,7 +23,7 @@ TavoServer::TavoServer(QQmlApplicationEngine *engine, QObject *parent)
     , m_diagnosis(nodeAt(Data::Tree::Paths::diagnosis()), nodeAt(Data::Tree::Paths::motorManagementFeaturesDiagnosis()),
           nodeAt(Data::Tree::Paths::hydroPadFeaturesDiagnosis()))
     , m_localeManager(nodeAt(Data::Tree::Paths::locale()))
-    , m_systemStartup(nodeAt(Data::Tree::Paths::system()), m_dataStore.eventManager())
+    , m_systemStartup(nodeAt(Data::Tree::Paths::system()), m_dataStore.eventManager(), m_dataStore.systemInfo())
     , m_connmanManager(nodeAt(Data::Tree::Paths::systemNetwork()))
     , m_coilCount(nodeAt(Data::Tree::Paths::heatExchangerCoils())
                       ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::CoilCount))

@@ -9,6 +9,7 @@
 #include "data/enum/Refrigerant.h"
 #include "data/enum/SystemVariant.h"
 #include "data/evt/EventManager.h"
+#include "data/system/SystemInfo.h"
 #include "data/tree/BoolParam.h"
 #include "data/tree/BoolProcessData.h"
 #include "data/tree/EnumParam.h"
@@ -34,11 +35,12 @@ constexpr double pressureSetpointPreset = 12.5; // bar
 
 } // namespace
 
-SystemStartup::SystemStartup(
-    std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager, QObject *parent)
+SystemStartup::SystemStartup(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager,
+    const SystemInfo *systemInfo, QObject *parent)
     : QObject(parent)
     , TreeProcessor(std::move(node))
     , m_eventManager(eventManager)
+    , m_systemInfo(systemInfo)
 {
     using namespace Tree;
     const auto bound = this->node();
@@ -129,7 +131,7 @@ void SystemStartup::onStartupDoneChanged(const std::optional<bool> &newContent)
             m_eventManager->clearFinishedEvents();
             m_eventManager->triggerEvent(Evt::EventClass::StartupDone);
         }
-        resetLanguage();
+        // The language the engineer chose on the wizard's first page stays.
         emit isDoneChanged(true);
     } else {
         qCDebug(logCategoryDataSystemStartup) << "Starting start-up";
@@ -139,7 +141,7 @@ void SystemStartup::onStartupDoneChanged(const std::optional<bool> &newContent)
     updateStartupReallyDone();
 }
 
-// The language chosen in the wizard lasts only while the wizard runs.
+// The wizard starts in English, whatever language the unit was left in.
 void SystemStartup::resetLanguage()
 {
     const auto language
@@ -183,13 +185,25 @@ void SystemStartup::onSystemVariantChanged()
     presetFanDriveType(*variant);
 }
 
-// A fresh unit starts with the drive its variant is built for.
+// A fresh unit starts with the drive its variant is built for; a drive already chosen that the
+// unit may run stays.
 void SystemStartup::presetFanDriveType(int variant)
 {
-    if (!m_fanDriveType || isDone() || !m_configObserver->isMotorManagementAvail() || m_configObserver->fanDriveType())
+    if (!m_fanDriveType || isDone() || !m_configObserver->isMotorManagementAvail() || effectiveFanDriveType())
         return;
     const bool analog = variant == Variant::PellAc1 || variant == Variant::TrimbFDrive1;
     m_fanDriveType->setContent(int(analog ? Enum::FanDriveType::AnalogFanDrive : Enum::FanDriveType::EcFan));
+}
+
+// CurFanDriveType is published by the fan drive manager, which motor management builds after this
+// object: until it is, the chosen type as that manager will take it.
+std::optional<int> SystemStartup::effectiveFanDriveType() const
+{
+    if (const auto published = m_configObserver->fanDriveType())
+        return published;
+    if (!m_systemInfo || !m_fanDriveType)
+        return std::nullopt;
+    return m_systemInfo->availableFanDriveType(m_fanDriveType->content());
 }
 
 bool SystemStartup::systemVariantValid() const

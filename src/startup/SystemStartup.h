@@ -25,12 +25,15 @@ class ConfigObserver;
 
 namespace Data::System {
 
+class SystemInfo;
+
 // The commissioning state of the unit. StartupReallyDone is true exactly while StartupDone is
 // true and no post-processing of a loaded configuration is pending; the user interface shows the
 // wizard while it is false, and regulation, the I/O modules and the Modbus slave follow it. Whether
-// the wizard or the bus changes StartupDone, completing it clears the finished events, logs
-// "Start-up completed." and puts the language back to English. The system variant sets the
-// feature switches and, on a fresh unit, the fan drive type.
+// the wizard or the bus changes StartupDone, completing it clears the finished events and logs
+// "Start-up completed."; the language chosen in the wizard stays. Starting it puts the language
+// back to English. The system variant sets the feature switches and, on a fresh unit, the fan
+// drive type.
 class SystemStartup : public QObject, public Data::Tree::TreeProcessor
 {
     Q_OBJECT
@@ -44,9 +47,11 @@ class SystemStartup : public QObject, public Data::Tree::TreeProcessor
     Q_PROPERTY(bool automaticPurgeSetupValid READ automaticPurgeSetupValid NOTIFY systemVariantChanged)
 
 public:
-    // Binds to Server/System; the event manager is not owned.
+    // Binds to Server/System; the event manager and the unit's identity are not owned. The
+    // identity tells the fan-drive preset which drive the chosen type gives before the fan drive
+    // manager has published it.
     SystemStartup(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager,
-        QObject *parent = nullptr);
+        const SystemInfo *systemInfo = nullptr, QObject *parent = nullptr);
     ~SystemStartup() override;
 
     bool isDone() const;
@@ -100,6 +105,7 @@ private:
     void updateStartupReallyDone();
     void resetLanguage();
     void presetFanDriveType(int variant);
+    std::optional<int> effectiveFanDriveType() const;
     void presetStartupFanId(bool ecFans);
     void presetStartupFanCombination(bool ecFans);
     void presetStartupFanDriveCvMax();
@@ -118,6 +124,7 @@ private:
     std::shared_ptr<Data::Tree::EnumProcessData> m_systemVariant;
     std::shared_ptr<Data::Tree::EnumParam> m_fanDriveType;
     Data::Evt::EventManager *m_eventManager;
+    const SystemInfo *m_systemInfo;
     std::unique_ptr<Menu::ConfigObserver> m_configObserver;
 };
 

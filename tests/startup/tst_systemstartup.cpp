@@ -1,9 +1,11 @@
+#include "data/enum/DeviceType.h"
 #include "data/enum/FanDriveType.h"
 #include "data/enum/Language.h"
 #include "data/enum/StartupPostProcess.h"
 #include "data/enum/SystemVariant.h"
 #include "data/evt/BasicEvent.h"
 #include "data/evt/EventManager.h"
+#include "data/system/SystemInfo.h"
 #include "data/tree/BoolParam.h"
 #include "data/tree/BoolProcessData.h"
 #include "data/tree/EnumParam.h"
@@ -11,6 +13,7 @@
 #include "data/tree/Int64Param.h"
 #include "data/tree/Paths.h"
 #include "startup/SystemStartup.h"
+#include "support/EepromFiles.h"
 #include "support/LogCapture.h"
 #include "support/UnitTree.h"
 
@@ -18,6 +21,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -203,7 +207,8 @@ private slots:
         QCOMPARE(unit.reallyDone(), std::optional<bool>(true));
     }
 
-    // Completing commissioning clears the finished events once and logs one completion.
+    // Completing commissioning clears the finished events once and logs one completion; the
+    // language chosen in the wizard stays, and only starting again puts it back to English.
     void completionWrittenTwice()
     {
         Unit unit;
@@ -229,12 +234,13 @@ private slots:
         QCOMPARE(unit.eventRows(QStringLiteral("event_classes_id = 35")), 1);
         QCOMPARE(unit.eventRows(QStringLiteral("event_objects_stop IS NOT NULL AND event_classes_id <> 35")), 0);
         QCOMPARE(unit.eventRows(QStringLiteral("event_objects_stop IS NULL")), 1);
-        QCOMPARE(unit.language(), std::optional<int>(Language::English));
+        QCOMPARE(unit.language(), std::optional<int>(Language::French));
 
         // Back to not commissioned, as a master may do over the bus.
         unit.setDone(0);
         QVERIFY(!startup->startupReallyDone());
         QCOMPARE(log.count(QStringLiteral("Starting start-up")), 1);
+        QCOMPARE(unit.language(), std::optional<int>(Language::English));
         events->stopEvent(open);
     }
 
@@ -323,6 +329,44 @@ private slots:
         QCOMPARE(padOn->content(), switchOf(hydroPadOn));
         QCOMPARE(drive->content(), contentOf(fanDriveType));
         QCOMPARE(log.count(QStringLiteral("System variant not available!")), warning ? 1 : 0);
+    }
+
+    // At a restart of a unit not yet commissioned the fan drive manager has not published
+    // CurFanDriveType yet: a chosen drive that the unit may run stays, one it may not run (or
+    // none) gives way to the variant's drive.
+    void presetBeforeTheDriveIsPublished_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("fanDriveType"); // expected
+
+        const int ec = FanDriveType::EcFan;
+        const int analog = FanDriveType::AnalogFanDrive;
+        const int frequency = FanDriveType::FrequencyDrive;
+        QTest::newRow("Trimb1: analog chosen, stays") << int(SystemVariant::Trimb1) << analog << analog;
+        QTest::newRow("PellAc1: frequency drive chosen, stays") << int(SystemVariant::PellAc1) << frequency << frequency;
+        QTest::newRow("PellAc1: EC fans chosen, not runnable") << int(SystemVariant::PellAc1) << ec << analog;
+        QTest::newRow("PellAc1: none chosen means EC fans") << int(SystemVariant::PellAc1) << none << analog;
+        QTest::newRow("PellEc2: frequency drive chosen, not runnable") << int(SystemVariant::PellEc2) << frequency << ec;
+    }
+
+    void presetBeforeTheDriveIsPublished()
+    {
+        QFETCH(int, variant);
+        QFETCH(int, chosen);
+        QFETCH(int, fanDriveType);
+        Unit unit;
+        unit.setDone(0);
+        QTemporaryDir dir;
+        const QString board = dir.filePath(QStringLiteral("board"));
+        QVERIFY(TestSupport::EepromFiles::write(
+            board, TestSupport::EepromFiles::board(Data::Enum::DeviceType::TavoRail, quint16(variant))));
+        const Data::System::SystemInfo info(unit.tree.node(Paths::system()), board, dir.filePath(QStringLiteral("module")));
+        const auto drive = unit.point<EnumParam>(Paths::heatExchangerFans(), ParamClass::FanDriveType);
+        drive->setContent(contentOf(chosen));
+
+        const SystemStartup startup(unit.tree.node(Paths::system()), unit.tree.eventManager(), &info);
+        QCOMPARE(drive->content(), contentOf(fanDriveType));
     }
 
     // A variant that arrives later is applied then, and the wizard hears of the switches.

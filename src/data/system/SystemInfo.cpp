@@ -161,6 +161,12 @@ bool SystemInfo::isFanDriveTypeAvailable(int fanDriveType) const
     }
 }
 
+std::optional<int> SystemInfo::availableFanDriveType(std::optional<int> chosen) const
+{
+    const int type = chosen.value_or(Enum::FanDriveType::EcFan);
+    return isFanDriveTypeAvailable(type) ? std::optional<int>(type) : std::nullopt;
+}
+
 bool SystemInfo::isEcFanAvailable() const
 {
     switch (systemVariant()) {

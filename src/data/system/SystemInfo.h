@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace Util {
 class SemVer;
@@ -56,6 +57,9 @@ public:
 
     // Whether the unit may run that Data::Enum::FanDriveType::Id.
     bool isFanDriveTypeAvailable(int fanDriveType) const;
+    // The drive that runs for the chosen FanDriveType (EC fans when none is chosen), or none
+    // when the unit may not run it.
+    std::optional<int> availableFanDriveType(std::optional<int> chosen) const;
     bool isEcFanAvailable() const;
     bool isAnalogFanDriveAvailable() const;
     bool isFrequencyDriveAvailable() const;

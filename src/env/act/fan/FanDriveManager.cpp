@@ -68,17 +68,11 @@ void FanDriveManager::onFanDriveTypeChanged()
     replaceFanDriveState();
 }
 
-int FanDriveManager::fanDriveType() const
-{
-    const auto type = m_fanDriveType ? m_fanDriveType->content() : std::nullopt;
-    return type.value_or(Data::Enum::FanDriveType::EcFan);
-}
-
 std::optional<int> FanDriveManager::availableFanDriveType() const
 {
-    const int type = fanDriveType();
     const auto *info = m_dataStore ? m_dataStore->systemInfo() : nullptr;
-    return info && info->isFanDriveTypeAvailable(type) ? std::optional<int>(type) : std::nullopt;
+    return info ? info->availableFanDriveType(m_fanDriveType ? m_fanDriveType->content() : std::nullopt)
+                : std::nullopt;
 }
 
 void FanDriveManager::updateCurFanDriveType()

@@ -64,7 +64,6 @@ public slots:
     void onFanDriveTypeChanged();
 
 private:
-    int fanDriveType() const;
     std::optional<int> availableFanDriveType() const;
     void updateCurFanDriveType();
     std::unique_ptr<FanDriveState> createFanDriveState();
