@@ -437,7 +437,7 @@ std::optional<QString> DataStore::saveParamSetTo(const QString &path, Enum::Para
     const QDateTime now = QDateTime::currentDateTime();
     const auto info = createParamSetInfo(now, purpose);
     const QString folder = isFolder ? path : QFileInfo(path).path();
-    if (!Util::ensureDir(folder)) {
+    if (!Util::ensureDirInExistingParent(folder)) {
         qCWarning(logCategoryData) << "Could not create directory for writing parameter set:" << path;
         return std::nullopt;
     }

@@ -15,6 +15,11 @@ bool ensureDir(const QString &path)
     return ensureDir(folder);
 }
 
+bool ensureDirInExistingParent(const QString &path)
+{
+    return QFileInfo(path).isDir() || QDir().mkdir(path);
+}
+
 QString uniqueFilePath(const QString &folder, const QString &baseName, const QString &suffix, unsigned attempts)
 {
     const QDir dir(folder);

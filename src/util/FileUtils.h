@@ -8,6 +8,9 @@ namespace Util {
 // True when the folder exists or could be created with all missing parents.
 bool ensureDir(QDir &folder);
 bool ensureDir(const QString &path);
+// True when the folder exists or could be created in its existing parent. A folder on a stick
+// whose mount point has gone is not made again on the unit's own storage.
+bool ensureDirInExistingParent(const QString &path);
 
 // The first path "base.suffix", "base_0.suffix" … "base_<attempts-1>.suffix" in the folder that
 // does not exist yet; empty when the folder is missing or every candidate is taken.

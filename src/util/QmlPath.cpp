@@ -46,8 +46,8 @@ bool QmlPath::copyFileToDir(const QUrl &sourceFileUrl, const QUrl &targetDirUrl)
         qCWarning(logCategoryUtilQmlPath) << "Attempting to copy a non-regular file:" << source;
         return false;
     }
-    QDir targetDir(targetDirUrl.toLocalFile());
-    if (!ensureDir(targetDir)) {
+    const QDir targetDir(targetDirUrl.toLocalFile());
+    if (!ensureDirInExistingParent(targetDir.path())) {
         qCWarning(logCategoryUtilQmlPath) << "Could not create directory:" << targetDir;
         return false;
     }
