@@ -30,6 +30,7 @@
 #include "support/UnitFolder.h"
 #include "util/DirLimit.h"
 
+#include <QDirIterator>
 #include <QtTest>
 
 #include <memory>
@@ -68,6 +69,9 @@ private slots:
     void factorySettingsSavedThenLoaded();
     void stickPagesNeedTheStick_data();
     void stickPagesNeedTheStick();
+    void setsRoundTripOverTheStick();
+    void stickGoneMidway_data();
+    void stickGoneMidway();
 
     void padServicePagesConfirm_data();
     void padServicePagesConfirm();
@@ -97,6 +101,14 @@ private:
     QStringList paramSetFiles() const;
     // A unit of the rail device with the pads on, in place of the default one.
     void restartWithPads();
+    // The same unit again, with the stick plugged in from the start.
+    void restartWithStick();
+    // From the shown list, OK on the row of each level in turn; false at the first that is missing.
+    bool openFromList(const QList<MenuLevel::Levels> &levels);
+    // The browsed sets are exactly these: OK on the first, Yes on its preview.
+    void chooseFirstSet(const QStringList &listed);
+    // The sets on the stick, by their path below its mount point.
+    QStringList stickFiles() const;
 
     std::unique_ptr<UiRig> m_ui;
 };
@@ -592,6 +604,138 @@ void TstSettingsPages::stickPagesNeedTheStick()
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY(m_ui->currentPage()->property("list").value<QObject *>());
     QVERIFY(!m_ui->currentPage()->property("flow").value<QObject *>());
+}
+
+const QList<MenuLevel::Levels> saveExternalPage{MenuLevel::Levels::Service, MenuLevel::Levels::ParamSet,
+    MenuLevel::Levels::ParamSetSave, MenuLevel::Levels::ParamSetSaveExternal};
+const QList<MenuLevel::Levels> loadExternalPage{MenuLevel::Levels::Service, MenuLevel::Levels::ParamSet,
+    MenuLevel::Levels::ParamSetLoad, MenuLevel::Levels::ParamSetLoadExternal};
+
+QByteArray fileContent(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A set saved to the stick lands in the unit's own folder there; imported it is the same file in
+// the unit's folder, exported back the same file on the stick, and loaded it ends the pass for the
+// spool.
+void TstSettingsPages::setsRoundTripOverTheStick()
+{
+    restartWithStick();
+    const QString stick = Config::usbMountPoint();
+    QCOMPARE(openLevels(saveExternalPage), QString());
+    QCOMPARE(dialogText(), QStringLiteral("Save the current configuration?"));
+    answerYes();
+    const QStringList saved = stickFiles();
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(saved.constFirst().section(QLatin1Char('/'), 0, 0),
+        m_ui->server()->dataStore()->usbStorageDeviceFolderName());
+    QCOMPARE(dialogText(), QStringLiteral("Configuration successfully saved as %1.").arg(saved.constFirst()));
+    const QByteArray set = fileContent(stick + QLatin1Char('/') + saved.constFirst());
+    QVERIFY(set.startsWith("SQLite format 3"));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    m_ui->pressPanelKeys(UiRig::Escape);
+
+    QVERIFY(openFromList({MenuLevel::Levels::ParamSetImport}));
+    chooseFirstSet(saved);
+    const QString name = saved.constFirst().section(QLatin1Char('/'), -1);
+    QCOMPARE(dialogText(), QStringLiteral("Configuration %1 successfully imported.").arg(saved.constFirst()));
+    QCOMPARE(paramSetFiles(), QStringList({name}));
+    QCOMPARE(fileContent(Config::paramSetDir() + QLatin1Char('/') + name), set);
+    m_ui->pressPanelKeys(UiRig::Ok);
+
+    QVERIFY(QFile::remove(stick + QLatin1Char('/') + saved.constFirst()));
+    QVERIFY(openFromList({MenuLevel::Levels::ParamSetExport}));
+    chooseFirstSet({name});
+    QCOMPARE(dialogText(), QStringLiteral("Configuration %1 successfully exported.").arg(name));
+    QCOMPARE(stickFiles(), saved);
+    QCOMPARE(fileContent(stick + QLatin1Char('/') + saved.constFirst()), set);
+    m_ui->pressPanelKeys(UiRig::Ok);
+
+    QVERIFY(openFromList({MenuLevel::Levels::ParamSetLoad, MenuLevel::Levels::ParamSetLoadExternal}));
+    chooseFirstSet(saved);
+    QCOMPARE(dialogText(), QStringLiteral("Save backup before loading configuration?"));
+    answerNo();
+    QCOMPARE(dialogText(), QStringLiteral("Loading configuration. Please wait..."));
+    QVERIFY(QFileInfo::exists(Config::spoolDir() + QStringLiteral("/node-param.sqlite3")));
+    expectPassEnd(102);
+}
+
+bool TstSettingsPages::openFromList(const QList<MenuLevel::Levels> &levels)
+{
+    for (const auto level : levels) {
+        if (!m_ui->moveToLevel(level))
+            return false;
+        m_ui->pressPanelKeys(UiRig::Ok);
+    }
+    return true;
+}
+
+void TstSettingsPages::chooseFirstSet(const QStringList &listed)
+{
+    QCOMPARE(m_ui->rowTexts(), listed);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    answerYes();
+}
+
+void TstSettingsPages::stickGoneMidway_data()
+{
+    QTest::addColumn<QList<MenuLevel::Levels>>("page");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("save") << saveExternalPage << "Could not save configuration!";
+    QTest::newRow("load") << loadExternalPage << "Could not load configuration %1!";
+}
+
+// The stick's folder goes while its question stands: the page says the set could not be saved or
+// loaded, the folder is not made again on the unit's storage, and nothing is left in the unit's
+// folders for the next pass.
+void TstSettingsPages::stickGoneMidway()
+{
+    QFETCH(QList<MenuLevel::Levels>, page);
+    QFETCH(QString, message);
+    restartWithStick();
+    auto *store = m_ui->server()->dataStore();
+    QVERIFY(!store->saveParamSet(store->usbStorageDeviceFolder(), Data::Enum::ParamSetPurpose::User).isNull());
+    const QString set = stickFiles().value(0);
+    QCOMPARE(openLevels(page), QString());
+    if (dialogKind() != QLatin1String("question")) {
+        // The load page lists the sets first and previews the one chosen.
+        QCOMPARE(m_ui->rowTexts(), QStringList({set}));
+        m_ui->pressPanelKeys(UiRig::Ok);
+    }
+    QVERIFY(QDir(Config::usbMountPoint()).removeRecursively());
+    answerYes();
+    if (dialogText() == QLatin1String("Save backup before loading configuration?"))
+        answerNo();
+    QCOMPARE(dialogText(), message.arg(set));
+    QVERIFY(!QFileInfo::exists(Config::usbMountPoint()));
+    QVERIFY(paramSetFiles().isEmpty());
+    QVERIFY(QDir(Config::spoolDir()).isEmpty());
+}
+
+void TstSettingsPages::restartWithStick()
+{
+    const QString warnings = m_ui->stop();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
+    QVERIFY(m_ui->prepareUnit(Data::Enum::SystemVariant::PellXx1));
+    QVERIFY(QDir().mkpath(Config::usbMountPoint()));
+    QFile device(Config::usbDevice());
+    QVERIFY(device.open(QIODevice::WriteOnly));
+    device.close();
+    QVERIFY(m_ui->startScene());
+    QVERIFY(m_ui->server()->dataStore()->usbStorage()->available());
+}
+
+QStringList TstSettingsPages::stickFiles() const
+{
+    QStringList files;
+    const QDir stick(QFileInfo(Config::usbMountPoint()).absoluteFilePath());
+    QDirIterator found(stick.path(), {QStringLiteral("*.duvorar")}, QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext())
+        files << stick.relativeFilePath(found.next());
+    files.sort();
+    return files;
 }
 
 void TstSettingsPages::restartWithPads()

@@ -32,7 +32,6 @@ using Data::Tree::ParamClass;
 namespace {
 
 constexpr int startupDoneEvent = 35;
-constexpr int english = 1;
 constexpr int german = 2;
 
 // The newest stored value of a parameter class (one node holds it) in a node-parameter file.
@@ -101,10 +100,10 @@ void TstWizard::cleanup()
 
 bool TstWizard::walk(const QList<QByteArray> &states, bool withoutFanId)
 {
-    // Fans without a fan id: the fans page has nothing to refuse.
+    // Fans with a fan id the catalogue does not know: the fans page refuses the speed.
     const auto combination = point<Data::Tree::EnumParam>(Data::Tree::Paths::heatExchangerFans(), ParamClass::FanCombination);
-    if (withoutFanId
-        && combination->setContent(Data::Enum::FanCombination::NoFanId) != Data::Tree::DataPointError::None)
+    const auto wanted = withoutFanId ? Data::Enum::FanCombination::NoFanId : Data::Enum::FanCombination::SingleFanId;
+    if (combination->setContent(wanted) != Data::Tree::DataPointError::None)
         return false;
     m_ui->skipVersionPage();
     for (const QByteArray &state : states) {
@@ -122,7 +121,7 @@ bool TstWizard::walkToFans(bool withoutFanId)
 
 // The full commissioning of a fan-control unit: the language chosen turns the wizard German,
 // every page goes on with Right, the fan scan finds no fan and advises against going on, and the
-// end stores the commissioning, the wiring and English again, and logs it.
+// end stores the commissioning and the wiring, keeps German, and logs it.
 void TstWizard::walksToTheRegularMenu()
 {
     QTRY_VERIFY(inState("version"));
@@ -142,8 +141,7 @@ void TstWizard::walksToTheRegularMenu()
     QVERIFY(inState("startupSystem"));
     QVERIFY(m_ui->rowTexts().contains(QStringLiteral("Einheitensystem")));
     QVERIFY(stepOn("startupSystem"));
-    // The fan id preset from the fans does not fit the speed: the page says so and stays until the
-    // operator gives up the fan id.
+    // The fan settings a fresh unit offers fit each other: the page goes on without a refusal.
     QVERIFY(inState("startupFans"));
     QCOMPARE(point<Data::Tree::Int64Param>(Data::Tree::Paths::heatExchangerFans(), ParamClass::FanCount)->setContent(1),
         Data::Tree::DataPointError::None);
@@ -151,14 +149,7 @@ void TstWizard::walksToTheRegularMenu()
     for (int i = 0; i < 40 && inState("startupFans"); ++i) {
         m_ui->pressPanelKeys(UiRig::Right);
         QCoreApplication::processEvents();
-        if (fansDialog->property("visible").toBool()) {
-            QVERIFY(fansDialog->property("text").toString().startsWith(QStringLiteral("Ventilator-ID ")));
-            m_ui->pressPanelKeys(UiRig::Ok);
-            QVERIFY(inState("startupFans"));
-            QCOMPARE(point<Data::Tree::EnumParam>(Data::Tree::Paths::heatExchangerFansStartup(), ParamClass::FanCombination)
-                         ->setContent(Data::Enum::FanCombination::NoFanId),
-                Data::Tree::DataPointError::None);
-        }
+        QVERIFY2(!fansDialog->property("visible").toBool(), qPrintable(fansDialog->property("text").toString()));
     }
 
     QVERIFY(inState("startupFanScan"));
@@ -200,9 +191,9 @@ void TstWizard::walksToTheRegularMenu()
 
     const QString nodeParams = m_ui->unit().path(QStringLiteral("var/lib/tavo/node-param.sqlite3"));
     QCOMPARE(storedValue(nodeParams, QStringLiteral("bool"), ParamClass::StartupDone).toInt(), 1);
-    QCOMPARE(storedValue(nodeParams, QStringLiteral("enum"), ParamClass::Language).toInt(), english);
+    QCOMPARE(storedValue(nodeParams, QStringLiteral("enum"), ParamClass::Language).toInt(), german);
     QCOMPARE(storedValue(nodeParams, QStringLiteral("int64"), ParamClass::TempSensorCount).toInt(), 1);
-    QCOMPARE(QLocale().name(), QStringLiteral("en_US"));
+    QCOMPARE(QLocale().name(), QStringLiteral("de_DE"));
     const auto events = TestSupport::sqlRows(m_ui->unit().path(QStringLiteral("var/lib/tavo/event-log.sqlite3")),
         QStringLiteral("SELECT COUNT(*) FROM event_objects WHERE event_classes_id = %1").arg(startupDoneEvent));
     QCOMPARE(events.value(0).value(0).toInt(), 1);
