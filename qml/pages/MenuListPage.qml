@@ -21,7 +21,10 @@ Page {
     title: storageModel.menuLabel + TavoServer.localeManager.emptyString
     focus: true
 
-    StackView.onActivating: storageModel.menuPosition = menuPosition
+    StackView.onActivating: {
+        storageModel.menuPosition = menuPosition
+        console.debug(Logger.menuPages, "Level", menuPosition.level)
+    }
 
     KeyList {
         id: list

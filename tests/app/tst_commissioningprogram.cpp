@@ -1,0 +1,352 @@
+// A fresh unit commissioned the way a service engineer does it: the real program (tavo_relative)
+// in a unit folder of its own, the user interface offscreen, and only the operator panel's keys,
+// which reach the program through a simulated I/O controller on its serial line. What the wizard
+// leaves is read from the files afterwards.
+
+#include "data/enum/DeviceType.h"
+#include "data/enum/Language.h"
+#include "data/enum/SystemVariant.h"
+#include "data/tree/Paths.h"
+#include "menu/models/MenuLevel.h"
+#include "support/FakeIoController.h"
+#include "support/NodeParamFile.h"
+#include "support/PanelKeys.h"
+#include "support/SqlRows.h"
+#include "support/UnitFolder.h"
+#include "support/UnitProgram.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMetaEnum>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+using Data::Tree::ParamClass;
+using Menu::Models::MenuLevel;
+using TestSupport::PanelKeys;
+namespace Paths = Data::Tree::Paths;
+
+namespace {
+
+const QString nodeParams = QStringLiteral("var/lib/tavo/node-param.sqlite3");
+const QString eventLog = QStringLiteral("var/lib/tavo/event-log.sqlite3");
+const QString pagePrefix = QStringLiteral("Page qrc:/qml/pages/");
+// A menu page's level as it comes to the top of the stack.
+const QRegularExpression levelLine(QStringLiteral("\\bLevel (\\w+)$"), QRegularExpression::MultilineOption);
+const QString loggingRules = QStringLiteral("tavo.menu.qml*.debug=true;tavo.menu.locale.debug=true");
+// A page of the wizard may take its time on a loaded machine; the waits end as soon as it shows.
+constexpr int pageMs = 20000;
+// The rows of a page, at most.
+constexpr int maxRows = 20;
+
+} // namespace
+
+class TstCommissioningProgram : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestSupport::UnitFolder> m_unit;
+    std::unique_ptr<TestSupport::FakeIoController> m_controller;
+    std::unique_ptr<PanelKeys> m_keys;
+    std::unique_ptr<TestSupport::UnitProgram> m_program;
+
+    const QString &log() const { return m_program->log(); }
+    int logCount(const QString &text) const { return log().count(text); }
+
+    // The page the program showed last, by its file name.
+    QString currentPage() const
+    {
+        const int at = log().lastIndexOf(pagePrefix);
+        if (at < 0)
+            return {};
+        const int from = at + pagePrefix.size();
+        return log().mid(from, log().indexOf(QStringLiteral(".qml"), from) - from);
+    }
+
+    bool waitForPage(const QString &page) const
+    {
+        return QTest::qWaitFor([&] { return currentPage() == page; }, pageMs);
+    }
+
+    bool start()
+    {
+        return m_program->startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE), loggingRules) >= 0;
+    }
+
+    // Right, row by row, until the next page shows; a refusal would keep the page.
+    bool stepOnTo(const QString &next)
+    {
+        for (int i = 0; i < maxRows && currentPage() != next; ++i) {
+            if (!m_keys->press(PanelKeys::Right))
+                return false;
+        }
+        return waitForPage(next);
+    }
+
+    // From the top of the page's list, OK on each row until the editor of that label opens; there
+    // the encoder turns by the steps given and OK stores the value. The other editors are left
+    // with Escape.
+    bool editRow(const QString &label, int steps)
+    {
+        const QString page = currentPage();
+        if (!m_keys->press(PanelKeys::Up, maxRows))
+            return false;
+        for (int row = 0; row < maxRows; ++row) {
+            const int editors = logCount(QStringLiteral("Editor "));
+            const int shown = logCount(QStringLiteral("Shown as a value only"));
+            if (!m_keys->press(PanelKeys::Ok))
+                return false;
+            QTest::qWaitFor([&] { return logCount(QStringLiteral("Editor ")) > editors || logCount(QStringLiteral("Shown as a value only")) > shown; }, 3000);
+            const QString opened = log().mid(log().lastIndexOf(QStringLiteral("Editor "))).section(QLatin1Char('\n'), 0, 0);
+            if (logCount(QStringLiteral("Editor ")) > editors && opened.endsWith(QStringLiteral(" for ") + label)) {
+                const int stored = logCount(QStringLiteral("Stored ") + label);
+                return m_keys->turnEncoder(steps) && m_keys->press(PanelKeys::Ok)
+                    && QTest::qWaitFor([&] { return logCount(QStringLiteral("Stored ") + label) > stored; }, pageMs);
+            }
+            if (logCount(QStringLiteral("Editor ")) > editors && !m_keys->press(PanelKeys::Escape))
+                return false;
+            if (currentPage() != page || !m_keys->press(PanelKeys::Down))
+                return false;
+        }
+        return false;
+    }
+
+    // The language page to the end: German, motor management as the variant gives it, one EC fan
+    // and one dry-cooler coil; every other value as the pages offer it.
+    bool walkTheWizard()
+    {
+        return waitForPage(QStringLiteral("StartupLanguage")) && m_keys->press(PanelKeys::Down)
+            && m_keys->press(PanelKeys::Ok) && waitForPage(QStringLiteral("StartupAgreement"))
+            && stepOnTo(QStringLiteral("StartupMode")) && m_keys->press(PanelKeys::Ok)
+            && waitForPage(QStringLiteral("StartupDateTime")) && stepOnTo(QStringLiteral("StartupSystem"))
+            && stepOnTo(QStringLiteral("StartupFans")) && editRow(QStringLiteral("Anzahl Ventilatoren"), 1)
+            && stepOnTo(QStringLiteral("StartupFanScan")) && stepOnTo(QStringLiteral("StartupHeatExchanger"))
+            && editRow(QStringLiteral("Wärmetauscher"), 1) && stepOnTo(QStringLiteral("StartupDone"))
+            && stepOnTo(QStringLiteral("MenuHome"));
+    }
+
+    // The menu level the program showed last ("Level <id or name>"), empty before the first.
+    QString currentLevel() const
+    {
+        auto found = levelLine.globalMatch(log());
+        QString level;
+        while (found.hasNext())
+            level = found.next().captured(1);
+        return level;
+    }
+
+    // A level opened from a row is logged by its name, the main menu by its number.
+    bool showsLevel(MenuLevel::Levels level) const
+    {
+        const QString shown = currentLevel();
+        return shown == QString::number(int(level))
+            || shown == QLatin1String(QMetaEnum::fromType<MenuLevel::Levels>().valueToKey(int(level)));
+    }
+
+    // From the top of the shown menu list, OK on each row until the one of that level opens (a
+    // level with a page of its own: until that page shows); the other rows' pages are left with
+    // Escape.
+    bool openLevel(MenuLevel::Levels level, const QString &page = {})
+    {
+        const QString list = currentLevel();
+        if (!m_keys->press(PanelKeys::Up, maxRows))
+            return false;
+        for (int row = 0; row < maxRows; ++row) {
+            const int lines = log().size();
+            const auto opened = [&] {
+                return log().indexOf(QStringLiteral("Level "), lines) >= 0
+                    || log().indexOf(QStringLiteral("Page qrc:/"), lines) >= 0
+                    || log().indexOf(QStringLiteral("Editor "), lines) >= 0;
+            };
+            if (!m_keys->press(PanelKeys::Ok))
+                return false;
+            QTest::qWaitFor(opened, 3000);
+            if (showsLevel(level) || (!page.isEmpty() && currentPage() == page))
+                return true;
+            if (opened() && !backTo(list))
+                return false;
+            if (!m_keys->press(PanelKeys::Down))
+                return false;
+        }
+        return false;
+    }
+
+    // Escape until the list of that level shows again: a level may have opened a list of its
+    // instances on top of itself.
+    bool backTo(const QString &list)
+    {
+        for (int i = 0; i < 4; ++i) {
+            const int lines = log().size();
+            if (!m_keys->press(PanelKeys::Escape))
+                return false;
+            if (QTest::qWaitFor([&] { return log().indexOf(QStringLiteral("Level "), lines) >= 0; }, 3000)
+                && currentLevel() == list)
+                return true;
+        }
+        return false;
+    }
+
+    bool openLevels(const QList<MenuLevel::Levels> &path)
+    {
+        return std::all_of(path.begin(), path.end(), [this](MenuLevel::Levels level) { return openLevel(level); });
+    }
+
+    // OK on the home screen; the messages window may open there by itself (a unit without its fans
+    // has alarms), and Escape closes it first.
+    bool openMainMenu()
+    {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            const int lines = log().size();
+            if (!m_keys->press(PanelKeys::Escape) || !m_keys->press(PanelKeys::Ok))
+                return false;
+            if (QTest::qWaitFor([&] { return log().indexOf(QStringLiteral("Level "), lines) >= 0; }, 3000))
+                return showsLevel(MenuLevel::Levels::Main);
+            if (!m_keys->press(PanelKeys::Home) || !waitForPage(QStringLiteral("MenuHome")))
+                return false;
+        }
+        return false;
+    }
+
+    // A question's dialog opens on its second answer; Left goes to the first.
+    bool answerYes() { return m_keys->press(PanelKeys::Left) && m_keys->press(PanelKeys::Ok); }
+
+    int startupCompletedEvents() const
+    {
+        const auto rows = TestSupport::sqlRows(m_unit->path(eventLog),
+            QStringLiteral("SELECT COUNT(*) FROM event_objects JOIN event_classes USING (event_classes_id) "
+                           "WHERE event_classes_name = 'StartupDone'"));
+        return rows.isEmpty() ? -1 : rows.constFirst().value(0).toInt();
+    }
+
+private slots:
+    void init()
+    {
+        m_unit = std::make_unique<TestSupport::UnitFolder>();
+        QVERIFY(m_unit->layOut());
+        QVERIFY(m_unit->writeBoardEeprom(Data::Enum::DeviceType::TavoEc, Data::Enum::SystemVariant::PellXx1));
+        m_controller = std::make_unique<TestSupport::FakeIoController>(m_unit->path(QStringLiteral("dev/ttyO2")));
+        QVERIFY(m_controller->isOpen());
+        m_keys = std::make_unique<PanelKeys>(*m_controller);
+        m_program = std::make_unique<TestSupport::UnitProgram>(*m_unit);
+    }
+
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            qWarning().noquote() << "program log:\n" << log();
+        m_program.reset();
+        m_keys.reset();
+        m_controller.reset();
+        m_unit.reset();
+    }
+
+    // The whole wizard with the panel's keys: it ends on the home screen, and the commissioning
+    // values, the language chosen and the completion are in the files; the next start comes up
+    // commissioned and in German.
+    // The set of a commissioned unit saved to its stick, the unit reset to its delivery settings,
+    // and the wizard's way of loading a configuration: it loads the set from the stick, restarts,
+    // and its shorter way through the fans ends with the set's values.
+    void wizardLoadsASetFromTheStick()
+    {
+        const QString stick = m_unit->path(QStringLiteral("media/tavo_usb_storage"));
+        QVERIFY(QDir().mkpath(stick));
+        QFile device(m_unit->path(QStringLiteral("dev/tavo_usb_storage")));
+        QVERIFY(device.open(QIODevice::WriteOnly));
+        device.close();
+        QVERIFY2(start(), qPrintable(log()));
+        QVERIFY2(walkTheWizard(), qPrintable(currentPage()));
+
+        using L = MenuLevel::Levels;
+        QVERIFY(openMainMenu());
+        QVERIFY(openLevels({L::Service, L::ParamSet, L::ParamSetSave}));
+        QVERIFY(openLevel(L::ParamSetSaveExternal, QStringLiteral("ParamSetSaveExternal")) && answerYes());
+        const auto sets = [&] {
+            QStringList found;
+            QDirIterator files(stick, {QStringLiteral("*.duvorar")}, QDir::Files, QDirIterator::Subdirectories);
+            while (files.hasNext())
+                found << files.next();
+            return found;
+        };
+        QVERIFY(QTest::qWaitFor([&] { return sets().size() == 1; }, pageMs));
+
+        // OK on the saved message, then back through the menus to the home screen.
+        QVERIFY(m_keys->press(PanelKeys::Ok));
+        for (int i = 0; i < 6 && currentPage() != QLatin1String("MenuHome"); ++i)
+            QVERIFY(m_keys->press(PanelKeys::Escape));
+        QVERIFY(waitForPage(QStringLiteral("MenuHome")));
+        QVERIFY(openMainMenu());
+        QVERIFY(openLevel(L::Service));
+        QVERIFY(openLevel(L::ConfirmDeliverySettings, QStringLiteral("ConfirmDeliverySettings")));
+        // Reset, then no backup: the next pass starts as a new unit.
+        QVERIFY(answerYes() && m_keys->press(PanelKeys::Ok));
+        const TestSupport::NodeParamFile file(m_unit->path(nodeParams));
+
+        QVERIFY(waitForPage(QStringLiteral("StartupLanguage")) && m_keys->press(PanelKeys::Down) && m_keys->press(PanelKeys::Ok));
+        QVERIFY(waitForPage(QStringLiteral("StartupAgreement")) && stepOnTo(QStringLiteral("StartupMode")));
+        QVERIFY(m_keys->press(PanelKeys::Down) && m_keys->press(PanelKeys::Ok));
+        QVERIFY(waitForPage(QStringLiteral("StartupParamSetLoad")));
+        QVERIFY(openLevel(L::ParamSetLoadExternal, QStringLiteral("ParamSetLoadExternal")));
+        // The one set listed, its preview, then loading it: the next pass runs on the set.
+        QVERIFY(m_keys->press(PanelKeys::Ok) && answerYes());
+
+        QVERIFY(waitForPage(QStringLiteral("StartupLanguage")) && m_keys->press(PanelKeys::Down) && m_keys->press(PanelKeys::Ok));
+        QVERIFY(waitForPage(QStringLiteral("StartupAgreement")) && stepOnTo(QStringLiteral("StartupDateTime")));
+        QVERIFY(stepOnTo(QStringLiteral("StartupFans")) && stepOnTo(QStringLiteral("StartupFanScan")));
+        QVERIFY(stepOnTo(QStringLiteral("StartupDone")) && stepOnTo(QStringLiteral("MenuHome")));
+        m_program->stop();
+
+        QCOMPARE(file.value(Paths::system(), ParamClass::StartupDone, QStringLiteral("bool")).toInt(), 1);
+        QCOMPARE(file.value(Paths::heatExchangerFans(), ParamClass::FanCount, QStringLiteral("int64")).toInt(), 1);
+        QCOMPARE(file.value(Paths::motorManagementRegulationForCoilSetpoint(0, 0), ParamClass::TempSp,
+                     QStringLiteral("float64"))
+                     .toDouble(),
+            30.0);
+        QCOMPARE(file.value(Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempSrc, QStringLiteral("node")).toInt(),
+            file.entryId(Paths::envSensorsTempSensor(0)).value_or(-1));
+        QCOMPARE(file.value(Paths::envDevicesIocDigitalOutput(0), ParamClass::DigitalSignalSrc, QStringLiteral("node")).toInt(),
+            file.entryId(Paths::motorManagementFeaturesDiagnosisAllReglAlarmActive()).value_or(-1));
+    }
+
+    void wizardWithThePanelOnly()
+    {
+        QVERIFY2(start(), qPrintable(log()));
+        QVERIFY2(walkTheWizard(), qPrintable(currentPage()));
+        m_program->stop();
+
+        const TestSupport::NodeParamFile file(m_unit->path(nodeParams));
+        QCOMPARE(file.value(Paths::locale(), ParamClass::Language, QStringLiteral("enum")).toInt(),
+            int(Data::Enum::Language::German));
+        QCOMPARE(file.value(Paths::system(), ParamClass::StartupDone, QStringLiteral("bool")).toInt(), 1);
+        QCOMPARE(file.value(Paths::motorManagementRegulationForCoilSetpoint(0, 0), ParamClass::TempSp,
+                     QStringLiteral("float64"))
+                     .toDouble(),
+            30.0);
+        const auto sensor = file.entryId(Paths::envSensorsTempSensor(0));
+        QVERIFY(sensor);
+        QCOMPARE(file.value(Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempSrc, QStringLiteral("node")).toInt(),
+            *sensor);
+        const auto alarm = file.entryId(Paths::motorManagementFeaturesDiagnosisAllReglAlarmActive());
+        QVERIFY(alarm);
+        QCOMPARE(file.value(Paths::envDevicesIocDigitalOutput(0), ParamClass::DigitalSignalSrc, QStringLiteral("node")).toInt(),
+            *alarm);
+        QCOMPARE(startupCompletedEvents(), 1);
+
+        QVERIFY(start());
+        QVERIFY(waitForPage(QStringLiteral("MenuHome")));
+        QVERIFY(!log().contains(QStringLiteral("Event startStartup")));
+        const QStringList lines = log().split(QLatin1Char('\n'));
+        QVERIFY(std::any_of(lines.begin(), lines.end(), [](const QString &line) {
+            return line.contains(QStringLiteral("\"de_DE\"")) && line.contains(QStringLiteral("installed"));
+        }));
+        m_program->stop();
+        QCOMPARE(file.value(Paths::locale(), ParamClass::Language, QStringLiteral("enum")).toInt(),
+            int(Data::Enum::Language::German));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCommissioningProgram)
+#include "tst_commissioningprogram.moc"

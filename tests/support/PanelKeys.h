@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace TestSupport {
+
+class FakeIoController;
+
+// The operator panel as the fake I/O controller reports it to a program that polls it: a key is
+// held for two reads of the keyboard region and released for two more, so the program sees the
+// press and the release whatever its polling phase. The encoder turns by its counter word.
+class PanelKeys
+{
+public:
+    // The panel's key bits.
+    enum Key : quint16 { Up = 0x01, Down = 0x02, Escape = 0x04, Home = 0x08, Left = 0x10, Right = 0x20, Ok = 0x40 };
+
+    // The controller must outlive this object.
+    explicit PanelKeys(FakeIoController &controller);
+
+    // False when the program stopped reading the panel.
+    bool press(quint16 keys, int times = 1);
+    bool turnEncoder(int steps);
+
+private:
+    bool setAndWait(int address, quint16 value);
+
+    FakeIoController &m_controller;
+};
+
+} // namespace TestSupport
