@@ -283,11 +283,12 @@ QModbusReply *ModbusGatewayPort::sendRequest(const QModbusRequest &request, int 
             QModbusDevice::ProtocolError);
         return nullptr;
     }
-    // A higher address would go out as its low byte, to another device; 0 is the broadcast,
-    // which no device answers.
-    if (serverAddress < 1 || serverAddress > 247) {
+    // The devices' addresses 1 to 247, and 248, on which the frequency drives answer behind the
+    // I/O modules' ports. A higher address would go out as its low byte, to another device; 0 is
+    // the broadcast, which no device answers.
+    if (serverAddress < 1 || serverAddress > 248) {
         qCWarning(logCategoryNetModbusModbusGatewayPort)
-            << "(Client) Refuse to send to server address" << serverAddress << "outside 1 to 247";
+            << "(Client) Refuse to send to server address" << serverAddress << "outside 1 to 248";
         setError(QCoreApplication::translate("QModbusClient", "Invalid Modbus request."),
             QModbusDevice::ProtocolError);
         return nullptr;

@@ -205,14 +205,15 @@ private slots:
                        QModbusDataUnit(QModbusDataUnit::InputRegisters, 0, 1), 1);
                })
             << protocol << invalid;
-        // A server address outside 1 to 247 would reach another device, or every one.
+        // A server address outside 1 to 248 (the drives' address) would reach another device, or every one.
         const auto toServer = [](int serverAddress) {
             return Send([serverAddress](ModbusGatewayPort &port) {
                 return port.sendReadRequest(QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 0, 1), serverAddress);
             });
         };
         QTest::newRow("server address 247") << connected << toServer(247) << none << QString();
-        QTest::newRow("server address 248") << connected << toServer(248) << protocol << invalid;
+        QTest::newRow("drive address 248") << connected << toServer(248) << none << QString();
+        QTest::newRow("server address 249") << connected << toServer(249) << protocol << invalid;
         QTest::newRow("server address 257") << connected << toServer(257) << protocol << invalid;
         QTest::newRow("broadcast address 0") << connected << toServer(0) << protocol << invalid;
         QTest::newRow("unconnected") << QModbusDevice::UnconnectedState
