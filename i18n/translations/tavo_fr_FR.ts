@@ -2116,7 +2116,7 @@
     </message>
     <message>
         <source>NoFanId</source>
-        <translation>Pas d&apos;ID de ventilateur</translation>
+        <translation>Sans ID ventil.</translation>
     </message>
     <message>
         <source>Temperature</source>

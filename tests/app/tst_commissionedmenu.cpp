@@ -226,11 +226,15 @@ void TstCommissionedMenu::pumpDataResetFromTheMenu()
     m_ui->pressPanelKeys(UiRig::Ok);
     QCOMPARE(flow->property("text").toString(), QStringLiteral("Pump data reset."));
 
-    const auto row = TestSupport::sqlRows(log,
-        QStringLiteral("SELECT pump_heads_start_count, pumps_operating_time, "
-                       "julianday('now') - pumps_monitor_start FROM pump_heads JOIN pumps USING (pumps_id) "
-                       "WHERE pumps_id = %1").arg(pump)).value(0);
-    QCOMPARE(row.value(0).toInt(), 0);
+    // The reset reaches the file through the permanent log's write queue.
+    const auto pumpRow = [&] {
+        return TestSupport::sqlRows(log,
+            QStringLiteral("SELECT pump_heads_start_count, pumps_operating_time, "
+                           "julianday('now') - pumps_monitor_start FROM pump_heads JOIN pumps USING (pumps_id) "
+                           "WHERE pumps_id = %1").arg(pump)).value(0);
+    };
+    QTRY_COMPARE(pumpRow().value(0).toInt(), 0);
+    const auto row = pumpRow();
     QCOMPARE(row.value(1).toInt(), 0);
     QVERIFY2(qAbs(row.value(2).toDouble()) < 1.0 / 24, qPrintable(row.value(2).toString()));
     m_ui->pressPanelKeys(UiRig::Ok);

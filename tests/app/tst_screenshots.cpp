@@ -543,6 +543,11 @@ void TstScreenshots::wizardPages()
     m_ui->pressPanelKeys(UiRig::Escape);
     QTRY_VERIFY(m_ui->inState("startupMode"));
     QVERIFY(m_ui->stepOn("startupMode"));
+    // Fans with a fan id, so that the fans page shows its refusal.
+    QCOMPARE(m_ui->server()->dataStore()->rootNode()->getNode(Paths::heatExchangerFans())
+                 ->dataPoint<Data::Tree::EnumParam>(ParamClass::FanCombination)
+                 ->setContent(Data::Enum::FanCombination::SingleFanId),
+        Data::Tree::DataPointError::None);
     for (const QByteArray state : {"startupDateTime", "startupSystem"}) {
         QTRY_VERIFY(m_ui->inState(state));
         shoot(QString::fromLatin1(state));
@@ -560,7 +565,7 @@ void TstScreenshots::shootFanPages()
     QCOMPARE(root->getNode(Paths::heatExchangerFans())->dataPoint<Data::Tree::Int64Param>(ParamClass::FanCount)->setContent(1),
         Data::Tree::DataPointError::None);
     shoot(QStringLiteral("startupFans"));
-    // The fan id preset from the fans does not fit the speed: the page refuses to go on.
+    // With a fan id the preset id does not fit the speed: the page refuses to go on.
     auto *dialog = m_ui->currentPage()->property("dialog").value<QObject *>();
     for (int i = 0; i < 40 && !dialog->property("visible").toBool(); ++i)
         m_ui->pressPanelKeys(UiRig::Right);

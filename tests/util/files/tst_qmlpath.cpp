@@ -48,6 +48,13 @@ private slots:
         const QString source = dir.filePath(QStringLiteral("x.duvorar"));
         QVERIFY(touch(source));
         TestSupport::LogCapture capture;
+        // The target folder is made only inside a parent that exists: a stick whose folder has
+        // gone gets no folder on the unit's own storage.
+        QVERIFY(!path.copyFileToDir(local(source), local(dir.filePath(QStringLiteral("d/e")))));
+        QVERIFY(capture.contains(QStringLiteral("Could not create directory:")));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("d"))));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("d")));
+        capture.clear();
         QVERIFY(path.copyFileToDir(local(source), local(dir.filePath(QStringLiteral("d/e")))));
         QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("d/e/x.duvorar"))));
         QVERIFY(capture.messages().isEmpty());
