@@ -3,6 +3,7 @@
 #include "data/tree/Int64Param.h"
 #include "data/tree/Int64ProcessData.h"
 #include "timers/TimeUnit.h"
+#include "util/ClockJumpNotifier.h"
 #include "util/Logging.h"
 
 namespace Util {
@@ -18,9 +19,12 @@ ParamTimer::ParamTimer(std::shared_ptr<Data::Tree::Int64DataPoint> durationDataP
     , m_publishedExpired(m_passiveTimer.isExpired())
     , m_zeroMeansNoDuration(zeroMeansNoDuration)
     , m_partialTimerConnection(
-          connect(&m_partialTimer, &QTimer::timeout, this, &ParamTimer::onPartialTimeout))
+          connect(&m_partialTimer, &QTimer::timeout, this, &ParamTimer::catchUp))
 {
     connectDataPoint();
+    // Queued: a test that moves the clock and then waits for a tick sees the tick after the move.
+    connect(&ClockJumpNotifier::instance(), &ClockJumpNotifier::jumped, this, &ParamTimer::catchUp,
+        Qt::QueuedConnection);
     m_partialTimer.setSingleShot(true);
     updateDuration();
 }
@@ -156,7 +160,7 @@ void ParamTimer::startPartialTimer()
     }
 }
 
-void ParamTimer::onPartialTimeout()
+void ParamTimer::catchUp()
 {
     if (!m_passiveTimer.isRunning())
         return;

@@ -22,7 +22,8 @@ namespace Util {
 // A delay or run-time timer whose duration is the current value of an Int64 data point in its
 // time unit (second, minute, hour or month), re-read whenever the data point changes, also while
 // running. Counting is done on the process clock by a PassiveTimer; a single-shot Qt timer wakes
-// it at most once a second and once at the end, and the published values change only then.
+// it at most once a second and once at the end, and the published values change only then, or at
+// once when a test moves the manual clock on.
 class ParamTimer : public QObject
 {
     Q_OBJECT
@@ -67,7 +68,8 @@ signals:
 
 private slots:
     void onDurationChanged();
-    void onPartialTimeout();
+    // Publishes the time run so far and arms the next partial timeout.
+    void catchUp();
 
 private:
     std::optional<std::chrono::milliseconds> durationFromDataPoint() const;

@@ -1,5 +1,7 @@
 #include "util/Clock.h"
 
+#include "util/ClockJumpNotifier.h"
+
 #include <atomic>
 #include <cstdint>
 
@@ -33,6 +35,7 @@ void Clock::setManual()
 void Clock::advance(std::chrono::nanoseconds step)
 {
     s_manualNanoseconds.fetch_add(step.count(), std::memory_order_acq_rel);
+    emit ClockJumpNotifier::instance().jumped();
 }
 
 void Clock::setSteady()

@@ -19,6 +19,7 @@ public:
 
     // Freezes the clock at the current steady time; from then on only advance() moves it.
     static void setManual();
+    // Moves manual time on and tells the waiting timers (ClockJumpNotifier).
     static void advance(std::chrono::nanoseconds step);
     // Back to std::chrono::steady_clock.
     static void setSteady();

@@ -34,8 +34,9 @@ tavo_add_ui_test(tst_systempages)
 tavo_add_ui_test(tst_editors)
 tavo_add_ui_test(tst_wizard)
 tavo_add_ui_test(tst_settingspages)
-# Many pages, each walked with the keys, and restarts of the scene.
-set_tests_properties(tst_settingspages PROPERTIES TIMEOUT 300)
+# Many pages, each walked with the keys, and restarts of the scene; the others take half a minute on
+# a quiet machine, three times that on a loaded one.
+set_tests_properties(tst_settingspages tst_systempages tst_editors tst_wizard PROPERTIES TIMEOUT 300)
 tavo_add_ui_test(tst_homescreen)
 
 # The home screen's answer to a key up to the frame that shows it; run by hand.

@@ -159,6 +159,8 @@ public:
         core.clockMonitor().updateClockEvents();
         settle();
     }
-    // Moves the process clock on; a running timer shows it at its next tick, within a second.
+    // Moves the process clock on; a running timer shows it on the next pass of the event loop.
     void advance(std::chrono::seconds step) const { clock->advance(step); }
+    // Moves it on and lets the event loop run, for checks that nothing changes on the move.
+    void advanceIdle(std::chrono::seconds step) const { clock->advanceIdle(step); }
 };

@@ -365,8 +365,7 @@ private slots:
         setInlet(30);
         clock.advance(6s);
         setInlet(46);
-        clock.advance(6s);
-        QTest::qWait(1100);
+        clock.advanceIdle(6s);
         QCOMPARE(raw(*strategy), std::optional(30.0));
         clock.advance(4s);
         QTRY_COMPARE_WITH_TIMEOUT(raw(*strategy), std::optional(0.0), 2000);

@@ -2,7 +2,6 @@
 #include "data/tree/TimeParam.h"
 #include "data/tree/UnitType.h"
 #include "support/LogCapture.h"
-#include "timers/ParamTimer.h"
 
 #include <QLoggingCategory>
 #include <QSignalSpy>
@@ -92,8 +91,7 @@ private slots:
         // Standing fans keep the time counted so far.
         setFansActive(false);
         settle();
-        advance(10h);
-        QTest::qWait(int(Util::ParamTimer::maxTickDuration.count()) + 100);
+        advanceIdle(10h);
         QCOMPARE(remaining(), Remaining(22));
 
         setFansActive(true);
@@ -114,8 +112,7 @@ private slots:
         setFansActive(false);
         settle();
         QVERIFY(m_core->isRunning());
-        advance(59s);
-        QTest::qWait(int(Util::ParamTimer::maxTickDuration.count()) + 100);
+        advanceIdle(59s);
         requests(true, false);
         advance(1s);
         QTRY_VERIFY(m_core->stopRequest());
@@ -289,8 +286,7 @@ private slots:
         if (expires)
             return;
         // Only the contact asks for a run then.
-        advance(24h * 366);
-        QTest::qWait(int(Util::ParamTimer::maxTickDuration.count()) + 100);
+        advanceIdle(24h * 366);
         requests(false, false);
         setContact(Paths::motorManagementFeaturesInverseRunStartInverseRun(), true);
         requests(true, false);

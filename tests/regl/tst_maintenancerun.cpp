@@ -3,7 +3,6 @@
 #include "heatx/FanPositioner.h"
 #include "regl/FanGroupCore.h"
 #include "support/LogCapture.h"
-#include "timers/ParamTimer.h"
 
 #include <QtTest>
 
@@ -50,7 +49,6 @@ class TestMaintenanceRun : public QObject, public CountingRunFixture
         QVERIFY(m_core);
         settle();
     }
-    void waitIdle() const { QTest::qWait(int(Util::ParamTimer::maxTickDuration.count()) + 100); }
 
 private slots:
     void init() { initClocks(); }
@@ -95,8 +93,7 @@ private slots:
         QCOMPARE(remaining(), Remaining(1));
         setGroupActive(0, false);
         settle();
-        advance(59min);
-        waitIdle();
+        advanceIdle(59min);
         requests(false, false);
         advance(1min);
         QTRY_VERIFY(m_core->startRequest());
@@ -125,8 +122,7 @@ private slots:
         requests(false, false);
 
         // The standstill after the run counts from zero.
-        advance(59min);
-        waitIdle();
+        advanceIdle(59min);
         requests(false, false);
         advance(1min);
         QTRY_VERIFY(m_core->startRequest());

@@ -9,7 +9,6 @@
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/UnitTree.h"
-#include "timers/ParamTimer.h"
 #include "util/OptionalConversions.h"
 
 #include <QSignalSpy>
@@ -110,17 +109,11 @@ class TestManualMode : public QObject
             .arg(int(ParamClass::ManualFanOn))
             .arg(manualMode()->entryId());
     }
-    // Moves the process clock on and waits until a running timer's next tick has shown it.
+    // Moves the process clock on and waits until the running timer has shown it.
     void advance(std::chrono::seconds step, Remaining expected)
     {
         m_clock->advance(step);
         QTRY_COMPARE(remaining(), expected);
-    }
-    // Moves it on and gives a timer that should not run the time of a tick to show itself.
-    void advanceIdle(std::chrono::seconds step)
-    {
-        m_clock->advance(step);
-        QTest::qWait(int(Util::ParamTimer::maxTickDuration.count()) + 100);
     }
 
 private slots:
@@ -221,7 +214,7 @@ private slots:
         m_clock->advance(600s);
         QTRY_COMPARE(manualFanOn()->content(), std::optional(false));
         QCOMPARE(active(), std::optional(true));
-        advanceIdle(3600s);
+        m_clock->advanceIdle(3600s);
         QCOMPARE(remaining(), Remaining(10));
         QCOMPARE(active(), std::optional(true));
 
@@ -255,7 +248,7 @@ private slots:
         advance(60s, 3);
         setTime(0);
         QCOMPARE(remaining(), noRemaining);
-        advanceIdle(3600s);
+        m_clock->advanceIdle(3600s);
         QCOMPARE(manualFanOn()->content(), std::optional(true));
         QCOMPARE(active(), std::optional(true));
 
@@ -334,7 +327,7 @@ private slots:
         QTRY_COMPARE(log.messages(QtWarningMsg, QStringLiteral("tavo.regl.ManualMode")).count(), 1);
         QCOMPARE(manualFanOn()->content(), std::optional(true));
         QCOMPARE(active(), std::optional(true));
-        advanceIdle(60s);
+        m_clock->advanceIdle(60s);
         QCOMPARE(log.messages(QtWarningMsg, QStringLiteral("tavo.regl.ManualMode")).count(), 1);
         QCOMPARE(newestStored(), QVariant(1));
 

@@ -134,8 +134,7 @@ private slots:
         setConductivity(inside);
         QVERIFY(isActive("insideInterval"));
         setConductivity(2500.0);
-        m_rig->clock.advance(20s);
-        QTest::qWait(1100);
+        m_rig->clock.advanceIdle(20s);
         QCOMPARE(warnActive(), std::optional(false));
         m_rig->clock.advance(10s);
         QTRY_COMPARE(warnActive(), std::optional(true));

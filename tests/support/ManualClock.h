@@ -14,7 +14,10 @@ public:
     ManualClock(const ManualClock &) = delete;
     ManualClock &operator=(const ManualClock &) = delete;
 
+    // The parameter timers see the move on the next pass of the event loop.
     void advance(std::chrono::nanoseconds step);
+    // Moves time on and runs the event loop a moment: for checks that nothing happens on the move.
+    void advanceIdle(std::chrono::nanoseconds step);
 };
 
 } // namespace TestSupport

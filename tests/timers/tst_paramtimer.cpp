@@ -178,6 +178,23 @@ private slots:
         QCOMPARE(ticks, (QStringList{"1000 ms", "1000 ms", "500 ms", "1000 ms"}));
     }
 
+    // A test's move of the manual clock shows on the next pass of the event loop, not at the
+    // timer's next real-time tick.
+    void manualMoveShowsAtOnce()
+    {
+        QVERIFY(openTree());
+        QVERIFY(delayParam()->setContent(3) == DataPointError::None);
+        TestSupport::ManualClock clock;
+        ParamTimer timer(delayParam());
+        QSignalSpy expired(&timer, &ParamTimer::expiredChanged);
+        timer.start();
+        clock.advance(3s);
+        QCOMPARE(expired.count(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(expired.count(), 1);
+        QVERIFY(timer.isExpired());
+    }
+
     // A month costs about one real second.
     void monthExpires()
     {

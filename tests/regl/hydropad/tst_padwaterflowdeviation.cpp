@@ -290,13 +290,11 @@ private slots:
         buildCore();
         QSignalSpy changes(m_core.get(), &PadWaterFlowDeviationCore::warnActiveChanged);
         reach(QStringLiteral("preAlarm"));
-        m_rig->clock.advance(4s);
-        QTest::qWait(1100);
+        m_rig->clock.advanceIdle(4s);
         m_rig->setFlow(padSection, 1000.0);
         QVERIFY(isActive("insideInterval"));
         m_rig->setFlow(padSection, 500.0);
-        m_rig->clock.advance(4s);
-        QTest::qWait(1100);
+        m_rig->clock.advanceIdle(4s);
         QVERIFY(isActive("preAlarm"));
         QCOMPARE(m_rig->flag(), Flag(false));
         QCOMPARE(changes.count(), 0);
@@ -486,8 +484,7 @@ private slots:
         settle();
         QCOMPARE(flags, QList<Flag>({Flag(), Flag(false)}));
         QCOMPARE(m_rig->events(), QStringList({"97 - stopped"}));
-        m_rig->clock.advance(4s);
-        QTest::qWait(1100);
+        m_rig->clock.advanceIdle(4s);
         QCOMPARE(m_rig->flag(1), Flag(false));
         m_rig->clock.advance(1s);
         QTRY_COMPARE(m_rig->flag(1), Flag(true));

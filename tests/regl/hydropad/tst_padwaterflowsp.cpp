@@ -286,8 +286,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(factor(), expected, 2000);
         }
         // Not within the period.
-        clock.advance(9s);
-        QTest::qWait(1100);
+        clock.advanceIdle(9s);
         QCOMPARE(factor(), 1.25);
 
         core.setPartialLoad();
@@ -308,11 +307,11 @@ private slots:
         setModeParams(5, 1.2);
         Hydropad::PadWaterFlowSpModeCore core(spNode());
         core.setFullLoad();
-        for (int period = 0; period < 5; ++period) {
+        for (int period = 1; period <= 4; ++period) {
             clock.advance(10s);
-            QTRY_COMPARE_WITH_TIMEOUT(core.stepCount(), std::min(period + 1, 4), 2000);
+            QTRY_COMPARE_WITH_TIMEOUT(core.stepCount(), period, 2000);
         }
-        QTest::qWait(1100);
+        clock.advanceIdle(10s);
         QCOMPARE(core.stepCount(), 4);
         QCOMPARE(factor(), 1.2);
         core.setPartialLoad();
@@ -367,8 +366,7 @@ private slots:
         setModeParams(1, 1.5);
         Hydropad::PadWaterFlowSpModeCore core(spNode());
         core.setFullLoad();
-        clock.advance(10s);
-        QTest::qWait(1100);
+        clock.advanceIdle(10s);
         QCOMPARE(core.stepCount(), stepCount);
         QCOMPARE(factor(), 1.0);
     }
@@ -455,8 +453,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(core.stepCount(), 1, 2000);
         sp<Data::Tree::Int64Param>(ParamClass::PadWaterFlowSpModeFactorDelay)->setContent(3);
         QCOMPARE(core.stepCount(), 2);
-        clock.advance(2s);
-        QTest::qWait(1100);
+        clock.advanceIdle(2s);
         QCOMPARE(core.stepCount(), 2);
         clock.advance(1s);
         QTRY_COMPARE_WITH_TIMEOUT(core.stepCount(), 3, 2000);
