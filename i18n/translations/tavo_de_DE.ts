@@ -1343,28 +1343,28 @@
 <context>
     <name>ParamSetPage</name>
     <message>
-        <source>Maximum number of configurations has been reached!</source>
-        <translation>Maximale Anzahl an Konfigurationen erreicht!</translation>
+        <source>Maximum number of parameter sets has been reached!</source>
+        <translation>Maximale Anzahl an Parametersätzen erreicht!</translation>
     </message>
     <message>
         <source>USB storage device not available.</source>
         <translation>USB-Stick nicht verfügbar.</translation>
     </message>
     <message>
-        <source>No configuration found.</source>
-        <translation>Keine Konfiguration gefunden.</translation>
+        <source>No parameter set found.</source>
+        <translation>Kein Parametersatz gefunden.</translation>
     </message>
     <message>
-        <source>Could not read configuration %1!</source>
-        <translation>Konfiguration %1 nicht lesbar!</translation>
+        <source>Could not read parameter set %1!</source>
+        <translation>Parametersatz %1 nicht lesbar!</translation>
     </message>
     <message>
-        <source>Configuration %1 is not compatible with this device!</source>
-        <translation>Konfiguration %1 passt nicht zu diesem Gerät!</translation>
+        <source>Parameter set %1 is not compatible with this device!</source>
+        <translation>Parametersatz %1 passt nicht zu diesem Gerät!</translation>
     </message>
     <message>
-        <source>Configuration %1 has a newer format and cannot be loaded!</source>
-        <translation>Konfiguration %1 hat ein neueres Format und kann nicht geladen werden!</translation>
+        <source>Parameter set %1 has a newer format and cannot be loaded!</source>
+        <translation>Parametersatz %1 hat ein neueres Format und kann nicht geladen werden!</translation>
     </message>
     <message>
         <source>Saved on another device: %1</source>
@@ -1403,64 +1403,64 @@
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>Loading configuration. Please wait ...</source>
-        <translation>Konfiguration wird geladen. Bitte warten...</translation>
+        <source>Loading parameter set. Please wait ...</source>
+        <translation>Parametersatz wird geladen. Bitte warten...</translation>
     </message>
     <message>
-        <source>Could not load configuration %1!</source>
-        <translation>Konfiguration %1 konnte nicht geladen werden!</translation>
+        <source>Could not load parameter set %1!</source>
+        <translation>Parametersatz %1 konnte nicht geladen werden!</translation>
     </message>
     <message>
-        <source>Save backup before loading configuration?</source>
+        <source>Save backup before loading parameter set?</source>
         <translation>Vor dem Laden eine Sicherung speichern?</translation>
     </message>
     <message>
-        <source>Backup saved as %1. Continue loading configuration %2?</source>
-        <translation>Sicherung als %1 gespeichert. Konfiguration %2 jetzt laden?</translation>
+        <source>Backup saved as %1. Continue loading parameter set %2?</source>
+        <translation>Sicherung als %1 gespeichert. Parametersatz %2 jetzt laden?</translation>
     </message>
     <message>
         <source>Could not create backup!</source>
         <translation>Sicherung konnte nicht erstellt werden!</translation>
     </message>
     <message>
-        <source>Could not save configuration!</source>
-        <translation>Konfiguration konnte nicht gespeichert werden!</translation>
+        <source>Could not save parameter set!</source>
+        <translation>Parametersatz konnte nicht gespeichert werden!</translation>
     </message>
     <message>
-        <source>Save the current configuration?</source>
-        <translation>Aktuelle Konfiguration speichern?</translation>
+        <source>Save the current parameter set?</source>
+        <translation>Aktuellen Parametersatz speichern?</translation>
     </message>
     <message>
-        <source>Configuration successfully saved as %1.</source>
-        <translation>Konfiguration als %1 gespeichert.</translation>
+        <source>Parameter set successfully saved as %1.</source>
+        <translation>Parametersatz als %1 gespeichert.</translation>
     </message>
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <source>Could not import configuration %1!</source>
-        <translation>Konfiguration %1 konnte nicht importiert werden!</translation>
+        <source>Could not import parameter set %1!</source>
+        <translation>Parametersatz %1 konnte nicht importiert werden!</translation>
     </message>
     <message>
-        <source>Configuration %1 successfully imported.</source>
-        <translation>Konfiguration %1 importiert.</translation>
+        <source>Parameter set %1 successfully imported.</source>
+        <translation>Parametersatz %1 importiert.</translation>
     </message>
     <message>
-        <source>Configuration %1 successfully exported.</source>
-        <translation>Konfiguration %1 exportiert.</translation>
+        <source>Parameter set %1 successfully exported.</source>
+        <translation>Parametersatz %1 exportiert.</translation>
     </message>
     <message>
-        <source>Could not export configuration %1!</source>
-        <translation>Konfiguration %1 konnte nicht exportiert werden!</translation>
+        <source>Could not export parameter set %1!</source>
+        <translation>Parametersatz %1 konnte nicht exportiert werden!</translation>
     </message>
     <message>
-        <source>Configuration %1 successfully deleted.</source>
-        <translation>Konfiguration %1 gelöscht.</translation>
+        <source>Parameter set %1 successfully deleted.</source>
+        <translation>Parametersatz %1 gelöscht.</translation>
     </message>
     <message>
-        <source>Could not delete configuration %1!</source>
-        <translation>Konfiguration %1 konnte nicht gelöscht werden!</translation>
+        <source>Could not delete parameter set %1!</source>
+        <translation>Parametersatz %1 konnte nicht gelöscht werden!</translation>
     </message>
     <message>
         <source>Factory settings not available.</source>
@@ -1787,8 +1787,8 @@
         <translation>Inbetriebnahme fortsetzen</translation>
     </message>
     <message>
-        <source>Load configuration</source>
-        <translation>Konfiguration laden</translation>
+        <source>Load parameter set</source>
+        <translation>Parametersatz laden</translation>
     </message>
 </context>
 <context>

@@ -1343,28 +1343,28 @@
 <context>
     <name>ParamSetPage</name>
     <message>
-        <source>Maximum number of configurations has been reached!</source>
-        <translation>Maximum number of configurations has been reached!</translation>
+        <source>Maximum number of parameter sets has been reached!</source>
+        <translation>Maximum number of parameter sets has been reached!</translation>
     </message>
     <message>
         <source>USB storage device not available.</source>
         <translation>USB storage device not available.</translation>
     </message>
     <message>
-        <source>No configuration found.</source>
-        <translation>No configuration found.</translation>
+        <source>No parameter set found.</source>
+        <translation>No parameter set found.</translation>
     </message>
     <message>
-        <source>Could not read configuration %1!</source>
-        <translation>Could not read configuration %1!</translation>
+        <source>Could not read parameter set %1!</source>
+        <translation>Could not read parameter set %1!</translation>
     </message>
     <message>
-        <source>Configuration %1 is not compatible with this device!</source>
-        <translation>Configuration %1 is not compatible with this device!</translation>
+        <source>Parameter set %1 is not compatible with this device!</source>
+        <translation>Parameter set %1 is not compatible with this device!</translation>
     </message>
     <message>
-        <source>Configuration %1 has a newer format and cannot be loaded!</source>
-        <translation>Configuration %1 has a newer format and cannot be loaded!</translation>
+        <source>Parameter set %1 has a newer format and cannot be loaded!</source>
+        <translation>Parameter set %1 has a newer format and cannot be loaded!</translation>
     </message>
     <message>
         <source>Saved on another device: %1</source>
@@ -1403,64 +1403,64 @@
         <translation>Delete</translation>
     </message>
     <message>
-        <source>Loading configuration. Please wait ...</source>
-        <translation>Loading configuration. Please wait...</translation>
+        <source>Loading parameter set. Please wait ...</source>
+        <translation>Loading parameter set. Please wait...</translation>
     </message>
     <message>
-        <source>Could not load configuration %1!</source>
-        <translation>Could not load configuration %1!</translation>
+        <source>Could not load parameter set %1!</source>
+        <translation>Could not load parameter set %1!</translation>
     </message>
     <message>
-        <source>Save backup before loading configuration?</source>
-        <translation>Save backup before loading configuration?</translation>
+        <source>Save backup before loading parameter set?</source>
+        <translation>Save backup before loading parameter set?</translation>
     </message>
     <message>
-        <source>Backup saved as %1. Continue loading configuration %2?</source>
-        <translation>Backup saved as %1. Continue loading configuration %2?</translation>
+        <source>Backup saved as %1. Continue loading parameter set %2?</source>
+        <translation>Backup saved as %1. Continue loading parameter set %2?</translation>
     </message>
     <message>
         <source>Could not create backup!</source>
         <translation>Could not create backup!</translation>
     </message>
     <message>
-        <source>Could not save configuration!</source>
-        <translation>Could not save configuration!</translation>
+        <source>Could not save parameter set!</source>
+        <translation>Could not save parameter set!</translation>
     </message>
     <message>
-        <source>Save the current configuration?</source>
-        <translation>Save the current configuration?</translation>
+        <source>Save the current parameter set?</source>
+        <translation>Save the current parameter set?</translation>
     </message>
     <message>
-        <source>Configuration successfully saved as %1.</source>
-        <translation>Configuration successfully saved as %1.</translation>
+        <source>Parameter set successfully saved as %1.</source>
+        <translation>Parameter set successfully saved as %1.</translation>
     </message>
     <message>
         <source>Save</source>
         <translation>Save</translation>
     </message>
     <message>
-        <source>Could not import configuration %1!</source>
-        <translation>Could not import configuration %1!</translation>
+        <source>Could not import parameter set %1!</source>
+        <translation>Could not import parameter set %1!</translation>
     </message>
     <message>
-        <source>Configuration %1 successfully imported.</source>
-        <translation>Configuration %1 successfully imported.</translation>
+        <source>Parameter set %1 successfully imported.</source>
+        <translation>Parameter set %1 successfully imported.</translation>
     </message>
     <message>
-        <source>Configuration %1 successfully exported.</source>
-        <translation>Configuration %1 successfully exported.</translation>
+        <source>Parameter set %1 successfully exported.</source>
+        <translation>Parameter set %1 successfully exported.</translation>
     </message>
     <message>
-        <source>Could not export configuration %1!</source>
-        <translation>Could not export configuration %1!</translation>
+        <source>Could not export parameter set %1!</source>
+        <translation>Could not export parameter set %1!</translation>
     </message>
     <message>
-        <source>Configuration %1 successfully deleted.</source>
-        <translation>Configuration %1 successfully deleted.</translation>
+        <source>Parameter set %1 successfully deleted.</source>
+        <translation>Parameter set %1 successfully deleted.</translation>
     </message>
     <message>
-        <source>Could not delete configuration %1!</source>
-        <translation>Could not delete configuration %1!</translation>
+        <source>Could not delete parameter set %1!</source>
+        <translation>Could not delete parameter set %1!</translation>
     </message>
     <message>
         <source>Factory settings not available.</source>
@@ -1787,8 +1787,8 @@
         <translation>Continue start-up</translation>
     </message>
     <message>
-        <source>Load configuration</source>
-        <translation>Load configuration</translation>
+        <source>Load parameter set</source>
+        <translation>Load parameter set</translation>
     </message>
 </context>
 <context>

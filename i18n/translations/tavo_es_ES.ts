@@ -1343,32 +1343,32 @@
 <context>
     <name>ParamSetPage</name>
     <message>
-        <source>Maximum number of configurations has been reached!</source>
-        <translation>¡Número máximo de configuraciones alcanzado!</translation>
+        <source>Maximum number of parameter sets has been reached!</source>
+        <translation>¡Número máximo de conjuntos de parámetros alcanzado!</translation>
     </message>
     <message>
         <source>USB storage device not available.</source>
         <translation>Memoria USB no disponible.</translation>
     </message>
     <message>
-        <source>No configuration found.</source>
-        <translation>Ninguna configuración encontrada.</translation>
+        <source>No parameter set found.</source>
+        <translation>Ningún conjunto de parámetros encontrado.</translation>
     </message>
     <message>
-        <source>Could not read configuration %1!</source>
-        <translation>¡No se pudo leer la configuración %1!</translation>
+        <source>Could not read parameter set %1!</source>
+        <translation>¡No se pudo leer el conjunto de parámetros %1!</translation>
     </message>
     <message>
-        <source>Configuration %1 is not compatible with this device!</source>
-        <translation>¡Configuración %1 incompatible con este equipo!</translation>
+        <source>Parameter set %1 is not compatible with this device!</source>
+        <translation>¡Conjunto de parámetros %1 incompatible con este equipo!</translation>
     </message>
     <message>
-        <source>Configuration %1 has a newer format and cannot be loaded!</source>
-        <translation>¡Configuración %1 con formato más reciente: no se puede cargar!</translation>
+        <source>Parameter set %1 has a newer format and cannot be loaded!</source>
+        <translation>¡Conjunto de parámetros %1 con formato más reciente: no se puede cargar!</translation>
     </message>
     <message>
         <source>Saved on another device: %1</source>
-        <translation>Guardada en otro equipo: %1</translation>
+        <translation>Guardado en otro equipo: %1</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1403,64 +1403,64 @@
         <translation>Borrar</translation>
     </message>
     <message>
-        <source>Loading configuration. Please wait ...</source>
-        <translation>Cargando configuración. Espere...</translation>
+        <source>Loading parameter set. Please wait ...</source>
+        <translation>Cargando conjunto de parámetros. Espere...</translation>
     </message>
     <message>
-        <source>Could not load configuration %1!</source>
-        <translation>¡No se pudo cargar la configuración %1!</translation>
+        <source>Could not load parameter set %1!</source>
+        <translation>¡No se pudo cargar el conjunto de parámetros %1!</translation>
     </message>
     <message>
-        <source>Save backup before loading configuration?</source>
-        <translation>¿Guardar respaldo antes de cargar la configuración?</translation>
+        <source>Save backup before loading parameter set?</source>
+        <translation>¿Guardar respaldo antes de cargar el conjunto de parámetros?</translation>
     </message>
     <message>
-        <source>Backup saved as %1. Continue loading configuration %2?</source>
-        <translation>Respaldo guardado como %1. ¿Cargar la configuración %2?</translation>
+        <source>Backup saved as %1. Continue loading parameter set %2?</source>
+        <translation>Respaldo guardado como %1. ¿Cargar el conjunto de parámetros %2?</translation>
     </message>
     <message>
         <source>Could not create backup!</source>
         <translation>¡No se pudo crear el respaldo!</translation>
     </message>
     <message>
-        <source>Could not save configuration!</source>
-        <translation>¡No se pudo guardar la configuración!</translation>
+        <source>Could not save parameter set!</source>
+        <translation>¡No se pudo guardar el conjunto de parámetros!</translation>
     </message>
     <message>
-        <source>Save the current configuration?</source>
-        <translation>¿Guardar la configuración actual?</translation>
+        <source>Save the current parameter set?</source>
+        <translation>¿Guardar el conjunto de parámetros actual?</translation>
     </message>
     <message>
-        <source>Configuration successfully saved as %1.</source>
-        <translation>Configuración guardada como %1.</translation>
+        <source>Parameter set successfully saved as %1.</source>
+        <translation>Conjunto de parámetros guardado como %1.</translation>
     </message>
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
     <message>
-        <source>Could not import configuration %1!</source>
-        <translation>¡No se pudo importar la configuración %1!</translation>
+        <source>Could not import parameter set %1!</source>
+        <translation>¡No se pudo importar el conjunto de parámetros %1!</translation>
     </message>
     <message>
-        <source>Configuration %1 successfully imported.</source>
-        <translation>Configuración %1 importada.</translation>
+        <source>Parameter set %1 successfully imported.</source>
+        <translation>Conjunto de parámetros %1 importado.</translation>
     </message>
     <message>
-        <source>Configuration %1 successfully exported.</source>
-        <translation>Configuración %1 exportada.</translation>
+        <source>Parameter set %1 successfully exported.</source>
+        <translation>Conjunto de parámetros %1 exportado.</translation>
     </message>
     <message>
-        <source>Could not export configuration %1!</source>
-        <translation>¡No se pudo exportar la configuración %1!</translation>
+        <source>Could not export parameter set %1!</source>
+        <translation>¡No se pudo exportar el conjunto de parámetros %1!</translation>
     </message>
     <message>
-        <source>Configuration %1 successfully deleted.</source>
-        <translation>Configuración %1 borrada.</translation>
+        <source>Parameter set %1 successfully deleted.</source>
+        <translation>Conjunto de parámetros %1 borrado.</translation>
     </message>
     <message>
-        <source>Could not delete configuration %1!</source>
-        <translation>¡No se pudo borrar la configuración %1!</translation>
+        <source>Could not delete parameter set %1!</source>
+        <translation>¡No se pudo borrar el conjunto de parámetros %1!</translation>
     </message>
     <message>
         <source>Factory settings not available.</source>
@@ -1787,8 +1787,8 @@
         <translation>Continuar puesta en marcha</translation>
     </message>
     <message>
-        <source>Load configuration</source>
-        <translation>Cargar configuración</translation>
+        <source>Load parameter set</source>
+        <translation>Cargar conjunto de parámetros</translation>
     </message>
 </context>
 <context>

@@ -1343,32 +1343,32 @@
 <context>
     <name>ParamSetPage</name>
     <message>
-        <source>Maximum number of configurations has been reached!</source>
-        <translation>Nombre maximal de configurations atteint !</translation>
+        <source>Maximum number of parameter sets has been reached!</source>
+        <translation>Nombre maximal de jeux de paramètres atteint !</translation>
     </message>
     <message>
         <source>USB storage device not available.</source>
         <translation>Clé USB non disponible.</translation>
     </message>
     <message>
-        <source>No configuration found.</source>
-        <translation>Aucune configuration trouvée.</translation>
+        <source>No parameter set found.</source>
+        <translation>Aucun jeu de paramètres trouvé.</translation>
     </message>
     <message>
-        <source>Could not read configuration %1!</source>
-        <translation>Lecture de la configuration %1 impossible !</translation>
+        <source>Could not read parameter set %1!</source>
+        <translation>Lecture du jeu de paramètres %1 impossible !</translation>
     </message>
     <message>
-        <source>Configuration %1 is not compatible with this device!</source>
-        <translation>Configuration %1 incompatible avec cet appareil !</translation>
+        <source>Parameter set %1 is not compatible with this device!</source>
+        <translation>Jeu de paramètres %1 incompatible avec cet appareil !</translation>
     </message>
     <message>
-        <source>Configuration %1 has a newer format and cannot be loaded!</source>
-        <translation>Configuration %1 au format plus récent : chargement impossible !</translation>
+        <source>Parameter set %1 has a newer format and cannot be loaded!</source>
+        <translation>Jeu de paramètres %1 au format plus récent : chargement impossible !</translation>
     </message>
     <message>
         <source>Saved on another device: %1</source>
-        <translation>Enregistrée sur un autre appareil : %1</translation>
+        <translation>Enregistré sur un autre appareil : %1</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1403,64 +1403,64 @@
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>Loading configuration. Please wait ...</source>
-        <translation>Chargement de la configuration. Veuillez patienter...</translation>
+        <source>Loading parameter set. Please wait ...</source>
+        <translation>Chargement du jeu de paramètres. Veuillez patienter...</translation>
     </message>
     <message>
-        <source>Could not load configuration %1!</source>
-        <translation>Chargement de la configuration %1 impossible !</translation>
+        <source>Could not load parameter set %1!</source>
+        <translation>Chargement du jeu de paramètres %1 impossible !</translation>
     </message>
     <message>
-        <source>Save backup before loading configuration?</source>
+        <source>Save backup before loading parameter set?</source>
         <translation>Enregistrer une sauvegarde avant le chargement ?</translation>
     </message>
     <message>
-        <source>Backup saved as %1. Continue loading configuration %2?</source>
-        <translation>Sauvegarde enregistrée sous %1. Charger la configuration %2 ?</translation>
+        <source>Backup saved as %1. Continue loading parameter set %2?</source>
+        <translation>Sauvegarde enregistrée sous %1. Charger le jeu de paramètres %2 ?</translation>
     </message>
     <message>
         <source>Could not create backup!</source>
         <translation>Création de la sauvegarde impossible !</translation>
     </message>
     <message>
-        <source>Could not save configuration!</source>
-        <translation>Enregistrement de la configuration impossible !</translation>
+        <source>Could not save parameter set!</source>
+        <translation>Enregistrement du jeu de paramètres impossible !</translation>
     </message>
     <message>
-        <source>Save the current configuration?</source>
-        <translation>Enregistrer la configuration actuelle ?</translation>
+        <source>Save the current parameter set?</source>
+        <translation>Enregistrer le jeu de paramètres actuel ?</translation>
     </message>
     <message>
-        <source>Configuration successfully saved as %1.</source>
-        <translation>Configuration enregistrée sous %1.</translation>
+        <source>Parameter set successfully saved as %1.</source>
+        <translation>Jeu de paramètres enregistré sous %1.</translation>
     </message>
     <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <source>Could not import configuration %1!</source>
-        <translation>Importation de la configuration %1 impossible !</translation>
+        <source>Could not import parameter set %1!</source>
+        <translation>Importation du jeu de paramètres %1 impossible !</translation>
     </message>
     <message>
-        <source>Configuration %1 successfully imported.</source>
-        <translation>Configuration %1 importée.</translation>
+        <source>Parameter set %1 successfully imported.</source>
+        <translation>Jeu de paramètres %1 importé.</translation>
     </message>
     <message>
-        <source>Configuration %1 successfully exported.</source>
-        <translation>Configuration %1 exportée.</translation>
+        <source>Parameter set %1 successfully exported.</source>
+        <translation>Jeu de paramètres %1 exporté.</translation>
     </message>
     <message>
-        <source>Could not export configuration %1!</source>
-        <translation>Exportation de la configuration %1 impossible !</translation>
+        <source>Could not export parameter set %1!</source>
+        <translation>Exportation du jeu de paramètres %1 impossible !</translation>
     </message>
     <message>
-        <source>Configuration %1 successfully deleted.</source>
-        <translation>Configuration %1 supprimée.</translation>
+        <source>Parameter set %1 successfully deleted.</source>
+        <translation>Jeu de paramètres %1 supprimé.</translation>
     </message>
     <message>
-        <source>Could not delete configuration %1!</source>
-        <translation>Suppression de la configuration %1 impossible !</translation>
+        <source>Could not delete parameter set %1!</source>
+        <translation>Suppression du jeu de paramètres %1 impossible !</translation>
     </message>
     <message>
         <source>Factory settings not available.</source>
@@ -1787,8 +1787,8 @@
         <translation>Poursuivre la mise en service</translation>
     </message>
     <message>
-        <source>Load configuration</source>
-        <translation>Charger une configuration</translation>
+        <source>Load parameter set</source>
+        <translation>Charger un jeu de paramètres</translation>
     </message>
 </context>
 <context>

@@ -1343,28 +1343,28 @@
 <context>
     <name>ParamSetPage</name>
     <message>
-        <source>Maximum number of configurations has been reached!</source>
-        <translation>設定の保存数が上限に達しました！</translation>
+        <source>Maximum number of parameter sets has been reached!</source>
+        <translation>パラメーターセットの保存数が上限に達しました！</translation>
     </message>
     <message>
         <source>USB storage device not available.</source>
         <translation>USBメモリがありません。</translation>
     </message>
     <message>
-        <source>No configuration found.</source>
-        <translation>設定が見つかりません。</translation>
+        <source>No parameter set found.</source>
+        <translation>パラメーターセットが見つかりません。</translation>
     </message>
     <message>
-        <source>Could not read configuration %1!</source>
-        <translation>設定%1を読み取れません！</translation>
+        <source>Could not read parameter set %1!</source>
+        <translation>パラメーターセット%1を読み取れません！</translation>
     </message>
     <message>
-        <source>Configuration %1 is not compatible with this device!</source>
-        <translation>設定%1はこの機器に対応していません！</translation>
+        <source>Parameter set %1 is not compatible with this device!</source>
+        <translation>パラメーターセット%1はこの機器に対応していません！</translation>
     </message>
     <message>
-        <source>Configuration %1 has a newer format and cannot be loaded!</source>
-        <translation>設定%1は新しい形式のため読み込めません！</translation>
+        <source>Parameter set %1 has a newer format and cannot be loaded!</source>
+        <translation>パラメーターセット%1は新しい形式のため読み込めません！</translation>
     </message>
     <message>
         <source>Saved on another device: %1</source>
@@ -1403,64 +1403,64 @@
         <translation>削除</translation>
     </message>
     <message>
-        <source>Loading configuration. Please wait ...</source>
-        <translation>設定を読み込み中。お待ちください...</translation>
+        <source>Loading parameter set. Please wait ...</source>
+        <translation>パラメーターセットを読み込み中。お待ちください...</translation>
     </message>
     <message>
-        <source>Could not load configuration %1!</source>
-        <translation>設定%1を読み込めません！</translation>
+        <source>Could not load parameter set %1!</source>
+        <translation>パラメーターセット%1を読み込めません！</translation>
     </message>
     <message>
-        <source>Save backup before loading configuration?</source>
+        <source>Save backup before loading parameter set?</source>
         <translation>読み込み前にバックアップを保存しますか？</translation>
     </message>
     <message>
-        <source>Backup saved as %1. Continue loading configuration %2?</source>
-        <translation>バックアップを%1として保存しました。設定%2を読み込みますか？</translation>
+        <source>Backup saved as %1. Continue loading parameter set %2?</source>
+        <translation>バックアップを%1として保存しました。パラメーターセット%2を読み込みますか？</translation>
     </message>
     <message>
         <source>Could not create backup!</source>
         <translation>バックアップを作成できません！</translation>
     </message>
     <message>
-        <source>Could not save configuration!</source>
-        <translation>設定を保存できません！</translation>
+        <source>Could not save parameter set!</source>
+        <translation>パラメーターセットを保存できません！</translation>
     </message>
     <message>
-        <source>Save the current configuration?</source>
-        <translation>現在の設定を保存しますか？</translation>
+        <source>Save the current parameter set?</source>
+        <translation>現在のパラメーターセットを保存しますか？</translation>
     </message>
     <message>
-        <source>Configuration successfully saved as %1.</source>
-        <translation>設定を%1として保存しました。</translation>
+        <source>Parameter set successfully saved as %1.</source>
+        <translation>パラメーターセットを%1として保存しました。</translation>
     </message>
     <message>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <source>Could not import configuration %1!</source>
-        <translation>設定%1をインポートできません！</translation>
+        <source>Could not import parameter set %1!</source>
+        <translation>パラメーターセット%1をインポートできません！</translation>
     </message>
     <message>
-        <source>Configuration %1 successfully imported.</source>
-        <translation>設定%1をインポートしました。</translation>
+        <source>Parameter set %1 successfully imported.</source>
+        <translation>パラメーターセット%1をインポートしました。</translation>
     </message>
     <message>
-        <source>Configuration %1 successfully exported.</source>
-        <translation>設定%1をエクスポートしました。</translation>
+        <source>Parameter set %1 successfully exported.</source>
+        <translation>パラメーターセット%1をエクスポートしました。</translation>
     </message>
     <message>
-        <source>Could not export configuration %1!</source>
-        <translation>設定%1をエクスポートできません！</translation>
+        <source>Could not export parameter set %1!</source>
+        <translation>パラメーターセット%1をエクスポートできません！</translation>
     </message>
     <message>
-        <source>Configuration %1 successfully deleted.</source>
-        <translation>設定%1を削除しました。</translation>
+        <source>Parameter set %1 successfully deleted.</source>
+        <translation>パラメーターセット%1を削除しました。</translation>
     </message>
     <message>
-        <source>Could not delete configuration %1!</source>
-        <translation>設定%1を削除できません！</translation>
+        <source>Could not delete parameter set %1!</source>
+        <translation>パラメーターセット%1を削除できません！</translation>
     </message>
     <message>
         <source>Factory settings not available.</source>
@@ -1787,8 +1787,8 @@
         <translation>試運転を続行</translation>
     </message>
     <message>
-        <source>Load configuration</source>
-        <translation>設定を読み込む</translation>
+        <source>Load parameter set</source>
+        <translation>パラメーターセットを読み込む</translation>
     </message>
 </context>
 <context>

@@ -1343,32 +1343,32 @@
 <context>
     <name>ParamSetPage</name>
     <message>
-        <source>Maximum number of configurations has been reached!</source>
-        <translation>Número máximo de configurações atingido!</translation>
+        <source>Maximum number of parameter sets has been reached!</source>
+        <translation>Número máximo de conjuntos de parâmetros atingido!</translation>
     </message>
     <message>
         <source>USB storage device not available.</source>
         <translation>Pen USB não disponível.</translation>
     </message>
     <message>
-        <source>No configuration found.</source>
-        <translation>Nenhuma configuração encontrada.</translation>
+        <source>No parameter set found.</source>
+        <translation>Nenhum conjunto de parâmetros encontrado.</translation>
     </message>
     <message>
-        <source>Could not read configuration %1!</source>
-        <translation>Não foi possível ler a configuração %1!</translation>
+        <source>Could not read parameter set %1!</source>
+        <translation>Não foi possível ler o conjunto de parâmetros %1!</translation>
     </message>
     <message>
-        <source>Configuration %1 is not compatible with this device!</source>
-        <translation>Configuração %1 incompatível com este dispositivo!</translation>
+        <source>Parameter set %1 is not compatible with this device!</source>
+        <translation>Conjunto de parâmetros %1 incompatível com este dispositivo!</translation>
     </message>
     <message>
-        <source>Configuration %1 has a newer format and cannot be loaded!</source>
-        <translation>Configuração %1 com formato mais recente: não pode ser carregada!</translation>
+        <source>Parameter set %1 has a newer format and cannot be loaded!</source>
+        <translation>Conjunto de parâmetros %1 com formato mais recente: não pode ser carregado!</translation>
     </message>
     <message>
         <source>Saved on another device: %1</source>
-        <translation>Guardada noutro dispositivo: %1</translation>
+        <translation>Guardado noutro dispositivo: %1</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1403,64 +1403,64 @@
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>Loading configuration. Please wait ...</source>
-        <translation>A carregar configuração. Aguarde...</translation>
+        <source>Loading parameter set. Please wait ...</source>
+        <translation>A carregar conjunto de parâmetros. Aguarde...</translation>
     </message>
     <message>
-        <source>Could not load configuration %1!</source>
-        <translation>Não foi possível carregar a configuração %1!</translation>
+        <source>Could not load parameter set %1!</source>
+        <translation>Não foi possível carregar o conjunto de parâmetros %1!</translation>
     </message>
     <message>
-        <source>Save backup before loading configuration?</source>
-        <translation>Guardar backup antes de carregar a configuração?</translation>
+        <source>Save backup before loading parameter set?</source>
+        <translation>Guardar backup antes de carregar o conjunto de parâmetros?</translation>
     </message>
     <message>
-        <source>Backup saved as %1. Continue loading configuration %2?</source>
-        <translation>Backup guardado como %1. Carregar a configuração %2?</translation>
+        <source>Backup saved as %1. Continue loading parameter set %2?</source>
+        <translation>Backup guardado como %1. Carregar o conjunto de parâmetros %2?</translation>
     </message>
     <message>
         <source>Could not create backup!</source>
         <translation>Não foi possível criar o backup!</translation>
     </message>
     <message>
-        <source>Could not save configuration!</source>
-        <translation>Não foi possível guardar a configuração!</translation>
+        <source>Could not save parameter set!</source>
+        <translation>Não foi possível guardar o conjunto de parâmetros!</translation>
     </message>
     <message>
-        <source>Save the current configuration?</source>
-        <translation>Guardar a configuração atual?</translation>
+        <source>Save the current parameter set?</source>
+        <translation>Guardar o conjunto de parâmetros atual?</translation>
     </message>
     <message>
-        <source>Configuration successfully saved as %1.</source>
-        <translation>Configuração guardada como %1.</translation>
+        <source>Parameter set successfully saved as %1.</source>
+        <translation>Conjunto de parâmetros guardado como %1.</translation>
     </message>
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
     <message>
-        <source>Could not import configuration %1!</source>
-        <translation>Não foi possível importar a configuração %1!</translation>
+        <source>Could not import parameter set %1!</source>
+        <translation>Não foi possível importar o conjunto de parâmetros %1!</translation>
     </message>
     <message>
-        <source>Configuration %1 successfully imported.</source>
-        <translation>Configuração %1 importada.</translation>
+        <source>Parameter set %1 successfully imported.</source>
+        <translation>Conjunto de parâmetros %1 importado.</translation>
     </message>
     <message>
-        <source>Configuration %1 successfully exported.</source>
-        <translation>Configuração %1 exportada.</translation>
+        <source>Parameter set %1 successfully exported.</source>
+        <translation>Conjunto de parâmetros %1 exportado.</translation>
     </message>
     <message>
-        <source>Could not export configuration %1!</source>
-        <translation>Não foi possível exportar a configuração %1!</translation>
+        <source>Could not export parameter set %1!</source>
+        <translation>Não foi possível exportar o conjunto de parâmetros %1!</translation>
     </message>
     <message>
-        <source>Configuration %1 successfully deleted.</source>
-        <translation>Configuração %1 eliminada.</translation>
+        <source>Parameter set %1 successfully deleted.</source>
+        <translation>Conjunto de parâmetros %1 eliminado.</translation>
     </message>
     <message>
-        <source>Could not delete configuration %1!</source>
-        <translation>Não foi possível eliminar a configuração %1!</translation>
+        <source>Could not delete parameter set %1!</source>
+        <translation>Não foi possível eliminar o conjunto de parâmetros %1!</translation>
     </message>
     <message>
         <source>Factory settings not available.</source>
@@ -1787,8 +1787,8 @@
         <translation>Continuar arranque</translation>
     </message>
     <message>
-        <source>Load configuration</source>
-        <translation>Carregar configuração</translation>
+        <source>Load parameter set</source>
+        <translation>Carregar conjunto de parâmetros</translation>
     </message>
 </context>
 <context>

@@ -33,18 +33,17 @@ FocusScope {
     }
 
     function message(text, next) {
-        show("message", text, next, undefined, function() { return qsTr("OK") }, "")
+        show("message", text, next, undefined, () => qsTr("OK"), "")
     }
     // The second answer is the focused one at first: nothing happens by a quick OK.
     function question(text, yes, no, yesText, noText) {
-        show("question", text, yes, no, yesText || function() { return qsTr("Yes") },
-             noText || function() { return qsTr("No") })
+        show("question", text, yes, no, yesText || (() => qsTr("Yes")), noText || (() => qsTr("No")))
         choice = 1
     }
     // accept takes the entered number.
     function askNumber(text, accept) {
         entry.clear()
-        show("entry", text, accept, undefined, function() { return qsTr("OK") }, function() { return qsTr("Cancel") })
+        show("entry", text, accept, undefined, () => qsTr("OK"), () => qsTr("Cancel"))
     }
     function wait(text) {
         show("wait", text, undefined, undefined, "", "")
@@ -90,7 +89,7 @@ FocusScope {
         running: flow.kind === "wait"
         onTriggered: {
             console.debug(Logger.menuPages, "Waited in vain:", flow.text)
-            flow.message(function() { return qsTr("No answer in time.") })
+            flow.message(() => qsTr("No answer in time."))
         }
     }
 

@@ -17,32 +17,32 @@ DialogPage {
         function onConfirmed(confirmedType) {
             if (page.waiting && confirmedType === page.monitorType) {
                 page.waiting = false
-                flow.message(page.service ? qsTr("Service interval reset.") : qsTr("Pre-warning confirmed."))
+                flow.message(() => page.service ? qsTr("Service interval reset.") : qsTr("Pre-warning confirmed."))
             }
         }
     }
 
     Component.onCompleted: {
         if (!monitor)
-            flow.message(qsTr("Pad wetting not active."))
+            flow.message(() => qsTr("Pad wetting not active."))
         else if (service)
-            flow.question(qsTr("Reset service interval?"), confirm)
+            flow.question(() => qsTr("Reset service interval?"), confirm)
         else if (!monitor.preWarnActive(monitorType))
-            flow.message(qsTr("Pre-warning not active."))
+            flow.message(() => qsTr("Pre-warning not active."))
         else if (monitor.preWarnConfirmed(monitorType))
-            flow.message(qsTr("Pre-warning already confirmed."))
+            flow.message(() => qsTr("Pre-warning already confirmed."))
         else
-            flow.question(qsTr("Confirm pre-warning?"), confirm)
+            flow.question(() => qsTr("Confirm pre-warning?"), confirm)
     }
 
     // The monitor usually takes the command at once; otherwise the page says so and still tells
     // the success if it comes while the page is open.
     function confirm() {
         if (!monitor)
-            return flow.message(qsTr("Pad wetting not active."))
+            return flow.message(() => qsTr("Pad wetting not active."))
         waiting = true
         monitor.confirm(monitorType)
         if (waiting)
-            flow.message(qsTr("Confirmation not yet taken."))
+            flow.message(() => qsTr("Confirmation not yet taken."))
     }
 }

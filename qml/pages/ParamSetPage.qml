@@ -23,7 +23,9 @@ DialogPage {
     property var files: []
     flow.visible: !browsing
 
-    readonly property string tooManySets: qsTr("Maximum number of configurations has been reached!")
+    function tooManySets() {
+        return qsTr("Maximum number of parameter sets has been reached!")
+    }
 
     KeyList {
         id: browser
@@ -59,7 +61,7 @@ DialogPage {
     function stickMissing() {
         const missing = (external || action === "import" || action === "export") && !store.usbStorage.available
         if (missing)
-            flow.message(qsTr("USB storage device not available."))
+            flow.message(() => qsTr("USB storage device not available."))
         return missing
     }
 
@@ -68,7 +70,7 @@ DialogPage {
             return
         files = Util.Path.fileUrls(browsedFolder, "*." + store.paramSetSuffix)
         if (files.length === 0) {
-            flow.message(qsTr("No configuration found."))
+            flow.message(() => qsTr("No parameter set found."))
             return
         }
         browser.model = files.length
@@ -91,13 +93,13 @@ DialogPage {
         const name = nameOf(url)
         const info = store.loadParamSetInfo(url)
         if (!info)
-            flow.message(qsTr("Could not read configuration %1!").arg(name), browse)
+            flow.message(() => qsTr("Could not read parameter set %1!").arg(name), browse)
         else if ((action === "load" || action === "import") && info.formatVersion > store.paramSetFormatVersion)
-            flow.message(qsTr("Configuration %1 has a newer format and cannot be loaded!").arg(name), browse)
+            flow.message(() => qsTr("Parameter set %1 has a newer format and cannot be loaded!").arg(name), browse)
         else if (action !== "delete" && !store.isParamSetCompatible(url))
-            flow.message(qsTr("Configuration %1 is not compatible with this device!").arg(name), browse)
+            flow.message(() => qsTr("Parameter set %1 is not compatible with this device!").arg(name), browse)
         else
-            flow.question(details(name, info), function() { act(url, name) }, browse, actionText(), qsTr("Cancel"))
+            flow.question(() => details(name, info), () => act(url, name), browse, actionText, () => qsTr("Cancel"))
     }
 
     // A set of another unit is loaded only once the operator has seen that and confirmed.
@@ -138,13 +140,13 @@ DialogPage {
     function startLoad(url, name) {
         const load = function() {
             if (store.loadParamSet(url))
-                restartAfterWait(qsTr("Loading configuration. Please wait ..."), function() { TavoServer.reloadSpool() })
+                restartAfterWait(() => qsTr("Loading parameter set. Please wait ..."), () => TavoServer.reloadSpool())
             else
-                flow.message(qsTr("Could not load configuration %1!").arg(name))
+                flow.message(() => qsTr("Could not load parameter set %1!").arg(name))
         }
         if (TavoServer.systemStartup.startupReallyDone)
-            offerBackup(qsTr("Save backup before loading configuration?"),
-                        function(backup) { return qsTr("Backup saved as %1. Continue loading configuration %2?").arg(backup).arg(name) },
+            offerBackup(() => qsTr("Save backup before loading parameter set?"),
+                        backup => qsTr("Backup saved as %1. Continue loading parameter set %2?").arg(backup).arg(name),
                         load)
         else
             load()
@@ -154,14 +156,16 @@ DialogPage {
     function offerBackup(question, savedQuestion, proceed) {
         flow.question(question, function() {
             if (store.paramSetDirLimit.full) {
-                flow.message(qsTr("Could not create backup!") + "\n" + tooManySets)
+                flow.message(() => qsTr("Could not create backup!") + "\n" + tooManySets())
                 return
             }
             const backup = store.saveParamSet(store.paramSetFolder, ParamSetPurpose.Backup)
-            if (backup === null)
-                flow.message(qsTr("Could not create backup!"))
-            else
-                flow.question(savedQuestion(Util.Path.relativeFilePath(store.paramSetFolder, backup)), proceed)
+            if (backup === null) {
+                flow.message(() => qsTr("Could not create backup!"))
+                return
+            }
+            const name = Util.Path.relativeFilePath(store.paramSetFolder, backup)
+            flow.question(() => savedQuestion(name), proceed)
         }, proceed)
     }
 
@@ -175,67 +179,67 @@ DialogPage {
         if (stickMissing())
             return
         if (!external && store.paramSetDirLimit.full) {
-            flow.message(qsTr("Could not save configuration!") + "\n" + tooManySets)
+            flow.message(() => qsTr("Could not save parameter set!") + "\n" + tooManySets())
             return
         }
-        flow.question(qsTr("Save the current configuration?"), function() {
+        flow.question(() => qsTr("Save the current parameter set?"), function() {
             const saved = store.saveParamSet(external ? store.usbStorageDeviceFolder : store.paramSetFolder,
                                              ParamSetPurpose.User)
             if (saved === null)
-                flow.message(qsTr("Could not save configuration!"))
+                flow.message(() => qsTr("Could not save parameter set!"))
             else
-                flow.message(qsTr("Configuration successfully saved as %1.").arg(nameOf(saved)))
-        }, undefined, qsTr("Save"), qsTr("Cancel"))
+                flow.message(() => qsTr("Parameter set successfully saved as %1.").arg(nameOf(saved)))
+        }, undefined, () => qsTr("Save"), () => qsTr("Cancel"))
     }
 
     function importSet(url, name) {
         if (store.paramSetDirLimit.full)
-            flow.message(qsTr("Could not import configuration %1!").arg(name) + "\n" + tooManySets)
+            flow.message(() => qsTr("Could not import parameter set %1!").arg(name) + "\n" + tooManySets())
         else if (Util.Path.copyFileToDir(url, store.paramSetFolder))
-            flow.message(qsTr("Configuration %1 successfully imported.").arg(name))
+            flow.message(() => qsTr("Parameter set %1 successfully imported.").arg(name))
         else
-            flow.message(qsTr("Could not import configuration %1!").arg(name))
+            flow.message(() => qsTr("Could not import parameter set %1!").arg(name))
     }
 
     function exportSet(url, name) {
         if (Util.Path.copyFileToDir(url, store.usbStorageDeviceFolder))
-            flow.message(qsTr("Configuration %1 successfully exported.").arg(name))
+            flow.message(() => qsTr("Parameter set %1 successfully exported.").arg(name))
         else
-            flow.message(qsTr("Could not export configuration %1!").arg(name))
+            flow.message(() => qsTr("Could not export parameter set %1!").arg(name))
     }
 
     function deleteSet(url, name) {
         if (Util.Path.removeFile(url))
-            flow.message(qsTr("Configuration %1 successfully deleted.").arg(name))
+            flow.message(() => qsTr("Parameter set %1 successfully deleted.").arg(name))
         else
-            flow.message(qsTr("Could not delete configuration %1!").arg(name))
+            flow.message(() => qsTr("Could not delete parameter set %1!").arg(name))
     }
 
     function startFactoryLoad() {
         if (!store.hasFactorySettings()) {
-            flow.message(qsTr("Factory settings not available."))
+            flow.message(() => qsTr("Factory settings not available."))
             return
         }
-        flow.question(qsTr("Reset to factory settings?"), function() {
-            offerBackup(qsTr("Save backup before resetting to factory settings?"),
-                        function(backup) { return qsTr("Backup saved as %1. Reset to factory settings now?").arg(backup) },
+        flow.question(() => qsTr("Reset to factory settings?"), function() {
+            offerBackup(() => qsTr("Save backup before resetting to factory settings?"),
+                        backup => qsTr("Backup saved as %1. Reset to factory settings now?").arg(backup),
                         function() {
                             if (store.loadFactorySettings())
-                                restartAfterWait(qsTr("Resetting to factory settings. Please wait ..."), function() { TavoServer.reloadSpool() })
+                                restartAfterWait(() => qsTr("Resetting to factory settings. Please wait ..."), () => TavoServer.reloadSpool())
                             else
-                                flow.message(qsTr("Could not load factory settings!"))
+                                flow.message(() => qsTr("Could not load factory settings!"))
                         })
         })
     }
 
     function startFactorySave() {
         const save = function() {
-            flow.message(store.saveFactorySettings() ? qsTr("Factory settings successfully saved.")
-                                                     : qsTr("Could not save factory settings!"))
+            const saved = store.saveFactorySettings()
+            flow.message(() => saved ? qsTr("Factory settings successfully saved.") : qsTr("Could not save factory settings!"))
         }
-        flow.question(qsTr("Save factory settings now?"), function() {
+        flow.question(() => qsTr("Save factory settings now?"), function() {
             if (store.hasFactorySettings())
-                flow.question(qsTr("Overwrite existing factory settings?"), save)
+                flow.question(() => qsTr("Overwrite existing factory settings?"), save)
             else
                 save()
         })
@@ -244,12 +248,12 @@ DialogPage {
     // The next pass starts from the default database and the commissioning; only the backup is
     // the store's part.
     function startDelivery() {
-        flow.question(qsTr("Reset to delivery settings?"), function() {
-            offerBackup(qsTr("Save backup before resetting to delivery settings?"),
-                        function(backup) { return qsTr("Backup saved as %1. Reset to delivery settings now?").arg(backup) },
+        flow.question(() => qsTr("Reset to delivery settings?"), function() {
+            offerBackup(() => qsTr("Save backup before resetting to delivery settings?"),
+                        backup => qsTr("Backup saved as %1. Reset to delivery settings now?").arg(backup),
                         function() {
-                            restartAfterWait(qsTr("Resetting to delivery settings. Please wait ..."),
-                                             function() { TavoServer.reloadCommissioning() })
+                            restartAfterWait(() => qsTr("Resetting to delivery settings. Please wait ..."),
+                                             () => TavoServer.reloadCommissioning())
                         })
         })
     }

@@ -26,7 +26,7 @@ DialogPage {
     }
 
     function tooManyEntries() {
-        flow.message(qsTranslate("PasswordProtectionCore", "Too many wrong entries. Try again later."))
+        flow.message(() => qsTranslate("PasswordProtectionCore", "Too many wrong entries. Try again later."))
     }
 
     // A wrong entry asks again, unless it was one too many.
@@ -39,12 +39,12 @@ DialogPage {
 
     function startUnlock() {
         if (!protection.passwordSet || !protection.protectionOn) {
-            flow.message(qsTranslate("PasswordProtectionCore", "Password protection not enabled."))
+            flow.message(() => qsTranslate("PasswordProtectionCore", "Password protection not enabled."))
         } else if (protection.protectionUnlocked) {
-            flow.question(qsTranslate("PasswordProtectionCore", "Password protection already unlocked. Lock now?"),
+            flow.question(() => qsTranslate("PasswordProtectionCore", "Password protection already unlocked. Lock now?"),
                           function() {
                               protection.lockProtection()
-                              flow.message(qsTranslate("PasswordProtectionCore", "Password protection successfully activated."))
+                              flow.message(() => qsTranslate("PasswordProtectionCore", "Password protection successfully activated."))
                           })
         } else {
             askUnlockPassword()
@@ -52,12 +52,12 @@ DialogPage {
     }
 
     function askUnlockPassword() {
-        flow.askNumber(qsTranslate("PasswordProtectionCore", "Enter the unlock password."), function(entry) {
+        flow.askNumber(() => qsTranslate("PasswordProtectionCore", "Enter the unlock password."), function(entry) {
             if (protection.checkUnlockPassword(entry)) {
                 protection.unlockProtection()
-                flow.message(qsTranslate("PasswordProtectionCore", "Password protection successfully unlocked."))
+                flow.message(() => qsTranslate("PasswordProtectionCore", "Password protection successfully unlocked."))
             } else {
-                retry(qsTranslate("PasswordProtectionCore", "Wrong unlock password. Retry?"), askUnlockPassword)
+                retry(() => qsTranslate("PasswordProtectionCore", "Wrong unlock password. Retry?"), askUnlockPassword)
             }
         })
     }
@@ -65,7 +65,7 @@ DialogPage {
     // Without a password there is nothing to confirm: the new one is asked for at once.
     function startChange() {
         if (protection.protectionActive)
-            flow.message(qsTranslate("PasswordProtectionCore", "Password protection active."))
+            flow.message(() => qsTranslate("PasswordProtectionCore", "Password protection active."))
         else if (!protection.passwordSet)
             askNewPassword()
         else
@@ -73,23 +73,23 @@ DialogPage {
     }
 
     function askCurrentPassword() {
-        flow.askNumber(qsTranslate("PasswordProtectionCore", "Enter current password."), function(entry) {
+        flow.askNumber(() => qsTranslate("PasswordProtectionCore", "Enter current password."), function(entry) {
             if (protection.checkUnlockPassword(entry)) {
                 currentEntry = entry
                 askNewPassword()
             } else {
-                retry(qsTranslate("PasswordProtectionCore", "Wrong password. Retry?"), askCurrentPassword)
+                retry(() => qsTranslate("PasswordProtectionCore", "Wrong password. Retry?"), askCurrentPassword)
             }
         })
     }
 
     function askNewPassword() {
-        flow.askNumber(qsTranslate("PasswordProtectionCore", "Enter the new password."), function(entry) {
+        flow.askNumber(() => qsTranslate("PasswordProtectionCore", "Enter the new password."), function(entry) {
             // The digit box yields whole numbers only; any other entry is refused all the same.
             if (typeof entry !== "number" || isNaN(entry)) {
-                flow.question(qsTranslate("PasswordProtectionCore", "Invalid password. Retry?"), askNewPassword)
+                flow.question(() => qsTranslate("PasswordProtectionCore", "Invalid password. Retry?"), askNewPassword)
             } else if (currentEntry !== undefined && entry === currentEntry) {
-                flow.question(qsTranslate("PasswordProtectionCore", "New password matches current. Retry?"), askNewPassword)
+                flow.question(() => qsTranslate("PasswordProtectionCore", "New password matches current. Retry?"), askNewPassword)
             } else {
                 newEntry = entry
                 askRepeatedPassword()
@@ -98,13 +98,13 @@ DialogPage {
     }
 
     function askRepeatedPassword() {
-        flow.askNumber(qsTranslate("PasswordProtectionCore", "Repeat the new password."), function(entry) {
+        flow.askNumber(() => qsTranslate("PasswordProtectionCore", "Repeat the new password."), function(entry) {
             if (entry !== newEntry)
-                flow.question(qsTranslate("PasswordProtectionCore", "Passwords not match. Retry?"), askNewPassword)
+                flow.question(() => qsTranslate("PasswordProtectionCore", "Passwords not match. Retry?"), askNewPassword)
             else if (protection.setUnlockPassword(entry))
-                flow.message(qsTranslate("PasswordProtectionCore", "New password successfully set."))
+                flow.message(() => qsTranslate("PasswordProtectionCore", "New password successfully set."))
             else
-                flow.message(qsTranslate("PasswordProtectionCore", "Could not save the password!"))
+                flow.message(() => qsTranslate("PasswordProtectionCore", "Could not save the password!"))
         })
     }
 
@@ -112,19 +112,19 @@ DialogPage {
         if (protection.recoveryEnabled)
             askRecoveryPassword()
         else
-            flow.message(qsTranslate("PasswordProtectionCore", "Password recovery not enabled."))
+            flow.message(() => qsTranslate("PasswordProtectionCore", "Password recovery not enabled."))
     }
 
     function askRecoveryPassword() {
-        flow.askNumber(qsTranslate("PasswordProtectionCore", "Enter the recovery password."), function(entry) {
+        flow.askNumber(() => qsTranslate("PasswordProtectionCore", "Enter the recovery password."), function(entry) {
             if (!protection.checkRecoveryPassword(entry)) {
-                retry(qsTranslate("PasswordProtectionCore", "Wrong recovery password. Retry?"), askRecoveryPassword)
+                retry(() => qsTranslate("PasswordProtectionCore", "Wrong recovery password. Retry?"), askRecoveryPassword)
                 return
             }
-            flow.question(qsTranslate("PasswordProtectionCore", "Restore default password now?"), function() {
+            flow.question(() => qsTranslate("PasswordProtectionCore", "Restore default password now?"), function() {
                 protection.restoreDefaultPassword()
                 protection.disableRecovery()
-                flow.message(qsTranslate("PasswordProtectionCore", "Password successfully restored."))
+                flow.message(() => qsTranslate("PasswordProtectionCore", "Password successfully restored."))
             })
         })
     }

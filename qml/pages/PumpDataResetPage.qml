@@ -11,7 +11,7 @@ DialogPage {
 
     Component.onCompleted: {
         coil = TavoServer.menuProxyModel.sourceModel.menuPosition.subidx
-        flow.question(function() { return qsTr("Reset pump data?") }, reset)
+        flow.question(() => qsTr("Reset pump data?"), reset)
     }
 
     function reset() {
@@ -20,6 +20,6 @@ DialogPage {
             TavoServer.resetTwinPumpData(coil)
         else
             TavoServer.resetPumpHeadData(coil, pumpHead)
-        flow.message(function() { return qsTr("Pump data reset.") })
+        flow.message(() => qsTr("Pump data reset."))
     }
 }

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import Tavo 1.0
 import "../controls"
 
-// Commissioning step by step, or a configuration loaded from a file instead.
+// Commissioning step by step, or a parameter set loaded from a file instead.
 WizardPage {
     id: page
     readonly property alias list: list
@@ -12,7 +12,7 @@ WizardPage {
         id: list
         anchors.fill: parent
         model: [qsTr("Continue start-up") + TavoServer.localeManager.emptyString,
-                qsTr("Load configuration") + TavoServer.localeManager.emptyString]
+                qsTr("Load parameter set") + TavoServer.localeManager.emptyString]
         delegate: TextRow {
             width: list.width
             text: modelData

@@ -72,6 +72,8 @@ private slots:
     void setsRoundTripOverTheStick();
     void stickGoneMidway_data();
     void stickGoneMidway();
+    void dialogStepFollowsALanguageChange_data();
+    void dialogStepFollowsALanguageChange();
 
     void padServicePagesConfirm_data();
     void padServicePagesConfirm();
@@ -378,13 +380,13 @@ void TstSettingsPages::resetNeedsTheRecoveryWindow()
 void TstSettingsPages::saveThenLoadRestartsOnTheSet()
 {
     QCOMPARE(openLevels(saveInternalPage), QString());
-    QCOMPARE(dialogText(), QStringLiteral("Save the current configuration?"));
+    QCOMPARE(dialogText(), QStringLiteral("Save the current parameter set?"));
     answerYes();
     const QStringList files = paramSetFiles();
     QCOMPARE(files.size(), 1);
     QVERIFY2(QRegularExpression(QStringLiteral("\\A\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d\\.duvorar\\z"))
                  .match(files.constFirst()).hasMatch(), qPrintable(files.constFirst()));
-    QCOMPARE(dialogText(), QStringLiteral("Configuration successfully saved as %1.").arg(files.constFirst()));
+    QCOMPARE(dialogText(), QStringLiteral("Parameter set successfully saved as %1.").arg(files.constFirst()));
     m_ui->pressPanelKeys(UiRig::Ok);
     m_ui->pressPanelKeys(UiRig::Escape);
 
@@ -397,9 +399,9 @@ void TstSettingsPages::saveThenLoadRestartsOnTheSet()
     QVERIFY2(dialogText().startsWith(files.constFirst() + QLatin1Char('\n')), qPrintable(dialogText()));
     QVERIFY(dialogText().endsWith(QLatin1String("\nUser")));
     answerYes();
-    QCOMPARE(dialogText(), QStringLiteral("Save backup before loading configuration?"));
+    QCOMPARE(dialogText(), QStringLiteral("Save backup before loading parameter set?"));
     answerNo();
-    QCOMPARE(dialogText(), QStringLiteral("Loading configuration. Please wait..."));
+    QCOMPARE(dialogText(), QStringLiteral("Loading parameter set. Please wait..."));
     QVERIFY(QFileInfo::exists(Config::spoolDir() + QStringLiteral("/node-param.sqlite3")));
     expectPassEnd(102);
 }
@@ -414,7 +416,7 @@ void TstSettingsPages::unreadableSetIsNamed()
     QCOMPARE(openLevels(loadInternalPage), QString());
     QCOMPARE(m_ui->rowTexts(), QStringList({QStringLiteral("junk.duvorar")}));
     m_ui->pressPanelKeys(UiRig::Ok);
-    QCOMPARE(dialogText(), QStringLiteral("Could not read configuration junk.duvorar!"));
+    QCOMPARE(dialogText(), QStringLiteral("Could not read parameter set junk.duvorar!"));
     m_ui->pressPanelKeys(UiRig::Ok);
     QCOMPARE(m_ui->rowTexts(), QStringList({QStringLiteral("junk.duvorar")}));
 }
@@ -432,7 +434,7 @@ void TstSettingsPages::deleteRemovesTheChosenSet()
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY2(dialogText().endsWith(QLatin1String("\nBackup")), qPrintable(dialogText()));
     answerYes();
-    QCOMPARE(dialogText(), QStringLiteral("Configuration %1 successfully deleted.").arg(files.constFirst()));
+    QCOMPARE(dialogText(), QStringLiteral("Parameter set %1 successfully deleted.").arg(files.constFirst()));
     QVERIFY(paramSetFiles().isEmpty());
 }
 
@@ -441,7 +443,7 @@ void TstSettingsPages::fullFolderTakesNoMoreSets_data()
     QTest::addColumn<QList<MenuLevel::Levels>>("page");
     QTest::addColumn<QStringList>("questions");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("save") << saveInternalPage << QStringList() << "Could not save configuration!";
+    QTest::newRow("save") << saveInternalPage << QStringList() << "Could not save parameter set!";
     QTest::newRow("backup") << QList<MenuLevel::Levels>{MenuLevel::Levels::Service, MenuLevel::Levels::ConfirmDeliverySettings}
                             << QStringList({"Reset to delivery settings?", "Save backup before resetting to delivery settings?"})
                             << "Could not create backup!";
@@ -464,7 +466,7 @@ void TstSettingsPages::fullFolderTakesNoMoreSets()
         QCOMPARE(dialogText(), question);
         answerYes();
     }
-    QCOMPARE(dialogText(), refusal + QStringLiteral("\nMaximum number of configurations has been reached!"));
+    QCOMPARE(dialogText(), refusal + QStringLiteral("\nMaximum number of parameter sets has been reached!"));
     QCOMPARE(paramSetFiles().size(), int(limit->limit()));
 }
 
@@ -483,7 +485,7 @@ void TstSettingsPages::setOfAnotherDeviceIsRefused()
 
     QCOMPARE(openLevels(loadInternalPage), QString());
     m_ui->pressPanelKeys(UiRig::Ok);
-    QCOMPARE(dialogText(), QStringLiteral("Configuration %1 is not compatible with this device!").arg(name));
+    QCOMPARE(dialogText(), QStringLiteral("Parameter set %1 is not compatible with this device!").arg(name));
     m_ui->pressPanelKeys(UiRig::Ok);
     QCOMPARE(m_ui->rowTexts(), QStringList({name}));
     QVERIFY(!QFileInfo::exists(Config::spoolDir() + QStringLiteral("/node-param.sqlite3")));
@@ -523,7 +525,7 @@ void TstSettingsPages::newerOrForeignSetIsPreviewed()
     QCOMPARE(openLevels(loadInternalPage), QString());
     m_ui->pressPanelKeys(UiRig::Ok);
     if (!loadable) {
-        QCOMPARE(dialogText(), QStringLiteral("Configuration %1 has a newer format and cannot be loaded!").arg(name));
+        QCOMPARE(dialogText(), QStringLiteral("Parameter set %1 has a newer format and cannot be loaded!").arg(name));
         m_ui->pressPanelKeys(UiRig::Ok);
         QCOMPARE(m_ui->rowTexts(), QStringList({name}));
         // The store refuses it as well, whoever asks.
@@ -535,9 +537,9 @@ void TstSettingsPages::newerOrForeignSetIsPreviewed()
     QVERIFY2(dialogText().endsWith(foreign), qPrintable(dialogText()));
     QVERIFY(!QFileInfo::exists(spool));
     answerYes();
-    QCOMPARE(dialogText(), QStringLiteral("Save backup before loading configuration?"));
+    QCOMPARE(dialogText(), QStringLiteral("Save backup before loading parameter set?"));
     answerNo();
-    QCOMPARE(dialogText(), QStringLiteral("Loading configuration. Please wait..."));
+    QCOMPARE(dialogText(), QStringLiteral("Loading parameter set. Please wait..."));
     QVERIFY(QFileInfo::exists(spool));
     expectPassEnd(102);
 }
@@ -625,13 +627,13 @@ void TstSettingsPages::setsRoundTripOverTheStick()
     restartWithStick();
     const QString stick = Config::usbMountPoint();
     QCOMPARE(openLevels(saveExternalPage), QString());
-    QCOMPARE(dialogText(), QStringLiteral("Save the current configuration?"));
+    QCOMPARE(dialogText(), QStringLiteral("Save the current parameter set?"));
     answerYes();
     const QStringList saved = stickFiles();
     QCOMPARE(saved.size(), 1);
     QCOMPARE(saved.constFirst().section(QLatin1Char('/'), 0, 0),
         m_ui->server()->dataStore()->usbStorageDeviceFolderName());
-    QCOMPARE(dialogText(), QStringLiteral("Configuration successfully saved as %1.").arg(saved.constFirst()));
+    QCOMPARE(dialogText(), QStringLiteral("Parameter set successfully saved as %1.").arg(saved.constFirst()));
     const QByteArray set = fileContent(stick + QLatin1Char('/') + saved.constFirst());
     QVERIFY(set.startsWith("SQLite format 3"));
     m_ui->pressPanelKeys(UiRig::Ok);
@@ -640,7 +642,7 @@ void TstSettingsPages::setsRoundTripOverTheStick()
     QVERIFY(openFromList({MenuLevel::Levels::ParamSetImport}));
     chooseFirstSet(saved);
     const QString name = saved.constFirst().section(QLatin1Char('/'), -1);
-    QCOMPARE(dialogText(), QStringLiteral("Configuration %1 successfully imported.").arg(saved.constFirst()));
+    QCOMPARE(dialogText(), QStringLiteral("Parameter set %1 successfully imported.").arg(saved.constFirst()));
     QCOMPARE(paramSetFiles(), QStringList({name}));
     QCOMPARE(fileContent(Config::paramSetDir() + QLatin1Char('/') + name), set);
     m_ui->pressPanelKeys(UiRig::Ok);
@@ -648,16 +650,16 @@ void TstSettingsPages::setsRoundTripOverTheStick()
     QVERIFY(QFile::remove(stick + QLatin1Char('/') + saved.constFirst()));
     QVERIFY(openFromList({MenuLevel::Levels::ParamSetExport}));
     chooseFirstSet({name});
-    QCOMPARE(dialogText(), QStringLiteral("Configuration %1 successfully exported.").arg(name));
+    QCOMPARE(dialogText(), QStringLiteral("Parameter set %1 successfully exported.").arg(name));
     QCOMPARE(stickFiles(), saved);
     QCOMPARE(fileContent(stick + QLatin1Char('/') + saved.constFirst()), set);
     m_ui->pressPanelKeys(UiRig::Ok);
 
     QVERIFY(openFromList({MenuLevel::Levels::ParamSetLoad, MenuLevel::Levels::ParamSetLoadExternal}));
     chooseFirstSet(saved);
-    QCOMPARE(dialogText(), QStringLiteral("Save backup before loading configuration?"));
+    QCOMPARE(dialogText(), QStringLiteral("Save backup before loading parameter set?"));
     answerNo();
-    QCOMPARE(dialogText(), QStringLiteral("Loading configuration. Please wait..."));
+    QCOMPARE(dialogText(), QStringLiteral("Loading parameter set. Please wait..."));
     QVERIFY(QFileInfo::exists(Config::spoolDir() + QStringLiteral("/node-param.sqlite3")));
     expectPassEnd(102);
 }
@@ -683,8 +685,8 @@ void TstSettingsPages::stickGoneMidway_data()
 {
     QTest::addColumn<QList<MenuLevel::Levels>>("page");
     QTest::addColumn<QString>("message");
-    QTest::newRow("save") << saveExternalPage << "Could not save configuration!";
-    QTest::newRow("load") << loadExternalPage << "Could not load configuration %1!";
+    QTest::newRow("save") << saveExternalPage << "Could not save parameter set!";
+    QTest::newRow("load") << loadExternalPage << "Could not load parameter set %1!";
 }
 
 // The stick's folder goes while its question stands: the page says the set could not be saved or
@@ -706,12 +708,55 @@ void TstSettingsPages::stickGoneMidway()
     }
     QVERIFY(QDir(Config::usbMountPoint()).removeRecursively());
     answerYes();
-    if (dialogText() == QLatin1String("Save backup before loading configuration?"))
+    if (dialogText() == QLatin1String("Save backup before loading parameter set?"))
         answerNo();
     QCOMPARE(dialogText(), message.arg(set));
     QVERIFY(!QFileInfo::exists(Config::usbMountPoint()));
     QVERIFY(paramSetFiles().isEmpty());
     QVERIFY(QDir(Config::spoolDir()).isEmpty());
+}
+
+void TstSettingsPages::dialogStepFollowsALanguageChange_data()
+{
+    QTest::addColumn<QList<MenuLevel::Levels>>("page");
+    // A file put into the unit's folder and chosen from the page's list; none when empty.
+    QTest::addColumn<QString>("unreadableSet");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("german");
+    QTest::newRow("password entry") << changePage << QString() << "Enter the new password."
+                                    << QStringList({"Neues Passwort eingeben.", "OK", "Abbrechen"});
+    QTest::newRow("parameter-set question") << saveInternalPage << QString() << "Save the current parameter set?"
+                                            << QStringList({"Aktuellen Parametersatz speichern?", "Speichern", "Abbrechen"});
+    QTest::newRow("parameter-set message naming its set")
+        << loadInternalPage << "junk.duvorar" << "Could not read parameter set junk.duvorar!"
+        << QStringList({"Parametersatz junk.duvorar nicht lesbar!", "OK", ""});
+}
+
+// The shown step of a page's dialog, its answers included, changes with the language while it
+// stands, and changes back.
+void TstSettingsPages::dialogStepFollowsALanguageChange()
+{
+    QFETCH(QList<MenuLevel::Levels>, page);
+    QFETCH(QString, unreadableSet);
+    QFETCH(QString, text);
+    QFETCH(QStringList, german);
+    // The password pages are offered once a security level is chosen.
+    setSecurityLevel(SecurityLevel::High);
+    if (!unreadableSet.isEmpty()) {
+        QFile junk(Config::paramSetDir() + QLatin1Char('/') + unreadableSet);
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        QVERIFY(junk.write("no database") > 0);
+    }
+    QCOMPARE(openLevels(page), QString());
+    if (!unreadableSet.isEmpty()) {
+        QCOMPARE(m_ui->rowTexts(), QStringList({unreadableSet}));
+        m_ui->pressPanelKeys(UiRig::Ok);
+    }
+    QCOMPARE(dialogText(), text);
+    QVERIFY(m_ui->setLanguage(2));
+    QCOMPARE(QStringList({dialogText(), dialogProperty("acceptText"), dialogProperty("rejectText")}), german);
+    QVERIFY(m_ui->setLanguage(1));
+    QCOMPARE(dialogText(), text);
 }
 
 void TstSettingsPages::restartWithStick()
@@ -813,6 +858,10 @@ void TstSettingsPages::padServicePagesWithoutPads()
             {QStringLiteral("hasQmlPage"), true}, {QStringLiteral("qmlPage"), QLatin1String(file)}};
         QVERIFY(QMetaObject::invokeMethod(m_ui->currentPage(), "openLevel", Q_ARG(QVariant, entry)));
         QCOMPARE(dialogText(), QStringLiteral("Pad wetting not active."));
+        // The message follows a change of language while it is shown.
+        QVERIFY(m_ui->setLanguage(2));
+        QCOMPARE(dialogText(), QStringLiteral("Pad-Befeuchtung nicht aktiv."));
+        QVERIFY(m_ui->setLanguage(1));
         m_ui->pressPanelKeys(UiRig::Ok);
     }
 }
