@@ -1,0 +1,142 @@
+#!/usr/bin/python3
+"""Acceptance run of a noisy RS-485 line against the running controller.
+
+Starts the controller as tst_pymodbusholding.py does, with its Modbus RTU slave line (dev/ttyO1 of a
+unit without board EEPROM: address 1, before commissioning) on a pseudo-terminal whose other end
+this script writes as a master on a noisy bus. 1000 malformed frames (half with a wrong CRC, half
+one byte short) give one warning line about malformed frames in the log, not one per frame, and a
+valid request after them is still answered. Once the minute of the summary has passed, the next
+malformed frame brings one line counting the warnings suppressed meanwhile.
+
+Usage: tst_rtunoise.py PROGRAM DEFAULT_FOLDER
+Exits with 77 (skipped) without pymodbus (the Modbus TCP side of the start) or while another
+program holds the port.
+"""
+
+import os
+import re
+import select
+import sys
+import time
+import tty
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tst_pymodbusholding as controller  # noqa: E402
+
+SLAVE = 1
+NOISE_FRAMES = 1000
+# The library's warnings about a frame it cannot use.
+MALFORMED = ('Discarding request with wrong CRC', 'ADU does not match expected size', 'Incomplete ADU')
+SUMMARY = re.compile(r'(\d+) further warnings about Modbus traffic were suppressed')
+# More than the 3.5 character times that end an RTU frame at 9600 Bd (4 ms).
+FRAME_GAP_S = 0.01
+# The summary's minute, and time for the controller on a loaded machine.
+SUMMARY_DEADLINE_S = 150
+
+LINE = {}
+
+
+def crc16(frame):
+    crc = 0xFFFF
+    for byte in frame:
+        crc ^= byte
+        for _ in range(8):
+            crc = (crc >> 1) ^ 0xA001 if crc & 1 else crc >> 1
+    return bytes([crc & 0xFF, crc >> 8])
+
+
+def read_holding(start, count):
+    body = bytes([SLAVE, 0x03, start >> 8, start & 0xFF, count >> 8, count & 0xFF])
+    return body + crc16(body)
+
+
+def noise(index):
+    """A read request with its CRC spoilt, or one cut a byte short."""
+    frame = read_holding(index % 100, 1)
+    if index % 2:
+        return frame[:-1]
+    return frame[:-2] + bytes([frame[-2] ^ 0xFF, frame[-1]])
+
+
+def prepare(root):
+    """The controller's RTU line dev/ttyO1 leads to a pseudo-terminal held by this script."""
+    close_line()
+    master, slave = os.openpty()
+    tty.setraw(slave)
+    os.makedirs(os.path.join(root, 'dev'))
+    os.symlink(os.ttyname(slave), os.path.join(root, 'dev/ttyO1'))
+    LINE.update(master=master, slave=slave)
+
+
+def close_line():
+    for fd in LINE.values():
+        os.close(fd)
+    LINE.clear()
+
+
+def send(frame):
+    os.write(LINE['master'], frame)
+    time.sleep(FRAME_GAP_S)
+
+
+def answer(expected_size, seconds=10):
+    """The bytes the controller sends back, up to expected_size, within the time given."""
+    received = b''
+    deadline = time.monotonic() + seconds
+    while len(received) < expected_size and time.monotonic() < deadline:
+        ready, _, _ = select.select([LINE['master']], [], [], 0.2)
+        if ready:
+            received += os.read(LINE['master'], 256)
+    return received
+
+
+def log_text(root):
+    with open(os.path.join(root, 'controller.log'), encoding='utf-8', errors='replace') as log:
+        return log.read()
+
+
+def malformed_lines(text):
+    return [line for line in text.splitlines() if any(warning in line for warning in MALFORMED)]
+
+
+def run_noise(client, root, failures):
+    del client  # the TCP side only has to be up
+    for index in range(NOISE_FRAMES):
+        send(noise(index))
+    # A valid request after the noise: two registers of the map, answered with their four bytes.
+    send(read_holding(1, 2))
+    reply = answer(9)
+    controller.check(len(reply) == 9 and reply[:3] == bytes([SLAVE, 0x03, 4]) and crc16(reply[:-2]) == reply[-2:],
+                     'the request after the noise is answered with %s' % reply.hex(), failures)
+    lines = malformed_lines(log_text(root))
+    controller.check(len(lines) == 1, '%d frames gave %d warning lines:\n%s'
+                     % (NOISE_FRAMES, len(lines), '\n'.join(lines[:5])), failures)
+
+    # One malformed frame a second until the minute has passed: that one brings the summary.
+    deadline = time.monotonic() + SUMMARY_DEADLINE_S
+    summary = None
+    while summary is None and time.monotonic() < deadline:
+        send(noise(0))
+        summary = SUMMARY.search(log_text(root))
+        time.sleep(1)
+    controller.check(summary is not None and int(summary.group(1)) > 0,
+                     'no summary of the suppressed warnings within %d s' % SUMMARY_DEADLINE_S, failures)
+    lines = malformed_lines(log_text(root))
+    controller.check(len(lines) == 2, 'after the summary %d warning lines:\n%s' % (len(lines), '\n'.join(lines[:5])),
+                     failures)
+    if summary:
+        print('%d malformed frames: %s' % (NOISE_FRAMES, summary.group(0)))
+
+
+def main(program, defaults):
+    try:
+        return controller.main(program, defaults, run_noise, prepare)
+    finally:
+        close_line()
+
+
+if __name__ == '__main__':
+    if len(sys.argv) != 3:
+        print(__doc__)
+        sys.exit(2)
+    sys.exit(main(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])))
