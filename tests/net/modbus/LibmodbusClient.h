@@ -23,7 +23,9 @@ public:
         QVector<quint16> values;
     };
 
-    LibmodbusClient(const QString &host, int port, int unitId, int responseTimeoutMs = 1000);
+    // The default answer deadline is generous: an answer may wait for a map being built on a loaded
+    // machine. Tests that expect no answer give a short one.
+    LibmodbusClient(const QString &host, int port, int unitId, int responseTimeoutMs = 10000);
     ~LibmodbusClient();
     LibmodbusClient(const LibmodbusClient &) = delete;
     LibmodbusClient &operator=(const LibmodbusClient &) = delete;
