@@ -25,10 +25,11 @@ Three more starts, each until the pump shows running (discrete input 6523), leav
 count in the permanent log (eternal-log.sqlite3, pump_heads) where it was: a run input found on at
 a start is no new start.
 
-Then the program runs once more for every row of CASES: a monitor and the purge switched on while
-the values stand outside their limits, and a start with them switched on, raise their alarm or
-warning after their delays (short ones, set through their parameters), and the purge runs its
-cycle on the steady conductivity.
+Then the program runs once more for every row of CASES: the outlet monitor and the purge switched
+on while the values stand outside their limits, and a start with them switched on, raise their
+alarm or warning after their delays (short ones, set through their parameters); the purge runs its
+cycle on the steady conductivity; and free cooling that the warm ambient keeps from running leaves
+the fans to the regulation although the coil's fan lock follows its lock signal.
 
 Usage: tst_pymodbussteadyinputs.py PROGRAM DEFAULT_FOLDER
 Exits with 77 (skipped) without pymodbus or socat, or while another program holds the port.
@@ -138,7 +139,8 @@ CASES = [
     # its valve (on analog output 1) shut: its fan lock, which the coil's fan lock follows, must
     # leave the fans regulating.
     ('free cooling that may not run leaves the fans free',
-     [(ANALOG_OUTPUT_1_SRC, FREE_COOLING_VALVE_CV_COIL0), (AMBIENT_TEMP_SRC, TEMP_SENSOR_0), (FREE_COOLING_AMBIENT_TEMP_MAX_COIL0, 2000), (FREE_COOLING_ON_COIL0, True),
+     [(ANALOG_OUTPUT_1_SRC, FREE_COOLING_VALVE_CV_COIL0), (AMBIENT_TEMP_SRC, TEMP_SENSOR_0),
+      (FREE_COOLING_AMBIENT_TEMP_MAX_COIL0, 2000), (FREE_COOLING_ON_COIL0, True),
       (FAN_LOCK_SRC_COIL0, FREE_COOLING_FAN_LOCK_COIL0)],
      [({('discrete', FREE_COOLING_FAN_LOCK_ACTIVE_COIL0): 0, ('discrete', FAN_LOCK_ACTIVE_COIL0): 0,
         ('input', bench.FAN_CV_OF_GROUP0): REGULATED}, None, 10)]),

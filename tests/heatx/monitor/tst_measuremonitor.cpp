@@ -65,6 +65,8 @@ private slots:
         // A first value read after a start, which then stands: judged as it comes, not at its next change.
         row("valid again above the max", {"-", "31"}, "1101", {"41 0 started open"});
         row("valid again below the min", {"-", "4"}, "1011", {"42 0 started open"});
+        row("a jump across the interval is judged as it lands", {"31", "4"}, "1011",
+            {"41 0 started stopped", "42 0 started open"});
     }
 
     void sequences()
