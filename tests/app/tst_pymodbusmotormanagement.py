@@ -71,12 +71,12 @@ OUTLET_TEMP = 8158
 PEERS = []
 
 
-def write_board_eeprom(root):
+def write_board_eeprom(root, device_type=TAVO_EC, variant=DRUN_LEGACY):
     """Zeros up to byte 2052, the serial number (type, year, week, serial, revision), the variant."""
     path = os.path.join(root, 'sys/bus/i2c/devices/1-0050/eeprom')
     os.makedirs(os.path.dirname(path))
     with open(path, 'wb') as f:
-        f.write(bytes(2052) + struct.pack('<6H', TAVO_EC, 21, 7, 123, 3, DRUN_LEGACY))
+        f.write(bytes(2052) + struct.pack('<6H', device_type, 21, 7, 123, 3, variant))
 
 
 def link_serial_line(root):
@@ -103,8 +103,8 @@ def start_io_controller(root, presets=()):
     ioc.stdout.readline()
 
 
-def prepare(root):
-    write_board_eeprom(root)
+def prepare(root, device_type=TAVO_EC, variant=DRUN_LEGACY):
+    write_board_eeprom(root, device_type, variant)
     link_serial_line(root)
 
 
@@ -115,14 +115,17 @@ def stop_peers():
 
 
 def read(client, kind, address, failures):
+    """kind: 'input', 'holding' or 'discrete'."""
     if kind == 'input':
         answer = client.read_input_registers(address, 1, slave=UNIT)
+    elif kind == 'holding':
+        answer = client.read_holding_registers(address, 1, slave=UNIT)
     else:
         answer = client.read_discrete_inputs(address, 1, slave=UNIT)
     if answer.isError():
         controller.check(False, 'reading %s %d answers %s' % (kind, address, answer), failures)
         return None
-    return answer.registers[0] if kind == 'input' else int(answer.bits[0])
+    return int(answer.bits[0]) if kind == 'discrete' else answer.registers[0]
 
 
 def wait_for(client, expected, seconds, failures):

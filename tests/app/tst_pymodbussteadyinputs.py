@@ -1,25 +1,35 @@
 #!/usr/bin/python3
-"""Acceptance run of a start with steady inputs through the running controller.
+"""Acceptance run of starts with steady inputs through the running controller.
 
-The bench of tst_pymodbusmotormanagement.py (an EC unit in a unit folder, pymodbus as the I/O
-controller on a socat pseudo-terminal pair, pymodbus as the building-management system on
-127.0.0.1:1502), with one difference that matters: the I/O controller holds 3.5 V on analog
-input 0 from before the program starts, and the value never changes.
+The bench of tst_pymodbusmotormanagement.py (a unit folder, pymodbus as the I/O controller on a
+socat pseudo-terminal pair, pymodbus as the building-management system on 127.0.0.1:1502), with
+one difference that matters: the I/O controller holds 3.5 V on analog input 0, 5 V on analog
+input 1 and digital input 0 on from before the program starts, and the values never change. The
+board is a rail unit of a variant that has the automatic purge.
 
 A first run configures the unit as the motor-management test does (temperature sensor 0 on analog
 input 0 at 0 to 100 degC as coil 0's outlet, a dry cooler at 30 degC with gain 5 and no integral
 part, one fan) and puts analog output 0 on fan group 0's control value; the sensor is put on its
-input last and must read the steady value within 5 s (8158 at 3500), commissioning restarts the
-program's pass, and the unit regulates to 25 %. The program is then ended and started again on the same folder, with the same steady input.
+input last and must read the steady value within 5 s (8158 at 3500). Conductivity sensor 0 goes on
+analog input 1 (0 to 5000 uS/cm, so 2500) as the basin's conductivity, which must read 2500.
+Commissioning restarts the program's pass, and the unit regulates to 25 %.
+
+The program is then ended and started again on the same folder, with the same steady inputs.
 From READY=1 on, every 100 ms: the outlet temperature (input register 8158) reads 35 degC within
 2 s, and neither the group's control value (7464), nor its output value (7184), nor the voltage the
 program writes to analog output 0 of the I/O controller (holding register 112, millivolts) ever
 exceeds the regulated 25 % on the way; the coil, the group and the output then stand at 25 %.
 
-Coil 0's circulation pump is a digital-signal twin pump whose head 0 runs on digital input 0 of the
-I/O controller, which is on from before the start as well. Three more starts, each until the pump
-shows running (discrete input 6523), leave the head's start count in the permanent log
-(eternal-log.sqlite3, pump_heads) where it was: a run input found on at a start is no new start.
+Coil 0's circulation pump is a digital-signal twin pump whose head 0 runs on digital input 0.
+Three more starts, each until the pump shows running (discrete input 6523), leave the head's start
+count in the permanent log (eternal-log.sqlite3, pump_heads) where it was: a run input found on at
+a start is no new start.
+
+Then the program runs once more for every row of CASES: the outlet monitor and the purge switched
+on while the values stand outside their limits, and a start with them switched on, raise their
+alarm or warning after their delays (short ones, set through their parameters); the purge runs its
+cycle on the steady conductivity; and free cooling that the warm ambient keeps from running leaves
+the fans to the regulation although the coil's fan lock follows its lock signal.
 
 Usage: tst_pymodbussteadyinputs.py PROGRAM DEFAULT_FOLDER
 Exits with 77 (skipped) without pymodbus or socat, or while another program holds the port.
@@ -28,6 +38,7 @@ Exits with 77 (skipped) without pymodbus or socat, or while another program hold
 import os
 import shutil
 import sqlite3
+import struct
 import sys
 import tempfile
 import threading
@@ -52,8 +63,94 @@ IOC_DIGITAL_INPUT_0 = 1
 PUMP_RUNNING_COIL0 = 6523
 # The I/O controller's digital input states, one bit per input.
 DIGITAL_STATES = 1
+# Analog input 1 as the controller reports it: a float, high word first.
+ANALOG_INPUT_1 = 86
+ANALOG_INPUT_1_VOLTS = 5.0
+TAVO_RAIL = 2
+TRIMB2 = 6
 READY_TO_VALUE = 2.0
 WATCHED = 8.0
+
+# Conductivity sensor 0 takes the second sensor page; its range defaults to 0 to 5000 uS/cm.
+CONDUCTIVITY_SENSOR_COUNT = 342
+PAGE1_INPUT = bench.PAGE0_INPUT + 24
+PAGE1_MAX = bench.PAGE0_RANGE + 24 + 1
+PAGE1_VALUE = bench.PAGE0_RANGE + 24
+IOC_ANALOG_INPUT_1 = 2
+BASIN_CONDUCTIVITY_SRC = 337
+BASIN_CONDUCTIVITY = 4122
+CONDUCTIVITY = 2500
+
+AUTOMATIC_PURGE_ON = 2
+AUTOMATIC_PURGE_ENABLED = 341
+CONDUCTIVITY_WARN_ACTIVE = 343
+PURGE_ACTIVE = 346
+PURGE_VALVE_OPEN = 347
+CONDUCTIVITY_WARN_MAX = 4182
+PURGE_START_CONDUCTIVITY = 4183
+PURGE_STOP_CONDUCTIVITY = 4184
+CONDUCTIVITY_WARN_DELAY = 343
+PURGE_START_TIME_INTERVAL = 346
+PURGE_DELAY_TIME_INTERVAL = 348
+
+MONITOR_OUTLET_ON_COIL0 = 7985
+MONITOR_OUTLET_MAX_COIL0 = 7482
+MONITOR_OUTLET_DURATION_COIL0 = 3713
+MONITOR_OUTLET_ALARM_COIL0 = 7051
+
+AMBIENT_TEMP_SRC = 272
+TEMP_SENSOR_0 = 1
+FREE_COOLING_ON_COIL0 = 7835
+FREE_COOLING_AMBIENT_TEMP_MAX_COIL0 = 6660
+FAN_LOCK_SRC_COIL0 = 3678
+FREE_COOLING_FAN_LOCK_COIL0 = 14
+FREE_COOLING_FAN_LOCK_ACTIVE_COIL0 = 6651
+ANALOG_OUTPUT_1_SRC = 3904
+FREE_COOLING_VALVE_CV_COIL0 = 62
+FAN_LOCK_ACTIVE_COIL0 = 6971
+
+
+def seconds(value):
+    """A two-register duration, high word first."""
+    return [value >> 16, value & 0xFFFF]
+
+
+# (name, writes, steps), each row one more run of the program on the configured folder, in this
+# order. writes: (address, value) of a holding register (a list for two registers) or (address,
+# bool) of a coil, written in that order. steps: ({(kind, address): value}, earliest, deadline),
+# each awaited in turn within its deadline (s); where earliest is given, the step may come no
+# sooner than that many seconds after the step before (the writes for the first): most of the
+# delay that must pass first.
+CASES = [
+    ('a measure monitor switched on at a steady value above its maximum alarms after its delay',
+     [(MONITOR_OUTLET_MAX_COIL0, 3000), (MONITOR_OUTLET_DURATION_COIL0, seconds(3)), (MONITOR_OUTLET_ON_COIL0, True)],
+     [({('discrete', MONITOR_OUTLET_ALARM_COIL0): 1}, 2.0, 20)]),
+    ('a purge switched on with a steady conductivity above its limit warns after its delay',
+     [(CONDUCTIVITY_WARN_MAX, 2000), (CONDUCTIVITY_WARN_DELAY, seconds(3)), (PURGE_START_CONDUCTIVITY, 5000),
+      (AUTOMATIC_PURGE_ON, True)],
+     [({('discrete', AUTOMATIC_PURGE_ENABLED): 1, ('discrete', CONDUCTIVITY_WARN_ACTIVE): 1}, 2.0, 20)]),
+    ('the purge runs its cycle on the steady conductivity: open, pause, open again',
+     [(PURGE_START_TIME_INTERVAL, seconds(4)), (PURGE_DELAY_TIME_INTERVAL, seconds(3)), (PURGE_STOP_CONDUCTIVITY, 1200),
+      (PURGE_START_CONDUCTIVITY, 2000)],
+     [({('discrete', PURGE_ACTIVE): 1, ('discrete', PURGE_VALVE_OPEN): 1}, None, 10),
+      ({('discrete', PURGE_ACTIVE): 1, ('discrete', PURGE_VALVE_OPEN): 0}, 2.0, 20),
+      ({('discrete', PURGE_ACTIVE): 1, ('discrete', PURGE_VALVE_OPEN): 1}, 1.5, 20)]),
+    # The ambient (the same sensor, 35 degC) above the free-cooling maximum keeps free cooling and
+    # its valve (on analog output 1) shut: its fan lock, which the coil's fan lock follows, must
+    # leave the fans regulating.
+    ('free cooling that may not run leaves the fans free',
+     [(ANALOG_OUTPUT_1_SRC, FREE_COOLING_VALVE_CV_COIL0), (AMBIENT_TEMP_SRC, TEMP_SENSOR_0),
+      (FREE_COOLING_AMBIENT_TEMP_MAX_COIL0, 2000), (FREE_COOLING_ON_COIL0, True),
+      (FAN_LOCK_SRC_COIL0, FREE_COOLING_FAN_LOCK_COIL0)],
+     [({('discrete', FREE_COOLING_FAN_LOCK_ACTIVE_COIL0): 0, ('discrete', FAN_LOCK_ACTIVE_COIL0): 0,
+        ('input', bench.FAN_CV_OF_GROUP0): REGULATED}, None, 10)]),
+    ('after a start the basin conductivity is there, the purge cycles, the fans regulate, the monitor alarms '
+     'and the purge warns', [],
+     [({('input', BASIN_CONDUCTIVITY): CONDUCTIVITY, ('discrete', PURGE_VALVE_OPEN): 1}, None, 15),
+      ({('discrete', PURGE_ACTIVE): 1, ('discrete', PURGE_VALVE_OPEN): 0}, None, 20),
+      ({('input', bench.FAN_CV_OF_GROUP0): REGULATED, ('discrete', FAN_LOCK_ACTIVE_COIL0): 0,
+        ('discrete', MONITOR_OUTLET_ALARM_COIL0): 1, ('discrete', CONDUCTIVITY_WARN_ACTIVE): 1}, None, 20)]),
+]
 
 
 class AnalogOutputRecord:
@@ -99,6 +196,7 @@ def configure(client, root, failures):
     bench.write(failures, 'Modbus TCP on', client.write_coil(bench.MODBUS_TCP_ON, True, slave=UNIT))
     bench.write(failures, 'coil 0 on row 0', client.write_coil(bench.BELONGS_COIL0_ROW0, True, slave=UNIT))
     bench.wait_for(client, {('input', bench.OUTLET_TEMP): 3500}, 5, failures)
+    add_conductivity_sensor(client, failures)
     for address, value in ((TWIN_PUMP_CONNECTION_COIL0, DIGITAL_SIGNAL), (HEAD0_RUN_INPUT_COIL0, IOC_DIGITAL_INPUT_0)):
         bench.write(failures, 'register %d' % address, client.write_register(address, value, slave=UNIT))
     bench.write(failures, 'pump monitor on', client.write_coil(PUMP_MONITOR_ON_COIL0, True, slave=UNIT))
@@ -107,6 +205,39 @@ def configure(client, root, failures):
     if not failures:
         bench.wait_for(client, {('input', bench.FAN_CV_OF_COIL0): REGULATED,
                                 ('input', bench.FAN_CV_OF_GROUP0): REGULATED}, 20, failures)
+
+
+def add_conductivity_sensor(client, failures):
+    """Conductivity sensor 0 on analog input 1 as the basin's conductivity, once its page shows
+    it."""
+    bench.write(failures, 'conductivity sensor count',
+                client.write_register(CONDUCTIVITY_SENSOR_COUNT, 1, slave=UNIT))
+    bench.wait_for(client, {('holding', PAGE1_MAX): 5000}, 5, failures)
+    for address, value in ((BASIN_CONDUCTIVITY_SRC, 1), (PAGE1_INPUT, IOC_ANALOG_INPUT_1)):
+        bench.write(failures, 'register %d' % address, client.write_register(address, value, slave=UNIT))
+    bench.wait_for(client, {('input', PAGE1_VALUE): CONDUCTIVITY, ('input', BASIN_CONDUCTIVITY): CONDUCTIVITY},
+                   5, failures)
+
+
+def run_case(client, ready, name, writes, steps, failures):
+    for address, value in writes:
+        if isinstance(value, bool):
+            answer = client.write_coil(address, value, slave=UNIT)
+        elif isinstance(value, list):
+            answer = client.write_registers(address, value, slave=UNIT)
+        else:
+            answer = client.write_register(address, value, slave=UNIT)
+        bench.write(failures, '%s: writing %d' % (name, address), answer)
+    since = time.monotonic() if writes else ready
+    for expected, earliest, deadline in steps:
+        bench.wait_for(client, expected, deadline, failures)
+        if failures:
+            return
+        now = time.monotonic()
+        controller.check(earliest is None or now - since >= earliest, '%s: %s came after %.1f s, before %s s' %
+                         (name, expected, now - since, earliest), failures)
+        since = now
+    print('%s: done' % name)
 
 
 def read_inputs(client, addresses):
@@ -212,8 +343,10 @@ def main(program, defaults):
     failures = []
     with tempfile.TemporaryDirectory(prefix='tst_pymodbussteadyinputs-') as root:
         bin_dir = controller.lay_out(root, defaults)
-        bench.prepare(root)
-        bench.start_io_controller(root, ['%d=1' % DIGITAL_STATES])
+        bench.prepare(root, TAVO_RAIL, TRIMB2)
+        volts = struct.unpack('>2H', struct.pack('>f', ANALOG_INPUT_1_VOLTS))
+        bench.start_io_controller(root, ['%d=1' % DIGITAL_STATES, '%d=%d' % (ANALOG_INPUT_1, volts[0]),
+                                         '%d=%d' % (ANALOG_INPUT_1 + 1, volts[1])])
         outputs = AnalogOutputRecord(bench.PEERS[-1])
         run_program(program, root, bin_dir, lambda client, ready: configure(client, root, failures),
                     'configuring', failures)
@@ -223,6 +356,12 @@ def main(program, defaults):
                         lambda client, ready: watch_start(client, ready, outputs, failures), 'restarted', failures)
         if not failures:
             restart_with_pump_running(program, root, bin_dir, failures)
+        for index, (name, writes, steps) in enumerate(CASES):
+            if failures:
+                break
+            run_program(program, root, bin_dir,
+                        lambda client, ready: run_case(client, ready, name, writes, steps, failures),
+                        'case %d' % index, failures)
     return 1 if failures else 0
 
 

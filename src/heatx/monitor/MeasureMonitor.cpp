@@ -95,6 +95,7 @@ MeasureMonitor::MeasureMonitor(std::shared_ptr<Data::Tree::Node> node, Variant v
         &MeasureMonitor::onPreAlarmDelayRemainingTick);
 
     m_chart.connectToState(QStringLiteral("monitorActive"), this, &MeasureMonitor::onMonitorActiveChanged);
+    m_chart.connectToState(QStringLiteral("insideInterval"), this, &MeasureMonitor::onInsideIntervalChanged);
     m_chart.connectToState(QStringLiteral("preAlarmHigh"), this, &MeasureMonitor::onPreAlarmChanged);
     m_chart.connectToState(QStringLiteral("preAlarmLow"), this, &MeasureMonitor::onPreAlarmChanged);
     m_chart.connectToState(QStringLiteral("alarmHigh"), this, &MeasureMonitor::onAlarmHighChanged);
@@ -218,7 +219,15 @@ void MeasureMonitor::evaluate()
 void MeasureMonitor::onMonitorActiveChanged(bool active)
 {
     writeFlag(m_signalMonitorStateActive, active);
-    evaluate();
+}
+
+// Entered on switching on, when a value becomes valid again and when an alarm or pre-alarm ends:
+// the value that stands then is judged at once, since it may not change again (a first value
+// read after a start, a jump across the interval).
+void MeasureMonitor::onInsideIntervalChanged(bool active)
+{
+    if (active)
+        evaluate();
 }
 
 void MeasureMonitor::onPreAlarmChanged(bool active)

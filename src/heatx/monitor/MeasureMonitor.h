@@ -70,6 +70,7 @@ protected:
 private slots:
     void onMonitorStateChanged();
     void onMonitorActiveChanged(bool active);
+    void onInsideIntervalChanged(bool active);
     void onPreAlarmChanged(bool active);
     void onAlarmHighChanged(bool active);
     void onAlarmLowChanged(bool active);

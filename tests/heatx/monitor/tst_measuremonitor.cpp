@@ -62,6 +62,11 @@ private slots:
         row("a lowered max under a steady value", {"20", "max:15"}, "1101", {"41 0 started open"});
         row("no value ends the high alarm", {"31", "-"}, "1000", {"41 0 started stopped"});
         row("valid again within 5 s", {"-", "20"}, "1000", {});
+        // A first value read after a start, which then stands: judged as it comes, not at its next change.
+        row("valid again above the max", {"-", "31"}, "1101", {"41 0 started open"});
+        row("valid again below the min", {"-", "4"}, "1011", {"42 0 started open"});
+        row("a jump across the interval is judged as it lands", {"31", "4"}, "1011",
+            {"41 0 started stopped", "42 0 started open"});
     }
 
     void sequences()
