@@ -72,6 +72,22 @@ void FrequencyDriveParam::clearErrorCount(RegionName::Id id)
         found->clearErrorCount();
 }
 
+bool FrequencyDriveParam::executing() const
+{
+    return m_currentRegion && m_currentRegion->execState() == FrequencyDriveRegion::Executing;
+}
+
+qint64 FrequencyDriveParam::msUntilNextRefresh() const
+{
+    qint64 next = -1;
+    for (const auto &candidate : m_regions) {
+        const qint64 ms = candidate->msUntilRefresh();
+        if (ms >= 0 && (next < 0 || ms < next))
+            next = ms;
+    }
+    return next;
+}
+
 FrequencyDriveRegion::RegionExecState FrequencyDriveParam::lastExecState() const
 {
     return m_currentRegion ? m_currentRegion->execState() : FrequencyDriveRegion::NotExecuted;

@@ -113,6 +113,10 @@ public:
     void clearErrorCount(RegionName::Id id);
 
     FrequencyDriveRegion *currentRegion() const { return m_currentRegion; }
+    // A request of a region waits for its answer.
+    bool executing() const;
+    // Until the first periodic refresh falls due: 0 when one is due, -1 when no region has one.
+    qint64 msUntilNextRefresh() const;
     FrequencyDriveRegion::RegionExecState lastExecState() const;
     int lastExceptionCode() const;
     bool lastErrorLimitReached() const;

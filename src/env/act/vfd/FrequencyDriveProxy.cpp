@@ -33,6 +33,8 @@ constexpr milliseconds proxyFaultResetPause{5000};
 constexpr milliseconds proxyStateLimit{10000};
 constexpr milliseconds proxyMotorStopLimit{30000};
 constexpr milliseconds proxyCheckStatePause{1000};
+// Steps in one run before the cycle delay lets the event loop in; a pass takes about a dozen.
+constexpr int maxStepsPerRun = 100;
 // Motor running since the last initialisation after which a returning fault starts a new series.
 constexpr qint64 proxyRunTimeForNewSeries = 300000;
 constexpr qint64 proxyShortResetWait = 60000;
@@ -83,6 +85,7 @@ FrequencyDriveProxy::FrequencyDriveProxy(std::shared_ptr<Data::Tree::Node> node,
     if (m_port) {
         connect(m_port.get(), &Net::Modbus::ModbusGatewayPort::deviceErrorOccured, this,
             &FrequencyDriveProxy::calcDeviceConnectionError);
+        connect(m_port.get(), &Net::Modbus::ModbusGatewayPort::stateChanged, this, &FrequencyDriveProxy::wake);
     }
 }
 
@@ -104,6 +107,7 @@ void FrequencyDriveProxy::setEnableLevel(EnableLevel level)
         return;
     m_enableLevel = level;
     emit availableChanged(available());
+    wake();
 }
 
 bool FrequencyDriveProxy::available() const
@@ -138,6 +142,24 @@ void FrequencyDriveProxy::setControlValue(double percent)
     updateReferenceFrequency();
 }
 
+void FrequencyDriveProxy::setExpectedFawCode(int code)
+{
+    if (code != m_expectedFawCode)
+        m_configCheckPending = true;
+    m_expectedFawCode = code;
+    if (m_configCheckPending)
+        wake();
+}
+
+void FrequencyDriveProxy::setExpectedNominalMotorFrequency(Io::Frequency frequency)
+{
+    if (frequency != m_expectedNominalMotorFrequency)
+        m_configCheckPending = true;
+    m_expectedNominalMotorFrequency = frequency;
+    if (m_configCheckPending)
+        wake();
+}
+
 void FrequencyDriveProxy::setBypassEnable(bool enable)
 {
     VFD_PROXY_DEBUG << "setBypassEnable:" << enable;
@@ -170,19 +192,6 @@ void FrequencyDriveProxy::setNominalFanSpeed(double rpm)
     updateReferenceFrequency();
 }
 
-void FrequencyDriveProxy::setExpectedFawCode(int code)
-{
-    if (code != m_expectedFawCode)
-        m_configCheckPending = true;
-    m_expectedFawCode = code;
-}
-
-void FrequencyDriveProxy::setExpectedNominalMotorFrequency(Io::Frequency frequency)
-{
-    if (frequency != m_expectedNominalMotorFrequency)
-        m_configCheckPending = true;
-    m_expectedNominalMotorFrequency = frequency;
-}
 
 // ---- formulas -------------------------------------------------------------------------------
 
@@ -213,7 +222,10 @@ bool FrequencyDriveProxy::fanRunning() const
 
 void FrequencyDriveProxy::updateReferenceFrequency()
 {
+    const Io::Frequency before = m_referenceFrequency;
     m_referenceFrequency = referenceFrequencyFor(m_controlValue);
+    if (m_referenceFrequency != before)
+        wake();
 }
 
 // With bypass the drive runs from its terminals and falls back to the bypass frequency when
@@ -230,6 +242,8 @@ void FrequencyDriveProxy::updateBypassParameters()
     m_bypassParamsChanged |= m_param.setCommandChannel1(m_commandChannel1);
     m_bypassParamsChanged |= m_param.setPresetSpeed2(m_presetSpeed2);
     m_bypassParamsChanged |= m_param.setFallbackSpeed(m_fallbackSpeed);
+    if (m_bypassParamsChanged)
+        wake();
 }
 
 // ---- state ----------------------------------------------------------------------------------
@@ -286,28 +300,65 @@ void FrequencyDriveProxy::clearOperatingData()
     m_motorFrequency = Io::hertz(0);
     m_motorRunTime = Io::hours(0);
     m_activeInputPower = Io::kiloWatts(0);
+    wake();
 }
 
 // ---- process step ---------------------------------------------------------------------------
 
 void FrequencyDriveProxy::process()
 {
-    m_cycleDelay = m_timing.cycleMs;
     m_processTimer.stop();
-    if (!m_port || m_port->state() != QModbusDevice::ConnectedState) {
-        resetAllSequences();
-        VFD_PROXY_DEBUG << "process: drive disconnected from port";
-        setDriveState(Disconnected);
-        m_processState = Stopped;
-        return;
-    }
-    if (m_port->deviceError() != Net::Modbus::ModbusGatewayPort::NoPortDeviceError) {
-        if (m_processState == Running)
-            m_processState = Stopping;
-    } else {
+    m_resting = false;
+    for (int steps = 0; steps < maxStepsPerRun; ++steps) {
+        m_cycleDelay = m_timing.cycleMs;
+        if (!m_port || m_port->state() != QModbusDevice::ConnectedState) {
+            resetAllSequences();
+            VFD_PROXY_DEBUG << "process: drive disconnected from port";
+            setDriveState(Disconnected);
+            m_processState = Stopped;
+            return;
+        }
+        if (m_port->deviceError() != Net::Modbus::ModbusGatewayPort::NoPortDeviceError) {
+            if (m_processState == Running)
+                m_processState = Stopping;
+            break;
+        }
         processDriveState();
+        if (!stepsOn())
+            break;
     }
     processTail();
+}
+
+bool FrequencyDriveProxy::stepsOn()
+{
+    if (m_param.executing()) {
+        // The answer runs the next step.
+        m_passTransferred = true;
+        return false;
+    }
+    // A pause, or a step that waits for its time.
+    if (m_cycleDelay != m_timing.cycleMs || !m_stepEntry || m_processState != Running)
+        return false;
+    if (!hasSequence() || m_passIdle) {
+        m_passIdle = false;
+        m_resting = true;
+        return false;
+    }
+    return true;
+}
+
+bool FrequencyDriveProxy::hasSequence() const
+{
+    return m_driveState == Disconnected ? m_enableLevel != Off : m_enableLevel == Operate;
+}
+
+void FrequencyDriveProxy::wake()
+{
+    if (!m_resting)
+        return;
+    m_resting = false;
+    processTrigger();
 }
 
 void FrequencyDriveProxy::processDriveState()
@@ -340,8 +391,16 @@ void FrequencyDriveProxy::processTail()
         }
         setEnableLevel(Off);
     }
-    if (m_processState != Stopped)
+    if (m_processState == Stopped)
+        return;
+    if (!m_resting) {
         m_processTimer.start(int(m_cycleDelay));
+        return;
+    }
+    // A region's refresh timer ends the rest; one more millisecond lets it fire first.
+    const qint64 untilDue = hasSequence() ? m_param.msUntilNextRefresh() : -1;
+    if (untilDue >= 0)
+        m_processTimer.start(int(untilDue + 1));
 }
 
 void FrequencyDriveProxy::handleConnectResult(SequenceCondition result)
@@ -1089,6 +1148,8 @@ FrequencyDriveProxy::SequenceCondition FrequencyDriveProxy::seqOperate()
     switch (seq.step) {
     case S::Start:
         m_bypassParamsChanged = false;
+        m_passTransferred = false;
+        m_passIdle = false;
         seq.condition = SequenceCondition::Running;
         seq.step = S::Loop;
         break;
@@ -1129,6 +1190,8 @@ FrequencyDriveProxy::SequenceCondition FrequencyDriveProxy::seqOperate()
         break;
     case S::LoopEnd:
         setConnectionState(Ok);
+        m_passIdle = !m_passTransferred;
+        m_passTransferred = false;
         seq.step = S::Loop;
         break;
     case S::Reinit:

@@ -16,13 +16,16 @@
 
 namespace Env::Act::Vfd {
 
-// The Modbus side of one frequency drive. A timer-driven process step checks the port and
-// advances one of three sequences by one step: connect (identify the drive, read its
-// configuration), initialise (reset faults, detect local mode, write the bypass parameters,
-// power up) and operate (poll state and values, write the frequency reference). It turns the
-// fan's control value into a frequency reference and tells its users whether the drive can be
-// used. The long limits (fault-reset pauses, state waits, motor running time) are measured on
-// Util::Clock; the short delays of the process step are Qt timers.
+// The Modbus side of one frequency drive. The process step checks the port and advances one of
+// three sequences: connect (identify the drive, read its configuration), initialise (reset
+// faults, detect local mode, write the bypass parameters, power up) and operate (poll state and
+// values, write the frequency reference). Steps that move on without a request follow one another
+// at once; a request's answer runs the next step; a step that waits is looked at again after the
+// cycle delay. An operate pass that sent nothing lets the proxy rest until the first region's
+// refresh falls due or an input (control value, bypass, expected configuration, enable level,
+// port) changes. It turns the fan's control value into a frequency reference and tells its users
+// whether the drive can be used. The long limits (fault-reset pauses, state waits, motor running
+// time) are measured on Util::Clock; the short delays of the process step are Qt timers.
 class FrequencyDriveProxy : public QObject, public Data::Tree::TreeProcessor
 {
     Q_OBJECT
@@ -179,6 +182,11 @@ public:
     double fanModulation() const;
     bool fanRunning() const;
 
+    // For tests: the proxy waits for nothing but a due region or a changed input, and when it
+    // runs next (-1: no run is planned).
+    bool isResting() const { return m_resting; }
+    int msToNextRun() const { return m_processTimer.isActive() ? m_processTimer.remainingTime() : -1; }
+
 public slots:
     // The process step; the proxy does not use the tree's cyclic step otherwise.
     void process() override;
@@ -203,6 +211,12 @@ private:
     };
 
     void processDriveState();
+    // Whether the next step follows at once; else notes why the run ends.
+    bool stepsOn();
+    // A sequence may advance: the drive is to be connected, or initialised and operated.
+    bool hasSequence() const;
+    // A resting proxy runs at once.
+    void wake();
     void processTail();
     void handleConnectResult(SequenceCondition result);
     void handleInitResult(SequenceCondition result);
@@ -279,6 +293,10 @@ private:
     bool m_stepEntry = true;
     bool m_retry = false;
     bool m_pollAgain = false;
+    bool m_resting = false;
+    // The operate pass has sent a request; a pass that did not ends in a rest.
+    bool m_passTransferred = false;
+    bool m_passIdle = false;
     Stopwatch m_stepTimer;
     qint64 m_cycleDelay = 50;
     QTimer m_processTimer;

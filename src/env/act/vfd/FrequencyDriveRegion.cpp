@@ -36,6 +36,15 @@ void FrequencyDriveRegion::startRefreshTimer()
         m_refreshTimer.start(int(m_refreshPeriod));
 }
 
+qint64 FrequencyDriveRegion::msUntilRefresh() const
+{
+    if (m_refreshPeriod < 1)
+        return -1;
+    if (m_refreshDue || !m_refreshTimer.isActive())
+        return 0;
+    return m_refreshTimer.remainingTime();
+}
+
 void FrequencyDriveRegion::refreshTimerExpired()
 {
     m_refreshDue = true;

@@ -57,6 +57,8 @@ public:
 
     // Restarts the refresh timer of a region with a period.
     void startRefreshTimer();
+    // Until the periodic refresh falls due: 0 when due, -1 without a periodic refresh.
+    qint64 msUntilRefresh() const;
 
 public slots:
     void refreshTimerExpired();

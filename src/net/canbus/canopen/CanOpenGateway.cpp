@@ -6,12 +6,13 @@
 
 #include <QModbusReply>
 
+#include <algorithm>
+
 namespace Net::Canbus::Canopen {
 
 namespace {
 
 constexpr quint8 exceptionRefused = 0x06;
-constexpr quint8 exceptionWrongChannel = 0xFF;
 constexpr quint8 exceptionFailed = 0x0B;
 
 } // namespace
@@ -22,9 +23,6 @@ CanOpenGateway::CanOpenGateway(std::shared_ptr<CanOpenTunnel> tunnel, QObject *p
 {
     m_operateTimer.setSingleShot(true);
     connect(&m_operateTimer, &QTimer::timeout, this, &CanOpenGateway::operate);
-    m_timeoutTimer.setSingleShot(true);
-    m_timeoutTimer.setInterval(responseTimeout);
-    connect(&m_timeoutTimer, &QTimer::timeout, this, &CanOpenGateway::onTimeout);
     for (int i = 0; i < portCount; ++i) {
         auto port = std::make_shared<Modbus::ModbusGatewayPort>();
         port->setPortId(i);
@@ -32,12 +30,32 @@ CanOpenGateway::CanOpenGateway(std::shared_ptr<CanOpenTunnel> tunnel, QObject *p
         connect(port.get(), &Modbus::ModbusGatewayPort::elementEnqueued, this, &CanOpenGateway::request);
         connect(port.get(), &Modbus::ModbusGatewayPort::errorOccurred, this, &CanOpenGateway::request);
         m_ports.push_back(std::move(port));
+        QTimer &timer = m_exchanges[static_cast<std::size_t>(i)].timeoutTimer;
+        timer.setSingleShot(true);
+        timer.setInterval(responseTimeout);
+        connect(&timer, &QTimer::timeout, this, [this, i] { onTimeout(i); });
     }
     if (m_tunnel)
         connect(m_tunnel.get(), &CanOpenTunnel::tunnelResponse, this, &CanOpenGateway::tunnelResponse);
 }
 
 CanOpenGateway::~CanOpenGateway() = default;
+
+bool CanOpenGateway::isBusy(int port) const
+{
+    return port >= 0 && port < portCount && m_exchanges[static_cast<std::size_t>(port)].busy;
+}
+
+bool CanOpenGateway::isBusy() const
+{
+    return std::any_of(m_exchanges.cbegin(), m_exchanges.cend(), [](const Exchange &exchange) { return exchange.busy; });
+}
+
+void CanOpenGateway::setResponseTimeout(std::chrono::milliseconds timeout)
+{
+    for (Exchange &exchange : m_exchanges)
+        exchange.timeoutTimer.setInterval(timeout);
+}
 
 void CanOpenGateway::request()
 {
@@ -46,103 +64,117 @@ void CanOpenGateway::request()
 
 void CanOpenGateway::schedule(std::chrono::milliseconds delay)
 {
-    // One pending scan at a time; a new request brings it forward.
-    m_operateTimer.start(delay);
+    // One pending scan at a time; an earlier one wins.
+    if (!m_operateTimer.isActive() || m_operateTimer.remainingTime() > delay.count())
+        m_operateTimer.start(delay);
 }
 
 void CanOpenGateway::operate()
 {
-    if (m_busy || !m_tunnel)
+    if (!m_tunnel)
         return;
-    int examined = 0;
-    while (m_ports[static_cast<std::size_t>(m_currentPort)]->isQueueEmpty()) {
-        if (++examined == portCount)
-            return;
-        m_currentPort = (m_currentPort + 1) % portCount;
+    const int first = m_nextPort;
+    for (int offset = 0; offset < portCount; ++offset) {
+        const int port = (first + offset) % portCount;
+        if (m_exchanges[static_cast<std::size_t>(port)].busy || m_ports[static_cast<std::size_t>(port)]->isQueueEmpty())
+            continue;
+        // The tunnel may still end an exchange that the gateway gave up; the request waits in its queue.
+        if (!m_tunnel->isReady(static_cast<quint8>(port))) {
+            schedule(tunnelBusyDelay);
+            continue;
+        }
+        m_nextPort = (port + 1) % portCount;
+        if (!start(port))
+            schedule(retryDelay);
     }
-    if (!m_tunnel->isReady()) {
-        schedule(tunnelBusyDelay);
-        return;
-    }
-    m_current = m_ports[static_cast<std::size_t>(m_currentPort)]->takeFirst();
-    const auto serverAddress = static_cast<quint8>(m_current.addressFrame.isEmpty() ? 0 : m_current.addressFrame.at(0));
-    if (m_tunnel->tunnelRequest(static_cast<quint8>(m_currentPort), serverAddress, m_current.request) == -1) {
-        const QString text = QStringLiteral("Tunnel request was not successful.");
-        qCWarning(logCategoryNetModbusCanOpenGateway).noquote() << text;
-        fail(exceptionRefused, QModbusDevice::ProtocolError, text);
-        schedule(retryDelay);
-        return;
-    }
-    m_busy = true;
-    m_timeoutTimer.start();
+}
+
+bool CanOpenGateway::start(int port)
+{
+    Exchange &exchange = m_exchanges[static_cast<std::size_t>(port)];
+    exchange.current = m_ports[static_cast<std::size_t>(port)]->takeFirst();
+    const auto serverAddress =
+        static_cast<quint8>(exchange.current.addressFrame.isEmpty() ? 0 : exchange.current.addressFrame.at(0));
+    // Busy before the request leaves, in case its end comes back at once.
+    exchange.busy = true;
+    exchange.timeoutTimer.start();
+    if (m_tunnel->tunnelRequest(static_cast<quint8>(port), serverAddress, exchange.current.request) != -1)
+        return true;
+    exchange.timeoutTimer.stop();
+    exchange.busy = false;
+    const QString text = QStringLiteral("Tunnel request was not successful.");
+    qCWarning(logCategoryNetModbusCanOpenGateway).noquote() << text;
+    fail(exchange, exceptionRefused, QModbusDevice::ProtocolError, text);
+    return false;
 }
 
 void CanOpenGateway::tunnelResponse(TunnelResponse response)
 {
-    if (!m_busy) {
-        qCDebug(logCategoryNetModbusCanOpenGateway) << "Response without a request dropped, channel"
-                                                    << response.channel();
+    const int channel = response.channel();
+    const int port = (response.nodeId() - 1) * 8 + channel - 1;
+    if (response.nodeId() < 1 || channel < 1 || channel > 8 || !isBusy(port)) {
+        // The tunnel answers each request of a port once, on the port's own channel.
+        qCWarning(logCategoryNetModbusCanOpenGateway)
+            << "Response error (wrong channel)!:" << channel << "of module" << response.nodeId();
         return;
     }
-    const int expectedChannel = m_currentPort % 8 + 1;
-    if (response.channel() != expectedChannel) {
-        qCWarning(logCategoryNetModbusCanOpenGateway) << "Response error (wrong channel)!:" << response.channel();
-        fail(exceptionWrongChannel, QModbusDevice::ProtocolError, QStringLiteral("Wrong Channel Response."));
-    } else if (response.status() != 0) {
+    Exchange &exchange = m_exchanges[static_cast<std::size_t>(port)];
+    if (response.status() != 0) {
         switch (response.status()) {
         case 1:
-            fail(exceptionFailed, QModbusDevice::TimeoutError, QStringLiteral("A timeout occurred during I/O."));
+            fail(exchange, exceptionFailed, QModbusDevice::TimeoutError, QStringLiteral("A timeout occurred during I/O."));
             break;
         case 3:
-            fail(exceptionFailed, QModbusDevice::ReadError,
+            fail(exchange, exceptionFailed, QModbusDevice::ReadError,
                  QStringLiteral("An error occurred during a read operation."));
             break;
         case 4:
-            fail(exceptionFailed, QModbusDevice::ProtocolError, QStringLiteral("CanOpen Exception Response."));
+            fail(exchange, exceptionFailed, QModbusDevice::ProtocolError, QStringLiteral("CanOpen Exception Response."));
             break;
         default:
-            fail(exceptionFailed, QModbusDevice::UnknownError, QStringLiteral("Unknown Error."));
+            fail(exchange, exceptionFailed, QModbusDevice::UnknownError, QStringLiteral("Unknown Error."));
             break;
         }
     } else {
-        complete(response.response());
+        complete(exchange, response.response());
     }
-    endExchange();
+    endExchange(exchange);
 }
 
-void CanOpenGateway::onTimeout()
+void CanOpenGateway::onTimeout(int port)
 {
-    if (!m_busy)
+    Exchange &exchange = m_exchanges[static_cast<std::size_t>(port)];
+    if (!exchange.busy)
         return;
-    qCWarning(logCategoryNetModbusCanOpenGateway) << "No tunnel response for port" << m_currentPort << "within"
-                                                  << m_timeoutTimer.interval() << "ms";
-    fail(exceptionFailed, QModbusDevice::TimeoutError, QStringLiteral("A timeout occurred during I/O."));
-    endExchange();
+    qCWarning(logCategoryNetModbusCanOpenGateway) << "No tunnel response for port" << port << "within"
+                                                  << exchange.timeoutTimer.interval() << "ms";
+    fail(exchange, exceptionFailed, QModbusDevice::TimeoutError, QStringLiteral("A timeout occurred during I/O."));
+    endExchange(exchange);
 }
 
-void CanOpenGateway::endExchange()
+void CanOpenGateway::endExchange(Exchange &exchange)
 {
-    m_timeoutTimer.stop();
-    m_busy = false;
+    exchange.timeoutTimer.stop();
+    exchange.busy = false;
     schedule(std::chrono::milliseconds(0));
 }
 
-void CanOpenGateway::fail(quint8 exceptionCode, QModbusDevice::Error error, const QString &text)
+void CanOpenGateway::fail(Exchange &exchange, quint8 exceptionCode, QModbusDevice::Error error, const QString &text)
 {
-    QModbusReply *reply = m_current.reply;
-    m_current.reply.clear();
+    QModbusReply *reply = exchange.current.reply;
+    exchange.current.reply.clear();
     if (!reply)
         return;
-    reply->setRawResult(QModbusExceptionResponse(m_current.request.functionCode(),
+    reply->setRawResult(QModbusExceptionResponse(exchange.current.request.functionCode(),
                                                  static_cast<QModbusPdu::ExceptionCode>(exceptionCode)));
     // Emits errorOccurred, then finished.
     reply->setError(error, text);
 }
 
-void CanOpenGateway::complete(const QModbusResponse &response)
+void CanOpenGateway::complete(Exchange &exchange, const QModbusResponse &response)
 {
-    QModbusReply *reply = m_current.reply;
-    m_current.reply.clear();
+    QModbusReply *reply = exchange.current.reply;
+    exchange.current.reply.clear();
     if (!reply)
         return;
     reply->setRawResult(response);
@@ -150,7 +182,7 @@ void CanOpenGateway::complete(const QModbusResponse &response)
         reply->setError(QModbusDevice::ProtocolError, QStringLiteral("Modbus Exception Response."));
         return;
     }
-    QModbusDataUnit unit = m_current.unit;
+    QModbusDataUnit unit = exchange.current.unit;
     if (!Modbus::ModbusGatewayPrivate().processResponse(response, &unit)) {
         reply->setError(QModbusDevice::UnknownError, QStringLiteral("An invalid response has been received."));
         return;

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <array>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -14,11 +15,12 @@ namespace Net::Canbus::Canopen {
 
 class CanOpenTunnel;
 
-// The 24 gateway ports of the devices wired to the I/O modules (eight per module). Requests of
-// all ports go one at a time through the CANopen tunnel; the current port is served until its
-// queue is empty before the scan moves on. The tunnel's response completes the port's reply.
-// A request still without response after 10 s is completed as a time-out, and a response that
-// arrives while no request is in the tunnel is dropped.
+// The 24 gateway ports of the devices wired to the I/O modules (eight per module). Each port has
+// one exchange of its own in the CANopen tunnel, so a slow device holds up only its own port;
+// a port's requests go in the order they were queued, and free ports are started round robin
+// from the port after the one started last. The tunnel's response completes the reply of the
+// port named by its module and channel. A request still without response after 10 s is completed
+// as a time-out, and a response for a port without a request in the tunnel is dropped.
 class CanOpenGateway : public QObject
 {
     Q_OBJECT
@@ -33,10 +35,12 @@ public:
     ~CanOpenGateway() override;
 
     const std::vector<std::shared_ptr<Modbus::ModbusGatewayPort>> &ports() const { return m_ports; }
-    bool isBusy() const { return m_busy; }
+    // A request of the port is in the tunnel (of any port, without one).
+    bool isBusy(int port) const;
+    bool isBusy() const;
 
     // For tests: how long a request may stay in the tunnel.
-    void setResponseTimeout(std::chrono::milliseconds timeout) { m_timeoutTimer.setInterval(timeout); }
+    void setResponseTimeout(std::chrono::milliseconds timeout);
 
 public slots:
     void request();
@@ -44,21 +48,30 @@ public slots:
     void tunnelResponse(Net::Canbus::Canopen::TunnelResponse response);
 
 private:
+    // The request of one port in the tunnel.
+    struct Exchange
+    {
+        Modbus::ModbusGatewayPort::QueueElement current;
+        bool busy = false;
+        QTimer timeoutTimer;
+    };
+
     void schedule(std::chrono::milliseconds delay);
-    void onTimeout();
-    // Completes the current reply with an exception made up by the gateway (the request's
+    // Hands the port's oldest request to the tunnel; false when the tunnel refused it.
+    bool start(int port);
+    void onTimeout(int port);
+    // Completes the port's reply with an exception made up by the gateway (the request's
     // function code with the exception bit and one code byte).
-    void fail(quint8 exceptionCode, QModbusDevice::Error error, const QString &text);
-    void complete(const QModbusResponse &response);
-    void endExchange();
+    void fail(Exchange &exchange, quint8 exceptionCode, QModbusDevice::Error error, const QString &text);
+    void complete(Exchange &exchange, const QModbusResponse &response);
+    void endExchange(Exchange &exchange);
 
     std::vector<std::shared_ptr<Modbus::ModbusGatewayPort>> m_ports;
     std::shared_ptr<CanOpenTunnel> m_tunnel;
-    Modbus::ModbusGatewayPort::QueueElement m_current;
-    int m_currentPort = 0;
-    bool m_busy = false;
+    std::array<Exchange, portCount> m_exchanges;
+    // The port examined first by the next operate.
+    int m_nextPort = 0;
     QTimer m_operateTimer;
-    QTimer m_timeoutTimer;
 };
 
 } // namespace Net::Canbus::Canopen

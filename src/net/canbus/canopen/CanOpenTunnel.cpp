@@ -4,6 +4,8 @@
 #include "net/canbus/canopen/Hex.h"
 #include "util/Logging.h"
 
+#include <algorithm>
+
 namespace Net::Canbus::Canopen {
 
 namespace {
@@ -21,9 +23,11 @@ CanOpenTunnel::CanOpenTunnel(CanOpenSdo *sdo, QObject *parent)
     , m_sdo(sdo)
 {
     qRegisterMetaType<TunnelResponse>();
-    m_fetchTimer.setSingleShot(true);
-    m_fetchTimer.setInterval(fetchDelay);
-    connect(&m_fetchTimer, &QTimer::timeout, this, &CanOpenTunnel::fetchTunnelResponse);
+    for (quint8 port = 0; port < portCount; ++port) {
+        QTimer &timer = m_exchanges[port].fetchTimer;
+        timer.setSingleShot(true);
+        connect(&timer, &QTimer::timeout, this, [this, port] { fetchTunnelResponse(port); });
+    }
     connect(sdo->customSdo(), &CustomCanOpenSdo::tunnelSdoUploadResponse, this, &CanOpenTunnel::uploadResponse);
     connect(sdo->customSdo(), &CustomCanOpenSdo::tunnelSdoDownloadResponse, this, &CanOpenTunnel::downloadResponse);
 }
@@ -35,70 +39,88 @@ std::pair<quint8, quint8> CanOpenTunnel::portNumMapVrd(quint8 port)
     return {static_cast<quint8>(port / 8 + 1), static_cast<quint8>(port % 8 + 1)};
 }
 
+bool CanOpenTunnel::isReady(quint8 port) const
+{
+    return port < portCount && m_exchanges[port].phase == Phase::Idle;
+}
+
+bool CanOpenTunnel::isReady() const
+{
+    return std::all_of(m_exchanges.cbegin(), m_exchanges.cend(),
+                       [](const Exchange &exchange) { return exchange.phase == Phase::Idle; });
+}
+
 int CanOpenTunnel::tunnelRequest(quint8 port, quint8 serverAddress, const QModbusRequest &request)
 {
-    if (!m_ready || !m_sdo || port >= portCount || request.dataSize() == 0)
+    if (!isReady(port) || !m_sdo || request.dataSize() == 0)
         return -1;
     const auto [clientNumber, channel] = portNumMapVrd(port);
     std::vector<quint8> payload{serverAddress, static_cast<quint8>(request.functionCode() & 0x7F)};
     const QByteArray data = request.data();
     payload.insert(payload.end(), data.cbegin(), data.cend());
-    m_frames[port] = CanOpenSdoFrame(tunnelIndex, channel, payload);
-    m_clientNumber = clientNumber;
-    m_ready = false;
-    const int result = m_sdo->sdoDownloadRequest(clientNumber, m_frames[port]);
+    Exchange &exchange = m_exchanges[port];
+    exchange.frame = CanOpenSdoFrame(tunnelIndex, channel, payload);
+    exchange.phase = Phase::Writing;
+    const int result = m_sdo->sdoDownloadRequest(clientNumber, exchange.frame);
     if (result == -1)
-        m_ready = true;
+        exchange.phase = Phase::Idle;
     return result;
+}
+
+int CanOpenTunnel::waitingPort(quint8 clientNumber, const CanOpenSdoFrame &frame, Phase phase) const
+{
+    const quint8 channel = frame.subIndex();
+    if (clientNumber < 1 || clientNumber > portCount / 8 || channel < 1 || channel > 8)
+        return -1;
+    const int port = (clientNumber - 1) * 8 + channel - 1;
+    return m_exchanges[static_cast<std::size_t>(port)].phase == phase ? port : -1;
 }
 
 void CanOpenTunnel::downloadResponse(quint8 clientNumber, const CanOpenSdoFrame &frame)
 {
-    // A late confirmation of an earlier exchange cannot end the running one.
-    if (m_ready || clientNumber != m_clientNumber)
+    // A confirmation for a port that does not wait for one (another module's, a late one) is not ours.
+    const int found = waitingPort(clientNumber, frame, Phase::Writing);
+    if (found < 0)
         return;
-    m_currentFrame = frame;
+    const auto port = static_cast<quint8>(found);
+    Exchange &exchange = m_exchanges[port];
     if (frame.abortCode() != CanOpenSdoFrame::NoError) {
         qCWarning(logCategoryNetCanbus).noquote() << "SDO download failed: abort code:" << hex(frame.abortCode());
-        TunnelResponse response;
-        response.setNodeId(m_clientNumber);
-        response.setChannel(frame.subIndex());
-        response.setStatus(statusCanOpenException);
-        finish(response);
+        finish(port, failure(port, statusCanOpenException));
         return;
     }
-    m_sinceWrite.start();
-    m_fetchTimer.start();
+    exchange.phase = Phase::Waiting;
+    exchange.sinceWrite.start();
+    exchange.fetchTimer.start(m_fetchDelay);
 }
 
-void CanOpenTunnel::fetchTunnelResponse()
+void CanOpenTunnel::fetchTunnelResponse(quint8 port)
 {
-    if (m_ready)
+    Exchange &exchange = m_exchanges[port];
+    if (exchange.phase != Phase::Waiting)
         return;
-    if (m_sdo && m_sdo->sdoUploadRequest(m_clientNumber, m_currentFrame.index(), m_currentFrame.subIndex()) == 0)
+    const auto [clientNumber, channel] = portNumMapVrd(port);
+    exchange.phase = Phase::Reading;
+    if (m_sdo && m_sdo->sdoUploadRequest(clientNumber, tunnelIndex, channel) == 0)
         return;
     qCWarning(logCategoryNetCanbus).noquote()
-        << "SDO upload request to the client:" << m_clientNumber << "failed"
-        << "SDO index:" << hex(m_currentFrame.index()) << ", SDO subindex:" << hex(m_currentFrame.subIndex());
+        << "SDO upload request to the client:" << clientNumber << "failed"
+        << "SDO index:" << hex(tunnelIndex) << ", SDO subindex:" << hex(channel);
     // Nothing else would end the exchange.
-    TunnelResponse response;
-    response.setNodeId(m_clientNumber);
-    response.setChannel(m_currentFrame.subIndex());
-    response.setStatus(statusCanOpenException);
-    finish(response);
+    finish(port, failure(port, statusCanOpenException));
 }
 
 void CanOpenTunnel::uploadResponse(quint8 clientNumber, const CanOpenSdoFrame &frame)
 {
-    if (m_ready || clientNumber != m_clientNumber)
+    const int found = waitingPort(clientNumber, frame, Phase::Reading);
+    if (found < 0)
         return;
-    TunnelResponse response;
-    response.setNodeId(m_clientNumber);
-    response.setChannel(frame.subIndex());
+    const auto port = static_cast<quint8>(found);
+    Exchange &exchange = m_exchanges[port];
+    TunnelResponse response = failure(port, statusCanOpenException);
     if (frame.abortCode() != CanOpenSdoFrame::NoError) {
         qCWarning(logCategoryNetCanbus).noquote() << "SDO upload failed: abort code:" << hex(frame.abortCode());
-        response.setStatus(statusCanOpenException);
-        finish(response);
+        finish(port, response);
         return;
     }
     const std::vector<quint8> &data = frame.data();
@@ -109,8 +131,9 @@ void CanOpenTunnel::uploadResponse(quint8 clientNumber, const CanOpenSdoFrame &f
             response.setStatus(data[0]);
             break;
         case statusBusy:
-            if (m_sinceWrite.elapsed() < m_busyLimit.count()) {
-                QTimer::singleShot(m_busyDelay, this, &CanOpenTunnel::fetchTunnelResponse);
+            if (exchange.sinceWrite.elapsed() < m_busyLimit.count()) {
+                exchange.phase = Phase::Waiting;
+                exchange.fetchTimer.start(m_busyDelay);
                 return;
             }
             qCWarning(logCategoryNetCanbus) << "SDO upload failed: module still busy after"
@@ -119,26 +142,34 @@ void CanOpenTunnel::uploadResponse(quint8 clientNumber, const CanOpenSdoFrame &f
             break;
         default:
             qCWarning(logCategoryNetCanbus) << "SDO upload failed: undefined status";
-            response.setStatus(statusCanOpenException);
             break;
         }
     } else if (data.size() < 4) {
         qCWarning(logCategoryNetCanbus) << "SDO upload failed: unexpected size";
-        response.setStatus(statusCanOpenException);
     } else {
         const QByteArray pdu(reinterpret_cast<const char *>(data.data()) + 3, static_cast<int>(data.size()) - 3);
         response.setResponse(QModbusResponse(static_cast<QModbusPdu::FunctionCode>(data[2]), pdu));
         response.setStatus(data[0]);
         response.setServerAddress(data[1]);
     }
-    finish(response);
+    finish(port, response);
 }
 
-void CanOpenTunnel::finish(TunnelResponse response)
+TunnelResponse CanOpenTunnel::failure(quint8 port, quint8 status)
 {
-    // Ready before the signal, so that a receiver may start its next exchange from its slot.
-    m_ready = true;
-    m_fetchTimer.stop();
+    const auto [clientNumber, channel] = portNumMapVrd(port);
+    TunnelResponse response;
+    response.setNodeId(clientNumber);
+    response.setChannel(channel);
+    response.setStatus(status);
+    return response;
+}
+
+void CanOpenTunnel::finish(quint8 port, TunnelResponse response)
+{
+    // Ready before the signal, so that a receiver may start the port's next exchange from its slot.
+    m_exchanges[port].phase = Phase::Idle;
+    m_exchanges[port].fetchTimer.stop();
     emit tunnelResponse(response);
 }
 

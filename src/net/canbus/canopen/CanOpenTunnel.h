@@ -22,9 +22,12 @@ class CanOpenSdo;
 // p div 8 + 1. A request is written to the object as [server address, function code, data...];
 // 20 ms after the write was confirmed the reply is read from the same object. A one-byte reply is
 // a status (1 time-out, 2 busy, 3 read error); a longer one is [status, server address, function
-// code, data...]. One exchange runs at a time, and each accepted request ends in exactly one
-// tunnelResponse: a module that stays busy is read again every 5 ms and given up with status 1
-// 3 s after the write was confirmed, so one stuck module cannot hold the ports of all three.
+// code, data...]. The modules keep one request per channel, so each port has one exchange of its
+// own and the exchanges of different ports overlap; the SDO queue carries the transfers of one
+// module one after the other. A confirmation belongs to the port named by its client and
+// sub-index and is ignored unless that port waits for it. Each accepted request ends in exactly
+// one tunnelResponse: a module that stays busy is read again every 5 ms and given up with status 1
+// 3 s after the write was confirmed.
 class CanOpenTunnel : public QObject
 {
     Q_OBJECT
@@ -42,38 +45,53 @@ public:
     // Client number (1 to 3) and channel (1 to 8) of a gateway port.
     static std::pair<quint8, quint8> portNumMapVrd(quint8 port);
 
-    bool isReady() const { return m_ready; }
-    // Starts an exchange: -1 while one runs, for a port outside 0 to 23, a request without data
-    // or when the queue refuses the write; otherwise the queue's result.
+    // No exchange runs on the port (on any port, without one).
+    bool isReady(quint8 port) const;
+    bool isReady() const;
+    // Starts the port's exchange: -1 while one runs on that port, for a port outside 0 to 23, a
+    // request without data or when the queue refuses the write; otherwise the queue's result.
     int tunnelRequest(quint8 port, quint8 serverAddress, const QModbusRequest &request);
 
     // For tests: the waits before the first and before a repeated read, and how long a busy module
     // is read again.
-    void setFetchDelay(std::chrono::milliseconds delay) { m_fetchTimer.setInterval(delay); }
+    void setFetchDelay(std::chrono::milliseconds delay) { m_fetchDelay = delay; }
     void setBusyDelay(std::chrono::milliseconds delay) { m_busyDelay = delay; }
     void setBusyLimit(std::chrono::milliseconds limit) { m_busyLimit = limit; }
 
 public slots:
     void downloadResponse(quint8 clientNumber, const Net::Canbus::Canopen::CanOpenSdoFrame &frame);
     void uploadResponse(quint8 clientNumber, const Net::Canbus::Canopen::CanOpenSdoFrame &frame);
-    void fetchTunnelResponse();
 
 signals:
     void tunnelResponse(Net::Canbus::Canopen::TunnelResponse response);
 
 private:
-    void finish(TunnelResponse response);
+    // The steps of one port's exchange; each waits for the confirmation of its transfer.
+    enum class Phase { Idle, Writing, Waiting, Reading };
+
+    struct Exchange
+    {
+        Phase phase = Phase::Idle;
+        // The request's frame, kept while the queue works from it.
+        CanOpenSdoFrame frame;
+        // Until the next read of the reply.
+        QTimer fetchTimer;
+        QElapsedTimer sinceWrite;
+    };
+
+    // The port of a confirmation whose exchange is in the phase given, else -1.
+    int waitingPort(quint8 clientNumber, const CanOpenSdoFrame &frame, Phase phase) const;
+    void fetchTunnelResponse(quint8 port);
+    // A response record of the port with the status given, the rest default.
+    static TunnelResponse failure(quint8 port, quint8 status);
+    void finish(quint8 port, TunnelResponse response);
 
     // The queue dies with the CANopen manager; a gateway may keep the tunnel a little longer.
     QPointer<CanOpenSdo> m_sdo;
-    std::array<CanOpenSdoFrame, portCount> m_frames;
-    quint8 m_clientNumber = 0;
-    CanOpenSdoFrame m_currentFrame;
-    bool m_ready = true;
-    QTimer m_fetchTimer;
+    std::array<Exchange, portCount> m_exchanges;
+    std::chrono::milliseconds m_fetchDelay = fetchDelay;
     std::chrono::milliseconds m_busyDelay = busyDelay;
     std::chrono::milliseconds m_busyLimit = busyLimit;
-    QElapsedTimer m_sinceWrite;
 };
 
 } // namespace Net::Canbus::Canopen

@@ -14,6 +14,7 @@
 #include "data/tree/Paths.h"
 #include "env/act/fan/FanManager.h"
 #include "env/act/fan/StdEcFan.h"
+#include "support/EventLoopWait.h"
 #include "support/FanBench.h"
 #include "support/LogCapture.h"
 #include "support/ProcessLoad.h"
@@ -23,7 +24,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
-#include <QTest>
 
 #include <algorithm>
 #include <array>
@@ -113,7 +113,7 @@ int main(int argc, char **argv)
 
     TestSupport::LogCapture quiet;
     FanManager manager(fansNode, bus.store.get(), bench.ioController(), bus.manager.get(), nullptr);
-    const bool up = QTest::qWaitFor(
+    const bool up = TestSupport::EventLoopWait::runUntil(
         [&manager] {
             return manager.fanCount() == std::size_t(Paths::fanCount)
                 && std::all_of(manager.fans().cbegin(), manager.fans().cend(),
@@ -124,17 +124,18 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the fans did not all become operational\n");
         return 1;
     }
-    QTest::qWait(3000);
+    TestSupport::EventLoopWait::runFor(3000);
 
     // Nothing changes: the fans poll what is due, the I/O controller its own regions.
     const double cpuBefore = ProcessLoad::cpuMs();
     const int framesBefore = bench.controller().frames().size();
-    QTest::qWait(seconds * 1000);
+    TestSupport::EventLoopWait::runFor(seconds * 1000);
     const double cpuMsPerS = (ProcessLoad::cpuMs() - cpuBefore) / seconds;
     const double framesPerS = double(bench.controller().frames().size() - framesBefore) / seconds;
 
     std::vector<double> toFirst;
     std::vector<double> toLastOnBoard;
+    std::vector<double> toLastOnModules;
     std::vector<double> toLast;
     int lost = 0;
     for (int k = 0; k < changes; ++k) {
@@ -160,17 +161,19 @@ int main(int argc, char **argv)
             }
             return last;
         };
-        const bool all = QTest::qWaitFor([&] { return reached(0, Paths::fanCount) >= 0; }, 10000);
+        const bool all = TestSupport::EventLoopWait::runUntil([&] { return reached(0, Paths::fanCount) >= 0; }, 10000);
         if (arrival(0) >= 0)
             toFirst.push_back(double(arrival(0)));
         if (reached(0, onBoardFans) >= 0)
             toLastOnBoard.push_back(double(reached(0, onBoardFans)));
+        if (reached(onBoardFans, Paths::fanCount) >= 0)
+            toLastOnModules.push_back(double(reached(onBoardFans, Paths::fanCount)));
         if (all)
             toLast.push_back(double(reached(0, Paths::fanCount)));
         else
             ++lost;
         // Changes come at random points of the fans' polling.
-        QTest::qWait(200 + 137 * (k % 7));
+        TestSupport::EventLoopWait::runFor(200 + 137 * (k % 7));
     }
 
     std::printf("24 fans (8 on-board, 16 on two I/O modules), answers after %d ms, %d changes (%d did not reach "
@@ -180,6 +183,8 @@ int main(int argc, char **argv)
         ProcessLoad::percentile(toFirst, 0.99));
     std::printf("to the last of 1-8:   median %.0f ms, p99 %.0f ms\n", ProcessLoad::percentile(toLastOnBoard, 0.5),
         ProcessLoad::percentile(toLastOnBoard, 0.99));
+    std::printf("to the last of 9-24:  median %.0f ms, p99 %.0f ms\n", ProcessLoad::percentile(toLastOnModules, 0.5),
+        ProcessLoad::percentile(toLastOnModules, 0.99));
     std::printf("to the last of 1-24:  median %.0f ms, p99 %.0f ms\n", ProcessLoad::percentile(toLast, 0.5),
         ProcessLoad::percentile(toLast, 0.99));
     std::printf("nothing changing, %d s: CPU %.1f ms/s, I/O controller line %.0f requests/s\n", seconds, cpuMsPerS,

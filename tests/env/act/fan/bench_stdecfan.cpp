@@ -5,13 +5,13 @@
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
 #include "env/act/fan/StdEcFan.h"
+#include "support/EventLoopWait.h"
 #include "support/FanBench.h"
 #include "support/ManualClock.h"
 #include "support/ProcessLoad.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,7 +38,7 @@ Load measure(int seconds)
 {
     const double cpu = ProcessLoad::cpuMs();
     const long long switches = ProcessLoad::contextSwitches();
-    QTest::qWait(seconds * 1000);
+    TestSupport::EventLoopWait::runFor(seconds * 1000);
     return {(ProcessLoad::cpuMs() - cpu) / seconds, (ProcessLoad::contextSwitches() - switches) / seconds};
 }
 
@@ -88,7 +88,7 @@ int main(int argc, char **argv)
         fans.back()->startProcess();
         fans.back()->requestOperate(false);
     }
-    const bool operational = QTest::qWaitFor(
+    const bool operational = TestSupport::EventLoopWait::runUntil(
         [&] {
             return std::all_of(fans.begin(), fans.end(),
                 [](const auto &fan) { return fan->connectionState() == EcFan::Operational; });
@@ -99,14 +99,14 @@ int main(int argc, char **argv)
         return 1;
     }
     std::fprintf(stderr, "all fans operational\n");
-    QTest::qWait(3000);
+    TestSupport::EventLoopWait::runFor(3000);
     const Load running = measure(seconds);
     // With the unit's clock held, no refresh period runs out: only the fans' own stepping, with
     // nothing due, and the I/O controller's polling remain.
     Load nothingDue;
     {
         TestSupport::ManualClock held;
-        QTest::qWait(3000);
+        TestSupport::EventLoopWait::runFor(3000);
         nothingDue = measure(seconds);
     }
 
@@ -119,13 +119,13 @@ int main(int argc, char **argv)
         const quint16 expected = StdEcFan::speedToRegister(float(percent / 100.0));
         const qint64 start = clock.elapsed();
         fanCv->setContent(percent);
-        if (QTest::qWaitFor([&] { return writtenAfter(start, expected) >= 0; }, 5000))
+        if (TestSupport::EventLoopWait::runUntil([&] { return writtenAfter(start, expected) >= 0; }, 5000))
             latencies.push_back(double(writtenAfter(start, expected)));
     }
 
     for (const auto &fan : fans)
         fan->stopProcess();
-    QTest::qWait(2000);
+    TestSupport::EventLoopWait::runFor(2000);
     const Load stopped = measure(seconds);
 
     std::printf("%d fans, %d s per run\n", fanCount, seconds);

@@ -261,7 +261,7 @@ private slots:
         const QStringList log = drive().log(from);
         const int status = log.count(QStringLiteral("R 3201x1"));
         // Each read comes due 40 ms after the last and waits at most for one pass of the loop; on a
-        // loaded machine the 50 ms process timer fires late, so the lower bound leaves room for it.
+        // loaded machine timers fire late, so the lower bound leaves room for it.
         QVERIFY2(status >= ms / 65 && status <= ms / 40 + 1, qPrintable(QString::number(status)));
         // The three regions of one period keep pace; the window may end between two of them, and a
         // late timer may put one of them a pass behind.
@@ -651,6 +651,36 @@ private slots:
         QVERIFY(EventLoopWait::runUntil([this] { return m_proxy->driveState() == FrequencyDriveProxy::Disconnected; }, 1000));
         m_proxy->enableConnect();
         QVERIFY(EventLoopWait::runUntil([this] { return m_proxy->driveState() == FrequencyDriveProxy::Connected; }, 2000));
+    }
+
+    // Operating with nothing due, the proxy does not step: it waits for the first region's refresh
+    // (status, motor frequency and power every 2 s). A new control value wakes it and its reference
+    // is the next request; disabled and disconnected, it waits for its enable level alone.
+    void restsUntilARegionIsDue()
+    {
+        FrequencyDriveProxy::Timing timing = shortTiming();
+        timing.refreshDivisor = 1;
+        makeProxy(m_gateway->port(), timing);
+        QVERIFY(bringUp());
+        QVERIFY(waitForRequest(QStringLiteral("W 8502=275")));
+        QVERIFY(EventLoopWait::runUntil([this] { return m_proxy->isResting(); }, sequenceMs));
+        QVERIFY2(m_proxy->msToNextRun() > 500, qPrintable(QString::number(m_proxy->msToNextRun())));
+
+        const int from = drive().log().size();
+        m_proxy->setControlValue(80);
+        QVERIFY(!m_proxy->isResting());
+        QVERIFY(waitForRequest(QStringLiteral("W 8502=440"), from));
+        QCOMPARE(drive().log(from).value(0), QStringLiteral("W 8502=440"));
+        QVERIFY(EventLoopWait::runUntil([this] { return m_proxy->isResting(); }, sequenceMs));
+
+        m_proxy->setEnableLevel(FrequencyDriveProxy::Off);
+        QVERIFY(EventLoopWait::runUntil([this] { return m_proxy->driveState() == FrequencyDriveProxy::Disconnected; }, 1000));
+        QVERIFY(m_proxy->isResting());
+        QCOMPARE(m_proxy->msToNextRun(), -1);
+        const int connectFrom = drive().log().size();
+        m_proxy->setEnableLevel(FrequencyDriveProxy::Operate);
+        QVERIFY(bringUp());
+        QCOMPARE(drive().log(connectFrom).mid(0, connectReads.size()), connectReads);
     }
 
     // The same sequences through a module port: gateway, tunnel and SDO queue on the in-memory

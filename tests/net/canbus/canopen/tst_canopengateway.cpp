@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <map>
+
 using TestSupport::ScriptedSdoNode;
 
 using namespace std::chrono_literals;
@@ -22,7 +24,7 @@ using Net::Modbus::ModbusGatewayPort;
 namespace {
 
 // The gateway on the manager's tunnel, with every port connected; the modules answer each read
-// of the tunnel object with the reply scripted for the server address found in the write.
+// of a channel of the tunnel object from the request last written to that channel.
 struct GatewayBus : CanOpenTestBus
 {
     GatewayBus()
@@ -32,21 +34,22 @@ struct GatewayBus : CanOpenTestBus
             port->setGatewayState(QModbusDevice::ConnectedState);
             port->connectDevice();
         }
-        slaves->onDownload = [this](quint8, quint16, quint8, const QByteArray &data) {
+        slaves->onDownload = [this](quint8 node, quint16, quint8 subIndex, const QByteArray &data) {
             lastWrite = data;
+            writes[{node, subIndex}] = data;
             return quint32(0);
         };
-        slaves->onUpload = [this](quint8, quint16, quint8) {
-            return ScriptedSdoNode::Reply{0, reply.isEmpty() ? echo() : reply};
+        slaves->onUpload = [this](quint8 node, quint16, quint8 subIndex) {
+            return ScriptedSdoNode::Reply{0, reply.isEmpty() ? echo(writes[{node, subIndex}]) : reply};
         };
     }
 
     // Holding registers 0x2A, 0x07 for a read of two, else the written request back.
-    QByteArray echo() const
+    static QByteArray echo(const QByteArray &written)
     {
-        if (lastWrite.size() >= 2 && lastWrite.at(1) == 0x03)
-            return QByteArray::fromHex("00") + lastWrite.left(1) + QByteArray::fromHex("0304002a0007");
-        return QByteArray::fromHex("00") + lastWrite;
+        if (written.size() >= 2 && written.at(1) == 0x03)
+            return QByteArray::fromHex("00") + written.left(1) + QByteArray::fromHex("0304002a0007");
+        return QByteArray::fromHex("00") + written;
     }
 
     QModbusReply *readTwo(int port, int serverAddress = 7)
@@ -57,6 +60,7 @@ struct GatewayBus : CanOpenTestBus
 
     std::unique_ptr<CanOpenGateway> gateway;
     QByteArray lastWrite;
+    std::map<std::pair<quint8, quint8>, QByteArray> writes;
     QByteArray reply;
 };
 
@@ -79,8 +83,11 @@ private slots:
     void completion_data();
     void completion();
     void refusedTunnelRequest();
+    void responseForAPortWithoutRequestIsDropped();
     void requestWithoutResponseTimesOut();
-    void portIsServedUntilItsQueueIsEmpty();
+    void keepsTheOrderOfEachPort();
+    void overlapsTheExchangesOfDifferentPorts_data();
+    void overlapsTheExchangesOfDifferentPorts();
     void readThroughTheModule();
     void secretWriteLeavesNoTrace();
 };
@@ -108,8 +115,6 @@ void TestCanOpenGateway::completion_data()
     const QVector<quint16> none;
     QTest::newRow("answer") << 3 << 0 << answer << int(QModbusDevice::NoError) << QString() << "03 04 12 34 56 78"
                             << QVector<quint16>{0x1234, 0x5678};
-    QTest::newRow("wrong channel") << 2 << 0 << answer << int(QModbusDevice::ProtocolError) << "Wrong Channel Response."
-                                   << "83 ff" << none;
     QTest::newRow("status 1") << 3 << 1 << QByteArray() << int(QModbusDevice::TimeoutError)
                               << "A timeout occurred during I/O." << "83 0b" << none;
     QTest::newRow("status 2") << 3 << 2 << QByteArray() << int(QModbusDevice::UnknownError) << "Unknown Error."
@@ -161,8 +166,6 @@ void TestCanOpenGateway::completion()
     QCOMPARE(hex(reply->rawResult()), rawResult);
     QCOMPARE(reply->result().values(), values);
     QVERIFY(!bus.gateway->isBusy());
-    if (channel != 3)
-        QVERIFY(log.contains(QStringLiteral("Response error (wrong channel)!: 2")));
 
     // A second response for the same request is dropped.
     bus.gateway->tunnelResponse(r);
@@ -187,6 +190,33 @@ void TestCanOpenGateway::refusedTunnelRequest()
     QCOMPARE(next->error(), QModbusDevice::NoError);
 }
 
+// An answer belongs to the port of its module and channel: one for a port without a request in
+// the tunnel completes nothing, and the port's own answer still completes its request.
+void TestCanOpenGateway::responseForAPortWithoutRequestIsDropped()
+{
+    GatewayBus bus;
+    bus.slaves->hold();
+    QModbusReply *reply = bus.readTwo(10);
+    QSignalSpy finished(reply, &QModbusReply::finished);
+    QTRY_VERIFY(bus.gateway->isBusy(10));
+
+    TunnelResponse r;
+    r.setNodeId(2);
+    r.setChannel(2);
+    r.setResponse(QModbusResponse(QModbusPdu::ReadHoldingRegisters, QByteArray::fromHex("0412345678")));
+    TestSupport::LogCapture log;
+    bus.gateway->tunnelResponse(r);
+    QVERIFY(log.contains(QStringLiteral("Response error (wrong channel)!: 2")));
+    QVERIFY(finished.isEmpty());
+    QVERIFY(bus.gateway->isBusy(10));
+
+    r.setChannel(3);
+    bus.gateway->tunnelResponse(r);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(reply->error(), QModbusDevice::NoError);
+    QCOMPARE(reply->result().values(), (QVector<quint16>{0x1234, 0x5678}));
+}
+
 void TestCanOpenGateway::requestWithoutResponseTimesOut()
 {
     GatewayBus bus;
@@ -206,9 +236,22 @@ void TestCanOpenGateway::requestWithoutResponseTimesOut()
     bus.gateway->tunnelResponse(late);
     QCOMPARE(finished.size(), 1);
     QVERIFY(!bus.gateway->isBusy());
+
+    // The port's next request waits in its queue until the tunnel has ended the exchange given up.
+    QModbusReply *next = bus.readTwo(0);
+    QSignalSpy nextDone(next, &QModbusReply::finished);
+    QTest::qWait(20);
+    QVERIFY(!bus.gateway->isBusy(0));
+    QCOMPARE(bus.masterFrames().size(), 1);
+    bus.slaves->release();
+    QTRY_COMPARE(nextDone.size(), 1);
+    QCOMPARE(next->error(), QModbusDevice::NoError);
+    QCOMPARE(finished.size(), 1);
 }
 
-void TestCanOpenGateway::portIsServedUntilItsQueueIsEmpty()
+// Port 5's second request waits for its first; port 6's goes into the tunnel beside port 5's
+// first, so it reaches the module before port 5's second.
+void TestCanOpenGateway::keepsTheOrderOfEachPort()
 {
     GatewayBus bus;
     QList<QModbusReply *> replies{bus.readTwo(5, 1), bus.readTwo(6, 3), bus.readTwo(5, 2)};
@@ -221,9 +264,66 @@ void TestCanOpenGateway::portIsServedUntilItsQueueIsEmpty()
         if (transfer.startsWith(QLatin1String("dn")))
             writes << transfer.section(QLatin1Char(' '), 2, 3);
     }
-    QCOMPARE(writes, (QStringList{QStringLiteral("2000:6 01"), QStringLiteral("2000:6 02"), QStringLiteral("2000:7 03")}));
+    QCOMPARE(writes, (QStringList{QStringLiteral("2000:6 01"), QStringLiteral("2000:7 03"), QStringLiteral("2000:6 02")}));
     for (QModbusReply *reply : replies)
         QCOMPARE(reply->error(), QModbusDevice::NoError);
+}
+
+void TestCanOpenGateway::overlapsTheExchangesOfDifferentPorts_data()
+{
+    QTest::addColumn<int>("slowPort");
+    QTest::addColumn<int>("otherPort");
+    QTest::addColumn<bool>("overlaps");
+
+    QTest::newRow("channels of one module") << 4 << 5 << true;
+    QTest::newRow("the same channel of two modules") << 4 << 12 << true;
+    QTest::newRow("last port after the first") << 0 << 23 << true;
+    QTest::newRow("the same port") << 4 << 4 << false;
+}
+
+// The device behind the slow port keeps its module busy. A request of another port is answered
+// meanwhile; a second request of the slow port waits for the first.
+void TestCanOpenGateway::overlapsTheExchangesOfDifferentPorts()
+{
+    QFETCH(int, slowPort);
+    QFETCH(int, otherPort);
+    QFETCH(bool, overlaps);
+
+    GatewayBus bus;
+    const auto slow = CanOpenTunnel::portNumMapVrd(quint8(slowPort));
+    bool slowAnswers = false;
+    int slowReads = 0;
+    bus.slaves->onUpload = [&](quint8 node, quint16, quint8 subIndex) {
+        if (node - 0x30 == slow.first && subIndex == slow.second && !slowAnswers) {
+            ++slowReads;
+            return ScriptedSdoNode::Reply{0, QByteArray::fromHex("02")};
+        }
+        return ScriptedSdoNode::Reply{0, GatewayBus::echo(bus.writes[{node, subIndex}])};
+    };
+    QModbusReply *first = bus.readTwo(slowPort, 1);
+    QModbusReply *second = bus.readTwo(otherPort, 2);
+    QSignalSpy firstDone(first, &QModbusReply::finished);
+    QSignalSpy secondDone(second, &QModbusReply::finished);
+
+    if (overlaps) {
+        QTRY_COMPARE(secondDone.size(), 1);
+        QCOMPARE(second->error(), QModbusDevice::NoError);
+        QCOMPARE(second->result().values(), (QVector<quint16>{0x2A, 0x07}));
+        QVERIFY(bus.gateway->isBusy(slowPort));
+    } else {
+        QTRY_VERIFY(slowReads >= 3);
+        QVERIFY(secondDone.isEmpty());
+        const auto slowChannel = std::make_pair(quint8(0x30 + slow.first), slow.second);
+        QCOMPARE(bus.writes[slowChannel].at(0), char(1));
+    }
+    QVERIFY(firstDone.isEmpty());
+
+    slowAnswers = true;
+    QTRY_COMPARE(firstDone.size(), 1);
+    QTRY_COMPARE(secondDone.size(), 1);
+    QCOMPARE(first->error(), QModbusDevice::NoError);
+    QCOMPARE(second->error(), QModbusDevice::NoError);
+    QVERIFY(!bus.gateway->isBusy());
 }
 
 void TestCanOpenGateway::readThroughTheModule()

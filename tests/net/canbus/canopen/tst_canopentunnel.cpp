@@ -65,13 +65,15 @@ private slots:
     void writesTheRequestToThePortsChannel_data();
     void writesTheRequestToThePortsChannel();
     void refusedRequests();
+    void overlapsTheExchangesOfDifferentPorts_data();
+    void overlapsTheExchangesOfDifferentPorts();
     void replies_data();
     void replies();
     void busyModuleIsGivenUp();
     void abortedTransfers_data();
     void abortedTransfers();
     void readThatCannotStartEndsTheExchange();
-    void confirmationOfAnotherClientIsIgnored();
+    void confirmationOfAnotherExchangeIsIgnored();
 };
 
 void TestCanOpenTunnel::writesTheRequestToThePortsChannel_data()
@@ -119,12 +121,69 @@ void TestCanOpenTunnel::refusedRequests()
     QCOMPARE(bus.tunnel->tunnelRequest(0, 1, QModbusRequest(QModbusPdu::ReadExceptionStatus)), -1);
     QVERIFY(bus.tunnel->isReady());
 
+    // A port carries one exchange at a time.
     QCOMPARE(bus.tunnel->tunnelRequest(2, 1, readHolding(0, 1)), 0);
-    QCOMPARE(bus.tunnel->tunnelRequest(3, 1, readHolding(0, 1)), -1);
+    QCOMPARE(bus.tunnel->tunnelRequest(2, 1, readHolding(0, 1)), -1);
     QTest::qWait(20);
     // Only the first request went out.
     QCOMPARE(bus.masterFrames().size(), 1);
+    QVERIFY(!bus.tunnel->isReady(2));
     QVERIFY(!bus.tunnel->isReady());
+    QVERIFY(bus.tunnel->isReady(3));
+}
+
+void TestCanOpenTunnel::overlapsTheExchangesOfDifferentPorts_data()
+{
+    QTest::addColumn<int>("slowPort");
+    QTest::addColumn<int>("fastPort");
+
+    QTest::newRow("channels of one module") << 2 << 3;
+    QTest::newRow("the same channel of two modules") << 2 << 10;
+    QTest::newRow("first and last port") << 23 << 0;
+}
+
+// The device behind the slow port keeps its module busy; the fast port's exchange runs and ends
+// meanwhile, and each answer reaches the port whose channel it was read from.
+void TestCanOpenTunnel::overlapsTheExchangesOfDifferentPorts()
+{
+    QFETCH(int, slowPort);
+    QFETCH(int, fastPort);
+
+    TunnelBus bus;
+    const auto slow = CanOpenTunnel::portNumMapVrd(quint8(slowPort));
+    bool slowAnswers = false;
+    bus.slaves->onUpload = [&](quint8 node, quint16, quint8 subIndex) {
+        ++bus.reads;
+        if (node - 0x30 == slow.first && subIndex == slow.second && !slowAnswers)
+            return ScriptedSdoNode::Reply{0, bytes("02")};
+        // Holding register 0x0NSS: N the module, SS the channel.
+        return ScriptedSdoNode::Reply{0, bytes("0011030201") + QByteArray(1, char(((node - 0x30) << 4) | subIndex))};
+    };
+    QSignalSpy done(bus.tunnel.get(), &CanOpenTunnel::tunnelResponse);
+    QCOMPARE(bus.tunnel->tunnelRequest(quint8(slowPort), 17, readHolding(0x10, 1)), 0);
+    QCOMPARE(bus.tunnel->tunnelRequest(quint8(fastPort), 17, readHolding(0x10, 1)), 0);
+
+    const auto expect = [](const TunnelResponse &response, int port) {
+        const auto [client, channel] = CanOpenTunnel::portNumMapVrd(quint8(port));
+        QCOMPARE(response.nodeId(), client);
+        QCOMPARE(response.channel(), channel);
+        QCOMPARE(response.status(), quint8(0));
+        QCOMPARE(response.response().data(), bytes("0201") + QByteArray(1, char((client << 4) | channel)));
+    };
+    QTRY_COMPARE(done.size(), 1);
+    expect(done.at(0).at(0).value<TunnelResponse>(), fastPort);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(bus.tunnel->isReady(quint8(fastPort)));
+    QVERIFY(!bus.tunnel->isReady(quint8(slowPort)));
+    // The slow port was read again while the fast one was served.
+    QTRY_VERIFY(bus.reads >= 3);
+    QCOMPARE(done.size(), 1);
+
+    slowAnswers = true;
+    QTRY_COMPARE(done.size(), 2);
+    expect(done.at(1).at(0).value<TunnelResponse>(), slowPort);
+    QVERIFY(bus.tunnel->isReady());
 }
 
 void TestCanOpenTunnel::replies_data()
@@ -263,15 +322,18 @@ void TestCanOpenTunnel::readThatCannotStartEndsTheExchange()
     QVERIFY(bus.tunnel->isReady());
 }
 
-void TestCanOpenTunnel::confirmationOfAnotherClientIsIgnored()
+void TestCanOpenTunnel::confirmationOfAnotherExchangeIsIgnored()
 {
     TunnelBus bus;
     bus.slaves->hold();
     QSignalSpy done(bus.tunnel.get(), &CanOpenTunnel::tunnelResponse);
     QCOMPARE(bus.tunnel->tunnelRequest(0, 17, readHolding(0x10, 2)), 0);
     auto *custom = bus.sdo()->customSdo();
+    // Another module's, another channel's of the same module, and a read's before the write is confirmed.
     emit custom->tunnelSdoDownloadResponse(3, CanOpenSdoFrame(0x2000, 1, {0x00}, CanOpenSdoFrame::NoObj));
     emit custom->tunnelSdoUploadResponse(3, CanOpenSdoFrame(0x2000, 1, {0x01}));
+    emit custom->tunnelSdoDownloadResponse(1, CanOpenSdoFrame(0x2000, 2, {0x00}, CanOpenSdoFrame::NoObj));
+    emit custom->tunnelSdoUploadResponse(1, CanOpenSdoFrame(0x2000, 1, {0x01}));
     QTest::qWait(40);
     QVERIFY(done.isEmpty());
     QVERIFY(!bus.tunnel->isReady());
