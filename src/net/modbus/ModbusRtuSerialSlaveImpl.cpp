@@ -1,5 +1,6 @@
 #include "net/modbus/ModbusRtuSerialSlaveImpl.h"
 
+#include "net/modbus/ImageChangeQueue.h"
 #include "net/modbus/ModbusRtuSerialSlaveThread.h"
 #include "util/Logging.h"
 
@@ -13,6 +14,7 @@ ModbusRtuSerialSlaveImpl::ModbusRtuSerialSlaveImpl(ModbusStorage *storage, QObje
     int callTimeoutMs, int writeTimeoutMs, int pendingDropMs, int triggerWindowMs)
     : QModbusServer(parent)
     , m_storage(storage)
+    , m_changes(std::make_shared<ImageChangeQueue>())
     , m_callTimeoutMs(callTimeoutMs)
     , m_triggerWindow(std::make_unique<QTimer>())
 {
@@ -24,7 +26,7 @@ ModbusRtuSerialSlaveImpl::ModbusRtuSerialSlaveImpl(ModbusStorage *storage, QObje
     m_triggerWindow->setSingleShot(true);
     m_triggerWindow->setInterval(triggerWindowMs);
 
-    m_worker = new ModbusRtuSerialSlaveThread(writeTimeoutMs, pendingDropMs);
+    m_worker = new ModbusRtuSerialSlaveThread(m_changes, writeTimeoutMs, pendingDropMs);
     m_thread.setObjectName(QStringLiteral("RtuThread"));
     m_worker->moveToThread(&m_thread);
 
@@ -46,7 +48,12 @@ ModbusRtuSerialSlaveImpl::ModbusRtuSerialSlaveImpl(ModbusStorage *storage, QObje
     connect(this, &Server::getStateStart, m_worker, &Worker::getState, queued);
     connect(this, &Server::initServerMap, m_worker, &Worker::initServerMap, queued);
     connect(this, &Server::initServerOverrides, m_worker, &Worker::initServerOverrides, queued);
-    connect(m_storage, &ModbusStorage::setNewData, m_worker, &Worker::setNewData, queued);
+    // Direct: appending allocates nothing once the queue has grown, unlike an event per unit.
+    connect(m_storage, &ModbusStorage::setNewData, this, [this](const QModbusDataUnit &unit) {
+        if (m_changes->append(unit))
+            emit imageChangesWaiting();
+    });
+    connect(this, &Server::imageChangesWaiting, m_worker, &Worker::applyImageChanges, queued);
     connect(this, &Server::writeDataRequestFinished, m_worker, &Worker::writeDataRequestFinished,
             queued);
 
@@ -248,14 +255,17 @@ void ModbusRtuSerialSlaveImpl::writeDataRequestReceived(quint64 sequence, const 
 {
     // Every handed-over write is completed, also one that changes nothing here any more (the map
     // has just published that value) or that no longer fits the image: the RTU thread waits for it.
-    emit writeDataRequestFinished(sequence, writeData(unit));
+    const bool applied = writeData(unit);
+    m_changes->holdBarrier();
+    emit writeDataRequestFinished(sequence, applied);
 }
 
 bool ModbusRtuSerialSlaveImpl::setMap(const QModbusDataUnitMap &map)
 {
     m_storage->setMap(map);
     m_mapAttached = true;
-    // Queued before the units the map publishes next, so the copy gets its layout first.
+    // Before the units the map publishes next, so the copy gets its layout first.
+    m_changes->holdBarrier();
     emit initServerMap(m_storage->map());
     return true;
 }
@@ -263,6 +273,7 @@ bool ModbusRtuSerialSlaveImpl::setMap(const QModbusDataUnitMap &map)
 void ModbusRtuSerialSlaveImpl::detachMap()
 {
     m_mapAttached = false;
+    m_changes->holdBarrier();
     emit initServerMap(QModbusDataUnitMap());
     clearRegisterOverrides();
 }
@@ -271,12 +282,14 @@ void ModbusRtuSerialSlaveImpl::setRegisterOverride(QModbusDataUnit::RegisterType
     quint16 value)
 {
     m_overrides.set(type, address, value);
+    m_changes->holdBarrier();
     emit initServerOverrides(m_overrides);
 }
 
 void ModbusRtuSerialSlaveImpl::clearRegisterOverrides()
 {
     m_overrides.clear();
+    m_changes->holdBarrier();
     emit initServerOverrides(m_overrides);
 }
 

@@ -16,6 +16,7 @@ class QTimer;
 
 namespace Net::Modbus {
 
+class ImageChangeQueue;
 class ModbusRtuSerialSlaveThread;
 
 // The unit's Modbus RTU slave as the rest of the program sees it: an ordinary QModbusServer in the
@@ -33,7 +34,10 @@ class ModbusRtuSerialSlaveThread;
 // the RTU thread, which only then replies. Request reports become the watchdog trigger, at most one
 // per trigger window, and a request counter for the state LED.
 //
-// The two threads exchange nothing but queued signals carrying copies.
+// The two threads exchange queued signals carrying copies, and the change queue: what the shared
+// image takes (setNewData) is appended to it here, in this thread, and the RTU copy applies it
+// before it answers a request. The calls that must find the copy as it was when they were sent
+// (map, overrides, a write's completion) hold a barrier in the queue.
 class ModbusRtuSerialSlaveImpl : public QModbusServer, public OverridableServer
 {
     Q_OBJECT
@@ -96,6 +100,7 @@ signals:
     void initServerMap(const QModbusDataUnitMap &map);
     void initServerOverrides(const Net::Modbus::RegisterOverrides &overrides);
     void writeDataRequestFinished(quint64 sequence, bool applied);
+    void imageChangesWaiting();
 
 public slots:
     void threadFinished();
@@ -131,6 +136,7 @@ private:
     void answer(quint64 callId, const QVariant &value);
 
     ModbusStorage *m_storage;
+    const std::shared_ptr<ImageChangeQueue> m_changes;
     const int m_callTimeoutMs;
     int m_requestCount = 0;
     std::unique_ptr<QTimer> m_triggerWindow;

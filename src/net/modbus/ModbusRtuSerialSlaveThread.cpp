@@ -5,8 +5,10 @@
 
 namespace Net::Modbus {
 
-ModbusRtuSerialSlaveThread::ModbusRtuSerialSlaveThread(int writeTimeoutMs, int pendingDropMs)
-    : m_writeTimeoutMs(writeTimeoutMs)
+ModbusRtuSerialSlaveThread::ModbusRtuSerialSlaveThread(
+    std::shared_ptr<ImageChangeQueue> changes, int writeTimeoutMs, int pendingDropMs)
+    : m_changes(std::move(changes))
+    , m_writeTimeoutMs(writeTimeoutMs)
     , m_pendingDropMs(pendingDropMs)
 {
     qRegisterMetaType<QModbusDataUnit>("QModbusDataUnit");
@@ -23,7 +25,7 @@ ModbusRtuSerialSlaveThread::~ModbusRtuSerialSlaveThread()
 
 void ModbusRtuSerialSlaveThread::initThread()
 {
-    m_slave = new ModbusRtuSerialSlaveThreadImpl(m_writeTimeoutMs, m_pendingDropMs);
+    m_slave = new ModbusRtuSerialSlaveThreadImpl(m_changes, m_writeTimeoutMs, m_pendingDropMs);
     connect(m_slave, &ModbusRtuSerialSlaveThreadImpl::requestReceived, this,
             &ModbusRtuSerialSlaveThread::requestReceived);
     connect(m_slave, &ModbusRtuSerialSlaveThreadImpl::requestWriteData, this,
@@ -82,9 +84,9 @@ void ModbusRtuSerialSlaveThread::initServerOverrides(const RegisterOverrides &ov
     m_slave->setOverrides(overrides);
 }
 
-void ModbusRtuSerialSlaveThread::setNewData(const QModbusDataUnit &unit)
+void ModbusRtuSerialSlaveThread::applyImageChanges()
 {
-    m_slave->setData(unit);
+    m_slave->applyImageChanges();
 }
 
 void ModbusRtuSerialSlaveThread::writeDataRequestFinished(quint64 sequence, bool applied)

@@ -6,8 +6,11 @@
 #include <QObject>
 #include <QVariant>
 
+#include <memory>
+
 namespace Net::Modbus {
 
+class ImageChangeQueue;
 class ModbusRtuSerialSlaveThreadImpl;
 class RegisterOverrides;
 
@@ -19,7 +22,8 @@ class ModbusRtuSerialSlaveThread : public QObject
     Q_OBJECT
 
 public:
-    explicit ModbusRtuSerialSlaveThread(int writeTimeoutMs = 900, int pendingDropMs = 10000);
+    ModbusRtuSerialSlaveThread(std::shared_ptr<ImageChangeQueue> changes, int writeTimeoutMs,
+        int pendingDropMs);
     ~ModbusRtuSerialSlaveThread() override;
 
 signals:
@@ -46,11 +50,13 @@ public slots:
     void getState(quint64 callId);
     void initServerMap(const QModbusDataUnitMap &map);
     void initServerOverrides(const Net::Modbus::RegisterOverrides &overrides);
-    void setNewData(const QModbusDataUnit &unit);
+    // Many units wait in the change queue: the copy takes them without waiting for a request.
+    void applyImageChanges();
     void writeDataRequestFinished(quint64 sequence, bool applied);
     void requestReceived();
 
 private:
+    const std::shared_ptr<ImageChangeQueue> m_changes;
     const int m_writeTimeoutMs;
     const int m_pendingDropMs;
     ModbusRtuSerialSlaveThreadImpl *m_slave = nullptr;

@@ -1,5 +1,6 @@
 #include "net/modbus/ModbusRtuSerialSlaveThreadImpl.h"
 
+#include "net/modbus/ImageChangeQueue.h"
 #include "util/Logging.h"
 
 #include <QSerialPort>
@@ -22,8 +23,9 @@ quint16 crc16(const QByteArray &data)
 } // namespace
 
 ModbusRtuSerialSlaveThreadImpl::ModbusRtuSerialSlaveThreadImpl(
-    int writeTimeoutMs, int pendingDropMs, QObject *parent)
+    std::shared_ptr<ImageChangeQueue> changes, int writeTimeoutMs, int pendingDropMs, QObject *parent)
     : QModbusRtuSerialSlave(parent)
+    , m_changes(std::move(changes))
     , m_pendingDropMs(pendingDropMs)
 {
     qRegisterMetaType<QModbusDataUnit>("QModbusDataUnit");
@@ -37,13 +39,27 @@ ModbusRtuSerialSlaveThreadImpl::~ModbusRtuSerialSlaveThreadImpl() = default;
 
 bool ModbusRtuSerialSlaveThreadImpl::setMap(const QModbusDataUnitMap &map)
 {
+    m_changes->applyToBarrier(m_image);
     if (!m_image.isSharedWith(map))
         m_image = map;
     return true;
 }
 
+void ModbusRtuSerialSlaveThreadImpl::setOverrides(const RegisterOverrides &overrides)
+{
+    m_changes->applyToBarrier(m_image);
+    m_overrides = overrides;
+}
+
+void ModbusRtuSerialSlaveThreadImpl::applyImageChanges()
+{
+    m_changes->applyAvailable(m_image);
+}
+
 void ModbusRtuSerialSlaveThreadImpl::clearPendingWrite(quint64 sequence, bool applied)
 {
+    // The reply below must show what the map made of the write.
+    m_changes->applyToBarrier(m_image);
     if (m_writePending && sequence == m_pendingSequence)
         m_writePending = false;
     if (!m_heldReply.active || m_heldReply.sequence != sequence)
@@ -97,27 +113,13 @@ bool ModbusRtuSerialSlaveThreadImpl::readData(QModbusDataUnit *newData) const
     return m_overrides.read(m_image, newData);
 }
 
+// A master's write, within processRequest: the copy itself takes only what the image publishes.
 bool ModbusRtuSerialSlaveThreadImpl::writeData(const QModbusDataUnit &unit)
 {
-    const QModbusDataUnit::RegisterType type = unit.registerType();
-    const QModbusDataUnit *stored = ModbusStorage::table(m_image, type);
+    const QModbusDataUnit *stored = ModbusStorage::table(m_image, unit.registerType());
     const ModbusStorage::WriteCheck check = m_overrides.checkWrite(stored, unit);
     if (check == ModbusStorage::WriteCheck::NotFitting)
         return false;
-
-    if (!m_inRequest) {
-        // A unit of the shared image (setNewData): the copy follows it value for value, also
-        // where a coil only compares equal.
-        const int offset = unit.startAddress() - stored->startAddress();
-        QModbusDataUnit &copy = m_image[type];
-        const int held = copy.values().size();
-        for (int i = 0; i < int(unit.valueCount()); ++i) {
-            if (offset + i < held)
-                copy.setValue(offset + i, unit.value(i));
-        }
-        return true;
-    }
-
     if (check == ModbusStorage::WriteCheck::Unchanged)
         return true;
     if (m_writePending) {
@@ -148,11 +150,10 @@ QModbusResponse ModbusRtuSerialSlaveThreadImpl::processRequest(const QModbusPdu 
                 << "Request received, but requestWriteData still active!";
     }
 
+    m_changes->applyAvailable(m_image);
     m_handedOver = 0;
     m_refusedBusy = false;
-    m_inRequest = true;
     const QModbusResponse response = QModbusRtuSerialSlave::processRequest(request);
-    m_inRequest = false;
 
     if (m_refusedBusy)
         return QModbusExceptionResponse(request.functionCode(),

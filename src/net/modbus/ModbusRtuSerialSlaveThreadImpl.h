@@ -8,10 +8,15 @@
 #include <QModbusRtuSerialSlave>
 #include <QTimer>
 
+#include <memory>
+
 namespace Net::Modbus {
 
+class ImageChangeQueue;
+
 // The serial Modbus slave in the RTU thread. It answers the masters on the bus from its own copy of
-// the register image, which follows the shared image through queued setNewData units.
+// the register image, which follows the shared image through the units of an ImageChangeQueue: it
+// applies them before it answers a request and whenever the main thread wakes it.
 //
 // A master's write that would change the copy is not stored here: it is handed to the main thread
 // with a sequence number, and its reply is held back until the main thread reports it applied (or
@@ -30,19 +35,24 @@ class ModbusRtuSerialSlaveThreadImpl : public QModbusRtuSerialSlave
     Q_OBJECT
 
 public:
-    explicit ModbusRtuSerialSlaveThreadImpl(
-        int writeTimeoutMs = 900, int pendingDropMs = 10000, QObject *parent = nullptr);
+    ModbusRtuSerialSlaveThreadImpl(std::shared_ptr<ImageChangeQueue> changes, int writeTimeoutMs,
+        int pendingDropMs, QObject *parent = nullptr);
     ~ModbusRtuSerialSlaveThreadImpl() override;
+
+    // setMap, setOverrides and clearPendingWrite are the main thread's calls that hold a barrier of
+    // the change queue: each first applies the units published before it was sent.
 
     // Replaces the copy with the tables of a map; an empty map leaves no table, so that every
     // request is answered with exception 02.
     bool setMap(const QModbusDataUnitMap &map) override;
     // The registers this endpoint shows with values of its own over the copy.
-    void setOverrides(const RegisterOverrides &overrides) { m_overrides = overrides; }
+    void setOverrides(const RegisterOverrides &overrides);
 
     // The main thread's completion of the write handed over under that sequence number: applied
     // (or found unchanged), or refused because it did not fit the shared image.
     void clearPendingWrite(quint64 sequence, bool applied);
+    // The units the shared image has taken so far, up to the next barrier.
+    void applyImageChanges();
     bool isWritePending() const { return m_writePending; }
 
 signals:
@@ -69,10 +79,10 @@ private:
     void replyTimeout();
     void sendReply(const QModbusResponse &response);
 
+    const std::shared_ptr<ImageChangeQueue> m_changes;
     const int m_pendingDropMs;
     QModbusDataUnitMap m_image;
     RegisterOverrides m_overrides;
-    bool m_inRequest = false;
     bool m_writePending = false;
     QElapsedTimer m_pendingSince;
     quint64 m_pendingSequence = 0;

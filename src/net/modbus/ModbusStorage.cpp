@@ -22,7 +22,7 @@ bool sameValue(QModbusDataUnit::RegisterType type, quint16 a, quint16 b)
 
 ModbusStorage::ModbusStorage()
 {
-    // The RTU thread receives setNewData through a queued connection.
+    // So that setNewData can be queued to another thread.
     qRegisterMetaType<QModbusDataUnit>("QModbusDataUnit");
 }
 

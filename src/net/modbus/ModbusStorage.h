@@ -11,7 +11,8 @@ namespace Net::Modbus {
 // register map in force on each endpoint. The maps publish their values with setData; the servers
 // answer reads from the image and hand a master's changing write to the map as the last written unit.
 // The image changes only through setData, so a value that a data point refuses never reaches it.
-// Main thread only; the RTU thread follows the image through the queued setNewData signal.
+// Main thread only; setNewData announces every unit written, and the RTU server hands it on to its
+// thread's copy of the image.
 class ModbusStorage : public QObject
 {
     Q_OBJECT
