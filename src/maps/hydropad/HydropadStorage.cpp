@@ -253,7 +253,7 @@ void HydropadStorage::encodeUnit(DataUnit &unit)
 {
     if (m_retired)
         return;
-    std::optional<QVector<quint16>> registers;
+    std::optional<Next::RegisterCoding::Registers> registers;
     switch (unit.dataPoint()->dataTypeId()) {
     case DataType::BoolType:
         encodeBit(unit);
@@ -272,8 +272,7 @@ void HydropadStorage::encodeUnit(DataUnit &unit)
     }
     if (!registers)
         return;
-    unit.modbusDataUnit().setValues(*registers);
-    unit.modbusDataUnit().setValueCount(uint(registers->size()));
+    unit.setRegisters(registers->constData(), int(registers->size()));
     publish(unit);
 }
 
@@ -291,12 +290,11 @@ void HydropadStorage::encodeBit(DataUnit &unit)
         if (flag && flag->content().value_or(false))
             word |= quint16(1u << other->bit());
     }
-    unit.modbusDataUnit().setValues({word});
-    unit.modbusDataUnit().setValueCount(1);
+    unit.setRegisters(&word, 1);
     publish(unit);
 }
 
-std::optional<QVector<quint16>> HydropadStorage::encodeFloat64(const DataUnit &unit) const
+std::optional<Next::RegisterCoding::Registers> HydropadStorage::encodeFloat64(const DataUnit &unit) const
 {
     const auto *dataPoint = dynamic_cast<const Data::Tree::Float64DataPoint *>(unit.dataPoint().get());
     if (!dataPoint)
@@ -307,7 +305,7 @@ std::optional<QVector<quint16>> HydropadStorage::encodeFloat64(const DataUnit &u
     return Next::RegisterCoding::scaledRegisters(unit, value, format());
 }
 
-std::optional<QVector<quint16>> HydropadStorage::encodeInt64(const DataUnit &unit) const
+std::optional<Next::RegisterCoding::Registers> HydropadStorage::encodeInt64(const DataUnit &unit) const
 {
     const auto *dataPoint = dynamic_cast<const Data::Tree::Int64DataPoint *>(unit.dataPoint().get());
     if (!dataPoint)

@@ -85,8 +85,8 @@ private:
     void addUnit(std::unique_ptr<DataUnit> unit);
     void encodeUnit(DataUnit &unit);
     void encodeBit(DataUnit &unit);
-    std::optional<QVector<quint16>> encodeFloat64(const DataUnit &unit) const;
-    std::optional<QVector<quint16>> encodeInt64(const DataUnit &unit) const;
+    std::optional<Next::RegisterCoding::Registers> encodeFloat64(const DataUnit &unit) const;
+    std::optional<Next::RegisterCoding::Registers> encodeInt64(const DataUnit &unit) const;
     bool isSiUnitSystem() const;
     Next::RegisterCoding::Format format() const;
     void publish(DataUnit &unit);

@@ -41,4 +41,15 @@ DataUnit::DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, const QModb
 
 DataUnit::~DataUnit() = default;
 
+void DataUnit::setRegisters(const quint16 *values, int count)
+{
+    if (m_modbusDataUnit.values().size() == count && int(m_modbusDataUnit.valueCount()) == count) {
+        for (int i = 0; i < count; ++i)
+            m_modbusDataUnit.setValue(i, values[i]);
+        return;
+    }
+    m_modbusDataUnit.setValues(QVector<quint16>(values, values + count));
+    m_modbusDataUnit.setValueCount(uint(count));
+}
+
 } // namespace Net::Modbus::Next

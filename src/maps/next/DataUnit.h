@@ -36,6 +36,9 @@ public:
     const std::shared_ptr<Data::Tree::DataPoint> &dataPoint() const { return m_dataPoint; }
     QModbusDataUnit &modbusDataUnit() { return m_modbusDataUnit; }
     const QModbusDataUnit &modbusDataUnit() const { return m_modbusDataUnit; }
+    // The registers to publish for the current value; written in place while their count stays,
+    // so that a value published in every step allocates nothing.
+    void setRegisters(const quint16 *values, int count);
     // The registry of a node-type record; an empty one for every other record.
     const SourceRegistry &registry() const { return *m_registry; }
     const QMetaObject::Connection &connection() const { return m_connection; }

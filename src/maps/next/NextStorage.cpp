@@ -474,8 +474,7 @@ void NextStorage::encodeUnit(DataUnit &unit)
     const auto registers = RegisterCoding::encode(unit, format(), *m_mapNode);
     if (!registers)
         return;
-    unit.modbusDataUnit().setValues(*registers);
-    unit.modbusDataUnit().setValueCount(uint(registers->size()));
+    unit.setRegisters(registers->constData(), int(registers->size()));
     publish(unit);
 }
 

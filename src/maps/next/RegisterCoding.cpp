@@ -31,6 +31,7 @@ using Data::Tree::DataPoint;
 using Data::Tree::DataPointError;
 using Data::Tree::DataType;
 using Data::Tree::ParamClass;
+using Registers = RegisterCoding::Registers;
 using Result = RegisterCoding::Result;
 
 constexpr int defaultDateYear = 2020;
@@ -80,7 +81,7 @@ bool isWritableIp6Class(ParamClass::Id id)
         || id == ParamClass::Ip6Nameserver;
 }
 
-QVector<quint16> twoWords(quint32 value)
+Registers twoWords(quint32 value)
 {
     return {quint16(value >> 16), quint16(value & 0xFFFF)};
 }
@@ -94,7 +95,7 @@ Target saturated(double value)
     return Target(std::clamp(value, low, high));
 }
 
-QVector<quint16> oneRegister(double value, bool isUnsigned)
+Registers oneRegister(double value, bool isUnsigned)
 {
     if (isUnsigned)
         return {saturated<quint16>(value)};
@@ -106,7 +107,7 @@ double scale(const DataUnit &unit, RegisterCoding::Format format)
     return format.isSi ? double(unit.scaleSi()) : double(unit.scaleIp());
 }
 
-QVector<quint16> encodeFloat64(const DataUnit &unit, const Data::Tree::Float64DataPoint &dataPoint,
+Registers encodeFloat64(const DataUnit &unit, const Data::Tree::Float64DataPoint &dataPoint,
     RegisterCoding::Format format)
 {
     double value = dataPoint.content().value_or(0.0);
@@ -123,14 +124,22 @@ QVector<quint16> encodeFloat64(const DataUnit &unit, const Data::Tree::Float64Da
     return RegisterCoding::scaledRegisters(unit, value, format);
 }
 
-QVector<quint16> encodeInt64(const DataUnit &unit, const Data::Tree::Int64DataPoint &dataPoint)
+Registers encodeInt64(const DataUnit &unit, const Data::Tree::Int64DataPoint &dataPoint)
 {
     return RegisterCoding::integerRegisters(unit, double(dataPoint.content().value_or(0)));
 }
 
-QVector<quint16> bytesToRegisters(const QByteArray &bytes)
+// QVarLengthArray leaves new elements of a plain type unset.
+void resizeWithZeros(Registers &registers, int size)
 {
-    QVector<quint16> registers;
+    const int kept = std::min(int(registers.size()), size);
+    registers.resize(size);
+    std::fill(registers.begin() + kept, registers.end(), quint16(0));
+}
+
+Registers bytesToRegisters(const QByteArray &bytes)
+{
+    Registers registers;
     for (int i = 0; i < bytes.size(); i += 2) {
         const quint16 high = quint8(bytes.at(i));
         const quint16 low = i + 1 < bytes.size() ? quint8(bytes.at(i + 1)) : 0;
@@ -153,14 +162,14 @@ QByteArray fittingText(const QString &text, int maxBytes)
     return bytes;
 }
 
-QVector<quint16> encodeString(const DataUnit &unit, const Data::Tree::StringDataPoint &dataPoint)
+Registers encodeString(const DataUnit &unit, const Data::Tree::StringDataPoint &dataPoint)
 {
     const QString text = dataPoint.content().value_or(QString());
     const ParamClass::Id id = dataPoint.paramClassId();
-    QVector<quint16> registers;
+    Registers registers;
     if (isIp4Class(id)) {
         QHostAddress address;
-        registers = QVector<quint16>(4, 0);
+        resizeWithZeros(registers, 4);
         if (address.setAddress(text) && address.protocol() == QAbstractSocket::IPv4Protocol) {
             const quint32 ip = address.toIPv4Address();
             for (int i = 0; i < 4; ++i)
@@ -168,14 +177,14 @@ QVector<quint16> encodeString(const DataUnit &unit, const Data::Tree::StringData
         }
     } else if (isIp6Class(id)) {
         QHostAddress address;
-        registers = QVector<quint16>(8, 0);
+        resizeWithZeros(registers, 8);
         if (address.setAddress(text)) {
             const Q_IPV6ADDR ip = address.toIPv6Address();
             for (int i = 0; i < 8; ++i)
                 registers[i] = quint16(ip[2 * i] << 8 | ip[2 * i + 1]);
         }
     } else if (id == ParamClass::MacAddress) {
-        registers = QVector<quint16>(6, 0);
+        resizeWithZeros(registers, 6);
         bool ok = false;
         const quint64 mac = QString(text).remove(QLatin1Char(':')).toULongLong(&ok, 16);
         if (ok) {
@@ -186,11 +195,11 @@ QVector<quint16> encodeString(const DataUnit &unit, const Data::Tree::StringData
         registers = bytesToRegisters(fittingText(text, 2 * unit.reservedRegisters()));
     }
     // The text keeps to its row: padded with zeros, never longer.
-    registers.resize(unit.reservedRegisters());
+    resizeWithZeros(registers, unit.reservedRegisters());
     return registers;
 }
 
-QVector<quint16> encodeNode(const DataUnit &unit, const Data::Tree::NodeDataPoint &dataPoint,
+Registers encodeNode(const DataUnit &unit, const Data::Tree::NodeDataPoint &dataPoint,
     const Data::Tree::Node &mapNode)
 {
     const std::optional<int> selected = dataPoint.content();
@@ -291,7 +300,7 @@ Result decodeString(const DataUnit &unit, const QVector<quint16> &values,
 
 } // namespace
 
-std::optional<QVector<quint16>> RegisterCoding::encode(const DataUnit &unit, Format format,
+std::optional<Registers> RegisterCoding::encode(const DataUnit &unit, Format format,
     const Data::Tree::Node &mapNode)
 {
     DataPoint *dataPoint = unit.dataPoint().get();
@@ -300,11 +309,11 @@ std::optional<QVector<quint16>> RegisterCoding::encode(const DataUnit &unit, For
     switch (dataPoint->dataTypeId()) {
     case DataType::BoolType:
         if (const auto *typed = dynamic_cast<const Data::Tree::BoolDataPoint *>(dataPoint))
-            return QVector<quint16>{quint16(typed->content().value_or(false) ? 1 : 0)};
+            return Registers{quint16(typed->content().value_or(false) ? 1 : 0)};
         break;
     case DataType::EnumType:
         if (const auto *typed = dynamic_cast<const Data::Tree::EnumDataPoint *>(dataPoint))
-            return QVector<quint16>{quint16(typed->content().value_or(0) & 0xFFFF)};
+            return Registers{quint16(typed->content().value_or(0) & 0xFFFF)};
         break;
     case DataType::Float64Type:
         if (const auto *typed = dynamic_cast<const Data::Tree::Float64DataPoint *>(dataPoint))
@@ -323,7 +332,7 @@ std::optional<QVector<quint16>> RegisterCoding::encode(const DataUnit &unit, For
             QDate date = typed->content().value_or(QDate());
             if (!date.isValid())
                 date = QDate(defaultDateYear, 1, 1);
-            return QVector<quint16>{quint16(date.year()), quint16(date.month()), quint16(date.day())};
+            return Registers{quint16(date.year()), quint16(date.month()), quint16(date.day())};
         }
         break;
     case DataType::TimeType:
@@ -331,7 +340,7 @@ std::optional<QVector<quint16>> RegisterCoding::encode(const DataUnit &unit, For
             QTime time = typed->content().value_or(QTime(0, 0));
             if (!time.isValid())
                 time = QTime(0, 0);
-            return QVector<quint16>{quint16(time.hour()), quint16(time.minute()), quint16(time.second())};
+            return Registers{quint16(time.hour()), quint16(time.minute()), quint16(time.second())};
         }
         break;
     case DataType::NodeType:
@@ -342,7 +351,7 @@ std::optional<QVector<quint16>> RegisterCoding::encode(const DataUnit &unit, For
     return std::nullopt;
 }
 
-QVector<quint16> RegisterCoding::scaledRegisters(const DataUnit &unit, double value, Format format)
+Registers RegisterCoding::scaledRegisters(const DataUnit &unit, double value, Format format)
 {
     const double scaled = std::round(value * scale(unit, format));
     if (unit.isTwoRegisters16()) {
@@ -353,7 +362,7 @@ QVector<quint16> RegisterCoding::scaledRegisters(const DataUnit &unit, double va
     return oneRegister(scaled, unit.isUnsigned());
 }
 
-QVector<quint16> RegisterCoding::integerRegisters(const DataUnit &unit, double value)
+Registers RegisterCoding::integerRegisters(const DataUnit &unit, double value)
 {
     if (unit.reservedRegisters() >= 2)
         return twoWords(quint32(saturated<qint32>(value)));

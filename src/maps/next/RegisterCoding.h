@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVarLengthArray>
 #include <QVector>
 #include <QtGlobal>
 
@@ -19,6 +20,10 @@ class DataUnit;
 class RegisterCoding
 {
 public:
+    // The registers of one value; a value of up to eight registers (all but long texts) needs no
+    // heap, so that the values published in every step allocate nothing.
+    using Registers = QVarLengthArray<quint16, 8>;
+
     struct Format
     {
         bool is32Bit = false;
@@ -38,7 +43,7 @@ public:
     // The registers that show the unit's current value; empty when the unit has no data point of
     // its data type. A selected node that the unit's registry does not list shows as
     // staleSelection. mapNode resolves nodes.
-    static std::optional<QVector<quint16>> encode(const DataUnit &unit, Format format,
+    static std::optional<Registers> encode(const DataUnit &unit, Format format,
         const Data::Tree::Node &mapNode);
 
     // Decodes a master's values, starting at the unit's first register (values beyond the unit
@@ -48,10 +53,10 @@ public:
 
     // The 16-bit format of a value already in the bus unit: rounded after the scale of the unit
     // system, held with saturation in one register or (twoRegisters16) two.
-    static QVector<quint16> scaledRegisters(const DataUnit &unit, double value, Format format);
+    static Registers scaledRegisters(const DataUnit &unit, double value, Format format);
     // A whole number in the unit's registers, saturated: two registers signed 32-bit, one
     // register signed or unsigned 16-bit by the unit's flag.
-    static QVector<quint16> integerRegisters(const DataUnit &unit, double value);
+    static Registers integerRegisters(const DataUnit &unit, double value);
 };
 
 } // namespace Net::Modbus::Next
