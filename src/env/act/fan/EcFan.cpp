@@ -404,7 +404,9 @@ void EcFan::publishRegisterImage()
     const Values image = m_image;
     m_published = image;
     m_published.vtText = previous.vtText;
-    setVtNumberText(image.vtNumber.toString());
+    // Formatted only when the type number changes, not in every step.
+    if (previous.vtText.isNull() || image.vtNumber != previous.vtNumber)
+        setVtNumberText(image.vtNumber.toString());
     if (previous.maxRpm != image.maxRpm)
         emit maxRpmChanged(image.maxRpm);
     if (previous.maxRpmLimit != image.maxRpmLimit)
