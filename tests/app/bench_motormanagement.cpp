@@ -17,11 +17,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QMetaMethod>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -39,12 +42,24 @@ struct Samples
 {
     std::vector<double> us;
     long allocations = 0;
+    // Steps that allocated at all, and the most one step allocated: a few bursts or a steady trickle.
+    long allocatingSteps = 0;
+    long mostInOneStep = 0;
+    std::size_t mostAtStep = 0;
 
     void print(const char *what) const
     {
-        std::printf("  %-34s median %8.1f us  p99 %8.1f us  heap allocations per step %.2f\n", what,
-            ProcessLoad::percentile(us, 0.5), ProcessLoad::percentile(us, 0.99),
-            us.empty() ? 0.0 : double(allocations) / double(us.size()));
+        std::printf("  %-34s median %8.1f us  p99 %8.1f us  max %8.1f us  heap allocations per step %.2f"
+                    " (%ld steps allocate, at most %ld in step %zu)\n",
+            what, ProcessLoad::percentile(us, 0.5), ProcessLoad::percentile(us, 0.99),
+            us.empty() ? 0.0 : *std::max_element(us.begin(), us.end()),
+            us.empty() ? 0.0 : double(allocations) / double(us.size()), allocatingSteps, mostInOneStep, mostAtStep);
+    }
+
+    // The step's own time over the wall time of the run.
+    double shareOf(qint64 wallMs) const
+    {
+        return std::accumulate(us.begin(), us.end(), 0.0) / 1000.0 / double(wallMs);
     }
 };
 
@@ -62,7 +77,13 @@ void runTicks(int ms, const std::function<void()> &untimed, const std::function<
         timer.start();
         timed();
         samples->us.push_back(double(timer.nsecsElapsed()) / 1000.0);
-        samples->allocations += counter.count();
+        const long allocations = counter.count();
+        samples->allocations += allocations;
+        samples->allocatingSteps += allocations > 0 ? 1 : 0;
+        if (allocations > samples->mostInOneStep) {
+            samples->mostInOneStep = allocations;
+            samples->mostAtStep = samples->us.size() - 1;
+        }
     }
 }
 
@@ -98,7 +119,9 @@ bool run(bool motorManagementOn, int seconds)
         return false;
     }
     updateTimer->stop();
-    const auto update = [&server] { QMetaObject::invokeMethod(&server, "update"); };
+    // Looked up once: a call by name would allocate the name's signature in every step it counts.
+    const QMetaMethod updateMethod = server.metaObject()->method(server.metaObject()->indexOfMethod("update()"));
+    const auto update = [&server, &updateMethod] { updateMethod.invoke(&server, Qt::DirectConnection); };
 
     // The fans connect and the loops settle before anything counts.
     Samples warmUp;
@@ -109,13 +132,15 @@ bool run(bool motorManagementOn, int seconds)
     wall.start();
     Samples updates;
     runTicks(seconds * 1000, {}, update, &updates);
-    const double cpuShare = (ProcessLoad::cpuMs() - cpuBefore) / double(wall.elapsed());
+    const qint64 wallMs = wall.elapsed();
+    const double cpuShare = (ProcessLoad::cpuMs() - cpuBefore) / double(wallMs);
 
     std::printf("motor management %s, %d s, load average %s before, %s after:\n", motorManagementOn ? "on" : "off",
         seconds, qPrintable(loadBefore), qPrintable(loadAverage()));
     if (const Regl::MotorManagement *motorManagement = features->motorManagement())
         std::printf("  %zu coils, %zu fan groups\n", motorManagement->coils().size(), motorManagement->fanGroups().size());
-    std::printf("  CPU time over wall time             %.1f %% of one core\n", cpuShare * 100.0);
+    std::printf("  CPU time over wall time             %.1f %% of one core (the whole process)\n", cpuShare * 100.0);
+    std::printf("  update's time over wall time        %.2f %% of one core\n", updates.shareOf(wallMs) * 100.0);
     updates.print("update (100 ms step)");
     if (!motorManagementOn)
         return true;
