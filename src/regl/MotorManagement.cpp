@@ -256,34 +256,34 @@ void MotorManagement::process()
         m_flowControl->process();
 }
 
-bool MotorManagement::isActive(const char *state) const
+bool MotorManagement::isActive(const QString &state) const
 {
-    return m_chart->isActive(QLatin1String(state));
+    return m_chart->isActive(state);
 }
 
-void MotorManagement::submit(const char *event)
+void MotorManagement::submit(const QString &event)
 {
-    m_chart->submitEvent(QLatin1String(event));
+    m_chart->submitEvent(event);
 }
 
 void MotorManagement::setControlValues()
 {
-    if (isActive("manualMode")) {
+    if (isActive(QStringLiteral("manualMode"))) {
         setManualModeValues();
-    } else if (isActive("regulation")) {
+    } else if (isActive(QStringLiteral("regulation"))) {
         setRegulationValues();
-    } else if (isActive("inverseRun")) {
+    } else if (isActive(QStringLiteral("inverseRun"))) {
         setAllFanGroups(idleFanCv, motorManagementBackward);
         setOutputFanSystemCv(percentValue(m_inverseRunFanCv.get()).value_or(defaultInverseRunFanCv));
-    } else if (isActive("defrost")) {
+    } else if (isActive(QStringLiteral("defrost"))) {
         // The defrost state is never entered; nothing to hand on.
-    } else if (isActive("slcmm")) {
+    } else if (isActive(QStringLiteral("slcmm"))) {
         setAllFanGroups(idleFanCv, motorManagementBackward);
         double slcmm = percentValue(m_slcmmFanCv.get()).value_or(defaultSlcmmFanCv);
         if (const auto maximum = percentValue(m_slcmmFanCvMax.get()))
             slcmm = std::min(slcmm, *maximum);
         setOutputFanSystemCv(limitByNightSetback(slcmm));
-    } else if (isActive("startup")) {
+    } else if (isActive(QStringLiteral("startup"))) {
         setAllFanGroups(startupFanCv, motorManagementForward);
         setOutputFanSystemCv(std::nullopt);
     }
@@ -378,41 +378,41 @@ bool MotorManagement::inverseRunDisableHolds() const
 void MotorManagement::updateEvents()
 {
     const bool startupDone = motorManagementHoldsTrue(m_startupReallyDone);
-    if (isActive("startup")) {
+    if (isActive(QStringLiteral("startup"))) {
         if (startupDone)
-            submit("startupDone");
+            submit(QStringLiteral("startupDone"));
         return;
     }
-    if (!isActive("commissioned"))
+    if (!isActive(QStringLiteral("commissioned")))
         return;
     if (!startupDone)
-        submit("startupUndone");
-    if (isActive("autoMode")) {
+        submit(QStringLiteral("startupUndone"));
+    if (isActive(QStringLiteral("autoMode"))) {
         if (m_manualMode->manualModeActive())
-            submit("manualMode.enable");
-        if (isActive("regulation")) {
+            submit(QStringLiteral("manualMode.enable"));
+        if (isActive(QStringLiteral("regulation"))) {
             if (inverseRunEnableHolds())
-                submit("inverseRun.enable");
+                submit(QStringLiteral("inverseRun.enable"));
             if (fanInverseAvail() && slcmmActive())
-                submit("slcmm.enable");
-        } else if (isActive("inverseRun")) {
+                submit(QStringLiteral("slcmm.enable"));
+        } else if (isActive(QStringLiteral("inverseRun"))) {
             if (inverseRunDisableHolds())
-                submit("inverseRun.disable");
-        } else if (isActive("slcmm")) {
+                submit(QStringLiteral("inverseRun.disable"));
+        } else if (isActive(QStringLiteral("slcmm"))) {
             if (!fanInverseAvail() || !slcmmActive())
-                submit("slcmm.disable");
+                submit(QStringLiteral("slcmm.disable"));
         }
-    } else if (isActive("manualMode") && !m_manualMode->manualModeActive()) {
-        submit("manualMode.disable");
+    } else if (isActive(QStringLiteral("manualMode")) && !m_manualMode->manualModeActive()) {
+        submit(QStringLiteral("manualMode.disable"));
     }
 }
 
 void MotorManagement::updateInverseRunEvents()
 {
     if (inverseRunEnableHolds())
-        submit("inverseRun.enable");
+        submit(QStringLiteral("inverseRun.enable"));
     if (inverseRunDisableHolds())
-        submit("inverseRun.disable");
+        submit(QStringLiteral("inverseRun.disable"));
 }
 
 void MotorManagement::setSpecialModeBlocks(bool blocked)
@@ -435,9 +435,10 @@ void MotorManagement::setSpecialModeBlocks(bool blocked)
 // or a group could start a maintenance run at full speed there.
 void MotorManagement::setBlocksFromChart()
 {
-    if (isActive("inverseRun") || isActive("defrost") || isActive("slcmm")) {
+    if (isActive(QStringLiteral("inverseRun")) || isActive(QStringLiteral("defrost"))
+        || isActive(QStringLiteral("slcmm"))) {
         setSpecialModeBlocks(true);
-    } else if (isActive("manualMode")) {
+    } else if (isActive(QStringLiteral("manualMode"))) {
         for (const auto &group : m_fanGroups) {
             if (group)
                 group->setMaintenanceRunBlocked(true);

@@ -136,8 +136,9 @@ private:
     void buildParts(FeatureManager *featureManager);
     void connectInputs();
     void connectChart();
-    bool isActive(const char *state) const;
-    void submit(const char *event);
+    // The chart's state and event names come as literals: no string is built in the step.
+    bool isActive(const QString &state) const;
+    void submit(const QString &event);
 
     void setControlValues();
     void setManualModeValues();
