@@ -7,6 +7,7 @@
 #include "data/enum/Language.h"
 #include "data/enum/SystemVariant.h"
 #include "data/tree/Paths.h"
+#include "env/dev/OperatorPanel.h"
 #include "menu/models/MenuLevel.h"
 #include "support/FakeIoController.h"
 #include "support/NodeParamFile.h"
@@ -77,6 +78,20 @@ class TstCommissioningProgram : public QObject
         return m_program->startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE), loggingRules) >= 0;
     }
 
+    // To the first row of the shown list. A menu's list follows the encoder and stays at its first
+    // row, so a few turns to the left take it there; on a wizard page Left steps back a page, and
+    // Up goes row by row.
+    bool toFirstRow()
+    {
+        if (currentPage().startsWith(QLatin1String("Startup")))
+            return m_keys->press(PanelKeys::Up, maxRows);
+        for (int steps = maxRows; steps > 0; steps -= Env::Dev::OperatorPanel::maxEncoderSteps) {
+            if (!m_keys->turnEncoder(-std::min(steps, Env::Dev::OperatorPanel::maxEncoderSteps)))
+                return false;
+        }
+        return true;
+    }
+
     // Right, row by row, until the next page shows; a refusal would keep the page.
     bool stepOnTo(const QString &next)
     {
@@ -93,7 +108,7 @@ class TstCommissioningProgram : public QObject
     bool editRow(const QString &label, int steps)
     {
         const QString page = currentPage();
-        if (!m_keys->press(PanelKeys::Up, maxRows))
+        if (!toFirstRow())
             return false;
         for (int row = 0; row < maxRows; ++row) {
             const int editors = logCount(QStringLiteral("Editor "));
@@ -153,7 +168,7 @@ class TstCommissioningProgram : public QObject
     bool openLevel(MenuLevel::Levels level, const QString &page = {})
     {
         const QString list = currentLevel();
-        if (!m_keys->press(PanelKeys::Up, maxRows))
+        if (!toFirstRow())
             return false;
         for (int row = 0; row < maxRows; ++row) {
             const int lines = log().size();

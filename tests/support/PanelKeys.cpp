@@ -28,21 +28,28 @@ bool PanelKeys::press(quint16 keys, int times)
         if (!setAndWait(keysRegister, keys) || !setAndWait(keysRegister, 0))
             return false;
     }
-    return true;
+    return nextRead();
 }
 
 bool PanelKeys::turnEncoder(int steps)
 {
-    return setAndWait(encoderRegister, quint16(m_controller.inputRegister(encoderRegister) + steps));
+    return setAndWait(encoderRegister, quint16(m_controller.inputRegister(encoderRegister) + steps)) && nextRead();
 }
 
-// Two reads after the change: the first may have been answered before it.
+// The fake answers each read as it arrives, so a read after the change is answered with the new
+// value; the program sends its next read only once it has taken that answer. One read per change
+// is therefore enough for the next change, and one more read tells that the last has been taken.
 bool PanelKeys::setAndWait(int address, quint16 value)
 {
     m_controller.setInputRegister(address, value);
+    return nextRead();
+}
+
+bool PanelKeys::nextRead()
+{
     const auto reads = [this] { return m_controller.frames(readInputRegisters, 0).size(); };
     const int before = reads();
-    return QTest::qWaitFor([&] { return reads() >= before + 2; }, readTimeoutMs);
+    return QTest::qWaitFor([&] { return reads() > before; }, readTimeoutMs);
 }
 
 } // namespace TestSupport

@@ -7,8 +7,9 @@ namespace TestSupport {
 class FakeIoController;
 
 // The operator panel as the fake I/O controller reports it to a program that polls it: a key is
-// held for two reads of the keyboard region and released for two more, so the program sees the
-// press and the release whatever its polling phase. The encoder turns by its counter word.
+// held for one read of the keyboard region and released for the next, so the program sees the
+// press and the release whatever its polling phase; each call returns once the program has taken
+// the last change. The encoder turns by its counter word.
 class PanelKeys
 {
 public:
@@ -24,6 +25,7 @@ public:
 
 private:
     bool setAndWait(int address, quint16 value);
+    bool nextRead();
 
     FakeIoController &m_controller;
 };
