@@ -107,6 +107,13 @@ class TestStdEcFan : public QObject
             [&] { return simulated().requests().size() >= from + count; }, sequenceMs);
     }
 
+    // The fan rests once a pass has had nothing to send: until the unit's clock moves or a value
+    // changes, no further request goes out.
+    bool passesDone()
+    {
+        return QTest::qWaitFor([this] { return m_fan->isResting(); }, sequenceMs);
+    }
+
     // The password went out at initialisation and in the first operate pass.
     bool firstPassDone()
     {
@@ -211,7 +218,7 @@ private slots:
             ? QStringList{QStringLiteral("W6 D001=32000"), passwordWrite}
             : QStringList{QStringLiteral("W6 D001=32000")};
         QVERIFY(waitForRequests(operateFrom, firstPass.size()));
-        QTest::qWait(300);
+        QVERIFY(passesDone());
         QCOMPARE(simulated().log(operateFrom), firstPass);
         QCOMPARE(m_fan->registerImage().fanError, FanError::NoError);
         QCOMPARE(m_fan->registerImage().serialNumber.size(), 10);
@@ -228,20 +235,20 @@ private slots:
 
         setFanCv(37.5);
         QVERIFY(waitForRequests(from, 1));
-        QTest::qWait(200);
+        QVERIFY(passesDone());
         QCOMPARE(simulated().log(from), QStringList{QStringLiteral("W6 D001=24000")});
 
         from = simulated().requests().size();
         clock.advance(std::chrono::milliseconds(2000));
         QVERIFY(waitForRequests(from, 3));
-        QTest::qWait(200);
+        QVERIFY(passesDone());
         QCOMPARE(simulated().log(from),
             (QStringList{QStringLiteral("I D010x3"), QStringLiteral("I D015x3"), QStringLiteral("I D013x2")}));
 
         from = simulated().requests().size();
         clock.advance(std::chrono::milliseconds(8000));
         QVERIFY(waitForRequests(from, 4));
-        QTest::qWait(200);
+        QVERIFY(passesDone());
         QCOMPARE(simulated().log(from),
             (QStringList{QStringLiteral("I D010x3"), QStringLiteral("I D015x3"), QStringLiteral("I D013x2"),
                 QStringLiteral("W6 D001=24000")}));
@@ -251,14 +258,14 @@ private slots:
         from = simulated().requests().size();
         setSpeedMax(1100);
         QVERIFY(waitForRequests(from, 3));
-        QTest::qWait(200);
+        QVERIFY(passesDone());
         QCOMPARE(simulated().log(from),
             (QStringList{QStringLiteral("W6 D119=1100"), QStringLiteral("W6 D000=2"), passwordWrite}));
 
         from = simulated().requests().size();
         clock.advance(std::chrono::milliseconds(210000));
         QVERIFY(waitForRequests(from, 6));
-        QTest::qWait(200);
+        QVERIFY(passesDone());
         QVERIFY(simulated().log(from).contains(passwordWrite));
         QVERIFY(simulated().log(from).contains(QStringLiteral("H D180x1")));
     }
