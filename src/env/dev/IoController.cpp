@@ -409,7 +409,7 @@ void IoController::onStateChanged(QModbusDevice::State state)
         if (!m_disconnectWarned) {
             qCWarning(logCategoryEnvDevIoController).nospace()
                 << "I/O controller serial line not open: " << m_deviceName << ": "
-                << m_master->errorString() << "; retrying every " << reconnectIntervalMs << " ms";
+                << m_master->errorString() << "; retrying every " << m_reconnectTimer.interval() << " ms";
             m_disconnectWarned = true;
         }
         if (!m_reconnectTimer.isActive())

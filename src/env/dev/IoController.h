@@ -84,6 +84,8 @@ public:
     IocSysCtrl *sysCtrl() const { return m_sysCtrl.get(); }
     QModbusDevice::State masterState() const;
     bool isLinkLost() const { return m_linkLost; }
+    // How often a serial line that is not open is tried again (reconnectIntervalMs unless set).
+    void setReconnectInterval(int ms) { m_reconnectTimer.setInterval(ms); }
 
 public slots:
     // One scheduling step; runs as a chain of single-shot timers.

@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QEventLoop>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -38,6 +39,7 @@ namespace {
 constexpr int startupMs = 2000;
 // A request that fails costs four tries of 50 ms.
 constexpr int failureMs = 1500;
+constexpr int retryMs = 100;
 
 const char *extraSchema = R"(
 INSERT INTO node_classes VALUES (3, 'Ioc'), (11, 'Env'), (15, 'Devices'), (102, 'Diagnosis'),
@@ -116,6 +118,17 @@ class TestIoController : public QObject
 
     IocRegions *regions() const { return m_controller->regions(); }
 
+    // The line is tried again every tenth of a second; waits until it has been tried that often
+    // more. Every failed attempt ends in the unconnected state, which the controller logs at the
+    // debug level.
+    bool retriedTheLine(const LogCapture &log, int attempts)
+    {
+        m_controller->setReconnectInterval(retryMs);
+        const auto failed = [&] { return countOf(log, QStringLiteral("state: QModbusDevice::UnconnectedState")); };
+        const int before = failed();
+        return QTest::qWaitFor([&] { return failed() >= before + attempts; }, failureMs);
+    }
+
     // Runs an action from the fake's responder when a frame matches, once, before the frame is
     // answered: the scheduler then has exactly this request in flight.
     void onceOn(std::function<bool(const Frame &)> match, std::function<void()> action)
@@ -148,6 +161,7 @@ private slots:
 
     void cleanup()
     {
+        QLoggingCategory::setFilterRules(QString());
         m_controller.reset();
         m_fake.reset();
         m_dir.reset();
@@ -431,12 +445,14 @@ private slots:
     void reopensTheSerialLine()
     {
         m_fake->unplug();
+        QLoggingCategory::setFilterRules(QStringLiteral("tavo.env.dev.IoController.debug=true"));
         LogCapture log;
         start();
         QCOMPARE(m_controller->masterState(), QModbusDevice::UnconnectedState);
-        runFor(2500);
-        QCOMPARE(countOf(log, QStringLiteral("I/O controller serial line not open")), 1);
         // Refused requests count as failed ones; the scheduler does not stall on them.
+        QTRY_VERIFY_WITH_TIMEOUT(countOf(log, QStringLiteral("I/O controller link lost")) > 0, startupMs);
+        QVERIFY(retriedTheLine(log, 2));
+        QCOMPARE(countOf(log, QStringLiteral("I/O controller serial line not open")), 1);
         QCOMPARE(countOf(log, QStringLiteral("I/O controller link lost")), 1);
 
         QVERIFY(m_fake->plug());
@@ -448,7 +464,7 @@ private slots:
         log.clear();
         m_fake->unplug();
         QTRY_COMPARE_WITH_TIMEOUT(m_controller->masterState(), QModbusDevice::UnconnectedState, 1000);
-        runFor(1500);
+        QVERIFY(retriedTheLine(log, 1));
         QCOMPARE(countOf(log, QStringLiteral("I/O controller serial line not open")), 1);
         QVERIFY(m_fake->plug());
         QTRY_COMPARE_WITH_TIMEOUT(m_controller->masterState(), QModbusDevice::ConnectedState, 1500);
@@ -477,9 +493,10 @@ private slots:
         if (!linkTarget.isEmpty())
             QVERIFY(QFile::link(m_dir->filePath(linkTarget), device));
 
+        QLoggingCategory::setFilterRules(QStringLiteral("tavo.env.dev.IoController.debug=true"));
         LogCapture log;
         m_controller = std::make_unique<IoController>(m_ioc, nullptr, nullptr, device);
-        runFor(2500);
+        QVERIFY(retriedTheLine(log, 2));
         QCOMPARE(m_controller->masterState(), QModbusDevice::UnconnectedState);
         QCOMPARE(countOf(log, QStringLiteral("I/O controller serial line not open")), 1);
         QCOMPARE(file.size(), 0);
