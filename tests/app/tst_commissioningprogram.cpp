@@ -115,7 +115,8 @@ class TstCommissioningProgram : public QObject
             const int shown = logCount(QStringLiteral("Shown as a value only"));
             if (!m_keys->press(PanelKeys::Ok))
                 return false;
-            QTest::qWaitFor([&] { return logCount(QStringLiteral("Editor ")) > editors || logCount(QStringLiteral("Shown as a value only")) > shown; }, 3000);
+            // A row may open nothing; the checks below tell what it did.
+            static_cast<void>(QTest::qWaitFor([&] { return logCount(QStringLiteral("Editor ")) > editors || logCount(QStringLiteral("Shown as a value only")) > shown; }, 3000));
             const QString opened = log().mid(log().lastIndexOf(QStringLiteral("Editor "))).section(QLatin1Char('\n'), 0, 0);
             if (logCount(QStringLiteral("Editor ")) > editors && opened.endsWith(QStringLiteral(" for ") + label)) {
                 const int stored = logCount(QStringLiteral("Stored ") + label);
@@ -179,7 +180,8 @@ class TstCommissioningProgram : public QObject
             };
             if (!m_keys->press(PanelKeys::Ok))
                 return false;
-            QTest::qWaitFor(opened, 3000);
+            // A row may open nothing; the checks below tell what it did.
+            static_cast<void>(QTest::qWaitFor(opened, 3000));
             if (showsLevel(level) || (!page.isEmpty() && currentPage() == page))
                 return true;
             if (opened() && !backTo(list))
