@@ -4,21 +4,41 @@
 #include "data/SqliteConnection.h"
 #include "util/Logging.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace Data {
 
+namespace {
+
+// The queues alive in this process. A queue leaves it before its thread ends, under the same lock
+// that finishWritesTo holds while it waits, so it never waits for a queue being destroyed.
+std::mutex queuesMutex;
+std::vector<SqliteWriteQueue *> queues;
+
+} // namespace
+
 SqliteWriteQueue::SqliteWriteQueue(QString filePath, std::chrono::milliseconds batchWindow)
     : m_filePath(std::move(filePath))
+    , m_canonicalPath(QFileInfo(m_filePath).canonicalFilePath())
     , m_batchWindow(batchWindow)
     , m_thread([this]() { run(); })
 {
+    std::lock_guard<std::mutex> lock(queuesMutex);
+    queues.push_back(this);
 }
 
 SqliteWriteQueue::~SqliteWriteQueue()
 {
+    {
+        std::lock_guard<std::mutex> lock(queuesMutex);
+        queues.erase(std::find(queues.begin(), queues.end(), this));
+    }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
@@ -46,6 +66,18 @@ void SqliteWriteQueue::finish()
     m_finishWanted = target;
     m_changed.notify_all();
     m_changed.wait(lock, [&]() { return m_triedCount >= target; });
+}
+
+void SqliteWriteQueue::finishWritesTo(const QString &filePath)
+{
+    const QString canonicalPath = QFileInfo(filePath).canonicalFilePath();
+    if (canonicalPath.isEmpty())
+        return;
+    std::lock_guard<std::mutex> lock(queuesMutex);
+    for (SqliteWriteQueue *queue : queues) {
+        if (queue->m_canonicalPath == canonicalPath)
+            queue->finish();
+    }
 }
 
 void SqliteWriteQueue::run()

@@ -38,12 +38,16 @@ public:
     // Returns once every write queued so far was committed, or its batch has failed once more:
     // a reader of the file calls it first to see what was queued.
     void finish();
+    // finish() on every queue of this process that writes to the file: for a reader that knows
+    // only the file's path.
+    static void finishWritesTo(const QString &filePath);
 
 private:
     void run();
     bool commitBatch(SqliteConnection &connection, const std::deque<Write> &batch);
 
     const QString m_filePath;
+    const QString m_canonicalPath;
     const std::chrono::milliseconds m_batchWindow;
     std::mutex m_mutex;
     std::condition_variable m_changed;

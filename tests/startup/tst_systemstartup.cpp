@@ -15,11 +15,10 @@
 #include "startup/SystemStartup.h"
 #include "support/EepromFiles.h"
 #include "support/LogCapture.h"
+#include "support/SqlRows.h"
 #include "support/UnitTree.h"
 
 #include <QLoggingCategory>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -95,19 +94,9 @@ struct Unit
     }
     int eventRows(const QString &condition) const
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("events"));
-        int rows = -1;
-        {
-            db.setDatabaseName(tree.eventLogPath());
-            QSqlQuery query(db);
-            if (db.open() && query.exec(QStringLiteral("SELECT COUNT(*) FROM event_objects WHERE ") + condition)
-                && query.next())
-                rows = query.value(0).toInt();
-            db.close();
-        }
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("events"));
-        return rows;
+        const auto rows = TestSupport::sqlRows(tree.eventLogPath(),
+            QStringLiteral("SELECT COUNT(*) FROM event_objects WHERE ") + condition);
+        return rows.isEmpty() ? -1 : rows.first().value(0).toInt();
     }
 
     std::unique_ptr<SystemStartup> start() const

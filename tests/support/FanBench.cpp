@@ -4,11 +4,9 @@
 #include "env/dev/IoController.h"
 #include "net/modbus/ModbusGateway.h"
 #include "net/modbus/ModbusGatewayPort.h"
+#include "support/SqlRows.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTest>
-#include <QUuid>
 
 namespace TestSupport {
 
@@ -59,24 +57,16 @@ void FanBench::setPendingTime(int ms)
 QStringList FanBench::fanEvents(const QString &eventLog)
 {
     QStringList rows;
-    const QString name = QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(eventLog);
-        db.open();
-        QSqlQuery query(db);
-        query.exec(QStringLiteral(
-            "SELECT e.event_classes_id, f.ec_fan_event_objects_fan_index, e.event_objects_stop IS NULL "
-            "FROM event_objects e JOIN ec_fan_event_objects f USING (event_objects_id) "
-            "ORDER BY e.event_objects_id"));
-        while (query.next()) {
-            rows << QStringLiteral("%1 %2 %3")
-                        .arg(query.value(0).toInt())
-                        .arg(query.value(1).toInt())
-                        .arg(query.value(2).toBool() ? QStringLiteral("open") : QStringLiteral("stopped"));
-        }
+    const auto stored = sqlRows(eventLog, QStringLiteral(
+        "SELECT e.event_classes_id, f.ec_fan_event_objects_fan_index, e.event_objects_stop IS NULL "
+        "FROM event_objects e JOIN ec_fan_event_objects f USING (event_objects_id) "
+        "ORDER BY e.event_objects_id"));
+    for (const QVariantList &row : stored) {
+        rows << QStringLiteral("%1 %2 %3")
+                    .arg(row.value(0).toInt())
+                    .arg(row.value(1).toInt())
+                    .arg(row.value(2).toBool() ? QStringLiteral("open") : QStringLiteral("stopped"));
     }
-    QSqlDatabase::removeDatabase(name);
     return rows;
 }
 

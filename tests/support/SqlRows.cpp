@@ -1,5 +1,7 @@
 #include "support/SqlRows.h"
 
+#include "data/SqliteWriteQueue.h"
+
 #include <QDebug>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -11,6 +13,7 @@ namespace TestSupport {
 
 QList<QVariantList> sqlRows(const QString &file, const QString &statement)
 {
+    Data::SqliteWriteQueue::finishWritesTo(file);
     QList<QVariantList> rows;
     const QString name = QUuid::createUuid().toString();
     {

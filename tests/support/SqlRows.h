@@ -7,7 +7,8 @@
 namespace TestSupport {
 
 // The rows a statement selects from an SQLite file, each as its column values, on a connection
-// of its own that is closed again; empty (with a warning) when the statement fails.
+// of its own that is closed again, after the writes this process queued to the file so far;
+// empty (with a warning) when the statement fails.
 QList<QVariantList> sqlRows(const QString &file, const QString &statement);
 
 } // namespace TestSupport

@@ -1,9 +1,9 @@
 #include "data/evt/EventDao.h"
 
-#include "data/DatabaseTransaction.h"
 #include "data/SqlCheck.h"
 #include "data/SqlLocalTime.h"
 #include "data/SqliteConnection.h"
+#include "data/SqliteWriteQueue.h"
 #include "data/evt/EventManager.h"
 #include "util/Logging.h"
 #include "util/SqlReader.h"
@@ -13,6 +13,8 @@
 #include <array>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace Data::Evt {
 
@@ -102,17 +104,40 @@ void loadKind(const QSqlDatabase &database, EventManager &manager, const char *c
     }
 }
 
-[[noreturn]] void failInsert(const QVariant &rowId)
+// The highest id the event log has given, also to rows deleted since: AUTOINCREMENT never gives
+// an id twice, and neither do the ids counted on from it here.
+int lastEntryId(const QSqlDatabase &database)
 {
-    qCWarning(logCategoryDataEvent) << "createPartialEvent: lastInsertId() contains non-integer value:"
-                                    << rowId;
-    throw std::runtime_error("Failed to insert event into database");
+    QSqlQuery query(database);
+    const bool read = query.exec(QStringLiteral(
+        "SELECT max(ifnull((SELECT seq FROM sqlite_sequence WHERE name = 'event_objects'), 0), "
+        "ifnull((SELECT max(event_objects_id) FROM event_objects), 0))")) && query.next();
+    checkQuery(query, read);
+    if (!read)
+        throw std::runtime_error("The event ids could not be read");
+    return query.value(0).toInt();
+}
+
+// Runs one statement with its named values on a queued write's connection.
+bool runStatement(SqliteConnection &connection, const QString &statement,
+    const std::vector<std::pair<QString, QVariant>> &values)
+{
+    QSqlQuery query(connection.database());
+    bool ok = query.prepare(statement);
+    if (ok) {
+        for (const auto &[name, value] : values)
+            query.bindValue(name, value);
+        ok = query.exec();
+    }
+    checkQuery(query, ok);
+    return ok;
 }
 
 } // namespace
 
 EventDao::EventDao(SqliteConnection *connection)
     : m_connection(connection)
+    , m_lastEntryId(lastEntryId(connection->database(true)))
 {
 }
 
@@ -134,94 +159,67 @@ void EventDao::loadAllEvents(EventManager &manager) const
     loadExtDeviceMonitorEvents(manager);
 }
 
-int EventDao::insertEventRow(QSqlDatabase &database, const EventClass &eventClass,
-    const QDateTime &start, bool complete) const
+int EventDao::queueEvent(const EventClass &eventClass, const QDateTime &start, bool complete,
+    const char *detailTable, std::initializer_list<Detail> details) const
 {
-    QSqlQuery query(database);
-    checkQuery(query, query.prepare(complete
-        ? QStringLiteral("INSERT INTO event_objects (event_classes_id, event_objects_start, "
-                         "event_objects_stop) VALUES (:classes_id, julianday(:objects_start, 'utc'), "
-                         "julianday(:objects_start, 'utc'))")
-        : QStringLiteral("INSERT INTO event_objects (event_classes_id, event_objects_start, "
-                         "event_objects_stop) VALUES (:classes_id, julianday(:objects_start, 'utc'), "
-                         "NULL)")));
-    query.bindValue(QStringLiteral(":classes_id"), static_cast<int>(eventClass.entryId()));
-    query.bindValue(QStringLiteral(":objects_start"), localTimeParameter(start));
-    const bool executed = query.exec();
-    checkQuery(query, executed);
-    const QVariant rowId = query.lastInsertId();
-    bool isInteger = false;
-    const int entryId = rowId.toInt(&isInteger);
-    if (!executed || !isInteger)
-        failInsert(rowId);
+    const int entryId = ++m_lastEntryId;
+    const QString eventRow = QStringLiteral(
+        "INSERT INTO event_objects (event_objects_id, event_classes_id, event_objects_start, "
+        "event_objects_stop) VALUES (:id, :classes_id, julianday(:objects_start, 'utc'), %1)")
+        .arg(complete ? QStringLiteral("julianday(:objects_start, 'utc')") : QStringLiteral("NULL"));
+    const std::vector<std::pair<QString, QVariant>> eventValues{{QStringLiteral(":id"), entryId},
+        {QStringLiteral(":classes_id"), static_cast<int>(eventClass.entryId())},
+        {QStringLiteral(":objects_start"), localTimeParameter(start)}};
+
+    QString detailRow;
+    std::vector<std::pair<QString, QVariant>> detailValues{{QStringLiteral(":id"), entryId}};
+    if (detailTable) {
+        QString columns = QStringLiteral("event_objects_id");
+        QString binds = QStringLiteral(":id");
+        for (const Detail &detail : details) {
+            columns += QStringLiteral(", ") + QLatin1String(detail.column);
+            binds += QStringLiteral(", ") + QLatin1String(detail.bind);
+            detailValues.emplace_back(QLatin1String(detail.bind), detail.value);
+        }
+        detailRow = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(QLatin1String(detailTable), columns, binds);
+    }
+    // One batch holds both rows: an event row without its details would be found by no loader.
+    m_connection->writeQueue().enqueue([=](SqliteConnection &connection) {
+        return runStatement(connection, eventRow, eventValues)
+            && (detailRow.isEmpty() || runStatement(connection, detailRow, detailValues));
+    });
     return entryId;
 }
 
 int EventDao::createEvent(const EventClass &eventClass, const QDateTime &time) const
 {
-    QSqlDatabase database = m_connection->database(true);
-    DatabaseTransaction transaction(database);
-    const int entryId = insertEventRow(database, eventClass, time, true);
-    if (!transaction.commit())
-        throw std::runtime_error("Failed to insert event into database");
-    return entryId;
+    return queueEvent(eventClass, time, true, nullptr, {});
 }
 
 int EventDao::createPartialEvent(const EventClass &eventClass, const QDateTime &start) const
 {
-    QSqlDatabase database = m_connection->database(true);
-    DatabaseTransaction transaction(database);
-    const int entryId = insertEventRow(database, eventClass, start, false);
-    if (!transaction.commit())
-        throw std::runtime_error("Failed to insert event into database");
-    return entryId;
-}
-
-int EventDao::createDetailedEvent(const EventClass &eventClass, const QDateTime &start,
-    const char *table, std::initializer_list<Detail> details) const
-{
-    QSqlDatabase database = m_connection->database(true);
-    DatabaseTransaction transaction(database);
-    const int entryId = insertEventRow(database, eventClass, start, false);
-
-    QString columns = QStringLiteral("event_objects_id");
-    QString binds = QStringLiteral(":id");
-    for (const Detail &detail : details) {
-        columns += QStringLiteral(", ") + QLatin1String(detail.column);
-        binds += QStringLiteral(", ") + QLatin1String(detail.bind);
-    }
-    QSqlQuery query(database);
-    checkQuery(query, query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                        .arg(QLatin1String(table), columns, binds)));
-    query.bindValue(QStringLiteral(":id"), entryId);
-    for (const Detail &detail : details)
-        query.bindValue(QLatin1String(detail.bind), detail.value);
-    const bool executed = query.exec();
-    checkQuery(query, executed);
-    // An event row without its details would be found by no loader: both go, or neither.
-    if (!executed || !transaction.commit())
-        throw std::runtime_error("Failed to insert event into database");
-    return entryId;
+    return queueEvent(eventClass, start, false, nullptr, {});
 }
 
 int EventDao::createEcFanEvent(const EventClass &eventClass, const QDateTime &start,
     int fanIndex) const
 {
-    return createDetailedEvent(eventClass, start, "ec_fan_event_objects",
+    return queueEvent(eventClass, start, false, "ec_fan_event_objects",
         {{"ec_fan_event_objects_fan_index", ":fan_index", fanIndex}});
 }
 
 int EventDao::createLocalAnalogInputEvent(const EventClass &eventClass, const QDateTime &start,
     int aiIndex) const
 {
-    return createDetailedEvent(eventClass, start, "local_analog_input_event_objects",
+    return queueEvent(eventClass, start, false, "local_analog_input_event_objects",
         {{"local_analog_input_event_objects_ai_index", ":ai_index", aiIndex}});
 }
 
 int EventDao::createCirculationPumpEvent(const EventClass &eventClass, const QDateTime &start,
     int coilIndex, int pumpIndex) const
 {
-    return createDetailedEvent(eventClass, start, "circulation_pump_event_objects",
+    return queueEvent(eventClass, start, false, "circulation_pump_event_objects",
         {{"circulation_pump_event_objects_coil_index", ":coil_index", coilIndex},
             {"circulation_pump_event_objects_pump_index", ":pump_index", pumpIndex}});
 }
@@ -230,21 +228,21 @@ int EventDao::createMeasureMonitorEvent(const EventClass &eventClass, const QDat
     std::optional<int> coilIndex) const
 {
     const QVariant coil = coilIndex ? QVariant(*coilIndex) : QVariant(QVariant::Int);
-    return createDetailedEvent(eventClass, start, "measure_monitor_event_objects",
+    return queueEvent(eventClass, start, false, "measure_monitor_event_objects",
         {{"measure_monitor_event_objects_coil_index", ":coil_index", coil}});
 }
 
 int EventDao::createTxioEvent(const EventClass &eventClass, const QDateTime &start,
     int txioIndex) const
 {
-    return createDetailedEvent(eventClass, start, "txio_event_objects",
+    return queueEvent(eventClass, start, false, "txio_event_objects",
         {{"txio_event_objects_txio_index", ":txio_index", txioIndex}});
 }
 
 int EventDao::createUioEvent(const EventClass &eventClass, const QDateTime &start, int txioIndex,
     int ioIndex) const
 {
-    return createDetailedEvent(eventClass, start, "universal_input_output_event_objects",
+    return queueEvent(eventClass, start, false, "universal_input_output_event_objects",
         {{"txio_event_objects_txio_index", ":txio_index", txioIndex},
             {"universal_input_output_event_objects_io_index", ":io_index", ioIndex}});
 }
@@ -252,14 +250,14 @@ int EventDao::createUioEvent(const EventClass &eventClass, const QDateTime &star
 int EventDao::createVfdEvent(const EventClass &eventClass, const QDateTime &start,
     int vfdIndex) const
 {
-    return createDetailedEvent(eventClass, start, "vfd_event_objects",
+    return queueEvent(eventClass, start, false, "vfd_event_objects",
         {{"vfd_event_objects_vfd_index", ":vfd_index", vfdIndex}});
 }
 
 int EventDao::createVfdRelayedEvent(const EventClass &eventClass, const QDateTime &start,
     int vfdIndex, int relayedValue) const
 {
-    return createDetailedEvent(eventClass, start, "vfd_relayed_event_objects",
+    return queueEvent(eventClass, start, false, "vfd_relayed_event_objects",
         {{"vfd_relayed_event_objects_vfd_index", ":vfd_index", vfdIndex},
             {"vfd_relayed_event_objects_relayed_value", ":relayed_value", relayedValue}});
 }
@@ -267,61 +265,53 @@ int EventDao::createVfdRelayedEvent(const EventClass &eventClass, const QDateTim
 int EventDao::createCirculationTwinPumpEvent(const EventClass &eventClass,
     const QDateTime &start, int coilIndex) const
 {
-    return createDetailedEvent(eventClass, start, "circulation_twin_pump_event_objects",
+    return queueEvent(eventClass, start, false, "circulation_twin_pump_event_objects",
         {{"circulation_twin_pump_event_objects_coil_index", ":coil_index", coilIndex}});
 }
 
 int EventDao::createPadWaterFlowSectionEvent(const EventClass &eventClass,
     const QDateTime &start, int sectionIndex) const
 {
-    return createDetailedEvent(eventClass, start, "pad_water_flow_section_event_objects",
+    return queueEvent(eventClass, start, false, "pad_water_flow_section_event_objects",
         {{"pad_water_flow_section_event_objects_section_index", ":section_index", sectionIndex}});
 }
 
 int EventDao::createExtDeviceMonitorEvent(const EventClass &eventClass, const QDateTime &start,
     int deviceIndex, int deviceType) const
 {
-    return createDetailedEvent(eventClass, start, "ext_device_monitor_event_objects",
+    return queueEvent(eventClass, start, false, "ext_device_monitor_event_objects",
         {{"ext_device_monitor_event_objects_device_index", ":device_index", deviceIndex},
             {"ext_device_monitor_event_objects_device_type", ":device_type", deviceType}});
 }
 
 void EventDao::finishEvent(int entryId, const QDateTime &stop) const
 {
-    QSqlDatabase database = m_connection->database(true);
-    DatabaseTransaction transaction(database);
-    QSqlQuery query(database);
-    checkQuery(query, query.prepare(QStringLiteral(
-        "UPDATE event_objects SET event_objects_stop = julianday(:objects_stop, 'utc') "
-        "WHERE event_objects_id = :id")));
-    query.bindValue(QStringLiteral(":id"), entryId);
-    query.bindValue(QStringLiteral(":objects_stop"), localTimeParameter(stop));
-    checkQuery(query, query.exec());
-    transaction.commit();
+    queueStatement(QStringLiteral("UPDATE event_objects SET event_objects_stop = "
+                                  "julianday(:objects_stop, 'utc') WHERE event_objects_id = :id"),
+        {{QStringLiteral(":id"), entryId}, {QStringLiteral(":objects_stop"), localTimeParameter(stop)}});
 }
 
-void EventDao::runDelete(const QString &statement) const
+void EventDao::queueStatement(const QString &statement,
+    std::vector<std::pair<QString, QVariant>> values) const
 {
-    QSqlDatabase database = m_connection->database(true);
-    DatabaseTransaction transaction(database);
-    QSqlQuery query(database);
-    checkQuery(query, query.prepare(statement));
-    checkQuery(query, query.exec());
-    transaction.commit();
+    m_connection->writeQueue().enqueue(
+        [statement, values = std::move(values)](SqliteConnection &connection) {
+            return runStatement(connection, statement, values);
+        });
 }
 
 void EventDao::keepNewestFinishedEvents(int count) const
 {
     // The order of the event list: stop, then start, then entry id, newest first.
-    runDelete(QStringLiteral(
+    queueStatement(QStringLiteral(
         "DELETE FROM event_objects WHERE event_objects_stop IS NOT NULL AND event_objects_id NOT IN "
         "(SELECT event_objects_id FROM event_objects WHERE event_objects_stop IS NOT NULL ORDER BY "
-        "event_objects_stop DESC, event_objects_start DESC, event_objects_id DESC LIMIT %1)").arg(count));
+        "event_objects_stop DESC, event_objects_start DESC, event_objects_id DESC LIMIT %1)").arg(count), {});
 }
 
 void EventDao::deleteFinishedEvents() const
 {
-    runDelete(QStringLiteral("DELETE FROM event_objects WHERE event_objects_stop IS NOT NULL"));
+    queueStatement(QStringLiteral("DELETE FROM event_objects WHERE event_objects_stop IS NOT NULL"), {});
 }
 
 void EventDao::loadBasicEvents(EventManager &manager) const

@@ -7,9 +7,9 @@
 
 #include <initializer_list>
 #include <optional>
+#include <utility>
+#include <vector>
 
-class QSqlDatabase;
-class QSqlQuery;
 
 namespace Data {
 class SqliteConnection;
@@ -21,7 +21,10 @@ class Event;
 class EventManager;
 
 // The event manager's access to the event rows of the event log. Times are stored as UTC Julian
-// days and read back in local time with whole seconds. Every write is one transaction.
+// days and read back in local time with whole seconds. Writes go to the connection's write queue,
+// so that no caller waits for the disk: the ids of new events are counted here, on from the
+// highest the file has given, and a write that fails is logged by the queue and tried again with
+// the next one.
 class EventDao
 {
 public:
@@ -32,8 +35,8 @@ public:
     // type are skipped with a warning.
     void loadAllEvents(EventManager &manager) const;
 
-    // The creators return the new event's id. A failed insert, of the event row or of its detail
-    // row, leaves nothing in the file and throws std::runtime_error.
+    // The creators return the new event's id. The event row and its detail row are stored in
+    // one transaction.
     int createEvent(const EventClass &eventClass, const QDateTime &time) const;
     int createPartialEvent(const EventClass &eventClass, const QDateTime &start) const;
     int createEcFanEvent(const EventClass &eventClass, const QDateTime &start, int fanIndex) const;
@@ -57,7 +60,6 @@ public:
     int createExtDeviceMonitorEvent(const EventClass &eventClass, const QDateTime &start,
         int deviceIndex, int deviceType) const;
 
-    // Failed updates and deletes are logged only.
     void finishEvent(int entryId, const QDateTime &stop) const;
     // Keeps the newest count finished events, in the order of the event list, and deletes the
     // older ones; open events stay.
@@ -72,11 +74,11 @@ private:
         QVariant value;
     };
 
-    int insertEventRow(QSqlDatabase &database, const EventClass &eventClass,
-        const QDateTime &start, bool complete) const;
-    int createDetailedEvent(const EventClass &eventClass, const QDateTime &start,
-        const char *table, std::initializer_list<Detail> details) const;
-    void runDelete(const QString &statement) const;
+    // A detail table of nullptr stores the event row alone.
+    int queueEvent(const EventClass &eventClass, const QDateTime &start, bool complete,
+        const char *detailTable, std::initializer_list<Detail> details) const;
+    void queueStatement(const QString &statement,
+        std::vector<std::pair<QString, QVariant>> values) const;
 
     void loadBasicEvents(EventManager &manager) const;
     void loadEcFanEvents(EventManager &manager) const;
@@ -92,6 +94,7 @@ private:
     void loadExtDeviceMonitorEvents(EventManager &manager) const;
 
     SqliteConnection *m_connection;
+    mutable int m_lastEntryId;
 };
 
 } // namespace Data::Evt

@@ -88,25 +88,13 @@ EventClass *EventManager::classForNewEvent(EventClass::Id eventClassId)
     return eventClass;
 }
 
-int EventManager::store(const EventClass &eventClass, const std::function<int()> &insert)
-{
-    try {
-        return insert();
-    } catch (const std::exception &error) {
-        // A full or damaged event log must not hide the alarm: it is listed all the same.
-        qCWarning(logCategoryDataEvent) << error.what() << "- the event is listed but not kept:"
-                                        << eventClass;
-        return 0;
-    }
-}
-
 void EventManager::triggerEvent(EventClass::Id eventClassId)
 {
     EventClass *eventClass = classForNewEvent(eventClassId);
     if (!eventClass)
         return;
     const QDateTime now = QDateTime::currentDateTime();
-    const int entryId = store(*eventClass, [&]() { return m_dao->createEvent(*eventClass, now); });
+    const int entryId = m_dao->createEvent(*eventClass, now);
     const int row = static_cast<int>(m_activeEvents.size());
     beginInsertRows(QModelIndex(), row, row);
     auto event = std::make_shared<BasicEvent>(entryId, eventClass, now);
@@ -157,8 +145,7 @@ void EventManager::stopEvent(EventTicket &ticket)
         endMoveRows();
 
     event->setStop(QDateTime::currentDateTime());
-    if (event->entryId() != 0)
-        m_dao->finishEvent(event->entryId(), event->stop());
+    m_dao->finishEvent(event->entryId(), event->stop());
     const QModelIndex changed = index(static_cast<int>(m_activeEvents.size()));
     emit dataChanged(changed, changed, {});
     qCInfo(logCategoryDataEvent) << "Event with ticket" << ticket.id() << "stopped:" << *event;

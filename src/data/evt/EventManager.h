@@ -21,7 +21,6 @@
 #include <QTemporaryDir>
 
 #include <deque>
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -38,10 +37,11 @@ namespace Data::Evt {
 // first, then the finished and momentary events, newest first; at most 1000 finished events are
 // kept, in memory and in the file.
 //
-// Nothing here throws: an event log that cannot be used is set aside and replaced by a copy of
-// its default (for the pass only, in a temporary folder, when it cannot be set aside), an event
-// that cannot be stored is still listed (entry id 0), and an
-// unknown class id records nothing and gives an invalid ticket.
+// Nothing here throws or waits for the disk: an event log that cannot be used is set aside and
+// replaced by a copy of its default (for the pass only, in a temporary folder, when it cannot be
+// set aside), events are stored by the event log's write queue (one that cannot be stored yet is
+// listed all the same and tried again with the next write), and an unknown class id records
+// nothing and gives an invalid ticket.
 class EventManager : public QAbstractListModel
 {
     Q_OBJECT
@@ -92,8 +92,6 @@ private:
 
     // The class of a new event; warns once per unknown id.
     EventClass *classForNewEvent(EventClass::Id eventClassId);
-    // Runs an insert; 0 when it failed, so the event is listed without a row.
-    int store(const EventClass &eventClass, const std::function<int()> &insert);
     template<typename Kind, typename... Details>
     int storeOpenEvent(const EventClass &eventClass, const QDateTime &start, Details... details);
     EventTicket addStartedEvent(const std::shared_ptr<Event> &event);
@@ -127,34 +125,32 @@ int EventManager::storeOpenEvent(const EventClass &eventClass, const QDateTime &
     Details... details)
 {
     const EventDao &dao = *m_dao;
-    return store(eventClass, [&]() {
-        if constexpr (std::is_same_v<Kind, BasicEvent>)
-            return dao.createPartialEvent(eventClass, start, details...);
-        else if constexpr (std::is_same_v<Kind, EcFanEvent>)
-            return dao.createEcFanEvent(eventClass, start, details...);
-        else if constexpr (std::is_same_v<Kind, LocalAnalogInputEvent>)
-            return dao.createLocalAnalogInputEvent(eventClass, start, details...);
-        else if constexpr (std::is_same_v<Kind, CirculationPumpEvent>)
-            return dao.createCirculationPumpEvent(eventClass, start, details...);
-        else if constexpr (std::is_same_v<Kind, MeasureMonitorEvent>)
-            return dao.createMeasureMonitorEvent(eventClass, start, details...);
-        else if constexpr (std::is_same_v<Kind, TxioEvent>)
-            return dao.createTxioEvent(eventClass, start, details...);
-        else if constexpr (std::is_same_v<Kind, UioEvent>)
-            return dao.createUioEvent(eventClass, start, details...);
-        else if constexpr (std::is_same_v<Kind, VfdEvent>)
-            return dao.createVfdEvent(eventClass, start, details...);
-        else if constexpr (std::is_same_v<Kind, VfdRelayedEvent>)
-            return dao.createVfdRelayedEvent(eventClass, start, details...);
-        else if constexpr (std::is_same_v<Kind, CirculationTwinPumpEvent>)
-            return dao.createCirculationTwinPumpEvent(eventClass, start, details...);
-        else if constexpr (std::is_same_v<Kind, PadWaterFlowSectionEvent>)
-            return dao.createPadWaterFlowSectionEvent(eventClass, start, details...);
-        else {
-            static_assert(std::is_same_v<Kind, ExtDeviceMonitorEvent>, "not an event kind");
-            return dao.createExtDeviceMonitorEvent(eventClass, start, details...);
-        }
-    });
+    if constexpr (std::is_same_v<Kind, BasicEvent>)
+        return dao.createPartialEvent(eventClass, start, details...);
+    else if constexpr (std::is_same_v<Kind, EcFanEvent>)
+        return dao.createEcFanEvent(eventClass, start, details...);
+    else if constexpr (std::is_same_v<Kind, LocalAnalogInputEvent>)
+        return dao.createLocalAnalogInputEvent(eventClass, start, details...);
+    else if constexpr (std::is_same_v<Kind, CirculationPumpEvent>)
+        return dao.createCirculationPumpEvent(eventClass, start, details...);
+    else if constexpr (std::is_same_v<Kind, MeasureMonitorEvent>)
+        return dao.createMeasureMonitorEvent(eventClass, start, details...);
+    else if constexpr (std::is_same_v<Kind, TxioEvent>)
+        return dao.createTxioEvent(eventClass, start, details...);
+    else if constexpr (std::is_same_v<Kind, UioEvent>)
+        return dao.createUioEvent(eventClass, start, details...);
+    else if constexpr (std::is_same_v<Kind, VfdEvent>)
+        return dao.createVfdEvent(eventClass, start, details...);
+    else if constexpr (std::is_same_v<Kind, VfdRelayedEvent>)
+        return dao.createVfdRelayedEvent(eventClass, start, details...);
+    else if constexpr (std::is_same_v<Kind, CirculationTwinPumpEvent>)
+        return dao.createCirculationTwinPumpEvent(eventClass, start, details...);
+    else if constexpr (std::is_same_v<Kind, PadWaterFlowSectionEvent>)
+        return dao.createPadWaterFlowSectionEvent(eventClass, start, details...);
+    else {
+        static_assert(std::is_same_v<Kind, ExtDeviceMonitorEvent>, "not an event kind");
+        return dao.createExtDeviceMonitorEvent(eventClass, start, details...);
+    }
 }
 
 template<typename Kind, typename... Details>

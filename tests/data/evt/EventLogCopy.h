@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/SqliteWriteQueue.h"
 #include "support/TempDatabase.h"
 
 #include <QFile>
@@ -35,9 +36,11 @@ public:
     QString file() const { return m_file; }
     QString folderPath(const QString &name) const { return m_dir.path(name); }
 
-    // Runs one statement; a failure is a test fault, so it is reported.
+    // Runs one statement after the writes queued to the file so far; a failure is a test fault,
+    // so it is reported.
     bool exec(const QString &statement) const
     {
+        Data::SqliteWriteQueue::finishWritesTo(m_file);
         QSqlQuery query(database());
         const bool ok = query.exec(statement);
         if (!ok)
@@ -46,6 +49,7 @@ public:
     }
     QVariant scalar(const QString &statement) const
     {
+        Data::SqliteWriteQueue::finishWritesTo(m_file);
         QSqlQuery query(database());
         if (!query.exec(statement) || !query.next()) {
             qWarning() << "statement failed:" << statement << query.lastError().text();

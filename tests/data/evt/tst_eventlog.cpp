@@ -47,8 +47,9 @@ private slots:
     void categoryDecidesTheLoader_data();
     void categoryDecidesTheLoader();
     void storedInUtcReadInLocalTime();
-    void failedInsertsLeaveNothing_data();
-    void failedInsertsLeaveNothing();
+    void failedInsertsTriedAgain_data();
+    void failedInsertsTriedAgain();
+    void idsFollowTheHighestEverGiven();
 
 private:
     std::unique_ptr<EventLogCopy> m_copy;
@@ -227,7 +228,7 @@ void TestEventLog::storedInUtcReadInLocalTime()
     QCOMPARE(eventsOf(manager).value(0)->start(), QDateTime(QDate(2024, 7, 1), QTime(1, 30, 0, 600)));
 }
 
-void TestEventLog::failedInsertsLeaveNothing_data()
+void TestEventLog::failedInsertsTriedAgain_data()
 {
     QTest::addColumn<QString>("failingTable");
     QTest::addColumn<bool>("detailed");
@@ -237,7 +238,9 @@ void TestEventLog::failedInsertsLeaveNothing_data()
     QTest::newRow("detail row") << "ec_fan_event_objects" << true;
 }
 
-void TestEventLog::failedInsertsLeaveNothing()
+// An insert the file refuses takes its whole batch back, the event row with its detail row; the
+// queue logs it once and stores it with the next write once the file takes it.
+void TestEventLog::failedInsertsTriedAgain()
 {
     QFETCH(QString, failingTable);
     QFETCH(bool, detailed);
@@ -246,23 +249,36 @@ void TestEventLog::failedInsertsLeaveNothing()
                                         "SELECT RAISE(ABORT, 'event log full'); END").arg(failingTable)));
     TestSupport::LogCapture log;
     const QDateTime now = QDateTime::currentDateTime();
-    try {
-        if (detailed)
-            m_dao->createEcFanEvent(eventClass(EventClass::EcFanAlertHall), now, 1);
-        else
-            m_dao->createEvent(eventClass(EventClass::StartupDone), now);
-        QFAIL("the insert did not fail");
-    } catch (const std::runtime_error &error) {
-        QCOMPARE(QString::fromLatin1(error.what()), QStringLiteral("Failed to insert event into database"));
-    }
+    const int refused = detailed
+        ? m_dao->createEcFanEvent(eventClass(EventClass::EcFanAlertHall), now, 1)
+        : m_dao->createEvent(eventClass(EventClass::StartupDone), now);
     QCOMPARE(m_copy->count("event_objects"), 0);
     QCOMPARE(m_copy->count("ec_fan_event_objects"), 0);
-    QCOMPARE(log.contains(QStringLiteral("createPartialEvent: lastInsertId() contains non-integer value:")),
-        failingTable == QLatin1String("event_objects"));
-    // The connection is usable again afterwards: no transaction was left open.
+    QCOMPARE(log.count(QStringLiteral("could not be stored; they are tried again")), 1);
+
     QVERIFY(m_copy->exec("DROP TRIGGER refuse_insert"));
-    QVERIFY(m_dao->createEcFanEvent(eventClass(EventClass::EcFanAlertHall), now, 1) > 0);
-    QCOMPARE(m_copy->count("ec_fan_event_objects"), 1);
+    const int next = m_dao->createEcFanEvent(eventClass(EventClass::EcFanAlertHall), now, 2);
+    QCOMPARE(m_copy->scalar("SELECT group_concat(event_objects_id) FROM "
+                            "(SELECT event_objects_id FROM event_objects ORDER BY event_objects_id)")
+                 .toString(), QStringLiteral("%1,%2").arg(refused).arg(next));
+    QCOMPARE(m_copy->count("ec_fan_event_objects"), detailed ? 2 : 1);
+}
+
+// Ids are never given twice, also not those of rows deleted before the start.
+void TestEventLog::idsFollowTheHighestEverGiven()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const int first = m_dao->createEvent(eventClass(EventClass::StartupDone), now);
+    const int second = m_dao->createEvent(eventClass(EventClass::StartupDone), now);
+    m_dao->deleteFinishedEvents();
+    closeConnection();
+
+    m_connection = std::make_unique<Data::SqliteConnection>(m_copy->file());
+    m_store = std::make_unique<EventTypeStore>(m_connection.get());
+    m_dao = std::make_unique<EventDao>(m_connection.get());
+    QCOMPARE(m_copy->count("event_objects"), 0);
+    QVERIFY(second > first);
+    QCOMPARE(m_dao->createEvent(eventClass(EventClass::StartupDone), now), second + 1);
 }
 
 QTEST_GUILESS_MAIN(TestEventLog)

@@ -437,6 +437,7 @@ void TestEventManager::clearFinishedEvents()
     TestSupport::LogCapture log;
     manager->clearFinishedEvents();
     QCOMPARE(removed.size(), 1);
+    QCOMPARE(m_copy->count("event_objects"), 1);
     QCOMPARE(log.messages(QtWarningMsg).size(), 0);
     QVERIFY(eventAt(*manager, 0)->isActive());
 }
@@ -475,6 +476,8 @@ void TestEventManager::failedInsertStillListed_data()
     QTest::newRow("started, detail row") << "ec_fan_event_objects" << true;
 }
 
+// The alarm stays visible and its monitor works while the file refuses it; the queue logs the
+// refusal once and stores the event, with its stop, once the file takes writes again.
 void TestEventManager::failedInsertStillListed()
 {
     QFETCH(QString, failingTable);
@@ -490,20 +493,21 @@ void TestEventManager::failedInsertStillListed()
     else
         manager->triggerEvent(EventClass::StartupDone);
 
-    // The alarm stays visible and its monitor works, although nothing could be stored.
     QCOMPARE(manager->rowCount(), 1);
-    QCOMPARE(eventAt(*manager, 0)->entryId(), 0);
-    QVERIFY(texts(log, QtWarningMsg).filter("Failed to insert event into database").size() == 1);
     QCOMPARE(monitor.state(), started ? EventMonitor::Active : EventMonitor::Inactive);
-    log.clear();
-    monitor.setEventActive(false, 2);
-    QCOMPARE(monitor.state(), EventMonitor::Inactive);
-    QCOMPARE(texts(log, QtWarningMsg), QStringList());
-    QCOMPARE(log.messages(QtWarningMsg, QStringLiteral("tavo.data")).size(), 0);
     QCOMPARE(m_copy->count("event_objects"), 0);
-    QVERIFY(!eventAt(*manager, 0)->isActive());
+    QCOMPARE(log.count(QStringLiteral("could not be stored; they are tried again")), 1);
+
+    QVERIFY(m_copy->exec("DROP TRIGGER refuse_insert"));
+    monitor.setEventActive(false, 2);
+    manager->triggerEvent(EventClass::FactoryLoaded);
+    QCOMPARE(monitor.state(), EventMonitor::Inactive);
+    QVERIFY(!eventAt(*manager, 1)->isActive());
+    QCOMPARE(m_copy->scalar("SELECT count(*) FROM event_objects WHERE event_objects_stop IS NOT NULL").toInt(), 2);
 }
 
+// The list follows the operator while the file refuses changes; the file catches up with them in
+// order once it takes writes again.
 void TestEventManager::failedUpdateAndDeleteChangeTheListAllTheSame()
 {
     auto manager = build();
@@ -517,11 +521,16 @@ void TestEventManager::failedUpdateAndDeleteChangeTheListAllTheSame()
     TestSupport::LogCapture log;
     manager->stopEvent(ticket);
     QVERIFY(!eventAt(*manager, 0)->isActive());
-    QCOMPARE(log.messages(QtWarningMsg, QStringLiteral("tavo.data")).size(), 1);
     manager->clearFinishedEvents();
     QCOMPARE(manager->rowCount(), 0);
-    QCOMPARE(log.messages(QtWarningMsg, QStringLiteral("tavo.data")).size(), 2);
     QCOMPARE(m_copy->count("event_objects"), 2);
+    QCOMPARE(log.count(QStringLiteral("could not be stored; they are tried again")), 1);
+
+    QVERIFY(m_copy->exec("DROP TRIGGER keep_open"));
+    QVERIFY(m_copy->exec("DROP TRIGGER keep_rows"));
+    manager->triggerEvent(EventClass::FactoryLoaded);
+    QCOMPARE(m_copy->scalar("SELECT group_concat(event_classes_id) FROM event_objects").toInt(),
+        static_cast<int>(EventClass::FactoryLoaded));
 }
 
 void TestEventManager::unknownClass()

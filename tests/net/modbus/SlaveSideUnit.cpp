@@ -3,12 +3,10 @@
 #include "config/Config.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
+#include "support/SqlRows.h"
 
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTcpServer>
-#include <QUuid>
 
 namespace TestSupport {
 
@@ -18,20 +16,8 @@ namespace {
 
 int scalar(const QString &file, const QString &statement)
 {
-    const QString name = QUuid::createUuid().toString();
-    int value = -1;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        database.setDatabaseName(file);
-        if (database.open()) {
-            QSqlQuery query(database);
-            if (query.exec(statement) && query.next())
-                value = query.value(0).toInt();
-        }
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return value;
+    const auto rows = TestSupport::sqlRows(file, statement);
+    return rows.isEmpty() ? -1 : rows.first().value(0).toInt();
 }
 
 } // namespace

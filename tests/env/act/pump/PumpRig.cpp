@@ -4,10 +4,9 @@
 #include "data/tree/Int64Param.h"
 #include "data/tree/NodeParam.h"
 #include "data/tree/Paths.h"
+#include "support/SqlRows.h"
 
 #include <QCoreApplication>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 using Data::Tree::NodeClass;
 using Data::Tree::NodeKey;
@@ -83,35 +82,26 @@ int PumpRig::startedEvents(int classId, int coil) const
 
 int PumpRig::countEvents(int classId, int coil, std::optional<int> pump, bool openOnly) const
 {
-    const QString name = QStringLiteral("events:") + m_tree.eventLogPath();
-    int count = -1;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        database.setDatabaseName(m_tree.eventLogPath());
-        QSqlQuery query(database);
-        const QString open = openOnly ? QStringLiteral("event_objects_stop IS NULL AND ") : QString();
-        const QString statement = pump
-            ? QStringLiteral("SELECT COUNT(*) FROM event_objects INNER JOIN "
-                             "circulation_pump_event_objects USING (event_objects_id) "
-                             "WHERE %1event_classes_id = %2 "
-                             "AND circulation_pump_event_objects_coil_index = %3 "
-                             "AND circulation_pump_event_objects_pump_index = %4")
-                  .arg(open)
-                  .arg(classId)
-                  .arg(coil)
-                  .arg(*pump)
-            : QStringLiteral("SELECT COUNT(*) FROM event_objects INNER JOIN "
-                             "circulation_twin_pump_event_objects USING (event_objects_id) "
-                             "WHERE %1event_classes_id = %2 "
-                             "AND circulation_twin_pump_event_objects_coil_index = %3")
-                  .arg(open)
-                  .arg(classId)
-                  .arg(coil);
-        if (database.open() && query.exec(statement) && query.next())
-            count = query.value(0).toInt();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return count;
+    const QString open = openOnly ? QStringLiteral("event_objects_stop IS NULL AND ") : QString();
+    const QString statement = pump
+        ? QStringLiteral("SELECT COUNT(*) FROM event_objects INNER JOIN "
+                         "circulation_pump_event_objects USING (event_objects_id) "
+                         "WHERE %1event_classes_id = %2 "
+                         "AND circulation_pump_event_objects_coil_index = %3 "
+                         "AND circulation_pump_event_objects_pump_index = %4")
+              .arg(open)
+              .arg(classId)
+              .arg(coil)
+              .arg(*pump)
+        : QStringLiteral("SELECT COUNT(*) FROM event_objects INNER JOIN "
+                         "circulation_twin_pump_event_objects USING (event_objects_id) "
+                         "WHERE %1event_classes_id = %2 "
+                         "AND circulation_twin_pump_event_objects_coil_index = %3")
+              .arg(open)
+              .arg(classId)
+              .arg(coil);
+    const auto rows = TestSupport::sqlRows(m_tree.eventLogPath(), statement);
+    return rows.isEmpty() ? -1 : rows.first().value(0).toInt();
 }
 
 void PumpRig::settle()

@@ -26,10 +26,9 @@
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/MemoryCanBusDevice.h"
+#include "support/SqlRows.h"
 
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -136,25 +135,14 @@ struct SprayBus
     // Open and closed events of the spray-water device in the event log.
     QPair<int, int> events() const
     {
-        // A connection of its own name, so that the event manager's stays untouched.
-        const QString name = QStringLiteral("tst_dawspray events");
-        int open = -1;
-        int closed = -1;
-        {
-            QSqlDatabase log = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            log.setDatabaseName(dir.filePath(QFileInfo(Data::DataStore::databaseFile(Data::EventLog)).fileName()));
-            if (log.open()) {
-                QSqlQuery query(log);
-                query.exec(QStringLiteral("SELECT COUNT(*), COUNT(event_objects_stop) FROM event_objects "
-                                          "WHERE event_classes_id = 66"));
-                if (query.next()) {
-                    closed = query.value(1).toInt();
-                    open = query.value(0).toInt() - closed;
-                }
-            }
-        }
-        QSqlDatabase::removeDatabase(name);
-        return {open, closed};
+        const auto rows = TestSupport::sqlRows(
+            dir.filePath(QFileInfo(Data::DataStore::databaseFile(Data::EventLog)).fileName()),
+            QStringLiteral("SELECT COUNT(*), COUNT(event_objects_stop) FROM event_objects "
+                           "WHERE event_classes_id = 66"));
+        if (rows.isEmpty())
+            return {-1, -1};
+        const int closed = rows.first().value(1).toInt();
+        return {rows.first().value(0).toInt() - closed, closed};
     }
 
     void settle()
