@@ -104,7 +104,16 @@ void EcFanPvDistribution::onEcFanCountChanged()
 
 void EcFanPvDistribution::onEcFanIdentityChanged()
 {
-    reloadAll();
+    // Fans report their serial number and motor type one after the other, and all of them when
+    // they connect: the changes of one pass of the event loop share one reload, which then runs
+    // outside the step that brought them.
+    if (m_reloadQueued)
+        return;
+    m_reloadQueued = true;
+    QMetaObject::invokeMethod(this, [this]() {
+        m_reloadQueued = false;
+        reloadAll();
+    }, Qt::QueuedConnection);
 }
 
 void EcFanPvDistribution::onStartupReallyDoneChanged()

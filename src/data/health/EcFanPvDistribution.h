@@ -33,7 +33,8 @@ class EcFanPvBin;
 // by its identity (motor type and serial number), so its statistics follow the fan and not its
 // mounting position: a fan never seen before gets its rows at once, a replaced fan continues
 // from its own. Eight bins per fan are made from the rows and made anew, after each old bin
-// wrote its total, whenever the fan count or any fan's identity changes. A fan whose record is
+// wrote its total, whenever the fan count changes, and once the event loop is back after any
+// fan's identity changed. A fan whose record is
 // still all zero can be seeded from the distribution the fan keeps itself.
 class EcFanPvDistribution : public QObject, public Data::Tree::TreeProcessor
 {
@@ -98,6 +99,7 @@ private:
     SqliteConnection *m_connection;
     HealthDao m_dao;
     std::chrono::milliseconds m_updateInterval;
+    bool m_reloadQueued = false;
 };
 
 } // namespace Data::Health

@@ -3,6 +3,8 @@
 #include "data/tree/Paths.h"
 #include "data/tree/StringProcessData.h"
 
+#include <QCoreApplication>
+
 namespace Paths = Data::Tree::Paths;
 using Data::Tree::ParamClass;
 
@@ -134,6 +136,7 @@ void HealthRig::identify(int fan, const QString &serialNumber, qint64 motorType)
     m_tree.point<Data::Tree::Int64ProcessData>(Paths::envActuatorsEcFan(fan),
               ParamClass::EcFanMotorType)
         ->setContent(motorType);
+    QCoreApplication::sendPostedEvents();
 }
 
 std::shared_ptr<Data::Tree::Float64ProcessData> HealthRig::fanCv(int group) const

@@ -39,7 +39,8 @@ public:
     std::shared_ptr<Data::Tree::Float64ProcessData> speed(int fan) const;
     std::shared_ptr<Data::Tree::Float64ProcessData> maxLimit(int fan) const;
     std::shared_ptr<Data::Tree::Int64ProcessData> operatingTime(int fan) const;
-    // Gives the fan an identity (an empty serial number or motor type 0 for none).
+    // Gives the fan an identity (an empty serial number or motor type 0 for none) and lets the
+    // distribution's reload run.
     void identify(int fan, const QString &serialNumber, qint64 motorType) const;
     // Fan group from 1, in percent.
     std::shared_ptr<Data::Tree::Float64ProcessData> fanCv(int group) const;
