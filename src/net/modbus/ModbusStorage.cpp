@@ -73,6 +73,20 @@ bool ModbusStorage::readBits(const QModbusDataUnitMap &image, QModbusDataUnit::R
     return true;
 }
 
+bool ModbusStorage::readRegisters(const QModbusDataUnitMap &image, QModbusDataUnit::RegisterType type,
+                                  int start, int count, quint8 *bytes)
+{
+    const QModbusDataUnit *stored = table(image, type);
+    if (!stored || !fits(*stored, start, count))
+        return false;
+    const quint16 *values = stored->values().constData() + (start - stored->startAddress());
+    for (int i = 0; i < count; ++i) {
+        bytes[2 * i] = quint8(values[i] >> 8);
+        bytes[2 * i + 1] = quint8(values[i]);
+    }
+    return true;
+}
+
 ModbusStorage::WriteCheck ModbusStorage::checkWrite(const QModbusDataUnit *table,
                                                     const QModbusDataUnit &unit)
 {

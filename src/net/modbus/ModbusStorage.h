@@ -38,6 +38,11 @@ public:
     // for a missing table or a range outside it.
     static bool readBits(const QModbusDataUnitMap &image, QModbusDataUnit::RegisterType type, int start,
                          int count, quint8 *bytes);
+    // Writes count registers of the image's table of that type from start into bytes as a read of
+    // holding or input registers answers them: two bytes each, high byte first. False, with
+    // nothing written, for a missing table or a range outside it.
+    static bool readRegisters(const QModbusDataUnitMap &image, QModbusDataUnit::RegisterType type, int start,
+                              int count, quint8 *bytes);
     // What a master's write would do to a table (null: no table). A write without values changes
     // nothing; coils compare as booleans.
     static WriteCheck checkWrite(const QModbusDataUnit *table, const QModbusDataUnit &unit);

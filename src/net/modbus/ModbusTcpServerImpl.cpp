@@ -154,6 +154,9 @@ QModbusResponse ModbusTcpServerImpl::processRequest(const QModbusPdu &request)
                                         QModbusExceptionResponse::IllegalFunction);
     if (request.functionCode() == QModbusPdu::ReadCoils || request.functionCode() == QModbusPdu::ReadDiscreteInputs)
         return readBits(request);
+    if (request.functionCode() == QModbusPdu::ReadHoldingRegisters
+        || request.functionCode() == QModbusPdu::ReadInputRegisters)
+        return readRegisters(request);
     return QModbusTcpServer::processRequest(request);
 }
 
@@ -176,6 +179,28 @@ QModbusResponse ModbusTcpServerImpl::readBits(const QModbusPdu &request) const
                                                                       : QModbusDataUnit::DiscreteInputs;
     if (!m_mapAttached
         || !m_overrides.readBits(m_storage->map(), type, start, count, reinterpret_cast<quint8 *>(data.data() + 1)))
+        return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::IllegalDataAddress);
+    return QModbusResponse(request.functionCode(), data);
+}
+
+// Likewise for registers: Qt's answer copies the range into a unit and streams it value by value.
+QModbusResponse ModbusTcpServerImpl::readRegisters(const QModbusPdu &request) const
+{
+    constexpr int maxRegisters = 125;
+    if (request.dataSize() != QModbusRequest::minimumDataSize(request))
+        return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::IllegalDataValue);
+    quint16 start = 0;
+    quint16 count = 0;
+    request.decodeData(&start, &count);
+    if (count < 1 || count > maxRegisters)
+        return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::IllegalDataValue);
+    QByteArray data(1 + 2 * count, Qt::Uninitialized);
+    data[0] = char(2 * count);
+    const auto type = request.functionCode() == QModbusPdu::ReadHoldingRegisters
+        ? QModbusDataUnit::HoldingRegisters
+        : QModbusDataUnit::InputRegisters;
+    if (!m_mapAttached
+        || !m_overrides.readRegisters(m_storage->map(), type, start, count, reinterpret_cast<quint8 *>(data.data() + 1)))
         return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::IllegalDataAddress);
     return QModbusResponse(request.functionCode(), data);
 }

@@ -67,6 +67,7 @@ protected:
     bool readData(QModbusDataUnit *newData) const override;
     QModbusResponse processRequest(const QModbusPdu &request) override;
     QModbusResponse readBits(const QModbusPdu &request) const;
+    QModbusResponse readRegisters(const QModbusPdu &request) const;
 
 private:
     bool handleRequest(quint8 unitId, const QModbusRequest &request, QModbusResponse *response);

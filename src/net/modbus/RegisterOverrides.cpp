@@ -48,6 +48,20 @@ bool RegisterOverrides::readBits(const QModbusDataUnitMap &image, QModbusDataUni
     return true;
 }
 
+bool RegisterOverrides::readRegisters(const QModbusDataUnitMap &image, QModbusDataUnit::RegisterType type,
+                                      int start, int count, quint8 *bytes) const
+{
+    if (!ModbusStorage::readRegisters(image, type, start, count, bytes))
+        return false;
+    for (auto it = m_values.lower_bound({int(type), quint16(start)});
+         it != m_values.end() && it->first.first == int(type) && it->first.second < start + count; ++it) {
+        const int offset = 2 * (it->first.second - start);
+        bytes[offset] = quint8(it->second >> 8);
+        bytes[offset + 1] = quint8(it->second);
+    }
+    return true;
+}
+
 ModbusStorage::WriteCheck RegisterOverrides::checkWrite(const QModbusDataUnit *table,
                                                         const QModbusDataUnit &unit) const
 {

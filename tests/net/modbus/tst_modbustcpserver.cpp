@@ -168,11 +168,14 @@ void TestModbusTcpServer::conformance_data()
         << bitsAnswer(17, QModbusPdu::ReadCoils, 0x101, 2000) << false << none;
     QTest::newRow("FC02 17 inputs up to the last") << QByteArrayList{frame(18, "02 FFED 0011")}
         << bitsAnswer(18, QModbusPdu::ReadDiscreteInputs, 0xFFED, 17) << false << none;
-    // The server shows coil 256 on and discrete input 256 off over the image.
+    // The server shows coil 256 on and discrete input 256 off over the image...
     QTest::newRow("FC01 over an overridden coil") << QByteArrayList{frame(19, "01 00FE 0004")} << frame(19, "01 01 06")
         << false << none;
     QTest::newRow("FC02 over an overridden input") << QByteArrayList{frame(19, "02 00FF 0003")} << frame(19, "02 01 00")
         << false << none;
+    // ... and holding register 0x12 as 0xBEEF.
+    QTest::newRow("FC03 over an overridden register") << QByteArrayList{frame(19, "03 0010 0003")}
+        << frame(19, "03 06 1010 1011 BEEF") << false << none;
     QTest::newRow("FC03 read holding registers") << QByteArrayList{frame(3, "03 0010 0002")} << frame(3, "03 04 1010 1011") << false << none;
     QTest::newRow("FC03 125 registers up to the last") << QByteArrayList{frame(3, "03 FF81 007D")}
         << holdingAnswer(3, 0xFF81, 125) << false << none;
@@ -265,6 +268,7 @@ void TestModbusTcpServer::conformance()
 
     m_server->setRegisterOverride(QModbusDataUnit::Coils, 256, 1);
     m_server->setRegisterOverride(QModbusDataUnit::DiscreteInputs, 256, 0);
+    m_server->setRegisterOverride(QModbusDataUnit::HoldingRegisters, 0x12, 0xBEEF);
     QSignalSpy written(m_server.get(), &ModbusTcpServerImpl::dataWritten);
     MbapTestClient client;
     QVERIFY(client.connectTo(m_server->listeningPort()));
