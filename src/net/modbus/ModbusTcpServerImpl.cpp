@@ -32,6 +32,23 @@ bool isServed(QModbusPdu::FunctionCode code)
     }
 }
 
+// The table a read function reads; Invalid for the other functions.
+QModbusDataUnit::RegisterType registerTypeRead(QModbusPdu::FunctionCode code)
+{
+    switch (code) {
+    case QModbusPdu::ReadCoils:
+        return QModbusDataUnit::Coils;
+    case QModbusPdu::ReadDiscreteInputs:
+        return QModbusDataUnit::DiscreteInputs;
+    case QModbusPdu::ReadHoldingRegisters:
+        return QModbusDataUnit::HoldingRegisters;
+    case QModbusPdu::ReadInputRegisters:
+        return QModbusDataUnit::InputRegisters;
+    default:
+        return QModbusDataUnit::Invalid;
+    }
+}
+
 } // namespace
 
 ModbusTcpServerImpl::ModbusTcpServerImpl(ModbusStorage *storage, QObject *parent, int maxConnections)
@@ -152,57 +169,37 @@ QModbusResponse ModbusTcpServerImpl::processRequest(const QModbusPdu &request)
     if (!isServed(request.functionCode()) || request.isException())
         return QModbusExceptionResponse(request.functionCode(),
                                         QModbusExceptionResponse::IllegalFunction);
-    if (request.functionCode() == QModbusPdu::ReadCoils || request.functionCode() == QModbusPdu::ReadDiscreteInputs)
-        return readBits(request);
-    if (request.functionCode() == QModbusPdu::ReadHoldingRegisters
-        || request.functionCode() == QModbusPdu::ReadInputRegisters)
-        return readRegisters(request);
+    if (registerTypeRead(request.functionCode()) != QModbusDataUnit::Invalid)
+        return answerRead(request);
     return QModbusTcpServer::processRequest(request);
 }
 
-// Qt's own answer reads the range into a unit and packs it bit by bit; this one packs the image's
-// table directly, with Qt's exception answers.
-QModbusResponse ModbusTcpServerImpl::readBits(const QModbusPdu &request) const
+// Qt's own answer to a read copies the range into a unit and packs or streams it value by value;
+// this one writes the image's table straight into the answer, with Qt's exception answers.
+QModbusResponse ModbusTcpServerImpl::answerRead(const QModbusPdu &request) const
 {
-    constexpr int maxBits = 2000;
+    const QModbusPdu::FunctionCode code = request.functionCode();
+    const bool bits = code == QModbusPdu::ReadCoils || code == QModbusPdu::ReadDiscreteInputs;
+    const int maxCount = bits ? 2000 : 125;
     if (request.dataSize() != QModbusRequest::minimumDataSize(request))
-        return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::IllegalDataValue);
+        return QModbusExceptionResponse(code, QModbusExceptionResponse::IllegalDataValue);
     quint16 start = 0;
     quint16 count = 0;
     request.decodeData(&start, &count);
-    if (count < 1 || count > maxBits)
-        return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::IllegalDataValue);
-    const int byteCount = (count + 7) / 8;
+    if (count < 1 || count > maxCount)
+        return QModbusExceptionResponse(code, QModbusExceptionResponse::IllegalDataValue);
+    const int byteCount = bits ? (count + 7) / 8 : 2 * count;
     QByteArray data(1 + byteCount, '\0');
     data[0] = char(byteCount);
-    const auto type = request.functionCode() == QModbusPdu::ReadCoils ? QModbusDataUnit::Coils
-                                                                      : QModbusDataUnit::DiscreteInputs;
-    if (!m_mapAttached
-        || !m_overrides.readBits(m_storage->map(), type, start, count, reinterpret_cast<quint8 *>(data.data() + 1)))
-        return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::IllegalDataAddress);
-    return QModbusResponse(request.functionCode(), data);
-}
-
-// Likewise for registers: Qt's answer copies the range into a unit and streams it value by value.
-QModbusResponse ModbusTcpServerImpl::readRegisters(const QModbusPdu &request) const
-{
-    constexpr int maxRegisters = 125;
-    if (request.dataSize() != QModbusRequest::minimumDataSize(request))
-        return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::IllegalDataValue);
-    quint16 start = 0;
-    quint16 count = 0;
-    request.decodeData(&start, &count);
-    if (count < 1 || count > maxRegisters)
-        return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::IllegalDataValue);
-    QByteArray data(1 + 2 * count, Qt::Uninitialized);
-    data[0] = char(2 * count);
-    const auto type = request.functionCode() == QModbusPdu::ReadHoldingRegisters
-        ? QModbusDataUnit::HoldingRegisters
-        : QModbusDataUnit::InputRegisters;
-    if (!m_mapAttached
-        || !m_overrides.readRegisters(m_storage->map(), type, start, count, reinterpret_cast<quint8 *>(data.data() + 1)))
-        return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::IllegalDataAddress);
-    return QModbusResponse(request.functionCode(), data);
+    auto *bytes = reinterpret_cast<quint8 *>(data.data() + 1);
+    const QModbusDataUnitMap &image = m_storage->map();
+    const QModbusDataUnit::RegisterType type = registerTypeRead(code);
+    const bool read = m_mapAttached
+        && (bits ? m_overrides.readBits(image, type, start, count, bytes)
+                 : m_overrides.readRegisters(image, type, start, count, bytes));
+    if (!read)
+        return QModbusExceptionResponse(code, QModbusExceptionResponse::IllegalDataAddress);
+    return QModbusResponse(code, data);
 }
 
 bool ModbusTcpServerImpl::readData(QModbusDataUnit *newData) const

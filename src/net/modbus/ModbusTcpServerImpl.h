@@ -66,8 +66,7 @@ protected:
     bool writeData(const QModbusDataUnit &unit) override;
     bool readData(QModbusDataUnit *newData) const override;
     QModbusResponse processRequest(const QModbusPdu &request) override;
-    QModbusResponse readBits(const QModbusPdu &request) const;
-    QModbusResponse readRegisters(const QModbusPdu &request) const;
+    QModbusResponse answerRead(const QModbusPdu &request) const;
 
 private:
     bool handleRequest(quint8 unitId, const QModbusRequest &request, QModbusResponse *response);
