@@ -192,7 +192,6 @@ void FrequencyDriveProxy::setNominalFanSpeed(double rpm)
     updateReferenceFrequency();
 }
 
-
 // ---- formulas -------------------------------------------------------------------------------
 
 double FrequencyDriveProxy::fanSpeedAtHighSpeed() const
