@@ -6,16 +6,16 @@
 
 namespace Net::Modbus::Hydropad {
 
-DataUnit::DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, const QModbusDataUnit &unit,
-    int unsignedValue, unsigned int bit)
-    : Next::DataUnit(std::move(dataPoint), unit, unsignedValue)
+DataUnit::DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, Run run, int unsignedValue,
+    unsigned int bit)
+    : Next::DataUnit(std::move(dataPoint), run, unsignedValue)
     , m_bit(bit)
 {
 }
 
-DataUnit::DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, const QModbusDataUnit &unit,
-    int unsignedValue, float scaleSi, float scaleIp, int twoRegisters16)
-    : Next::DataUnit(std::move(dataPoint), unit, unsignedValue, scaleSi, scaleIp, twoRegisters16)
+DataUnit::DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, Run run, int unsignedValue,
+    float scaleSi, float scaleIp, int twoRegisters16)
+    : Next::DataUnit(std::move(dataPoint), run, unsignedValue, scaleSi, scaleIp, twoRegisters16)
 {
 }
 

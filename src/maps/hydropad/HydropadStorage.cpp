@@ -129,8 +129,7 @@ DataUnit *HydropadStorage::findUnit(QModbusDataUnit::RegisterType type, int addr
 {
     const auto found = std::find_if(m_dataUnits.begin(), m_dataUnits.end(),
         [type, address](const std::unique_ptr<DataUnit> &unit) {
-            return unit->modbusDataUnit().registerType() == type
-                && unit->modbusDataUnit().startAddress() == address;
+            return unit->registerType() == type && unit->startAddress() == address;
         });
     return found == m_dataUnits.end() ? nullptr : found->get();
 }
@@ -165,20 +164,20 @@ void HydropadStorage::loadTable(QModbusDataUnit::RegisterType type, const Regist
             continue;
         if constexpr (std::is_same_v<Entry, Float64RegisterEntry>) {
             auto unit = std::make_unique<DataUnit>(std::move(dataPoint),
-                QModbusDataUnit(type, entry.address16, quint16(entry.twoRegisters16 ? 2 : 1)),
+                DataUnit::Run{type, entry.address16, entry.twoRegisters16 ? 2 : 1},
                 entry.unsignedValue, entry.scaleSi, entry.scaleIp, entry.twoRegisters16);
             unit->setAddress32(entry.address32);
             unit->setAddress16(entry.address16);
             addUnit(std::move(unit));
         } else if constexpr (std::is_same_v<Entry, Int64RegisterEntry>) {
             addUnit(std::make_unique<DataUnit>(std::move(dataPoint),
-                QModbusDataUnit(type, entry.address, quint16(entry.twoRegisters ? 2 : 1)),
+                DataUnit::Run{type, entry.address, entry.twoRegisters ? 2 : 1},
                 entry.unsignedValue));
         } else if constexpr (std::is_same_v<Entry, BitRegisterEntry>) {
-            addUnit(std::make_unique<DataUnit>(std::move(dataPoint), QModbusDataUnit(type, entry.address, 1),
-                1, unsigned(entry.bit) & 0xF));
+            addUnit(std::make_unique<DataUnit>(std::move(dataPoint), DataUnit::Run{type, entry.address, 1}, 1,
+                unsigned(entry.bit) & 0xF));
         } else {
-            addUnit(std::make_unique<DataUnit>(std::move(dataPoint), QModbusDataUnit(type, entry.address, 1), 0));
+            addUnit(std::make_unique<DataUnit>(std::move(dataPoint), DataUnit::Run{type, entry.address, 1}, 0));
         }
     }
 }
@@ -211,7 +210,9 @@ void HydropadStorage::addUnit(std::unique_ptr<DataUnit> unit)
     DataUnit &added = *m_dataUnits.back();
     if (!isCodedType(added.dataPoint()->dataTypeId()))
         return;
-    const auto encode = [this](Next::DataUnit &target) { encodeUnit(static_cast<DataUnit &>(target)); };
+    const auto encode = [](QObject *map, Next::DataUnit &target) {
+        static_cast<HydropadStorage *>(map)->encodeUnit(static_cast<DataUnit &>(target));
+    };
     if (Next::UnitConnection::connect(added, this, encode))
         encodeUnit(added);
 }
@@ -272,26 +273,24 @@ void HydropadStorage::encodeUnit(DataUnit &unit)
     }
     if (!registers)
         return;
-    unit.setRegisters(registers->constData(), int(registers->size()));
-    publish(unit);
+    unit.setRegisterCount(int(registers->size()));
+    publish(unit, registers->constData());
 }
 
 // The word is rebuilt from every unit of the same register: a bit that two rows share shows
 // whether any of their data points is true, so one flag going false does not hide the other.
 void HydropadStorage::encodeBit(DataUnit &unit)
 {
-    const QModbusDataUnit &own = unit.modbusDataUnit();
     quint16 word = 0;
     for (const auto &other : m_dataUnits) {
-        const QModbusDataUnit &registers = other->modbusDataUnit();
-        if (registers.registerType() != own.registerType() || registers.startAddress() != own.startAddress())
+        if (other->registerType() != unit.registerType() || other->startAddress() != unit.startAddress())
             continue;
         const auto *flag = dynamic_cast<const Data::Tree::BoolDataPoint *>(other->dataPoint().get());
         if (flag && flag->content().value_or(false))
             word |= quint16(1u << other->bit());
     }
-    unit.setRegisters(&word, 1);
-    publish(unit);
+    unit.setRegisterCount(1);
+    publish(unit, &word);
 }
 
 std::optional<Next::RegisterCoding::Registers> HydropadStorage::encodeFloat64(const DataUnit &unit) const
@@ -330,9 +329,9 @@ Next::RegisterCoding::Format HydropadStorage::format() const
     return format;
 }
 
-void HydropadStorage::publish(DataUnit &unit)
+void HydropadStorage::publish(const DataUnit &unit, const quint16 *values)
 {
-    m_storage->setData(unit.modbusDataUnit());
+    m_storage->setData(unit.registerType(), unit.startAddress(), values, unit.registerCount());
 }
 
 } // namespace Net::Modbus::Hydropad

@@ -89,7 +89,7 @@ private:
     std::optional<Next::RegisterCoding::Registers> encodeInt64(const DataUnit &unit) const;
     bool isSiUnitSystem() const;
     Next::RegisterCoding::Format format() const;
-    void publish(DataUnit &unit);
+    void publish(const DataUnit &unit, const quint16 *values);
 
     std::shared_ptr<Data::Tree::Node> m_mapNode;
     std::shared_ptr<QModbusServer> m_server;

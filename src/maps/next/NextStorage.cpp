@@ -181,8 +181,7 @@ RegisterCoding::Format NextStorage::format() const
 
 DataUnit *NextStorage::findUnit(QModbusDataUnit::RegisterType type, int address) const
 {
-    const auto found = m_unitIndex.find({int(type), address});
-    return found == m_unitIndex.end() ? nullptr : found->second;
+    return m_unitIndex.find(type, address);
 }
 
 void NextStorage::loadTables(const TableSet &tables)
@@ -215,13 +214,11 @@ void NextStorage::loadTable(QModbusDataUnit::RegisterType type, const RegisterTa
             addFloat64Unit(type, std::move(dataPoint), entry.address32, entry.address16,
                 entry.scaleSi, entry.scaleIp, entry.twoRegisters16, entry.unsignedValue);
         } else if constexpr (std::is_same_v<Entry, NodeRegisterEntry>) {
-            addUnit(std::make_unique<DataUnit>(std::move(dataPoint),
-                QModbusDataUnit(type, entry.address, 1),
+            addUnit(std::make_unique<DataUnit>(std::move(dataPoint), DataUnit::Run{type, entry.address, 1},
                 entry.registry ? entry.registry() : emptySourceRegistry()));
         } else {
             addUnit(std::make_unique<DataUnit>(std::move(dataPoint),
-                QModbusDataUnit(type, entry.address, quint16(registerCountOf(entry))),
-                unsignedOf(entry)));
+                DataUnit::Run{type, entry.address, registerCountOf(entry)}, unsignedOf(entry)));
         }
     }
 }
@@ -259,8 +256,8 @@ void NextStorage::addFloat64Unit(QModbusDataUnit::RegisterType type,
     const bool is32Bit = format().is32Bit;
     const int count = is32Bit || twoRegisters16 ? 2 : 1;
     auto unit = std::make_unique<DataUnit>(std::move(dataPoint),
-        QModbusDataUnit(type, is32Bit ? address32 : address16, quint16(count)), unsignedValue,
-        scaleSi, scaleIp, twoRegisters16);
+        DataUnit::Run{type, is32Bit ? address32 : address16, count}, unsignedValue, scaleSi, scaleIp,
+        twoRegisters16);
     unit->setAddress32(address32);
     unit->setAddress16(address16);
     addUnit(std::move(unit));
@@ -270,8 +267,9 @@ void NextStorage::addUnit(std::unique_ptr<DataUnit> unit)
 {
     m_dataUnits.push_back(std::move(unit));
     DataUnit &added = *m_dataUnits.back();
-    indexUnit(added);
-    if (UnitConnection::connect(added, this, [this](DataUnit &target) { encodeUnit(target); }))
+    m_unitIndex.add(added);
+    const auto encode = [](QObject *map, DataUnit &target) { static_cast<NextStorage *>(map)->encodeUnit(target); };
+    if (UnitConnection::connect(added, this, encode))
         encodeUnit(added);
 }
 
@@ -316,15 +314,14 @@ void NextStorage::buildPage(const RegisterPage &page, const std::shared_ptr<Data
     const int base = page.baseAddress;
     if (auto source = resolveOn(node, ParamClass::AnalogInputSrc)) {
         addUnit(std::make_unique<DataUnit>(std::move(source),
-            QModbusDataUnit(QModbusDataUnit::HoldingRegisters, base, 1),
-            analogInputSourceRegistry()));
+            DataUnit::Run{QModbusDataUnit::HoldingRegisters, base, 1}, analogInputSourceRegistry()));
     }
     if (auto invert = resolveOn(node, ParamClass::SignalInvert))
-        addUnit(std::make_unique<DataUnit>(std::move(invert), QModbusDataUnit(QModbusDataUnit::Coils, base, 1), 0));
+        addUnit(std::make_unique<DataUnit>(std::move(invert), DataUnit::Run{QModbusDataUnit::Coils, base, 1}, 0));
     if (node->nodeClassId() == NodeClass::TempSensor) {
         if (auto element = resolveOn(node, ParamClass::ResistanceTempSensor)) {
             addUnit(std::make_unique<DataUnit>(std::move(element),
-                QModbusDataUnit(QModbusDataUnit::HoldingRegisters, base + 1, 1), 0));
+                DataUnit::Run{QModbusDataUnit::HoldingRegisters, base + 1, 1}, 0));
         }
     }
     const PageKind *kind = pageKind(node->nodeClassId());
@@ -345,18 +342,16 @@ void NextStorage::removePage(int pageAddr)
         for (const auto type : {QModbusDataUnit::HoldingRegisters, QModbusDataUnit::InputRegisters,
                  QModbusDataUnit::Coils}) {
             if (DataUnit *unit = findUnit(type, address)) {
-                QModbusDataUnit &registers = unit->modbusDataUnit();
-                registers.setValues(QVector<quint16>(int(registers.valueCount()), 0));
+                const std::vector<quint16> zeros(std::size_t(unit->registerCount()), 0);
                 disconnect(unit->connection());
-                publish(*unit);
+                publish(*unit, zeros.data());
             }
+            m_unitIndex.remove(type, address);
             m_dataUnits.erase(std::remove_if(m_dataUnits.begin(), m_dataUnits.end(),
                                   [type, address](const std::unique_ptr<DataUnit> &unit) {
-                                      return unit->modbusDataUnit().registerType() == type
-                                          && unit->modbusDataUnit().startAddress() == address;
+                                      return unit->registerType() == type && unit->startAddress() == address;
                                   }),
                 m_dataUnits.end());
-            m_unitIndex.erase({int(type), address});
         }
     }
 }
@@ -396,22 +391,8 @@ void NextStorage::dataWritten(QModbusDataUnit::RegisterType type, int address, i
 // so that no unit shows a number its data point does not hold.
 void NextStorage::keepUnbound(QModbusDataUnit::RegisterType type, int address, quint16 value)
 {
-    if (!coveringUnit(type, address))
+    if (!m_unitIndex.covering(type, address))
         m_storage->setData(type, quint16(address), value);
-}
-
-DataUnit *NextStorage::coveringUnit(QModbusDataUnit::RegisterType type, int address) const
-{
-    // Units of one register type never overlap, so only the last one starting at or before the
-    // address can cover it.
-    auto found = m_unitIndex.upper_bound({int(type), address});
-    if (found == m_unitIndex.begin())
-        return nullptr;
-    --found;
-    const QModbusDataUnit &registers = found->second->modbusDataUnit();
-    const bool covers = found->first.first == int(type)
-        && address < registers.startAddress() + int(registers.valueCount());
-    return covers ? found->second : nullptr;
 }
 
 void NextStorage::unitSystemChanged()
@@ -434,37 +415,29 @@ void NextStorage::modbusDataFormatChanged()
     for (const auto &unit : m_dataUnits) {
         if (unit->dataPoint()->dataTypeId() != DataType::Float64Type)
             continue;
-        const QModbusDataUnit &registers = unit->modbusDataUnit();
-        const int start = registers.startAddress();
+        const int start = unit->startAddress();
         const int newStart = is32Bit ? unit->address32() : unit->address16();
         const int newCount = is32Bit || unit->isTwoRegisters16() ? 2 : 1;
-        for (int address = start; address < start + int(registers.valueCount()); ++address) {
+        for (int address = start; address < start + unit->registerCount(); ++address) {
             const bool kept = newStart <= address && address < newStart + newCount;
             if (!kept && address < tableSize)
-                m_storage->setData(registers.registerType(), quint16(address), 0);
+                m_storage->setData(unit->registerType(), quint16(address), 0);
         }
     }
     for (const auto &unit : m_dataUnits) {
         if (unit->dataPoint()->dataTypeId() != DataType::Float64Type)
             continue;
-        unit->modbusDataUnit().setStartAddress(is32Bit ? unit->address32() : unit->address16());
+        unit->setStartAddress(is32Bit ? unit->address32() : unit->address16());
         encodeUnit(*unit);
     }
     rebuildUnitIndex();
-}
-
-void NextStorage::indexUnit(DataUnit &unit)
-{
-    const QModbusDataUnit &registers = unit.modbusDataUnit();
-    // emplace keeps the unit already there: the first unit of an address wins.
-    m_unitIndex.emplace(std::make_pair(int(registers.registerType()), registers.startAddress()), &unit);
 }
 
 void NextStorage::rebuildUnitIndex()
 {
     m_unitIndex.clear();
     for (const auto &unit : m_dataUnits)
-        indexUnit(*unit);
+        m_unitIndex.add(*unit);
 }
 
 void NextStorage::encodeUnit(DataUnit &unit)
@@ -474,14 +447,14 @@ void NextStorage::encodeUnit(DataUnit &unit)
     const auto registers = RegisterCoding::encode(unit, format(), *m_mapNode);
     if (!registers)
         return;
-    unit.setRegisters(registers->constData(), int(registers->size()));
-    publish(unit);
+    unit.setRegisterCount(int(registers->size()));
+    publish(unit, registers->constData());
 }
 
-void NextStorage::publish(DataUnit &unit)
+void NextStorage::publish(const DataUnit &unit, const quint16 *values)
 {
     if (m_storage)
-        m_storage->setData(unit.modbusDataUnit());
+        m_storage->setData(unit.registerType(), unit.startAddress(), values, unit.registerCount());
 }
 
 void NextStorage::track(const QMetaObject::Connection &connection)

@@ -2,12 +2,12 @@
 
 #include "maps/next/RegisterCoding.h"
 #include "maps/next/RegisterTable.h"
+#include "maps/next/UnitIndex.h"
 #include "net/modbus/ModbusMap.h"
 
 #include <QModbusDataUnit>
 #include <QVector>
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -125,9 +125,6 @@ private:
         Data::Tree::ParamClass::Id paramClass);
     void addUnit(std::unique_ptr<DataUnit> unit);
     void keepUnbound(QModbusDataUnit::RegisterType type, int address, quint16 value);
-    // The unit whose registers include that address, or null.
-    DataUnit *coveringUnit(QModbusDataUnit::RegisterType type, int address) const;
-    void indexUnit(DataUnit &unit);
     // After units moved.
     void rebuildUnitIndex();
     void addFloat64Unit(QModbusDataUnit::RegisterType type,
@@ -137,7 +134,7 @@ private:
     void rebuildPage(int index);
     void buildPage(const RegisterPage &page, const std::shared_ptr<Data::Tree::Node> &node);
     void encodeUnit(DataUnit &unit);
-    void publish(DataUnit &unit);
+    void publish(const DataUnit &unit, const quint16 *values);
     void track(const QMetaObject::Connection &connection);
 
     std::shared_ptr<Data::Tree::Node> m_mapNode;
@@ -146,9 +143,8 @@ private:
     std::shared_ptr<Data::Tree::EnumParam> m_dataFormat;
     std::shared_ptr<Data::Tree::EnumParam> m_unitSystem;
     std::vector<std::unique_ptr<DataUnit>> m_dataUnits;
-    // The first unit of each register type and start address: every written register is looked
-    // up here, so a walk over all units would cost most of a write.
-    std::map<std::pair<int, int>, DataUnit *> m_unitIndex;
+    // Every written register is looked up here, so a walk over all units would cost most of a write.
+    UnitIndex m_unitIndex;
     std::vector<RegisterPage> m_pages;
     // Connections to the map parameters and the page sources; the units hold their own.
     std::vector<QMetaObject::Connection> m_connections;

@@ -30,19 +30,19 @@ using Encode = UnitConnection::Encode;
 // Connects the data point's change signal to the unit's re-encoding, when it is of type T.
 template<typename T>
 bool connectAs(const std::shared_ptr<DataPoint> &dataPoint, QObject *context, DataUnit &unit,
-    const Encode &encode)
+    Encode encode)
 {
     auto *typed = dynamic_cast<T *>(dataPoint.get());
     if (!typed)
         return false;
     DataUnit *target = &unit;
     unit.setConnection(QObject::connect(typed, &T::contentChanged, context,
-        [encode, target] { encode(*target); }));
+        [encode, context, target] { encode(context, *target); }));
     return true;
 }
 
 bool connectParam(const std::shared_ptr<DataPoint> &dataPoint, QObject *context, DataUnit &unit,
-    const Encode &encode)
+    Encode encode)
 {
     switch (dataPoint->dataTypeId()) {
     case DataType::BoolType:
@@ -67,7 +67,7 @@ bool connectParam(const std::shared_ptr<DataPoint> &dataPoint, QObject *context,
 
 // A node selection held as process data is never shown.
 bool connectProcessData(const std::shared_ptr<DataPoint> &dataPoint, QObject *context,
-    DataUnit &unit, const Encode &encode)
+    DataUnit &unit, Encode encode)
 {
     switch (dataPoint->dataTypeId()) {
     case DataType::BoolType:
@@ -92,7 +92,7 @@ bool connectProcessData(const std::shared_ptr<DataPoint> &dataPoint, QObject *co
 
 } // namespace
 
-bool UnitConnection::connect(DataUnit &unit, QObject *context, const Encode &encode)
+bool UnitConnection::connect(DataUnit &unit, QObject *context, Encode encode)
 {
     const std::shared_ptr<DataPoint> &dataPoint = unit.dataPoint();
     if (!dataPoint)

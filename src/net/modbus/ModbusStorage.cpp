@@ -1,5 +1,7 @@
 #include "net/modbus/ModbusStorage.h"
 
+#include <algorithm>
+
 namespace Net::Modbus {
 
 namespace {
@@ -172,7 +174,23 @@ bool ModbusStorage::setData(const QModbusDataUnit &unit)
 
 bool ModbusStorage::setData(QModbusDataUnit::RegisterType type, quint16 address, quint16 value)
 {
-    return setData(QModbusDataUnit(type, address, QVector<quint16>{value}));
+    return setData(type, address, &value, 1);
+}
+
+bool ModbusStorage::setData(QModbusDataUnit::RegisterType type, int start, const quint16 *values, int count)
+{
+    // A receiver of setNewData that writes again gets values of its own.
+    if (m_writingRun)
+        return setData(QModbusDataUnit(type, start, QVector<quint16>(values, values + count)));
+    // Resized and written in place: the vector is ours alone again once the unit below is gone,
+    // unless a receiver kept a copy of it.
+    m_runValues.resize(count);
+    std::copy(values, values + count, m_runValues.begin());
+    const QModbusDataUnit unit(type, start, m_runValues);
+    m_writingRun = true;
+    const bool changed = setData(unit);
+    m_writingRun = false;
+    return changed;
 }
 
 bool ModbusStorage::data(QModbusDataUnit::RegisterType type, quint16 address, quint16 *value) const

@@ -63,6 +63,9 @@ public:
     // false also for a unit that lies outside its table or has no values. setNewData always goes out.
     bool setData(const QModbusDataUnit &unit);
     bool setData(QModbusDataUnit::RegisterType type, quint16 address, quint16 value);
+    // The same for count values from start on. They pass through a unit the image keeps for
+    // that, so a map that publishes in every step allocates nothing.
+    bool setData(QModbusDataUnit::RegisterType type, int start, const quint16 *values, int count);
 
     // Reads one register; false for a null pointer or an address outside the image.
     bool data(QModbusDataUnit::RegisterType type, quint16 address, quint16 *value) const;
@@ -73,6 +76,9 @@ signals:
 private:
     QModbusDataUnitMap m_map;
     QModbusDataUnit m_dataUnit;
+    // The values of the run setData is writing; in use while setNewData goes out.
+    QVector<quint16> m_runValues;
+    bool m_writingRun = false;
 };
 
 } // namespace Net::Modbus

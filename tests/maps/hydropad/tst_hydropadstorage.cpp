@@ -166,7 +166,7 @@ void TestHydropadStorage::everyRowReachesItsDataPoint()
             const auto expected = m_tree->point<DataPoint>(serverPath(entry.path, entry.pathLength), entry.paramClass);
             QVERIFY(expected);
             QCOMPARE(unit.dataPoint(), expected);
-            QCOMPARE(unit.modbusDataUnit().registerType(), type);
+            QCOMPARE(unit.registerType(), type);
         }
     };
     check(HydropadStorage::HoldingRegistersBoolType, Holding);
@@ -180,9 +180,8 @@ void TestHydropadStorage::everyRowReachesItsDataPoint()
     std::set<int> holding;
     std::set<int> input;
     for (const auto &unit : units) {
-        const QModbusDataUnit &registers = unit->modbusDataUnit();
-        QCOMPARE(int(registers.valueCount()), 1);
-        (registers.registerType() == Holding ? holding : input).insert(registers.startAddress());
+        QCOMPARE(unit->registerCount(), 1);
+        (unit->registerType() == Holding ? holding : input).insert(unit->startAddress());
     }
     QCOMPARE(holding, (std::set<int>{0, 53248, 53251, 53252, 53253, 53254, 53255, 53256, 53257, 53270,
                           53271, 53272, 53273, 53274}));
@@ -348,7 +347,7 @@ void TestHydropadStorage::blockWriteOverUnmappedRegisters()
     const auto frost = point<Float64Param>("HydroPad/Regulation", ParamClass::PadFrostTemp);
     setUnitSystem(Data::Enum::UnitSystem::SiUnits);
     const auto before = interval->content();
-    QVERIFY(m_client->writeRegisters(53249, {7, 7, before.value_or(0) == 30 ? 31 : 30, 4}).ok);
+    QVERIFY(m_client->writeRegisters(53249, {7, 7, quint16(before.value_or(0) == 30 ? 31 : 30), 4}).ok);
     QCOMPARE(m_client->readHoldingRegisters(53249, 2).values, (Registers{0, 0}));
     QVERIFY(interval->content() != before);
     QCOMPARE(frost->content(), std::optional<double>(4.0));

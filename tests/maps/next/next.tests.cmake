@@ -1,5 +1,7 @@
 # The current register map: codings, writes, format and unit switches, the generated tables.
 tavo_add_test(tst_nextstorage SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_nextstorage.cpp LIBS tavo_maps)
+# The lookup of a map's units by address.
+tavo_add_test(tst_unitindex SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_unitindex.cpp LIBS tavo_maps)
 
 # The map served by the TCP endpoint to libmodbus as an independent master, in a thread of its own.
 find_package(Threads REQUIRED)

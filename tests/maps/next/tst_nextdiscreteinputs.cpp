@@ -385,8 +385,8 @@ void TestNextDiscreteInputs::rebuiltMapBindsTheSamePoints()
     const auto boundPoints = [](const NextStorage &map) {
         std::vector<std::pair<int, std::shared_ptr<DataPoint>>> bound;
         for (const auto &unit : map.dataUnits()) {
-            if (unit->modbusDataUnit().registerType() == QModbusDataUnit::DiscreteInputs)
-                bound.emplace_back(unit->modbusDataUnit().startAddress(), unit->dataPoint());
+            if (unit->registerType() == QModbusDataUnit::DiscreteInputs)
+                bound.emplace_back(unit->startAddress(), unit->dataPoint());
         }
         return bound;
     };

@@ -461,7 +461,7 @@ void TestNextStorage::dataFormatSwitch()
 
     settings()->dataPoint<EnumParam>(ParamClass::ModbusDataFormat)->setContent(Data::Enum::ModbusDataFormat::DataFormat32Bit);
     QCOMPARE(image(QModbusDataUnit::HoldingRegisters, 4096, 5), (Registers{0x41AC, 0, 0xBF00, 0, 502}));
-    QCOMPARE(map->findUnit(QModbusDataUnit::HoldingRegisters, 4098)->modbusDataUnit().valueCount(), 2u);
+    QCOMPARE(map->findUnit(QModbusDataUnit::HoldingRegisters, 4098)->registerCount(), 2);
 
     settings()->dataPoint<EnumParam>(ParamClass::ModbusDataFormat)->setContent(Data::Enum::ModbusDataFormat::DataFormat16Bit);
     QCOMPARE(image(QModbusDataUnit::HoldingRegisters, 4096, 5), (Registers{2150, quint16(-50), 0, 0, 502}));

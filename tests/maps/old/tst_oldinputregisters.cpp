@@ -40,11 +40,6 @@ SetUp on(std::initializer_list<std::pair<Data::Tree::PurePath, ParamClass::Id>> 
     };
 }
 
-Data::Tree::PurePath below(Data::Tree::PurePath path, Data::Tree::NodeClass::Id nodeClass)
-{
-    return path.append(Data::Tree::NodeKey(nodeClass, 0));
-}
-
 OldMapFixture::Prepare fanCount(int count)
 {
     return [count](const TestSupport::UnitTree &tree) {
