@@ -107,12 +107,6 @@ Link digitalInput(int input, const PurePath &target, ParamClass::Id param = Para
     return {&target, param, &Paths::envDevicesIocDigitalInput(input)};
 }
 
-Links operator+(Links first, const Links &second)
-{
-    first += second;
-    return first;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Plant)

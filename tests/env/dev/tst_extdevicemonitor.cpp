@@ -37,11 +37,6 @@ struct DeviceEvent
     bool active;
 };
 
-QDebug operator<<(QDebug debug, const DeviceEvent &event)
-{
-    return debug << event.eventClass << event.deviceIndex << event.deviceType << event.active;
-}
-
 const QVariant none;
 
 } // namespace
