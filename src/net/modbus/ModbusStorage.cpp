@@ -20,6 +20,16 @@ bool sameValue(QModbusDataUnit::RegisterType type, quint16 a, quint16 b)
     return a == b;
 }
 
+// The table's values from start on, for a range that fits the table; null also when the table holds
+// fewer values than it counts, so that a raw read never runs past them.
+const quint16 *heldValues(const QModbusDataUnit *table, int start, int count)
+{
+    if (!table || !ModbusStorage::fits(*table, start, count))
+        return nullptr;
+    const int offset = start - table->startAddress();
+    return offset + count <= table->values().size() ? table->values().constData() + offset : nullptr;
+}
+
 } // namespace
 
 ModbusStorage::ModbusStorage()
@@ -63,11 +73,10 @@ bool ModbusStorage::readData(const QModbusDataUnitMap &image, QModbusDataUnit *n
 bool ModbusStorage::readBits(const QModbusDataUnitMap &image, QModbusDataUnit::RegisterType type, int start,
                              int count, quint8 *bytes)
 {
-    const QModbusDataUnit *stored = table(image, type);
-    if (!stored || !fits(*stored, start, count))
-        return false;
     // Straight from the table's values: a read of 2000 bits makes no copy of them.
-    const quint16 *values = stored->values().constData() + (start - stored->startAddress());
+    const quint16 *values = heldValues(table(image, type), start, count);
+    if (!values)
+        return false;
     for (int i = 0; i < count; ++i) {
         if (values[i])
             bytes[i / 8] = quint8(bytes[i / 8] | (1U << (i % 8)));
@@ -78,10 +87,9 @@ bool ModbusStorage::readBits(const QModbusDataUnitMap &image, QModbusDataUnit::R
 bool ModbusStorage::readRegisters(const QModbusDataUnitMap &image, QModbusDataUnit::RegisterType type,
                                   int start, int count, quint8 *bytes)
 {
-    const QModbusDataUnit *stored = table(image, type);
-    if (!stored || !fits(*stored, start, count))
+    const quint16 *values = heldValues(table(image, type), start, count);
+    if (!values)
         return false;
-    const quint16 *values = stored->values().constData() + (start - stored->startAddress());
     for (int i = 0; i < count; ++i) {
         bytes[2 * i] = quint8(values[i] >> 8);
         bytes[2 * i + 1] = quint8(values[i]);

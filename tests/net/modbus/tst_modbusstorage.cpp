@@ -19,6 +19,19 @@ QModbusDataUnitMap smallTables()
     return map;
 }
 
+// Holding registers 10 to 13 and coils 0 to 9 as tables that count more values than they hold.
+QModbusDataUnitMap shortTables()
+{
+    QModbusDataUnitMap map = smallTables();
+    QModbusDataUnit holding(QModbusDataUnit::HoldingRegisters, 10, QVector<quint16>{0x1234, 2});
+    holding.setValueCount(4);
+    map.insert(QModbusDataUnit::HoldingRegisters, holding);
+    QModbusDataUnit coils(QModbusDataUnit::Coils, 0, QVector<quint16>{1, 0, 1});
+    coils.setValueCount(10);
+    map.insert(QModbusDataUnit::Coils, coils);
+    return map;
+}
+
 QVector<quint16> holding(const ModbusStorage &storage)
 {
     return storage.map().value(QModbusDataUnit::HoldingRegisters).values();
@@ -38,6 +51,8 @@ private slots:
     void lastWrittenUnit();
     void setMap();
     void setNewDataReachesAnotherThread();
+    void rawReads_data();
+    void rawReads();
 };
 
 void TestModbusStorage::setData_data()
@@ -187,6 +202,48 @@ void TestModbusStorage::setNewDataReachesAnotherThread()
     QTRY_COMPARE([&] { QMutexLocker lock(&mutex); return received; }(), QVector<quint16>{55});
     thread.quit();
     thread.wait();
+}
+
+
+// The answers of reads of registers and bits, packed straight from the table.
+void TestModbusStorage::rawReads_data()
+{
+    QTest::addColumn<QModbusDataUnitMap>("image");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QByteArray>("bytes"); // empty: refused
+
+    const auto holdingType = int(QModbusDataUnit::HoldingRegisters);
+    const auto coilType = int(QModbusDataUnit::Coils);
+    QTest::newRow("registers, high byte first") << smallTables() << holdingType << 11 << 2
+                                                << QByteArray::fromHex("00020003");
+    QTest::newRow("registers past the table") << smallTables() << holdingType << 13 << 2 << QByteArray();
+    QTest::newRow("no such table") << smallTables() << coilType << 0 << 1 << QByteArray();
+    QTest::newRow("registers the table holds") << shortTables() << holdingType << 10 << 2
+                                               << QByteArray::fromHex("12340002");
+    QTest::newRow("registers counted but not held") << shortTables() << holdingType << 11 << 2 << QByteArray();
+    QTest::newRow("bits the table holds") << shortTables() << coilType << 0 << 3 << QByteArray::fromHex("05");
+    QTest::newRow("bits counted but not held") << shortTables() << coilType << 0 << 10 << QByteArray();
+}
+
+void TestModbusStorage::rawReads()
+{
+    QFETCH(QModbusDataUnitMap, image);
+    QFETCH(int, type);
+    QFETCH(int, start);
+    QFETCH(int, count);
+    QFETCH(QByteArray, bytes);
+
+    const auto registerType = QModbusDataUnit::RegisterType(type);
+    const bool bits = registerType == QModbusDataUnit::Coils;
+    QByteArray read(bits ? (count + 7) / 8 : 2 * count, '\0');
+    auto *out = reinterpret_cast<quint8 *>(read.data());
+    const bool ok = bits ? ModbusStorage::readBits(image, registerType, start, count, out)
+                         : ModbusStorage::readRegisters(image, registerType, start, count, out);
+    QCOMPARE(ok, !bytes.isEmpty());
+    if (ok)
+        QCOMPARE(read, bytes);
 }
 
 QTEST_GUILESS_MAIN(TestModbusStorage)
