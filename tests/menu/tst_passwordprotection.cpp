@@ -115,9 +115,8 @@ struct Unit
 
     int events(EventClass::Id id) const
     {
-        const auto rows = TestSupport::sqlRows(tree.eventLogPath(),
+        return TestSupport::sqlCount(tree.eventLogPath(),
             QStringLiteral("SELECT COUNT(*) FROM event_objects WHERE event_classes_id = %1").arg(int(id)));
-        return rows.isEmpty() ? -1 : rows.first().value(0).toInt();
     }
 };
 

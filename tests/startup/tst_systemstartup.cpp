@@ -94,9 +94,8 @@ struct Unit
     }
     int eventRows(const QString &condition) const
     {
-        const auto rows = TestSupport::sqlRows(tree.eventLogPath(),
+        return TestSupport::sqlCount(tree.eventLogPath(),
             QStringLiteral("SELECT COUNT(*) FROM event_objects WHERE ") + condition);
-        return rows.isEmpty() ? -1 : rows.first().value(0).toInt();
     }
 
     std::unique_ptr<SystemStartup> start() const

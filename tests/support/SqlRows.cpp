@@ -34,4 +34,10 @@ QList<QVariantList> sqlRows(const QString &file, const QString &statement)
     return rows;
 }
 
+int sqlCount(const QString &file, const QString &statement)
+{
+    const QList<QVariantList> rows = sqlRows(file, statement);
+    return rows.isEmpty() || rows.first().isEmpty() ? -1 : rows.first().first().toInt();
+}
+
 } // namespace TestSupport

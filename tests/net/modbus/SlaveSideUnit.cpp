@@ -12,16 +12,6 @@ namespace TestSupport {
 
 using namespace Data::Tree;
 
-namespace {
-
-int scalar(const QString &file, const QString &statement)
-{
-    const auto rows = TestSupport::sqlRows(file, statement);
-    return rows.isEmpty() ? -1 : rows.first().value(0).toInt();
-}
-
-} // namespace
-
 SlaveSideUnit::SlaveSideUnit()
     : m_eventLog(m_eventDir.path(QStringLiteral("event-log.sqlite3")))
 {
@@ -52,7 +42,7 @@ std::shared_ptr<Node> SlaveSideUnit::system() const
 
 int SlaveSideUnit::eventCount(int eventClassId, bool openOnly) const
 {
-    return scalar(m_eventLog, QStringLiteral("SELECT count(*) FROM event_objects WHERE "
+    return sqlCount(m_eventLog, QStringLiteral("SELECT count(*) FROM event_objects WHERE "
                                              "event_classes_id = %1%2")
                                   .arg(eventClassId)
                                   .arg(openOnly ? QStringLiteral(" AND event_objects_stop IS NULL")

@@ -100,8 +100,7 @@ int PumpRig::countEvents(int classId, int coil, std::optional<int> pump, bool op
               .arg(open)
               .arg(classId)
               .arg(coil);
-    const auto rows = TestSupport::sqlRows(m_tree.eventLogPath(), statement);
-    return rows.isEmpty() ? -1 : rows.first().value(0).toInt();
+    return TestSupport::sqlCount(m_tree.eventLogPath(), statement);
 }
 
 void PumpRig::settle()
