@@ -45,6 +45,12 @@ set(TAVO_SYSTEM_BUS_ADDRESS "${_system_bus}" CACHE STRING "D-Bus address of the 
 
 set(TAVO_MODBUS_TCP_MAX_CONNECTIONS 8 CACHE STRING "Modbus TCP connections served at once")
 set(TAVO_MODBUS_TCP_PORT ${_modbus_tcp_port} CACHE STRING "Modbus TCP port before commissioning")
+# A developer build's port may come from the environment (TAVO_MODBUS_TCP_PORT), the unit's never.
+if(TAVO_BOARD_BUILD)
+    set(TAVO_MODBUS_TCP_PORT_FROM_ENVIRONMENT OFF)
+else()
+    set(TAVO_MODBUS_TCP_PORT_FROM_ENVIRONMENT ON)
+endif()
 
 # The unit's secrets, each in a file of the working data folder readable by its owner only; nothing
 # is compiled in. Set before the configuration libraries below, which write them into Config::.

@@ -49,7 +49,8 @@ QString systemBusAddress();
 
 // Modbus TCP slave: how many masters are served at once; the next connection is refused.
 int modbusTcpMaxConnections();
-// The port served before commissioning, and when the port parameter is empty or invalid.
+// The port served before commissioning, and when the port parameter is empty or invalid; in a
+// developer build TAVO_MODBUS_TCP_PORT in the environment, when it names a port.
 int modbusTcpPort();
 
 } // namespace Config

@@ -1,6 +1,7 @@
 #include "MotorManagementRig.h"
 
 #include "app/TavoServer.h"
+#include "config/Config.h"
 #include "data/enum/DeviceType.h"
 #include "data/tree/BoolProcessData.h"
 #include "data/tree/Node.h"
@@ -70,7 +71,7 @@ bool MotorManagementRig::start()
     });
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_server = std::make_unique<TavoServer>(m_engine.get());
-    m_client = std::make_unique<LibmodbusClient>(QStringLiteral("127.0.0.1"), TAVO_MODBUS_TCP_PORT, 1);
+    m_client = std::make_unique<LibmodbusClient>(QStringLiteral("127.0.0.1"), Config::modbusTcpPort(), 1);
     return QTest::qWaitFor([this] { return m_client->connect(); }, 5000);
 }
 

@@ -4,4 +4,5 @@ tavo_add_test(tst_commissioningprogram SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_com
     LIBS tavo_menu tavo_net tavo_data Qt5::Sql Qt5::SerialBus Qt5::Network)
 add_dependencies(tst_commissioningprogram tavo_relative)
 target_compile_definitions(tst_commissioningprogram PRIVATE TAVO_RELATIVE_EXE="$<TARGET_FILE:tavo_relative>")
-set_tests_properties(tst_commissioningprogram PROPERTIES TIMEOUT 400 RESOURCE_LOCK tavo_port_1502)
+set_tests_properties(tst_commissioningprogram PROPERTIES TIMEOUT 400)
+tavo_serve_modbus_tcp(tst_commissioningprogram)

@@ -9,4 +9,5 @@ tavo_add_test(tst_connmanprogram
 target_include_directories(tst_connmanprogram PRIVATE ${PROJECT_SOURCE_DIR}/tests/net/modbus)
 add_dependencies(tst_connmanprogram tavo_relative)
 target_compile_definitions(tst_connmanprogram PRIVATE TAVO_RELATIVE_EXE="$<TARGET_FILE:tavo_relative>")
-set_tests_properties(tst_connmanprogram PROPERTIES TIMEOUT 120 RESOURCE_LOCK tavo_port_1502)
+set_tests_properties(tst_connmanprogram PROPERTIES TIMEOUT 120)
+tavo_serve_modbus_tcp(tst_connmanprogram)

@@ -7,6 +7,6 @@ tavo_add_test(tst_ecfanlatencyprogram SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ecfa
     LIBS tavo_net tavo_data PkgConfig::ECFANLATENCY_LIBMODBUS Threads::Threads)
 target_include_directories(tst_ecfanlatencyprogram PRIVATE ${PROJECT_SOURCE_DIR}/tests/net/modbus)
 add_dependencies(tst_ecfanlatencyprogram tavo_relative)
-target_compile_definitions(tst_ecfanlatencyprogram PRIVATE TAVO_RELATIVE_EXE="$<TARGET_FILE:tavo_relative>"
-    TAVO_MODBUS_TCP_PORT=${TAVO_MODBUS_TCP_PORT})
-set_tests_properties(tst_ecfanlatencyprogram PROPERTIES TIMEOUT 300 RESOURCE_LOCK tavo_port_1502)
+target_compile_definitions(tst_ecfanlatencyprogram PRIVATE TAVO_RELATIVE_EXE="$<TARGET_FILE:tavo_relative>")
+set_tests_properties(tst_ecfanlatencyprogram PROPERTIES TIMEOUT 300)
+tavo_serve_modbus_tcp(tst_ecfanlatencyprogram)

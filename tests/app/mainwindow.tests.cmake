@@ -20,8 +20,8 @@ function(tavo_add_ui_test name)
         set(tests ${name})
     endif()
     set_tests_properties(${tests} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=;QT_QUICK_BACKEND=software" TIMEOUT 120
-        RESOURCE_LOCK tavo_port_1502)
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=;QT_QUICK_BACKEND=software" TIMEOUT 120)
+    tavo_serve_modbus_tcp(${tests})
 endfunction()
 
 tavo_add_ui_test(tst_mainwindow)

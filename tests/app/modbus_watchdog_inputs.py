@@ -4,15 +4,18 @@
 Usage: modbus_watchdog_inputs.py PROGRAM DEFAULT_DIR
 
 Runs PROGRAM (tavo_startup: folders relative to its working folder, a test user interface that
-calls the server method named by its argument) in a temporary folder laid out like the unit, with the watchdog timeout shortened to 2 s in its copy of the default database, and
-acts as the building-management system on 127.0.0.1:1502: coil 257 (ModbusWatchdogOn of the RTU
-endpoint) on turns discrete input 336 to 1; with no RTU master the watchdog then raises 335 and
-the unit's watchdog warning 339, and the working event log holds a running event of class 98;
-coil 257 off turns all three to 0 again. Exits 77 (skipped) where pymodbus is missing.
+calls the server method named by its argument) in a temporary folder laid out like the unit, with
+the watchdog timeout shortened to 2 s in its copy of the default database, and acts as the
+building-management system on 127.0.0.1 (port 1502, or TAVO_MODBUS_TCP_PORT): coil 257
+(ModbusWatchdogOn of the RTU endpoint) on turns discrete input 336 to 1; with no RTU master the
+watchdog then raises 335 and the unit's watchdog warning 339, and the working event log holds a
+running event of class 98; coil 257 off turns all three to 0 again. Exits 77 (skipped) where
+pymodbus is missing.
 
-Port 1502 is the developer build's, shared by every controller started on this machine: the test
-waits until the port is free (skipped when it stays busy, or when another controller takes it
-before its own) and talks to the port only once its own controller holds it.
+Port 1502 is the developer build's, shared by every controller started on this machine without a
+port of its own in TAVO_MODBUS_TCP_PORT: the test waits until the port is free (skipped when it
+stays busy, or when another controller takes it before its own) and talks to the port only once its
+own controller holds it.
 """
 
 import glob
@@ -31,7 +34,7 @@ except ImportError:
     print("pymodbus is not installed: skipped")
     sys.exit(77)
 
-PORT = 1502
+PORT = int(os.environ.get('TAVO_MODBUS_TCP_PORT', '1502'))
 UNIT = 1
 WATCHDOG_TIMEOUT_S = 2
 RTU_WATCHDOG_ON = 257

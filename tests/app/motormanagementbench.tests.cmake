@@ -8,10 +8,10 @@ add_executable(tst_motormanagementbench ${CMAKE_CURRENT_LIST_DIR}/tst_motormanag
 target_include_directories(tst_motormanagementbench PRIVATE ${PROJECT_SOURCE_DIR}/tests/net/modbus)
 target_link_libraries(tst_motormanagementbench PRIVATE tavo_app tavo_testsupport Qt5::Test tavo_config_relative
     tavo_translations PkgConfig::MMBENCH_LIBMODBUS Threads::Threads)
-target_compile_definitions(tst_motormanagementbench PRIVATE TAVO_MODBUS_TCP_PORT=${TAVO_MODBUS_TCP_PORT})
 add_test(NAME tst_motormanagementbench COMMAND tst_motormanagementbench)
 set_tests_properties(tst_motormanagementbench PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES="
-    TIMEOUT 120 RESOURCE_LOCK tavo_port_1502)
+    TIMEOUT 120)
+tavo_serve_modbus_tcp(tst_motormanagementbench)
 
 # Motor management's share of the server's step with the full plant, against the same unit without it;
 # run by hand.
@@ -20,4 +20,3 @@ add_executable(bench_motormanagement EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/
 target_include_directories(bench_motormanagement PRIVATE ${PROJECT_SOURCE_DIR}/tests/net/modbus)
 target_link_libraries(bench_motormanagement PRIVATE tavo_app tavo_testsupport Qt5::Test tavo_config_relative
     tavo_translations PkgConfig::MMBENCH_LIBMODBUS Threads::Threads)
-target_compile_definitions(bench_motormanagement PRIVATE TAVO_MODBUS_TCP_PORT=${TAVO_MODBUS_TCP_PORT})

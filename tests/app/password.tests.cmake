@@ -3,4 +3,5 @@
 add_test(NAME tst_pymodbuspassword
     COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/tst_pymodbuspassword.py
             $<TARGET_FILE:tavo_relative> ${TAVO_SHARE_DIR}/default)
-set_tests_properties(tst_pymodbuspassword PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77 RESOURCE_LOCK tavo_port_1502)
+set_tests_properties(tst_pymodbuspassword PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
+tavo_serve_modbus_tcp(tst_pymodbuspassword)

@@ -4,6 +4,7 @@
 // through a libmodbus master and the event log's file; the pad-system register map that such a
 // unit offers under the compatibility mapping.
 
+#include "config/Config.h"
 #include "LibmodbusClient.h"
 #include "support/UnitFolder.h"
 #include "support/UnitProgram.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int modbusPort = TAVO_MODBUS_TCP_PORT;
 // Current register map: the feature switches, their availability and the commissioning state.
 constexpr int motorManagementOnCoil = 0;
 constexpr int hydroPadOnCoil = 1;
@@ -105,7 +105,7 @@ private slots:
     void editionReadFromTheEeprom()
     {
         QVERIFY(m_program.log().contains(QStringLiteral("system variant is: Vosk1")));
-        TestSupport::LibmodbusClient client(QStringLiteral("127.0.0.1"), modbusPort, 1);
+        TestSupport::LibmodbusClient client(QStringLiteral("127.0.0.1"), Config::modbusTcpPort(), 1);
         QVERIFY(client.connect());
         const auto coils = client.readCoils(motorManagementOnCoil, 2);
         QVERIFY(coils.ok);
@@ -121,7 +121,7 @@ private slots:
     void padSystemMapUnderTheCompatibilityMapping()
     {
         // Building the current map answers late.
-        TestSupport::LibmodbusClient client(QStringLiteral("127.0.0.1"), modbusPort, 1, 10000);
+        TestSupport::LibmodbusClient client(QStringLiteral("127.0.0.1"), Config::modbusTcpPort(), 1, 10000);
         QVERIFY(client.connect());
         QVERIFY(client.writeCoil(hydroPadOnCoil, true).ok);
         QVERIFY(client.writeRegister(mappingRegister, compatibleMapping).ok);
@@ -146,7 +146,7 @@ private slots:
         const QString file = m_unit.path(eventLog);
         QVERIFY(eventRows(file, QStringLiteral("event_objects_stop IS NOT NULL")) >= 2);
         QCOMPARE(eventRows(file, QStringLiteral("event_classes_id = %1").arg(startupDoneEvent)), 0);
-        TestSupport::LibmodbusClient client(QStringLiteral("127.0.0.1"), modbusPort, 1);
+        TestSupport::LibmodbusClient client(QStringLiteral("127.0.0.1"), Config::modbusTcpPort(), 1);
         QVERIFY(client.connect());
         // The endpoint may move to the configured port once commissioned, so the answer may be lost.
         client.writeCoil(startupDoneCoil, true);

@@ -2,6 +2,7 @@
 // (run/dbus/system_bus_socket, where the developer build looks for it) carries the connman fake.
 // Seen from outside: the fake's records and the Modbus TCP endpoint.
 
+#include "config/Config.h"
 #include "dbus/connman/ConnmanTypes.h"
 #include "support/DBusFake.h"
 #include "support/PrivateSystemBus.h"
@@ -56,7 +57,7 @@ class TestConnmanProgram : public QObject
 
     TestSupport::LibmodbusClient::Reply readCoil(int coil)
     {
-        TestSupport::LibmodbusClient client(m_host, 1502, 1);
+        TestSupport::LibmodbusClient client(m_host, Config::modbusTcpPort(), 1);
         return client.connect() ? client.readCoils(coil, 1) : TestSupport::LibmodbusClient::Reply();
     }
 
@@ -102,14 +103,14 @@ private slots:
         if (m_eth0Mac.isEmpty())
             QSKIP("This machine has no interface eth0 for the fake's service.");
         QTRY_VERIFY_WITH_TIMEOUT(readCoil(offlineModeOnCoil).ok, waitMs);
-        TestSupport::LibmodbusClient other(QStringLiteral("127.0.0.1"), 1502, 1);
+        TestSupport::LibmodbusClient other(QStringLiteral("127.0.0.1"), Config::modbusTcpPort(), 1);
         QVERIFY(!other.connect());
     }
 
     // The operator's offline mode survives connman's "online" answer before commissioning.
     void offlineModeKeptBeforeCommissioning()
     {
-        TestSupport::LibmodbusClient client(m_host, 1502, 1);
+        TestSupport::LibmodbusClient client(m_host, Config::modbusTcpPort(), 1);
         QVERIFY(client.connect());
         QVERIFY(client.writeCoil(offlineModeOnCoil, true).ok);
         QVERIFY(control(QStringLiteral("EmitManagerPropertyChanged"),
@@ -125,7 +126,7 @@ private slots:
     void commissioningAppliesTheSettings()
     {
         QVERIFY(m_fake->clearCalls());
-        TestSupport::LibmodbusClient client(m_host, 1502, 1);
+        TestSupport::LibmodbusClient client(m_host, Config::modbusTcpPort(), 1);
         QVERIFY(client.connect());
         // No answer to count on: the endpoint restarts with the commissioned settings at once.
         client.writeCoil(startupDoneCoil, true);

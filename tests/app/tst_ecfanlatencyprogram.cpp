@@ -5,6 +5,7 @@
 // building-management system: it configures and commissions an EC unit with eight fans on one
 // row, switches manual mode on and changes the manual fan value. Each change must reach every
 // fan's speed setpoint (holding register 0xD001), seen as the write forwarded on its channel.
+#include "config/Config.h"
 #include "data/enum/DeviceType.h"
 #include "LibmodbusClient.h"
 #include "support/FakeIoController.h"
@@ -135,7 +136,7 @@ class TestEcFanLatencyProgram : public QObject
     // cooler on one fan row of eight fans, motor management on, Modbus TCP kept on its port.
     bool configure()
     {
-        return write(modbusTcpPortRegister, TAVO_MODBUS_TCP_PORT) && write(coilCountRegister, 1)
+        return write(modbusTcpPortRegister, Config::modbusTcpPort()) && write(coilCountRegister, 1)
             && write(fanRowCountRegister, 1) && write(fanCountRegister, fanCount) && writeCoil(modbusTcpOnCoil, true)
             && write(tempSensorCountRegister, 1) && write(page0InputRegister, 1) && write(page0RangeRegister, 0)
             && write(page0RangeRegister + 1, 10000) && write(outletTempSrcRegister, 1)
@@ -150,7 +151,7 @@ class TestEcFanLatencyProgram : public QObject
         return QTest::qWaitFor(
             [this] {
                 m_client = std::make_unique<TestSupport::LibmodbusClient>(
-                    QStringLiteral("127.0.0.1"), TAVO_MODBUS_TCP_PORT, 1);
+                    QStringLiteral("127.0.0.1"), Config::modbusTcpPort(), 1);
                 return m_client->connect() && readsOne(motorManagementAvailInput, true);
             },
             stepMs);
@@ -200,7 +201,7 @@ private slots:
         });
 
         QVERIFY2(m_program.startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE)) >= 0, qPrintable(m_program.log()));
-        m_client = std::make_unique<TestSupport::LibmodbusClient>(QStringLiteral("127.0.0.1"), TAVO_MODBUS_TCP_PORT, 1);
+        m_client = std::make_unique<TestSupport::LibmodbusClient>(QStringLiteral("127.0.0.1"), Config::modbusTcpPort(), 1);
         QVERIFY(QTest::qWaitFor([this] { return m_client->connect() && readsOne(motorManagementAvailInput, true); }, stepMs));
         QVERIFY(configure());
         QVERIFY(commission());

@@ -1,5 +1,6 @@
 // The server's feature manager in-process, switched by a Modbus TCP master on the commissioning port.
 #include "app/TavoServer.h"
+#include "config/Config.h"
 #include "data/tree/BoolProcessData.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int modbusPort = TAVO_MODBUS_TCP_PORT;
 constexpr int motorManagementOnCoil = 0;
 constexpr int hydroPadOnCoil = 1;
 constexpr int coilCountRegister = 273;
@@ -53,7 +53,7 @@ private slots:
         TavoServer server(&engine);
         QSignalSpy changed(&server, &TavoServer::motorManagementChanged);
         Regl::FeatureManager *features = server.featureManager();
-        TestSupport::LibmodbusClient client(QStringLiteral("127.0.0.1"), modbusPort, 1);
+        TestSupport::LibmodbusClient client(QStringLiteral("127.0.0.1"), Config::modbusTcpPort(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(client.connect(), 5000);
 
         QVERIFY(client.writeCoil(motorManagementOnCoil, true).ok);

@@ -2,7 +2,7 @@
 """Acceptance run of the unit's diagnosis through the running controller.
 
 Starts the controller as tst_pymodbusholding.py does and acts as the building-management system on
-127.0.0.1:1502 with pymodbus: it switches the RTU watchdog on (coil 257) with a 2 s timeout
+127.0.0.1 with pymodbus: it switches the RTU watchdog on (coil 257) with a 2 s timeout
 (holding register 259). With no RTU master on the line the watchdog raises its warning, and the
 unit's total warning (discrete input 309) and its fail-safe signal copy (262) read 1 within a few
 seconds; with the watchdog off again both read 0. The motor side's alarm, warning and operating

@@ -3,9 +3,9 @@
 
 Starts the controller in a temporary folder laid out like the unit (the delivered databases, a
 stand-in timedatectl first in PATH), and writes coil 0's temperature set point (Setpoint[0], 7812)
-over Modbus TCP on 127.0.0.1:1502 with pymodbus in each data format and unit system. After every
-write the value must be the newest stored version in the folder's node-parameter database and
-read back over the bus.
+over Modbus TCP on 127.0.0.1 (port 1502, or TAVO_MODBUS_TCP_PORT) with pymodbus in each data format
+and unit system. After every write the value must be the newest stored version in the folder's
+node-parameter database and read back over the bus.
 
 Usage: tst_pymodbusholding.py PROGRAM DEFAULT_FOLDER
 Exits with 77 (skipped) without pymodbus or while another program holds the port.
@@ -24,7 +24,8 @@ import time
 
 SKIPPED = 77
 HOST = '127.0.0.1'
-PORT = 1502
+# The developer build's port, or the port CTest gives this test so that tests run side by side.
+PORT = int(os.environ.get('TAVO_MODBUS_TCP_PORT', '1502'))
 UNIT = 1
 TEMP_SP = 7812
 

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Acceptance run of the input registers and sensor pages through the running controller.
 
-Starts the controller as tst_pymodbusholding.py does and reads over Modbus TCP on 127.0.0.1:1502
+Starts the controller as tst_pymodbusholding.py does and reads over Modbus TCP on 127.0.0.1
 with pymodbus: coil 0's medium dimension, the date of the last start, coil 0's outlet temperature
 in both unit systems, and the sensor page that an added temperature sensor takes and leaves.
 

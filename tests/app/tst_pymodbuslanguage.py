@@ -3,7 +3,7 @@
 
 Starts the controller as tst_pymodbusholding.py does, with the locale manager's debug lines switched
 on. The log must show "Language initialized with" at start. Then a Modbus TCP master on
-127.0.0.1:1502 (pymodbus) writes the language (holding register 263): 2 must install the German
+127.0.0.1 (pymodbus) writes the language (holding register 263): 2 must install the German
 catalogue ("Translation" "de_DE" "Deutsch" "installed"), 1 the English one.
 
 Usage: tst_pymodbuslanguage.py PROGRAM DEFAULT_FOLDER

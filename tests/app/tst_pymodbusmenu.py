@@ -5,7 +5,7 @@ Starts the controller as tst_pymodbusholding.py does, with the menu storage's de
 on. The menu tree must be built whole ("Menu has 241 levels and 7372 elements") and its nodes
 stored in the working node-parameter database (ten circulation-pump start operations, 100 Modbus
 pages). Then it writes the temperature sensor count (holding register 279) over Modbus TCP on
-127.0.0.1:1502 with pymodbus: 2 must bring two "onSensorAdded:" lines naming TempSensor nodes,
+127.0.0.1 with pymodbus: 2 must bring two "onSensorAdded:" lines naming TempSensor nodes,
 0 two "onSensorRemoved:" lines.
 
 Usage: tst_pymodbusmenu.py PROGRAM DEFAULT_FOLDER

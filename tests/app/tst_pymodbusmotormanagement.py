@@ -5,7 +5,7 @@ Starts the real program as tst_pymodbusholding.py does, in a unit folder whose b
 an EC unit (device type TavoEc, variant DrunLegacy), so that motor management is available
 (discrete input 0), and whose serial line dev/ttyO2 leads through a socat pseudo-terminal pair to
 pymodbus as the I/O controller (tests/env/dev/pymodbus_ioc.py) with 3.5 V on analog input 0.
-Acting as the building-management system on 127.0.0.1:1502 (16-bit SI), it keeps Modbus TCP on its
+Acting as the building-management system on 127.0.0.1 (16-bit SI), it keeps Modbus TCP on its
 port once commissioned (coil 258, holding register 261), puts temperature sensor 0 on analog
 input 0 at 0 to 100 degC through the sensor page it takes, makes it coil 0's outlet, sets a dry
 cooler at 30 degC with gain 5 and no integral part, one fan row of one fan, switches motor

@@ -2,7 +2,7 @@
 """Acceptance run of the password protection's state through the running controller.
 
 Starts the controller as tst_pymodbusholding.py does, three times on one unit folder, with every
-logging category at debug, and reads over Modbus TCP on 127.0.0.1:1502 with pymodbus:
+logging category at debug, and reads over Modbus TCP on 127.0.0.1 with pymodbus:
 1. a first start lays out the password protection's rows in the node-parameter database;
 2. with security level High stored and no password, the lock (discrete input 340) reads 0 and the
    level's status (input register 314) reads 2: a unit without a password never locks;

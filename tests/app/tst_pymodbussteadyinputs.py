@@ -2,7 +2,7 @@
 """Acceptance run of starts with steady inputs through the running controller.
 
 The bench of tst_pymodbusmotormanagement.py (a unit folder, pymodbus as the I/O controller on a
-socat pseudo-terminal pair, pymodbus as the building-management system on 127.0.0.1:1502), with
+socat pseudo-terminal pair, pymodbus as the building-management system on 127.0.0.1), with
 one difference that matters: the I/O controller holds 3.5 V on analog input 0, 5 V on analog
 input 1 and digital input 0 on from before the program starts, and the values never change. The
 board is a rail unit of a variant that has the automatic purge.

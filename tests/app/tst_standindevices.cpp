@@ -3,6 +3,7 @@
 // clock runs the timedatectl stand-in in bin. Everything is observed from outside: the program's
 // log, the stand-in's records and the notify socket.
 
+#include "config/Config.h"
 #include "data/SqliteConnection.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
@@ -183,10 +184,10 @@ private slots:
     // set the time, through the stand-in alone.
     void modbusMasterSetsTheClockThroughTheStandIn()
     {
-        if (!listensOnPort(m_program.processId(), 1502))
-            QSKIP("another controller on this machine holds port 1502");
+        if (!listensOnPort(m_program.processId(), Config::modbusTcpPort()))
+            QSKIP("another program on this machine holds the Modbus TCP port");
         const QTime target = QTime::currentTime().addSecs(2 * 3600);
-        QVERIFY(writeRegisters(1502, systemTimeRegister,
+        QVERIFY(writeRegisters(Config::modbusTcpPort(), systemTimeRegister,
             {quint16(target.hour()), quint16(target.minute()), quint16(target.second())}));
         const auto setTime = [this]() {
             const QStringList calls = m_unit.timedatectlCalls();

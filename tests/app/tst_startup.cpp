@@ -1,3 +1,4 @@
+#include "config/Config.h"
 #include "LibmodbusClient.h"
 #include "support/DamagedDatabase.h"
 #include "support/NotifySocket.h"
@@ -28,7 +29,6 @@ const QString nodeParam = QStringLiteral("var/lib/tavo/node-param.sqlite3");
 const QString spool = QStringLiteral("var/lib/tavo/spool/node-param.sqlite3");
 const QString eventLog = QStringLiteral("var/lib/tavo/event-log.sqlite3");
 const QString eternalLog = QStringLiteral("var/lib/tavo/eternal-log.sqlite3");
-constexpr int modbusPort = TAVO_MODBUS_TCP_PORT;
 constexpr int modbusTcpOnCoil = 258;
 constexpr int modbusTcpWatchdogOnCoil = 259;
 constexpr int modbusTcpWatchdogWarning = 99;
@@ -215,7 +215,7 @@ private:
 // The unit's Modbus TCP endpoint before commissioning: unit id 1 on the configured port.
 TestSupport::LibmodbusClient::Reply writeCoil(int address, bool value)
 {
-    TestSupport::LibmodbusClient client(QStringLiteral("127.0.0.1"), modbusPort, 1);
+    TestSupport::LibmodbusClient client(QStringLiteral("127.0.0.1"), Config::modbusTcpPort(), 1);
     if (!client.connect())
         return {};
     return client.writeCoil(address, value);
@@ -223,7 +223,7 @@ TestSupport::LibmodbusClient::Reply writeCoil(int address, bool value)
 
 TestSupport::LibmodbusClient::Reply readCoil(int address)
 {
-    TestSupport::LibmodbusClient client(QStringLiteral("127.0.0.1"), modbusPort, 1);
+    TestSupport::LibmodbusClient client(QStringLiteral("127.0.0.1"), Config::modbusTcpPort(), 1);
     if (!client.connect())
         return {};
     return client.readCoils(address, 1);
@@ -691,7 +691,7 @@ private slots:
     void modbusPortFreedLater()
     {
         QTcpServer occupant;
-        QVERIFY(occupant.listen(QHostAddress::LocalHost, quint16(modbusPort)));
+        QVERIFY(occupant.listen(QHostAddress::LocalHost, quint16(Config::modbusTcpPort())));
         Unit unit;
         QVERIFY(unit.layOut());
         Controller controller(unit, QStringLiteral("controller"));

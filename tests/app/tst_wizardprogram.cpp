@@ -2,6 +2,7 @@
 // shows the commissioning wizard's first page, and a building-management system that completes
 // the commissioning over Modbus TCP, a libmodbus master, ends the wizard.
 
+#include "config/Config.h"
 #include "LibmodbusClient.h"
 #include "data/enum/DeviceType.h"
 #include "data/enum/SystemVariant.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int modbusPort = TAVO_MODBUS_TCP_PORT;
 constexpr int startupDoneCoil = 260;
 constexpr int startupDoneEvent = 35;
 
@@ -59,7 +59,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_program.log().contains(QStringLiteral("qrc:/qml/pages/StartupLanguage.qml")), 10000);
         QVERIFY(!m_program.log().contains(QStringLiteral("Event showRegular")));
 
-        TestSupport::LibmodbusClient client(QStringLiteral("127.0.0.1"), modbusPort, 1);
+        TestSupport::LibmodbusClient client(QStringLiteral("127.0.0.1"), Config::modbusTcpPort(), 1);
         QVERIFY(client.connect());
         // The endpoint may move to the configured port once commissioned, so the answer may be lost.
         client.writeCoil(startupDoneCoil, true);

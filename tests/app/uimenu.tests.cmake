@@ -6,7 +6,8 @@ tavo_add_ui_test(tst_commissionedmenu)
 tavo_add_test(tst_uiprogram SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_uiprogram.cpp)
 add_dependencies(tst_uiprogram tavo_relative)
 target_compile_definitions(tst_uiprogram PRIVATE TAVO_RELATIVE_EXE="$<TARGET_FILE:tavo_relative>")
-set_tests_properties(tst_uiprogram PROPERTIES TIMEOUT 120 RESOURCE_LOCK tavo_port_1502)
+set_tests_properties(tst_uiprogram PROPERTIES TIMEOUT 120)
+tavo_serve_modbus_tcp(tst_uiprogram)
 
 # Key to rendered frame and the program's peak memory with the full interface; run by hand
 # (cmake --build <dir> --target bench_menuframes), the figures are in docs/BENCHMARKS.md.

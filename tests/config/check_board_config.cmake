@@ -12,7 +12,7 @@ endif()
 file(READ ${BINARY_DIR}/generated/config/tavo_config.cpp config)
 foreach(expected
         [["/dev/ttyO1"]] [["/dev/ttyO2"]] [["/dev/ttyO3"]] [["timedatectl"]]
-        [["/var/lib/tavo"]] [["/usr/share/tavo"]] [[modbusTcpPort() { return 502; }]]
+        [["/var/lib/tavo"]] [["/usr/share/tavo"]] [[return 502;]] [[#define TAVO_MODBUS_TCP_PORT_FROM_ENVIRONMENT 0]]
         [[systemBusAddress() { return QStringLiteral(""); }]]
         # The secrets' files, named on the first configure too.
         [["/fan-service-password"]] [["/password-recovery-code"]])

@@ -139,6 +139,38 @@ private slots:
         QCOMPARE(monitor->content(), BoolProcessData::ContentType(false));
     }
 
+    // A developer build serves its commissioning port from TAVO_MODBUS_TCP_PORT when that names a
+    // port (programs side by side); anything else leaves the configured port.
+    void commissioningPortFromTheEnvironment_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<int>("port");
+        QTest::newRow("a port") << QByteArray("15999") << 15999;
+        QTest::newRow("the highest port") << QByteArray("65535") << 65535;
+        QTest::newRow("zero") << QByteArray("0") << 0;
+        QTest::newRow("beyond 16 bits") << QByteArray("70000") << 0;
+        QTest::newRow("negative") << QByteArray("-1") << 0;
+        QTest::newRow("not a number") << QByteArray("502x") << 0;
+    }
+
+    void commissioningPortFromTheEnvironment()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(int, port);
+        const QByteArray name("TAVO_MODBUS_TCP_PORT");
+        const QByteArray before = qgetenv(name);
+        const bool wasSet = qEnvironmentVariableIsSet(name);
+        qunsetenv(name);
+        const int configured = ModbusTcp::Defaults().tcpPort;
+        qputenv(name, value);
+        const int served = ModbusTcp::Defaults().tcpPort;
+        if (wasSet)
+            qputenv(name, before);
+        else
+            qunsetenv(name);
+        QCOMPARE(served, port ? port : configured);
+    }
+
     void commissionedSettings_data()
     {
         QTest::addColumn<bool>("on");
