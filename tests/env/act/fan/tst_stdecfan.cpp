@@ -13,6 +13,7 @@
 #include "util/ModbusTrafficFilter.h"
 
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -377,12 +378,16 @@ private slots:
         QVERIFY(up);
         QVERIFY(written);
 
-        const QStringList words{QStringLiteral("1a2b"), QStringLiteral("3c4d"), QStringLiteral("5e6f"),
-            QStringLiteral("6699"), QStringLiteral("15437"), QStringLiteral("24175")};
+        // The decimal words only as numbers of their own: a timer's milliseconds may contain their digits.
+        const QVector<QRegularExpression> words{QRegularExpression(QStringLiteral("1a2b")),
+            QRegularExpression(QStringLiteral("3c4d")), QRegularExpression(QStringLiteral("5e6f")),
+            QRegularExpression(QStringLiteral("(?<!\\d)6699(?!\\d)")),
+            QRegularExpression(QStringLiteral("(?<!\\d)15437(?!\\d)")),
+            QRegularExpression(QStringLiteral("(?<!\\d)24175(?!\\d)"))};
         int redacted = 0;
         for (const LogCapture::Message &message : log.messages()) {
             const QString flat = message.text.toLower().remove(QLatin1Char(' '));
-            for (const QString &word : words)
+            for (const QRegularExpression &word : words)
                 QVERIFY2(!flat.contains(word), qPrintable(message.category + QLatin1Char(' ') + message.text));
             if (message.text.contains(QLatin1String("<redacted>")))
                 ++redacted;
