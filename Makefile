@@ -1,6 +1,8 @@
 # The two commands of a fresh machine: `make run` and `make test`.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# Most tests wait (for a program they started, a serial line, a timer): twice as many run at once.
+TEST_JOBS ?= $(shell echo $$(( 2 * $(JOBS) )))
 # Empty: the project's default (Debug; RelWithDebInfo in the board build).
 BUILD_TYPE ?=
 # More -D options of the configure step.
@@ -27,7 +29,7 @@ run: build
 	exec scripts/run-on-private-bus $(BUILD_DIR)
 
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(TEST_JOBS)
 
 clean:
 	rm -rf $(BUILD_DIR)
