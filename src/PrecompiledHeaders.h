@@ -1,7 +1,7 @@
-// The Qt and standard headers nearly every source of src/ includes, compiled once per library
-// (cmake/TavoBuild.cmake). Only headers of Qt Core and the standard library belong here: they are the
-// same for every library and never change, so a change to the project's own headers never rebuilds
-// this one. Sources still include what they use.
+// The Qt, Boost and standard headers nearly every source of src/ includes, compiled once per library
+// (cmake/TavoBuild.cmake). Only headers of Qt Core, the standard library and the Boost templates of
+// the data tree's ranges belong here: they are the same for every library and never change, so a
+// change to the project's own headers never rebuilds this one. Sources still include what they use.
 #pragma once
 
 #include <QByteArray>
@@ -21,6 +21,11 @@
 #include <QTimer>
 #include <QVariant>
 #include <QVector>
+
+// Every node's child, parent and subtree ranges: about a second of every source that includes the
+// tree's nodes.
+#include <boost/iterator/iterator_facade.hpp>
+#include <boost/range/iterator_range.hpp>
 
 #include <algorithm>
 #include <array>

@@ -1,14 +1,24 @@
 # The user interface in-process on folders relative to a temporary working folder, with the real
 # bundle; the server serves the commissioning port like the program. Each test of the interface
 # drives the scene through the shared rig.
+
+# The rig and the QML bundle, compiled once for the tests of the interface and their benchmarks,
+# which link it with the relative configuration and the translations.
+add_library(tavo_uirig OBJECT ${CMAKE_CURRENT_LIST_DIR}/UiRig.cpp ${CMAKE_CURRENT_LIST_DIR}/UiRig.h
+    ${PROJECT_SOURCE_DIR}/qml/qml.qrc)
+target_link_libraries(tavo_uirig PUBLIC tavo_app tavo_testsupport Qt5::Test)
+set_target_properties(tavo_uirig PROPERTIES AUTOMOC OFF)
+tavo_reuse_test_pch(tavo_uirig)
+
 # tavo_add_ui_test(<name> [PARTS <function[:tag]>...]): with parts, the program runs as one CTest test
 # per part (<name>.<function>[.<tag>]), each with a deadline of its own; every test function must be
 # in a part.
 function(tavo_add_ui_test name)
     cmake_parse_arguments(ARG "" "" "PARTS" ${ARGN})
-    add_executable(${name} ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp ${CMAKE_CURRENT_LIST_DIR}/UiRig.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/UiRig.h ${PROJECT_SOURCE_DIR}/qml/qml.qrc)
-    target_link_libraries(${name} PRIVATE tavo_app tavo_testsupport Qt5::Test tavo_config_relative tavo_translations)
+    add_executable(${name} ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp)
+    target_link_libraries(${name} PRIVATE tavo_uirig tavo_config_relative tavo_translations)
+    tavo_reuse_test_pch(${name})
+    _tavo_moc_test_sources(${name} ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp)
     set(tests "")
     foreach(part IN LISTS ARG_PARTS)
         string(REPLACE ":" "." suffix ${part})
@@ -40,6 +50,5 @@ set_tests_properties(tst_settingspages tst_systempages tst_editors tst_wizard PR
 tavo_add_ui_test(tst_homescreen)
 
 # The home screen's answer to a key up to the frame that shows it; run by hand.
-add_executable(bench_homescreen EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_homescreen.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/UiRig.cpp ${CMAKE_CURRENT_LIST_DIR}/UiRig.h ${PROJECT_SOURCE_DIR}/qml/qml.qrc)
-target_link_libraries(bench_homescreen PRIVATE tavo_app tavo_testsupport Qt5::Test tavo_config_relative tavo_translations)
+add_executable(bench_homescreen EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_homescreen.cpp)
+target_link_libraries(bench_homescreen PRIVATE tavo_uirig tavo_config_relative tavo_translations)

@@ -8,6 +8,7 @@ add_executable(tst_motormanagementbench ${CMAKE_CURRENT_LIST_DIR}/tst_motormanag
 target_include_directories(tst_motormanagementbench PRIVATE ${PROJECT_SOURCE_DIR}/tests/net/modbus)
 target_link_libraries(tst_motormanagementbench PRIVATE tavo_app tavo_testsupport Qt5::Test tavo_config_relative
     tavo_translations PkgConfig::MMBENCH_LIBMODBUS Threads::Threads)
+tavo_reuse_test_pch(tst_motormanagementbench)
 add_test(NAME tst_motormanagementbench COMMAND tst_motormanagementbench)
 set_tests_properties(tst_motormanagementbench PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES="
     TIMEOUT 120)

@@ -11,9 +11,8 @@ tavo_serve_modbus_tcp(tst_uiprogram)
 
 # Key to rendered frame and the program's peak memory with the full interface; run by hand
 # (cmake --build <dir> --target bench_menuframes), the figures are in docs/BENCHMARKS.md.
-add_executable(bench_menuframes EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_menuframes.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/UiRig.cpp ${CMAKE_CURRENT_LIST_DIR}/UiRig.h ${PROJECT_SOURCE_DIR}/qml/qml.qrc)
-target_link_libraries(bench_menuframes PRIVATE tavo_app tavo_testsupport Qt5::Test tavo_config_relative tavo_translations)
+add_executable(bench_menuframes EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_menuframes.cpp)
+target_link_libraries(bench_menuframes PRIVATE tavo_uirig tavo_config_relative tavo_translations)
 add_dependencies(bench_menuframes tavo_relative tavo_startup)
 target_compile_definitions(bench_menuframes PRIVATE TAVO_RELATIVE_EXE="$<TARGET_FILE:tavo_relative>"
     TAVO_STARTUP_EXE="$<TARGET_FILE:tavo_startup>")

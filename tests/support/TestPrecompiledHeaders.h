@@ -1,7 +1,8 @@
 // The headers of the tests, compiled once with tavo_testsupport and reused by every test: Qt Core
 // as a whole, since <QtTest> pulls it in, and the test library's own heavy parts. qtest.h itself stays
 // out: what it declares depends on the Qt modules a test links (QT_GUI_LIB, QT_NETWORK_LIB), which
-// would make the one precompiled header unusable for half of the tests.
+// would make the one precompiled header unusable for half of the tests. The Qt Gui and Network
+// headers that qtest.h then includes are here, since they do not ask for those defines.
 #pragma once
 
 #include "PrecompiledHeaders.h"
@@ -15,3 +16,19 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <QtGui/qcolor.h>
+#include <QtGui/qevent.h>
+#include <QtGui/qguiapplication.h>
+#include <QtGui/qicon.h>
+#include <QtGui/qimage.h>
+#include <QtGui/qkeysequence.h>
+#include <QtGui/qpixmap.h>
+#include <QtGui/qregion.h>
+#include <QtGui/qvector2d.h>
+#include <QtGui/qvector3d.h>
+#include <QtGui/qvector4d.h>
+#include <QtGui/qwindow.h>
+#include <QtNetwork/QHostAddress>
+#include <QtNetwork/QNetworkCookie>
+#include <QtNetwork/QNetworkReply>
