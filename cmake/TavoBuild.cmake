@@ -119,11 +119,17 @@ function(_tavo_write_batch target file content)
     target_sources(${target} PRIVATE ${file})
 endfunction()
 
-# tavo_speed_up_library(<target>): a library of src/ gets its own precompiled header (its Qt modules
-# set the defines it is compiled with) and compiles its sources in batches.
+# tavo_speed_up_library(<target>): a library compiles its sources in batches with a precompiled
+# header. The libraries above tavo_util, the lowest layer, reuse util's: each is compiled with util's
+# defines and those of its own Qt modules, which nothing in the header asks for (Qt Core, Boost and
+# standard headers only). A library configured before util (the state charts) compiles its own.
 function(tavo_speed_up_library target)
     if(TAVO_PRECOMPILED_HEADERS)
-        target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src/PrecompiledHeaders.h)
+        if(TARGET tavo_util AND NOT target STREQUAL tavo_util)
+            target_precompile_headers(${target} REUSE_FROM tavo_util)
+        else()
+            target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src/PrecompiledHeaders.h)
+        endif()
     endif()
     if(TAVO_UNITY_BUILD)
         _tavo_unity_batches(${target})
