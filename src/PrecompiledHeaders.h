@@ -1,7 +1,8 @@
-// The Qt, Boost and standard headers nearly every source of src/ includes, compiled once per library
-// (cmake/TavoBuild.cmake). Only headers of Qt Core, the standard library and the Boost templates of
-// the data tree's ranges belong here: they are the same for every library and never change, so a
-// change to the project's own headers never rebuilds this one. Sources still include what they use.
+// The Qt, Boost and standard headers nearly every source of src/ includes, compiled once with
+// tavo_util and reused by the libraries above it (cmake/TavoBuild.cmake). Only headers of Qt Core, the
+// standard library and the Boost templates of the data tree's ranges belong here: they are the same
+// for every library and never change, so a change to the project's own headers never rebuilds this
+// one. Sources still include what they use.
 #pragma once
 
 #include <QByteArray>
