@@ -25,7 +25,7 @@
 #include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <cstdio>
 #include <vector>

@@ -21,7 +21,7 @@
 #include "support/SqlRows.h"
 
 #include <QSortFilterProxyModel>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -21,7 +21,7 @@
 #include <QFile>
 #include <QMetaEnum>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>

@@ -11,7 +11,7 @@
 #include "LibmodbusClient.h"
 
 #include <QNetworkInterface>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

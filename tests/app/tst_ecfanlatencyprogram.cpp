@@ -13,7 +13,7 @@
 #include "support/UnitFolder.h"
 #include "support/UnitProgram.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <array>

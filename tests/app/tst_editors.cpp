@@ -24,7 +24,7 @@
 #include "support/SqlRows.h"
 #include "support/UnitFolder.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -14,7 +14,7 @@
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

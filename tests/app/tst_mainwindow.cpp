@@ -19,7 +19,7 @@
 #include "support/LogCapture.h"
 
 #include <QQuickWindow>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

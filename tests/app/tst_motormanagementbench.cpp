@@ -9,7 +9,7 @@
 #include "LibmodbusClient.h"
 #include "MotorManagementRig.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

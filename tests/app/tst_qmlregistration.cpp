@@ -7,7 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QtQml>
-#include <QtTest>
+#include <QTest>
 
 class TstQmlRegistration : public QObject
 {

@@ -10,7 +10,7 @@
 #include "support/UnitProgram.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -36,7 +36,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>

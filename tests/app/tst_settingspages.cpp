@@ -31,7 +31,7 @@
 #include "util/DirLimit.h"
 
 #include <QDirIterator>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

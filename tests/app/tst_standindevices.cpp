@@ -19,7 +19,7 @@
 #include <QTcpSocket>
 #include <QTime>
 #include <QVector>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <array>

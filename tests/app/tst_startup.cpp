@@ -11,7 +11,8 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QUuid>
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <csignal>
 

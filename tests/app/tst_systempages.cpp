@@ -23,7 +23,7 @@
 #include <QDate>
 #include <QSignalSpy>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

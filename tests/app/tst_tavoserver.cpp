@@ -15,7 +15,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 class TstTavoServer : public QObject
 {

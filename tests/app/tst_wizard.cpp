@@ -22,7 +22,7 @@
 
 #include <QLocale>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -11,7 +11,7 @@
 #include "support/UnitProgram.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "support/LogCapture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <stdexcept>
 

@@ -11,7 +11,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 #include <optional>
 

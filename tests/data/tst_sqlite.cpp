@@ -6,7 +6,7 @@
 #include "support/TempDatabase.h"
 
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

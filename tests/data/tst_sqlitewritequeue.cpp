@@ -4,7 +4,7 @@
 #include "support/TempDatabase.h"
 
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

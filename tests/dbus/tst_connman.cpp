@@ -26,7 +26,7 @@
 #include <QDBusMetaType>
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 #include "support/PrivateSystemBus.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -11,7 +11,8 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QLoggingCategory>
+#include <QTest>
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 #include "data/tree/Paths.h"
 #include "heatx/HeatExchanger.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace HeatxTest;
 using Data::Tree::ParamClass;

@@ -15,7 +15,7 @@
 #include "support/UnitTree.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 

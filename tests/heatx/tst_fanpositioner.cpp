@@ -1,7 +1,7 @@
 #include "heatx/FanPosition.h"
 #include "heatx/FanPositioner.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <sstream>
 

@@ -18,7 +18,7 @@
 #include "util/OptionalConversions.h"
 
 #include <QLoggingCategory>
-#include <QtTest>
+#include <QTest>
 
 #include <vector>
 

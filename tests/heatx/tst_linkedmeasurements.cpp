@@ -15,7 +15,7 @@
 #include "heatx/WetBulbTemp.h"
 #include "util/OptionalConversions.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <limits>

@@ -9,7 +9,7 @@
 #include "support/UnitTree.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using Data::Tree::DataPointError;
 using Data::Tree::EnumParam;

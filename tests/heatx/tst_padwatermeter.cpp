@@ -13,7 +13,7 @@
 #include "support/EternalLogCopy.h"
 #include "support/UnitTree.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Data::Hydropad::PadServiceIntervalManager;
 using Data::Tree::BoolParam;

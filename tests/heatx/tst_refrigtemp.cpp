@@ -14,7 +14,7 @@
 #include "util/OptionalConversions.h"
 
 #include <QLoggingCategory>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <limits>

@@ -10,7 +10,7 @@
 #include "support/LogCapture.h"
 #include "util/OptionalConversions.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 

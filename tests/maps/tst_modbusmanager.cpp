@@ -19,7 +19,7 @@
 #include "support/ManualClock.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

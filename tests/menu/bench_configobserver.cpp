@@ -8,7 +8,7 @@
 #include "menu/ConfigObserver.h"
 #include "support/UnitTree.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

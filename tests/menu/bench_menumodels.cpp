@@ -10,7 +10,7 @@
 #include "menu/models/MenuElementModel.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <malloc.h>
 

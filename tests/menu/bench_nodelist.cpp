@@ -13,7 +13,7 @@
 #include "menu/locale/LocaleManager.h"
 #include "support/UnitTree.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <malloc.h>
 

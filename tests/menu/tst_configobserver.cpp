@@ -16,7 +16,7 @@
 #include "util/OptionalConversions.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <memory>

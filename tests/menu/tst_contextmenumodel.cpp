@@ -11,7 +11,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using namespace Data::Tree;
 using Menu::Models::ContextMenuModel;

@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 using Menu::ExpertModeCore;
 

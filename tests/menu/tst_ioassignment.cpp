@@ -8,7 +8,7 @@
 #include "util/Logging.h"
 
 #include <QLoggingCategory>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <memory>

@@ -7,7 +7,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

@@ -18,7 +18,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using namespace Data::Tree;
 using Menu::Locale::LocaleManager;

@@ -12,7 +12,7 @@
 
 #include <QQmlEngine>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using namespace Data::Tree;
 using Menu::Models::MenuElement;

@@ -16,7 +16,7 @@
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <limits>

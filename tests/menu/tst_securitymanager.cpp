@@ -10,7 +10,7 @@
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using namespace Data::Tree;
 using Level = Menu::PasswordProtectionCore::Level;

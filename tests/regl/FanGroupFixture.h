@@ -10,7 +10,7 @@
 #include "regl/FanGroupCore.h"
 #include "support/UnitTree.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <optional>

@@ -14,7 +14,7 @@
 #include "support/UnitTree.h"
 
 #include <QCoreApplication>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <memory>

@@ -12,7 +12,7 @@
 #include "support/UnitTree.h"
 
 #include <QLoggingCategory>
-#include <QtTest>
+#include <QTest>
 
 #include <array>
 #include <memory>

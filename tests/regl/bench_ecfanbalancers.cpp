@@ -20,7 +20,7 @@
 #include "support/UnitTree.h"
 
 #include <QLoggingCategory>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

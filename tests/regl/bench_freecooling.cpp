@@ -21,7 +21,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <malloc.h>
 #include <unistd.h>

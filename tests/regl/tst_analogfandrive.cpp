@@ -9,7 +9,7 @@
 #include "support/SqlRows.h"
 #include "support/UnitTree.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

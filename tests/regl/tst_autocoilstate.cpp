@@ -16,7 +16,7 @@
 #include "util/OptionalConversions.h"
 
 #include <QLoggingCategory>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <memory>

@@ -9,7 +9,7 @@
 #include "support/UnitTree.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 #include "regl/SimpleEcFanBalancer.h"
 #include "support/OptionalVariant.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <typeinfo>

@@ -10,7 +10,7 @@
 #include "support/OptionalVariant.h"
 
 #include <QLoggingCategory>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>

@@ -13,7 +13,7 @@
 #include "support/UnitTree.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <stdexcept>

@@ -16,7 +16,7 @@
 #include "support/UnitTree.h"
 #include "util/OptionalConversions.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <chrono>
 #include <memory>

@@ -13,7 +13,7 @@
 #include "util/Disconnector.h"
 
 #include <QLoggingCategory>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

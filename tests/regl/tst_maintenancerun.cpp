@@ -4,7 +4,7 @@
 #include "regl/FanGroupCore.h"
 #include "support/LogCapture.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <optional>

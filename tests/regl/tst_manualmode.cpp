@@ -12,7 +12,7 @@
 #include "util/OptionalConversions.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <optional>

@@ -8,7 +8,7 @@
 #include "support/LogCapture.h"
 
 #include <QLoggingCategory>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

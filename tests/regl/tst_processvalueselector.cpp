@@ -7,7 +7,7 @@
 #include "support/LogCapture.h"
 #include "support/UnitTree.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <optional>

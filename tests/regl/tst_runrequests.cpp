@@ -1,7 +1,7 @@
 #include "CountingRunFixture.h"
 #include "support/OptionalVariant.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

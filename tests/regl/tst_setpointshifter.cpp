@@ -12,7 +12,7 @@
 #include "support/UnitTree.h"
 #include "util/OptionalConversions.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <limits>

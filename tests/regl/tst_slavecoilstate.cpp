@@ -11,7 +11,7 @@
 #include "support/UnitTree.h"
 #include "util/OptionalConversions.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "regl/TrapezoidWeighting.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Regl::Dimensionless;
 using Regl::TrapezoidWeighting;

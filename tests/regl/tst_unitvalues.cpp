@@ -5,7 +5,7 @@
 #include "support/UnitTree.h"
 #include "util/OptionalConversions.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 

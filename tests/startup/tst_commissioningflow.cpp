@@ -25,7 +25,7 @@
 #include "support/SqlRows.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using Data::Tree::Node;
 using Data::Tree::ParamClass;

@@ -8,7 +8,7 @@
 #include "data/tree/Float64Param.h"
 #include "data/tree/NodeParam.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <iterator>

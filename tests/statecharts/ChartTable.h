@@ -4,7 +4,8 @@
 #include "support/LogCapture.h"
 
 #include <QScxmlStateMachine>
-#include <QtTest>
+#include <QLoggingCategory>
+#include <QTest>
 
 // Shared form of the chart tables: a row runs its steps on a freshly started chart (see
 // TestSupport::ChartRecorder::run for the step syntax) and compares the active states and the

@@ -23,7 +23,7 @@
 
 #include <QScxmlEcmaScriptDataModel>
 #include <QScxmlNullDataModel>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -1,5 +1,7 @@
-// The headers of the tests, compiled once with tavo_testsupport and reused by every test: Qt Core
-// as a whole, since <QtTest> pulls it in, and the test library's own heavy parts. qtest.h itself stays
+// The headers of the tests, compiled once with tavo_testsupport and reused by every test: the
+// libraries' common headers and the test library's own heavy parts. Tests include <QTest>, not the
+// module header <QtTest>, which pulls in Qt Core as a whole: its inline code left every source of a test
+// a second of template instantiations to do, even with the header precompiled. qtest.h itself stays
 // out: what it declares depends on the Qt modules a test links (QT_GUI_LIB, QT_NETWORK_LIB), which
 // would make the one precompiled header unusable for half of the tests. The Qt Gui and Network
 // headers that qtest.h then includes are here, since they do not ask for those defines.
@@ -7,7 +9,6 @@
 
 #include "PrecompiledHeaders.h"
 
-#include <QtCore/QtCore>
 #include <QtTest/qsignalspy.h>
 #include <QtTest/qtestcase.h>
 #include <QtTest/qtestdata.h>

@@ -8,7 +8,7 @@
 #include "timers/ParamTimer.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

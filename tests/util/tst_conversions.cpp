@@ -1,7 +1,7 @@
 #include "util/Conversions.h"
 #include "util/DurationDebug.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "util/FileUtils.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class TestFileUtils : public QObject
 {

@@ -3,7 +3,7 @@
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include <vector>
 

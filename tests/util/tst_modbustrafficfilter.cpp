@@ -2,7 +2,7 @@
 #include "util/ModbusTrafficFilter.h"
 
 #include <QLoggingCategory>
-#include <QtTest>
+#include <QTest>
 
 using TestSupport::LogCapture;
 

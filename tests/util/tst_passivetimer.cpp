@@ -2,7 +2,8 @@
 #include "util/Clock.h"
 #include "util/PassiveTimer.h"
 
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <chrono>
 #include <optional>

@@ -2,7 +2,7 @@
 #include "util/PidController.h"
 
 #include <QLoggingCategory>
-#include <QtTest>
+#include <QTest>
 
 #include <boost/units/absolute.hpp>
 #include <boost/units/systems/si/dimensionless.hpp>

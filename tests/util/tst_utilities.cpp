@@ -5,7 +5,7 @@
 #include "util/UdevHandle.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 

@@ -6,7 +6,7 @@
 #include "data/evt/EventTypeStore.h"
 #include "support/LogCapture.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <ctime>
 #include <stdexcept>

@@ -11,7 +11,8 @@
 #include <QDir>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <memory>
 

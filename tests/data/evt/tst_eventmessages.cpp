@@ -16,7 +16,7 @@
 
 #include <QSignalSpy>
 #include <QTranslator>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>

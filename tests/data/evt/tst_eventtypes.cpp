@@ -5,7 +5,7 @@
 #include "support/LogCapture.h"
 
 #include <QMetaEnum>
-#include <QtTest>
+#include <QTest>
 
 using namespace Data::Evt;
 

@@ -1,7 +1,8 @@
 #include "data/evt/menutexts/TextsUnitTypeId.h"
 #include "support/LogCapture.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QTranslator>
 
 using Data::Tree::UnitType;
 using Menu::Texts::TextsUnitTypeId;

@@ -6,7 +6,7 @@
 #include "support/LogCapture.h"
 #include "support/TempDatabase.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "support/ManualClock.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

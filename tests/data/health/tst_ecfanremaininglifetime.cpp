@@ -2,7 +2,7 @@
 #include "data/health/EcFanRemainingLifetime.h"
 #include "data/tree/Paths.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "support/ManualClock.h"
 #include "util/OptionalConversions.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -10,7 +10,7 @@
 #include "support/EternalLogCopy.h"
 #include "support/FanBench.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 #include "support/EternalLogCopy.h"
 #include "support/LogCapture.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <ctime>
 #include <memory>

@@ -6,7 +6,7 @@
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -3,7 +3,8 @@
 #include "support/EternalLogCopy.h"
 #include "support/LogCapture.h"
 
-#include <QtTest>
+#include <QLoggingCategory>
+#include <QTest>
 
 #include <ctime>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "support/LogCapture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <ctime>
 

@@ -11,7 +11,7 @@
 
 #include <QFile>
 #include <QLoggingCategory>
-#include <QtTest>
+#include <QTest>
 
 using namespace Data::Tree;
 using Data::System::DeviceDataManager;

@@ -4,7 +4,7 @@
 #include "support/TempDatabase.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 using namespace Data::System;
 using Data::Enum::SystemVariant;

@@ -14,7 +14,7 @@
 #include "support/UnitTree.h"
 #include "util/SemVer.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <optional>

@@ -10,7 +10,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 using Data::System::SystemManager;
 using Data::System::SystemSlotInfo;

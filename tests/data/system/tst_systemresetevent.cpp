@@ -13,7 +13,7 @@
 #include "support/LogCapture.h"
 
 #include <QDateTime>
-#include <QtTest>
+#include <QTest>
 
 #include <set>
 

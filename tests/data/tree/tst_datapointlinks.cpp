@@ -18,7 +18,7 @@
 #include "support/LogCapture.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -14,7 +14,7 @@
 #include "support/DataTreeFixture.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

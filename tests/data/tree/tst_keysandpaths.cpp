@@ -2,7 +2,7 @@
 #include "data/tree/PathItem.h"
 #include "data/tree/PurePath.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <variant>
 

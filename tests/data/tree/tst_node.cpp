@@ -11,7 +11,7 @@
 #include "support/LogCapture.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>

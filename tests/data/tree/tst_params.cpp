@@ -17,7 +17,7 @@
 #include <QMetaProperty>
 #include <QSignalSpy>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "support/LogCapture.h"
 
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "support/DataTreeFixture.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(Data::Tree::PurePath)
 

@@ -8,7 +8,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent>
-#include <QtTest>
+#include <QTest>
 
 #include <cstdlib>
 #include <functional>

@@ -16,7 +16,7 @@
 
 #include <QMetaProperty>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <limits>

@@ -15,7 +15,7 @@
 #include <QFile>
 #include <QMetaEnum>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 

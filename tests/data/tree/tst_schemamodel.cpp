@@ -16,7 +16,7 @@
 #include "util/SqlReader.h"
 
 #include <QMetaEnum>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <limits>

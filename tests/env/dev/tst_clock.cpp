@@ -16,7 +16,7 @@
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

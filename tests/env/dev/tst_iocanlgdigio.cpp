@@ -25,7 +25,7 @@
 
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <cstring>
 #include <limits>

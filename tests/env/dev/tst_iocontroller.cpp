@@ -18,7 +18,7 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <numeric>

@@ -1,7 +1,7 @@
 #include "env/dev/IocRegions.h"
 
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 using Env::Dev::IocRegion;
 using Env::Dev::IocRegions;

@@ -8,7 +8,7 @@
 #include "env/dev/IocSysCtrl.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using Env::Dev::IocRegion;
 using Env::Dev::IocRegions;

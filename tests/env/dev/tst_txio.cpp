@@ -20,7 +20,7 @@
 
 #include <QModbusReply>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using TestSupport::TxioBus;
 

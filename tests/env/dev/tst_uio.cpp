@@ -30,7 +30,7 @@
 
 #include <QSignalSpy>
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <limits>

@@ -20,7 +20,7 @@
 #include "SignalEvents.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 

@@ -11,7 +11,7 @@
 #include "support/UnitTree.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using namespace Env::Io;
 using Data::Enum::AnalogInputMode;

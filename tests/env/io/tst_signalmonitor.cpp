@@ -14,7 +14,7 @@
 #include <QEventLoop>
 #include <QSignalSpy>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 using namespace Env::Io;
 using Data::Tree::BoolProcessData;

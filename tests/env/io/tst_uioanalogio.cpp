@@ -11,7 +11,7 @@
 #include "util/OptionalConversions.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using Data::Enum::UioPinOperatingMode;
 using Data::Tree::Float64ProcessData;

@@ -18,7 +18,7 @@
 #include "env/sen/TempSpSignal.h"
 #include "support/UnitTree.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <cstring>

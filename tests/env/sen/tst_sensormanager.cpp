@@ -10,7 +10,7 @@
 #include "support/LogCapture.h"
 #include "support/UnitTree.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <vector>
 

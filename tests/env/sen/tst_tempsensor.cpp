@@ -10,7 +10,7 @@
 #include "env/sen/TempSensor.h"
 #include "support/UnitTree.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 

@@ -7,7 +7,7 @@
 #include "heatx/monitor/MonitorManager.h"
 #include "support/UnitTree.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Data::Tree::ParamClass;
 namespace Paths = Data::Tree::Paths;

@@ -4,7 +4,7 @@
 #include "heatx/monitor/MeasureMonitor.h"
 #include "support/ManualClock.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 

@@ -19,7 +19,7 @@
 #include "heatx/monitor/WetBulbTempMeasureState.h"
 #include "support/LogCapture.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

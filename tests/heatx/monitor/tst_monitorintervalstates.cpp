@@ -8,7 +8,7 @@
 #include "support/UnitTree.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 #include <memory>

@@ -12,7 +12,7 @@
 #include "heatx/monitor/MonitorManager.h"
 #include "support/LogCapture.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace Data::Tree;
 using namespace HeatX::Monitor;

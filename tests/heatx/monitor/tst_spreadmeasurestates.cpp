@@ -11,7 +11,7 @@
 #include "support/LogCapture.h"
 #include "support/UnitTree.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace Data::Tree;
 using namespace HeatX::Monitor;

@@ -1,6 +1,6 @@
 #include "lib/units/UnitHelper.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <stdexcept>
 #include <vector>

@@ -20,7 +20,7 @@
 #include <QMetaEnum>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <set>

@@ -13,7 +13,7 @@
 #include <QMetaEnum>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <vector>

@@ -18,7 +18,7 @@
 #include "support/UnitTree.h"
 
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 #include <modbus/modbus.h>
 

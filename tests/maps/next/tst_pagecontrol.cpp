@@ -18,7 +18,7 @@
 #include "support/LogCapture.h"
 #include "support/UnitTree.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "data/tree/Paths.h"
 #include "maps/next/SourceRegistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace Data::Tree;
 using namespace Net::Modbus::Next;

@@ -1,7 +1,7 @@
 #include "maps/next/DataUnit.h"
 #include "maps/next/UnitIndex.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "data/tree/Paths.h"
 #include "maps/old/ServerRegister.h"
 
-#include <QtTest>
+#include <QTest>
 
 using TestSupport::OldMapFixture;
 using TestSupport::UnitTree;

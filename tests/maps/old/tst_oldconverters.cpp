@@ -21,7 +21,7 @@
 #include "maps/old/ConvertVrdState.h"
 #include "support/UnitTree.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 

@@ -6,7 +6,7 @@
 #include "data/tree/Paths.h"
 #include "maps/old/ServerRegister.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Net::Modbus::Old::ServerRegister;
 using TestSupport::OldMapFixture;

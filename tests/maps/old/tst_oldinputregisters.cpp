@@ -8,7 +8,7 @@
 #include "maps/old/DataStoreConverter.h"
 #include "maps/old/Storage.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <set>

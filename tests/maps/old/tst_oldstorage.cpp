@@ -16,7 +16,7 @@
 #include "net/modbus/ModbusStorage.h"
 #include "net/modbus/ModbusTcpServerImpl.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <memory>

@@ -14,7 +14,7 @@
 #include "support/UnitTree.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 #include <memory>

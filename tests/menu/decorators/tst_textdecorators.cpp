@@ -23,7 +23,8 @@
 #include "support/UnitTree.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QAbstractItemModelTester>
+#include <QTest>
 
 #include <memory>
 

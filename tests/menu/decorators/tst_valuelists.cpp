@@ -21,7 +21,7 @@
 #include "support/UnitTree.h"
 
 #include <QAbstractItemModelTester>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTranslator>
-#include <QtTest>
+#include <QTest>
 
 #include <vector>
 

@@ -23,7 +23,7 @@
 #include <QAbstractItemModelTester>
 #include <QLocale>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

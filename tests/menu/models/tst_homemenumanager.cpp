@@ -15,7 +15,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTranslator>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <optional>

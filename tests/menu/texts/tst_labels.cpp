@@ -9,7 +9,8 @@
 #include "support/LogCapture.h"
 #include "support/UnitTree.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QTranslator>
 
 #include <memory>
 

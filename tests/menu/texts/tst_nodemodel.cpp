@@ -5,7 +5,7 @@
 #include "support/UnitTree.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -7,7 +7,9 @@
 #include "menu/texts/TextsParamClass.h"
 #include "support/LogCapture.h"
 
-#include <QtTest>
+#include <QLoggingCategory>
+#include <QTest>
+#include <QTranslator>
 
 #include <memory>
 

@@ -12,7 +12,7 @@
 #include "support/ManualClock.h"
 #include "support/MemoryCanBusDevice.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 #include <QCanBus>
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "net/canbus/ReceiveFilter.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Net::Canbus::ReceiveFilter;
 

@@ -6,7 +6,7 @@
 #include "net/genipro/GeniProRequest.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <optional>
 #include <stdexcept>

@@ -12,7 +12,7 @@
 
 #include <QModbusReply>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 #include "net/genipro/GeniProApduReader.h"
 #include "net/genipro/GeniProApduReaderError.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <optional>
 #include <random>

@@ -1,6 +1,6 @@
 #include "LibmodbusClient.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <modbus.h>
 

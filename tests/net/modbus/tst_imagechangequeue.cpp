@@ -3,7 +3,7 @@
 
 #include "support/AllocationCounter.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Net::Modbus::ImageChangeQueue;
 

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QSerialPort>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "net/modbus/ModbusGatewayPort.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

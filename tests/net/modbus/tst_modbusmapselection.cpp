@@ -19,7 +19,7 @@
 #include "net/modbus/ModbusTcpManager.h"
 #include "net/modbus/ModbusTcpServerImpl.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <optional>

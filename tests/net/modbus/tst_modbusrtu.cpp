@@ -17,7 +17,7 @@
 #include "support/LogCapture.h"
 
 #include <QSerialPort>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

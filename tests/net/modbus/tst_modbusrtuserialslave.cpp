@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QSerialPort>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #ifdef TAVO_HAVE_LIBMODBUS
 #include <modbus/modbus.h>

@@ -2,7 +2,8 @@
 
 #include <QSignalSpy>
 #include <QThread>
-#include <QtTest>
+#include <QMutex>
+#include <QTest>
 
 using Net::Modbus::ModbusStorage;
 

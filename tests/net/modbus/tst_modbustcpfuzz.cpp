@@ -5,7 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QTcpSocket>
-#include <QtTest>
+#include <QTest>
 
 #include <deque>
 #include <memory>

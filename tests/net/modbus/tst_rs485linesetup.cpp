@@ -1,7 +1,7 @@
 #include "net/modbus/Rs485LineSetup.h"
 #include "support/LogCapture.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <pty.h>
 #include <unistd.h>

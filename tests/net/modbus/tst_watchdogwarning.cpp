@@ -11,7 +11,7 @@
 #include "net/modbus/WatchdogWarning.h"
 #include "support/UnitTree.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -10,7 +10,7 @@
 #include "support/DataTreeFixture.h"
 #include "support/LogCapture.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <optional>

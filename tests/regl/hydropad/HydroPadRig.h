@@ -16,7 +16,7 @@
 #include "support/UnitTree.h"
 
 #include <QCoreApplication>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "HydroPadRig.h"
 #include "data/tree/DataPointError.h"
 
-#include <QtTest>
+#include <QTest>
 
 class BenchHydroPadCore : public QObject
 {

@@ -6,7 +6,7 @@
 #include "util/OptionalConversions.h"
 #include "data/tree/UnitType.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

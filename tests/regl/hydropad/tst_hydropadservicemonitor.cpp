@@ -6,7 +6,7 @@
 #include "util/OptionalConversions.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using Data::Tree::BoolParam;
 using Data::Tree::BoolProcessData;

@@ -7,7 +7,7 @@
 #include "util/OptionalConversions.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using Data::Tree::BoolProcessData;
 using Data::Tree::ParamClass;

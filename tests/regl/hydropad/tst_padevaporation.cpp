@@ -1,6 +1,6 @@
 #include "regl/hydropad/PadEvaporation.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <limits>

@@ -15,7 +15,7 @@
 #include "support/LogCapture.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using Data::Tree::BoolParam;
 using Data::Tree::BoolProcessData;

@@ -21,7 +21,7 @@
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTranslator>
-#include <QtTest>
+#include <QTest>
 
 using Data::Tree::BoolParam;
 using Data::Tree::BoolProcessData;

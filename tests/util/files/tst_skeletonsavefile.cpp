@@ -2,7 +2,7 @@
 #include "support/LogCapture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QUuid>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <optional>

@@ -3,7 +3,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using Env::Act::Fan::EcFanTypes;
 using Env::Act::Fan::readFanServicePassword;

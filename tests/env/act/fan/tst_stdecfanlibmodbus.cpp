@@ -6,7 +6,7 @@
 #include "support/FanBench.h"
 #include "support/LibmodbusRelay.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Env::Act::Fan::EcFan;
 using Env::Act::Fan::StdEcFan;

@@ -1,6 +1,6 @@
 #include "env/act/fan/StdEcFanRegister.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Env::Act::Fan::StdEcFanRegister;
 

@@ -7,7 +7,7 @@
 #include "env/act/pump/DigitalSignalTwinPump.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <QThread>
 

@@ -11,7 +11,7 @@
 #include "support/OptionalVariant.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using Data::Tree::Int64ProcessData;
 using Data::Tree::NodeClass;

@@ -9,7 +9,7 @@
 #include "support/ManualClock.h"
 #include "support/OptionalVariant.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Data::Tree::Int64ProcessData;
 using Data::Tree::NodeClass;

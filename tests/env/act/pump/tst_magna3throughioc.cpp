@@ -10,7 +10,7 @@
 #include "support/SimulatedCimModule.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using Data::Tree::ParamClass;
 using TestSupport::FakeIoController;

@@ -9,7 +9,7 @@
 
 #include <QModbusReply>
 #include <QTime>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

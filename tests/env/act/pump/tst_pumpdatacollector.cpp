@@ -2,7 +2,7 @@
 #include "support/ManualClock.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 

@@ -16,7 +16,7 @@
 #include "support/TestModbusGateway.h"
 #include "support/UnitTree.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <optional>

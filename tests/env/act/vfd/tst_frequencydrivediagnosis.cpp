@@ -9,7 +9,7 @@
 #include "support/TestModbusGateway.h"
 #include "support/UnitTree.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>

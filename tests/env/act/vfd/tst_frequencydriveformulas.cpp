@@ -1,6 +1,6 @@
 #include "env/act/vfd/FrequencyDriveFormulas.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Env::Act::Vfd::FrequencyDriveFormulas;
 using Env::Io::hertz;

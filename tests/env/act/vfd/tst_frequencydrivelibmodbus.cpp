@@ -4,7 +4,7 @@
 #include "support/FanBench.h"
 #include "support/LibmodbusRelay.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Env::Act::Vfd::FrequencyDriveProxy;
 using TestSupport::EventLoopWait;

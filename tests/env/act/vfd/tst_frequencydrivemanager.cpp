@@ -24,7 +24,7 @@
 #include "support/TxioBus.h"
 #include "support/UnitTree.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>

@@ -6,7 +6,7 @@
 #include "support/TestModbusGateway.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <functional>

@@ -12,7 +12,7 @@
 
 #include <QLoggingCategory>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <chrono>
 #include <memory>

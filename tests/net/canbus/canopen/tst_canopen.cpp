@@ -8,7 +8,7 @@
 #include "support/MemoryCanBusDevice.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 #include <QLoggingCategory>
 #include <QModbusReply>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <map>
 

@@ -16,7 +16,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

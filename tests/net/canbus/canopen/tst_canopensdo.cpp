@@ -7,7 +7,7 @@
 #include "support/LogCapture.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using TestSupport::ScriptedSdoNode;
 

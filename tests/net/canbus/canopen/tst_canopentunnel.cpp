@@ -9,7 +9,7 @@
 
 #include <QModbusPdu>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using TestSupport::ScriptedSdoNode;
 

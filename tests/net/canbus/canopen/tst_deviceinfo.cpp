@@ -10,7 +10,7 @@
 #include "support/LogCapture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "support/LogCapture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using Net::Canbus::Canopen::ObjectDirectory;
 

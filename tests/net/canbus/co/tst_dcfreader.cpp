@@ -1,7 +1,7 @@
 #include "net/canbus/co/DcfError.h"
 #include "net/canbus/co/DcfReader.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace Net::Canbus::Co;
 using DataType = ObjectDictionary::DataType;

@@ -1,7 +1,7 @@
 #include "net/canbus/co/Frame.h"
 
 #include <QCanBusFrame>
-#include <QtTest>
+#include <QTest>
 
 using Net::Canbus::Co::Frame;
 

@@ -1,6 +1,6 @@
 #include "net/canbus/co/Network.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace Net::Canbus::Co;
 using namespace std::chrono_literals;

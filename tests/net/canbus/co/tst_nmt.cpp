@@ -3,7 +3,7 @@
 #include "net/canbus/co/ObjectDictionary.h"
 #include "net/canbus/co/SdoServer.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace Net::Canbus::Co;
 using namespace std::chrono_literals;

@@ -1,7 +1,7 @@
 #include "net/canbus/co/AbortCode.h"
 #include "net/canbus/co/ObjectDictionary.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace Net::Canbus::Co;
 using DataType = ObjectDictionary::DataType;

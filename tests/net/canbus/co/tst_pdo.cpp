@@ -5,7 +5,7 @@
 #include "support/LogCapture.h"
 
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
 
 using namespace Net::Canbus::Co;
 using DataType = ObjectDictionary::DataType;

@@ -3,7 +3,7 @@
 #include "net/canbus/co/ObjectDictionary.h"
 #include "net/canbus/co/SdoClient.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

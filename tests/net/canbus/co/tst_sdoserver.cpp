@@ -4,7 +4,7 @@
 #include "net/canbus/co/SdoClient.h"
 #include "net/canbus/co/SdoServer.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace Net::Canbus::Co;
 using DataType = ObjectDictionary::DataType;
