@@ -2,7 +2,7 @@
 
 #include "MenuStateChart.h"
 
-#include <QtQml>
+#include <QQmlEngine>
 
 // The resource bundle lives in a static library: referencing its initialiser keeps it linked.
 static void initModelsResource()

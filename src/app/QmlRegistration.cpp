@@ -41,7 +41,7 @@
 #include "util/OptionalConversions.h"
 #include "util/QmlPath.h"
 
-#include <QtQml>
+#include <QQmlEngine>
 
 namespace {
 

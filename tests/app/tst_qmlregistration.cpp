@@ -6,7 +6,6 @@
 #include <QMetaType>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QtQml>
 #include <QTest>
 
 class TstQmlRegistration : public QObject

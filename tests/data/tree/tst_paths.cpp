@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QThread>
 #include <QThreadPool>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 #include <QTest>
 
 #include <cstdlib>
