@@ -1,13 +1,9 @@
 # Motor management in the server object in-process: a fake I/O controller on the unit folder's serial
 # line, a simulated EC fan behind its gateway, read by a libmodbus master on the commissioning port.
-pkg_check_modules(MMBENCH_LIBMODBUS REQUIRED IMPORTED_TARGET libmodbus)
-find_package(Threads REQUIRED)
-set(motormanagement_rig ${CMAKE_CURRENT_LIST_DIR}/MotorManagementRig.cpp ${CMAKE_CURRENT_LIST_DIR}/MotorManagementRig.h
-    ${PROJECT_SOURCE_DIR}/tests/net/modbus/LibmodbusClient.cpp ${PROJECT_SOURCE_DIR}/tests/net/modbus/LibmodbusClient.h)
+set(motormanagement_rig ${CMAKE_CURRENT_LIST_DIR}/MotorManagementRig.cpp ${CMAKE_CURRENT_LIST_DIR}/MotorManagementRig.h)
 add_executable(tst_motormanagementbench ${CMAKE_CURRENT_LIST_DIR}/tst_motormanagementbench.cpp ${motormanagement_rig})
-target_include_directories(tst_motormanagementbench PRIVATE ${PROJECT_SOURCE_DIR}/tests/net/modbus)
 target_link_libraries(tst_motormanagementbench PRIVATE tavo_app tavo_testsupport Qt5::Test tavo_config_relative
-    tavo_translations PkgConfig::MMBENCH_LIBMODBUS Threads::Threads)
+    tavo_translations tavo_libmodbusclient)
 tavo_reuse_test_pch(tst_motormanagementbench)
 add_test(NAME tst_motormanagementbench COMMAND tst_motormanagementbench)
 set_tests_properties(tst_motormanagementbench PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES="
@@ -18,6 +14,5 @@ tavo_serve_modbus_tcp(tst_motormanagementbench)
 # run by hand.
 add_executable(bench_motormanagement EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_motormanagement.cpp
     ${motormanagement_rig} ${PROJECT_SOURCE_DIR}/tests/support/AllocationCounter.cpp)
-target_include_directories(bench_motormanagement PRIVATE ${PROJECT_SOURCE_DIR}/tests/net/modbus)
 target_link_libraries(bench_motormanagement PRIVATE tavo_app tavo_testsupport Qt5::Test tavo_config_relative
-    tavo_translations PkgConfig::MMBENCH_LIBMODBUS Threads::Threads)
+    tavo_translations tavo_libmodbusclient)

@@ -6,12 +6,9 @@ if(MODBUSMANAGER_LIBMODBUS_FOUND)
     set(modbusmanager_support ${PROJECT_SOURCE_DIR}/tests/net/modbus)
     tavo_add_test(tst_modbusmanager
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_modbusmanager.cpp
-                ${modbusmanager_support}/TestRegisterMap.cpp ${modbusmanager_support}/TestRegisterMap.h
-                ${modbusmanager_support}/LibmodbusClient.cpp ${modbusmanager_support}/LibmodbusClient.h
-                ${modbusmanager_support}/SlaveSideUnit.cpp ${modbusmanager_support}/SlaveSideUnit.h
                 ${modbusmanager_support}/RtuTestMaster.cpp ${modbusmanager_support}/RtuTestMaster.h
                 ${PROJECT_SOURCE_DIR}/tests/net/rs485/FakeGpioLine.cpp ${PROJECT_SOURCE_DIR}/tests/net/rs485/FakeGpioLine.h
-        LIBS tavo_maps PkgConfig::MODBUSMANAGER_LIBMODBUS Threads::Threads)
+        LIBS tavo_maps tavo_slavesideunit tavo_libmodbusclient)
 else()
     message(STATUS "libmodbus not found: tst_modbusmanager is not built")
 endif()

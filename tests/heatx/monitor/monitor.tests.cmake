@@ -1,9 +1,9 @@
-set(monitor_test_rig ${CMAKE_CURRENT_LIST_DIR}/MonitorRig.cpp ${CMAKE_CURRENT_LIST_DIR}/MonitorRig.h
-    ${CMAKE_CURRENT_LIST_DIR}/MonitorEvents.h)
+tavo_add_test_rig(tavo_monitorrig SOURCES ${CMAKE_CURRENT_LIST_DIR}/MonitorRig.cpp ${CMAKE_CURRENT_LIST_DIR}/MonitorRig.h
+    ${CMAKE_CURRENT_LIST_DIR}/MonitorEvents.h LIBS tavo_heatx)
 tavo_add_test(tst_monitorintervalstates
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_monitorintervalstates.cpp LIBS tavo_heatx)
 foreach(test tst_measuremonitor tst_measurestates tst_monitormanager)
-    tavo_add_test(${test} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${test}.cpp ${monitor_test_rig} LIBS tavo_heatx)
+    tavo_add_test(${test} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${test}.cpp LIBS tavo_heatx tavo_monitorrig)
 endforeach()
 tavo_add_test(tst_spreadmeasurestates
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_spreadmeasurestates.cpp LIBS tavo_heatx)

@@ -4,8 +4,7 @@ pkg_check_modules(HYDROPAD_LIBMODBUS IMPORTED_TARGET libmodbus)
 if(HYDROPAD_LIBMODBUS_FOUND)
     tavo_add_test(tst_hydropadstorage
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_hydropadstorage.cpp
-                ${PROJECT_SOURCE_DIR}/tests/net/modbus/LibmodbusClient.cpp ${PROJECT_SOURCE_DIR}/tests/net/modbus/LibmodbusClient.h
-        LIBS tavo_maps PkgConfig::HYDROPAD_LIBMODBUS Threads::Threads)
+        LIBS tavo_maps tavo_libmodbusclient)
 else()
     message(STATUS "libmodbus not found: tst_hydropadstorage is not built")
 endif()

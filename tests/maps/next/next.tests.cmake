@@ -18,9 +18,7 @@ endif()
 # The discrete inputs of the generated tables, over TCP to libmodbus and in the register image.
 if(NEXT_LIBMODBUS_FOUND)
     tavo_add_test(tst_nextdiscreteinputs
-        SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_nextdiscreteinputs.cpp
-                ${PROJECT_SOURCE_DIR}/tests/net/modbus/LibmodbusClient.cpp ${PROJECT_SOURCE_DIR}/tests/net/modbus/LibmodbusClient.h
-        LIBS tavo_maps PkgConfig::NEXT_LIBMODBUS Threads::Threads)
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_nextdiscreteinputs.cpp LIBS tavo_maps tavo_libmodbusclient)
 endif()
 
 # The registries of the node-type registers, read against the path catalogue.

@@ -1,12 +1,13 @@
 # The compatibility register map on the unit's tree, in process.
-set(old_map_fixture ${CMAKE_CURRENT_LIST_DIR}/OldMapFixture.cpp ${CMAKE_CURRENT_LIST_DIR}/OldMapFixture.h)
-tavo_add_test(tst_oldstorage SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oldstorage.cpp ${old_map_fixture} LIBS tavo_maps)
-tavo_add_test(tst_oldinputregisters SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oldinputregisters.cpp ${old_map_fixture}
-    LIBS tavo_maps)
-tavo_add_test(tst_oldaifunctions SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oldaifunctions.cpp ${old_map_fixture}
-    LIBS tavo_maps)
+tavo_add_test_rig(tavo_oldmapfixture
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/OldMapFixture.cpp ${CMAKE_CURRENT_LIST_DIR}/OldMapFixture.h LIBS tavo_maps)
+tavo_add_test(tst_oldstorage SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oldstorage.cpp LIBS tavo_maps tavo_oldmapfixture)
+tavo_add_test(tst_oldinputregisters SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oldinputregisters.cpp
+    LIBS tavo_maps tavo_oldmapfixture)
+tavo_add_test(tst_oldaifunctions SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oldaifunctions.cpp
+    LIBS tavo_maps tavo_oldmapfixture)
 tavo_add_test(tst_oldfunctionregisters SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oldfunctionregisters.cpp
-    ${old_map_fixture} LIBS tavo_maps)
+    LIBS tavo_maps tavo_oldmapfixture)
 tavo_add_test(tst_oldconverters SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oldconverters.cpp LIBS tavo_maps)
 
 # The compatibility map against the current one and a libmodbus reference; built on request only

@@ -5,23 +5,22 @@
 pkg_check_modules(SLAVESIDE_LIBMODBUS IMPORTED_TARGET libmodbus)
 set(slaveside_support
     ${CMAKE_CURRENT_LIST_DIR}/TestRegisterMap.cpp ${CMAKE_CURRENT_LIST_DIR}/TestRegisterMap.h
-    ${CMAKE_CURRENT_LIST_DIR}/LibmodbusClient.cpp ${CMAKE_CURRENT_LIST_DIR}/LibmodbusClient.h
     ${CMAKE_CURRENT_LIST_DIR}/SlaveSideUnit.cpp ${CMAKE_CURRENT_LIST_DIR}/SlaveSideUnit.h)
+tavo_add_test_rig(tavo_slavesideunit SOURCES ${slaveside_support} LIBS tavo_net)
 
 tavo_add_test(tst_watchdogwarning SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_watchdogwarning.cpp LIBS tavo_net)
 
 if(SLAVESIDE_LIBMODBUS_FOUND)
     find_package(Threads REQUIRED)
-    tavo_add_test(tst_modbustcpendpoint
-        SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_modbustcpendpoint.cpp ${slaveside_support}
-        LIBS tavo_net PkgConfig::SLAVESIDE_LIBMODBUS Threads::Threads)
-    tavo_add_test(tst_modbusmapselection
-        SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_modbusmapselection.cpp ${slaveside_support}
-        LIBS tavo_maps PkgConfig::SLAVESIDE_LIBMODBUS Threads::Threads)
+    tavo_add_test(tst_modbustcpendpoint SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_modbustcpendpoint.cpp
+        LIBS tavo_net tavo_slavesideunit tavo_libmodbusclient)
+    tavo_add_test(tst_modbusmapselection SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_modbusmapselection.cpp
+        LIBS tavo_maps tavo_slavesideunit tavo_libmodbusclient)
     # The same cases under AddressSanitizer: a map removed from within its own write handler must
     # not be touched after its deletion (CTest label "asan").
     tavo_add_test(tst_modbusmapselection_asan
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_modbusmapselection.cpp ${slaveside_support}
+            ${CMAKE_CURRENT_LIST_DIR}/LibmodbusClient.cpp ${CMAKE_CURRENT_LIST_DIR}/LibmodbusClient.h
         LIBS tavo_maps PkgConfig::SLAVESIDE_LIBMODBUS Threads::Threads)
     target_compile_options(tst_modbusmapselection_asan PRIVATE -fsanitize=address -fno-omit-frame-pointer)
     target_link_options(tst_modbusmapselection_asan PRIVATE -fsanitize=address)
@@ -34,7 +33,5 @@ endif()
 
 # The Modbus TCP benchmark also measures the endpoint behind its manager with a register map.
 if(TARGET bench_modbustcp)
-    target_sources(bench_modbustcp PRIVATE
-        ${CMAKE_CURRENT_LIST_DIR}/TestRegisterMap.cpp ${CMAKE_CURRENT_LIST_DIR}/TestRegisterMap.h)
-    target_link_libraries(bench_modbustcp PRIVATE tavo_testsupport)
+    target_link_libraries(bench_modbustcp PRIVATE tavo_slavesideunit)
 endif()

@@ -1,11 +1,11 @@
 # SDO request queue and dispatch, Modbus tunnel, CANopen gateway; scripted slaves on the in-memory bus.
-set(canopen_sdo_support
-    ${CMAKE_CURRENT_LIST_DIR}/CanOpenTestBus.cpp ${CMAKE_CURRENT_LIST_DIR}/CanOpenTestBus.h)
+tavo_add_test_rig(tavo_canopentestbus
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/CanOpenTestBus.cpp ${CMAKE_CURRENT_LIST_DIR}/CanOpenTestBus.h LIBS tavo_net)
+target_compile_definitions(tavo_canopentestbus PRIVATE TAVO_SOURCE_SHARE_DIR="${PROJECT_SOURCE_DIR}/share")
 foreach(name tst_canopensdo tst_canopentunnel tst_canopengateway)
     if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp)
-        tavo_add_test(${name} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp ${canopen_sdo_support} LIBS tavo_net)
+        tavo_add_test(${name} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp LIBS tavo_net tavo_canopentestbus)
         target_compile_definitions(${name} PRIVATE TAVO_SOURCE_SHARE_DIR="${PROJECT_SOURCE_DIR}/share")
-        target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_LIST_DIR})
     endif()
 endforeach()
 
@@ -19,7 +19,6 @@ if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/tst_dawspray.cpp)
 endif()
 
 # Modbus latency through the CANopen gateway; run by hand, not a test.
-add_executable(bench_canopengateway EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_canopengateway.cpp ${canopen_sdo_support})
-target_link_libraries(bench_canopengateway PRIVATE tavo_testsupport tavo_net tavo_config)
+add_executable(bench_canopengateway EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_canopengateway.cpp)
+target_link_libraries(bench_canopengateway PRIVATE tavo_canopentestbus tavo_testsupport tavo_net tavo_config)
 target_compile_definitions(bench_canopengateway PRIVATE TAVO_SOURCE_SHARE_DIR="${PROJECT_SOURCE_DIR}/share")
-target_include_directories(bench_canopengateway PRIVATE ${CMAKE_CURRENT_LIST_DIR})
