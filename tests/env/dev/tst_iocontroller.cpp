@@ -222,7 +222,7 @@ private slots:
         control->setValue(4, 0x0404);
         control->setUpdatePending(true);
         // Its period is 10 s: only the mark brings the write.
-        QTRY_COMPARE_WITH_TIMEOUT(m_fake->holdingRegister(20), quint16(0x0404), 200);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fake->holdingRegister(20), quint16(0x0404), failureMs);
         QCOMPARE(m_fake->holdingRegister(16), quint16(0x0101));
         QCOMPARE(m_fake->frames(0x10, 16).size(), 1);
     }
@@ -341,7 +341,7 @@ private slots:
         QSignalSpy updates(regions()->analogInputValues(), &IocRegion::InputUpdated);
         QTRY_VERIFY_WITH_TIMEOUT(m_fake->frames(0x04, 80).size() >= 3, startupMs);
         const int eventReads = m_fake->frames(0x04, 0).size();
-        QTRY_VERIFY_WITH_TIMEOUT(m_fake->frames(0x04, 0).size() > eventReads + 2, 500);
+        QTRY_VERIFY_WITH_TIMEOUT(m_fake->frames(0x04, 0).size() > eventReads + 2, failureMs);
 
         QVERIFY(updates.isEmpty());
         QCOMPARE(regions()->analogInputValues()->dataUnit().values(),
@@ -457,8 +457,9 @@ private slots:
 
         QVERIFY(m_fake->plug());
         QTRY_COMPARE_WITH_TIMEOUT(m_controller->masterState(), QModbusDevice::ConnectedState, 1500);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_fake->frames(0x04, 0).isEmpty(), 500);
-        QCOMPARE(countOf(log, QStringLiteral("I/O controller link restored")), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_fake->frames(0x04, 0).isEmpty(), failureMs);
+        // Restored with the first answer, which comes after the fake has seen the request.
+        QTRY_COMPARE_WITH_TIMEOUT(countOf(log, QStringLiteral("I/O controller link restored")), 1, failureMs);
 
         // The device vanishes under the open port.
         log.clear();
@@ -469,7 +470,7 @@ private slots:
         QVERIFY(m_fake->plug());
         QTRY_COMPARE_WITH_TIMEOUT(m_controller->masterState(), QModbusDevice::ConnectedState, 1500);
         const int reads = m_fake->frames(0x04, 0).size();
-        QTRY_VERIFY_WITH_TIMEOUT(m_fake->frames(0x04, 0).size() > reads, 500);
+        QTRY_VERIFY_WITH_TIMEOUT(m_fake->frames(0x04, 0).size() > reads, failureMs);
     }
 
     // A device name that leads to no terminal is reported once and retried every second, like a
@@ -504,7 +505,7 @@ private slots:
         QVERIFY(QFile::remove(device));
         QVERIFY(QFile::link(m_fake->portName(), device));
         QTRY_COMPARE_WITH_TIMEOUT(m_controller->masterState(), QModbusDevice::ConnectedState, 1500);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_fake->frames(0x04, 0).isEmpty(), 500);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_fake->frames(0x04, 0).isEmpty(), failureMs);
     }
 
     // The gateway shares the line with the scheduler; its ports follow the master's state.
