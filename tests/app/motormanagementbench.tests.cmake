@@ -5,6 +5,8 @@ add_executable(tst_motormanagementbench ${CMAKE_CURRENT_LIST_DIR}/tst_motormanag
 target_link_libraries(tst_motormanagementbench PRIVATE tavo_app tavo_testsupport Qt5::Test tavo_config_relative
     tavo_translations tavo_libmodbusclient)
 tavo_reuse_test_pch(tst_motormanagementbench)
+_tavo_moc_test_sources(tst_motormanagementbench ${CMAKE_CURRENT_LIST_DIR}/tst_motormanagementbench.cpp
+    ${motormanagement_rig})
 add_test(NAME tst_motormanagementbench COMMAND tst_motormanagementbench)
 set_tests_properties(tst_motormanagementbench PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES="
     TIMEOUT 120)
