@@ -4,22 +4,14 @@ tavo_add_test(tst_nextstorage SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_nextstorage.
 tavo_add_test(tst_unitindex SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_unitindex.cpp LIBS tavo_maps)
 
 # The map served by the TCP endpoint to libmodbus as an independent master, in a thread of its own.
-find_package(Threads REQUIRED)
-pkg_check_modules(NEXT_LIBMODBUS IMPORTED_TARGET libmodbus)
-if(NEXT_LIBMODBUS_FOUND)
-    tavo_add_test(tst_nextstoragetcp SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_nextstoragetcp.cpp
-        LIBS tavo_maps PkgConfig::NEXT_LIBMODBUS Threads::Threads)
-    # It builds the whole map a dozen times: 19 s of CPU, 55 s alone at a load average of 30 on 8 cores.
-    set_tests_properties(tst_nextstoragetcp PROPERTIES TIMEOUT 300)
-else()
-    message(STATUS "libmodbus not found: tst_nextstoragetcp is not built")
-endif()
+tavo_add_test(tst_nextstoragetcp SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_nextstoragetcp.cpp
+    LIBS tavo_maps PkgConfig::LIBMODBUS Threads::Threads)
+# It builds the whole map a dozen times: 19 s of CPU, 55 s alone at a load average of 30 on 8 cores.
+set_tests_properties(tst_nextstoragetcp PROPERTIES TIMEOUT 300)
 
 # The discrete inputs of the generated tables, over TCP to libmodbus and in the register image.
-if(NEXT_LIBMODBUS_FOUND)
-    tavo_add_test(tst_nextdiscreteinputs
-        SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_nextdiscreteinputs.cpp LIBS tavo_maps tavo_libmodbusclient)
-endif()
+tavo_add_test(tst_nextdiscreteinputs
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_nextdiscreteinputs.cpp LIBS tavo_maps tavo_libmodbusclient)
 
 # The registries of the node-type registers, read against the path catalogue.
 tavo_add_test(tst_sourceregistry SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_sourceregistry.cpp LIBS tavo_maps)
