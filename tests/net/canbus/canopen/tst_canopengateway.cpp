@@ -237,7 +237,9 @@ void TestCanOpenGateway::requestWithoutResponseTimesOut()
     QCOMPARE(finished.size(), 1);
     QVERIFY(!bus.gateway->isBusy());
 
-    // The port's next request waits in its queue until the tunnel has ended the exchange given up.
+    // The port's next request waits in its queue until the tunnel has ended the exchange given up. It
+    // gets the usual timeout: its answer may take longer than 60 ms on a busy machine.
+    bus.gateway->setResponseTimeout(CanOpenGateway::responseTimeout);
     QModbusReply *next = bus.readTwo(0);
     QSignalSpy nextDone(next, &QModbusReply::finished);
     QTest::qWait(20);
