@@ -144,7 +144,9 @@ private slots:
     void completionOverTheBus()
     {
         const QString file = m_unit.path(eventLog);
-        QVERIFY(eventRows(file, QStringLiteral("event_objects_stop IS NOT NULL")) >= 2);
+        // The open event's stop reaches the file with the event log's next batch, up to a second
+        // after the start.
+        QTRY_VERIFY_WITH_TIMEOUT(eventRows(file, QStringLiteral("event_objects_stop IS NOT NULL")) >= 2, 5000);
         QCOMPARE(eventRows(file, QStringLiteral("event_classes_id = %1").arg(startupDoneEvent)), 0);
         TestSupport::LibmodbusClient client(QStringLiteral("127.0.0.1"), Config::modbusTcpPort(), 1);
         QVERIFY(client.connect());
