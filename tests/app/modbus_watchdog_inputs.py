@@ -151,7 +151,9 @@ def main(program, default_dir):
         with open(log_path, "w", encoding="utf-8") as log:
             controller = subprocess.Popen([program, "toString"], cwd=root, env=environment,
                                           stdout=log, stderr=subprocess.STDOUT)
-        client = ModbusTcpClient("127.0.0.1", port=PORT, timeout=2)
+        # The port listens before the controller has finished its start: the first answer comes
+        # after it, several seconds later on a loaded machine.
+        client = ModbusTcpClient("127.0.0.1", port=PORT, timeout=20)
         try:
             check(root, controller, client)
         except AssertionError as error:
