@@ -5,7 +5,6 @@ target_compile_definitions(tavo_canopentestbus PRIVATE TAVO_SOURCE_SHARE_DIR="${
 foreach(name tst_canopensdo tst_canopentunnel tst_canopengateway)
     if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp)
         tavo_add_test(${name} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp LIBS tavo_net tavo_canopentestbus)
-        target_compile_definitions(${name} PRIVATE TAVO_SOURCE_SHARE_DIR="${PROJECT_SOURCE_DIR}/share")
     endif()
 endforeach()
 
@@ -21,4 +20,3 @@ endif()
 # Modbus latency through the CANopen gateway; run by hand, not a test.
 add_executable(bench_canopengateway EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_canopengateway.cpp)
 target_link_libraries(bench_canopengateway PRIVATE tavo_canopentestbus tavo_testsupport tavo_net tavo_config)
-target_compile_definitions(bench_canopengateway PRIVATE TAVO_SOURCE_SHARE_DIR="${PROJECT_SOURCE_DIR}/share")
