@@ -531,7 +531,7 @@ private slots:
         QVERIFY(events.isEmpty());
     }
 
-    // Decision 11: a change that cannot be stored is an error, and nothing of it remains.
+    // A change that cannot be stored is an error, and nothing of it remains.
     void failedStore_data()
     {
         QTest::addColumn<double>("value");

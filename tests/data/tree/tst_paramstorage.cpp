@@ -137,7 +137,7 @@ private slots:
             storedType);
     }
 
-    // Decision 11: a version is stored whole or not at all, and the connection never stays in a
+    // A version is stored whole or not at all, and the connection never stays in a
     // transaction; the next write succeeds.
     void failedWriteLeavesNothing_data()
     {
