@@ -1,13 +1,18 @@
 // The server object in-process on folders relative to a temporary working folder.
 #include "app/QmlRegistration.h"
 #include "app/TavoServer.h"
+#include "data/enum/TwinPumpConnectionType.h"
+#include "data/tree/BoolParam.h"
 #include "data/tree/BoolProcessData.h"
+#include "data/tree/EnumParam.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
 #include "dbus/rauc/RaucSlotStatus.h"
+#include "regl/FeatureManager.h"
 #include "support/DBusFake.h"
 #include "support/LogCapture.h"
 #include "support/PrivateSystemBus.h"
+#include "support/SqlRows.h"
 #include "support/UnitFolder.h"
 
 #include <QDir>
@@ -30,6 +35,7 @@ private slots:
     void panelTypesUncreatableInQml();
     void pumpDataResetsWithoutMotorManagement();
     void raucOperationRelayed();
+    void installingUpdateStoresPumpData();
     void diagnosisFromStart();
     void homeAndMessagesInQml();
     void homeAndMessageTypesUncreatableInQml_data();
@@ -37,6 +43,8 @@ private slots:
 
 private:
     std::shared_ptr<Data::Tree::Int64Param> coilCountParam(TavoServer &server);
+    // Tells the update service's stand-in to announce an operation.
+    bool announceRaucOperation(const QString &operation);
     // A QML object of the module "Tavo" that sees the server as TavoServer.
     static std::unique_ptr<QObject> createInQml(QQmlApplicationEngine &engine, TavoServer &server, const QByteArray &body);
     // Why the registered type cannot be instantiated.
@@ -72,13 +80,53 @@ void TstTavoServer::raucOperationRelayed()
     QTRY_COMPARE(server.rauc()->currentBootname(), QStringLiteral("B"));
     QCOMPARE(m_rauc->calls(QStringLiteral("GetSlotStatus")).size(), 1);
     QSignalSpy relayed(&server, &TavoServer::raucOperationChanged);
-    QVERIFY(m_rauc->control(QStringLiteral("EmitPropertiesChanged"),
-                      {QStringLiteral("de.pengutronix.rauc.Installer"),
-                          QVariantMap{{QStringLiteral("Operation"), QStringLiteral("installing")}}})
-                .type()
-        == QDBusMessage::ReplyMessage);
+    QVERIFY(announceRaucOperation(QStringLiteral("installing")));
     QVERIFY(relayed.wait(5000));
     QCOMPARE(relayed.constFirst().constFirst().value<DBus::Rauc::Rauc::Operation>(), DBus::Rauc::Rauc::Installing);
+}
+
+bool TstTavoServer::announceRaucOperation(const QString &operation)
+{
+    return m_rauc->control(QStringLiteral("EmitPropertiesChanged"),
+                     {QStringLiteral("de.pengutronix.rauc.Installer"),
+                         QVariantMap{{QStringLiteral("Operation"), operation}}})
+               .type()
+        == QDBusMessage::ReplyMessage;
+}
+
+// An installing update reaches motor management through the server: the twin pump's operating
+// data is stored before the update restarts the unit.
+void TstTavoServer::installingUpdateStoresPumpData()
+{
+    using namespace Data::Tree;
+    QQmlApplicationEngine engine;
+    TavoServer server(&engine);
+    const auto root = server.dataStore()->rootNode();
+    root->getNode(Paths::motorManagement())->dataPoint<BoolProcessData>(ParamClass::MotorManagementAvail)->setContent(true);
+    QCOMPARE(root->getNode(Paths::motorManagement())->dataPoint<BoolParam>(ParamClass::MotorManagementOn)->setContent(true),
+        DataPointError::None);
+    QVERIFY(server.featureManager()->motorManagement());
+    root->getNode(Paths::motorManagementFeaturesCirculationPumpMonitor())
+        ->dataPoint<BoolProcessData>(ParamClass::CirculationPumpMonitorAvail)
+        ->setContent(true);
+    const auto twinPump = root->getNode(Paths::motorManagementFeaturesCirculationPumpMonitorForCoil(0));
+    QCOMPARE(twinPump->dataPoint<EnumParam>(ParamClass::TwinPumpConnectionType)
+                 ->setContent(Data::Enum::TwinPumpConnectionType::DigitalSignal),
+        DataPointError::None);
+    QCOMPARE(twinPump->dataPoint<BoolParam>(ParamClass::CirculationPumpMonitorOn)->setContent(true),
+        DataPointError::None);
+
+    // The pump row of coil 0 exists now; its stop goes far back, so that a store is seen.
+    const QString eternalLog = m_unit.path(QStringLiteral("var/lib/tavo/eternal-log.sqlite3"));
+    const QString pumpStops = QStringLiteral(
+        "SELECT COUNT(*) FROM pumps JOIN multi_pumps USING (pumps_id) WHERE multi_pumps_coil_subidx = 0 "
+        "AND pumps_monitor_stop > julianday('2001-01-01')");
+    QCOMPARE(TestSupport::sqlCount(eternalLog, pumpStops), 1);
+    TestSupport::sqlRows(eternalLog, QStringLiteral("UPDATE pumps SET pumps_monitor_stop = julianday('2000-01-01')"));
+    QCOMPARE(TestSupport::sqlCount(eternalLog, pumpStops), 0);
+
+    QVERIFY(announceRaucOperation(QStringLiteral("installing")));
+    QTRY_COMPARE_WITH_TIMEOUT(TestSupport::sqlCount(eternalLog, pumpStops), 1, 10000);
 }
 
 std::shared_ptr<Data::Tree::Int64Param> TstTavoServer::coilCountParam(TavoServer &server)

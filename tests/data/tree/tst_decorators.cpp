@@ -1,28 +1,174 @@
 #include "data/SqliteConnection.h"
+#include "data/tree/BoolParam.h"
+#include "data/tree/BoolParamDecorator.h"
+#include "data/tree/BoolProcessData.h"
+#include "data/tree/BoolProcessDataDecorator.h"
+#include "data/tree/DateParam.h"
+#include "data/tree/DateParamDecorator.h"
+#include "data/tree/DateProcessData.h"
+#include "data/tree/DateProcessDataDecorator.h"
+#include "data/tree/EnumParam.h"
+#include "data/tree/EnumParamDecorator.h"
+#include "data/tree/EnumProcessData.h"
+#include "data/tree/EnumProcessDataDecorator.h"
 #include "data/tree/Float64Param.h"
 #include "data/tree/Float64ParamDecorator.h"
 #include "data/tree/Float64ProcessData.h"
 #include "data/tree/Float64ProcessDataDecorator.h"
 #include "data/tree/Int64Param.h"
 #include "data/tree/Int64ParamDecorator.h"
+#include "data/tree/Int64ProcessData.h"
+#include "data/tree/Int64ProcessDataDecorator.h"
 #include "data/tree/Node.h"
 #include "data/tree/NodeParam.h"
 #include "data/tree/NodeParamDecorator.h"
 #include "data/tree/RegisterConverters.h"
 #include "data/tree/StringParam.h"
 #include "data/tree/StringParamDecorator.h"
+#include "data/tree/StringProcessData.h"
+#include "data/tree/StringProcessDataDecorator.h"
+#include "data/tree/TimeParam.h"
+#include "data/tree/TimeParamDecorator.h"
+#include "data/tree/TimeProcessData.h"
+#include "data/tree/TimeProcessDataDecorator.h"
 #include "support/DataTreeFixture.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace Data::Tree;
 using TestSupport::DataTreeFixture;
 
 using Content = std::optional<double>;
 Q_DECLARE_METATYPE(Content)
+
+namespace {
+
+// What one data point announced, new content first.
+template<typename Point>
+class ChangeLog
+{
+public:
+    using Change = std::pair<typename Point::ContentType, typename Point::ContentType>;
+
+    explicit ChangeLog(Point &point)
+    {
+        QObject::connect(&point, &Point::contentChanged, &m_context,
+            [this](const typename Point::ContentType &newContent,
+                const typename Point::ContentType &oldContent) {
+                m_changes.emplace_back(newContent, oldContent);
+            });
+    }
+
+    // The changes since the last call.
+    std::vector<Change> take() { return std::exchange(m_changes, {}); }
+
+private:
+    QObject m_context;
+    std::vector<Change> m_changes;
+};
+
+// Two contents that the data point takes: the first differs from its start (its default, or
+// empty), the second from the first.
+template<typename Point>
+struct Contents
+{
+    typename Point::ContentType first;
+    typename Point::ContentType second;
+};
+
+// A content that the parameter's class refuses, with its answer.
+template<typename Point>
+struct Refused
+{
+    typename Point::ContentType content;
+    DataPointError::Id answer;
+};
+
+// A decorator passes the value on both ways and repeats every change exactly once, whichever side
+// was written.
+template<typename Point, typename Decorator>
+void checkValueAndSignal(Point &decorated, Decorator &decorator, const Contents<Point> &contents)
+{
+    using Changes = std::vector<typename ChangeLog<Point>::Change>;
+    ChangeLog<Point> decoratedLog(decorated);
+    ChangeLog<Point> decoratorLog(decorator);
+    const auto start = decorated.content();
+
+    QCOMPARE(decorated.setContent(contents.first), DataPointError::None);
+    QCOMPARE(decorator.content(), contents.first);
+    QCOMPARE(decoratorLog.take(), (Changes{{contents.first, start}}));
+    decoratedLog.take();
+
+    QCOMPARE(decorator.setContent(contents.second), DataPointError::None);
+    QCOMPARE(decorated.content(), contents.second);
+    QCOMPARE(decoratedLog.take(), (Changes{{contents.second, contents.first}}));
+    QCOMPARE(decoratorLog.take(), (Changes{{contents.second, contents.first}}));
+    QCOMPARE(decorator.paramClassId(), decorated.paramClassId());
+    QCOMPARE(decorator.name(), decorated.name());
+}
+
+// Decorates the node's data point of the class, checks what every decorator does, then what its
+// kind adds.
+template<typename Point, typename Decorator, typename KindChecks>
+void checkDecorator(Node &node, ParamClass::Id paramClass, const Contents<Point> &contents, KindChecks kindChecks)
+{
+    const auto decorated = node.dataPoint<Point>(paramClass);
+    QVERIFY(decorated);
+    Decorator decorator(decorated);
+    checkValueAndSignal(*decorated, decorator, contents);
+    if (!QTest::currentTestFailed())
+        kindChecks(*decorated, decorator);
+}
+
+template<typename Point, typename Decorator>
+void checkParamDecorator(
+    Node &node, ParamClass::Id paramClass, const Contents<Point> &contents, const Refused<Point> &refused)
+{
+    checkDecorator<Point, Decorator>(node, paramClass, contents, [&](Point &decorated, Decorator &decorator) {
+        QCOMPARE(decorator.paramId(), decorated.paramId());
+        QCOMPARE(decorator.isPersistent(), decorated.isPersistent());
+
+        // The refusal is the decorated parameter's own, and nothing of the refused write remains.
+        ChangeLog<Point> decoratorLog(decorator);
+        QCOMPARE(decorator.check(refused.content), refused.answer);
+        QCOMPARE(decorator.setContent(refused.content), refused.answer);
+        QCOMPARE(decorated.content(), contents.second);
+        QVERIFY(decoratorLog.take().empty());
+
+        // The first content is no default, so the reset is a change.
+        QCOMPARE(decorated.setContent(contents.first), DataPointError::None);
+        decoratorLog.take();
+        QCOMPARE(decorator.defaultContent(), decorated.defaultContent());
+        QCOMPARE(decorator.resetContent(), DataPointError::None);
+        QCOMPARE(decorated.content(), decorated.defaultContent());
+        QCOMPARE(decoratorLog.take().size(), std::size_t(1));
+    });
+}
+
+template<typename Point, typename Decorator>
+void checkProcessDataDecorator(Node &node, ParamClass::Id paramClass, const Contents<Point> &contents)
+{
+    checkDecorator<Point, Decorator>(node, paramClass, contents, [](Point &decorated, Decorator &decorator) {
+        // Emptying goes through the decorator's setter to the decorated value.
+        ChangeLog<Point> decoratorLog(decorator);
+        decorator.invalidate();
+        QVERIFY(!decorated.content());
+        QCOMPARE(decoratorLog.take().size(), std::size_t(1));
+    });
+}
+
+// One case of the table: runs its checks on the System node of the fixture.
+using DecoratorCase = std::function<void(Node &system)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(DecoratorCase)
 
 class TestDecorators : public QObject
 {
@@ -59,6 +205,91 @@ private slots:
         m_root.reset();
         m_connection.reset();
         m_fixture.reset();
+    }
+
+    // Every decorator class: value and change signal both ways, the parameter's refusal, check,
+    // default and reset, the process data's emptying.
+    void forwarding_data()
+    {
+        QTest::addColumn<DecoratorCase>("check");
+        const auto param = [](const char *name, auto run) { QTest::newRow(name) << DecoratorCase(run); };
+        using Bool = std::optional<bool>;
+        using Int = std::optional<int>;
+        using Long = std::optional<qint64>;
+        using Text = std::optional<QString>;
+        using Date = std::optional<QDate>;
+        using Time = std::optional<QTime>;
+
+        param("Bool param", [](Node &n) {
+            checkParamDecorator<BoolParam, BoolParamDecorator>(n, ParamClass::SignalInvert,
+                {Bool(true), Bool(false)}, {Bool(), DataPointError::BadNull});
+        });
+        param("Date param", [](Node &n) {
+            checkParamDecorator<DateParam, DateParamDecorator>(n, ParamClass::FactorySettingsDate,
+                {Date(QDate(2026, 12, 19)), Date(QDate(2021, 3, 4))}, {Date(QDate()), DataPointError::BadValue});
+        });
+        param("Enum param", [](Node &n) {
+            checkParamDecorator<EnumParam, EnumParamDecorator>(n, ParamClass::HeatExchanger,
+                {Int(2), Int(0)}, {Int(7), DataPointError::BadValue});
+        });
+        param("Float64 param", [](Node &n) {
+            checkParamDecorator<Float64Param, Float64ParamDecorator>(n, ParamClass::TempSp,
+                {Content(30.0), Content(-10.0)}, {Content(100.5), DataPointError::BadValueHigh});
+        });
+        param("Int64 param", [](Node &n) {
+            checkParamDecorator<Int64Param, Int64ParamDecorator>(n, ParamClass::CoilCount,
+                {Long(3), Long(5)}, {Long(6), DataPointError::BadValueHigh});
+        });
+        param("Node param", [](Node &n) {
+            const int sensor0 = n.getChild(NodeKey(NodeClass::TempSensor, 0))->entryId();
+            const int sensor1 = n.getChild(NodeKey(NodeClass::TempSensor, 1))->entryId();
+            // The System node itself is no temperature source.
+            checkParamDecorator<NodeParam, NodeParamDecorator>(n, ParamClass::AnalogSignalSrc,
+                {Int(sensor0), Int(sensor1)}, {Int(n.entryId()), DataPointError::BadValue});
+        });
+        param("String param", [](Node &n) {
+            checkParamDecorator<StringParam, StringParamDecorator>(n, ParamClass::Ip4Address,
+                {Text(QStringLiteral("10.0.0.2")), Text(QStringLiteral("192.168.1.20"))},
+                {Text(QStringLiteral("10.0.0")), DataPointError::BadValue});
+        });
+        param("Time param", [](Node &n) {
+            checkParamDecorator<TimeParam, TimeParamDecorator>(n, ParamClass::NightSetbackStartTime,
+                {Time(QTime(6, 30)), Time(QTime(23, 15))}, {Time(QTime()), DataPointError::BadValue});
+        });
+        param("Bool process data", [](Node &n) {
+            checkProcessDataDecorator<BoolProcessData, BoolProcessDataDecorator>(n, ParamClass::ReleaseActive,
+                {Bool(false), Bool(true)});
+        });
+        param("Date process data", [](Node &n) {
+            checkProcessDataDecorator<DateProcessData, DateProcessDataDecorator>(n,
+                ParamClass::SystemResetEventDate, {Date(QDate(2026, 1, 2)), Date(QDate(2026, 1, 3))});
+        });
+        param("Enum process data", [](Node &n) {
+            checkProcessDataDecorator<EnumProcessData, EnumProcessDataDecorator>(n,
+                ParamClass::CurrentReglMode, {Int(2), Int(0)});
+        });
+        param("Float64 process data", [](Node &n) {
+            checkProcessDataDecorator<Float64ProcessData, Float64ProcessDataDecorator>(n, ParamClass::TempValue,
+                {Content(3.5), Content(7.25)});
+        });
+        param("Int64 process data", [](Node &n) {
+            checkProcessDataDecorator<Int64ProcessData, Int64ProcessDataDecorator>(n,
+                ParamClass::DigitalInputImpulseCounter, {Long(5), Long(9)});
+        });
+        param("String process data", [](Node &n) {
+            checkProcessDataDecorator<StringProcessData, StringProcessDataDecorator>(n, ParamClass::MacAddress,
+                {Text(QStringLiteral("00:11")), Text(QStringLiteral("AA:BB"))});
+        });
+        param("Time process data", [](Node &n) {
+            checkProcessDataDecorator<TimeProcessData, TimeProcessDataDecorator>(n,
+                ParamClass::SystemResetEventTime, {Time(QTime(1, 2, 3)), Time(QTime(4, 5, 6))});
+        });
+    }
+
+    void forwarding()
+    {
+        QFETCH(DecoratorCase, check);
+        check(*m_system);
     }
 
     void writesAndRefusals_data()

@@ -78,6 +78,13 @@ class TestAiStates : public QObject
     {
         return m_node->dataPoint<Float64Param>(paramClass);
     }
+    // The lower limit of a custom profile's range; the upper one is the next class.
+    static ParamClass::Id minParamClass(int profile)
+    {
+        return profile == 6 ? ParamClass::AnalogInputVoltageMin
+            : profile == 7  ? ParamClass::AnalogInputCurrentMin
+                            : ParamClass::AnalogInputResistanceMin;
+    }
     QVariant signalValue() const { return variantOf(processData(ParamClass::AnalogSignalValue)->content()); }
 
 private slots:
@@ -231,9 +238,7 @@ private slots:
         QFETCH(QVariant, raw);
         QFETCH(QVariant, expected);
 
-        const ParamClass::Id minClass = profile == 6 ? ParamClass::AnalogInputVoltageMin
-            : profile == 7                           ? ParamClass::AnalogInputCurrentMin
-                                                     : ParamClass::AnalogInputResistanceMin;
+        const ParamClass::Id minClass = minParamClass(profile);
         const ParamClass::Id maxClass = ParamClass::Id(minClass + 1);
         if (min.isValid())
             QCOMPARE(param(minClass)->setContent(min.toDouble()), DataPointError::None);
@@ -243,6 +248,47 @@ private slots:
         AnalogInput input(m_node, m_tree->eventManager());
         input.setRawContent(optionalOf(raw));
         QCOMPARE(signalValue(), expected);
+    }
+
+    // The custom ranges judge a signal against thresholds halfway between each limit and the end
+    // of the input's physical measuring range: 0 to 12 V, 0 to 24 mA, 0 to 12000 ohm.
+    void paramRangeThresholds_data()
+    {
+        QTest::addColumn<int>("profile");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<double>("lowerThreshold");
+        QTest::addColumn<double>("upperThreshold");
+        QTest::newRow("voltage") << 6 << 2.0 << 10.0 << 1.0 << 11.0;
+        QTest::newRow("current") << 7 << 4.0 << 20.0 << 2.0 << 22.0;
+        QTest::newRow("resistance") << 8 << 1000.0 << 3000.0 << 500.0 << 7500.0;
+    }
+
+    void paramRangeThresholds()
+    {
+        QFETCH(int, profile);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(double, lowerThreshold);
+        QFETCH(double, upperThreshold);
+
+        const ParamClass::Id minClass = minParamClass(profile);
+        QCOMPARE(param(minClass)->setContent(min), DataPointError::None);
+        QCOMPARE(param(ParamClass::Id(minClass + 1))->setContent(max), DataPointError::None);
+        setProfile(profile);
+        AnalogInput input(m_node, m_tree->eventManager());
+        const IntervalState *interval = input.aiState()->signalMonitor()->intervalState();
+        // A thousandth of the upper threshold: a measuring range off by less than a percent moves
+        // a threshold past it.
+        const double step = upperThreshold / 1000.0;
+        const auto classify = [&input, interval](double raw) {
+            input.setRawContent(raw);
+            return QPair<bool, bool>(interval->isBelowInterval(), interval->isAboveInterval());
+        };
+        QCOMPARE(classify(upperThreshold + step), qMakePair(false, true));
+        QCOMPARE(classify(upperThreshold - step), qMakePair(false, false));
+        QCOMPARE(classify(lowerThreshold + step), qMakePair(false, false));
+        QCOMPARE(classify(lowerThreshold - step), qMakePair(true, false));
     }
 
     // A moved limit rewrites the published value at once, from the last measurement.

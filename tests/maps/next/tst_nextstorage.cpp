@@ -9,6 +9,7 @@
 #include "data/tree/NodeParam.h"
 #include "data/tree/Paths.h"
 #include "data/tree/RegisterConverters.h"
+#include "lib/units/UnitHelper.h"
 #include "maps/next/DataUnit.h"
 #include "maps/next/ModbusVersion.h"
 #include "maps/next/NextStorage.h"
@@ -24,6 +25,8 @@
 #include <QTest>
 
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -83,6 +86,34 @@ const QString tempSensor1 = QStringLiteral("TempSensor[1]");
 
 Q_DECLARE_METATYPE(Registers)
 
+namespace {
+
+// The path of entry k of a run of the floating-point table.
+using RunPath = std::function<PurePath(int k)>;
+
+RunPath indexed(const PurePath &(*path)(int))
+{
+    return [path](int k) { return path(k); };
+}
+
+RunPath single(const PurePath &(*path)())
+{
+    return [path](int) { return path(); };
+}
+
+// A value of the 32-bit format: single precision, high word first.
+Registers float32Registers(double value)
+{
+    const float single = float(value);
+    quint32 bits = 0;
+    std::memcpy(&bits, &single, sizeof bits);
+    return {quint16(bits >> 16), quint16(bits & 0xFFFF)};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(RunPath)
+
 class TestNextStorage : public QObject
 {
     Q_OBJECT
@@ -109,6 +140,8 @@ private slots:
     void discreteInputsTable();
     void versionRow();
     void holdingRegisterTables();
+    void float64HoldingRuns_data();
+    void float64HoldingRuns();
     void inputRegisterTables();
     void staleNodeSelection();
     void buildOnDefaultDatabase();
@@ -819,6 +852,107 @@ void TestNextStorage::holdingRegisterTables()
     QCOMPARE(rowsOfRegistry[&wetBulbTempSourceRegistry()], 5);
     QCOMPARE(int(rowsOfRegistry.size()), 21);
     QVERIFY(!rowsOfRegistry.count(nullptr));
+}
+
+// Runs of the floating-point holding registers as the map serves them: entry k of a run at its
+// first addresses plus 2k (32-bit format) and k (16-bit format), on the data point of its class at
+// the path of index k, scaled in both unit systems. A swapped, shifted or mis-scaled row of the
+// generated table binds another data point or another value.
+void TestNextStorage::float64HoldingRuns_data()
+{
+    QTest::addColumn<int>("paramClass");
+    QTest::addColumn<RunPath>("path");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("address32");
+    QTest::addColumn<int>("address16");
+    QTest::addColumn<float>("scaleSi");
+    QTest::addColumn<float>("scaleIp");
+    // The 16-bit register of entry 0, inside the class's limits in both unit systems.
+    QTest::addColumn<int>("raw");
+    const auto run = [](const char *name, ParamClass::Id paramClass, const RunPath &path, int count,
+                         int address32, int address16, float scaleSi, float scaleIp, int raw) {
+        QTest::newRow(name) << int(paramClass) << path << count << address32 << address16 << scaleSi
+                            << scaleIp << raw;
+    };
+    using namespace Paths;
+    // The unit-wide settings.
+    run("inverse run", ParamClass::InverseRunFanCv, single(motorManagementFeaturesInverseRun), 1, 4098, 4097, 100, 100, 2000);
+    run("inverse run start", ParamClass::InverseRunCondiFanCvMax, single(motorManagementFeaturesInverseRun), 1, 4100, 4098, 100, 100, 3000);
+    run("manual mode", ParamClass::ManualFanCv, single(motorManagementFeaturesManualMode), 1, 4102, 4099, 100, 100, 4000);
+    // Noise balancer and drives.
+    run("noise balancer offsets", ParamClass::NoiseBalancerFanCvOffset, indexed(motorManagementFeaturesNoiseBalancerForFan), 24, 6458, 6458, 100, 100, 100);
+    run("drive motor frequencies", ParamClass::VfdMotorFreqNominal, indexed(envActuatorsVfd), 24, 6522, 6522, 10, 10, 400);
+    run("drive fan speeds", ParamClass::VfdFanSpeedNominal, indexed(envActuatorsVfd), 24, 6586, 6586, 1, 1, 800);
+    // Free cooling.
+    run("free cooling ambient min", ParamClass::FreeCoolingCondiAmbientTempMin, indexed(flowControlRegulationFreeCoolingForCoil), 5, 6650, 6650, 100, 100, 500);
+    run("free cooling ambient max", ParamClass::FreeCoolingCondiAmbientTempMax, indexed(flowControlRegulationFreeCoolingForCoil), 5, 6660, 6660, 100, 100, 1500);
+    // The I/O module's universal points.
+    const RunPath uioPoint0 = [](int) { return envDevicesTxio8ZpeUioUioType1(0, 0); };
+    run("universal point current min", ParamClass::AnalogInputCurrentMin, uioPoint0, 1, 6880, 6880, 1000, 1000, 3000);
+    run("universal point current max", ParamClass::AnalogInputCurrentMax, uioPoint0, 1, 6888, 6888, 1000, 1000, 19000);
+    // Bypass valves.
+    run("bypass emergency min", ParamClass::BypassValveEmcyTempMin, indexed(flowControlFeaturesEmcyOperationForBypassValve), 5, 7212, 7212, 100, 100, 500);
+    run("bypass emergency max", ParamClass::BypassValveEmcyTempMax, indexed(flowControlFeaturesEmcyOperationForBypassValve), 5, 7222, 7222, 100, 100, 3000);
+    // Measured-value monitors: another scale in IP units.
+    run("brine pressure min", ParamClass::MonitorBrinePressMin, indexed(motorManagementFeaturesMonitorsForCoilForBrinePress), 5, 7412, 7412, 100, 10, 100);
+    run("brine pressure max", ParamClass::MonitorBrinePressMax, indexed(motorManagementFeaturesMonitorsForCoilForBrinePress), 5, 7422, 7422, 100, 10, 300);
+    // Regulation.
+    run("PID derivative time", ParamClass::PidTd, indexed(motorManagementRegulationForCoilPid), 5, 7772, 7772, 10, 10, 20);
+    run("PID integral time", ParamClass::PidTi, indexed(motorManagementRegulationForCoilPid), 5, 7782, 7782, 10, 10, 300);
+    // EC fans and the on-board analog I/O ranges, the whole block.
+    run("EC fan speed max", ParamClass::EcFanSpeedMax, indexed(envActuatorsEcFan), 24, 7996, 7996, 1, 1, 1200);
+    run("EC fan speed min", ParamClass::EcFanSpeedMin, indexed(envActuatorsEcFan), 24, 8060, 8060, 1, 1, 100);
+    run("input resistance max", ParamClass::AnalogInputResistanceMax, indexed(envDevicesIocAnalogInput), 5, 8124, 8124, 10, 10, 20000);
+    run("input resistance min", ParamClass::AnalogInputResistanceMin, indexed(envDevicesIocAnalogInput), 5, 8134, 8134, 10, 10, 1000);
+    run("input voltage max", ParamClass::AnalogInputVoltageMax, indexed(envDevicesIocAnalogInput), 5, 8144, 8144, 100, 100, 900);
+    run("input voltage min", ParamClass::AnalogInputVoltageMin, indexed(envDevicesIocAnalogInput), 5, 8154, 8154, 100, 100, 100);
+    run("input current max", ParamClass::AnalogInputCurrentMax, indexed(envDevicesIocAnalogInput), 5, 8164, 8164, 1000, 1000, 19000);
+    run("input current min", ParamClass::AnalogInputCurrentMin, indexed(envDevicesIocAnalogInput), 5, 8174, 8174, 1000, 1000, 3000);
+    run("output voltage max", ParamClass::AnalogOutputVoltageMax, indexed(envDevicesIocAnalogOutput), 2, 8184, 8184, 100, 100, 900);
+    run("output voltage min", ParamClass::AnalogOutputVoltageMin, indexed(envDevicesIocAnalogOutput), 2, 8188, 8188, 100, 100, 100);
+}
+
+void TestNextStorage::float64HoldingRuns()
+{
+    QFETCH(int, paramClass);
+    QFETCH(RunPath, path);
+    QFETCH(int, count);
+    QFETCH(int, address32);
+    QFETCH(int, address16);
+    QFETCH(float, scaleSi);
+    QFETCH(float, scaleIp);
+    QFETCH(int, raw);
+
+    NextStorage::TableSet tables;
+    tables.holdingRegistersFloat64Type = NextStorage::HoldingRegistersFloat64Type;
+    const auto type = QModbusDataUnit::HoldingRegisters;
+    const auto map = makeMap(tables);
+    for (int k = 0; k < count; ++k) {
+        const auto point = m_tree->node(path(k))->dataPoint<Float64Param>(ParamClass::Id(paramClass));
+        QVERIFY(point);
+        // Another value for every entry, so that a shifted row reads its neighbour's.
+        const int entryRaw = raw + k;
+        const QByteArray where = QByteArray::number(k);
+
+        setSettings(false, false);
+        write(*map, type, address16 + k, {quint16(entryRaw)});
+        QVERIFY2(qAbs(point->content().value_or(-1e9) - entryRaw / double(scaleSi)) < 1e-9, where);
+        QCOMPARE(point->setContent((entryRaw + 1) / double(scaleSi)), DataPointError::None);
+        QCOMPARE(image(type, address16 + k, 1), Registers{quint16(entryRaw + 1)});
+
+        setSettings(false, true);
+        write(*map, type, address16 + k, {quint16(entryRaw)});
+        const auto shownIp = Lib::Units::UnitHelper::toUnitSystem(
+            point->content().value_or(-1e9), point->unitTypeId(), true);
+        QVERIFY2(shownIp && qAbs(*shownIp * double(scaleIp) - entryRaw) < 1e-6, where);
+
+        setSettings(true, false);
+        const double value = (entryRaw + 2) / double(scaleSi);
+        QCOMPARE(point->setContent(value), DataPointError::None);
+        QCOMPARE(image(type, address32 + 2 * k, 2), float32Registers(value));
+        write(*map, type, address32 + 2 * k, float32Registers(entryRaw / double(scaleSi)));
+        QVERIFY2(qAbs(point->content().value_or(-1e9) - double(float(entryRaw / double(scaleSi)))) < 1e-9, where);
+    }
 }
 
 namespace {
