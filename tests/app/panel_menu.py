@@ -34,7 +34,8 @@ LEVEL_LINE = re.compile(r'\bLevel (\w+)$', re.MULTILINE)
 
 class Panel:
     """The panel of the simulated I/O controller ioc (a Popen with stdin and stdout pipes, its
-    first line read); the program's log is the file at log_path."""
+    first line read), whose standard output it reads from then on; the program's log is the file
+    at log_path."""
 
     def __init__(self, ioc, log_path):
         self.ioc = ioc
