@@ -105,17 +105,21 @@ std::unique_ptr<Measurement> Coil::createMeasurement(const std::shared_ptr<Data:
 
 void Coil::addMeasurement(const std::shared_ptr<Data::Tree::Node> &child)
 {
+    if (!child)
+        return;
+    const Data::Tree::NodeKey key = child->nodeKey();
+    // Asked before a second measurement is built: destroyed unused, it would empty the value that
+    // the existing one keeps, which only writes it again on the next change of its source.
+    if (m_measurements.count(key) != 0) {
+        qCWarning(logCategoryHeatxCoil) << "Index:" << nodeSubidx() << "measurement" << key
+                                        << "already exists, hence not added";
+        return;
+    }
     std::unique_ptr<Measurement> measurement = createMeasurement(child);
     if (!measurement)
         return;
-    const Data::Tree::NodeKey key = child->nodeKey();
-    if (m_measurements.emplace(key, std::move(measurement)).second) {
-        qCDebug(logCategoryHeatxCoil) << "Index:" << nodeSubidx() << "measurement" << key << "added";
-    } else {
-        // The unused measurement is destroyed here; the existing one stays.
-        qCWarning(logCategoryHeatxCoil) << "Index:" << nodeSubidx() << "measurement" << key
-                                        << "already exists, hence not added";
-    }
+    m_measurements.emplace(key, std::move(measurement));
+    qCDebug(logCategoryHeatxCoil) << "Index:" << nodeSubidx() << "measurement" << key << "added";
 }
 
 void Coil::addMeasurement(const Data::Tree::NodeKey &key)

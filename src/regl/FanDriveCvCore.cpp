@@ -41,6 +41,8 @@ FanDriveCvCore::FanDriveCvCore(std::shared_ptr<Data::Tree::Node> node)
         m_outputFanGroupCvConnection = std::make_unique<Util::Disconnector>(connect(m_outputFanGroupCv.get(),
             &Data::Tree::Float64ProcessData::contentChanged, this, &FanDriveCvCore::onOutputFanGroupCvChanged));
     }
+    // A group value that already stands drives the output at once.
+    updateFanDriveCv();
 }
 
 FanDriveCvCore::~FanDriveCvCore() = default;

@@ -22,7 +22,7 @@ class SimpleAnalogSignalCore;
 
 // The control value of a fan group's analog fan drive: the group's OutputFanGroupCv (0 … 100 %)
 // scaled onto 0 … FanDriveCvMax, published as FanDriveCv and as the normalised signal that the
-// analog output follows. Computed on every change of either input, not at construction; the
+// analog output follows. Computed at construction and on every change of either input; the
 // last FanDriveCv stays when the core goes.
 class FanDriveCvCore : public QObject, public Data::Tree::TreeProcessor
 {

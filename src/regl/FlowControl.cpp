@@ -135,11 +135,11 @@ void FlowControl::rebuildCores()
     clearFlowControlCores(m_circulationPumpCores, 2 * room);
     clearFlowControlCores(m_freeCoolingCores, room);
     clearFlowControlCores(m_freeCoolingValveEmcyCores, room);
-    // The new operation message exists before the old one goes, so it is never missing.
-    auto operationActive = m_factory.operationActive(
-        coils, node()->getNode(Paths::flowControlFeaturesDiagnosis()));
-    std::swap(m_operationActiveCore, operationActive);
-    operationActive.reset();
+    // The old operation message goes first: it empties the message, which the new one computes
+    // at once from the coils' flags.
+    m_operationActiveCore.reset();
+    m_operationActiveCore
+        = m_factory.operationActive(coils, node()->getNode(Paths::flowControlFeaturesDiagnosis()));
     for (int coil = 0; coil < coils; ++coil)
         buildCoil(coil);
 }

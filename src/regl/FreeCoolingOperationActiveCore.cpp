@@ -46,6 +46,8 @@ FreeCoolingOperationActiveCore::FreeCoolingOperationActiveCore(int coilCount, st
             &FreeCoolingOperationActiveCore::onOneFreeCoolingActiveChanged);
         m_freeCoolingActive.push_back(std::move(active));
     }
+    // The coils' flags that stand now count at once.
+    onOneFreeCoolingActiveChanged();
     m_operationLink.connect();
 }
 

@@ -14,7 +14,7 @@ namespace Regl {
 // The unit's operating message of all free-cooling valves, on flow control's Diagnosis node:
 // OneFreeCoolingValveOperationActive is true while free cooling runs on at least one coil, and is
 // mirrored into the DigitalSignalValue of its own child node, which a switch input can select.
-// Computed on every change of a coil's FreeCoolingActive, never at construction.
+// Computed at construction and on every change of a coil's FreeCoolingActive.
 class FreeCoolingOperationActiveCore : public QObject, public Data::Tree::TreeProcessor
 {
     Q_OBJECT

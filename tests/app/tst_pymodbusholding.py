@@ -63,6 +63,15 @@ def port_open():
         return probe.connect_ex((HOST, PORT)) == 0
 
 
+def wait_port_free(seconds=180):
+    """Other programs on this machine may hold the port for a while (a test of another build tree, a
+    controller started by hand): False when it is still taken after that long."""
+    deadline = time.monotonic() + seconds
+    while port_open() and time.monotonic() < deadline:
+        time.sleep(0.5)
+    return not port_open()
+
+
 def lay_out(root, defaults):
     os.makedirs(os.path.join(root, 'var/lib/tavo/spool'))
     share = os.path.join(root, 'usr/share/tavo/default')

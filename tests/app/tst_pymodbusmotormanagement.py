@@ -4,7 +4,7 @@
 Starts the real program as tst_pymodbusholding.py does, in a unit folder whose board EEPROM names
 an EC unit (device type TavoEc, variant DrunLegacy), so that motor management is available
 (discrete input 0), and whose serial line dev/ttyO2 leads through a socat pseudo-terminal pair to
-pymodbus as the I/O controller (tests/env/dev/pymodbus_ioc.py) with 3.5 V on analog input 0.
+pymodbus as the I/O controller (tests/env/dev/pymodbus_ioc.py) with 3.5 V on analog input 0 from before the start.
 Acting as the building-management system on 127.0.0.1 (16-bit SI), it keeps Modbus TCP on its
 port once commissioned (coil 258, holding register 261), puts temperature sensor 0 on analog
 input 0 at 0 to 100 degC through the sensor page it takes, makes it coil 0's outlet, sets a dry
@@ -108,6 +108,12 @@ def prepare(root, device_type=TAVO_EC, variant=DRUN_LEGACY):
     link_serial_line(root)
 
 
+def prepare_bench(root):
+    """The unit folder, and the I/O controller answering from before the start, as on a bench."""
+    prepare(root)
+    start_io_controller(root)
+
+
 def stop_peers():
     for process in reversed(PEERS):
         process.terminate()
@@ -176,9 +182,6 @@ def run_motor_management_cases(client, root, failures):
     for address, value in ((PAGE0_INPUT, 1), (PAGE0_RANGE, 0), (PAGE0_RANGE + 1, 10000), (OUTLET_TEMP_SRC, 1),
                            (HEAT_EXCHANGER, 2), (TEMP_SP, 3000), (PID_GAIN, 500), (PID_TI, 0)):
         write(failures, 'register %d' % address, client.write_register(address, value, slave=UNIT))
-    # The controller answers only once the sensor is on its input: a sensor linked to an input
-    # that already holds a steady value does not take it over until the value changes.
-    start_io_controller(root)
     write(failures, 'coil 0 on row 0', client.write_coil(BELONGS_COIL0_ROW0, True, slave=UNIT))
     write(failures, 'motor management on', client.write_coil(MOTOR_MANAGEMENT_ON, True, slave=UNIT))
     commission(client, failures)
@@ -209,7 +212,7 @@ if __name__ == '__main__':
         sys.exit(controller.SKIPPED)
     try:
         result = controller.main(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]),
-                                 run_motor_management_cases, prepare)
+                                 run_motor_management_cases, prepare_bench)
     finally:
         stop_peers()
     sys.exit(result)

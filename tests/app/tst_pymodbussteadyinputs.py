@@ -334,10 +334,7 @@ def run_program(program, root, bin_dir, run, name, failures):
 
 
 def main(program, defaults):
-    deadline = time.monotonic() + 180
-    while controller.port_open() and time.monotonic() < deadline:
-        time.sleep(0.5)
-    if controller.port_open():
+    if not controller.wait_port_free():
         print('another program holds port %d: skipped' % controller.PORT)
         return controller.SKIPPED
     failures = []

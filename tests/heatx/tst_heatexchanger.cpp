@@ -293,6 +293,9 @@ void TestHeatExchanger::typeChangeExchangesMeasurements()
         QCOMPARE(countMessages(log, QtWarningMsg, QStringLiteral("already exists, hence not added")), 7);
     }
     QCOMPARE(keysOf(*coil), dryCoolerKeys);
+    // The measurements that stay keep the values of their steady sources.
+    for (const auto &[path, valueClass] : linked)
+        QVERIFY(HeatxTree::value(tree.node(path), valueClass));
 
     // An empty type removes the former type's set and adds nothing.
     emit type->contentChanged(std::nullopt, Data::Enum::HeatExchanger::DryCooler);

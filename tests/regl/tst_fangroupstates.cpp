@@ -144,6 +144,17 @@ private slots:
         QCOMPARE(driveSignal()->content(), std::optional(0.3));
     }
 
+    // A group value that stands when the core is built drives the output at once.
+    void fanDriveCvOfStandingGroupValue()
+    {
+        QVERIFY(loadTree());
+        QVERIFY(setDriveCvMax(80.0));
+        outputCv()->setContent(50.0);
+        const Regl::FanDriveCvCore core(tree->node(Paths::motorManagementFeaturesAnalogFanDriveForFanGroup(0)));
+        QCOMPARE(driveCv()->content(), std::optional(40.0));
+        QCOMPARE(driveSignal()->content(), std::optional(0.4));
+    }
+
     // Means and maxima over the fans, with their fallbacks, and the same without fans.
     void ecGroupValues_data()
     {

@@ -215,7 +215,8 @@ private slots:
         QCOMPARE(capture.count(QStringLiteral("CoilCount 7 is beyond the path catalogue")), 1);
     }
 
-    // 3 → 2: every per-coil core goes, the new operation message comes before the old goes.
+    // 3 → 2: every per-coil core goes, then the old operation message, and the new one comes
+    // before the new coils' cores.
     void rebuild()
     {
         start(3);
@@ -226,9 +227,9 @@ private slots:
         QCOMPARE(linesOf(m_log, QStringLiteral("new ")).size(), 14 + 1);
         const auto newOperation = m_log.indexOf(QStringLiteral("new operation 2"));
         QVERIFY(newOperation >= 0);
-        QCOMPARE(m_log.indexOf(QStringLiteral("delete operation 3")), newOperation + 1);
+        QCOMPARE(m_log.indexOf(QStringLiteral("delete operation 3")), newOperation - 1);
         QVERIFY(m_log.indexOf(QStringLiteral("delete fcemcy 2")) < newOperation);
-        QCOMPARE(m_log.indexOf(QStringLiteral("new diagnosis 0")), newOperation + 2);
+        QCOMPARE(m_log.indexOf(QStringLiteral("new diagnosis 0")), newOperation + 1);
     }
 
     // The step's order, also at once on a change of manual mode or of the start-up state.

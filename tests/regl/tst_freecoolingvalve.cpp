@@ -498,22 +498,30 @@ private slots:
         QCOMPARE(masterCv()->content(), std::nullopt);
     }
 
-    // The operating message: any coil with free cooling; computed on a coil's change only.
+    // The operating message: any coil with free cooling, from the flags that stand when the core
+    // is built and on every change of one; a coil beyond the count never counts.
     void operationActive_data()
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<Flags>("coils");
+        QTest::addColumn<bool>("standing");
         QTest::addColumn<std::optional<bool>>("message");
-        QTest::newRow("one of three") << 3 << Flags{false, std::nullopt, true} << std::optional(true);
-        QTest::newRow("none of three") << 3 << Flags{false, std::nullopt, false} << std::optional(false);
-        QTest::newRow("no coils: the earlier message stays") << 0 << Flags{false} << std::optional(true);
-        QTest::newRow("beyond the catalogue: five") << 7 << Flags{false, false, false, false, true}
+        for (const bool standing : {false, true}) {
+            const char *when = standing ? "standing" : "changed";
+            QTest::addRow("%s: one of three", when) << 3 << Flags{false, std::nullopt, true} << standing
                                                     << std::optional(true);
+            QTest::addRow("%s: none of three", when) << 3 << Flags{false, std::nullopt, false} << standing
+                                                     << std::optional(false);
+            QTest::addRow("%s: no coils", when) << 0 << Flags{true} << standing << std::optional(false);
+            QTest::addRow("%s: beyond the catalogue, five", when)
+                << 7 << Flags{false, false, false, false, true} << standing << std::optional(true);
+        }
     }
     void operationActive()
     {
         QFETCH(int, count);
         QFETCH(Flags, coils);
+        QFETCH(bool, standing);
         QFETCH(std::optional<bool>, message);
         load();
         TestSupport::LogCapture capture;
@@ -521,15 +529,22 @@ private slots:
         const auto output = diagnosis->dataPoint<BoolProcessData>(ParamClass::OneFreeCoolingValveOperationActive);
         const auto mirror = m_tree->point<BoolProcessData>(
             Paths::flowControlFeaturesDiagnosisOneFreeCoolingValveOperationActive(), ParamClass::DigitalSignalValue);
-        // What an earlier message left stays until a coil changes.
-        output->setContent(true);
+        const auto setFlags = [&] {
+            for (int coil = 0; coil < coils.size(); ++coil) {
+                m_tree->node(Paths::flowControlRegulationFreeCoolingForCoil(coil))
+                    ->dataPoint<BoolProcessData>(ParamClass::FreeCoolingActive)
+                    ->setContent(coils[coil]);
+            }
+        };
+        // A message an earlier core left never stands for the coils' flags.
+        output->setContent(!message.value_or(false));
+        if (standing)
+            setFlags();
         auto core = std::make_unique<Regl::FreeCoolingOperationActiveCore>(count, diagnosis);
-        QCOMPARE(mirror->content(), std::optional(true));
         QCOMPARE(capture.count(QStringLiteral("is beyond the path catalogue")), int(count > 5));
-        for (int coil = 0; coil < coils.size(); ++coil) {
-            m_tree->node(Paths::flowControlRegulationFreeCoolingForCoil(coil))
-                ->dataPoint<BoolProcessData>(ParamClass::FreeCoolingActive)
-                ->setContent(coils[coil]);
+        if (!standing) {
+            QCOMPARE(output->content(), std::optional(false));
+            setFlags();
         }
         QCOMPARE(output->content(), message);
         QCOMPARE(mirror->content(), output->content());

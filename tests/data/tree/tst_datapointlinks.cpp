@@ -45,6 +45,8 @@ template class IndirectDataPointLink<Float64ProcessData, Float64ProcessData>;
 
 namespace {
 
+enum class LinkKind { LinkedContent, DirectLink, IndirectLink };
+
 // Rounds the copied value to whole numbers.
 class RoundingLink : public DataPointLink<const Float64ProcessData, Float64ProcessData>
 {
@@ -252,6 +254,131 @@ private slots:
         QCOMPARE(source->setContent(4.6), DataPointError::None);
         QCOMPARE(target->content(), Content(5.0));
         QCOMPARE(link.updates, 2);
+    }
+
+    // The rule of every kind of link: at each binding the linked side takes what its source holds
+    // at that moment, empty when the source is empty, and follows it from then on. Sensor 0 holds
+    // 10, sensor 1 holds 20, but those in emptied, and the target a stale 99. Steps: "bind N"
+    // links sensor N, "empty N" empties it; seen: the linked value after each step.
+    void linkTakesWhatStands_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QVariantList>("emptied");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QVariantList>("seen");
+
+        const QVariant none;
+        const std::pair<LinkKind, const char *> kinds[] = {{LinkKind::LinkedContent, "linked content"},
+            {LinkKind::DirectLink, "direct link"}, {LinkKind::IndirectLink, "indirect link"}};
+        for (const auto &[kind, name] : kinds) {
+            QTest::addRow("%s: bind", name) << int(kind) << QVariantList{} << QStringList{"bind 0"}
+                                            << QVariantList{10.0};
+            QTest::addRow("%s: re-bind to a source that holds a value", name)
+                << int(kind) << QVariantList{} << QStringList{"bind 0", "bind 1"} << QVariantList{10.0, 20.0};
+            QTest::addRow("%s: bind to an empty source", name)
+                << int(kind) << QVariantList{0} << QStringList{"bind 0"} << QVariantList{none};
+            QTest::addRow("%s: re-bind to an empty source", name)
+                << int(kind) << QVariantList{1} << QStringList{"bind 0", "bind 1"} << QVariantList{10.0, none};
+            QTest::addRow("%s: source emptied after the bind", name)
+                << int(kind) << QVariantList{} << QStringList{"bind 0", "empty 0"} << QVariantList{10.0, none};
+        }
+    }
+
+    void linkTakesWhatStands()
+    {
+        QFETCH(int, kind);
+        QFETCH(QVariantList, emptied);
+        QFETCH(QStringList, steps);
+        QFETCH(QVariantList, seen);
+
+        for (const QVariant &sensor : emptied)
+            QCOMPARE(temp(sensor.toInt())->setContent(std::nullopt), DataPointError::None);
+        using Link = DataPointLink<const Float64ProcessData, Float64ProcessData>;
+        const auto target = m_coil->dataPoint<Float64ProcessData>(ParamClass::TempValue);
+        QCOMPARE(target->setContent(99.0), DataPointError::None);
+        std::unique_ptr<LinkedFloat64Content> linked;
+        std::unique_ptr<Link> direct;
+        IndirectDataPointLink<const Float64ProcessData, Float64ProcessData> indirect(m_selector,
+            ParamClass::TempValue, target);
+        // Linked content and indirect link are built on their first selection and re-bound by the
+        // next; a direct link is built anew on the other source.
+        const auto bind = [&](int sensor) {
+            switch (LinkKind(kind)) {
+            case LinkKind::LinkedContent:
+                select(sensor);
+                if (!linked)
+                    linked = std::make_unique<LinkedFloat64Content>(m_selector, ParamClass::TempValue);
+                break;
+            case LinkKind::DirectLink:
+                direct.reset();
+                direct = std::make_unique<Link>(temp(sensor), target);
+                direct->connect();
+                break;
+            case LinkKind::IndirectLink:
+                select(sensor);
+                indirect.connect();
+                break;
+            }
+        };
+
+        QVariantList values;
+        for (const QString &step : steps) {
+            const int sensor = step.section(QLatin1Char(' '), 1).toInt();
+            if (step.startsWith(QLatin1String("bind")))
+                bind(sensor);
+            else
+                QCOMPARE(temp(sensor)->setContent(std::nullopt), DataPointError::None);
+            const Content value = linked ? linked->content() : target->content();
+            values << (value ? QVariant(*value) : QVariant());
+        }
+        QCOMPARE(values, seen);
+    }
+
+    // A source of another type (a warning that names class and node) or a selection of no node
+    // (refused) links nothing: the linked side stays as it was, and neither the selection nor the
+    // node's own data point changes.
+    void badSourceLinksNothing_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("missingNode");
+        for (const auto &[kind, name] : {std::pair(LinkKind::LinkedContent, "linked content"),
+                 std::pair(LinkKind::IndirectLink, "indirect link")}) {
+            QTest::addRow("%s: another type", name) << int(kind) << false;
+            QTest::addRow("%s: no such node", name) << int(kind) << true;
+        }
+    }
+
+    void badSourceLinksNothing()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, missingNode);
+
+        // A selection of no node is refused where it is written.
+        const NodeParam::ContentType selection = missingNode ? NodeParam::ContentType() : m_sensors[0]->entryId();
+        QCOMPARE(m_selector->setContent(missingNode ? 9999 : selection) != DataPointError::None, missingNode);
+        const auto target = m_coil->dataPoint<Float64ProcessData>(ParamClass::TempValue);
+        QCOMPARE(target->setContent(99.0), DataPointError::None);
+        LogCapture log;
+        Content linkedValue;
+        if (LinkKind(kind) == LinkKind::LinkedContent) {
+            const LinkedFloat64Content linked(m_selector, ParamClass::EcFanId);
+            linkedValue = linked.content();
+        } else {
+            IndirectDataPointLink<const Float64ProcessData, Float64ProcessData> link(m_selector,
+                ParamClass::EcFanId, target);
+            link.connect();
+            linkedValue = target->content();
+        }
+        const auto warnings = log.messages(QtWarningMsg, QStringLiteral("tavo.data.tree"));
+        QCOMPARE(warnings.size(), missingNode ? 0 : 1);
+        if (!missingNode) {
+            QVERIFY(warnings.first().text.startsWith(
+                QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::EcFanId in Node(")));
+        }
+        QCOMPARE(linkedValue, LinkKind(kind) == LinkKind::LinkedContent ? Content() : Content(99.0));
+        QCOMPARE(m_selector->content(), selection);
+        QCOMPARE(fanId(0)->content(), IntContent(5));
+        QCOMPARE(m_sensors[0]->dataPoint<Int64Param>(ParamClass::EcFanId), fanId(0));
     }
 
     void indirectLink_data()

@@ -6,7 +6,9 @@ Usage: pymodbus_ioc.py DEVICE [ADDRESS=VALUE ...]
 Each ADDRESS=VALUE presets an input register (values may be written as 0x...).
 
 Prints "ready 8E1" once the device is open, then one line per holding-register write:
-"write START VALUE VALUE ..." (decimal). Exits on SIGTERM or when stdin closes.
+"write START VALUE VALUE ..." (decimal). A line "set ADDRESS VALUE" on stdin changes an input
+register (the operator panel's keys, an input that moves); once a read that covers it has been
+answered, "taken ADDRESS" is printed. Exits on SIGTERM or when stdin closes.
 
 Some kernels refuse the parity flag on a pseudo-terminal. A pseudo-terminal carries no parity
 bit either way, so the server then opens the line without parity, prints "ready 8N1" instead and
@@ -40,6 +42,29 @@ class ReportingBlock(ModbusSequentialDataBlock):
             values = [values]
         super().setValues(address, values)
         print("write", address, *values, flush=True)
+
+
+class WatchedBlock(ModbusSequentialDataBlock):
+    """Input registers that report the first read of each register set from stdin."""
+
+    def __init__(self, address, values):
+        super().__init__(address, values)
+        self.pending = set()
+
+    def getValues(self, address, count=1):  # pylint: disable=invalid-name
+        values = super().getValues(address, count)
+        for taken in sorted(a for a in self.pending if address <= a < address + count):
+            self.pending.discard(taken)
+            print("taken", taken, flush=True)
+        return values
+
+    def set_from(self, line):
+        """A line "set ADDRESS VALUE"; other lines are ignored."""
+        words = line.split()
+        if len(words) == 3 and words[0] == "set":
+            address = int(words[1], 0)
+            self.setValues(address, [int(words[2], 0) & 0xFFFF])
+            self.pending.add(address)
 
 
 def input_registers(presets):
@@ -79,8 +104,9 @@ async def open_server(context, device):
 
 async def serve(device, presets):
     # zero_mode: the request's address is the register's index, without the usual offset of one.
+    inputs = WatchedBlock(0, input_registers(presets))
     store = ModbusSlaveContext(
-        ir=ModbusSequentialDataBlock(0, input_registers(presets)),
+        ir=inputs,
         hr=ReportingBlock(0, [0] * BANK_SIZE),
         zero_mode=True,
     )
@@ -94,7 +120,20 @@ async def serve(device, presets):
     loop.add_signal_handler(signal.SIGTERM, stop.set)
     loop.add_signal_handler(signal.SIGINT, stop.set)
     # The test closing our stdin (or dying) ends the server as well.
-    loop.add_reader(sys.stdin.fileno(), lambda: sys.stdin.buffer.read1(4096) or stop.set())
+    received = bytearray()
+
+    def read_commands():
+        chunk = sys.stdin.buffer.read1(4096)
+        if not chunk:
+            stop.set()
+            return
+        received.extend(chunk)
+        while b"\n" in received:
+            line, _, rest = bytes(received).partition(b"\n")
+            received[:] = rest
+            inputs.set_from(line.decode(errors="replace"))
+
+    loop.add_reader(sys.stdin.fileno(), read_commands)
 
     print("ready", "8" + server.parity + "1", flush=True)
     await stop.wait()
