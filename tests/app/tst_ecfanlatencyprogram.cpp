@@ -4,11 +4,13 @@
 // for 50 ms, as a fan on an RS-485 line at 9600 to 19200 Bd answers. A libmodbus master acts as the
 // building-management system: it configures and commissions an EC unit with eight fans on one
 // row, switches manual mode on and changes the manual fan value. Each change must reach every
-// fan's speed setpoint (holding register 0xD001), seen as the write forwarded on its channel.
+// fan's speed setpoint (holding register 0xD001), seen as the write forwarded on its channel; a
+// fan that refuses it raises one lasting operation error.
 #include "config/Config.h"
 #include "data/enum/DeviceType.h"
 #include "LibmodbusClient.h"
 #include "support/FakeIoController.h"
+#include "support/FanEvents.h"
 #include "support/SimulatedEcFan.h"
 #include "support/UnitFolder.h"
 #include "support/UnitProgram.h"
@@ -102,6 +104,19 @@ class TestEcFanLatencyProgram : public QObject
                 return write.msecs;
         }
         return -1;
+    }
+
+    int writesOf(int channel, quint16 value, qint64 since) const
+    {
+        return int(std::count_if(m_speedWrites.cbegin(), m_speedWrites.cend(), [&](const SpeedWrite &write) {
+            return write.channel == channel && write.value == value && write.msecs >= since;
+        }));
+    }
+
+    // The EC fan events the program logged after the first `from`.
+    QStringList fanEventsFrom(int from) const
+    {
+        return TestSupport::fanEvents(m_unit.path(QStringLiteral("var/lib/tavo/event-log.sqlite3"))).mid(from);
     }
 
     bool reachedAll(quint16 value, qint64 since, int channels = fanCount) const
@@ -254,6 +269,26 @@ private slots:
             QVERIFY2(fan0 >= 0, qPrintable(QStringLiteral("change %1 did not reach fans 0 to 6").arg(round)));
         }
         m_silent.clear();
+    }
+
+    // A fan that refuses its set value fails its operation at every connection the program makes
+    // to it: one operation error stands for the whole time, and ends once the fan takes the
+    // value. The other fans raise nothing.
+    void refusedSetValueIsOneLastingEvent()
+    {
+        constexpr int refusing = 2;
+        const int eventsBefore = fanEventsFrom(0).size();
+        m_fans[refusing].addFault(writeSingleRegister, speedSetpoint, TestSupport::SimulatedEcFan::Fault::Exception);
+        const quint16 speed = speedRegisterOf(4500);
+        const qint64 since = m_controller->elapsed();
+        QVERIFY(write(manualFanCvRegister, 4500));
+        // Five refusals in the first pass, then one in each pass after the fan is connected again.
+        QTRY_VERIFY_WITH_TIMEOUT(writesOf(refusing, speed, since) >= 7, 3 * stepMs);
+        QTRY_COMPARE_WITH_TIMEOUT(fanEventsFrom(eventsBefore), QStringList{QStringLiteral("104 2 open")}, stepMs);
+
+        m_fans[refusing].clearFaults();
+        QTRY_COMPARE_WITH_TIMEOUT(m_fans[refusing].holding(speedSetpoint), speed, stepMs);
+        QTRY_COMPARE_WITH_TIMEOUT(fanEventsFrom(eventsBefore), QStringList{QStringLiteral("104 2 stopped")}, stepMs);
     }
 };
 

@@ -4,7 +4,6 @@
 #include "env/dev/IoController.h"
 #include "net/modbus/ModbusGateway.h"
 #include "net/modbus/ModbusGatewayPort.h"
-#include "support/SqlRows.h"
 
 #include <QTest>
 
@@ -52,22 +51,6 @@ void FanBench::setPendingTime(int ms)
 {
     m_pendingTimeMs = ms;
     m_controller->setPendingTime(ms);
-}
-
-QStringList FanBench::fanEvents(const QString &eventLog)
-{
-    QStringList rows;
-    const auto stored = sqlRows(eventLog, QStringLiteral(
-        "SELECT e.event_classes_id, f.ec_fan_event_objects_fan_index, e.event_objects_stop IS NULL "
-        "FROM event_objects e JOIN ec_fan_event_objects f USING (event_objects_id) "
-        "ORDER BY e.event_objects_id"));
-    for (const QVariantList &row : stored) {
-        rows << QStringLiteral("%1 %2 %3")
-                    .arg(row.value(0).toInt())
-                    .arg(row.value(1).toInt())
-                    .arg(row.value(2).toBool() ? QStringLiteral("open") : QStringLiteral("stopped"));
-    }
-    return rows;
 }
 
 // The fan answers when the controller fetches the answer; a silent one makes the controller

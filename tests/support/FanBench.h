@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QString>
-#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -54,9 +53,6 @@ public:
     int serverAddress(int channel) const { return m_addresses.value(quint8(channel), -1); }
     // The controller reports a forwarded request as pending this long before the fan answers.
     void setPendingTime(int ms);
-
-    // The EC fan rows of an event log: "class fan-index open|stopped", oldest first.
-    static QStringList fanEvents(const QString &eventLog);
 
 private:
     std::optional<QByteArray> respond(const FakeIoController::Frame &frame);

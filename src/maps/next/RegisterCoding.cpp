@@ -270,12 +270,17 @@ Result decodeString(const DataUnit &unit, const QVector<quint16> &values,
             return Result::Refused;
         const bool ip4 = isWritableIp4Class(id);
         QStringList parts;
+        bool allZero = true;
         for (int i = 0; i < reserved; ++i) {
             const quint16 value = values.at(i);
             if (ip4 && value > 255)
                 return Result::Refused;
+            allZero = allZero && value == 0;
             parts << QString::number(value, ip4 ? 10 : 16);
         }
+        // An empty address shows as zeros: all zeros is no address, never "0.0.0.0".
+        if (allZero)
+            return Result::Refused;
         return answer(param.setContent(parts.join(ip4 ? QLatin1Char('.') : QLatin1Char(':'))));
     }
 
@@ -377,6 +382,12 @@ RegisterCoding::Result RegisterCoding::decode(const DataUnit &unit, const QVecto
         return Result::Ignored;
     if (values.isEmpty())
         return Result::Refused;
+    // A master that writes back what it read changes nothing, although decoding would not give the
+    // stored value back in every coding: an empty address shows as zeros, a 32-bit float and a
+    // scaled integer are rounded, a long text is cut to its row.
+    if (const auto shown = encode(unit, format, mapNode);
+        shown && values.size() >= shown->size() && std::equal(shown->cbegin(), shown->cend(), values.cbegin()))
+        return Result::Accepted;
     switch (dataPoint->dataTypeId()) {
     case DataType::BoolType:
         if (auto *param = writable<Data::Tree::BoolParam>(unit))

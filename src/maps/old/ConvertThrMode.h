@@ -23,6 +23,8 @@ public:
 
     quint16 convertFromDataPoints(const Points &points) override;
     void convertFromModDataPoint(std::shared_ptr<Data::Tree::DataPoint> dataPoint, quint16 value) override;
+    // With no switch on the register keeps showing the last dependency, which a write sets again.
+    bool echoIsNoChange() const override { return false; }
 
     Dependency thresholdDepend() const { return m_thresholdDepend; }
     // Writes the switches that are known, in the older family's order.

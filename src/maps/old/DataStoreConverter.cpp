@@ -87,8 +87,8 @@ void DataStoreConverter::refresh()
 {
     if (m_stopped || !m_converter || !m_storage || !m_modbusDataPoint)
         return;
-    m_storage->setData(m_modbusDataPoint->registerType(), registerAddress(),
-        m_converter->convertFromDataPoints(m_points));
+    m_shown = m_converter->convertFromDataPoints(m_points);
+    m_storage->setData(m_modbusDataPoint->registerType(), registerAddress(), *m_shown);
 }
 
 void DataStoreConverter::updateThresholdValue()
@@ -99,6 +99,8 @@ void DataStoreConverter::updateThresholdValue()
 void DataStoreConverter::writeRegister(quint16 value)
 {
     if (m_stopped || m_points.empty() || !m_converter)
+        return;
+    if (m_shown == value && m_converter->echoIsNoChange())
         return;
     m_converter->convertFromModDataPoint(m_points.front().dataPoint(), value);
 }

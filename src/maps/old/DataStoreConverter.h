@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Data::Tree {
@@ -37,7 +38,8 @@ public:
     const std::shared_ptr<ConvertStrategy> &converter() const { return m_converter; }
     quint16 registerAddress() const;
 
-    // Applies a master's value through the strategy; nothing once stopped or without records.
+    // Applies a master's value through the strategy; nothing once stopped or without records, and
+    // nothing for the value the register shows.
     void writeRegister(quint16 value);
     // Cuts every connection; the register keeps its last value and writes are dropped.
     void stop();
@@ -58,6 +60,8 @@ private:
     std::shared_ptr<ConvertStrategy> m_converter;
     std::vector<QMetaObject::Connection> m_connections;
     bool m_stopped = false;
+    // What the register shows since the last refresh.
+    std::optional<quint16> m_shown;
 };
 
 } // namespace Net::Modbus::Old

@@ -126,8 +126,8 @@ private slots:
 
     void codings_data();
     void codings();
-    void refusedWrites_data();
-    void refusedWrites();
+    void writesThatStoreNothing_data();
+    void writesThatStoreNothing();
     void unitSystemSwitch();
     void dataFormatSwitch();
     void mapReplacedByItsOwnWrite_data();
@@ -371,7 +371,10 @@ void TestNextStorage::codings()
     }
 }
 
-void TestNextStorage::refusedWrites_data()
+// A refused write changes nothing, and the map shows the unchanged value again over what the
+// master wrote; a master that writes back what it read stores nothing either, whatever its coding
+// would make of the registers.
+void TestNextStorage::writesThatStoreNothing_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("paramClass");
@@ -386,6 +389,16 @@ void TestNextStorage::refusedWrites_data()
                          const Registers &written) {
         QTest::newRow(name) << int(kind) << int(paramClass) << size << format32 << content << shown << written;
     };
+    const auto echo = [&row](const char *name, Kind kind, ParamClass::Id paramClass, int size, bool format32,
+                          const QVariant &content, const Registers &shown) {
+        row(name, kind, paramClass, size, format32, content, shown, shown);
+    };
+    echo("empty IPv4 as zeros", Text, ParamClass::Ip4Address, 4, false, QVariant::fromValue(nullptr), {0, 0, 0, 0});
+    echo("empty IPv6 as zeros", Text, ParamClass::Ip6Address, 8, false, QString(), {0, 0, 0, 0, 0, 0, 0, 0});
+    echo("float beyond single precision", Float64, ParamClass::TempSp, 0, true, 21.23, float32Registers(21.23));
+    echo("float beyond the scale", Float64, ParamClass::TempSp, 0, false, 21.234, {2123});
+    echo("text longer than its row", Text, ParamClass::Nameserver, 2, false, QStringLiteral("abcdef"), {0x6162, 0x6364});
+    row("zeros over an address", Text, ParamClass::Ip4Address, 4, false, QStringLiteral("10.0.0.1"), {10, 0, 0, 1}, {0, 0, 0, 0});
     row("one register of a 32-bit float", Float64, ParamClass::TempSp, 0, true, 21.5, {0x41AC, 0}, {0x41B0});
     row("float outside the limits", Float64, ParamClass::TempSp, 0, false, 21.5, {2150}, {20000});
     row("not a number", Float64, ParamClass::TempSp, 0, true, 21.5, {0x41AC, 0}, {0x7FC0, 0});
@@ -400,7 +413,7 @@ void TestNextStorage::refusedWrites_data()
     row("int64 outside the limits", Int64, ParamClass::ModbusTcpPort, 2, false, qlonglong(502), {0, 502}, {0xFFFF, 0xFFFF});
 }
 
-void TestNextStorage::refusedWrites()
+void TestNextStorage::writesThatStoreNothing()
 {
     QFETCH(int, kind);
     QFETCH(int, paramClass);
@@ -441,6 +454,9 @@ void TestNextStorage::refusedWrites()
 
     QCOMPARE(dataPoint->variantContent(), content);
     QCOMPARE(versionCount(pc), versions);
+    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, testAddress, shown.size()), shown);
+    if (written == shown)
+        return;
     // The map publishes the unchanged value again, over the registers the master wrote.
     QCOMPARE(published.count(), 1);
     const auto restored = published.first().first().value<QModbusDataUnit>();

@@ -51,6 +51,7 @@ private slots:
     void fanCountServed_data();
     void fanCountServed();
     void multiRegisterWriteInOrder();
+    void writtenBackValueStoresNothing();
     void mappingWriteStopsTheRestOfTheWrite();
     void unboundRegistersIgnoreWrites();
     void scaledAnalogInputFollowsItsSensor();
@@ -438,6 +439,21 @@ void TestOldStorage::multiRegisterWriteInOrder()
     QCOMPARE(gain->content(), std::optional<double>(1.5));
     // The bus master's value shows now that the mode is SlaveExternalBus.
     QCOMPARE(fixture.holding(0xD000), std::optional<quint16>(30));
+}
+
+// A master that writes back the tenths it read keeps the stored value; another value is taken.
+void TestOldStorage::writtenBackValueStoresNothing()
+{
+    TestSupport::OldMapFixture fixture;
+    const auto gain = fixture.point<Data::Tree::Float64Param>(
+        Storage::m_holdingRegMap.at(0xD002).second, ParamClass::PidGain);
+    QCOMPARE(gain->setContent(1.26), Data::Tree::DataPointError::None);
+    QCOMPARE(fixture.holding(0xD002), std::optional<quint16>(13));
+    fixture.write(0xD002, {13});
+    QCOMPARE(gain->content(), std::optional<double>(1.26));
+    fixture.write(0xD002, {14});
+    QCOMPARE(gain->content(), std::optional<double>(1.4));
+    QCOMPARE(fixture.holding(0xD002), std::optional<quint16>(14));
 }
 
 void TestOldStorage::mappingWriteStopsTheRestOfTheWrite()

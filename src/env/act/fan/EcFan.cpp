@@ -292,7 +292,7 @@ void EcFan::region_execute(int kind, FanRegion *region)
     region->setStatusFlag(false);
 
     QModbusReply *reply = nullptr;
-    if (kind == 1 && region->kind() == HoldingRegion) {
+    if (kind == writeKind && region->kind() == HoldingRegion) {
         FAN_DEBUG << "region_execute: write req @ " << region->dataUnit().startAddress()
                   << " / data:" << region->valuesText();
         reply = m_port->sendWriteRequest(region->dataUnit(), m_serverAddress, region->isSecret());
@@ -316,8 +316,18 @@ void EcFan::failCurrentRegion()
 {
     FAN_WARNING << "execute_ready No reply object available ";
     if (m_currentRegion)
-        m_currentRegion->countError();
+        countFailure(m_currentRegion);
     process_trigger();
+}
+
+// A write that did not go through stays requested until one does: the passes after a reconnect
+// send it again, so a fan that keeps refusing its set value keeps its error instead of passing
+// without the write and clearing it.
+void EcFan::countFailure(FanRegion *region)
+{
+    region->countError();
+    if (m_currentKind == writeKind)
+        region->setStatusFlag(true);
 }
 
 void EcFan::execute_ready()
@@ -347,9 +357,9 @@ void EcFan::execute_ready()
             || result.valueCount() != unit.valueCount()) {
             FAN_WARNING << "region: " << region->name() << "req:" << region->valuesText()
                         << "execute_ready unmatched result received: " << pduText;
-            region->countError();
+            countFailure(region);
         } else {
-            if (m_currentKind == 0) {
+            if (m_currentKind != writeKind) {
                 bool changed = false;
                 QModbusDataUnit &values = region->dataUnit();
                 for (uint i = 0; i < unit.valueCount(); ++i) {
@@ -368,7 +378,7 @@ void EcFan::execute_ready()
                     << (exception ? "execute_ready Exception received: "
                                   : "execute_ready No valid pdu received: ")
                     << pduText;
-        region->countError();
+        countFailure(region);
     }
     reply->deleteLater();
     process_trigger();

@@ -237,6 +237,7 @@ private:
     void disconnectAfterFailure(FanError error, const char *warning);
     void finishRun(int delayMs);
     void failCurrentRegion();
+    void countFailure(FanRegion *region);
     void traceEnabled(bool newValue);
 
     std::shared_ptr<Net::Modbus::ModbusGatewayPort> m_port;
@@ -248,6 +249,8 @@ private:
     fan_enable m_fanEnable = EnableOff;
     bool m_configurationPrepared = false;
     QTimer m_processTimer;
+    // The kind of a region transfer: 0 reads the region, writeKind writes it.
+    static constexpr int writeKind = 1;
     FanRegion *m_currentRegion = nullptr;
     int m_currentKind = 0;
     // Resting: no step to run and no transfer pending, the timer at most armed for the next due

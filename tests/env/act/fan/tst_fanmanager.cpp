@@ -17,6 +17,7 @@
 #include "env/act/fan/StdEcFan.h"
 #include "net/modbus/ModbusGatewayPort.h"
 #include "support/FanBench.h"
+#include "support/FanEvents.h"
 #include "support/LogCapture.h"
 #include "support/TempDatabase.h"
 #include "support/TxioBus.h"
@@ -123,7 +124,7 @@ struct Rig
     StdEcFan &fan(int index) { return *manager->fans().at(std::size_t(index))->fan; }
     QStringList events() const
     {
-        return TestSupport::FanBench::fanEvents(bus.store->workingFile(Data::EventLog));
+        return TestSupport::fanEvents(bus.store->workingFile(Data::EventLog));
     }
 
     // Runs the value update at the cyclic step's pace, as motor management does.

@@ -8,6 +8,7 @@
 #include "env/act/fan/StdEcFan.h"
 #include "net/modbus/ModbusGatewayPort.h"
 #include "support/FanBench.h"
+#include "support/FanEvents.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "util/ModbusTrafficFilter.h"
@@ -121,7 +122,7 @@ class TestStdEcFan : public QObject
         return QTest::qWaitFor([this] { return simulated().log().count(passwordWrite) == 2; }, sequenceMs);
     }
 
-    QStringList events() const { return FanBench::fanEvents(m_bench->tree().eventLogPath()); }
+    QStringList events() const { return TestSupport::fanEvents(m_bench->tree().eventLogPath()); }
 
     void publish()
     {
@@ -358,6 +359,41 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_fan->registerImage().fanError, FanError::OperationError, sequenceMs);
         publish();
         QCOMPARE(events(), (QStringList{QStringLiteral("103 0 stopped"), QStringLiteral("104 0 open")}));
+    }
+
+    // A fan that refuses every set value fails operation, is connected and initialised again and
+    // refuses the value again: its error stays raised all along, and ends with the first write it
+    // takes.
+    void refusedSpeedSetpointKeepsTheError()
+    {
+        makeFan();
+        QVERIFY(bringUp());
+        QVERIFY(firstPassDone());
+        simulated().addFault(0x06, 0xD001, SimulatedEcFan::Fault::Exception);
+        setFanCv(20);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fan->registerImage().fanError, FanError::OperationError, sequenceMs);
+        const auto refusedWrites = [this] { return simulated().log().filter(QStringLiteral("W6 D001=")).size(); };
+        const int refusedBefore = refusedWrites();
+
+        bool errorLeft = false;
+        int reconnects = 0;
+        EcFan::fan_state lastState = m_fan->connectionState();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                errorLeft = errorLeft || m_fan->registerImage().fanError != FanError::OperationError;
+                if (m_fan->connectionState() != lastState && m_fan->connectionState() == EcFan::Connected)
+                    ++reconnects;
+                lastState = m_fan->connectionState();
+                return reconnects >= 2 && refusedWrites() > refusedBefore + 2;
+            },
+            3 * sequenceMs));
+        QVERIFY(reconnects >= 2);
+        QVERIFY(!errorLeft);
+
+        const QString refusedValue = simulated().log().filter(QStringLiteral("W6 D001=")).constLast().section(QLatin1Char('='), 1);
+        simulated().clearFaults();
+        QTRY_COMPARE_WITH_TIMEOUT(m_fan->registerImage().fanError, FanError::NoError, sequenceMs);
+        QCOMPARE(QString::number(simulated().holding(0xD001)), refusedValue);
     }
 
     // Every trace on, the password written at initialisation and in operation, some writes refused:
