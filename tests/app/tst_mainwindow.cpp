@@ -19,6 +19,7 @@
 #include "support/LogCapture.h"
 
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>

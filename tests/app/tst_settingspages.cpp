@@ -31,6 +31,7 @@
 #include "util/DirLimit.h"
 
 #include <QDirIterator>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>

@@ -7,6 +7,7 @@
 #include "heatx/monitor/EmcyMonitor.h"
 #include "heatx/monitor/FreeCoolingValveEmcyState.h"
 #include "heatx/monitor/HrcValveEmcyState.h"
+#include "heatx/monitor/MonitorState.h"
 
 namespace HeatX::Monitor {
 

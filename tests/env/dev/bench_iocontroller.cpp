@@ -99,7 +99,7 @@ int main(int argc, char **argv)
     QLoggingCategory::setFilterRules(QStringLiteral("*.warning=false\n*.info=false"));
 
     FakeIoController fake;
-    Env::Dev::IoController controller(nullptr, nullptr, fake.portName());
+    Env::Dev::IoController controller(nullptr, nullptr, nullptr, fake.portName());
     wait(1000);
 
     // Idle.

@@ -4,6 +4,7 @@
 #include "heatx/monitor/MeasureMonitor.h"
 #include "support/ManualClock.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <limits>

@@ -9,6 +9,7 @@
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #ifdef TAVO_HAVE_LIBMODBUS
 #include <modbus/modbus.h>

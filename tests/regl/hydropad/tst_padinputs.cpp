@@ -17,6 +17,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
+
 using Data::Tree::BoolParam;
 using Data::Tree::BoolProcessData;
 using Data::Tree::DataPointError;
