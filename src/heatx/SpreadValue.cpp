@@ -37,22 +37,22 @@ std::optional<double> celsius(const std::shared_ptr<Data::Tree::Float64ProcessDa
 
 } // namespace
 
-SpreadValue::SpreadValue(const std::shared_ptr<Data::Tree::Node> &node, PathOfCoil first,
-    PathOfCoil second, Sign sign)
+SpreadValue::SpreadValue(const std::shared_ptr<Data::Tree::Node> &node, PathOfCoil firstPath,
+    PathOfCoil secondPath, Sign sign)
     : m_sign(sign)
 {
     if (const auto index = coilIndex(node))
-        resolve(node, &first(*index), &second(*index));
+        resolve(node, &firstPath(*index), &secondPath(*index));
     else
         resolve(node, nullptr, nullptr);
 }
 
-SpreadValue::SpreadValue(const std::shared_ptr<Data::Tree::Node> &node, PathOfCoil first,
-    PlainPath second, Sign sign)
+SpreadValue::SpreadValue(const std::shared_ptr<Data::Tree::Node> &node, PathOfCoil firstPath,
+    PlainPath secondPath, Sign sign)
     : m_sign(sign)
 {
     if (const auto index = coilIndex(node))
-        resolve(node, &first(*index), &second());
+        resolve(node, &firstPath(*index), &secondPath());
     else
         resolve(node, nullptr, nullptr);
 }

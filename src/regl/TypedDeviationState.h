@@ -12,11 +12,10 @@ template<typename Q>
 class TypedDeviationState
 {
 public:
-    TypedDeviationState(const std::optional<Q> &deviationMax, const Q &deviationHyst,
-        const std::optional<Q> &deviation)
-        : deviationMax(deviationMax)
-        , deviationHyst(deviationHyst)
-        , deviation(deviation)
+    TypedDeviationState(const std::optional<Q> &allowed, const Q &band, const std::optional<Q> &current)
+        : deviationMax(allowed)
+        , deviationHyst(band)
+        , deviation(current)
     {
     }
     virtual ~TypedDeviationState() = default;

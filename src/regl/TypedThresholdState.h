@@ -11,11 +11,10 @@ template<typename D, typename A>
 class TypedThresholdState
 {
 public:
-    TypedThresholdState(const std::optional<A> &valueMax, const std::optional<D> &valueHyst,
-        const std::optional<A> &value)
-        : valueMax(valueMax)
-        , valueHyst(valueHyst)
-        , value(value)
+    TypedThresholdState(const std::optional<A> &limit, const std::optional<D> &band, const std::optional<A> &current)
+        : valueMax(limit)
+        , valueHyst(band)
+        , value(current)
     {
     }
     virtual ~TypedThresholdState() = default;

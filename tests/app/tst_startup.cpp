@@ -272,13 +272,13 @@ bool execute(const QString &file, const QStringList &statements)
 
 // The events of the event log as "class start stop" rows in local time with milliseconds; an
 // open event's stop is empty.
-QStringList events(const QString &eventLog)
+QStringList events(const QString &databasePath)
 {
     const QString name = QUuid::createUuid().toString();
     QStringList rows;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(eventLog);
+        db.setDatabaseName(databasePath);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         QSqlQuery query(db);
         if (db.open() && query.exec(QStringLiteral(

@@ -112,7 +112,7 @@ private slots:
 
     void check_data()
     {
-        QTest::addColumn<Check>("check");
+        QTest::addColumn<Check>("observerCheck");
         QTest::addColumn<Wiring>("wiring");
         QTest::addColumn<bool>("configured");
         // The counts of the debug message, on-board first.
@@ -160,13 +160,13 @@ private slots:
     // written, which counts every matching output.
     void check()
     {
-        QFETCH(Check, check);
+        QFETCH(Check, observerCheck);
         QFETCH(Wiring, wiring);
         QFETCH(bool, configured);
         QFETCH(QList<int>, counts);
         Outputs outputs;
         wiring(outputs);
-        const bool digital = check == &ConfigObserver::isNodeConfiguredOnDo;
+        const bool digital = observerCheck == &ConfigObserver::isNodeConfiguredOnDo;
         const int id = outputs.functionId(digital ? ParamClass::DigitalSignalSrc : ParamClass::AnalogSignalSrc);
         const QString expected = digital
             ? QStringLiteral("Node-ID %1 is configured on DO: %2 x ioc, %3 x UioType1 %4 x UioType2")
@@ -181,14 +181,14 @@ private slots:
 
         TestSupport::LogCapture log;
         QLoggingCategory::setFilterRules(QStringLiteral("tavo.menu.debug=false"));
-        QCOMPARE(((*outputs.observer).*check)(id), configured);
+        QCOMPARE(((*outputs.observer).*observerCheck)(id), configured);
         // QT_LOGGING_RULES in the environment may keep debug output on.
         if (!logCategoryMenu().isDebugEnabled())
             QCOMPARE(log.count(QStringLiteral("is configured on")), 0);
 
         log.clear();
         QLoggingCategory::setFilterRules(QStringLiteral("tavo.menu.debug=true"));
-        QCOMPARE(((*outputs.observer).*check)(id), configured);
+        QCOMPARE(((*outputs.observer).*observerCheck)(id), configured);
         const auto messages = log.messages(QtDebugMsg, QStringLiteral("tavo.menu"));
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.at(0).text, expected);

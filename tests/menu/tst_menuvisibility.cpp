@@ -44,8 +44,8 @@ namespace {
 // password of its own that these rules do not care about.
 struct PlainContext : Menu::Models::MenuVisibilityContext
 {
-    explicit PlainContext(const ConfigObserver &observer)
-        : observer(observer)
+    explicit PlainContext(const ConfigObserver &plantObserver)
+        : observer(plantObserver)
     {
     }
 

@@ -12,11 +12,11 @@ template<typename Q>
 class FixedIntervalState
 {
 public:
-    FixedIntervalState(const Q &max, const Q &min, const Q &hysteresis, const std::optional<Q> &value)
-        : max(max)
-        , min(min)
-        , hysteresis(hysteresis)
-        , value(value)
+    FixedIntervalState(const Q &upper, const Q &lower, const Q &band, const std::optional<Q> &current)
+        : max(upper)
+        , min(lower)
+        , hysteresis(band)
+        , value(current)
     {
     }
     virtual ~FixedIntervalState() = default;

@@ -13,14 +13,14 @@ template<typename Q>
 class ParamIntervalState
 {
 public:
-    ParamIntervalState(const Q &rangeMax, const Q &rangeMin, const Q &hysteresis,
-        const std::optional<Q> &max, const std::optional<Q> &min, const std::optional<Q> &value)
-        : rangeMax(rangeMax)
-        , rangeMin(rangeMin)
-        , hysteresis(hysteresis)
-        , max(max)
-        , min(min)
-        , value(value)
+    ParamIntervalState(const Q &measuringMax, const Q &measuringMin, const Q &band, const std::optional<Q> &upper,
+        const std::optional<Q> &lower, const std::optional<Q> &current)
+        : rangeMax(measuringMax)
+        , rangeMin(measuringMin)
+        , hysteresis(band)
+        , max(upper)
+        , min(lower)
+        , value(current)
     {
     }
     virtual ~ParamIntervalState() = default;

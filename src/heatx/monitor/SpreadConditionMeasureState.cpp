@@ -18,7 +18,7 @@ std::optional<double> spreadConditionReading(const Data::Tree::Float64DataPoint 
 {
     if (!point || !point->content())
         return std::nullopt;
-    const auto &units = reading == Term::Reading::Temperature ? Env::Sen::QuantityUnits::temperature()
+    const auto &units = reading == Term::Reading::Degrees ? Env::Sen::QuantityUnits::temperature()
                                                               : Env::Sen::QuantityUnits::percent();
     return units.toMetric(*point->content(), point->unitTypeId());
 }

@@ -23,7 +23,7 @@ public:
     {
         // A temperature is taken in DegC or DegF, a percentage only in Percent; anything else,
         // like an empty or non-finite content, counts as empty.
-        enum class Reading { Temperature, Percent };
+        enum class Reading { Degrees, Percent };
         // Whether the value's being below or above the limit holds (strictly).
         enum class Holds { Below, Above };
 

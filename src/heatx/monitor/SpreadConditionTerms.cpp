@@ -10,7 +10,7 @@ using Data::Tree::ParamClass;
 using Term = SpreadConditionMeasureState::Term;
 namespace Paths = Data::Tree::Paths;
 
-constexpr auto temperature = Term::Reading::Temperature;
+constexpr auto temperature = Term::Reading::Degrees;
 constexpr auto percent = Term::Reading::Percent;
 constexpr auto below = Term::Holds::Below;
 constexpr auto above = Term::Holds::Above;

@@ -112,14 +112,14 @@ int main(int argc, char *argv[])
     tree.root()->connection().setJournal(Data::SqliteConnection::Journal::WriteAheadLog);
     ModbusStorage managedStorage;
     ModbusStorage rollbackStorage;
-    const auto makeManager = [](const TestSupport::UnitTree &unitTree, ModbusStorage *storage) {
+    const auto makeManager = [](const TestSupport::UnitTree &unitTree, ModbusStorage *managerStorage) {
         Net::Modbus::ModbusTcp::Defaults defaults;
         QTcpServer probe;
         probe.listen(QHostAddress::LocalHost, 0);
         defaults.tcpPort = probe.serverPort();
         probe.close();
         return std::make_unique<Net::Modbus::ModbusTcpManager>(unitTree.node(Data::Tree::Paths::communicationModbus()),
-            storage, nullptr, defaults, TestSupport::TestRegisterMap::factory());
+            managerStorage, nullptr, defaults, TestSupport::TestRegisterMap::factory());
     };
     const auto manager = makeManager(tree, &managedStorage);
     const auto rollbackManager = makeManager(rollbackTree, &rollbackStorage);
@@ -205,11 +205,11 @@ int main(int argc, char *argv[])
     const auto printRows = [&results](const char *workload,
                                const std::vector<std::pair<const char *, const char *>> &targetsAndServers) {
         double referenceRate = 0;
-        for (const auto &[target, server] : targetsAndServers) {
+        for (const auto &[target, serverName] : targetsAndServers) {
             const Figures &figures = results[std::string(workload) + "|" + target];
             if (figures.latenciesUs.empty())
                 continue;
-            const double rate = TestSupport::LibmodbusLoad::printRow(workload, server, figures, referenceRate);
+            const double rate = TestSupport::LibmodbusLoad::printRow(workload, serverName, figures, referenceRate);
             if (referenceRate == 0)
                 referenceRate = rate;
         }

@@ -94,9 +94,9 @@ qint64 fanManagerSigned(quint32 value)
 
 } // namespace
 
-FanManager::FanCtrl::FanCtrl(std::unique_ptr<StdEcFan> fan, int fanInterface)
-    : fan(std::move(fan))
-    , fanInterface(fanInterface)
+FanManager::FanCtrl::FanCtrl(std::unique_ptr<StdEcFan> ownFan, int interface)
+    : fan(std::move(ownFan))
+    , fanInterface(interface)
 {
 }
 

@@ -63,7 +63,7 @@ public:
     // One EC fan with its data points. The list index is the fan interface − 1.
     struct FanCtrl
     {
-        FanCtrl(std::unique_ptr<StdEcFan> fan, int fanInterface);
+        FanCtrl(std::unique_ptr<StdEcFan> ownFan, int interface);
         ~FanCtrl();
 
         std::unique_ptr<StdEcFan> fan;

@@ -77,10 +77,10 @@ bool CanOpenSdo::start(Co::SdoClient *sdoClient, quint8 clientNumber, const Requ
     const quint8 subIndex = request.frame.subIndex();
     if (request.upload) {
         return sdoClient->upload(index, subIndex,
-                                 [self, clientNumber](quint16 index, quint8 subIndex, quint32 abortCode,
+                                 [self, clientNumber](quint16 answeredIndex, quint8 answeredSubIndex, quint32 abortCode,
                                                       const QByteArray &data) {
                                      if (self)
-                                         onUpSegment(clientNumber, index, subIndex, abortCode,
+                                         onUpSegment(clientNumber, answeredIndex, answeredSubIndex, abortCode,
                                                      reinterpret_cast<const quint8 *>(data.constData()),
                                                      static_cast<std::size_t>(data.size()), self);
                                  });
@@ -88,9 +88,9 @@ bool CanOpenSdo::start(Co::SdoClient *sdoClient, quint8 clientNumber, const Requ
     const std::vector<quint8> &data = request.frame.data();
     const QByteArray bytes(reinterpret_cast<const char *>(data.data()), static_cast<int>(data.size()));
     return sdoClient->download(index, subIndex, bytes,
-                               [self, clientNumber](quint16 index, quint8 subIndex, quint32 abortCode) {
+                               [self, clientNumber](quint16 answeredIndex, quint8 answeredSubIndex, quint32 abortCode) {
                                    if (self)
-                                       onDownload(clientNumber, index, subIndex, abortCode, self);
+                                       onDownload(clientNumber, answeredIndex, answeredSubIndex, abortCode, self);
                                });
 }
 

@@ -103,28 +103,28 @@ void DawSprayPdo::onMediumDimensionChanged()
 
 void DawSprayPdo::onCurPressSpChanged()
 {
-    writeObject(m_curPressSp, scale, setpointIndex);
+    writeObject(m_curPressSp, setpointIndex);
 }
 
 void DawSprayPdo::onCurPressPvChanged()
 {
-    writeObject(m_curPressPv, scale, processValueIndex);
+    writeObject(m_curPressPv, processValueIndex);
 }
 
 void DawSprayPdo::onCurTempPvChanged()
 {
-    writeObject(m_curTempPv, scale, processValueIndex);
+    writeObject(m_curTempPv, processValueIndex);
 }
 
 void DawSprayPdo::onCurTempSpChanged()
 {
-    writeObject(m_curTempSp, scale, setpointIndex);
+    writeObject(m_curTempSp, setpointIndex);
 }
 
 void DawSprayPdo::onFanCvChanged()
 {
     // The same scale as the full refresh, so that the device reads one unit only.
-    writeObject(m_fanCv, scale, fanCvIndex);
+    writeObject(m_fanCv, fanCvIndex);
 }
 
 void DawSprayPdo::onUnitSystemChanged()
@@ -136,21 +136,20 @@ void DawSprayPdo::writeAll()
 {
     switch (mediumDimension()) {
     case Data::Enum::MediumDimension::Temperature:
-        writeObject(m_curTempPv, scale, processValueIndex);
-        writeObject(m_curTempSp, scale, setpointIndex);
+        writeObject(m_curTempPv, processValueIndex);
+        writeObject(m_curTempSp, setpointIndex);
         break;
     case Data::Enum::MediumDimension::Pressure:
-        writeObject(m_curPressSp, scale, setpointIndex);
-        writeObject(m_curPressPv, scale, processValueIndex);
+        writeObject(m_curPressSp, setpointIndex);
+        writeObject(m_curPressPv, processValueIndex);
         break;
     default:
         break;
     }
-    writeObject(m_fanCv, scale, fanCvIndex);
+    writeObject(m_fanCv, fanCvIndex);
 }
 
-void DawSprayPdo::writeObject(const std::shared_ptr<Data::Tree::Float64ProcessData> &dataPoint, int scale,
-                              quint16 index)
+void DawSprayPdo::writeObject(const std::shared_ptr<Data::Tree::Float64ProcessData> &dataPoint, quint16 index)
 {
     qint32 raw = 0;
     const std::optional<double> content = dataPoint ? dataPoint->content() : std::nullopt;

@@ -58,7 +58,7 @@ public slots:
 private:
     void onTpdoEvent();
     int mediumDimension() const;
-    void writeObject(const std::shared_ptr<Data::Tree::Float64ProcessData> &dataPoint, int scale, quint16 index);
+    void writeObject(const std::shared_ptr<Data::Tree::Float64ProcessData> &dataPoint, quint16 index);
     void writeAll();
 
     CanOpenNmt *m_nmt;

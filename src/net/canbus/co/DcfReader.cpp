@@ -147,9 +147,9 @@ ObjectDictionary DcfReader::build()
             objectLists[2] = &section;
         } else if (const auto match = objectPattern().match(section.name); match.hasMatch()) {
             objects[static_cast<quint16>(match.captured(1).toUInt(nullptr, 16))] = &section;
-        } else if (const auto match = subPattern().match(section.name); match.hasMatch()) {
-            const auto index = static_cast<quint16>(match.captured(1).toUInt(nullptr, 16));
-            const auto subIndex = static_cast<quint8>(match.captured(2).toUInt(nullptr, 16));
+        } else if (const auto subMatch = subPattern().match(section.name); subMatch.hasMatch()) {
+            const auto index = static_cast<quint16>(subMatch.captured(1).toUInt(nullptr, 16));
+            const auto subIndex = static_cast<quint8>(subMatch.captured(2).toUInt(nullptr, 16));
             subs[index].emplace_back(subIndex, &section);
         }
     }
