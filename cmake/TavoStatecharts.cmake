@@ -20,6 +20,8 @@ function(tavo_add_statecharts target)
     endforeach()
     # qscxmlc writes the meta-object code itself; moc over these files again would duplicate it.
     set_source_files_properties(${generated} PROPERTIES SKIP_AUTOMOC ON SKIP_AUTOGEN ON)
+    # The generated constructors name their parameters after members: its warnings are not ours to fail on.
+    set_source_files_properties(${cpp_files} PROPERTIES COMPILE_OPTIONS "-Wno-shadow;-Wno-error")
     target_sources(${target} PRIVATE ${generated})
 endfunction()
 
