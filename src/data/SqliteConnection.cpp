@@ -71,6 +71,17 @@ QSqlDatabase SqliteConnection::database(bool open) const
     return QSqlDatabase::database(m_connectionName, open);
 }
 
+void SqliteConnection::reportStoring(bool stored, const QString &cause)
+{
+    if (stored != m_storingFails)
+        return;
+    m_storingFails = !stored;
+    if (stored)
+        qCWarning(logCategoryData).noquote() << "Storing in" << m_filePath << "works again";
+    else
+        qCWarning(logCategoryData).noquote() << "Storing in" << m_filePath << "fails:" << cause;
+}
+
 SqliteWriteQueue &SqliteConnection::writeQueue()
 {
     if (!m_writeQueue)

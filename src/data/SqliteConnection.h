@@ -50,6 +50,9 @@ public:
     // opens any file (cut short, overwritten, empty) and fails only at the first statement, so
     // a working file is checked here before the unit relies on it.
     QString damage() const;
+    // Whether storing in this file works: one warning with the cause when it starts to fail, one
+    // when it works again, however many writes fail in between.
+    void reportStoring(bool stored, const QString &cause = {});
 
 private:
     bool runPragma(const QString &statement) const;
@@ -60,6 +63,7 @@ private:
     QString m_filePath;
     QString m_connectionName;
     bool m_logUntilClosed = false;
+    bool m_storingFails = false;
     std::unique_ptr<SqliteWriteQueue> m_writeQueue;
 };
 

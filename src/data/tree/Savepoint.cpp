@@ -1,6 +1,7 @@
 #include "data/tree/Savepoint.h"
 
 #include "data/SqlCheck.h"
+#include "data/SqliteHandle.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -10,6 +11,7 @@ namespace Data::Tree {
 Savepoint::Savepoint(const QSqlDatabase &database, const QString &name)
     : m_database(database)
     , m_name(name)
+    , m_outermost(!Data::isInTransaction(database))
 {
     m_open = exec(QStringLiteral("SAVEPOINT ") + m_name);
 }
@@ -24,7 +26,7 @@ bool Savepoint::release()
 {
     if (!m_open)
         return false;
-    if (exec(QStringLiteral("RELEASE ") + m_name)) {
+    if (exec(QStringLiteral("RELEASE ") + m_name, Report::Quiet)) {
         m_open = false;
         return true;
     }
@@ -39,18 +41,22 @@ void Savepoint::rollback()
 {
     if (!m_open)
         return;
+    m_open = false;
+    // A commit that failed for a full disk or an I/O error has ended the transaction already.
+    if (m_outermost && !Data::isInTransaction(m_database))
+        return;
     // ROLLBACK TO keeps the savepoint; the RELEASE after it ends it (and an outermost
     // transaction, which then has nothing left to write).
     exec(QStringLiteral("ROLLBACK TO ") + m_name);
     exec(QStringLiteral("RELEASE ") + m_name);
-    m_open = false;
 }
 
-bool Savepoint::exec(const QString &statement)
+bool Savepoint::exec(const QString &statement, Report report)
 {
     QSqlQuery query(m_database);
     const bool ok = query.exec(statement);
-    Data::checkQuery(query, ok);
+    if (report == Report::Log)
+        Data::checkQuery(query, ok);
     if (!ok)
         m_lastError = query.lastError().text();
     return ok;
