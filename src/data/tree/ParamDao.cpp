@@ -4,6 +4,7 @@
 #include "data/SqliteConnection.h"
 #include "data/tree/DataPoint.h"
 #include "data/tree/Node.h"
+#include "data/tree/VersionBatch.h"
 
 #include <QSqlQuery>
 
@@ -76,6 +77,24 @@ std::vector<ParamRecord> ParamDao::loadParams(const Node &node) const
         records.emplace_back(*id, *paramClassId, node.entryId());
     }
     return records;
+}
+
+void ParamDao::onRollback(const QObject *guard, std::function<void()> undo) const
+{
+    if (VersionBatch *batch = VersionBatch::openOn(m_connection))
+        batch->onRollback(guard, std::move(undo));
+}
+
+void ParamDao::reportStored(const Savepoint &savepoint, bool stored) const
+{
+    QString cause;
+    if (!stored)
+        cause = savepoint.lastError().isEmpty() ? QStringLiteral("a statement of the version failed")
+                                                : savepoint.lastError();
+    if (savepoint.isOutermost())
+        m_connection.reportStoring(stored, cause);
+    else if (VersionBatch *batch = VersionBatch::openOn(m_connection); batch && !stored)
+        batch->fail(cause);
 }
 
 bool ParamDao::pruneVersions(int paramObjectId) const

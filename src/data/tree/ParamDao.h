@@ -13,6 +13,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -65,8 +66,16 @@ public:
     std::unique_ptr<TypedParamVersion<DataTypeId>> setParamVersion(int paramObjectId,
         int revision, const typename TypedParamVersion<DataTypeId>::ContentType &content) const;
 
+    // Runs undo, newest first, when the version batch open on the connection (if any) is rolled
+    // back and guard is still alive: the parameter that has just taken a stored version then
+    // goes back to the one before.
+    void onRollback(const QObject *guard, std::function<void()> undo) const;
+
 private:
     bool pruneVersions(int paramObjectId) const;
+    // A commit of its own reports the file's storing state; inside a batch a failure fails the
+    // batch.
+    void reportStored(const Savepoint &savepoint, bool stored) const;
     bool hasValueIn(int paramObjectId, const QString &table) const;
     struct VersionRow
     {
@@ -119,16 +128,16 @@ std::unique_ptr<TypedParamVersion<DataTypeId>> ParamDao::setParamVersion(int par
     int revision, const typename TypedParamVersion<DataTypeId>::ContentType &content) const
 {
     Savepoint savepoint(database(), QStringLiteral("param_version"));
-    if (!savepoint.isOpen())
-        return {};
-    const auto versionId = insertVersion(paramObjectId, revision,
-        ParamObjectVersionsTable<DataTypeId>::name(),
-        WriteParamObjectVersion<DataTypeId>::name(QStringLiteral(":content")),
-        boundValue(content));
-    if (!versionId)
-        return {};
-    auto stored = paramVersion<DataTypeId>(paramObjectId);
-    if (!stored || !pruneVersions(paramObjectId) || !savepoint.release())
+    std::unique_ptr<TypedParamVersion<DataTypeId>> stored;
+    if (savepoint.isOpen()
+        && insertVersion(paramObjectId, revision, ParamObjectVersionsTable<DataTypeId>::name(),
+            WriteParamObjectVersion<DataTypeId>::name(QStringLiteral(":content")),
+            boundValue(content))) {
+        stored = paramVersion<DataTypeId>(paramObjectId);
+    }
+    const bool kept = stored && pruneVersions(paramObjectId) && savepoint.release();
+    reportStored(savepoint, kept);
+    if (!kept)
         return {};
     return stored;
 }
