@@ -107,6 +107,7 @@ private slots:
     void conformance_data();
     void conformance();
     void connectionBound();
+    void writeNotStored();
     void masterClosingMidFrame();
     void masterReadingLate();
     void closingFromWithinAWrite();
@@ -332,6 +333,19 @@ void TestModbusTcpServer::connectionBound()
     QVERIFY(next.connectTo(m_server->listeningPort()));
     next.send(probe);
     QCOMPARE(next.receiveFrame().toHex(' '), probeAnswer.toHex(' '));
+}
+
+// A write that the register map could not store is answered with exception 04.
+void TestModbusTcpServer::writeNotStored()
+{
+    connect(m_server.get(), &ModbusTcpServerImpl::dataWritten, m_storage.get(),
+        [this] { m_storage->refuseWrite(); });
+    MbapTestClient client;
+    QVERIFY(client.connectTo(m_server->listeningPort()));
+    client.send(frame(1, "06 0009 ABCD"));
+    QCOMPARE(client.receiveFrame().toHex(' '), frame(1, "86 04").toHex(' '));
+    client.send(frame(2, "10 0009 0002 04 ABCD 1234"));
+    QCOMPARE(client.receiveFrame().toHex(' '), frame(2, "90 04").toHex(' '));
 }
 
 void TestModbusTcpServer::masterClosingMidFrame()
