@@ -2,6 +2,8 @@
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlQuery>
+#include <QSqlResult>
 #include <QVariant>
 
 #include <sqlite3.h>
@@ -24,6 +26,16 @@ bool isInTransaction(const QSqlDatabase &database)
 {
     sqlite3 *handle = sqliteHandle(database);
     return handle && sqlite3_get_autocommit(handle) == 0;
+}
+
+bool hasStatement(const QSqlQuery &query)
+{
+    const QSqlResult *result = query.result();
+    if (!result)
+        return false;
+    const QVariant handle = result->handle();
+    return handle.isValid() && std::strcmp(handle.typeName(), "sqlite3_stmt*") == 0
+        && *static_cast<void *const *>(handle.constData()) != nullptr;
 }
 
 } // namespace Data

@@ -1,6 +1,7 @@
 #pragma once
 
 class QSqlDatabase;
+class QSqlQuery;
 struct sqlite3;
 
 namespace Data {
@@ -12,5 +13,8 @@ sqlite3 *sqliteHandle(const QSqlDatabase &database);
 // True while the connection has a transaction open. SQLite ends a transaction by itself when a
 // commit fails for a full disk or an I/O error, so a rollback after that has nothing to undo.
 bool isInTransaction(const QSqlDatabase &database);
+
+// True while a prepared query still has its SQLite statement: closing the connection finalises it.
+bool hasStatement(const QSqlQuery &query);
 
 } // namespace Data

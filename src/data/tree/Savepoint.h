@@ -3,6 +3,10 @@
 #include <QSqlDatabase>
 #include <QString>
 
+namespace Data {
+class SqliteConnection;
+}
+
 namespace Data::Tree {
 
 // A named SQLite savepoint. Outside a transaction it is a transaction of its own (its release
@@ -12,8 +16,9 @@ namespace Data::Tree {
 class Savepoint
 {
 public:
-    // name is a fixed word of the caller, never user input.
-    Savepoint(const QSqlDatabase &database, const QString &name);
+    // name is a fixed word of the caller, never user input. Its statements are the connection's
+    // prepared ones; the connection must outlive the savepoint.
+    Savepoint(Data::SqliteConnection &connection, const QString &name);
     virtual ~Savepoint();
     Savepoint(const Savepoint &) = delete;
     Savepoint &operator=(const Savepoint &) = delete;
@@ -36,8 +41,10 @@ private:
     enum class Report { Log, Quiet };
     bool exec(const QString &statement, Report report = Report::Log);
 
-    QSqlDatabase m_database;
-    QString m_name;
+    Data::SqliteConnection &m_connection;
+    const QString m_begin;
+    const QString m_release;
+    const QString m_rollbackTo;
     QString m_lastError;
     bool m_open = false;
     bool m_outermost = false;

@@ -17,7 +17,7 @@ std::vector<VersionBatch *> openBatches;
 
 VersionBatch::VersionBatch(Data::SqliteConnection &connection)
     : m_connection(connection)
-    , m_savepoint(connection.database(true), QStringLiteral("version_batch"))
+    , m_savepoint(connection, QStringLiteral("version_batch"))
 {
     openBatches.push_back(this);
     if (!m_savepoint.isOpen())

@@ -563,6 +563,19 @@ private slots:
         QCOMPARE(log.count(QStringLiteral("works again")), 1);
     }
 
+    // The statements prepared before the connection was closed and opened again are prepared
+    // anew, so writes and reads go on.
+    void storesAfterReopen()
+    {
+        const auto param = m_root->dataPoint<Float64Param>(ParamClass::TempSp);
+        QCOMPARE(param->setContent(30.0), DataPointError::None);
+        m_connection->database().close();
+        QCOMPARE(param->setContent(31.0), DataPointError::None);
+        QCOMPARE(revisions(param->paramId()), QList<int>({1, 2, 3}));
+        reload();
+        QCOMPARE(m_root->dataPoint<Float64Param>(ParamClass::TempSp)->content(), Float64Param::ContentType(31.0));
+    }
+
     // The versions of one batch share one commit; when one of them or the commit fails, nothing
     // of the batch is stored and each parameter goes back to its stored content, announced.
     void failedBatch_data()
