@@ -70,6 +70,7 @@ TavoServer::TavoServer(QQmlApplicationEngine *engine, QObject *parent)
             &Menu::Models::MenuStorage::onStartupHeatxConfigDone);
     connect(&m_systemStartup, &Data::System::SystemStartup::systemVariantChanged, &m_menuProxyModel,
             &Menu::Models::MenuFilterProxyModel::reFilter);
+    m_startBuild.commit();
     Util::StartPhase::mark("server");
     qCInfo(logCategoryServer) << "start finished";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DataStore.h"
+#include "data/tree/TreeBuildTransaction.h"
 #include "data/tree/Int64Param.h"
 #include "data/tree/PurePath.h"
 #include "dbus/Systemd.h"
@@ -128,6 +129,9 @@ private:
     // Components in the order they are built, with marks that time the start; destroyed in reverse.
     QTimer m_updateTimer;
     Data::DataStore m_dataStore;
+    // The nodes and first versions that the members below create go in one commit, at the end of
+    // the start.
+    Data::Tree::TreeBuildTransaction m_startBuild{m_dataStore.rootNode()->connection()};
     const Util::StartPhase m_dataStoreBuilt{"data store"};
     Env::Io::SensorAlarmSummary m_sensorAlarms;
     Env::Dev::IoController m_ioController;

@@ -1,14 +1,29 @@
 #include "data/DatabaseTransaction.h"
 
 #include "data/SqlCheck.h"
+#include "data/SqliteHandle.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace Data {
 
-DatabaseTransaction::DatabaseTransaction(QSqlDatabase &database)
+namespace {
+
+const QString savepointName = QStringLiteral("database_transaction");
+
+} // namespace
+
+DatabaseTransaction::DatabaseTransaction(QSqlDatabase &database, CommitReport report)
     : m_database(database)
+    , m_report(report)
+    , m_nested(isInTransaction(database))
 {
     // A failed begin keeps the state Open, so the commit or the closing rollback reports it again.
-    checkDatabase(m_database, m_database.transaction());
+    if (m_nested)
+        run(QStringLiteral("SAVEPOINT ") + savepointName);
+    else
+        checkDatabase(m_database, m_database.transaction());
 }
 
 DatabaseTransaction::~DatabaseTransaction()
@@ -21,17 +36,41 @@ DatabaseTransaction::~DatabaseTransaction()
 
 bool DatabaseTransaction::commit()
 {
-    const bool ok = m_database.commit();
-    checkDatabase(m_database, ok);
+    bool ok = false;
+    if (m_nested) {
+        ok = run(QStringLiteral("RELEASE ") + savepointName);
+    } else {
+        ok = m_database.commit();
+        m_lastError = ok ? QString() : m_database.lastError().text();
+        if (m_report == CommitReport::Log)
+            checkDatabase(m_database, ok);
+    }
     m_state = ok ? State::Committed : State::CommitFailed;
     return ok;
 }
 
 bool DatabaseTransaction::rollback()
 {
-    const bool ok = m_database.rollback();
-    checkDatabase(m_database, ok);
+    bool ok = true;
+    if (m_nested) {
+        ok = run(QStringLiteral("ROLLBACK TO ") + savepointName)
+            && run(QStringLiteral("RELEASE ") + savepointName);
+    } else if (m_state != State::CommitFailed || isInTransaction(m_database)) {
+        // A commit that failed for a full disk or an I/O error has ended the transaction already.
+        ok = m_database.rollback();
+        checkDatabase(m_database, ok);
+    }
     m_state = ok ? State::RolledBack : State::RollbackFailed;
+    return ok;
+}
+
+bool DatabaseTransaction::run(const QString &statement)
+{
+    QSqlQuery query(m_database);
+    const bool ok = query.exec(statement);
+    checkQuery(query, ok);
+    if (!ok)
+        m_lastError = query.lastError().text();
     return ok;
 }
 

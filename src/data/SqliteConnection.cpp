@@ -1,6 +1,7 @@
 #include "data/SqliteConnection.h"
 
 #include "data/SqlCheck.h"
+#include "data/SqliteHandle.h"
 #include "data/SqliteWriteQueue.h"
 #include "util/Logging.h"
 
@@ -53,6 +54,7 @@ SqliteConnection::~SqliteConnection()
     // The queue's connection closes first: the file leaves the write-ahead log only when no other
     // connection has it open.
     m_writeQueue.reset();
+    m_statements.clear();
     qCInfo(logCategoryData) << "Close SQLite database" << m_connectionName;
     {
         QSqlDatabase db = database(false);
@@ -69,6 +71,33 @@ SqliteConnection::~SqliteConnection()
 QSqlDatabase SqliteConnection::database(bool open) const
 {
     return QSqlDatabase::database(m_connectionName, open);
+}
+
+QSqlQuery *SqliteConnection::statement(const QString &text)
+{
+    std::shared_ptr<QSqlQuery> &query = m_statements[text];
+    // A closed connection has finalised its statements, and a reopened one needs them anew.
+    if (query && hasStatement(*query))
+        return query.get();
+    query = std::make_shared<QSqlQuery>(database(true));
+    query->setForwardOnly(true);
+    const bool prepared = query->prepare(text);
+    checkQuery(*query, prepared);
+    if (prepared)
+        return query.get();
+    m_statements.remove(text);
+    return nullptr;
+}
+
+void SqliteConnection::reportStoring(bool stored, const QString &cause)
+{
+    if (stored != m_storingFails)
+        return;
+    m_storingFails = !stored;
+    if (stored)
+        qCWarning(logCategoryData).noquote() << "Storing in" << m_filePath << "works again";
+    else
+        qCWarning(logCategoryData).noquote() << "Storing in" << m_filePath << "fails:" << cause;
 }
 
 SqliteWriteQueue &SqliteConnection::writeQueue()

@@ -3,7 +3,11 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <QHash>
+
 #include <memory>
+
+class QSqlQuery;
 
 namespace Data {
 
@@ -50,6 +54,17 @@ public:
     // opens any file (cut short, overwritten, empty) and fails only at the first statement, so
     // a working file is checked here before the unit relies on it.
     QString damage() const;
+    // The statement of that text, prepared on this connection at its first use and kept for
+    // reuse (with positional placeholders: named ones are looked up at every run), so the caller
+    // builds the text once. It is prepared again when the connection has been closed and opened
+    // meanwhile. A read is finished (QSqlQuery::finish) as soon as its rows are taken: an open
+    // read holds a snapshot of the write-ahead log and blocks its checkpoints. Null, with one
+    // warning, when the text does not prepare.
+    QSqlQuery *statement(const QString &text);
+
+    // Whether storing in this file works: one warning with the cause when it starts to fail, one
+    // when it works again, however many writes fail in between.
+    void reportStoring(bool stored, const QString &cause = {});
 
 private:
     bool runPragma(const QString &statement) const;
@@ -60,6 +75,9 @@ private:
     QString m_filePath;
     QString m_connectionName;
     bool m_logUntilClosed = false;
+    bool m_storingFails = false;
+    // Goes before the connection closes.
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
     std::unique_ptr<SqliteWriteQueue> m_writeQueue;
 };
 

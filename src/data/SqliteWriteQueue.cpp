@@ -105,14 +105,17 @@ void SqliteWriteQueue::run()
                 // Logged below with the batch; opened again for the next one.
             }
         }
-        const bool committed = connection && commitBatch(*connection, batch);
-        if (committed) {
+        const std::optional<QString> failure =
+            connection ? commitBatch(*connection, batch) : QStringLiteral("the file cannot be opened");
+        if (!failure) {
             batch.clear();
+            if (failureLogged)
+                qCWarning(logCategoryData).noquote().nospace() << "writes to " << m_filePath << " are stored again";
             failureLogged = false;
         } else if (!failureLogged || last) {
             qCWarning(logCategoryData).noquote().nospace()
                 << "writes to " << m_filePath << " could not be stored; "
-                << (last ? "they are lost" : "they are tried again with the next write");
+                << (last ? "they are lost" : "they are tried again with the next write") << ": " << *failure;
             failureLogged = true;
         }
 
@@ -124,15 +127,18 @@ void SqliteWriteQueue::run()
     }
 }
 
-bool SqliteWriteQueue::commitBatch(SqliteConnection &connection, const std::deque<Write> &batch)
+std::optional<QString> SqliteWriteQueue::commitBatch(SqliteConnection &connection,
+    const std::deque<Write> &batch)
 {
     QSqlDatabase database = connection.database();
-    DatabaseTransaction transaction(database);
+    DatabaseTransaction transaction(database, DatabaseTransaction::CommitReport::Caller);
     for (const Write &write : batch) {
         if (!write(connection))
-            return false;
+            return QStringLiteral("a write failed");
     }
-    return transaction.commit();
+    if (transaction.commit())
+        return std::nullopt;
+    return transaction.lastError();
 }
 
 } // namespace Data

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace Data {
@@ -44,7 +45,8 @@ public:
 
 private:
     void run();
-    bool commitBatch(SqliteConnection &connection, const std::deque<Write> &batch);
+    // Empty when the batch is stored; otherwise why it is not.
+    std::optional<QString> commitBatch(SqliteConnection &connection, const std::deque<Write> &batch);
 
     const QString m_filePath;
     const QString m_canonicalPath;

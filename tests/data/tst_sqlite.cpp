@@ -269,18 +269,38 @@ private slots:
         QCOMPARE(countRows(db, QStringLiteral("parent")), 1);
     }
 
-    void failedBeginIsReportedAgainAtTheEnd()
+    // A transaction begun inside an open one is a part of it: kept only by the outer commit, and
+    // its rollback undoes its own changes alone.
+    void nestedTransactionIsPartOfTheOuter()
     {
         Data::SqliteConnection connection(m_file);
         QSqlDatabase db = connection.database();
-        Data::DatabaseTransaction outer(db);
         LogCapture capture;
         {
-            Data::DatabaseTransaction nested(db); // the begin fails: one is already open
-            QCOMPARE(nested.state(), Data::DatabaseTransaction::State::Open);
+            Data::DatabaseTransaction outer(db);
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO parent (id) VALUES (1)")));
+            {
+                Data::DatabaseTransaction kept(db);
+                QVERIFY(query.exec(QStringLiteral("INSERT INTO parent (id) VALUES (2)")));
+                QVERIFY(kept.commit());
+            }
+            {
+                Data::DatabaseTransaction undone(db);
+                QVERIFY(query.exec(QStringLiteral("INSERT INTO parent (id) VALUES (3)")));
+            }
+            QVERIFY(outer.commit());
         }
-        QVERIFY(dataWarnings(capture).size() >= 1);
-        QVERIFY(dataWarnings(capture).first().text.startsWith(QStringLiteral("database error:")));
+        QCOMPARE(countRows(db, QStringLiteral("parent")), 2);
+        {
+            Data::DatabaseTransaction outer(db);
+            Data::DatabaseTransaction nested(db);
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO parent (id) VALUES (4)")));
+            QVERIFY(nested.commit());
+        }
+        QCOMPARE(countRows(db, QStringLiteral("parent")), 2);
+        QCOMPARE(dataWarnings(capture).size(), 0);
     }
 
     void attachBindsThePath()

@@ -97,6 +97,7 @@ private slots:
             queue.enqueue(insert(3));
             queue.finish();
             QCOMPARE(stored(), QStringLiteral("1,13,2,3"));
+            QCOMPARE(log.count(QStringLiteral("are stored again")), 1);
 
             // Once more refused, then closed with nothing new queued.
             QVERIFY(drop.exec(QStringLiteral("CREATE TRIGGER refused BEFORE INSERT ON t WHEN NEW.v = 14 BEGIN "

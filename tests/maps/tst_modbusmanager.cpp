@@ -16,11 +16,17 @@
 #include "data/tree/RegisterConverters.h"
 #include "maps/ModbusManager.h"
 #include "net/modbus/ModbusRtuSerialSlaveImpl.h"
+#include "data/SqliteConnection.h"
+#include "data/SqliteHandle.h"
 #include "support/ManualClock.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <modbus/modbus.h>
+#include <sqlite3.h>
+
+#include <cstring>
 #include <memory>
 
 using namespace Data::Tree;
@@ -39,6 +45,34 @@ constexpr int rtuWatchdogEvent = 98;
 // An answer comes as soon as it is ready; the deadline only ends a wait for one that never comes,
 // generous because a mapping write rebuilds both maps, which is slow on a loaded machine.
 constexpr int answerDeadlineMs = 10000;
+
+// The current map's data format register and its 32-bit format; in it, the emergency settings of
+// the bypass and HRC valves: 30 persistent floats in 60 registers from 7202 on.
+constexpr int dataFormatRegister = 2;
+constexpr quint16 format32Bit = 2;
+constexpr int valveSettingsBlock = 7202;
+constexpr int valveSettingsRegisters = 60;
+
+int countCommit(void *commits)
+{
+    ++*static_cast<int *>(commits);
+    return 0;
+}
+
+QVector<quint16> raisedByOne(const QVector<quint16> &registers)
+{
+    QVector<quint16> raised = registers;
+    for (int i = 0; i + 1 < raised.size(); i += 2) {
+        quint32 bits = quint32(raised[i]) << 16 | raised[i + 1];
+        float value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        value += 1.0f;
+        std::memcpy(&bits, &value, sizeof bits);
+        raised[i] = quint16(bits >> 16);
+        raised[i + 1] = quint16(bits & 0xFFFF);
+    }
+    return raised;
+}
 
 } // namespace
 
@@ -91,6 +125,56 @@ private slots:
         TestRegisterMap::destructionLog = nullptr;
         m_master.reset();
         m_unit.reset();
+    }
+
+    // One FC16 that changes 30 persistent floats stores their versions in one commit. When one of
+    // them cannot be stored (a trigger refuses its value, the commit itself fails), the master gets
+    // exception 04, and no register and no stored version of the block changes.
+    void blockWriteInOneCommit_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("stored") << QString();
+        QTest::newRow("a version refused") << QStringLiteral(
+            "CREATE TRIGGER refused BEFORE INSERT ON param_float64_object_versions "
+            "WHEN NEW.param_float64_object_versions_value = 61 BEGIN SELECT RAISE(ABORT, 'refused'); END;\n");
+        QTest::newRow("the commit fails") << QStringLiteral(
+            "CREATE TABLE injected_parent (id INTEGER PRIMARY KEY);\n"
+            "CREATE TABLE injected_child (parent INTEGER REFERENCES injected_parent (id) DEFERRABLE INITIALLY DEFERRED);\n"
+            "CREATE TRIGGER refused AFTER INSERT ON param_float64_object_versions "
+            "WHEN NEW.param_float64_object_versions_value = 61 BEGIN INSERT INTO injected_child VALUES (-1); END;\n");
+    }
+
+    void blockWriteInOneCommit()
+    {
+        QFETCH(QString, failure);
+        makeManager(ModbusManager::standardMaps());
+        LibmodbusClient client(QStringLiteral("127.0.0.1"), m_port, 1, answerDeadlineMs);
+        QVERIFY(client.connect());
+        QVERIFY(client.writeRegister(dataFormatRegister, format32Bit).ok);
+        const QVector<quint16> before = client.readHoldingRegisters(valveSettingsBlock, valveSettingsRegisters).values;
+        QCOMPARE(before.size(), valveSettingsRegisters);
+        if (!failure.isEmpty())
+            QVERIFY(m_unit->tree().fixture().exec(failure));
+        const QString versions = QStringLiteral("SELECT COUNT(*) FROM param_object_versions");
+        const int versionsBefore = m_unit->tree().queryValue(versions).toInt();
+        int commits = 0;
+        sqlite3 *handle = Data::sqliteHandle(m_unit->tree().root()->connection().database());
+        sqlite3_commit_hook(handle, countCommit, &commits);
+
+        const auto written = client.writeRegisters(valveSettingsBlock, raisedByOne(before));
+        sqlite3_commit_hook(handle, nullptr, nullptr);
+        const QVector<quint16> after = client.readHoldingRegisters(valveSettingsBlock, valveSettingsRegisters).values;
+        if (failure.isEmpty()) {
+            QVERIFY(written.ok);
+            QCOMPARE(commits, 1);
+            QCOMPARE(m_unit->tree().queryValue(versions).toInt(), versionsBefore + valveSettingsRegisters / 2);
+            QCOMPARE(after, raisedByOne(before));
+        } else {
+            QVERIFY(!written.ok);
+            QCOMPARE(written.error, int(EMBXSFAIL));
+            QCOMPARE(m_unit->tree().queryValue(versions).toInt(), versionsBefore);
+            QCOMPARE(after, before);
+        }
     }
 
     // A fresh unit: both endpoints carry the current map, the image holds its tables, and a

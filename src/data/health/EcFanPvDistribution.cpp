@@ -213,7 +213,7 @@ void EcFanPvDistribution::dropBins()
     // Each old bin writes its total, so the new ones start from it. One savepoint makes that
     // one commit, where a commit per statement would hold up the event loop for seconds with
     // 24 fans.
-    Data::Tree::Savepoint savepoint(m_connection->database(), QStringLiteral("ec_fan_reload"));
+    Data::Tree::Savepoint savepoint(*m_connection, QStringLiteral("ec_fan_reload"));
     m_bins.clear();
     if (savepoint.isOpen() && !savepoint.release())
         qCWarning(logCategoryDataHealth)
@@ -259,7 +259,7 @@ void EcFanPvDistribution::registerFan(const EcFanIdentity &identity)
 {
     const QSqlDatabase db = m_connection->database();
     // A fan row with only some of its bins would never load; it stays out until it can be whole.
-    Data::Tree::Savepoint savepoint(db, QStringLiteral("ec_fan_insert"));
+    Data::Tree::Savepoint savepoint(*m_connection, QStringLiteral("ec_fan_insert"));
     if (!savepoint.isOpen() || !m_dao.insertFanBins(db, identity) || !savepoint.release()) {
         qCWarning(logCategoryDataHealth)
             << "Failed to insert the following ec fan serial number" << identity.serialNumber();

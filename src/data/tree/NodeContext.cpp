@@ -18,6 +18,7 @@
 #include "data/tree/StringProcessDataImpl.h"
 #include "data/tree/TimeParamImpl.h"
 #include "data/tree/TimeProcessDataImpl.h"
+#include "data/tree/TreeBuildTransaction.h"
 #include "util/Logging.h"
 
 #include <unordered_map>
@@ -63,6 +64,8 @@ Node::Context::~Context() = default;
 std::shared_ptr<Node> Node::Context::createTree()
 {
     std::shared_ptr<Node> root;
+    // The first versions of parameters that have none yet go in one commit.
+    TreeBuildTransaction build(m_connection);
     {
         // Any other stored root goes with the map.
         const NodeDao::RootNodes roots = m_nodeDao.loadTree(*this);
@@ -77,6 +80,7 @@ std::shared_ptr<Node> Node::Context::createTree()
         for (const ParamRecord &record : m_paramDao.loadParams(node))
             buildParam(record.paramObjectId(), record.paramClassId(), node);
     }
+    build.commit();
     announceUseCounts(*root);
     return root;
 }

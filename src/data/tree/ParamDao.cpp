@@ -4,6 +4,7 @@
 #include "data/SqliteConnection.h"
 #include "data/tree/DataPoint.h"
 #include "data/tree/Node.h"
+#include "data/tree/VersionBatch.h"
 
 #include <QSqlQuery>
 
@@ -12,6 +13,34 @@ namespace Data::Tree {
 namespace {
 
 const QString versionsTable = QStringLiteral("param_object_versions");
+
+// The statements that all data types share, built once.
+struct ParamDaoTexts
+{
+    const QString createParam = QStringLiteral(
+        "INSERT INTO param_objects (param_classes_id, node_objects_id) VALUES (?, ?)");
+    const QString loadParams = QStringLiteral(
+        "SELECT param_objects_id, param_classes_id FROM param_objects WHERE node_objects_id = ?");
+    const QString prune = QStringLiteral(
+        "DELETE FROM param_object_versions WHERE param_objects_id = ? AND "
+        "param_object_versions_revision <= (SELECT param_object_versions_revision FROM "
+        "param_object_versions WHERE param_objects_id = ? ORDER BY "
+        "param_object_versions_revision DESC LIMIT 1 OFFSET ?)");
+    // The new version's id, revision and time stamp come from the insert itself.
+    const QString insertVersion = QStringLiteral(
+        "INSERT INTO param_object_versions (param_objects_id, "
+        "param_object_versions_revision, param_object_versions_timestamp) "
+        "SELECT ?, MAX(?, COALESCE(MAX(param_object_versions_revision), 0) + 1), "
+        "julianday('now') FROM param_object_versions WHERE param_objects_id = ? "
+        "RETURNING param_object_versions_id, param_object_versions_revision, "
+        "datetime(param_object_versions_timestamp, 'localtime')");
+};
+
+const ParamDaoTexts &paramDaoTexts()
+{
+    static const ParamDaoTexts texts;
+    return texts;
+}
 
 // The last insert id as an int; otherwise the warning followed by the value, and empty.
 std::optional<int> insertedId(const QSqlQuery &query, const char *warning)
@@ -34,140 +63,158 @@ ParamDao::ParamDao(Data::SqliteConnection &connection)
 
 ParamDao::~ParamDao() = default;
 
-QSqlDatabase ParamDao::database() const
+ParamDao::TypedTexts ParamDao::typedTexts(const QString &table, const QString &readExpression,
+    const QString &writeExpression)
 {
-    return m_connection.database(true);
+    TypedTexts texts;
+    texts.table = table;
+    texts.readExpression = readExpression;
+    texts.newestVersion = QStringLiteral(
+        "SELECT param_object_versions_id, param_object_versions_revision, "
+        "datetime(param_object_versions_timestamp, 'localtime'), %1, param_classes_id "
+        "FROM param_object_versions INNER JOIN %2 USING (param_object_versions_id) "
+        "INNER JOIN param_objects USING (param_objects_id) WHERE param_objects_id = ? "
+        "ORDER BY param_object_versions_revision DESC LIMIT 1")
+                              .arg(readExpression, table);
+    texts.hasValue = QStringLiteral(
+        "SELECT 1 FROM param_object_versions INNER JOIN %1 USING (param_object_versions_id) "
+        "WHERE param_objects_id = ? LIMIT 1")
+                         .arg(table);
+    texts.insertValue = QStringLiteral(
+        "INSERT INTO %1 (param_object_versions_id, %1_value) VALUES (?, %2) RETURNING %3")
+                            .arg(table, writeExpression, readExpression);
+    return texts;
+}
+
+QSqlQuery *ParamDao::run(const QString &text, std::initializer_list<QVariant> values) const
+{
+    QSqlQuery *query = m_connection.statement(text);
+    if (!query)
+        return nullptr;
+    int position = 0;
+    for (const QVariant &value : values)
+        query->bindValue(position++, value);
+    const bool ok = query->exec();
+    Data::checkQuery(*query, ok);
+    if (ok)
+        return query;
+    query->finish();
+    return nullptr;
 }
 
 std::optional<int> ParamDao::createParam(ParamClass::Id paramClassId, int nodeObjectId) const
 {
-    QSqlQuery query(database());
-    Data::checkQuery(query, query.prepare(QStringLiteral(
-        "INSERT INTO param_objects ( param_classes_id, node_objects_id) "
-        "VALUES (:paramClassId, :nodeObjectId)")));
-    query.bindValue(QStringLiteral(":paramClassId"), static_cast<int>(paramClassId));
-    query.bindValue(QStringLiteral(":nodeObjectId"), nodeObjectId);
-    const bool ok = query.exec();
-    Data::checkQuery(query, ok);
-    if (!ok)
+    QSqlQuery *query = run(paramDaoTexts().createParam, {static_cast<int>(paramClassId), nodeObjectId});
+    if (!query)
         return std::nullopt;
-    return insertedId(query, "createParam: lastInsertId() contains non-integer value:");
+    return insertedId(*query, "createParam: lastInsertId() contains non-integer value:");
 }
 
 std::vector<ParamRecord> ParamDao::loadParams(const Node &node) const
 {
     std::vector<ParamRecord> records;
-    QSqlQuery query(database());
-    Data::checkQuery(query, query.prepare(QStringLiteral(
-        "SELECT param_objects_id, param_classes_id FROM param_objects "
-        "WHERE node_objects_id = :id")));
-    query.bindValue(QStringLiteral(":id"), node.entryId());
-    Data::checkQuery(query, query.exec());
+    QSqlQuery *query = run(paramDaoTexts().loadParams, {node.entryId()});
+    if (!query)
+        return records;
     const QString table = QStringLiteral("param_objects");
-    while (query.next()) {
-        const auto id = Util::SqlReader<int>::fromQuery(query.value(0), table,
+    while (query->next()) {
+        const auto id = Util::SqlReader<int>::fromQuery(query->value(0), table,
             QStringLiteral("param_objects_id"));
         if (!id)
             continue;
-        const auto paramClassId = Util::SqlReader<ParamClass::Id>::fromQuery(query.value(1),
+        const auto paramClassId = Util::SqlReader<ParamClass::Id>::fromQuery(query->value(1),
             table, QStringLiteral("param_classes_id"));
         if (!paramClassId)
             continue;
         records.emplace_back(*id, *paramClassId, node.entryId());
     }
+    query->finish();
     return records;
+}
+
+void ParamDao::onRollback(const QObject *guard, std::function<void()> undo) const
+{
+    if (VersionBatch *batch = VersionBatch::openOn(m_connection))
+        batch->onRollback(guard, std::move(undo));
+}
+
+void ParamDao::reportStored(const Savepoint &savepoint, bool stored) const
+{
+    QString cause;
+    if (!stored)
+        cause = savepoint.lastError().isEmpty() ? QStringLiteral("a statement of the version failed")
+                                                : savepoint.lastError();
+    if (savepoint.isOutermost())
+        m_connection.reportStoring(stored, cause);
+    else if (VersionBatch *batch = VersionBatch::openOn(m_connection); batch && !stored)
+        batch->fail(cause);
 }
 
 bool ParamDao::pruneVersions(int paramObjectId) const
 {
-    QSqlQuery query(database());
-    Data::checkQuery(query, query.prepare(QStringLiteral(
-        "DELETE FROM param_object_versions WHERE param_objects_id = :id AND "
-        "param_object_versions_revision <= (SELECT param_object_versions_revision FROM "
-        "param_object_versions WHERE param_objects_id = :id ORDER BY "
-        "param_object_versions_revision DESC LIMIT 1 OFFSET :maxVersions)")));
-    query.bindValue(QStringLiteral(":id"), paramObjectId);
-    query.bindValue(QStringLiteral(":maxVersions"), maxVersions);
-    const bool ok = query.exec();
-    Data::checkQuery(query, ok);
-    return ok;
+    return run(paramDaoTexts().prune, {paramObjectId, paramObjectId, maxVersions}) != nullptr;
 }
 
-bool ParamDao::hasValueIn(int paramObjectId, const QString &table) const
+bool ParamDao::hasValueIn(int paramObjectId, const TypedTexts &texts) const
 {
-    QSqlQuery query(database());
-    Data::checkQuery(query, query.prepare(QStringLiteral(
-        "SELECT 1 FROM param_object_versions INNER JOIN %1 USING (param_object_versions_id) "
-        "WHERE param_objects_id = :id LIMIT 1").arg(table)));
-    query.bindValue(QStringLiteral(":id"), paramObjectId);
-    Data::checkQuery(query, query.exec());
-    return query.next();
+    QSqlQuery *query = run(texts.hasValue, {paramObjectId});
+    if (!query)
+        return false;
+    const bool found = query->next();
+    query->finish();
+    return found;
 }
 
 std::optional<ParamDao::VersionRow> ParamDao::newestVersion(int paramObjectId,
-    const QString &table, const QString &readExpression) const
+    const TypedTexts &texts) const
 {
-    QSqlQuery query(database());
-    Data::checkQuery(query, query.prepare(QStringLiteral(
-        "SELECT param_object_versions_id, param_object_versions_revision, "
-        "datetime(param_object_versions_timestamp, 'localtime'), %1, param_classes_id "
-        "FROM param_object_versions INNER JOIN %2 USING (param_object_versions_id) "
-        "INNER JOIN param_objects USING (param_objects_id) WHERE param_objects_id = :id "
-        "ORDER BY param_object_versions_revision DESC LIMIT 1")
-                                                  .arg(readExpression, table)));
-    query.bindValue(QStringLiteral(":id"), paramObjectId);
-    Data::checkQuery(query, query.exec());
-    if (!query.next())
+    QSqlQuery *query = run(texts.newestVersion, {paramObjectId});
+    if (!query)
         return std::nullopt;
-    const auto id = Util::SqlReader<int>::fromQuery(query.value(0), versionsTable,
-        QStringLiteral("param_object_versions_id"));
-    if (!id)
-        return std::nullopt;
-    const auto revision = Util::SqlReader<int>::fromQuery(query.value(1), versionsTable,
-        QStringLiteral("param_object_versions_revision"));
-    if (!revision)
-        return std::nullopt;
-    const auto timestamp = Util::SqlReader<QDateTime>::fromQuery(query.value(2), versionsTable,
-        QStringLiteral("param_object_versions_timestamp"));
-    if (!timestamp)
-        return std::nullopt;
-    const bool secret = DataPoint::isSecret(ParamClass::Id(query.value(4).toInt()));
-    return VersionRow{*id, *revision, *timestamp, query.value(3), secret};
+    std::optional<VersionRow> row;
+    if (query->next()) {
+        const auto id = Util::SqlReader<int>::fromQuery(query->value(0), versionsTable,
+            QStringLiteral("param_object_versions_id"));
+        const auto revision = Util::SqlReader<int>::fromQuery(query->value(1), versionsTable,
+            QStringLiteral("param_object_versions_revision"));
+        const auto timestamp = Util::SqlReader<QDateTime>::fromQuery(query->value(2), versionsTable,
+            QStringLiteral("param_object_versions_timestamp"));
+        if (id && revision && timestamp)
+            row = VersionRow{*id, *revision, *timestamp, query->value(3),
+                DataPoint::isSecret(ParamClass::Id(query->value(4).toInt()))};
+    }
+    query->finish();
+    return row;
 }
 
-std::optional<int> ParamDao::insertVersion(int paramObjectId, int revision, const QString &table,
-    const QString &writeExpression, const QVariant &value) const
+std::optional<ParamDao::VersionRow> ParamDao::insertVersion(int paramObjectId, int revision,
+    const TypedTexts &texts, const QVariant &value) const
 {
-    std::optional<int> versionId;
-    {
-        QSqlQuery query(database());
-        Data::checkQuery(query, query.prepare(QStringLiteral(
-            "INSERT INTO param_object_versions (param_objects_id, "
-            "param_object_versions_revision, param_object_versions_timestamp) "
-            "SELECT :id, MAX(:revision, COALESCE(MAX(param_object_versions_revision), 0) + 1), "
-            "julianday('now') FROM param_object_versions WHERE param_objects_id = :id")));
-        query.bindValue(QStringLiteral(":id"), paramObjectId);
-        query.bindValue(QStringLiteral(":revision"), revision);
-        const bool ok = query.exec();
-        Data::checkQuery(query, ok);
-        if (!ok)
-            return std::nullopt;
-        versionId = insertedId(query,
-            "setParamVersion: lastInsertId() contains non-integer value:");
-        if (!versionId)
-            return std::nullopt;
-    }
-    QSqlQuery query(database());
-    Data::checkQuery(query, query.prepare(
-        QStringLiteral("INSERT INTO %1 (param_object_versions_id, %1_value) VALUES (:id, %2)")
-            .arg(table, writeExpression)));
-    query.bindValue(QStringLiteral(":id"), *versionId);
-    query.bindValue(QStringLiteral(":content"), value);
-    const bool ok = query.exec();
-    Data::checkQuery(query, ok);
-    if (!ok)
+    QSqlQuery *version = run(paramDaoTexts().insertVersion, {paramObjectId, revision, paramObjectId});
+    if (!version)
         return std::nullopt;
-    return versionId;
+    std::optional<int> id, storedRevision;
+    std::optional<QDateTime> timestamp;
+    if (version->next()) {
+        id = Util::SqlReader<int>::fromQuery(version->value(0), versionsTable,
+            QStringLiteral("param_object_versions_id"));
+        storedRevision = Util::SqlReader<int>::fromQuery(version->value(1), versionsTable,
+            QStringLiteral("param_object_versions_revision"));
+        timestamp = Util::SqlReader<QDateTime>::fromQuery(version->value(2), versionsTable,
+            QStringLiteral("param_object_versions_timestamp"));
+    }
+    version->finish();
+    if (!id || !storedRevision || !timestamp)
+        return std::nullopt;
+    QSqlQuery *stored = run(texts.insertValue, {*id, value});
+    if (!stored)
+        return std::nullopt;
+    std::optional<VersionRow> row;
+    // The value as the table holds it; never logged, whatever its class.
+    if (stored->next())
+        row = VersionRow{*id, *storedRevision, *timestamp, stored->value(0), true};
+    stored->finish();
+    return row;
 }
 
 } // namespace Data::Tree

@@ -13,9 +13,13 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
+
+class QSqlQuery;
 
 namespace Data {
 class SqliteConnection;
@@ -50,7 +54,7 @@ public:
     template<typename DataTypeId>
     bool hasStoredValue(int paramObjectId) const
     {
-        return hasValueIn(paramObjectId, ParamObjectVersionsTable<DataTypeId>::name());
+        return hasValueIn(paramObjectId, texts<DataTypeId>());
     }
 
     // The number of stored versions of a parameter kept after a write.
@@ -65,9 +69,21 @@ public:
     std::unique_ptr<TypedParamVersion<DataTypeId>> setParamVersion(int paramObjectId,
         int revision, const typename TypedParamVersion<DataTypeId>::ContentType &content) const;
 
+    // Runs undo, newest first, when the version batch open on the connection (if any) is rolled
+    // back and guard is still alive: the parameter that has just taken a stored version then
+    // goes back to the one before.
+    void onRollback(const QObject *guard, std::function<void()> undo) const;
+
 private:
-    bool pruneVersions(int paramObjectId) const;
-    bool hasValueIn(int paramObjectId, const QString &table) const;
+    // The statements of one data type's value table, built once.
+    struct TypedTexts
+    {
+        QString table;
+        QString readExpression;
+        QString newestVersion;
+        QString hasValue;
+        QString insertValue;
+    };
     struct VersionRow
     {
         int id;
@@ -78,14 +94,29 @@ private:
         bool secret;
     };
 
-    std::optional<VersionRow> newestVersion(int paramObjectId, const QString &table,
-        const QString &readExpression) const;
-    // Inserts the version row and its value row; the new version id, or empty on failure. The
-    // revision is raised above the highest stored one, readable or not, so that a newest version
-    // that cannot be read (or a writer that went ahead) never blocks the write.
-    std::optional<int> insertVersion(int paramObjectId, int revision, const QString &table,
-        const QString &writeExpression, const QVariant &value) const;
-    QSqlDatabase database() const;
+    template<typename DataTypeId>
+    static const TypedTexts &texts();
+    static TypedTexts typedTexts(const QString &table, const QString &readExpression,
+        const QString &writeExpression);
+    template<typename DataTypeId>
+    static std::unique_ptr<TypedParamVersion<DataTypeId>> versionOf(
+        const std::optional<VersionRow> &row, const TypedTexts &texts);
+
+    // Runs the connection's prepared statement of that text with the values bound in order; null,
+    // logged, when it fails. A read's caller finishes it once it has taken its rows.
+    QSqlQuery *run(const QString &text, std::initializer_list<QVariant> values) const;
+    bool pruneVersions(int paramObjectId) const;
+    // A commit of its own reports the file's storing state; inside a batch a failure fails the
+    // batch.
+    void reportStored(const Savepoint &savepoint, bool stored) const;
+    bool hasValueIn(int paramObjectId, const TypedTexts &texts) const;
+    std::optional<VersionRow> newestVersion(int paramObjectId, const TypedTexts &texts) const;
+    // Inserts the version row and its value row; the new version as the inserts return it, or
+    // empty on failure. The revision is raised above the highest stored one, readable or not, so
+    // that a newest version that cannot be read (or a writer that went ahead) never blocks the
+    // write.
+    std::optional<VersionRow> insertVersion(int paramObjectId, int revision, const TypedTexts &texts,
+        const QVariant &value) const;
 
     // A value that is not NULL must convert to T, so that a text in a number column does not
     // load as 0. The warning shows a secret value as "***".
@@ -99,36 +130,47 @@ private:
 };
 
 template<typename DataTypeId>
-std::unique_ptr<TypedParamVersion<DataTypeId>> ParamDao::paramVersion(int paramObjectId) const
+const ParamDao::TypedTexts &ParamDao::texts()
+{
+    static const TypedTexts built = typedTexts(ParamObjectVersionsTable<DataTypeId>::name(),
+        ReadParamObjectVersion<DataTypeId>::name(),
+        WriteParamObjectVersion<DataTypeId>::name(QStringLiteral("?")));
+    return built;
+}
+
+template<typename DataTypeId>
+std::unique_ptr<TypedParamVersion<DataTypeId>> ParamDao::versionOf(
+    const std::optional<VersionRow> &row, const TypedTexts &texts)
 {
     using Version = TypedParamVersion<DataTypeId>;
-    const QString table = ParamObjectVersionsTable<DataTypeId>::name();
-    const QString readExpression = ReadParamObjectVersion<DataTypeId>::name();
-    const auto row = newestVersion(paramObjectId, table, readExpression);
     if (!row)
         return {};
     const auto content = readContent<typename Version::ContentType::value_type>(row->value,
-        table, readExpression, row->secret);
+        texts.table, texts.readExpression, row->secret);
     if (!content)
         return {};
     return std::make_unique<Version>(row->id, row->revision, row->timestamp, *content);
 }
 
 template<typename DataTypeId>
+std::unique_ptr<TypedParamVersion<DataTypeId>> ParamDao::paramVersion(int paramObjectId) const
+{
+    const TypedTexts &typed = texts<DataTypeId>();
+    return versionOf<DataTypeId>(newestVersion(paramObjectId, typed), typed);
+}
+
+template<typename DataTypeId>
 std::unique_ptr<TypedParamVersion<DataTypeId>> ParamDao::setParamVersion(int paramObjectId,
     int revision, const typename TypedParamVersion<DataTypeId>::ContentType &content) const
 {
-    Savepoint savepoint(database(), QStringLiteral("param_version"));
-    if (!savepoint.isOpen())
-        return {};
-    const auto versionId = insertVersion(paramObjectId, revision,
-        ParamObjectVersionsTable<DataTypeId>::name(),
-        WriteParamObjectVersion<DataTypeId>::name(QStringLiteral(":content")),
-        boundValue(content));
-    if (!versionId)
-        return {};
-    auto stored = paramVersion<DataTypeId>(paramObjectId);
-    if (!stored || !pruneVersions(paramObjectId) || !savepoint.release())
+    Savepoint savepoint(m_connection, QStringLiteral("param_version"));
+    const TypedTexts &typed = texts<DataTypeId>();
+    std::unique_ptr<TypedParamVersion<DataTypeId>> stored;
+    if (savepoint.isOpen())
+        stored = versionOf<DataTypeId>(insertVersion(paramObjectId, revision, typed, boundValue(content)), typed);
+    const bool kept = stored && pruneVersions(paramObjectId) && savepoint.release();
+    reportStored(savepoint, kept);
+    if (!kept)
         return {};
     return stored;
 }

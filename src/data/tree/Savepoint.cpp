@@ -1,17 +1,22 @@
 #include "data/tree/Savepoint.h"
 
 #include "data/SqlCheck.h"
+#include "data/SqliteConnection.h"
+#include "data/SqliteHandle.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace Data::Tree {
 
-Savepoint::Savepoint(const QSqlDatabase &database, const QString &name)
-    : m_database(database)
-    , m_name(name)
+Savepoint::Savepoint(Data::SqliteConnection &connection, const QString &name)
+    : m_connection(connection)
+    , m_begin(QStringLiteral("SAVEPOINT ") + name)
+    , m_release(QStringLiteral("RELEASE ") + name)
+    , m_rollbackTo(QStringLiteral("ROLLBACK TO ") + name)
+    , m_outermost(!Data::isInTransaction(connection.database(true)))
 {
-    m_open = exec(QStringLiteral("SAVEPOINT ") + m_name);
+    m_open = exec(m_begin);
 }
 
 Savepoint::~Savepoint()
@@ -24,7 +29,7 @@ bool Savepoint::release()
 {
     if (!m_open)
         return false;
-    if (exec(QStringLiteral("RELEASE ") + m_name)) {
+    if (exec(m_release, Report::Quiet)) {
         m_open = false;
         return true;
     }
@@ -39,20 +44,28 @@ void Savepoint::rollback()
 {
     if (!m_open)
         return;
+    m_open = false;
+    // A commit that failed for a full disk or an I/O error has ended the transaction already.
+    if (m_outermost && !Data::isInTransaction(m_connection.database(true)))
+        return;
     // ROLLBACK TO keeps the savepoint; the RELEASE after it ends it (and an outermost
     // transaction, which then has nothing left to write).
-    exec(QStringLiteral("ROLLBACK TO ") + m_name);
-    exec(QStringLiteral("RELEASE ") + m_name);
-    m_open = false;
+    exec(m_rollbackTo);
+    exec(m_release);
 }
 
-bool Savepoint::exec(const QString &statement)
+bool Savepoint::exec(const QString &statement, Report report)
 {
-    QSqlQuery query(m_database);
-    const bool ok = query.exec(statement);
-    Data::checkQuery(query, ok);
+    QSqlQuery *query = m_connection.statement(statement);
+    if (!query) {
+        m_lastError = QStringLiteral("%1 cannot be prepared").arg(statement);
+        return false;
+    }
+    const bool ok = query->exec();
+    if (report == Report::Log)
+        Data::checkQuery(*query, ok);
     if (!ok)
-        m_lastError = query.lastError().text();
+        m_lastError = query->lastError().text();
     return ok;
 }
 

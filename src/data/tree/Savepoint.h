@@ -3,6 +3,10 @@
 #include <QSqlDatabase>
 #include <QString>
 
+namespace Data {
+class SqliteConnection;
+}
+
 namespace Data::Tree {
 
 // A named SQLite savepoint. Outside a transaction it is a transaction of its own (its release
@@ -12,17 +16,21 @@ namespace Data::Tree {
 class Savepoint
 {
 public:
-    // name is a fixed word of the caller, never user input.
-    Savepoint(const QSqlDatabase &database, const QString &name);
+    // name is a fixed word of the caller, never user input. Its statements are the connection's
+    // prepared ones; the connection must outlive the savepoint.
+    Savepoint(Data::SqliteConnection &connection, const QString &name);
     virtual ~Savepoint();
     Savepoint(const Savepoint &) = delete;
     Savepoint &operator=(const Savepoint &) = delete;
 
     // Begun, and neither released nor rolled back yet.
     bool isOpen() const { return m_open; }
+    // Begun outside any transaction: its release is the commit that reaches the disk.
+    bool isOutermost() const { return m_outermost; }
     // Keeps the changes (commits them when outermost). When the release fails (a deferred
     // foreign key, a full disk), the changes are rolled back so that the connection never stays
-    // in a transaction, and the result is false.
+    // in a transaction, and the result is false. The failure is left to the caller to report,
+    // with lastError(), so that a disk that stays full is not reported at every write.
     bool release();
     // Undoes the changes made since the savepoint and ends it.
     void rollback();
@@ -30,12 +38,16 @@ public:
     QString lastError() const { return m_lastError; }
 
 private:
-    bool exec(const QString &statement);
+    enum class Report { Log, Quiet };
+    bool exec(const QString &statement, Report report = Report::Log);
 
-    QSqlDatabase m_database;
-    QString m_name;
+    Data::SqliteConnection &m_connection;
+    const QString m_begin;
+    const QString m_release;
+    const QString m_rollbackTo;
     QString m_lastError;
     bool m_open = false;
+    bool m_outermost = false;
 };
 
 } // namespace Data::Tree

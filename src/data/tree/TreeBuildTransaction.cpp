@@ -6,7 +6,7 @@
 namespace Data::Tree {
 
 TreeBuildTransaction::TreeBuildTransaction(Data::SqliteConnection &connection)
-    : m_savepoint(connection.database(true), QStringLiteral("tree_build"))
+    : m_savepoint(connection, QStringLiteral("tree_build"))
 {
 }
 

@@ -84,12 +84,21 @@ private:
         const ContentType oldContent = owner.content();
         if (newContent == oldContent && !m_contentLost)
             return DataPointError::None;
-        const auto previousTarget = self().designatedNode();
-        if (!store(newContent))
+        if (!store(owner, newContent))
             return DataPointError::BadCheck;
+        return DataPointError::None;
+    }
+
+    // Takes a version (stored, or in memory) and emits the change; used for a rollback too.
+    template<typename Owner>
+    void take(Owner &owner, VersionType version, bool contentLost)
+    {
+        const ContentType oldContent = owner.content();
+        const auto previousTarget = self().designatedNode();
+        m_version = std::move(version);
+        m_contentLost = contentLost;
         owner.contentChanged(owner.content(), oldContent);
         self().notifyUseCounts(previousTarget);
-        return DataPointError::None;
     }
 
     VersionType inMemory(const ContentType &content) const
@@ -115,18 +124,22 @@ private:
         return inMemory(content);
     }
 
-    bool store(const ContentType &content)
+    // A version stored inside a batch goes back to the one before when the batch is rolled back.
+    template<typename Owner>
+    bool store(Owner &owner, const ContentType &content)
     {
         if (!isPersistent()) {
-            m_version = inMemory(content);
+            take(owner, inMemory(content), false);
             return true;
         }
         auto stored = m_store.template setParamVersion<DataTypeId>(m_paramId,
             m_version.revision() + 1, content);
         if (!stored)
             return false;
-        m_version = std::move(*stored);
-        m_contentLost = false;
+        m_store.onRollback(&owner, [this, &owner, previous = m_version, lost = m_contentLost] {
+            take(owner, previous, lost);
+        });
+        take(owner, std::move(*stored), false);
         return true;
     }
 

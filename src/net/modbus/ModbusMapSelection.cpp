@@ -6,6 +6,7 @@
 #include "data/tree/EnumParam.h"
 #include "data/tree/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/VersionBatch.h"
 
 #include <QModbusServer>
 
@@ -129,9 +130,20 @@ void ModbusMapSelection::buildMap(ModbusMapKind kind)
     if (!map)
         return;
     m_dataWrittenConnection = QObject::connect(m_server.get(), &QModbusServer::dataWritten,
-        map.get(), &ModbusMap::dataWritten);
+        map.get(), [this, target = map.get()](QModbusDataUnit::RegisterType type, int address, int size) {
+            storeWrite(*target, type, address, size);
+        });
     m_map = std::move(map);
     m_kind = kind;
+}
+
+void ModbusMapSelection::storeWrite(ModbusMap &map, QModbusDataUnit::RegisterType type, int address,
+    int size)
+{
+    Data::Tree::VersionBatch batch(m_modbusNode->connection());
+    map.dataWritten(type, address, size);
+    if (!batch.commit())
+        m_storage->refuseWrite();
 }
 
 } // namespace Net::Modbus

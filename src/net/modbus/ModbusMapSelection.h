@@ -5,6 +5,7 @@
 #include "net/modbus/ModbusMapFactory.h"
 
 #include <QMetaObject>
+#include <QModbusDataUnit>
 #include <QPointer>
 
 #include <functional>
@@ -76,6 +77,9 @@ private:
     std::shared_ptr<Data::Tree::Node> endpointNode() const;
     void removeMap();
     void buildMap(ModbusMapKind kind);
+    // Hands a master's write to the map with every version it stores in one commit; when that
+    // fails, the data points are back at their stored values and the server answers exception 04.
+    void storeWrite(ModbusMap &map, QModbusDataUnit::RegisterType type, int address, int size);
 
     std::shared_ptr<Data::Tree::Node> m_modbusNode;
     Data::Tree::NodeClass::Id m_endpointClass;

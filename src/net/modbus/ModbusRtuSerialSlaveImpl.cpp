@@ -255,9 +255,13 @@ void ModbusRtuSerialSlaveImpl::writeDataRequestReceived(quint64 sequence, const 
 {
     // Every handed-over write is completed, also one that changes nothing here any more (the map
     // has just published that value) or that no longer fits the image: the RTU thread waits for it.
-    const bool applied = writeData(unit);
+    int exceptionCode = 0;
+    if (!writeData(unit))
+        exceptionCode = QModbusExceptionResponse::IllegalDataAddress;
+    else if (m_writeRefused)
+        exceptionCode = QModbusExceptionResponse::ServerDeviceFailure;
     m_changes->holdBarrier();
-    emit writeDataRequestFinished(sequence, applied);
+    emit writeDataRequestFinished(sequence, exceptionCode);
 }
 
 bool ModbusRtuSerialSlaveImpl::setMap(const QModbusDataUnitMap &map)
@@ -307,9 +311,11 @@ bool ModbusRtuSerialSlaveImpl::readData(QModbusDataUnit *newData) const
     return m_mapAttached && m_overrides.read(m_storage->map(), newData);
 }
 
-// False only for a write that does not fit the image.
+// False only for a write that does not fit the image; one that the map could not store is told
+// by the storage.
 bool ModbusRtuSerialSlaveImpl::writeData(const QModbusDataUnit &unit)
 {
+    m_writeRefused = false;
     const QModbusDataUnit *stored =
         m_mapAttached ? ModbusStorage::table(m_storage->map(), unit.registerType()) : nullptr;
     const ModbusStorage::WriteCheck check = m_overrides.checkWrite(stored, unit);
@@ -320,6 +326,7 @@ bool ModbusRtuSerialSlaveImpl::writeData(const QModbusDataUnit &unit)
     // copy in the RTU thread hears of it through setNewData before this write's completion.
     m_storage->setDataUnit(unit);
     emit dataWritten(unit.registerType(), unit.startAddress(), int(unit.valueCount()));
+    m_writeRefused = m_storage->isWriteRefused();
     return true;
 }
 

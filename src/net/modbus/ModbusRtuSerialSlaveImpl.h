@@ -31,7 +31,7 @@ class ModbusRtuSerialSlaveThread;
 //
 // A master's write that changes the RTU copy arrives here: it is applied to the shared image's
 // register map exactly like a TCP write (last written unit, dataWritten), and then completed towards
-// the RTU thread, which only then replies. Request reports become the watchdog trigger, at most one
+// the RTU thread, which only then replies (exception 04 when the map could not store it). Request reports become the watchdog trigger, at most one
 // per trigger window, and a request counter for the state LED.
 //
 // The two threads exchange queued signals carrying copies, and the change queue: what the shared
@@ -99,7 +99,8 @@ signals:
     void getStateStart(quint64 callId);
     void initServerMap(const QModbusDataUnitMap &map);
     void initServerOverrides(const Net::Modbus::RegisterOverrides &overrides);
-    void writeDataRequestFinished(quint64 sequence, bool applied);
+    // exceptionCode: 0 for a normal answer, else the exception the write is answered with.
+    void writeDataRequestFinished(quint64 sequence, int exceptionCode);
     void imageChangesWaiting();
 
 public slots:
@@ -147,6 +148,8 @@ private:
     quint64 m_lastCallId = 0;
     QHash<quint64, Call *> m_calls;
     bool m_mapAttached = false;
+    // The map could not store the last write handed to it.
+    bool m_writeRefused = false;
     RegisterOverrides m_overrides;
 };
 

@@ -89,9 +89,9 @@ void ModbusRtuSerialSlaveThread::applyImageChanges()
     m_slave->applyImageChanges();
 }
 
-void ModbusRtuSerialSlaveThread::writeDataRequestFinished(quint64 sequence, bool applied)
+void ModbusRtuSerialSlaveThread::writeDataRequestFinished(quint64 sequence, int exceptionCode)
 {
-    m_slave->clearPendingWrite(sequence, applied);
+    m_slave->clearPendingWrite(sequence, exceptionCode);
 }
 
 void ModbusRtuSerialSlaveThread::requestReceived()

@@ -52,7 +52,7 @@ public slots:
     void initServerOverrides(const Net::Modbus::RegisterOverrides &overrides);
     // Many units wait in the change queue: the copy takes them without waiting for a request.
     void applyImageChanges();
-    void writeDataRequestFinished(quint64 sequence, bool applied);
+    void writeDataRequestFinished(quint64 sequence, int exceptionCode);
     void requestReceived();
 
 private:

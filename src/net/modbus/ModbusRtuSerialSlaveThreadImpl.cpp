@@ -56,7 +56,7 @@ void ModbusRtuSerialSlaveThreadImpl::applyImageChanges()
     m_changes->applyAvailable(m_image);
 }
 
-void ModbusRtuSerialSlaveThreadImpl::clearPendingWrite(quint64 sequence, bool applied)
+void ModbusRtuSerialSlaveThreadImpl::clearPendingWrite(quint64 sequence, int exceptionCode)
 {
     // The reply below must show what the map made of the write.
     m_changes->applyToBarrier(m_image);
@@ -77,9 +77,10 @@ void ModbusRtuSerialSlaveThreadImpl::clearPendingWrite(quint64 sequence, bool ap
             << "Write applied, but the master has sent another request meanwhile: no reply";
         return;
     }
-    sendReply(applied ? m_heldReply.response
-                      : QModbusExceptionResponse(m_heldReply.response.functionCode(),
-                                                 QModbusExceptionResponse::IllegalDataAddress));
+    sendReply(exceptionCode == 0
+            ? m_heldReply.response
+            : QModbusExceptionResponse(m_heldReply.response.functionCode(),
+                  QModbusExceptionResponse::ExceptionCode(exceptionCode)));
 }
 
 void ModbusRtuSerialSlaveThreadImpl::replyTimeout()

@@ -20,7 +20,8 @@ class ImageChangeQueue;
 //
 // A master's write that would change the copy is not stored here: it is handed to the main thread
 // with a sequence number, and its reply is held back until the main thread reports it applied (or
-// found it unchanged) - a normal reply - or not fitting its tables - exception 02. Meanwhile the
+// found it unchanged) - a normal reply - or not fitting its tables - exception 02 - or not stored -
+// exception 04. Meanwhile the
 // thread keeps serving the bus: reads from the copy, unchanged writes normally, changing writes
 // with exception 06 (busy), so no write is acknowledged unless it was applied. Without a completion
 // within the write timeout the master gets no reply; the late completion still ends the pending
@@ -49,8 +50,9 @@ public:
     void setOverrides(const RegisterOverrides &overrides);
 
     // The main thread's completion of the write handed over under that sequence number: applied
-    // (or found unchanged), or refused because it did not fit the shared image.
-    void clearPendingWrite(quint64 sequence, bool applied);
+    // (or found unchanged) with exceptionCode 0, else the exception to answer with (02 when it did
+    // not fit the shared image, 04 when it could not be stored).
+    void clearPendingWrite(quint64 sequence, int exceptionCode);
     // The units the shared image has taken so far, up to the next barrier.
     void applyImageChanges();
     bool isWritePending() const { return m_writePending; }

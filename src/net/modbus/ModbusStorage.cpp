@@ -144,6 +144,12 @@ const QModbusDataUnitMap &ModbusStorage::map() const
 void ModbusStorage::setDataUnit(const QModbusDataUnit &unit)
 {
     m_dataUnit = unit;
+    m_writeRefused = false;
+}
+
+void ModbusStorage::refuseWrite()
+{
+    m_writeRefused = true;
 }
 
 const QModbusDataUnit &ModbusStorage::dataUnit() const

@@ -58,6 +58,11 @@ public:
     // start address + i); invalid until the first such write.
     void setDataUnit(const QModbusDataUnit &unit);
     const QModbusDataUnit &dataUnit() const;
+    // Told from within the handling of the last written unit that its values could not be
+    // stored (the data points kept their stored values); a new unit clears it. The servers then
+    // answer the write with exception 04 (server device failure).
+    void refuseWrite();
+    bool isWriteRefused() const { return m_writeRefused; }
 
     // Writes a run of registers into the image. True only when at least one register changed;
     // false also for a unit that lies outside its table or has no values. setNewData always goes out.
@@ -79,6 +84,7 @@ private:
     // The values of the run setData is writing; in use while setNewData goes out.
     QVector<quint16> m_runValues;
     bool m_writingRun = false;
+    bool m_writeRefused = false;
 };
 
 } // namespace Net::Modbus

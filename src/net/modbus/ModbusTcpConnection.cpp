@@ -25,6 +25,8 @@ constexpr int maxPendingOutput = 64 * 1024;
 constexpr int chunkSize = 4096;
 // Answers are collected up to this size and then written at once.
 constexpr int answerBatchSize = 16 * 1024;
+// A frame still unfinished after this long no longer keeps its connection from counting as idle.
+constexpr qint64 partialFrameGraceMs = 3000;
 
 quint16 word(const char *bytes)
 {
@@ -59,6 +61,7 @@ ModbusTcpConnection::ModbusTcpConnection(qintptr socketDescriptor, RequestHandle
     ::setsockopt(m_descriptor, IPPROTO_TCP, TCP_KEEPINTVL, &intervalSeconds, sizeof intervalSeconds);
     ::setsockopt(m_descriptor, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
     m_writeNotifier->setEnabled(false);
+    m_lastFrame.start();
     connect(m_readNotifier, &QSocketNotifier::activated, this, &ModbusTcpConnection::onReadable);
     connect(m_writeNotifier, &QSocketNotifier::activated, this, &ModbusTcpConnection::onWritable);
 }
@@ -79,6 +82,13 @@ QString ModbusTcpConnection::peerName(qintptr socketDescriptor)
                                    ? reinterpret_cast<const sockaddr_in6 *>(&address)->sin6_port
                                    : reinterpret_cast<const sockaddr_in *>(&address)->sin_port);
     return host.toString() + QLatin1Char(':') + QString::number(port);
+}
+
+qint64 ModbusTcpConnection::idleMilliseconds() const
+{
+    if (m_partialSince.isValid() && m_partialSince.elapsed() < partialFrameGraceMs)
+        return 0;
+    return m_lastFrame.elapsed();
 }
 
 void ModbusTcpConnection::abort()
@@ -208,6 +218,8 @@ void ModbusTcpConnection::processInput()
         const QModbusRequest request(QModbusPdu::FunctionCode(quint8(frame[7])),
                                      QByteArray(frame + 8, needed - 8));
         position += needed;
+        m_lastFrame.start();
+        m_partialSince.invalidate();
         if (protocolId != 0)
             continue;
         QModbusResponse response;
@@ -221,6 +233,10 @@ void ModbusTcpConnection::processInput()
 
     if (!m_closed) {
         m_input.remove(0, position);
+        if (m_input.isEmpty())
+            m_partialSince.invalidate();
+        else if (!m_partialSince.isValid())
+            m_partialSince.start();
         // The answers to one read in one write: one segment with the no-delay option.
         if (!answers.isEmpty())
             send(answers);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QModbusPdu>
 #include <QObject>
 
@@ -36,6 +37,12 @@ public:
 
     // "address:port" of the other end of a connected socket.
     static QString peerName(qintptr socketDescriptor);
+    QString peer() const { return m_peer; }
+
+    // How long the master has sent no whole frame (since the connect before the first one). A
+    // frame that began arriving less than three seconds ago counts as a request on its way (0);
+    // one that stays unfinished longer does not.
+    qint64 idleMilliseconds() const;
 
 signals:
     // The connection is gone; the owner deletes the object later.
@@ -60,6 +67,9 @@ private:
     QByteArray m_input;
     QByteArray m_output; // what the system did not take yet
     QString m_peer;
+    QElapsedTimer m_lastFrame;
+    // Since the first byte of the unfinished frame in m_input; invalid while there is none.
+    QElapsedTimer m_partialSince;
     bool m_readable = false;
     bool m_closing = false;
     bool m_closed = false;

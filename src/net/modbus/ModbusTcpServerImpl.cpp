@@ -220,7 +220,8 @@ bool ModbusTcpServerImpl::writeData(const QModbusDataUnit &unit)
     const QModbusDataUnit written = ModbusStorage::withCoilsAsBits(unit);
     m_storage->setDataUnit(written);
     emit dataWritten(written.registerType(), written.startAddress(), int(written.valueCount()));
-    return true;
+    // False: Qt answers exception 04 (server device failure).
+    return !m_storage->isWriteRefused();
 }
 
 } // namespace Net::Modbus

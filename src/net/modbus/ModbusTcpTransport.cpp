@@ -2,8 +2,7 @@
 
 #include "util/Logging.h"
 
-#include <unistd.h>
-
+#include <algorithm>
 #include <utility>
 
 namespace Net::Modbus {
@@ -51,17 +50,28 @@ int ModbusTcpTransport::maxConnections() const
 
 void ModbusTcpTransport::incomingConnection(qintptr socketDescriptor)
 {
-    if (m_connections.size() >= m_maxConnections) {
-        warn(QStringLiteral("Modbus TCP connection from %1 refused: %2 masters are connected")
-                 .arg(ModbusTcpConnection::peerName(socketDescriptor))
-                 .arg(m_connections.size()));
-        ::close(int(socketDescriptor));
-        return;
-    }
+    if (m_connections.size() >= m_maxConnections)
+        makeRoom(ModbusTcpConnection::peerName(socketDescriptor));
     auto *connection = new ModbusTcpConnection(socketDescriptor, m_handler, this);
     connect(connection, &ModbusTcpConnection::protocolError, this, &ModbusTcpTransport::warn);
     connect(connection, &ModbusTcpConnection::closed, this, [this, connection] { removeConnection(connection); });
     m_connections.append(connection);
+}
+
+void ModbusTcpTransport::makeRoom(const QString &newPeer)
+{
+    ModbusTcpConnection *idlest = *std::max_element(m_connections.cbegin(), m_connections.cend(),
+        [](const ModbusTcpConnection *a, const ModbusTcpConnection *b) {
+            return a->idleMilliseconds() < b->idleMilliseconds();
+        });
+    warn(QStringLiteral("Modbus TCP connection from %1 closed after %2 ms without a request: %3 masters "
+                        "are connected, %4 takes its place")
+             .arg(idlest->peer())
+             .arg(idlest->idleMilliseconds())
+             .arg(m_connections.size())
+             .arg(newPeer));
+    // Its closed() removes it from the list.
+    idlest->abort();
 }
 
 void ModbusTcpTransport::removeConnection(ModbusTcpConnection *connection)

@@ -8,9 +8,12 @@
 
 namespace Net::Modbus {
 
-// The listening side of the Modbus TCP slave: accepts up to a fixed number of masters at once and
-// refuses the next one, so a flood of connections cannot harm the masters being served.
-// An idle connection stays open as long as its master keeps it.
+// The listening side of the Modbus TCP slave: serves up to a fixed number of masters at once. A
+// master that connects while all places are taken gets the place of the connection that has been
+// idle longest (one that keeps an unfinished frame counts as idle, see
+// ModbusTcpConnection::idleMilliseconds), so connections that hold a place and send nothing, or
+// one byte now and then, never lock out a live master. Otherwise an idle connection stays open as
+// long as its master keeps it.
 class ModbusTcpTransport : public QTcpServer
 {
     Q_OBJECT
@@ -31,6 +34,8 @@ protected:
 
 private:
     void removeConnection(ModbusTcpConnection *connection);
+    // Closes the connection idle longest.
+    void makeRoom(const QString &newPeer);
     void warn(const QString &text);
 
     const int m_maxConnections;

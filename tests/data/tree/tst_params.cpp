@@ -10,6 +10,7 @@
 #include "data/tree/StringParamImpl.h"
 #include "data/tree/TimeParamImpl.h"
 #include "data/tree/TreeBuildTransaction.h"
+#include "data/tree/VersionBatch.h"
 #include "support/DataTreeFixture.h"
 #include "support/LogCapture.h"
 #include "util/OptionalConversions.h"
@@ -544,6 +545,7 @@ private slots:
         QFETCH(double, value);
         const auto param = m_root->dataPoint<Float64Param>(ParamClass::TempSp);
         QSignalSpy spy(param.get(), &Float64Param::contentChanged);
+        LogCapture log;
 
         QCOMPARE(param->setContent(value), DataPointError::BadCheck);
         QCOMPARE(param->content(), Float64Param::ContentType(25.0));
@@ -551,10 +553,71 @@ private slots:
         QCOMPARE(spy.count(), 0);
         QCOMPARE(revisions(param->paramId()), QList<int>{1});
         QVERIFY(!inTransaction(m_connection->database()));
+        // A file that keeps failing is reported once, not at every write.
+        QCOMPARE(param->setContent(value), DataPointError::BadCheck);
+        QCOMPARE(log.count(QStringLiteral("fails:")), 1);
 
         QCOMPARE(param->setContent(30.0), DataPointError::None);
         QCOMPARE(revisionOf(*param), 2);
         QCOMPARE(spy.count(), 1);
+        QCOMPARE(log.count(QStringLiteral("works again")), 1);
+    }
+
+    // The statements prepared before the connection was closed and opened again are prepared
+    // anew, so writes and reads go on.
+    void storesAfterReopen()
+    {
+        const auto param = m_root->dataPoint<Float64Param>(ParamClass::TempSp);
+        QCOMPARE(param->setContent(30.0), DataPointError::None);
+        m_connection->database().close();
+        QCOMPARE(param->setContent(31.0), DataPointError::None);
+        QCOMPARE(revisions(param->paramId()), QList<int>({1, 2, 3}));
+        reload();
+        QCOMPARE(m_root->dataPoint<Float64Param>(ParamClass::TempSp)->content(), Float64Param::ContentType(31.0));
+    }
+
+    // The versions of one batch share one commit; when one of them or the commit fails, nothing
+    // of the batch is stored and each parameter goes back to its stored content, announced.
+    void failedBatch_data()
+    {
+        failedStore_data();
+    }
+
+    void failedBatch()
+    {
+        QFETCH(double, value);
+        const auto coils = child(NodeClass::Coils, 0);
+        const auto first = child(NodeClass::Coil, 0, coils.get())->dataPoint<Float64Param>(ParamClass::TempSp);
+        const auto second = child(NodeClass::Coil, 1, coils.get())->dataPoint<Float64Param>(ParamClass::TempSp);
+        const int versionsBefore = count(QStringLiteral("SELECT COUNT(*) FROM param_object_versions"));
+        QSignalSpy changes(first.get(), &Float64Param::contentChanged);
+        LogCapture log;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            VersionBatch batch(*m_connection);
+            QCOMPARE(first->setContent(30.0), DataPointError::None);
+            QCOMPARE(first->setContent(31.0), DataPointError::None);
+            second->setContent(value);
+            QVERIFY(!batch.commit());
+        }
+        QCOMPARE(first->content(), Float64Param::ContentType(25.0));
+        QCOMPARE(second->content(), Float64Param::ContentType(25.0));
+        QCOMPARE(revisionOf(*first), 1);
+        QCOMPARE(changes.count(), 8);
+        QCOMPARE(changes.last().at(0).value<Float64Param::ContentType>(), Float64Param::ContentType(25.0));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM param_object_versions")), versionsBefore);
+        QVERIFY(!inTransaction(m_connection->database()));
+        QCOMPARE(log.count(QStringLiteral("fails:")), 1);
+
+        {
+            VersionBatch batch(*m_connection);
+            QCOMPARE(first->setContent(30.0), DataPointError::None);
+            QCOMPARE(second->setContent(32.0), DataPointError::None);
+            QVERIFY(inTransaction(m_connection->database()));
+            QVERIFY(batch.commit());
+        }
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM param_object_versions")), versionsBefore + 2);
+        QCOMPARE(revisionOf(*first), 2);
+        QCOMPARE(log.count(QStringLiteral("works again")), 1);
     }
 
     void badStoredRows()

@@ -82,6 +82,10 @@ public:
         bool inMainThread;
     };
 
+    // A value the map refuses (the register keeps its value), and one it cannot store.
+    static constexpr quint16 refusedValue = 0xDEAD;
+    static constexpr quint16 notStoredValue = 0xFA11;
+
     explicit TestRegisterMap(ModbusStorage *storage)
         : m_storage(storage)
     {
@@ -98,8 +102,10 @@ public slots:
         for (int i = 0; i < size; ++i) {
             const quint16 register_ = quint16(address + i);
             quint16 value = unit.value(i);
-            if (value == 0xDEAD)
+            if (value == refusedValue || value == notStoredValue)
                 m_storage->data(type, register_, &value);
+            if (unit.value(i) == notStoredValue)
+                m_storage->refuseWrite();
             m_storage->setData(type, register_, value);
         }
     }
@@ -273,6 +279,9 @@ private slots:
         QTest::newRow("FC06 refused by the map")
             << none << hex("06 0009 DEAD") << hex("06 0009 DEAD") << holding << 9
             << QVector<quint16> {0xDEAD} << hex("03 0009 0001") << hex("03 02 1009");
+        QTest::newRow("FC06 not stored by the map")
+            << none << hex("06 0009 FA11") << hex("86 04") << holding << 9
+            << QVector<quint16> {0xFA11} << hex("03 0009 0001") << hex("03 02 1009");
         QTest::newRow("FC05 on, coil holding 5")
             << 1 << hex("05 0001 FF00") << hex("05 0001 FF00") << noWrite << 0
             << QVector<quint16> {} << hex("01 0001 0001") << hex("01 01 01");

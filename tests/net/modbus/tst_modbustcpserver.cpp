@@ -107,6 +107,7 @@ private slots:
     void conformance_data();
     void conformance();
     void connectionBound();
+    void writeNotStored();
     void masterClosingMidFrame();
     void masterReadingLate();
     void closingFromWithinAWrite();
@@ -299,6 +300,9 @@ void TestModbusTcpServer::conformance()
     QCOMPARE(m_storage->map().value(QModbusDataUnit::HoldingRegisters).value(0x100), quint16(0x1100));
 }
 
+// At the bound, a new master takes the place of the connection idle longest: one that has sent
+// nothing since its connect before those that were answered, the least recently answered next. A
+// frame that has just begun to arrive keeps its connection.
 void TestModbusTcpServer::connectionBound()
 {
     const int bound = Config::modbusTcpMaxConnections();
@@ -308,30 +312,46 @@ void TestModbusTcpServer::connectionBound()
         QVERIFY(clients.back()->connectTo(m_server->listeningPort()));
     }
     QTRY_COMPARE(m_server->connectionCount(), bound);
-
-    // The next masters are refused: accepted by the system, closed at once without an answer.
-    for (int i = 0; i < 3; ++i) {
-        MbapTestClient refused;
-        refused.socket().connectToHost(QHostAddress::LocalHost, m_server->listeningPort());
-        refused.socket().write(probe);
-        QVERIFY(refused.waitForClosed());
-        QVERIFY(refused.pending().isEmpty());
+    MbapTestClient &halfFrame = *clients.at(0);
+    MbapTestClient &silent = *clients.at(1);
+    // Sent first, so that the server has read it by the time the answers below are in.
+    halfFrame.send(probe.left(5));
+    for (int i = 2; i < bound; ++i) {
+        clients.at(i)->send(probe);
+        QCOMPARE(clients.at(i)->receiveFrame().toHex(' '), probeAnswer.toHex(' '));
     }
+
+    auto enter = [this] {
+        auto next = std::make_unique<MbapTestClient>();
+        next->connectTo(m_server->listeningPort());
+        next->send(probe);
+        return next;
+    };
+    const auto first = enter();
+    QCOMPARE(first->receiveFrame().toHex(' '), probeAnswer.toHex(' '));
+    QVERIFY(silent.waitForClosed());
     QCOMPARE(m_server->connectionCount(), bound);
 
-    // The served ones go on, idle or not.
-    for (auto &client : clients) {
-        client->send(probe);
-        QCOMPARE(client->receiveFrame().toHex(' '), probeAnswer.toHex(' '));
-    }
+    halfFrame.send(probe.mid(5));
+    QCOMPARE(halfFrame.receiveFrame().toHex(' '), probeAnswer.toHex(' '));
+    const auto second = enter();
+    QCOMPARE(second->receiveFrame().toHex(' '), probeAnswer.toHex(' '));
+    QVERIFY(clients.at(2)->waitForClosed());
+    QVERIFY(halfFrame.isConnected());
+    QCOMPARE(m_server->connectionCount(), bound);
+}
 
-    // A freed place is taken by the next master.
-    clients.front()->close();
-    QTRY_COMPARE(m_server->connectionCount(), bound - 1);
-    MbapTestClient next;
-    QVERIFY(next.connectTo(m_server->listeningPort()));
-    next.send(probe);
-    QCOMPARE(next.receiveFrame().toHex(' '), probeAnswer.toHex(' '));
+// A write that the register map could not store is answered with exception 04.
+void TestModbusTcpServer::writeNotStored()
+{
+    connect(m_server.get(), &ModbusTcpServerImpl::dataWritten, m_storage.get(),
+        [this] { m_storage->refuseWrite(); });
+    MbapTestClient client;
+    QVERIFY(client.connectTo(m_server->listeningPort()));
+    client.send(frame(1, "06 0009 ABCD"));
+    QCOMPARE(client.receiveFrame().toHex(' '), frame(1, "86 04").toHex(' '));
+    client.send(frame(2, "10 0009 0002 04 ABCD 1234"));
+    QCOMPARE(client.receiveFrame().toHex(' '), frame(2, "90 04").toHex(' '));
 }
 
 void TestModbusTcpServer::masterClosingMidFrame()

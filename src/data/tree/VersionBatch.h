@@ -1,0 +1,61 @@
+#pragma once
+
+#include "data/tree/Savepoint.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+namespace Data {
+class SqliteConnection;
+}
+
+namespace Data::Tree {
+
+// Keeps the parameter versions that one request stores (a master's register write) in one
+// commit. While it is open on a connection, every version stored there becomes part of it: when
+// one of them cannot be stored, or the commit fails, nothing of the request is stored and every
+// parameter that took a new version in it goes back to its stored one (emitting the change back).
+// A batch opened while another one is open on the same connection becomes part of that one.
+// Main thread only.
+class VersionBatch
+{
+public:
+    // The connection must outlive the batch.
+    explicit VersionBatch(Data::SqliteConnection &connection);
+    // Commits unless committed before.
+    virtual ~VersionBatch();
+    VersionBatch(const VersionBatch &) = delete;
+    VersionBatch &operator=(const VersionBatch &) = delete;
+
+    // The innermost batch open on that connection; null when there is none.
+    static VersionBatch *openOn(const Data::SqliteConnection &connection);
+
+    // A version of the batch could not be stored.
+    void fail(const QString &cause);
+    // Called, newest first, when the batch is rolled back, unless guard is gone by then.
+    void onRollback(const QObject *guard, std::function<void()> undo);
+
+    // True when every version of the batch is stored. Otherwise everything of it is rolled back,
+    // the undos have run and a disk that stays full has been reported once for the connection.
+    bool commit();
+
+private:
+    struct Undo
+    {
+        QPointer<const QObject> guard;
+        std::function<void()> undo;
+    };
+
+    void undoAll();
+
+    Data::SqliteConnection &m_connection;
+    Savepoint m_savepoint;
+    std::vector<Undo> m_undos;
+    QString m_failure;
+    bool m_failed = false;
+    bool m_ended = false;
+};
+
+} // namespace Data::Tree
