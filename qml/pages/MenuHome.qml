@@ -267,13 +267,14 @@ Page {
         title: qsTr("System shutdown") + TavoServer.localeManager.emptyString
         text: (requested ? qsTr("Please wait...") : qsTr("Power off the system?"))
               + TavoServer.localeManager.emptyString
-        // No first: OK pressed by mistake keeps the unit running.
-        buttons: requested ? [] : [qsTr("No") + TavoServer.localeManager.emptyString,
-                                   qsTr("Yes") + TavoServer.localeManager.emptyString]
+        // Yes on the left as in every question, No chosen: OK pressed by mistake keeps the unit running.
+        buttons: requested ? [] : [qsTr("Yes") + TavoServer.localeManager.emptyString,
+                                   qsTr("No") + TavoServer.localeManager.emptyString]
+        initialButton: 1
         onButtonPressed: {
             if (requested)
                 return
-            if (index === 1) {
+            if (index === 0) {
                 requested = true
                 TavoServer.systemd.powerOff()
             } else {

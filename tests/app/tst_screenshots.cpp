@@ -33,6 +33,7 @@
 
 #include <QDir>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -110,6 +111,9 @@ private:
     // scrolled out of its list.
     static void visitTexts(const QQuickItem *item, const QRectF &shown, const TextVisitor &visit);
     void checkText(const QQuickItem *text, const QRectF &shown, const QString &page);
+    // The answers of every question shown stand in one order: an answer seen on the left of one
+    // question is never on the right of another.
+    void checkAnswerOrder(const QQuickItem *item, const QString &page);
     void fail(const QString &page, const QString &what, const QString &text);
     // Every fault found on the test's pages.
     void reportFaults();
@@ -134,6 +138,8 @@ private:
 
     QString m_locale;
     QStringList m_faults;
+    // Each answer text of a question shown so far: the page where it stood first and whether on the left.
+    QHash<QString, std::pair<QString, bool>> m_answerSides;
     std::unique_ptr<UiRig> m_ui;
 };
 
@@ -168,6 +174,7 @@ bool TstScreenshots::startUnit(std::optional<quint16> boardVariant, bool commiss
 {
     m_locale = QString::fromLatin1(QTest::currentDataTag());
     m_faults.clear();
+    m_answerSides.clear();
     m_ui = std::make_unique<UiRig>();
     const bool prepared = railDevice
         ? m_ui->prepareUnit() && m_ui->unit().writeBoardEeprom(Data::Enum::DeviceType::TavoRail, boardVariant)
@@ -186,6 +193,32 @@ void TstScreenshots::shoot(const QString &page)
     checkPicture(image, page);
     visitTexts(m_ui->window()->contentItem(), QRectF(QPointF(), m_ui->window()->size()),
         [&](const QQuickItem *text, const QRectF &shown) { checkText(text, shown, page); });
+    checkAnswerOrder(m_ui->window()->contentItem(), page);
+}
+
+void TstScreenshots::checkAnswerOrder(const QQuickItem *item, const QString &page)
+{
+    if (!item->isVisible())
+        return;
+    if (item->objectName() != QLatin1String("answers")) {
+        for (const QQuickItem *child : item->childItems())
+            checkAnswerOrder(child, page);
+        return;
+    }
+    QList<std::pair<qreal, QString>> answers;
+    visitTexts(item, QRectF(QPointF(), m_ui->window()->size()), [&](const QQuickItem *text, const QRectF &) {
+        answers.append({text->mapToScene(QPointF()).x(), text->property("text").toString()});
+    });
+    if (answers.size() < 2)
+        return;
+    std::sort(answers.begin(), answers.end());
+    for (const auto &answer : {std::pair(answers.constFirst().second, true), std::pair(answers.constLast().second, false)}) {
+        const auto seen = m_answerSides.constFind(answer.first);
+        if (seen == m_answerSides.cend())
+            m_answerSides.insert(answer.first, {page, answer.second});
+        else if (seen->second != answer.second)
+            fail(page, QStringLiteral("answer on the other side than on %1").arg(seen->first), answer.first);
+    }
 }
 
 void TstScreenshots::checkPicture(const QImage &image, const QString &page)
@@ -345,6 +378,9 @@ void TstScreenshots::shootMenuLists()
     QVERIFY(m_ui->moveToLevel(L::ConfigTempSensor));
     m_ui->holdOk();
     shoot(QStringLiteral("sensors-context-menu"));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    shoot(QStringLiteral("sensors-add-question"));
+    m_ui->pressPanelKeys(UiRig::Escape);
     m_ui->pressPanelKeys(UiRig::Escape);
     leave();
     openLevels({L::Status, L::StatusPages});
