@@ -131,11 +131,12 @@ class TstCommissioningProgram : public QObject
         return false;
     }
 
-    // The language page to the end: German, motor management as the variant gives it, one EC fan
-    // and one dry-cooler coil; every other value as the pages offer it.
+    // The language page to the end: German (one click of the encoder, which moves the selection
+    // and leaves the page where it is), motor management as the variant gives it, one EC fan and
+    // one dry-cooler coil; every other value as the pages offer it.
     bool walkTheWizard()
     {
-        return waitForPage(QStringLiteral("StartupLanguage")) && m_keys->press(PanelKeys::Down)
+        return waitForPage(QStringLiteral("StartupLanguage")) && m_keys->turnEncoder(1)
             && m_keys->press(PanelKeys::Ok) && waitForPage(QStringLiteral("StartupAgreement"))
             && stepOnTo(QStringLiteral("StartupMode")) && m_keys->press(PanelKeys::Ok)
             && waitForPage(QStringLiteral("StartupDateTime")) && stepOnTo(QStringLiteral("StartupSystem"))
@@ -302,21 +303,25 @@ private slots:
         QVERIFY(answerYes() && m_keys->press(PanelKeys::Ok));
         const TestSupport::NodeParamFile file(m_unit->path(nodeParams));
 
-        QVERIFY(waitForPage(QStringLiteral("StartupLanguage")) && m_keys->press(PanelKeys::Down) && m_keys->press(PanelKeys::Ok));
+        QVERIFY(waitForPage(QStringLiteral("StartupLanguage")) && m_keys->turnEncoder(1) && m_keys->press(PanelKeys::Ok));
         QVERIFY(waitForPage(QStringLiteral("StartupAgreement")) && stepOnTo(QStringLiteral("StartupMode")));
-        QVERIFY(m_keys->press(PanelKeys::Down) && m_keys->press(PanelKeys::Ok));
+        // The encoder chooses "Load parameter set" and stays on the page; OK takes that way.
+        QVERIFY(m_keys->turnEncoder(1) && m_keys->press(PanelKeys::Ok));
         QVERIFY(waitForPage(QStringLiteral("StartupParamSetLoad")));
         QVERIFY(openLevel(L::ParamSetLoadExternal, QStringLiteral("ParamSetLoadExternal")));
         // The one set listed, its preview, then loading it: the next pass runs on the set.
         QVERIFY(m_keys->press(PanelKeys::Ok) && answerYes());
 
-        QVERIFY(waitForPage(QStringLiteral("StartupLanguage")) && m_keys->press(PanelKeys::Down) && m_keys->press(PanelKeys::Ok));
+        // The set's language framed: OK keeps it.
+        QVERIFY(waitForPage(QStringLiteral("StartupLanguage")) && m_keys->press(PanelKeys::Ok));
         QVERIFY(waitForPage(QStringLiteral("StartupAgreement")) && stepOnTo(QStringLiteral("StartupDateTime")));
         QVERIFY(stepOnTo(QStringLiteral("StartupFans")) && stepOnTo(QStringLiteral("StartupFanScan")));
         QVERIFY(stepOnTo(QStringLiteral("StartupDone")) && stepOnTo(QStringLiteral("MenuHome")));
         m_program->stop();
 
         QCOMPARE(file.value(Paths::system(), ParamClass::StartupDone, QStringLiteral("bool")).toInt(), 1);
+        QCOMPARE(file.value(Paths::locale(), ParamClass::Language, QStringLiteral("enum")).toInt(),
+            int(Data::Enum::Language::German));
         QCOMPARE(file.value(Paths::heatExchangerFans(), ParamClass::FanCount, QStringLiteral("int64")).toInt(), 1);
         QCOMPARE(file.value(Paths::motorManagementRegulationForCoilSetpoint(0, 0), ParamClass::TempSp,
                      QStringLiteral("float64"))

@@ -565,6 +565,10 @@ void TstScreenshots::wizardPages()
     m_ui->skipVersionPage();
     QTRY_VERIFY(m_ui->inState("startupLanguage"));
     shoot(QStringLiteral("startupLanguage"));
+    // An encoder click moves the selection; the page stays.
+    m_ui->turnEncoder(1);
+    QVERIFY(m_ui->inState("startupLanguage"));
+    shoot(QStringLiteral("startupLanguage-encoder"));
     QVERIFY(m_ui->moveTo(name));
     m_ui->pressPanelKeys(UiRig::Ok);
     QTRY_VERIFY(m_ui->inState("startupAgreement"));
@@ -572,7 +576,9 @@ void TstScreenshots::wizardPages()
     QVERIFY(m_ui->stepOn("startupAgreement"));
     QTRY_VERIFY(m_ui->inState("startupMode"));
     shoot(QStringLiteral("startupMode"));
-    m_ui->pressPanelKeys(UiRig::Down);
+    m_ui->turnEncoder(1);
+    QVERIFY(m_ui->inState("startupMode"));
+    shoot(QStringLiteral("startupMode-encoder"));
     m_ui->pressPanelKeys(UiRig::Ok);
     QTRY_VERIFY(m_ui->inState("startupParamSetLoad"));
     shoot(QStringLiteral("startupParamSetLoad"));
