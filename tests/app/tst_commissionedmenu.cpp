@@ -40,6 +40,8 @@ private slots:
     void levelBelowAnInstanceKeepsTheInstance();
     void fanListsFollowTheFanCount();
     void encoderMovesTheMenuSelection();
+    void selectionKeepsItsEntryWhenRowsComeAndGo_data();
+    void selectionKeepsItsEntryWhenRowsComeAndGo();
     void pumpDataResetFromTheMenu();
 
 private:
@@ -180,6 +182,60 @@ void TstCommissionedMenu::encoderMovesTheMenuSelection()
     for (int turned = 0; turned < rows.size(); turned += 9)
         m_ui->turnEncoder(9);
     QCOMPARE(m_ui->currentRowText(), rows.last());
+}
+
+void TstCommissionedMenu::selectionKeepsItsEntryWhenRowsComeAndGo_data()
+{
+    using L = Menu::Models::MenuLevel::Levels;
+    QTest::addColumn<QList<L>>("path");
+    QTest::addColumn<L>("entry");
+    QTest::addColumn<QList<int>>("fanCounts");
+    QTest::addColumn<bool>("whileShown");
+    // The fan diagnosis above the entry vanishes with the fans and comes back with them.
+    QTest::newRow("covered, fans 3 to 0 and back") << QList<L>{L::Diagnosis} << L::DiagnosisMonitors
+                                                   << QList<int>{0, 3} << false;
+    QTest::newRow("shown, fans 3 to 0 and back") << QList<L>{L::Diagnosis} << L::DiagnosisMonitors
+                                                 << QList<int>{0, 3} << true;
+    // The main menu's protected entries above the password protection vanish with a high security level.
+    QTest::newRow("covered, security level") << QList<L>() << L::PasswordProtection << QList<int>() << false;
+}
+
+// A menu list keeps its selected entry, not its row, when rows above it come and go: while another
+// page covers it, or while it shows.
+void TstCommissionedMenu::selectionKeepsItsEntryWhenRowsComeAndGo()
+{
+    using L = Menu::Models::MenuLevel::Levels;
+    QFETCH(QList<L>, path);
+    QFETCH(L, entry);
+    QFETCH(QList<int>, fanCounts);
+    QFETCH(bool, whileShown);
+    setFanCount(3);
+    QVERIFY(m_ui->openLevels(path));
+    QVERIFY(m_ui->moveToLevel(entry));
+    const QString selected = m_ui->currentRowText();
+    if (!whileShown)
+        m_ui->pressPanelKeys(UiRig::Ok);
+    auto *security = m_ui->server()->securityManager();
+    const auto level = root()->getNode(Data::Tree::Paths::systemPasswordProtection())
+        ->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::PasswordProtectionSecurityLevel);
+    if (fanCounts.isEmpty()) {
+        QVERIFY(security->passwordProtection()->setUnlockPassword(1234));
+        QCOMPARE(level->setContent(int(Data::Enum::PasswordProtectionSecurityLevel::High)),
+            Data::Tree::DataPointError::None);
+    }
+    for (const int fans : fanCounts) {
+        setFanCount(fans);
+        if (!whileShown) {
+            m_ui->pressPanelKeys(UiRig::Escape);
+            QCOMPARE(m_ui->currentRowText(), selected);
+            m_ui->pressPanelKeys(UiRig::Ok);
+        } else {
+            QCOMPARE(m_ui->currentRowText(), selected);
+        }
+    }
+    if (!whileShown)
+        m_ui->pressPanelKeys(UiRig::Escape);
+    QCOMPARE(m_ui->currentRowText(), selected);
 }
 
 // "Reset pump 2 data" of coil 1's digital-signal twin pump asks first, then resets that pump's
