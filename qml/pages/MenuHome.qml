@@ -40,7 +40,8 @@ Page {
         ParamClass.PadServiceMonitorWettingWarnActive]
     // Home went down without the OK-hold: on its release it toggles the hold.
     property bool homePending: false
-    title: homePage ? homePage.title : ""
+    // The page's texts are read again when the language changes.
+    title: homePage ? homePage.title + TavoServer.localeManager.emptyString : ""
     focus: true
 
     Component.onCompleted: showMenuLevel()
@@ -153,7 +154,7 @@ Page {
                 width: parent.width - 24
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
-                text: page.homePage ? page.homePage.subtitle : ""
+                text: page.homePage ? page.homePage.subtitle + TavoServer.localeManager.emptyString : ""
             }
             MonoText {
                 anchors.right: parent.right

@@ -10,10 +10,13 @@ Page {
     id: page
     property QtObject chart
     readonly property bool inMenu: true
-    // The action's name as the operator chose it.
-    property string actionName
+    // The shutdown menu the action was chosen on: its title and the action's name, in the
+    // language shown now.
+    property Item menu
     // "reboot", "powerOff" or "reload".
     property string action
+    readonly property string actionName: menu ? menu.actionName(action) : ""
+    title: menu ? menu.title : ""
     property bool started: false
     // The action ended nothing within this time: the power-off service did not act.
     property alias answerTimeout: noAnswer.interval

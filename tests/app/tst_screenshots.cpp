@@ -96,7 +96,8 @@ private slots:
     void padPages();
     void homeWithoutPages_data() { addLanguages(); }
     void homeWithoutPages();
-    void languageSwitchOnMain();
+    void languageSwitch_data();
+    void languageSwitch();
 
 private:
     static void addLanguages();
@@ -698,29 +699,60 @@ QStringList TstScreenshots::shownTexts() const
     return texts;
 }
 
-// The language changed on Main with the context menu open: the title bar, the rows and the
-// menu's notice show the new language at once, as Main opened afresh in that language shows them,
-// in every language and back to English.
-void TstScreenshots::languageSwitchOnMain()
+void TstScreenshots::languageSwitch_data()
 {
+    QTest::addColumn<QString>("page");
+    QTest::newRow("main with its context menu") << QStringLiteral("main");
+    QTest::newRow("home") << QStringLiteral("home");
+    QTest::newRow("shutdown list") << QStringLiteral("shutdown");
+    QTest::newRow("shutdown confirmation") << QStringLiteral("shutdown-confirmation");
+}
+
+// The language changed while a page shows: its title, rows, subtitle and notices show the new
+// language at once, as the page opened afresh in that language shows them, in every language and
+// back to English.
+void TstScreenshots::languageSwitch()
+{
+    QFETCH(QString, page);
     m_ui = std::make_unique<UiRig>();
     QVERIFY(m_ui->start(Data::Enum::SystemVariant::PellXx1));
     m_ui->commissionDryCoolers(1);
-    const auto openMainWithMenu = [this] {
+    m_ui->server()->securityManager()->expertMode()->setActive(true);
+    const auto openPage = [&] {
         m_ui->submitEvent(QStringLiteral("showInfo"), QVariantMap());
-        m_ui->openMainMenu();
-        m_ui->holdOk();
-        return shownTexts();
+        if (page == QLatin1String("main")) {
+            m_ui->openMainMenu();
+            m_ui->holdOk();
+        } else if (page == QLatin1String("home")) {
+            m_ui->showHome();
+            // Stepped there and back: the carousel holds on its first page.
+            m_ui->pressPanelKeys(UiRig::Right);
+            m_ui->pressPanelKeys(UiRig::Left);
+            QTRY_VERIFY(!m_ui->currentPage()->property("sliding").toBool());
+        } else {
+            QVERIFY(m_ui->openLevels({L::SystemShutdown}));
+            if (page == QLatin1String("shutdown-confirmation"))
+                m_ui->pressPanelKeys(UiRig::Ok);
+        }
     };
-    const QStringList inEnglish = openMainWithMenu();
-    QVERIFY(inEnglish.contains(QStringLiteral("Main menu")));
-    QVERIFY(inEnglish.contains(QStringLiteral("No actions available")));
+    openPage();
+    const QStringList inEnglish = shownTexts();
+    const bool onMain = page == QLatin1String("main");
+    if (onMain) {
+        QVERIFY(inEnglish.contains(QStringLiteral("Main menu")));
+        QVERIFY(inEnglish.contains(QStringLiteral("No actions available")));
+    }
     for (const int language : {2, 3, 4, 5, 6, 1}) {
         QVERIFY(m_ui->setLanguage(language));
         const QStringList switched = shownTexts();
-        QCOMPARE(switched.contains(m_ui->storageModel()->menuLabel()), true);
-        QVERIFY2((switched == inEnglish) == (language == english), qPrintable(switched.join(QLatin1Char('|'))));
-        QCOMPARE(switched, openMainWithMenu());
+        if (onMain)
+            QVERIFY(switched.contains(m_ui->storageModel()->menuLabel()));
+        QVERIFY2((switched == inEnglish) == (language == english),
+            qPrintable(switched.join(QLatin1Char('|')) + QStringLiteral(" after ") + inEnglish.join(QLatin1Char('|'))));
+        openPage();
+        const QStringList afresh = shownTexts();
+        QVERIFY2(switched == afresh,
+            qPrintable(switched.join(QLatin1Char('|')) + QStringLiteral(" opened afresh: ") + afresh.join(QLatin1Char('|'))));
     }
 }
 
