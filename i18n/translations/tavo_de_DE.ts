@@ -1620,6 +1620,10 @@
         <source>Pump data reset.</source>
         <translation>Pumpendaten zurückgesetzt.</translation>
     </message>
+    <message>
+        <source>Circulation pump monitor off: nothing reset.</source>
+        <translation>Überwachung Umwälzpumpe aus: nichts zurückgesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>QModbusClient</name>
@@ -1649,6 +1653,10 @@
     <message>
         <source>no answer. Press OK to try again.</source>
         <translation>keine Antwort. Mit OK erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>refused. Press OK to try again.</source>
+        <translation>abgelehnt. Mit OK erneut versuchen.</translation>
     </message>
 </context>
 <context>

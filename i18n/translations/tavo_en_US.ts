@@ -1620,6 +1620,10 @@
         <source>Pump data reset.</source>
         <translation>Pump data reset.</translation>
     </message>
+    <message>
+        <source>Circulation pump monitor off: nothing reset.</source>
+        <translation>Circulation pump monitor off: nothing reset.</translation>
+    </message>
 </context>
 <context>
     <name>QModbusClient</name>
@@ -1649,6 +1653,10 @@
     <message>
         <source>no answer. Press OK to try again.</source>
         <translation>no answer. Press OK to try again.</translation>
+    </message>
+    <message>
+        <source>refused. Press OK to try again.</source>
+        <translation>refused. Press OK to try again.</translation>
     </message>
 </context>
 <context>

@@ -1620,6 +1620,10 @@
         <source>Pump data reset.</source>
         <translation>Datos de bombas restablecidos.</translation>
     </message>
+    <message>
+        <source>Circulation pump monitor off: nothing reset.</source>
+        <translation>Supervisión bomba de circulación desactivada: nada restablecido.</translation>
+    </message>
 </context>
 <context>
     <name>QModbusClient</name>
@@ -1649,6 +1653,10 @@
     <message>
         <source>no answer. Press OK to try again.</source>
         <translation>sin respuesta. Pulse OK para reintentar.</translation>
+    </message>
+    <message>
+        <source>refused. Press OK to try again.</source>
+        <translation>rechazado. Pulse OK para reintentar.</translation>
     </message>
 </context>
 <context>

@@ -1620,6 +1620,10 @@
         <source>Pump data reset.</source>
         <translation>Données des pompes réinitialisées.</translation>
     </message>
+    <message>
+        <source>Circulation pump monitor off: nothing reset.</source>
+        <translation>Surveillance pompe de circulation désactivée : rien réinitialisé.</translation>
+    </message>
 </context>
 <context>
     <name>QModbusClient</name>
@@ -1649,6 +1653,10 @@
     <message>
         <source>no answer. Press OK to try again.</source>
         <translation>pas de réponse. OK pour réessayer.</translation>
+    </message>
+    <message>
+        <source>refused. Press OK to try again.</source>
+        <translation>refusé. OK pour réessayer.</translation>
     </message>
 </context>
 <context>

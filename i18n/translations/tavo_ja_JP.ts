@@ -1620,6 +1620,10 @@
         <source>Pump data reset.</source>
         <translation>ポンプデータをリセットしました。</translation>
     </message>
+    <message>
+        <source>Circulation pump monitor off: nothing reset.</source>
+        <translation>循環ポンプ監視がオフです。何もリセットされていません。</translation>
+    </message>
 </context>
 <context>
     <name>QModbusClient</name>
@@ -1649,6 +1653,10 @@
     <message>
         <source>no answer. Press OK to try again.</source>
         <translation>応答なし。OKで再試行します。</translation>
+    </message>
+    <message>
+        <source>refused. Press OK to try again.</source>
+        <translation>拒否されました。OKで再試行します。</translation>
     </message>
 </context>
 <context>

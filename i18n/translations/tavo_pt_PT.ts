@@ -1620,6 +1620,10 @@
         <source>Pump data reset.</source>
         <translation>Dados das bombas repostos.</translation>
     </message>
+    <message>
+        <source>Circulation pump monitor off: nothing reset.</source>
+        <translation>Monitorização bomba de circulação desligada: nada reposto.</translation>
+    </message>
 </context>
 <context>
     <name>QModbusClient</name>
@@ -1649,6 +1653,10 @@
     <message>
         <source>no answer. Press OK to try again.</source>
         <translation>sem resposta. Prima OK para tentar de novo.</translation>
+    </message>
+    <message>
+        <source>refused. Press OK to try again.</source>
+        <translation>recusado. Prima OK para tentar de novo.</translation>
     </message>
 </context>
 <context>

@@ -43,10 +43,13 @@ private slots:
     void selectionKeepsItsEntryWhenRowsComeAndGo_data();
     void selectionKeepsItsEntryWhenRowsComeAndGo();
     void pumpDataResetFromTheMenu();
+    void pumpDataResetWithTheMonitorOff();
 
 private:
     std::shared_ptr<Data::Tree::Node> root() const { return m_ui->server()->dataStore()->rootNode(); }
     void setFanCount(int fans);
+    // Coil 1's twin pump wired by digital signals, its monitor on or off.
+    void monitorDigitalSignalTwinPump(bool on);
 
     std::unique_ptr<UiRig> m_ui;
 };
@@ -124,6 +127,17 @@ void TstCommissionedMenu::setFanCount(int fans)
 {
     QCOMPARE(root()->getNode(Data::Tree::Paths::heatExchangerFans())
                  ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::FanCount)->setContent(fans),
+        Data::Tree::DataPointError::None);
+}
+
+void TstCommissionedMenu::monitorDigitalSignalTwinPump(bool on)
+{
+    using Data::Tree::ParamClass;
+    const auto monitor = root()->getNode(Data::Tree::Paths::motorManagementFeaturesCirculationPumpMonitorForCoil(0));
+    QCOMPARE(monitor->dataPoint<Data::Tree::EnumParam>(ParamClass::TwinPumpConnectionType)
+                 ->setContent(int(Data::Enum::TwinPumpConnectionType::DigitalSignal)),
+        Data::Tree::DataPointError::None);
+    QCOMPARE(monitor->dataPoint<Data::Tree::BoolParam>(ParamClass::CirculationPumpMonitorOn)->setContent(on),
         Data::Tree::DataPointError::None);
 }
 
@@ -242,13 +256,7 @@ void TstCommissionedMenu::selectionKeepsItsEntryWhenRowsComeAndGo()
 // row in the permanent log (starts and run time back to 0, counted from now) and says so.
 void TstCommissionedMenu::pumpDataResetFromTheMenu()
 {
-    using Data::Tree::ParamClass;
-    const auto monitor = root()->getNode(Data::Tree::Paths::motorManagementFeaturesCirculationPumpMonitorForCoil(0));
-    QCOMPARE(monitor->dataPoint<Data::Tree::EnumParam>(ParamClass::TwinPumpConnectionType)
-                 ->setContent(int(Data::Enum::TwinPumpConnectionType::DigitalSignal)),
-        Data::Tree::DataPointError::None);
-    QCOMPARE(monitor->dataPoint<Data::Tree::BoolParam>(ParamClass::CirculationPumpMonitorOn)->setContent(true),
-        Data::Tree::DataPointError::None);
+    monitorDigitalSignalTwinPump(true);
     const QString log = m_ui->server()->dataStore()->workingFile(Data::EternalLog);
     const QString pump2 = QStringLiteral(
         "SELECT pump_heads.pumps_id FROM pump_heads JOIN multi_pumps ON multi_pumps.pumps_id = pump_heads.multi_pumps_id "
@@ -295,6 +303,23 @@ void TstCommissionedMenu::pumpDataResetFromTheMenu()
     QVERIFY2(qAbs(row.value(2).toDouble()) < 1.0 / 24, qPrintable(row.value(2).toString()));
     m_ui->pressPanelKeys(UiRig::Ok);
     QTRY_VERIFY(m_ui->currentPage()->property("list").isValid());
+}
+
+// With the pump monitor off nothing is counted and nothing reset: the page says so instead of
+// "reset".
+void TstCommissionedMenu::pumpDataResetWithTheMonitorOff()
+{
+    monitorDigitalSignalTwinPump(false);
+    using L = Menu::Models::MenuLevel::Levels;
+    QVERIFY(m_ui->openLevels({L::Service, L::ServiceFunctions, L::FunctionsCirculationPumpMonitorForCoil}));
+    QVERIFY(m_ui->enter({QStringLiteral("Coil 1")}));
+    QVERIFY(m_ui->moveToLevel(L::FunctionsCirculationPumpMonitorForCoilResetPumpData));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    auto *flow = m_ui->currentPage()->property("flow").value<QObject *>();
+    QVERIFY(flow);
+    m_ui->pressPanelKeys(UiRig::Left);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(flow->property("text").toString(), QStringLiteral("Circulation pump monitor off: nothing reset."));
 }
 
 QTEST_MAIN(TstCommissionedMenu)
