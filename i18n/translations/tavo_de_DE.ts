@@ -1251,6 +1251,10 @@
         <source>No answer from the update service.</source>
         <translation>Keine Antwort vom Aktualisierungsdienst.</translation>
     </message>
+    <message>
+        <source>No update service.</source>
+        <translation>Kein Aktualisierungsdienst.</translation>
+    </message>
 </context>
 <context>
     <name>Net::Modbus::ModbusGateway</name>
@@ -1707,14 +1711,6 @@
         <translation>%1:</translation>
     </message>
     <message>
-        <source>Checking fans.</source>
-        <translation>Ventilatoren werden geprüft.</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Bitte warten...</translation>
-    </message>
-    <message>
         <source>Search results</source>
         <translation>Suchergebnisse</translation>
     </message>
@@ -1745,6 +1741,10 @@
     <message>
         <source>%1: %2.%3</source>
         <translation>%1: %2.%3</translation>
+    </message>
+    <message>
+        <source>Fan count 0: no fans to scan.</source>
+        <translation>Anzahl Ventilatoren 0: keine Ventilatoren zu suchen.</translation>
     </message>
 </context>
 <context>

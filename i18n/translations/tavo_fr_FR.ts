@@ -1251,6 +1251,10 @@
         <source>No answer from the update service.</source>
         <translation>Pas de réponse du service de mise à jour.</translation>
     </message>
+    <message>
+        <source>No update service.</source>
+        <translation>Aucun service de mise à jour.</translation>
+    </message>
 </context>
 <context>
     <name>Net::Modbus::ModbusGateway</name>
@@ -1707,14 +1711,6 @@
         <translation>%1 :</translation>
     </message>
     <message>
-        <source>Checking fans.</source>
-        <translation>Contrôle des ventilateurs.</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Veuillez patienter...</translation>
-    </message>
-    <message>
         <source>Search results</source>
         <translation>Résultats</translation>
     </message>
@@ -1745,6 +1741,10 @@
     <message>
         <source>%1: %2.%3</source>
         <translation>%1 : %2.%3</translation>
+    </message>
+    <message>
+        <source>Fan count 0: no fans to scan.</source>
+        <translation>Nombre de ventilateurs 0 : aucun ventilateur à rechercher.</translation>
     </message>
 </context>
 <context>

@@ -1251,6 +1251,10 @@
         <source>No answer from the update service.</source>
         <translation>更新サービスから応答がありません。</translation>
     </message>
+    <message>
+        <source>No update service.</source>
+        <translation>更新サービスがありません。</translation>
+    </message>
 </context>
 <context>
     <name>Net::Modbus::ModbusGateway</name>
@@ -1707,14 +1711,6 @@
         <translation>%1:</translation>
     </message>
     <message>
-        <source>Checking fans.</source>
-        <translation>ファンを確認中。</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>お待ちください...</translation>
-    </message>
-    <message>
         <source>Search results</source>
         <translation>検索結果</translation>
     </message>
@@ -1745,6 +1741,10 @@
     <message>
         <source>%1: %2.%3</source>
         <translation>%1: %2%3</translation>
+    </message>
+    <message>
+        <source>Fan count 0: no fans to scan.</source>
+        <translation>ファン数0：検索するファンがありません。</translation>
     </message>
 </context>
 <context>

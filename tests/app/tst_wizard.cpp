@@ -66,6 +66,7 @@ private slots:
     void dateAndTimeSetOnTheirPages();
     void coilCountRefusal();
     void fanScanWithoutMotorManagement();
+    void fanScanWithoutFans();
     void encoderMovesTheSelectionOfAWizardList_data();
     void encoderMovesTheSelectionOfAWizardList();
     void languagePageOpensOnTheUnitsLanguage();
@@ -349,6 +350,21 @@ void TstWizard::fanScanWithoutMotorManagement()
     QCOMPARE(page->property("forwardSymbol").toString(), QStringLiteral(">"));
     m_ui->pressPanelKeys(UiRig::Right);
     QTRY_VERIFY(!inState("startupFanScan"));
+}
+
+// With no fans configured the scan page says so instead of waiting for fans that never come.
+void TstWizard::fanScanWithoutFans()
+{
+    QVERIFY(walkToFans());
+    const auto fanCount = point<Data::Tree::Int64Param>(Data::Tree::Paths::heatExchangerFans(), ParamClass::FanCount);
+    QCOMPARE(fanCount->setContent(1), Data::Tree::DataPointError::None);
+    QVERIFY(stepOn("startupFans"));
+    QTRY_VERIFY(inState("startupFanScan"));
+    const auto *notice = m_ui->currentPage()->property("notice").value<QObject *>();
+    QVERIFY(!notice->property("visible").toBool());
+    QCOMPARE(fanCount->setContent(0), Data::Tree::DataPointError::None);
+    QTRY_VERIFY(notice->property("visible").toBool());
+    QCOMPARE(notice->property("text").toString(), QStringLiteral("Fan count 0: no fans to scan."));
 }
 
 // The date and time page opens the menu's own date and time pages and comes back to the wizard:
