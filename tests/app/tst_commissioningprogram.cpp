@@ -38,7 +38,10 @@ const QString eventLog = QStringLiteral("var/lib/tavo/event-log.sqlite3");
 const QString pagePrefix = QStringLiteral("Page qrc:/qml/pages/");
 // A menu page's level as it comes to the top of the stack.
 const QRegularExpression levelLine(QStringLiteral("\\bLevel (\\w+)$"), QRegularExpression::MultilineOption);
-const QString loggingRules = QStringLiteral("tavo.menu.qml*.debug=true;tavo.menu.locale.debug=true");
+// The panel's own lines tell when the program has handled a key.
+const QString loggingRules =
+    QStringLiteral("tavo.menu.qml*.debug=true;tavo.menu.locale.debug=true;tavo.env.dev.OperatorPanel.debug=true");
+const QString rightReleased = QStringLiteral("Key Key_Right released");
 // A page of the wizard may take its time on a loaded machine; the waits end as soon as it shows.
 constexpr int pageMs = 20000;
 // The rows of a page, at most.
@@ -92,11 +95,15 @@ class TstCommissioningProgram : public QObject
         return true;
     }
 
-    // Right, row by row, until the next page shows; a refusal would keep the page.
+    // Right, row by row, until the next page shows; a refusal would keep the page. The page a
+    // press leads to is logged before the key's release, so the next press waits for that line:
+    // a press on a page the log has not shown yet would step past it.
     bool stepOnTo(const QString &next)
     {
         for (int i = 0; i < maxRows && currentPage() != next; ++i) {
-            if (!m_keys->press(PanelKeys::Right))
+            const int released = logCount(rightReleased);
+            if (!m_keys->press(PanelKeys::Right)
+                || !QTest::qWaitFor([&] { return logCount(rightReleased) > released; }, pageMs))
                 return false;
         }
         return waitForPage(next);
