@@ -858,7 +858,7 @@
     </message>
     <message>
         <source>Missing</source>
-        <translation>Fehlt</translation>
+        <translation>Fehlend</translation>
     </message>
     <message>
         <source>Unknown</source>

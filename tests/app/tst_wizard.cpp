@@ -165,7 +165,7 @@ void TstWizard::walksToTheRegularMenu()
     auto *grid = scan->property("grid").value<QObject *>();
     QTRY_COMPARE(grid->property("count").toInt(), 1);
     QTRY_VERIFY(grid->property("currentItem").value<QObject *>());
-    QCOMPARE(grid->property("currentItem").value<QObject *>()->property("text").toString(), QStringLiteral("1:\nFehlt\n\n"));
+    QCOMPARE(grid->property("currentItem").value<QObject *>()->property("text").toString(), QStringLiteral("1:\nFehlend\n\n"));
     m_ui->pressPanelKeys(UiRig::Ok);
     QTRY_COMPARE(m_ui->storageModel()->menuPosition().value(QStringLiteral("level")).toInt(),
         int(Menu::Models::MenuLevel::Levels::ConfigEcFan));
