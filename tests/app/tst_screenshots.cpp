@@ -6,6 +6,7 @@
 #include "app/TavoServer.h"
 #include "config/Config.h"
 #include "data/DataStore.h"
+#include "data/enum/BypassFanMode.h"
 #include "data/enum/DeviceType.h"
 #include "data/enum/FanCombination.h"
 #include "data/enum/HeatExchanger.h"
@@ -386,6 +387,14 @@ void TstScreenshots::shootMenuLists()
     leave();
     openLevels({L::Status, L::StatusPages});
     shoot(QStringLiteral("status-pages"));
+    leave();
+    // A short name over a long value, its first row: the value shows whole.
+    QCOMPARE(m_ui->server()->dataStore()->rootNode()->getNode(Paths::motorManagementFeaturesBypass())
+                 ->dataPoint<Data::Tree::EnumParam>(ParamClass::BypassFanMode)
+                 ->setContent(int(Data::Enum::BypassFanMode::UseBypassValue)),
+        Data::Tree::DataPointError::None);
+    openLevels({L::Service, L::ServiceFunctions, L::ServiceBypass});
+    shoot(QStringLiteral("bypass"));
     leave();
 }
 
