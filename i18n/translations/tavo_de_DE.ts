@@ -858,7 +858,7 @@
     </message>
     <message>
         <source>Missing</source>
-        <translation>Fehlt</translation>
+        <translation>Fehlend</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -1251,6 +1251,10 @@
         <source>No answer from the update service.</source>
         <translation>Keine Antwort vom Aktualisierungsdienst.</translation>
     </message>
+    <message>
+        <source>No update service.</source>
+        <translation>Kein Aktualisierungsdienst.</translation>
+    </message>
 </context>
 <context>
     <name>Net::Modbus::ModbusGateway</name>
@@ -1620,6 +1624,10 @@
         <source>Pump data reset.</source>
         <translation>Pumpendaten zurückgesetzt.</translation>
     </message>
+    <message>
+        <source>Circulation pump monitor off: nothing reset.</source>
+        <translation>Überwachung Umwälzpumpe aus: nichts zurückgesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>QModbusClient</name>
@@ -1649,6 +1657,10 @@
     <message>
         <source>no answer. Press OK to try again.</source>
         <translation>keine Antwort. Mit OK erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>refused. Press OK to try again.</source>
+        <translation>abgelehnt. Mit OK erneut versuchen.</translation>
     </message>
 </context>
 <context>
@@ -1699,14 +1711,6 @@
         <translation>%1:</translation>
     </message>
     <message>
-        <source>Checking fans.</source>
-        <translation>Ventilatoren werden geprüft.</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Bitte warten...</translation>
-    </message>
-    <message>
         <source>Search results</source>
         <translation>Suchergebnisse</translation>
     </message>
@@ -1737,6 +1741,10 @@
     <message>
         <source>%1: %2.%3</source>
         <translation>%1: %2.%3</translation>
+    </message>
+    <message>
+        <source>Fan count 0: no fans to scan.</source>
+        <translation>Anzahl Ventilatoren 0: keine Ventilatoren zu suchen.</translation>
     </message>
 </context>
 <context>

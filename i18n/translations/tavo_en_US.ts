@@ -1251,6 +1251,10 @@
         <source>No answer from the update service.</source>
         <translation>No answer from the update service.</translation>
     </message>
+    <message>
+        <source>No update service.</source>
+        <translation>No update service.</translation>
+    </message>
 </context>
 <context>
     <name>Net::Modbus::ModbusGateway</name>
@@ -1620,6 +1624,10 @@
         <source>Pump data reset.</source>
         <translation>Pump data reset.</translation>
     </message>
+    <message>
+        <source>Circulation pump monitor off: nothing reset.</source>
+        <translation>Circulation pump monitor off: nothing reset.</translation>
+    </message>
 </context>
 <context>
     <name>QModbusClient</name>
@@ -1649,6 +1657,10 @@
     <message>
         <source>no answer. Press OK to try again.</source>
         <translation>no answer. Press OK to try again.</translation>
+    </message>
+    <message>
+        <source>refused. Press OK to try again.</source>
+        <translation>refused. Press OK to try again.</translation>
     </message>
 </context>
 <context>
@@ -1699,14 +1711,6 @@
         <translation>%1:</translation>
     </message>
     <message>
-        <source>Checking fans.</source>
-        <translation>Checking fans.</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Please wait...</translation>
-    </message>
-    <message>
         <source>Search results</source>
         <translation>Search results</translation>
     </message>
@@ -1737,6 +1741,10 @@
     <message>
         <source>%1: %2.%3</source>
         <translation>%1: %2.%3</translation>
+    </message>
+    <message>
+        <source>Fan count 0: no fans to scan.</source>
+        <translation>Fan count 0: no fans to scan.</translation>
     </message>
 </context>
 <context>

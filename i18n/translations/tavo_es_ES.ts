@@ -1251,6 +1251,10 @@
         <source>No answer from the update service.</source>
         <translation>Sin respuesta del servicio de actualización.</translation>
     </message>
+    <message>
+        <source>No update service.</source>
+        <translation>Ningún servicio de actualización.</translation>
+    </message>
 </context>
 <context>
     <name>Net::Modbus::ModbusGateway</name>
@@ -1620,6 +1624,10 @@
         <source>Pump data reset.</source>
         <translation>Datos de bombas restablecidos.</translation>
     </message>
+    <message>
+        <source>Circulation pump monitor off: nothing reset.</source>
+        <translation>Supervisión bomba de circulación desactivada: nada restablecido.</translation>
+    </message>
 </context>
 <context>
     <name>QModbusClient</name>
@@ -1649,6 +1657,10 @@
     <message>
         <source>no answer. Press OK to try again.</source>
         <translation>sin respuesta. Pulse OK para reintentar.</translation>
+    </message>
+    <message>
+        <source>refused. Press OK to try again.</source>
+        <translation>rechazado. Pulse OK para reintentar.</translation>
     </message>
 </context>
 <context>
@@ -1699,14 +1711,6 @@
         <translation>%1:</translation>
     </message>
     <message>
-        <source>Checking fans.</source>
-        <translation>Comprobando ventiladores.</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Espere...</translation>
-    </message>
-    <message>
         <source>Search results</source>
         <translation>Resultados</translation>
     </message>
@@ -1737,6 +1741,10 @@
     <message>
         <source>%1: %2.%3</source>
         <translation>%1: %2.%3</translation>
+    </message>
+    <message>
+        <source>Fan count 0: no fans to scan.</source>
+        <translation>Número de ventiladores 0: ningún ventilador que buscar.</translation>
     </message>
 </context>
 <context>

@@ -1251,6 +1251,10 @@
         <source>No answer from the update service.</source>
         <translation>Pas de réponse du service de mise à jour.</translation>
     </message>
+    <message>
+        <source>No update service.</source>
+        <translation>Aucun service de mise à jour.</translation>
+    </message>
 </context>
 <context>
     <name>Net::Modbus::ModbusGateway</name>
@@ -1620,6 +1624,10 @@
         <source>Pump data reset.</source>
         <translation>Données des pompes réinitialisées.</translation>
     </message>
+    <message>
+        <source>Circulation pump monitor off: nothing reset.</source>
+        <translation>Surveillance pompe de circulation désactivée : rien réinitialisé.</translation>
+    </message>
 </context>
 <context>
     <name>QModbusClient</name>
@@ -1649,6 +1657,10 @@
     <message>
         <source>no answer. Press OK to try again.</source>
         <translation>pas de réponse. OK pour réessayer.</translation>
+    </message>
+    <message>
+        <source>refused. Press OK to try again.</source>
+        <translation>refusé. OK pour réessayer.</translation>
     </message>
 </context>
 <context>
@@ -1699,14 +1711,6 @@
         <translation>%1 :</translation>
     </message>
     <message>
-        <source>Checking fans.</source>
-        <translation>Contrôle des ventilateurs.</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Veuillez patienter...</translation>
-    </message>
-    <message>
         <source>Search results</source>
         <translation>Résultats</translation>
     </message>
@@ -1737,6 +1741,10 @@
     <message>
         <source>%1: %2.%3</source>
         <translation>%1 : %2.%3</translation>
+    </message>
+    <message>
+        <source>Fan count 0: no fans to scan.</source>
+        <translation>Nombre de ventilateurs 0 : aucun ventilateur à rechercher.</translation>
     </message>
 </context>
 <context>

@@ -1251,6 +1251,10 @@
         <source>No answer from the update service.</source>
         <translation>更新サービスから応答がありません。</translation>
     </message>
+    <message>
+        <source>No update service.</source>
+        <translation>更新サービスがありません。</translation>
+    </message>
 </context>
 <context>
     <name>Net::Modbus::ModbusGateway</name>
@@ -1620,6 +1624,10 @@
         <source>Pump data reset.</source>
         <translation>ポンプデータをリセットしました。</translation>
     </message>
+    <message>
+        <source>Circulation pump monitor off: nothing reset.</source>
+        <translation>循環ポンプ監視がオフです。何もリセットされていません。</translation>
+    </message>
 </context>
 <context>
     <name>QModbusClient</name>
@@ -1649,6 +1657,10 @@
     <message>
         <source>no answer. Press OK to try again.</source>
         <translation>応答なし。OKで再試行します。</translation>
+    </message>
+    <message>
+        <source>refused. Press OK to try again.</source>
+        <translation>拒否されました。OKで再試行します。</translation>
     </message>
 </context>
 <context>
@@ -1699,14 +1711,6 @@
         <translation>%1:</translation>
     </message>
     <message>
-        <source>Checking fans.</source>
-        <translation>ファンを確認中。</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>お待ちください...</translation>
-    </message>
-    <message>
         <source>Search results</source>
         <translation>検索結果</translation>
     </message>
@@ -1737,6 +1741,10 @@
     <message>
         <source>%1: %2.%3</source>
         <translation>%1: %2%3</translation>
+    </message>
+    <message>
+        <source>Fan count 0: no fans to scan.</source>
+        <translation>ファン数0：検索するファンがありません。</translation>
     </message>
 </context>
 <context>

@@ -1251,6 +1251,10 @@
         <source>No answer from the update service.</source>
         <translation>Sem resposta do serviço de atualização.</translation>
     </message>
+    <message>
+        <source>No update service.</source>
+        <translation>Nenhum serviço de atualização.</translation>
+    </message>
 </context>
 <context>
     <name>Net::Modbus::ModbusGateway</name>
@@ -1620,6 +1624,10 @@
         <source>Pump data reset.</source>
         <translation>Dados das bombas repostos.</translation>
     </message>
+    <message>
+        <source>Circulation pump monitor off: nothing reset.</source>
+        <translation>Monitorização bomba de circulação desligada: nada reposto.</translation>
+    </message>
 </context>
 <context>
     <name>QModbusClient</name>
@@ -1649,6 +1657,10 @@
     <message>
         <source>no answer. Press OK to try again.</source>
         <translation>sem resposta. Prima OK para tentar de novo.</translation>
+    </message>
+    <message>
+        <source>refused. Press OK to try again.</source>
+        <translation>recusado. Prima OK para tentar de novo.</translation>
     </message>
 </context>
 <context>
@@ -1699,14 +1711,6 @@
         <translation>%1:</translation>
     </message>
     <message>
-        <source>Checking fans.</source>
-        <translation>A verificar ventiladores.</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Aguarde...</translation>
-    </message>
-    <message>
         <source>Search results</source>
         <translation>Resultados</translation>
     </message>
@@ -1737,6 +1741,10 @@
     <message>
         <source>%1: %2.%3</source>
         <translation>%1: %2.%3</translation>
+    </message>
+    <message>
+        <source>Fan count 0: no fans to scan.</source>
+        <translation>Número de ventiladores 0: nenhum ventilador a pesquisar.</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,7 @@ Rectangle {
     }
     Row {
         id: buttons
+        objectName: "answers"
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 6
         anchors.horizontalCenter: parent.horizontalCenter

@@ -61,16 +61,23 @@ FocusScope {
         }
     }
 
-    // "No" first: a quick OK changes nothing. A refused action says so and closes the menu. Adding
-    // a sensor is the only action the menu offers, so the texts name it.
+    // "Yes" on the left as in every question, "No" chosen: a quick OK changes nothing. A refused
+    // action says so and closes the menu. Adding a sensor is the only action the menu offers, so
+    // the texts name it.
     PanelDialog {
         id: confirmation
         property int actionId
         property bool refused
+        text: (refused ? qsTr("No further sensor can be added.") : qsTr("Add a new sensor?"))
+              + TavoServer.localeManager.emptyString
+        buttons: refused ? [qsTr("OK") + TavoServer.localeManager.emptyString]
+                         : [qsTr("Yes") + TavoServer.localeManager.emptyString,
+                            qsTr("No") + TavoServer.localeManager.emptyString]
+        initialButton: 1
         onButtonPressed: {
             if (refused)
                 menu.close()
-            else if (index === 1)
+            else if (index === 0)
                 menu.carryOut(actionId)
             else
                 close()
@@ -81,15 +88,11 @@ FocusScope {
             actionId = id
             refused = false
             title = name
-            text = qsTr("Add a new sensor?") + TavoServer.localeManager.emptyString
-            buttons = [qsTr("No"), qsTr("Yes")]
             open()
         }
 
         function refuse() {
             refused = true
-            text = qsTr("No further sensor can be added.") + TavoServer.localeManager.emptyString
-            buttons = [qsTr("OK")]
             currentButton = 0
         }
     }

@@ -143,6 +143,7 @@ FocusScope {
     }
 
     Row {
+        objectName: "answers"
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 4
         anchors.horizontalCenter: parent.horizontalCenter

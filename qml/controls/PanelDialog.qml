@@ -12,6 +12,8 @@ FocusScope {
     property string text
     property var buttons: []
     property int currentButton: 0
+    // The button focused when the dialog opens: a question opens on its safe answer.
+    property int initialButton: 0
     // Reached for every key the dialog handles, so the owner can count it as operator input.
     signal keyHandled()
     signal buttonPressed(int index)
@@ -22,7 +24,7 @@ FocusScope {
     z: 10
 
     function open() {
-        currentButton = 0
+        currentButton = initialButton
         visible = true
         forceActiveFocus()
     }
@@ -63,6 +65,7 @@ FocusScope {
         }
         Row {
             id: buttonRow
+            objectName: "answers"
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 4
             anchors.horizontalCenter: parent.horizontalCenter

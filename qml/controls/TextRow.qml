@@ -4,7 +4,8 @@ import Tavo.Controls 1.0
 import Tavo.Styles 1.0
 
 // A row of a list: a name and, right-aligned, an optional value; the focused row is framed.
-// Long names are cut at the end, long values at the front.
+// The name gives way first, down to a quarter of the row, before the value is cut: long names
+// are cut at the end, long values at the front.
 Rectangle {
     id: row
     property alias text: label.text
@@ -29,7 +30,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 3
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, row.width / 2)
+        width: Math.min(implicitWidth, row.width - 9 - Math.min(label.implicitWidth, row.width / 4))
         elide: Text.ElideLeft
     }
 }

@@ -4,12 +4,13 @@ import Tavo 1.0
 import "Startup.js" as Startup
 
 // A page of the commissioning wizard: Right (or OK) goes on, Left (or Escape) goes back, Home
-// starts the wizard afresh.
+// starts the wizard afresh. A list on the page that follows the encoder takes Right and Left, so
+// there only OK goes on and Escape goes back.
 Page {
     id: page
     // The menu state chart of the main window.
     property QtObject chart
-    // ">" goes on; "!" first says why going on is not advised.
+    // ">" goes on; "!" first says why going on is not advised; "OK" where a list takes Right.
     property string forwardSymbol: ">"
     // The first page has no way back.
     property bool hasBackward: true

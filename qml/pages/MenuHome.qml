@@ -40,7 +40,8 @@ Page {
         ParamClass.PadServiceMonitorWettingWarnActive]
     // Home went down without the OK-hold: on its release it toggles the hold.
     property bool homePending: false
-    title: homePage ? homePage.title : ""
+    // The page's texts are read again when the language changes.
+    title: homePage ? homePage.title + TavoServer.localeManager.emptyString : ""
     focus: true
 
     Component.onCompleted: showMenuLevel()
@@ -153,7 +154,7 @@ Page {
                 width: parent.width - 24
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
-                text: page.homePage ? page.homePage.subtitle : ""
+                text: page.homePage ? page.homePage.subtitle + TavoServer.localeManager.emptyString : ""
             }
             MonoText {
                 anchors.right: parent.right
@@ -267,13 +268,14 @@ Page {
         title: qsTr("System shutdown") + TavoServer.localeManager.emptyString
         text: (requested ? qsTr("Please wait...") : qsTr("Power off the system?"))
               + TavoServer.localeManager.emptyString
-        // No first: OK pressed by mistake keeps the unit running.
-        buttons: requested ? [] : [qsTr("No") + TavoServer.localeManager.emptyString,
-                                   qsTr("Yes") + TavoServer.localeManager.emptyString]
+        // Yes on the left as in every question, No chosen: OK pressed by mistake keeps the unit running.
+        buttons: requested ? [] : [qsTr("Yes") + TavoServer.localeManager.emptyString,
+                                   qsTr("No") + TavoServer.localeManager.emptyString]
+        initialButton: 1
         onButtonPressed: {
             if (requested)
                 return
-            if (index === 1) {
+            if (index === 0) {
                 requested = true
                 TavoServer.systemd.powerOff()
             } else {

@@ -21,9 +21,63 @@ Page {
     title: storageModel.menuLabel + TavoServer.localeManager.emptyString
     focus: true
 
+    // The selected entry by what it is, not by its row: rows may come or go above it while the
+    // page is covered by another (the storage model holds one page at a time) or while it shows.
+    property string selectedKey: ""
+    readonly property bool active: StackView.status === StackView.Active
+    // The shared model is between its "about to change" and its "changed".
+    property bool modelChanging: false
+
     StackView.onActivating: {
         storageModel.menuPosition = menuPosition
+        selectSelectedKey()
         console.debug(Logger.menuPages, "Level", menuPosition.level)
+    }
+    onActiveChanged: if (active) rememberSelection()
+
+    function keyAt(row) {
+        const model = list.model
+        const element = model.data(model.index(row, 0), MenuStorageModel.ElementRole)
+        return element && element.isValid ? element.elementType + ":" + element.elementId : ""
+    }
+
+    // The shared model holds this page's entries, not those of a page opening on top.
+    function holdsOwnEntries() {
+        const shown = storageModel.menuPosition
+        return Number(shown.level) === Number(menuPosition.level)
+            && Number(shown.subidx) === Number(menuPosition.subidx || 0)
+    }
+
+    function rememberSelection() {
+        if (active && !modelChanging && holdsOwnEntries())
+            selectedKey = keyAt(list.currentIndex)
+    }
+
+    // The remembered entry selected again; when it is gone, the row nearest to where it was.
+    function selectSelectedKey() {
+        const rows = list.model.rowCount()
+        for (let row = 0; row < rows && selectedKey !== ""; ++row) {
+            if (keyAt(row) === selectedKey) {
+                list.currentIndex = row
+                return
+            }
+        }
+        list.currentIndex = Math.min(Math.max(list.currentIndex, 0), rows - 1)
+    }
+
+    Connections {
+        target: TavoServer.menuProxyModel
+        enabled: page.active
+        function onLayoutAboutToBeChanged() { page.modelChanging = true }
+        function onModelAboutToBeReset() { page.modelChanging = true }
+        function onLayoutChanged() { page.modelChanged() }
+        function onModelReset() { page.modelChanged() }
+    }
+
+    function modelChanged() {
+        modelChanging = false
+        if (holdsOwnEntries())
+            selectSelectedKey()
     }
 
     KeyList {
@@ -31,6 +85,7 @@ Page {
         anchors.fill: parent
         model: TavoServer.menuProxyModel
         followsEncoder: page.followsEncoder
+        onCurrentIndexChanged: page.rememberSelection()
         delegate: MenuRow {
             width: list.width
             element: model.element

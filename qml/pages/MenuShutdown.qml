@@ -13,26 +13,28 @@ Page {
     title: qsTr("System shutdown") + TavoServer.localeManager.emptyString
     focus: true
 
+    // The action's name in the language shown now.
+    function actionName(action) {
+        const names = {"reboot": qsTr("Restart system"), "powerOff": qsTr("Power off system"),
+                       "reload": qsTr("Restart application")}
+        return names[action] + TavoServer.localeManager.emptyString
+    }
+
     KeyList {
         id: list
         anchors.fill: parent
         followsEncoder: true
-        model: [
-            {"text": qsTr("Restart system"), "action": "reboot"},
-            {"text": qsTr("Power off system"), "action": "powerOff"},
-            {"text": qsTr("Restart application"), "action": "reload"}
-        ]
+        model: ["reboot", "powerOff", "reload"]
         delegate: TextRow {
             width: list.width
-            text: modelData.text
+            text: page.actionName(modelData)
             current: ListView.isCurrentItem
-            readonly property string action: modelData.action
+            readonly property string action: modelData
         }
         Keys.onReturnPressed: {
             if (list.currentItem)
                 NaviStack.push(page.StackView.view, Logger.menuPages, Qt.resolvedUrl("ShutdownConfirmPage.qml"),
-                               {"chart": page.chart, "title": page.title, "actionName": list.currentItem.text,
-                                "action": list.currentItem.action})
+                               {"chart": page.chart, "menu": page, "action": list.currentItem.action})
         }
         Keys.onEscapePressed: page.chart.submitEvent("showPrevious")
     }

@@ -62,7 +62,8 @@ Page {
     MonoText {
         anchors.centerIn: parent
         visible: page.phase === "idle"
-        text: qsTr("Update service idle.") + TavoServer.localeManager.emptyString
+        text: (page.rauc.serviceFound ? qsTr("Update service idle.") : qsTr("No update service."))
+              + TavoServer.localeManager.emptyString
     }
     Column {
         anchors.centerIn: parent

@@ -14,12 +14,10 @@ DialogPage {
         flow.question(() => qsTr("Reset pump data?"), reset)
     }
 
+    // A pump monitor that is off counts nothing, so there is nothing to reset: the page says so.
     function reset() {
         console.debug(Logger.menuPages, "Pump data reset: coil", coil, "pump", pumpHead)
-        if (pumpHead < 0)
-            TavoServer.resetTwinPumpData(coil)
-        else
-            TavoServer.resetPumpHeadData(coil, pumpHead)
-        flow.message(() => qsTr("Pump data reset."))
+        const done = pumpHead < 0 ? TavoServer.resetTwinPumpData(coil) : TavoServer.resetPumpHeadData(coil, pumpHead)
+        flow.message(done ? () => qsTr("Pump data reset.") : () => qsTr("Circulation pump monitor off: nothing reset."))
     }
 }

@@ -4,20 +4,24 @@ import Tavo 1.0
 import Tavo.Controls 1.0
 
 // Asks for OK before a shutdown action runs; once it runs the page says to wait, and OK does
-// nothing more until the answer time has passed without the program ending: then the page says
-// so and OK tries again. Escape goes back.
+// nothing more until login1 refuses the request or the answer time has passed without the program
+// ending: then the page says so and OK tries again. Escape goes back.
 Page {
     id: page
     property QtObject chart
     readonly property bool inMenu: true
-    // The action's name as the operator chose it.
-    property string actionName
+    // The shutdown menu the action was chosen on: its title and the action's name, in the
+    // language shown now.
+    property Item menu
     // "reboot", "powerOff" or "reload".
     property string action
+    readonly property string actionName: menu ? menu.actionName(action) : ""
+    title: menu ? menu.title : ""
     property bool started: false
     // The action ended nothing within this time: the power-off service did not act.
     property alias answerTimeout: noAnswer.interval
     property bool unanswered: false
+    property bool refused: false
     readonly property alias text: message.text
     focus: true
 
@@ -28,9 +32,21 @@ Page {
         wrapMode: Text.Wrap
         verticalAlignment: Text.AlignVCenter
         text: page.actionName + ": " + (page.started ? qsTr("Please wait...")
+                                                     : page.refused ? qsTr("refused. Press OK to try again.")
                                                      : page.unanswered ? qsTr("no answer. Press OK to try again.")
                                                                        : qsTr("press OK to confirm."))
               + TavoServer.localeManager.emptyString
+    }
+
+    Connections {
+        target: TavoServer.systemd
+        enabled: page.started
+        function onRequestRefused(reason) {
+            console.debug(Logger.menuPages, page.action, "refused:", reason)
+            noAnswer.stop()
+            page.started = false
+            page.refused = true
+        }
     }
 
     Timer {
@@ -40,6 +56,7 @@ Page {
             console.debug(Logger.menuPages, "No answer to", page.action)
             page.started = false
             page.unanswered = true
+            page.refused = false
         }
     }
 

@@ -16,6 +16,7 @@ WizardPage {
     readonly property bool inMenu: true
     readonly property alias grid: grid
     readonly property alias dialog: dialog
+    readonly property alias notice: notice
     title: qsTr("Fan scan") + TavoServer.localeManager.emptyString
     forwardSymbol: !validator || validator.allFansValid ? ">" : "!"
 
@@ -52,15 +53,17 @@ WizardPage {
         }
     }
 
-    Column {
-        anchors.centerIn: parent
+    // The model lists every configured fan at once: an empty one means there is nothing to scan.
+    MonoText {
+        id: notice
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 3
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
         visible: grid.count === 0
-        MonoText {
-            text: qsTr("Checking fans.") + TavoServer.localeManager.emptyString
-        }
-        MonoText {
-            text: qsTr("Please wait...") + TavoServer.localeManager.emptyString
-        }
+        text: qsTr("Fan count 0: no fans to scan.") + TavoServer.localeManager.emptyString
     }
 
     WizardDialog {

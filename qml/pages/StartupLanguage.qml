@@ -4,17 +4,25 @@ import "../controls"
 import "../controls/Startup.js" as Startup
 
 // The wizard's first page: the language the commissioning is done in, which the unit keeps
-// after it.
+// after it. The list opens on the unit's language and follows the encoder; only OK goes on.
 WizardPage {
     id: page
     readonly property QtObject decorator: TavoServer.localeManager.languageParamDecorator
     readonly property alias list: list
     title: qsTr("Language") + TavoServer.localeManager.emptyString
     hasBackward: false
+    forwardSymbol: "OK"
+
+    Component.onCompleted: {
+        const row = decorator.model.findRow(decorator.content)
+        if (row !== undefined && row !== null)
+            list.currentIndex = row
+    }
 
     KeyList {
         id: list
         anchors.fill: parent
+        followsEncoder: true
         model: page.decorator.model
         delegate: TextRow {
             width: list.width

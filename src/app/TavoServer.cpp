@@ -109,14 +109,14 @@ void TavoServer::reloadSpool()
     restart(ReloadSpool);
 }
 
-void TavoServer::resetTwinPumpData(Core::Idx coilSubidx)
+bool TavoServer::resetTwinPumpData(Core::Idx coilSubidx)
 {
-    m_featureManager.resetTwinPumpData(coilSubidx);
+    return m_featureManager.resetTwinPumpData(coilSubidx);
 }
 
-void TavoServer::resetPumpHeadData(Core::Idx coilSubidx, Core::Idx pumpHeadSubidx)
+bool TavoServer::resetPumpHeadData(Core::Idx coilSubidx, Core::Idx pumpHeadSubidx)
 {
-    m_featureManager.resetPumpHeadData(coilSubidx, pumpHeadSubidx);
+    return m_featureManager.resetPumpHeadData(coilSubidx, pumpHeadSubidx);
 }
 
 Env::Act::Fan::FanDriveManager *TavoServer::fanDriveManager() const

@@ -108,8 +108,9 @@ public:
     Q_INVOKABLE void reloadCommissioning();
     Q_INVOKABLE void reloadSpool();
     // The menu's "Reset pump data": the operating data of a coil's twin pump or of one head.
-    Q_INVOKABLE void resetTwinPumpData(Core::Idx coilSubidx);
-    Q_INVOKABLE void resetPumpHeadData(Core::Idx coilSubidx, Core::Idx pumpHeadSubidx);
+    // True when the data were reset: the coil's pump monitor runs.
+    Q_INVOKABLE bool resetTwinPumpData(Core::Idx coilSubidx);
+    Q_INVOKABLE bool resetPumpHeadData(Core::Idx coilSubidx, Core::Idx pumpHeadSubidx);
 
 signals:
     void coilCountChanged(int newCount);

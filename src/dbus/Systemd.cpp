@@ -2,6 +2,9 @@
 
 #include "dbus/OrgFreedesktopLogin1ManagerInterface.h"
 #include "dbus/SystemBus.h"
+#include "util/Logging.h"
+
+#include <QDBusPendingCallWatcher>
 
 namespace DBus {
 
@@ -18,12 +21,25 @@ Systemd::~Systemd() = default;
 
 void Systemd::powerOff()
 {
-    m_login1->PowerOff(false);
+    watch(m_login1->PowerOff(false), QStringLiteral("PowerOff"));
 }
 
 void Systemd::reboot()
 {
-    m_login1->Reboot(false);
+    watch(m_login1->Reboot(false), QStringLiteral("Reboot"));
+}
+
+void Systemd::watch(const QDBusPendingCall &call, const QString &request)
+{
+    auto *watcher = new QDBusPendingCallWatcher(call, this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, request] {
+        watcher->deleteLater();
+        if (!watcher->isError())
+            return;
+        const QDBusError error = watcher->error();
+        qCWarning(logCategoryDbusSystemd).noquote() << request << "refused:" << error.name() << error.message();
+        emit requestRefused(error.message());
+    });
 }
 
 } // namespace DBus

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
+
+class QDBusPendingCall;
 
 namespace DBus {
 
 class OrgFreedesktopLogin1ManagerInterface;
 
-// Power off and reboot through login1. The requests are sent and never awaited: once granted, the
-// operating system ends this process with everything else.
+// Power off and reboot through login1. Once granted, the operating system ends this process with
+// everything else, so only a refusal (or no login1 on the bus) comes back, as requestRefused.
 class Systemd : public QObject
 {
     Q_OBJECT
@@ -24,7 +27,13 @@ public:
     Q_INVOKABLE void powerOff();
     Q_INVOKABLE void reboot();
 
+signals:
+    // login1 refused the request or did not take it; reason is the bus's error message.
+    void requestRefused(const QString &reason);
+
 private:
+    void watch(const QDBusPendingCall &call, const QString &request);
+
     std::unique_ptr<OrgFreedesktopLogin1ManagerInterface> m_login1;
 };
 

@@ -105,6 +105,11 @@ void CirculationPumpMonitor::resetPumpHeadOperatingData(int pumpIndex)
     m_twinPump->resetPumpHeadOperatingData(pumpIndex);
 }
 
+bool CirculationPumpMonitor::enabled() const
+{
+    return contentOf(m_enabled).value_or(false);
+}
+
 void CirculationPumpMonitor::onCirculationPumpMonitorAvailChanged()
 {
     updateEnabled();

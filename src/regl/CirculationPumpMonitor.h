@@ -48,6 +48,8 @@ public:
     void storeOperatingData();
     void resetOperatingData();
     void resetPumpHeadOperatingData(int pumpIndex);
+    // Monitoring runs: only then are there operating data to reset.
+    bool enabled() const;
 
     const Env::Act::Pump::TwinPump *twinPump() const { return m_twinPump.get(); }
 

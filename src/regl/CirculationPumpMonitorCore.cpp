@@ -54,21 +54,25 @@ void CirculationPumpMonitorCore::storeOperatingData()
         monitor->storeOperatingData();
 }
 
-void CirculationPumpMonitorCore::resetTwinPumpData(int coilSubidx)
+bool CirculationPumpMonitorCore::resetTwinPumpData(int coilSubidx)
 {
-    if (CirculationPumpMonitor *target = monitorForReset(coilSubidx))
+    CirculationPumpMonitor *target = monitorForReset(coilSubidx);
+    if (target)
         target->resetOperatingData();
+    return target && target->enabled();
 }
 
-void CirculationPumpMonitorCore::resetPumpHeadData(int coilSubidx, int pumpHeadSubidx)
+bool CirculationPumpMonitorCore::resetPumpHeadData(int coilSubidx, int pumpHeadSubidx)
 {
     if (pumpHeadSubidx < 0 || pumpHeadSubidx >= Paths::circulationPumpCount) {
         qCWarning(logCategoryReglCirculationPumpMonitorCore).nospace()
             << "coil: " << coilSubidx << ": no pump head " << pumpHeadSubidx << " to reset";
-        return;
+        return false;
     }
-    if (CirculationPumpMonitor *target = monitorForReset(coilSubidx))
+    CirculationPumpMonitor *target = monitorForReset(coilSubidx);
+    if (target)
         target->resetPumpHeadOperatingData(pumpHeadSubidx);
+    return target && target->enabled();
 }
 
 void CirculationPumpMonitorCore::onCoilCountChanged()

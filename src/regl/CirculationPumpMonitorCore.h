@@ -42,9 +42,10 @@ public:
 
     // Every coil's, in coil order; called before a software update is installed.
     void storeOperatingData();
-    // A coil or head that has no monitor is refused with a warning.
-    void resetTwinPumpData(int coilSubidx);
-    void resetPumpHeadData(int coilSubidx, int pumpHeadSubidx);
+    // A coil or head that has no monitor is refused with a warning. True when the data were reset:
+    // a monitor that is switched off has none.
+    bool resetTwinPumpData(int coilSubidx);
+    bool resetPumpHeadData(int coilSubidx, int pumpHeadSubidx);
 
     int monitorCount() const { return int(m_monitors.size()); }
     const CirculationPumpMonitor *monitor(int coilSubidx) const;

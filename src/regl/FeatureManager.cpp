@@ -95,16 +95,14 @@ void FeatureManager::onRaucOperationChanged(int newOperation)
     }
 }
 
-void FeatureManager::resetTwinPumpData(int coilIdx)
+bool FeatureManager::resetTwinPumpData(int coilIdx)
 {
-    if (m_motorManagement)
-        m_motorManagement->resetTwinPumpData(coilIdx);
+    return m_motorManagement && m_motorManagement->resetTwinPumpData(coilIdx);
 }
 
-void FeatureManager::resetPumpHeadData(int coilIdx, int pumpHeadIdx)
+bool FeatureManager::resetPumpHeadData(int coilIdx, int pumpHeadIdx)
 {
-    if (m_motorManagement)
-        m_motorManagement->resetPumpHeadData(coilIdx, pumpHeadIdx);
+    return m_motorManagement && m_motorManagement->resetPumpHeadData(coilIdx, pumpHeadIdx);
 }
 
 } // namespace Regl

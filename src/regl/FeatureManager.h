@@ -53,8 +53,9 @@ public:
     }
 
     // Passed on while motor management exists; its pump monitor refuses indices it has not.
-    void resetTwinPumpData(int coilIdx);
-    void resetPumpHeadData(int coilIdx, int pumpHeadIdx);
+    // True when the data were reset; false without motor management.
+    bool resetTwinPumpData(int coilIdx);
+    bool resetPumpHeadData(int coilIdx, int pumpHeadIdx);
 
 signals:
     // After every update of motor management, also when none was built.

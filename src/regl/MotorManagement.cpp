@@ -657,16 +657,14 @@ void MotorManagement::storePumpData()
         m_circulationPumpMonitorCore->storeOperatingData();
 }
 
-void MotorManagement::resetTwinPumpData(int coilIdx)
+bool MotorManagement::resetTwinPumpData(int coilIdx)
 {
-    if (m_circulationPumpMonitorCore)
-        m_circulationPumpMonitorCore->resetTwinPumpData(coilIdx);
+    return m_circulationPumpMonitorCore && m_circulationPumpMonitorCore->resetTwinPumpData(coilIdx);
 }
 
-void MotorManagement::resetPumpHeadData(int coilIdx, int pumpHeadIdx)
+bool MotorManagement::resetPumpHeadData(int coilIdx, int pumpHeadIdx)
 {
-    if (m_circulationPumpMonitorCore)
-        m_circulationPumpMonitorCore->resetPumpHeadData(coilIdx, pumpHeadIdx);
+    return m_circulationPumpMonitorCore && m_circulationPumpMonitorCore->resetPumpHeadData(coilIdx, pumpHeadIdx);
 }
 
 } // namespace Regl

@@ -96,9 +96,9 @@ public:
     virtual void storePredictiveMaintenance();
     virtual void writeBackPurgeWaterConsumption();
     virtual void storePumpData();
-    // Indices outside the circulation pumps are refused there.
-    virtual void resetTwinPumpData(int coilIdx);
-    virtual void resetPumpHeadData(int coilIdx, int pumpHeadIdx);
+    // Indices outside the circulation pumps are refused there. True when the data were reset.
+    virtual bool resetTwinPumpData(int coilIdx);
+    virtual bool resetPumpHeadData(int coilIdx, int pumpHeadIdx);
 
     void buildCoils();
     void buildFanGroups();

@@ -19,6 +19,7 @@
     X(logCategoryDbusConnmanManager, "tavo.dbus.connman.Manager", QtInfoMsg) \
     X(logCategoryDbusConnmanService, "tavo.dbus.connman.Service", QtInfoMsg) \
     X(logCategoryDbusRauc, "tavo.dbus.rauc", QtInfoMsg) \
+    X(logCategoryDbusSystemd, "tavo.dbus.Systemd", QtInfoMsg) \
     X(logCategoryEnvActFanEcFan, "tavo.env.act.fan.EcFan", QtInfoMsg) \
     X(logCategoryEnvActFanFanManager, "tavo.env.act.fan.FanManager", QtInfoMsg) \
     X(logCategoryEnvActFanStdEcFan, "tavo.env.act.fan.StdEcFan", QtInfoMsg) \

@@ -240,8 +240,11 @@ bool UiRig::stepOn(const QByteArray &state)
 {
     if (!QTest::qWaitFor([&] { return inState(state); }) || !showsPageOf(state))
         return false;
+    // Where a list follows the encoder, Right moves its selection and only OK goes on.
+    const auto *list = currentPage()->property("list").value<QObject *>();
+    const quint16 forward = list && list->property("followsEncoder").toBool() ? Ok : Right;
     for (int i = 0; i < 40 && inState(state); ++i) {
-        pressPanelKeys(Right);
+        pressPanelKeys(forward);
         QCoreApplication::processEvents();
     }
     return QTest::qWaitFor([&] { return !inState(state); });

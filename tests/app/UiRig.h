@@ -97,8 +97,9 @@ public:
     bool inState(const QByteArray &state) const;
     // The shown page is the state's own: its file is named after the state.
     bool showsPageOf(const QByteArray &state) const;
-    // On the wizard page of that state, Right until the chart leaves the state: a level page
-    // steps through its rows first. False when the page is not shown or stays.
+    // On the wizard page of that state, Right (OK where a list follows the encoder) until the
+    // chart leaves the state: a level page steps through its rows first. False when the page is
+    // not shown or stays.
     bool stepOn(const QByteArray &state);
     // The window as the display shows it now: a frame rendered for the grab.
     QImage grabWindow() const;

@@ -40,11 +40,16 @@ private slots:
     void levelBelowAnInstanceKeepsTheInstance();
     void fanListsFollowTheFanCount();
     void encoderMovesTheMenuSelection();
+    void selectionKeepsItsEntryWhenRowsComeAndGo_data();
+    void selectionKeepsItsEntryWhenRowsComeAndGo();
     void pumpDataResetFromTheMenu();
+    void pumpDataResetWithTheMonitorOff();
 
 private:
     std::shared_ptr<Data::Tree::Node> root() const { return m_ui->server()->dataStore()->rootNode(); }
     void setFanCount(int fans);
+    // Coil 1's twin pump wired by digital signals, its monitor on or off.
+    void monitorDigitalSignalTwinPump(bool on);
 
     std::unique_ptr<UiRig> m_ui;
 };
@@ -125,6 +130,17 @@ void TstCommissionedMenu::setFanCount(int fans)
         Data::Tree::DataPointError::None);
 }
 
+void TstCommissionedMenu::monitorDigitalSignalTwinPump(bool on)
+{
+    using Data::Tree::ParamClass;
+    const auto monitor = root()->getNode(Data::Tree::Paths::motorManagementFeaturesCirculationPumpMonitorForCoil(0));
+    QCOMPARE(monitor->dataPoint<Data::Tree::EnumParam>(ParamClass::TwinPumpConnectionType)
+                 ->setContent(int(Data::Enum::TwinPumpConnectionType::DigitalSignal)),
+        Data::Tree::DataPointError::None);
+    QCOMPARE(monitor->dataPoint<Data::Tree::BoolParam>(ParamClass::CirculationPumpMonitorOn)->setContent(on),
+        Data::Tree::DataPointError::None);
+}
+
 // Below the page of one fan, the fan's alarms open for that fan, not through the list of all fans.
 void TstCommissionedMenu::levelBelowAnInstanceKeepsTheInstance()
 {
@@ -182,17 +198,65 @@ void TstCommissionedMenu::encoderMovesTheMenuSelection()
     QCOMPARE(m_ui->currentRowText(), rows.last());
 }
 
+void TstCommissionedMenu::selectionKeepsItsEntryWhenRowsComeAndGo_data()
+{
+    using L = Menu::Models::MenuLevel::Levels;
+    QTest::addColumn<QList<L>>("path");
+    QTest::addColumn<L>("entry");
+    QTest::addColumn<QList<int>>("fanCounts");
+    QTest::addColumn<bool>("whileShown");
+    // The fan diagnosis above the entry vanishes with the fans and comes back with them.
+    QTest::newRow("covered, fans 3 to 0 and back") << QList<L>{L::Diagnosis} << L::DiagnosisMonitors
+                                                   << QList<int>{0, 3} << false;
+    QTest::newRow("shown, fans 3 to 0 and back") << QList<L>{L::Diagnosis} << L::DiagnosisMonitors
+                                                 << QList<int>{0, 3} << true;
+    // The main menu's protected entries above the password protection vanish with a high security level.
+    QTest::newRow("covered, security level") << QList<L>() << L::PasswordProtection << QList<int>() << false;
+}
+
+// A menu list keeps its selected entry, not its row, when rows above it come and go: while another
+// page covers it, or while it shows.
+void TstCommissionedMenu::selectionKeepsItsEntryWhenRowsComeAndGo()
+{
+    using L = Menu::Models::MenuLevel::Levels;
+    QFETCH(QList<L>, path);
+    QFETCH(L, entry);
+    QFETCH(QList<int>, fanCounts);
+    QFETCH(bool, whileShown);
+    setFanCount(3);
+    QVERIFY(m_ui->openLevels(path));
+    QVERIFY(m_ui->moveToLevel(entry));
+    const QString selected = m_ui->currentRowText();
+    if (!whileShown)
+        m_ui->pressPanelKeys(UiRig::Ok);
+    auto *security = m_ui->server()->securityManager();
+    const auto level = root()->getNode(Data::Tree::Paths::systemPasswordProtection())
+        ->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::PasswordProtectionSecurityLevel);
+    if (fanCounts.isEmpty()) {
+        QVERIFY(security->passwordProtection()->setUnlockPassword(1234));
+        QCOMPARE(level->setContent(int(Data::Enum::PasswordProtectionSecurityLevel::High)),
+            Data::Tree::DataPointError::None);
+    }
+    for (const int fans : fanCounts) {
+        setFanCount(fans);
+        if (!whileShown) {
+            m_ui->pressPanelKeys(UiRig::Escape);
+            QCOMPARE(m_ui->currentRowText(), selected);
+            m_ui->pressPanelKeys(UiRig::Ok);
+        } else {
+            QCOMPARE(m_ui->currentRowText(), selected);
+        }
+    }
+    if (!whileShown)
+        m_ui->pressPanelKeys(UiRig::Escape);
+    QCOMPARE(m_ui->currentRowText(), selected);
+}
+
 // "Reset pump 2 data" of coil 1's digital-signal twin pump asks first, then resets that pump's
 // row in the permanent log (starts and run time back to 0, counted from now) and says so.
 void TstCommissionedMenu::pumpDataResetFromTheMenu()
 {
-    using Data::Tree::ParamClass;
-    const auto monitor = root()->getNode(Data::Tree::Paths::motorManagementFeaturesCirculationPumpMonitorForCoil(0));
-    QCOMPARE(monitor->dataPoint<Data::Tree::EnumParam>(ParamClass::TwinPumpConnectionType)
-                 ->setContent(int(Data::Enum::TwinPumpConnectionType::DigitalSignal)),
-        Data::Tree::DataPointError::None);
-    QCOMPARE(monitor->dataPoint<Data::Tree::BoolParam>(ParamClass::CirculationPumpMonitorOn)->setContent(true),
-        Data::Tree::DataPointError::None);
+    monitorDigitalSignalTwinPump(true);
     const QString log = m_ui->server()->dataStore()->workingFile(Data::EternalLog);
     const QString pump2 = QStringLiteral(
         "SELECT pump_heads.pumps_id FROM pump_heads JOIN multi_pumps ON multi_pumps.pumps_id = pump_heads.multi_pumps_id "
@@ -239,6 +303,23 @@ void TstCommissionedMenu::pumpDataResetFromTheMenu()
     QVERIFY2(qAbs(row.value(2).toDouble()) < 1.0 / 24, qPrintable(row.value(2).toString()));
     m_ui->pressPanelKeys(UiRig::Ok);
     QTRY_VERIFY(m_ui->currentPage()->property("list").isValid());
+}
+
+// With the pump monitor off nothing is counted and nothing reset: the page says so instead of
+// "reset".
+void TstCommissionedMenu::pumpDataResetWithTheMonitorOff()
+{
+    monitorDigitalSignalTwinPump(false);
+    using L = Menu::Models::MenuLevel::Levels;
+    QVERIFY(m_ui->openLevels({L::Service, L::ServiceFunctions, L::FunctionsCirculationPumpMonitorForCoil}));
+    QVERIFY(m_ui->enter({QStringLiteral("Coil 1")}));
+    QVERIFY(m_ui->moveToLevel(L::FunctionsCirculationPumpMonitorForCoilResetPumpData));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    auto *flow = m_ui->currentPage()->property("flow").value<QObject *>();
+    QVERIFY(flow);
+    m_ui->pressPanelKeys(UiRig::Left);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(flow->property("text").toString(), QStringLiteral("Circulation pump monitor off: nothing reset."));
 }
 
 QTEST_MAIN(TstCommissionedMenu)

@@ -38,7 +38,10 @@ const QString eventLog = QStringLiteral("var/lib/tavo/event-log.sqlite3");
 const QString pagePrefix = QStringLiteral("Page qrc:/qml/pages/");
 // A menu page's level as it comes to the top of the stack.
 const QRegularExpression levelLine(QStringLiteral("\\bLevel (\\w+)$"), QRegularExpression::MultilineOption);
-const QString loggingRules = QStringLiteral("tavo.menu.qml*.debug=true;tavo.menu.locale.debug=true");
+// The panel's own lines tell when the program has handled a key.
+const QString loggingRules =
+    QStringLiteral("tavo.menu.qml*.debug=true;tavo.menu.locale.debug=true;tavo.env.dev.OperatorPanel.debug=true");
+const QString rightReleased = QStringLiteral("Key Key_Right released");
 // A page of the wizard may take its time on a loaded machine; the waits end as soon as it shows.
 constexpr int pageMs = 20000;
 // The rows of a page, at most.
@@ -92,11 +95,15 @@ class TstCommissioningProgram : public QObject
         return true;
     }
 
-    // Right, row by row, until the next page shows; a refusal would keep the page.
+    // Right, row by row, until the next page shows; a refusal would keep the page. The page a
+    // press leads to is logged before the key's release, so the next press waits for that line:
+    // a press on a page the log has not shown yet would step past it.
     bool stepOnTo(const QString &next)
     {
         for (int i = 0; i < maxRows && currentPage() != next; ++i) {
-            if (!m_keys->press(PanelKeys::Right))
+            const int released = logCount(rightReleased);
+            if (!m_keys->press(PanelKeys::Right)
+                || !QTest::qWaitFor([&] { return logCount(rightReleased) > released; }, pageMs))
                 return false;
         }
         return waitForPage(next);
@@ -131,11 +138,12 @@ class TstCommissioningProgram : public QObject
         return false;
     }
 
-    // The language page to the end: German, motor management as the variant gives it, one EC fan
-    // and one dry-cooler coil; every other value as the pages offer it.
+    // The language page to the end: German (one click of the encoder, which moves the selection
+    // and leaves the page where it is), motor management as the variant gives it, one EC fan and
+    // one dry-cooler coil; every other value as the pages offer it.
     bool walkTheWizard()
     {
-        return waitForPage(QStringLiteral("StartupLanguage")) && m_keys->press(PanelKeys::Down)
+        return waitForPage(QStringLiteral("StartupLanguage")) && m_keys->turnEncoder(1)
             && m_keys->press(PanelKeys::Ok) && waitForPage(QStringLiteral("StartupAgreement"))
             && stepOnTo(QStringLiteral("StartupMode")) && m_keys->press(PanelKeys::Ok)
             && waitForPage(QStringLiteral("StartupDateTime")) && stepOnTo(QStringLiteral("StartupSystem"))
@@ -302,21 +310,25 @@ private slots:
         QVERIFY(answerYes() && m_keys->press(PanelKeys::Ok));
         const TestSupport::NodeParamFile file(m_unit->path(nodeParams));
 
-        QVERIFY(waitForPage(QStringLiteral("StartupLanguage")) && m_keys->press(PanelKeys::Down) && m_keys->press(PanelKeys::Ok));
+        QVERIFY(waitForPage(QStringLiteral("StartupLanguage")) && m_keys->turnEncoder(1) && m_keys->press(PanelKeys::Ok));
         QVERIFY(waitForPage(QStringLiteral("StartupAgreement")) && stepOnTo(QStringLiteral("StartupMode")));
-        QVERIFY(m_keys->press(PanelKeys::Down) && m_keys->press(PanelKeys::Ok));
+        // The encoder chooses "Load parameter set" and stays on the page; OK takes that way.
+        QVERIFY(m_keys->turnEncoder(1) && m_keys->press(PanelKeys::Ok));
         QVERIFY(waitForPage(QStringLiteral("StartupParamSetLoad")));
         QVERIFY(openLevel(L::ParamSetLoadExternal, QStringLiteral("ParamSetLoadExternal")));
         // The one set listed, its preview, then loading it: the next pass runs on the set.
         QVERIFY(m_keys->press(PanelKeys::Ok) && answerYes());
 
-        QVERIFY(waitForPage(QStringLiteral("StartupLanguage")) && m_keys->press(PanelKeys::Down) && m_keys->press(PanelKeys::Ok));
+        // The set's language framed: OK keeps it.
+        QVERIFY(waitForPage(QStringLiteral("StartupLanguage")) && m_keys->press(PanelKeys::Ok));
         QVERIFY(waitForPage(QStringLiteral("StartupAgreement")) && stepOnTo(QStringLiteral("StartupDateTime")));
         QVERIFY(stepOnTo(QStringLiteral("StartupFans")) && stepOnTo(QStringLiteral("StartupFanScan")));
         QVERIFY(stepOnTo(QStringLiteral("StartupDone")) && stepOnTo(QStringLiteral("MenuHome")));
         m_program->stop();
 
         QCOMPARE(file.value(Paths::system(), ParamClass::StartupDone, QStringLiteral("bool")).toInt(), 1);
+        QCOMPARE(file.value(Paths::locale(), ParamClass::Language, QStringLiteral("enum")).toInt(),
+            int(Data::Enum::Language::German));
         QCOMPARE(file.value(Paths::heatExchangerFans(), ParamClass::FanCount, QStringLiteral("int64")).toInt(), 1);
         QCOMPARE(file.value(Paths::motorManagementRegulationForCoilSetpoint(0, 0), ParamClass::TempSp,
                      QStringLiteral("float64"))

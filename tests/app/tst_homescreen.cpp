@@ -402,10 +402,11 @@ void TstHomeScreen::menuAsksForShutdown_data()
     QTest::addColumn<bool>("powerOff");
     QTest::newRow("OK on No") << quint16(UiRig::Ok) << false;
     QTest::newRow("Escape") << quint16(UiRig::Escape) << false;
-    QTest::newRow("Yes") << quint16(UiRig::Right) << true;
+    QTest::newRow("Yes") << quint16(UiRig::Left) << true;
 }
 
-// The Menu key alone asks whether to power off; only Yes sends the request, once.
+// The Menu key alone asks whether to power off, Yes on the left as in every question and No chosen;
+// only Yes sends the request, once.
 void TstHomeScreen::menuAsksForShutdown()
 {
     startUnit(false);
@@ -416,7 +417,8 @@ void TstHomeScreen::menuAsksForShutdown()
     auto *dialog = homeChild("shutdownDialog");
     QVERIFY(dialog->property("visible").toBool());
     QCOMPARE(dialog->property("text").toString(), QStringLiteral("Power off the system?"));
-    QCOMPARE(dialog->property("buttons").toStringList(), QStringList({QStringLiteral("No"), QStringLiteral("Yes")}));
+    QCOMPARE(dialog->property("buttons").toStringList(), QStringList({QStringLiteral("Yes"), QStringLiteral("No")}));
+    QCOMPARE(dialog->property("currentButton").toInt(), 1);
 
     m_ui->pressPanelKeys(answer);
     if (powerOff) {

@@ -227,17 +227,18 @@ void TstMainWindow::contextMenuAddsASensor()
     QVERIFY(contextMenu()->property("visible").toBool());
     QCOMPARE(contextMenuRows(), QStringList{QStringLiteral("Add new sensor")});
 
-    // Asked first, "No" focused: OK there changes nothing.
+    // Asked first, "Yes" on the left as in every question, "No" focused: OK there changes nothing.
     auto *confirmation = contextMenu()->property("confirmation").value<QObject *>();
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY(confirmation->property("visible").toBool());
     QCOMPARE(confirmation->property("text").toString(), QStringLiteral("Add a new sensor?"));
+    QCOMPARE(confirmation->property("buttons").toStringList(), QStringList({QStringLiteral("Yes"), QStringLiteral("No")}));
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY(!confirmation->property("visible").toBool());
     QCOMPARE(tempSensorCount()->content(), std::optional<qint64>(before));
 
     m_ui->pressPanelKeys(UiRig::Ok);
-    m_ui->pressPanelKeys(UiRig::Right);
+    m_ui->pressPanelKeys(UiRig::Left);
     m_ui->pressPanelKeys(UiRig::Ok);
     QCOMPARE(tempSensorCount()->content(), std::optional<qint64>(before + 1));
     const QVariantMap position = m_ui->storageModel()->menuPosition();
@@ -265,7 +266,7 @@ void TstMainWindow::contextMenuRefusesASensorBeyondTheMaximum()
     m_ui->holdOk();
     auto *confirmation = contextMenu()->property("confirmation").value<QObject *>();
     m_ui->pressPanelKeys(UiRig::Ok);
-    m_ui->pressPanelKeys(UiRig::Right);
+    m_ui->pressPanelKeys(UiRig::Left);
     m_ui->pressPanelKeys(UiRig::Ok);
     QCOMPARE(confirmation->property("text").toString(), QStringLiteral("No further sensor can be added."));
     QCOMPARE(count->content(), std::optional<qint64>(most));

@@ -6,6 +6,7 @@
 #include "app/TavoServer.h"
 #include "config/Config.h"
 #include "data/DataStore.h"
+#include "data/enum/BypassFanMode.h"
 #include "data/enum/DeviceType.h"
 #include "data/enum/FanCombination.h"
 #include "data/enum/HeatExchanger.h"
@@ -33,6 +34,7 @@
 
 #include <QDir>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -95,7 +97,8 @@ private slots:
     void padPages();
     void homeWithoutPages_data() { addLanguages(); }
     void homeWithoutPages();
-    void languageSwitchOnMain();
+    void languageSwitch_data();
+    void languageSwitch();
 
 private:
     static void addLanguages();
@@ -110,6 +113,9 @@ private:
     // scrolled out of its list.
     static void visitTexts(const QQuickItem *item, const QRectF &shown, const TextVisitor &visit);
     void checkText(const QQuickItem *text, const QRectF &shown, const QString &page);
+    // The answers of every question shown stand in one order: an answer seen on the left of one
+    // question is never on the right of another.
+    void checkAnswerOrder(const QQuickItem *item, const QString &page);
     void fail(const QString &page, const QString &what, const QString &text);
     // Every fault found on the test's pages.
     void reportFaults();
@@ -134,6 +140,8 @@ private:
 
     QString m_locale;
     QStringList m_faults;
+    // Each answer text of a question shown so far: the page where it stood first and whether on the left.
+    QHash<QString, std::pair<QString, bool>> m_answerSides;
     std::unique_ptr<UiRig> m_ui;
 };
 
@@ -168,6 +176,7 @@ bool TstScreenshots::startUnit(std::optional<quint16> boardVariant, bool commiss
 {
     m_locale = QString::fromLatin1(QTest::currentDataTag());
     m_faults.clear();
+    m_answerSides.clear();
     m_ui = std::make_unique<UiRig>();
     const bool prepared = railDevice
         ? m_ui->prepareUnit() && m_ui->unit().writeBoardEeprom(Data::Enum::DeviceType::TavoRail, boardVariant)
@@ -186,6 +195,32 @@ void TstScreenshots::shoot(const QString &page)
     checkPicture(image, page);
     visitTexts(m_ui->window()->contentItem(), QRectF(QPointF(), m_ui->window()->size()),
         [&](const QQuickItem *text, const QRectF &shown) { checkText(text, shown, page); });
+    checkAnswerOrder(m_ui->window()->contentItem(), page);
+}
+
+void TstScreenshots::checkAnswerOrder(const QQuickItem *item, const QString &page)
+{
+    if (!item->isVisible())
+        return;
+    if (item->objectName() != QLatin1String("answers")) {
+        for (const QQuickItem *child : item->childItems())
+            checkAnswerOrder(child, page);
+        return;
+    }
+    QList<std::pair<qreal, QString>> answers;
+    visitTexts(item, QRectF(QPointF(), m_ui->window()->size()), [&](const QQuickItem *text, const QRectF &) {
+        answers.append({text->mapToScene(QPointF()).x(), text->property("text").toString()});
+    });
+    if (answers.size() < 2)
+        return;
+    std::sort(answers.begin(), answers.end());
+    for (const auto &answer : {std::pair(answers.constFirst().second, true), std::pair(answers.constLast().second, false)}) {
+        const auto seen = m_answerSides.constFind(answer.first);
+        if (seen == m_answerSides.cend())
+            m_answerSides.insert(answer.first, {page, answer.second});
+        else if (seen->second != answer.second)
+            fail(page, QStringLiteral("answer on the other side than on %1").arg(seen->first), answer.first);
+    }
 }
 
 void TstScreenshots::checkPicture(const QImage &image, const QString &page)
@@ -345,10 +380,21 @@ void TstScreenshots::shootMenuLists()
     QVERIFY(m_ui->moveToLevel(L::ConfigTempSensor));
     m_ui->holdOk();
     shoot(QStringLiteral("sensors-context-menu"));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    shoot(QStringLiteral("sensors-add-question"));
+    m_ui->pressPanelKeys(UiRig::Escape);
     m_ui->pressPanelKeys(UiRig::Escape);
     leave();
     openLevels({L::Status, L::StatusPages});
     shoot(QStringLiteral("status-pages"));
+    leave();
+    // A short name over a long value, its first row: the value shows whole.
+    QCOMPARE(m_ui->server()->dataStore()->rootNode()->getNode(Paths::motorManagementFeaturesBypass())
+                 ->dataPoint<Data::Tree::EnumParam>(ParamClass::BypassFanMode)
+                 ->setContent(int(Data::Enum::BypassFanMode::UseBypassValue)),
+        Data::Tree::DataPointError::None);
+    openLevels({L::Service, L::ServiceFunctions, L::ServiceBypass});
+    shoot(QStringLiteral("bypass"));
     leave();
 }
 
@@ -529,6 +575,10 @@ void TstScreenshots::wizardPages()
     m_ui->skipVersionPage();
     QTRY_VERIFY(m_ui->inState("startupLanguage"));
     shoot(QStringLiteral("startupLanguage"));
+    // An encoder click moves the selection; the page stays.
+    m_ui->turnEncoder(1);
+    QVERIFY(m_ui->inState("startupLanguage"));
+    shoot(QStringLiteral("startupLanguage-encoder"));
     QVERIFY(m_ui->moveTo(name));
     m_ui->pressPanelKeys(UiRig::Ok);
     QTRY_VERIFY(m_ui->inState("startupAgreement"));
@@ -536,7 +586,9 @@ void TstScreenshots::wizardPages()
     QVERIFY(m_ui->stepOn("startupAgreement"));
     QTRY_VERIFY(m_ui->inState("startupMode"));
     shoot(QStringLiteral("startupMode"));
-    m_ui->pressPanelKeys(UiRig::Down);
+    m_ui->turnEncoder(1);
+    QVERIFY(m_ui->inState("startupMode"));
+    shoot(QStringLiteral("startupMode-encoder"));
     m_ui->pressPanelKeys(UiRig::Ok);
     QTRY_VERIFY(m_ui->inState("startupParamSetLoad"));
     shoot(QStringLiteral("startupParamSetLoad"));
@@ -656,29 +708,60 @@ QStringList TstScreenshots::shownTexts() const
     return texts;
 }
 
-// The language changed on Main with the context menu open: the title bar, the rows and the
-// menu's notice show the new language at once, as Main opened afresh in that language shows them,
-// in every language and back to English.
-void TstScreenshots::languageSwitchOnMain()
+void TstScreenshots::languageSwitch_data()
 {
+    QTest::addColumn<QString>("page");
+    QTest::newRow("main with its context menu") << QStringLiteral("main");
+    QTest::newRow("home") << QStringLiteral("home");
+    QTest::newRow("shutdown list") << QStringLiteral("shutdown");
+    QTest::newRow("shutdown confirmation") << QStringLiteral("shutdown-confirmation");
+}
+
+// The language changed while a page shows: its title, rows, subtitle and notices show the new
+// language at once, as the page opened afresh in that language shows them, in every language and
+// back to English.
+void TstScreenshots::languageSwitch()
+{
+    QFETCH(QString, page);
     m_ui = std::make_unique<UiRig>();
     QVERIFY(m_ui->start(Data::Enum::SystemVariant::PellXx1));
     m_ui->commissionDryCoolers(1);
-    const auto openMainWithMenu = [this] {
+    m_ui->server()->securityManager()->expertMode()->setActive(true);
+    const auto openPage = [&] {
         m_ui->submitEvent(QStringLiteral("showInfo"), QVariantMap());
-        m_ui->openMainMenu();
-        m_ui->holdOk();
-        return shownTexts();
+        if (page == QLatin1String("main")) {
+            m_ui->openMainMenu();
+            m_ui->holdOk();
+        } else if (page == QLatin1String("home")) {
+            m_ui->showHome();
+            // Stepped there and back: the carousel holds on its first page.
+            m_ui->pressPanelKeys(UiRig::Right);
+            m_ui->pressPanelKeys(UiRig::Left);
+            QTRY_VERIFY(!m_ui->currentPage()->property("sliding").toBool());
+        } else {
+            QVERIFY(m_ui->openLevels({L::SystemShutdown}));
+            if (page == QLatin1String("shutdown-confirmation"))
+                m_ui->pressPanelKeys(UiRig::Ok);
+        }
     };
-    const QStringList inEnglish = openMainWithMenu();
-    QVERIFY(inEnglish.contains(QStringLiteral("Main menu")));
-    QVERIFY(inEnglish.contains(QStringLiteral("No actions available")));
+    openPage();
+    const QStringList inEnglish = shownTexts();
+    const bool onMain = page == QLatin1String("main");
+    if (onMain) {
+        QVERIFY(inEnglish.contains(QStringLiteral("Main menu")));
+        QVERIFY(inEnglish.contains(QStringLiteral("No actions available")));
+    }
     for (const int language : {2, 3, 4, 5, 6, 1}) {
         QVERIFY(m_ui->setLanguage(language));
         const QStringList switched = shownTexts();
-        QCOMPARE(switched.contains(m_ui->storageModel()->menuLabel()), true);
-        QVERIFY2((switched == inEnglish) == (language == english), qPrintable(switched.join(QLatin1Char('|'))));
-        QCOMPARE(switched, openMainWithMenu());
+        if (onMain)
+            QVERIFY(switched.contains(m_ui->storageModel()->menuLabel()));
+        QVERIFY2((switched == inEnglish) == (language == english),
+            qPrintable(switched.join(QLatin1Char('|')) + QStringLiteral(" after ") + inEnglish.join(QLatin1Char('|'))));
+        openPage();
+        const QStringList afresh = shownTexts();
+        QVERIFY2(switched == afresh,
+            qPrintable(switched.join(QLatin1Char('|')) + QStringLiteral(" opened afresh: ") + afresh.join(QLatin1Char('|'))));
     }
 }
 

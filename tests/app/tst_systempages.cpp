@@ -46,6 +46,7 @@ private slots:
     void shutdownActionsCallLogin1_data();
     void shutdownActionsCallLogin1();
     void shutdownWithoutAnswerOffersItAgain();
+    void shutdownRefusedOffersItAgain();
     void restartApplicationEndsThePass();
     void slotsPageMarksTheBootedSlot();
     void updatePageFollowsAnInstallation_data();
@@ -307,6 +308,22 @@ void TstSystemPages::shutdownWithoutAnswerOffersItAgain()
     QTRY_COMPARE(m_login1->calls(QStringLiteral("Reboot")).size(), 2);
     m_ui->pressPanelKeys(UiRig::Escape);
     QCOMPARE(m_ui->currentRowText(), action);
+}
+
+// A reboot that login1 refuses: the page says so at once, not after the answer time, and OK asks
+// again.
+void TstSystemPages::shutdownRefusedOffersItAgain()
+{
+    const QString action = QStringLiteral("Restart system");
+    QVERIFY(m_login1->control(QStringLiteral("FailNext"), {QStringLiteral("Reboot")}).type() != QDBusMessage::ErrorMessage);
+    confirmShutdownAction(action);
+    auto *page = m_ui->currentPage();
+    QCOMPARE(page->property("answerTimeout").toInt(), 60000);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QTRY_COMPARE(page->property("text").toString(), action + QStringLiteral(": refused. Press OK to try again."));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(page->property("text").toString(), action + QStringLiteral(": Please wait..."));
+    QTRY_COMPARE(m_login1->calls(QStringLiteral("Reboot")).size(), 2);
 }
 
 // The program's restart: the pass's event loop ends with 100 while the page asks to wait; login1

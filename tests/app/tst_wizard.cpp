@@ -66,6 +66,10 @@ private slots:
     void dateAndTimeSetOnTheirPages();
     void coilCountRefusal();
     void fanScanWithoutMotorManagement();
+    void fanScanWithoutFans();
+    void encoderMovesTheSelectionOfAWizardList_data();
+    void encoderMovesTheSelectionOfAWizardList();
+    void languagePageOpensOnTheUnitsLanguage();
 
 private:
     QObject *chart() const { return m_ui->chart(); }
@@ -161,7 +165,7 @@ void TstWizard::walksToTheRegularMenu()
     auto *grid = scan->property("grid").value<QObject *>();
     QTRY_COMPARE(grid->property("count").toInt(), 1);
     QTRY_VERIFY(grid->property("currentItem").value<QObject *>());
-    QCOMPARE(grid->property("currentItem").value<QObject *>()->property("text").toString(), QStringLiteral("1:\nFehlt\n\n"));
+    QCOMPARE(grid->property("currentItem").value<QObject *>()->property("text").toString(), QStringLiteral("1:\nFehlend\n\n"));
     m_ui->pressPanelKeys(UiRig::Ok);
     QTRY_COMPARE(m_ui->storageModel()->menuPosition().value(QStringLiteral("level")).toInt(),
         int(Menu::Models::MenuLevel::Levels::ConfigEcFan));
@@ -348,6 +352,21 @@ void TstWizard::fanScanWithoutMotorManagement()
     QTRY_VERIFY(!inState("startupFanScan"));
 }
 
+// With no fans configured the scan page says so instead of waiting for fans that never come.
+void TstWizard::fanScanWithoutFans()
+{
+    QVERIFY(walkToFans());
+    const auto fanCount = point<Data::Tree::Int64Param>(Data::Tree::Paths::heatExchangerFans(), ParamClass::FanCount);
+    QCOMPARE(fanCount->setContent(1), Data::Tree::DataPointError::None);
+    QVERIFY(stepOn("startupFans"));
+    QTRY_VERIFY(inState("startupFanScan"));
+    const auto *notice = m_ui->currentPage()->property("notice").value<QObject *>();
+    QVERIFY(!notice->property("visible").toBool());
+    QCOMPARE(fanCount->setContent(0), Data::Tree::DataPointError::None);
+    QTRY_VERIFY(notice->property("visible").toBool());
+    QCOMPARE(notice->property("text").toString(), QStringLiteral("Fan count 0: no fans to scan."));
+}
+
 // The date and time page opens the menu's own date and time pages and comes back to the wizard:
 // OK there sets the clock, Escape leaves it; Right then goes on.
 void TstWizard::dateAndTimeSetOnTheirPages()
@@ -375,6 +394,61 @@ void TstWizard::dateAndTimeSetOnTheirPages()
 
     QVERIFY(stepOn("startupDateTime"));
     QVERIFY(inState("startupSystem"));
+}
+
+void TstWizard::encoderMovesTheSelectionOfAWizardList_data()
+{
+    QTest::addColumn<QList<QByteArray>>("way");
+    QTest::addColumn<QList<int>>("turns");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QByteArray>("afterOk");
+    QTest::newRow("language, one click") << QList<QByteArray>() << QList<int>{1} << QStringLiteral("Deutsch")
+                                         << QByteArray("startupAgreement");
+    QTest::newRow("language, past the end and back") << QList<QByteArray>() << QList<int>{9, -1}
+                                                     << QStringLiteral("Português") << QByteArray("startupAgreement");
+    // Ten clicks at once are dropped: nothing the operator did not choose.
+    QTest::newRow("language, ten clicks at once") << QList<QByteArray>() << QList<int>{10} << QStringLiteral("English")
+                                                  << QByteArray("startupAgreement");
+    QTest::newRow("mode, one click") << QList<QByteArray>{"startupLanguage", "startupAgreement"} << QList<int>{1}
+                                     << QStringLiteral("Load parameter set") << QByteArray("startupParamSetLoad");
+    QTest::newRow("mode, there and back") << QList<QByteArray>{"startupLanguage", "startupAgreement"}
+                                          << QList<int>{1, -3} << QStringLiteral("Continue start-up")
+                                          << QByteArray("startupDateTime");
+}
+
+// On a wizard page with a list the encoder moves the selection and the page stays, at either end
+// too; only OK goes on, with the row chosen.
+void TstWizard::encoderMovesTheSelectionOfAWizardList()
+{
+    QFETCH(QList<QByteArray>, way);
+    QFETCH(QList<int>, turns);
+    QFETCH(QString, selected);
+    QFETCH(QByteArray, afterOk);
+    QVERIFY(walk(way));
+    const QByteArray state = way.isEmpty() ? QByteArray("startupLanguage") : QByteArray("startupMode");
+    QTRY_VERIFY(inState(state));
+    for (const int steps : turns)
+        m_ui->turnEncoder(steps);
+    QCoreApplication::processEvents();
+    QVERIFY(inState(state));
+    QVERIFY(showsPageOf(state));
+    QCOMPARE(m_ui->currentRowText(), selected);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QTRY_VERIFY2(inState(afterOk), afterOk.constData());
+}
+
+// A unit that has a language already (a loaded parameter set, a restarted wizard) opens the
+// language page on it, so OK through the page keeps it.
+void TstWizard::languagePageOpensOnTheUnitsLanguage()
+{
+    QVERIFY(m_ui->setLanguage(german));
+    m_ui->skipVersionPage();
+    QTRY_VERIFY(inState("startupLanguage"));
+    QCOMPARE(m_ui->currentRowText(), QStringLiteral("Deutsch"));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QTRY_VERIFY(inState("startupAgreement"));
+    QCOMPARE(point<Data::Tree::EnumParam>(Data::Tree::Paths::locale(), ParamClass::Language)->content(),
+        std::optional<int>(german));
 }
 
 QTEST_MAIN(TstWizard)

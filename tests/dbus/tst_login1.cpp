@@ -1,5 +1,5 @@
 // Power-off and reboot against a fake login1 on a private bus: the requests and their argument,
-// and a missing login1.
+// a refusal, and a missing login1.
 
 #include "dbus/Systemd.h"
 #include "dbus/SystemBus.h"
@@ -8,7 +8,9 @@
 #include "support/LogCapture.h"
 #include "support/PrivateSystemBus.h"
 
+#include <QDBusMessage>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -77,7 +79,24 @@ private slots:
         }
     }
 
-    // Last: it stops the fake.
+    // A request that login1 refuses is told with its reason and one warning; the next one goes out.
+    void refusal()
+    {
+        QVERIFY(m_fake->control(QStringLiteral("FailNext"), {QStringLiteral("Reboot")}).type()
+            != QDBusMessage::ErrorMessage);
+        TestSupport::LogCapture log;
+        DBus::Systemd systemd;
+        QSignalSpy refused(&systemd, &DBus::Systemd::requestRefused);
+        systemd.reboot();
+        QVERIFY(refused.wait(waitMs));
+        QCOMPARE(refused.constFirst().constFirst().toString(), QStringLiteral("injected failure of Reboot"));
+        QCOMPARE(log.messages(QtWarningMsg).size(), 1);
+        systemd.reboot();
+        QVERIFY(received(2));
+    }
+
+    // Last: it stops the fake. Without login1 the calls return at once, and each request is
+    // refused with one warning.
     void noLogin1()
     {
         m_fake.reset();
@@ -85,11 +104,12 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         DBus::Systemd systemd;
+        QSignalSpy refused(&systemd, &DBus::Systemd::requestRefused);
         systemd.powerOff();
         systemd.reboot();
         QVERIFY(timer.elapsed() < 500);
-        TestSupport::EventLoopWait::runFor(100);
-        QVERIFY(log.messages().isEmpty());
+        QTRY_COMPARE(refused.size(), 2);
+        QCOMPARE(log.messages(QtWarningMsg).size(), 2);
     }
 };
 

@@ -249,6 +249,7 @@ private slots:
         QVERIFY(answered.wait(waitMs));
         QCOMPARE(log.count(QStringLiteral("error reading GetSlotStatus: ")), 1);
         QCOMPARE(rauc.currentBootname(), QString());
+        QVERIFY(rauc.serviceFound());
     }
 
     // Last: it stops the fake.
@@ -261,6 +262,7 @@ private slots:
         QVERIFY(answered.wait(waitMs));
         QCOMPARE(log.count(QStringLiteral("error reading GetSlotStatus: ")), 1);
         QCOMPARE(rauc.currentBootname(), QString());
+        QVERIFY(!rauc.serviceFound());
     }
 };
 

@@ -275,15 +275,13 @@ private slots:
         QCOMPARE(startCounts(), QStringLiteral("1 1 1 1"));
 
         LogCapture log;
-        if (wholeTwinPump)
-            core->resetTwinPumpData(coil);
-        else
-            core->resetPumpHeadData(coil, head);
+        const bool reset = wholeTwinPump ? core->resetTwinPumpData(coil) : core->resetPumpHeadData(coil, head);
+        QCOMPARE(reset, !refused);
         QCOMPARE(startCounts(), counts);
         QCOMPARE(log.messages(QtWarningMsg).size(), refused ? 1 : 0);
     }
 
-    // A coil without a twin-pump driver has nothing to reset.
+    // A coil without a twin-pump driver (its monitor off) has nothing to reset, and says so.
     void resetWithoutDriver()
     {
         makeRig();
@@ -295,8 +293,8 @@ private slots:
         run(1, 1, true);
 
         LogCapture log;
-        core->resetPumpHeadData(0, 1);
-        core->resetTwinPumpData(0);
+        QVERIFY(!core->resetPumpHeadData(0, 1));
+        QVERIFY(!core->resetTwinPumpData(0));
         QCOMPARE(log.messages(QtWarningMsg).size(), 0);
         QCOMPARE(shown(1, 0, ParamClass::CirculationPumpStartCount), QVariant(1LL));
         QCOMPARE(shown(1, 1, ParamClass::CirculationPumpStartCount), QVariant(1LL));

@@ -40,10 +40,15 @@ public:
     void storePredictiveMaintenance() override { *m_journal << "storeAll"; }
     void writeBackPurgeWaterConsumption() override { *m_journal << "purge write-back"; }
     void storePumpData() override { *m_journal << "pump store"; }
-    void resetTwinPumpData(int coilIdx) override { *m_journal << QStringLiteral("reset twin pump %1").arg(coilIdx); }
-    void resetPumpHeadData(int coilIdx, int pumpHeadIdx) override
+    bool resetTwinPumpData(int coilIdx) override
+    {
+        *m_journal << QStringLiteral("reset twin pump %1").arg(coilIdx);
+        return true;
+    }
+    bool resetPumpHeadData(int coilIdx, int pumpHeadIdx) override
     {
         *m_journal << QStringLiteral("reset pump head %1 %2").arg(coilIdx).arg(pumpHeadIdx);
+        return true;
     }
 
 private:
@@ -260,10 +265,10 @@ private slots:
     {
         avail(ParamClass::MotorManagementAvail)->setContent(true);
         auto manager = makeManager();
-        manager->resetTwinPumpData(7);
-        manager->resetPumpHeadData(-1, 2);
+        QVERIFY(manager->resetTwinPumpData(7));
+        QVERIFY(manager->resetPumpHeadData(-1, 2));
         switchOn(ParamClass::MotorManagementOn, false);
-        manager->resetTwinPumpData(0);
+        QVERIFY(!manager->resetTwinPumpData(0));
         QCOMPARE(m_journal, (QStringList{"motor management built", "reset twin pump 7", "reset pump head -1 2",
                                 "motor management deleted"}));
     }

@@ -34,7 +34,7 @@ private slots:
     void categoryTextsFollowTheNamingScheme()
     {
         const auto categories = allCategories();
-        QCOMPARE(int(categories.size()), 94);
+        QCOMPARE(int(categories.size()), 95);
         QSet<QString> names;
         for (const Category &c : categories) {
             const QString name = QString::fromLatin1(c.accessor().categoryName());

@@ -69,10 +69,12 @@ void Rauc::onSlotStatusAnswered(QDBusPendingCallWatcher *watcher)
 {
     watcher->deleteLater();
     const QDBusPendingReply<RaucSlotStatusArray> reply = *watcher;
-    if (reply.isError())
+    if (reply.isError()) {
         qCWarning(logCategoryDbusRauc).noquote().nospace()
             << "error reading GetSlotStatus: " << reply.error().name() << ' ' << reply.error().message();
-    else
+        // A service that is there but slow may still answer later calls.
+        m_serviceFound = reply.error().type() != QDBusError::ServiceUnknown;
+    } else
         m_slotStatus = raucValueAs<RaucSlotStatusArray>(reply.argumentAt(0));
     emit currentBootnameChanged();
 }

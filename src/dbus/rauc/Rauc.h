@@ -25,6 +25,8 @@ class Rauc : public QObject
     Q_PROPERTY(int progressPercentage READ progressPercentage NOTIFY progressPercentageChanged)
     Q_PROPERTY(QString progressMessage READ progressMessage NOTIFY progressMessageChanged)
     Q_PROPERTY(QString currentBootname READ currentBootname NOTIFY currentBootnameChanged)
+    // False once the bus said at the start that no update service is there.
+    Q_PROPERTY(bool serviceFound READ serviceFound NOTIFY currentBootnameChanged)
 
 public:
     enum Operation { Idle = 0, Installing = 1, Unknown = 2 };
@@ -42,6 +44,7 @@ public:
     int progressPercentage() const { return m_progressPercentage; }
     QString progressMessage() const { return m_progressMessage; }
     QString currentBootname() const;
+    bool serviceFound() const { return m_serviceFound; }
 
     Q_INVOKABLE bool installationSuccessful(int result) const;
 
@@ -71,6 +74,7 @@ private:
     int m_progressPercentage = 0;
     QString m_progressMessage;
     RaucSlotStatusArray m_slotStatus;
+    bool m_serviceFound = true;
 };
 
 } // namespace DBus::Rauc

@@ -166,7 +166,7 @@ private slots:
         QTest::newRow("English") << QStringLiteral("en_US")
                                  << QStringList{"Query", "Connected", "Missing", "Unknown", "Unknown"};
         QTest::newRow("German") << QStringLiteral("de_DE")
-                                << QStringList{"Abfragen", "Verbunden", "Fehlt", "Unbekannt", "Unbekannt"};
+                                << QStringList{"Abfragen", "Verbunden", "Fehlend", "Unbekannt", "Unbekannt"};
         QTest::newRow("French") << QStringLiteral("fr_FR")
                                 << QStringList{"Interrogation", "Connecté", "Absent", "Inconnu", "Inconnu"};
     }
