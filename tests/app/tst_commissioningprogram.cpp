@@ -95,16 +95,20 @@ class TstCommissioningProgram : public QObject
         return true;
     }
 
-    // Right, row by row, until the next page shows; a refusal would keep the page. The page a
-    // press leads to is logged before the key's release, so the next press waits for that line:
-    // a press on a page the log has not shown yet would step past it.
+    // Right until the next page shows; a page that cannot go on yet (the fan scan) keeps it. The
+    // page a press leads to may be logged after the key's release when the machine is busy, so a
+    // press waits for its page to change, and only a page that stays presses again: a press on a
+    // page the log has not shown yet would step past it.
     bool stepOnTo(const QString &next)
     {
+        constexpr int pageStaysMs = 5000;
         for (int i = 0; i < maxRows && currentPage() != next; ++i) {
+            const QString before = currentPage();
             const int released = logCount(rightReleased);
             if (!m_keys->press(PanelKeys::Right)
                 || !QTest::qWaitFor([&] { return logCount(rightReleased) > released; }, pageMs))
                 return false;
+            static_cast<void>(QTest::qWaitFor([&] { return currentPage() != before; }, pageStaysMs));
         }
         return waitForPage(next);
     }
