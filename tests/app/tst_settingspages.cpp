@@ -52,6 +52,7 @@ private slots:
     void fiveWrongEntriesBlockTheEntry();
     void withoutPassword_data();
     void withoutPassword();
+    void keyLogSilentInTheDigitBox();
     void unlockedProtectionLocksAgain();
     void changeSetsTheRepeatedPassword_data();
     void changeSetsTheRepeatedPassword();
@@ -298,6 +299,27 @@ void TstSettingsPages::withoutPassword()
     QCOMPARE(dialogKind(), kind);
     m_ui->pressPanelKeys(UiRig::Escape);
     QVERIFY(m_ui->currentPage()->property("list").value<QObject *>());
+}
+
+// With the devices' categories at debug, no key of a digit box reaches the log: its count would
+// tell the PIN (with Up and Right only, its digit sum). Once the box is closed the keys log again.
+void TstSettingsPages::keyLogSilentInTheDigitBox()
+{
+    // The rig's rules come back with the next test's rig.
+    QLoggingCategory::setFilterRules(QStringLiteral("tavo.menu.qml*.debug=true\ntavo.env.dev.*.debug=true"));
+    setSecurityLevel(SecurityLevel::High);
+    QCOMPARE(openLevels(changePage), QString());
+    QCOMPARE(dialogKind(), QStringLiteral("entry"));
+    auto &log = m_ui->log();
+    log.clear();
+    for (const quint16 key : {UiRig::Up, UiRig::Up, UiRig::Right, UiRig::Up})
+        m_ui->pressPanelKeys(key);
+    QVERIFY(log.messages(QtDebugMsg, QStringLiteral("tavo.env.dev.IoController")).isEmpty());
+    QVERIFY(log.messages(QtDebugMsg, QStringLiteral("tavo.env.dev.OperatorPanel")).isEmpty());
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QVERIFY(m_ui->currentPage()->property("list").value<QObject *>());
+    m_ui->pressPanelKeys(UiRig::Up);
+    QVERIFY(log.contains(QStringLiteral("Keyboard NONE")));
 }
 
 // Once unlocked, the unlock page offers to lock at once; without a level it has nothing to lock.
