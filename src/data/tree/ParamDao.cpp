@@ -93,15 +93,17 @@ bool ParamDao::pruneVersions(int paramObjectId) const
     return ok;
 }
 
-bool ParamDao::hasValueIn(int paramObjectId, const QString &table) const
+std::optional<int> ParamDao::newestRevision(int paramObjectId) const
 {
     QSqlQuery query(database());
     Data::checkQuery(query, query.prepare(QStringLiteral(
-        "SELECT 1 FROM param_object_versions INNER JOIN %1 USING (param_object_versions_id) "
-        "WHERE param_objects_id = :id LIMIT 1").arg(table)));
+        "SELECT MAX(param_object_versions_revision) FROM param_object_versions WHERE param_objects_id = :id")));
     query.bindValue(QStringLiteral(":id"), paramObjectId);
     Data::checkQuery(query, query.exec());
-    return query.next();
+    if (!query.next() || query.value(0).isNull())
+        return std::nullopt;
+    return Util::SqlReader<int>::fromQuery(query.value(0), versionsTable,
+        QStringLiteral("param_object_versions_revision"));
 }
 
 std::optional<ParamDao::VersionRow> ParamDao::newestVersion(int paramObjectId,

@@ -46,12 +46,9 @@ public:
     template<typename DataTypeId>
     std::unique_ptr<TypedParamVersion<DataTypeId>> paramVersion(int paramObjectId) const;
 
-    // True when a version with a value is stored, whether the value can be read or not.
-    template<typename DataTypeId>
-    bool hasStoredValue(int paramObjectId) const
-    {
-        return hasValueIn(paramObjectId, ParamObjectVersionsTable<DataTypeId>::name());
-    }
+    // The highest revision stored, whether its value row can be read, is missing or not; empty
+    // when there is no version.
+    std::optional<int> newestRevision(int paramObjectId) const;
 
     // The number of stored versions of a parameter kept after a write.
     static constexpr unsigned int maxVersions = 10;
@@ -67,7 +64,6 @@ public:
 
 private:
     bool pruneVersions(int paramObjectId) const;
-    bool hasValueIn(int paramObjectId, const QString &table) const;
     struct VersionRow
     {
         int id;
