@@ -708,12 +708,12 @@ void TstSettingsPages::stickGoneMidway_data()
     QTest::addColumn<QList<MenuLevel::Levels>>("page");
     QTest::addColumn<QString>("message");
     QTest::newRow("save") << saveExternalPage << "Could not save parameter set!";
-    QTest::newRow("load") << loadExternalPage << "Could not load parameter set %1!";
+    QTest::newRow("load") << loadExternalPage << "Loading parameter set. Please wait...";
 }
 
-// The stick's folder goes while its question stands: the page says the set could not be saved or
-// loaded, the folder is not made again on the unit's storage, and nothing is left in the unit's
-// folders for the next pass.
+// The stick's folder goes while its question stands: the set is not saved, and the folder is not
+// made again on the unit's storage; a load goes on with the copy that the preview showed, and
+// nothing but its spool is left in the unit's folders for the next pass.
 void TstSettingsPages::stickGoneMidway()
 {
     QFETCH(QList<MenuLevel::Levels>, page);
@@ -735,7 +735,10 @@ void TstSettingsPages::stickGoneMidway()
     QCOMPARE(dialogText(), message.arg(set));
     QVERIFY(!QFileInfo::exists(Config::usbMountPoint()));
     QVERIFY(paramSetFiles().isEmpty());
-    QVERIFY(QDir(Config::spoolDir()).isEmpty());
+    const bool loading = page == loadExternalPage;
+    QCOMPARE(QDir(Config::spoolDir()).isEmpty(), !loading);
+    if (loading)
+        expectPassEnd(102);
 }
 
 void TstSettingsPages::dialogStepFollowsALanguageChange_data()
