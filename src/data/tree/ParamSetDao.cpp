@@ -369,20 +369,30 @@ bool ParamSetDao::exportParamSet(QSqlDatabase db, const QString &targetPath, con
     return transaction.commit();
 }
 
-bool ParamSetDao::copyParamSet(const QString &sourcePath, const QString &targetPath) const
+template<typename Writer>
+bool ParamSetDao::intoFreshFile(const QString &sourcePath, const QString &targetPath, Writer writer) const
 {
+    // Attaching a missing file would create it; a damaged one would fail half-way.
     if (!isParamSetFile(sourcePath)) {
         qCWarning(logCategoryDataTree) << "Not a parameter set:" << sourcePath;
         return false;
     }
     try {
-        // The copy leaves as one file, as a saved set does.
+        // The target leaves as one file, moved onto its place: no log may stay beside it.
         SqliteConnection connection(targetPath, QString(), SqliteConnection::Journal::SingleFile);
         QSqlDatabase db = connection.database();
         const SqliteProgressLimit limit(db);
         DatabaseAttacher attacher(db, sourcePath, QStringLiteral("source"));
-        if (!attacher.isAttached())
-            return false;
+        return attacher.isAttached() && writer(connection);
+    } catch (const std::runtime_error &) {
+        return false;
+    }
+}
+
+bool ParamSetDao::copyParamSet(const QString &sourcePath, const QString &targetPath) const
+{
+    return intoFreshFile(sourcePath, targetPath, [](SqliteConnection &connection) {
+        QSqlDatabase db = connection.database();
         DatabaseTransaction transaction(db);
         QStringList statements{
             QStringLiteral("INSERT INTO main.metadata (metadata_id, metadata_value) SELECT metadata_id, "
@@ -405,34 +415,17 @@ bool ParamSetDao::copyParamSet(const QString &sourcePath, const QString &targetP
                 return false;
         }
         return transaction.commit();
-    } catch (const std::runtime_error &) {
-        return false;
-    }
+    });
 }
 
 bool ParamSetDao::importParamSet(const QString &sourcePath, const QString &databasePath,
     Enum::StartupPostProcess::Id startupPostProcess, const std::vector<KeptValue> &keptValues) const
 {
-    // Attaching a missing file would create it; a damaged one would fail half-way.
-    if (!isParamSetFile(sourcePath)) {
-        qCWarning(logCategoryDataTree) << "Not a parameter set:" << sourcePath;
-        return false;
-    }
-    try {
-        // The new database is moved onto the working file as one file: no log may stay beside it.
-        SqliteConnection connection(databasePath, QString(), SqliteConnection::Journal::SingleFile);
+    return intoFreshFile(sourcePath, databasePath, [&](SqliteConnection &connection) {
         QSqlDatabase db = connection.database();
-        const SqliteProgressLimit limit(db);
-        DatabaseAttacher attacher(db, sourcePath, QStringLiteral("source"));
-        if (!attacher.isAttached())
-            return false;
         // A set from a stick has seen no value check: test it before anything is copied.
-        if (!hasValidRoot(db) || !hasOnlyValidValues(connection))
-            return false;
-        return importInto(db, startupPostProcess, keptValues);
-    } catch (const std::runtime_error &) {
-        return false;
-    }
+        return hasValidRoot(db) && hasOnlyValidValues(connection) && importInto(db, startupPostProcess, keptValues);
+    });
 }
 
 bool ParamSetDao::importInto(QSqlDatabase &db, Enum::StartupPostProcess::Id startupPostProcess,

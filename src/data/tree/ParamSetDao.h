@@ -122,6 +122,10 @@ private:
     bool importInto(QSqlDatabase &db, Enum::StartupPostProcess::Id startupPostProcess,
         const std::vector<KeptValue> &keptValues) const;
     bool writeKeptValue(const QSqlDatabase &db, const KeptValue &kept) const;
+    // Opens targetPath, a fresh file, as one file with the set at sourcePath attached as "source",
+    // and runs a writer on it; false when the source is no parameter set or cannot be attached.
+    template<typename Writer>
+    bool intoFreshFile(const QString &sourcePath, const QString &targetPath, Writer writer) const;
     // Opens the set read-only and runs a reader on it; the fallback when it cannot be opened.
     template<typename Result, typename Reader>
     Result onFile(const QString &path, Result fallback, Reader reader) const;
