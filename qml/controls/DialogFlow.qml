@@ -57,6 +57,8 @@ FocusScope {
         acceptSource = newAcceptText
         rejectSource = newRejectText
         choice = 0
+        // What the operator is shown, for a service log; an entry's digits never get here.
+        console.debug(Logger.menuPages, "Dialog", newKind + ":", text)
         if (newKind === "entry")
             entry.forceActiveFocus()
         else

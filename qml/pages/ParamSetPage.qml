@@ -59,7 +59,7 @@ DialogPage {
     }
 
     function stickMissing() {
-        const missing = (external || action === "import" || action === "export") && !store.usbStorage.available
+        const missing = (external || action === "import" || action === "export") && !store.isUsbStorageMounted()
         if (missing)
             flow.message(() => qsTr("USB storage device not available."))
         return missing
@@ -87,19 +87,23 @@ DialogPage {
         return Util.Path.relativeFilePath(browsedFolder, url)
     }
 
-    // The preview and, but for a delete, the compatibility test before anything is done.
+    // The preview and, but for a delete, the compatibility test before anything is done. Both
+    // read a private copy of the set, and the confirmation acts on that copy: a file changed on
+    // the stick in between changes nothing. A delete removes the file itself.
     function choose(url) {
         showFlow()
         const name = nameOf(url)
-        const info = store.loadParamSetInfo(url)
+        const preview = store.previewParamSet(url)
+        const info = preview ? store.loadParamSetInfo(preview) : null
         if (!info)
             flow.message(() => qsTr("Could not read parameter set %1!").arg(name), browse)
         else if ((action === "load" || action === "import") && info.formatVersion > store.paramSetFormatVersion)
             flow.message(() => qsTr("Parameter set %1 has a newer format and cannot be loaded!").arg(name), browse)
-        else if (action !== "delete" && !store.isParamSetCompatible(url))
+        else if (action !== "delete" && !store.isParamSetCompatible(preview))
             flow.message(() => qsTr("Parameter set %1 is not compatible with this device!").arg(name), browse)
         else
-            flow.question(() => details(name, info), () => act(url, name), browse, actionText, () => qsTr("Cancel"))
+            flow.question(() => details(name, info), () => act(action === "delete" ? url : preview, name), browse,
+                          actionText, () => qsTr("Cancel"))
     }
 
     // A set of another unit is loaded only once the operator has seen that and confirmed.
@@ -183,6 +187,9 @@ DialogPage {
             return
         }
         flow.question(() => qsTr("Save the current parameter set?"), function() {
+            // The stick may have gone while the question stood.
+            if (stickMissing())
+                return
             const saved = store.saveParamSet(external ? store.usbStorageDeviceFolder : store.paramSetFolder,
                                              ParamSetPurpose.User)
             if (saved === null)
@@ -195,14 +202,16 @@ DialogPage {
     function importSet(url, name) {
         if (store.paramSetDirLimit.full)
             flow.message(() => qsTr("Could not import parameter set %1!").arg(name) + "\n" + tooManySets())
-        else if (Util.Path.copyFileToDir(url, store.paramSetFolder))
+        else if (store.importParamSet(url, name.split("/").pop()))
             flow.message(() => qsTr("Parameter set %1 successfully imported.").arg(name))
         else
             flow.message(() => qsTr("Could not import parameter set %1!").arg(name))
     }
 
     function exportSet(url, name) {
-        if (Util.Path.copyFileToDir(url, store.usbStorageDeviceFolder))
+        if (stickMissing())
+            return
+        if (store.exportParamSet(url, name))
             flow.message(() => qsTr("Parameter set %1 successfully exported.").arg(name))
         else
             flow.message(() => qsTr("Could not export parameter set %1!").arg(name))

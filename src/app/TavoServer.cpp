@@ -52,6 +52,8 @@ TavoServer::TavoServer(QQmlApplicationEngine *engine, QObject *parent)
             &Env::Dev::OperatorPanel::on_panel_input_changed);
     connect(m_ioController.opPanel(), &Env::Dev::IocOpPanel::panelInputInvalidated, &m_operatorPanel,
             &Env::Dev::OperatorPanel::onPanelInputInvalidated);
+    connect(&m_operatorPanel, &Env::Dev::OperatorPanel::keyLogSilentChanged, this,
+            [this] { m_ioController.setKeyLogSilent(m_operatorPanel.keyLogSilent()); });
     if (m_coilCount) {
         connect(m_coilCount.get(), &Data::Tree::Int64Param::contentChanged, this,
                 [this](const Data::Tree::Int64Param::ContentType &newContent) {

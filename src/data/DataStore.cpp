@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlQuery>
+#include <QStorageInfo>
 
 #include <cstdio>
 #include <map>
@@ -306,10 +307,10 @@ bool DataStore::isParamSetCompatible(const QUrl &sourceUrl) const
     if (!sourceUrl.isLocalFile())
         return false;
     const QString path = sourceUrl.toLocalFile();
-    // The readers open the file for writing, which would create a missing one.
-    if (!QFileInfo(path).isFile())
-        return false;
     const Tree::ParamSetDao dao;
+    // Attaching a missing file would create it; a crafted one must not run its own statements.
+    if (!dao.isParamSetFile(path))
+        return false;
     if (dao.isMotorManagementOn(path)
         && (!m_systemInfo.isMotorManagementAvailable()
             || !m_systemInfo.isFanDriveTypeAvailable(dao.fanDriveType(path).value_or(Enum::FanDriveType::EcFan))))
@@ -349,10 +350,68 @@ bool DataStore::loadParamSet(const QUrl &sourceUrl)
     return true;
 }
 
+QVariant DataStore::previewParamSet(const QUrl &sourceUrl)
+{
+    if (!sourceUrl.isLocalFile() || !QFileInfo(sourceUrl.toLocalFile()).isFile())
+        return QVariant::fromValue(nullptr);
+    if (!m_previewDir)
+        m_previewDir = std::make_unique<QTemporaryDir>();
+    const QString preview = m_previewDir->filePath(QStringLiteral("preview.") + paramSetSuffix());
+    QFile::remove(preview);
+    if (!m_previewDir->isValid() || !QFile::copy(sourceUrl.toLocalFile(), preview)) {
+        qCWarning(logCategoryData) << "Could not copy parameter set" << sourceUrl.toLocalFile() << "for its preview";
+        return QVariant::fromValue(nullptr);
+    }
+    return QVariant(QUrl::fromLocalFile(preview));
+}
+
+bool DataStore::importParamSet(const QUrl &sourceUrl, const QString &fileName)
+{
+    return copyParamSet(sourceUrl, QDir(m_folders.paramSets).filePath(fileName));
+}
+
+bool DataStore::exportParamSet(const QUrl &sourceUrl, const QString &fileName)
+{
+    const QString folder = usbStorageDeviceFolder().toLocalFile();
+    if (!isUsbStorageMounted()) {
+        qCWarning(logCategoryData) << "USB storage device not mounted: parameter set not exported to" << folder;
+        return false;
+    }
+    return Util::ensureDirInExistingParent(folder) && copyParamSet(sourceUrl, QDir(folder).filePath(fileName));
+}
+
+bool DataStore::copyParamSet(const QUrl &sourceUrl, const QString &targetPath) const
+{
+    if (!sourceUrl.isLocalFile())
+        return false;
+    qCInfo(logCategoryData) << "Copying parameter set to" << targetPath;
+    const Util::SkeletonSaveFile skeleton(targetPath, defaultFile(ParamSet));
+    if (!skeleton.isValid() || !Tree::ParamSetDao().copyParamSet(sourceUrl.toLocalFile(), skeleton.filePath())
+        || !skeleton.copy()) {
+        qCWarning(logCategoryData) << "Could not copy parameter set to" << targetPath;
+        return false;
+    }
+    return true;
+}
+
+// A stick that went away leaves its bare mount point on the unit's own storage.
+bool DataStore::isUsbStorageMounted() const
+{
+    const QString mountPoint = QDir(m_folders.usbMountPoint).canonicalPath();
+    return QFileInfo::exists(m_folders.usbDevice)
+        || (!mountPoint.isEmpty() && QStorageInfo(mountPoint).rootPath() == mountPoint);
+}
+
 QVariant DataStore::saveParamSet(const QUrl &targetUrl, Enum::ParamSetPurpose::Id purpose)
 {
     if (!targetUrl.isLocalFile())
         return QVariant::fromValue(nullptr);
+    const QString stick = QDir(m_folders.usbMountPoint).absolutePath() + QLatin1Char('/');
+    if (QDir(targetUrl.toLocalFile()).absolutePath().startsWith(stick) && !isUsbStorageMounted()) {
+        qCWarning(logCategoryData) << "USB storage device not mounted: parameter set not saved to"
+                                   << targetUrl.toLocalFile();
+        return QVariant::fromValue(nullptr);
+    }
     const auto filePath = saveParamSetTo(targetUrl.toLocalFile(), purpose, true);
     if (!filePath)
         return QVariant::fromValue(nullptr);

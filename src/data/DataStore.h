@@ -106,9 +106,19 @@ public:
     // False when the set was saved on a unit with another serial number (and so perhaps another
     // device type); a set and a unit without one count as the same device.
     Q_INVOKABLE bool isParamSetOfThisDevice(Data::Tree::ParamSetInfo *info) const;
-    // Builds the spool from the set and raises ParamSetLoaded; the caller then restarts. A set of
-    // a newer format than this program reads is refused.
+    // A private copy of the set, which the preview shows and the confirmation acts on, so that a
+    // file changed in between changes nothing: its URL, or null. Each preview replaces the last.
+    Q_INVOKABLE QVariant previewParamSet(const QUrl &sourceUrl);
+    // Builds the spool from the set, tested again in full, and raises ParamSetLoaded; the caller
+    // then restarts. A set of a newer format than this program reads is refused.
     Q_INVOKABLE bool loadParamSet(const QUrl &sourceUrl);
+    // Write the set under that file name into the unit's folder or the stick's device folder as
+    // a save does: in one step, readable by the owner only, without the values of secrets.
+    Q_INVOKABLE bool importParamSet(const QUrl &sourceUrl, const QString &fileName);
+    Q_INVOKABLE bool exportParamSet(const QUrl &sourceUrl, const QString &fileName);
+    // The stick's file system is mounted (or its device is there); a save or export to the stick
+    // writes nothing otherwise.
+    Q_INVOKABLE bool isUsbStorageMounted() const;
     // A new set in the folder targetUrl (created when missing): the file's URL, or null.
     Q_INVOKABLE QVariant saveParamSet(const QUrl &targetUrl, Data::Enum::ParamSetPurpose::Id purpose);
     Q_INVOKABLE bool hasFactorySettings() const;
@@ -168,9 +178,11 @@ private:
     std::optional<QString> saveParamSetTo(const QString &path, Enum::ParamSetPurpose::Id purpose,
         bool isFolder, bool replace = false);
     std::optional<QString> writeParamSet(const QString &filePath, const Tree::ParamSetInfo &info, bool replace);
+    bool copyParamSet(const QUrl &sourceUrl, const QString &targetPath) const;
 
     Folders m_folders;
     std::unique_ptr<QTemporaryDir> m_fallbackDir; // made only when a working database fails
+    std::unique_ptr<QTemporaryDir> m_previewDir;  // made at the first preview
     std::unique_ptr<SqliteConnection> m_nodeParamConnection;
     std::unique_ptr<SqliteConnection> m_eternalLogConnection;
     std::shared_ptr<Tree::Node> m_root;

@@ -203,16 +203,22 @@ def run_motor_management_cases(client, root, failures):
         print('the fan values followed manual mode, then regulation')
 
 
-if __name__ == '__main__':
+def run_script(doc, main):
+    """The entry of a script of this bench, run as SCRIPT PROGRAM DEFAULT_FOLDER: exits with what
+    main(program, defaults) returns (both paths absolute), once the peers have ended; 77 without socat."""
     if len(sys.argv) != 3:
-        print(__doc__)
+        print(doc)
         sys.exit(2)
     if not shutil.which('socat'):
         print('socat is not installed: skipped')
         sys.exit(controller.SKIPPED)
     try:
-        result = controller.main(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]),
-                                 run_motor_management_cases, prepare_bench)
+        result = main(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]))
     finally:
         stop_peers()
     sys.exit(result)
+
+
+if __name__ == '__main__':
+    run_script(__doc__, lambda program, defaults: controller.main(program, defaults, run_motor_management_cases,
+                                                                  prepare_bench))

@@ -6,8 +6,11 @@ logging category at debug, and reads over Modbus TCP on 127.0.0.1 with pymodbus:
 1. a first start lays out the password protection's rows in the node-parameter database;
 2. with security level High stored and no password, the lock (discrete input 340) reads 0 and the
    level's status (input register 314) reads 2: a unit without a password never locks;
-3. with a password stored as well, the lock reads 1 after the next start.
-The password must not appear in any of the three logs.
+3. with a password stored as well, the lock reads 1 after the next start;
+4. a newer password version without its value row, then
+5. one whose value sits in another type's table keep the lock at 1 (the version before each holds
+   no password), each with the line that a password that cannot be read gives.
+The password must not appear in any of the logs.
 
 Usage: tst_pymodbuspassword.py PROGRAM DEFAULT_FOLDER
 Exits with 77 (skipped) without pymodbus or while another program holds the port.
@@ -27,13 +30,15 @@ LOCK_ACTIVE = 340
 LEVEL_STATUS = 314
 HIGH = 2
 PASSWORD = 8093
+UNREADABLE_LINE = 'The stored unlock password could not be read'
 PROTECTION_PATH = [('Root', 0), ('Server', 0), ('System', 0), ('PasswordProtection', 0)]
 # Nothing else in the log may look like the password: a number of its own.
 PASSWORD_PATTERN = re.compile(r'(?<![0-9A-Za-z])%d(?![0-9A-Za-z])' % PASSWORD)
 
 
 def store_version(database, param_class, table, value):
-    """Stores a newer version of the password protection's parameter, as the menu would."""
+    """Stores a newer version of the password protection's parameter, as the menu would; without a
+    table, the version row alone."""
     with sqlite3.connect(database, timeout=5) as db:
         node = None
         for name, subidx in PROTECTION_PATH:
@@ -49,8 +54,16 @@ def store_version(database, param_class, table, value):
             'INSERT INTO param_object_versions (param_objects_id, param_object_versions_revision, '
             'param_object_versions_timestamp) SELECT :id, COALESCE(MAX(param_object_versions_revision), 0) + 1, '
             "julianday('now') FROM param_object_versions WHERE param_objects_id = :id", {'id': param})
-        db.execute('INSERT INTO %s (param_object_versions_id, %s_value) VALUES (?, ?)' % (table, table),
-                   (cursor.lastrowid, value))
+        if table:
+            db.execute('INSERT INTO %s (param_object_versions_id, %s_value) VALUES (?, ?)' % (table, table),
+                       (cursor.lastrowid, value))
+
+
+def store_broken_password(database, table):
+    """A version without a password (as a reset stores), then a newer one whose value is not in
+    the password's table: falling back to the one before would unlock."""
+    store_version(database, 'PasswordProtectionPassword', 'param_int64_object_versions', None)
+    store_version(database, 'PasswordProtectionPassword', table, 'x')
 
 
 def run_once(program, root, bin_dir, name, case, failures):
@@ -101,19 +114,27 @@ def attempt(program, defaults):
         failures = []
         logs = []
         steps = [
-            ('first start', None, None),
+            ('first start', None, None, False),
             ('level High without password', expect(0, HIGH),
-             lambda: store_version(database, 'PasswordProtectionSecurityLevel', 'param_enum_object_versions', HIGH)),
+             lambda: store_version(database, 'PasswordProtectionSecurityLevel', 'param_enum_object_versions', HIGH),
+             False),
             ('level High with password', expect(1, HIGH),
-             lambda: store_version(database, 'PasswordProtectionPassword', 'param_int64_object_versions', PASSWORD)),
+             lambda: store_version(database, 'PasswordProtectionPassword', 'param_int64_object_versions', PASSWORD),
+             False),
+            ('newest password without value row', expect(1, HIGH), lambda: store_broken_password(database, None), True),
+            ("newest password in another type's table", expect(1, HIGH),
+             lambda: store_broken_password(database, 'param_string_object_versions'), True),
         ]
-        for name, case, prepare in steps:
+        for name, case, prepare, unreadable in steps:
             if prepare:
                 prepare()
             log = run_once(program, root, bin_dir, name.replace(' ', '-'), case, failures)
             if log is None:
                 return controller.BUSY
             logs.append(log)
+            controller.check(unreadable == (UNREADABLE_LINE in log),
+                             '%s: the line "%s" is %s' % (name, UNREADABLE_LINE, 'there' if UNREADABLE_LINE in log
+                                                         else 'missing'), failures)
             if failures:
                 break
         everything = ''.join(logs)

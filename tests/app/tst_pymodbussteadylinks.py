@@ -28,7 +28,6 @@ Exits with 77 (skipped) without pymodbus or socat, or while another program hold
 
 import glob
 import os
-import shutil
 import sys
 import tempfile
 import time
@@ -259,14 +258,4 @@ def main(program, defaults):
 
 
 if __name__ == '__main__':
-    if len(sys.argv) != 3:
-        print(__doc__)
-        sys.exit(2)
-    if not shutil.which('socat'):
-        print('socat is not installed: skipped')
-        sys.exit(controller.SKIPPED)
-    try:
-        RESULT = main(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]))
-    finally:
-        bench.stop_peers()
-    sys.exit(RESULT)
+    bench.run_script(__doc__, main)

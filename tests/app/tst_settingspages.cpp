@@ -53,6 +53,7 @@ private slots:
     void fiveWrongEntriesBlockTheEntry();
     void withoutPassword_data();
     void withoutPassword();
+    void keyLogSilentInTheDigitBox();
     void unlockedProtectionLocksAgain();
     void changeSetsTheRepeatedPassword_data();
     void changeSetsTheRepeatedPassword();
@@ -299,6 +300,27 @@ void TstSettingsPages::withoutPassword()
     QCOMPARE(dialogKind(), kind);
     m_ui->pressPanelKeys(UiRig::Escape);
     QVERIFY(m_ui->currentPage()->property("list").value<QObject *>());
+}
+
+// With the devices' categories at debug, no key of a digit box reaches the log: its count would
+// tell the PIN (with Up and Right only, its digit sum). Once the box is closed the keys log again.
+void TstSettingsPages::keyLogSilentInTheDigitBox()
+{
+    // The rig's rules come back with the next test's rig.
+    QLoggingCategory::setFilterRules(QStringLiteral("tavo.menu.qml*.debug=true\ntavo.env.dev.*.debug=true"));
+    setSecurityLevel(SecurityLevel::High);
+    QCOMPARE(openLevels(changePage), QString());
+    QCOMPARE(dialogKind(), QStringLiteral("entry"));
+    auto &log = m_ui->log();
+    log.clear();
+    for (const quint16 key : {UiRig::Up, UiRig::Up, UiRig::Right, UiRig::Up})
+        m_ui->pressPanelKeys(key);
+    QVERIFY(log.messages(QtDebugMsg, QStringLiteral("tavo.env.dev.IoController")).isEmpty());
+    QVERIFY(log.messages(QtDebugMsg, QStringLiteral("tavo.env.dev.OperatorPanel")).isEmpty());
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QVERIFY(m_ui->currentPage()->property("list").value<QObject *>());
+    m_ui->pressPanelKeys(UiRig::Up);
+    QVERIFY(log.contains(QStringLiteral("Keyboard NONE")));
 }
 
 // Once unlocked, the unlock page offers to lock at once; without a level it has nothing to lock.
@@ -687,12 +709,12 @@ void TstSettingsPages::stickGoneMidway_data()
     QTest::addColumn<QList<MenuLevel::Levels>>("page");
     QTest::addColumn<QString>("message");
     QTest::newRow("save") << saveExternalPage << "Could not save parameter set!";
-    QTest::newRow("load") << loadExternalPage << "Could not load parameter set %1!";
+    QTest::newRow("load") << loadExternalPage << "Loading parameter set. Please wait...";
 }
 
-// The stick's folder goes while its question stands: the page says the set could not be saved or
-// loaded, the folder is not made again on the unit's storage, and nothing is left in the unit's
-// folders for the next pass.
+// The stick's folder goes while its question stands: the set is not saved, and the folder is not
+// made again on the unit's storage; a load goes on with the copy that the preview showed, and
+// nothing but its spool is left in the unit's folders for the next pass.
 void TstSettingsPages::stickGoneMidway()
 {
     QFETCH(QList<MenuLevel::Levels>, page);
@@ -714,7 +736,10 @@ void TstSettingsPages::stickGoneMidway()
     QCOMPARE(dialogText(), message.arg(set));
     QVERIFY(!QFileInfo::exists(Config::usbMountPoint()));
     QVERIFY(paramSetFiles().isEmpty());
-    QVERIFY(QDir(Config::spoolDir()).isEmpty());
+    const bool loading = page == loadExternalPage;
+    QCOMPARE(QDir(Config::spoolDir()).isEmpty(), !loading);
+    if (loading)
+        expectPassEnd(102);
 }
 
 void TstSettingsPages::dialogStepFollowsALanguageChange_data()

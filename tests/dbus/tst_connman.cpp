@@ -390,6 +390,14 @@ private slots:
             << QVariant(QVariantMap{{QStringLiteral("Method"), QStringLiteral("manual")}, {QStringLiteral("Address"), QString()},
                    {QStringLiteral("Netmask"), QString()}, {QStringLiteral("Gateway"), QString()}})
             << QVariant();
+        // IPv4 written as IPv6 would reach connman's IPv4 settings with an IPv6 netmask.
+        QTest::newRow("IPv4-mapped IPv6 address")
+            << 0 << true << with(with(manual192, QStringLiteral("ip4Address"), QStringLiteral("::ffff:192.168.1.2")),
+                                 QStringLiteral("ip4Gateway"), QStringLiteral("::ffff:192.168.1.1"))
+            << ip4
+            << QVariant(QVariantMap{{QStringLiteral("Method"), QStringLiteral("manual")}, {QStringLiteral("Address"), QString()},
+                   {QStringLiteral("Netmask"), QString()}, {QStringLiteral("Gateway"), QString()}})
+            << QVariant();
         QTest::newRow("empty addresses stay empty")
             << 0 << true << with(with(manual192, QStringLiteral("ip4Address"), QString()), QStringLiteral("ip4Gateway"), QString())
             << ip4

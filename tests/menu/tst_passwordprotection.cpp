@@ -502,16 +502,34 @@ private slots:
         QVERIFY(next.checkUnlockPassword(int(password)));
     }
 
-    // A stored password that cannot be read keeps the unit locked: no entry opens it, nothing is
-    // stored over it, and only the recovery code takes it back to none.
+    void unreadablePasswordKeepsTheLock_data()
+    {
+        QTest::addColumn<QString>("damage");
+        // The newest version of the password; the one before it holds no password.
+        const QString newest = QStringLiteral("(SELECT MAX(param_object_versions_id) FROM param_object_versions "
+                                              "JOIN param_objects USING (param_objects_id) WHERE param_classes_id = 749)");
+        QTest::newRow("unreadable value") << QStringLiteral(
+            "UPDATE param_int64_object_versions SET param_int64_object_versions_value = 'garbled' "
+            "WHERE param_object_versions_id = %1").arg(newest);
+        QTest::newRow("value row missing")
+            << QStringLiteral("DELETE FROM param_int64_object_versions WHERE param_object_versions_id = %1").arg(newest);
+        QTest::newRow("value in another type's table") << QStringLiteral(
+            "INSERT INTO param_string_object_versions (param_object_versions_id, param_string_object_versions_value) "
+            "SELECT param_object_versions_id, 'garbled' FROM param_int64_object_versions WHERE "
+            "param_object_versions_id = %1;\n"
+            "DELETE FROM param_int64_object_versions WHERE param_object_versions_id = %1").arg(newest);
+    }
+
+    // A stored password that cannot be read keeps the unit locked, whatever the damage to its
+    // newest version: no entry opens it, nothing is stored over it, and only the recovery code
+    // takes it back to none.
     void unreadablePasswordKeepsTheLock()
     {
+        QFETCH(QString, damage);
         Unit unit;
         unit.prepare(Level::Standard, true);
-        unit.tree.queryValue(QStringLiteral(
-            "UPDATE param_int64_object_versions SET param_int64_object_versions_value = 'garbled' WHERE "
-            "param_object_versions_id = (SELECT MAX(param_object_versions_id) FROM param_object_versions JOIN "
-            "param_objects USING (param_objects_id) WHERE param_classes_id = 749)"));
+        for (const QString &statement : damage.split(QLatin1Char('\n')))
+            unit.tree.queryValue(statement);
         for (int start = 0; start < 2; ++start) {
             LogCapture log;
             QVERIFY(unit.tree.load());

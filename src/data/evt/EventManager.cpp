@@ -93,7 +93,7 @@ void EventManager::triggerEvent(EventClass::Id eventClassId)
     EventClass *eventClass = classForNewEvent(eventClassId);
     if (!eventClass)
         return;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = m_wallClock();
     const int entryId = m_dao->createEvent(*eventClass, now);
     const int row = static_cast<int>(m_activeEvents.size());
     beginInsertRows(QModelIndex(), row, row);
@@ -144,7 +144,7 @@ void EventManager::stopEvent(EventTicket &ticket)
     if (moves)
         endMoveRows();
 
-    event->setStop(QDateTime::currentDateTime());
+    event->setStop(stopTimeOf(*event));
     m_dao->finishEvent(event->entryId(), event->stop());
     const QModelIndex changed = index(static_cast<int>(m_activeEvents.size()));
     emit dataChanged(changed, changed, {});
@@ -169,11 +169,24 @@ void EventManager::takeLoadedEvent(const std::shared_ptr<Event> &event)
 {
     if (event->isActive()) {
         qCInfo(logCategoryDataEvent) << "Stopping unfinished event from previous run:" << *event;
-        event->setStop(QDateTime::currentDateTime());
+        event->setStop(stopTimeOf(*event));
         m_dao->finishEvent(event->entryId(), event->stop());
     }
     m_finishedEvents.push_front(event);
     qCDebug(logCategoryDataEvent) << "Event loaded:" << *event;
+}
+
+QDateTime EventManager::stopTimeOf(const Event &event)
+{
+    const QDateTime now = m_wallClock();
+    if (now >= event.start())
+        return now;
+    // One line for the jump, not one for every event open across it.
+    if (!m_clockBackLogged)
+        qCWarning(logCategoryDataEvent) << "The clock is behind the start of" << event
+                                        << "- events open across the jump end at their start";
+    m_clockBackLogged = true;
+    return event.start();
 }
 
 void EventManager::skipLoadedEvent(int entryId, EventClass::Id eventClassId)

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -80,6 +81,9 @@ public:
     // Keeps the newest 1000 finished events and deletes the older ones from the event log.
     void trimEvents();
 
+    // The clock that events are stamped with: the system's unless a test sets its own.
+    void setWallClock(std::function<QDateTime()> clock) { m_wallClock = std::move(clock); }
+
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -98,7 +102,11 @@ private:
     void takeLoadedEvent(const std::shared_ptr<Event> &event);
     void skipLoadedEvent(int entryId, EventClass::Id eventClassId);
     Event *eventAt(int row) const;
+    // Now, but never before the event's start: a clock set back while it ran ends it at its start.
+    QDateTime stopTimeOf(const Event &event);
 
+    std::function<QDateTime()> m_wallClock = &QDateTime::currentDateTime;
+    bool m_clockBackLogged = false;
     std::unique_ptr<QTemporaryDir> m_fallbackDir; // made only when the event log cannot be used
     std::unique_ptr<SqliteConnection> m_connection;
     std::unique_ptr<EventTypeStore> m_typeStore;
@@ -115,7 +123,7 @@ EventTicket EventManager::startEvent(EventClass::Id eventClassId, Details... det
     EventClass *eventClass = classForNewEvent(eventClassId);
     if (!eventClass)
         return EventTicket();
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = m_wallClock();
     const int entryId = storeOpenEvent<Kind>(*eventClass, now, details...);
     return addStartedEvent(std::make_shared<Kind>(entryId, eventClass, now, QDateTime(), details...));
 }

@@ -26,6 +26,8 @@ struct ParamDaoTexts
         "param_object_versions_revision <= (SELECT param_object_versions_revision FROM "
         "param_object_versions WHERE param_objects_id = ? ORDER BY "
         "param_object_versions_revision DESC LIMIT 1 OFFSET ?)");
+    const QString newestRevision = QStringLiteral(
+        "SELECT MAX(param_object_versions_revision) FROM param_object_versions WHERE param_objects_id = ?");
     // The new version's id, revision and time stamp come from the insert itself.
     const QString insertVersion = QStringLiteral(
         "INSERT INTO param_object_versions (param_objects_id, "
@@ -76,10 +78,6 @@ ParamDao::TypedTexts ParamDao::typedTexts(const QString &table, const QString &r
         "INNER JOIN param_objects USING (param_objects_id) WHERE param_objects_id = ? "
         "ORDER BY param_object_versions_revision DESC LIMIT 1")
                               .arg(readExpression, table);
-    texts.hasValue = QStringLiteral(
-        "SELECT 1 FROM param_object_versions INNER JOIN %1 USING (param_object_versions_id) "
-        "WHERE param_objects_id = ? LIMIT 1")
-                         .arg(table);
     texts.insertValue = QStringLiteral(
         "INSERT INTO %1 (param_object_versions_id, %1_value) VALUES (?, %2) RETURNING %3")
                             .arg(table, writeExpression, readExpression);
@@ -155,14 +153,17 @@ bool ParamDao::pruneVersions(int paramObjectId) const
     return run(paramDaoTexts().prune, {paramObjectId, paramObjectId, maxVersions}) != nullptr;
 }
 
-bool ParamDao::hasValueIn(int paramObjectId, const TypedTexts &texts) const
+std::optional<int> ParamDao::newestRevision(int paramObjectId) const
 {
-    QSqlQuery *query = run(texts.hasValue, {paramObjectId});
+    QSqlQuery *query = run(paramDaoTexts().newestRevision, {paramObjectId});
     if (!query)
-        return false;
-    const bool found = query->next();
+        return std::nullopt;
+    std::optional<int> revision;
+    if (query->next() && !query->value(0).isNull())
+        revision = Util::SqlReader<int>::fromQuery(query->value(0), versionsTable,
+            QStringLiteral("param_object_versions_revision"));
     query->finish();
-    return found;
+    return revision;
 }
 
 std::optional<ParamDao::VersionRow> ParamDao::newestVersion(int paramObjectId,

@@ -50,12 +50,9 @@ public:
     template<typename DataTypeId>
     std::unique_ptr<TypedParamVersion<DataTypeId>> paramVersion(int paramObjectId) const;
 
-    // True when a version with a value is stored, whether the value can be read or not.
-    template<typename DataTypeId>
-    bool hasStoredValue(int paramObjectId) const
-    {
-        return hasValueIn(paramObjectId, texts<DataTypeId>());
-    }
+    // The highest revision stored, whether its value row can be read, is missing or not; empty
+    // when there is no version.
+    std::optional<int> newestRevision(int paramObjectId) const;
 
     // The number of stored versions of a parameter kept after a write.
     static constexpr unsigned int maxVersions = 10;
@@ -81,7 +78,6 @@ private:
         QString table;
         QString readExpression;
         QString newestVersion;
-        QString hasValue;
         QString insertValue;
     };
     struct VersionRow
@@ -109,7 +105,6 @@ private:
     // A commit of its own reports the file's storing state; inside a batch a failure fails the
     // batch.
     void reportStored(const Savepoint &savepoint, bool stored) const;
-    bool hasValueIn(int paramObjectId, const TypedTexts &texts) const;
     std::optional<VersionRow> newestVersion(int paramObjectId, const TypedTexts &texts) const;
     // Inserts the version row and its value row; the new version as the inserts return it, or
     // empty on failure. The revision is raised above the highest stored one, readable or not, so

@@ -4,6 +4,7 @@
 #include "data/DatabaseTransaction.h"
 #include "data/SqlCheck.h"
 #include "data/SqliteConnection.h"
+#include "data/SqliteProgressLimit.h"
 #include "data/tree/DataPoint.h"
 #include "data/tree/DataTypeTraits.h"
 #include "data/tree/NodeClassDao.h"
@@ -170,7 +171,8 @@ template<typename Result, typename Reader>
 Result ParamSetDao::onFile(const QString &path, Result fallback, Reader reader) const
 {
     try {
-        SqliteConnection connection(path);
+        SqliteConnection connection(path, readOnly);
+        const SqliteProgressLimit limit(connection.database());
         return reader(connection.database());
     } catch (const std::runtime_error &) {
         return fallback;
@@ -183,6 +185,7 @@ bool ParamSetDao::isParamSetFile(const QString &path) const
         return false;
     try {
         SqliteConnection connection(path, readOnly);
+        const SqliteProgressLimit limit(connection.database());
         QSqlQuery query(connection.database());
         // A file that is no database fails here; the check reports it like any failed statement.
         if (!prepare(query, QStringLiteral("PRAGMA application_id")) || !exec(query) || !query.next()
@@ -191,10 +194,33 @@ bool ParamSetDao::isParamSetFile(const QString &path) const
         // The header survives a truncated copy; the pages behind it must be readable too.
         QSqlQuery check(connection.database());
         return prepare(check, QStringLiteral("PRAGMA quick_check")) && exec(check) && check.next()
-            && check.value(0).toString() == QLatin1String("ok");
+            && check.value(0).toString() == QLatin1String("ok") && hasOnlyKnownTables(connection.database(), path);
     } catch (const std::runtime_error &) {
         return false;
     }
+}
+
+bool ParamSetDao::hasOnlyKnownTables(const QSqlDatabase &db, const QString &path) const
+{
+    QStringList known{QStringLiteral("metadata"), QStringLiteral("node_objects"), QStringLiteral("param_objects")};
+    for (const QString &type : dataTypes)
+        known += QStringLiteral("param_%1_objects").arg(type);
+    QSqlQuery query(db);
+    if (!prepare(query, QStringLiteral("SELECT type, name FROM sqlite_master")) || !exec(query))
+        return false;
+    while (query.next()) {
+        // A view or a trigger would run the file's own statements inside every read of it.
+        const bool isKnownTable = query.value(0).toString() == QLatin1String("table")
+            && known.contains(query.value(1).toString());
+        const bool isTableIndex = query.value(0).toString() == QLatin1String("index")
+            && query.value(1).toString().startsWith(QLatin1String("sqlite_autoindex_"));
+        if (!isKnownTable && !isTableIndex) {
+            qCWarning(logCategoryDataTree) << "Parameter set" << path << "holds a" << query.value(0).toString()
+                                           << "that no parameter set has:" << query.value(1).toString();
+            return false;
+        }
+    }
+    return true;
 }
 
 std::unique_ptr<ParamSetInfo> ParamSetDao::loadInfo(const QString &path) const
@@ -343,8 +369,8 @@ bool ParamSetDao::exportParamSet(QSqlDatabase db, const QString &targetPath, con
     return transaction.commit();
 }
 
-bool ParamSetDao::importParamSet(const QString &sourcePath, const QString &databasePath,
-    Enum::StartupPostProcess::Id startupPostProcess, const std::vector<KeptValue> &keptValues) const
+template<typename Writer>
+bool ParamSetDao::intoFreshFile(const QString &sourcePath, const QString &targetPath, Writer writer) const
 {
     // Attaching a missing file would create it; a damaged one would fail half-way.
     if (!isParamSetFile(sourcePath)) {
@@ -352,19 +378,54 @@ bool ParamSetDao::importParamSet(const QString &sourcePath, const QString &datab
         return false;
     }
     try {
-        // The new database is moved onto the working file as one file: no log may stay beside it.
-        SqliteConnection connection(databasePath, QString(), SqliteConnection::Journal::SingleFile);
+        // The target leaves as one file, moved onto its place: no log may stay beside it.
+        SqliteConnection connection(targetPath, QString(), SqliteConnection::Journal::SingleFile);
         QSqlDatabase db = connection.database();
+        const SqliteProgressLimit limit(db);
         DatabaseAttacher attacher(db, sourcePath, QStringLiteral("source"));
-        if (!attacher.isAttached())
-            return false;
-        // A set from a stick has seen no value check: test it before anything is copied.
-        if (!hasValidRoot(db) || !hasOnlyValidValues(connection))
-            return false;
-        return importInto(db, startupPostProcess, keptValues);
+        return attacher.isAttached() && writer(connection);
     } catch (const std::runtime_error &) {
         return false;
     }
+}
+
+bool ParamSetDao::copyParamSet(const QString &sourcePath, const QString &targetPath) const
+{
+    return intoFreshFile(sourcePath, targetPath, [](SqliteConnection &connection) {
+        QSqlDatabase db = connection.database();
+        DatabaseTransaction transaction(db);
+        QStringList statements{
+            QStringLiteral("INSERT INTO main.metadata (metadata_id, metadata_value) SELECT metadata_id, "
+                           "metadata_value FROM source.metadata"),
+            QStringLiteral("INSERT INTO main.node_objects (node_objects_id, node_classes_id, node_objects_subidx, "
+                           "node_objects_parent) SELECT node_objects_id, node_classes_id, node_objects_subidx, "
+                           "node_objects_parent FROM source.node_objects"),
+            QStringLiteral("INSERT INTO main.param_objects (param_objects_id, param_classes_id, node_objects_id) "
+                           "SELECT param_objects_id, param_classes_id, node_objects_id FROM source.param_objects")};
+        // A secret's parameter row goes along, its value never: older sets carried them.
+        for (const QString &type : dataTypes) {
+            statements += QStringLiteral(
+                "INSERT INTO main.param_%1_objects (param_objects_id, param_%1_objects_value) SELECT "
+                "param_objects_id, param_%1_objects_value FROM source.param_%1_objects WHERE param_objects_id NOT IN "
+                "(SELECT param_objects_id FROM source.param_objects WHERE param_classes_id IN (%2))")
+                              .arg(type, secretClassList());
+        }
+        for (const QString &statement : statements) {
+            if (!run(db, statement))
+                return false;
+        }
+        return transaction.commit();
+    });
+}
+
+bool ParamSetDao::importParamSet(const QString &sourcePath, const QString &databasePath,
+    Enum::StartupPostProcess::Id startupPostProcess, const std::vector<KeptValue> &keptValues) const
+{
+    return intoFreshFile(sourcePath, databasePath, [&](SqliteConnection &connection) {
+        QSqlDatabase db = connection.database();
+        // A set from a stick has seen no value check: test it before anything is copied.
+        return hasValidRoot(db) && hasOnlyValidValues(connection) && importInto(db, startupPostProcess, keptValues);
+    });
 }
 
 bool ParamSetDao::importInto(QSqlDatabase &db, Enum::StartupPostProcess::Id startupPostProcess,
@@ -535,6 +596,7 @@ bool ParamSetDao::hasOnlyKnownEnumValues(const QString &sourcePath, const QStrin
     try {
         SqliteConnection connection(schemaPath, readOnly);
         QSqlDatabase db = connection.database();
+        const SqliteProgressLimit limit(db);
         DatabaseAttacher attacher(db, sourcePath, QStringLiteral("source"));
         QSqlQuery query(db);
         if (!prepare(query,
@@ -587,6 +649,7 @@ bool ParamSetDao::hasOnlyValidContent(const QString &sourcePath, const QString &
     try {
         SqliteConnection connection(schemaPath, readOnly);
         QSqlDatabase db = connection.database();
+        const SqliteProgressLimit limit(db);
         DatabaseAttacher attacher(db, sourcePath, QStringLiteral("source"));
         return attacher.isAttached() && hasValidRoot(db) && hasOnlyValidValues(connection);
     } catch (const std::runtime_error &) {

@@ -50,7 +50,9 @@ public:
     ParamSetDao();
     virtual ~ParamSetDao();
 
-    // A regular, intact SQLite file that opens read-only and carries the application id.
+    // A regular, intact SQLite file that opens read-only, carries the application id and holds
+    // the tables of a parameter set and nothing else (no view, no trigger). Every reader opens
+    // a set read-only, with a limit on the work of its statements.
     bool isParamSetFile(const QString &path) const;
     // Null when the file is no parameter set; the caller owns the result.
     std::unique_ptr<ParamSetInfo> loadInfo(const QString &path) const;
@@ -73,6 +75,9 @@ public:
     // the set at targetPath, a fresh copy of the skeleton; all or nothing. A secret's parameter
     // row goes along, its value never.
     bool exportParamSet(QSqlDatabase db, const QString &targetPath, const ParamSetInfo &info) const;
+    // Copies the set at sourcePath into targetPath, a fresh copy of the skeleton, as it is but
+    // for the values of secrets; all or nothing.
+    bool copyParamSet(const QString &sourcePath, const QString &targetPath) const;
     // Loads the set into databasePath, a fresh copy of the default node-parameter database, as
     // revision 1 of every parameter, then records the start-up step; all or nothing. A set that
     // would replace the root node or holds a value its class refuses is not loaded. A secret in
@@ -100,6 +105,7 @@ public:
     bool hasOnlyValidContent(const QString &sourcePath, const QString &schemaPath) const;
 
 private:
+    bool hasOnlyKnownTables(const QSqlDatabase &db, const QString &path) const;
     std::optional<bool> findBoolParam(const QSqlDatabase &db, const std::vector<NodeKey> &path,
         ParamClass::Id paramClassId) const;
     std::optional<int> findEnumParam(const QSqlDatabase &db, const std::vector<NodeKey> &path,
@@ -116,7 +122,11 @@ private:
     bool importInto(QSqlDatabase &db, Enum::StartupPostProcess::Id startupPostProcess,
         const std::vector<KeptValue> &keptValues) const;
     bool writeKeptValue(const QSqlDatabase &db, const KeptValue &kept) const;
-    // Opens the set with default options and runs a reader on it; the fallback when it cannot be opened.
+    // Opens targetPath, a fresh file, as one file with the set at sourcePath attached as "source",
+    // and runs a writer on it; false when the source is no parameter set or cannot be attached.
+    template<typename Writer>
+    bool intoFreshFile(const QString &sourcePath, const QString &targetPath, Writer writer) const;
+    // Opens the set read-only and runs a reader on it; the fallback when it cannot be opened.
     template<typename Result, typename Reader>
     Result onFile(const QString &path, Result fallback, Reader reader) const;
 };

@@ -112,15 +112,21 @@ private:
         const ContentType content = defaultContent();
         if (!isPersistent())
             return inMemory(content);
-        if (const auto stored = m_store.template paramVersion<DataTypeId>(m_paramId))
-            return *stored;
-        // The default (none) stored over a secret that cannot be read would open what it locks.
-        if (DataPoint::isSecret(this->paramClassId()) && m_store.template hasStoredValue<DataTypeId>(m_paramId)) {
-            m_contentLost = true;
-            return inMemory(std::nullopt);
+        const auto stored = m_store.template paramVersion<DataTypeId>(m_paramId);
+        // A secret is its newest version or lost: an older version, or the default (none) stored
+        // over it, would open what it locks, whether the newest value is unreadable, missing or
+        // kept in another type's table.
+        if (DataPoint::isSecret(this->paramClassId())) {
+            const auto newest = m_store.newestRevision(m_paramId);
+            if (newest && (!stored || stored->revision() != *newest)) {
+                m_contentLost = true;
+                return inMemory(std::nullopt);
+            }
         }
-        if (const auto stored = m_store.template setParamVersion<DataTypeId>(m_paramId, 1, content))
+        if (stored)
             return *stored;
+        if (const auto written = m_store.template setParamVersion<DataTypeId>(m_paramId, 1, content))
+            return *written;
         return inMemory(content);
     }
 

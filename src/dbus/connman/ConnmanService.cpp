@@ -73,31 +73,37 @@ namespace {
 
 constexpr int connmanStartupPrefixLength = 16;
 
-// QHostAddress also takes shortened and octal or hexadecimal IPv4 text ("192.168.1" is
-// 192.168.0.1): an IPv4 address is taken only as four dotted decimal octets.
-bool connmanParseAddress(const std::optional<QString> &text, QHostAddress &address)
+using AddressFamily = QAbstractSocket::NetworkLayerProtocol;
+constexpr AddressFamily connmanIp4 = QAbstractSocket::IPv4Protocol;
+constexpr AddressFamily connmanIp6 = QAbstractSocket::IPv6Protocol;
+
+// QHostAddress also takes shortened, octal or hexadecimal IPv4 text ("192.168.1" is 192.168.0.1)
+// and an IPv4 address written as IPv6 ("::ffff:192.168.1.2"): an IPv4 setting is taken only as
+// four dotted decimal octets, and each setting only as an address of its own family.
+bool connmanParseAddress(const std::optional<QString> &text, AddressFamily family, QHostAddress &address)
 {
     static const QRegularExpression dottedQuad(QStringLiteral(
         "\\A(?:(?:25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\\.){3}(?:25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\\z"));
-    if (!text || !address.setAddress(*text))
+    if (!text || (family == connmanIp4 && !dottedQuad.match(*text).hasMatch()))
         return false;
-    return address.protocol() != QAbstractSocket::IPv4Protocol || dottedQuad.match(*text).hasMatch();
+    return address.setAddress(*text) && address.protocol() == family;
 }
 
-// The address in canonical form; empty for a text that is no address.
-QString connmanCanonicalAddress(const std::optional<QString> &text)
+// The address in canonical form; empty for a text that is no address of the family.
+QString connmanCanonicalAddress(const std::optional<QString> &text, AddressFamily family)
 {
     QHostAddress address;
-    return connmanParseAddress(text, address) ? address.toString() : QString();
+    return connmanParseAddress(text, family, address) ? address.toString() : QString();
 }
 
 // The netmask of an address and a prefix length; empty when either is unusable.
-QString connmanNetmask(const std::optional<QString> &text, const std::optional<qint64> &prefixLength)
+QString connmanNetmask(const std::optional<QString> &text, AddressFamily family,
+    const std::optional<qint64> &prefixLength)
 {
     QHostAddress address;
-    if (!prefixLength || !connmanParseAddress(text, address))
+    if (!prefixLength || !connmanParseAddress(text, family, address))
         return {};
-    const int maxLength = address.protocol() == QAbstractSocket::IPv4Protocol ? 32 : 128;
+    const int maxLength = family == connmanIp4 ? 32 : 128;
     if (*prefixLength < 0 || *prefixLength > maxLength)
         return {};
     QNetworkAddressEntry entry;
@@ -291,22 +297,22 @@ bool ConnmanService::isStartupIp4Config() const
 
 Properties ConnmanService::startupIp4Config() const
 {
-    return {{Method, Manual}, {Address, connmanCanonicalAddress(StartupIp4Address)},
-        {Netmask, connmanNetmask(StartupIp4Address, connmanStartupPrefixLength)}};
+    return {{Method, Manual}, {Address, connmanCanonicalAddress(StartupIp4Address, connmanIp4)},
+        {Netmask, connmanNetmask(StartupIp4Address, connmanIp4, connmanStartupPrefixLength)}};
 }
 
 Properties ConnmanService::manualIp4Config() const
 {
     const auto address = Data::Tree::contentOf(m_ip4.address);
-    return {{Method, Manual}, {Address, connmanCanonicalAddress(address)},
-        {Netmask, connmanNetmask(address, Data::Tree::contentOf(m_ip4.prefixLength))},
-        {Gateway, connmanCanonicalAddress(Data::Tree::contentOf(m_ip4.gateway))}};
+    return {{Method, Manual}, {Address, connmanCanonicalAddress(address, connmanIp4)},
+        {Netmask, connmanNetmask(address, connmanIp4, Data::Tree::contentOf(m_ip4.prefixLength))},
+        {Gateway, connmanCanonicalAddress(Data::Tree::contentOf(m_ip4.gateway), connmanIp4)}};
 }
 
 Properties ConnmanService::manualIp6Config() const
 {
-    Properties config{{Method, Manual}, {Address, connmanCanonicalAddress(Data::Tree::contentOf(m_ip6.address))},
-        {Gateway, connmanCanonicalAddress(Data::Tree::contentOf(m_ip6.gateway))}};
+    Properties config{{Method, Manual}, {Address, connmanCanonicalAddress(Data::Tree::contentOf(m_ip6.address), connmanIp6)},
+        {Gateway, connmanCanonicalAddress(Data::Tree::contentOf(m_ip6.gateway), connmanIp6)}};
     // Travels as a byte (y), the low eight bits.
     if (const auto prefixLength = Data::Tree::contentOf(m_ip6.prefixLength))
         config.insert(PrefixLength, QVariant::fromValue(uchar(*prefixLength & 0xFF)));
@@ -330,7 +336,7 @@ QStringList ConnmanService::nameserverConfig() const
     if (ip6Mode == Data::Enum::Ip6ConfigMode::Manual) {
         for (const auto &nameserver : m_ip6.nameservers) {
             qCDebug(logCategoryDbusConnmanService) << "Append IPv6 nameserver:" << nameserver;
-            nameservers << connmanCanonicalAddress(Data::Tree::contentOf(nameserver));
+            nameservers << connmanCanonicalAddress(Data::Tree::contentOf(nameserver), connmanIp6);
         }
     }
     return nameservers;
@@ -426,7 +432,7 @@ void ConnmanService::updateCurrentIp6Settings(const Properties &settings)
         const QString address = settings.value(Address).toString();
         const qint64 prefixLength = settings.value(PrefixLength).toInt();
         connmanSet(m_ip6.addressActual, address);
-        connmanSet(m_ip6.netmask, connmanNetmask(address, prefixLength));
+        connmanSet(m_ip6.netmask, connmanNetmask(address, connmanIp6, prefixLength));
         connmanSet(m_ip6.prefixLengthActual, prefixLength);
     }
     if (settings.contains(Gateway))

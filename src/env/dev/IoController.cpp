@@ -333,6 +333,8 @@ void IoController::markLinkLost()
 
 void IoController::on_di_keyboard_changed(Env::Dev::IocOpPanel::panel_input input)
 {
+    if (m_keyLogSilent)
+        return;
     // Only single keys are named; several keys at once log as none.
     switch (input.keys) {
     case okKey:

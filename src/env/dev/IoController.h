@@ -86,6 +86,8 @@ public:
     bool isLinkLost() const { return m_linkLost; }
     // How often a serial line that is not open is tried again (reconnectIntervalMs unless set).
     void setReconnectInterval(int ms) { m_reconnectTimer.setInterval(ms); }
+    // Set while a digit box has the keys: the key log would tell how often a PIN's keys went down.
+    void setKeyLogSilent(bool silent) { m_keyLogSilent = silent; }
 
 public slots:
     // One scheduling step; runs as a chain of single-shot timers.
@@ -128,6 +130,7 @@ private:
     int m_updatePosition = 0;
     bool m_lastPassWasUpdate = false;
     bool m_requestInFlight = false;
+    bool m_keyLogSilent = false;
     IocRegion *m_currentRegion = nullptr;
     std::unique_ptr<IocInfo> m_info;
     std::unique_ptr<IocSysCtrl> m_sysCtrl;

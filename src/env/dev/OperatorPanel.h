@@ -32,6 +32,7 @@ public:
     ~OperatorPanel() override;
 
     bool anyKeyHoldDown() const { return m_lastKeys != 0; }
+    bool keyLogSilent() const { return m_keyLogSilent; }
 
 signals:
     // A key went down; before any event for it is sent.

@@ -214,6 +214,7 @@ private slots:
     void stopMovesToFirstFinishedRow();
     void stopWithInvalidTicket();
     void restartClosesOpenEvents();
+    void clockSetBackEndsEventsAtTheirStart();
     void keepsThousandFinishedEvents();
     void keepsThousandEventsStoppedWithinOneSecond();
     void clearFinishedEvents();
@@ -361,6 +362,38 @@ void TestEventManager::restartClosesOpenEvents()
     log.clear();
     manager = build();
     QCOMPARE(texts(log, QtInfoMsg).filter("Stopping unfinished").size(), 0);
+}
+
+// A clock set back ten years while events run: each ends at its start (duration 0), never before
+// it, and the jump is logged once. A start after the clock went back does the same for what the
+// previous run left open.
+void TestEventManager::clockSetBackEndsEventsAtTheirStart()
+{
+    QDateTime now = QDateTime::currentDateTime();
+    const QDateTime start = now;
+    auto manager = build();
+    manager->setWallClock([&now] { return now; });
+    QList<EventTicket> tickets{manager->startEvent<BasicEvent>(EventClass::DawWarning),
+        manager->startEvent<EcFanEvent>(EventClass::EcFanAlertBlocked, 1)};
+    now = now.addYears(-10);
+    TestSupport::LogCapture log;
+    for (EventTicket &ticket : tickets)
+        manager->stopEvent(ticket);
+    QCOMPARE(texts(log, QtWarningMsg).filter("The clock is behind the start of").size(), 1);
+    for (int row = 0; row < 2; ++row)
+        QCOMPARE(eventAt(*manager, row)->stop(), start);
+    manager.reset();
+
+    QVERIFY(m_copy->exec(QStringLiteral("INSERT INTO event_objects (event_classes_id, event_objects_start) "
+                                        "VALUES (%1, julianday('now', '+10 years'))")
+                             .arg(int(EventClass::DawWarning))));
+    log.clear();
+    manager = build();
+    QCOMPARE(texts(log, QtWarningMsg).filter("The clock is behind the start of").size(), 1);
+    QCOMPARE(m_copy->scalar("SELECT count(*) FROM event_objects WHERE event_objects_stop IS NULL").toInt(), 0);
+    QCOMPARE(m_copy->scalar("SELECT count(*) FROM event_objects WHERE event_objects_stop < event_objects_start")
+                 .toInt(),
+        0);
 }
 
 void TestEventManager::keepsThousandFinishedEvents()

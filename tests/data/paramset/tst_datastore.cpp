@@ -18,6 +18,7 @@
 #include "support/EepromFiles.h"
 #include "support/LogCapture.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +74,13 @@ struct Unit
                 QDir(folders.data).filePath(QLatin1String(file)));
         }
         return QFileInfo::exists(QDir(folders.data).filePath(QStringLiteral("node-param.sqlite3")));
+    }
+
+    // The stick's device link, as udev makes it when the stick is plugged in.
+    bool plugStick() const
+    {
+        QFile device(folders.usbDevice);
+        return device.open(QIODevice::WriteOnly);
     }
 };
 
@@ -186,6 +194,7 @@ private slots:
     {
         Unit unit;
         QVERIFY(unit.layOut());
+        QVERIFY(unit.plugStick());
         DataStore store(unit.folders);
         const QVariant url = store.saveParamSet(store.usbStorageDeviceFolder(), Data::Enum::ParamSetPurpose::User);
         QVERIFY(!isNullVariant(url));
@@ -205,10 +214,136 @@ private slots:
         QVERIFY(offering.isParamSetCompatible(url.toUrl()));
     }
 
+    // Without the stick's device and with nothing mounted on its folder (a stick that went away
+    // while the page asked), a save or export to it writes nothing on the unit's own storage.
+    void absentStickTakesNothing()
+    {
+        Unit unit;
+        QVERIFY(unit.layOut());
+        DataStore store(unit.folders);
+        const QVariant own = store.saveParamSet(store.paramSetFolder(), Data::Enum::ParamSetPurpose::User);
+        QVERIFY(!isNullVariant(own));
+        QVERIFY(!store.isUsbStorageMounted());
+        TestSupport::LogCapture capture;
+        QVERIFY(isNullVariant(store.saveParamSet(store.usbStorageDeviceFolder(), Data::Enum::ParamSetPurpose::User)));
+        QVERIFY(!store.exportParamSet(own.toUrl(), QStringLiteral("own.duvorar")));
+        QCOMPARE(capture.count(QStringLiteral("USB storage device not mounted")), 2);
+        QVERIFY(QDir(unit.folders.usbMountPoint).isEmpty());
+
+        QVERIFY(unit.plugStick());
+        QVERIFY(store.isUsbStorageMounted());
+        QVERIFY(store.exportParamSet(own.toUrl(), QStringLiteral("own.duvorar")));
+    }
+
+    void copiesLeaveTheSecretBehind_data()
+    {
+        QTest::addColumn<bool>("exported");
+        QTest::newRow("import") << false;
+        QTest::newRow("export") << true;
+    }
+
+    // A set of an older version that carries an unlock password, readable by everyone: imported
+    // or exported, the copy holds every other row, no password, and is the owner's alone.
+    void copiesLeaveTheSecretBehind()
+    {
+        QFETCH(bool, exported);
+        Unit unit;
+        QVERIFY(unit.layOut());
+        QVERIFY(unit.plugStick());
+        SetFile set(QDir(unit.folders.defaults).filePath(QStringLiteral("param-set.sqlite3")),
+            unit.path(QStringLiteral("media/old.duvorar")));
+        QVERIFY(set.isValid());
+        QVERIFY(set.add(int(Tree::ParamClass::PasswordProtectionPassword), 8, QStringLiteral("int64"), QStringLiteral("4711")));
+        QVERIFY(set.add(int(Tree::ParamClass::MotorManagementOn), 3, QStringLiteral("bool"), QStringLiteral("0")));
+        QVERIFY(QFile::setPermissions(set.path(), QFile::permissions(set.path()) | QFile::ReadOther | QFile::ReadGroup));
+        DataStore store(unit.folders);
+        const QUrl url = QUrl::fromLocalFile(set.path());
+        const QString copy = exported
+            ? QDir(store.usbStorageDeviceFolder().toLocalFile()).filePath(QStringLiteral("old.duvorar"))
+            : QDir(unit.folders.paramSets).filePath(QStringLiteral("old.duvorar"));
+        QVERIFY(exported ? store.exportParamSet(url, QStringLiteral("old.duvorar"))
+                         : store.importParamSet(url, QStringLiteral("old.duvorar")));
+        QCOMPARE(QFile::permissions(copy) & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(rowsOf(copy, QStringLiteral("SELECT count(*) FROM param_objects")), QStringList{QStringLiteral("2")});
+        QCOMPARE(rowsOf(copy, QStringLiteral("SELECT count(*) FROM param_int64_objects")), QStringList{QStringLiteral("0")});
+        QCOMPARE(rowsOf(copy, QStringLiteral("SELECT param_bool_objects_value FROM param_bool_objects")),
+            QStringList{QStringLiteral("0")});
+        QCOMPARE(rowsOf(copy, QStringLiteral("SELECT count(*) FROM metadata")), rowsOf(set.path(), QStringLiteral("SELECT count(*) FROM metadata")));
+    }
+
+    // The preview reads a private copy and the confirmation acts on it: a set replaced on the
+    // stick after its preview changes nothing of what is loaded.
+    void previewIsAPrivateCopy()
+    {
+        Unit unit;
+        QVERIFY(unit.layOut());
+        DataStore store(unit.folders);
+        const QVariant saved = store.saveParamSet(store.paramSetFolder(), Data::Enum::ParamSetPurpose::User);
+        QVERIFY(!isNullVariant(saved));
+        const QString original = saved.toUrl().toLocalFile();
+        const QVariant preview = store.previewParamSet(saved.toUrl());
+        QVERIFY(!isNullVariant(preview));
+        QVERIFY(preview.toUrl().toLocalFile() != original);
+        QVERIFY(QFile::remove(original));
+        QFile swapped(original);
+        QVERIFY(swapped.open(QIODevice::WriteOnly));
+        QVERIFY(swapped.write("another set") > 0);
+        swapped.close();
+        std::unique_ptr<Tree::ParamSetInfo> info(store.loadParamSetInfo(preview.toUrl()));
+        QVERIFY(info);
+        QVERIFY(store.loadParamSet(preview.toUrl()));
+
+        // The next preview replaces the copy and reads the file as it is now.
+        QVERIFY(isNullVariant(store.previewParamSet(QUrl::fromLocalFile(unit.path(QStringLiteral("missing.duvorar"))))) );
+        const QVariant again = store.previewParamSet(saved.toUrl());
+        QVERIFY(!isNullVariant(again));
+        QVERIFY(!std::unique_ptr<Tree::ParamSetInfo>(store.loadParamSetInfo(again.toUrl())));
+    }
+
+    void craftedSetIsRefused_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::newRow("endless view in place of a table")
+            << QStringLiteral("DROP TABLE param_bool_objects\nCREATE VIEW param_bool_objects AS WITH RECURSIVE r(i) AS "
+                              "(SELECT 1 UNION ALL SELECT i + 1 FROM r) SELECT i AS param_objects_id, 1 AS "
+                              "param_bool_objects_value FROM r");
+        QTest::newRow("trigger") << QStringLiteral(
+            "CREATE TRIGGER t AFTER INSERT ON metadata BEGIN DELETE FROM node_objects; END");
+        QTest::newRow("table of its own") << QStringLiteral("CREATE TABLE extra (x)");
+    }
+
+    // A set that would run statements of its own is refused at once, before any reader touches
+    // its tables.
+    void craftedSetIsRefused()
+    {
+        QFETCH(QString, statement);
+        Unit unit;
+        QVERIFY(unit.layOut());
+        SetFile set(QDir(unit.folders.defaults).filePath(QStringLiteral("param-set.sqlite3")),
+            unit.path(QStringLiteral("media/crafted.duvorar")));
+        QVERIFY(set.isValid());
+        QVERIFY(set.add(int(Tree::ParamClass::MotorManagementOn), 3, QStringLiteral("bool"), QStringLiteral("0")));
+        for (const QString &part : statement.split(QLatin1Char('\n')))
+            QVERIFY(set.exec(part));
+        DataStore store(unit.folders);
+        const QUrl url = QUrl::fromLocalFile(set.path());
+        QElapsedTimer timer;
+        timer.start();
+        TestSupport::LogCapture capture;
+        QVERIFY(!std::unique_ptr<Tree::ParamSetInfo>(store.loadParamSetInfo(url)));
+        QVERIFY(!store.isParamSetCompatible(url));
+        QVERIFY(!store.loadParamSet(url));
+        QVERIFY(!store.importParamSet(url, QStringLiteral("crafted.duvorar")));
+        QVERIFY(timer.elapsed() < 1000);
+        QVERIFY(capture.contains(QStringLiteral("that no parameter set has")));
+        QVERIFY(!QFileInfo::exists(store.spoolFile(Data::NodeParam)));
+    }
+
     void failedSaveReturnsNull()
     {
         Unit unit;
         QVERIFY(unit.layOut());
+        QVERIFY(unit.plugStick());
         DataStore store(unit.folders);
         // A folder below a regular file cannot be made.
         QFile blocker(unit.path(QStringLiteral("media/blocker")));

@@ -1,0 +1,353 @@
+#!/usr/bin/python3
+"""Acceptance run of parameter sets on a stick that is hostile or goes away, through the panel of the
+running controller.
+
+The bench of tst_pymodbusmotormanagement.py (a unit folder of an EC unit, pymodbus as the I/O
+controller on a socat pseudo-terminal pair, whose keys the panel of panel_menu.py presses), run as
+root of a user namespace of its own with private mounts: the stick is a small tmpfs on the unit's
+mount point, which the test mounts and unmounts. The unit is commissioned over Modbus TCP, and the
+panel saves its set in the unit's folder; the sets below are made from that one with sqlite3.
+
+- An older set that holds a value of the unlock password (class 749), exported through the
+  parameter-set page, reaches the stick without that value and readable by the owner only.
+- A set whose param_bool_objects is an endless recursive view, chosen on the stick's load page, is
+  refused with "Could not read parameter set" within a second, while Modbus TCP answers throughout.
+- With the stick unmounted while "Save the current parameter set?" shows, Save writes nothing into
+  the bare mount point, and the page says that the stick is not available.
+- A set previewed on the stick and then replaced there by another device's set with another set
+  point: the confirmation loads what was previewed (the set point of coil 0, holding register 7812,
+  reads the previewed set's value in the next pass).
+
+What the page shows, the program's log tells (its dialogs at debug).
+
+Usage: tst_pymodbusparamsets.py PROGRAM DEFAULT_FOLDER
+Exits with 77 (skipped) without pymodbus, socat or a private mount namespace, or while another
+program holds the port.
+"""
+
+import contextlib
+import glob
+import os
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import panel_menu  # noqa: E402
+import tst_pymodbusholding as controller  # noqa: E402
+import tst_pymodbusmotormanagement as bench  # noqa: E402
+import tst_pymodbussteadyinputs as steady  # noqa: E402
+from pymodbus.client import ModbusTcpClient  # noqa: E402
+from pymodbus.exceptions import ModbusException  # noqa: E402
+
+UNIT = controller.UNIT
+PRIVATE_MOUNTS = 'TAVO_TEST_PRIVATE_MOUNTS'
+STICK = 'media/tavo_usb_storage'
+PARAM_SETS = 'var/lib/tavo/param-set'
+SUFFIX = '.duvorar'
+UNLOCK_PASSWORD_CLASS = 749
+TEMP_SP_CLASS = 167
+# Coil 0's set point in 16-bit SI: hundredths of a degree.
+PREVIEWED_SP, SWAPPED_SP = 26.5, 31.5
+OTHER_SERIAL = 9999
+SERIAL_NUMBER_SERIAL = 13
+READY_LINE = 'daemon is READY now'
+# How long a hostile set may take to be refused, and the longest Modbus may stay silent meanwhile.
+REFUSED_SECONDS = 1.0
+
+
+def enter_private_mount_namespace():
+    """Runs this script again as root of a user namespace with mounts of its own, where it may
+    mount the stick; returns only inside it, False where no such namespace can be made."""
+    if os.environ.get(PRIVATE_MOUNTS):
+        return True
+    if not shutil.which('unshare') or subprocess.run(['unshare', '-rm', 'true'], stderr=subprocess.DEVNULL).returncode:
+        return False
+    os.environ[PRIVATE_MOUNTS] = '1'
+    os.execvp('unshare', ['unshare', '-rm', sys.executable, os.path.abspath(__file__), *sys.argv[1:]])
+
+
+def mount_stick(root):
+    folder = os.path.join(root, STICK)
+    os.makedirs(folder, exist_ok=True)
+    return subprocess.run(['mount', '-t', 'tmpfs', '-o', 'size=4m', 'tmpfs', folder]).returncode == 0
+
+
+def unmount_stick(root, quietly=False):
+    return subprocess.run(['umount', os.path.join(root, STICK)],
+                          stderr=subprocess.DEVNULL if quietly else None).returncode == 0
+
+
+def put_on_stick(root, source, name):
+    """The stick holds that one set, as the load page lists it."""
+    folder = os.path.join(root, STICK)
+    for entry in os.listdir(folder):
+        path = os.path.join(folder, entry)
+        if os.path.isdir(path):
+            shutil.rmtree(path)
+        else:
+            os.unlink(path)
+    shutil.copyfile(source, os.path.join(folder, name))
+
+
+def craft(source, target, *statements):
+    shutil.copyfile(source, target)
+    with contextlib.closing(sqlite3.connect(target)) as db, db:
+        for statement in statements:
+            db.execute(statement)
+
+
+def secret_values(path):
+    with contextlib.closing(sqlite3.connect('file:%s?mode=ro' % path, uri=True)) as db:
+        return db.execute('SELECT COUNT(*) FROM param_int64_objects JOIN param_objects USING (param_objects_id) '
+                          'WHERE param_classes_id = ?', (UNLOCK_PASSWORD_CLASS,)).fetchone()[0]
+
+
+def with_unlock_password(saved, target):
+    """A set as an earlier version saved it, with the unlock password's value."""
+    craft(saved, target,
+          'INSERT INTO param_int64_objects (param_objects_id, param_int64_objects_value) SELECT param_objects_id, '
+          '4711 FROM param_objects WHERE param_classes_id = %d' % UNLOCK_PASSWORD_CLASS)
+    return secret_values(target) == 1
+
+
+def with_set_point(saved, target, celsius, serial=None):
+    statements = ['UPDATE param_float64_objects SET param_float64_objects_value = %s WHERE param_objects_id IN '
+                  '(SELECT param_objects_id FROM param_objects WHERE param_classes_id = %d)' % (celsius, TEMP_SP_CLASS)]
+    if serial is not None:
+        statements.append('UPDATE metadata SET metadata_value = %d WHERE metadata_id = %d' %
+                          (serial, SERIAL_NUMBER_SERIAL))
+    craft(saved, target, *statements)
+
+
+def with_endless_view(saved, target):
+    craft(saved, target, 'DROP TABLE param_bool_objects',
+          'CREATE VIEW param_bool_objects AS WITH RECURSIVE endless(param_objects_id, param_bool_objects_value) AS '
+          '(SELECT 1, 0 UNION ALL SELECT param_objects_id + 1, 0 FROM endless) SELECT * FROM endless')
+
+
+def wait_until(condition, seconds=panel_menu.PAGE_SECONDS):
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.05)
+    return True
+
+
+def shows(panel, since, dialog, seconds=panel_menu.PAGE_SECONDS):
+    """Whether the dialog (its kind, a colon and the start of its text) came after the first since
+    characters of the log."""
+    return wait_until(lambda: 'Dialog ' + dialog in panel.log()[since:], seconds)
+
+
+class Poller:
+    """Reads the set point over Modbus TCP on a connection of its own as fast as it answers; the
+    longest silence between two answers is what a hang shows."""
+
+    def __init__(self):
+        self.client = ModbusTcpClient(controller.HOST, port=controller.PORT, timeout=5)
+        self.running = True
+        self.last = time.monotonic()
+        self.longest = 0.0
+        self.thread = threading.Thread(target=self._poll, daemon=True)
+        self.thread.start()
+
+    def _poll(self):
+        while self.running:
+            try:
+                answered = self.client.connect() and not self.client.read_holding_registers(
+                    bench.TEMP_SP, 1, slave=UNIT).isError()
+            except ModbusException:
+                answered = False
+            if answered:
+                now = time.monotonic()
+                self.longest = max(self.longest, now - self.last)
+                self.last = now
+
+    def stop(self):
+        self.running = False
+        self.thread.join()
+        self.client.close()
+        return max(self.longest, time.monotonic() - self.last)
+
+
+def run_steps(panel, what, steps, failures):
+    for name, step in steps:
+        if not step():
+            controller.check(False, '%s, %s: the panel stays on %s (level %s)' %
+                             (what, name, panel.page(), panel.level()), failures)
+            return False
+    return True
+
+
+def open_page(panel, level, page):
+    return panel.home() and panel.open_main_menu() and panel.open_levels('Service', 'ParamSet', *level) \
+        and panel.open_level(page, page)
+
+
+def save_in_unit(panel, root, failures):
+    saved = lambda: glob.glob(os.path.join(root, PARAM_SETS, '*' + SUFFIX))  # noqa: E731
+    if not run_steps(panel, 'save in the unit', [
+            ('page', lambda: open_page(panel, ['ParamSetSave'], 'ParamSetSaveInternal')),
+            ('saved', lambda: panel.answer_yes() and wait_until(saved)),
+            ('done', lambda: panel.press(panel_menu.OK))], failures):
+        return None
+    # The sets of the cases are made from a copy of it, as it was saved.
+    return shutil.copyfile(saved()[0], os.path.join(root, 'saved' + SUFFIX))
+
+
+def export_old_set(panel, root, saved, failures):
+    """The unit's one set, made an older one with the password, exported to the stick."""
+    old = glob.glob(os.path.join(root, PARAM_SETS, '*' + SUFFIX))[0]
+    if not with_unlock_password(saved, old):
+        controller.check(False, 'no unlock password in the set %s' % old, failures)
+        return
+    name = os.path.basename(old)
+    exported = lambda: glob.glob(os.path.join(root, STICK, '*', name))  # noqa: E731
+    since = len(panel.log())
+    if not run_steps(panel, 'export', [
+            ('page', lambda: open_page(panel, [], 'ParamSetExport')),
+            ('preview', lambda: panel.press(panel_menu.OK) and shows(panel, since, 'question: ' + name)),
+            ('exported', lambda: panel.answer_yes() and wait_until(exported)),
+            ('done', lambda: panel.press(panel_menu.OK))], failures):
+        return
+    path = exported()[0]
+    mode = os.stat(path).st_mode & 0o777
+    values = secret_values(path)
+    controller.check(values == 0 and mode == 0o600, 'the exported set holds %d unlock password values and has mode '
+                     '%o, expected none and 600' % (values, mode), failures)
+    if values == 0 and mode == 0o600:
+        print('exported without the unlock password, mode %o' % mode)
+
+
+def refuse_endless_view(panel, root, saved, failures):
+    crafted = os.path.join(root, 'endless' + SUFFIX)
+    with_endless_view(saved, crafted)
+    put_on_stick(root, crafted, 'endless' + SUFFIX)
+    if not run_steps(panel, 'endless view', [('page', lambda: open_page(panel, ['ParamSetLoad'],
+                                                                        'ParamSetLoadExternal'))], failures):
+        return
+    since = len(panel.log())
+    poller = Poller()
+    if not panel.press(panel_menu.OK):
+        poller.stop()
+        controller.check(False, 'endless view: the panel stopped reading its keys', failures)
+        return
+    chosen = time.monotonic()
+    refused = shows(panel, since, 'message: Could not read parameter set endless' + SUFFIX, REFUSED_SECONDS)
+    after = time.monotonic() - chosen
+    # The program must answer after the refusal too.
+    wait_until(lambda: time.monotonic() - poller.last < REFUSED_SECONDS / 4, REFUSED_SECONDS)
+    silence = poller.stop()
+    controller.check(refused, 'endless view: no refusal within %.1f s of the choice' % REFUSED_SECONDS, failures)
+    controller.check(silence < REFUSED_SECONDS, 'endless view: Modbus TCP was silent for %.1f s' % silence, failures)
+    if refused and silence < REFUSED_SECONDS:
+        print('endless view refused %.2f s after the choice, Modbus silent %.2f s at the most' % (after, silence))
+    panel.press(panel_menu.OK)
+
+
+def save_to_gone_stick(panel, root, failures):
+    """The stick goes while the question stands."""
+    since = len(panel.log())
+    if not run_steps(panel, 'save to a gone stick', [
+            ('page', lambda: open_page(panel, ['ParamSetSave'], 'ParamSetSaveExternal')),
+            ('question', lambda: shows(panel, since, 'question: Save the current parameter set?')),
+            ('unmounted', lambda: unmount_stick(root)),
+            ('refused', lambda: panel.answer_yes()
+             and shows(panel, since, 'message: USB storage device not available.'))], failures):
+        return
+    written = os.listdir(os.path.join(root, STICK))
+    kept = not written and 'successfully saved' not in panel.log()[since:]
+    controller.check(kept, 'a save to the unmounted stick wrote %s' % written, failures)
+    if kept:
+        print('the save to the unmounted stick wrote nothing')
+    panel.press(panel_menu.OK)
+
+
+def load_swapped_set(client, panel, root, saved, failures):
+    """The set previewed, then another device's set in its place: the previewed one is loaded."""
+    previewed, swapped = os.path.join(root, 'previewed' + SUFFIX), os.path.join(root, 'swapped' + SUFFIX)
+    with_set_point(saved, previewed, PREVIEWED_SP)
+    with_set_point(saved, swapped, SWAPPED_SP, OTHER_SERIAL)
+    put_on_stick(root, previewed, 'set' + SUFFIX)
+    passes = panel.log().count(READY_LINE)
+    since = len(panel.log())
+    if not run_steps(panel, 'swapped set', [
+            ('page', lambda: open_page(panel, ['ParamSetLoad'], 'ParamSetLoadExternal')),
+            ('preview', lambda: panel.press(panel_menu.OK) and shows(panel, since, 'question: set' + SUFFIX)),
+            ('swapped', lambda: shutil.copyfile(swapped, os.path.join(root, STICK, 'set' + SUFFIX)) is not None),
+            # Loading, then no backup of the running set.
+            ('loaded', lambda: panel.answer_yes() and panel.press(panel_menu.OK)
+             and wait_until(lambda: panel.log().count(READY_LINE) > passes, 60))], failures):
+        return
+    controller.check('Saved on another device' not in panel.log()[since:], 'the preview named another device',
+                     failures)
+    expected = round(PREVIEWED_SP * 100)
+    got = [None]
+    wait_until(lambda: read_set_point(client, got) == expected)
+    controller.check(got[0] == expected, 'the set point reads %s after the load, expected %d (the swapped set: %d)' %
+                     (got[0], expected, round(SWAPPED_SP * 100)), failures)
+    if got[0] == expected:
+        print('the previewed set was loaded')
+
+
+def read_set_point(client, got):
+    """The set point as the next pass serves it, or None while it does not answer."""
+    got[0] = None
+    try:
+        answer = client.read_holding_registers(bench.TEMP_SP, 1, slave=UNIT) if client.connect() else None
+        got[0] = answer.registers[0] if answer and not answer.isError() else None
+    except ModbusException:
+        client.close()
+    return got[0]
+
+
+def run_cases(client, panel, root, failures):
+    bench.write(failures, 'Modbus TCP port', client.write_register(bench.MODBUS_TCP_PORT, controller.PORT, slave=UNIT))
+    bench.write(failures, 'Modbus TCP on', client.write_coil(bench.MODBUS_TCP_ON, True, slave=UNIT))
+    bench.commission(client, failures)
+    saved = save_in_unit(panel, root, failures) if not failures else None
+    if not saved:
+        return
+    for case in (export_old_set, refuse_endless_view):
+        case(panel, root, saved, failures)
+    save_to_gone_stick(panel, root, failures)
+    if not mount_stick(root):
+        controller.check(False, 'the stick cannot be mounted again', failures)
+        return
+    load_swapped_set(client, panel, root, saved, failures)
+
+
+def main(program, defaults):
+    if not enter_private_mount_namespace():
+        print('no private mount namespace here: skipped')
+        return controller.SKIPPED
+    if not controller.wait_port_free():
+        print('another program holds port %d: skipped' % controller.PORT)
+        return controller.SKIPPED
+    # The panel finds its way by the pages and levels that the user interface logs.
+    os.environ['QT_LOGGING_RULES'] = panel_menu.LOGGING_RULES
+    failures = []
+    with tempfile.TemporaryDirectory(prefix='tst_pymodbusparamsets-') as root:
+        if not mount_stick(root):
+            print('no tmpfs can be mounted here: skipped')
+            return controller.SKIPPED
+        try:
+            bin_dir = controller.lay_out(root, defaults)
+            bench.prepare(root)
+            bench.start_io_controller(root)
+            panel = panel_menu.Panel(bench.PEERS[-1], os.path.join(root, 'paramsets.log'))
+            steady.run_program(program, root, bin_dir, lambda client, _: run_cases(client, panel, root, failures),
+                               'paramsets', failures)
+        finally:
+            unmount_stick(root, quietly=True)
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    bench.run_script(__doc__, main)
