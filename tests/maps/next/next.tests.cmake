@@ -21,11 +21,7 @@ tavo_add_test(tst_pagecontrol SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_pagecontrol.
 
 # Stored writes through the current map against a bare SQLite loop on the same file system; built on
 # request only (cmake --build <dir> --target bench_storedwrites), figures in docs/BENCHMARKS.md.
-pkg_check_modules(STOREDWRITES_LIBMODBUS IMPORTED_TARGET libmodbus)
-if(STOREDWRITES_LIBMODBUS_FOUND)
-    find_package(Threads REQUIRED)
-    add_executable(bench_storedwrites EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_storedwrites.cpp
-        ${PROJECT_SOURCE_DIR}/tests/net/modbus/LibmodbusLoad.cpp)
-    target_link_libraries(bench_storedwrites PRIVATE
-        tavo_maps tavo_testsupport tavo_config PkgConfig::STOREDWRITES_LIBMODBUS Threads::Threads)
-endif()
+add_executable(bench_storedwrites EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_storedwrites.cpp
+    ${PROJECT_SOURCE_DIR}/tests/net/modbus/LibmodbusLoad.cpp)
+target_link_libraries(bench_storedwrites PRIVATE
+    tavo_maps tavo_testsupport tavo_config PkgConfig::LIBMODBUS Threads::Threads)
