@@ -6,7 +6,7 @@ usage: check_layers.py <src folder> <layer>...
 Each <layer> names the top-level folders of one layer, separated by spaces, from the bottom up
 (the table in src/CMakeLists.txt). A source may include its own folder and the folders of the
 layers below its own; an include of a higher layer, or of another folder of the same layer,
-breaks the table. Includes are written relative to src/ ("data/tree/Node.h"); an include without
+breaks the table. Includes are written relative to src/ ("data/tree/node/Node.h"); an include without
 a folder names a generated state-chart header or a file beside the source and is not checked.
 
 Every breach is printed as <file>:<line>: <reason>; the exit code is 1 if there is one.

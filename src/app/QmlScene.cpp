@@ -3,7 +3,7 @@
 #include "app/QmlRegistration.h"
 #include "app/TavoServer.h"
 #include "util/StartPhase.h"
-#include "data/tree/RegisterConverters.h"
+#include "data/tree/point/RegisterConverters.h"
 #include "util/Logging.h"
 
 #include <QQmlContext>

@@ -1,12 +1,12 @@
 #include "app/TavoServer.h"
 
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "env/act/fan/FanDriveManager.h"
 #include "net/rs485/GpioLine.h"
 #include "regl/hydropad/HydroPadCore.h"
 #include "regl/hydropad/PadDiagnosis.h"
-#include "regl/MotorManagement.h"
+#include "regl/motor/MotorManagement.h"
 #include "util/Logging.h"
 
 #include <QCoreApplication>

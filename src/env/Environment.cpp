@@ -1,6 +1,6 @@
 #include "env/Environment.h"
 
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 #include "env/sen/ConductivitySensorFactory.h"
 #include "env/sen/FanCvSignalFactory.h"
 #include "env/sen/HumiditySensorFactory.h"

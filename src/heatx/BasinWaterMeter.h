@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/tree/LinkedFloat64Content.h"
-#include "data/tree/LinkedInt64Content.h"
+#include "data/tree/link/LinkedFloat64Content.h"
+#include "data/tree/link/LinkedInt64Content.h"
 #include "data/tree/ParamClass.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/TreeProcessor.h"
 
 #include <QObject>
 

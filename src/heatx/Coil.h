@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/NodeKey.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/NodeKey.h"
+#include "data/tree/node/TreeProcessor.h"
 #include "heatx/MediumDimensionCore.h"
 
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "heatx/HeatExchanger.h"
 
-#include "data/tree/ChildNode.h"
-#include "data/tree/Int64Param.h"
-#include "data/tree/Node.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "heatx/Coil.h"
 #include "heatx/LinkedConductivity.h"

@@ -1,6 +1,6 @@
 #include "heatx/LinkedConductivity.h"
 
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 
 namespace HeatX {
 

@@ -1,6 +1,6 @@
 #include "heatx/LinkedTemp.h"
 
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 
 namespace HeatX {
 

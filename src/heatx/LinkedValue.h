@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/LinkedFloat64Content.h"
+#include "data/tree/link/LinkedFloat64Content.h"
 #include "data/tree/ParamClass.h"
 #include "data/tree/UnitType.h"
 

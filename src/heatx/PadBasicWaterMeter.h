@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/tree/LinkedFloat64Content.h"
-#include "data/tree/LinkedInt64Content.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/link/LinkedFloat64Content.h"
+#include "data/tree/link/LinkedInt64Content.h"
+#include "data/tree/node/TreeProcessor.h"
 #include "util/DeltaCounter.h"
 #include "util/Disconnector.h"
 

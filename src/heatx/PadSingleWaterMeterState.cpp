@@ -1,9 +1,9 @@
 #include "heatx/PadSingleWaterMeterState.h"
 
-#include "data/tree/EnumParam.h"
-#include "data/tree/Float64Param.h"
-#include "data/tree/Node.h"
-#include "data/tree/NodeParam.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/NodeParam.h"
 
 namespace HeatX {
 

@@ -1,10 +1,10 @@
 #include "heatx/PadSplitWaterMeterState.h"
 
-#include "data/tree/EnumParam.h"
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
-#include "data/tree/NodeParam.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/NodeParam.h"
 #include "data/tree/Paths.h"
 #include "heatx/PadBasicWaterMeter.h"
 

@@ -1,7 +1,7 @@
 #include "heatx/PadWaterMeter.h"
 
-#include "data/tree/BoolParam.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "heatx/PadSingleWaterMeterState.h"
 #include "heatx/PadSplitWaterMeterState.h"

@@ -1,6 +1,6 @@
 #include "heatx/SpreadInletTempHrcAdvancedControlTemp.h"
 
-#include "data/tree/Float64ProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/Paths.h"
 
 namespace HeatX {

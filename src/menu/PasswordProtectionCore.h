@@ -1,10 +1,10 @@
 #pragma once
 
 #include "data/enum/PasswordProtectionSecurityLevel.h"
-#include "data/tree/DataPointLink.h"
-#include "data/tree/EnumProcessData.h"
-#include "data/tree/Int64DataPoint.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/link/DataPointLink.h"
+#include "data/tree/process/EnumProcessData.h"
+#include "data/tree/point/Int64DataPoint.h"
+#include "data/tree/node/TreeProcessor.h"
 
 #include <QObject>
 #include <QTimer>

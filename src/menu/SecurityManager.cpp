@@ -1,6 +1,6 @@
 #include "menu/SecurityManager.h"
 
-#include "data/tree/ChildNode.h"
+#include "data/tree/node/ChildNode.h"
 
 namespace Menu {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/Config.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/TreeProcessor.h"
 #include "menu/ExpertModeCore.h"
 #include "menu/PasswordProtectionCore.h"
 

@@ -1,7 +1,7 @@
 #include "startup/UnitRule.h"
 
-#include "data/tree/Float64Param.h"
-#include "data/tree/Int64Param.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/param/Int64Param.h"
 #include "lib/units/UnitHelper.h"
 
 namespace Data::System {

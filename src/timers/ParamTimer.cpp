@@ -1,7 +1,7 @@
 #include "timers/ParamTimer.h"
 
-#include "data/tree/Int64Param.h"
-#include "data/tree/Int64ProcessData.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/process/Int64ProcessData.h"
 #include "timers/TimeUnit.h"
 #include "util/ClockJumpNotifier.h"
 #include "util/Logging.h"

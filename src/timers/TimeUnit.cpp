@@ -1,6 +1,6 @@
 #include "timers/TimeUnit.h"
 
-#include "data/tree/Int64DataPoint.h"
+#include "data/tree/point/Int64DataPoint.h"
 #include "lib/units/UnitHelper.h"
 
 #include <cmath>

@@ -3,8 +3,8 @@
 #include "app/TavoServer.h"
 #include "config/Config.h"
 #include "data/enum/DeviceType.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "LibmodbusClient.h"
 

@@ -7,8 +7,8 @@
 #include "app/TavoServer.h"
 #include "data/DataStore.h"
 #include "data/enum/SystemVariant.h"
-#include "data/tree/Int64Param.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "startup/SystemStartup.h"
 

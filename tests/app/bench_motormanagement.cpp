@@ -3,13 +3,13 @@
 // places them on an EC unit. The same run with motor management off is the reference. Run by hand:
 // bench_motormanagement [seconds] (60 by default).
 #include "app/TavoServer.h"
-#include "data/tree/BoolParam.h"
-#include "data/tree/Int64Param.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "MotorManagementRig.h"
-#include "regl/FeatureManager.h"
-#include "regl/MotorManagement.h"
+#include "regl/feature/FeatureManager.h"
+#include "regl/motor/MotorManagement.h"
 #include "support/AllocationCounter.h"
 #include "support/ProcessLoad.h"
 

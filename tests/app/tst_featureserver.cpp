@@ -1,13 +1,13 @@
 // The server's feature manager in-process, switched by a Modbus TCP master on the commissioning port.
 #include "app/TavoServer.h"
 #include "config/Config.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "env/act/fan/FanDriveManager.h"
-#include "regl/FanGroupCore.h"
-#include "regl/FeatureManager.h"
-#include "regl/MotorManagement.h"
+#include "regl/fangroup/FanGroupCore.h"
+#include "regl/feature/FeatureManager.h"
+#include "regl/motor/MotorManagement.h"
 #include "LibmodbusClient.h"
 #include "support/UnitFolder.h"
 

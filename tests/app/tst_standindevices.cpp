@@ -5,7 +5,7 @@
 
 #include "config/Config.h"
 #include "data/SqliteConnection.h"
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "support/FakeIoController.h"
 #include "support/UnitFolder.h"

@@ -1,8 +1,8 @@
 #include "HeatxTree.h"
 
-#include "data/tree/Float64ParamClass.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Float64ProcessDataImpl.h"
+#include "data/tree/param/classes/Float64ParamClass.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/process/Float64ProcessDataImpl.h"
 #include "data/tree/Paths.h"
 
 #include <limits>

@@ -1,7 +1,7 @@
 #include "HeatxTree.h"
 
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "heatx/WetBulbTemp.h"
 #include "util/OptionalConversions.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/Int64Param.h"
+#include "data/tree/param/Int64Param.h"
 #include "data/tree/Paths.h"
 #include "env/Environment.h"
 #include "menu/SecurityManager.h"

@@ -4,7 +4,7 @@
 // allocations made, the heap the storage keeps while it lives, and the process's peak memory.
 // Run by hand: cmake --build build --target bench_menutree && build/tests/bench_menutree
 #include "data/SqliteConnection.h"
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 #include "menu/models/MenuStorage.h"
 #include "support/AllocationCounter.h"
 #include "support/UnitTree.h"

@@ -1,5 +1,5 @@
-#include "data/tree/DataPoint.h"
-#include "data/tree/Int64Param.h"
+#include "data/tree/point/DataPoint.h"
+#include "data/tree/param/Int64Param.h"
 #include "data/tree/Paths.h"
 #include "env/Environment.h"
 #include "menu/models/ContextMenuModel.h"

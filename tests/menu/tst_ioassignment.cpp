@@ -1,6 +1,6 @@
 #include "data/enum/UioType1Profile.h"
 #include "data/enum/UioType2Profile.h"
-#include "data/tree/DataPoint.h"
+#include "data/tree/point/DataPoint.h"
 #include "data/tree/Paths.h"
 #include "menu/ConfigObserver.h"
 #include "support/LogCapture.h"

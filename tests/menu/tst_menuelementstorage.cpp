@@ -1,5 +1,5 @@
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Int64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/param/Int64Param.h"
 #include "data/tree/Paths.h"
 #include "menu/models/MenuElementStorage.h"
 #include "support/LogCapture.h"

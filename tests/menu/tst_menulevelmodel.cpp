@@ -1,7 +1,7 @@
 #include "MenuModelUnit.h"
 
 #include "data/enum/DeviceType.h"
-#include "data/tree/EnumProcessData.h"
+#include "data/tree/process/EnumProcessData.h"
 #include "menu/models/MenuFilterLevelModel.h"
 #include "menu/models/MenuLevelModel.h"
 #include "support/LogCapture.h"

@@ -1,6 +1,6 @@
 #include "MenuModelUnit.h"
 
-#include "data/tree/DataPoint.h"
+#include "data/tree/point/DataPoint.h"
 #include "menu/models/MenuElement.h"
 #include "menu/models/MenuElementStorage.h"
 #include "menu/models/MenuLevelModel.h"

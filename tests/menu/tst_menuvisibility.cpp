@@ -8,7 +8,7 @@
 #include "data/enum/UioType1Profile.h"
 #include "data/enum/UioType2Profile.h"
 #include "data/enum/ZpePlugAndPlayId.h"
-#include "data/tree/DataPoint.h"
+#include "data/tree/point/DataPoint.h"
 #include "data/tree/Paths.h"
 #include "menu/ConfigObserver.h"
 #include "menu/models/MenuElement.h"

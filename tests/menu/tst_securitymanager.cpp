@@ -1,5 +1,5 @@
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/EnumParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/param/EnumParam.h"
 #include "data/tree/Paths.h"
 #include "menu/SecurityManager.h"
 #include "support/TempDatabase.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/EnumParam.h"
-#include "data/tree/EnumProcessData.h"
-#include "data/tree/Int64Param.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/process/EnumProcessData.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "startup/SystemStartup.h"
 #include "support/UnitTree.h"

@@ -5,7 +5,7 @@
 #include "data/enum/MediumDimension.h"
 #include "data/enum/OperatingMode.h"
 #include "data/enum/Refrigerant.h"
-#include "data/tree/Float64Param.h"
+#include "data/tree/param/Float64Param.h"
 #include "support/LogCapture.h"
 
 #include <QLoggingCategory>

@@ -5,8 +5,8 @@
 #include "data/enum/MediumDimension.h"
 #include "data/enum/OperatingMode.h"
 #include "data/enum/Refrigerant.h"
-#include "data/tree/Float64Param.h"
-#include "data/tree/NodeParam.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/param/NodeParam.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "support/NodeParamFile.h"
 
-#include "data/tree/PurePath.h"
+#include "data/tree/node/PurePath.h"
 #include "support/SqlRows.h"
 
 namespace TestSupport {

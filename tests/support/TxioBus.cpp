@@ -5,8 +5,8 @@
 #include "config/Config.h"
 #include "data/evt/Event.h"
 #include "data/evt/EventManager.h"
-#include "data/tree/EnumProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/EnumProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "net/canbus/canopen/CanOpenManager.h"
 

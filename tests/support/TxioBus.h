@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/DataStore.h"
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 #include "env/dev/Txio.h"
 #include "env/dev/TxioManager.h"
 #include "env/io/SensorAlarmSummary.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/Node.h"
-#include "data/tree/NodeParam.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/NodeParam.h"
 #include "data/tree/ParamClass.h"
 #include "support/DataTreeFixture.h"
 #include "support/TempDatabase.h"

@@ -1,6 +1,6 @@
 #include "data/health/BandBin.h"
 
-#include "data/tree/Int64ProcessData.h"
+#include "data/tree/process/Int64ProcessData.h"
 #include "data/tree/UnitType.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "data/health/EcFanIdentity.h"
 #include "data/health/HealthDao.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/TreeProcessor.h"
 
 #include <QMetaObject>
 #include <QObject>

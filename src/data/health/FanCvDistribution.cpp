@@ -4,8 +4,8 @@
 #include "data/health/CountLimit.h"
 #include "data/health/FanCvBin.h"
 #include "data/health/FanCvBinRecord.h"
-#include "data/tree/Int64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/Int64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "util/Logging.h"
 

@@ -3,8 +3,8 @@
 #include "data/DatabaseTransaction.h"
 #include "data/SqliteConnection.h"
 #include "data/health/EcFanRemainingLifetime.h"
-#include "data/tree/Int64Param.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 
 #include <utility>

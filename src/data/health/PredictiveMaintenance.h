@@ -4,7 +4,7 @@
 #include "data/health/EcFanPvDistribution.h"
 #include "data/health/FanCvDistribution.h"
 #include "data/health/Uptime.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/TreeProcessor.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/health/HealthDao.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/TreeProcessor.h"
 #include "util/PassiveTimer.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "data/system/SizedString.h"
 
-#include "data/tree/Int64ProcessData.h"
-#include "data/tree/StringProcessData.h"
+#include "data/tree/process/Int64ProcessData.h"
+#include "data/tree/process/StringProcessData.h"
 
 namespace Data::System {
 

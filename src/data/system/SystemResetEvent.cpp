@@ -2,11 +2,11 @@
 
 #include "data/enum/SystemResetEvent.h"
 #include "data/evt/EventManager.h"
-#include "data/tree/DateProcessData.h"
-#include "data/tree/EnumProcessData.h"
-#include "data/tree/Int64ProcessData.h"
-#include "data/tree/Node.h"
-#include "data/tree/TimeProcessData.h"
+#include "data/tree/process/DateProcessData.h"
+#include "data/tree/process/EnumProcessData.h"
+#include "data/tree/process/Int64ProcessData.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/process/TimeProcessData.h"
 #include "util/Logging.h"
 
 #include <QDate>

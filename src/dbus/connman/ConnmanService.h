@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/enum/NetworkErrorState.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/TreeProcessor.h"
 #include "dbus/connman/NetConnmanServiceInterface.h"
 
 #include <QMap>

@@ -1,8 +1,8 @@
 #include "env/dev/Clock.h"
 
-#include "data/tree/DateParam.h"
-#include "data/tree/Node.h"
-#include "data/tree/TimeParam.h"
+#include "data/tree/param/DateParam.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/TimeParam.h"
 #include "env/dev/WallClock.h"
 #include "util/Logging.h"
 #include "util/SystemdWatchdog.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/evt/ExtDeviceMonitorEventMonitor.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/TreeProcessor.h"
 #include "env/dev/ExtDeviceSignalSwitchCore.h"
 #include "util/Disconnector.h"
 

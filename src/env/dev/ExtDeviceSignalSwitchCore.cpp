@@ -1,6 +1,6 @@
 #include "env/dev/ExtDeviceSignalSwitchCore.h"
 
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 
 namespace Env::Dev {
 

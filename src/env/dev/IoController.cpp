@@ -1,7 +1,7 @@
 #include "env/dev/IoController.h"
 
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "env/dev/IocAnlgDigIo.h"
 #include "env/dev/IocInfo.h"

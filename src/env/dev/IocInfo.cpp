@@ -1,7 +1,7 @@
 #include "env/dev/IocInfo.h"
 
-#include "data/tree/Node.h"
-#include "data/tree/StringProcessData.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/process/StringProcessData.h"
 #include "env/dev/IocRegions.h"
 #include "util/Logging.h"
 #include "util/SemVer.h"

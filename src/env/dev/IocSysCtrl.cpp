@@ -1,7 +1,7 @@
 #include "env/dev/IocSysCtrl.h"
 
 #include "data/system/SystemResetEvent.h"
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "env/dev/IocRegions.h"
 #include "util/Logging.h"

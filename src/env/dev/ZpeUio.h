@@ -2,7 +2,7 @@
 
 #include "env/dev/Txio.h"
 
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/TreeProcessor.h"
 
 #include <QObject>
 

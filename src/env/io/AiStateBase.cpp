@@ -1,6 +1,6 @@
 #include "env/io/AiStateBase.h"
 
-#include "data/tree/Float64ProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "env/io/SignalMonitor.h"
 #include "util/Logging.h"
 #include "util/OptionalDebug.h"

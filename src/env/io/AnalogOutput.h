@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/LinkedFloat64Content.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/link/LinkedFloat64Content.h"
+#include "data/tree/node/TreeProcessor.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #include "env/io/AoCharacteristic.h"
 
-#include "data/tree/Float64Param.h"
+#include "data/tree/param/Float64Param.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/tree/DataPointError.h"
-#include "data/tree/LinkedBoolContent.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/link/LinkedBoolContent.h"
+#include "data/tree/node/TreeProcessor.h"
 
 #include <QObject>
 

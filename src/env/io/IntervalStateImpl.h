@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/ParamClass.h"
 #include "data/tree/UnitType.h"
 #include "env/io/IntervalState.h"

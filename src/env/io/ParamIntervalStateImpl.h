@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/Float64Param.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/ParamClass.h"
 #include "data/tree/UnitType.h"
 #include "env/io/IntervalStateImpl.h"

@@ -1,7 +1,7 @@
 #include "env/io/SensorSelection.h"
 
-#include "data/tree/Node.h"
-#include "data/tree/NodeDataPointContentIs.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/link/NodeDataPointContentIs.h"
 #include "data/tree/Paths.h"
 
 namespace Env::Io {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SignalMonitorSc.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/TreeProcessor.h"
 
 #include <QMetaObject>
 #include <QObject>

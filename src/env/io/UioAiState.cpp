@@ -1,7 +1,7 @@
 #include "env/io/UioAiState.h"
 
 #include "data/evt/UioEventMonitor.h"
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 #include "env/io/UioAnalogInput.h"
 
 namespace Env::Io {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/Float64DataPoint.h"
+#include "data/tree/point/Float64DataPoint.h"
 #include "data/tree/UnitType.h"
 
 #include <memory>

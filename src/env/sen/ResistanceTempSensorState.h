@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/LinkedFloat64Content.h"
+#include "data/tree/link/LinkedFloat64Content.h"
 #include "env/sen/TempSensorState.h"
 #include "util/Disconnector.h"
 

@@ -1,6 +1,6 @@
 #include "env/sen/ScaledTempSensorState.h"
 
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 
 namespace Env::Sen {
 

@@ -1,8 +1,8 @@
 #include "env/sen/SensorManager.h"
 
-#include "data/tree/Int64Param.h"
-#include "data/tree/Node.h"
-#include "data/tree/NodeParam.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/NodeParam.h"
 #include "env/sen/Sensor.h"
 #include "env/sen/SensorFactory.h"
 #include "util/Logging.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/tree/NodeClass.h"
-#include "data/tree/NodeKey.h"
+#include "data/tree/node/NodeKey.h"
 #include "data/tree/ParamClass.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/TreeProcessor.h"
 
 #include <QObject>
 

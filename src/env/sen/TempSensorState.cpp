@@ -1,6 +1,6 @@
 #include "env/sen/TempSensorState.h"
 
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 
 namespace Env::Sen {
 

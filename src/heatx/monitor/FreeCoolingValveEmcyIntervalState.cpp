@@ -1,7 +1,7 @@
 #include "heatx/monitor/FreeCoolingValveEmcyIntervalState.h"
 
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 
 namespace HeatX::Monitor {

@@ -1,9 +1,9 @@
 #include "heatx/monitor/HrcValveEmcyIntervalState.h"
 
 #include "data/enum/HrcControlMode.h"
-#include "data/tree/EnumParam.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 
 namespace HeatX::Monitor {

@@ -2,7 +2,7 @@
 
 #include "MeasureMonitorSc.h"
 #include "data/evt/MeasureMonitorEventMonitor.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/TreeProcessor.h"
 #include "timers/ParamTimer.h"
 
 #include <QMetaObject>

@@ -1,6 +1,6 @@
 #include "heatx/monitor/MonitorCore.h"
 
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 #include "heatx/monitor/AmbientHumidityMeasureState.h"
 #include "heatx/monitor/AmbientTempMeasureState.h"
 #include "heatx/monitor/BrinePressMeasureState.h"

@@ -1,9 +1,9 @@
 #include "heatx/monitor/MonitorManager.h"
 
-#include "data/tree/BoolParam.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/Int64Param.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "heatx/HeatExchanger.h"
 #include "heatx/monitor/MonitorCore.h"

@@ -1,9 +1,9 @@
 #include "heatx/monitor/SpreadInletTempHrcAdvancedControlTempMeasureState.h"
 
 #include "data/enum/HrcControlMode.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/EnumParam.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "heatx/monitor/MeasureMonitor.h"
 #include "heatx/monitor/MeasureStateRows.h"

@@ -1,6 +1,6 @@
 #include "maps/hydropad/DataUnit.h"
 
-#include "data/tree/DataPoint.h"
+#include "data/tree/point/DataPoint.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "maps/next/DataUnit.h"
 
-#include "data/tree/DataPoint.h"
+#include "data/tree/point/DataPoint.h"
 #include "maps/next/SourceRegistry.h"
 
 #include <utility>

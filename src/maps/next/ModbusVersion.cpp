@@ -1,7 +1,7 @@
 #include "maps/next/ModbusVersion.h"
 
-#include "data/tree/Int64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/Int64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 
 namespace Net::Modbus::Next {

@@ -2,9 +2,9 @@
 
 #include "data/enum/ModbusDataFormat.h"
 #include "data/enum/UnitSystem.h"
-#include "data/tree/EnumParam.h"
-#include "data/tree/Node.h"
-#include "data/tree/NodeParam.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/NodeParam.h"
 #include "data/tree/Paths.h"
 #include "maps/next/DataUnit.h"
 #include "maps/next/SourceRegistry.h"

@@ -1,7 +1,7 @@
 #include "maps/next/PageControl.h"
 
-#include "data/tree/Node.h"
-#include "data/tree/NodeParam.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/NodeParam.h"
 #include "data/tree/Paths.h"
 #include "env/Environment.h"
 #include "util/Logging.h"

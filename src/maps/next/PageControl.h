@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/NodeKey.h"
+#include "data/tree/node/NodeKey.h"
 
 #include <QObject>
 

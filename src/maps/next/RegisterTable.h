@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tree/ParamClass.h"
-#include "data/tree/NodeKeyRow.h"
+#include "data/tree/node/NodeKeyRow.h"
 
 namespace Net::Modbus::Next {
 

@@ -1,6 +1,6 @@
 #include "maps/old/ConvertBitParam.h"
 
-#include "data/tree/BoolParam.h"
+#include "data/tree/param/BoolParam.h"
 #include "maps/old/ConvertBit.h"
 
 namespace Net::Modbus::Old {

@@ -1,6 +1,6 @@
 #include "maps/old/ConvertBool.h"
 
-#include "data/tree/BoolParam.h"
+#include "data/tree/param/BoolParam.h"
 #include "maps/old/PointValues.h"
 
 namespace Net::Modbus::Old {

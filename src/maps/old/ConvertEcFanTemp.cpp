@@ -1,7 +1,7 @@
 #include "maps/old/ConvertEcFanTemp.h"
 
-#include "data/tree/DataPoint.h"
-#include "data/tree/Float64ProcessData.h"
+#include "data/tree/point/DataPoint.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "maps/old/PointValues.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "maps/old/ConvertEnum.h"
 
-#include "data/tree/EnumParam.h"
+#include "data/tree/param/EnumParam.h"
 #include "maps/old/ServerRegister.h"
 
 #include <QMetaEnum>

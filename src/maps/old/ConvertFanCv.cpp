@@ -1,10 +1,10 @@
 #include "maps/old/ConvertFanCv.h"
 
 #include "data/enum/OperatingMode.h"
-#include "data/tree/DataPoint.h"
-#include "data/tree/EnumParam.h"
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
+#include "data/tree/point/DataPoint.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "maps/old/PointValues.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "maps/old/ConvertFloat64.h"
 
-#include "data/tree/Float64Param.h"
+#include "data/tree/param/Float64Param.h"
 #include "maps/old/PointValues.h"
 
 namespace Net::Modbus::Old {

@@ -1,6 +1,6 @@
 #include "maps/old/ConvertInt64.h"
 
-#include "data/tree/Int64Param.h"
+#include "data/tree/param/Int64Param.h"
 #include "maps/old/PointValues.h"
 
 namespace Net::Modbus::Old {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/PurePath.h"
+#include "data/tree/node/PurePath.h"
 #include "maps/old/ConvertStrategy.h"
 
 #include <map>

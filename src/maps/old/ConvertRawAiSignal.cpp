@@ -1,9 +1,9 @@
 #include "maps/old/ConvertRawAiSignal.h"
 
 #include "data/enum/AnalogInputProfile.h"
-#include "data/tree/DataPoint.h"
-#include "data/tree/EnumParam.h"
-#include "data/tree/Float64ProcessData.h"
+#include "data/tree/point/DataPoint.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "maps/old/PointValues.h"
 
 namespace Net::Modbus::Old {

@@ -1,7 +1,7 @@
 #include "maps/old/ConvertThrDepend.h"
 
-#include "data/tree/EnumParam.h"
-#include "data/tree/Float64Param.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/param/Float64Param.h"
 #include "maps/old/CoilActualValue.h"
 #include "maps/old/PointValues.h"
 

@@ -1,8 +1,8 @@
 #include "maps/old/DataStoreConverter.h"
 
-#include "data/tree/DataPoint.h"
-#include "data/tree/EnumParam.h"
-#include "data/tree/Node.h"
+#include "data/tree/point/DataPoint.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "maps/old/ConvertStrategy.h"
 #include "net/modbus/ModbusDataPoint.h"

@@ -1,6 +1,6 @@
 #include "maps/old/MetaDataPoint.h"
 
-#include "data/tree/DataPoint.h"
+#include "data/tree/point/DataPoint.h"
 
 namespace Net::Modbus::Old {
 

@@ -2,8 +2,8 @@
 
 #include "data/tree/NodeClass.h"
 #include "data/tree/ParamClass.h"
-#include "data/tree/PurePath.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/PurePath.h"
+#include "data/tree/node/TreeProcessor.h"
 #include "maps/old/MetaDataPoint.h"
 #include "maps/old/ServerRegister.h"
 #include "net/modbus/ModbusMap.h"

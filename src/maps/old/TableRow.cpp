@@ -1,6 +1,6 @@
 #include "maps/old/TableRow.h"
 
-#include "data/tree/NodeKeyRow.h"
+#include "data/tree/node/NodeKeyRow.h"
 
 namespace Net::Modbus::Old {
 

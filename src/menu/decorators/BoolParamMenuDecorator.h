@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/BoolParamDecorator.h"
+#include "data/tree/decorator/BoolParamDecorator.h"
 #include "menu/decorators/BoolTypeModel.h"
 #include "menu/texts/TextsBoolType.h"
 #include "menu/texts/TextsDataPoint.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/BoolProcessDataDecorator.h"
+#include "data/tree/decorator/BoolProcessDataDecorator.h"
 #include "menu/texts/TextsBoolType.h"
 #include "menu/texts/TextsDataPoint.h"
 

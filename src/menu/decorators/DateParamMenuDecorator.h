@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/DateParamDecorator.h"
+#include "data/tree/decorator/DateParamDecorator.h"
 #include "menu/decorators/MenuDateParts.h"
 #include "menu/texts/TextsDataPoint.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/DateProcessDataDecorator.h"
+#include "data/tree/decorator/DateProcessDataDecorator.h"
 #include "menu/decorators/MenuDateParts.h"
 #include "menu/texts/TextsDataPoint.h"
 

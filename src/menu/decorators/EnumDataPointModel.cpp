@@ -3,9 +3,9 @@
 #include "data/enum/DeviceType.h"
 #include "data/enum/FanDriveType.h"
 #include "data/enum/SystemVariant.h"
-#include "data/tree/EnumDataPoint.h"
-#include "data/tree/EnumProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/point/EnumDataPoint.h"
+#include "data/tree/process/EnumProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "menu/decorators/EnumTypeModel.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/evt/menutexts/TextsEnumType.h"
-#include "data/tree/EnumParamDecorator.h"
+#include "data/tree/decorator/EnumParamDecorator.h"
 #include "menu/decorators/EnumDataPointModel.h"
 #include "menu/texts/TextsDataPoint.h"
 

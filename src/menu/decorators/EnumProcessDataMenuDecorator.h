@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/evt/menutexts/TextsEnumType.h"
-#include "data/tree/EnumProcessDataDecorator.h"
+#include "data/tree/decorator/EnumProcessDataDecorator.h"
 #include "menu/texts/TextsDataPoint.h"
 
 namespace Menu::Locale {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/evt/menutexts/TextsUnitTypeId.h"
-#include "data/tree/Float64ParamDecorator.h"
+#include "data/tree/decorator/Float64ParamDecorator.h"
 #include "menu/texts/TextsDataPoint.h"
 
 #include <QVariant>

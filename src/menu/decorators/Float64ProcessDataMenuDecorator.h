@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/evt/menutexts/TextsUnitTypeId.h"
-#include "data/tree/Float64ProcessDataDecorator.h"
+#include "data/tree/decorator/Float64ProcessDataDecorator.h"
 #include "menu/texts/TextsDataPoint.h"
 
 namespace Menu::Locale {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/evt/menutexts/TextsUnitTypeId.h"
-#include "data/tree/Int64ParamDecorator.h"
+#include "data/tree/decorator/Int64ParamDecorator.h"
 #include "menu/texts/TextsDataPoint.h"
 
 namespace Menu::Locale {

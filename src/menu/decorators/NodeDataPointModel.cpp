@@ -1,8 +1,8 @@
 #include "menu/decorators/NodeDataPointModel.h"
 
-#include "data/tree/Int64Param.h"
-#include "data/tree/Node.h"
-#include "data/tree/NodeDataPoint.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/point/NodeDataPoint.h"
 #include "data/tree/NodeInterface.h"
 #include "menu/ConfigObserver.h"
 #include "menu/decorators/EnumDataPointModel.h"

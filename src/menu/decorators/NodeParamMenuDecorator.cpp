@@ -1,6 +1,6 @@
 #include "menu/decorators/NodeParamMenuDecorator.h"
 
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 #include "menu/decorators/MenuDecoratorSignals.h"
 #include "menu/decorators/MenuDecoratorValues.h"
 

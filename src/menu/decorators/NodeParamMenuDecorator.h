@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/NodeParamDecorator.h"
+#include "data/tree/decorator/NodeParamDecorator.h"
 #include "menu/decorators/NodeDataPointModel.h"
 #include "menu/texts/TextsDataPoint.h"
 #include "menu/texts/TextsNodeInterface.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/StringParamDecorator.h"
+#include "data/tree/decorator/StringParamDecorator.h"
 #include "menu/texts/TextsDataPoint.h"
 
 namespace Menu::Locale {

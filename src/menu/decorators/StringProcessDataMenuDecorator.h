@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/StringProcessDataDecorator.h"
+#include "data/tree/decorator/StringProcessDataDecorator.h"
 #include "menu/texts/TextsDataPoint.h"
 
 namespace Menu::Locale {

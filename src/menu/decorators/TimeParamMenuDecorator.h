@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/TimeParamDecorator.h"
+#include "data/tree/decorator/TimeParamDecorator.h"
 #include "menu/decorators/MenuTimeParts.h"
 #include "menu/texts/TextsDataPoint.h"
 

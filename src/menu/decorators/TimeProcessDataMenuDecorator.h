@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/TimeProcessDataDecorator.h"
+#include "data/tree/decorator/TimeProcessDataDecorator.h"
 #include "menu/decorators/MenuTimeParts.h"
 #include "menu/texts/TextsDataPoint.h"
 

@@ -1,7 +1,7 @@
 #include "menu/models/FanDriveStartupValidator.h"
 
-#include "data/tree/Float64Param.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "util/Logging.h"
 

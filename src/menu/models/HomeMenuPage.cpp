@@ -1,6 +1,6 @@
 #include "menu/models/HomeMenuPage.h"
 
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 #include "menu/ConfigObserver.h"
 #include "menu/models/HomeMenuManager.h"
 #include "menu/texts/TextsMenuLevel.h"

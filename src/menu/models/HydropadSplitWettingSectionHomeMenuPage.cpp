@@ -1,8 +1,8 @@
 #include "menu/models/HydropadSplitWettingSectionHomeMenuPage.h"
 
-#include "data/tree/BoolParam.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "menu/ConfigObserver.h"
 

@@ -1,6 +1,6 @@
 #include "menu/models/MenuElement.h"
 
-#include "data/tree/DataPoint.h"
+#include "data/tree/point/DataPoint.h"
 
 #include <QDebug>
 #include <QQmlEngine>

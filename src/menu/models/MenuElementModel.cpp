@@ -1,6 +1,6 @@
 #include "menu/models/MenuElementModel.h"
 
-#include "data/tree/DataPoint.h"
+#include "data/tree/point/DataPoint.h"
 #include "menu/decorators/BoolParamMenuDecorator.h"
 #include "menu/decorators/BoolProcessDataMenuDecorator.h"
 #include "menu/decorators/DateParamMenuDecorator.h"

@@ -1,8 +1,8 @@
 #include "menu/models/MenuLevelModel.h"
 
 #include "data/enum/DeviceType.h"
-#include "data/tree/Int64Param.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "menu/ConfigObserver.h"
 #include "menu/models/MenuFilterLevelModel.h"

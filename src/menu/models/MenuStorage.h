@@ -2,7 +2,7 @@
 
 #include "data/tree/NodeClass.h"
 #include "data/tree/ParamClass.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/TreeProcessor.h"
 #include "menu/models/MenuElement.h"
 #include "menu/models/MenuLevel.h"
 #include "menu/models/MenuTreeEntry.h"

@@ -1,8 +1,8 @@
 #include "menu/models/MenuStorageModel.h"
 
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/EnumParam.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "menu/SecurityManager.h"
 #include "menu/models/MenuElement.h"

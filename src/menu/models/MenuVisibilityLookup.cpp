@@ -1,14 +1,14 @@
 #include "menu/models/MenuVisibilityLookup.h"
 
-#include "data/tree/BoolDataPoint.h"
-#include "data/tree/DateDataPoint.h"
-#include "data/tree/EnumDataPoint.h"
-#include "data/tree/Float64DataPoint.h"
-#include "data/tree/Int64DataPoint.h"
-#include "data/tree/Node.h"
-#include "data/tree/NodeDataPoint.h"
-#include "data/tree/StringDataPoint.h"
-#include "data/tree/TimeDataPoint.h"
+#include "data/tree/point/BoolDataPoint.h"
+#include "data/tree/point/DateDataPoint.h"
+#include "data/tree/point/EnumDataPoint.h"
+#include "data/tree/point/Float64DataPoint.h"
+#include "data/tree/point/Int64DataPoint.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/point/NodeDataPoint.h"
+#include "data/tree/point/StringDataPoint.h"
+#include "data/tree/point/TimeDataPoint.h"
 
 namespace Menu::Models {
 

@@ -1,7 +1,7 @@
 #include "menu/models/MotorManagementHomeMenuPage.h"
 
-#include "data/tree/EnumParam.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "menu/ConfigObserver.h"
 #include "menu/decorators/EnumParamMenuDecorator.h"

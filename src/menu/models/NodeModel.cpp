@@ -1,6 +1,6 @@
 #include "menu/models/NodeModel.h"
 
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 #include "menu/locale/LocaleManager.h"
 #include "menu/texts/TextsNodeClass.h"
 #include "util/Logging.h"

@@ -1,7 +1,7 @@
 #include "menu/models/SystemMessagesModel.h"
 
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "util/Logging.h"
 

@@ -1,6 +1,6 @@
 #include "menu/texts/TextsNodeClass.h"
 
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 #include "menu/ConfigObserver.h"
 #include "menu/texts/TextLookup.h"
 #include "util/Logging.h"

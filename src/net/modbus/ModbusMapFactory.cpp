@@ -1,7 +1,7 @@
 #include "net/modbus/ModbusMapFactory.h"
 
-#include "data/tree/Node.h"
-#include "data/tree/TreeBuildTransaction.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/node/TreeBuildTransaction.h"
 
 #include <QModbusServer>
 

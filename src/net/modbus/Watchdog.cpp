@@ -1,10 +1,10 @@
 #include "net/modbus/Watchdog.h"
 
 #include "data/evt/BasicEventMonitor.h"
-#include "data/tree/BoolParam.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/Int64Param.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/node/Node.h"
 
 namespace Net::Modbus {
 

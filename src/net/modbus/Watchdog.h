@@ -2,7 +2,7 @@
 
 #include "WatchdogMonitorSc.h"
 #include "data/evt/EventClass.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/TreeProcessor.h"
 #include "timers/ParamTimer.h"
 
 #include <QObject>

@@ -3,10 +3,10 @@
 #include "data/enum/ModbusWatchdogMode.h"
 #include "data/enum/OperatingMode.h"
 #include "data/enum/SystemVariant.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/EnumParam.h"
-#include "data/tree/EnumProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/process/EnumProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 
 namespace Net::Modbus {

@@ -1,6 +1,6 @@
 #include "net/rs485/Rs485Port.h"
 
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 #include "net/rs485/GpioLine.h"
 #include "net/rs485/Polarization.h"
 

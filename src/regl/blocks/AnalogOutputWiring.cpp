@@ -1,7 +1,7 @@
-#include "regl/AnalogOutputWiring.h"
+#include "regl/blocks/AnalogOutputWiring.h"
 
-#include "data/tree/Node.h"
-#include "data/tree/NodeParam.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/NodeParam.h"
 #include "data/tree/Paths.h"
 
 namespace Regl {

@@ -1,4 +1,4 @@
-#include "regl/CatalogueIndex.h"
+#include "regl/blocks/CatalogueIndex.h"
 
 #include "util/Logging.h"
 

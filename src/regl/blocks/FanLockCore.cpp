@@ -1,8 +1,8 @@
-#include "regl/FanLockCore.h"
+#include "regl/blocks/FanLockCore.h"
 
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/ChildNode.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
 
 namespace Regl {
 

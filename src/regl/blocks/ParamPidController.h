@@ -1,6 +1,6 @@
 #pragma once
 
-#include "regl/PidParameters.h"
+#include "regl/blocks/PidParameters.h"
 #include "util/PidController.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "regl/PidParameters.h"
+#include "regl/blocks/PidParameters.h"
 
-#include "data/tree/Float64Param.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/node/Node.h"
 #include "lib/units/UnitHelper.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "regl/ReglModeCore.h"
+#include "regl/blocks/ReglModeCore.h"
 
-#include "data/tree/ChildNode.h"
-#include "data/tree/EnumParam.h"
-#include "data/tree/EnumProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/process/EnumProcessData.h"
+#include "data/tree/node/Node.h"
 
 namespace Regl {
 

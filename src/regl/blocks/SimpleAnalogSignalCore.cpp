@@ -1,9 +1,9 @@
-#include "regl/SimpleAnalogSignalCore.h"
+#include "regl/blocks/SimpleAnalogSignalCore.h"
 
-#include "data/tree/ChildNode.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
-#include "regl/UnitValues.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
+#include "regl/blocks/UnitValues.h"
 
 namespace Regl {
 

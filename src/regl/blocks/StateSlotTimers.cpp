@@ -1,4 +1,4 @@
-#include "regl/StateSlotTimers.h"
+#include "regl/blocks/StateSlotTimers.h"
 
 #include "timers/ParamTimer.h"
 

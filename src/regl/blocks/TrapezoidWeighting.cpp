@@ -1,6 +1,6 @@
-#include "regl/TrapezoidWeighting.h"
+#include "regl/blocks/TrapezoidWeighting.h"
 
-#include "regl/UnitValues.h"
+#include "regl/blocks/UnitValues.h"
 
 #include <algorithm>
 

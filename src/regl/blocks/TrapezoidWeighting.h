@@ -1,6 +1,6 @@
 #pragma once
 
-#include "regl/Quantity.h"
+#include "regl/blocks/Quantity.h"
 
 namespace Data::Tree {
 class Float64DataPoint;

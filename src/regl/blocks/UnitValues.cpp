@@ -1,8 +1,8 @@
-#include "regl/UnitValues.h"
+#include "regl/blocks/UnitValues.h"
 
-#include "data/tree/Float64DataPoint.h"
-#include "data/tree/Int64DataPoint.h"
-#include "data/tree/LinkedFloat64Content.h"
+#include "data/tree/point/Float64DataPoint.h"
+#include "data/tree/point/Int64DataPoint.h"
+#include "data/tree/link/LinkedFloat64Content.h"
 #include "env/sen/QuantityUnits.h"
 
 #include <algorithm>

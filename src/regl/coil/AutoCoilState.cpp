@@ -1,10 +1,10 @@
-#include "regl/AutoCoilState.h"
+#include "regl/coil/AutoCoilState.h"
 
 #include "data/enum/ReglMode.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/ChildNode.h"
-#include "data/tree/EnumProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/process/EnumProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 
 namespace Regl {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "regl/CoilState.h"
+#include "regl/coil/CoilState.h"
 
 #include <QTimer>
 

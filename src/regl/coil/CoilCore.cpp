@@ -1,18 +1,18 @@
-#include "regl/CoilCore.h"
+#include "regl/coil/CoilCore.h"
 
 #include "data/enum/HeatExchanger.h"
 #include "data/enum/MediumDimension.h"
 #include "data/enum/OperatingMode.h"
-#include "data/tree/ChildNode.h"
-#include "data/tree/EnumParam.h"
-#include "data/tree/Node.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "heatx/MediumDimensionCore.h"
-#include "regl/CoilNode.h"
-#include "regl/PidParameters.h"
-#include "regl/PressAutoCoilState.h"
-#include "regl/SlaveCoilState.h"
-#include "regl/TempAutoCoilState.h"
+#include "regl/coil/CoilNode.h"
+#include "regl/blocks/PidParameters.h"
+#include "regl/coil/PressAutoCoilState.h"
+#include "regl/coil/SlaveCoilState.h"
+#include "regl/coil/TempAutoCoilState.h"
 
 namespace Regl {
 

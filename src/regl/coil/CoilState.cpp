@@ -1,15 +1,15 @@
-#include "regl/CoilState.h"
+#include "regl/coil/CoilState.h"
 
-#include "data/tree/BoolParam.h"
-#include "data/tree/ChildNode.h"
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "env/sen/QuantityUnits.h"
-#include "regl/CoilNode.h"
-#include "regl/FanCvLimit.h"
-#include "regl/UnitValues.h"
+#include "regl/coil/CoilNode.h"
+#include "regl/coil/FanCvLimit.h"
+#include "regl/blocks/UnitValues.h"
 
 namespace Regl {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/tree/TreeProcessor.h"
-#include "regl/FanCvOutput.h"
-#include "regl/FanLockCore.h"
-#include "regl/ProcessValueSelector.h"
-#include "regl/ReleaseCore.h"
-#include "regl/ThresholdCore.h"
+#include "data/tree/node/TreeProcessor.h"
+#include "regl/coil/FanCvOutput.h"
+#include "regl/blocks/FanLockCore.h"
+#include "regl/coil/ProcessValueSelector.h"
+#include "regl/blocks/ReleaseCore.h"
+#include "regl/monitor/ThresholdCore.h"
 #include "util/Clock.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "regl/FanCvLimit.h"
+#include "regl/coil/FanCvLimit.h"
 
-#include "regl/UnitValues.h"
+#include "regl/blocks/UnitValues.h"
 
 #include <algorithm>
 

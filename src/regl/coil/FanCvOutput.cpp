@@ -1,9 +1,9 @@
-#include "regl/FanCvOutput.h"
+#include "regl/coil/FanCvOutput.h"
 
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "env/sen/QuantityUnits.h"
-#include "regl/UnitValues.h"
+#include "regl/blocks/UnitValues.h"
 
 namespace Regl {
 

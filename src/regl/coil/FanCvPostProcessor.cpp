@@ -1,4 +1,4 @@
-#include "regl/FanCvPostProcessor.h"
+#include "regl/coil/FanCvPostProcessor.h"
 
 namespace Regl {
 

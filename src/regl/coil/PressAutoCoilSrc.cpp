@@ -1,9 +1,9 @@
-#include "regl/PressAutoCoilSrc.h"
+#include "regl/coil/PressAutoCoilSrc.h"
 
 #include "data/enum/MediumDimension.h"
 #include "data/tree/Paths.h"
 #include "env/sen/QuantityUnits.h"
-#include "regl/CoilNode.h"
+#include "regl/coil/CoilNode.h"
 
 namespace Regl {
 

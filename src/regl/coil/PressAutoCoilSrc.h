@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/tree/TreeProcessor.h"
-#include "regl/PressSetpointShifter.h"
-#include "regl/SetpointDeviation.h"
-#include "regl/SetpointSelector.h"
+#include "data/tree/node/TreeProcessor.h"
+#include "regl/setpoint/PressSetpointShifter.h"
+#include "regl/setpoint/SetpointDeviation.h"
+#include "regl/setpoint/SetpointSelector.h"
 
 #include <memory>
 

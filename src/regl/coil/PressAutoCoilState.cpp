@@ -1,4 +1,4 @@
-#include "regl/PressAutoCoilState.h"
+#include "regl/coil/PressAutoCoilState.h"
 
 #include "env/sen/QuantityUnits.h"
 

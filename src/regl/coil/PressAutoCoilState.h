@@ -1,7 +1,7 @@
 #pragma once
 
-#include "regl/PressAutoCoilSrc.h"
-#include "regl/TypedAutoCoilState.h"
+#include "regl/coil/PressAutoCoilSrc.h"
+#include "regl/coil/TypedAutoCoilState.h"
 
 namespace Regl {
 

@@ -1,13 +1,13 @@
-#include "regl/ProcessValueSelector.h"
+#include "regl/coil/ProcessValueSelector.h"
 
 #include "data/enum/HeatExchanger.h"
 #include "data/enum/MediumDimension.h"
-#include "data/tree/ChildNode.h"
-#include "data/tree/DataPointLink.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/link/DataPointLink.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/CoilNode.h"
+#include "regl/coil/CoilNode.h"
 
 namespace Regl {
 

@@ -1,8 +1,8 @@
-#include "regl/SlaveCoilSrc.h"
+#include "regl/coil/SlaveCoilSrc.h"
 
 #include "data/enum/OperatingMode.h"
-#include "data/tree/Node.h"
-#include "data/tree/NodeParam.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/NodeParam.h"
 
 namespace Regl {
 

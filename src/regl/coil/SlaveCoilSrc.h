@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/tree/DataPointLink.h"
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/IndirectDataPointLink.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/link/DataPointLink.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/link/IndirectDataPointLink.h"
+#include "data/tree/node/TreeProcessor.h"
 
 #include <memory>
 

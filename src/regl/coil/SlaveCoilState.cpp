@@ -1,10 +1,10 @@
-#include "regl/SlaveCoilState.h"
+#include "regl/coil/SlaveCoilState.h"
 
 #include "data/enum/OperatingMode.h"
-#include "data/tree/ChildNode.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
-#include "regl/UnitValues.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
+#include "regl/blocks/UnitValues.h"
 
 namespace Regl {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "regl/CoilState.h"
-#include "regl/FanCvPostProcessor.h"
-#include "regl/SlaveCoilSrc.h"
+#include "regl/coil/CoilState.h"
+#include "regl/coil/FanCvPostProcessor.h"
+#include "regl/coil/SlaveCoilSrc.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
-#include "regl/TempAutoCoilSrc.h"
+#include "regl/coil/TempAutoCoilSrc.h"
 
 #include "data/enum/MediumDimension.h"
 #include "data/tree/Paths.h"
 #include "env/sen/QuantityUnits.h"
-#include "regl/CoilNode.h"
+#include "regl/coil/CoilNode.h"
 
 namespace Regl {
 

@@ -1,4 +1,4 @@
-#include "regl/TempAutoCoilState.h"
+#include "regl/coil/TempAutoCoilState.h"
 
 #include "env/sen/QuantityUnits.h"
 

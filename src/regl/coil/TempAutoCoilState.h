@@ -1,7 +1,7 @@
 #pragma once
 
-#include "regl/TempAutoCoilSrc.h"
-#include "regl/TypedAutoCoilState.h"
+#include "regl/coil/TempAutoCoilSrc.h"
+#include "regl/coil/TypedAutoCoilState.h"
 
 namespace Regl {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/tree/ParamClass.h"
-#include "regl/AutoCoilState.h"
-#include "regl/ParamPidController.h"
-#include "regl/Quantity.h"
+#include "regl/coil/AutoCoilState.h"
+#include "regl/blocks/ParamPidController.h"
+#include "regl/blocks/Quantity.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "regl/AnalogFanDrive.h"
+#include "regl/fangroup/AnalogFanDrive.h"
 
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/ChildNode.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 
 namespace Regl {

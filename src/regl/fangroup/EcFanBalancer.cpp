@@ -1,6 +1,6 @@
-#include "regl/EcFanBalancer.h"
+#include "regl/fangroup/EcFanBalancer.h"
 
-#include "regl/EcFanGroupState.h"
+#include "regl/fangroup/EcFanGroupState.h"
 
 namespace Regl {
 

@@ -1,16 +1,16 @@
-#include "regl/EcFanGroupState.h"
+#include "regl/fangroup/EcFanGroupState.h"
 
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "env/sen/QuantityUnits.h"
-#include "regl/CatalogueIndex.h"
-#include "regl/FanView.h"
-#include "regl/LcmmEcFanBalancer.h"
-#include "regl/NoiseEcFanBalancer.h"
-#include "regl/SimpleEcFanBalancer.h"
-#include "regl/UnitValues.h"
+#include "regl/blocks/CatalogueIndex.h"
+#include "regl/fangroup/FanView.h"
+#include "regl/fangroup/LcmmEcFanBalancer.h"
+#include "regl/fangroup/NoiseEcFanBalancer.h"
+#include "regl/fangroup/SimpleEcFanBalancer.h"
+#include "regl/blocks/UnitValues.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "regl/EcFanBalancer.h"
-#include "regl/FanGroupState.h"
+#include "regl/fangroup/EcFanBalancer.h"
+#include "regl/fangroup/FanGroupState.h"
 
 namespace Data::Tree {
 class BoolProcessData;

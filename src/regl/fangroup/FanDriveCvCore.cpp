@@ -1,13 +1,13 @@
-#include "regl/FanDriveCvCore.h"
+#include "regl/fangroup/FanDriveCvCore.h"
 
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "env/sen/QuantityUnits.h"
-#include "regl/CatalogueIndex.h"
-#include "regl/SimpleAnalogSignalCore.h"
-#include "regl/UnitValues.h"
+#include "regl/blocks/CatalogueIndex.h"
+#include "regl/blocks/SimpleAnalogSignalCore.h"
+#include "regl/blocks/UnitValues.h"
 #include "util/Disconnector.h"
 
 #include <algorithm>

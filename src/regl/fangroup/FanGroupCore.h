@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/TreeProcessor.h"
 #include "heatx/FanPositioner.h"
-#include "regl/TrapezoidWeighting.h"
+#include "regl/blocks/TrapezoidWeighting.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
-#include "regl/FanGroupState.h"
+#include "regl/fangroup/FanGroupState.h"
 
-#include "regl/FanGroupCore.h"
+#include "regl/fangroup/FanGroupCore.h"
 
 namespace Regl {
 

@@ -1,6 +1,6 @@
-#include "regl/FanViewBalancerOnEquals.h"
+#include "regl/fangroup/FanViewBalancerOnEquals.h"
 
-#include "regl/FanView.h"
+#include "regl/fangroup/FanView.h"
 
 namespace Regl {
 

@@ -1,7 +1,7 @@
-#include "regl/FanViewOrder.h"
+#include "regl/fangroup/FanViewOrder.h"
 
 #include "data/enum/LcmmFanColumnMode.h"
-#include "regl/FanView.h"
+#include "regl/fangroup/FanView.h"
 
 namespace Regl {
 

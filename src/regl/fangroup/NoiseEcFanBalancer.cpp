@@ -1,9 +1,9 @@
-#include "regl/NoiseEcFanBalancer.h"
+#include "regl/fangroup/NoiseEcFanBalancer.h"
 
-#include "data/tree/Float64Param.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/FanView.h"
+#include "regl/fangroup/FanView.h"
 #include "util/Logging.h"
 #include "util/QuantityDebug.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "regl/EcFanBalancer.h"
-#include "regl/TrapezoidWeighting.h"
+#include "regl/fangroup/EcFanBalancer.h"
+#include "regl/blocks/TrapezoidWeighting.h"
 
 namespace Data::Tree {
 class Float64Param;

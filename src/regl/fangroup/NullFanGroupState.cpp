@@ -1,4 +1,4 @@
-#include "regl/NullFanGroupState.h"
+#include "regl/fangroup/NullFanGroupState.h"
 
 namespace Regl {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "regl/FanGroupState.h"
+#include "regl/fangroup/FanGroupState.h"
 
 namespace Regl {
 

@@ -1,6 +1,6 @@
-#include "regl/SimpleEcFanBalancer.h"
+#include "regl/fangroup/SimpleEcFanBalancer.h"
 
-#include "regl/FanView.h"
+#include "regl/fangroup/FanView.h"
 
 namespace Regl {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "regl/EcFanBalancer.h"
+#include "regl/fangroup/EcFanBalancer.h"
 
 namespace Regl {
 

@@ -1,7 +1,7 @@
-#include "regl/FeatureBlockFactory.h"
+#include "regl/feature/FeatureBlockFactory.h"
 
-#include "data/tree/Node.h"
-#include "regl/MotorManagement.h"
+#include "data/tree/node/Node.h"
+#include "regl/motor/MotorManagement.h"
 #include "regl/hydropad/HydroPadCore.h"
 
 namespace Regl {

@@ -1,8 +1,8 @@
-#include "regl/FeatureCore.h"
+#include "regl/feature/FeatureCore.h"
 
-#include "data/tree/BoolParam.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/Node.h"
 
 namespace Regl {
 

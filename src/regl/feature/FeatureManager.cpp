@@ -1,10 +1,10 @@
-#include "regl/FeatureManager.h"
+#include "regl/feature/FeatureManager.h"
 
 #include "data/DataStore.h"
-#include "data/tree/ChildNode.h"
-#include "data/tree/Node.h"
-#include "regl/FeatureBlockFactory.h"
-#include "regl/MotorManagement.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
+#include "regl/feature/FeatureBlockFactory.h"
+#include "regl/motor/MotorManagement.h"
 #include "regl/hydropad/HydroPadCore.h"
 #include "util/Logging.h"
 

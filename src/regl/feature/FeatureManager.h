@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/tree/TreeProcessor.h"
-#include "regl/FeatureBlockFactory.h"
-#include "regl/FeatureCore.h"
-#include "regl/FeatureServices.h"
+#include "data/tree/node/TreeProcessor.h"
+#include "regl/feature/FeatureBlockFactory.h"
+#include "regl/feature/FeatureCore.h"
+#include "regl/feature/FeatureServices.h"
 
 #include <QObject>
 

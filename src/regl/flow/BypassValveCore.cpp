@@ -1,17 +1,17 @@
-#include "regl/BypassValveCore.h"
+#include "regl/flow/BypassValveCore.h"
 
-#include "data/tree/BoolParam.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/ChildNode.h"
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "env/blocks/SwitchCore.h"
 #include "heatx/monitor/EmcyState.h"
-#include "regl/CoilNode.h"
-#include "regl/FlowControl.h"
-#include "regl/UnitValues.h"
+#include "regl/coil/CoilNode.h"
+#include "regl/flow/FlowControl.h"
+#include "regl/blocks/UnitValues.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/TreeProcessor.h"
-#include "regl/ValveCore.h"
+#include "data/tree/node/TreeProcessor.h"
+#include "regl/flow/ValveCore.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/TreeProcessor.h"
-#include "regl/FlowControlCoreFactory.h"
+#include "data/tree/node/TreeProcessor.h"
+#include "regl/flow/FlowControlCoreFactory.h"
 
 #include <QObject>
 

@@ -1,12 +1,12 @@
-#include "regl/FlowControlCoreFactory.h"
+#include "regl/flow/FlowControlCoreFactory.h"
 
-#include "regl/BypassValveCore.h"
-#include "regl/CirculationPumpCore.h"
-#include "regl/FreeCoolingCore.h"
-#include "regl/FreeCoolingOperationActiveCore.h"
-#include "regl/FreeCoolingValveEmcyCore.h"
-#include "regl/HrcDiagnosisCore.h"
-#include "regl/HrcOperationCore.h"
+#include "regl/flow/BypassValveCore.h"
+#include "regl/pump/CirculationPumpCore.h"
+#include "regl/freecooling/FreeCoolingCore.h"
+#include "regl/freecooling/FreeCoolingOperationActiveCore.h"
+#include "regl/freecooling/FreeCoolingValveEmcyCore.h"
+#include "regl/hrc/HrcDiagnosisCore.h"
+#include "regl/hrc/HrcOperationCore.h"
 
 namespace Regl {
 

@@ -1,12 +1,12 @@
-#include "regl/ValveCore.h"
+#include "regl/flow/ValveCore.h"
 
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
-#include "data/tree/NodeParam.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/NodeParam.h"
 #include "data/tree/UnitType.h"
-#include "regl/AnalogOutputWiring.h"
-#include "regl/UnitValues.h"
+#include "regl/blocks/AnalogOutputWiring.h"
+#include "regl/blocks/UnitValues.h"
 
 namespace Regl {
 

@@ -1,9 +1,9 @@
-#include "regl/FreeCoolingAnalogMasterSlaveSrc.h"
+#include "regl/freecooling/FreeCoolingAnalogMasterSlaveSrc.h"
 
-#include "data/tree/ChildNode.h"
-#include "data/tree/Node.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
 #include "env/sen/FreeCoolingValveCvSignal.h"
-#include "regl/UnitValues.h"
+#include "regl/blocks/UnitValues.h"
 
 namespace Regl {
 

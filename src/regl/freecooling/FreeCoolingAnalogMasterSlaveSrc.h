@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/tree/DataPointLink.h"
-#include "data/tree/Float64ProcessData.h"
-#include "regl/FreeCoolingSlaveSrc.h"
+#include "data/tree/link/DataPointLink.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "regl/freecooling/FreeCoolingSlaveSrc.h"
 
 #include <memory>
 #include <optional>

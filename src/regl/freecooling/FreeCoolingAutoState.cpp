@@ -1,8 +1,8 @@
-#include "regl/FreeCoolingAutoState.h"
+#include "regl/freecooling/FreeCoolingAutoState.h"
 
-#include "regl/FreeCoolingCore.h"
-#include "regl/FreeCoolingValveCore.h"
-#include "regl/FreeCoolingValvePidCore.h"
+#include "regl/freecooling/FreeCoolingCore.h"
+#include "regl/freecooling/FreeCoolingValveCore.h"
+#include "regl/freecooling/FreeCoolingValvePidCore.h"
 
 namespace Regl {
 

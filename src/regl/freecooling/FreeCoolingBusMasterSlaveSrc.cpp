@@ -1,6 +1,6 @@
-#include "regl/FreeCoolingBusMasterSlaveSrc.h"
+#include "regl/freecooling/FreeCoolingBusMasterSlaveSrc.h"
 
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 
 namespace Regl {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/tree/DataPointLink.h"
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
-#include "regl/FreeCoolingSlaveSrc.h"
+#include "data/tree/link/DataPointLink.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "regl/freecooling/FreeCoolingSlaveSrc.h"
 
 namespace Regl {
 

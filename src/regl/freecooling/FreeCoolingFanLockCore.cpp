@@ -1,10 +1,10 @@
-#include "regl/FreeCoolingFanLockCore.h"
+#include "regl/freecooling/FreeCoolingFanLockCore.h"
 
-#include "data/tree/ChildNode.h"
-#include "data/tree/Float64Param.h"
-#include "data/tree/Node.h"
-#include "regl/FreeCoolingCore.h"
-#include "regl/UnitValues.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/node/Node.h"
+#include "regl/freecooling/FreeCoolingCore.h"
+#include "regl/blocks/UnitValues.h"
 
 namespace Regl {
 

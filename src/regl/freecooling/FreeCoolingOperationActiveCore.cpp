@@ -1,7 +1,7 @@
-#include "regl/FreeCoolingOperationActiveCore.h"
+#include "regl/freecooling/FreeCoolingOperationActiveCore.h"
 
-#include "data/tree/ChildNode.h"
-#include "data/tree/Node.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "util/Logging.h"
 

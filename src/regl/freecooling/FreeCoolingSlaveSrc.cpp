@@ -1,10 +1,10 @@
-#include "regl/FreeCoolingSlaveSrc.h"
+#include "regl/freecooling/FreeCoolingSlaveSrc.h"
 
 #include "data/enum/OperatingMode.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
-#include "regl/FreeCoolingAnalogMasterSlaveSrc.h"
-#include "regl/FreeCoolingBusMasterSlaveSrc.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
+#include "regl/freecooling/FreeCoolingAnalogMasterSlaveSrc.h"
+#include "regl/freecooling/FreeCoolingBusMasterSlaveSrc.h"
 
 namespace Regl {
 

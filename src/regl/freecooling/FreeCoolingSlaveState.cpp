@@ -1,7 +1,7 @@
-#include "regl/FreeCoolingSlaveState.h"
+#include "regl/freecooling/FreeCoolingSlaveState.h"
 
-#include "regl/FreeCoolingCore.h"
-#include "regl/FreeCoolingSlaveSrc.h"
+#include "regl/freecooling/FreeCoolingCore.h"
+#include "regl/freecooling/FreeCoolingSlaveSrc.h"
 
 namespace Regl {
 

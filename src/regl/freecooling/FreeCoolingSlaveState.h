@@ -1,6 +1,6 @@
 #pragma once
 
-#include "regl/FreeCoolingState.h"
+#include "regl/freecooling/FreeCoolingState.h"
 
 #include <memory>
 

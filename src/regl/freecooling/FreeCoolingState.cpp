@@ -1,9 +1,9 @@
-#include "regl/FreeCoolingState.h"
+#include "regl/freecooling/FreeCoolingState.h"
 
 #include "data/enum/OperatingMode.h"
-#include "data/tree/ChildNode.h"
-#include "regl/FreeCoolingAutoState.h"
-#include "regl/FreeCoolingSlaveState.h"
+#include "data/tree/node/ChildNode.h"
+#include "regl/freecooling/FreeCoolingAutoState.h"
+#include "regl/freecooling/FreeCoolingSlaveState.h"
 
 namespace Regl {
 

@@ -1,13 +1,13 @@
-#include "regl/FreeCoolingValveCore.h"
+#include "regl/freecooling/FreeCoolingValveCore.h"
 
-#include "data/tree/ChildNode.h"
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
-#include "data/tree/NodeParam.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/NodeParam.h"
 #include "env/sen/QuantityUnits.h"
-#include "regl/AnalogOutputWiring.h"
-#include "regl/UnitValues.h"
+#include "regl/blocks/AnalogOutputWiring.h"
+#include "regl/blocks/UnitValues.h"
 
 #include <algorithm>
 

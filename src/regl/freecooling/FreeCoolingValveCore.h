@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/tree/TreeProcessor.h"
-#include "regl/Quantity.h"
-#include "regl/SimpleAnalogSignalCore.h"
+#include "data/tree/node/TreeProcessor.h"
+#include "regl/blocks/Quantity.h"
+#include "regl/blocks/SimpleAnalogSignalCore.h"
 
 #include <QObject>
 

@@ -1,9 +1,9 @@
-#include "regl/FreeCoolingValveEmcyCore.h"
+#include "regl/freecooling/FreeCoolingValveEmcyCore.h"
 
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/Node.h"
 #include "heatx/monitor/EmcyState.h"
-#include "regl/FlowControl.h"
+#include "regl/flow/FlowControl.h"
 
 namespace Regl {
 

@@ -1,13 +1,13 @@
-#include "regl/FreeCoolingValvePidCore.h"
+#include "regl/freecooling/FreeCoolingValvePidCore.h"
 
 #include "data/enum/ReglMode.h"
-#include "data/tree/EnumProcessData.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/EnumProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "env/sen/QuantityUnits.h"
-#include "regl/FreeCoolingValveCore.h"
-#include "regl/UnitValues.h"
+#include "regl/freecooling/FreeCoolingValveCore.h"
+#include "regl/blocks/UnitValues.h"
 
 namespace Regl {
 

@@ -1,11 +1,11 @@
-#include "regl/HrcControlContinuous.h"
+#include "regl/hrc/HrcControlContinuous.h"
 
 #include "data/enum/HrcSetpointMode.h"
-#include "data/tree/EnumParam.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
-#include "regl/HrcSetpointStrategy.h"
-#include "regl/UnitValues.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
+#include "regl/hrc/HrcSetpointStrategy.h"
+#include "regl/blocks/UnitValues.h"
 #include "util/Logging.h"
 
 #include <algorithm>

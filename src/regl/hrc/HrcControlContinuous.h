@@ -1,6 +1,6 @@
 #pragma once
 
-#include "regl/HrcControlStrategy.h"
+#include "regl/hrc/HrcControlStrategy.h"
 
 namespace Data::Tree {
 class EnumParam;

@@ -1,10 +1,10 @@
-#include "regl/HrcControlStep.h"
+#include "regl/hrc/HrcControlStep.h"
 
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Int64Param.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/CoilNode.h"
+#include "regl/coil/CoilNode.h"
 #include "util/Logging.h"
 
 namespace Regl {

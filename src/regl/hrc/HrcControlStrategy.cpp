@@ -1,14 +1,14 @@
-#include "regl/HrcControlStrategy.h"
+#include "regl/hrc/HrcControlStrategy.h"
 
 #include "data/enum/HrcControlMode.h"
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/CoilNode.h"
-#include "regl/HrcControlContinuous.h"
-#include "regl/HrcControlStep.h"
-#include "regl/UnitValues.h"
+#include "regl/coil/CoilNode.h"
+#include "regl/hrc/HrcControlContinuous.h"
+#include "regl/hrc/HrcControlStep.h"
+#include "regl/blocks/UnitValues.h"
 
 namespace Regl {
 

@@ -1,12 +1,12 @@
-#include "regl/HrcDiagnosisCore.h"
+#include "regl/hrc/HrcDiagnosisCore.h"
 
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/CoilNode.h"
-#include "regl/UnitValues.h"
+#include "regl/coil/CoilNode.h"
+#include "regl/blocks/UnitValues.h"
 
 namespace Regl {
 

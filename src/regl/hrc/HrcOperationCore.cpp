@@ -1,15 +1,15 @@
-#include "regl/HrcOperationCore.h"
+#include "regl/hrc/HrcOperationCore.h"
 
-#include "data/tree/BoolParam.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/ChildNode.h"
-#include "data/tree/Float64Param.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "heatx/monitor/EmcyState.h"
-#include "regl/CoilNode.h"
-#include "regl/FlowControl.h"
-#include "regl/UnitValues.h"
+#include "regl/coil/CoilNode.h"
+#include "regl/flow/FlowControl.h"
+#include "regl/blocks/UnitValues.h"
 
 namespace Regl {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/tree/DataPointLink.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/link/DataPointLink.h"
+#include "data/tree/node/TreeProcessor.h"
 #include "env/blocks/SwitchCore.h"
-#include "regl/HrcSetpointEmcyMonitor.h"
-#include "regl/HrcSystemCore.h"
-#include "regl/HrcValveCore.h"
+#include "regl/hrc/HrcSetpointEmcyMonitor.h"
+#include "regl/hrc/HrcSystemCore.h"
+#include "regl/hrc/HrcValveCore.h"
 
 #include <QObject>
 

@@ -1,13 +1,13 @@
-#include "regl/HrcSetpointEmcyMonitor.h"
+#include "regl/hrc/HrcSetpointEmcyMonitor.h"
 
 #include "data/enum/HrcControlMode.h"
 #include "data/enum/HrcSetpointMode.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/EnumParam.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/CoilNode.h"
+#include "regl/coil/CoilNode.h"
 
 namespace Regl {
 

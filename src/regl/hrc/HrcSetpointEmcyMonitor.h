@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/evt/MeasureMonitorEventMonitor.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/TreeProcessor.h"
 
 #include <QObject>
 

@@ -1,11 +1,11 @@
-#include "regl/HrcSetpointRelTempValue.h"
+#include "regl/hrc/HrcSetpointRelTempValue.h"
 
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "env/sen/QuantityUnits.h"
-#include "regl/CoilNode.h"
+#include "regl/coil/CoilNode.h"
 #include "util/Logging.h"
 
 namespace Regl {

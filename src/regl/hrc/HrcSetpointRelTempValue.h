@@ -1,7 +1,7 @@
 #pragma once
 
-#include "regl/HrcSetpointStrategy.h"
-#include "regl/ParamPidController.h"
+#include "regl/hrc/HrcSetpointStrategy.h"
+#include "regl/blocks/ParamPidController.h"
 
 namespace Regl {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "regl/HrcSetpointStrategy.h"
-#include "regl/HrcSetpointTempValueSrc.h"
-#include "regl/ParamPidController.h"
+#include "regl/hrc/HrcSetpointStrategy.h"
+#include "regl/hrc/HrcSetpointTempValueSrc.h"
+#include "regl/blocks/ParamPidController.h"
 
 namespace Regl {
 

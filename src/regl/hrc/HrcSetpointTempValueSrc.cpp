@@ -1,8 +1,8 @@
-#include "regl/HrcSetpointTempValueSrc.h"
+#include "regl/hrc/HrcSetpointTempValueSrc.h"
 
 #include "data/enum/HrcSetpointMode.h"
-#include "data/tree/Node.h"
-#include "data/tree/NodeParam.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/NodeParam.h"
 
 namespace Regl {
 

@@ -1,15 +1,15 @@
-#include "regl/HrcValveCore.h"
+#include "regl/hrc/HrcValveCore.h"
 
 #include "data/enum/HrcControlMode.h"
-#include "data/tree/EnumParam.h"
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/CoilNode.h"
-#include "regl/HrcControlStrategy.h"
-#include "regl/HrcSystemCore.h"
-#include "regl/UnitValues.h"
+#include "regl/coil/CoilNode.h"
+#include "regl/hrc/HrcControlStrategy.h"
+#include "regl/hrc/HrcSystemCore.h"
+#include "regl/blocks/UnitValues.h"
 
 namespace Regl {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/tree/TreeProcessor.h"
-#include "regl/Quantity.h"
-#include "regl/ValveCore.h"
+#include "data/tree/node/TreeProcessor.h"
+#include "regl/blocks/Quantity.h"
+#include "regl/flow/ValveCore.h"
 
 #include <memory>
 #include <optional>

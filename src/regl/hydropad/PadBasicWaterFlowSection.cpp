@@ -1,8 +1,8 @@
 #include "regl/hydropad/PadBasicWaterFlowSection.h"
 
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
-#include "regl/UnitValues.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "regl/blocks/UnitValues.h"
 
 namespace Regl::Hydropad {
 

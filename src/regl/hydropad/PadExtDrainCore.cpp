@@ -1,10 +1,10 @@
 #include "regl/hydropad/PadExtDrainCore.h"
 
-#include "data/tree/BoolParam.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/ChildNode.h"
-#include "data/tree/Node.h"
-#include "regl/ContentConnection.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
+#include "regl/blocks/ContentConnection.h"
 
 namespace Regl::Hydropad {
 

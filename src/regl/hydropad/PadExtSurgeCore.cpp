@@ -1,9 +1,9 @@
 #include "regl/hydropad/PadExtSurgeCore.h"
 
-#include "data/tree/BoolParam.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/Node.h"
-#include "regl/ContentConnection.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/Node.h"
+#include "regl/blocks/ContentConnection.h"
 
 namespace Regl::Hydropad {
 

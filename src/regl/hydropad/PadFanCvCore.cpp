@@ -1,10 +1,10 @@
 #include "regl/hydropad/PadFanCvCore.h"
 
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/ContentConnection.h"
+#include "regl/blocks/ContentConnection.h"
 #include "regl/hydropad/PadFanCvMaxState.h"
 #include "regl/hydropad/PadFanCvSrcState.h"
 

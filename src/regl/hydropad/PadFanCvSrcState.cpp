@@ -1,8 +1,8 @@
 #include "regl/hydropad/PadFanCvSrcState.h"
 
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 #include "env/sen/QuantityUnits.h"
-#include "regl/UnitValues.h"
+#include "regl/blocks/UnitValues.h"
 
 namespace Regl::Hydropad {
 

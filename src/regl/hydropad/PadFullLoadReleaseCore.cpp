@@ -1,7 +1,7 @@
 #include "regl/hydropad/PadFullLoadReleaseCore.h"
 
-#include "data/tree/ChildNode.h"
-#include "data/tree/Node.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
 
 namespace Regl::Hydropad {
 

@@ -1,6 +1,6 @@
 #include "regl/hydropad/PadManualModeCore.h"
 
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 
 namespace Regl::Hydropad {
 

@@ -1,9 +1,9 @@
 #include "regl/hydropad/PadSingleWaterFlowBalancerState.h"
 
-#include "data/tree/DataPointLink.h"
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/link/DataPointLink.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "regl/hydropad/PadBasicWaterFlowSection.h"
 

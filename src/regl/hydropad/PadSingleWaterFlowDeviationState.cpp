@@ -2,8 +2,8 @@
 
 #include "data/evt/BasicEventMonitor.h"
 #include "data/evt/EventClass.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "regl/hydropad/PadWaterFlowDeviationCore.h"
 

@@ -1,12 +1,12 @@
 #include "regl/hydropad/PadSplitWaterFlowBalancerState.h"
 
-#include "data/tree/ChildNode.h"
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/ContentConnection.h"
-#include "regl/UnitValues.h"
+#include "regl/blocks/ContentConnection.h"
+#include "regl/blocks/UnitValues.h"
 #include "regl/hydropad/PadBasicWaterFlowSection.h"
 #include "regl/hydropad/PadWaterFlowUnits.h"
 

@@ -1,10 +1,10 @@
 #include "regl/hydropad/PadWaterFlowBalancer.h"
 
-#include "data/tree/BoolParam.h"
-#include "data/tree/ChildNode.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/ContentConnection.h"
+#include "regl/blocks/ContentConnection.h"
 #include "regl/hydropad/PadSingleWaterFlowBalancerState.h"
 #include "regl/hydropad/PadSplitWaterFlowBalancerState.h"
 

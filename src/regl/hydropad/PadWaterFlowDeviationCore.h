@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PadDeviationMonitorSc.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/TreeProcessor.h"
 #include "timers/ParamTimer.h"
 #include "util/Disconnector.h"
 

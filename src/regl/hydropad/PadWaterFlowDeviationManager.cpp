@@ -1,9 +1,9 @@
 #include "regl/hydropad/PadWaterFlowDeviationManager.h"
 
-#include "data/tree/BoolParam.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/ContentConnection.h"
+#include "regl/blocks/ContentConnection.h"
 #include "regl/hydropad/PadSingleWaterFlowDeviationState.h"
 #include "regl/hydropad/PadSplitWaterFlowDeviationState.h"
 

@@ -1,8 +1,8 @@
 #include "regl/hydropad/PadWaterFlowSpAlarmCore.h"
 
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 
 #include <cmath>

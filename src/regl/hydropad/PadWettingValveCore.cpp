@@ -1,10 +1,10 @@
 #include "regl/hydropad/PadWettingValveCore.h"
 
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "env/sen/QuantityUnits.h"
-#include "regl/UnitValues.h"
+#include "regl/blocks/UnitValues.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/TreeProcessor.h"
-#include "regl/SimpleAnalogSignalCore.h"
+#include "data/tree/node/TreeProcessor.h"
+#include "regl/blocks/SimpleAnalogSignalCore.h"
 
 #include <QObject>
 

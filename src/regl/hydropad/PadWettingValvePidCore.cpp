@@ -1,9 +1,9 @@
 #include "regl/hydropad/PadWettingValvePidCore.h"
 
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/UnitValues.h"
+#include "regl/blocks/UnitValues.h"
 #include "regl/hydropad/PadWaterFlowUnits.h"
 #include "util/Logging.h"
 

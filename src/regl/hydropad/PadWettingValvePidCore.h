@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/tree/TreeProcessor.h"
-#include "regl/ParamPidController.h"
-#include "regl/Quantity.h"
+#include "data/tree/node/TreeProcessor.h"
+#include "regl/blocks/ParamPidController.h"
+#include "regl/blocks/Quantity.h"
 
 #include <QObject>
 

@@ -3,7 +3,7 @@
 #include "ServiceMonitorSc.h"
 #include "data/evt/EventClass.h"
 #include "data/tree/ParamClass.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/TreeProcessor.h"
 #include "timers/ParamTimer.h"
 
 #include <QObject>

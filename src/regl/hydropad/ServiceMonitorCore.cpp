@@ -2,12 +2,12 @@
 
 #include "data/evt/EventManager.h"
 #include "data/hydropad/PadServiceIntervalManager.h"
-#include "data/tree/BoolParam.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/ChildNode.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/ContentConnection.h"
+#include "regl/blocks/ContentConnection.h"
 
 namespace Regl::Hydropad {
 

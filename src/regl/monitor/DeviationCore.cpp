@@ -1,10 +1,10 @@
-#include "regl/DeviationCore.h"
+#include "regl/monitor/DeviationCore.h"
 
-#include "data/tree/ChildNode.h"
-#include "data/tree/Int64Param.h"
-#include "data/tree/Node.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/DeviationMonitor.h"
+#include "regl/monitor/DeviationMonitor.h"
 #include "util/Logging.h"
 
 #include <algorithm>

@@ -1,15 +1,15 @@
-#include "regl/DeviationMonitor.h"
+#include "regl/monitor/DeviationMonitor.h"
 
 #include "data/enum/MediumDimension.h"
-#include "data/tree/BoolParam.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/ChildNode.h"
-#include "data/tree/EnumProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/process/EnumProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/CoilNode.h"
-#include "regl/PressDeviationState.h"
-#include "regl/TempDeviationState.h"
+#include "regl/coil/CoilNode.h"
+#include "regl/monitor/PressDeviationState.h"
+#include "regl/monitor/TempDeviationState.h"
 
 namespace Regl {
 

@@ -1,10 +1,10 @@
-#include "regl/DeviationState.h"
+#include "regl/monitor/DeviationState.h"
 
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/CoilNode.h"
+#include "regl/coil/CoilNode.h"
 
 namespace Regl {
 

@@ -1,4 +1,4 @@
-#include "regl/FanCvThresholdState.h"
+#include "regl/monitor/FanCvThresholdState.h"
 
 #include "env/sen/QuantityUnits.h"
 

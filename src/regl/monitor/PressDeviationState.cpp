@@ -1,4 +1,4 @@
-#include "regl/PressDeviationState.h"
+#include "regl/monitor/PressDeviationState.h"
 
 #include "env/sen/QuantityUnits.h"
 

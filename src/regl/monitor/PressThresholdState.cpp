@@ -1,4 +1,4 @@
-#include "regl/PressThresholdState.h"
+#include "regl/monitor/PressThresholdState.h"
 
 #include "env/sen/QuantityUnits.h"
 

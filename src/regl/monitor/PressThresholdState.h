@@ -1,6 +1,6 @@
 #pragma once
 
-#include "regl/ThresholdStateImpl.h"
+#include "regl/monitor/ThresholdStateImpl.h"
 
 namespace Regl {
 

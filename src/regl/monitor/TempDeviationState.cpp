@@ -1,4 +1,4 @@
-#include "regl/TempDeviationState.h"
+#include "regl/monitor/TempDeviationState.h"
 
 #include "env/sen/QuantityUnits.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "regl/DeviationStateImpl.h"
+#include "regl/monitor/DeviationStateImpl.h"
 
 namespace Regl {
 

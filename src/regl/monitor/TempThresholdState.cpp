@@ -1,4 +1,4 @@
-#include "regl/TempThresholdState.h"
+#include "regl/monitor/TempThresholdState.h"
 
 #include "env/sen/QuantityUnits.h"
 

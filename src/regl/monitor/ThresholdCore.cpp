@@ -1,13 +1,13 @@
-#include "regl/ThresholdCore.h"
+#include "regl/monitor/ThresholdCore.h"
 
-#include "data/tree/BoolParam.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/ChildNode.h"
-#include "data/tree/DataPointLink.h"
-#include "data/tree/Float64Param.h"
-#include "data/tree/Node.h"
-#include "regl/ThresholdMonitor.h"
-#include "regl/UnitValues.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/link/DataPointLink.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/node/Node.h"
+#include "regl/monitor/ThresholdMonitor.h"
+#include "regl/blocks/UnitValues.h"
 
 namespace Regl {
 

@@ -1,15 +1,15 @@
-#include "regl/ThresholdMonitor.h"
+#include "regl/monitor/ThresholdMonitor.h"
 
-#include "data/tree/BoolParam.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/ChildNode.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/CoilNode.h"
-#include "regl/FanCvThresholdState.h"
-#include "regl/PressThresholdState.h"
-#include "regl/TempThresholdState.h"
+#include "regl/coil/CoilNode.h"
+#include "regl/monitor/FanCvThresholdState.h"
+#include "regl/monitor/PressThresholdState.h"
+#include "regl/monitor/TempThresholdState.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ThresholdMonitorSc.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/TreeProcessor.h"
 #include "util/OptionalConversions.h"
 
 #include <QObject>

@@ -1,8 +1,8 @@
-#include "regl/ThresholdState.h"
+#include "regl/monitor/ThresholdState.h"
 
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 
 namespace Regl {
 

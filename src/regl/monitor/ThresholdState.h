@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tree/ParamClass.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/TreeProcessor.h"
 
 #include <QObject>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
-#include "regl/Quantity.h"
-#include "regl/ThresholdState.h"
-#include "regl/TypedThresholdState.h"
-#include "regl/UnitValues.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "regl/blocks/Quantity.h"
+#include "regl/monitor/ThresholdState.h"
+#include "regl/monitor/TypedThresholdState.h"
+#include "regl/blocks/UnitValues.h"
 
 #include <memory>
 #include <optional>

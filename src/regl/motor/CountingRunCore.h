@@ -2,7 +2,7 @@
 
 #include "data/tree/NodeClass.h"
 #include "data/tree/ParamClass.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/TreeProcessor.h"
 
 #include <QObject>
 

@@ -1,10 +1,10 @@
-#include "regl/InverseRunCore.h"
+#include "regl/motor/InverseRunCore.h"
 
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "data/tree/TimeParam.h"
-#include "regl/ClockMonitor.h"
-#include "regl/DeviationCore.h"
+#include "data/tree/param/TimeParam.h"
+#include "regl/unit/ClockMonitor.h"
+#include "regl/monitor/DeviationCore.h"
 #include "util/Logging.h"
 
 namespace Regl {

@@ -1,9 +1,9 @@
-#include "regl/MaintenanceRunCore.h"
+#include "regl/motor/MaintenanceRunCore.h"
 
-#include "data/tree/ChildNode.h"
-#include "data/tree/Node.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/CatalogueIndex.h"
+#include "regl/blocks/CatalogueIndex.h"
 #include "util/Logging.h"
 
 namespace Regl {

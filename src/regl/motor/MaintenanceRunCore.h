@@ -1,6 +1,6 @@
 #pragma once
 
-#include "regl/CountingRunCore.h"
+#include "regl/motor/CountingRunCore.h"
 
 #include <memory>
 

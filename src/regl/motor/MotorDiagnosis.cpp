@@ -1,8 +1,8 @@
-#include "regl/MotorDiagnosis.h"
+#include "regl/motor/MotorDiagnosis.h"
 
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/DiagnosisFlags.h"
+#include "regl/unit/DiagnosisFlags.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
-#include "regl/CirculationPumpCore.h"
+#include "regl/pump/CirculationPumpCore.h"
 
 #include "data/DataStore.h"
 #include "data/evt/CirculationPumpEventMonitor.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/Node.h"
 #include "env/blocks/SwitchCore.h"
 
 namespace Regl {

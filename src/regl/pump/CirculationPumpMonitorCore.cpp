@@ -1,10 +1,10 @@
-#include "regl/CirculationPumpMonitorCore.h"
+#include "regl/pump/CirculationPumpMonitorCore.h"
 
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/Int64Param.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/CirculationPumpMonitor.h"
+#include "regl/pump/CirculationPumpMonitor.h"
 #include "util/Logging.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "regl/purge/PurgeConductivity.h"
 
-#include "data/tree/Float64DataPoint.h"
+#include "data/tree/point/Float64DataPoint.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "PurgeSc.h"
-#include "data/tree/TreeProcessor.h"
-#include "regl/StateSlotTimers.h"
+#include "data/tree/node/TreeProcessor.h"
+#include "regl/blocks/StateSlotTimers.h"
 #include "timers/ParamTimer.h"
 #include "util/Disconnector.h"
 

@@ -1,14 +1,14 @@
 #include "regl/purge/PurgeDeviationCore.h"
 
 #include "data/evt/EventClass.h"
-#include "data/tree/BoolParam.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Int64Param.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/ContentConnection.h"
+#include "regl/blocks/ContentConnection.h"
 #include "regl/purge/PurgeConductivity.h"
 
 namespace Regl::Purge {

@@ -2,7 +2,7 @@
 
 #include "PurgeDeviationMonitorSc.h"
 #include "data/evt/BasicEventMonitor.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/TreeProcessor.h"
 #include "timers/ParamTimer.h"
 #include "util/Disconnector.h"
 

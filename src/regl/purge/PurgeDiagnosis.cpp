@@ -1,8 +1,8 @@
 #include "regl/purge/PurgeDiagnosis.h"
 
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/ChildNode.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
 #include "regl/purge/PurgeDeviationCore.h"
 
 namespace Regl::Purge {

@@ -1,10 +1,10 @@
 #include "regl/purge/PurgeMonitor.h"
 
 #include "data/purge/PurgeDataManager.h"
-#include "data/tree/BoolParam.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/Node.h"
-#include "regl/ContentConnection.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/Node.h"
+#include "regl/blocks/ContentConnection.h"
 #include "regl/purge/PurgeCore.h"
 
 namespace Regl::Purge {

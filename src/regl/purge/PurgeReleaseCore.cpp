@@ -1,8 +1,8 @@
 #include "regl/purge/PurgeReleaseCore.h"
 
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/ChildNode.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
 #include "env/blocks/SwitchCore.h"
 
 namespace Regl::Purge {

@@ -1,10 +1,10 @@
-#include "regl/PressSetpointShifter.h"
+#include "regl/setpoint/PressSetpointShifter.h"
 
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
-#include "data/tree/NodeParam.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/NodeParam.h"
 #include "env/sen/QuantityUnits.h"
-#include "regl/UnitValues.h"
+#include "regl/blocks/UnitValues.h"
 
 namespace Regl {
 

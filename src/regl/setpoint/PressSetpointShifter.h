@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/LinkedFloat64Content.h"
-#include "regl/SetpointShifter.h"
+#include "data/tree/link/LinkedFloat64Content.h"
+#include "regl/setpoint/SetpointShifter.h"
 
 #include <memory>
 #include <optional>

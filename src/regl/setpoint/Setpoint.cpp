@@ -1,13 +1,13 @@
-#include "regl/Setpoint.h"
+#include "regl/setpoint/Setpoint.h"
 
 #include "data/enum/OperatingMode.h"
-#include "data/tree/ChildNode.h"
-#include "data/tree/DataPointLink.h"
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/IndirectDataPointLink.h"
-#include "data/tree/Node.h"
-#include "data/tree/NodeParam.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/link/DataPointLink.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/link/IndirectDataPointLink.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/NodeParam.h"
 #include "env/blocks/SwitchCore.h"
 
 namespace Regl {

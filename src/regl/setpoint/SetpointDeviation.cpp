@@ -1,8 +1,8 @@
-#include "regl/SetpointDeviation.h"
+#include "regl/setpoint/SetpointDeviation.h"
 
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
-#include "regl/UnitValues.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
+#include "regl/blocks/UnitValues.h"
 
 namespace Regl {
 

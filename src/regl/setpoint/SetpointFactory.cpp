@@ -1,8 +1,8 @@
-#include "regl/SetpointFactory.h"
+#include "regl/setpoint/SetpointFactory.h"
 
 #include "data/enum/MediumDimension.h"
-#include "data/tree/ChildNode.h"
-#include "regl/Setpoint.h"
+#include "data/tree/node/ChildNode.h"
+#include "regl/setpoint/Setpoint.h"
 
 namespace Regl {
 

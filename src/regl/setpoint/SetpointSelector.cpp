@@ -1,11 +1,11 @@
-#include "regl/SetpointSelector.h"
+#include "regl/setpoint/SetpointSelector.h"
 
 #include "data/enum/MediumDimension.h"
-#include "data/tree/DataPointLink.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Int64Param.h"
-#include "data/tree/Node.h"
-#include "regl/Setpoint.h"
+#include "data/tree/link/DataPointLink.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/node/Node.h"
+#include "regl/setpoint/Setpoint.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/TreeProcessor.h"
-#include "regl/SetpointFactory.h"
+#include "data/tree/node/TreeProcessor.h"
+#include "regl/setpoint/SetpointFactory.h"
 
 #include <QObject>
 

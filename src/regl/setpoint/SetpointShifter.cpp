@@ -1,13 +1,13 @@
-#include "regl/SetpointShifter.h"
+#include "regl/setpoint/SetpointShifter.h"
 
 #include "data/enum/SpOffsetMode.h"
-#include "data/tree/BoolParam.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/EnumParam.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/CoilNode.h"
-#include "regl/UnitValues.h"
+#include "regl/coil/CoilNode.h"
+#include "regl/blocks/UnitValues.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
-#include "regl/TempSetpointShifter.h"
+#include "regl/setpoint/TempSetpointShifter.h"
 
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/ChildNode.h"
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
-#include "data/tree/NodeParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/NodeParam.h"
 #include "env/sen/QuantityUnits.h"
-#include "regl/UnitValues.h"
+#include "regl/blocks/UnitValues.h"
 
 #include <algorithm>
 

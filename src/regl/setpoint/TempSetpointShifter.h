@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/tree/LinkedFloat64Content.h"
+#include "data/tree/link/LinkedFloat64Content.h"
 #include "env/blocks/SwitchCore.h"
-#include "regl/SetpointShifter.h"
+#include "regl/setpoint/SetpointShifter.h"
 
 #include <memory>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "regl/PressSlcmmDeviationState.h"
+#include "regl/slcmm/PressSlcmmDeviationState.h"
 
 #include "env/sen/QuantityUnits.h"
 

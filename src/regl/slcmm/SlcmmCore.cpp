@@ -1,12 +1,12 @@
-#include "regl/SlcmmCore.h"
+#include "regl/slcmm/SlcmmCore.h"
 
-#include "data/tree/BoolParam.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/ChildNode.h"
-#include "data/tree/Int64Param.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/SlcmmDeviationMonitor.h"
+#include "regl/slcmm/SlcmmDeviationMonitor.h"
 
 namespace Regl {
 

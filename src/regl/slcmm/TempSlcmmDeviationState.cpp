@@ -1,4 +1,4 @@
-#include "regl/TempSlcmmDeviationState.h"
+#include "regl/slcmm/TempSlcmmDeviationState.h"
 
 #include "env/sen/QuantityUnits.h"
 

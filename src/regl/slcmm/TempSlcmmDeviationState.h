@@ -1,6 +1,6 @@
 #pragma once
 
-#include "regl/TypedSlcmmDeviationState.h"
+#include "regl/slcmm/TypedSlcmmDeviationState.h"
 
 namespace Regl {
 

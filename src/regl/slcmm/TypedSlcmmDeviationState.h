@@ -1,8 +1,8 @@
 #pragma once
 
-#include "regl/ParamPidController.h"
-#include "regl/Quantity.h"
-#include "regl/SlcmmDeviationState.h"
+#include "regl/blocks/ParamPidController.h"
+#include "regl/blocks/Quantity.h"
+#include "regl/slcmm/SlcmmDeviationState.h"
 
 #include <memory>
 #include <optional>

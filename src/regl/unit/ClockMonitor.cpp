@@ -1,9 +1,9 @@
-#include "regl/ClockMonitor.h"
+#include "regl/unit/ClockMonitor.h"
 
-#include "data/tree/BoolParam.h"
-#include "data/tree/Node.h"
-#include "data/tree/TimeParam.h"
-#include "regl/ContentConnection.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/TimeParam.h"
+#include "regl/blocks/ContentConnection.h"
 #include "util/Logging.h"
 #include "util/TimeOfDay.h"
 

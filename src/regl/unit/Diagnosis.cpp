@@ -1,8 +1,8 @@
-#include "regl/Diagnosis.h"
+#include "regl/unit/Diagnosis.h"
 
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/DiagnosisFlags.h"
+#include "regl/unit/DiagnosisFlags.h"
 
 #include <utility>
 

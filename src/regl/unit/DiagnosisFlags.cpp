@@ -1,8 +1,8 @@
-#include "regl/DiagnosisFlags.h"
+#include "regl/unit/DiagnosisFlags.h"
 
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/ChildNode.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
 #include "util/OrValue.h"
 
 namespace Regl {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ClockMonitorSc.h"
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/TreeProcessor.h"
 #include "env/blocks/SwitchCore.h"
 #include "util/Disconnector.h"
 

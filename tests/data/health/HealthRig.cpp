@@ -1,7 +1,7 @@
 #include "HealthRig.h"
 
 #include "data/tree/Paths.h"
-#include "data/tree/StringProcessData.h"
+#include "data/tree/process/StringProcessData.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Int64Param.h"
-#include "data/tree/Int64ProcessData.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/process/Int64ProcessData.h"
 #include "support/EternalLogCopy.h"
 #include "support/UnitTree.h"
 

@@ -1,6 +1,6 @@
 #include "HealthRig.h"
 #include "data/health/EcFanEnergyConsumption.h"
-#include "data/tree/RegisterConverters.h"
+#include "data/tree/point/RegisterConverters.h"
 #include "support/DataTreeFixture.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"

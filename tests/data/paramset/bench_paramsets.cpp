@@ -4,9 +4,9 @@
 #include "data/SqliteConnection.h"
 #include "data/enum/DeviceType.h"
 #include "data/enum/SystemVariant.h"
-#include "data/tree/Node.h"
-#include "data/tree/RegisterConverters.h"
-#include "data/tree/TreeBuildTransaction.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/point/RegisterConverters.h"
+#include "data/tree/node/TreeBuildTransaction.h"
 #include "support/EepromFiles.h"
 #include "support/PlantTree.h"
 

@@ -1,7 +1,7 @@
 #include "ParamSetFile.h"
 
 #include "data/SqliteConnection.h"
-#include "data/tree/ParamSetDao.h"
+#include "data/tree/dao/ParamSetDao.h"
 #include "support/LogCapture.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/SqliteConnection.h"
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 #include "support/DataTreeFixture.h"
 #include "support/TempDatabase.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Int64ProcessData.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/process/Int64ProcessData.h"
 #include "data/tree/Paths.h"
 #include "support/OptionalVariant.h"
 #include "support/UnitTree.h"

@@ -1,5 +1,5 @@
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "env/dev/IoController.h"
 #include "env/dev/IocOpPanel.h"

@@ -4,8 +4,8 @@
 // serial support) is not installed.
 
 #include "data/enum/AnalogInputProfile.h"
-#include "data/tree/BoolParam.h"
-#include "data/tree/EnumParam.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/param/EnumParam.h"
 #include "data/tree/Paths.h"
 #include "env/dev/IoController.h"
 #include "IocChannelReader.h"

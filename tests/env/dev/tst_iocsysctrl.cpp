@@ -2,7 +2,7 @@
 #include "../../data/system/SystemTree.h"
 #include "data/evt/Event.h"
 #include "data/evt/EventManager.h"
-#include "data/tree/EnumProcessData.h"
+#include "data/tree/process/EnumProcessData.h"
 #include "data/tree/Paths.h"
 #include "env/dev/IocRegions.h"
 #include "env/dev/IocSysCtrl.h"

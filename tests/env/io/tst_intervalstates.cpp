@@ -1,5 +1,5 @@
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/Paths.h"
 #include "env/io/FixedCurrentIntervalState.h"
 #include "env/io/FixedResistanceIntervalState.h"

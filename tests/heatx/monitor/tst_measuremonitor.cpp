@@ -1,5 +1,5 @@
 #include "MonitorRig.h"
-#include "data/tree/Float64ProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "heatx/monitor/InletTempMeasureState.h"
 #include "heatx/monitor/MeasureMonitor.h"
 #include "support/ManualClock.h"

@@ -1,6 +1,6 @@
 #include "OldMapFixture.h"
 
-#include "data/tree/Param.h"
+#include "data/tree/param/Param.h"
 #include "data/tree/Paths.h"
 #include "maps/old/Storage.h"
 #include "net/modbus/ModbusTcpServerImpl.h"

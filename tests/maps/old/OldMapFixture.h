@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tree/ParamClass.h"
-#include "data/tree/PurePath.h"
+#include "data/tree/node/PurePath.h"
 #include "net/modbus/ModbusStorage.h"
 #include "support/UnitTree.h"
 

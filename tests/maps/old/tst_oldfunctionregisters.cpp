@@ -1,8 +1,8 @@
 #include "OldMapFixture.h"
 
-#include "data/tree/BoolParam.h"
-#include "data/tree/Node.h"
-#include "data/tree/NodeParam.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/NodeParam.h"
 #include "data/tree/Paths.h"
 #include "maps/old/ServerRegister.h"
 

@@ -1,4 +1,4 @@
-#include "data/tree/BoolProcessData.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/Paths.h"
 #include "menu/models/FilterActiveSystemMessagesModel.h"
 #include "menu/models/SystemMessageType.h"

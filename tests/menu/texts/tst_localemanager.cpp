@@ -1,6 +1,6 @@
 #include "data/enum/UnitSystem.h"
-#include "data/tree/EnumParam.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "menu/locale/LocaleManager.h"
 #include "support/LogCapture.h"

@@ -1,4 +1,4 @@
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "menu/locale/LocaleManager.h"
 #include "menu/models/NodeModel.h"

@@ -1,5 +1,5 @@
 #include "data/tree/EnumType.h"
-#include "data/tree/EnumValue.h"
+#include "data/tree/point/EnumValue.h"
 #include "data/evt/menutexts/TextsEnumType.h"
 #include "menu/texts/TextsBoolType.h"
 #include "menu/texts/TextsMenuLevel.h"

@@ -1,8 +1,8 @@
 #include "net/canbus/CanBusManager.h"
 
 #include "data/SqliteConnection.h"
-#include "data/tree/EnumProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/EnumProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "net/canbus/co/ObjectDictionary.h"
 

@@ -1,7 +1,7 @@
 #include "SlaveSideUnit.h"
 
 #include "config/Config.h"
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "support/SqlRows.h"
 

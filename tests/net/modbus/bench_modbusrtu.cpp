@@ -6,9 +6,9 @@
 #include "RtuTestMaster.h"
 
 #include "data/SqliteConnection.h"
-#include "data/tree/Int64Param.h"
-#include "data/tree/Node.h"
-#include "data/tree/RegisterConverters.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/point/RegisterConverters.h"
 #include "net/modbus/ModbusRtuSerialSlaveImpl.h"
 #include "net/modbus/ModbusStorage.h"
 #include "support/DataTreeFixture.h"

@@ -18,7 +18,7 @@
 
 #include "data/SqliteConnection.h"
 #include "data/tree/Paths.h"
-#include "data/tree/RegisterConverters.h"
+#include "data/tree/point/RegisterConverters.h"
 #include "net/modbus/ModbusStorage.h"
 #include "net/modbus/ModbusTcpManager.h"
 #include "net/modbus/ModbusTcpServerImpl.h"

@@ -1,4 +1,4 @@
-#include "regl/TrapezoidWeighting.h"
+#include "regl/blocks/TrapezoidWeighting.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "data/tree/Float64ProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/Paths.h"
 #include "data/tree/UnitType.h"
-#include "regl/UnitValues.h"
+#include "regl/blocks/UnitValues.h"
 #include "support/UnitTree.h"
 #include "util/OptionalConversions.h"
 

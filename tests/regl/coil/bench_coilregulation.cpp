@@ -2,12 +2,12 @@
 // its PID step and publishes FanCv, AnalogSignalValue and NoEmcyFanCv, with debug output off.
 // Heap allocations during the ticks are counted by replacing the global operator new.
 #include "data/enum/HeatExchanger.h"
-#include "data/tree/EnumParam.h"
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/Paths.h"
-#include "regl/AutoCoilState.h"
-#include "regl/CoilCore.h"
+#include "regl/coil/AutoCoilState.h"
+#include "regl/coil/CoilCore.h"
 #include "support/AllocationCounter.h"
 #include "support/UnitTree.h"
 

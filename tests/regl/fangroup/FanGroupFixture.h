@@ -1,13 +1,13 @@
 #pragma once
 
 #include "data/enum/FanLayout.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/EnumProcessData.h"
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/EnumProcessData.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/Paths.h"
 #include "heatx/FanPositioner.h"
-#include "regl/FanGroupCore.h"
+#include "regl/fangroup/FanGroupCore.h"
 #include "support/UnitTree.h"
 
 #include <QTest>

@@ -1,12 +1,12 @@
 #include "FanGroupFixture.h"
 #include "data/enum/FanDriveType.h"
 #include "data/tree/UnitType.h"
-#include "regl/EcFanGroupState.h"
-#include "regl/FanDriveCvCore.h"
-#include "regl/FanView.h"
-#include "regl/LcmmEcFanBalancer.h"
-#include "regl/NoiseEcFanBalancer.h"
-#include "regl/SimpleEcFanBalancer.h"
+#include "regl/fangroup/EcFanGroupState.h"
+#include "regl/fangroup/FanDriveCvCore.h"
+#include "regl/fangroup/FanView.h"
+#include "regl/fangroup/LcmmEcFanBalancer.h"
+#include "regl/fangroup/NoiseEcFanBalancer.h"
+#include "regl/fangroup/SimpleEcFanBalancer.h"
 #include "support/OptionalVariant.h"
 
 #include <QTest>

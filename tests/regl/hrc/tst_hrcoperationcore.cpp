@@ -2,9 +2,9 @@
 #include "data/enum/HrcSetpointMode.h"
 #include "data/evt/EventClass.h"
 #include "data/tree/UnitType.h"
-#include "regl/HrcControlStrategy.h"
-#include "regl/HrcSetpointEmcyMonitor.h"
-#include "regl/HrcSystemCore.h"
+#include "regl/hrc/HrcControlStrategy.h"
+#include "regl/hrc/HrcSetpointEmcyMonitor.h"
+#include "regl/hrc/HrcSystemCore.h"
 #include "support/ManualClock.h"
 #include "util/OptionalConversions.h"
 

@@ -1,9 +1,9 @@
 #include "data/enum/HrcSetpointMode.h"
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/HrcSetpointTempValueSrc.h"
+#include "regl/hrc/HrcSetpointTempValueSrc.h"
 #include "support/UnitTree.h"
 #include "util/OptionalConversions.h"
 

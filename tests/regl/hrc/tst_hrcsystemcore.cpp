@@ -1,5 +1,5 @@
 #include "data/tree/UnitType.h"
-#include "regl/HrcSystemCore.h"
+#include "regl/hrc/HrcSystemCore.h"
 #include "support/ManualClock.h"
 #include "util/OptionalConversions.h"
 

@@ -1,8 +1,8 @@
 #include "data/enum/HrcControlMode.h"
 #include "data/tree/UnitType.h"
-#include "regl/HrcControlContinuous.h"
-#include "regl/HrcControlStep.h"
-#include "regl/HrcValveCore.h"
+#include "regl/hrc/HrcControlContinuous.h"
+#include "regl/hrc/HrcControlStep.h"
+#include "regl/hrc/HrcValveCore.h"
 #include "support/LogCapture.h"
 #include "util/OptionalConversions.h"
 

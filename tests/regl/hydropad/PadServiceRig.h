@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/tree/BoolParam.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/Float64Param.h"
-#include "data/tree/Int64Param.h"
-#include "data/tree/Int64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/process/Int64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "data/tree/UnitType.h"
 #include "regl/hydropad/PadDiagnosis.h"

@@ -3,7 +3,7 @@
 #include "HydroPadRig.h"
 #include "data/tree/DataPointError.h"
 #include "util/OptionalConversions.h"
-#include "data/tree/NodeParam.h"
+#include "data/tree/param/NodeParam.h"
 #include "data/tree/UnitType.h"
 #include "regl/hydropad/PadDrainValveCore.h"
 #include "regl/hydropad/PadExtDrainCore.h"

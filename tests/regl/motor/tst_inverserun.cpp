@@ -1,5 +1,5 @@
 #include "CountingRunFixture.h"
-#include "data/tree/TimeParam.h"
+#include "data/tree/param/TimeParam.h"
 #include "data/tree/UnitType.h"
 #include "support/LogCapture.h"
 

@@ -1,7 +1,7 @@
 #include "CountingRunFixture.h"
 #include "data/enum/FanLayout.h"
 #include "heatx/FanPositioner.h"
-#include "regl/FanGroupCore.h"
+#include "regl/fangroup/FanGroupCore.h"
 #include "support/LogCapture.h"
 
 #include <QTest>

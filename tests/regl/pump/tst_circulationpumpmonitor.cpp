@@ -2,13 +2,13 @@
 
 #include "data/enum/TwinPumpConnectionType.h"
 #include "data/enum/TwinPumpType.h"
-#include "data/tree/BoolParam.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/EnumParam.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/param/EnumParam.h"
 #include "data/tree/Paths.h"
 #include "env/act/pump/DigitalSignalTwinPump.h"
 #include "env/act/pump/NullTwinPump.h"
-#include "regl/CirculationPumpMonitor.h"
+#include "regl/pump/CirculationPumpMonitor.h"
 #include "support/LogCapture.h"
 #include "support/OptionalVariant.h"
 

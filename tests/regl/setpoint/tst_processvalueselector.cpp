@@ -1,9 +1,9 @@
 #include "data/enum/HeatExchanger.h"
 #include "data/enum/MediumDimension.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/ProcessValueSelector.h"
+#include "regl/coil/ProcessValueSelector.h"
 #include "support/LogCapture.h"
 #include "support/UnitTree.h"
 

@@ -1,10 +1,10 @@
 #include "data/enum/OperatingMode.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/Float64Param.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/Setpoint.h"
+#include "regl/setpoint/Setpoint.h"
 #include "support/UnitTree.h"
 
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
-#include "data/tree/NodeClassDao.h"
+#include "data/tree/dao/NodeClassDao.h"
 
-#include "data/tree/SchemaQuery.h"
+#include "data/tree/dao/SchemaQuery.h"
 #include "util/SqlReader.h"
 
 namespace Data::Tree {

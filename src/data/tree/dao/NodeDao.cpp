@@ -1,9 +1,9 @@
-#include "data/tree/NodeDao.h"
+#include "data/tree/dao/NodeDao.h"
 
 #include "data/SqlCheck.h"
 #include "data/SqliteConnection.h"
-#include "data/tree/Node.h"
-#include "data/tree/NodeTreeFactory.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/node/NodeTreeFactory.h"
 #include "util/Logging.h"
 #include "util/OptionalConversions.h"
 #include "util/SqlReader.h"

@@ -1,10 +1,10 @@
-#include "data/tree/ParamDao.h"
+#include "data/tree/dao/ParamDao.h"
 
 #include "data/SqlCheck.h"
 #include "data/SqliteConnection.h"
-#include "data/tree/DataPoint.h"
-#include "data/tree/Node.h"
-#include "data/tree/VersionBatch.h"
+#include "data/tree/point/DataPoint.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/dao/VersionBatch.h"
 
 #include <QSqlQuery>
 

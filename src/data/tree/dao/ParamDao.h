@@ -1,10 +1,10 @@
 #pragma once
 
 #include "data/tree/ParamClass.h"
-#include "data/tree/ParamRecord.h"
-#include "data/tree/Savepoint.h"
-#include "data/tree/Traits.h"
-#include "data/tree/TypedParamVersion.h"
+#include "data/tree/param/ParamRecord.h"
+#include "data/tree/dao/Savepoint.h"
+#include "data/tree/point/Traits.h"
+#include "data/tree/param/TypedParamVersion.h"
 #include "util/Logging.h"
 #include "util/OptionalConversions.h"
 #include "util/SqlReader.h"

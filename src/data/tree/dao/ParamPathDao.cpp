@@ -1,7 +1,7 @@
-#include "data/tree/ParamPathDao.h"
+#include "data/tree/dao/ParamPathDao.h"
 
 #include "data/SqlStatement.h"
-#include "data/tree/NodeContext.h"
+#include "data/tree/node/NodeContext.h"
 #include "util/Logging.h"
 #include "util/SqlReader.h"
 

@@ -1,4 +1,4 @@
-#include "data/tree/ParamSetInfo.h"
+#include "data/tree/dao/ParamSetInfo.h"
 
 namespace Data::Tree {
 

@@ -1,4 +1,4 @@
-#include "data/tree/Savepoint.h"
+#include "data/tree/dao/Savepoint.h"
 
 #include "data/SqlCheck.h"
 #include "data/SqliteConnection.h"

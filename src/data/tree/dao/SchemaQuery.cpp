@@ -1,4 +1,4 @@
-#include "data/tree/SchemaQuery.h"
+#include "data/tree/dao/SchemaQuery.h"
 
 #include "data/SqlCheck.h"
 #include "data/SqliteConnection.h"

@@ -1,4 +1,4 @@
-#include "data/tree/VersionBatch.h"
+#include "data/tree/dao/VersionBatch.h"
 
 #include "data/SqliteConnection.h"
 

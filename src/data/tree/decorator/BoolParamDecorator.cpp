@@ -1,6 +1,6 @@
-#include "data/tree/BoolParamDecorator.h"
+#include "data/tree/decorator/BoolParamDecorator.h"
 
-#include "data/tree/DecoratorSignals.h"
+#include "data/tree/decorator/DecoratorSignals.h"
 
 namespace Data::Tree {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/BoolParam.h"
+#include "data/tree/param/BoolParam.h"
 
 #include <QObject>
 

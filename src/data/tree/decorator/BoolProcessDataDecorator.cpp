@@ -1,6 +1,6 @@
-#include "data/tree/BoolProcessDataDecorator.h"
+#include "data/tree/decorator/BoolProcessDataDecorator.h"
 
-#include "data/tree/DecoratorSignals.h"
+#include "data/tree/decorator/DecoratorSignals.h"
 
 namespace Data::Tree {
 

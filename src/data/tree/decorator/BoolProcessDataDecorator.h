@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/BoolProcessData.h"
+#include "data/tree/process/BoolProcessData.h"
 
 #include <QObject>
 

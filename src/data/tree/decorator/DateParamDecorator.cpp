@@ -1,6 +1,6 @@
-#include "data/tree/DateParamDecorator.h"
+#include "data/tree/decorator/DateParamDecorator.h"
 
-#include "data/tree/DecoratorSignals.h"
+#include "data/tree/decorator/DecoratorSignals.h"
 
 namespace Data::Tree {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/DateParam.h"
+#include "data/tree/param/DateParam.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
-#include "data/tree/DateProcessDataDecorator.h"
+#include "data/tree/decorator/DateProcessDataDecorator.h"
 
-#include "data/tree/DecoratorSignals.h"
+#include "data/tree/decorator/DecoratorSignals.h"
 
 namespace Data::Tree {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/DateProcessData.h"
+#include "data/tree/process/DateProcessData.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
-#include "data/tree/EnumParamDecorator.h"
+#include "data/tree/decorator/EnumParamDecorator.h"
 
-#include "data/tree/DecoratorSignals.h"
+#include "data/tree/decorator/DecoratorSignals.h"
 
 namespace Data::Tree {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/EnumParam.h"
+#include "data/tree/param/EnumParam.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
-#include "data/tree/EnumProcessDataDecorator.h"
+#include "data/tree/decorator/EnumProcessDataDecorator.h"
 
-#include "data/tree/DecoratorSignals.h"
+#include "data/tree/decorator/DecoratorSignals.h"
 
 namespace Data::Tree {
 

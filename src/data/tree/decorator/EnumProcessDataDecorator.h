@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/EnumProcessData.h"
+#include "data/tree/process/EnumProcessData.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
-#include "data/tree/Float64ParamDecorator.h"
+#include "data/tree/decorator/Float64ParamDecorator.h"
 
-#include "data/tree/DecoratorSignals.h"
+#include "data/tree/decorator/DecoratorSignals.h"
 
 namespace Data::Tree {
 

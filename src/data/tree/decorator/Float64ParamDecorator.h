@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/Float64Param.h"
+#include "data/tree/param/Float64Param.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/Float64ProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
 
 #include <QObject>
 

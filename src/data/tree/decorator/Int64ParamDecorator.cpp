@@ -1,6 +1,6 @@
-#include "data/tree/Int64ParamDecorator.h"
+#include "data/tree/decorator/Int64ParamDecorator.h"
 
-#include "data/tree/DecoratorSignals.h"
+#include "data/tree/decorator/DecoratorSignals.h"
 
 namespace Data::Tree {
 

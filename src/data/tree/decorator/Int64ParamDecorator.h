@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/Int64Param.h"
+#include "data/tree/param/Int64Param.h"
 
 #include <QObject>
 

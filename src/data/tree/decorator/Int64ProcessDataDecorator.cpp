@@ -1,6 +1,6 @@
-#include "data/tree/Int64ProcessDataDecorator.h"
+#include "data/tree/decorator/Int64ProcessDataDecorator.h"
 
-#include "data/tree/DecoratorSignals.h"
+#include "data/tree/decorator/DecoratorSignals.h"
 
 namespace Data::Tree {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/Int64ProcessData.h"
+#include "data/tree/process/Int64ProcessData.h"
 
 #include <QObject>
 

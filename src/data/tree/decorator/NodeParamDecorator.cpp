@@ -1,6 +1,6 @@
-#include "data/tree/NodeParamDecorator.h"
+#include "data/tree/decorator/NodeParamDecorator.h"
 
-#include "data/tree/DecoratorSignals.h"
+#include "data/tree/decorator/DecoratorSignals.h"
 
 namespace Data::Tree {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/NodeParam.h"
+#include "data/tree/param/NodeParam.h"
 
 #include <QObject>
 

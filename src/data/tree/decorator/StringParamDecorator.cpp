@@ -1,6 +1,6 @@
-#include "data/tree/StringParamDecorator.h"
+#include "data/tree/decorator/StringParamDecorator.h"
 
-#include "data/tree/DecoratorSignals.h"
+#include "data/tree/decorator/DecoratorSignals.h"
 
 namespace Data::Tree {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/StringParam.h"
+#include "data/tree/param/StringParam.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
-#include "data/tree/StringProcessDataDecorator.h"
+#include "data/tree/decorator/StringProcessDataDecorator.h"
 
-#include "data/tree/DecoratorSignals.h"
+#include "data/tree/decorator/DecoratorSignals.h"
 
 namespace Data::Tree {
 

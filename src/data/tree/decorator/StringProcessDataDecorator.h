@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/StringProcessData.h"
+#include "data/tree/process/StringProcessData.h"
 
 #include <QObject>
 

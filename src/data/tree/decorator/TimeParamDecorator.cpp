@@ -1,6 +1,6 @@
-#include "data/tree/TimeParamDecorator.h"
+#include "data/tree/decorator/TimeParamDecorator.h"
 
-#include "data/tree/DecoratorSignals.h"
+#include "data/tree/decorator/DecoratorSignals.h"
 
 namespace Data::Tree {
 

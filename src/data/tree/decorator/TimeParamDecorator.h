@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/TimeParam.h"
+#include "data/tree/param/TimeParam.h"
 
 #include <QObject>
 

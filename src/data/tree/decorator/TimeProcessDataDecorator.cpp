@@ -1,6 +1,6 @@
-#include "data/tree/TimeProcessDataDecorator.h"
+#include "data/tree/decorator/TimeProcessDataDecorator.h"
 
-#include "data/tree/DecoratorSignals.h"
+#include "data/tree/decorator/DecoratorSignals.h"
 
 namespace Data::Tree {
 

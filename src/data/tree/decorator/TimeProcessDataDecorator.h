@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/TimeProcessData.h"
+#include "data/tree/process/TimeProcessData.h"
 
 #include <QObject>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/tree/DataPointLink.h"
-#include "data/tree/DataPointLookup.h"
-#include "data/tree/Node.h"
-#include "data/tree/NodeParam.h"
+#include "data/tree/link/DataPointLink.h"
+#include "data/tree/point/DataPointLookup.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/NodeParam.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "data/tree/LinkedBoolContent.h"
+#include "data/tree/link/LinkedBoolContent.h"
 
 namespace Data::Tree {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/tree/BoolDataPoint.h"
-#include "data/tree/BoolParam.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/LinkedDataPoint.h"
-#include "data/tree/NodeParam.h"
+#include "data/tree/point/BoolDataPoint.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/link/LinkedDataPoint.h"
+#include "data/tree/param/NodeParam.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/DataPointLookup.h"
-#include "data/tree/NodeParam.h"
+#include "data/tree/point/DataPointLookup.h"
+#include "data/tree/param/NodeParam.h"
 
 #include <QObject>
 

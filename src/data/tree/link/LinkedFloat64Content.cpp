@@ -1,4 +1,4 @@
-#include "data/tree/LinkedFloat64Content.h"
+#include "data/tree/link/LinkedFloat64Content.h"
 
 namespace Data::Tree {
 

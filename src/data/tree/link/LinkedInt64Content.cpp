@@ -1,4 +1,4 @@
-#include "data/tree/LinkedInt64Content.h"
+#include "data/tree/link/LinkedInt64Content.h"
 
 namespace Data::Tree {
 

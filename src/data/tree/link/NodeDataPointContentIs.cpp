@@ -1,7 +1,7 @@
-#include "data/tree/NodeDataPointContentIs.h"
+#include "data/tree/link/NodeDataPointContentIs.h"
 
-#include "data/tree/Node.h"
-#include "data/tree/NodeDataPoint.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/point/NodeDataPoint.h"
 
 namespace Data::Tree {
 

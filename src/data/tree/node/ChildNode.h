@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/Node.h"
-#include "data/tree/NodeKey.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/node/NodeKey.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "data/tree/IsNodeClass.h"
+#include "data/tree/node/IsNodeClass.h"
 
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 
 namespace Data::Tree {
 

@@ -1,7 +1,7 @@
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 
-#include "data/tree/NodeContext.h"
-#include "data/tree/NodeDataPoint.h"
+#include "data/tree/node/NodeContext.h"
+#include "data/tree/point/NodeDataPoint.h"
 
 #include <QStringList>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/tree/DataPoint.h"
+#include "data/tree/point/DataPoint.h"
 #include "data/tree/NodeClass.h"
-#include "data/tree/NodeKey.h"
-#include "data/tree/NodeParentIterator.h"
+#include "data/tree/node/NodeKey.h"
+#include "data/tree/node/NodeParentIterator.h"
 #include "data/tree/ParamClass.h"
-#include "data/tree/PathItem.h"
-#include "data/tree/PurePath.h"
+#include "data/tree/node/PathItem.h"
+#include "data/tree/node/PurePath.h"
 #include "util/Logging.h"
 
 #include <boost/iterator/iterator_facade.hpp>

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "data/tree/EnumType.h"
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/NodeClass.h"
-#include "data/tree/NodeDao.h"
+#include "data/tree/dao/NodeDao.h"
 #include "data/tree/NodeInterface.h"
-#include "data/tree/NodeKey.h"
-#include "data/tree/NodeTreeFactory.h"
+#include "data/tree/node/NodeKey.h"
+#include "data/tree/node/NodeTreeFactory.h"
 #include "data/tree/ParamClass.h"
-#include "data/tree/ParamDao.h"
+#include "data/tree/dao/ParamDao.h"
 
 #include <memory>
 #include <unordered_set>

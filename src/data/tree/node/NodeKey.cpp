@@ -1,4 +1,4 @@
-#include "data/tree/NodeKey.h"
+#include "data/tree/node/NodeKey.h"
 
 #include <QDebug>
 

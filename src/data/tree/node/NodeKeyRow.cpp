@@ -1,6 +1,6 @@
-#include "data/tree/NodeKeyRow.h"
+#include "data/tree/node/NodeKeyRow.h"
 
-#include "data/tree/PurePath.h"
+#include "data/tree/node/PurePath.h"
 
 namespace Data::Tree {
 

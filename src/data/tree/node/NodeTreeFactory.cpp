@@ -1,4 +1,4 @@
-#include "data/tree/NodeTreeFactory.h"
+#include "data/tree/node/NodeTreeFactory.h"
 
 namespace Data::Tree {
 

@@ -1,4 +1,4 @@
-#include "data/tree/PathItem.h"
+#include "data/tree/node/PathItem.h"
 
 #include <QMetaEnum>
 

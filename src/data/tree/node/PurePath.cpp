@@ -1,4 +1,4 @@
-#include "data/tree/PurePath.h"
+#include "data/tree/node/PurePath.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/PathItem.h"
+#include "data/tree/node/PathItem.h"
 
 #include <QObject>
 

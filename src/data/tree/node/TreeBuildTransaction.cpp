@@ -1,4 +1,4 @@
-#include "data/tree/TreeBuildTransaction.h"
+#include "data/tree/node/TreeBuildTransaction.h"
 
 #include "data/SqliteConnection.h"
 #include "util/Logging.h"

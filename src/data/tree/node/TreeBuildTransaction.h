@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/Savepoint.h"
+#include "data/tree/dao/Savepoint.h"
 
 namespace Data {
 class SqliteConnection;

@@ -1,6 +1,6 @@
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/TreeProcessor.h"
 
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 #include "util/Logging.h"
 
 namespace Data::Tree {

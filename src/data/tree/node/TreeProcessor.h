@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tree/NodeClass.h"
-#include "data/tree/NodeKey.h"
+#include "data/tree/node/NodeKey.h"
 
 #include <memory>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "data/tree/BoolParam.h"
+#include "data/tree/param/BoolParam.h"
 
 namespace Data::Tree {
 

@@ -1,4 +1,4 @@
-#include "data/tree/DateParam.h"
+#include "data/tree/param/DateParam.h"
 
 namespace Data::Tree {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/DateDataPoint.h"
-#include "data/tree/Param.h"
+#include "data/tree/point/DateDataPoint.h"
+#include "data/tree/param/Param.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "data/tree/EnumParam.h"
+#include "data/tree/param/EnumParam.h"
 
 namespace Data::Tree {
 

@@ -1,4 +1,4 @@
-#include "data/tree/Float64Param.h"
+#include "data/tree/param/Float64Param.h"
 
 namespace Data::Tree {
 

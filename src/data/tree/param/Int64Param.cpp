@@ -1,4 +1,4 @@
-#include "data/tree/Int64Param.h"
+#include "data/tree/param/Int64Param.h"
 
 namespace Data::Tree {
 

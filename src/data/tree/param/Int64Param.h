@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/Int64DataPoint.h"
-#include "data/tree/Param.h"
+#include "data/tree/point/Int64DataPoint.h"
+#include "data/tree/param/Param.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "data/tree/NodeParam.h"
+#include "data/tree/param/NodeParam.h"
 
 namespace Data::Tree {
 

@@ -1,4 +1,4 @@
-#include "data/tree/Param.h"
+#include "data/tree/param/Param.h"
 
 namespace Data::Tree {
 

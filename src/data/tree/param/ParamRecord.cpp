@@ -1,4 +1,4 @@
-#include "data/tree/ParamRecord.h"
+#include "data/tree/param/ParamRecord.h"
 
 namespace Data::Tree {
 

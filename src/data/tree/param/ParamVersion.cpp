@@ -1,4 +1,4 @@
-#include "data/tree/ParamVersion.h"
+#include "data/tree/param/ParamVersion.h"
 
 #include <QDebug>
 

@@ -1,4 +1,4 @@
-#include "data/tree/StringParam.h"
+#include "data/tree/param/StringParam.h"
 
 namespace Data::Tree {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/StringDataPoint.h"
-#include "data/tree/Param.h"
+#include "data/tree/point/StringDataPoint.h"
+#include "data/tree/param/Param.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "data/tree/TimeParam.h"
+#include "data/tree/param/TimeParam.h"
 
 namespace Data::Tree {
 

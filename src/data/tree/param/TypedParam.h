@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/tree/DataPoint.h"
+#include "data/tree/point/DataPoint.h"
 #include "data/tree/DataPointError.h"
-#include "data/tree/ParamDao.h"
-#include "data/tree/TypedDataPoint.h"
-#include "data/tree/TypedParamVersion.h"
+#include "data/tree/dao/ParamDao.h"
+#include "data/tree/point/TypedDataPoint.h"
+#include "data/tree/param/TypedParamVersion.h"
 
 #include <QDateTime>
 

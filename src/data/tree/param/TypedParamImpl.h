@@ -2,7 +2,7 @@
 
 #include "data/tree/DataPointError.h"
 #include "data/tree/ParamClass.h"
-#include "data/tree/ParamDao.h"
+#include "data/tree/dao/ParamDao.h"
 
 #include <QObject>
 #include <QString>

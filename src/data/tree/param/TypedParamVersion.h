@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/DataTypeTraits.h"
-#include "data/tree/ParamVersion.h"
+#include "data/tree/point/DataTypeTraits.h"
+#include "data/tree/param/ParamVersion.h"
 
 namespace Data::Tree {
 

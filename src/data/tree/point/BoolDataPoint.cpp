@@ -1,4 +1,4 @@
-#include "data/tree/BoolDataPoint.h"
+#include "data/tree/point/BoolDataPoint.h"
 
 #include "util/OptionalConversions.h"
 

@@ -1,6 +1,6 @@
-#include "data/tree/DataPoint.h"
+#include "data/tree/point/DataPoint.h"
 
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 
 #include <algorithm>
 #include <iterator>

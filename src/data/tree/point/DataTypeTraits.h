@@ -1,14 +1,14 @@
 #pragma once
 
-#include "data/tree/BoolParamClass.h"
+#include "data/tree/param/classes/BoolParamClass.h"
 #include "data/tree/DataType.h"
-#include "data/tree/DateParamClass.h"
-#include "data/tree/EnumParamClass.h"
-#include "data/tree/Float64ParamClass.h"
-#include "data/tree/Int64ParamClass.h"
-#include "data/tree/NodeParamClass.h"
-#include "data/tree/StringParamClass.h"
-#include "data/tree/TimeParamClass.h"
+#include "data/tree/param/classes/DateParamClass.h"
+#include "data/tree/param/classes/EnumParamClass.h"
+#include "data/tree/param/classes/Float64ParamClass.h"
+#include "data/tree/param/classes/Int64ParamClass.h"
+#include "data/tree/param/classes/NodeParamClass.h"
+#include "data/tree/param/classes/StringParamClass.h"
+#include "data/tree/param/classes/TimeParamClass.h"
 
 #include <type_traits>
 

@@ -1,4 +1,4 @@
-#include "data/tree/DateDataPoint.h"
+#include "data/tree/point/DateDataPoint.h"
 
 #include "util/OptionalConversions.h"
 

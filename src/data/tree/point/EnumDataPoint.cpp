@@ -1,4 +1,4 @@
-#include "data/tree/EnumDataPoint.h"
+#include "data/tree/point/EnumDataPoint.h"
 
 #include "util/OptionalConversions.h"
 

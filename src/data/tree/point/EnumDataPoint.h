@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/DataPoint.h"
+#include "data/tree/point/DataPoint.h"
 #include "data/tree/EnumType.h"
 
 #include <optional>

@@ -1,4 +1,4 @@
-#include "data/tree/EnumValue.h"
+#include "data/tree/point/EnumValue.h"
 
 namespace Data::Tree {
 

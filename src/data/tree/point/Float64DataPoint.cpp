@@ -1,4 +1,4 @@
-#include "data/tree/Float64DataPoint.h"
+#include "data/tree/point/Float64DataPoint.h"
 
 #include "util/OptionalConversions.h"
 

@@ -1,4 +1,4 @@
-#include "data/tree/Int64DataPoint.h"
+#include "data/tree/point/Int64DataPoint.h"
 
 #include "util/OptionalConversions.h"
 

@@ -1,6 +1,6 @@
-#include "data/tree/NodeDataPoint.h"
+#include "data/tree/point/NodeDataPoint.h"
 
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 #include "util/OptionalConversions.h"
 
 namespace Data::Tree {

@@ -1,6 +1,6 @@
-#include "data/tree/RegisterConverters.h"
+#include "data/tree/point/RegisterConverters.h"
 
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 #include "util/OptionalConversions.h"
 
 #include <QMetaType>

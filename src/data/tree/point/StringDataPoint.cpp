@@ -1,4 +1,4 @@
-#include "data/tree/StringDataPoint.h"
+#include "data/tree/point/StringDataPoint.h"
 
 #include "util/OptionalConversions.h"
 

@@ -1,4 +1,4 @@
-#include "data/tree/TimeDataPoint.h"
+#include "data/tree/point/TimeDataPoint.h"
 
 #include "util/OptionalConversions.h"
 

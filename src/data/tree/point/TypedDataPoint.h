@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/DataTypeTraits.h"
+#include "data/tree/point/DataTypeTraits.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "data/tree/BoolProcessData.h"
+#include "data/tree/process/BoolProcessData.h"
 
 namespace Data::Tree {
 

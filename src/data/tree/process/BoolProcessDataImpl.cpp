@@ -1,4 +1,4 @@
-#include "data/tree/BoolProcessDataImpl.h"
+#include "data/tree/process/BoolProcessDataImpl.h"
 
 namespace Data::Tree {
 

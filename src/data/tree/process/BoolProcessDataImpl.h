@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/TypedProcessData.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/TypedProcessData.h"
 
 namespace Data::Tree {
 

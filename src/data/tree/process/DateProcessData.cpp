@@ -1,4 +1,4 @@
-#include "data/tree/DateProcessData.h"
+#include "data/tree/process/DateProcessData.h"
 
 namespace Data::Tree {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/DateDataPoint.h"
-#include "data/tree/ProcessData.h"
+#include "data/tree/point/DateDataPoint.h"
+#include "data/tree/process/ProcessData.h"
 
 #include <QObject>
 

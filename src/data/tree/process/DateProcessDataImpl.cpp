@@ -1,4 +1,4 @@
-#include "data/tree/DateProcessDataImpl.h"
+#include "data/tree/process/DateProcessDataImpl.h"
 
 namespace Data::Tree {
 

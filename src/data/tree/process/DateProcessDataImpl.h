@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/DateProcessData.h"
-#include "data/tree/TypedProcessData.h"
+#include "data/tree/process/DateProcessData.h"
+#include "data/tree/process/TypedProcessData.h"
 
 namespace Data::Tree {
 

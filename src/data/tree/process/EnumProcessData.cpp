@@ -1,4 +1,4 @@
-#include "data/tree/EnumProcessData.h"
+#include "data/tree/process/EnumProcessData.h"
 
 namespace Data::Tree {
 

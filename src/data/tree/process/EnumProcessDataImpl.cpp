@@ -1,4 +1,4 @@
-#include "data/tree/EnumProcessDataImpl.h"
+#include "data/tree/process/EnumProcessDataImpl.h"
 
 namespace Data::Tree {
 

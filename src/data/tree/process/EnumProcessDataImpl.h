@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/EnumProcessData.h"
-#include "data/tree/TypedProcessData.h"
+#include "data/tree/process/EnumProcessData.h"
+#include "data/tree/process/TypedProcessData.h"
 
 namespace Data::Tree {
 

@@ -1,4 +1,4 @@
-#include "data/tree/Float64ProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
 
 namespace Data::Tree {
 

@@ -1,4 +1,4 @@
-#include "data/tree/Float64ProcessDataImpl.h"
+#include "data/tree/process/Float64ProcessDataImpl.h"
 
 namespace Data::Tree {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/TypedProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/process/TypedProcessData.h"
 
 namespace Data::Tree {
 

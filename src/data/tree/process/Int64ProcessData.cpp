@@ -1,4 +1,4 @@
-#include "data/tree/Int64ProcessData.h"
+#include "data/tree/process/Int64ProcessData.h"
 
 namespace Data::Tree {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/Int64DataPoint.h"
-#include "data/tree/ProcessData.h"
+#include "data/tree/point/Int64DataPoint.h"
+#include "data/tree/process/ProcessData.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "data/tree/Int64ProcessDataImpl.h"
+#include "data/tree/process/Int64ProcessDataImpl.h"
 
 namespace Data::Tree {
 

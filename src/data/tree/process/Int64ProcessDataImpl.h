@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/Int64ProcessData.h"
-#include "data/tree/TypedProcessData.h"
+#include "data/tree/process/Int64ProcessData.h"
+#include "data/tree/process/TypedProcessData.h"
 
 namespace Data::Tree {
 

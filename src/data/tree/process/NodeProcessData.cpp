@@ -1,4 +1,4 @@
-#include "data/tree/NodeProcessData.h"
+#include "data/tree/process/NodeProcessData.h"
 
 namespace Data::Tree {
 

@@ -1,4 +1,4 @@
-#include "data/tree/NodeProcessDataImpl.h"
+#include "data/tree/process/NodeProcessDataImpl.h"
 
 namespace Data::Tree {
 

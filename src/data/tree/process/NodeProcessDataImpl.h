@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/NodeProcessData.h"
-#include "data/tree/TypedProcessData.h"
+#include "data/tree/process/NodeProcessData.h"
+#include "data/tree/process/TypedProcessData.h"
 
 namespace Data::Tree {
 

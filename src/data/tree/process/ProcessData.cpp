@@ -1,4 +1,4 @@
-#include "data/tree/ProcessData.h"
+#include "data/tree/process/ProcessData.h"
 
 namespace Data::Tree {
 

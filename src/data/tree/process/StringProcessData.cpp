@@ -1,4 +1,4 @@
-#include "data/tree/StringProcessData.h"
+#include "data/tree/process/StringProcessData.h"
 
 namespace Data::Tree {
 

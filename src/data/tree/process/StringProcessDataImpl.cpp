@@ -1,4 +1,4 @@
-#include "data/tree/StringProcessDataImpl.h"
+#include "data/tree/process/StringProcessDataImpl.h"
 
 namespace Data::Tree {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/StringProcessData.h"
-#include "data/tree/TypedProcessData.h"
+#include "data/tree/process/StringProcessData.h"
+#include "data/tree/process/TypedProcessData.h"
 
 namespace Data::Tree {
 

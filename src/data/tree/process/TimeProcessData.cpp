@@ -1,4 +1,4 @@
-#include "data/tree/TimeProcessData.h"
+#include "data/tree/process/TimeProcessData.h"
 
 namespace Data::Tree {
 

@@ -1,4 +1,4 @@
-#include "data/tree/TimeProcessDataImpl.h"
+#include "data/tree/process/TimeProcessDataImpl.h"
 
 namespace Data::Tree {
 

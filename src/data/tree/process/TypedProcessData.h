@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tree/DataPointError.h"
-#include "data/tree/TypedDataPoint.h"
+#include "data/tree/point/TypedDataPoint.h"
 
 namespace Data::Tree {
 

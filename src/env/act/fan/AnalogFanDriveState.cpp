@@ -1,7 +1,7 @@
 #include "env/act/fan/AnalogFanDriveState.h"
 
-#include "data/tree/Int64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/Int64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "env/act/fan/UnitCount.h"
 #include "env/act/fan/FanDriveStartupFactory.h"

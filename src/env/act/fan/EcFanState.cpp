@@ -1,8 +1,8 @@
 #include "env/act/fan/EcFanState.h"
 
-#include "data/tree/Int64Param.h"
-#include "data/tree/Int64ProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/process/Int64ProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "env/act/fan/FanManager.h"
 #include "env/act/fan/UnitCount.h"

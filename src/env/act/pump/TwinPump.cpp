@@ -1,9 +1,9 @@
 #include "env/act/pump/TwinPump.h"
 
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Int64ProcessData.h"
-#include "data/tree/Node.h"
-#include "data/tree/StringProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/process/Int64ProcessData.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/process/StringProcessData.h"
 #include "env/act/pump/ValueWrites.h"
 
 namespace Env::Act::Pump {

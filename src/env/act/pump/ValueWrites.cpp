@@ -1,8 +1,8 @@
 #include "env/act/pump/ValueWrites.h"
 
-#include "data/tree/Float64DataPoint.h"
-#include "data/tree/Int64DataPoint.h"
-#include "data/tree/ProcessData.h"
+#include "data/tree/point/Float64DataPoint.h"
+#include "data/tree/point/Int64DataPoint.h"
+#include "data/tree/process/ProcessData.h"
 #include "lib/units/UnitHelper.h"
 
 namespace Env::Act::Pump {

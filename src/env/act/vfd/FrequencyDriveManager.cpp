@@ -1,9 +1,9 @@
 #include "env/act/vfd/FrequencyDriveManager.h"
 
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Int64Param.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "env/act/fan/UnitCount.h"
 #include "env/act/pump/ValueWrites.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/TreeProcessor.h"
 #include "env/act/vfd/FrequencyDriveParam.h"
 #include "env/act/vfd/FrequencyDriveTiming.h"
 #include "env/io/Quantity.h"

@@ -1,7 +1,7 @@
 #include "env/act/vfd/FrequencyDriveState.h"
 
-#include "data/tree/Int64Param.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "env/act/fan/UnitCount.h"
 #include "env/act/vfd/FrequencyDriveManager.h"

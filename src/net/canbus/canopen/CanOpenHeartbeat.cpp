@@ -1,7 +1,7 @@
 #include "net/canbus/canopen/CanOpenHeartbeat.h"
 
-#include "data/tree/EnumProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/process/EnumProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "net/canbus/co/Network.h"
 

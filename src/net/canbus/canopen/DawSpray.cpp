@@ -8,9 +8,9 @@
 #include "net/canbus/co/Nmt.h"
 
 #include "data/DataStore.h"
-#include "data/tree/BoolParam.h"
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "util/Logging.h"
 

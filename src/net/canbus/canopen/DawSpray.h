@@ -2,7 +2,7 @@
 
 #include "net/canbus/canopen/DawEventMonitorSet.h"
 
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/TreeProcessor.h"
 
 #include <QObject>
 #include <QTimer>

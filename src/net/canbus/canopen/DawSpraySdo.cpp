@@ -6,8 +6,8 @@
 #include "data/DataStore.h"
 #include "data/enum/HeatExchanger.h"
 #include "data/enum/UnitSystem.h"
-#include "data/tree/EnumParam.h"
-#include "data/tree/Node.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "util/Logging.h"
 

@@ -2,7 +2,7 @@
 
 #include "net/canbus/canopen/CanOpenSdoFrame.h"
 
-#include "data/tree/TreeProcessor.h"
+#include "data/tree/node/TreeProcessor.h"
 
 #include <QObject>
 

@@ -1,8 +1,8 @@
 #include "data/SqliteConnection.h"
-#include "data/tree/NodeContext.h"
-#include "data/tree/ParamDao.h"
-#include "data/tree/ParamPathDao.h"
-#include "data/tree/RegisterConverters.h"
+#include "data/tree/node/NodeContext.h"
+#include "data/tree/dao/ParamDao.h"
+#include "data/tree/dao/ParamPathDao.h"
+#include "data/tree/point/RegisterConverters.h"
 #include "support/DataTreeFixture.h"
 #include "support/LogCapture.h"
 

@@ -1,6 +1,6 @@
-#include "data/tree/NodeKey.h"
-#include "data/tree/PathItem.h"
-#include "data/tree/PurePath.h"
+#include "data/tree/node/NodeKey.h"
+#include "data/tree/node/PathItem.h"
+#include "data/tree/node/PurePath.h"
 
 #include <QTest>
 

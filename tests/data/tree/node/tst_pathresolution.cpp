@@ -1,7 +1,7 @@
 #include "data/SqliteConnection.h"
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "data/tree/RegisterConverters.h"
+#include "data/tree/point/RegisterConverters.h"
 #include "support/DataTreeFixture.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "Magna3Rig.h"
 
-#include "data/tree/StringProcessData.h"
+#include "data/tree/process/StringProcessData.h"
 #include "support/OptionalVariant.h"
 #include "util/Clock.h"
 

@@ -1,8 +1,8 @@
 #include "PumpRig.h"
 
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/Int64Param.h"
-#include "data/tree/NodeParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/param/NodeParam.h"
 #include "data/tree/Paths.h"
 #include "support/SqlRows.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 #include "support/EternalLogCopy.h"
 #include "support/UnitTree.h"
 

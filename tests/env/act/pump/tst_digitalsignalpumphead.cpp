@@ -3,7 +3,7 @@
 #include "data/pump/PumpDao.h"
 #include "data/pump/MultiPumpRecord.h"
 #include "data/pump/PumpHeadRecord.h"
-#include "data/tree/Int64ProcessData.h"
+#include "data/tree/process/Int64ProcessData.h"
 #include "env/act/pump/DigitalSignalPumpHead.h"
 #include "env/act/pump/NullTwinPump.h"
 #include "support/LogCapture.h"

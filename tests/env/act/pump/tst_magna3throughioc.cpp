@@ -1,6 +1,6 @@
 #include "PumpRig.h"
 
-#include "data/tree/Float64ProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/Paths.h"
 #include "env/act/pump/Magna3TwinPump.h"
 #include "env/dev/IoController.h"

@@ -1,8 +1,8 @@
 #include "Magna3Rig.h"
 
-#include "data/tree/Float64ProcessData.h"
-#include "data/tree/Int64ProcessData.h"
-#include "data/tree/TimeProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/process/Int64ProcessData.h"
+#include "data/tree/process/TimeProcessData.h"
 #include "net/modbus/ModbusGatewayPort.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"

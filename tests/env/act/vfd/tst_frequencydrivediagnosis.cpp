@@ -1,7 +1,7 @@
 #include "DriveRig.h"
 
-#include "data/tree/BoolProcessData.h"
-#include "data/tree/Int64ProcessData.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/Int64ProcessData.h"
 #include "data/tree/Paths.h"
 #include "env/act/vfd/FrequencyDriveDiagnosis.h"
 #include "env/act/vfd/FrequencyDriveProxy.h"

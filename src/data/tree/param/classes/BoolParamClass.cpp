@@ -1,4 +1,4 @@
-#include "data/tree/BoolParamClass.h"
+#include "data/tree/param/classes/BoolParamClass.h"
 
 namespace Data::Tree {
 

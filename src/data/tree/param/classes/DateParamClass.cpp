@@ -1,4 +1,4 @@
-#include "data/tree/DateParamClass.h"
+#include "data/tree/param/classes/DateParamClass.h"
 
 namespace Data::Tree {
 

@@ -1,4 +1,4 @@
-#include "data/tree/EnumParamClass.h"
+#include "data/tree/param/classes/EnumParamClass.h"
 
 namespace Data::Tree {
 

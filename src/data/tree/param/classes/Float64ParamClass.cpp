@@ -1,4 +1,4 @@
-#include "data/tree/Float64ParamClass.h"
+#include "data/tree/param/classes/Float64ParamClass.h"
 
 namespace Data::Tree {
 

@@ -1,4 +1,4 @@
-#include "data/tree/Int64ParamClass.h"
+#include "data/tree/param/classes/Int64ParamClass.h"
 
 namespace Data::Tree {
 

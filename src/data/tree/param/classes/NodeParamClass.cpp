@@ -1,4 +1,4 @@
-#include "data/tree/NodeParamClass.h"
+#include "data/tree/param/classes/NodeParamClass.h"
 
 namespace Data::Tree {
 

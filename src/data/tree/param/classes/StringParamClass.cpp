@@ -1,4 +1,4 @@
-#include "data/tree/StringParamClass.h"
+#include "data/tree/param/classes/StringParamClass.h"
 
 namespace Data::Tree {
 

@@ -1,4 +1,4 @@
-#include "data/tree/TimeParamClass.h"
+#include "data/tree/param/classes/TimeParamClass.h"
 
 namespace Data::Tree {
 

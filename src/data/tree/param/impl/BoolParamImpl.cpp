@@ -1,4 +1,4 @@
-#include "data/tree/BoolParamImpl.h"
+#include "data/tree/param/impl/BoolParamImpl.h"
 
 namespace Data::Tree {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/tree/BoolParam.h"
-#include "data/tree/BoolParamImplPrivate.h"
-#include "data/tree/TypedParamImpl.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/param/impl/BoolParamImplPrivate.h"
+#include "data/tree/param/TypedParamImpl.h"
 
 namespace Data::Tree {
 

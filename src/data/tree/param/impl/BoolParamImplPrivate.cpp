@@ -1,4 +1,4 @@
-#include "data/tree/BoolParamImplPrivate.h"
+#include "data/tree/param/impl/BoolParamImplPrivate.h"
 
 namespace Data::Tree {
 

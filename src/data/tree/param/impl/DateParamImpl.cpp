@@ -1,4 +1,4 @@
-#include "data/tree/DateParamImpl.h"
+#include "data/tree/param/impl/DateParamImpl.h"
 
 namespace Data::Tree {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/tree/DateParam.h"
-#include "data/tree/DateParamImplPrivate.h"
-#include "data/tree/TypedParamImpl.h"
+#include "data/tree/param/DateParam.h"
+#include "data/tree/param/impl/DateParamImplPrivate.h"
+#include "data/tree/param/TypedParamImpl.h"
 
 namespace Data::Tree {
 

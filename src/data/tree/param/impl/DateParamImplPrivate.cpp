@@ -1,4 +1,4 @@
-#include "data/tree/DateParamImplPrivate.h"
+#include "data/tree/param/impl/DateParamImplPrivate.h"
 
 namespace Data::Tree {
 

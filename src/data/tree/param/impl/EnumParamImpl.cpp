@@ -1,4 +1,4 @@
-#include "data/tree/EnumParamImpl.h"
+#include "data/tree/param/impl/EnumParamImpl.h"
 
 namespace Data::Tree {
 

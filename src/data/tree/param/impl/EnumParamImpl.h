@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/tree/EnumParam.h"
-#include "data/tree/EnumParamImplPrivate.h"
-#include "data/tree/TypedParamImpl.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/param/impl/EnumParamImplPrivate.h"
+#include "data/tree/param/TypedParamImpl.h"
 
 namespace Data::Tree {
 

@@ -1,4 +1,4 @@
-#include "data/tree/EnumParamImplPrivate.h"
+#include "data/tree/param/impl/EnumParamImplPrivate.h"
 
 namespace Data::Tree {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tree/TypedParam.h"
+#include "data/tree/param/TypedParam.h"
 
 namespace Data::Tree {
 

@@ -1,4 +1,4 @@
-#include "data/tree/Float64ParamImpl.h"
+#include "data/tree/param/impl/Float64ParamImpl.h"
 
 namespace Data::Tree {
 

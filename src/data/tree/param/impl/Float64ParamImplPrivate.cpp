@@ -1,4 +1,4 @@
-#include "data/tree/Float64ParamImplPrivate.h"
+#include "data/tree/param/impl/Float64ParamImplPrivate.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "data/tree/Int64ParamImpl.h"
+#include "data/tree/param/impl/Int64ParamImpl.h"
 
 namespace Data::Tree {
 

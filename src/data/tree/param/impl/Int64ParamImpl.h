@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/tree/Int64Param.h"
-#include "data/tree/Int64ParamImplPrivate.h"
-#include "data/tree/TypedParamImpl.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/param/impl/Int64ParamImplPrivate.h"
+#include "data/tree/param/TypedParamImpl.h"
 
 namespace Data::Tree {
 

@@ -1,4 +1,4 @@
-#include "data/tree/Int64ParamImplPrivate.h"
+#include "data/tree/param/impl/Int64ParamImplPrivate.h"
 
 namespace Data::Tree {
 

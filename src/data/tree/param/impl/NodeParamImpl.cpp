@@ -1,4 +1,4 @@
-#include "data/tree/NodeParamImpl.h"
+#include "data/tree/param/impl/NodeParamImpl.h"
 
 namespace Data::Tree {
 

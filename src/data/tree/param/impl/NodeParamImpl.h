@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/tree/NodeParam.h"
-#include "data/tree/NodeParamImplPrivate.h"
-#include "data/tree/TypedParamImpl.h"
+#include "data/tree/param/NodeParam.h"
+#include "data/tree/param/impl/NodeParamImplPrivate.h"
+#include "data/tree/param/TypedParamImpl.h"
 
 namespace Data::Tree {
 

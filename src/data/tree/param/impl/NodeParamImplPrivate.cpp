@@ -1,6 +1,6 @@
-#include "data/tree/NodeParamImplPrivate.h"
+#include "data/tree/param/impl/NodeParamImplPrivate.h"
 
-#include "data/tree/Node.h"
+#include "data/tree/node/Node.h"
 
 namespace Data::Tree {
 

@@ -1,4 +1,4 @@
-#include "data/tree/StringParamImpl.h"
+#include "data/tree/param/impl/StringParamImpl.h"
 
 namespace Data::Tree {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/tree/StringParam.h"
-#include "data/tree/StringParamImplPrivate.h"
-#include "data/tree/TypedParamImpl.h"
+#include "data/tree/param/StringParam.h"
+#include "data/tree/param/impl/StringParamImplPrivate.h"
+#include "data/tree/param/TypedParamImpl.h"
 
 namespace Data::Tree {
 

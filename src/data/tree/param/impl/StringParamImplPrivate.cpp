@@ -1,4 +1,4 @@
-#include "data/tree/StringParamImplPrivate.h"
+#include "data/tree/param/impl/StringParamImplPrivate.h"
 
 namespace Data::Tree {
 

@@ -1,4 +1,4 @@
-#include "data/tree/TimeParamImpl.h"
+#include "data/tree/param/impl/TimeParamImpl.h"
 
 namespace Data::Tree {
 

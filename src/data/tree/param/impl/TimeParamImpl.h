@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/tree/TimeParam.h"
-#include "data/tree/TimeParamImplPrivate.h"
-#include "data/tree/TypedParamImpl.h"
+#include "data/tree/param/TimeParam.h"
+#include "data/tree/param/impl/TimeParamImplPrivate.h"
+#include "data/tree/param/TypedParamImpl.h"
 
 namespace Data::Tree {
 

@@ -1,4 +1,4 @@
-#include "data/tree/TimeParamImplPrivate.h"
+#include "data/tree/param/impl/TimeParamImplPrivate.h"
 
 namespace Data::Tree {
 
