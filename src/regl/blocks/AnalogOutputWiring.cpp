@@ -1,8 +1,8 @@
 #include "regl/blocks/AnalogOutputWiring.h"
 
+#include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"
 #include "data/tree/param/NodeParam.h"
-#include "data/tree/Paths.h"
 
 namespace Regl {
 

@@ -8,8 +8,8 @@ bool isCatalogueIndex(const char *what, int index, int count)
 {
     if (index >= 0 && index < count)
         return true;
-    qCWarning(logCategoryDataTree).nospace() << what << ' ' << index << " is outside the path catalogue (0 to "
-                                             << count - 1 << ')';
+    qCWarning(logCategoryDataTree).nospace()
+        << what << ' ' << index << " is outside the path catalogue (0 to " << count - 1 << ')';
     return false;
 }
 

@@ -1,8 +1,8 @@
 #include "regl/blocks/FanLockCore.h"
 
-#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/node/ChildNode.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/process/BoolProcessData.h"
 
 namespace Regl {
 
@@ -15,15 +15,12 @@ using Data::Tree::ParamClass;
 
 FanLockCore::FanLockCore(std::shared_ptr<Data::Tree::Node> node)
     : TreeProcessor(node)
-    , m_fanLockActive(
-          Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(node, ParamClass::FanLockActive))
-    , m_fanLockSwitch(Data::Tree::childOf(node, NodeClass::SwitchFanLock),
-          ParamClass::FanLockSignalSrc, false, false)
+    , m_fanLockActive(Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(node, ParamClass::FanLockActive))
+    , m_fanLockSwitch(Data::Tree::childOf(node, NodeClass::SwitchFanLock), ParamClass::FanLockSignalSrc, false, false)
 {
     // The start value reaches no receiver yet: no signal for it.
     publish(m_fanLockSwitch.signalActive());
-    connect(&m_fanLockSwitch, &SwitchCore::signalActiveChanged, this,
-        &FanLockCore::onFanLockSignalActiveChanged);
+    connect(&m_fanLockSwitch, &SwitchCore::signalActiveChanged, this, &FanLockCore::onFanLockSignalActiveChanged);
 }
 
 FanLockCore::~FanLockCore() = default;

@@ -18,9 +18,8 @@ class ParamPidController : public PidParameters
 public:
     using Controller = Util::PidController<In, Out>;
 
-    ParamPidController(std::shared_ptr<Data::Tree::Node> node,
-        Data::Tree::ParamClass::Id gainClassId, Data::Tree::ParamClass::Id integralTimeClassId,
-        std::optional<Data::Tree::ParamClass::Id> derivativeTimeClassId)
+    ParamPidController(std::shared_ptr<Data::Tree::Node> node, Data::Tree::ParamClass::Id gainClassId,
+        Data::Tree::ParamClass::Id integralTimeClassId, std::optional<Data::Tree::ParamClass::Id> derivativeTimeClassId)
         : PidParameters(std::move(node), gainClassId, integralTimeClassId, derivativeTimeClassId)
     {
     }

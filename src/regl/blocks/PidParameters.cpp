@@ -1,7 +1,7 @@
 #include "regl/blocks/PidParameters.h"
 
-#include "data/tree/param/Float64Param.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/Float64Param.h"
 #include "lib/units/UnitHelper.h"
 
 #include <cmath>
@@ -42,14 +42,12 @@ void writePidParameterTime(const std::shared_ptr<Float64Param> &param, double se
 
 } // namespace
 
-PidParameters::PidParameters(std::shared_ptr<Data::Tree::Node> node,
-    Data::Tree::ParamClass::Id gainClassId, Data::Tree::ParamClass::Id integralTimeClassId,
-    std::optional<Data::Tree::ParamClass::Id> derivativeTimeClassId)
+PidParameters::PidParameters(std::shared_ptr<Data::Tree::Node> node, Data::Tree::ParamClass::Id gainClassId,
+    Data::Tree::ParamClass::Id integralTimeClassId, std::optional<Data::Tree::ParamClass::Id> derivativeTimeClassId)
     : TreeProcessor(node)
     , m_gain(dataPointOf<Float64Param>(node, gainClassId))
     , m_integralTime(dataPointOf<Float64Param>(node, integralTimeClassId))
-    , m_derivativeTime(
-          derivativeTimeClassId ? dataPointOf<Float64Param>(node, *derivativeTimeClassId) : nullptr)
+    , m_derivativeTime(derivativeTimeClassId ? dataPointOf<Float64Param>(node, *derivativeTimeClassId) : nullptr)
 {
 }
 
@@ -59,8 +57,7 @@ void PidParameters::writeTuning(const std::shared_ptr<Data::Tree::Node> &pidNode
     double integralTimeSeconds, double derivativeTimeSeconds)
 {
     if (const auto param = dataPointOf<Float64Param>(pidNode, Data::Tree::ParamClass::PidGain)) {
-        param->setContent(
-            param->unitTypeId() == Data::Tree::UnitType::Factor ? std::optional(gain) : std::nullopt);
+        param->setContent(param->unitTypeId() == Data::Tree::UnitType::Factor ? std::optional(gain) : std::nullopt);
     }
     writePidParameterTime(dataPointOf<Float64Param>(pidNode, Data::Tree::ParamClass::PidTi), integralTimeSeconds);
     writePidParameterTime(dataPointOf<Float64Param>(pidNode, Data::Tree::ParamClass::PidTd), derivativeTimeSeconds);

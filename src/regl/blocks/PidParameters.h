@@ -34,8 +34,8 @@ public:
     // Writes a tuning into PidGain, PidTi and PidTd of a loop's Pid node, each in its own unit. A
     // parameter in a unit that fits no value gets an empty one, which a parameter refuses: it keeps
     // what it holds, and the loop reads it as no value anyway.
-    static void writeTuning(const std::shared_ptr<Data::Tree::Node> &pidNode, double gain,
-        double integralTimeSeconds, double derivativeTimeSeconds);
+    static void writeTuning(const std::shared_ptr<Data::Tree::Node> &pidNode, double gain, double integralTimeSeconds,
+        double derivativeTimeSeconds);
 
     // 1.0 while the gain is empty or not a Factor.
     double gain() const;

@@ -17,8 +17,7 @@ namespace Regl {
 // Control values: percent, and normalised values from 0 to 1, are both plain numbers.
 using Dimensionless = boost::units::quantity<boost::units::si::dimensionless, double>;
 // A temperature in degrees Celsius, as measured or set.
-using Temperature =
-    boost::units::quantity<boost::units::absolute<boost::units::celsius::temperature>, double>;
+using Temperature = boost::units::quantity<boost::units::absolute<boost::units::celsius::temperature>, double>;
 // A difference of two temperatures: kelvin, counted in the Celsius unit.
 using TemperatureDifference = boost::units::quantity<boost::units::celsius::temperature, double>;
 // A pressure in bar.

@@ -1,9 +1,9 @@
 #include "regl/blocks/ReglModeCore.h"
 
 #include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/process/EnumProcessData.h"
-#include "data/tree/node/Node.h"
 
 namespace Regl {
 
@@ -18,18 +18,16 @@ using Data::Tree::ParamClass;
 
 ReglModeCore::ReglModeCore(std::shared_ptr<Data::Tree::Node> node)
     : TreeProcessor(node)
-    , m_heatModeSwitch(Data::Tree::childOf(node, NodeClass::SwitchHeatReglMode),
-          ParamClass::DigitalInputSrc, false, false)
+    , m_heatModeSwitch(Data::Tree::childOf(node, NodeClass::SwitchHeatReglMode), ParamClass::DigitalInputSrc, false,
+          false)
     , m_currentReglMode(dataPointOf<Data::Tree::EnumProcessData>(node, ParamClass::CurrentReglMode))
 {
     // Published once before the stored choice is read, so CurrentReglMode is valid at once.
     updateCurrentReglMode();
-    connect(&m_heatModeSwitch, &SwitchCore::signalActiveChanged, this,
-        &ReglModeCore::onSignalActiveChanged);
+    connect(&m_heatModeSwitch, &SwitchCore::signalActiveChanged, this, &ReglModeCore::onSignalActiveChanged);
     if (const auto reglMode = dataPointOf<Data::Tree::EnumParam>(node, ParamClass::ReglMode)) {
         setReglMode(reglMode->content(), std::nullopt);
-        connect(reglMode.get(), &Data::Tree::EnumParam::contentChanged, this,
-            &ReglModeCore::setReglMode);
+        connect(reglMode.get(), &Data::Tree::EnumParam::contentChanged, this, &ReglModeCore::setReglMode);
     }
 }
 
@@ -56,8 +54,8 @@ void ReglModeCore::onSignalActiveChanged()
 
 void ReglModeCore::updateCurrentReglMode()
 {
-    const auto mode = m_heatModeSwitch.signalActive() ? ReglMode::ReglModeHeating
-                                                      : static_cast<ReglMode::Id>(m_selectedMode);
+    const auto mode
+        = m_heatModeSwitch.signalActive() ? ReglMode::ReglModeHeating : static_cast<ReglMode::Id>(m_selectedMode);
     if (m_currentReglMode)
         m_currentReglMode->setContent(mode);
     emit currentReglModeChanged(mode);

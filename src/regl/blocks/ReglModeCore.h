@@ -22,8 +22,7 @@ namespace Regl {
 class ReglModeCore : public QObject, public Data::Tree::TreeProcessor
 {
     Q_OBJECT
-    Q_PROPERTY(Data::Enum::ReglMode::Id currentReglMode READ currentReglMode NOTIFY
-            currentReglModeChanged)
+    Q_PROPERTY(Data::Enum::ReglMode::Id currentReglMode READ currentReglMode NOTIFY currentReglModeChanged)
 
 public:
     // The ReglMode node of motor management's regulation.

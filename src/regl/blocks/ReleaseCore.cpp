@@ -1,8 +1,8 @@
 #include "regl/blocks/ReleaseCore.h"
 
-#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/node/ChildNode.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/process/BoolProcessData.h"
 
 namespace Regl {
 
@@ -16,14 +16,11 @@ using Data::Tree::ParamClass;
 ReleaseCore::ReleaseCore(std::shared_ptr<Data::Tree::Node> node)
     : TreeProcessor(node)
     // Default true: without a release signal the coil runs.
-    , m_releaseSwitch(Data::Tree::childOf(node, NodeClass::SwitchRelease),
-          ParamClass::DigitalInputSrc, true, false)
-    , m_releaseActive(
-          Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(node, ParamClass::ReleaseActive))
+    , m_releaseSwitch(Data::Tree::childOf(node, NodeClass::SwitchRelease), ParamClass::DigitalInputSrc, true, false)
+    , m_releaseActive(Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(node, ParamClass::ReleaseActive))
 {
     onSignalActiveChanged();
-    connect(&m_releaseSwitch, &SwitchCore::signalActiveChanged, this,
-        &ReleaseCore::onSignalActiveChanged);
+    connect(&m_releaseSwitch, &SwitchCore::signalActiveChanged, this, &ReleaseCore::onSignalActiveChanged);
 }
 
 ReleaseCore::~ReleaseCore() = default;

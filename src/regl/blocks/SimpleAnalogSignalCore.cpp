@@ -1,8 +1,8 @@
 #include "regl/blocks/SimpleAnalogSignalCore.h"
 
 #include "data/tree/node/ChildNode.h"
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "regl/blocks/UnitValues.h"
 
 namespace Regl {
@@ -15,12 +15,12 @@ using Data::Tree::ParamClass;
 
 } // namespace
 
-SimpleAnalogSignalCore::SimpleAnalogSignalCore(std::shared_ptr<Data::Tree::Node> node,
-    ParamClass::Id percentageClassId, Data::Tree::NodeClass::Id signalNodeClassId)
+SimpleAnalogSignalCore::SimpleAnalogSignalCore(std::shared_ptr<Data::Tree::Node> node, ParamClass::Id percentageClassId,
+    Data::Tree::NodeClass::Id signalNodeClassId)
     : TreeProcessor(node)
     , m_percentage(dataPointOf<Float64ProcessData>(node, percentageClassId))
-    , m_analogSignalValue(dataPointOf<Float64ProcessData>(
-          Data::Tree::childOf(node, signalNodeClassId), ParamClass::AnalogSignalValue))
+    , m_analogSignalValue(
+          dataPointOf<Float64ProcessData>(Data::Tree::childOf(node, signalNodeClassId), ParamClass::AnalogSignalValue))
 {
     if (m_percentage) {
         connect(m_percentage.get(), &Float64ProcessData::contentChanged, this,

@@ -23,8 +23,8 @@ namespace Regl {
 class SimpleAnalogSignalCore : public QObject, public Data::Tree::TreeProcessor
 {
 public:
-    SimpleAnalogSignalCore(std::shared_ptr<Data::Tree::Node> node,
-        Data::Tree::ParamClass::Id percentageClassId, Data::Tree::NodeClass::Id signalNodeClassId);
+    SimpleAnalogSignalCore(std::shared_ptr<Data::Tree::Node> node, Data::Tree::ParamClass::Id percentageClassId,
+        Data::Tree::NodeClass::Id signalNodeClassId);
     ~SimpleAnalogSignalCore() override;
 
     void onPercentageChanged();

@@ -1,8 +1,8 @@
 #include "regl/blocks/UnitValues.h"
 
+#include "data/tree/link/LinkedFloat64Content.h"
 #include "data/tree/point/Float64DataPoint.h"
 #include "data/tree/point/Int64DataPoint.h"
-#include "data/tree/link/LinkedFloat64Content.h"
 #include "env/sen/QuantityUnits.h"
 
 #include <algorithm>
@@ -41,16 +41,14 @@ std::optional<double> factorValue(const Data::Tree::Float64DataPoint *dataPoint)
     return metricValue(dataPoint, factor);
 }
 
-std::optional<double> metricValue(
-    const Data::Tree::Float64DataPoint *dataPoint, const Env::Sen::QuantityUnits &units)
+std::optional<double> metricValue(const Data::Tree::Float64DataPoint *dataPoint, const Env::Sen::QuantityUnits &units)
 {
     if (!dataPoint)
         return std::nullopt;
     return toMetric(dataPoint->content(), dataPoint->unitTypeId(), units);
 }
 
-std::optional<double> metricValue(
-    const Data::Tree::LinkedFloat64Content &linked, const Env::Sen::QuantityUnits &units)
+std::optional<double> metricValue(const Data::Tree::LinkedFloat64Content &linked, const Env::Sen::QuantityUnits &units)
 {
     return toMetric(linked.content(), linked.unitTypeId(), units);
 }

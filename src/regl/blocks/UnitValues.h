@@ -31,11 +31,9 @@ std::optional<double> percentValue(const Data::Tree::Float64DataPoint *dataPoint
 // A plain factor, from Factor only.
 std::optional<double> factorValue(const Data::Tree::Float64DataPoint *dataPoint);
 // The metric unit of the quantity, from it or its imperial counterpart.
-std::optional<double> metricValue(
-    const Data::Tree::Float64DataPoint *dataPoint, const Env::Sen::QuantityUnits &units);
+std::optional<double> metricValue(const Data::Tree::Float64DataPoint *dataPoint, const Env::Sen::QuantityUnits &units);
 // The same for the data point that a node parameter selects; empty while it selects none.
-std::optional<double> metricValue(
-    const Data::Tree::LinkedFloat64Content &linked, const Env::Sen::QuantityUnits &units);
+std::optional<double> metricValue(const Data::Tree::LinkedFloat64Content &linked, const Env::Sen::QuantityUnits &units);
 
 // An Int64 data point read in the one unit its quantity has (a count, a factor, hours): empty
 // without a data point, without a value, or for another unit.

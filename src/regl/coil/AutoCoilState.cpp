@@ -1,11 +1,11 @@
 #include "regl/coil/AutoCoilState.h"
 
 #include "data/enum/ReglMode.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/node/ChildNode.h"
-#include "data/tree/process/EnumProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/EnumProcessData.h"
 
 namespace Regl {
 
@@ -25,12 +25,11 @@ constexpr int autoCoilStatePidPeriodMs = 100;
 
 AutoCoilState::AutoCoilState(std::shared_ptr<Data::Tree::Node> node, int heatExchanger, int mediumDimension)
     : CoilState(node, heatExchanger, mediumDimension)
-    , m_currentReglMode(dataPointOf<Data::Tree::EnumProcessData>(
-          node, Paths::motorManagementRegulationReglMode(), ParamClass::CurrentReglMode))
+    , m_currentReglMode(dataPointOf<Data::Tree::EnumProcessData>(node, Paths::motorManagementRegulationReglMode(),
+          ParamClass::CurrentReglMode))
     , m_releaseActive(dataPointOf<BoolProcessData>(childOf(node, NodeClass::Release), ParamClass::ReleaseActive))
     , m_fanLockActive(dataPointOf<BoolProcessData>(childOf(node, NodeClass::FanLock), ParamClass::FanLockActive))
-    , m_slcmmActive(dataPointOf<BoolProcessData>(
-          node, Paths::motorManagementFeaturesSlcmm(), ParamClass::SlcmmActive))
+    , m_slcmmActive(dataPointOf<BoolProcessData>(node, Paths::motorManagementFeaturesSlcmm(), ParamClass::SlcmmActive))
 {
     m_pidTimer.setInterval(autoCoilStatePidPeriodMs);
     connect(&m_pidTimer, &QTimer::timeout, this, &AutoCoilState::onPidTimerTimeout);
@@ -64,8 +63,7 @@ void AutoCoilState::updatePidDirection()
 bool AutoCoilState::isPidHeldAtReset() const
 {
     // An unknown release or fan lock holds the loop; an unknown SLCMM state does not.
-    return !contentOf(m_releaseActive).value_or(false)
-        || contentOf(m_fanLockActive).value_or(true)
+    return !contentOf(m_releaseActive).value_or(false) || contentOf(m_fanLockActive).value_or(true)
         || contentOf(m_slcmmActive).value_or(false);
 }
 

@@ -3,13 +3,13 @@
 #include "data/enum/HeatExchanger.h"
 #include "data/enum/MediumDimension.h"
 #include "data/enum/OperatingMode.h"
-#include "data/tree/node/ChildNode.h"
-#include "data/tree/param/EnumParam.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/EnumParam.h"
 #include "heatx/MediumDimensionCore.h"
-#include "regl/coil/CoilNode.h"
 #include "regl/blocks/PidParameters.h"
+#include "regl/coil/CoilNode.h"
 #include "regl/coil/PressAutoCoilState.h"
 #include "regl/coil/SlaveCoilState.h"
 #include "regl/coil/TempAutoCoilState.h"
@@ -36,10 +36,10 @@ struct CoilPidDefaults
 CoilPidDefaults coilPidDefaults(int heatExchanger, int mediumDimension)
 {
     if (mediumDimension == Data::Enum::MediumDimension::Pressure)
-        return {20.0, 40.0, 0.0};
+        return { 20.0, 40.0, 0.0 };
     if (heatExchanger == Data::Enum::HeatExchanger::DryCooler)
-        return {5.0, 25.0, 0.0};
-    return {10.0, 25.0, 0.0};
+        return { 5.0, 25.0, 0.0 };
+    return { 10.0, 25.0, 0.0 };
 }
 
 } // namespace
@@ -104,9 +104,9 @@ void CoilCore::onOperatingModeChanged()
 CoilCore::Configuration CoilCore::configuration() const
 {
     const auto heatExchanger = contentOf(m_heatExchanger);
-    return {heatExchanger.value_or(Data::Enum::HeatExchanger::Condenser),
+    return { heatExchanger.value_or(Data::Enum::HeatExchanger::Condenser),
         HeatX::MediumDimensionCore::mediumDimensionOf(heatExchanger, contentOf(m_refrigerant)),
-        contentOf(m_operatingMode).value_or(OperatingMode::AutoInternal)};
+        contentOf(m_operatingMode).value_or(OperatingMode::AutoInternal) };
 }
 
 std::unique_ptr<CoilState> CoilCore::createState() const
@@ -144,8 +144,8 @@ void CoilCore::applyPidDefaults()
     const auto [heatExchanger, mediumDimension, operatingMode] = configuration();
     Q_UNUSED(operatingMode)
     const auto defaults = coilPidDefaults(heatExchanger, mediumDimension);
-    PidParameters::writeTuning(Data::Tree::childOf(node(), NodeClass::Pid), defaults.gain,
-        defaults.integralTimeSeconds, defaults.derivativeTimeSeconds);
+    PidParameters::writeTuning(Data::Tree::childOf(node(), NodeClass::Pid), defaults.gain, defaults.integralTimeSeconds,
+        defaults.derivativeTimeSeconds);
 }
 
 } // namespace Regl

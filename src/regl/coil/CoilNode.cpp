@@ -1,8 +1,8 @@
 #include "regl/coil/CoilNode.h"
 
+#include "data/tree/Paths.h"
 #include "data/tree/node/ChildNode.h"
 #include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "util/Logging.h"
 
 namespace Regl {
@@ -23,9 +23,8 @@ std::shared_ptr<Data::Tree::Node> coilNode(const std::shared_ptr<Data::Tree::Nod
     if (!anyNode)
         return nullptr;
     if (!isCatalogueCoil(coil)) {
-        qCWarning(logCategoryDataTree).nospace()
-            << "coil " << coil << " is outside the path catalogue; " << parentPath
-            << " has no node of class " << nodeClassId << " for it";
+        qCWarning(logCategoryDataTree).nospace() << "coil " << coil << " is outside the path catalogue; " << parentPath
+                                                 << " has no node of class " << nodeClassId << " for it";
         return nullptr;
     }
     return Data::Tree::childOf(anyNode->getNode(parentPath), nodeClassId, coil);

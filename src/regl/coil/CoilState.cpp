@@ -1,15 +1,15 @@
 #include "regl/coil/CoilState.h"
 
-#include "data/tree/param/BoolParam.h"
+#include "data/tree/Paths.h"
 #include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
 #include "data/tree/param/Float64Param.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "env/sen/QuantityUnits.h"
+#include "regl/blocks/UnitValues.h"
 #include "regl/coil/CoilNode.h"
 #include "regl/coil/FanCvLimit.h"
-#include "regl/blocks/UnitValues.h"
 
 namespace Regl {
 
@@ -27,9 +27,9 @@ std::shared_ptr<Data::Tree::Node> regulationNodeOf(const std::shared_ptr<Data::T
 
 std::shared_ptr<Data::Tree::Node> thresholdNodeOf(const std::shared_ptr<Data::Tree::Node> &node)
 {
-    return node ? coilNode(node, Data::Tree::Paths::motorManagementFeaturesThreshold(), NodeClass::ForCoil,
-                      node->subidx())
-                : nullptr;
+    return node
+        ? coilNode(node, Data::Tree::Paths::motorManagementFeaturesThreshold(), NodeClass::ForCoil, node->subidx())
+        : nullptr;
 }
 
 } // namespace
@@ -50,12 +50,10 @@ CoilState::CoilState(std::shared_ptr<Data::Tree::Node> node, int heatExchanger, 
     m_thresholdEmcyFanOn = dataPointOf<Data::Tree::BoolParam>(thresholdNode, ParamClass::ThresholdEmcyFanOn);
     m_thresholdEmcyFanCv = dataPointOf<Data::Tree::Float64Param>(thresholdNode, ParamClass::ThresholdEmcyFanCv);
     if (m_fanCvBase) {
-        connect(m_fanCvBase.get(), &Data::Tree::Float64Param::contentChanged, this,
-            &CoilState::onFanCvBaseChanged);
+        connect(m_fanCvBase.get(), &Data::Tree::Float64Param::contentChanged, this, &CoilState::onFanCvBaseChanged);
     }
     if (m_fanCvStart) {
-        connect(m_fanCvStart.get(), &Data::Tree::Float64Param::contentChanged, this,
-            &CoilState::onFanCvStartChanged);
+        connect(m_fanCvStart.get(), &Data::Tree::Float64Param::contentChanged, this, &CoilState::onFanCvStartChanged);
     }
     if (m_thresholdEmcyFanOn) {
         connect(m_thresholdEmcyFanOn.get(), &Data::Tree::BoolParam::contentChanged, this,

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "data/tree/node/TreeProcessor.h"
-#include "regl/coil/FanCvOutput.h"
 #include "regl/blocks/FanLockCore.h"
-#include "regl/coil/ProcessValueSelector.h"
 #include "regl/blocks/ReleaseCore.h"
+#include "regl/coil/FanCvOutput.h"
+#include "regl/coil/ProcessValueSelector.h"
 #include "regl/monitor/ThresholdCore.h"
 #include "util/Clock.h"
 
@@ -51,7 +51,7 @@ public:
     bool fanCvAwaited() const;
 
     // As long as a measured value may take to become lost (a monitor's no-value delay).
-    static constexpr std::chrono::seconds firstValueDelay{5};
+    static constexpr std::chrono::seconds firstValueDelay { 5 };
 
 signals:
     void releaseActiveChanged(bool isActive);

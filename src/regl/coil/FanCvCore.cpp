@@ -1,7 +1,7 @@
 #include "regl/coil/FanCvCore.h"
 
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "regl/blocks/UnitValues.h"
 
 namespace Regl {

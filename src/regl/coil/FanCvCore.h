@@ -28,8 +28,7 @@ public:
 
 public slots:
     // The new content first, as contentChanged sends it; the old one is not needed.
-    void setFanCv(const std::optional<double> &newContent,
-        const std::optional<double> &oldContent = std::nullopt);
+    void setFanCv(const std::optional<double> &newContent, const std::optional<double> &oldContent = std::nullopt);
 
 private:
     std::shared_ptr<Data::Tree::Float64ProcessData> m_analogSignalValue;

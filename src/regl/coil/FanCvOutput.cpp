@@ -1,7 +1,7 @@
 #include "regl/coil/FanCvOutput.h"
 
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "env/sen/QuantityUnits.h"
 #include "regl/blocks/UnitValues.h"
 
@@ -9,8 +9,8 @@ namespace Regl {
 
 FanCvOutput::FanCvOutput(const std::shared_ptr<Data::Tree::Node> &node)
     : m_fanCv(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(node, Data::Tree::ParamClass::FanCv))
-    , m_analogSignalValue(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(
-          node, Data::Tree::ParamClass::AnalogSignalValue))
+    , m_analogSignalValue(
+          Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(node, Data::Tree::ParamClass::AnalogSignalValue))
 {
 }
 

@@ -17,10 +17,10 @@ using Env::Sen::QuantityUnits;
 PressAutoCoilSrc::PressAutoCoilSrc(std::shared_ptr<Data::Tree::Node> node, int operatingMode)
     : TreeProcessor(node)
     , m_selector(node, Data::Enum::MediumDimension::Pressure, operatingMode)
-    , m_shifter(coilNode(node, Data::Tree::Paths::motorManagementFeaturesSpOffset(),
-          Data::Tree::NodeClass::ForCoil, nodeSubidx()))
-    , m_deviation(node, ParamClass::CurPressPv, ParamClass::CurPressSp,
-          ParamClass::CurPressSpDeviation, QuantityUnits::pressure(), QuantityUnits::pressure())
+    , m_shifter(coilNode(node, Data::Tree::Paths::motorManagementFeaturesSpOffset(), Data::Tree::NodeClass::ForCoil,
+          nodeSubidx()))
+    , m_deviation(node, ParamClass::CurPressPv, ParamClass::CurPressSp, ParamClass::CurPressSpDeviation,
+          QuantityUnits::pressure(), QuantityUnits::pressure())
 {
 }
 

@@ -4,10 +4,10 @@
 
 namespace Regl {
 
-PressAutoCoilState::PressAutoCoilState(
-    std::shared_ptr<Data::Tree::Node> node, int heatExchanger, int mediumDimension, int operatingMode)
+PressAutoCoilState::PressAutoCoilState(std::shared_ptr<Data::Tree::Node> node, int heatExchanger, int mediumDimension,
+    int operatingMode)
     : PressAutoCoilStateBase(std::move(node), heatExchanger, mediumDimension, operatingMode,
-          Data::Tree::ParamClass::CurPressPv, Data::Tree::ParamClass::CurPressSp, Env::Sen::QuantityUnits::pressure())
+        Data::Tree::ParamClass::CurPressPv, Data::Tree::ParamClass::CurPressSp, Env::Sen::QuantityUnits::pressure())
 {
 }
 

@@ -26,8 +26,7 @@ public:
     ~ProcessValueSelector() override;
 
 private:
-    std::unique_ptr<Data::Tree::DataPointLink<const Data::Tree::Float64ProcessData,
-        Data::Tree::Float64ProcessData>>
+    std::unique_ptr<Data::Tree::DataPointLink<const Data::Tree::Float64ProcessData, Data::Tree::Float64ProcessData>>
         m_link;
 };
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "data/tree/link/DataPointLink.h"
-#include "data/tree/param/Float64Param.h"
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/link/IndirectDataPointLink.h"
 #include "data/tree/node/TreeProcessor.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
 
 #include <memory>
 
@@ -26,7 +26,8 @@ public:
     ~SlaveCoilSrc() override;
 
 private:
-    Data::Tree::IndirectDataPointLink<const Data::Tree::Float64ProcessData, Data::Tree::Float64ProcessData> m_analogLink;
+    Data::Tree::IndirectDataPointLink<const Data::Tree::Float64ProcessData, Data::Tree::Float64ProcessData>
+        m_analogLink;
     Data::Tree::DataPointLink<const Data::Tree::Float64Param, Data::Tree::Float64ProcessData> m_busLink;
 };
 

@@ -2,14 +2,14 @@
 
 #include "data/enum/OperatingMode.h"
 #include "data/tree/node/ChildNode.h"
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "regl/blocks/UnitValues.h"
 
 namespace Regl {
 
-SlaveCoilState::SlaveCoilState(
-    std::shared_ptr<Data::Tree::Node> node, int heatExchanger, int mediumDimension, int operatingMode)
+SlaveCoilState::SlaveCoilState(std::shared_ptr<Data::Tree::Node> node, int heatExchanger, int mediumDimension,
+    int operatingMode)
     : CoilState(node, heatExchanger, mediumDimension)
     , m_source(Data::Tree::childOf(node, Data::Tree::NodeClass::MasterFanCv), operatingMode)
     , m_masterFanCv(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(

@@ -23,8 +23,7 @@ class SlaveCoilState : public CoilState
 public:
     // node: the coil's regulation node; the ids as for CoilState, operatingMode a
     // Data::Enum::OperatingMode value that chooses the master.
-    SlaveCoilState(std::shared_ptr<Data::Tree::Node> node, int heatExchanger, int mediumDimension,
-        int operatingMode);
+    SlaveCoilState(std::shared_ptr<Data::Tree::Node> node, int heatExchanger, int mediumDimension, int operatingMode);
     ~SlaveCoilState() override;
 
 public slots:

@@ -17,10 +17,10 @@ using Env::Sen::QuantityUnits;
 TempAutoCoilSrc::TempAutoCoilSrc(std::shared_ptr<Data::Tree::Node> node, int operatingMode)
     : TreeProcessor(node)
     , m_selector(node, Data::Enum::MediumDimension::Temperature, operatingMode)
-    , m_shifter(coilNode(node, Data::Tree::Paths::motorManagementFeaturesSpOffset(),
-          Data::Tree::NodeClass::ForCoil, nodeSubidx()))
-    , m_deviation(node, ParamClass::CurTempPv, ParamClass::CurTempSp,
-          ParamClass::CurTempSpDeviation, QuantityUnits::temperature(), QuantityUnits::temperatureDifference())
+    , m_shifter(coilNode(node, Data::Tree::Paths::motorManagementFeaturesSpOffset(), Data::Tree::NodeClass::ForCoil,
+          nodeSubidx()))
+    , m_deviation(node, ParamClass::CurTempPv, ParamClass::CurTempSp, ParamClass::CurTempSpDeviation,
+          QuantityUnits::temperature(), QuantityUnits::temperatureDifference())
 {
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/tree/node/TreeProcessor.h"
-#include "regl/setpoint/TempSetpointShifter.h"
 #include "regl/setpoint/SetpointDeviation.h"
 #include "regl/setpoint/SetpointSelector.h"
+#include "regl/setpoint/TempSetpointShifter.h"
 
 #include <memory>
 

@@ -4,10 +4,10 @@
 
 namespace Regl {
 
-TempAutoCoilState::TempAutoCoilState(
-    std::shared_ptr<Data::Tree::Node> node, int heatExchanger, int mediumDimension, int operatingMode)
+TempAutoCoilState::TempAutoCoilState(std::shared_ptr<Data::Tree::Node> node, int heatExchanger, int mediumDimension,
+    int operatingMode)
     : TempAutoCoilStateBase(std::move(node), heatExchanger, mediumDimension, operatingMode,
-          Data::Tree::ParamClass::CurTempPv, Data::Tree::ParamClass::CurTempSp, Env::Sen::QuantityUnits::temperature())
+        Data::Tree::ParamClass::CurTempPv, Data::Tree::ParamClass::CurTempSp, Env::Sen::QuantityUnits::temperature())
 {
 }
 

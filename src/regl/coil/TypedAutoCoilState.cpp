@@ -1,22 +1,21 @@
 #include "regl/coil/TypedAutoCoilState.h"
 
 #include "data/tree/node/ChildNode.h"
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "env/sen/QuantityUnits.h"
+#include "regl/blocks/UnitValues.h"
 #include "regl/coil/PressAutoCoilState.h"
 #include "regl/coil/TempAutoCoilState.h"
-#include "regl/blocks/UnitValues.h"
 #include "util/Logging.h"
 #include "util/QuantityDebug.h"
 
 namespace Regl {
 
 template<typename Quantity, typename Source>
-TypedAutoCoilState<Quantity, Source>::TypedAutoCoilState(std::shared_ptr<Data::Tree::Node> node,
-    int heatExchanger, int mediumDimension, int operatingMode,
-    Data::Tree::ParamClass::Id processValueClassId, Data::Tree::ParamClass::Id setpointClassId,
-    const Env::Sen::QuantityUnits &units)
+TypedAutoCoilState<Quantity, Source>::TypedAutoCoilState(std::shared_ptr<Data::Tree::Node> node, int heatExchanger,
+    int mediumDimension, int operatingMode, Data::Tree::ParamClass::Id processValueClassId,
+    Data::Tree::ParamClass::Id setpointClassId, const Env::Sen::QuantityUnits &units)
     : AutoCoilState(node, heatExchanger, mediumDimension)
     , m_units(units)
     , m_processValue(Data::Tree::dataPointOf<const Data::Tree::Float64ProcessData>(node, processValueClassId))
@@ -57,9 +56,9 @@ std::optional<double> TypedAutoCoilState<Quantity, Source>::pidStep()
     const auto result = m_controller.step(Quantity::from_value(*setpoint - *processValue));
     if (!result)
         return std::nullopt;
-    qCDebug(logCategoryUtilPidController) << "setpoint: " << Quantity::from_value(*setpoint)
-                                          << ", processValue: " << Quantity::from_value(*processValue)
-                                          << ", result: " << *result;
+    qCDebug(logCategoryUtilPidController)
+        << "setpoint: " << Quantity::from_value(*setpoint) << ", processValue: " << Quantity::from_value(*processValue)
+        << ", result: " << *result;
     return result->value();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/tree/ParamClass.h"
-#include "regl/coil/AutoCoilState.h"
 #include "regl/blocks/ParamPidController.h"
 #include "regl/blocks/Quantity.h"
+#include "regl/coil/AutoCoilState.h"
 
 #include <memory>
 #include <optional>
@@ -38,8 +38,8 @@ protected:
     // As AutoCoilState, with the operating mode for the source, the process value's and the
     // setpoint's classes and the quantity's units.
     TypedAutoCoilState(std::shared_ptr<Data::Tree::Node> node, int heatExchanger, int mediumDimension,
-        int operatingMode, Data::Tree::ParamClass::Id processValueClassId,
-        Data::Tree::ParamClass::Id setpointClassId, const Env::Sen::QuantityUnits &units);
+        int operatingMode, Data::Tree::ParamClass::Id processValueClassId, Data::Tree::ParamClass::Id setpointClassId,
+        const Env::Sen::QuantityUnits &units);
 
     void resetPid(const double &value) override;
     void setPidInverse(bool inverse) override;

@@ -1,9 +1,9 @@
 #include "regl/fangroup/AnalogFanDrive.h"
 
-#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/Paths.h"
 #include "data/tree/node/ChildNode.h"
 #include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
+#include "data/tree/process/BoolProcessData.h"
 
 namespace Regl {
 
@@ -17,8 +17,8 @@ using Data::Tree::dataPointOf;
 namespace {
 
 // A diagnosis copy of the motor management, looked up from the tree's root.
-std::shared_ptr<BoolProcessData> analogFanDriveDiagnosisPoint(
-    const std::shared_ptr<Data::Tree::Node> &node, ParamClass::Id id)
+std::shared_ptr<BoolProcessData> analogFanDriveDiagnosisPoint(const std::shared_ptr<Data::Tree::Node> &node,
+    ParamClass::Id id)
 {
     const auto root = node ? node->rootNode() : nullptr;
     return dataPointOf<BoolProcessData>(root, Data::Tree::Paths::motorManagementFeaturesDiagnosis(), id);
@@ -33,8 +33,8 @@ AnalogFanDrive::AnalogFanDrive(std::shared_ptr<Data::Tree::Node> node, Data::Evt
     , m_fanAlarmSwitch(childOf(node, NodeClass::StartExtFanAlarm), ParamClass::DigitalInputSrc, false, true)
     , m_fanDriveAlarmActive(dataPointOf<BoolProcessData>(node, ParamClass::ExtFanDriveAlarmActive))
     , m_fanAlarmActive(dataPointOf<BoolProcessData>(node, ParamClass::ExtFanAlarmActive))
-    , m_fanDriveAlarmLink(
-          m_fanDriveAlarmActive, analogFanDriveDiagnosisPoint(node, ParamClass::OneExtFanDriveAlarmActive))
+    , m_fanDriveAlarmLink(m_fanDriveAlarmActive,
+          analogFanDriveDiagnosisPoint(node, ParamClass::OneExtFanDriveAlarmActive))
     , m_fanAlarmLink(m_fanAlarmActive, analogFanDriveDiagnosisPoint(node, ParamClass::OneExtFanAlarmActive))
     , m_fanDriveAlarmMonitor(eventManager, EventClass::ExtFanDriveAlarm)
     , m_fanAlarmMonitor(eventManager, EventClass::ExtFanAlarm)
@@ -60,8 +60,8 @@ void AnalogFanDrive::onStartExtFanAlarmChanged()
     applyAlarm(m_fanAlarmSwitch, m_fanAlarmActive.get(), m_fanAlarmMonitor);
 }
 
-void AnalogFanDrive::applyAlarm(
-    const SwitchCore &alarmSwitch, BoolProcessData *state, Data::Evt::BasicEventMonitor &monitor)
+void AnalogFanDrive::applyAlarm(const SwitchCore &alarmSwitch, BoolProcessData *state,
+    Data::Evt::BasicEventMonitor &monitor)
 {
     const bool active = alarmSwitch.signalActive();
     if (state)

@@ -1,16 +1,16 @@
 #include "regl/fangroup/EcFanGroupState.h"
 
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "env/sen/QuantityUnits.h"
 #include "regl/blocks/CatalogueIndex.h"
+#include "regl/blocks/UnitValues.h"
 #include "regl/fangroup/FanView.h"
 #include "regl/fangroup/LcmmEcFanBalancer.h"
 #include "regl/fangroup/NoiseEcFanBalancer.h"
 #include "regl/fangroup/SimpleEcFanBalancer.h"
-#include "regl/blocks/UnitValues.h"
 
 #include <algorithm>
 
@@ -23,8 +23,8 @@ using Data::Tree::ParamClass;
 namespace Paths = Data::Tree::Paths;
 
 // The group's node below a per-group catalogue path; none for a group outside the catalogue.
-std::shared_ptr<Data::Tree::Node> ecFanGroupNode(
-    const std::shared_ptr<Data::Tree::Node> &groupNode, const Data::Tree::PurePath &(*path)(int))
+std::shared_ptr<Data::Tree::Node> ecFanGroupNode(const std::shared_ptr<Data::Tree::Node> &groupNode,
+    const Data::Tree::PurePath &(*path)(int))
 {
     if (!groupNode || !isCatalogueIndex("fan group", groupNode->subidx(), Paths::fanGroupCount))
         return nullptr;
@@ -38,10 +38,11 @@ EcFanGroupState::EcFanGroupState(std::shared_ptr<Data::Tree::Node> node, FanGrou
     , m_lcmmActive(dataPointOf<Data::Tree::BoolProcessData>(
           ecFanGroupNode(node, Paths::motorManagementFeaturesLcmmForFanGroup), ParamClass::LcmmActive))
     , m_noiseBalancerActive(dataPointOf<Data::Tree::BoolProcessData>(
-          ecFanGroupNode(node, Paths::motorManagementFeaturesNoiseBalancerForFanGroup), ParamClass::NoiseBalancerActive))
-    , m_noiseBalancerFanCvOffsetAvg(
-          dataPointOf<Data::Tree::Float64ProcessData>(ecFanGroupNode(node, Paths::motorManagementFeaturesNoiseBalancerForFanGroup),
-              ParamClass::NoiseBalancerFanCvOffsetAvg))
+          ecFanGroupNode(node, Paths::motorManagementFeaturesNoiseBalancerForFanGroup),
+          ParamClass::NoiseBalancerActive))
+    , m_noiseBalancerFanCvOffsetAvg(dataPointOf<Data::Tree::Float64ProcessData>(
+          ecFanGroupNode(node, Paths::motorManagementFeaturesNoiseBalancerForFanGroup),
+          ParamClass::NoiseBalancerFanCvOffsetAvg))
     , m_views(std::move(views))
     , m_balancer(createBalancer())
 {

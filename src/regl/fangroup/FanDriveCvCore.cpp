@@ -1,9 +1,9 @@
 #include "regl/fangroup/FanDriveCvCore.h"
 
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/Float64Param.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "env/sen/QuantityUnits.h"
 #include "regl/blocks/CatalogueIndex.h"
 #include "regl/blocks/SimpleAnalogSignalCore.h"
@@ -28,11 +28,11 @@ FanDriveCvCore::FanDriveCvCore(std::shared_ptr<Data::Tree::Node> node)
     , m_fanDriveCvMax(dataPointOf<Data::Tree::Float64Param>(node, ParamClass::FanDriveCvMax))
 {
     if (node && isCatalogueIndex("fan group", nodeSubidx(), Paths::fanGroupCount)) {
-        m_outputFanGroupCv = dataPointOf<Data::Tree::Float64ProcessData>(
-            node, Paths::motorManagementRegulationForFanGroup(nodeSubidx()), ParamClass::OutputFanGroupCv);
+        m_outputFanGroupCv = dataPointOf<Data::Tree::Float64ProcessData>(node,
+            Paths::motorManagementRegulationForFanGroup(nodeSubidx()), ParamClass::OutputFanGroupCv);
     }
-    m_analogSignal = std::make_unique<SimpleAnalogSignalCore>(
-        node, ParamClass::FanDriveCv, Data::Tree::NodeClass::FanDriveCv);
+    m_analogSignal
+        = std::make_unique<SimpleAnalogSignalCore>(node, ParamClass::FanDriveCv, Data::Tree::NodeClass::FanDriveCv);
     if (m_fanDriveCvMax) {
         m_fanDriveCvMaxConnection = std::make_unique<Util::Disconnector>(connect(m_fanDriveCvMax.get(),
             &Data::Tree::Float64Param::contentChanged, this, &FanDriveCvCore::onFanDriveCvMaxChanged));

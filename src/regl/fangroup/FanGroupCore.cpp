@@ -2,25 +2,25 @@
 
 #include "FanGroupSc.h"
 #include "data/enum/FanDriveType.h"
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/node/ChildNode.h"
-#include "data/tree/process/EnumProcessData.h"
-#include "data/tree/param/Float64Param.h"
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/EnumProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "env/sen/QuantityUnits.h"
-#include "regl/fangroup/AnalogFanGroupState.h"
 #include "regl/blocks/CatalogueIndex.h"
+#include "regl/blocks/UnitValues.h"
 #include "regl/coil/CoilCore.h"
-#include "regl/fangroup/EcFanGroupState.h"
 #include "regl/coil/FanCvOutput.h"
+#include "regl/fangroup/AnalogFanGroupState.h"
+#include "regl/fangroup/EcFanGroupState.h"
 #include "regl/fangroup/FanDriveCvCore.h"
 #include "regl/fangroup/FanView.h"
-#include "regl/motor/MaintenanceRunCore.h"
 #include "regl/fangroup/NullFanGroupState.h"
-#include "regl/blocks/UnitValues.h"
+#include "regl/motor/MaintenanceRunCore.h"
 #include "util/Disconnector.h"
 #include "util/Logging.h"
 #include "util/OptionalDebug.h"
@@ -45,8 +45,8 @@ const auto fanGroupRegulationState = QStringLiteral("regulation");
 
 } // namespace
 
-std::unique_ptr<FanGroupCore> FanGroupCore::create(std::shared_ptr<Data::Tree::Node> node, FanRows fanRows,
-    Coils coils, const HeatX::FanPositioner &positioner)
+std::unique_ptr<FanGroupCore> FanGroupCore::create(std::shared_ptr<Data::Tree::Node> node, FanRows fanRows, Coils coils,
+    const HeatX::FanPositioner &positioner)
 {
     if (!node || !isCatalogueIndex("fan group", node->subidx(), Paths::fanGroupCount))
         return nullptr;
@@ -57,37 +57,37 @@ std::unique_ptr<FanGroupCore> FanGroupCore::create(std::shared_ptr<Data::Tree::N
 FanGroupCore::FanGroupCore(std::shared_ptr<Data::Tree::Node> node, FanRows fanRows, Coils coils,
     const HeatX::FanPositioner &positioner)
     : TreeProcessor(node)
-    , m_fanActive(dataPointOf<Data::Tree::BoolProcessData>(
-          node, Paths::heatExchangerFansFanGroupsFanGroup(nodeSubidx()), ParamClass::FanActive))
-    , m_fanAirVolume(dataPointOf<Data::Tree::Float64ProcessData>(
-          node, Paths::heatExchangerFansFanGroupsFanGroup(nodeSubidx()), ParamClass::FanAirVolume))
-    , m_curPolicyEcFanCvMin(dataPointOf<Data::Tree::Float64ProcessData>(
-          node, Paths::heatExchangerFansFanGroupsFanGroup(nodeSubidx()), ParamClass::CurPolicyEcFanCvMin))
+    , m_fanActive(dataPointOf<Data::Tree::BoolProcessData>(node,
+          Paths::heatExchangerFansFanGroupsFanGroup(nodeSubidx()), ParamClass::FanActive))
+    , m_fanAirVolume(dataPointOf<Data::Tree::Float64ProcessData>(node,
+          Paths::heatExchangerFansFanGroupsFanGroup(nodeSubidx()), ParamClass::FanAirVolume))
+    , m_curPolicyEcFanCvMin(dataPointOf<Data::Tree::Float64ProcessData>(node,
+          Paths::heatExchangerFansFanGroupsFanGroup(nodeSubidx()), ParamClass::CurPolicyEcFanCvMin))
     , m_outputFanGroupCv(dataPointOf<Data::Tree::Float64ProcessData>(node, ParamClass::OutputFanGroupCv))
-    , m_lcmmActive(dataPointOf<Data::Tree::BoolProcessData>(
-          node, Paths::motorManagementFeaturesLcmmForFanGroup(nodeSubidx()), ParamClass::LcmmActive))
-    , m_noiseBalancerActive(dataPointOf<Data::Tree::BoolProcessData>(
-          node, Paths::motorManagementFeaturesNoiseBalancerForFanGroup(nodeSubidx()), ParamClass::NoiseBalancerActive))
+    , m_lcmmActive(dataPointOf<Data::Tree::BoolProcessData>(node,
+          Paths::motorManagementFeaturesLcmmForFanGroup(nodeSubidx()), ParamClass::LcmmActive))
+    , m_noiseBalancerActive(dataPointOf<Data::Tree::BoolProcessData>(node,
+          Paths::motorManagementFeaturesNoiseBalancerForFanGroup(nodeSubidx()), ParamClass::NoiseBalancerActive))
     , m_curFanDriveType(
           dataPointOf<Data::Tree::EnumProcessData>(node, Paths::heatExchangerFans(), ParamClass::CurFanDriveType))
-    , m_fanCv(dataPointOf<Data::Tree::Float64ProcessData>(
-          Data::Tree::childOf(node, Data::Tree::NodeClass::FanCv), ParamClass::FanCv))
-    , m_outputFanSystemCv(dataPointOf<Data::Tree::Float64ProcessData>(
-          node, Paths::motorManagementRegulation(), ParamClass::OutputFanSystemCv))
-    , m_lcmmOn(dataPointOf<Data::Tree::BoolParam>(
-          node, Paths::motorManagementFeaturesLcmmForFanGroup(nodeSubidx()), ParamClass::LcmmOn))
-    , m_lcmmHyst(dataPointOf<Data::Tree::Float64Param>(
-          node, Paths::motorManagementFeaturesLcmmForFanGroup(nodeSubidx()), ParamClass::LcmmHyst))
-    , m_noiseBalancerOn(dataPointOf<Data::Tree::BoolParam>(
-          node, Paths::motorManagementFeaturesNoiseBalancer(), ParamClass::NoiseBalancerOn))
-    , m_startRampBegin(dataPointOf<Data::Tree::Float64Param>(
-          node, Paths::motorManagementFeaturesNoiseBalancer(), ParamClass::NoiseBalancerFanCvStartRampBegin))
-    , m_startRampEnd(dataPointOf<Data::Tree::Float64Param>(
-          node, Paths::motorManagementFeaturesNoiseBalancer(), ParamClass::NoiseBalancerFanCvStartRampEnd))
-    , m_stopRampBegin(dataPointOf<Data::Tree::Float64Param>(
-          node, Paths::motorManagementFeaturesNoiseBalancer(), ParamClass::NoiseBalancerFanCvStopRampBegin))
-    , m_stopRampEnd(dataPointOf<Data::Tree::Float64Param>(
-          node, Paths::motorManagementFeaturesNoiseBalancer(), ParamClass::NoiseBalancerFanCvStopRampEnd))
+    , m_fanCv(dataPointOf<Data::Tree::Float64ProcessData>(Data::Tree::childOf(node, Data::Tree::NodeClass::FanCv),
+          ParamClass::FanCv))
+    , m_outputFanSystemCv(dataPointOf<Data::Tree::Float64ProcessData>(node, Paths::motorManagementRegulation(),
+          ParamClass::OutputFanSystemCv))
+    , m_lcmmOn(dataPointOf<Data::Tree::BoolParam>(node, Paths::motorManagementFeaturesLcmmForFanGroup(nodeSubidx()),
+          ParamClass::LcmmOn))
+    , m_lcmmHyst(dataPointOf<Data::Tree::Float64Param>(node,
+          Paths::motorManagementFeaturesLcmmForFanGroup(nodeSubidx()), ParamClass::LcmmHyst))
+    , m_noiseBalancerOn(dataPointOf<Data::Tree::BoolParam>(node, Paths::motorManagementFeaturesNoiseBalancer(),
+          ParamClass::NoiseBalancerOn))
+    , m_startRampBegin(dataPointOf<Data::Tree::Float64Param>(node, Paths::motorManagementFeaturesNoiseBalancer(),
+          ParamClass::NoiseBalancerFanCvStartRampBegin))
+    , m_startRampEnd(dataPointOf<Data::Tree::Float64Param>(node, Paths::motorManagementFeaturesNoiseBalancer(),
+          ParamClass::NoiseBalancerFanCvStartRampEnd))
+    , m_stopRampBegin(dataPointOf<Data::Tree::Float64Param>(node, Paths::motorManagementFeaturesNoiseBalancer(),
+          ParamClass::NoiseBalancerFanCvStopRampBegin))
+    , m_stopRampEnd(dataPointOf<Data::Tree::Float64Param>(node, Paths::motorManagementFeaturesNoiseBalancer(),
+          ParamClass::NoiseBalancerFanCvStopRampEnd))
     , m_noiseBalancerWeighting(noiseBalancerWeighting())
     , m_fanRows(std::move(fanRows))
     , m_coils(std::move(coils))
@@ -106,7 +106,7 @@ FanGroupCore::FanGroupCore(std::shared_ptr<Data::Tree::Node> node, FanRows fanRo
     watch(m_lcmmOn, &FanGroupCore::onLcmmOnChanged);
     watch(m_lcmmHyst, &FanGroupCore::onLcmmHystChanged);
     watch(m_noiseBalancerOn, &FanGroupCore::onNoiseBalancerOnChanged);
-    for (const auto &ramp : {m_startRampBegin, m_startRampEnd, m_stopRampBegin, m_stopRampEnd})
+    for (const auto &ramp : { m_startRampBegin, m_startRampEnd, m_stopRampBegin, m_stopRampEnd })
         watch(ramp, &FanGroupCore::onOneNoiseBalancerFanCvRampChanged);
     if (m_maintenanceRunCore) {
         connect(m_maintenanceRunCore.get(), &MaintenanceRunCore::startRequestChanged, this,
@@ -138,11 +138,11 @@ FanGroupCore::~FanGroupCore()
     m_state.reset();
     if (m_fanActive)
         m_fanActive->setContent(std::nullopt);
-    for (const auto &value : {m_fanAirVolume, m_outputFanGroupCv}) {
+    for (const auto &value : { m_fanAirVolume, m_outputFanGroupCv }) {
         if (value)
             value->setContent(std::nullopt);
     }
-    for (const auto &active : {m_lcmmActive, m_noiseBalancerActive}) {
+    for (const auto &active : { m_lcmmActive, m_noiseBalancerActive }) {
         if (active)
             active->setContent(std::nullopt);
     }
@@ -414,8 +414,8 @@ std::vector<std::unique_ptr<FanView>> FanGroupCore::createFanViews() const
             const int fan = int(std::min<quint32>(m_positioner.fanIndex(position), std::numeric_limits<int>::max()));
             if (!isCatalogueIndex("fan", fan, Paths::fanCount))
                 continue;
-            views.push_back(std::make_unique<FanView>(
-                Data::Tree::childOf(actuators, Data::Tree::NodeClass::EcFan, fan), position));
+            views.push_back(
+                std::make_unique<FanView>(Data::Tree::childOf(actuators, Data::Tree::NodeClass::EcFan, fan), position));
             qCDebug(logCategoryReglFanGroup).nospace() << "Adding fan " << fan << " at " << position;
         }
     }
@@ -435,7 +435,8 @@ template<typename P>
 void FanGroupCore::watch(const std::shared_ptr<P> &dataPoint, void (FanGroupCore::*slot)())
 {
     if (dataPoint)
-        m_connections.push_back(std::make_unique<Util::Disconnector>(connect(dataPoint.get(), &P::contentChanged, this, slot)));
+        m_connections.push_back(
+            std::make_unique<Util::Disconnector>(connect(dataPoint.get(), &P::contentChanged, this, slot)));
 }
 
 } // namespace Regl

@@ -56,8 +56,8 @@ public:
 
     // node: the group's ForFanGroup node below Regulation; its sub-index is the group. The coil
     // cores stay with their owner. Empty, with a warning, for a group outside the path catalogue.
-    static std::unique_ptr<FanGroupCore> create(std::shared_ptr<Data::Tree::Node> node, FanRows fanRows,
-        Coils coils, const HeatX::FanPositioner &positioner);
+    static std::unique_ptr<FanGroupCore> create(std::shared_ptr<Data::Tree::Node> node, FanRows fanRows, Coils coils,
+        const HeatX::FanPositioner &positioner);
     // Empties the group's FanCv and the values it publishes; CurPolicyEcFanCvMin stays.
     ~FanGroupCore() override;
 

@@ -1,18 +1,18 @@
 #include "regl/fangroup/FanView.h"
 
 #include "data/enum/FanRotationDirection.h"
-#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/Paths.h"
 #include "data/tree/node/ChildNode.h"
-#include "data/tree/process/EnumProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/Float64Param.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/EnumProcessData.h"
 #include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/process/Int64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "env/sen/QuantityUnits.h"
 #include "regl/blocks/CatalogueIndex.h"
-#include "regl/coil/FanCvCore.h"
 #include "regl/blocks/UnitValues.h"
+#include "regl/coil/FanCvCore.h"
 #include "util/Logging.h"
 #include "util/OptionalDebug.h"
 
@@ -27,8 +27,8 @@ using Data::Tree::ParamClass;
 namespace Paths = Data::Tree::Paths;
 
 // The fan's node below a per-fan catalogue path; none for a fan outside the catalogue.
-std::shared_ptr<Data::Tree::Node> fanViewNode(
-    const std::shared_ptr<Data::Tree::Node> &fanNode, const Data::Tree::PurePath &(*path)(int), int fan)
+std::shared_ptr<Data::Tree::Node> fanViewNode(const std::shared_ptr<Data::Tree::Node> &fanNode,
+    const Data::Tree::PurePath &(*path)(int), int fan)
 {
     if (!fanNode || !isCatalogueIndex("fan", fan, Paths::fanCount))
         return nullptr;
@@ -67,8 +67,8 @@ FanView::FanView(std::shared_ptr<Data::Tree::Node> node, const HeatX::FanPositio
     m_noiseBalancerFanCvOffset = dataPointOf<Data::Tree::Float64Param>(noiseNode, ParamClass::NoiseBalancerFanCvOffset);
     m_fanRotationDirection = dataPointOf<Data::Tree::EnumProcessData>(reglNode, ParamClass::FanRotationDirection);
     m_fanCv = dataPointOf<Data::Tree::Float64ProcessData>(fanCvNode, ParamClass::FanCv);
-    m_curNoiseBalancerFanCvOffset =
-        dataPointOf<Data::Tree::Float64ProcessData>(noiseNode, ParamClass::CurNoiseBalancerFanCvOffset);
+    m_curNoiseBalancerFanCvOffset
+        = dataPointOf<Data::Tree::Float64ProcessData>(noiseNode, ParamClass::CurNoiseBalancerFanCvOffset);
     if (fanCvNode)
         m_fanCvCore = std::make_unique<FanCvCore>(fanCvNode);
 

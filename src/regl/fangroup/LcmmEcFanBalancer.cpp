@@ -2,19 +2,19 @@
 
 #include "data/enum/FanRotationDirection.h"
 #include "data/enum/LcmmFanColumnMode.h"
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Float64Param.h"
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/param/Int64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/process/Int64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "regl/blocks/CatalogueIndex.h"
+#include "regl/blocks/UnitValues.h"
 #include "regl/fangroup/FanView.h"
 #include "regl/fangroup/FanViewBalancerOnEquals.h"
 #include "regl/fangroup/FanViewOrder.h"
-#include "regl/blocks/UnitValues.h"
 #include "util/Disconnector.h"
 #include "util/Logging.h"
 #include "util/OptionalDebug.h"
@@ -43,8 +43,8 @@ std::shared_ptr<Data::Tree::Float64ProcessData> lcmmGroupMinFanCv(const std::sha
 {
     if (!node || !isCatalogueIndex("fan group", node->subidx(), Paths::fanGroupCount))
         return nullptr;
-    return dataPointOf<Data::Tree::Float64ProcessData>(
-        node, Paths::heatExchangerFansFanGroupsFanGroup(node->subidx()), ParamClass::CurPolicyEcFanCvMin);
+    return dataPointOf<Data::Tree::Float64ProcessData>(node, Paths::heatExchangerFansFanGroupsFanGroup(node->subidx()),
+        ParamClass::CurPolicyEcFanCvMin);
 }
 
 // A step of at least one fan, or no step could switch one; a step beyond every fan of the unit
@@ -160,9 +160,9 @@ void LcmmEcFanBalancer::updateThresholds()
     const double share = fans > 0.0 ? minimum / fans : 0.0;
     m_stopThreshold = share * running;
     m_startThreshold = std::min(std::min(fans, running + effectiveFanStep()) * share * hyst, lcmmMaxStartThreshold);
-    qCDebug(logCategoryReglLcmm).nospace() << "Threshold interval: [" << Dimensionless::from_value(m_stopThreshold)
-                                           << ", " << Dimensionless::from_value(m_startThreshold) << ") with minFanCv "
-                                           << Dimensionless::from_value(share);
+    qCDebug(logCategoryReglLcmm).nospace()
+        << "Threshold interval: [" << Dimensionless::from_value(m_stopThreshold) << ", "
+        << Dimensionless::from_value(m_startThreshold) << ") with minFanCv " << Dimensionless::from_value(share);
 }
 
 void LcmmEcFanBalancer::resetFans()
@@ -188,8 +188,8 @@ bool LcmmEcFanBalancer::switchFan(bool stop)
     const auto partial = partialColumn();
     qCDebug(logCategoryReglLcmm).nospace() << "basic step: partial column is " << partial;
     const bool byOperatingTime = Data::Tree::contentOf(m_lcmmFanCyclingOn).value_or(false);
-    const FanViewOrder order(
-        columnMode(), byOperatingTime, partial ? std::optional<int>(int(*partial)) : std::nullopt, stop);
+    const FanViewOrder order(columnMode(), byOperatingTime, partial ? std::optional<int>(int(*partial)) : std::nullopt,
+        stop);
     const FanViewBalancerOnEquals isCandidate(stop);
     FanView *choice = nullptr;
     for (const auto &view : fanViews()) {

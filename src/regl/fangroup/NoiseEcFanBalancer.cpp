@@ -1,8 +1,8 @@
 #include "regl/fangroup/NoiseEcFanBalancer.h"
 
-#include "data/tree/param/Float64Param.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/Float64Param.h"
 #include "regl/fangroup/FanView.h"
 #include "util/Logging.h"
 #include "util/QuantityDebug.h"
@@ -20,11 +20,11 @@ constexpr double noiseBalancerMaxFanCv = 100.0;
 constexpr double noiseBalancerDefaultOffset = 0.0;
 
 // A corner on the noise balancer's node that all fan groups share.
-std::shared_ptr<Data::Tree::Float64Param> noiseBalancerCorner(
-    const std::shared_ptr<Data::Tree::Node> &node, ParamClass::Id id)
+std::shared_ptr<Data::Tree::Float64Param> noiseBalancerCorner(const std::shared_ptr<Data::Tree::Node> &node,
+    ParamClass::Id id)
 {
-    return Data::Tree::dataPointOf<Data::Tree::Float64Param>(
-        node, Data::Tree::Paths::motorManagementFeaturesNoiseBalancer(), id);
+    return Data::Tree::dataPointOf<Data::Tree::Float64Param>(node,
+        Data::Tree::Paths::motorManagementFeaturesNoiseBalancer(), id);
 }
 
 } // namespace
@@ -39,8 +39,9 @@ NoiseEcFanBalancer::NoiseEcFanBalancer(std::shared_ptr<Data::Tree::Node> node, E
 {
     qCDebug(logCategoryReglNoiseBalancer) << "Create NoiseEcFanBalancer...";
     for (const auto &view : fanViews())
-        connect(view.get(), &FanView::noiseBalancerFanCvOffsetChanged, this, &NoiseEcFanBalancer::onOneSetFanCvOffsetChanged);
-    for (const auto &corner : {m_startRampBegin, m_startRampEnd, m_stopRampBegin, m_stopRampEnd}) {
+        connect(view.get(), &FanView::noiseBalancerFanCvOffsetChanged, this,
+            &NoiseEcFanBalancer::onOneSetFanCvOffsetChanged);
+    for (const auto &corner : { m_startRampBegin, m_startRampEnd, m_stopRampBegin, m_stopRampEnd }) {
         if (corner)
             connect(corner.get(), &Data::Tree::Float64Param::contentChanged, this,
                 &NoiseEcFanBalancer::onOneSetFanCvRampChanged);
@@ -61,8 +62,8 @@ void NoiseEcFanBalancer::balance(const Dimensionless &cv)
     for (const auto &view : fanViews()) {
         const Dimensionless offset = view->noiseBalancerFanCvOffset().value_or(noiseBalancerDefaultOffset) * weight;
         const Dimensionless raw = cv + offset;
-        const auto clamped = Dimensionless::from_value(
-            std::clamp(raw.value(), noiseBalancerMinFanCv, noiseBalancerMaxFanCv));
+        const auto clamped
+            = Dimensionless::from_value(std::clamp(raw.value(), noiseBalancerMinFanCv, noiseBalancerMaxFanCv));
         qCDebug(logCategoryReglNoiseBalancer) << "Balance (cv + offset = clamped) fan @" << view->nodeSubidx() << cv
                                               << "+" << offset << "=" << clamped << "[ raw cv:" << raw << "]";
         view->setCurNoiseBalancerFanCvOffset(offset.value());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "regl/fangroup/EcFanBalancer.h"
 #include "regl/blocks/TrapezoidWeighting.h"
+#include "regl/fangroup/EcFanBalancer.h"
 
 namespace Data::Tree {
 class Float64Param;

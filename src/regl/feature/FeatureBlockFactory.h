@@ -27,8 +27,8 @@ class FeatureBlockFactory
 public:
     virtual ~FeatureBlockFactory();
 
-    virtual std::unique_ptr<MotorManagement> createMotorManagement(
-        std::shared_ptr<Data::Tree::Node> node, FeatureManager *featureManager);
+    virtual std::unique_ptr<MotorManagement> createMotorManagement(std::shared_ptr<Data::Tree::Node> node,
+        FeatureManager *featureManager);
     virtual std::unique_ptr<Hydropad::HydroPadCore> createHydroPadCore(std::shared_ptr<Data::Tree::Node> node,
         Data::Evt::EventManager *eventManager, Data::SqliteConnection *eternalLogConnection);
 };

@@ -4,8 +4,8 @@
 #include "data/tree/node/ChildNode.h"
 #include "data/tree/node/Node.h"
 #include "regl/feature/FeatureBlockFactory.h"
-#include "regl/motor/MotorManagement.h"
 #include "regl/hydropad/HydroPadCore.h"
+#include "regl/motor/MotorManagement.h"
 #include "util/Logging.h"
 
 #include <exception>
@@ -51,8 +51,7 @@ std::unique_ptr<Block> FeatureManager::buildBlock(const char *name, Create creat
     try {
         return create();
     } catch (const std::exception &error) {
-        qCWarning(logCategoryServer).noquote()
-            << name << "could not be built and stays off:" << error.what();
+        qCWarning(logCategoryServer).noquote() << name << "could not be built and stays off:" << error.what();
     } catch (...) {
         qCWarning(logCategoryServer).noquote() << name << "could not be built and stays off";
     }
@@ -63,9 +62,8 @@ void FeatureManager::onMotorManagementActiveChanged()
 {
     m_motorManagement.reset();
     if (m_motorManagementFeature.featureActive()) {
-        m_motorManagement = buildBlock<MotorManagement>("Motor management", [this] {
-            return m_factory->createMotorManagement(childOf(node(), NodeClass::MotorManagement), this);
-        });
+        m_motorManagement = buildBlock<MotorManagement>("Motor management",
+            [this] { return m_factory->createMotorManagement(childOf(node(), NodeClass::MotorManagement), this); });
     }
     emit motorManagementChanged();
 }

@@ -1,17 +1,17 @@
 #include "regl/flow/BypassValveCore.h"
 
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/node/ChildNode.h"
-#include "data/tree/param/Float64Param.h"
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "env/blocks/SwitchCore.h"
 #include "heatx/monitor/EmcyState.h"
+#include "regl/blocks/UnitValues.h"
 #include "regl/coil/CoilNode.h"
 #include "regl/flow/FlowControl.h"
-#include "regl/blocks/UnitValues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,13 +44,15 @@ std::optional<double> bypassValveNumber(const Data::Tree::Float64DataPoint *data
 } // namespace
 
 BypassValveCore::BypassValveCore(FlowControl *flowControl, std::shared_ptr<Data::Tree::Node> node)
-    : ValveCore(dataPointOf<Float64ProcessData>(coilNode(node, Paths::flowControlRegulationForBypassValveBypassValvePos,
-                    bypassValveIndex(node)),
-          ParamClass::BypassValvePos),
-          dataPointOf<Float64Param>(coilNode(node, Paths::flowControlFeaturesManualModeForBypassValve, bypassValveIndex(node)),
-              ParamClass::BypassValveManualPos),
-          dataPointOf<Float64Param>(coilNode(node, Paths::flowControlFeaturesEmcyOperationForBypassValve, bypassValveIndex(node)),
-              ParamClass::BypassValveEmcyPos))
+    : ValveCore(dataPointOf<Float64ProcessData>(
+                    coilNode(node, Paths::flowControlRegulationForBypassValveBypassValvePos, bypassValveIndex(node)),
+                    ParamClass::BypassValvePos),
+        dataPointOf<Float64Param>(
+            coilNode(node, Paths::flowControlFeaturesManualModeForBypassValve, bypassValveIndex(node)),
+            ParamClass::BypassValveManualPos),
+        dataPointOf<Float64Param>(
+            coilNode(node, Paths::flowControlFeaturesEmcyOperationForBypassValve, bypassValveIndex(node)),
+            ParamClass::BypassValveEmcyPos))
     , TreeProcessor(node)
     , m_flowControl(flowControl)
 {
@@ -61,12 +63,13 @@ BypassValveCore::BypassValveCore(FlowControl *flowControl, std::shared_ptr<Data:
     m_limitPosMax = dataPointOf<Float64Param>(limitNode, ParamClass::LimitBypassValvePosMax);
     m_tempMin = dataPointOf<Float64Param>(node, ParamClass::BypassValveTempMin);
     m_tempHyst = dataPointOf<Float64Param>(node, ParamClass::BypassValveTempHyst);
-    m_tempValue = dataPointOf<Float64ProcessData>(
-        coilNode(node, Paths::heatExchangerCoilsCoilOutletTemp, valve), ParamClass::TempValue);
+    m_tempValue = dataPointOf<Float64ProcessData>(coilNode(node, Paths::heatExchangerCoilsCoilOutletTemp, valve),
+        ParamClass::TempValue);
     m_limitPosMaxActive = dataPointOf<BoolProcessData>(limitNode, ParamClass::LimitBypassValvePosMaxActive);
     m_emcyAlarmActive = dataPointOf<BoolProcessData>(emcyNode, ParamClass::BypassValveEmcyAlarmActive);
-    m_limitSwitch = std::make_unique<SwitchCore>(Data::Tree::childOf(limitNode, NodeClass::SwitchLimitBypassValvePosMax),
-        ParamClass::LimitBypassValvePosMaxSignalSrc, false, false);
+    m_limitSwitch
+        = std::make_unique<SwitchCore>(Data::Tree::childOf(limitNode, NodeClass::SwitchLimitBypassValvePosMax),
+            ParamClass::LimitBypassValvePosMaxSignalSrc, false, false);
     m_emcyState = HeatX::Monitor::EmcyState::create(emcyNode, flowControl ? flowControl->eventManager() : nullptr);
 
     if (m_limitPosMaxActive)
@@ -79,7 +82,8 @@ BypassValveCore::BypassValveCore(FlowControl *flowControl, std::shared_ptr<Data:
         connect(m_limitPosMax.get(), &Float64Param::contentChanged, this, &BypassValveCore::process);
     if (m_emcyAlarmActive) {
         connect(m_emcyAlarmActive.get(), &BoolProcessData::contentChanged, this,
-            [this](const BoolProcessData::ContentType &active) { emit emcyAlarmActiveChanged(active.value_or(false)); });
+            [this](
+                const BoolProcessData::ContentType &active) { emit emcyAlarmActiveChanged(active.value_or(false)); });
     }
 }
 
@@ -97,8 +101,8 @@ void BypassValveCore::process()
     if (m_limitPosMaxActive)
         m_limitPosMaxActive->setContent(automatic && m_limitSwitch->signalActive());
     if (m_emcyAlarmActive)
-        m_emcyAlarmActive->setContent(automatic && contentOf(m_bypassValveOn).value_or(false) 
-            && m_emcyState && m_emcyState->alarmActive());
+        m_emcyAlarmActive->setContent(
+            automatic && contentOf(m_bypassValveOn).value_or(false) && m_emcyState && m_emcyState->alarmActive());
 
     if (startup)
         applyMinPos();
@@ -122,7 +126,7 @@ std::optional<double> BypassValveCore::bandPos() const
 {
     const double lower = ValvePosMin;
     const auto upper = contentOf(m_limitPosMaxActive).value_or(false) ? percentValue(m_limitPosMax.get())
-                                                                       : std::optional(ValvePosMax);
+                                                                      : std::optional(ValvePosMax);
     const auto temp = bypassValveNumber(m_tempValue.get());
     const auto tempMin = bypassValveNumber(m_tempMin.get());
     const auto hyst = bypassValveNumber(m_tempHyst.get());

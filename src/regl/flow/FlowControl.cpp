@@ -1,17 +1,17 @@
 #include "regl/flow/FlowControl.h"
 
 #include "data/DataStore.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/param/Int64Param.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "regl/flow/BypassValveCore.h"
-#include "regl/pump/CirculationPumpCore.h"
 #include "regl/freecooling/FreeCoolingCore.h"
 #include "regl/freecooling/FreeCoolingOperationActiveCore.h"
 #include "regl/freecooling/FreeCoolingValveEmcyCore.h"
 #include "regl/hrc/HrcDiagnosisCore.h"
 #include "regl/hrc/HrcOperationCore.h"
+#include "regl/pump/CirculationPumpCore.h"
 #include "util/Logging.h"
 
 #include <algorithm>
@@ -49,9 +49,9 @@ struct FlowControlEmcyFlag
     ParamClass::Id flag;
 };
 constexpr FlowControlEmcyFlag flowControlEmcyFlags[] = {
-    {NodeClass::ForBypassValve, ParamClass::BypassValveEmcyAlarmActive},
-    {NodeClass::ForHrcValve, ParamClass::HrcValveEmcyAlarmActive},
-    {NodeClass::ForFreeCoolingValve, ParamClass::FreeCoolingValveEmcyAlarmActive},
+    { NodeClass::ForBypassValve, ParamClass::BypassValveEmcyAlarmActive },
+    { NodeClass::ForHrcValve, ParamClass::HrcValveEmcyAlarmActive },
+    { NodeClass::ForFreeCoolingValve, ParamClass::FreeCoolingValveEmcyAlarmActive },
 };
 
 } // namespace
@@ -67,10 +67,10 @@ FlowControl::FlowControl(Data::DataStore *dataStore, FlowControlCoreFactory fact
         = dataPointOf<BoolProcessData>(root, Paths::motorManagementFeaturesManualMode(), ParamClass::ManualModeActive);
     m_startupReallyDone = dataPointOf<BoolProcessData>(root, Paths::system(), ParamClass::StartupReallyDone);
     m_coilCount = dataPointOf<Data::Tree::Int64Param>(root, Paths::heatExchangerCoils(), ParamClass::CoilCount);
-    m_oneCirculationPumpWarningActive = dataPointOf<BoolProcessData>(
-        root, Paths::motorManagementFeaturesDiagnosis(), ParamClass::OneCirculationPumpWarningActive);
-    m_oneValveEmcyAlarmActive
-        = dataPointOf<BoolProcessData>(root, Paths::flowControlFeaturesDiagnosis(), ParamClass::OneValveEmcyAlarmActive);
+    m_oneCirculationPumpWarningActive = dataPointOf<BoolProcessData>(root, Paths::motorManagementFeaturesDiagnosis(),
+        ParamClass::OneCirculationPumpWarningActive);
+    m_oneValveEmcyAlarmActive = dataPointOf<BoolProcessData>(root, Paths::flowControlFeaturesDiagnosis(),
+        ParamClass::OneValveEmcyAlarmActive);
 
     rebuildCores();
 
@@ -138,8 +138,7 @@ void FlowControl::rebuildCores()
     // The old operation message goes first: it empties the message, which the new one computes
     // at once from the coils' flags.
     m_operationActiveCore.reset();
-    m_operationActiveCore
-        = m_factory.operationActive(coils, node()->getNode(Paths::flowControlFeaturesDiagnosis()));
+    m_operationActiveCore = m_factory.operationActive(coils, node()->getNode(Paths::flowControlFeaturesDiagnosis()));
     for (int coil = 0; coil < coils; ++coil)
         buildCoil(coil);
 }
@@ -195,9 +194,9 @@ int FlowControl::servedCoilCount() const
 {
     const qint64 count = Data::Tree::contentOf(m_coilCount).value_or(0);
     if (count > Paths::coilCount) {
-        qCWarning(logCategoryReglFreeCooling).nospace() << "CoilCount " << count
-                                                        << " is beyond the path catalogue; flow control serves "
-                                                        << Paths::coilCount << " coils";
+        qCWarning(logCategoryReglFreeCooling).nospace()
+            << "CoilCount " << count << " is beyond the path catalogue; flow control serves " << Paths::coilCount
+            << " coils";
     }
     return int(std::clamp<qint64>(count, 0, Paths::coilCount));
 }

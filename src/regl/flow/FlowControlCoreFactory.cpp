@@ -1,12 +1,12 @@
 #include "regl/flow/FlowControlCoreFactory.h"
 
 #include "regl/flow/BypassValveCore.h"
-#include "regl/pump/CirculationPumpCore.h"
 #include "regl/freecooling/FreeCoolingCore.h"
 #include "regl/freecooling/FreeCoolingOperationActiveCore.h"
 #include "regl/freecooling/FreeCoolingValveEmcyCore.h"
 #include "regl/hrc/HrcDiagnosisCore.h"
 #include "regl/hrc/HrcOperationCore.h"
+#include "regl/pump/CirculationPumpCore.h"
 
 namespace Regl {
 

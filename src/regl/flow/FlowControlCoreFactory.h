@@ -30,8 +30,7 @@ struct FlowControlCoreFactory
     std::function<std::unique_ptr<HrcDiagnosisCore>(NodePtr)> hrcDiagnosis;
     std::function<std::unique_ptr<HrcOperationCore>(FlowControl *, NodePtr)> hrcOperation;
     std::function<std::unique_ptr<BypassValveCore>(FlowControl *, NodePtr)> bypassValve;
-    std::function<std::unique_ptr<CirculationPumpCore>(NodePtr, Data::DataStore *, int coil, int pump)>
-        circulationPump;
+    std::function<std::unique_ptr<CirculationPumpCore>(NodePtr, Data::DataStore *, int coil, int pump)> circulationPump;
     std::function<std::unique_ptr<FreeCoolingCore>(FlowControl *, NodePtr)> freeCooling;
     std::function<std::unique_ptr<FreeCoolingValveEmcyCore>(FlowControl *, NodePtr)> freeCoolingValveEmcy;
     std::function<std::unique_ptr<FreeCoolingOperationActiveCore>(int coilCount, NodePtr)> operationActive;

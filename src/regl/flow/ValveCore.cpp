@@ -1,10 +1,10 @@
 #include "regl/flow/ValveCore.h"
 
-#include "data/tree/param/Float64Param.h"
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/param/NodeParam.h"
 #include "data/tree/UnitType.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/param/NodeParam.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "regl/blocks/AnalogOutputWiring.h"
 #include "regl/blocks/UnitValues.h"
 
@@ -28,9 +28,8 @@ ValveCore::ValveCore(std::shared_ptr<Float64ProcessData> valvePos, std::shared_p
 {
     // The plant starts closed, wired or not; an unwired valve is emptied at its first step.
     if (m_valvePos)
-        m_valvePos->setContent(m_valvePos->unitTypeId() == Data::Tree::UnitType::Percent
-                ? std::optional(ValvePosMin)
-                : std::nullopt);
+        m_valvePos->setContent(
+            m_valvePos->unitTypeId() == Data::Tree::UnitType::Percent ? std::optional(ValvePosMin) : std::nullopt);
     writeAnalogSignal(AoValueMin);
 
     if (m_valveNode) {
@@ -40,7 +39,7 @@ ValveCore::ValveCore(std::shared_ptr<Float64ProcessData> valvePos, std::shared_p
     updateIsAvailable();
     if (m_valvePos)
         connect(m_valvePos.get(), &Float64ProcessData::contentChanged, this, &ValveCore::onValvePosChanged);
-    for (const auto &param : {m_manualPos, m_emcyPos}) {
+    for (const auto &param : { m_manualPos, m_emcyPos }) {
         if (param)
             connect(param.get(), &Float64Param::contentChanged, this, &ValveCore::valveConfigChanged);
     }
@@ -72,8 +71,7 @@ void ValveCore::setValvePos(std::optional<double> position)
 {
     if (!m_valvePos)
         return;
-    const bool publish
-        = m_available && position && m_valvePos->unitTypeId() == Data::Tree::UnitType::Percent;
+    const bool publish = m_available && position && m_valvePos->unitTypeId() == Data::Tree::UnitType::Percent;
     m_valvePos->setContent(publish ? position : std::nullopt);
 }
 

@@ -15,10 +15,10 @@ FreeCoolingAnalogMasterSlaveSrc::FreeCoolingAnalogMasterSlaveSrc(std::shared_ptr
         m_signal = std::make_unique<Env::Sen::FreeCoolingValveCvSignal>(signalNode);
         m_signal->updateOutputValue();
     }
-    m_filteredLink = std::make_unique<FilteredValveCvLink>(
-        Data::Tree::dataPointOf<const Data::Tree::Float64ProcessData>(
-            signalNode, Data::Tree::ParamClass::AnalogMasterFreeCoolingValveCv),
-        masterValveCv());
+    m_filteredLink
+        = std::make_unique<FilteredValveCvLink>(Data::Tree::dataPointOf<const Data::Tree::Float64ProcessData>(
+                                                    signalNode, Data::Tree::ParamClass::AnalogMasterFreeCoolingValveCv),
+            masterValveCv());
     m_filteredLink->connect();
 }
 

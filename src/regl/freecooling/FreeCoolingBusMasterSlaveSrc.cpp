@@ -6,8 +6,8 @@ namespace Regl {
 
 FreeCoolingBusMasterSlaveSrc::FreeCoolingBusMasterSlaveSrc(std::shared_ptr<Data::Tree::Node> node)
     : FreeCoolingSlaveSrc(node)
-    , m_busLink(Data::Tree::dataPointOf<const Data::Tree::Float64Param>(
-                    node, Data::Tree::ParamClass::BusMasterFreeCoolingValveCv),
+    , m_busLink(Data::Tree::dataPointOf<const Data::Tree::Float64Param>(node,
+                    Data::Tree::ParamClass::BusMasterFreeCoolingValveCv),
           masterValveCv())
 {
     m_busLink.connect();

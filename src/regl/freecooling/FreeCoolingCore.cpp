@@ -2,21 +2,21 @@
 
 #include "FreeCoolingSc.h"
 #include "data/enum/OperatingMode.h"
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/node/ChildNode.h"
-#include "data/tree/param/EnumParam.h"
-#include "data/tree/process/EnumProcessData.h"
-#include "data/tree/param/Float64Param.h"
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/EnumProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "regl/blocks/UnitValues.h"
 #include "regl/flow/FlowControl.h"
 #include "regl/freecooling/FreeCoolingFanLockCore.h"
 #include "regl/freecooling/FreeCoolingReleaseCore.h"
 #include "regl/freecooling/FreeCoolingState.h"
 #include "regl/freecooling/FreeCoolingValveCore.h"
-#include "regl/blocks/UnitValues.h"
 #include "util/Logging.h"
 #include "util/OptionalDebug.h"
 #include "util/QuantityDebug.h"
@@ -83,18 +83,18 @@ FreeCoolingCore::FreeCoolingCore(FlowControl *flowControl, std::shared_ptr<Data:
           Paths::flowControlFeaturesEmcyOperationForFreeCoolingValve(freeCoolingCoil(node)),
           ParamClass::FreeCoolingValveEmcyAlarmActive))
     , m_freeCoolingOn(dataPointOf<Data::Tree::BoolParam>(node, ParamClass::FreeCoolingOn))
-    , m_operatingMode(dataPointOf<Data::Tree::EnumParam>(
-          node, Paths::motorManagementRegulation(), ParamClass::OperatingMode))
-    , m_currentReglMode(dataPointOf<Data::Tree::EnumProcessData>(
-          node, Paths::motorManagementRegulationReglMode(), ParamClass::CurrentReglMode))
-    , m_outletTemp(dataPointOf<Data::Tree::Float64ProcessData>(
-          node, Paths::heatExchangerCoilsCoilOutletTemp(freeCoolingCoil(node)), ParamClass::TempValue))
+    , m_operatingMode(
+          dataPointOf<Data::Tree::EnumParam>(node, Paths::motorManagementRegulation(), ParamClass::OperatingMode))
+    , m_currentReglMode(dataPointOf<Data::Tree::EnumProcessData>(node, Paths::motorManagementRegulationReglMode(),
+          ParamClass::CurrentReglMode))
+    , m_outletTemp(dataPointOf<Data::Tree::Float64ProcessData>(node,
+          Paths::heatExchangerCoilsCoilOutletTemp(freeCoolingCoil(node)), ParamClass::TempValue))
     , m_ambientTemp(
           dataPointOf<Data::Tree::Float64ProcessData>(node, Paths::heatExchangerAmbientTemp(), ParamClass::TempValue))
-    , m_curTempSpDeviation(dataPointOf<Data::Tree::Float64ProcessData>(
-          node, Paths::motorManagementRegulationForCoil(freeCoolingCoil(node)), ParamClass::CurTempSpDeviation))
-    , m_fanCv(dataPointOf<Data::Tree::Float64ProcessData>(
-          node, Paths::motorManagementRegulationForCoilFanCv(freeCoolingCoil(node)), ParamClass::FanCv))
+    , m_curTempSpDeviation(dataPointOf<Data::Tree::Float64ProcessData>(node,
+          Paths::motorManagementRegulationForCoil(freeCoolingCoil(node)), ParamClass::CurTempSpDeviation))
+    , m_fanCv(dataPointOf<Data::Tree::Float64ProcessData>(node,
+          Paths::motorManagementRegulationForCoilFanCv(freeCoolingCoil(node)), ParamClass::FanCv))
     , m_fanCvBase(
           dataPointOf<Data::Tree::Float64Param>(node, Paths::motorManagementRegulation(), ParamClass::FanCvBase))
     , m_ambientTempMin(dataPointOf<Data::Tree::Float64Param>(node, ParamClass::FreeCoolingCondiAmbientTempMin))
@@ -113,14 +113,13 @@ FreeCoolingCore::FreeCoolingCore(FlowControl *flowControl, std::shared_ptr<Data:
     , m_valveEmcyPos(dataPointOf<Data::Tree::Float64Param>(node,
           Paths::flowControlFeaturesEmcyOperationForFreeCoolingValve(freeCoolingCoil(node)),
           ParamClass::FreeCoolingValveEmcyPos))
-    , m_valveCvPid(dataPointOf<Data::Tree::Float64ProcessData>(
-          Data::Tree::childOf(node, NodeClass::FreeCoolingValve), ParamClass::FreeCoolingValveCvPid))
+    , m_valveCvPid(dataPointOf<Data::Tree::Float64ProcessData>(Data::Tree::childOf(node, NodeClass::FreeCoolingValve),
+          ParamClass::FreeCoolingValveCvPid))
     , m_masterValveCv(dataPointOf<Data::Tree::Float64ProcessData>(
           Data::Tree::childOf(node, NodeClass::MasterFreeCoolingValveCv), ParamClass::MasterFreeCoolingValveCv))
     , m_freeCoolingActive(dataPointOf<Data::Tree::BoolProcessData>(node, ParamClass::FreeCoolingActive))
     , m_valveCore(std::make_unique<FreeCoolingValveCore>(Data::Tree::childOf(node, NodeClass::FreeCoolingValve)))
-    , m_releaseCore(
-          std::make_unique<FreeCoolingReleaseCore>(Data::Tree::childOf(node, NodeClass::FreeCoolingRelease)))
+    , m_releaseCore(std::make_unique<FreeCoolingReleaseCore>(Data::Tree::childOf(node, NodeClass::FreeCoolingRelease)))
     , m_fanLockCore(std::make_unique<FreeCoolingFanLockCore>(node, this))
     , m_chart(std::make_unique<FreeCoolingSc>())
 {
@@ -343,7 +342,7 @@ void FreeCoolingCore::updateStateMachine()
     if (isActive(freeCoolingModeManual)) {
         if (!manualModeActive()) {
             m_chart->submitEvent(QStringLiteral("modeManualStop"),
-                QVariantMap{{QStringLiteral("isAutomaticOperatingMode"), isAutomaticOperatingMode()}});
+                QVariantMap { { QStringLiteral("isAutomaticOperatingMode"), isAutomaticOperatingMode() } });
         }
         return;
     }

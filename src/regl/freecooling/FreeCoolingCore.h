@@ -148,7 +148,7 @@ private:
     std::unique_ptr<FreeCoolingFanLockCore> m_fanLockCore;
     std::unique_ptr<FreeCoolingSc> m_chart;
     // A child of the core, so a test can find and stop it and step the core itself.
-    QTimer m_updateTimer{this};
+    QTimer m_updateTimer { this };
     bool m_ambientTempAboveMax = false;
     std::unique_ptr<FreeCoolingState> m_state;
 };

@@ -1,10 +1,10 @@
 #include "regl/freecooling/FreeCoolingFanLockCore.h"
 
 #include "data/tree/node/ChildNode.h"
-#include "data/tree/param/Float64Param.h"
 #include "data/tree/node/Node.h"
-#include "regl/freecooling/FreeCoolingCore.h"
+#include "data/tree/param/Float64Param.h"
 #include "regl/blocks/UnitValues.h"
+#include "regl/freecooling/FreeCoolingCore.h"
 
 namespace Regl {
 
@@ -18,8 +18,8 @@ FreeCoolingFanLockCore::FreeCoolingFanLockCore(std::shared_ptr<Data::Tree::Node>
     , m_valveCvMax(dataPointOf<Data::Tree::Float64Param>(node, ParamClass::FreeCoolingFanLockCondiValveCvMax))
     , m_fanLockActive(dataPointOf<BoolProcessData>(node, ParamClass::FreeCoolingFanLockActive))
     , m_fanLockLink(m_fanLockActive,
-          dataPointOf<BoolProcessData>(
-              Data::Tree::childOf(node, NodeClass::FreeCoolingFanLockActive), ParamClass::DigitalSignalValue))
+          dataPointOf<BoolProcessData>(Data::Tree::childOf(node, NodeClass::FreeCoolingFanLockActive),
+              ParamClass::DigitalSignalValue))
     , m_freeCoolingCore(core)
 {
     m_fanLockLink.connect();

@@ -1,8 +1,8 @@
 #include "regl/freecooling/FreeCoolingOperationActiveCore.h"
 
+#include "data/tree/Paths.h"
 #include "data/tree/node/ChildNode.h"
 #include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "util/Logging.h"
 
 #include <algorithm>
@@ -27,8 +27,8 @@ int servedFreeCoolingCoils(int coilCount)
 
 FreeCoolingOperationActiveCore::FreeCoolingOperationActiveCore(int coilCount, std::shared_ptr<Data::Tree::Node> node)
     : TreeProcessor(node)
-    , m_operationActive(Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(
-          node, Data::Tree::ParamClass::OneFreeCoolingValveOperationActive))
+    , m_operationActive(Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(node,
+          Data::Tree::ParamClass::OneFreeCoolingValveOperationActive))
     , m_operationLink(m_operationActive,
           Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(
               Data::Tree::childOf(node, Data::Tree::NodeClass::OneFreeCoolingValveOperationActive),
@@ -37,8 +37,8 @@ FreeCoolingOperationActiveCore::FreeCoolingOperationActiveCore(int coilCount, st
     const int coils = servedFreeCoolingCoils(coilCount);
     m_freeCoolingActive.reserve(std::size_t(coils));
     for (int coil = 0; coil < coils; ++coil) {
-        auto active = Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(
-            node, Data::Tree::Paths::flowControlRegulationFreeCoolingForCoil(coil),
+        auto active = Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(node,
+            Data::Tree::Paths::flowControlRegulationFreeCoolingForCoil(coil),
             Data::Tree::ParamClass::FreeCoolingActive);
         if (!active)
             continue;

@@ -9,8 +9,8 @@ FreeCoolingReleaseCore::FreeCoolingReleaseCore(std::shared_ptr<Data::Tree::Node>
     : TreeProcessor(node)
     , m_releaseSwitch(Data::Tree::childOf(node, Data::Tree::NodeClass::SwitchFreeCoolingRelease),
           Data::Tree::ParamClass::DigitalInputSrc, true, false)
-    , m_releaseLink(Data::Tree::dataPointOf<const Data::Tree::BoolProcessData>(
-                        m_releaseSwitch.node(), Data::Tree::ParamClass::SignalActive),
+    , m_releaseLink(Data::Tree::dataPointOf<const Data::Tree::BoolProcessData>(m_releaseSwitch.node(),
+                        Data::Tree::ParamClass::SignalActive),
           Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(node, Data::Tree::ParamClass::FreeCoolingReleaseActive))
 {
     m_releaseLink.connect();

@@ -1,15 +1,15 @@
 #include "regl/freecooling/FreeCoolingSlaveSrc.h"
 
 #include "data/enum/OperatingMode.h"
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "regl/freecooling/FreeCoolingAnalogMasterSlaveSrc.h"
 #include "regl/freecooling/FreeCoolingBusMasterSlaveSrc.h"
 
 namespace Regl {
 
-std::unique_ptr<FreeCoolingSlaveSrc> FreeCoolingSlaveSrc::create(
-    int operatingMode, std::shared_ptr<Data::Tree::Node> node)
+std::unique_ptr<FreeCoolingSlaveSrc> FreeCoolingSlaveSrc::create(int operatingMode,
+    std::shared_ptr<Data::Tree::Node> node)
 {
     if (operatingMode == Data::Enum::OperatingMode::SlaveExternalBus)
         return std::make_unique<FreeCoolingBusMasterSlaveSrc>(std::move(node));
@@ -18,8 +18,8 @@ std::unique_ptr<FreeCoolingSlaveSrc> FreeCoolingSlaveSrc::create(
 
 FreeCoolingSlaveSrc::FreeCoolingSlaveSrc(std::shared_ptr<Data::Tree::Node> node)
     : TreeProcessor(node)
-    , m_masterValveCv(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(
-          node, Data::Tree::ParamClass::MasterFreeCoolingValveCv))
+    , m_masterValveCv(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(node,
+          Data::Tree::ParamClass::MasterFreeCoolingValveCv))
 {
 }
 

@@ -7,8 +7,8 @@
 
 namespace Regl {
 
-std::unique_ptr<FreeCoolingState> FreeCoolingState::create(
-    int operatingMode, const std::shared_ptr<Data::Tree::Node> &node, FreeCoolingCore *core)
+std::unique_ptr<FreeCoolingState> FreeCoolingState::create(int operatingMode,
+    const std::shared_ptr<Data::Tree::Node> &node, FreeCoolingCore *core)
 {
     using Data::Enum::OperatingMode;
     using Data::Tree::NodeClass;

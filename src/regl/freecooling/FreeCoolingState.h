@@ -23,8 +23,8 @@ public:
 
     // The slave modes (4, 5) follow the master on the MasterFreeCoolingValveCv child; every other
     // mode regulates on the FreeCoolingValve child. node: the core's free-cooling node.
-    static std::unique_ptr<FreeCoolingState> create(
-        int operatingMode, const std::shared_ptr<Data::Tree::Node> &node, FreeCoolingCore *core);
+    static std::unique_ptr<FreeCoolingState> create(int operatingMode, const std::shared_ptr<Data::Tree::Node> &node,
+        FreeCoolingCore *core);
 
     FreeCoolingState(std::shared_ptr<Data::Tree::Node> node, FreeCoolingCore *core);
     ~FreeCoolingState() override;

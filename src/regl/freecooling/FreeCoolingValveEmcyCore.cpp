@@ -1,7 +1,7 @@
 #include "regl/freecooling/FreeCoolingValveEmcyCore.h"
 
-#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "heatx/monitor/EmcyState.h"
 #include "regl/flow/FlowControl.h"
 
@@ -9,8 +9,8 @@ namespace Regl {
 
 FreeCoolingValveEmcyCore::FreeCoolingValveEmcyCore(FlowControl *flowControl, std::shared_ptr<Data::Tree::Node> node)
     : TreeProcessor(node)
-    , m_emcyAlarmActive(Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(
-          node, Data::Tree::ParamClass::FreeCoolingValveEmcyAlarmActive))
+    , m_emcyAlarmActive(Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(node,
+          Data::Tree::ParamClass::FreeCoolingValveEmcyAlarmActive))
     , m_emcyState(HeatX::Monitor::EmcyState::create(node, flowControl ? flowControl->eventManager() : nullptr))
 {
     if (m_emcyAlarmActive) {

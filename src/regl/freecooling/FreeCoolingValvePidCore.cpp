@@ -1,13 +1,13 @@
 #include "regl/freecooling/FreeCoolingValvePidCore.h"
 
 #include "data/enum/ReglMode.h"
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/process/EnumProcessData.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "env/sen/QuantityUnits.h"
-#include "regl/freecooling/FreeCoolingValveCore.h"
 #include "regl/blocks/UnitValues.h"
+#include "regl/freecooling/FreeCoolingValveCore.h"
 
 namespace Regl {
 
@@ -28,10 +28,10 @@ FreeCoolingValvePidCore::FreeCoolingValvePidCore(std::shared_ptr<Data::Tree::Nod
     , m_curTempSpDeviation(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(node,
           Data::Tree::Paths::motorManagementRegulationForCoil(freeCoolingValveCoil(node)),
           Data::Tree::ParamClass::CurTempSpDeviation))
-    , m_currentReglMode(Data::Tree::dataPointOf<Data::Tree::EnumProcessData>(
-          node, Data::Tree::Paths::motorManagementRegulationReglMode(), Data::Tree::ParamClass::CurrentReglMode))
-    , m_cvPid(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(
-          node, Data::Tree::ParamClass::FreeCoolingValveCvPid))
+    , m_currentReglMode(Data::Tree::dataPointOf<Data::Tree::EnumProcessData>(node,
+          Data::Tree::Paths::motorManagementRegulationReglMode(), Data::Tree::ParamClass::CurrentReglMode))
+    , m_cvPid(
+          Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(node, Data::Tree::ParamClass::FreeCoolingValveCvPid))
     , m_controller(node, Data::Tree::ParamClass::FreeCoolingValvePidGain, Data::Tree::ParamClass::FreeCoolingValvePidTi,
           Data::Tree::ParamClass::FreeCoolingValvePidTd)
 {

@@ -1,11 +1,11 @@
 #include "regl/hrc/HrcControlContinuous.h"
 
 #include "data/enum/HrcSetpointMode.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "regl/hrc/HrcSetpointStrategy.h"
 #include "regl/blocks/UnitValues.h"
+#include "regl/hrc/HrcSetpointStrategy.h"
 #include "util/Logging.h"
 
 #include <algorithm>
@@ -14,10 +14,8 @@ namespace Regl {
 
 HrcControlContinuous::HrcControlContinuous(std::shared_ptr<Data::Tree::Node> node)
     : HrcControlStrategy(node)
-    , m_setpointMode(
-          Data::Tree::dataPointOf<Data::Tree::EnumParam>(node, Data::Tree::ParamClass::HrcSetpointMode))
-    , m_valveCv(
-          Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(node, Data::Tree::ParamClass::ValveCv))
+    , m_setpointMode(Data::Tree::dataPointOf<Data::Tree::EnumParam>(node, Data::Tree::ParamClass::HrcSetpointMode))
+    , m_valveCv(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(node, Data::Tree::ParamClass::ValveCv))
 {
     onSetpointModeChanged(Data::Tree::contentOf(m_setpointMode));
     if (m_setpointMode) {
@@ -44,8 +42,7 @@ void HrcControlContinuous::onSetpointModeChanged(const std::optional<int> &)
 {
     // The old strategy goes first, so that its outputs are empty before the new one starts.
     m_setpointStrategy.reset();
-    const int mode
-        = Data::Tree::contentOf(m_setpointMode).value_or(Data::Enum::HrcSetpointMode::HrcTempSetpoint);
+    const int mode = Data::Tree::contentOf(m_setpointMode).value_or(Data::Enum::HrcSetpointMode::HrcTempSetpoint);
     m_setpointStrategy = HrcSetpointStrategy::create(mode, node());
     const auto start = m_setpointStrategy ? m_setpointStrategy->controlValue()
                                           : Dimensionless::from_value(HrcSetpointStrategy::ControlValueMin);

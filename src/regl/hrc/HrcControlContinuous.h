@@ -15,7 +15,8 @@ class HrcSetpointStrategy;
 // minimum to the maximum position; in the band below the window's upper limit the valve holds
 // its minimum position, outside the window it is closed. The setpoint strategy follows the
 // coil's HrcSetpointMode and is rebuilt whenever that changes.
-class HrcControlContinuous : public HrcControlStrategy {
+class HrcControlContinuous : public HrcControlStrategy
+{
     Q_OBJECT
 
 public:

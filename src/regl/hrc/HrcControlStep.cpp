@@ -1,9 +1,9 @@
 #include "regl/hrc/HrcControlStep.h"
 
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/param/Int64Param.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "regl/coil/CoilNode.h"
 #include "util/Logging.h"
 

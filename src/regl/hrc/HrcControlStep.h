@@ -13,7 +13,8 @@ namespace Regl {
 // the minimum position in the band below its upper limit. A new step is output only once it has
 // stood for the whole valve control delay; every change of the step restarts the delay, and a
 // first step of 0 % needs none.
-class HrcControlStep : public HrcControlStrategy {
+class HrcControlStep : public HrcControlStrategy
+{
     Q_OBJECT
 
 public:

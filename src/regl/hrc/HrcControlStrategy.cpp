@@ -1,14 +1,14 @@
 #include "regl/hrc/HrcControlStrategy.h"
 
 #include "data/enum/HrcControlMode.h"
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/Float64Param.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
+#include "regl/blocks/UnitValues.h"
 #include "regl/coil/CoilNode.h"
 #include "regl/hrc/HrcControlContinuous.h"
 #include "regl/hrc/HrcControlStep.h"
-#include "regl/blocks/UnitValues.h"
 
 namespace Regl {
 
@@ -21,13 +21,12 @@ namespace Paths = Data::Tree::Paths;
 
 } // namespace
 
-std::unique_ptr<HrcControlStrategy> HrcControlStrategy::create(
-    int controlMode, const std::shared_ptr<Data::Tree::Node> &node)
+std::unique_ptr<HrcControlStrategy> HrcControlStrategy::create(int controlMode,
+    const std::shared_ptr<Data::Tree::Node> &node)
 {
     if (!node)
         return nullptr;
-    const auto operationNode
-        = coilNode(node, Paths::flowControlRegulationHrcOperationForCoil, node->subidx());
+    const auto operationNode = coilNode(node, Paths::flowControlRegulationHrcOperationForCoil, node->subidx());
     if (!operationNode)
         return nullptr;
     if (controlMode == Data::Enum::HrcControlMode::HrcContinuousControl)
@@ -48,10 +47,9 @@ HrcControlStrategy::HrcControlStrategy(std::shared_ptr<Data::Tree::Node> node)
     m_inletTemp = dataPointOf<Data::Tree::Float64ProcessData>(
         coilNode(node, Paths::heatExchangerCoilsCoilInletTemp, coil), ParamClass::TempValue);
 
-    for (const auto *param : {&m_minPos, &m_maxPos, &m_tempMin, &m_tempMax, &m_tempHyst}) {
+    for (const auto *param : { &m_minPos, &m_maxPos, &m_tempMin, &m_tempMax, &m_tempHyst }) {
         if (*param)
-            connect(param->get(), &Float64Param::contentChanged, this,
-                &HrcControlStrategy::updateRawControlValvePos);
+            connect(param->get(), &Float64Param::contentChanged, this, &HrcControlStrategy::updateRawControlValvePos);
     }
     if (m_inletTemp) {
         connect(m_inletTemp.get(), &Data::Tree::Float64ProcessData::contentChanged, this,

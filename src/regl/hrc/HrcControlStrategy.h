@@ -20,15 +20,15 @@ namespace Regl {
 // raw valve position (percent) from where the coil's inlet temperature lies in the HRC
 // temperature window [HrcValveTempMin, HrcValveTempMax] and its band [max − hyst, max]. It only
 // computes; the valve limits and writes the position.
-class HrcControlStrategy : public QObject, public Data::Tree::TreeProcessor {
+class HrcControlStrategy : public QObject, public Data::Tree::TreeProcessor
+{
     Q_OBJECT
 
 public:
     // The strategy of a Data::Enum::HrcControlMode for the coil whose index is the node's
     // sub-index: HrcContinuousControl the continuous one, any other mode the step one. Empty for a
     // coil outside the path catalogue.
-    static std::unique_ptr<HrcControlStrategy> create(
-        int controlMode, const std::shared_ptr<Data::Tree::Node> &node);
+    static std::unique_ptr<HrcControlStrategy> create(int controlMode, const std::shared_ptr<Data::Tree::Node> &node);
 
     ~HrcControlStrategy() override;
 

@@ -1,12 +1,12 @@
 #include "regl/hrc/HrcDiagnosisCore.h"
 
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/param/Float64Param.h"
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/coil/CoilNode.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "regl/blocks/UnitValues.h"
+#include "regl/coil/CoilNode.h"
 
 namespace Regl {
 
@@ -35,10 +35,8 @@ HrcDiagnosisCore::HrcDiagnosisCore(std::shared_ptr<Data::Tree::Node> node)
 {
     const int coil = nodeSubidx();
     const auto at = [&](const Data::Tree::PurePath &(*path)(int)) { return coilNode(node, path, coil); };
-    m_inletTemp
-        = dataPointOf<Float64ProcessData>(at(Paths::heatExchangerCoilsCoilInletTemp), ParamClass::TempValue);
-    m_outletTemp
-        = dataPointOf<Float64ProcessData>(at(Paths::heatExchangerCoilsCoilOutletTemp), ParamClass::TempValue);
+    m_inletTemp = dataPointOf<Float64ProcessData>(at(Paths::heatExchangerCoilsCoilInletTemp), ParamClass::TempValue);
+    m_outletTemp = dataPointOf<Float64ProcessData>(at(Paths::heatExchangerCoilsCoilOutletTemp), ParamClass::TempValue);
     const auto bypassValve = at(Paths::flowControlRegulationForBypassValve);
     m_bypassTempMin = dataPointOf<Float64Param>(bypassValve, ParamClass::BypassValveTempMin);
     m_bypassTempHyst = dataPointOf<Float64Param>(bypassValve, ParamClass::BypassValveTempHyst);
@@ -46,20 +44,18 @@ HrcDiagnosisCore::HrcDiagnosisCore(std::shared_ptr<Data::Tree::Node> node)
     m_hrcTempMin = dataPointOf<Float64Param>(hrcValve, ParamClass::HrcValveTempMin);
     m_hrcTempMax = dataPointOf<Float64Param>(hrcValve, ParamClass::HrcValveTempMax);
     m_hrcTempHyst = dataPointOf<Float64Param>(hrcValve, ParamClass::HrcValveTempHyst);
-    m_hrcSystemAlarmTempMax = dataPointOf<Float64Param>(
-        at(Paths::flowControlFeaturesHrcSystemForCoil), ParamClass::HrcSystemAlarmTempMax);
-    m_hrcRequestActive = dataPointOf<BoolProcessData>(
-        at(Paths::flowControlRegulationHrcOperationForCoilHrcRequest), ParamClass::HrcRequestActive);
+    m_hrcSystemAlarmTempMax
+        = dataPointOf<Float64Param>(at(Paths::flowControlFeaturesHrcSystemForCoil), ParamClass::HrcSystemAlarmTempMax);
+    m_hrcRequestActive = dataPointOf<BoolProcessData>(at(Paths::flowControlRegulationHrcOperationForCoilHrcRequest),
+        ParamClass::HrcRequestActive);
 
     const auto flag = [&](ParamClass::Id id) { return dataPointOf<BoolProcessData>(node, id); };
     m_outletLessBypassMin = flag(ParamClass::OutletTempLessBypassValveTempMin);
     m_outletLessBypassMinPlusHyst = flag(ParamClass::OutletTempLessBypassValveTempMinPlusBypassValveTempHyst);
-    m_outletLessBypassMinMinusHyst
-        = flag(ParamClass::OutletTempLessBypassValveTempMinMinusBypassValveTempHyst);
+    m_outletLessBypassMinMinusHyst = flag(ParamClass::OutletTempLessBypassValveTempMinMinusBypassValveTempHyst);
     m_inletLessHrcMinAndRequest = flag(ParamClass::InletTempLessHrcValveTempMinAndHrcRequestActive);
     m_inletGreaterHrcMaxAndRequest = flag(ParamClass::InletTempGreaterHrcValveTempMaxAndHrcRequestActive);
-    m_inletGreaterAlarmMaxAndRequest
-        = flag(ParamClass::InletTempGreaterHrcSystemAlarmTempMaxAndHrcRequestActive);
+    m_inletGreaterAlarmMaxAndRequest = flag(ParamClass::InletTempGreaterHrcSystemAlarmTempMaxAndHrcRequestActive);
     m_inletGreaterHrcMaxMinusHyst = flag(ParamClass::InletTempGreaterHrcValveTempMaxMinusHrcValveTempHyst);
     m_inletLessHrcMin = flag(ParamClass::InletTempLessHrcValveTempMin);
     m_inletGreaterHrcMax = flag(ParamClass::InletTempGreaterHrcValveTempMax);
@@ -123,9 +119,8 @@ void HrcDiagnosisCore::updateInletTempFlags()
     const auto hyst = kelvinValue(m_hrcTempHyst.get());
     const auto alarmMax = celsiusValue(m_hrcSystemAlarmTempMax.get());
     const bool request = Data::Tree::contentOf(m_hrcRequestActive).value_or(false);
-    const auto andRequest = [request](std::optional<bool> value) {
-        return value ? std::optional(request && *value) : std::nullopt;
-    };
+    const auto andRequest
+        = [request](std::optional<bool> value) { return value ? std::optional(request && *value) : std::nullopt; };
     const auto less = std::less<double>();
     const auto greater = std::greater<double>();
 
@@ -147,8 +142,7 @@ void HrcDiagnosisCore::updateOutletTempFlags()
     const auto min = celsiusValue(m_bypassTempMin.get());
     const auto hyst = kelvinValue(m_bypassTempHyst.get());
     const auto less = std::less<double>();
-    const auto shifted
-        = [&](double sign) { return min && hyst ? std::optional(*min + sign * *hyst) : std::nullopt; };
+    const auto shifted = [&](double sign) { return min && hyst ? std::optional(*min + sign * *hyst) : std::nullopt; };
 
     setFlag(m_outletLessBypassMin, hrcDiagnosisCompared(outlet, min, less));
     setFlag(m_outletLessBypassMinPlusHyst, hrcDiagnosisCompared(outlet, shifted(1.0), less));
@@ -161,8 +155,8 @@ void HrcDiagnosisCore::resetInletTempFlags()
         disconnect(connection);
     m_hrcConnections.clear();
     for (const Flag *flag :
-        {&m_inletLessHrcMinAndRequest, &m_inletGreaterHrcMaxAndRequest, &m_inletGreaterAlarmMaxAndRequest,
-            &m_inletGreaterHrcMaxMinusHyst, &m_inletLessHrcMin, &m_inletGreaterHrcMax})
+        { &m_inletLessHrcMinAndRequest, &m_inletGreaterHrcMaxAndRequest, &m_inletGreaterAlarmMaxAndRequest,
+            &m_inletGreaterHrcMaxMinusHyst, &m_inletLessHrcMin, &m_inletGreaterHrcMax })
         setFlag(*flag, std::nullopt);
 }
 
@@ -171,8 +165,7 @@ void HrcDiagnosisCore::resetOutletTempFlags()
     for (auto &connection : m_bypassConnections)
         disconnect(connection);
     m_bypassConnections.clear();
-    for (const Flag *flag :
-        {&m_outletLessBypassMin, &m_outletLessBypassMinPlusHyst, &m_outletLessBypassMinMinusHyst})
+    for (const Flag *flag : { &m_outletLessBypassMin, &m_outletLessBypassMinPlusHyst, &m_outletLessBypassMinMinusHyst })
         setFlag(*flag, std::nullopt);
 }
 
@@ -187,8 +180,7 @@ void HrcDiagnosisCore::connectHrcParams()
     connectParam(m_hrcTempMin, &HrcDiagnosisCore::onHrcTempMinChanged, m_hrcConnections);
     connectParam(m_hrcTempMax, &HrcDiagnosisCore::onHrcTempMaxChanged, m_hrcConnections);
     connectParam(m_hrcTempHyst, &HrcDiagnosisCore::onHrcTempHystChanged, m_hrcConnections);
-    connectParam(
-        m_hrcSystemAlarmTempMax, &HrcDiagnosisCore::onHrcSystemAlarmTempMaxChanged, m_hrcConnections);
+    connectParam(m_hrcSystemAlarmTempMax, &HrcDiagnosisCore::onHrcSystemAlarmTempMaxChanged, m_hrcConnections);
     if (m_hrcRequestActive) {
         m_hrcConnections.push_back(connect(m_hrcRequestActive.get(), &BoolProcessData::contentChanged, this,
             &HrcDiagnosisCore::onHrcRequestActiveChanged));
@@ -196,8 +188,7 @@ void HrcDiagnosisCore::connectHrcParams()
 }
 
 void HrcDiagnosisCore::connectParam(const std::shared_ptr<Float64Param> &param,
-    void (HrcDiagnosisCore::*slot)(const std::optional<double> &),
-    std::vector<QMetaObject::Connection> &connections)
+    void (HrcDiagnosisCore::*slot)(const std::optional<double> &), std::vector<QMetaObject::Connection> &connections)
 {
     if (param)
         connections.push_back(connect(param.get(), &Float64Param::contentChanged, this, slot));

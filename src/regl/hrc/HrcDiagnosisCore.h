@@ -25,7 +25,8 @@ namespace Regl {
 // Celsius, all strict: recomputed in every cyclic step and at once when a parameter or the request
 // changes. A flag is empty while a value it needs is missing or in a unit that does not fit; an
 // empty request counts as false. All nine are empty once the core is gone.
-class HrcDiagnosisCore : public QObject, public Data::Tree::TreeProcessor {
+class HrcDiagnosisCore : public QObject, public Data::Tree::TreeProcessor
+{
     Q_OBJECT
 
 public:

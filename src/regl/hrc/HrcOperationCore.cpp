@@ -1,15 +1,15 @@
 #include "regl/hrc/HrcOperationCore.h"
 
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/node/ChildNode.h"
-#include "data/tree/param/Float64Param.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "heatx/monitor/EmcyState.h"
+#include "regl/blocks/UnitValues.h"
 #include "regl/coil/CoilNode.h"
 #include "regl/flow/FlowControl.h"
-#include "regl/blocks/UnitValues.h"
 
 namespace Regl {
 
@@ -27,8 +27,8 @@ int hrcOperationCoil(const std::shared_ptr<Data::Tree::Node> &node)
     return node ? node->subidx() : -1;
 }
 
-std::shared_ptr<BoolProcessData> hrcOperationFlagOf(
-    const std::shared_ptr<Data::Tree::Node> &node, const Data::Tree::PurePath &(*path)(int), ParamClass::Id id)
+std::shared_ptr<BoolProcessData> hrcOperationFlagOf(const std::shared_ptr<Data::Tree::Node> &node,
+    const Data::Tree::PurePath &(*path)(int), ParamClass::Id id)
 {
     return dataPointOf<BoolProcessData>(coilNode(node, path, hrcOperationCoil(node)), id);
 }
@@ -38,8 +38,8 @@ std::shared_ptr<BoolProcessData> hrcOperationPumpAlarmOf(const std::shared_ptr<D
     const int coil = hrcOperationCoil(node);
     const bool inCatalogue = coil >= 0 && coil < Paths::coilCount;
     return inCatalogue ? dataPointOf<BoolProcessData>(node,
-                             Paths::motorManagementFeaturesAlarmCirculationPumpForCoilForCirculationPump(coil, pump),
-                             ParamClass::AlarmCirculationPumpActive)
+               Paths::motorManagementFeaturesAlarmCirculationPumpForCoilForCirculationPump(coil, pump),
+               ParamClass::AlarmCirculationPumpActive)
                        : nullptr;
 }
 
@@ -68,8 +68,8 @@ HrcOperationCore::HrcOperationCore(FlowControl *flowControl, std::shared_ptr<Dat
     , m_releaseActive(dataPointOf<BoolProcessData>(node, ParamClass::HrcReleaseActive))
     , m_fanLockActive(dataPointOf<BoolProcessData>(node, ParamClass::HrcFanLockActive))
     , m_operationActive(dataPointOf<BoolProcessData>(node, ParamClass::HrcOperationActive))
-    , m_valveEmcyAlarmActive(hrcOperationFlagOf(
-          node, Paths::flowControlFeaturesEmcyOperationForHrcValve, ParamClass::HrcValveEmcyAlarmActive))
+    , m_valveEmcyAlarmActive(hrcOperationFlagOf(node, Paths::flowControlFeaturesEmcyOperationForHrcValve,
+          ParamClass::HrcValveEmcyAlarmActive))
     , m_requestSwitch(childOf(childOf(node, NodeClass::HrcRequest), NodeClass::SwitchHrcRequest),
           ParamClass::DigitalInputSrc, false, false)
     , m_system(flowControl, this, coilNode(node, Paths::flowControlFeaturesHrcSystemForCoil, hrcOperationCoil(node)))
@@ -95,7 +95,7 @@ HrcOperationCore::HrcOperationCore(FlowControl *flowControl, std::shared_ptr<Dat
 HrcOperationCore::~HrcOperationCore()
 {
     for (const auto *flag :
-        {&m_valveEmcyAlarmActive, &m_requestActive, &m_releaseActive, &m_fanLockActive, &m_operationActive})
+        { &m_valveEmcyAlarmActive, &m_requestActive, &m_releaseActive, &m_fanLockActive, &m_operationActive })
         hrcOperationWrite(*flag, std::nullopt);
 }
 
@@ -112,7 +112,7 @@ void HrcOperationCore::connectOutputs()
             &HrcOperationCore::hrcFanLockActiveChanged);
     }
     m_requestLink.connect();
-    for (const auto *alarm : {&m_pumpAlarm1, &m_pumpAlarm2}) {
+    for (const auto *alarm : { &m_pumpAlarm1, &m_pumpAlarm2 }) {
         if (*alarm)
             connect(alarm->get(), &BoolProcessData::contentChanged, this, &HrcOperationCore::onAlarmPumpsChanged);
     }
@@ -126,8 +126,7 @@ void HrcOperationCore::connectOutputs()
                 emit hrcValveEmcyAlarmActiveChanged(active.value_or(false));
             });
     }
-    connect(&m_setpointEmcyMonitor, &HrcSetpointEmcyMonitor::emcyMonitorStateChanged, this,
-        &HrcOperationCore::process);
+    connect(&m_setpointEmcyMonitor, &HrcSetpointEmcyMonitor::emcyMonitorStateChanged, this, &HrcOperationCore::process);
 }
 
 void HrcOperationCore::process()
@@ -172,8 +171,8 @@ bool HrcOperationCore::valveEmcyAlarm(bool startup, bool manual) const
 
 bool HrcOperationCore::automaticControl() const
 {
-    const bool pumpAlarm = Data::Tree::contentOf(m_pumpAlarm1).value_or(false)
-        || Data::Tree::contentOf(m_pumpAlarm2).value_or(false);
+    const bool pumpAlarm
+        = Data::Tree::contentOf(m_pumpAlarm1).value_or(false) || Data::Tree::contentOf(m_pumpAlarm2).value_or(false);
     return hrcOperationOn() && requestSignalActive() && !m_system.alarmTempMaxActive() && !pumpAlarm;
 }
 

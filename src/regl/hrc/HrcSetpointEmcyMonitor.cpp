@@ -2,11 +2,11 @@
 
 #include "data/enum/HrcControlMode.h"
 #include "data/enum/HrcSetpointMode.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/param/EnumParam.h"
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "regl/coil/CoilNode.h"
 
 namespace Regl {
@@ -23,8 +23,8 @@ int hrcSetpointEmcyCoil(const std::shared_ptr<Data::Tree::Node> &node)
 
 } // namespace
 
-HrcSetpointEmcyMonitor::HrcSetpointEmcyMonitor(
-    Data::Evt::EventManager *eventManager, std::shared_ptr<Data::Tree::Node> node)
+HrcSetpointEmcyMonitor::HrcSetpointEmcyMonitor(Data::Evt::EventManager *eventManager,
+    std::shared_ptr<Data::Tree::Node> node)
     : TreeProcessor(node)
     , m_eventMonitor(eventManager, Data::Evt::EventClass::HrcValveEmcyTempSpSignalUnavailable,
           hrcSetpointEmcyCoil(node))

@@ -1,9 +1,9 @@
 #include "regl/hrc/HrcSetpointRelTempValue.h"
 
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/Float64Param.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "env/sen/QuantityUnits.h"
 #include "regl/coil/CoilNode.h"
 #include "util/Logging.h"

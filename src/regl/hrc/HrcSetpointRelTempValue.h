@@ -1,14 +1,15 @@
 #pragma once
 
-#include "regl/hrc/HrcSetpointStrategy.h"
 #include "regl/blocks/ParamPidController.h"
+#include "regl/hrc/HrcSetpointStrategy.h"
 
 namespace Regl {
 
 // The relative setpoint strategy: the temperature difference HrcRelTempSp against the coil's
 // spread RelTempValue (inlet temperature minus the temperature for continuous HRC control), both
 // in kelvin.
-class HrcSetpointRelTempValue : public HrcSetpointStrategy {
+class HrcSetpointRelTempValue : public HrcSetpointStrategy
+{
     Q_OBJECT
 
 public:

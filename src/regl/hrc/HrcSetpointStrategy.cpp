@@ -2,18 +2,18 @@
 
 #include "data/enum/HrcControlWorkingDirection.h"
 #include "data/enum/HrcSetpointMode.h"
-#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/Paths.h"
 #include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Float64Param.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "env/sen/QuantityUnits.h"
+#include "regl/blocks/UnitValues.h"
 #include "regl/coil/CoilNode.h"
 #include "regl/hrc/HrcSetpointRelTempValue.h"
 #include "regl/hrc/HrcSetpointTempValue.h"
-#include "regl/blocks/UnitValues.h"
 
 #include <chrono>
 
@@ -26,7 +26,7 @@ using Data::Tree::dataPointOf;
 using Data::Tree::ParamClass;
 namespace Paths = Data::Tree::Paths;
 
-constexpr std::chrono::milliseconds hrcPidInterval{100};
+constexpr std::chrono::milliseconds hrcPidInterval { 100 };
 
 bool hrcHoldFlagTrue(const std::shared_ptr<BoolProcessData> &flag)
 {
@@ -41,13 +41,12 @@ bool hrcRangeFlagKnownFalse(const std::shared_ptr<BoolProcessData> &flag)
 
 } // namespace
 
-std::unique_ptr<HrcSetpointStrategy> HrcSetpointStrategy::create(
-    int setpointMode, const std::shared_ptr<Data::Tree::Node> &node)
+std::unique_ptr<HrcSetpointStrategy> HrcSetpointStrategy::create(int setpointMode,
+    const std::shared_ptr<Data::Tree::Node> &node)
 {
     if (!node)
         return nullptr;
-    const auto coilNodeOfStrategy
-        = coilNode(node, Paths::flowControlRegulationHrcOperationForCoil, node->subidx());
+    const auto coilNodeOfStrategy = coilNode(node, Paths::flowControlRegulationHrcOperationForCoil, node->subidx());
     if (!coilNodeOfStrategy)
         return nullptr;
     if (setpointMode == Data::Enum::HrcSetpointMode::HrcRelTempSetpoint)
@@ -75,8 +74,7 @@ HrcSetpointStrategy::HrcSetpointStrategy(std::shared_ptr<Data::Tree::Node> node,
     m_hrcSystemAlarmTempMaxActive
         = flagOf(Paths::flowControlFeaturesHrcSystemForCoil, ParamClass::HrcSystemAlarmTempMaxActive);
     m_manualModeActive = dataPointOf<BoolProcessData>(
-        node ? node->getNode(Paths::motorManagementFeaturesManualMode()) : nullptr,
-        ParamClass::ManualModeActive);
+        node ? node->getNode(Paths::motorManagementFeaturesManualMode()) : nullptr, ParamClass::ManualModeActive);
     m_hrcSystemStartupTimeActive
         = flagOf(Paths::flowControlFeaturesHrcSystemForCoil, ParamClass::HrcSystemStartupTimeActive);
     m_inletTempLessHrcValveTempMin
@@ -170,8 +168,8 @@ bool HrcSetpointStrategy::isHeld() const
 {
     if (!hrcHoldFlagTrue(m_hrcRequestActive))
         return true;
-    for (const auto *flag : {&m_manualModeActive, &m_hrcValveEmcyAlarmActive, &m_hrcSystemAlarmTempMaxActive,
-             &m_hrcSystemStartupTimeActive}) {
+    for (const auto *flag : { &m_manualModeActive, &m_hrcValveEmcyAlarmActive, &m_hrcSystemAlarmTempMaxActive,
+             &m_hrcSystemStartupTimeActive }) {
         if (hrcHoldFlagTrue(*flag))
             return true;
     }
@@ -185,8 +183,7 @@ void HrcSetpointStrategy::connectSetpoint()
         return;
     if (m_setpoint->dataPointTypeId() == Data::Tree::DataPointType::ParamType) {
         if (auto *param = dynamic_cast<Data::Tree::Float64Param *>(m_setpoint.get()))
-            connect(param, &Data::Tree::Float64Param::contentChanged, this,
-                &HrcSetpointStrategy::onSetpointChanged);
+            connect(param, &Data::Tree::Float64Param::contentChanged, this, &HrcSetpointStrategy::onSetpointChanged);
     } else if (auto *processData = dynamic_cast<Data::Tree::Float64ProcessData *>(m_setpoint.get())) {
         connect(processData, &Data::Tree::Float64ProcessData::contentChanged, this,
             &HrcSetpointStrategy::onSetpointChanged);

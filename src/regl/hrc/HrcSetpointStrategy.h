@@ -30,7 +30,8 @@ namespace Regl {
 // start-up, inlet temperature not known to lie in the HRC range) the controller is reset to 0 %
 // before every step, so that regulation resumes from 0 %. The error of each step is the published
 // deviation read back, never a value kept aside.
-class HrcSetpointStrategy : public QObject, public Data::Tree::TreeProcessor {
+class HrcSetpointStrategy : public QObject, public Data::Tree::TreeProcessor
+{
     Q_OBJECT
 
 public:
@@ -40,8 +41,7 @@ public:
     // The strategy of a Data::Enum::HrcSetpointMode for the coil whose index is the node's
     // sub-index: HrcRelTempSetpoint the relative one, any other mode the absolute one. Empty for a
     // coil outside the path catalogue.
-    static std::unique_ptr<HrcSetpointStrategy> create(
-        int setpointMode, const std::shared_ptr<Data::Tree::Node> &node);
+    static std::unique_ptr<HrcSetpointStrategy> create(int setpointMode, const std::shared_ptr<Data::Tree::Node> &node);
 
     // Leaves CurHrcSpDeviation empty.
     ~HrcSetpointStrategy() override;
@@ -63,10 +63,8 @@ public slots:
 protected:
     // node: the coil's FlowControl/Regulation/HrcOperation/ForCoil node; valueUnits: the quantity
     // in which setpoint and process value are read.
-    HrcSetpointStrategy(std::shared_ptr<Data::Tree::Node> node,
-        std::shared_ptr<Data::Tree::Float64DataPoint> setpoint,
-        std::shared_ptr<Data::Tree::Float64ProcessData> processValue,
-        const Env::Sen::QuantityUnits &valueUnits);
+    HrcSetpointStrategy(std::shared_ptr<Data::Tree::Node> node, std::shared_ptr<Data::Tree::Float64DataPoint> setpoint,
+        std::shared_ptr<Data::Tree::Float64ProcessData> processValue, const Env::Sen::QuantityUnits &valueUnits);
 
     // The last steps of a derived constructor, once the controller exists: takes the working
     // direction and publishes the deviation of the current values.

@@ -1,8 +1,8 @@
 #include "regl/hrc/HrcSetpointTempValue.h"
 
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "env/sen/QuantityUnits.h"
 #include "regl/coil/CoilNode.h"
 #include "util/Logging.h"
@@ -16,8 +16,7 @@ using Data::Tree::ParamClass;
 HrcSetpointTempValue::HrcSetpointTempValue(std::shared_ptr<Data::Tree::Node> node, int setpointMode)
     : HrcSetpointStrategy(node, dataPointOf<Float64ProcessData>(node, ParamClass::CurHrcTempSp),
         dataPointOf<Float64ProcessData>(
-            coilNode(node, Data::Tree::Paths::heatExchangerCoilsCoilHrcAdvancedControlTemp,
-                node ? node->subidx() : -1),
+            coilNode(node, Data::Tree::Paths::heatExchangerCoilsCoilHrcAdvancedControlTemp, node ? node->subidx() : -1),
             ParamClass::TempValue),
         Env::Sen::QuantityUnits::temperature())
     , m_pid(pidNode(), ParamClass::PidGain, ParamClass::PidTi, ParamClass::PidTd)

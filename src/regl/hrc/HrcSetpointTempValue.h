@@ -1,14 +1,15 @@
 #pragma once
 
+#include "regl/blocks/ParamPidController.h"
 #include "regl/hrc/HrcSetpointStrategy.h"
 #include "regl/hrc/HrcSetpointTempValueSrc.h"
-#include "regl/blocks/ParamPidController.h"
 
 namespace Regl {
 
 // The absolute setpoint strategy: CurHrcTempSp, brought in by its own setpoint source, against
 // the coil's temperature for continuous HRC control, both in degrees Celsius.
-class HrcSetpointTempValue : public HrcSetpointStrategy {
+class HrcSetpointTempValue : public HrcSetpointStrategy
+{
     Q_OBJECT
 
 public:

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "data/tree/link/DataPointLink.h"
-#include "data/tree/param/Float64Param.h"
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/link/IndirectDataPointLink.h"
 #include "data/tree/node/TreeProcessor.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
 
 #include <memory>
 
@@ -18,7 +18,8 @@ namespace Regl {
 // HrcTempSetpoint the parameter HrcTempSp, in HrcTempSetpointExternalAnalog the TempValue of the
 // signal node that HrcTempSpSrc selects, in any other mode nothing. CurHrcTempSp starts empty and
 // is empty again once the source goes, so a setpoint never outlives the strategy it served.
-class HrcSetpointTempValueSrc : public Data::Tree::TreeProcessor {
+class HrcSetpointTempValueSrc : public Data::Tree::TreeProcessor
+{
 public:
     // node: the coil's FlowControl/Regulation/HrcOperation/ForCoil node; setpointMode a
     // Data::Enum::HrcSetpointMode value.

@@ -1,15 +1,15 @@
 #include "regl/hrc/HrcSystemCore.h"
 
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/param/Float64Param.h"
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/param/Int64Param.h"
-#include "data/tree/process/Int64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/process/Int64ProcessData.h"
+#include "regl/blocks/UnitValues.h"
 #include "regl/coil/CoilNode.h"
 #include "regl/hrc/HrcOperationCore.h"
-#include "regl/blocks/UnitValues.h"
 #include "timers/TimeUnit.h"
 
 namespace Regl {
@@ -40,8 +40,8 @@ void hrcSystemWriteRemaining(const std::shared_ptr<Int64ProcessData> &remaining,
     if (!remaining)
         return;
     const auto seconds = timer.remainingSeconds();
-    remaining->setContent(Util::durationInUnit(
-        seconds ? std::optional<long long>(seconds->count()) : std::nullopt, remaining->unitTypeId()));
+    remaining->setContent(Util::durationInUnit(seconds ? std::optional<long long>(seconds->count()) : std::nullopt,
+        remaining->unitTypeId()));
 }
 
 void hrcSystemClear(const std::shared_ptr<Int64ProcessData> &remaining)
@@ -75,31 +75,27 @@ HrcSystemCore::HrcSystemCore(FlowControl *flowControl, HrcOperationCore *owner, 
     , m_alarmStartTimer(m_alarmStartTime, false)
     , m_alarmStopTimer(m_alarmStopTime, false)
 {
-    for (const auto *flag : {&m_monitorActive, &m_alarmTempMaxActive, &m_alarmStopTimeActive, &m_startupTimeActive})
+    for (const auto *flag : { &m_monitorActive, &m_alarmTempMaxActive, &m_alarmStopTimeActive, &m_startupTimeActive })
         hrcSystemWrite(*flag, false);
     hrcSystemClear(m_alarmStopTimeRemaining);
     hrcSystemClear(m_startupTimeRemaining);
 
     if (m_owner) {
-        connect(m_owner, &HrcOperationCore::hrcRequestActiveChanged, this,
-            &HrcSystemCore::onHrcRequestActiveChanged);
+        connect(m_owner, &HrcOperationCore::hrcRequestActiveChanged, this, &HrcSystemCore::onHrcRequestActiveChanged);
     }
     if (m_startupTime)
         connect(m_startupTime.get(), &Int64Param::contentChanged, this, &HrcSystemCore::onStartupTimeChanged);
     connect(&m_startupTimer, &Util::ParamTimer::expiredChanged, this, &HrcSystemCore::onStartupTimeExpiredChanged);
     connect(&m_startupTimer, &Util::ParamTimer::remainingTick, this, &HrcSystemCore::onStartupTimeRemainingTick);
     if (m_alarmStartTime) {
-        connect(m_alarmStartTime.get(), &Int64Param::contentChanged, this,
-            &HrcSystemCore::onAlarmStartTimeChanged);
+        connect(m_alarmStartTime.get(), &Int64Param::contentChanged, this, &HrcSystemCore::onAlarmStartTimeChanged);
     }
     connect(&m_alarmStartTimer, &Util::ParamTimer::expiredChanged, this,
         &HrcSystemCore::onAlarmStartTimeExpiredChanged);
     if (m_alarmStopTime)
         connect(m_alarmStopTime.get(), &Int64Param::contentChanged, this, &HrcSystemCore::onAlarmStopTimeChanged);
-    connect(&m_alarmStopTimer, &Util::ParamTimer::expiredChanged, this,
-        &HrcSystemCore::onAlarmStopTimeExpiredChanged);
-    connect(&m_alarmStopTimer, &Util::ParamTimer::remainingTick, this,
-        &HrcSystemCore::onAlarmStopTimeRemainingTick);
+    connect(&m_alarmStopTimer, &Util::ParamTimer::expiredChanged, this, &HrcSystemCore::onAlarmStopTimeExpiredChanged);
+    connect(&m_alarmStopTimer, &Util::ParamTimer::remainingTick, this, &HrcSystemCore::onAlarmStopTimeRemainingTick);
 }
 
 HrcSystemCore::~HrcSystemCore() = default;

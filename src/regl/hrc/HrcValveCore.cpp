@@ -1,15 +1,15 @@
 #include "regl/hrc/HrcValveCore.h"
 
 #include "data/enum/HrcControlMode.h"
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Float64Param.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
+#include "regl/blocks/UnitValues.h"
 #include "regl/coil/CoilNode.h"
 #include "regl/hrc/HrcControlStrategy.h"
 #include "regl/hrc/HrcSystemCore.h"
-#include "regl/blocks/UnitValues.h"
 
 namespace Regl {
 
@@ -25,29 +25,29 @@ int hrcValveIndex(const std::shared_ptr<Data::Tree::Node> &node)
     return node ? node->subidx() : -1;
 }
 
-std::shared_ptr<Float64Param> hrcValveParamOf(
-    const std::shared_ptr<Data::Tree::Node> &node, const Data::Tree::PurePath &(*path)(int), ParamClass::Id id)
+std::shared_ptr<Float64Param> hrcValveParamOf(const std::shared_ptr<Data::Tree::Node> &node,
+    const Data::Tree::PurePath &(*path)(int), ParamClass::Id id)
 {
     return dataPointOf<Float64Param>(coilNode(node, path, hrcValveIndex(node)), id);
 }
 
 } // namespace
 
-HrcValveCore::HrcValveCore(
-    FlowControl *flowControl, HrcOperationCore *owner, HrcSystemCore *system, std::shared_ptr<Data::Tree::Node> node)
+HrcValveCore::HrcValveCore(FlowControl *flowControl, HrcOperationCore *owner, HrcSystemCore *system,
+    std::shared_ptr<Data::Tree::Node> node)
     : ValveCore(dataPointOf<Data::Tree::Float64ProcessData>(
                     coilNode(node, Paths::flowControlRegulationForHrcValveHrcValvePos, hrcValveIndex(node)),
                     ParamClass::HrcValvePos),
-          hrcValveParamOf(node, Paths::flowControlFeaturesManualModeForHrcValve, ParamClass::HrcValveManualPos),
-          hrcValveParamOf(node, Paths::flowControlFeaturesEmcyOperationForHrcValve, ParamClass::HrcValveEmcyPos))
+        hrcValveParamOf(node, Paths::flowControlFeaturesManualModeForHrcValve, ParamClass::HrcValveManualPos),
+        hrcValveParamOf(node, Paths::flowControlFeaturesEmcyOperationForHrcValve, ParamClass::HrcValveEmcyPos))
     , TreeProcessor(node)
     , m_flowControl(flowControl)
     , m_owner(owner)
     , m_system(system)
-    , m_minPos(hrcValveParamOf(
-          node, Paths::flowControlRegulationHrcOperationForCoil, ParamClass::HrcOperationHrcValveMinPos))
-    , m_maxPos(hrcValveParamOf(
-          node, Paths::flowControlRegulationHrcOperationForCoil, ParamClass::HrcOperationHrcValveMaxPos))
+    , m_minPos(hrcValveParamOf(node, Paths::flowControlRegulationHrcOperationForCoil,
+          ParamClass::HrcOperationHrcValveMinPos))
+    , m_maxPos(hrcValveParamOf(node, Paths::flowControlRegulationHrcOperationForCoil,
+          ParamClass::HrcOperationHrcValveMaxPos))
     , m_tempMin(dataPointOf<Float64Param>(node, ParamClass::HrcValveTempMin))
     , m_tempMax(dataPointOf<Float64Param>(node, ParamClass::HrcValveTempMax))
     , m_controlMode(dataPointOf<Data::Tree::EnumParam>(
@@ -55,10 +55,9 @@ HrcValveCore::HrcValveCore(
 {
     onControlModeChanged();
     if (m_controlMode) {
-        connect(m_controlMode.get(), &Data::Tree::EnumParam::contentChanged, this,
-            &HrcValveCore::onControlModeChanged);
+        connect(m_controlMode.get(), &Data::Tree::EnumParam::contentChanged, this, &HrcValveCore::onControlModeChanged);
     }
-    for (const auto *param : {&m_minPos, &m_maxPos, &m_tempMin, &m_tempMax}) {
+    for (const auto *param : { &m_minPos, &m_maxPos, &m_tempMin, &m_tempMax }) {
         if (*param)
             connect(param->get(), &Float64Param::contentChanged, this, &ValveCore::valveConfigChanged);
     }

@@ -1,9 +1,9 @@
 #include "regl/monitor/DeviationCore.h"
 
-#include "data/tree/node/ChildNode.h"
-#include "data/tree/param/Int64Param.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/Int64Param.h"
 #include "regl/monitor/DeviationMonitor.h"
 #include "util/Logging.h"
 
@@ -13,8 +13,8 @@ namespace Regl {
 
 DeviationCore::DeviationCore(std::shared_ptr<Data::Tree::Node> node)
     : TreeProcessor(node)
-    , m_coilCount(Data::Tree::dataPointOf<Data::Tree::Int64Param>(
-          node, Data::Tree::Paths::heatExchangerCoils(), Data::Tree::ParamClass::CoilCount))
+    , m_coilCount(Data::Tree::dataPointOf<Data::Tree::Int64Param>(node, Data::Tree::Paths::heatExchangerCoils(),
+          Data::Tree::ParamClass::CoilCount))
 {
     rebuildMonitors();
     if (m_coilCount)
@@ -52,8 +52,8 @@ void DeviationCore::rebuildMonitors()
     deleteMonitors();
     const int count = monitoredCoilCount();
     for (int coil = 0; coil < count; ++coil) {
-        auto monitor =
-            std::make_unique<DeviationMonitor>(Data::Tree::childOf(node(), Data::Tree::NodeClass::ForCoil, coil));
+        auto monitor
+            = std::make_unique<DeviationMonitor>(Data::Tree::childOf(node(), Data::Tree::NodeClass::ForCoil, coil));
         connect(monitor.get(), &DeviationMonitor::alarmActiveChanged, this,
             &DeviationCore::onMonitorAlarmActiveChanged);
         m_monitors.push_back(std::move(monitor));

@@ -1,9 +1,9 @@
 #include "regl/monitor/DeviationState.h"
 
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/Float64Param.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "regl/coil/CoilNode.h"
 
 namespace Regl {

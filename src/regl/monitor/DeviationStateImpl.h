@@ -1,12 +1,12 @@
 #pragma once
 
+#include "data/tree/ParamClass.h"
 #include "data/tree/param/Float64Param.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/ParamClass.h"
-#include "regl/monitor/DeviationState.h"
 #include "regl/blocks/Quantity.h"
-#include "regl/monitor/TypedDeviationState.h"
 #include "regl/blocks/UnitValues.h"
+#include "regl/monitor/DeviationState.h"
+#include "regl/monitor/TypedDeviationState.h"
 
 #include <memory>
 #include <optional>

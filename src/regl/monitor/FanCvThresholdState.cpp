@@ -8,7 +8,7 @@ FanCvThresholdState::FanCvThresholdState(std::shared_ptr<Data::Tree::Node> node,
     Data::Tree::ParamClass::Id valueMaxClassId, Data::Tree::ParamClass::Id valueHystClassId,
     std::shared_ptr<Data::Tree::Float64ProcessData> value)
     : ThresholdStateImpl(std::move(node), valueMaxClassId, valueHystClassId, std::move(value),
-          Env::Sen::QuantityUnits::percent(), Env::Sen::QuantityUnits::percent())
+        Env::Sen::QuantityUnits::percent(), Env::Sen::QuantityUnits::percent())
 {
 }
 

@@ -6,8 +6,7 @@ namespace Regl {
 
 PressDeviationState::PressDeviationState(const std::shared_ptr<Data::Tree::Node> &node)
     : DeviationStateImpl(node, Data::Tree::ParamClass::InverseRunMonitorPressSpDeviationMax,
-          Data::Tree::ParamClass::CurPressSpDeviation,
-          Env::Sen::QuantityUnits::pressure(), defaultDeviationHyst)
+        Data::Tree::ParamClass::CurPressSpDeviation, Env::Sen::QuantityUnits::pressure(), defaultDeviationHyst)
 {
 }
 

@@ -6,8 +6,8 @@ namespace Regl {
 
 TempDeviationState::TempDeviationState(const std::shared_ptr<Data::Tree::Node> &node)
     : DeviationStateImpl(node, Data::Tree::ParamClass::InverseRunMonitorTempSpDeviationMax,
-          Data::Tree::ParamClass::CurTempSpDeviation,
-          Env::Sen::QuantityUnits::temperatureDifference(), defaultDeviationHyst)
+        Data::Tree::ParamClass::CurTempSpDeviation, Env::Sen::QuantityUnits::temperatureDifference(),
+        defaultDeviationHyst)
 {
 }
 

@@ -8,7 +8,7 @@ TempThresholdState::TempThresholdState(std::shared_ptr<Data::Tree::Node> node,
     Data::Tree::ParamClass::Id valueMaxClassId, Data::Tree::ParamClass::Id valueHystClassId,
     std::shared_ptr<Data::Tree::Float64ProcessData> value)
     : ThresholdStateImpl(std::move(node), valueMaxClassId, valueHystClassId, std::move(value),
-          Env::Sen::QuantityUnits::temperature(), Env::Sen::QuantityUnits::temperatureDifference())
+        Env::Sen::QuantityUnits::temperature(), Env::Sen::QuantityUnits::temperatureDifference())
 {
 }
 

@@ -1,13 +1,13 @@
 #include "regl/monitor/ThresholdCore.h"
 
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/node/ChildNode.h"
 #include "data/tree/link/DataPointLink.h"
-#include "data/tree/param/Float64Param.h"
+#include "data/tree/node/ChildNode.h"
 #include "data/tree/node/Node.h"
-#include "regl/monitor/ThresholdMonitor.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "regl/blocks/UnitValues.h"
+#include "regl/monitor/ThresholdMonitor.h"
 
 namespace Regl {
 
@@ -19,9 +19,9 @@ using Data::Tree::NodeClass;
 using Data::Tree::ParamClass;
 
 // The conditions, in the order in which the core builds their monitors.
-constexpr NodeClass::Id thresholdConditionClasses[] = {NodeClass::ThresholdDependFanCv,
-    NodeClass::ThresholdDependOutletTemp, NodeClass::ThresholdDependRefrigPress,
-    NodeClass::ThresholdDependRefrigTemp, NodeClass::ThresholdDependAmbientTemp};
+constexpr NodeClass::Id thresholdConditionClasses[]
+    = { NodeClass::ThresholdDependFanCv, NodeClass::ThresholdDependOutletTemp, NodeClass::ThresholdDependRefrigPress,
+          NodeClass::ThresholdDependRefrigTemp, NodeClass::ThresholdDependAmbientTemp };
 
 } // namespace
 
@@ -32,8 +32,8 @@ ThresholdCore::ThresholdCore(std::shared_ptr<Data::Tree::Node> node)
     , m_emcyFanCv(Data::Tree::dataPointOf<Data::Tree::Float64Param>(node, ParamClass::ThresholdEmcyFanCv))
     , m_thresholdActive(Data::Tree::dataPointOf<BoolProcessData>(node, ParamClass::ThresholdActive))
     , m_statusLink(std::make_unique<StatusLink>(m_thresholdActive,
-          Data::Tree::dataPointOf<BoolProcessData>(
-              Data::Tree::childOf(node, NodeClass::ThresholdActive), ParamClass::DigitalSignalValue)))
+          Data::Tree::dataPointOf<BoolProcessData>(Data::Tree::childOf(node, NodeClass::ThresholdActive),
+              ParamClass::DigitalSignalValue)))
 {
     if (m_thresholdOn)
         connect(m_thresholdOn.get(), &BoolParam::contentChanged, this, &ThresholdCore::onThresholdOnChanged);

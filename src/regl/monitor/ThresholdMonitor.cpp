@@ -1,11 +1,11 @@
 #include "regl/monitor/ThresholdMonitor.h"
 
+#include "data/tree/Paths.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/process/BoolProcessData.h"
-#include "data/tree/node/ChildNode.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "regl/coil/CoilNode.h"
 #include "regl/monitor/FanCvThresholdState.h"
 #include "regl/monitor/PressThresholdState.h"
@@ -21,8 +21,8 @@ using Data::Tree::NodeClass;
 using Data::Tree::ParamClass;
 namespace Paths = Data::Tree::Paths;
 
-using ThresholdStateMaker = std::unique_ptr<ThresholdState> (*)(std::shared_ptr<Data::Tree::Node>,
-    ParamClass::Id, ParamClass::Id, std::shared_ptr<Data::Tree::Float64ProcessData>);
+using ThresholdStateMaker = std::unique_ptr<ThresholdState> (*)(std::shared_ptr<Data::Tree::Node>, ParamClass::Id,
+    ParamClass::Id, std::shared_ptr<Data::Tree::Float64ProcessData>);
 
 template<typename S>
 std::unique_ptr<ThresholdState> makeThresholdState(std::shared_ptr<Data::Tree::Node> node,
@@ -47,23 +47,23 @@ struct ThresholdCondition
     ParamClass::Id valueClassId;
 };
 
-const std::array<ThresholdCondition, 5> thresholdConditions{{
-    {NodeClass::ThresholdDependFanCv, &makeThresholdState<FanCvThresholdState>,
-        ParamClass::ThresholdCondiFanCvMax, ParamClass::ThresholdCondiFanCvHyst,
-        &Paths::motorManagementRegulation, NodeClass::ForCoil, std::nullopt, ParamClass::NoEmcyFanCv},
-    {NodeClass::ThresholdDependOutletTemp, &makeThresholdState<TempThresholdState>,
-        ParamClass::ThresholdCondiOutletTempMax, ParamClass::ThresholdCondiOutletTempHyst,
-        &Paths::heatExchangerCoils, NodeClass::Coil, NodeClass::OutletTemp, ParamClass::TempValue},
-    {NodeClass::ThresholdDependRefrigPress, &makeThresholdState<PressThresholdState>,
-        ParamClass::ThresholdCondiRefrigPressMax, ParamClass::ThresholdCondiRefrigPressHyst,
-        &Paths::heatExchangerCoils, NodeClass::Coil, NodeClass::RefrigPress, ParamClass::PressValue},
-    {NodeClass::ThresholdDependRefrigTemp, &makeThresholdState<TempThresholdState>,
-        ParamClass::ThresholdCondiRefrigTempMax, ParamClass::ThresholdCondiRefrigTempHyst,
-        &Paths::heatExchangerCoils, NodeClass::Coil, NodeClass::RefrigTemp, ParamClass::TempValue},
-    {NodeClass::ThresholdDependAmbientTemp, &makeThresholdState<TempThresholdState>,
+const std::array<ThresholdCondition, 5> thresholdConditions { {
+    { NodeClass::ThresholdDependFanCv, &makeThresholdState<FanCvThresholdState>, ParamClass::ThresholdCondiFanCvMax,
+        ParamClass::ThresholdCondiFanCvHyst, &Paths::motorManagementRegulation, NodeClass::ForCoil, std::nullopt,
+        ParamClass::NoEmcyFanCv },
+    { NodeClass::ThresholdDependOutletTemp, &makeThresholdState<TempThresholdState>,
+        ParamClass::ThresholdCondiOutletTempMax, ParamClass::ThresholdCondiOutletTempHyst, &Paths::heatExchangerCoils,
+        NodeClass::Coil, NodeClass::OutletTemp, ParamClass::TempValue },
+    { NodeClass::ThresholdDependRefrigPress, &makeThresholdState<PressThresholdState>,
+        ParamClass::ThresholdCondiRefrigPressMax, ParamClass::ThresholdCondiRefrigPressHyst, &Paths::heatExchangerCoils,
+        NodeClass::Coil, NodeClass::RefrigPress, ParamClass::PressValue },
+    { NodeClass::ThresholdDependRefrigTemp, &makeThresholdState<TempThresholdState>,
+        ParamClass::ThresholdCondiRefrigTempMax, ParamClass::ThresholdCondiRefrigTempHyst, &Paths::heatExchangerCoils,
+        NodeClass::Coil, NodeClass::RefrigTemp, ParamClass::TempValue },
+    { NodeClass::ThresholdDependAmbientTemp, &makeThresholdState<TempThresholdState>,
         ParamClass::ThresholdCondiAmbientTempMax, ParamClass::ThresholdCondiAmbientTempHyst,
-        &Paths::heatExchangerAmbientTemp, std::nullopt, std::nullopt, ParamClass::TempValue},
-}};
+        &Paths::heatExchangerAmbientTemp, std::nullopt, std::nullopt, ParamClass::TempValue },
+} };
 
 std::shared_ptr<Data::Tree::Node> thresholdWatchedNode(const std::shared_ptr<Data::Tree::Node> &node,
     const ThresholdCondition &condition, std::optional<int> coil)
@@ -72,8 +72,7 @@ std::shared_ptr<Data::Tree::Node> thresholdWatchedNode(const std::shared_ptr<Dat
         return node->getNode(condition.path());
     // Without a ForCoil above it the condition belongs to no coil: coilNode reports that.
     const auto coilParent = coilNode(node, condition.path(), *condition.coilClassId, coil.value_or(-1));
-    return condition.measurementClassId ? Data::Tree::childOf(coilParent, *condition.measurementClassId)
-                                        : coilParent;
+    return condition.measurementClassId ? Data::Tree::childOf(coilParent, *condition.measurementClassId) : coilParent;
 }
 
 } // namespace
@@ -89,7 +88,7 @@ ThresholdMonitor::ThresholdMonitor(std::shared_ptr<Data::Tree::Node> node)
             &ThresholdMonitor::updateMonitorEnableEvents);
     if (m_state)
         connect(m_state.get(), &ThresholdState::stateChanged, this, &ThresholdMonitor::updateMonitorStateEvents);
-    for (const auto *state : {"monitorInactive", "insideInterval", "aboveInterval"})
+    for (const auto *state : { "monitorInactive", "insideInterval", "aboveInterval" })
         m_chart.connectToState(QLatin1String(state), this, &ThresholdMonitor::updateThresholdActive);
     m_chart.connectToState(QStringLiteral("insideInterval"), this, &ThresholdMonitor::onInsideIntervalChanged);
     m_chart.start();

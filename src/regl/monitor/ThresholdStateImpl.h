@@ -3,9 +3,9 @@
 #include "data/tree/param/Float64Param.h"
 #include "data/tree/process/Float64ProcessData.h"
 #include "regl/blocks/Quantity.h"
+#include "regl/blocks/UnitValues.h"
 #include "regl/monitor/ThresholdState.h"
 #include "regl/monitor/TypedThresholdState.h"
-#include "regl/blocks/UnitValues.h"
 
 #include <memory>
 #include <optional>
@@ -33,9 +33,8 @@ protected:
         : ThresholdState(std::move(node), valueMaxClassId, valueHystClassId, std::move(value))
         , m_valueUnits(valueUnits)
         , m_hystUnits(hystUnits)
-        , m_typed(std::make_unique<TypedThresholdState<D, A>>(
-              read<A>(valueMaxDataPoint().get(), valueUnits), read<D>(valueHystDataPoint().get(), hystUnits),
-              read<A>(valueDataPoint().get(), valueUnits)))
+        , m_typed(std::make_unique<TypedThresholdState<D, A>>(read<A>(valueMaxDataPoint().get(), valueUnits),
+              read<D>(valueHystDataPoint().get(), hystUnits), read<A>(valueDataPoint().get(), valueUnits)))
     {
     }
 

@@ -20,10 +20,7 @@ public:
     virtual ~TypedThresholdState() = default;
 
     bool isAboveMax() const { return value && valueMax && *value > *valueMax; }
-    bool isAtOrBelowMaxMinusHyst() const
-    {
-        return value && valueMax && valueHyst && *value <= *valueMax - *valueHyst;
-    }
+    bool isAtOrBelowMaxMinusHyst() const { return value && valueMax && valueHyst && *value <= *valueMax - *valueHyst; }
 
     std::optional<A> valueMax;
     std::optional<D> valueHyst;

@@ -1,13 +1,13 @@
 #include "regl/motor/CountingRunCore.h"
 
 #include "CountingRunSc.h"
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/node/ChildNode.h"
-#include "data/tree/param/Int64Param.h"
-#include "data/tree/process/Int64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/Int64ProcessData.h"
 #include "env/blocks/SwitchCore.h"
 #include "regl/blocks/ContentConnection.h"
 #include "timers/ParamTimer.h"
@@ -29,12 +29,12 @@ CountingRunCore::CountingRunCore(std::shared_ptr<Data::Tree::Node> node, Counted
     , m_intervalTimer(std::make_unique<Util::ParamTimer>(dataPointOf<Data::Tree::Int64Param>(node, classes.interval)))
     , m_durationTimer(std::make_unique<Util::ParamTimer>(dataPointOf<Data::Tree::Int64Param>(node, classes.duration)))
     , m_chart(std::make_unique<CountingRunSc>())
-    , m_startSwitch(std::make_unique<SwitchCore>(
-          Data::Tree::childOf(node, classes.startSwitch), ParamClass::DigitalInputSrc, false, false))
+    , m_startSwitch(std::make_unique<SwitchCore>(Data::Tree::childOf(node, classes.startSwitch),
+          ParamClass::DigitalInputSrc, false, false))
     , m_featureOn(dataPointOf<Data::Tree::BoolParam>(node, classes.featureOn))
     , m_fanActive(dataPointOf<Data::Tree::BoolProcessData>(fanNode, ParamClass::FanActive))
-    , m_motorAlarm(dataPointOf<Data::Tree::BoolProcessData>(
-          node, Data::Tree::Paths::motorManagementFeaturesDiagnosis(), ParamClass::MotorReglAlarmActive))
+    , m_motorAlarm(dataPointOf<Data::Tree::BoolProcessData>(node, Data::Tree::Paths::motorManagementFeaturesDiagnosis(),
+          ParamClass::MotorReglAlarmActive))
     , m_runActive(dataPointOf<Data::Tree::BoolProcessData>(node, classes.runActive))
     , m_intervalRemaining(dataPointOf<Data::Tree::Int64ProcessData>(node, classes.intervalRemaining))
 {

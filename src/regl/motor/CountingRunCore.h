@@ -70,8 +70,7 @@ public slots:
 protected:
     // Operating time adds up over the fans' pauses and is cleared only by a run that lasted its
     // duration; standstill counts only while uninterrupted.
-    enum class Counted
-    {
+    enum class Counted {
         OperatingTime,
         Standstill,
     };

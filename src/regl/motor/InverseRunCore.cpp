@@ -1,10 +1,10 @@
 #include "regl/motor/InverseRunCore.h"
 
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/TimeParam.h"
-#include "regl/unit/ClockMonitor.h"
 #include "regl/monitor/DeviationCore.h"
+#include "regl/unit/ClockMonitor.h"
 #include "util/Logging.h"
 
 namespace Regl {
@@ -13,9 +13,10 @@ using Data::Tree::ParamClass;
 
 InverseRunCore::InverseRunCore(std::shared_ptr<Data::Tree::Node> node)
     : CountingRunCore(node, Counted::OperatingTime,
-          Classes{ParamClass::InverseRunInterval, ParamClass::InverseRunDuration, Data::Tree::NodeClass::StartInverseRun,
-              ParamClass::InverseRunOn, ParamClass::InverseRunActive, ParamClass::InverseRunIntervalRemaining},
-          node ? node->getNode(Data::Tree::Paths::heatExchangerFans()) : nullptr, logCategoryReglInverseRun)
+        Classes { ParamClass::InverseRunInterval, ParamClass::InverseRunDuration,
+            Data::Tree::NodeClass::StartInverseRun, ParamClass::InverseRunOn, ParamClass::InverseRunActive,
+            ParamClass::InverseRunIntervalRemaining },
+        node ? node->getNode(Data::Tree::Paths::heatExchangerFans()) : nullptr, logCategoryReglInverseRun)
     , m_clockMonitor(std::make_unique<ClockMonitor>(featureOn(),
           Data::Tree::dataPointOf<Data::Tree::TimeParam>(node, ParamClass::InverseRunStartTime),
           Data::Tree::dataPointOf<Data::Tree::TimeParam>(node, ParamClass::InverseRunStopTime), true))

@@ -1,8 +1,8 @@
 #include "regl/motor/MaintenanceRunCore.h"
 
+#include "data/tree/Paths.h"
 #include "data/tree/node/ChildNode.h"
 #include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "regl/blocks/CatalogueIndex.h"
 #include "util/Logging.h"
 
@@ -31,10 +31,10 @@ std::unique_ptr<MaintenanceRunCore> MaintenanceRunCore::create(std::shared_ptr<D
 
 MaintenanceRunCore::MaintenanceRunCore(std::shared_ptr<Data::Tree::Node> node)
     : CountingRunCore(node, Counted::Standstill,
-          Classes{ParamClass::MaintenanceRunInterval, ParamClass::MaintenanceRunDuration, NodeClass::StartMaintenanceRun,
-              ParamClass::MaintenanceRunOn, ParamClass::MaintenanceRunActive,
-              ParamClass::MaintenanceRunIntervalRemaining},
-          maintenanceRunFanGroup(node), logCategoryReglMaintenanceRun)
+        Classes { ParamClass::MaintenanceRunInterval, ParamClass::MaintenanceRunDuration,
+            NodeClass::StartMaintenanceRun, ParamClass::MaintenanceRunOn, ParamClass::MaintenanceRunActive,
+            ParamClass::MaintenanceRunIntervalRemaining },
+        maintenanceRunFanGroup(node), logCategoryReglMaintenanceRun)
 {
     connectInputs([this] { onMaintenanceRunOnChanged(); });
     startChart();

@@ -1,7 +1,7 @@
 #include "regl/motor/MotorDiagnosis.h"
 
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "regl/unit/DiagnosisFlags.h"
 
 #include <utility>
@@ -22,8 +22,8 @@ MotorDiagnosis::MotorDiagnosis(std::shared_ptr<Data::Tree::Node> node)
     , m_motorReglOperationActive(dataPointOf<BoolProcessData>(this->node(), ParamClass::MotorReglOperationActive))
     , m_ledWarningActive(dataPointOf<BoolProcessData>(this->node(), ParamClass::LedWarningActive))
     , m_ledAlarmLink(m_motorReglAlarmActive, dataPointOf<BoolProcessData>(this->node(), ParamClass::LedAlarmActive))
-    , m_ledOperationLink(
-          m_motorReglOperationActive, dataPointOf<BoolProcessData>(this->node(), ParamClass::LedOperationActive))
+    , m_ledOperationLink(m_motorReglOperationActive,
+          dataPointOf<BoolProcessData>(this->node(), ParamClass::LedOperationActive))
     , m_operationSignalLink(m_motorReglOperationActive,
           diagnosisSignalPoint(this->node(), NodeClass::MotorReglOperationActive, ParamClass::DigitalSignalValue))
     , m_tempGroupSignalLink(m_inputs[OneTempGroupAlarm],
@@ -36,8 +36,8 @@ MotorDiagnosis::MotorDiagnosis(std::shared_ptr<Data::Tree::Node> node)
           diagnosisSignalPoint(this->node(), NodeClass::SpreadGroupAlarm, ParamClass::DigitalSignalValue))
 {
     connectInputs();
-    for (Link *link : {&m_ledAlarmLink, &m_ledOperationLink, &m_operationSignalLink, &m_tempGroupSignalLink,
-             &m_pressGroupSignalLink, &m_humidityGroupSignalLink, &m_spreadGroupSignalLink})
+    for (Link *link : { &m_ledAlarmLink, &m_ledOperationLink, &m_operationSignalLink, &m_tempGroupSignalLink,
+             &m_pressGroupSignalLink, &m_humidityGroupSignalLink, &m_spreadGroupSignalLink })
         link->connect();
     setGroupAlarmsFailSafe();
     // The inputs may hold values already; the outputs show them without waiting for a change.
@@ -52,7 +52,7 @@ MotorDiagnosis::MotorDiagnosis(std::shared_ptr<Data::Tree::Node> node)
 MotorDiagnosis::~MotorDiagnosis()
 {
     for (const Flag &output :
-        {m_motorReglAlarmActive, m_motorReglWarningActive, m_motorReglOperationActive, m_ledWarningActive})
+        { m_motorReglAlarmActive, m_motorReglWarningActive, m_motorReglOperationActive, m_ledWarningActive })
         writeDiagnosisFlag(output, std::nullopt);
 }
 
@@ -66,23 +66,23 @@ MotorDiagnosis::Inputs MotorDiagnosis::bindInputs(const std::shared_ptr<Data::Tr
         const Data::Tree::PurePath &(*path)();
     };
     static const Row rows[] = {
-        {OneFanVitalAlarm, ParamClass::OneFanVitalAlarmActive, nullptr},
-        {AllFansVitalAlarm, ParamClass::AllFansVitalAlarmActive, nullptr},
-        {OneExtFanDriveAlarm, ParamClass::OneExtFanDriveAlarmActive, nullptr},
-        {OneExtFanAlarm, ParamClass::OneExtFanAlarmActive, nullptr},
-        {OneCirculationPumpWarning, ParamClass::OneCirculationPumpWarningActive, nullptr},
-        {OneCirculationPumpMonitorWarning, ParamClass::OneCirculationPumpMonitorWarningActive, nullptr},
-        {OneValveEmcyAlarm, ParamClass::OneValveEmcyAlarmActive, &Paths::flowControlFeaturesDiagnosis},
-        {OneMonitorReglAlarm, ParamClass::OneMonitorReglAlarmActive, nullptr},
-        {OneMonitorReglWarning, ParamClass::OneMonitorReglWarningActive, nullptr},
-        {OneTempGroupAlarm, ParamClass::OneTempGroupAlarmActive, nullptr},
-        {OnePressGroupAlarm, ParamClass::OnePressGroupAlarmActive, nullptr},
-        {OneHumidityGroupAlarm, ParamClass::OneHumidityGroupAlarmActive, nullptr},
-        {OneSpreadGroupAlarm, ParamClass::OneSpreadGroupAlarmActive, nullptr},
-        {DawWarning, ParamClass::DawWarningActive, nullptr},
-        {FanActive, ParamClass::FanActive, &Paths::heatExchangerFans},
-        {PurgeConductivityWarn, ParamClass::ConductivityWarnActive,
-            &Paths::automaticPurgeFeaturesDiagnosisConductivityWarning},
+        { OneFanVitalAlarm, ParamClass::OneFanVitalAlarmActive, nullptr },
+        { AllFansVitalAlarm, ParamClass::AllFansVitalAlarmActive, nullptr },
+        { OneExtFanDriveAlarm, ParamClass::OneExtFanDriveAlarmActive, nullptr },
+        { OneExtFanAlarm, ParamClass::OneExtFanAlarmActive, nullptr },
+        { OneCirculationPumpWarning, ParamClass::OneCirculationPumpWarningActive, nullptr },
+        { OneCirculationPumpMonitorWarning, ParamClass::OneCirculationPumpMonitorWarningActive, nullptr },
+        { OneValveEmcyAlarm, ParamClass::OneValveEmcyAlarmActive, &Paths::flowControlFeaturesDiagnosis },
+        { OneMonitorReglAlarm, ParamClass::OneMonitorReglAlarmActive, nullptr },
+        { OneMonitorReglWarning, ParamClass::OneMonitorReglWarningActive, nullptr },
+        { OneTempGroupAlarm, ParamClass::OneTempGroupAlarmActive, nullptr },
+        { OnePressGroupAlarm, ParamClass::OnePressGroupAlarmActive, nullptr },
+        { OneHumidityGroupAlarm, ParamClass::OneHumidityGroupAlarmActive, nullptr },
+        { OneSpreadGroupAlarm, ParamClass::OneSpreadGroupAlarmActive, nullptr },
+        { DawWarning, ParamClass::DawWarningActive, nullptr },
+        { FanActive, ParamClass::FanActive, &Paths::heatExchangerFans },
+        { PurgeConductivityWarn, ParamClass::ConductivityWarnActive,
+            &Paths::automaticPurgeFeaturesDiagnosisConductivityWarning },
     };
     Inputs inputs;
     for (const Row &row : rows) {
@@ -100,22 +100,22 @@ void MotorDiagnosis::connectInputs()
     const Update warning = &MotorDiagnosis::updateMotorReglWarningActive;
     const Update led = &MotorDiagnosis::updateLedWarningActive;
     const std::pair<Input, Update> connections[] = {
-        {OneFanVitalAlarm, warning},
-        {AllFansVitalAlarm, alarm},
-        {OneExtFanDriveAlarm, alarm},
-        {OneExtFanAlarm, warning},
-        {OneCirculationPumpWarning, warning},
-        {OneCirculationPumpMonitorWarning, warning},
-        {OneValveEmcyAlarm, warning},
-        {OneMonitorReglAlarm, alarm},
-        {OneMonitorReglWarning, warning},
-        {OneTempGroupAlarm, led},
-        {OnePressGroupAlarm, led},
-        {OneHumidityGroupAlarm, led},
-        {OneSpreadGroupAlarm, led},
-        {DawWarning, warning},
-        {FanActive, &MotorDiagnosis::updateMotorReglOperationActive},
-        {PurgeConductivityWarn, warning},
+        { OneFanVitalAlarm, warning },
+        { AllFansVitalAlarm, alarm },
+        { OneExtFanDriveAlarm, alarm },
+        { OneExtFanAlarm, warning },
+        { OneCirculationPumpWarning, warning },
+        { OneCirculationPumpMonitorWarning, warning },
+        { OneValveEmcyAlarm, warning },
+        { OneMonitorReglAlarm, alarm },
+        { OneMonitorReglWarning, warning },
+        { OneTempGroupAlarm, led },
+        { OnePressGroupAlarm, led },
+        { OneHumidityGroupAlarm, led },
+        { OneSpreadGroupAlarm, led },
+        { DawWarning, warning },
+        { FanActive, &MotorDiagnosis::updateMotorReglOperationActive },
+        { PurgeConductivityWarn, warning },
     };
     for (const auto &[input, update] : connections) {
         if (m_inputs[input])
@@ -126,16 +126,16 @@ void MotorDiagnosis::connectInputs()
 void MotorDiagnosis::updateMotorReglAlarmActive()
 {
     writeDiagnosisFlag(m_motorReglAlarmActive,
-        anyActive({m_inputs[AllFansVitalAlarm], m_inputs[OneExtFanDriveAlarm], m_inputs[OneMonitorReglAlarm]}));
+        anyActive({ m_inputs[AllFansVitalAlarm], m_inputs[OneExtFanDriveAlarm], m_inputs[OneMonitorReglAlarm] }));
 }
 
 // The LED request follows, so that it sees the new warning.
 void MotorDiagnosis::updateMotorReglWarningActive()
 {
     writeDiagnosisFlag(m_motorReglWarningActive,
-        anyActive({m_inputs[OneFanVitalAlarm], m_inputs[OneExtFanAlarm], m_inputs[OneCirculationPumpWarning],
+        anyActive({ m_inputs[OneFanVitalAlarm], m_inputs[OneExtFanAlarm], m_inputs[OneCirculationPumpWarning],
             m_inputs[OneCirculationPumpMonitorWarning], m_inputs[OneValveEmcyAlarm], m_inputs[OneMonitorReglWarning],
-            m_inputs[DawWarning], m_inputs[PurgeConductivityWarn]}));
+            m_inputs[DawWarning], m_inputs[PurgeConductivityWarn] }));
     updateLedWarningActive();
 }
 
@@ -143,8 +143,8 @@ void MotorDiagnosis::updateMotorReglWarningActive()
 void MotorDiagnosis::updateLedWarningActive()
 {
     writeDiagnosisFlag(m_ledWarningActive,
-        anyActive({m_motorReglWarningActive, m_inputs[OneTempGroupAlarm], m_inputs[OnePressGroupAlarm],
-            m_inputs[OneHumidityGroupAlarm], m_inputs[OneSpreadGroupAlarm]}));
+        anyActive({ m_motorReglWarningActive, m_inputs[OneTempGroupAlarm], m_inputs[OnePressGroupAlarm],
+            m_inputs[OneHumidityGroupAlarm], m_inputs[OneSpreadGroupAlarm] }));
 }
 
 void MotorDiagnosis::updateMotorReglOperationActive()
@@ -154,8 +154,8 @@ void MotorDiagnosis::updateMotorReglOperationActive()
 
 void MotorDiagnosis::setGroupAlarmsFailSafe()
 {
-    for (const auto signal : {NodeClass::TempGroupAlarm, NodeClass::PressGroupAlarm, NodeClass::HumidityGroupAlarm,
-             NodeClass::SpreadGroupAlarm})
+    for (const auto signal : { NodeClass::TempGroupAlarm, NodeClass::PressGroupAlarm, NodeClass::HumidityGroupAlarm,
+             NodeClass::SpreadGroupAlarm })
         markSignalFailSafe(node(), signal);
 }
 

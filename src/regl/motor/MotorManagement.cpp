@@ -5,16 +5,16 @@
 #include "data/enum/FanLayout.h"
 #include "data/enum/FanRotationDirection.h"
 #include "data/health/PredictiveMaintenance.h"
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/Paths.h"
 #include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Float64Param.h"
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/param/Int64Param.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/process/Int64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "env/act/fan/EcFan.h"
 #include "env/act/fan/FanDriveManager.h"
 #include "env/act/fan/StdEcFan.h"
@@ -23,21 +23,21 @@
 #include "heatx/monitor/MonitorManager.h"
 #include "net/canbus/canopen/DawSpray.h"
 #include "net/modbus/ModbusGateway.h"
-#include "regl/fangroup/AnalogFanDrive.h"
-#include "regl/pump/CirculationPumpMonitorCore.h"
+#include "regl/blocks/ReglModeCore.h"
+#include "regl/blocks/UnitValues.h"
 #include "regl/coil/CoilCore.h"
+#include "regl/fangroup/AnalogFanDrive.h"
 #include "regl/fangroup/FanGroupCore.h"
 #include "regl/feature/FeatureManager.h"
 #include "regl/flow/FlowControl.h"
 #include "regl/motor/InverseRunCore.h"
-#include "regl/unit/ManualModeCore.h"
 #include "regl/motor/MotorDiagnosis.h"
-#include "regl/unit/NightSetbackCore.h"
-#include "regl/blocks/ReglModeCore.h"
-#include "regl/slcmm/SlcmmCore.h"
-#include "regl/unit/SubcoolerCore.h"
-#include "regl/blocks/UnitValues.h"
+#include "regl/pump/CirculationPumpMonitorCore.h"
 #include "regl/purge/PurgeMonitor.h"
+#include "regl/slcmm/SlcmmCore.h"
+#include "regl/unit/ManualModeCore.h"
+#include "regl/unit/NightSetbackCore.h"
+#include "regl/unit/SubcoolerCore.h"
 #include "util/Logging.h"
 
 #include <algorithm>
@@ -141,8 +141,8 @@ void MotorManagement::buildParts(FeatureManager *featureManager)
 {
     Data::DataStore *dataStore = featureManager ? featureManager->dataStore() : nullptr;
     if (!dataStore) {
-        m_purgeMonitor = std::make_unique<Purge::PurgeMonitor>(
-            node()->rootNode()->getNode(Paths::automaticPurge()), nullptr, nullptr);
+        m_purgeMonitor = std::make_unique<Purge::PurgeMonitor>(node()->rootNode()->getNode(Paths::automaticPurge()),
+            nullptr, nullptr);
         return;
     }
     const auto root = dataStore->rootNode();
@@ -191,8 +191,8 @@ void MotorManagement::connectInputs()
     const auto root = node()->rootNode();
     for (int coil = 0; coil < Paths::coilCount; ++coil) {
         for (int row = 0; row < Paths::coilFanRowCount; ++row) {
-            const auto belongs = Data::Tree::dataPointOf<BoolParam>(
-                root, Paths::heatExchangerCoilsCoilForFanRow(coil, row), ParamClass::BelongsToFanRow);
+            const auto belongs = Data::Tree::dataPointOf<BoolParam>(root,
+                Paths::heatExchangerCoilsCoilForFanRow(coil, row), ParamClass::BelongsToFanRow);
             if (belongs)
                 connect(belongs.get(), &BoolParam::contentChanged, this, &MotorManagement::onBelongsToFanRowChanged);
         }
@@ -223,8 +223,8 @@ void MotorManagement::connectChart()
         connect(m_fanDriveManager.get(), &Env::Act::Fan::FanDriveManager::fanPvDistributionChanged,
             m_predictiveMaintenance.get(), [this](Env::Act::Fan::FanManager::FanCtrl &fanCtrl) {
                 if (fanCtrl.fan)
-                    m_predictiveMaintenance->updateEcFanPvDistribution(
-                        fanCtrl.fan->fanId(), fanCtrl.fan->published().distribution);
+                    m_predictiveMaintenance->updateEcFanPvDistribution(fanCtrl.fan->fanId(),
+                        fanCtrl.fan->published().distribution);
             });
     }
 }
@@ -468,7 +468,9 @@ void MotorManagement::onManualModeChanged(bool active)
     }
 }
 
-void MotorManagement::onRegulationChanged(bool) {}
+void MotorManagement::onRegulationChanged(bool)
+{
+}
 
 void MotorManagement::onSlcmmChanged(bool active)
 {
@@ -605,8 +607,8 @@ void MotorManagement::buildFanGroups()
     for (int row = 0; row < rowCount; ++row) {
         std::set<int> coils;
         for (int coil = 0; coil < coilCount; ++coil) {
-            const auto belongs = Data::Tree::dataPointOf<BoolParam>(
-                root, Paths::heatExchangerCoilsCoilForFanRow(coil, row), ParamClass::BelongsToFanRow);
+            const auto belongs = Data::Tree::dataPointOf<BoolParam>(root,
+                Paths::heatExchangerCoilsCoilForFanRow(coil, row), ParamClass::BelongsToFanRow);
             if (motorManagementHoldsTrue(belongs))
                 coils.insert(coil);
         }
@@ -615,8 +617,8 @@ void MotorManagement::buildFanGroups()
     }
     const qint64 fanCount = std::max<qint64>(contentOf(m_fanCount).value_or(0), 0);
     const auto fansPerRow = quint32(rowCount > 0 ? fanCount / rowCount : 0);
-    const HeatX::FanPositioner positioner(
-        quint32(rowCount), fansPerRow, contentOf(m_fanLayout).value_or(Data::Enum::FanLayout::AlongRow));
+    const HeatX::FanPositioner positioner(quint32(rowCount), fansPerRow,
+        contentOf(m_fanLayout).value_or(Data::Enum::FanLayout::AlongRow));
 
     deleteFanGroups();
     m_fanGroups.reserve(grouping.size());
@@ -630,8 +632,8 @@ void MotorManagement::buildFanGroups()
             if (row < rowGroups.size())
                 rowGroups[row] = group;
         }
-        m_fanGroups.push_back(FanGroupCore::create(
-            childOf(m_regulationNode, NodeClass::ForFanGroup, group), rows, std::move(coils), positioner));
+        m_fanGroups.push_back(FanGroupCore::create(childOf(m_regulationNode, NodeClass::ForFanGroup, group), rows,
+            std::move(coils), positioner));
     }
     if (m_fanGroupCount)
         m_fanGroupCount->setContent(qint64(m_fanGroups.size()));

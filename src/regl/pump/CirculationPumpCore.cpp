@@ -2,29 +2,26 @@
 
 #include "data/DataStore.h"
 #include "data/evt/CirculationPumpEventMonitor.h"
-#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "env/blocks/SwitchCore.h"
 
 namespace Regl {
 
 using Data::Tree::ParamClass;
 
-CirculationPumpCore::CirculationPumpCore(std::shared_ptr<Data::Tree::Node> node,
-    Data::DataStore *dataStore, int coilIndex, int pumpIndex)
+CirculationPumpCore::CirculationPumpCore(std::shared_ptr<Data::Tree::Node> node, Data::DataStore *dataStore,
+    int coilIndex, int pumpIndex)
     : TreeProcessor(std::move(node))
     , m_alarmSwitch(std::make_unique<SwitchCore>(
-          this->node()->getChild(
-              Data::Tree::NodeKey(Data::Tree::NodeClass::StartAlarmCirculationPump, 0)),
+          this->node()->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::StartAlarmCirculationPump, 0)),
           ParamClass::DigitalInputSrc, false, false))
-    , m_alarmPumpActive(
-          this->node()->dataPoint<Data::Tree::BoolProcessData>(ParamClass::AlarmCirculationPumpActive))
+    , m_alarmPumpActive(this->node()->dataPoint<Data::Tree::BoolProcessData>(ParamClass::AlarmCirculationPumpActive))
     , m_event(std::make_unique<Data::Evt::CirculationPumpEventMonitor>(dataStore->eventManager(),
           Data::Evt::EventClass::CirculationPumpWarning, coilIndex, pumpIndex))
 {
     onAlarmPumpChanged(m_alarmSwitch->signalActive());
-    connect(m_alarmSwitch.get(), &SwitchCore::signalActiveChanged, this,
-        &CirculationPumpCore::onAlarmPumpChanged);
+    connect(m_alarmSwitch.get(), &SwitchCore::signalActiveChanged, this, &CirculationPumpCore::onAlarmPumpChanged);
 }
 
 CirculationPumpCore::~CirculationPumpCore() = default;

@@ -29,8 +29,8 @@ class CirculationPumpCore : public QObject, public Data::Tree::TreeProcessor
     Q_OBJECT
 
 public:
-    CirculationPumpCore(std::shared_ptr<Data::Tree::Node> node, Data::DataStore *dataStore,
-        int coilIndex, int pumpIndex);
+    CirculationPumpCore(std::shared_ptr<Data::Tree::Node> node, Data::DataStore *dataStore, int coilIndex,
+        int pumpIndex);
     ~CirculationPumpCore() override;
 
     void process() override;

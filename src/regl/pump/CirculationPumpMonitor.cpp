@@ -2,11 +2,11 @@
 
 #include "data/enum/TwinPumpConnectionType.h"
 #include "data/enum/TwinPumpType.h"
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/param/EnumParam.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "env/act/pump/DigitalSignalTwinPump.h"
 #include "env/act/pump/Magna3TwinPump.h"
 #include "env/act/pump/NullTwinPump.h"
@@ -30,8 +30,7 @@ template<typename Point>
 QMetaObject::Connection circulationPumpMonitorWatch(const std::shared_ptr<Point> &point,
     CirculationPumpMonitor *monitor, void (CirculationPumpMonitor::*slot)())
 {
-    return point ? QObject::connect(point.get(), &Point::contentChanged, monitor, slot)
-                 : QMetaObject::Connection();
+    return point ? QObject::connect(point.get(), &Point::contentChanged, monitor, slot) : QMetaObject::Connection();
 }
 
 } // namespace
@@ -41,27 +40,23 @@ CirculationPumpMonitor::CirculationPumpMonitor(std::shared_ptr<Data::Tree::Node>
     Data::SqliteConnection *connection)
     : TreeProcessor(std::move(node))
     , m_avail(Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(this->node(),
-          Data::Tree::Paths::motorManagementFeaturesCirculationPumpMonitor(),
-          ParamClass::CirculationPumpMonitorAvail))
+          Data::Tree::Paths::motorManagementFeaturesCirculationPumpMonitor(), ParamClass::CirculationPumpMonitorAvail))
     , m_on(this->node()->dataPoint<Data::Tree::BoolParam>(ParamClass::CirculationPumpMonitorOn))
-    , m_connectionType(
-          this->node()->dataPoint<Data::Tree::EnumParam>(ParamClass::TwinPumpConnectionType))
+    , m_connectionType(this->node()->dataPoint<Data::Tree::EnumParam>(ParamClass::TwinPumpConnectionType))
     , m_twinPumpType(this->node()->dataPoint<Data::Tree::EnumParam>(ParamClass::TwinPumpType))
-    , m_requested(this->node()->dataPoint<Data::Tree::BoolProcessData>(
-          ParamClass::CirculationPumpMonitorRequested))
-    , m_enabled(this->node()->dataPoint<Data::Tree::BoolProcessData>(
-          ParamClass::CirculationPumpMonitorEnabled))
+    , m_requested(this->node()->dataPoint<Data::Tree::BoolProcessData>(ParamClass::CirculationPumpMonitorRequested))
+    , m_enabled(this->node()->dataPoint<Data::Tree::BoolProcessData>(ParamClass::CirculationPumpMonitorEnabled))
     , m_connection(connection)
-    , m_availConnection(circulationPumpMonitorWatch(m_avail, this,
-          &CirculationPumpMonitor::onCirculationPumpMonitorAvailChanged))
-    , m_onConnection(circulationPumpMonitorWatch(m_on, this,
-          &CirculationPumpMonitor::onCirculationPumpMonitorOnChanged))
-    , m_connectionTypeConnection(circulationPumpMonitorWatch(m_connectionType, this,
-          &CirculationPumpMonitor::onTwinPumpConnectionTypeChanged))
-    , m_twinPumpTypeConnection(circulationPumpMonitorWatch(m_twinPumpType, this,
-          &CirculationPumpMonitor::onTwinPumpTypeChanged))
-    , m_enabledConnection(circulationPumpMonitorWatch(m_enabled, this,
-          &CirculationPumpMonitor::onCirculationPumpMonitorEnabledChanged))
+    , m_availConnection(
+          circulationPumpMonitorWatch(m_avail, this, &CirculationPumpMonitor::onCirculationPumpMonitorAvailChanged))
+    , m_onConnection(
+          circulationPumpMonitorWatch(m_on, this, &CirculationPumpMonitor::onCirculationPumpMonitorOnChanged))
+    , m_connectionTypeConnection(
+          circulationPumpMonitorWatch(m_connectionType, this, &CirculationPumpMonitor::onTwinPumpConnectionTypeChanged))
+    , m_twinPumpTypeConnection(
+          circulationPumpMonitorWatch(m_twinPumpType, this, &CirculationPumpMonitor::onTwinPumpTypeChanged))
+    , m_enabledConnection(
+          circulationPumpMonitorWatch(m_enabled, this, &CirculationPumpMonitor::onCirculationPumpMonitorEnabledChanged))
     , m_port(std::move(port))
     , m_eventManager(eventManager)
 {
@@ -77,11 +72,11 @@ CirculationPumpMonitor::CirculationPumpMonitor(std::shared_ptr<Data::Tree::Node>
 CirculationPumpMonitor::~CirculationPumpMonitor()
 {
     // Emptying the flags below must not build another twin pump.
-    for (Util::Disconnector *watch : {&m_availConnection, &m_onConnection,
-             &m_connectionTypeConnection, &m_twinPumpTypeConnection, &m_enabledConnection})
+    for (Util::Disconnector *watch : { &m_availConnection, &m_onConnection, &m_connectionTypeConnection,
+             &m_twinPumpTypeConnection, &m_enabledConnection })
         watch->disconnect();
     m_twinPump.reset();
-    Env::Act::Pump::clearValues({m_requested.get(), m_enabled.get()});
+    Env::Act::Pump::clearValues({ m_requested.get(), m_enabled.get() });
 }
 
 bool CirculationPumpMonitor::warningActive() const
@@ -150,8 +145,7 @@ void CirculationPumpMonitor::updateRequested()
 void CirculationPumpMonitor::updateEnabled()
 {
     if (m_enabled) {
-        m_enabled->setContent(
-            contentOf(m_avail).value_or(false) && contentOf(m_requested).value_or(false));
+        m_enabled->setContent(contentOf(m_avail).value_or(false) && contentOf(m_requested).value_or(false));
     }
 }
 
@@ -161,8 +155,7 @@ std::unique_ptr<TwinPump> CirculationPumpMonitor::createTwinPump() const
         return std::make_unique<NullTwinPump>(node());
     const auto connectionType = contentOf(m_connectionType);
     if (connectionType == TwinPumpConnectionType::DigitalSignal) {
-        return std::make_unique<Env::Act::Pump::DigitalSignalTwinPump>(
-            node(), m_eventManager, m_connection);
+        return std::make_unique<Env::Act::Pump::DigitalSignalTwinPump>(node(), m_eventManager, m_connection);
     }
     const int coil = node()->subidx();
     if (connectionType != TwinPumpConnectionType::ModbusRtu) {
@@ -177,8 +170,7 @@ std::unique_ptr<TwinPump> CirculationPumpMonitor::createTwinPump() const
     // No driver reads this pump over Modbus: its coil shows no values and raises no warning.
     if (pumpType != TwinPumpType::WiloStratosMaxoD) {
         qCWarning(logCategoryReglCirculationPumpMonitorCore).nospace()
-            << "coil: " << coil << ": unknown twin pump type " << pumpType
-            << "; the pumps are not monitored";
+            << "coil: " << coil << ": unknown twin pump type " << pumpType << "; the pumps are not monitored";
     }
     return std::make_unique<NullTwinPump>(node());
 }

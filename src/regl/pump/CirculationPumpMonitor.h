@@ -38,9 +38,8 @@ class CirculationPumpMonitor : public QObject, public Data::Tree::TreeProcessor
     Q_OBJECT
 
 public:
-    CirculationPumpMonitor(std::shared_ptr<Data::Tree::Node> node,
-        std::shared_ptr<Net::Modbus::ModbusGatewayPort> port, Data::Evt::EventManager *eventManager,
-        Data::SqliteConnection *connection);
+    CirculationPumpMonitor(std::shared_ptr<Data::Tree::Node> node, std::shared_ptr<Net::Modbus::ModbusGatewayPort> port,
+        Data::Evt::EventManager *eventManager, Data::SqliteConnection *connection);
     ~CirculationPumpMonitor() override;
 
     // The twin pump's own warning.

@@ -1,9 +1,9 @@
 #include "regl/pump/CirculationPumpMonitorCore.h"
 
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/param/Int64Param.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "regl/pump/CirculationPumpMonitor.h"
 #include "util/Logging.h"
 
@@ -18,15 +18,14 @@ CirculationPumpMonitorCore::CirculationPumpMonitorCore(std::shared_ptr<Data::Tre
     std::shared_ptr<Net::Modbus::ModbusGatewayPort> port, Data::Evt::EventManager *eventManager,
     Data::SqliteConnection *connection)
     : TreeProcessor(std::move(node))
-    , m_coilCount(Data::Tree::dataPointOf<Data::Tree::Int64Param>(
-          this->node(), Paths::heatExchangerCoils(), ParamClass::CoilCount))
+    , m_coilCount(Data::Tree::dataPointOf<Data::Tree::Int64Param>(this->node(), Paths::heatExchangerCoils(),
+          ParamClass::CoilCount))
     , m_oneMonitorWarningActive(Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(this->node(),
           Paths::motorManagementFeaturesDiagnosis(), ParamClass::OneCirculationPumpMonitorWarningActive))
     , m_connection(connection)
-    , m_coilCountConnection(m_coilCount
-              ? connect(m_coilCount.get(), &Data::Tree::Int64Param::contentChanged, this,
-                    &CirculationPumpMonitorCore::onCoilCountChanged)
-              : QMetaObject::Connection())
+    , m_coilCountConnection(m_coilCount ? connect(m_coilCount.get(), &Data::Tree::Int64Param::contentChanged, this,
+                                &CirculationPumpMonitorCore::onCoilCountChanged)
+                                        : QMetaObject::Connection())
     , m_port(std::move(port))
     , m_eventManager(eventManager)
 {
@@ -44,8 +43,7 @@ CirculationPumpMonitorCore::~CirculationPumpMonitorCore()
 
 const CirculationPumpMonitor *CirculationPumpMonitorCore::monitor(int coilSubidx) const
 {
-    return coilSubidx >= 0 && coilSubidx < monitorCount() ? m_monitors[std::size_t(coilSubidx)].get()
-                                                          : nullptr;
+    return coilSubidx >= 0 && coilSubidx < monitorCount() ? m_monitors[std::size_t(coilSubidx)].get() : nullptr;
 }
 
 void CirculationPumpMonitorCore::storeOperatingData()
@@ -89,8 +87,7 @@ CirculationPumpMonitor *CirculationPumpMonitorCore::monitorForReset(int coilSubi
 {
     if (coilSubidx < 0 || coilSubidx >= monitorCount()) {
         qCWarning(logCategoryReglCirculationPumpMonitorCore).nospace()
-            << "coil: " << coilSubidx << ": no twin pump to reset among " << monitorCount()
-            << " coils";
+            << "coil: " << coilSubidx << ": no twin pump to reset among " << monitorCount() << " coils";
         return nullptr;
     }
     return m_monitors[std::size_t(coilSubidx)].get();
@@ -107,8 +104,8 @@ int CirculationPumpMonitorCore::wantedMonitorCount() const
     }
     if (*count > Paths::coilCount) {
         qCWarning(logCategoryReglCirculationPumpMonitorCore).nospace()
-            << "coil count " << *count << " above " << Paths::coilCount << "; only coils 0 to "
-            << Paths::coilCount - 1 << " are monitored";
+            << "coil count " << *count << " above " << Paths::coilCount << "; only coils 0 to " << Paths::coilCount - 1
+            << " are monitored";
         return Paths::coilCount;
     }
     return int(*count);
@@ -124,8 +121,8 @@ void CirculationPumpMonitorCore::rebuildMonitors()
     m_monitors.reserve(std::size_t(count));
     for (int coil = 0; coil < count; ++coil) {
         auto monitor = std::make_unique<CirculationPumpMonitor>(
-            node()->getNode(Paths::motorManagementFeaturesCirculationPumpMonitorForCoil(coil)), m_port,
-            m_eventManager, m_connection);
+            node()->getNode(Paths::motorManagementFeaturesCirculationPumpMonitorForCoil(coil)), m_port, m_eventManager,
+            m_connection);
         connect(monitor.get(), &CirculationPumpMonitor::warningActiveChanged, this,
             &CirculationPumpMonitorCore::onMonitorWarningActiveChanged);
         m_monitors.push_back(std::move(monitor));

@@ -1,8 +1,8 @@
 #include "regl/setpoint/PressSetpointShifter.h"
 
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/node/Node.h"
 #include "data/tree/param/NodeParam.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "env/sen/QuantityUnits.h"
 #include "regl/blocks/UnitValues.h"
 
@@ -21,8 +21,7 @@ PressSetpointShifter::PressSetpointShifter(std::shared_ptr<Data::Tree::Node> nod
     : SetpointShifter(node)
     , m_noOffsetPressSp(dataPointOf<Float64ProcessData>(regulationNode(), ParamClass::NoOffsetPressSp))
     , m_curPressSp(dataPointOf<Float64ProcessData>(regulationNode(), ParamClass::CurPressSp))
-    , m_offset(dataPointOf<Data::Tree::NodeParam>(node, ParamClass::PressSpOffsetSrc),
-          ParamClass::PressValue)
+    , m_offset(dataPointOf<Data::Tree::NodeParam>(node, ParamClass::PressSpOffsetSrc), ParamClass::PressValue)
 {
     if (m_noOffsetPressSp) {
         connect(m_noOffsetPressSp.get(), &Float64ProcessData::contentChanged, this,

@@ -1,13 +1,13 @@
 #include "regl/setpoint/Setpoint.h"
 
 #include "data/enum/OperatingMode.h"
-#include "data/tree/node/ChildNode.h"
 #include "data/tree/link/DataPointLink.h"
-#include "data/tree/param/Float64Param.h"
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/link/IndirectDataPointLink.h"
+#include "data/tree/node/ChildNode.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/Float64Param.h"
 #include "data/tree/param/NodeParam.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "env/blocks/SwitchCore.h"
 
 namespace Regl {
@@ -28,8 +28,7 @@ Setpoint::Setpoint(std::shared_ptr<Data::Tree::Node> node, ParamClass::Id setpoi
     : TreeProcessor(node)
     , m_value(dataPointOf<Float64ProcessData>(node, valueParamClassId))
     // Both links are built idle; building the parameter link empties the value.
-    , m_sourceLink(std::make_unique<Data::Tree::IndirectDataPointLink<const Float64ProcessData,
-              Float64ProcessData>>(
+    , m_sourceLink(std::make_unique<Data::Tree::IndirectDataPointLink<const Float64ProcessData, Float64ProcessData>>(
           dataPointOf<Data::Tree::NodeParam>(node, srcParamClassId), valueParamClassId, m_value))
     , m_paramLink(std::make_unique<Data::Tree::DataPointLink<const Float64Param, Float64ProcessData>>(
           dataPointOf<const Float64Param>(node, setpointParamClassId), m_value))
@@ -38,13 +37,11 @@ Setpoint::Setpoint(std::shared_ptr<Data::Tree::Node> node, ParamClass::Id setpoi
     if (nodeSubidx() > 0) {
         m_switch = std::make_unique<SwitchCore>(Data::Tree::childOf(node, NodeClass::SwitchSetpoint),
             ParamClass::DigitalInputSrc, false, false);
-        connect(m_switch.get(), &SwitchCore::signalActiveChanged, this,
-            &Setpoint::switchSignalActiveChanged);
+        connect(m_switch.get(), &SwitchCore::signalActiveChanged, this, &Setpoint::switchSignalActiveChanged);
     }
     // Connected last: the writes while constructing are not announced.
     if (m_value) {
-        connect(m_value.get(), &Float64ProcessData::contentChanged, this,
-            &Setpoint::setpointContentChanged);
+        connect(m_value.get(), &Float64ProcessData::contentChanged, this, &Setpoint::setpointContentChanged);
     }
 }
 

@@ -37,8 +37,7 @@ class Setpoint : public QObject, public Data::Tree::TreeProcessor
 public:
     // The mode is a Data::Enum::OperatingMode value, fixed for the setpoint's life.
     Setpoint(std::shared_ptr<Data::Tree::Node> node, Data::Tree::ParamClass::Id setpointParamClassId,
-        Data::Tree::ParamClass::Id srcParamClassId, Data::Tree::ParamClass::Id valueParamClassId,
-        int operatingMode);
+        Data::Tree::ParamClass::Id srcParamClassId, Data::Tree::ParamClass::Id valueParamClassId, int operatingMode);
     // Leaves the value empty.
     ~Setpoint() override;
 
@@ -58,8 +57,8 @@ private:
 
     std::unique_ptr<SwitchCore> m_switch;
     std::shared_ptr<Data::Tree::Float64ProcessData> m_value;
-    std::unique_ptr<Data::Tree::IndirectDataPointLink<const Data::Tree::Float64ProcessData,
-        Data::Tree::Float64ProcessData>>
+    std::unique_ptr<
+        Data::Tree::IndirectDataPointLink<const Data::Tree::Float64ProcessData, Data::Tree::Float64ProcessData>>
         m_sourceLink;
     std::unique_ptr<Data::Tree::DataPointLink<const Data::Tree::Float64Param, Data::Tree::Float64ProcessData>>
         m_paramLink;

@@ -1,7 +1,7 @@
 #include "regl/setpoint/SetpointDeviation.h"
 
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "regl/blocks/UnitValues.h"
 
 namespace Regl {
@@ -28,8 +28,7 @@ SetpointDeviation::SetpointDeviation(const std::shared_ptr<Data::Tree::Node> &no
             &SetpointDeviation::onProcessValueChanged);
     }
     if (m_setpoint) {
-        connect(m_setpoint.get(), &Float64ProcessData::contentChanged, this,
-            &SetpointDeviation::onSetpointChanged);
+        connect(m_setpoint.get(), &Float64ProcessData::contentChanged, this, &SetpointDeviation::onSetpointChanged);
     }
     updateDeviation();
 }

@@ -28,10 +28,9 @@ class SetpointDeviation : public QObject
 public:
     // valueUnits: the quantity of the process value and the setpoint; deviationUnits: that of
     // their difference.
-    SetpointDeviation(const std::shared_ptr<Data::Tree::Node> &node,
-        Data::Tree::ParamClass::Id processValueClassId, Data::Tree::ParamClass::Id setpointClassId,
-        Data::Tree::ParamClass::Id deviationClassId, const Env::Sen::QuantityUnits &valueUnits,
-        const Env::Sen::QuantityUnits &deviationUnits);
+    SetpointDeviation(const std::shared_ptr<Data::Tree::Node> &node, Data::Tree::ParamClass::Id processValueClassId,
+        Data::Tree::ParamClass::Id setpointClassId, Data::Tree::ParamClass::Id deviationClassId,
+        const Env::Sen::QuantityUnits &valueUnits, const Env::Sen::QuantityUnits &deviationUnits);
     ~SetpointDeviation() override;
 
 public slots:

@@ -12,8 +12,7 @@ using Data::Tree::ParamClass;
 
 } // namespace
 
-SetpointFactory::SetpointFactory(
-    std::shared_ptr<Data::Tree::Node> node, int mediumDimension, int operatingMode)
+SetpointFactory::SetpointFactory(std::shared_ptr<Data::Tree::Node> node, int mediumDimension, int operatingMode)
     : TreeProcessor(std::move(node))
     , m_mediumDimension(mediumDimension)
     , m_operatingMode(operatingMode)
@@ -39,10 +38,8 @@ ParamClass::Id SetpointFactory::setpointValueParamClassId() const
 
 std::unique_ptr<Setpoint> SetpointFactory::createSetpoint(int subidx) const
 {
-    return std::make_unique<Setpoint>(
-        Data::Tree::childOf(node(), Data::Tree::NodeClass::Setpoint, subidx),
-        setpointParamClassId(), setpointSrcParamClassId(), setpointValueParamClassId(),
-        m_operatingMode);
+    return std::make_unique<Setpoint>(Data::Tree::childOf(node(), Data::Tree::NodeClass::Setpoint, subidx),
+        setpointParamClassId(), setpointSrcParamClassId(), setpointValueParamClassId(), m_operatingMode);
 }
 
 bool SetpointFactory::isPressure() const

@@ -2,9 +2,9 @@
 
 #include "data/enum/MediumDimension.h"
 #include "data/tree/link/DataPointLink.h"
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/param/Int64Param.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "regl/setpoint/Setpoint.h"
 
 #include <algorithm>
@@ -25,8 +25,7 @@ ParamClass::Id outputClassId(int mediumDimension)
 
 } // namespace
 
-SetpointSelector::SetpointSelector(
-    std::shared_ptr<Data::Tree::Node> node, int mediumDimension, int operatingMode)
+SetpointSelector::SetpointSelector(std::shared_ptr<Data::Tree::Node> node, int mediumDimension, int operatingMode)
     : TreeProcessor(node)
     , m_factory(node, mediumDimension, operatingMode)
     , m_setpointCount(dataPointOf<Data::Tree::Int64Param>(node, ParamClass::SetpointCount))

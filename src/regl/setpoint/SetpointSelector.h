@@ -40,8 +40,7 @@ private slots:
     void onSwitchSignalActiveChanged();
 
 private:
-    using OutputLink = Data::Tree::DataPointLink<const Data::Tree::Float64ProcessData,
-        Data::Tree::Float64ProcessData>;
+    using OutputLink = Data::Tree::DataPointLink<const Data::Tree::Float64ProcessData, Data::Tree::Float64ProcessData>;
 
     int setpointCount() const;
     void deleteSetpoints();

@@ -1,13 +1,13 @@
 #include "regl/setpoint/SetpointShifter.h"
 
 #include "data/enum/SpOffsetMode.h"
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/param/EnumParam.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "regl/coil/CoilNode.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "regl/blocks/UnitValues.h"
+#include "regl/coil/CoilNode.h"
 
 #include <cmath>
 
@@ -54,27 +54,24 @@ bool SetpointShifter::isOffsetMode() const
 
 std::shared_ptr<Data::Tree::Node> SetpointShifter::regulationNode() const
 {
-    return coilNode(
-        node(), Data::Tree::Paths::motorManagementRegulation(), Data::Tree::NodeClass::ForCoil, nodeSubidx());
+    return coilNode(node(), Data::Tree::Paths::motorManagementRegulation(), Data::Tree::NodeClass::ForCoil,
+        nodeSubidx());
 }
 
-std::optional<double> SetpointShifter::offsetShifted(
-    std::optional<double> noOffsetSp, std::optional<double> offset)
+std::optional<double> SetpointShifter::offsetShifted(std::optional<double> noOffsetSp, std::optional<double> offset)
 {
     if (!noOffsetSp || !offset)
         return noOffsetSp;
     return *noOffsetSp + *offset;
 }
 
-bool SetpointShifter::publish(Data::Tree::Float64DataPoint *noOffsetSp,
-    Data::Tree::Float64DataPoint *curSp, std::optional<double> shiftedSp,
-    const Env::Sen::QuantityUnits &units)
+bool SetpointShifter::publish(Data::Tree::Float64DataPoint *noOffsetSp, Data::Tree::Float64DataPoint *curSp,
+    std::optional<double> shiftedSp, const Env::Sen::QuantityUnits &units)
 {
     setMetricValue(curSp, shiftedSp, units);
     const auto before = metricValue(noOffsetSp, units);
     const auto after = metricValue(curSp, units);
-    const bool active = isSpOffsetOn() && before && after
-        && std::abs(*before - *after) >= spOffsetTolerance;
+    const bool active = isSpOffsetOn() && before && after && std::abs(*before - *after) >= spOffsetTolerance;
     if (m_spOffsetActive)
         m_spOffsetActive->setContent(active);
     return active;

@@ -45,8 +45,7 @@ protected:
     // The coil's regulation node (Regulation/ForCoil with this node's sub-index).
     std::shared_ptr<Data::Tree::Node> regulationNode() const;
     // The setpoint moved by the offset; unchanged without a valid offset, empty without a setpoint.
-    static std::optional<double> offsetShifted(
-        std::optional<double> noOffsetSp, std::optional<double> offset);
+    static std::optional<double> offsetShifted(std::optional<double> noOffsetSp, std::optional<double> offset);
     // Writes the shifted setpoint (in the quantity's metric unit) into curSp in its own unit,
     // then SpOffsetActive: on, and both setpoints, read back, valid and at least 0.001 apart.
     // Answers the status written.

@@ -1,11 +1,11 @@
 #include "regl/setpoint/TempSetpointShifter.h"
 
-#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/node/ChildNode.h"
-#include "data/tree/param/Float64Param.h"
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/Float64Param.h"
 #include "data/tree/param/NodeParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "env/sen/QuantityUnits.h"
 #include "regl/blocks/UnitValues.h"
 
@@ -35,10 +35,8 @@ TempSetpointShifter::TempSetpointShifter(std::shared_ptr<Data::Tree::Node> node)
     , m_tempSpOffsetDelta(dataPointOf<Float64Param>(node, ParamClass::TempSpOffsetDelta))
     , m_noOffsetTempSp(dataPointOf<Float64ProcessData>(regulationNode(), ParamClass::NoOffsetTempSp))
     , m_curTempSp(dataPointOf<Float64ProcessData>(regulationNode(), ParamClass::CurTempSp))
-    , m_offset(dataPointOf<Data::Tree::NodeParam>(node, ParamClass::TempSpOffsetSrc),
-          ParamClass::RelTempValue)
-    , m_reference(dataPointOf<Data::Tree::NodeParam>(node, ParamClass::TempSpOffsetRefSrc),
-          ParamClass::TempValue)
+    , m_offset(dataPointOf<Data::Tree::NodeParam>(node, ParamClass::TempSpOffsetSrc), ParamClass::RelTempValue)
+    , m_reference(dataPointOf<Data::Tree::NodeParam>(node, ParamClass::TempSpOffsetRefSrc), ParamClass::TempValue)
     , m_limitSpOffsetMaxActive(
           dataPointOf<Data::Tree::BoolProcessData>(limitNode(node), ParamClass::LimitSpOffsetMaxActive))
     , m_tempLimitSpOffsetMax(dataPointOf<Float64Param>(limitNode(node), ParamClass::TempLimitSpOffsetMax))
@@ -155,8 +153,8 @@ bool TempSetpointShifter::isLimitSpOffsetMaxActive(bool isSpOffsetActive) const
 
 void TempSetpointShifter::update()
 {
-    const bool isSpOffsetActive = publish(
-        m_noOffsetTempSp.get(), m_curTempSp.get(), shiftedSp(), QuantityUnits::temperature());
+    const bool isSpOffsetActive
+        = publish(m_noOffsetTempSp.get(), m_curTempSp.get(), shiftedSp(), QuantityUnits::temperature());
     if (m_limitSpOffsetMaxActive)
         m_limitSpOffsetMaxActive->setContent(isLimitSpOffsetMaxActive(isSpOffsetActive));
 }

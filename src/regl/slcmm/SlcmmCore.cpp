@@ -1,11 +1,11 @@
 #include "regl/slcmm/SlcmmCore.h"
 
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/node/ChildNode.h"
-#include "data/tree/param/Int64Param.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "regl/slcmm/SlcmmDeviationMonitor.h"
 
 namespace Regl {
@@ -20,14 +20,14 @@ using Data::Tree::ParamClass;
 
 SlcmmCore::SlcmmCore(std::shared_ptr<Data::Tree::Node> node)
     : TreeProcessor(node)
-    , m_coilCount(dataPointOf<Data::Tree::Int64Param>(
-          node, Data::Tree::Paths::heatExchangerCoils(), ParamClass::CoilCount))
+    , m_coilCount(
+          dataPointOf<Data::Tree::Int64Param>(node, Data::Tree::Paths::heatExchangerCoils(), ParamClass::CoilCount))
     , m_slcmmOn(dataPointOf<Data::Tree::BoolParam>(node, ParamClass::SlcmmOn))
     , m_slcmmActive(dataPointOf<Data::Tree::BoolProcessData>(node, ParamClass::SlcmmActive))
     , m_deviationMonitor(std::make_unique<SlcmmDeviationMonitor>(node))
     // Without a wired contact SLCMM stays released off.
-    , m_releaseSwitch(Data::Tree::childOf(node, Data::Tree::NodeClass::SwitchSlcmmRelease),
-          ParamClass::DigitalInputSrc, false, false)
+    , m_releaseSwitch(Data::Tree::childOf(node, Data::Tree::NodeClass::SwitchSlcmmRelease), ParamClass::DigitalInputSrc,
+          false, false)
 {
     if (m_slcmmActive)
         m_slcmmActive->setContent(false);

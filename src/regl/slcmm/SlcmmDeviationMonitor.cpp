@@ -1,16 +1,16 @@
 #include "regl/slcmm/SlcmmDeviationMonitor.h"
 
 #include "data/enum/MediumDimension.h"
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/Paths.h"
 #include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/EnumProcessData.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/param/Int64Param.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
-#include "regl/coil/CoilNode.h"
 #include "regl/blocks/PidParameters.h"
+#include "regl/coil/CoilNode.h"
 #include "regl/slcmm/PressSlcmmDeviationState.h"
 #include "regl/slcmm/TempSlcmmDeviationState.h"
 
@@ -182,8 +182,8 @@ void SlcmmDeviationMonitor::writePidDefaults()
 
 void SlcmmDeviationMonitor::updateEnable()
 {
-    const bool enabled = contentOf(m_slcmmOn) == true && m_deviationState->isCoilReleased()
-        && contentOf(m_startupDone) == true;
+    const bool enabled
+        = contentOf(m_slcmmOn) == true && m_deviationState->isCoilReleased() && contentOf(m_startupDone) == true;
     m_chart.submitEvent(enabled ? QStringLiteral("monitor.enable") : QStringLiteral("monitor.disable"));
 }
 

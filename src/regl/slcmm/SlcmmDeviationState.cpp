@@ -1,17 +1,17 @@
 #include "regl/slcmm/SlcmmDeviationState.h"
 
 #include "data/enum/ReglMode.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/node/ChildNode.h"
-#include "data/tree/process/EnumProcessData.h"
-#include "data/tree/param/Float64Param.h"
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/EnumProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "env/sen/QuantityUnits.h"
+#include "regl/blocks/UnitValues.h"
 #include "regl/coil/CoilNode.h"
 #include "regl/coil/FanCvLimit.h"
-#include "regl/blocks/UnitValues.h"
 #include "util/Logging.h"
 #include "util/OptionalDebug.h"
 
@@ -30,11 +30,11 @@ namespace Paths = Data::Tree::Paths;
 constexpr int slcmmPidPeriodMs = 100;
 
 // A flag of the coil's regulation node, which belongs to the SLCMM node's coil.
-std::shared_ptr<BoolProcessData> slcmmCoilFlag(
-    const std::shared_ptr<Data::Tree::Node> &node, NodeClass::Id childClassId, ParamClass::Id flagClassId)
+std::shared_ptr<BoolProcessData> slcmmCoilFlag(const std::shared_ptr<Data::Tree::Node> &node,
+    NodeClass::Id childClassId, ParamClass::Id flagClassId)
 {
-    const auto coil = node ? coilNode(node, Paths::motorManagementRegulation(), NodeClass::ForCoil, node->subidx())
-                           : nullptr;
+    const auto coil
+        = node ? coilNode(node, Paths::motorManagementRegulation(), NodeClass::ForCoil, node->subidx()) : nullptr;
     return dataPointOf<BoolProcessData>(Data::Tree::childOf(coil, childClassId), flagClassId);
 }
 
@@ -53,8 +53,8 @@ SlcmmDeviationState::SlcmmDeviationState(std::shared_ptr<Data::Tree::Node> node,
     : TreeProcessor(node)
     , m_valueMax(dataPointOf<Float64Param>(node, valueMaxId))
     , m_value(std::move(value))
-    , m_currentReglMode(dataPointOf<Data::Tree::EnumProcessData>(
-          node, Paths::motorManagementRegulationReglMode(), ParamClass::CurrentReglMode))
+    , m_currentReglMode(dataPointOf<Data::Tree::EnumProcessData>(node, Paths::motorManagementRegulationReglMode(),
+          ParamClass::CurrentReglMode))
     , m_fanCvBase(dataPointOf<Float64Param>(node, Paths::motorManagementRegulation(), ParamClass::FanCvBase))
     , m_fanCvStart(dataPointOf<Float64Param>(node, Paths::motorManagementRegulation(), ParamClass::FanCvStart))
     , m_releaseActive(slcmmCoilFlag(node, NodeClass::Release, ParamClass::ReleaseActive))
@@ -165,8 +165,8 @@ void SlcmmDeviationState::updateFanCv()
 {
     const auto &percent = Env::Sen::QuantityUnits::percent();
     if (isCoilReleased() && isSlcmmActive()) {
-        setMetricValue(m_fanCv.get(),
-            startBaseLimitedFanCv(m_calculatedFanCv, m_fanCvStart.get(), m_fanCvBase.get()), percent);
+        setMetricValue(m_fanCv.get(), startBaseLimitedFanCv(m_calculatedFanCv, m_fanCvStart.get(), m_fanCvBase.get()),
+            percent);
         qCDebug(logCategoryReglSlcmm) << "Updating FanCv to calculated value:" << contentOf(m_fanCv);
     } else {
         setMetricValue(m_fanCv.get(), startFanCv, percent);

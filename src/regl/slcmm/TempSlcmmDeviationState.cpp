@@ -6,7 +6,8 @@ namespace Regl {
 
 TempSlcmmDeviationState::TempSlcmmDeviationState(std::shared_ptr<Data::Tree::Node> node,
     Data::Tree::ParamClass::Id valueMaxId, std::shared_ptr<Data::Tree::Float64ProcessData> value)
-    : TypedSlcmmDeviationState(std::move(node), valueMaxId, std::move(value), Env::Sen::QuantityUnits::temperatureDifference())
+    : TypedSlcmmDeviationState(std::move(node), valueMaxId, std::move(value),
+        Env::Sen::QuantityUnits::temperatureDifference())
 {
 }
 

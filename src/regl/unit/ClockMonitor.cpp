@@ -1,7 +1,7 @@
 #include "regl/unit/ClockMonitor.h"
 
-#include "data/tree/param/BoolParam.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
 #include "data/tree/param/TimeParam.h"
 #include "regl/blocks/ContentConnection.h"
 #include "util/Logging.h"

@@ -29,9 +29,8 @@ public:
     static constexpr int windowCheckIntervalMs = 5000;
 
     // Missing parameters count as empty.
-    ClockMonitor(std::shared_ptr<Data::Tree::BoolParam> featureOn,
-        std::shared_ptr<Data::Tree::TimeParam> startTime, std::shared_ptr<Data::Tree::TimeParam> stopTime,
-        bool defaultInsideInterval);
+    ClockMonitor(std::shared_ptr<Data::Tree::BoolParam> featureOn, std::shared_ptr<Data::Tree::TimeParam> startTime,
+        std::shared_ptr<Data::Tree::TimeParam> stopTime, bool defaultInsideInterval);
     // Submits nothing and emits nothing.
     ~ClockMonitor() override;
 

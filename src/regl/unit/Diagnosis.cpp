@@ -1,7 +1,7 @@
 #include "regl/unit/Diagnosis.h"
 
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "regl/unit/DiagnosisFlags.h"
 
 #include <utility>
@@ -52,21 +52,21 @@ Diagnosis::Inputs Diagnosis::bindInputs(const std::shared_ptr<Data::Tree::Node> 
         const std::shared_ptr<Data::Tree::Node> &node;
         ParamClass::Id paramClass;
     } rows[] = {
-        {MotorReglAlarm, motorNode, ParamClass::MotorReglAlarmActive},
-        {MotorReglWarning, motorNode, ParamClass::MotorReglWarningActive},
-        {MotorLedAlarm, motorNode, ParamClass::LedAlarmActive},
-        {MotorLedWarning, motorNode, ParamClass::LedWarningActive},
-        {MotorLedOperation, motorNode, ParamClass::LedOperationActive},
-        {HydroReglAlarm, padNode, ParamClass::HydroReglAlarmActive},
-        {HydroReglWarning, padNode, ParamClass::HydroReglWarningActive},
-        {HydroLedAlarm, padNode, ParamClass::LedAlarmActive},
-        {HydroLedWarning, padNode, ParamClass::LedWarningActive},
-        {HydroLedOperation, padNode, ParamClass::LedOperationActive},
-        {OneSensorAlarm, motorNode, ParamClass::OneSensorAlarmActive},
-        {OneTxio8Warning, motorNode, ParamClass::OneTxio8WarningActive},
-        {OneModbusWatchdogWarning, node, ParamClass::OneModbusWatchdogWarningActive},
-        {ExtDeviceMonitorAlarm, extDevice, ParamClass::ExtDeviceMonitorAlarmActive},
-        {ExtDeviceMonitorWarning, extDevice, ParamClass::ExtDeviceMonitorWarningActive},
+        { MotorReglAlarm, motorNode, ParamClass::MotorReglAlarmActive },
+        { MotorReglWarning, motorNode, ParamClass::MotorReglWarningActive },
+        { MotorLedAlarm, motorNode, ParamClass::LedAlarmActive },
+        { MotorLedWarning, motorNode, ParamClass::LedWarningActive },
+        { MotorLedOperation, motorNode, ParamClass::LedOperationActive },
+        { HydroReglAlarm, padNode, ParamClass::HydroReglAlarmActive },
+        { HydroReglWarning, padNode, ParamClass::HydroReglWarningActive },
+        { HydroLedAlarm, padNode, ParamClass::LedAlarmActive },
+        { HydroLedWarning, padNode, ParamClass::LedWarningActive },
+        { HydroLedOperation, padNode, ParamClass::LedOperationActive },
+        { OneSensorAlarm, motorNode, ParamClass::OneSensorAlarmActive },
+        { OneTxio8Warning, motorNode, ParamClass::OneTxio8WarningActive },
+        { OneModbusWatchdogWarning, node, ParamClass::OneModbusWatchdogWarningActive },
+        { ExtDeviceMonitorAlarm, extDevice, ParamClass::ExtDeviceMonitorAlarmActive },
+        { ExtDeviceMonitorWarning, extDevice, ParamClass::ExtDeviceMonitorWarningActive },
     };
     Inputs inputs;
     for (const auto &row : rows)
@@ -81,21 +81,21 @@ void Diagnosis::connectInputs()
     const Update alarms = &Diagnosis::updateAlarms;
     const Update warnings = &Diagnosis::updateWarnings;
     const std::pair<Input, Update> connections[] = {
-        {OneSensorAlarm, warnings},
-        {OneTxio8Warning, warnings},
-        {OneModbusWatchdogWarning, warnings},
-        {ExtDeviceMonitorAlarm, alarms},
-        {ExtDeviceMonitorWarning, warnings},
-        {MotorReglAlarm, &Diagnosis::updateAllReglAlarmActive},
-        {MotorReglWarning, &Diagnosis::updateAllReglWarningActive},
-        {MotorLedAlarm, &Diagnosis::updateLedAlarmActive},
-        {MotorLedWarning, &Diagnosis::updateLedWarningActive},
-        {MotorLedOperation, &Diagnosis::updateLedOperationActive},
-        {HydroReglAlarm, &Diagnosis::updateAllReglAlarmActive},
-        {HydroReglWarning, &Diagnosis::updateAllReglWarningActive},
-        {HydroLedAlarm, &Diagnosis::updateLedAlarmActive},
-        {HydroLedWarning, &Diagnosis::updateLedWarningActive},
-        {HydroLedOperation, &Diagnosis::updateLedOperationActive},
+        { OneSensorAlarm, warnings },
+        { OneTxio8Warning, warnings },
+        { OneModbusWatchdogWarning, warnings },
+        { ExtDeviceMonitorAlarm, alarms },
+        { ExtDeviceMonitorWarning, warnings },
+        { MotorReglAlarm, &Diagnosis::updateAllReglAlarmActive },
+        { MotorReglWarning, &Diagnosis::updateAllReglWarningActive },
+        { MotorLedAlarm, &Diagnosis::updateLedAlarmActive },
+        { MotorLedWarning, &Diagnosis::updateLedWarningActive },
+        { MotorLedOperation, &Diagnosis::updateLedOperationActive },
+        { HydroReglAlarm, &Diagnosis::updateAllReglAlarmActive },
+        { HydroReglWarning, &Diagnosis::updateAllReglWarningActive },
+        { HydroLedAlarm, &Diagnosis::updateLedAlarmActive },
+        { HydroLedWarning, &Diagnosis::updateLedWarningActive },
+        { HydroLedOperation, &Diagnosis::updateLedOperationActive },
     };
     for (const auto &[input, update] : connections) {
         if (m_inputs[input])
@@ -106,33 +106,33 @@ void Diagnosis::connectInputs()
 void Diagnosis::updateAllReglAlarmActive()
 {
     writeDiagnosisFlag(m_allReglAlarmActive,
-        anyActive({m_inputs[MotorReglAlarm], m_inputs[HydroReglAlarm], m_inputs[ExtDeviceMonitorAlarm]}));
+        anyActive({ m_inputs[MotorReglAlarm], m_inputs[HydroReglAlarm], m_inputs[ExtDeviceMonitorAlarm] }));
 }
 
 // A sensor alarm is a warning of the unit, not an alarm.
 void Diagnosis::updateAllReglWarningActive()
 {
     writeDiagnosisFlag(m_allReglWarningActive,
-        anyActive({m_inputs[MotorReglWarning], m_inputs[HydroReglWarning], m_inputs[OneSensorAlarm],
-            m_inputs[OneTxio8Warning], m_inputs[OneModbusWatchdogWarning], m_inputs[ExtDeviceMonitorWarning]}));
+        anyActive({ m_inputs[MotorReglWarning], m_inputs[HydroReglWarning], m_inputs[OneSensorAlarm],
+            m_inputs[OneTxio8Warning], m_inputs[OneModbusWatchdogWarning], m_inputs[ExtDeviceMonitorWarning] }));
 }
 
 void Diagnosis::updateLedAlarmActive()
 {
     writeDiagnosisFlag(m_ledAlarmActive,
-        anyActive({m_inputs[MotorLedAlarm], m_inputs[HydroLedAlarm], m_inputs[ExtDeviceMonitorAlarm]}));
+        anyActive({ m_inputs[MotorLedAlarm], m_inputs[HydroLedAlarm], m_inputs[ExtDeviceMonitorAlarm] }));
 }
 
 void Diagnosis::updateLedWarningActive()
 {
     writeDiagnosisFlag(m_ledWarningActive,
-        anyActive({m_inputs[MotorLedWarning], m_inputs[HydroLedWarning], m_inputs[OneSensorAlarm],
-            m_inputs[OneTxio8Warning], m_inputs[OneModbusWatchdogWarning], m_inputs[ExtDeviceMonitorWarning]}));
+        anyActive({ m_inputs[MotorLedWarning], m_inputs[HydroLedWarning], m_inputs[OneSensorAlarm],
+            m_inputs[OneTxio8Warning], m_inputs[OneModbusWatchdogWarning], m_inputs[ExtDeviceMonitorWarning] }));
 }
 
 void Diagnosis::updateLedOperationActive()
 {
-    writeDiagnosisFlag(m_ledOperationActive, anyActive({m_inputs[MotorLedOperation], m_inputs[HydroLedOperation]}));
+    writeDiagnosisFlag(m_ledOperationActive, anyActive({ m_inputs[MotorLedOperation], m_inputs[HydroLedOperation] }));
 }
 
 void Diagnosis::updateAlarms()

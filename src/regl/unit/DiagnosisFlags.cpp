@@ -1,8 +1,8 @@
 #include "regl/unit/DiagnosisFlags.h"
 
-#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/node/ChildNode.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "util/OrValue.h"
 
 namespace Regl {
@@ -23,8 +23,8 @@ void writeDiagnosisFlag(const DiagnosisFlag &output, std::optional<bool> value)
         output->setContent(value);
 }
 
-DiagnosisFlag diagnosisSignalPoint(const std::shared_ptr<Data::Tree::Node> &node,
-    Data::Tree::NodeClass::Id signal, Data::Tree::ParamClass::Id paramClassId)
+DiagnosisFlag diagnosisSignalPoint(const std::shared_ptr<Data::Tree::Node> &node, Data::Tree::NodeClass::Id signal,
+    Data::Tree::ParamClass::Id paramClassId)
 {
     return Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(Data::Tree::childOf(node, signal), paramClassId);
 }

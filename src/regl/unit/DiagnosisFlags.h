@@ -25,8 +25,8 @@ std::optional<bool> anyActive(std::initializer_list<DiagnosisFlag> flags);
 void writeDiagnosisFlag(const DiagnosisFlag &output, std::optional<bool> value);
 
 // A data point of the signal node below a diagnosis node, both found or created.
-DiagnosisFlag diagnosisSignalPoint(const std::shared_ptr<Data::Tree::Node> &node,
-    Data::Tree::NodeClass::Id signal, Data::Tree::ParamClass::Id paramClassId);
+DiagnosisFlag diagnosisSignalPoint(const std::shared_ptr<Data::Tree::Node> &node, Data::Tree::NodeClass::Id signal,
+    Data::Tree::ParamClass::Id paramClassId);
 
 // An output assigned to the signal drops out on a message, so a broken wire looks like one.
 void markSignalFailSafe(const std::shared_ptr<Data::Tree::Node> &node, Data::Tree::NodeClass::Id signal);

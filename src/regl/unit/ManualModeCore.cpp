@@ -1,11 +1,11 @@
 #include "regl/unit/ManualModeCore.h"
 
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/node/ChildNode.h"
-#include "data/tree/param/Int64Param.h"
-#include "data/tree/process/Int64ProcessData.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/Int64ProcessData.h"
 #include "regl/blocks/ContentConnection.h"
 #include "timers/ParamTimer.h"
 #include "timers/TimeUnit.h"
@@ -20,24 +20,22 @@ ManualModeCore::ManualModeCore(std::shared_ptr<Data::Tree::Node> node)
     : TreeProcessor(node)
     , m_manualFanOn(dataPointOf<Data::Tree::BoolParam>(node, ParamClass::ManualFanOn))
     , m_manualModeActive(dataPointOf<Data::Tree::BoolProcessData>(node, ParamClass::ManualModeActive))
-    , m_manualModeTimeRemaining(
-          dataPointOf<Data::Tree::Int64ProcessData>(node, ParamClass::ManualModeTimeRemaining))
-    , m_startSwitch(Data::Tree::childOf(node, Data::Tree::NodeClass::StartManualMode),
-          ParamClass::DigitalInputSrc, false, false)
-    , m_timer(std::make_unique<Util::ParamTimer>(
-          dataPointOf<Data::Tree::Int64Param>(node, ParamClass::ManualModeTime), true))
-    , m_manualFanOnConnection(
-          connectContentChanged(m_manualFanOn, this, &ManualModeCore::onManualFanOnChanged))
+    , m_manualModeTimeRemaining(dataPointOf<Data::Tree::Int64ProcessData>(node, ParamClass::ManualModeTimeRemaining))
+    , m_startSwitch(Data::Tree::childOf(node, Data::Tree::NodeClass::StartManualMode), ParamClass::DigitalInputSrc,
+          false, false)
+    , m_timer(std::make_unique<Util::ParamTimer>(dataPointOf<Data::Tree::Int64Param>(node, ParamClass::ManualModeTime),
+          true))
+    , m_manualFanOnConnection(connectContentChanged(m_manualFanOn, this, &ManualModeCore::onManualFanOnChanged))
     , m_manualModeActiveConnection(
           connectContentChanged(m_manualModeActive, this, &ManualModeCore::onManualModeActiveChanged))
-    , m_startSwitchConnection(connect(&m_startSwitch, &SwitchCore::signalActiveChanged, this,
-          &ManualModeCore::onStartManualModeChanged))
-    , m_timerExpiredConnection(connect(m_timer.get(), &Util::ParamTimer::expiredChanged, this,
-          &ManualModeCore::onTimerExpiredChanged))
-    , m_timerDurationConnection(connect(m_timer.get(), &Util::ParamTimer::durationChanged, this,
-          &ManualModeCore::onTimerDurationChanged))
-    , m_timerRemainingConnection(connect(m_timer.get(), &Util::ParamTimer::remainingTick, this,
-          &ManualModeCore::onTimerRemainingTick))
+    , m_startSwitchConnection(
+          connect(&m_startSwitch, &SwitchCore::signalActiveChanged, this, &ManualModeCore::onStartManualModeChanged))
+    , m_timerExpiredConnection(
+          connect(m_timer.get(), &Util::ParamTimer::expiredChanged, this, &ManualModeCore::onTimerExpiredChanged))
+    , m_timerDurationConnection(
+          connect(m_timer.get(), &Util::ParamTimer::durationChanged, this, &ManualModeCore::onTimerDurationChanged))
+    , m_timerRemainingConnection(
+          connect(m_timer.get(), &Util::ParamTimer::remainingTick, this, &ManualModeCore::onTimerRemainingTick))
 {
     updateManualModeActive();
     updateRemainingTime();
@@ -124,8 +122,7 @@ void ManualModeCore::updateRemainingTime()
         return;
     const auto seconds = m_timer->remainingSeconds();
     m_manualModeTimeRemaining->setContent(Util::durationInUnit(
-        seconds ? std::optional<long long>(seconds->count()) : std::nullopt,
-        m_manualModeTimeRemaining->unitTypeId()));
+        seconds ? std::optional<long long>(seconds->count()) : std::nullopt, m_manualModeTimeRemaining->unitTypeId()));
 }
 
 } // namespace Regl

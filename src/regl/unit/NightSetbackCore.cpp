@@ -1,13 +1,13 @@
 #include "regl/unit/NightSetbackCore.h"
 
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/Paths.h"
 #include "data/tree/node/ChildNode.h"
 #include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
+#include "data/tree/param/BoolParam.h"
 #include "data/tree/param/TimeParam.h"
-#include "regl/unit/ClockMonitor.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "regl/blocks/ContentConnection.h"
+#include "regl/unit/ClockMonitor.h"
 #include "util/Logging.h"
 #include "util/OptionalDebug.h"
 #include "util/TimeOfDay.h"
@@ -20,26 +20,22 @@ using Data::Tree::ParamClass;
 NightSetbackCore::NightSetbackCore(std::shared_ptr<Data::Tree::Node> node)
     : TreeProcessor(node)
     , m_nightSetbackOn(dataPointOf<Data::Tree::BoolParam>(node, ParamClass::NightSetbackOn))
-    , m_duringManualMode(
-          dataPointOf<Data::Tree::BoolParam>(node, ParamClass::NightSetbackDuringManualMode))
+    , m_duringManualMode(dataPointOf<Data::Tree::BoolParam>(node, ParamClass::NightSetbackDuringManualMode))
     , m_startTime(dataPointOf<Data::Tree::TimeParam>(node, ParamClass::NightSetbackStartTime))
     , m_stopTime(dataPointOf<Data::Tree::TimeParam>(node, ParamClass::NightSetbackStopTime))
     , m_manualModeActive(dataPointOf<Data::Tree::BoolProcessData>(node,
           Data::Tree::Paths::motorManagementFeaturesManualMode(), ParamClass::ManualModeActive))
-    , m_nightSetbackActive(
-          dataPointOf<Data::Tree::BoolProcessData>(node, ParamClass::NightSetbackActive))
-    , m_startSwitch(Data::Tree::childOf(node, Data::Tree::NodeClass::StartNightSetback),
-          ParamClass::DigitalInputSrc, false, false)
+    , m_nightSetbackActive(dataPointOf<Data::Tree::BoolProcessData>(node, ParamClass::NightSetbackActive))
+    , m_startSwitch(Data::Tree::childOf(node, Data::Tree::NodeClass::StartNightSetback), ParamClass::DigitalInputSrc,
+          false, false)
     , m_nightSetbackOnConnection(
           connectContentChanged(m_nightSetbackOn, this, &NightSetbackCore::onNightSetbackOnChanged))
-    , m_duringManualModeConnection(connectContentChanged(
-          m_duringManualMode, this, &NightSetbackCore::onNightSetbackDuringManualModeChanged))
-    , m_startTimeConnection(
-          connectContentChanged(m_startTime, this, &NightSetbackCore::onNightSetbackStartTimeChanged))
-    , m_stopTimeConnection(
-          connectContentChanged(m_stopTime, this, &NightSetbackCore::onNightSetbackStopTimeChanged))
-    , m_manualModeActiveConnection(connectContentChanged(
-          m_manualModeActive, this, &NightSetbackCore::onManualModeActiveChanged))
+    , m_duringManualModeConnection(
+          connectContentChanged(m_duringManualMode, this, &NightSetbackCore::onNightSetbackDuringManualModeChanged))
+    , m_startTimeConnection(connectContentChanged(m_startTime, this, &NightSetbackCore::onNightSetbackStartTimeChanged))
+    , m_stopTimeConnection(connectContentChanged(m_stopTime, this, &NightSetbackCore::onNightSetbackStopTimeChanged))
+    , m_manualModeActiveConnection(
+          connectContentChanged(m_manualModeActive, this, &NightSetbackCore::onManualModeActiveChanged))
     , m_startSwitchConnection(connect(&m_startSwitch, &SwitchCore::signalActiveChanged, this,
           &NightSetbackCore::onStartNightSetbackSignalActiveChanged))
 {

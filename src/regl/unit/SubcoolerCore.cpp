@@ -1,11 +1,11 @@
 #include "regl/unit/SubcoolerCore.h"
 
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/param/Float64Param.h"
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "regl/blocks/ContentConnection.h"
 #include "regl/blocks/UnitValues.h"
 #include "util/Logging.h"
@@ -24,14 +24,15 @@ namespace {
 
 std::shared_ptr<Data::Tree::BoolParam> subcoolerRowAssignment(const std::shared_ptr<Data::Tree::Node> &node, int row)
 {
-    return dataPointOf<Data::Tree::BoolParam>(
-        node, Paths::motorManagementFeaturesSubcoolerForFanRow(row), ParamClass::BelongsToFanRow);
+    return dataPointOf<Data::Tree::BoolParam>(node, Paths::motorManagementFeaturesSubcoolerForFanRow(row),
+        ParamClass::BelongsToFanRow);
 }
 
-std::shared_ptr<Data::Tree::BoolProcessData> subcoolerFanActive(const std::shared_ptr<Data::Tree::Node> &node, int group)
+std::shared_ptr<Data::Tree::BoolProcessData> subcoolerFanActive(const std::shared_ptr<Data::Tree::Node> &node,
+    int group)
 {
-    return dataPointOf<Data::Tree::BoolProcessData>(
-        node, Paths::heatExchangerFansFanGroupsFanGroup(group), ParamClass::FanActive);
+    return dataPointOf<Data::Tree::BoolProcessData>(node, Paths::heatExchangerFansFanGroupsFanGroup(group),
+        ParamClass::FanActive);
 }
 
 } // namespace
@@ -40,28 +41,27 @@ SubcoolerCore::SubcoolerCore(std::shared_ptr<Data::Tree::Node> node)
     : TreeProcessor(node)
     , m_subcoolerOn(dataPointOf<Data::Tree::BoolParam>(node, ParamClass::SubcoolerOn))
     , m_subcoolerFanCv(dataPointOf<Data::Tree::Float64Param>(node, ParamClass::SubcoolerFanCv))
-    , m_analogSignalValue(dataPointOf<Data::Tree::Float64ProcessData>(
-          node, Paths::motorManagementFeaturesSubcoolerSubcoolerFanCv(), ParamClass::AnalogSignalValue))
+    , m_analogSignalValue(dataPointOf<Data::Tree::Float64ProcessData>(node,
+          Paths::motorManagementFeaturesSubcoolerSubcoolerFanCv(), ParamClass::AnalogSignalValue))
     , m_subcoolerActive(dataPointOf<Data::Tree::BoolProcessData>(node, ParamClass::SubcoolerActive))
-    , m_belongsToFanRow{subcoolerRowAssignment(node, 0), subcoolerRowAssignment(node, 1)}
-    , m_fanActive{subcoolerFanActive(node, 0), subcoolerFanActive(node, 1)}
-    , m_nightSetbackActive(dataPointOf<Data::Tree::BoolProcessData>(
-          node, Paths::motorManagementFeaturesNightSetback(), ParamClass::NightSetbackActive))
-    , m_nightSetbackFanCvMax(dataPointOf<Data::Tree::Float64Param>(
-          node, Paths::motorManagementFeaturesNightSetback(), ParamClass::NightSetbackFanCvMax))
+    , m_belongsToFanRow { subcoolerRowAssignment(node, 0), subcoolerRowAssignment(node, 1) }
+    , m_fanActive { subcoolerFanActive(node, 0), subcoolerFanActive(node, 1) }
+    , m_nightSetbackActive(dataPointOf<Data::Tree::BoolProcessData>(node, Paths::motorManagementFeaturesNightSetback(),
+          ParamClass::NightSetbackActive))
+    , m_nightSetbackFanCvMax(dataPointOf<Data::Tree::Float64Param>(node, Paths::motorManagementFeaturesNightSetback(),
+          ParamClass::NightSetbackFanCvMax))
 {
     const auto update = &SubcoolerCore::updateSubcooler;
-    m_connections = {connectContentChanged(m_subcoolerOn, this, update),
-        connectContentChanged(m_subcoolerFanCv, this, update),
-        connectContentChanged(m_subcoolerActive, this, update),
+    m_connections = { connectContentChanged(m_subcoolerOn, this, update),
+        connectContentChanged(m_subcoolerFanCv, this, update), connectContentChanged(m_subcoolerActive, this, update),
         connectContentChanged(m_belongsToFanRow[0], this, update),
-        connectContentChanged(m_belongsToFanRow[1], this, update)};
+        connectContentChanged(m_belongsToFanRow[1], this, update) };
     for (int row = 0; row < fanRowCount; ++row)
         m_fanActiveConnections[row] = connectContentChanged(m_fanActive[row], this, update);
     m_connections.push_back(connectContentChanged(m_nightSetbackActive, this, update));
     m_connections.push_back(connectContentChanged(m_nightSetbackFanCvMax, this, update));
-    m_connections.push_back(connectContentChanged(m_analogSignalValue, this,
-        [](const std::optional<double> &newContent) {
+    m_connections.push_back(
+        connectContentChanged(m_analogSignalValue, this, [](const std::optional<double> &newContent) {
             qCDebug(logCategoryReglSubcooler) << "onSubcoolerFanCvChanged:" << newContent;
         }));
     updateSubcooler();
@@ -86,8 +86,7 @@ void SubcoolerCore::setFanRowGroups(const FanRowGroups &groups)
 void SubcoolerCore::updateSubcooler()
 {
     if (const QObject *origin = sender()) {
-        qCDebug(logCategoryReglSubcooler)
-            << "Update from" << origin->metaObject()->className() << origin->objectName();
+        qCDebug(logCategoryReglSubcooler) << "Update from" << origin->metaObject()->className() << origin->objectName();
     }
     const bool active = evaluateActive();
     if (m_subcoolerActive) {
@@ -141,8 +140,8 @@ void SubcoolerCore::bindFanActive(int row, std::optional<int> group)
     if (!group)
         return;
     if (*group < 0 || *group >= Paths::fanGroupCount) {
-        qCWarning(logCategoryReglSubcooler) << "Fan row" << row << "refers to fan group" << *group
-                                            << "outside the catalogue; the row does not count";
+        qCWarning(logCategoryReglSubcooler)
+            << "Fan row" << row << "refers to fan group" << *group << "outside the catalogue; the row does not count";
         return;
     }
     m_fanActive[row] = subcoolerFanActive(node(), *group);

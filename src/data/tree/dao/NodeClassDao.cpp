@@ -22,16 +22,13 @@ NodeClasses NodeClassDao::nodeClasses() const
         QStringLiteral("SELECT node_classes_id, node_classes_name FROM node_classes "
                        "ORDER BY node_classes_id"));
     while (query.next()) {
-        const auto id = SqlReader<NodeClass::Id>::fromQuery(query.value(0), table,
-            QStringLiteral("node_classes_id"));
+        const auto id = SqlReader<NodeClass::Id>::fromQuery(query.value(0), table, QStringLiteral("node_classes_id"));
         if (!id)
             continue;
-        const auto name = SqlReader<QString>::fromQuery(query.value(1), table,
-            QStringLiteral("node_classes_name"));
+        const auto name = SqlReader<QString>::fromQuery(query.value(1), table, QStringLiteral("node_classes_name"));
         if (!name)
             continue;
-        SchemaQuery::insert(result, *id, std::make_unique<NodeClass>(*id, *name),
-            "node_classes: element", *id);
+        SchemaQuery::insert(result, *id, std::make_unique<NodeClass>(*id, *name), "node_classes: element", *id);
     }
     return result;
 }
@@ -44,16 +41,14 @@ NodeInterfaces NodeClassDao::nodeInterfaces() const
         QStringLiteral("SELECT node_interfaces_id, node_interfaces_name FROM node_interfaces "
                        "ORDER BY node_interfaces_id"));
     while (query.next()) {
-        const auto id = SqlReader<NodeInterface::Id>::fromQuery(query.value(0), table,
-            QStringLiteral("node_interfaces_id"));
+        const auto id
+            = SqlReader<NodeInterface::Id>::fromQuery(query.value(0), table, QStringLiteral("node_interfaces_id"));
         if (!id)
             continue;
-        const auto name = SqlReader<QString>::fromQuery(query.value(1), table,
-            QStringLiteral("node_interfaces_name"));
+        const auto name = SqlReader<QString>::fromQuery(query.value(1), table, QStringLiteral("node_interfaces_name"));
         if (!name)
             continue;
-        SchemaQuery::insert(result, *id,
-            std::make_unique<NodeInterface>(*id, *name, nodeInterfaceValues(*id)),
+        SchemaQuery::insert(result, *id, std::make_unique<NodeInterface>(*id, *name, nodeInterfaceValues(*id)),
             "node_interfaces: element", *id);
     }
     return result;

@@ -23,8 +23,8 @@ struct NodeRow
     int subidx;
 };
 
-QSqlQuery runQuery(Data::SqliteConnection &connection, const QString &statement,
-    const QString &placeholder = {}, const QVariant &value = {})
+QSqlQuery runQuery(Data::SqliteConnection &connection, const QString &statement, const QString &placeholder = {},
+    const QVariant &value = {})
 {
     QSqlQuery query(connection.database(true));
     Data::checkQuery(query, query.prepare(statement));
@@ -37,19 +37,17 @@ QSqlQuery runQuery(Data::SqliteConnection &connection, const QString &statement,
 // Columns 0 to 2: entry id, class id, sub-index; empty when one cannot be read.
 std::optional<NodeRow> readRow(const QSqlQuery &query)
 {
-    const auto entryId = Util::SqlReader<int>::fromQuery(query.value(0), table,
-        QStringLiteral("node_objects_id"));
+    const auto entryId = Util::SqlReader<int>::fromQuery(query.value(0), table, QStringLiteral("node_objects_id"));
     if (!entryId)
         return std::nullopt;
-    const auto nodeClassId = Util::SqlReader<NodeClass::Id>::fromQuery(query.value(1), table,
-        QStringLiteral("node_classes_id"));
+    const auto nodeClassId
+        = Util::SqlReader<NodeClass::Id>::fromQuery(query.value(1), table, QStringLiteral("node_classes_id"));
     if (!nodeClassId)
         return std::nullopt;
-    const auto subidx = Util::SqlReader<int>::fromQuery(query.value(2), table,
-        QStringLiteral("node_objects_subidx"));
+    const auto subidx = Util::SqlReader<int>::fromQuery(query.value(2), table, QStringLiteral("node_objects_subidx"));
     if (!subidx)
         return std::nullopt;
-    return NodeRow{*entryId, *nodeClassId, *subidx};
+    return NodeRow { *entryId, *nodeClassId, *subidx };
 }
 
 } // namespace
@@ -61,13 +59,13 @@ NodeDao::NodeDao(Data::SqliteConnection &connection)
 
 NodeDao::~NodeDao() = default;
 
-std::optional<int> NodeDao::createNode(NodeClass::Id nodeClassId, int subidx,
-    std::optional<int> parentEntryId) const
+std::optional<int> NodeDao::createNode(NodeClass::Id nodeClassId, int subidx, std::optional<int> parentEntryId) const
 {
     QSqlQuery query(m_connection.database(true));
-    Data::checkQuery(query, query.prepare(QStringLiteral(
-        "INSERT INTO node_objects ( node_classes_id, node_objects_subidx, node_objects_parent) "
-        "VALUES (:nodeClassId, :subidx, :parent)")));
+    Data::checkQuery(query,
+        query.prepare(
+            QStringLiteral("INSERT INTO node_objects ( node_classes_id, node_objects_subidx, node_objects_parent) "
+                           "VALUES (:nodeClassId, :subidx, :parent)")));
     query.bindValue(QStringLiteral(":nodeClassId"), static_cast<int>(nodeClassId));
     query.bindValue(QStringLiteral(":subidx"), subidx);
     query.bindValue(QStringLiteral(":parent"), Util::convertStdOptionalToQVariant(parentEntryId));
@@ -79,8 +77,7 @@ std::optional<int> NodeDao::createNode(NodeClass::Id nodeClassId, int subidx,
     bool isInt = false;
     const int entryId = id.toInt(&isInt);
     if (!isInt) {
-        qCWarning(logCategoryDataTree) << "createNode: lastInsertId() contains non-integer value:"
-                                       << id;
+        qCWarning(logCategoryDataTree) << "createNode: lastInsertId() contains non-integer value:" << id;
         return std::nullopt;
     }
     return entryId;
@@ -120,8 +117,7 @@ NodeDao::RootNodes NodeDao::loadRootNodes(NodeTreeFactory &factory) const
         else if (roots.try_emplace(NodeKey(row->nodeClassId, row->subidx), root).second)
             qCDebug(logCategoryDataTree) << "node_objects: element" << row->entryId << "inserted";
         else
-            qCWarning(logCategoryDataTree) << "node_objects: element" << row->entryId
-                                           << "not inserted";
+            qCWarning(logCategoryDataTree) << "node_objects: element" << row->entryId << "not inserted";
     }
     return roots;
 }

@@ -28,8 +28,7 @@ public:
     virtual ~NodeDao();
 
     // Inserts a node row (a root without parent); the new entry id, or empty on failure.
-    std::optional<int> createNode(NodeClass::Id nodeClassId, int subidx,
-        std::optional<int> parentEntryId) const;
+    std::optional<int> createNode(NodeClass::Id nodeClassId, int subidx, std::optional<int> parentEntryId) const;
     // Loads the node's stored children and adds them to it.
     void loadChildren(NodeTreeFactory &factory, Node &node) const;
     // The stored roots of known classes by key; the first row of a key wins.

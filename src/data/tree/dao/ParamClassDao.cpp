@@ -1,12 +1,12 @@
 #include "data/tree/dao/ParamClassDao.h"
 
+#include "data/tree/dao/SchemaQuery.h"
 #include "data/tree/param/classes/BoolParamClass.h"
 #include "data/tree/param/classes/DateParamClass.h"
 #include "data/tree/param/classes/EnumParamClass.h"
 #include "data/tree/param/classes/Float64ParamClass.h"
 #include "data/tree/param/classes/Int64ParamClass.h"
 #include "data/tree/param/classes/NodeParamClass.h"
-#include "data/tree/dao/SchemaQuery.h"
 #include "data/tree/param/classes/StringParamClass.h"
 #include "data/tree/param/classes/TimeParamClass.h"
 #include "util/SqlReader.h"
@@ -32,30 +32,28 @@ struct SharedColumns
 std::optional<SharedColumns> readSharedColumns(const QSqlQuery &query)
 {
     const QString table = QStringLiteral("param_classes");
-    const auto id = SqlReader<ParamClass::Id>::fromQuery(query.value(0), table,
-        QStringLiteral("param_classes_id"));
+    const auto id = SqlReader<ParamClass::Id>::fromQuery(query.value(0), table, QStringLiteral("param_classes_id"));
     if (!id)
         return std::nullopt;
-    const auto name = SqlReader<QString>::fromQuery(query.value(1), table,
-        QStringLiteral("param_classes_name"));
+    const auto name = SqlReader<QString>::fromQuery(query.value(1), table, QStringLiteral("param_classes_name"));
     if (!name)
         return std::nullopt;
-    const auto persistent = SqlReader<bool>::fromQuery(query.value(2), table,
-        QStringLiteral("param_classes_persistent"));
+    const auto persistent
+        = SqlReader<bool>::fromQuery(query.value(2), table, QStringLiteral("param_classes_persistent"));
     if (!persistent)
         return std::nullopt;
-    const auto dataPointTypeId = SqlReader<DataPointType::Id>::fromQuery(query.value(3), table,
-        QStringLiteral("data_point_types_id"));
+    const auto dataPointTypeId
+        = SqlReader<DataPointType::Id>::fromQuery(query.value(3), table, QStringLiteral("data_point_types_id"));
     if (!dataPointTypeId)
         return std::nullopt;
-    return SharedColumns{*id, *name, *persistent, *dataPointTypeId};
+    return SharedColumns { *id, *name, *persistent, *dataPointTypeId };
 }
 
 // The common shape of the typed readers: run the query, read the shared columns, let the
 // typed part read its own columns and build the record (or skip the row with nullptr).
 template<typename ReadTyped>
-ParamClasses readParamClasses(Data::SqliteConnection *connection, const QString &statement,
-    const char *text, ReadTyped readTyped)
+ParamClasses readParamClasses(Data::SqliteConnection *connection, const QString &statement, const char *text,
+    ReadTyped readTyped)
 {
     ParamClasses result;
     QSqlQuery query = SchemaQuery::run(connection, statement);
@@ -96,16 +94,13 @@ EnumTypes ParamClassDao::readEnumTypes() const
     QSqlQuery query = SchemaQuery::run(m_connection,
         QStringLiteral("SELECT enum_types_id, enum_types_name FROM enum_types ORDER BY enum_types_id"));
     while (query.next()) {
-        const auto id = SqlReader<EnumType::Id>::fromQuery(query.value(0), table,
-            QStringLiteral("enum_types_id"));
+        const auto id = SqlReader<EnumType::Id>::fromQuery(query.value(0), table, QStringLiteral("enum_types_id"));
         if (!id)
             continue;
-        const auto name = SqlReader<QString>::fromQuery(query.value(1), table,
-            QStringLiteral("enum_types_name"));
+        const auto name = SqlReader<QString>::fromQuery(query.value(1), table, QStringLiteral("enum_types_name"));
         if (!name)
             continue;
-        SchemaQuery::insert(result, *id, std::make_unique<EnumType>(*id, *name),
-            "enum_types: element", *id);
+        SchemaQuery::insert(result, *id, std::make_unique<EnumType>(*id, *name), "enum_types: element", *id);
     }
     return result;
 }
@@ -119,27 +114,23 @@ EnumValues ParamClassDao::enumValues(EnumType::Id enumTypeId) const
                        "WHERE enum_types_id = :id ORDER BY enum_values_subidx"),
         QStringLiteral(":id"), static_cast<int>(enumTypeId));
     while (query.next()) {
-        const auto id = SqlReader<int>::fromQuery(query.value(0), table,
-            QStringLiteral("enum_values_id"));
+        const auto id = SqlReader<int>::fromQuery(query.value(0), table, QStringLiteral("enum_values_id"));
         if (!id)
             continue;
-        const auto subidx = SqlReader<int>::fromQuery(query.value(1), table,
-            QStringLiteral("enum_values_subidx"));
+        const auto subidx = SqlReader<int>::fromQuery(query.value(1), table, QStringLiteral("enum_values_subidx"));
         if (!subidx)
             continue;
-        const auto name = SqlReader<QString>::fromQuery(query.value(2), table,
-            QStringLiteral("enum_values_name"));
+        const auto name = SqlReader<QString>::fromQuery(query.value(2), table, QStringLiteral("enum_values_name"));
         if (!name)
             continue;
         // Keyed by subidx, reported by the value's own id.
-        SchemaQuery::insert(result, *subidx, std::make_unique<EnumValue>(*id, *subidx, *name),
-            "enum_values: element", *id);
+        SchemaQuery::insert(result, *subidx, std::make_unique<EnumValue>(*id, *subidx, *name), "enum_values: element",
+            *id);
     }
     return result;
 }
 
-ParamClasses ParamClassDao::paramClasses(const EnumTypes &enumTypes,
-    const NodeInterfaces &nodeInterfaces) const
+ParamClasses ParamClassDao::paramClasses(const EnumTypes &enumTypes, const NodeInterfaces &nodeInterfaces) const
 {
     ParamClasses result;
     // A class with rows in several typed tables keeps the first data type in this order;
@@ -171,8 +162,8 @@ ParamClasses ParamClassDao::boolParamClasses() const
                 QStringLiteral("param_bool_classes"), QStringLiteral("param_bool_classes_default"));
             if (!defaultContent)
                 return nullptr;
-            return std::make_unique<BoolParamClass>(shared.id, shared.name, shared.persistent,
-                shared.dataPointTypeId, *defaultContent);
+            return std::make_unique<BoolParamClass>(shared.id, shared.name, shared.persistent, shared.dataPointTypeId,
+                *defaultContent);
         });
 }
 
@@ -185,24 +176,23 @@ ParamClasses ParamClassDao::enumParamClasses(const EnumTypes &enumTypes) const
                        "INNER JOIN param_enum_classes USING (param_classes_id) ORDER BY param_classes_id"),
         "param_enum_classes: element",
         [&](const QSqlQuery &query, const SharedColumns &shared) -> std::unique_ptr<ParamClass> {
-            const auto enumTypeId = SqlReader<EnumType::Id>::fromQuery(query.value(4), table,
-                QStringLiteral("enum_types_id"));
+            const auto enumTypeId
+                = SqlReader<EnumType::Id>::fromQuery(query.value(4), table, QStringLiteral("enum_types_id"));
             if (!enumTypeId)
                 return nullptr;
             // A class without its enum type could not check a single content.
             const auto enumType = enumTypes.find(*enumTypeId);
             if (enumType == enumTypes.end()) {
                 qCWarning(logCategoryDataTree) << "param_enum_classes: element" << shared.id
-                                               << "not inserted, enum type" << *enumTypeId
-                                               << "not loaded";
+                                               << "not inserted, enum type" << *enumTypeId << "not loaded";
                 return nullptr;
             }
-            const auto defaultContent = SqlReader<std::optional<int>>::fromQuery(query.value(5),
-                table, QStringLiteral("param_enum_classes_default"));
+            const auto defaultContent = SqlReader<std::optional<int>>::fromQuery(query.value(5), table,
+                QStringLiteral("param_enum_classes_default"));
             if (!defaultContent)
                 return nullptr;
-            return std::make_unique<EnumParamClass>(shared.id, shared.name, shared.persistent,
-                shared.dataPointTypeId, *defaultContent, enumType->second.get());
+            return std::make_unique<EnumParamClass>(shared.id, shared.name, shared.persistent, shared.dataPointTypeId,
+                *defaultContent, enumType->second.get());
         });
 }
 
@@ -217,29 +207,28 @@ ParamClasses ParamClassDao::float64ParamClasses() const
                        "INNER JOIN param_float64_classes USING (param_classes_id) ORDER BY param_classes_id"),
         "param_float64_classes: element",
         [&](const QSqlQuery &query, const SharedColumns &shared) -> std::unique_ptr<ParamClass> {
-            const auto unitTypeId = SqlReader<UnitType::Id>::fromQuery(query.value(4), table,
-                QStringLiteral("unit_types_id"));
+            const auto unitTypeId
+                = SqlReader<UnitType::Id>::fromQuery(query.value(4), table, QStringLiteral("unit_types_id"));
             if (!unitTypeId)
                 return nullptr;
-            const auto defaultContent = SqlReader<std::optional<double>>::fromQuery(query.value(5),
-                table, QStringLiteral("param_float64_classes_default"));
+            const auto defaultContent = SqlReader<std::optional<double>>::fromQuery(query.value(5), table,
+                QStringLiteral("param_float64_classes_default"));
             if (!defaultContent)
                 return nullptr;
-            const auto minValue = SqlReader<double>::fromQuery(query.value(6), table,
-                QStringLiteral("param_float64_classes_min"));
+            const auto minValue
+                = SqlReader<double>::fromQuery(query.value(6), table, QStringLiteral("param_float64_classes_min"));
             if (!minValue)
                 return nullptr;
-            const auto maxValue = SqlReader<double>::fromQuery(query.value(7), table,
-                QStringLiteral("param_float64_classes_max"));
+            const auto maxValue
+                = SqlReader<double>::fromQuery(query.value(7), table, QStringLiteral("param_float64_classes_max"));
             if (!maxValue)
                 return nullptr;
-            const auto decimals = SqlReader<int>::fromQuery(query.value(8), table,
-                QStringLiteral("param_float64_classes_decimals"));
+            const auto decimals
+                = SqlReader<int>::fromQuery(query.value(8), table, QStringLiteral("param_float64_classes_decimals"));
             if (!decimals)
                 return nullptr;
             return std::make_unique<Float64ParamClass>(shared.id, shared.name, shared.persistent,
-                shared.dataPointTypeId, *unitTypeId, *minValue, *maxValue, *defaultContent,
-                *decimals);
+                shared.dataPointTypeId, *unitTypeId, *minValue, *maxValue, *defaultContent, *decimals);
         });
 }
 
@@ -253,24 +242,24 @@ ParamClasses ParamClassDao::int64ParamClasses() const
                        "INNER JOIN param_int64_classes USING (param_classes_id) ORDER BY param_classes_id"),
         "param_int64_classes: element",
         [&](const QSqlQuery &query, const SharedColumns &shared) -> std::unique_ptr<ParamClass> {
-            const auto unitTypeId = SqlReader<UnitType::Id>::fromQuery(query.value(4), table,
-                QStringLiteral("unit_types_id"));
+            const auto unitTypeId
+                = SqlReader<UnitType::Id>::fromQuery(query.value(4), table, QStringLiteral("unit_types_id"));
             if (!unitTypeId)
                 return nullptr;
-            const auto defaultContent = SqlReader<std::optional<qint64>>::fromQuery(query.value(5),
-                table, QStringLiteral("param_int64_classes_default"));
+            const auto defaultContent = SqlReader<std::optional<qint64>>::fromQuery(query.value(5), table,
+                QStringLiteral("param_int64_classes_default"));
             if (!defaultContent)
                 return nullptr;
-            const auto minValue = SqlReader<qint64>::fromQuery(query.value(6), table,
-                QStringLiteral("param_int64_classes_min"));
+            const auto minValue
+                = SqlReader<qint64>::fromQuery(query.value(6), table, QStringLiteral("param_int64_classes_min"));
             if (!minValue)
                 return nullptr;
-            const auto maxValue = SqlReader<qint64>::fromQuery(query.value(7), table,
-                QStringLiteral("param_int64_classes_max"));
+            const auto maxValue
+                = SqlReader<qint64>::fromQuery(query.value(7), table, QStringLiteral("param_int64_classes_max"));
             if (!maxValue)
                 return nullptr;
-            return std::make_unique<Int64ParamClass>(shared.id, shared.name, shared.persistent,
-                shared.dataPointTypeId, *unitTypeId, *minValue, *maxValue, *defaultContent);
+            return std::make_unique<Int64ParamClass>(shared.id, shared.name, shared.persistent, shared.dataPointTypeId,
+                *unitTypeId, *minValue, *maxValue, *defaultContent);
         });
 }
 
@@ -286,8 +275,8 @@ ParamClasses ParamClassDao::dateParamClasses() const
                 QStringLiteral("param_date_classes"), QStringLiteral("param_date_classes_default"));
             if (!defaultContent)
                 return nullptr;
-            return std::make_unique<DateParamClass>(shared.id, shared.name, shared.persistent,
-                shared.dataPointTypeId, *defaultContent);
+            return std::make_unique<DateParamClass>(shared.id, shared.name, shared.persistent, shared.dataPointTypeId,
+                *defaultContent);
         });
 }
 
@@ -303,8 +292,8 @@ ParamClasses ParamClassDao::timeParamClasses() const
                 QStringLiteral("param_time_classes"), QStringLiteral("param_time_classes_default"));
             if (!defaultContent)
                 return nullptr;
-            return std::make_unique<TimeParamClass>(shared.id, shared.name, shared.persistent,
-                shared.dataPointTypeId, *defaultContent);
+            return std::make_unique<TimeParamClass>(shared.id, shared.name, shared.persistent, shared.dataPointTypeId,
+                *defaultContent);
         });
 }
 
@@ -324,12 +313,11 @@ ParamClasses ParamClassDao::nodeParamClasses(const NodeInterfaces &nodeInterface
             const auto nodeInterface = nodeInterfaces.find(*nodeInterfaceId);
             if (nodeInterface == nodeInterfaces.end()) {
                 qCWarning(logCategoryDataTree) << "param_node_classes: element" << shared.id
-                                               << "not inserted, node interface" << *nodeInterfaceId
-                                               << "not loaded";
+                                               << "not inserted, node interface" << *nodeInterfaceId << "not loaded";
                 return nullptr;
             }
-            return std::make_unique<NodeParamClass>(shared.id, shared.name, shared.persistent,
-                shared.dataPointTypeId, nodeInterface->second.get());
+            return std::make_unique<NodeParamClass>(shared.id, shared.name, shared.persistent, shared.dataPointTypeId,
+                nodeInterface->second.get());
         });
 }
 
@@ -343,16 +331,16 @@ ParamClasses ParamClassDao::stringParamClasses() const
                        "INNER JOIN param_string_classes USING (param_classes_id) ORDER BY param_classes_id"),
         "param_string_classes: element",
         [&](const QSqlQuery &query, const SharedColumns &shared) -> std::unique_ptr<ParamClass> {
-            const auto defaultContent = SqlReader<std::optional<QString>>::fromQuery(query.value(4),
-                table, QStringLiteral("param_string_classes_default"));
+            const auto defaultContent = SqlReader<std::optional<QString>>::fromQuery(query.value(4), table,
+                QStringLiteral("param_string_classes_default"));
             if (!defaultContent)
                 return nullptr;
             const auto pattern = SqlReader<QString>::fromQuery(query.value(5), table,
                 QStringLiteral("param_string_classes_pcre_pattern"));
             if (!pattern)
                 return nullptr;
-            return std::make_unique<StringParamClass>(shared.id, shared.name, shared.persistent,
-                shared.dataPointTypeId, *defaultContent, *pattern);
+            return std::make_unique<StringParamClass>(shared.id, shared.name, shared.persistent, shared.dataPointTypeId,
+                *defaultContent, *pattern);
         });
 }
 

@@ -2,9 +2,9 @@
 
 #include "data/SqlCheck.h"
 #include "data/SqliteConnection.h"
-#include "data/tree/point/DataPoint.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/dao/VersionBatch.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/point/DataPoint.h"
 
 #include <QSqlQuery>
 
@@ -17,25 +17,25 @@ const QString versionsTable = QStringLiteral("param_object_versions");
 // The statements that all data types share, built once.
 struct ParamDaoTexts
 {
-    const QString createParam = QStringLiteral(
-        "INSERT INTO param_objects (param_classes_id, node_objects_id) VALUES (?, ?)");
-    const QString loadParams = QStringLiteral(
-        "SELECT param_objects_id, param_classes_id FROM param_objects WHERE node_objects_id = ?");
-    const QString prune = QStringLiteral(
-        "DELETE FROM param_object_versions WHERE param_objects_id = ? AND "
-        "param_object_versions_revision <= (SELECT param_object_versions_revision FROM "
-        "param_object_versions WHERE param_objects_id = ? ORDER BY "
-        "param_object_versions_revision DESC LIMIT 1 OFFSET ?)");
+    const QString createParam
+        = QStringLiteral("INSERT INTO param_objects (param_classes_id, node_objects_id) VALUES (?, ?)");
+    const QString loadParams
+        = QStringLiteral("SELECT param_objects_id, param_classes_id FROM param_objects WHERE node_objects_id = ?");
+    const QString prune
+        = QStringLiteral("DELETE FROM param_object_versions WHERE param_objects_id = ? AND "
+                         "param_object_versions_revision <= (SELECT param_object_versions_revision FROM "
+                         "param_object_versions WHERE param_objects_id = ? ORDER BY "
+                         "param_object_versions_revision DESC LIMIT 1 OFFSET ?)");
     const QString newestRevision = QStringLiteral(
         "SELECT MAX(param_object_versions_revision) FROM param_object_versions WHERE param_objects_id = ?");
     // The new version's id, revision and time stamp come from the insert itself.
-    const QString insertVersion = QStringLiteral(
-        "INSERT INTO param_object_versions (param_objects_id, "
-        "param_object_versions_revision, param_object_versions_timestamp) "
-        "SELECT ?, MAX(?, COALESCE(MAX(param_object_versions_revision), 0) + 1), "
-        "julianday('now') FROM param_object_versions WHERE param_objects_id = ? "
-        "RETURNING param_object_versions_id, param_object_versions_revision, "
-        "datetime(param_object_versions_timestamp, 'localtime')");
+    const QString insertVersion
+        = QStringLiteral("INSERT INTO param_object_versions (param_objects_id, "
+                         "param_object_versions_revision, param_object_versions_timestamp) "
+                         "SELECT ?, MAX(?, COALESCE(MAX(param_object_versions_revision), 0) + 1), "
+                         "julianday('now') FROM param_object_versions WHERE param_objects_id = ? "
+                         "RETURNING param_object_versions_id, param_object_versions_revision, "
+                         "datetime(param_object_versions_timestamp, 'localtime')");
 };
 
 const ParamDaoTexts &paramDaoTexts()
@@ -71,16 +71,15 @@ ParamDao::TypedTexts ParamDao::typedTexts(const QString &table, const QString &r
     TypedTexts texts;
     texts.table = table;
     texts.readExpression = readExpression;
-    texts.newestVersion = QStringLiteral(
-        "SELECT param_object_versions_id, param_object_versions_revision, "
-        "datetime(param_object_versions_timestamp, 'localtime'), %1, param_classes_id "
-        "FROM param_object_versions INNER JOIN %2 USING (param_object_versions_id) "
-        "INNER JOIN param_objects USING (param_objects_id) WHERE param_objects_id = ? "
-        "ORDER BY param_object_versions_revision DESC LIMIT 1")
+    texts.newestVersion = QStringLiteral("SELECT param_object_versions_id, param_object_versions_revision, "
+                                         "datetime(param_object_versions_timestamp, 'localtime'), %1, param_classes_id "
+                                         "FROM param_object_versions INNER JOIN %2 USING (param_object_versions_id) "
+                                         "INNER JOIN param_objects USING (param_objects_id) WHERE param_objects_id = ? "
+                                         "ORDER BY param_object_versions_revision DESC LIMIT 1")
                               .arg(readExpression, table);
-    texts.insertValue = QStringLiteral(
-        "INSERT INTO %1 (param_object_versions_id, %1_value) VALUES (?, %2) RETURNING %3")
-                            .arg(table, writeExpression, readExpression);
+    texts.insertValue
+        = QStringLiteral("INSERT INTO %1 (param_object_versions_id, %1_value) VALUES (?, %2) RETURNING %3")
+              .arg(table, writeExpression, readExpression);
     return texts;
 }
 
@@ -102,7 +101,7 @@ QSqlQuery *ParamDao::run(const QString &text, std::initializer_list<QVariant> va
 
 std::optional<int> ParamDao::createParam(ParamClass::Id paramClassId, int nodeObjectId) const
 {
-    QSqlQuery *query = run(paramDaoTexts().createParam, {static_cast<int>(paramClassId), nodeObjectId});
+    QSqlQuery *query = run(paramDaoTexts().createParam, { static_cast<int>(paramClassId), nodeObjectId });
     if (!query)
         return std::nullopt;
     return insertedId(*query, "createParam: lastInsertId() contains non-integer value:");
@@ -111,17 +110,16 @@ std::optional<int> ParamDao::createParam(ParamClass::Id paramClassId, int nodeOb
 std::vector<ParamRecord> ParamDao::loadParams(const Node &node) const
 {
     std::vector<ParamRecord> records;
-    QSqlQuery *query = run(paramDaoTexts().loadParams, {node.entryId()});
+    QSqlQuery *query = run(paramDaoTexts().loadParams, { node.entryId() });
     if (!query)
         return records;
     const QString table = QStringLiteral("param_objects");
     while (query->next()) {
-        const auto id = Util::SqlReader<int>::fromQuery(query->value(0), table,
-            QStringLiteral("param_objects_id"));
+        const auto id = Util::SqlReader<int>::fromQuery(query->value(0), table, QStringLiteral("param_objects_id"));
         if (!id)
             continue;
-        const auto paramClassId = Util::SqlReader<ParamClass::Id>::fromQuery(query->value(1),
-            table, QStringLiteral("param_classes_id"));
+        const auto paramClassId
+            = Util::SqlReader<ParamClass::Id>::fromQuery(query->value(1), table, QStringLiteral("param_classes_id"));
         if (!paramClassId)
             continue;
         records.emplace_back(*id, *paramClassId, node.entryId());
@@ -150,12 +148,12 @@ void ParamDao::reportStored(const Savepoint &savepoint, bool stored) const
 
 bool ParamDao::pruneVersions(int paramObjectId) const
 {
-    return run(paramDaoTexts().prune, {paramObjectId, paramObjectId, maxVersions}) != nullptr;
+    return run(paramDaoTexts().prune, { paramObjectId, paramObjectId, maxVersions }) != nullptr;
 }
 
 std::optional<int> ParamDao::newestRevision(int paramObjectId) const
 {
-    QSqlQuery *query = run(paramDaoTexts().newestRevision, {paramObjectId});
+    QSqlQuery *query = run(paramDaoTexts().newestRevision, { paramObjectId });
     if (!query)
         return std::nullopt;
     std::optional<int> revision;
@@ -166,10 +164,9 @@ std::optional<int> ParamDao::newestRevision(int paramObjectId) const
     return revision;
 }
 
-std::optional<ParamDao::VersionRow> ParamDao::newestVersion(int paramObjectId,
-    const TypedTexts &texts) const
+std::optional<ParamDao::VersionRow> ParamDao::newestVersion(int paramObjectId, const TypedTexts &texts) const
 {
-    QSqlQuery *query = run(texts.newestVersion, {paramObjectId});
+    QSqlQuery *query = run(texts.newestVersion, { paramObjectId });
     if (!query)
         return std::nullopt;
     std::optional<VersionRow> row;
@@ -181,17 +178,17 @@ std::optional<ParamDao::VersionRow> ParamDao::newestVersion(int paramObjectId,
         const auto timestamp = Util::SqlReader<QDateTime>::fromQuery(query->value(2), versionsTable,
             QStringLiteral("param_object_versions_timestamp"));
         if (id && revision && timestamp)
-            row = VersionRow{*id, *revision, *timestamp, query->value(3),
-                DataPoint::isSecret(ParamClass::Id(query->value(4).toInt()))};
+            row = VersionRow { *id, *revision, *timestamp, query->value(3),
+                DataPoint::isSecret(ParamClass::Id(query->value(4).toInt())) };
     }
     query->finish();
     return row;
 }
 
-std::optional<ParamDao::VersionRow> ParamDao::insertVersion(int paramObjectId, int revision,
-    const TypedTexts &texts, const QVariant &value) const
+std::optional<ParamDao::VersionRow> ParamDao::insertVersion(int paramObjectId, int revision, const TypedTexts &texts,
+    const QVariant &value) const
 {
-    QSqlQuery *version = run(paramDaoTexts().insertVersion, {paramObjectId, revision, paramObjectId});
+    QSqlQuery *version = run(paramDaoTexts().insertVersion, { paramObjectId, revision, paramObjectId });
     if (!version)
         return std::nullopt;
     std::optional<int> id, storedRevision;
@@ -207,13 +204,13 @@ std::optional<ParamDao::VersionRow> ParamDao::insertVersion(int paramObjectId, i
     version->finish();
     if (!id || !storedRevision || !timestamp)
         return std::nullopt;
-    QSqlQuery *stored = run(texts.insertValue, {*id, value});
+    QSqlQuery *stored = run(texts.insertValue, { *id, value });
     if (!stored)
         return std::nullopt;
     std::optional<VersionRow> row;
     // The value as the table holds it; never logged, whatever its class.
     if (stored->next())
-        row = VersionRow{*id, *storedRevision, *timestamp, stored->value(0), true};
+        row = VersionRow { *id, *storedRevision, *timestamp, stored->value(0), true };
     stored->finish();
     return row;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "data/tree/ParamClass.h"
-#include "data/tree/param/ParamRecord.h"
 #include "data/tree/dao/Savepoint.h"
-#include "data/tree/point/Traits.h"
+#include "data/tree/param/ParamRecord.h"
 #include "data/tree/param/TypedParamVersion.h"
+#include "data/tree/point/Traits.h"
 #include "util/Logging.h"
 #include "util/OptionalConversions.h"
 #include "util/SqlReader.h"
@@ -63,8 +63,8 @@ public:
     // of the write is rolled back and the result is empty. Inside an open transaction (a tree
     // build) the write becomes part of it.
     template<typename DataTypeId>
-    std::unique_ptr<TypedParamVersion<DataTypeId>> setParamVersion(int paramObjectId,
-        int revision, const typename TypedParamVersion<DataTypeId>::ContentType &content) const;
+    std::unique_ptr<TypedParamVersion<DataTypeId>> setParamVersion(int paramObjectId, int revision,
+        const typename TypedParamVersion<DataTypeId>::ContentType &content) const;
 
     // Runs undo, newest first, when the version batch open on the connection (if any) is rolled
     // back and guard is still alive: the parameter that has just taken a stored version then
@@ -92,11 +92,10 @@ private:
 
     template<typename DataTypeId>
     static const TypedTexts &texts();
-    static TypedTexts typedTexts(const QString &table, const QString &readExpression,
-        const QString &writeExpression);
+    static TypedTexts typedTexts(const QString &table, const QString &readExpression, const QString &writeExpression);
     template<typename DataTypeId>
-    static std::unique_ptr<TypedParamVersion<DataTypeId>> versionOf(
-        const std::optional<VersionRow> &row, const TypedTexts &texts);
+    static std::unique_ptr<TypedParamVersion<DataTypeId>> versionOf(const std::optional<VersionRow> &row,
+        const TypedTexts &texts);
 
     // Runs the connection's prepared statement of that text with the values bound in order; null,
     // logged, when it fails. A read's caller finishes it once it has taken its rows.
@@ -116,8 +115,8 @@ private:
     // A value that is not NULL must convert to T, so that a text in a number column does not
     // load as 0. The warning shows a secret value as "***".
     template<typename T>
-    static std::optional<std::optional<T>> readContent(const QVariant &value,
-        const QString &table, const QString &column, bool secret);
+    static std::optional<std::optional<T>> readContent(const QVariant &value, const QString &table,
+        const QString &column, bool secret);
     template<typename T>
     static QVariant boundValue(const std::optional<T> &content);
 
@@ -128,20 +127,19 @@ template<typename DataTypeId>
 const ParamDao::TypedTexts &ParamDao::texts()
 {
     static const TypedTexts built = typedTexts(ParamObjectVersionsTable<DataTypeId>::name(),
-        ReadParamObjectVersion<DataTypeId>::name(),
-        WriteParamObjectVersion<DataTypeId>::name(QStringLiteral("?")));
+        ReadParamObjectVersion<DataTypeId>::name(), WriteParamObjectVersion<DataTypeId>::name(QStringLiteral("?")));
     return built;
 }
 
 template<typename DataTypeId>
-std::unique_ptr<TypedParamVersion<DataTypeId>> ParamDao::versionOf(
-    const std::optional<VersionRow> &row, const TypedTexts &texts)
+std::unique_ptr<TypedParamVersion<DataTypeId>> ParamDao::versionOf(const std::optional<VersionRow> &row,
+    const TypedTexts &texts)
 {
     using Version = TypedParamVersion<DataTypeId>;
     if (!row)
         return {};
-    const auto content = readContent<typename Version::ContentType::value_type>(row->value,
-        texts.table, texts.readExpression, row->secret);
+    const auto content = readContent<typename Version::ContentType::value_type>(row->value, texts.table,
+        texts.readExpression, row->secret);
     if (!content)
         return {};
     return std::make_unique<Version>(row->id, row->revision, row->timestamp, *content);
@@ -155,8 +153,8 @@ std::unique_ptr<TypedParamVersion<DataTypeId>> ParamDao::paramVersion(int paramO
 }
 
 template<typename DataTypeId>
-std::unique_ptr<TypedParamVersion<DataTypeId>> ParamDao::setParamVersion(int paramObjectId,
-    int revision, const typename TypedParamVersion<DataTypeId>::ContentType &content) const
+std::unique_ptr<TypedParamVersion<DataTypeId>> ParamDao::setParamVersion(int paramObjectId, int revision,
+    const typename TypedParamVersion<DataTypeId>::ContentType &content) const
 {
     Savepoint savepoint(m_connection, QStringLiteral("param_version"));
     const TypedTexts &typed = texts<DataTypeId>();
@@ -171,8 +169,8 @@ std::unique_ptr<TypedParamVersion<DataTypeId>> ParamDao::setParamVersion(int par
 }
 
 template<typename T>
-std::optional<std::optional<T>> ParamDao::readContent(const QVariant &value,
-    const QString &table, const QString &column, bool secret)
+std::optional<std::optional<T>> ParamDao::readContent(const QVariant &value, const QString &table,
+    const QString &column, bool secret)
 {
     if (value.isNull())
         return std::optional<T>();

@@ -5,11 +5,11 @@
 #include "data/SqlCheck.h"
 #include "data/SqliteConnection.h"
 #include "data/SqliteProgressLimit.h"
-#include "data/tree/point/DataPoint.h"
-#include "data/tree/point/DataTypeTraits.h"
 #include "data/tree/dao/NodeClassDao.h"
 #include "data/tree/dao/ParamClassDao.h"
 #include "data/tree/dao/ParamPathDao.h"
+#include "data/tree/point/DataPoint.h"
+#include "data/tree/point/DataTypeTraits.h"
 #include "data/tree/point/Traits.h"
 #include "util/Logging.h"
 #include "util/OptionalConversions.h"
@@ -54,26 +54,26 @@ bool run(const QSqlDatabase &db, const QString &statement)
 
 const std::vector<NodeKey> &motorManagementPath()
 {
-    static const std::vector<NodeKey> path{{NodeClass::Server, 0}, {NodeClass::MotorManagement, 0}};
+    static const std::vector<NodeKey> path { { NodeClass::Server, 0 }, { NodeClass::MotorManagement, 0 } };
     return path;
 }
 
 const std::vector<NodeKey> &hydroPadPath()
 {
-    static const std::vector<NodeKey> path{{NodeClass::Server, 0}, {NodeClass::HydroPad, 0}};
+    static const std::vector<NodeKey> path { { NodeClass::Server, 0 }, { NodeClass::HydroPad, 0 } };
     return path;
 }
 
 const std::vector<NodeKey> &automaticPurgePath()
 {
-    static const std::vector<NodeKey> path{{NodeClass::Server, 0}, {NodeClass::AutomaticPurge, 0}};
+    static const std::vector<NodeKey> path { { NodeClass::Server, 0 }, { NodeClass::AutomaticPurge, 0 } };
     return path;
 }
 
 const std::vector<NodeKey> &fansPath()
 {
-    static const std::vector<NodeKey> path{
-        {NodeClass::Server, 0}, {NodeClass::HeatExchanger, 0}, {NodeClass::Fans, 0}};
+    static const std::vector<NodeKey> path { { NodeClass::Server, 0 }, { NodeClass::HeatExchanger, 0 },
+        { NodeClass::Fans, 0 } };
     return path;
 }
 
@@ -140,8 +140,7 @@ DataPointError::Id checkValue(const ParamClass &paramClass, const QVariant &raw,
         // A reference to a node that the set does not hold.
         if (decoded.isNull())
             return DataPointError::BadValue;
-        return static_cast<const NodeParamClass &>(paramClass)
-            .check(static_cast<NodeClass::Id>(decoded.toInt()));
+        return static_cast<const NodeParamClass &>(paramClass).check(static_cast<NodeClass::Id>(decoded.toInt()));
     }
     }
     return DataPointError::BadCheck;
@@ -149,8 +148,8 @@ DataPointError::Id checkValue(const ParamClass &paramClass, const QVariant &raw,
 
 DataType::Id dataTypeOfWord(const QString &word)
 {
-    for (const auto id : {DataType::BoolType, DataType::EnumType, DataType::Float64Type, DataType::StringType,
-             DataType::Int64Type, DataType::DateType, DataType::TimeType, DataType::NodeType}) {
+    for (const auto id : { DataType::BoolType, DataType::EnumType, DataType::Float64Type, DataType::StringType,
+             DataType::Int64Type, DataType::DateType, DataType::TimeType, DataType::NodeType }) {
         if (word == QLatin1String(versionTableWord(id)))
             return id;
     }
@@ -159,9 +158,9 @@ DataType::Id dataTypeOfWord(const QString &word)
 
 } // namespace
 
-const QStringList ParamSetDao::dataTypes{QStringLiteral("bool"), QStringLiteral("enum"),
-    QStringLiteral("float64"), QStringLiteral("string"), QStringLiteral("int64"), QStringLiteral("date"),
-    QStringLiteral("time"), QStringLiteral("node")};
+const QStringList ParamSetDao::dataTypes { QStringLiteral("bool"), QStringLiteral("enum"), QStringLiteral("float64"),
+    QStringLiteral("string"), QStringLiteral("int64"), QStringLiteral("date"), QStringLiteral("time"),
+    QStringLiteral("node") };
 
 ParamSetDao::ParamSetDao() = default;
 
@@ -202,7 +201,7 @@ bool ParamSetDao::isParamSetFile(const QString &path) const
 
 bool ParamSetDao::hasOnlyKnownTables(const QSqlDatabase &db, const QString &path) const
 {
-    QStringList known{QStringLiteral("metadata"), QStringLiteral("node_objects"), QStringLiteral("param_objects")};
+    QStringList known { QStringLiteral("metadata"), QStringLiteral("node_objects"), QStringLiteral("param_objects") };
     for (const QString &type : dataTypes)
         known += QStringLiteral("param_%1_objects").arg(type);
     QSqlQuery query(db);
@@ -210,8 +209,8 @@ bool ParamSetDao::hasOnlyKnownTables(const QSqlDatabase &db, const QString &path
         return false;
     while (query.next()) {
         // A view or a trigger would run the file's own statements inside every read of it.
-        const bool isKnownTable = query.value(0).toString() == QLatin1String("table")
-            && known.contains(query.value(1).toString());
+        const bool isKnownTable
+            = query.value(0).toString() == QLatin1String("table") && known.contains(query.value(1).toString());
         const bool isTableIndex = query.value(0).toString() == QLatin1String("index")
             && query.value(1).toString().startsWith(QLatin1String("sqlite_autoindex_"));
         if (!isKnownTable && !isTableIndex) {
@@ -235,8 +234,7 @@ std::unique_ptr<ParamSetInfo> ParamSetDao::readInfo(const QSqlDatabase &db) cons
 {
     const int formatVersion
         = Util::convertQVariantToStdOptional<int>(readMetadata(db, Metadata::FormatVersion)).value_or(0);
-    const QDateTime time
-        = QDateTime::fromString(readMetadata(db, Metadata::Time).toString(), dateTimeFormat);
+    const QDateTime time = QDateTime::fromString(readMetadata(db, Metadata::Time).toString(), dateTimeFormat);
     const auto purpose = static_cast<Enum::ParamSetPurpose::Id>(
         Util::convertQVariantToStdOptional<int>(readMetadata(db, Metadata::Purpose))
             .value_or(Enum::ParamSetPurpose::User));
@@ -362,7 +360,8 @@ bool ParamSetDao::exportParamSet(QSqlDatabase db, const QString &targetPath, con
                     "(SELECT param_object_versions_id FROM param_object_versions WHERE "
                     "param_object_versions.param_objects_id = pov.param_objects_id ORDER BY "
                     "param_object_versions_revision DESC LIMIT 1) AND param_objects_id NOT IN (SELECT "
-                    "param_objects_id FROM main.param_objects WHERE param_classes_id IN (%2)) ORDER BY param_objects_id")
+                    "param_objects_id FROM main.param_objects WHERE param_classes_id IN (%2)) ORDER BY "
+                    "param_objects_id")
                     .arg(type, secretClassList())))
             return false;
     }
@@ -394,14 +393,14 @@ bool ParamSetDao::copyParamSet(const QString &sourcePath, const QString &targetP
     return intoFreshFile(sourcePath, targetPath, [](SqliteConnection &connection) {
         QSqlDatabase db = connection.database();
         DatabaseTransaction transaction(db);
-        QStringList statements{
-            QStringLiteral("INSERT INTO main.metadata (metadata_id, metadata_value) SELECT metadata_id, "
-                           "metadata_value FROM source.metadata"),
+        QStringList statements { QStringLiteral(
+                                     "INSERT INTO main.metadata (metadata_id, metadata_value) SELECT metadata_id, "
+                                     "metadata_value FROM source.metadata"),
             QStringLiteral("INSERT INTO main.node_objects (node_objects_id, node_classes_id, node_objects_subidx, "
                            "node_objects_parent) SELECT node_objects_id, node_classes_id, node_objects_subidx, "
                            "node_objects_parent FROM source.node_objects"),
             QStringLiteral("INSERT INTO main.param_objects (param_objects_id, param_classes_id, node_objects_id) "
-                           "SELECT param_objects_id, param_classes_id, node_objects_id FROM source.param_objects")};
+                           "SELECT param_objects_id, param_classes_id, node_objects_id FROM source.param_objects") };
         // A secret's parameter row goes along, its value never: older sets carried them.
         for (const QString &type : dataTypes) {
             statements += QStringLiteral(
@@ -582,8 +581,7 @@ bool ParamSetDao::isAutomaticPurgeOn(const QSqlDatabase &db) const
 
 std::optional<int> ParamSetDao::fanDriveType(const QString &path) const
 {
-    return onFile<std::optional<int>>(
-        path, std::nullopt, [this](const QSqlDatabase &db) { return fanDriveType(db); });
+    return onFile<std::optional<int>>(path, std::nullopt, [this](const QSqlDatabase &db) { return fanDriveType(db); });
 }
 
 std::optional<int> ParamSetDao::fanDriveType(const QSqlDatabase &db) const
@@ -601,7 +599,8 @@ bool ParamSetDao::hasOnlyKnownEnumValues(const QString &sourcePath, const QStrin
         QSqlQuery query(db);
         if (!prepare(query,
                 QStringLiteral(
-                    "SELECT source.param_enum_objects.param_objects_id, source.param_enum_objects.param_enum_objects_value, "
+                    "SELECT source.param_enum_objects.param_objects_id, "
+                    "source.param_enum_objects.param_enum_objects_value, "
                     "param_classes.param_classes_id, param_classes.param_classes_name, enum_types.enum_types_id, "
                     "enum_types.enum_types_name FROM source.param_enum_objects INNER JOIN source.param_objects ON "
                     "source.param_objects.param_objects_id = source.param_enum_objects.param_objects_id INNER JOIN "
@@ -615,28 +614,28 @@ bool ParamSetDao::hasOnlyKnownEnumValues(const QString &sourcePath, const QStrin
             return false;
         if (!query.next())
             return true;
-        const auto objectId = Util::SqlReader<int>::fromQuery(
-            query.value(0), QStringLiteral("source.param_enum_objects"), QStringLiteral("param_objects_id"));
+        const auto objectId = Util::SqlReader<int>::fromQuery(query.value(0),
+            QStringLiteral("source.param_enum_objects"), QStringLiteral("param_objects_id"));
         const auto value = objectId ? Util::SqlReader<int>::fromQuery(query.value(1),
                                QStringLiteral("source.param_enum_objects"), QStringLiteral("param_enum_objects_value"))
                                     : std::nullopt;
-        const auto classId = value ? Util::SqlReader<int>::fromQuery(
-                                 query.value(2), QStringLiteral("param_classes"), QStringLiteral("param_classes_id"))
+        const auto classId = value ? Util::SqlReader<int>::fromQuery(query.value(2), QStringLiteral("param_classes"),
+                                 QStringLiteral("param_classes_id"))
                                    : std::nullopt;
         const auto className = classId ? Util::SqlReader<QString>::fromQuery(query.value(3),
                                    QStringLiteral("param_classes"), QStringLiteral("param_classes_name"))
                                        : std::nullopt;
-        const auto typeId = className ? Util::SqlReader<int>::fromQuery(
-                                query.value(4), QStringLiteral("enum_types"), QStringLiteral("enum_types_id"))
+        const auto typeId = className ? Util::SqlReader<int>::fromQuery(query.value(4), QStringLiteral("enum_types"),
+                                QStringLiteral("enum_types_id"))
                                       : std::nullopt;
-        const auto typeName = typeId ? Util::SqlReader<QString>::fromQuery(
-                                  query.value(5), QStringLiteral("enum_types"), QStringLiteral("enum_types_name"))
+        const auto typeName = typeId ? Util::SqlReader<QString>::fromQuery(query.value(5), QStringLiteral("enum_types"),
+                                  QStringLiteral("enum_types_name"))
                                      : std::nullopt;
         if (typeName) {
             qCWarning(logCategoryDataTree).nospace()
                 << "ParamObject " << *objectId << " has unknown value " << *value << " (ParamClassId: " << *classId
-                << ", ParamClassName: " << *className << ", EnumTypeId: " << *typeId
-                << ", EnumTypeName: " << *typeName << ")";
+                << ", ParamClassName: " << *className << ", EnumTypeId: " << *typeId << ", EnumTypeName: " << *typeName
+                << ")";
         }
         return false;
     } catch (const std::runtime_error &) {

@@ -5,9 +5,9 @@
 #include "data/enum/StartupPostProcess.h"
 #include "data/system/SerialNumber.h"
 #include "data/tree/DataType.h"
-#include "data/tree/node/NodeKey.h"
 #include "data/tree/ParamClass.h"
 #include "data/tree/dao/ParamSetInfo.h"
+#include "data/tree/node/NodeKey.h"
 #include "util/SemVer.h"
 
 #include <QSqlDatabase>

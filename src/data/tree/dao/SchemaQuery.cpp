@@ -5,8 +5,8 @@
 
 namespace Data::Tree {
 
-QSqlQuery SchemaQuery::run(Data::SqliteConnection *connection, const QString &statement,
-    const QString &placeholder, const QVariant &boundValue)
+QSqlQuery SchemaQuery::run(Data::SqliteConnection *connection, const QString &statement, const QString &placeholder,
+    const QVariant &boundValue)
 {
     QSqlQuery query(connection->database(true));
     Data::checkQuery(query, query.prepare(statement));

@@ -45,7 +45,7 @@ void VersionBatch::fail(const QString &cause)
 
 void VersionBatch::onRollback(const QObject *guard, std::function<void()> undo)
 {
-    m_undos.push_back(Undo{guard, std::move(undo)});
+    m_undos.push_back(Undo { guard, std::move(undo) });
 }
 
 bool VersionBatch::commit()

@@ -4,8 +4,7 @@
 
 namespace Data::Tree {
 
-BoolParamDecorator::BoolParamDecorator(
-    const std::shared_ptr<BoolParam> &decorated, QObject *parent)
+BoolParamDecorator::BoolParamDecorator(const std::shared_ptr<BoolParam> &decorated, QObject *parent)
     : BoolParam(parent)
     , m_decorated(decorated)
 {

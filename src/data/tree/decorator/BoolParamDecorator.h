@@ -17,8 +17,7 @@ class BoolParamDecorator : public BoolParam
 
 public:
     // decorated must not be empty.
-    explicit BoolParamDecorator(
-        const std::shared_ptr<BoolParam> &decorated, QObject *parent = nullptr);
+    explicit BoolParamDecorator(const std::shared_ptr<BoolParam> &decorated, QObject *parent = nullptr);
     ~BoolParamDecorator() override;
 
     ParamClass::Id paramClassId() const override;

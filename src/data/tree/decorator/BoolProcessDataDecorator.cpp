@@ -4,8 +4,7 @@
 
 namespace Data::Tree {
 
-BoolProcessDataDecorator::BoolProcessDataDecorator(
-    const std::shared_ptr<BoolProcessData> &decorated, QObject *parent)
+BoolProcessDataDecorator::BoolProcessDataDecorator(const std::shared_ptr<BoolProcessData> &decorated, QObject *parent)
     : BoolProcessData(parent)
     , m_decorated(decorated)
 {

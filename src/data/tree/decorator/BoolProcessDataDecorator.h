@@ -17,8 +17,7 @@ class BoolProcessDataDecorator : public BoolProcessData
 
 public:
     // decorated must not be empty.
-    explicit BoolProcessDataDecorator(
-        const std::shared_ptr<BoolProcessData> &decorated, QObject *parent = nullptr);
+    explicit BoolProcessDataDecorator(const std::shared_ptr<BoolProcessData> &decorated, QObject *parent = nullptr);
     ~BoolProcessDataDecorator() override;
 
     ParamClass::Id paramClassId() const override;

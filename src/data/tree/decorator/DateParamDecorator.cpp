@@ -4,8 +4,7 @@
 
 namespace Data::Tree {
 
-DateParamDecorator::DateParamDecorator(
-    const std::shared_ptr<DateParam> &decorated, QObject *parent)
+DateParamDecorator::DateParamDecorator(const std::shared_ptr<DateParam> &decorated, QObject *parent)
     : DateParam(parent)
     , m_decorated(decorated)
 {

@@ -17,8 +17,7 @@ class DateParamDecorator : public DateParam
 
 public:
     // decorated must not be empty.
-    explicit DateParamDecorator(
-        const std::shared_ptr<DateParam> &decorated, QObject *parent = nullptr);
+    explicit DateParamDecorator(const std::shared_ptr<DateParam> &decorated, QObject *parent = nullptr);
     ~DateParamDecorator() override;
 
     ParamClass::Id paramClassId() const override;

@@ -4,8 +4,7 @@
 
 namespace Data::Tree {
 
-DateProcessDataDecorator::DateProcessDataDecorator(
-    const std::shared_ptr<DateProcessData> &decorated, QObject *parent)
+DateProcessDataDecorator::DateProcessDataDecorator(const std::shared_ptr<DateProcessData> &decorated, QObject *parent)
     : DateProcessData(parent)
     , m_decorated(decorated)
 {

@@ -17,8 +17,7 @@ class DateProcessDataDecorator : public DateProcessData
 
 public:
     // decorated must not be empty.
-    explicit DateProcessDataDecorator(
-        const std::shared_ptr<DateProcessData> &decorated, QObject *parent = nullptr);
+    explicit DateProcessDataDecorator(const std::shared_ptr<DateProcessData> &decorated, QObject *parent = nullptr);
     ~DateProcessDataDecorator() override;
 
     ParamClass::Id paramClassId() const override;

@@ -17,8 +17,7 @@ public:
         Q_ASSERT_X(decorated, "DecoratorSignals::repeat", "a decorator needs a data point");
         if (!decorated)
             return;
-        QObject::connect(decorated, &Interface::contentChanged, &decorator,
-            &Interface::contentChanged);
+        QObject::connect(decorated, &Interface::contentChanged, &decorator, &Interface::contentChanged);
     }
 
     template<typename Interface>
@@ -27,10 +26,8 @@ public:
         repeat(decorator, decorated);
         if (!decorated)
             return;
-        QObject::connect(decorated, &Interface::minValueChanged, &decorator,
-            &Interface::minValueChanged);
-        QObject::connect(decorated, &Interface::maxValueChanged, &decorator,
-            &Interface::maxValueChanged);
+        QObject::connect(decorated, &Interface::minValueChanged, &decorator, &Interface::minValueChanged);
+        QObject::connect(decorated, &Interface::maxValueChanged, &decorator, &Interface::maxValueChanged);
     }
 };
 

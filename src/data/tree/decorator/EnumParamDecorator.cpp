@@ -4,8 +4,7 @@
 
 namespace Data::Tree {
 
-EnumParamDecorator::EnumParamDecorator(
-    const std::shared_ptr<EnumParam> &decorated, QObject *parent)
+EnumParamDecorator::EnumParamDecorator(const std::shared_ptr<EnumParam> &decorated, QObject *parent)
     : EnumParam(parent)
     , m_decorated(decorated)
 {
@@ -79,7 +78,7 @@ DataPointError::Id EnumParamDecorator::resetContent()
     return m_decorated->resetContent();
 }
 
-const EnumType * EnumParamDecorator::enumType() const
+const EnumType *EnumParamDecorator::enumType() const
 {
     return m_decorated->enumType();
 }

@@ -17,8 +17,7 @@ class EnumParamDecorator : public EnumParam
 
 public:
     // decorated must not be empty.
-    explicit EnumParamDecorator(
-        const std::shared_ptr<EnumParam> &decorated, QObject *parent = nullptr);
+    explicit EnumParamDecorator(const std::shared_ptr<EnumParam> &decorated, QObject *parent = nullptr);
     ~EnumParamDecorator() override;
 
     ParamClass::Id paramClassId() const override;
@@ -34,7 +33,7 @@ public:
     DataPointError::Id check(const ContentType &content) const override;
     ContentType defaultContent() const override;
     DataPointError::Id resetContent() override;
-    const EnumType * enumType() const override;
+    const EnumType *enumType() const override;
     EnumType::Id enumTypeId() const override;
     int valueCount() const override;
     int subidxAt(int index) const override;

@@ -4,8 +4,7 @@
 
 namespace Data::Tree {
 
-EnumProcessDataDecorator::EnumProcessDataDecorator(
-    const std::shared_ptr<EnumProcessData> &decorated, QObject *parent)
+EnumProcessDataDecorator::EnumProcessDataDecorator(const std::shared_ptr<EnumProcessData> &decorated, QObject *parent)
     : EnumProcessData(parent)
     , m_decorated(decorated)
 {
@@ -49,7 +48,7 @@ DataPointError::Id EnumProcessDataDecorator::setContent(const ContentType &conte
     return m_decorated->setContent(content);
 }
 
-const EnumType * EnumProcessDataDecorator::enumType() const
+const EnumType *EnumProcessDataDecorator::enumType() const
 {
     return m_decorated->enumType();
 }

@@ -17,8 +17,7 @@ class EnumProcessDataDecorator : public EnumProcessData
 
 public:
     // decorated must not be empty.
-    explicit EnumProcessDataDecorator(
-        const std::shared_ptr<EnumProcessData> &decorated, QObject *parent = nullptr);
+    explicit EnumProcessDataDecorator(const std::shared_ptr<EnumProcessData> &decorated, QObject *parent = nullptr);
     ~EnumProcessDataDecorator() override;
 
     ParamClass::Id paramClassId() const override;
@@ -28,7 +27,7 @@ public:
     void setNode(const std::weak_ptr<Node> &node) override;
     ContentType content() const override;
     DataPointError::Id setContent(const ContentType &content) override;
-    const EnumType * enumType() const override;
+    const EnumType *enumType() const override;
     EnumType::Id enumTypeId() const override;
 
 private:

@@ -4,8 +4,7 @@
 
 namespace Data::Tree {
 
-Float64ParamDecorator::Float64ParamDecorator(
-    const std::shared_ptr<Float64Param> &decorated, QObject *parent)
+Float64ParamDecorator::Float64ParamDecorator(const std::shared_ptr<Float64Param> &decorated, QObject *parent)
     : Float64Param(parent)
     , m_decorated(decorated)
 {

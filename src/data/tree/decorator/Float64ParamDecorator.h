@@ -17,8 +17,7 @@ class Float64ParamDecorator : public Float64Param
 
 public:
     // decorated must not be empty.
-    explicit Float64ParamDecorator(
-        const std::shared_ptr<Float64Param> &decorated, QObject *parent = nullptr);
+    explicit Float64ParamDecorator(const std::shared_ptr<Float64Param> &decorated, QObject *parent = nullptr);
     ~Float64ParamDecorator() override;
 
     ParamClass::Id paramClassId() const override;

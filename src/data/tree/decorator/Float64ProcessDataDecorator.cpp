@@ -4,8 +4,8 @@
 
 namespace Data::Tree {
 
-Float64ProcessDataDecorator::Float64ProcessDataDecorator(
-    const std::shared_ptr<Float64ProcessData> &decorated, QObject *parent)
+Float64ProcessDataDecorator::Float64ProcessDataDecorator(const std::shared_ptr<Float64ProcessData> &decorated,
+    QObject *parent)
     : Float64ProcessData(parent)
     , m_decorated(decorated)
 {

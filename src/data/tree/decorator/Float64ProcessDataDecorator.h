@@ -17,8 +17,8 @@ class Float64ProcessDataDecorator : public Float64ProcessData
 
 public:
     // decorated must not be empty.
-    explicit Float64ProcessDataDecorator(
-        const std::shared_ptr<Float64ProcessData> &decorated, QObject *parent = nullptr);
+    explicit Float64ProcessDataDecorator(const std::shared_ptr<Float64ProcessData> &decorated,
+        QObject *parent = nullptr);
     ~Float64ProcessDataDecorator() override;
 
     ParamClass::Id paramClassId() const override;

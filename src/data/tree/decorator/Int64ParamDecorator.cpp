@@ -4,8 +4,7 @@
 
 namespace Data::Tree {
 
-Int64ParamDecorator::Int64ParamDecorator(
-    const std::shared_ptr<Int64Param> &decorated, QObject *parent)
+Int64ParamDecorator::Int64ParamDecorator(const std::shared_ptr<Int64Param> &decorated, QObject *parent)
     : Int64Param(parent)
     , m_decorated(decorated)
 {

@@ -17,8 +17,7 @@ class Int64ParamDecorator : public Int64Param
 
 public:
     // decorated must not be empty.
-    explicit Int64ParamDecorator(
-        const std::shared_ptr<Int64Param> &decorated, QObject *parent = nullptr);
+    explicit Int64ParamDecorator(const std::shared_ptr<Int64Param> &decorated, QObject *parent = nullptr);
     ~Int64ParamDecorator() override;
 
     ParamClass::Id paramClassId() const override;

@@ -4,8 +4,8 @@
 
 namespace Data::Tree {
 
-Int64ProcessDataDecorator::Int64ProcessDataDecorator(
-    const std::shared_ptr<Int64ProcessData> &decorated, QObject *parent)
+Int64ProcessDataDecorator::Int64ProcessDataDecorator(const std::shared_ptr<Int64ProcessData> &decorated,
+    QObject *parent)
     : Int64ProcessData(parent)
     , m_decorated(decorated)
 {

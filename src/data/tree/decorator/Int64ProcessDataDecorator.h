@@ -17,8 +17,7 @@ class Int64ProcessDataDecorator : public Int64ProcessData
 
 public:
     // decorated must not be empty.
-    explicit Int64ProcessDataDecorator(
-        const std::shared_ptr<Int64ProcessData> &decorated, QObject *parent = nullptr);
+    explicit Int64ProcessDataDecorator(const std::shared_ptr<Int64ProcessData> &decorated, QObject *parent = nullptr);
     ~Int64ProcessDataDecorator() override;
 
     ParamClass::Id paramClassId() const override;

@@ -4,8 +4,7 @@
 
 namespace Data::Tree {
 
-NodeParamDecorator::NodeParamDecorator(
-    const std::shared_ptr<NodeParam> &decorated, QObject *parent)
+NodeParamDecorator::NodeParamDecorator(const std::shared_ptr<NodeParam> &decorated, QObject *parent)
     : NodeParam(parent)
     , m_decorated(decorated)
 {
@@ -79,7 +78,7 @@ DataPointError::Id NodeParamDecorator::resetContent()
     return m_decorated->resetContent();
 }
 
-const NodeInterface * NodeParamDecorator::nodeInterface() const
+const NodeInterface *NodeParamDecorator::nodeInterface() const
 {
     return m_decorated->nodeInterface();
 }

@@ -17,8 +17,7 @@ class NodeParamDecorator : public NodeParam
 
 public:
     // decorated must not be empty.
-    explicit NodeParamDecorator(
-        const std::shared_ptr<NodeParam> &decorated, QObject *parent = nullptr);
+    explicit NodeParamDecorator(const std::shared_ptr<NodeParam> &decorated, QObject *parent = nullptr);
     ~NodeParamDecorator() override;
 
     ParamClass::Id paramClassId() const override;
@@ -34,7 +33,7 @@ public:
     DataPointError::Id check(const ContentType &content) const override;
     ContentType defaultContent() const override;
     DataPointError::Id resetContent() override;
-    const NodeInterface * nodeInterface() const override;
+    const NodeInterface *nodeInterface() const override;
     NodeInterface::Id nodeInterfaceId() const override;
 
 private:

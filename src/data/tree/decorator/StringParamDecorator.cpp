@@ -4,8 +4,7 @@
 
 namespace Data::Tree {
 
-StringParamDecorator::StringParamDecorator(
-    const std::shared_ptr<StringParam> &decorated, QObject *parent)
+StringParamDecorator::StringParamDecorator(const std::shared_ptr<StringParam> &decorated, QObject *parent)
     : StringParam(parent)
     , m_decorated(decorated)
 {

@@ -17,8 +17,7 @@ class StringParamDecorator : public StringParam
 
 public:
     // decorated must not be empty.
-    explicit StringParamDecorator(
-        const std::shared_ptr<StringParam> &decorated, QObject *parent = nullptr);
+    explicit StringParamDecorator(const std::shared_ptr<StringParam> &decorated, QObject *parent = nullptr);
     ~StringParamDecorator() override;
 
     ParamClass::Id paramClassId() const override;

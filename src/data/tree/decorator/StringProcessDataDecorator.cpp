@@ -4,8 +4,8 @@
 
 namespace Data::Tree {
 
-StringProcessDataDecorator::StringProcessDataDecorator(
-    const std::shared_ptr<StringProcessData> &decorated, QObject *parent)
+StringProcessDataDecorator::StringProcessDataDecorator(const std::shared_ptr<StringProcessData> &decorated,
+    QObject *parent)
     : StringProcessData(parent)
     , m_decorated(decorated)
 {

@@ -17,8 +17,7 @@ class StringProcessDataDecorator : public StringProcessData
 
 public:
     // decorated must not be empty.
-    explicit StringProcessDataDecorator(
-        const std::shared_ptr<StringProcessData> &decorated, QObject *parent = nullptr);
+    explicit StringProcessDataDecorator(const std::shared_ptr<StringProcessData> &decorated, QObject *parent = nullptr);
     ~StringProcessDataDecorator() override;
 
     ParamClass::Id paramClassId() const override;

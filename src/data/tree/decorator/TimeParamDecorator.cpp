@@ -4,8 +4,7 @@
 
 namespace Data::Tree {
 
-TimeParamDecorator::TimeParamDecorator(
-    const std::shared_ptr<TimeParam> &decorated, QObject *parent)
+TimeParamDecorator::TimeParamDecorator(const std::shared_ptr<TimeParam> &decorated, QObject *parent)
     : TimeParam(parent)
     , m_decorated(decorated)
 {

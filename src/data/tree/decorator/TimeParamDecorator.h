@@ -17,8 +17,7 @@ class TimeParamDecorator : public TimeParam
 
 public:
     // decorated must not be empty.
-    explicit TimeParamDecorator(
-        const std::shared_ptr<TimeParam> &decorated, QObject *parent = nullptr);
+    explicit TimeParamDecorator(const std::shared_ptr<TimeParam> &decorated, QObject *parent = nullptr);
     ~TimeParamDecorator() override;
 
     ParamClass::Id paramClassId() const override;

@@ -4,8 +4,7 @@
 
 namespace Data::Tree {
 
-TimeProcessDataDecorator::TimeProcessDataDecorator(
-    const std::shared_ptr<TimeProcessData> &decorated, QObject *parent)
+TimeProcessDataDecorator::TimeProcessDataDecorator(const std::shared_ptr<TimeProcessData> &decorated, QObject *parent)
     : TimeProcessData(parent)
     , m_decorated(decorated)
 {

@@ -17,8 +17,7 @@ class TimeProcessDataDecorator : public TimeProcessData
 
 public:
     // decorated must not be empty.
-    explicit TimeProcessDataDecorator(
-        const std::shared_ptr<TimeProcessData> &decorated, QObject *parent = nullptr);
+    explicit TimeProcessDataDecorator(const std::shared_ptr<TimeProcessData> &decorated, QObject *parent = nullptr);
     ~TimeProcessDataDecorator() override;
 
     ParamClass::Id paramClassId() const override;

@@ -43,8 +43,9 @@ public:
         if (m_connection || !m_source)
             return;
         synchronizeContent();
-        m_connection = QObject::connect(m_source.get(), &std::remove_const_t<Src>::contentChanged,
-            m_source.get(), [this] { synchronizeContent(); }, Qt::DirectConnection);
+        m_connection = QObject::connect(
+            m_source.get(), &std::remove_const_t<Src>::contentChanged, m_source.get(), [this] { synchronizeContent(); },
+            Qt::DirectConnection);
     }
 
     void synchronizeContent()
@@ -60,7 +61,7 @@ public:
 
 protected:
     // Called before every copy.
-    virtual void update(const Src &) {}
+    virtual void update(const Src &) { }
     virtual ContentType convert(const Src &source) { return source.content(); }
 
 private:

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/tree/link/DataPointLink.h"
-#include "data/tree/point/DataPointLookup.h"
 #include "data/tree/node/Node.h"
 #include "data/tree/param/NodeParam.h"
+#include "data/tree/point/DataPointLookup.h"
 
 #include <QObject>
 
@@ -19,8 +19,7 @@ template<typename Src, typename Dst>
 class IndirectDataPointLink
 {
 public:
-    IndirectDataPointLink(std::shared_ptr<NodeParam> selector, ParamClass::Id paramClassId,
-        std::shared_ptr<Dst> target)
+    IndirectDataPointLink(std::shared_ptr<NodeParam> selector, ParamClass::Id paramClassId, std::shared_ptr<Dst> target)
         : m_selector(std::move(selector))
         , m_paramClassId(paramClassId)
         , m_target(std::move(target))
@@ -41,8 +40,9 @@ public:
         if (m_connection || !m_selector)
             return;
         updateLink();
-        m_connection = QObject::connect(m_selector.get(), &NodeParam::contentChanged,
-            m_selector.get(), [this] { updateLink(); }, Qt::DirectConnection);
+        m_connection = QObject::connect(
+            m_selector.get(), &NodeParam::contentChanged, m_selector.get(), [this] { updateLink(); },
+            Qt::DirectConnection);
     }
 
     void updateLink()

@@ -2,13 +2,11 @@
 
 namespace Data::Tree {
 
-LinkedBoolContent::LinkedBoolContent(
-    std::shared_ptr<NodeParam> nodeParam, ParamClass::Id paramClassId)
+LinkedBoolContent::LinkedBoolContent(std::shared_ptr<NodeParam> nodeParam, ParamClass::Id paramClassId)
     : m_link(std::move(nodeParam), paramClassId)
 {
     if (const auto &selector = m_link.nodeParam())
-        connect(selector.get(), &NodeParam::contentChanged, this,
-            &LinkedBoolContent::onNodeParamChanged);
+        connect(selector.get(), &NodeParam::contentChanged, this, &LinkedBoolContent::onNodeParamChanged);
     link();
 }
 

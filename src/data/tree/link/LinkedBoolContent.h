@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/tree/point/BoolDataPoint.h"
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/link/LinkedDataPoint.h"
+#include "data/tree/param/BoolParam.h"
 #include "data/tree/param/NodeParam.h"
+#include "data/tree/point/BoolDataPoint.h"
+#include "data/tree/process/BoolProcessData.h"
 
 #include <QObject>
 

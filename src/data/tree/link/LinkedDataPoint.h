@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/point/DataPointLookup.h"
 #include "data/tree/param/NodeParam.h"
+#include "data/tree/point/DataPointLookup.h"
 
 #include <QObject>
 
@@ -45,8 +45,7 @@ public:
             break;
         case DataPointType::ProcessDataType:
             if (const auto *data = dynamic_cast<const XProcessData *>(m_linked.get()))
-                m_connection = QObject::connect(data, &XProcessData::contentChanged, receiver,
-                    signal);
+                m_connection = QObject::connect(data, &XProcessData::contentChanged, receiver, signal);
             break;
         default:
             // Held but not followed.

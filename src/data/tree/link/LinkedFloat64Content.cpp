@@ -2,13 +2,11 @@
 
 namespace Data::Tree {
 
-LinkedFloat64Content::LinkedFloat64Content(
-    std::shared_ptr<NodeParam> nodeParam, ParamClass::Id paramClassId)
+LinkedFloat64Content::LinkedFloat64Content(std::shared_ptr<NodeParam> nodeParam, ParamClass::Id paramClassId)
     : m_link(std::move(nodeParam), paramClassId)
 {
     if (const auto &selector = m_link.nodeParam())
-        connect(selector.get(), &NodeParam::contentChanged, this,
-            &LinkedFloat64Content::onNodeParamChanged);
+        connect(selector.get(), &NodeParam::contentChanged, this, &LinkedFloat64Content::onNodeParamChanged);
     link();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/tree/point/Float64DataPoint.h"
-#include "data/tree/param/Float64Param.h"
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/link/LinkedDataPoint.h"
+#include "data/tree/param/Float64Param.h"
 #include "data/tree/param/NodeParam.h"
+#include "data/tree/point/Float64DataPoint.h"
+#include "data/tree/process/Float64ProcessData.h"
 
 #include <QObject>
 

@@ -2,13 +2,11 @@
 
 namespace Data::Tree {
 
-LinkedInt64Content::LinkedInt64Content(
-    std::shared_ptr<NodeParam> nodeParam, ParamClass::Id paramClassId)
+LinkedInt64Content::LinkedInt64Content(std::shared_ptr<NodeParam> nodeParam, ParamClass::Id paramClassId)
     : m_link(std::move(nodeParam), paramClassId)
 {
     if (const auto &selector = m_link.nodeParam())
-        connect(selector.get(), &NodeParam::contentChanged, this,
-            &LinkedInt64Content::onNodeParamChanged);
+        connect(selector.get(), &NodeParam::contentChanged, this, &LinkedInt64Content::onNodeParamChanged);
     link();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/tree/point/Int64DataPoint.h"
-#include "data/tree/param/Int64Param.h"
-#include "data/tree/process/Int64ProcessData.h"
 #include "data/tree/link/LinkedDataPoint.h"
+#include "data/tree/param/Int64Param.h"
 #include "data/tree/param/NodeParam.h"
+#include "data/tree/point/Int64DataPoint.h"
+#include "data/tree/process/Int64ProcessData.h"
 
 #include <QObject>
 

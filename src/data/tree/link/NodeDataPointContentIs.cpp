@@ -13,8 +13,7 @@ NodeDataPointContentIs::NodeDataPointContentIs(ParamClass::Id paramClassId, int 
 
 bool NodeDataPointContentIs::operator()(const Node &node) const
 {
-    const auto dataPoint = std::dynamic_pointer_cast<NodeDataPoint>(
-        node.findDataPoint(m_paramClassId));
+    const auto dataPoint = std::dynamic_pointer_cast<NodeDataPoint>(node.findDataPoint(m_paramClassId));
     return dataPoint && dataPoint->content() == m_content;
 }
 

@@ -60,7 +60,7 @@ std::optional<int> Node::parentSubidx() const
 
 QString Node::pathText() const
 {
-    QStringList names{name()};
+    QStringList names { name() };
     for (auto p = parent(); p; p = p->parent())
         names.prepend(p->name());
     return QLatin1Char('/') + names.join(QLatin1Char('/'));
@@ -68,10 +68,10 @@ QString Node::pathText() const
 
 PurePath Node::purePath() const
 {
-    PurePath path{PathItem::Root};
+    PurePath path { PathItem::Root };
     if (isRoot())
         return path;
-    std::vector<NodeKey> keys{nodeKey()};
+    std::vector<NodeKey> keys { nodeKey() };
     for (auto p = parent(); p && !p->isRoot(); p = p->parent())
         keys.push_back(p->nodeKey());
     for (auto key = keys.rbegin(); key != keys.rend(); ++key)
@@ -86,9 +86,7 @@ int Node::instanceCount() const
         return 1;
     const auto children = p->children();
     return static_cast<int>(std::count_if(children.begin(), children.end(),
-        [this](const ChildMap::value_type &child) {
-            return child.second->nodeClassId() == nodeClassId();
-        }));
+        [this](const ChildMap::value_type &child) { return child.second->nodeClassId() == nodeClassId(); }));
 }
 
 std::vector<std::shared_ptr<Node>> Node::childrenOfClass(NodeClass::Id nodeClassId) const
@@ -197,8 +195,7 @@ Node::ParentRange Node::parentRange(bool includeSelf)
 
 Node::ConstParentRange Node::parentRange(bool includeSelf) const
 {
-    return ConstParentRange(NodeParentIterator<const Node>(*this, includeSelf),
-        NodeParentIterator<const Node>());
+    return ConstParentRange(NodeParentIterator<const Node>(*this, includeSelf), NodeParentIterator<const Node>());
 }
 
 Node::SubtreeRange Node::subtree()
@@ -265,8 +262,7 @@ void Node::addDataPoint(const std::shared_ptr<DataPoint> &dataPoint)
     if (m_dataPoints.try_emplace(key, dataPoint).second)
         dataPoint->setNode(weak_from_this());
     else
-        qCWarning(logCategoryDataTree) << "Param with ClassId" << key << "already exists in Node"
-                                       << *this;
+        qCWarning(logCategoryDataTree) << "Param with ClassId" << key << "already exists in Node" << *this;
 }
 
 void Node::addChild(Node &child)

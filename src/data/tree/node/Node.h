@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/tree/point/DataPoint.h"
 #include "data/tree/NodeClass.h"
+#include "data/tree/ParamClass.h"
 #include "data/tree/node/NodeKey.h"
 #include "data/tree/node/NodeParentIterator.h"
-#include "data/tree/ParamClass.h"
 #include "data/tree/node/PathItem.h"
 #include "data/tree/node/PurePath.h"
+#include "data/tree/point/DataPoint.h"
 #include "util/Logging.h"
 
 #include <boost/iterator/iterator_facade.hpp>
@@ -178,9 +178,8 @@ private:
 // Depth-first walk over a subtree: the current node and a stack of (child map, position) pairs
 // of the levels entered. It never leaves the subtree it started in.
 template<bool IsConst>
-class Node::TreeIterator
-    : public boost::iterator_facade<TreeIterator<IsConst>,
-          std::conditional_t<IsConst, const Node, Node>, boost::forward_traversal_tag>
+class Node::TreeIterator : public boost::iterator_facade<TreeIterator<IsConst>,
+                               std::conditional_t<IsConst, const Node, Node>, boost::forward_traversal_tag>
 {
 public:
     using NodeType = std::conditional_t<IsConst, const Node, Node>;
@@ -201,10 +200,7 @@ private:
 
     NodeType &dereference() const { return *m_current; }
 
-    bool equal(const TreeIterator &other) const
-    {
-        return m_current == other.m_current && m_stack == other.m_stack;
-    }
+    bool equal(const TreeIterator &other) const { return m_current == other.m_current && m_stack == other.m_stack; }
 
     void increment()
     {
@@ -236,8 +232,7 @@ std::shared_ptr<T> Node::dataPoint(ParamClass::Id paramClassId)
         return std::dynamic_pointer_cast<T>(found);
     if (auto created = std::dynamic_pointer_cast<T>(createDataPoint(paramClassId)))
         return created;
-    qCWarning(logCategoryDataTree) << "Cannot create DataPoint with" << paramClassId << "in"
-                                   << *this;
+    qCWarning(logCategoryDataTree) << "Cannot create DataPoint with" << paramClassId << "in" << *this;
     return {};
 }
 

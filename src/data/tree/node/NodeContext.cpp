@@ -1,24 +1,24 @@
 #include "data/tree/node/NodeContext.h"
 
-#include "data/tree/param/impl/BoolParamImpl.h"
-#include "data/tree/process/BoolProcessDataImpl.h"
-#include "data/tree/param/impl/DateParamImpl.h"
-#include "data/tree/process/DateProcessDataImpl.h"
-#include "data/tree/param/impl/EnumParamImpl.h"
-#include "data/tree/process/EnumProcessDataImpl.h"
-#include "data/tree/param/impl/Float64ParamImpl.h"
-#include "data/tree/process/Float64ProcessDataImpl.h"
-#include "data/tree/param/impl/Int64ParamImpl.h"
-#include "data/tree/process/Int64ProcessDataImpl.h"
 #include "data/tree/dao/NodeClassDao.h"
-#include "data/tree/param/impl/NodeParamImpl.h"
-#include "data/tree/process/NodeProcessDataImpl.h"
 #include "data/tree/dao/ParamClassDao.h"
-#include "data/tree/param/impl/StringParamImpl.h"
-#include "data/tree/process/StringProcessDataImpl.h"
-#include "data/tree/param/impl/TimeParamImpl.h"
-#include "data/tree/process/TimeProcessDataImpl.h"
 #include "data/tree/node/TreeBuildTransaction.h"
+#include "data/tree/param/impl/BoolParamImpl.h"
+#include "data/tree/param/impl/DateParamImpl.h"
+#include "data/tree/param/impl/EnumParamImpl.h"
+#include "data/tree/param/impl/Float64ParamImpl.h"
+#include "data/tree/param/impl/Int64ParamImpl.h"
+#include "data/tree/param/impl/NodeParamImpl.h"
+#include "data/tree/param/impl/StringParamImpl.h"
+#include "data/tree/param/impl/TimeParamImpl.h"
+#include "data/tree/process/BoolProcessDataImpl.h"
+#include "data/tree/process/DateProcessDataImpl.h"
+#include "data/tree/process/EnumProcessDataImpl.h"
+#include "data/tree/process/Float64ProcessDataImpl.h"
+#include "data/tree/process/Int64ProcessDataImpl.h"
+#include "data/tree/process/NodeProcessDataImpl.h"
+#include "data/tree/process/StringProcessDataImpl.h"
+#include "data/tree/process/TimeProcessDataImpl.h"
 #include "util/Logging.h"
 
 #include <unordered_map>
@@ -35,16 +35,14 @@ std::shared_ptr<DataPoint> makeProcessData(const ParamClass &paramClass)
 }
 
 template<typename Impl, typename TypedClass>
-std::shared_ptr<DataPoint> makeParam(int paramObjectId, const ParamClass &paramClass,
-    const ParamDao &paramDao)
+std::shared_ptr<DataPoint> makeParam(int paramObjectId, const ParamClass &paramClass, const ParamDao &paramDao)
 {
-    return std::make_shared<Impl>(paramObjectId, static_cast<const TypedClass &>(paramClass),
-        paramDao);
+    return std::make_shared<Impl>(paramObjectId, static_cast<const TypedClass &>(paramClass), paramDao);
 }
 
 } // namespace
 
-const NodeKey Node::Context::rootNodeKey{NodeClass::Root, 0};
+const NodeKey Node::Context::rootNodeKey { NodeClass::Root, 0 };
 
 Node::Context::Context(Data::SqliteConnection &connection)
     : m_connection(connection)
@@ -126,8 +124,7 @@ const NodeClass *Node::Context::findNodeClass(NodeClass::Id nodeClassId) const
     const auto found = m_nodeClasses.find(nodeClassId);
     if (found != m_nodeClasses.end())
         return found->second.get();
-    qCWarning(logCategoryDataTree) << "attempting to create Node with unknown node_classes_id"
-                                   << nodeClassId;
+    qCWarning(logCategoryDataTree) << "attempting to create Node with unknown node_classes_id" << nodeClassId;
     return nullptr;
 }
 
@@ -147,14 +144,13 @@ std::shared_ptr<Node> Node::Context::loadNode(int entryId, int subidx, NodeClass
     return std::make_shared<Node>(*this, entryId, subidx, nodeClass);
 }
 
-std::shared_ptr<Node> Node::Context::createNode(NodeClass::Id nodeClassId, int subidx,
-    Node *parent)
+std::shared_ptr<Node> Node::Context::createNode(NodeClass::Id nodeClassId, int subidx, Node *parent)
 {
     const NodeClass *nodeClass = findNodeClass(nodeClassId);
     if (!nodeClass)
         return {};
-    const auto entryId = m_nodeDao.createNode(nodeClassId, subidx,
-        parent ? std::optional<int>(parent->entryId()) : std::nullopt);
+    const auto entryId
+        = m_nodeDao.createNode(nodeClassId, subidx, parent ? std::optional<int>(parent->entryId()) : std::nullopt);
     if (!entryId || !takeId(m_nodeIds, *entryId, "node_objects: element"))
         return {};
     auto node = std::make_shared<Node>(*this, *entryId, subidx, nodeClass);
@@ -179,13 +175,12 @@ std::shared_ptr<DataPoint> Node::Context::createDataPoint(ParamClass::Id paramCl
     return {};
 }
 
-std::shared_ptr<DataPoint> Node::Context::buildParam(int paramObjectId,
-    ParamClass::Id paramClassId, Node &node)
+std::shared_ptr<DataPoint> Node::Context::buildParam(int paramObjectId, ParamClass::Id paramClassId, Node &node)
 {
     const auto found = m_paramClasses.find(paramClassId);
     if (found == m_paramClasses.end()) {
-        qCWarning(logCategoryDataTree) << "cannot build Param" << paramObjectId
-                                       << "with unknown ParamClass" << paramClassId;
+        qCWarning(logCategoryDataTree) << "cannot build Param" << paramObjectId << "with unknown ParamClass"
+                                       << paramClassId;
         return {};
     }
     if (!takeId(m_paramIds, paramObjectId, "param_objects: element"))
@@ -200,16 +195,13 @@ std::shared_ptr<DataPoint> Node::Context::buildParam(int paramObjectId,
         dataPoint = makeParam<EnumParamImpl, EnumParamClass>(paramObjectId, paramClass, m_paramDao);
         break;
     case DataType::Float64Type:
-        dataPoint = makeParam<Float64ParamImpl, Float64ParamClass>(paramObjectId, paramClass,
-            m_paramDao);
+        dataPoint = makeParam<Float64ParamImpl, Float64ParamClass>(paramObjectId, paramClass, m_paramDao);
         break;
     case DataType::StringType:
-        dataPoint = makeParam<StringParamImpl, StringParamClass>(paramObjectId, paramClass,
-            m_paramDao);
+        dataPoint = makeParam<StringParamImpl, StringParamClass>(paramObjectId, paramClass, m_paramDao);
         break;
     case DataType::Int64Type:
-        dataPoint = makeParam<Int64ParamImpl, Int64ParamClass>(paramObjectId, paramClass,
-            m_paramDao);
+        dataPoint = makeParam<Int64ParamImpl, Int64ParamClass>(paramObjectId, paramClass, m_paramDao);
         break;
     case DataType::DateType:
         dataPoint = makeParam<DateParamImpl, DateParamClass>(paramObjectId, paramClass, m_paramDao);
@@ -222,8 +214,7 @@ std::shared_ptr<DataPoint> Node::Context::buildParam(int paramObjectId,
         break;
     }
     if (!dataPoint) {
-        qCWarning(logCategoryDataTree) << "cannot process Param" << paramObjectId
-                                       << "with ParamClass" << paramClassId;
+        qCWarning(logCategoryDataTree) << "cannot process Param" << paramObjectId << "with ParamClass" << paramClassId;
         return {};
     }
     node.addDataPoint(dataPoint);
@@ -234,8 +225,7 @@ std::shared_ptr<DataPoint> Node::Context::buildProcessData(ParamClass::Id paramC
 {
     const auto found = m_paramClasses.find(paramClassId);
     if (found == m_paramClasses.end()) {
-        qCWarning(logCategoryDataTree) << "cannot build DataPoint with unknown ParamClass"
-                                       << paramClassId;
+        qCWarning(logCategoryDataTree) << "cannot build DataPoint with unknown ParamClass" << paramClassId;
         return {};
     }
     const ParamClass &paramClass = *found->second;

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "data/tree/EnumType.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/NodeClass.h"
-#include "data/tree/dao/NodeDao.h"
 #include "data/tree/NodeInterface.h"
+#include "data/tree/ParamClass.h"
+#include "data/tree/dao/NodeDao.h"
+#include "data/tree/dao/ParamDao.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/node/NodeKey.h"
 #include "data/tree/node/NodeTreeFactory.h"
-#include "data/tree/ParamClass.h"
-#include "data/tree/dao/ParamDao.h"
 
 #include <memory>
 #include <unordered_set>
@@ -47,8 +47,7 @@ public:
     std::shared_ptr<DataPoint> createDataPoint(ParamClass::Id paramClassId, Node &node) override;
     // Makes the parameter of a param_objects row (loading its stored content) and adds it to the
     // node.
-    std::shared_ptr<DataPoint> buildParam(int paramObjectId, ParamClass::Id paramClassId,
-        Node &node);
+    std::shared_ptr<DataPoint> buildParam(int paramObjectId, ParamClass::Id paramClassId, Node &node);
     // Makes the process data of that class in memory and adds it to the node.
     std::shared_ptr<DataPoint> buildProcessData(ParamClass::Id paramClassId, Node &node);
 

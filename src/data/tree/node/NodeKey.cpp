@@ -10,7 +10,7 @@ namespace {
 
 std::tuple<qint32, int> ordered(const NodeKey &key)
 {
-    return {static_cast<qint32>(key.nodeClassId()), key.nodeSubidx()};
+    return { static_cast<qint32>(key.nodeClassId()), key.nodeSubidx() };
 }
 
 } // namespace
@@ -56,8 +56,7 @@ bool NodeKey::operator>=(const NodeKey &other) const
 QDebug operator<<(QDebug debug, const NodeKey &key)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace() << "NodeKey(nodeClassId: " << key.nodeClassId()
-                    << ", nodeSubidx: " << key.nodeSubidx() << ")";
+    debug.nospace() << "NodeKey(nodeClassId: " << key.nodeClassId() << ", nodeSubidx: " << key.nodeSubidx() << ")";
     return debug;
 }
 

@@ -9,8 +9,7 @@ namespace Data::Tree {
 // Walks up from a node (or from its parent) to the topmost living ancestor; the end iterator
 // holds no node. N is Node or const Node.
 template<typename N>
-class NodeParentIterator
-    : public boost::iterator_facade<NodeParentIterator<N>, N, boost::forward_traversal_tag>
+class NodeParentIterator : public boost::iterator_facade<NodeParentIterator<N>, N, boost::forward_traversal_tag>
 {
 public:
     NodeParentIterator() = default;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/node/NodeKey.h"
 #include "data/tree/ParamClass.h"
+#include "data/tree/node/NodeKey.h"
 
 #include <QString>
 
@@ -15,9 +15,9 @@ class PathItem
 {
 public:
     enum SpecialItem {
-        Root = 0,    // the root of the tree
+        Root = 0, // the root of the tree
         Current = 1, // the node the walk starts from
-        Parent = 2,  // the parent of the node reached so far; the root is its own parent
+        Parent = 2, // the parent of the node reached so far; the root is its own parent
     };
 
     using Variant = std::variant<SpecialItem, NodeKey, ParamClass::Id>;

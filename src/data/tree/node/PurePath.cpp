@@ -5,7 +5,7 @@
 namespace Data::Tree {
 
 PurePath::PurePath()
-    : m_items{PathItem(PathItem::Current)}
+    : m_items { PathItem(PathItem::Current) }
 {
 }
 

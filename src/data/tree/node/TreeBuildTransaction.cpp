@@ -21,8 +21,7 @@ bool TreeBuildTransaction::commit()
         return false;
     if (m_savepoint.release())
         return true;
-    qCWarning(logCategoryDataTree) << "tree build rolled back, commit failed:"
-                                   << m_savepoint.lastError();
+    qCWarning(logCategoryDataTree) << "tree build rolled back, commit failed:" << m_savepoint.lastError();
     return false;
 }
 

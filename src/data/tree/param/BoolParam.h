@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/point/BoolDataPoint.h"
 #include "data/tree/param/Param.h"
+#include "data/tree/point/BoolDataPoint.h"
 
 #include <QObject>
 
@@ -34,8 +34,7 @@ public:
     DataPointError::Id resetContent() override;
 
 signals:
-    void contentChanged(const BoolParam::ContentType &newContent,
-        const BoolParam::ContentType &oldContent);
+    void contentChanged(const BoolParam::ContentType &newContent, const BoolParam::ContentType &oldContent);
 };
 
 } // namespace Data::Tree

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/point/DateDataPoint.h"
 #include "data/tree/param/Param.h"
+#include "data/tree/point/DateDataPoint.h"
 
 #include <QObject>
 
@@ -34,8 +34,7 @@ public:
     DataPointError::Id resetContent() override;
 
 signals:
-    void contentChanged(const DateParam::ContentType &newContent,
-        const DateParam::ContentType &oldContent);
+    void contentChanged(const DateParam::ContentType &newContent, const DateParam::ContentType &oldContent);
 };
 
 } // namespace Data::Tree

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/point/EnumDataPoint.h"
 #include "data/tree/param/Param.h"
+#include "data/tree/point/EnumDataPoint.h"
 
 #include <QObject>
 
@@ -40,8 +40,7 @@ public:
     DataPointError::Id resetContent() override;
 
 signals:
-    void contentChanged(const EnumParam::ContentType &newContent,
-        const EnumParam::ContentType &oldContent);
+    void contentChanged(const EnumParam::ContentType &newContent, const EnumParam::ContentType &oldContent);
 };
 
 } // namespace Data::Tree

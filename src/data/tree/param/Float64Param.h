@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/point/Float64DataPoint.h"
 #include "data/tree/param/Param.h"
+#include "data/tree/point/Float64DataPoint.h"
 
 #include <QObject>
 
@@ -40,8 +40,7 @@ public:
     DataPointError::Id resetContent() override;
 
 signals:
-    void contentChanged(const Float64Param::ContentType &newContent,
-        const Float64Param::ContentType &oldContent);
+    void contentChanged(const Float64Param::ContentType &newContent, const Float64Param::ContentType &oldContent);
     void minValueChanged();
     void maxValueChanged();
 };

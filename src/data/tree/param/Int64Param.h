@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/point/Int64DataPoint.h"
 #include "data/tree/param/Param.h"
+#include "data/tree/point/Int64DataPoint.h"
 
 #include <QObject>
 
@@ -39,8 +39,7 @@ public:
     DataPointError::Id resetContent() override;
 
 signals:
-    void contentChanged(const Int64Param::ContentType &newContent,
-        const Int64Param::ContentType &oldContent);
+    void contentChanged(const Int64Param::ContentType &newContent, const Int64Param::ContentType &oldContent);
     void minValueChanged();
     void maxValueChanged();
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/point/NodeDataPoint.h"
 #include "data/tree/param/Param.h"
+#include "data/tree/point/NodeDataPoint.h"
 
 #include <QObject>
 
@@ -36,8 +36,7 @@ public:
     DataPointError::Id resetContent() override;
 
 signals:
-    void contentChanged(const NodeParam::ContentType &newContent,
-        const NodeParam::ContentType &oldContent);
+    void contentChanged(const NodeParam::ContentType &newContent, const NodeParam::ContentType &oldContent);
 };
 
 } // namespace Data::Tree

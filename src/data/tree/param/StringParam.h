@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/point/StringDataPoint.h"
 #include "data/tree/param/Param.h"
+#include "data/tree/point/StringDataPoint.h"
 
 #include <QObject>
 
@@ -36,8 +36,7 @@ public:
     DataPointError::Id resetContent() override;
 
 signals:
-    void contentChanged(const StringParam::ContentType &newContent,
-        const StringParam::ContentType &oldContent);
+    void contentChanged(const StringParam::ContentType &newContent, const StringParam::ContentType &oldContent);
 };
 
 } // namespace Data::Tree

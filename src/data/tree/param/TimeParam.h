@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/point/TimeDataPoint.h"
 #include "data/tree/param/Param.h"
+#include "data/tree/point/TimeDataPoint.h"
 
 #include <QObject>
 
@@ -34,8 +34,7 @@ public:
     DataPointError::Id resetContent() override;
 
 signals:
-    void contentChanged(const TimeParam::ContentType &newContent,
-        const TimeParam::ContentType &oldContent);
+    void contentChanged(const TimeParam::ContentType &newContent, const TimeParam::ContentType &oldContent);
 };
 
 } // namespace Data::Tree

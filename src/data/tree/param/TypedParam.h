@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/tree/point/DataPoint.h"
 #include "data/tree/DataPointError.h"
 #include "data/tree/dao/ParamDao.h"
-#include "data/tree/point/TypedDataPoint.h"
 #include "data/tree/param/TypedParamVersion.h"
+#include "data/tree/point/DataPoint.h"
+#include "data/tree/point/TypedDataPoint.h"
 
 #include <QDateTime>
 
@@ -43,10 +43,7 @@ public:
     const VersionType &version() const { return m_version; }
     ContentType content() const { return m_version.content(); }
     ContentType defaultContent() const { return this->paramClass().defaultContent(); }
-    DataPointError::Id check(const ContentType &content) const
-    {
-        return this->paramClass().check(content);
-    }
+    DataPointError::Id check(const ContentType &content) const { return this->paramClass().check(content); }
 
     // Validates with the owner's (virtual) check, skips an equal content, stores, then emits
     // the owner's contentChanged (new content as now held first) from within the call. A change
@@ -72,7 +69,7 @@ public:
 protected:
     // Only node parameters designate a node and announce use counts.
     std::nullptr_t designatedNode() const { return nullptr; }
-    void notifyUseCounts(std::nullptr_t) const {}
+    void notifyUseCounts(std::nullptr_t) const { }
 
 private:
     Private &self() { return static_cast<Private &>(*this); }
@@ -138,13 +135,11 @@ private:
             take(owner, inMemory(content), false);
             return true;
         }
-        auto stored = m_store.template setParamVersion<DataTypeId>(m_paramId,
-            m_version.revision() + 1, content);
+        auto stored = m_store.template setParamVersion<DataTypeId>(m_paramId, m_version.revision() + 1, content);
         if (!stored)
             return false;
-        m_store.onRollback(&owner, [this, &owner, previous = m_version, lost = m_contentLost] {
-            take(owner, previous, lost);
-        });
+        m_store.onRollback(&owner,
+            [this, &owner, previous = m_version, lost = m_contentLost] { take(owner, previous, lost); });
         take(owner, std::move(*stored), false);
         return true;
     }

@@ -23,8 +23,7 @@ public:
     using ContentType = typename Interface::ContentType;
     using ParamClassType = typename Private::ParamClassType;
 
-    TypedParamImpl(int paramId, const ParamClassType &paramClass, const ParamDao &store,
-        QObject *parent)
+    TypedParamImpl(int paramId, const ParamClassType &paramClass, const ParamDao &store, QObject *parent)
         : Interface(parent)
         , m_d(std::make_unique<Private>(paramId, paramClass, store))
     {
@@ -36,14 +35,8 @@ public:
     std::weak_ptr<Node> node() const override { return m_d->node(); }
     void setNode(const std::weak_ptr<Node> &node) override { m_d->setNode(node); }
     ContentType content() const override { return m_d->content(); }
-    DataPointError::Id setContent(const ContentType &content) override
-    {
-        return m_d->setContent(*this, content);
-    }
-    DataPointError::Id check(const ContentType &content) const override
-    {
-        return m_d->check(content);
-    }
+    DataPointError::Id setContent(const ContentType &content) override { return m_d->setContent(*this, content); }
+    DataPointError::Id check(const ContentType &content) const override { return m_d->check(content); }
     ContentType defaultContent() const override { return m_d->defaultContent(); }
     DataPointError::Id resetContent() override { return m_d->resetContent(*this); }
     int paramId() const override { return m_d->paramId(); }

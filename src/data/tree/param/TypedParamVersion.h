@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/point/DataTypeTraits.h"
 #include "data/tree/param/ParamVersion.h"
+#include "data/tree/point/DataTypeTraits.h"
 
 namespace Data::Tree {
 

@@ -42,8 +42,7 @@ QDebug operator<<(QDebug debug, DataPointError::Id error)
 {
     QDebugStateSaver saver(debug);
     debug.nospace();
-    return qt_QMetaEnum_debugOperator(debug, static_cast<int>(error),
-        &DataPointError::staticMetaObject, "Id");
+    return qt_QMetaEnum_debugOperator(debug, static_cast<int>(error), &DataPointError::staticMetaObject, "Id");
 }
 
 } // namespace Data::Tree

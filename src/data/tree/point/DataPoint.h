@@ -48,7 +48,7 @@ public:
     std::optional<int> ancestorSubidx(NodeClass::Id nodeClassId) const;
     // The classes whose values never reach a log (printed as "***") and never leave the unit in
     // a parameter set: the unlock password.
-    static constexpr ParamClass::Id secretClasses[] = {ParamClass::PasswordProtectionPassword};
+    static constexpr ParamClass::Id secretClasses[] = { ParamClass::PasswordProtectionPassword };
     static bool isSecret(ParamClass::Id paramClassId);
 
 protected:

@@ -21,8 +21,7 @@ public:
             found = node.createDataPoint(paramClassId);
         if (auto typed = std::dynamic_pointer_cast<T>(found))
             return typed;
-        qCWarning(logCategoryDataTree) << "Cannot create DataPoint with" << paramClassId << "in"
-                                       << node;
+        qCWarning(logCategoryDataTree) << "Cannot create DataPoint with" << paramClassId << "in" << node;
         return {};
     }
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/param/classes/BoolParamClass.h"
 #include "data/tree/DataType.h"
+#include "data/tree/param/classes/BoolParamClass.h"
 #include "data/tree/param/classes/DateParamClass.h"
 #include "data/tree/param/classes/EnumParamClass.h"
 #include "data/tree/param/classes/Float64ParamClass.h"

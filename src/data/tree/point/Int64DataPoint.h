@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/point/DataPoint.h"
 #include "data/tree/UnitType.h"
+#include "data/tree/point/DataPoint.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/point/DataPoint.h"
 #include "data/tree/NodeInterface.h"
+#include "data/tree/point/DataPoint.h"
 
 #include <optional>
 

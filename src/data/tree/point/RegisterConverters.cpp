@@ -13,12 +13,9 @@ namespace {
 
 void registerOnce()
 {
-    QMetaType::registerConverter<std::optional<int>, QVariant>(
-        Util::convertStdOptionalToQVariant<int>);
-    QMetaType::registerConverter<QVariant, std::optional<int>>(
-        Util::convertQVariantToStdOptional<int>);
-    QMetaType::registerConverter<std::optional<int>, QString>(
-        Util::convertStdOptionalToQString<int>);
+    QMetaType::registerConverter<std::optional<int>, QVariant>(Util::convertStdOptionalToQVariant<int>);
+    QMetaType::registerConverter<QVariant, std::optional<int>>(Util::convertQVariantToStdOptional<int>);
+    QMetaType::registerConverter<std::optional<int>, QString>(Util::convertStdOptionalToQString<int>);
 
     // The names under which the process data signals declare their arguments; Enum and Node
     // share the std::optional<int> type.

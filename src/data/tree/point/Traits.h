@@ -37,8 +37,7 @@ struct ParamObjectVersionsTable
 {
     static QString name()
     {
-        return QStringLiteral("param_%1_object_versions")
-            .arg(QLatin1String(versionTableWord(DataTypeId::value)));
+        return QStringLiteral("param_%1_object_versions").arg(QLatin1String(versionTableWord(DataTypeId::value)));
     }
 };
 
@@ -65,8 +64,7 @@ struct WriteParamObjectVersion
 {
     static QString name(const QString &placeholder)
     {
-        if constexpr (DataTypeId::value == DataType::DateType
-            || DataTypeId::value == DataType::TimeType)
+        if constexpr (DataTypeId::value == DataType::DateType || DataTypeId::value == DataType::TimeType)
             return QStringLiteral("julianday(%1)").arg(placeholder);
         else
             return placeholder;

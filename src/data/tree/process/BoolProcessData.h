@@ -27,8 +27,7 @@ public:
     void invalidate() override;
 
 signals:
-    void contentChanged(const BoolProcessData::ContentType &newContent,
-        const BoolProcessData::ContentType &oldContent);
+    void contentChanged(const BoolProcessData::ContentType &newContent, const BoolProcessData::ContentType &oldContent);
 };
 
 } // namespace Data::Tree

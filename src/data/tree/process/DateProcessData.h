@@ -27,8 +27,7 @@ public:
     void invalidate() override;
 
 signals:
-    void contentChanged(const DateProcessData::ContentType &newContent,
-        const DateProcessData::ContentType &oldContent);
+    void contentChanged(const DateProcessData::ContentType &newContent, const DateProcessData::ContentType &oldContent);
 };
 
 } // namespace Data::Tree

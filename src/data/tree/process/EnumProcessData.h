@@ -28,8 +28,7 @@ public:
     void invalidate() override;
 
 signals:
-    void contentChanged(const EnumProcessData::ContentType &newContent,
-        const EnumProcessData::ContentType &oldContent);
+    void contentChanged(const EnumProcessData::ContentType &newContent, const EnumProcessData::ContentType &oldContent);
 };
 
 } // namespace Data::Tree

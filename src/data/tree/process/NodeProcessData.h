@@ -28,8 +28,7 @@ public:
     void invalidate() override;
 
 signals:
-    void contentChanged(const NodeProcessData::ContentType &newContent,
-        const NodeProcessData::ContentType &oldContent);
+    void contentChanged(const NodeProcessData::ContentType &newContent, const NodeProcessData::ContentType &oldContent);
 };
 
 } // namespace Data::Tree

@@ -27,8 +27,7 @@ public:
     void invalidate() override;
 
 signals:
-    void contentChanged(const TimeProcessData::ContentType &newContent,
-        const TimeProcessData::ContentType &oldContent);
+    void contentChanged(const TimeProcessData::ContentType &newContent, const TimeProcessData::ContentType &oldContent);
 };
 
 } // namespace Data::Tree

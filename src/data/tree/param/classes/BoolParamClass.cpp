@@ -2,8 +2,8 @@
 
 namespace Data::Tree {
 
-BoolParamClass::BoolParamClass(Id id, QString name, bool persistent,
-    DataPointType::Id dataPointTypeId, ContentType defaultContent)
+BoolParamClass::BoolParamClass(Id id, QString name, bool persistent, DataPointType::Id dataPointTypeId,
+    ContentType defaultContent)
     : ParamClass(id, std::move(name), persistent, dataPointTypeId)
     , m_defaultContent(std::move(defaultContent))
 {

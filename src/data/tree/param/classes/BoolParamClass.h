@@ -12,8 +12,7 @@ class BoolParamClass : public ParamClass
 public:
     using ContentType = std::optional<bool>;
 
-    BoolParamClass(Id id, QString name, bool persistent, DataPointType::Id dataPointTypeId,
-        ContentType defaultContent);
+    BoolParamClass(Id id, QString name, bool persistent, DataPointType::Id dataPointTypeId, ContentType defaultContent);
     ~BoolParamClass() override;
 
     DataType::Id dataTypeId() const override { return DataType::BoolType; }

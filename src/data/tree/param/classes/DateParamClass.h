@@ -14,8 +14,7 @@ class DateParamClass : public ParamClass
 public:
     using ContentType = std::optional<QDate>;
 
-    DateParamClass(Id id, QString name, bool persistent, DataPointType::Id dataPointTypeId,
-        ContentType defaultContent);
+    DateParamClass(Id id, QString name, bool persistent, DataPointType::Id dataPointTypeId, ContentType defaultContent);
     ~DateParamClass() override;
 
     DataType::Id dataTypeId() const override { return DataType::DateType; }

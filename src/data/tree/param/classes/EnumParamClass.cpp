@@ -2,8 +2,8 @@
 
 namespace Data::Tree {
 
-EnumParamClass::EnumParamClass(Id id, QString name, bool persistent,
-    DataPointType::Id dataPointTypeId, ContentType defaultContent, const EnumType *enumType)
+EnumParamClass::EnumParamClass(Id id, QString name, bool persistent, DataPointType::Id dataPointTypeId,
+    ContentType defaultContent, const EnumType *enumType)
     : ParamClass(id, std::move(name), persistent, dataPointTypeId)
     , m_defaultContent(defaultContent)
     , m_enumType(enumType)

@@ -15,8 +15,8 @@ public:
     using ContentType = std::optional<int>;
 
     // enumType points into the EnumTypes of the same schema and must not be null.
-    EnumParamClass(Id id, QString name, bool persistent, DataPointType::Id dataPointTypeId,
-        ContentType defaultContent, const EnumType *enumType);
+    EnumParamClass(Id id, QString name, bool persistent, DataPointType::Id dataPointTypeId, ContentType defaultContent,
+        const EnumType *enumType);
     ~EnumParamClass() override;
 
     DataType::Id dataTypeId() const override { return DataType::EnumType; }

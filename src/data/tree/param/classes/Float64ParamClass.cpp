@@ -2,9 +2,8 @@
 
 namespace Data::Tree {
 
-Float64ParamClass::Float64ParamClass(Id id, QString name, bool persistent,
-    DataPointType::Id dataPointTypeId, UnitType::Id unitTypeId, double minValue, double maxValue,
-    ContentType defaultContent, int decimals)
+Float64ParamClass::Float64ParamClass(Id id, QString name, bool persistent, DataPointType::Id dataPointTypeId,
+    UnitType::Id unitTypeId, double minValue, double maxValue, ContentType defaultContent, int decimals)
     : ParamClass(id, std::move(name), persistent, dataPointTypeId)
     , m_unitTypeId(unitTypeId)
     , m_minValue(minValue)

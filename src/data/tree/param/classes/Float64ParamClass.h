@@ -14,8 +14,8 @@ class Float64ParamClass : public ParamClass
 public:
     using ContentType = std::optional<double>;
 
-    Float64ParamClass(Id id, QString name, bool persistent, DataPointType::Id dataPointTypeId,
-        UnitType::Id unitTypeId, double minValue, double maxValue, ContentType defaultContent, int decimals);
+    Float64ParamClass(Id id, QString name, bool persistent, DataPointType::Id dataPointTypeId, UnitType::Id unitTypeId,
+        double minValue, double maxValue, ContentType defaultContent, int decimals);
     ~Float64ParamClass() override;
 
     DataType::Id dataTypeId() const override { return DataType::Float64Type; }

@@ -2,9 +2,8 @@
 
 namespace Data::Tree {
 
-Int64ParamClass::Int64ParamClass(Id id, QString name, bool persistent,
-    DataPointType::Id dataPointTypeId, UnitType::Id unitTypeId, qint64 minValue, qint64 maxValue,
-    ContentType defaultContent)
+Int64ParamClass::Int64ParamClass(Id id, QString name, bool persistent, DataPointType::Id dataPointTypeId,
+    UnitType::Id unitTypeId, qint64 minValue, qint64 maxValue, ContentType defaultContent)
     : ParamClass(id, std::move(name), persistent, dataPointTypeId)
     , m_unitTypeId(unitTypeId)
     , m_minValue(minValue)

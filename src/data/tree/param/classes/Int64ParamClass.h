@@ -14,8 +14,8 @@ class Int64ParamClass : public ParamClass
 public:
     using ContentType = std::optional<qint64>;
 
-    Int64ParamClass(Id id, QString name, bool persistent, DataPointType::Id dataPointTypeId,
-        UnitType::Id unitTypeId, qint64 minValue, qint64 maxValue, ContentType defaultContent);
+    Int64ParamClass(Id id, QString name, bool persistent, DataPointType::Id dataPointTypeId, UnitType::Id unitTypeId,
+        qint64 minValue, qint64 maxValue, ContentType defaultContent);
     ~Int64ParamClass() override;
 
     DataType::Id dataTypeId() const override { return DataType::Int64Type; }

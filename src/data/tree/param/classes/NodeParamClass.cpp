@@ -2,8 +2,8 @@
 
 namespace Data::Tree {
 
-NodeParamClass::NodeParamClass(Id id, QString name, bool persistent,
-    DataPointType::Id dataPointTypeId, const NodeInterface *nodeInterface)
+NodeParamClass::NodeParamClass(Id id, QString name, bool persistent, DataPointType::Id dataPointTypeId,
+    const NodeInterface *nodeInterface)
     : ParamClass(id, std::move(name), persistent, dataPointTypeId)
     , m_nodeInterface(nodeInterface)
 {
@@ -13,8 +13,7 @@ NodeParamClass::~NodeParamClass() = default;
 
 DataPointError::Id NodeParamClass::check(NodeClass::Id nodeClassId) const
 {
-    return m_nodeInterface->contains(nodeClassId) ? DataPointError::None
-                                                  : DataPointError::BadValue;
+    return m_nodeInterface->contains(nodeClassId) ? DataPointError::None : DataPointError::BadValue;
 }
 
 } // namespace Data::Tree

@@ -2,8 +2,8 @@
 
 namespace Data::Tree {
 
-StringParamClass::StringParamClass(Id id, QString name, bool persistent,
-    DataPointType::Id dataPointTypeId, ContentType defaultContent, QString pcrePattern)
+StringParamClass::StringParamClass(Id id, QString name, bool persistent, DataPointType::Id dataPointTypeId,
+    ContentType defaultContent, QString pcrePattern)
     : ParamClass(id, std::move(name), persistent, dataPointTypeId)
     , m_defaultContent(std::move(defaultContent))
     , m_pcrePattern(std::move(pcrePattern))
@@ -19,8 +19,7 @@ DataPointError::Id StringParamClass::check(const ContentType &content) const
         return DataPointError::BadNull;
     if (!m_regularExpression.isValid())
         return DataPointError::BadCheck;
-    return m_regularExpression.match(*content).hasMatch() ? DataPointError::None
-                                                          : DataPointError::BadValue;
+    return m_regularExpression.match(*content).hasMatch() ? DataPointError::None : DataPointError::BadValue;
 }
 
 } // namespace Data::Tree

@@ -2,8 +2,8 @@
 
 namespace Data::Tree {
 
-TimeParamClass::TimeParamClass(Id id, QString name, bool persistent,
-    DataPointType::Id dataPointTypeId, ContentType defaultContent)
+TimeParamClass::TimeParamClass(Id id, QString name, bool persistent, DataPointType::Id dataPointTypeId,
+    ContentType defaultContent)
     : ParamClass(id, std::move(name), persistent, dataPointTypeId)
     , m_defaultContent(std::move(defaultContent))
 {

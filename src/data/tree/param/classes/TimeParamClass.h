@@ -14,8 +14,7 @@ class TimeParamClass : public ParamClass
 public:
     using ContentType = std::optional<QTime>;
 
-    TimeParamClass(Id id, QString name, bool persistent, DataPointType::Id dataPointTypeId,
-        ContentType defaultContent);
+    TimeParamClass(Id id, QString name, bool persistent, DataPointType::Id dataPointTypeId, ContentType defaultContent);
     ~TimeParamClass() override;
 
     DataType::Id dataTypeId() const override { return DataType::TimeType; }

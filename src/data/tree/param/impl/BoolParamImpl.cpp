@@ -2,8 +2,7 @@
 
 namespace Data::Tree {
 
-BoolParamImpl::BoolParamImpl(int paramId, const BoolParamClass &paramClass, const ParamDao &store,
-    QObject *parent)
+BoolParamImpl::BoolParamImpl(int paramId, const BoolParamClass &paramClass, const ParamDao &store, QObject *parent)
     : TypedParamImpl(paramId, paramClass, store, parent)
 {
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/tree/param/BoolParam.h"
-#include "data/tree/param/impl/BoolParamImplPrivate.h"
 #include "data/tree/param/TypedParamImpl.h"
+#include "data/tree/param/impl/BoolParamImplPrivate.h"
 
 namespace Data::Tree {
 
@@ -12,8 +12,7 @@ class BoolParamImpl : public TypedParamImpl<BoolParam, BoolParamImplPrivate>
     Q_OBJECT
 
 public:
-    BoolParamImpl(int paramId, const BoolParamClass &paramClass, const ParamDao &store,
-        QObject *parent = nullptr);
+    BoolParamImpl(int paramId, const BoolParamClass &paramClass, const ParamDao &store, QObject *parent = nullptr);
     ~BoolParamImpl() override;
 };
 

@@ -5,8 +5,7 @@
 namespace Data::Tree {
 
 // The state of a Bool parameter: the shared parameter behaviour for the Bool data type.
-class BoolParamImplPrivate
-    : public TypedParam<DataTypeConstant<DataType::BoolType>, BoolParamImplPrivate>
+class BoolParamImplPrivate : public TypedParam<DataTypeConstant<DataType::BoolType>, BoolParamImplPrivate>
 {
 public:
     using TypedParam::TypedParam;

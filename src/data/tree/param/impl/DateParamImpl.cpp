@@ -2,8 +2,7 @@
 
 namespace Data::Tree {
 
-DateParamImpl::DateParamImpl(int paramId, const DateParamClass &paramClass, const ParamDao &store,
-    QObject *parent)
+DateParamImpl::DateParamImpl(int paramId, const DateParamClass &paramClass, const ParamDao &store, QObject *parent)
     : TypedParamImpl(paramId, paramClass, store, parent)
 {
 }

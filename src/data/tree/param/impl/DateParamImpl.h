@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/tree/param/DateParam.h"
-#include "data/tree/param/impl/DateParamImplPrivate.h"
 #include "data/tree/param/TypedParamImpl.h"
+#include "data/tree/param/impl/DateParamImplPrivate.h"
 
 namespace Data::Tree {
 
@@ -12,8 +12,7 @@ class DateParamImpl : public TypedParamImpl<DateParam, DateParamImplPrivate>
     Q_OBJECT
 
 public:
-    DateParamImpl(int paramId, const DateParamClass &paramClass, const ParamDao &store,
-        QObject *parent = nullptr);
+    DateParamImpl(int paramId, const DateParamClass &paramClass, const ParamDao &store, QObject *parent = nullptr);
     ~DateParamImpl() override;
 };
 

@@ -5,8 +5,7 @@
 namespace Data::Tree {
 
 // The state of a Date parameter: the shared parameter behaviour for the Date data type.
-class DateParamImplPrivate
-    : public TypedParam<DataTypeConstant<DataType::DateType>, DateParamImplPrivate>
+class DateParamImplPrivate : public TypedParam<DataTypeConstant<DataType::DateType>, DateParamImplPrivate>
 {
 public:
     using TypedParam::TypedParam;

@@ -2,8 +2,7 @@
 
 namespace Data::Tree {
 
-EnumParamImpl::EnumParamImpl(int paramId, const EnumParamClass &paramClass, const ParamDao &store,
-    QObject *parent)
+EnumParamImpl::EnumParamImpl(int paramId, const EnumParamClass &paramClass, const ParamDao &store, QObject *parent)
     : TypedParamImpl(paramId, paramClass, store, parent)
 {
 }

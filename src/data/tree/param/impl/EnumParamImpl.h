@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/tree/param/EnumParam.h"
-#include "data/tree/param/impl/EnumParamImplPrivate.h"
 #include "data/tree/param/TypedParamImpl.h"
+#include "data/tree/param/impl/EnumParamImplPrivate.h"
 
 namespace Data::Tree {
 
@@ -12,8 +12,7 @@ class EnumParamImpl : public TypedParamImpl<EnumParam, EnumParamImplPrivate>
     Q_OBJECT
 
 public:
-    EnumParamImpl(int paramId, const EnumParamClass &paramClass, const ParamDao &store,
-        QObject *parent = nullptr);
+    EnumParamImpl(int paramId, const EnumParamClass &paramClass, const ParamDao &store, QObject *parent = nullptr);
     ~EnumParamImpl() override;
 
     const EnumType *enumType() const override;

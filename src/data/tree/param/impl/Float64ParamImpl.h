@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/tree/param/Float64Param.h"
-#include "data/tree/param/impl/Float64ParamImplPrivate.h"
 #include "data/tree/param/TypedParamImpl.h"
+#include "data/tree/param/impl/Float64ParamImplPrivate.h"
 
 namespace Data::Tree {
 

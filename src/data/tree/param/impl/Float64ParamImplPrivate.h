@@ -5,8 +5,7 @@
 namespace Data::Tree {
 
 // The state of a Float64 parameter: the shared parameter behaviour for the Float64 data type.
-class Float64ParamImplPrivate
-    : public TypedParam<DataTypeConstant<DataType::Float64Type>, Float64ParamImplPrivate>
+class Float64ParamImplPrivate : public TypedParam<DataTypeConstant<DataType::Float64Type>, Float64ParamImplPrivate>
 {
 public:
     using TypedParam::TypedParam;

@@ -2,8 +2,7 @@
 
 namespace Data::Tree {
 
-Int64ParamImpl::Int64ParamImpl(int paramId, const Int64ParamClass &paramClass, const ParamDao &store,
-    QObject *parent)
+Int64ParamImpl::Int64ParamImpl(int paramId, const Int64ParamClass &paramClass, const ParamDao &store, QObject *parent)
     : TypedParamImpl(paramId, paramClass, store, parent)
 {
 }

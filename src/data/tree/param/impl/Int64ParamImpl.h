@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/tree/param/Int64Param.h"
-#include "data/tree/param/impl/Int64ParamImplPrivate.h"
 #include "data/tree/param/TypedParamImpl.h"
+#include "data/tree/param/impl/Int64ParamImplPrivate.h"
 
 namespace Data::Tree {
 
@@ -12,8 +12,7 @@ class Int64ParamImpl : public TypedParamImpl<Int64Param, Int64ParamImplPrivate>
     Q_OBJECT
 
 public:
-    Int64ParamImpl(int paramId, const Int64ParamClass &paramClass, const ParamDao &store,
-        QObject *parent = nullptr);
+    Int64ParamImpl(int paramId, const Int64ParamClass &paramClass, const ParamDao &store, QObject *parent = nullptr);
     ~Int64ParamImpl() override;
 
     long long minValue() const override;

@@ -2,8 +2,7 @@
 
 namespace Data::Tree {
 
-NodeParamImpl::NodeParamImpl(int paramId, const NodeParamClass &paramClass, const ParamDao &store,
-    QObject *parent)
+NodeParamImpl::NodeParamImpl(int paramId, const NodeParamClass &paramClass, const ParamDao &store, QObject *parent)
     : TypedParamImpl(paramId, paramClass, store, parent)
 {
 }

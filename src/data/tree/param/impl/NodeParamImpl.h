@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/tree/param/NodeParam.h"
-#include "data/tree/param/impl/NodeParamImplPrivate.h"
 #include "data/tree/param/TypedParamImpl.h"
+#include "data/tree/param/impl/NodeParamImplPrivate.h"
 
 namespace Data::Tree {
 
@@ -12,8 +12,7 @@ class NodeParamImpl : public TypedParamImpl<NodeParam, NodeParamImplPrivate>
     Q_OBJECT
 
 public:
-    NodeParamImpl(int paramId, const NodeParamClass &paramClass, const ParamDao &store,
-        QObject *parent = nullptr);
+    NodeParamImpl(int paramId, const NodeParamClass &paramClass, const ParamDao &store, QObject *parent = nullptr);
     ~NodeParamImpl() override;
 
     const NodeInterface *nodeInterface() const override;

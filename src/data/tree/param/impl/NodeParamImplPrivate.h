@@ -10,8 +10,7 @@ class Node;
 
 // The state of a Node parameter: the shared parameter behaviour for the Node data type, with
 // its own check and the use-count notifications of the nodes it stops and starts designating.
-class NodeParamImplPrivate
-    : public TypedParam<DataTypeConstant<DataType::NodeType>, NodeParamImplPrivate>
+class NodeParamImplPrivate : public TypedParam<DataTypeConstant<DataType::NodeType>, NodeParamImplPrivate>
 {
 public:
     using TypedParam::TypedParam;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/tree/param/StringParam.h"
-#include "data/tree/param/impl/StringParamImplPrivate.h"
 #include "data/tree/param/TypedParamImpl.h"
+#include "data/tree/param/impl/StringParamImplPrivate.h"
 
 namespace Data::Tree {
 
@@ -12,8 +12,7 @@ class StringParamImpl : public TypedParamImpl<StringParam, StringParamImplPrivat
     Q_OBJECT
 
 public:
-    StringParamImpl(int paramId, const StringParamClass &paramClass, const ParamDao &store,
-        QObject *parent = nullptr);
+    StringParamImpl(int paramId, const StringParamClass &paramClass, const ParamDao &store, QObject *parent = nullptr);
     ~StringParamImpl() override;
 
     QString pcrePattern() const override;

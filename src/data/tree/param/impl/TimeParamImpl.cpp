@@ -2,8 +2,7 @@
 
 namespace Data::Tree {
 
-TimeParamImpl::TimeParamImpl(int paramId, const TimeParamClass &paramClass, const ParamDao &store,
-    QObject *parent)
+TimeParamImpl::TimeParamImpl(int paramId, const TimeParamClass &paramClass, const ParamDao &store, QObject *parent)
     : TypedParamImpl(paramId, paramClass, store, parent)
 {
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/tree/param/TimeParam.h"
-#include "data/tree/param/impl/TimeParamImplPrivate.h"
 #include "data/tree/param/TypedParamImpl.h"
+#include "data/tree/param/impl/TimeParamImplPrivate.h"
 
 namespace Data::Tree {
 
@@ -12,8 +12,7 @@ class TimeParamImpl : public TypedParamImpl<TimeParam, TimeParamImplPrivate>
     Q_OBJECT
 
 public:
-    TimeParamImpl(int paramId, const TimeParamClass &paramClass, const ParamDao &store,
-        QObject *parent = nullptr);
+    TimeParamImpl(int paramId, const TimeParamClass &paramClass, const ParamDao &store, QObject *parent = nullptr);
     ~TimeParamImpl() override;
 };
 

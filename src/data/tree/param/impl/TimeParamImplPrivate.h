@@ -5,8 +5,7 @@
 namespace Data::Tree {
 
 // The state of a Time parameter: the shared parameter behaviour for the Time data type.
-class TimeParamImplPrivate
-    : public TypedParam<DataTypeConstant<DataType::TimeType>, TimeParamImplPrivate>
+class TimeParamImplPrivate : public TypedParam<DataTypeConstant<DataType::TimeType>, TimeParamImplPrivate>
 {
 public:
     using TypedParam::TypedParam;
