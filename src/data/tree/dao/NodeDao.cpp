@@ -14,7 +14,7 @@ namespace Data::Tree {
 
 namespace {
 
-const QString table = QStringLiteral("node_objects");
+const QString nodeObjectsTable = QStringLiteral("node_objects");
 
 struct NodeRow
 {
@@ -37,14 +37,16 @@ QSqlQuery runQuery(Data::SqliteConnection &connection, const QString &statement,
 // Columns 0 to 2: entry id, class id, sub-index; empty when one cannot be read.
 std::optional<NodeRow> readRow(const QSqlQuery &query)
 {
-    const auto entryId = Util::SqlReader<int>::fromQuery(query.value(0), table, QStringLiteral("node_objects_id"));
+    const auto entryId
+        = Util::SqlReader<int>::fromQuery(query.value(0), nodeObjectsTable, QStringLiteral("node_objects_id"));
     if (!entryId)
         return std::nullopt;
-    const auto nodeClassId
-        = Util::SqlReader<NodeClass::Id>::fromQuery(query.value(1), table, QStringLiteral("node_classes_id"));
+    const auto nodeClassId = Util::SqlReader<NodeClass::Id>::fromQuery(query.value(1), nodeObjectsTable,
+        QStringLiteral("node_classes_id"));
     if (!nodeClassId)
         return std::nullopt;
-    const auto subidx = Util::SqlReader<int>::fromQuery(query.value(2), table, QStringLiteral("node_objects_subidx"));
+    const auto subidx
+        = Util::SqlReader<int>::fromQuery(query.value(2), nodeObjectsTable, QStringLiteral("node_objects_subidx"));
     if (!subidx)
         return std::nullopt;
     return NodeRow { *entryId, *nodeClassId, *subidx };
