@@ -7,6 +7,7 @@
 #include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "data/tree/dao/VersionBatch.h"
+#include "net/modbus/ModbusStorage.h"
 
 #include <QModbusServer>
 
