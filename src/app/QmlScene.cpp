@@ -2,9 +2,9 @@
 
 #include "app/QmlRegistration.h"
 #include "app/TavoServer.h"
-#include "util/StartPhase.h"
 #include "data/tree/point/RegisterConverters.h"
 #include "util/Logging.h"
+#include "util/StartPhase.h"
 
 #include <QQmlContext>
 #include <QQuickWindow>

@@ -1,7 +1,7 @@
 #include "app/TavoServer.h"
 
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "env/act/fan/FanDriveManager.h"
 #include "net/rs485/GpioLine.h"
 #include "regl/hydropad/HydroPadCore.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/DataStore.h"
+#include "data/tree/node/PurePath.h"
 #include "data/tree/node/TreeBuildTransaction.h"
 #include "data/tree/param/Int64Param.h"
-#include "data/tree/node/PurePath.h"
 #include "dbus/Systemd.h"
 #include "dbus/connman/ConnmanManager.h"
 #include "dbus/rauc/Rauc.h"
@@ -28,8 +28,8 @@
 #include "net/canbus/CanBusManager.h"
 #include "net/canbus/canopen/DeviceInfo.h"
 #include "net/rs485/Rs485Port.h"
-#include "regl/unit/Diagnosis.h"
 #include "regl/feature/FeatureManager.h"
+#include "regl/unit/Diagnosis.h"
 #include "startup/SystemStartup.h"
 #include "util/StartPhase.h"
 #include "util/SystemdWatchdog.h"

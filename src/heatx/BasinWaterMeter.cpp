@@ -2,11 +2,11 @@
 
 #include "data/enum/BasinWaterMeterImpulseUnit.h"
 #include "data/purge/PurgeDataManager.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Float64Param.h"
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/param/NodeParam.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "util/Logging.h"
 #include "util/OptionalDebug.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/tree/ParamClass.h"
 #include "data/tree/link/LinkedFloat64Content.h"
 #include "data/tree/link/LinkedInt64Content.h"
-#include "data/tree/ParamClass.h"
 #include "data/tree/node/TreeProcessor.h"
 
 #include <QObject>

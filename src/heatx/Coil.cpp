@@ -1,8 +1,8 @@
 #include "heatx/Coil.h"
 
 #include "data/enum/HeatExchanger.h"
-#include "data/tree/param/EnumParam.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/EnumParam.h"
 #include "heatx/LinkedPress.h"
 #include "heatx/LinkedTemp.h"
 #include "heatx/Measurement.h"

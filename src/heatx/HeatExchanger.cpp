@@ -1,9 +1,9 @@
 #include "heatx/HeatExchanger.h"
 
-#include "data/tree/node/ChildNode.h"
-#include "data/tree/param/Int64Param.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/Int64Param.h"
 #include "heatx/Coil.h"
 #include "heatx/LinkedConductivity.h"
 #include "heatx/LinkedHumidity.h"

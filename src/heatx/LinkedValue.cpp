@@ -1,8 +1,8 @@
 #include "heatx/LinkedValue.h"
 
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/node/Node.h"
 #include "data/tree/param/NodeParam.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "lib/units/UnitHelper.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/tree/link/LinkedFloat64Content.h"
 #include "data/tree/ParamClass.h"
 #include "data/tree/UnitType.h"
+#include "data/tree/link/LinkedFloat64Content.h"
 
 #include <memory>
 #include <optional>

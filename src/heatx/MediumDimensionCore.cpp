@@ -3,9 +3,9 @@
 #include "data/enum/HeatExchanger.h"
 #include "data/enum/MediumDimension.h"
 #include "data/enum/Refrigerant.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/process/EnumProcessData.h"
-#include "data/tree/node/Node.h"
 
 namespace HeatX {
 

@@ -1,10 +1,10 @@
 #include "heatx/PadBasicWaterMeter.h"
 
+#include "data/tree/node/Node.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Float64Param.h"
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/param/NodeParam.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "heatx/BasinWaterMeter.h"
 #include "util/Logging.h"
 #include "util/OptionalDebug.h"

@@ -1,8 +1,8 @@
 #include "heatx/PadSingleWaterMeterState.h"
 
+#include "data/tree/node/Node.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Float64Param.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/param/NodeParam.h"
 
 namespace HeatX {

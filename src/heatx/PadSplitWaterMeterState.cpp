@@ -1,11 +1,11 @@
 #include "heatx/PadSplitWaterMeterState.h"
 
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Float64Param.h"
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/param/NodeParam.h"
-#include "data/tree/Paths.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "heatx/PadBasicWaterMeter.h"
 
 namespace HeatX {

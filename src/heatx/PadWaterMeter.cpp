@@ -1,8 +1,8 @@
 #include "heatx/PadWaterMeter.h"
 
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
 #include "heatx/PadSingleWaterMeterState.h"
 #include "heatx/PadSplitWaterMeterState.h"
 

@@ -1,8 +1,8 @@
 #include "heatx/PadWaterMeterState.h"
 
 #include "data/hydropad/PadServiceIntervalManager.h"
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/process/Float64ProcessData.h"
 
 namespace HeatX {
 

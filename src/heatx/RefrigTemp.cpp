@@ -1,9 +1,9 @@
 #include "heatx/RefrigTemp.h"
 
 #include "data/enum/HeatExchanger.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "lib/units/UnitHelper.h"
 #include "util/Logging.h"
 #include "util/OptionalDebug.h"

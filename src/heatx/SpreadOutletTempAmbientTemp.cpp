@@ -1,7 +1,7 @@
 #include "heatx/SpreadOutletTempAmbientTemp.h"
 
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/Paths.h"
+#include "data/tree/process/Float64ProcessData.h"
 
 namespace HeatX {
 

@@ -1,7 +1,7 @@
 #include "heatx/SpreadValue.h"
 
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "lib/units/UnitHelper.h"
 #include "util/Logging.h"
 

@@ -1,10 +1,10 @@
 #include "menu/PasswordProtectionCore.h"
 
 #include "data/evt/EventManager.h"
-#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Int64Param.h"
-#include "data/tree/node/Node.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "menu/PasswordRecoveryCode.h"
 #include "util/Logging.h"
 

@@ -2,9 +2,9 @@
 
 #include "data/enum/PasswordProtectionSecurityLevel.h"
 #include "data/tree/link/DataPointLink.h"
-#include "data/tree/process/EnumProcessData.h"
-#include "data/tree/point/Int64DataPoint.h"
 #include "data/tree/node/TreeProcessor.h"
+#include "data/tree/point/Int64DataPoint.h"
+#include "data/tree/process/EnumProcessData.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,12 +1,12 @@
 #include "MotorManagementRig.h"
 
+#include "LibmodbusClient.h"
 #include "app/TavoServer.h"
 #include "config/Config.h"
 #include "data/enum/DeviceType.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "LibmodbusClient.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/process/BoolProcessData.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>

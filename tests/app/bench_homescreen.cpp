@@ -7,9 +7,9 @@
 #include "app/TavoServer.h"
 #include "data/DataStore.h"
 #include "data/enum/SystemVariant.h"
-#include "data/tree/param/Int64Param.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/Int64Param.h"
 #include "startup/SystemStartup.h"
 
 #include <QElapsedTimer>

@@ -2,12 +2,12 @@
 // the fake I/O controller's analog input, two fan groups, 24 EC fans placed as the fan-drive manager
 // places them on an EC unit. The same run with motor management off is the reference. Run by hand:
 // bench_motormanagement [seconds] (60 by default).
+#include "MotorManagementRig.h"
 #include "app/TavoServer.h"
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/param/Int64Param.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
-#include "MotorManagementRig.h"
 #include "regl/feature/FeatureManager.h"
 #include "regl/motor/MotorManagement.h"
 #include "support/AllocationCounter.h"

@@ -1,14 +1,14 @@
 // The server's feature manager in-process, switched by a Modbus TCP master on the commissioning port.
+#include "LibmodbusClient.h"
 #include "app/TavoServer.h"
 #include "config/Config.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "env/act/fan/FanDriveManager.h"
 #include "regl/fangroup/FanGroupCore.h"
 #include "regl/feature/FeatureManager.h"
 #include "regl/motor/MotorManagement.h"
-#include "LibmodbusClient.h"
 #include "support/UnitFolder.h"
 
 #include <QDir>

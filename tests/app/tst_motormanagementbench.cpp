@@ -2,12 +2,12 @@
 // setpoint on the wire: the fake I/O controller sits on the unit folder's serial line and answers
 // gateway channel 0 with a simulated EC fan; a libmodbus master configures the unit and reads the
 // coil's, the group's and the fan's control values on the commissioning port.
-#include "app/TavoServer.h"
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "LibmodbusClient.h"
 #include "MotorManagementRig.h"
+#include "app/TavoServer.h"
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/process/Float64ProcessData.h"
 
 #include <QTest>
 

@@ -5,8 +5,8 @@
 
 #include "config/Config.h"
 #include "data/SqliteConnection.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "support/FakeIoController.h"
 #include "support/UnitFolder.h"
 #include "support/UnitProgram.h"

@@ -5,8 +5,8 @@
 // then loaded into the spool, as before a restart. Finally it prints "done" and waits to be killed.
 //   tavo_versionwriter <folder> <writes> [spool]
 #include "data/DataStore.h"
-#include "data/tree/param/Float64Param.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/Float64Param.h"
 #include "data/tree/point/RegisterConverters.h"
 #include "support/DataStoreCopy.h"
 

@@ -1,7 +1,7 @@
 #include "data/DataStore.h"
 #include "data/SqliteConnection.h"
-#include "data/tree/param/Float64Param.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/Float64Param.h"
 #include "data/tree/point/RegisterConverters.h"
 #include "support/DataStoreCopy.h"
 #include "support/EepromFiles.h"

@@ -1,9 +1,9 @@
 #include "HeatxTree.h"
 
+#include "data/tree/Paths.h"
 #include "data/tree/param/classes/Float64ParamClass.h"
 #include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/process/Float64ProcessDataImpl.h"
-#include "data/tree/Paths.h"
 
 #include <limits>
 

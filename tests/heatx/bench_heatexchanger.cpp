@@ -1,10 +1,10 @@
 #include "HeatxTree.h"
 
 #include "data/enum/HeatExchanger.h"
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Int64Param.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "heatx/HeatExchanger.h"
 
 #include <QTest>

@@ -1,10 +1,10 @@
 #include "data/enum/PadWaterMeterImpulseUnit.h"
+#include "data/tree/Paths.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Float64Param.h"
+#include "data/tree/param/NodeParam.h"
 #include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/process/Int64ProcessData.h"
-#include "data/tree/param/NodeParam.h"
-#include "data/tree/Paths.h"
 #include "heatx/PadBasicWaterMeter.h"
 #include "support/UnitTree.h"
 

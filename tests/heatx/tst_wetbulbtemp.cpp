@@ -1,8 +1,8 @@
 #include "HeatxTree.h"
 
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "heatx/WetBulbTemp.h"
 #include "util/OptionalConversions.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/param/Int64Param.h"
 #include "data/tree/Paths.h"
+#include "data/tree/param/Int64Param.h"
 #include "env/Environment.h"
 #include "menu/SecurityManager.h"
 #include "menu/models/MenuFilterProxyModel.h"

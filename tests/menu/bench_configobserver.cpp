@@ -2,9 +2,9 @@
 // data point (isFreeCoolingOn) and of one that gets it (coilMediumDimension), each resolving the
 // coil's path afresh, against 10,000 reads of a linked value (coilCount) through a held pointer.
 // Run by hand: cmake --build build --target bench_configobserver && build/tests/bench_configobserver
+#include "data/tree/Paths.h"
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/param/Int64Param.h"
-#include "data/tree/Paths.h"
 #include "menu/ConfigObserver.h"
 #include "support/UnitTree.h"
 

@@ -3,10 +3,10 @@
 // it filters), then the label and value text of every row of a 20-row menu page read through
 // their menu decorators. Time per opening and the heap the open list holds.
 // Run by hand: cmake --build build --target bench_nodelist && build/tests/bench_nodelist
-#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"
 #include "data/tree/param/NodeParam.h"
-#include "data/tree/Paths.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "menu/decorators/Float64ProcessDataMenuDecorator.h"
 #include "menu/decorators/NodeDataPointModel.h"
 #include "menu/decorators/NodeParamMenuDecorator.h"

@@ -1,6 +1,6 @@
-#include "data/tree/point/DataPoint.h"
-#include "data/tree/param/Int64Param.h"
 #include "data/tree/Paths.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/point/DataPoint.h"
 #include "env/Environment.h"
 #include "menu/models/ContextMenuModel.h"
 #include "menu/models/MenuElement.h"

@@ -1,7 +1,7 @@
 #include "data/enum/UioType1Profile.h"
 #include "data/enum/UioType2Profile.h"
-#include "data/tree/point/DataPoint.h"
 #include "data/tree/Paths.h"
+#include "data/tree/point/DataPoint.h"
 #include "menu/ConfigObserver.h"
 #include "support/LogCapture.h"
 #include "support/UnitTree.h"

@@ -1,6 +1,6 @@
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/param/Int64Param.h"
 #include "data/tree/Paths.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "menu/models/MenuElement.h"
 #include "menu/models/MenuLevel.h"
 #include "support/UnitTree.h"

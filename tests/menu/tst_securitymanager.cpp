@@ -1,6 +1,6 @@
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/param/EnumParam.h"
 #include "data/tree/Paths.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "menu/SecurityManager.h"
 #include "support/TempDatabase.h"
 #include "support/UnitTree.h"

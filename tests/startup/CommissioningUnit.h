@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/param/EnumParam.h"
-#include "data/tree/process/EnumProcessData.h"
-#include "data/tree/param/Int64Param.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/EnumProcessData.h"
 #include "startup/SystemStartup.h"
 #include "support/UnitTree.h"
 

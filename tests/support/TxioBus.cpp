@@ -5,9 +5,9 @@
 #include "config/Config.h"
 #include "data/evt/Event.h"
 #include "data/evt/EventManager.h"
-#include "data/tree/process/EnumProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/process/EnumProcessData.h"
 #include "net/canbus/canopen/CanOpenManager.h"
 
 #include "support/DataStoreCopy.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/tree/ParamClass.h"
 #include "data/tree/node/Node.h"
 #include "data/tree/param/NodeParam.h"
-#include "data/tree/ParamClass.h"
 #include "support/DataTreeFixture.h"
 #include "support/TempDatabase.h"
 

@@ -1,6 +1,6 @@
 #include "data/SqliteConnection.h"
-#include "data/tree/param/Int64Param.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/Int64Param.h"
 #include "data/tree/point/RegisterConverters.h"
 #include "support/DataTreeFixture.h"
 #include "support/ManualClock.h"

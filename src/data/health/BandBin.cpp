@@ -1,7 +1,7 @@
 #include "data/health/BandBin.h"
 
-#include "data/tree/process/Int64ProcessData.h"
 #include "data/tree/UnitType.h"
+#include "data/tree/process/Int64ProcessData.h"
 
 #include <cmath>
 #include <limits>

@@ -2,10 +2,10 @@
 
 #include "data/SqliteConnection.h"
 #include "data/health/ControllerRecord.h"
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/process/Int64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "util/Logging.h"
 
 #include <QDateTime>

@@ -1,9 +1,9 @@
 #include "data/health/EcFanRemainingLifetime.h"
 
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/process/Int64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "util/Logging.h"
 
 #include <algorithm>

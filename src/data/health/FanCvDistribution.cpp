@@ -4,9 +4,9 @@
 #include "data/health/CountLimit.h"
 #include "data/health/FanCvBin.h"
 #include "data/health/FanCvBinRecord.h"
-#include "data/tree/process/Int64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/process/Int64ProcessData.h"
 #include "util/Logging.h"
 
 #include <utility>

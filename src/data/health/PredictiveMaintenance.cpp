@@ -3,9 +3,9 @@
 #include "data/DatabaseTransaction.h"
 #include "data/SqliteConnection.h"
 #include "data/health/EcFanRemainingLifetime.h"
-#include "data/tree/param/Int64Param.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/Int64Param.h"
 
 #include <utility>
 

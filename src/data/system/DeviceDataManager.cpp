@@ -1,9 +1,9 @@
 #include "data/system/DeviceDataManager.h"
 
 #include "data/DataStore.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/Int64Param.h"
 #include "data/tree/process/Int64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/process/StringProcessData.h"
 #include "util/Logging.h"
 

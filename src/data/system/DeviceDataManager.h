@@ -2,8 +2,8 @@
 
 #include "data/system/DeviceData.h"
 #include "data/system/SizedString.h"
-#include "data/tree/point/Int64DataPoint.h"
 #include "data/tree/node/TreeProcessor.h"
+#include "data/tree/point/Int64DataPoint.h"
 
 #include <QObject>
 #include <QString>

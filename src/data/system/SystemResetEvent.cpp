@@ -2,10 +2,10 @@
 
 #include "data/enum/SystemResetEvent.h"
 #include "data/evt/EventManager.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/process/DateProcessData.h"
 #include "data/tree/process/EnumProcessData.h"
 #include "data/tree/process/Int64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/process/TimeProcessData.h"
 #include "util/Logging.h"
 

@@ -1,9 +1,9 @@
 #include "dbus/connman/ConnmanManager.h"
 
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/process/EnumProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "data/tree/process/StringProcessData.h"
 #include "dbus/SystemBus.h"
 #include "dbus/connman/ConnmanService.h"

@@ -2,11 +2,11 @@
 
 #include "data/enum/Ip4ConfigMode.h"
 #include "data/enum/Ip6ConfigMode.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Int64Param.h"
-#include "data/tree/process/Int64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/param/StringParam.h"
+#include "data/tree/process/Int64ProcessData.h"
 #include "data/tree/process/StringProcessData.h"
 #include "dbus/SystemBus.h"
 #include "dbus/connman/ConnmanManager.h"

@@ -1,7 +1,7 @@
 #include "env/blocks/BreakFreeCore.h"
 
-#include "data/tree/param/BoolParam.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
 #include "env/act/fan/EcFanListView.h"
 #include "util/Logging.h"
 #include "util/OptionalDebug.h"

@@ -1,9 +1,9 @@
 #include "env/blocks/BypassFanCore.h"
 
 #include "data/enum/BypassFanMode.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Float64Param.h"
-#include "data/tree/node/Node.h"
 #include "env/act/fan/EcFanListView.h"
 #include "util/Logging.h"
 #include "util/OptionalDebug.h"

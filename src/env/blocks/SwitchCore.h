@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/link/LinkedBoolContent.h"
 #include "data/tree/ParamClass.h"
+#include "data/tree/link/LinkedBoolContent.h"
 #include "data/tree/node/TreeProcessor.h"
 
 #include <QObject>

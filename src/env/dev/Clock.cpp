@@ -1,7 +1,7 @@
 #include "env/dev/Clock.h"
 
-#include "data/tree/param/DateParam.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/DateParam.h"
 #include "data/tree/param/TimeParam.h"
 #include "env/dev/WallClock.h"
 #include "util/Logging.h"

@@ -3,11 +3,11 @@
 
 #include "ExtDeviceMonitorSc.h"
 #include "data/evt/EventManager.h"
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/param/EnumParam.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/param/EnumParam.h"
 #include "data/tree/param/NodeParam.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "util/Logging.h"
 
 #include <QScxmlDataModel>

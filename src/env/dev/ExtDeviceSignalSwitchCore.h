@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/link/DataPointLink.h"
 #include "data/tree/node/TreeProcessor.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "env/blocks/SwitchCore.h"
 
 #include <QObject>

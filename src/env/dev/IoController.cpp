@@ -1,8 +1,8 @@
 #include "env/dev/IoController.h"
 
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "env/dev/IocAnlgDigIo.h"
 #include "env/dev/IocInfo.h"
 #include "env/dev/IocRegions.h"

@@ -1,7 +1,7 @@
 #include "env/dev/IocAnlgDigIo.h"
 
-#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "env/dev/IocRegion.h"
 #include "env/dev/IocRegions.h"
 #include "env/io/AnalogInput.h"

@@ -1,8 +1,8 @@
 #include "env/dev/IocSysCtrl.h"
 
 #include "data/system/SystemResetEvent.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "env/dev/IocRegions.h"
 #include "util/Logging.h"
 

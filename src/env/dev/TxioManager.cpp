@@ -2,10 +2,10 @@
 
 #include "data/DataStore.h"
 #include "data/enum/DeviceType.h"
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/EnumProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "net/canbus/CanBusManager.h"
 #include "net/canbus/canopen/CanOpenGateway.h"
 #include "net/canbus/canopen/CanOpenManager.h"

@@ -1,7 +1,7 @@
 #include "env/dev/UioType1.h"
 
-#include "data/tree/param/EnumParam.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/EnumParam.h"
 #include "env/io/DigitalInput.h"
 #include "env/io/DigitalOutput.h"
 #include "env/io/UioAnalogInput.h"

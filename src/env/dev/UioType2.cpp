@@ -1,8 +1,8 @@
 #include "env/dev/UioType2.h"
 
 #include "data/enum/UioPinOperatingMode.h"
-#include "data/tree/param/EnumParam.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/EnumParam.h"
 #include "env/io/DigitalOutput.h"
 #include "env/io/UioAnalogOutput.h"
 #include "util/Logging.h"

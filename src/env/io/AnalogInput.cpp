@@ -1,10 +1,10 @@
 #include "env/io/AnalogInput.h"
 
 #include "data/enum/AnalogInputProfile.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/param/EnumParam.h"
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "env/io/FixedCurrentAiState.h"
 #include "env/io/FixedVoltageAiState.h"
 #include "env/io/ParamCurrentAiState.h"

@@ -1,11 +1,11 @@
 #include "env/io/AnalogOutput.h"
 
 #include "data/enum/AnalogOutputProfile.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/param/EnumParam.h"
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/param/NodeParam.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "env/io/FixedVoltageAoState.h"
 #include "env/io/ParamVoltageAoState.h"
 #include "util/Logging.h"

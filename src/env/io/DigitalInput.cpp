@@ -1,9 +1,9 @@
 #include "env/io/DigitalInput.h"
 
+#include "data/tree/node/Node.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/process/Int64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "util/Logging.h"
 #include "util/OptionalDebug.h"
 

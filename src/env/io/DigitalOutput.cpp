@@ -1,9 +1,9 @@
 #include "env/io/DigitalOutput.h"
 
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
 #include "data/tree/param/NodeParam.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "util/Logging.h"
 #include "util/OptionalDebug.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "env/io/AiStateKind.h"
 #include "env/io/SignalMonitor.h"
 #include "env/io/UnitMatched.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/ParamClass.h"
 #include "data/tree/UnitType.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "env/io/IntervalState.h"
 #include "env/io/UnitMatched.h"
 

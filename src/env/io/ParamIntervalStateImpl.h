@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/tree/param/Float64Param.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/ParamClass.h"
 #include "data/tree/UnitType.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/Float64Param.h"
 #include "env/io/IntervalStateImpl.h"
 #include "env/io/ParamIntervalState.h"
 

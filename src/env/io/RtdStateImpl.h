@@ -1,12 +1,12 @@
 #pragma once
 
 #include "data/enum/ResistanceTempSensor.h"
-#include "data/tree/param/EnumParam.h"
-#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/Paths.h"
+#include "data/tree/link/NodeDataPointContentIs.h"
 #include "data/tree/node/IsNodeClass.h"
 #include "data/tree/node/Node.h"
-#include "data/tree/link/NodeDataPointContentIs.h"
-#include "data/tree/Paths.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "env/io/AiStateKind.h"
 #include "env/io/FixedResistanceIntervalState.h"
 #include "env/io/ResistanceAiTraits.h"

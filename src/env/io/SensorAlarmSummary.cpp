@@ -1,8 +1,8 @@
 #include "env/io/SensorAlarmSummary.h"
 
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/process/BoolProcessData.h"
 
 #include <algorithm>
 

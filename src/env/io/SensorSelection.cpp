@@ -1,8 +1,8 @@
 #include "env/io/SensorSelection.h"
 
-#include "data/tree/node/Node.h"
-#include "data/tree/link/NodeDataPointContentIs.h"
 #include "data/tree/Paths.h"
+#include "data/tree/link/NodeDataPointContentIs.h"
+#include "data/tree/node/Node.h"
 
 namespace Env::Io {
 

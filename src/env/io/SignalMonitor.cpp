@@ -1,8 +1,8 @@
 #include "env/io/SignalMonitor.h"
 
 #include "data/evt/SingleEventMonitor.h"
-#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "env/io/IntervalState.h"
 
 namespace Env::Io {

@@ -1,9 +1,9 @@
 #include "env/io/UioAnalogInput.h"
 
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/param/EnumParam.h"
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "env/io/FixedCurrentUioAiState.h"
 #include "env/io/FixedVoltageUioAiState.h"
 #include "env/io/ParamCurrentUioAiState.h"

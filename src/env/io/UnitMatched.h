@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/point/Float64DataPoint.h"
 #include "data/tree/UnitType.h"
+#include "data/tree/point/Float64DataPoint.h"
 
 #include <memory>
 #include <optional>

@@ -1,10 +1,10 @@
 #include "env/sen/ResistanceTempSensorState.h"
 
 #include "data/enum/ResistanceTempSensor.h"
-#include "data/tree/param/EnumParam.h"
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/EnumParam.h"
 #include "data/tree/param/NodeParam.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "env/sen/Pt1000.h"
 #include "env/sen/QuantityUnits.h"
 #include "env/sen/Rsk210.h"

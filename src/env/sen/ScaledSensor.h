@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tree/link/LinkedFloat64Content.h"
 #include "data/tree/ParamClass.h"
+#include "data/tree/link/LinkedFloat64Content.h"
 #include "env/sen/Sensor.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "env/sen/SensorManager.h"
 
-#include "data/tree/param/Int64Param.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/Int64Param.h"
 #include "data/tree/param/NodeParam.h"
 #include "env/sen/Sensor.h"
 #include "env/sen/SensorFactory.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/tree/NodeClass.h"
-#include "data/tree/node/NodeKey.h"
 #include "data/tree/ParamClass.h"
+#include "data/tree/node/NodeKey.h"
 #include "data/tree/node/TreeProcessor.h"
 
 #include <QObject>

@@ -2,10 +2,10 @@
 
 #include "data/enum/AnalogInputProfile.h"
 #include "data/enum/UioType1Profile.h"
-#include "data/tree/param/EnumParam.h"
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/EnumParam.h"
 #include "data/tree/param/NodeParam.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "env/sen/ResistanceTempSensorState.h"
 #include "env/sen/ScaledTempSensorState.h"
 

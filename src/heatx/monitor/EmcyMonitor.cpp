@@ -1,8 +1,8 @@
 #include "heatx/monitor/EmcyMonitor.h"
 
+#include "data/tree/node/Node.h"
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/param/Int64Param.h"
-#include "data/tree/node/Node.h"
 #include "heatx/monitor/MonitorState.h"
 
 namespace HeatX::Monitor {

@@ -1,8 +1,8 @@
 #include "heatx/monitor/EmcyState.h"
 
+#include "data/tree/node/Node.h"
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/param/Int64Param.h"
-#include "data/tree/node/Node.h"
 #include "heatx/monitor/BypassValveEmcyState.h"
 #include "heatx/monitor/EmcyMonitor.h"
 #include "heatx/monitor/FreeCoolingValveEmcyState.h"

@@ -1,8 +1,8 @@
 #include "heatx/monitor/FreeCoolingValveEmcyIntervalState.h"
 
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/process/Float64ProcessData.h"
 
 namespace HeatX::Monitor {
 

@@ -1,10 +1,10 @@
 #include "heatx/monitor/HrcValveEmcyIntervalState.h"
 
 #include "data/enum/HrcControlMode.h"
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 
 namespace HeatX::Monitor {
 

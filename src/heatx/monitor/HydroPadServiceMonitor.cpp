@@ -1,9 +1,9 @@
 #include "heatx/monitor/HydroPadServiceMonitor.h"
 
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/node/ChildNode.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "util/Logging.h"
 
 namespace HeatX::Monitor {

@@ -1,10 +1,10 @@
 #include "heatx/monitor/MeasureMonitor.h"
 
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/param/Int64Param.h"
-#include "data/tree/process/Int64ProcessData.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/Int64ProcessData.h"
 #include "heatx/monitor/MonitorState.h"
 #include "lib/units/UnitHelper.h"
 

@@ -1,9 +1,9 @@
 #include "heatx/monitor/MeasureState.h"
 
-#include "data/tree/param/Float64Param.h"
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/param/Int64Param.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "heatx/HeatExchanger.h"
 #include "heatx/monitor/HumidityMonitorIntervalState.h"
 #include "heatx/monitor/MeasureMonitor.h"

@@ -1,8 +1,8 @@
 #include "heatx/monitor/SpreadConditionMeasureState.h"
 
+#include "data/tree/node/Node.h"
 #include "data/tree/param/Float64Param.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "env/sen/QuantityUnits.h"
 #include "heatx/monitor/MeasureMonitor.h"
 

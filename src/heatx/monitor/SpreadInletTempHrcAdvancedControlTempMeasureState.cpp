@@ -1,10 +1,10 @@
 #include "heatx/monitor/SpreadInletTempHrcAdvancedControlTempMeasureState.h"
 
 #include "data/enum/HrcControlMode.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/param/EnumParam.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "heatx/monitor/MeasureMonitor.h"
 #include "heatx/monitor/MeasureStateRows.h"
 

@@ -1,7 +1,7 @@
 #include "heatx/monitor/SpreadMeasureState.h"
 
-#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "heatx/HeatExchanger.h"
 #include "heatx/monitor/MeasureMonitor.h"
 

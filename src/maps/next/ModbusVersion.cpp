@@ -1,8 +1,8 @@
 #include "maps/next/ModbusVersion.h"
 
-#include "data/tree/process/Int64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/process/Int64ProcessData.h"
 
 namespace Net::Modbus::Next {
 

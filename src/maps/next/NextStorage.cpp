@@ -2,10 +2,10 @@
 
 #include "data/enum/ModbusDataFormat.h"
 #include "data/enum/UnitSystem.h"
-#include "data/tree/param/EnumParam.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/param/NodeParam.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/param/NodeParam.h"
 #include "maps/next/DataUnit.h"
 #include "maps/next/SourceRegistry.h"
 #include "maps/next/UnitConnection.h"

@@ -1,8 +1,8 @@
 #include "maps/next/PageControl.h"
 
+#include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"
 #include "data/tree/param/NodeParam.h"
-#include "data/tree/Paths.h"
 #include "env/Environment.h"
 #include "util/Logging.h"
 

@@ -1,11 +1,11 @@
 #include "maps/next/RegisterCoding.h"
 
+#include "data/tree/node/Node.h"
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/param/DateParam.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Float64Param.h"
 #include "data/tree/param/Int64Param.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/param/NodeParam.h"
 #include "data/tree/param/StringParam.h"
 #include "data/tree/param/TimeParam.h"

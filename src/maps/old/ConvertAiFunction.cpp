@@ -1,11 +1,11 @@
 #include "maps/old/ConvertAiFunction.h"
 
 #include "data/enum/ResistanceTempSensor.h"
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Float64Param.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/param/NodeParam.h"
-#include "data/tree/Paths.h"
 #include "maps/old/ServerRegister.h"
 #include "net/modbus/ModbusStorage.h"
 

@@ -1,9 +1,9 @@
 #include "maps/old/ConvertFanCv.h"
 
 #include "data/enum/OperatingMode.h"
-#include "data/tree/point/DataPoint.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Float64Param.h"
+#include "data/tree/point/DataPoint.h"
 #include "data/tree/process/Float64ProcessData.h"
 #include "maps/old/PointValues.h"
 

@@ -1,9 +1,9 @@
 #include "maps/old/ConvertNode.h"
 
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/param/NodeParam.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/param/NodeParam.h"
 #include "maps/old/ServerRegister.h"
 
 namespace Net::Modbus::Old {

@@ -1,8 +1,8 @@
 #include "maps/old/ConvertRawAiSignal.h"
 
 #include "data/enum/AnalogInputProfile.h"
-#include "data/tree/point/DataPoint.h"
 #include "data/tree/param/EnumParam.h"
+#include "data/tree/point/DataPoint.h"
 #include "data/tree/process/Float64ProcessData.h"
 #include "maps/old/PointValues.h"
 

@@ -2,9 +2,9 @@
 
 #include "data/enum/HeatExchanger.h"
 #include "data/enum/Refrigerant.h"
-#include "data/tree/point/DataPoint.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Float64Param.h"
+#include "data/tree/point/DataPoint.h"
 #include "maps/old/CoilActualValue.h"
 #include "maps/old/PointValues.h"
 

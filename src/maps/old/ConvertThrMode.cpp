@@ -1,8 +1,8 @@
 #include "maps/old/ConvertThrMode.h"
 
+#include "data/tree/node/Node.h"
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/param/EnumParam.h"
-#include "data/tree/node/Node.h"
 #include "maps/old/CoilActualValue.h"
 #include "maps/old/PointValues.h"
 #include "util/Logging.h"

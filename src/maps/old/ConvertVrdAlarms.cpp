@@ -1,7 +1,7 @@
 #include "maps/old/ConvertVrdAlarms.h"
 
-#include "data/tree/point/DataPoint.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/point/DataPoint.h"
 #include "maps/old/PointValues.h"
 
 namespace Net::Modbus::Old {

@@ -1,8 +1,8 @@
 #include "maps/old/ConvertVrdState.h"
 
 #include "data/enum/ReglMode.h"
-#include "data/tree/point/DataPoint.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/point/DataPoint.h"
 #include "maps/old/PointValues.h"
 
 namespace Net::Modbus::Old {

@@ -1,9 +1,9 @@
 #include "maps/old/DataStoreConverter.h"
 
-#include "data/tree/point/DataPoint.h"
-#include "data/tree/param/EnumParam.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/point/DataPoint.h"
 #include "maps/old/ConvertStrategy.h"
 #include "net/modbus/ModbusDataPoint.h"
 #include "net/modbus/ModbusStorage.h"

@@ -1,14 +1,14 @@
 #include "maps/old/PointValues.h"
 
 #include "data/enum/UnitSystem.h"
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/param/Float64Param.h"
 #include "data/tree/point/BoolDataPoint.h"
 #include "data/tree/point/EnumDataPoint.h"
-#include "data/tree/param/EnumParam.h"
 #include "data/tree/point/Float64DataPoint.h"
-#include "data/tree/param/Float64Param.h"
 #include "data/tree/point/Int64DataPoint.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "lib/units/UnitHelper.h"
 
 #include <algorithm>

@@ -3,10 +3,10 @@
 #include "data/enum/DeviceType.h"
 #include "data/enum/FanDriveType.h"
 #include "data/enum/SystemVariant.h"
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/point/EnumDataPoint.h"
 #include "data/tree/process/EnumProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "menu/decorators/EnumTypeModel.h"
 
 namespace Data::Tree {

@@ -1,9 +1,9 @@
 #include "menu/decorators/NodeDataPointModel.h"
 
-#include "data/tree/param/Int64Param.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/point/NodeDataPoint.h"
 #include "data/tree/NodeInterface.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/point/NodeDataPoint.h"
 #include "menu/ConfigObserver.h"
 #include "menu/decorators/EnumDataPointModel.h"
 #include "menu/models/NodeModel.h"

@@ -1,8 +1,8 @@
 #include "menu/locale/LocaleManager.h"
 
 #include "data/enum/UnitSystem.h"
-#include "data/tree/param/EnumParam.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/EnumParam.h"
 #include "menu/decorators/EnumParamMenuDecorator.h"
 #include "util/Logging.h"
 

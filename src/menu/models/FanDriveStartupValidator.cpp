@@ -1,8 +1,8 @@
 #include "menu/models/FanDriveStartupValidator.h"
 
-#include "data/tree/param/Float64Param.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/Float64Param.h"
 #include "util/Logging.h"
 
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "menu/models/FrequencyDriveStartupValidator.h"
 
+#include "data/tree/node/Node.h"
 #include "data/tree/param/Float64Param.h"
 #include "data/tree/param/Int64Param.h"
-#include "data/tree/node/Node.h"
 #include "env/act/vfd/FrequencyDrive.h"
 #include "env/act/vfd/FrequencyDriveManager.h"
 #include "menu/models/FrequencyDriveClassification.h"

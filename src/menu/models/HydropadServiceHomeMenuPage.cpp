@@ -1,8 +1,8 @@
 #include "menu/models/HydropadServiceHomeMenuPage.h"
 
+#include "data/tree/node/Node.h"
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/process/BoolProcessData.h"
-#include "data/tree/node/Node.h"
 
 namespace Menu::Models {
 

@@ -1,9 +1,9 @@
 #include "menu/models/HydropadSplitWettingSectionHomeMenuPage.h"
 
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/process/BoolProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "menu/ConfigObserver.h"
 
 namespace Menu::Models {

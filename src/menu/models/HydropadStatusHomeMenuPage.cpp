@@ -1,8 +1,8 @@
 #include "menu/models/HydropadStatusHomeMenuPage.h"
 
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/process/BoolProcessData.h"
 
 namespace Menu::Models {
 

@@ -1,9 +1,9 @@
 #include "menu/models/MenuLevelModel.h"
 
 #include "data/enum/DeviceType.h"
-#include "data/tree/param/Int64Param.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/Int64Param.h"
 #include "menu/ConfigObserver.h"
 #include "menu/models/MenuFilterLevelModel.h"
 #include "menu/models/MenuStorage.h"

@@ -1,9 +1,9 @@
 #include "menu/models/MenuStorageModel.h"
 
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/param/EnumParam.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "menu/SecurityManager.h"
 #include "menu/models/MenuElement.h"
 #include "menu/models/MenuElementModel.h"

@@ -1,11 +1,11 @@
 #include "menu/models/MenuVisibilityLookup.h"
 
+#include "data/tree/node/Node.h"
 #include "data/tree/point/BoolDataPoint.h"
 #include "data/tree/point/DateDataPoint.h"
 #include "data/tree/point/EnumDataPoint.h"
 #include "data/tree/point/Float64DataPoint.h"
 #include "data/tree/point/Int64DataPoint.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/point/NodeDataPoint.h"
 #include "data/tree/point/StringDataPoint.h"
 #include "data/tree/point/TimeDataPoint.h"

@@ -1,8 +1,8 @@
 #include "menu/models/MotorManagementHomeMenuPage.h"
 
-#include "data/tree/param/EnumParam.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/EnumParam.h"
 #include "menu/ConfigObserver.h"
 #include "menu/decorators/EnumParamMenuDecorator.h"
 

@@ -1,8 +1,8 @@
 #include "menu/models/SystemMessagesModel.h"
 
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "util/Logging.h"
 
 #include <QCoreApplication>

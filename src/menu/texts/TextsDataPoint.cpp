@@ -1,11 +1,11 @@
 #include "menu/texts/TextsDataPoint.h"
 
 #include "data/enum/FanDriveType.h"
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/point/DataPoint.h"
 #include "data/tree/point/EnumDataPoint.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "util/Logging.h"
 
 #include <QCoreApplication>

@@ -1,12 +1,12 @@
 #include "net/modbus/ModbusMapSelection.h"
 
 #include "data/enum/ModbusMapping.h"
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/param/EnumParam.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
 #include "data/tree/dao/VersionBatch.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "net/modbus/ModbusStorage.h"
 
 #include <QModbusServer>

@@ -1,9 +1,9 @@
 #include "net/modbus/ModbusRtuManager.h"
 
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/param/EnumParam.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "net/modbus/ModbusRtuSerialSlaveImpl.h"
 
 namespace Net::Modbus {

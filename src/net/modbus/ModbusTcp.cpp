@@ -1,9 +1,9 @@
 #include "net/modbus/ModbusTcp.h"
 
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/param/Int64Param.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "data/tree/process/StringProcessData.h"
 #include "net/modbus/ModbusTcpServerImpl.h"
 #include "net/modbus/Watchdog.h"

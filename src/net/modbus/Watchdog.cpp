@@ -1,10 +1,10 @@
 #include "net/modbus/Watchdog.h"
 
 #include "data/evt/BasicEventMonitor.h"
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/param/Int64Param.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/process/BoolProcessData.h"
 
 namespace Net::Modbus {
 

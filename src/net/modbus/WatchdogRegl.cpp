@@ -3,11 +3,11 @@
 #include "data/enum/ModbusWatchdogMode.h"
 #include "data/enum/OperatingMode.h"
 #include "data/enum/SystemVariant.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/param/EnumParam.h"
-#include "data/tree/process/EnumProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/EnumProcessData.h"
 
 namespace Net::Modbus {
 

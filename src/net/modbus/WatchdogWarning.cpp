@@ -1,8 +1,8 @@
 #include "net/modbus/WatchdogWarning.h"
 
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "util/OrValue.h"
 
 namespace Net::Modbus {

@@ -1,7 +1,7 @@
 #include "net/rs485/Polarization.h"
 
-#include "data/tree/param/BoolParam.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
 #include "net/rs485/GpiodLine.h"
 #include "util/Logging.h"
 

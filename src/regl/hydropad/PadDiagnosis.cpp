@@ -1,8 +1,8 @@
 #include "regl/hydropad/PadDiagnosis.h"
 
+#include "data/tree/Paths.h"
 #include "data/tree/node/ChildNode.h"
 #include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "util/OrValue.h"
 
 namespace Regl::Hydropad {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/hydropad/PadServiceIntervalManager.h"
-#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/link/DataPointLink.h"
 #include "data/tree/node/TreeProcessor.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "heatx/monitor/HydroPadServiceMonitor.h"
 #include "regl/hydropad/PadWaterFlowDeviationManager.h"
 #include "regl/hydropad/PadWaterFlowSpAlarmCore.h"

@@ -1,9 +1,9 @@
 #include "regl/hydropad/PadExtDrainCore.h"
 
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/node/ChildNode.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "regl/blocks/ContentConnection.h"
 
 namespace Regl::Hydropad {

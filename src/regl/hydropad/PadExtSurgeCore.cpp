@@ -1,8 +1,8 @@
 #include "regl/hydropad/PadExtSurgeCore.h"
 
+#include "data/tree/node/Node.h"
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/process/BoolProcessData.h"
-#include "data/tree/node/Node.h"
 #include "regl/blocks/ContentConnection.h"
 
 namespace Regl::Hydropad {

@@ -1,9 +1,9 @@
 #include "regl/hydropad/PadFanCvCore.h"
 
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "regl/blocks/ContentConnection.h"
 #include "regl/hydropad/PadFanCvMaxState.h"
 #include "regl/hydropad/PadFanCvSrcState.h"

@@ -1,10 +1,10 @@
 #include "regl/hydropad/PadFanCvMaxState.h"
 
+#include "data/tree/Paths.h"
 #include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/process/Int64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "regl/blocks/ContentConnection.h"
 #include "regl/blocks/UnitValues.h"
 #include "util/Logging.h"

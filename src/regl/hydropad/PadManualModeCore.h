@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/link/DataPointLink.h"
 #include "data/tree/node/TreeProcessor.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/process/BoolProcessData.h"
 
 #include <QObject>
 

@@ -1,10 +1,10 @@
 #include "regl/hydropad/PadSingleWaterFlowBalancerState.h"
 
+#include "data/tree/Paths.h"
 #include "data/tree/link/DataPointLink.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/Float64Param.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "regl/hydropad/PadBasicWaterFlowSection.h"
 
 namespace Regl::Hydropad {

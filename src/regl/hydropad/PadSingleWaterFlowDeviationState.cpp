@@ -2,9 +2,9 @@
 
 #include "data/evt/BasicEventMonitor.h"
 #include "data/evt/EventClass.h"
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "regl/hydropad/PadWaterFlowDeviationCore.h"
 
 namespace Regl::Hydropad {

@@ -1,10 +1,10 @@
 #include "regl/hydropad/PadSplitWaterFlowBalancerState.h"
 
+#include "data/tree/Paths.h"
 #include "data/tree/node/ChildNode.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/Float64Param.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "regl/blocks/ContentConnection.h"
 #include "regl/blocks/UnitValues.h"
 #include "regl/hydropad/PadBasicWaterFlowSection.h"

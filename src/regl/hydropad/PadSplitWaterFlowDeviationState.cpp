@@ -2,10 +2,10 @@
 
 #include "data/evt/EventClass.h"
 #include "data/evt/PadWaterFlowSectionEventMonitor.h"
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "regl/hydropad/PadWaterFlowDeviationCore.h"
 
 namespace Regl::Hydropad {

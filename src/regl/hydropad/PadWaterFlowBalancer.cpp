@@ -1,9 +1,9 @@
 #include "regl/hydropad/PadWaterFlowBalancer.h"
 
-#include "data/tree/param/BoolParam.h"
+#include "data/tree/Paths.h"
 #include "data/tree/node/ChildNode.h"
 #include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
+#include "data/tree/param/BoolParam.h"
 #include "regl/blocks/ContentConnection.h"
 #include "regl/hydropad/PadSingleWaterFlowBalancerState.h"
 #include "regl/hydropad/PadSplitWaterFlowBalancerState.h"

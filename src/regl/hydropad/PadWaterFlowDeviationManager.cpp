@@ -1,8 +1,8 @@
 #include "regl/hydropad/PadWaterFlowDeviationManager.h"
 
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
 #include "regl/blocks/ContentConnection.h"
 #include "regl/hydropad/PadSingleWaterFlowDeviationState.h"
 #include "regl/hydropad/PadSplitWaterFlowDeviationState.h"

@@ -1,12 +1,12 @@
 #include "regl/hydropad/PadWaterFlowSpCore.h"
 
 #include "data/enum/PadSurgeWaterFlowMode.h"
-#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Float64Param.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "regl/blocks/UnitValues.h"
 #include "regl/hydropad/PadWaterFlowUnits.h"
 

@@ -1,9 +1,9 @@
 #include "regl/hydropad/PadWaterFlowSpModeCore.h"
 
-#include "data/tree/param/Float64Param.h"
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/param/Int64Param.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "regl/blocks/UnitValues.h"
 #include "regl/hydropad/PadWaterFlowSpModeFullLoadState.h"
 #include "regl/hydropad/PadWaterFlowSpModePartialLoadState.h"

@@ -1,8 +1,8 @@
 #include "regl/hydropad/PadWettingValveCore.h"
 
+#include "data/tree/node/Node.h"
 #include "data/tree/param/Float64Param.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "env/sen/QuantityUnits.h"
 #include "regl/blocks/UnitValues.h"
 

@@ -1,8 +1,8 @@
 #include "regl/hydropad/PadWettingValvePidCore.h"
 
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "regl/blocks/UnitValues.h"
 #include "regl/hydropad/PadWaterFlowUnits.h"
 #include "util/Logging.h"

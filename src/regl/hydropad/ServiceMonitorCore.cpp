@@ -2,11 +2,11 @@
 
 #include "data/evt/EventManager.h"
 #include "data/hydropad/PadServiceIntervalManager.h"
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/Paths.h"
 #include "data/tree/node/ChildNode.h"
 #include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "regl/blocks/ContentConnection.h"
 
 namespace Regl::Hydropad {

@@ -1,8 +1,8 @@
 #include "regl/purge/PurgeDiagnosis.h"
 
-#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/node/ChildNode.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "regl/purge/PurgeDeviationCore.h"
 
 namespace Regl::Purge {

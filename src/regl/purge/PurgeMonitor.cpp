@@ -1,9 +1,9 @@
 #include "regl/purge/PurgeMonitor.h"
 
 #include "data/purge/PurgeDataManager.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/process/BoolProcessData.h"
-#include "data/tree/node/Node.h"
 #include "regl/blocks/ContentConnection.h"
 #include "regl/purge/PurgeCore.h"
 

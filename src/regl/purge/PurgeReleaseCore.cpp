@@ -1,8 +1,8 @@
 #include "regl/purge/PurgeReleaseCore.h"
 
-#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/node/ChildNode.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "env/blocks/SwitchCore.h"
 
 namespace Regl::Purge {

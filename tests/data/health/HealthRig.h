@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/tree/param/Int64Param.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/param/Int64Param.h"
 #include "data/tree/process/Int64ProcessData.h"
 #include "support/EternalLogCopy.h"
 #include "support/UnitTree.h"

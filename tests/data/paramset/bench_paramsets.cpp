@@ -5,8 +5,8 @@
 #include "data/enum/DeviceType.h"
 #include "data/enum/SystemVariant.h"
 #include "data/tree/node/Node.h"
-#include "data/tree/point/RegisterConverters.h"
 #include "data/tree/node/TreeBuildTransaction.h"
+#include "data/tree/point/RegisterConverters.h"
 #include "support/EepromFiles.h"
 #include "support/PlantTree.h"
 

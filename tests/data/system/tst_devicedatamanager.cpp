@@ -2,9 +2,9 @@
 #include "SystemTree.h"
 
 #include "data/system/DeviceDataManager.h"
+#include "data/tree/Paths.h"
 #include "data/tree/param/Int64Param.h"
 #include "data/tree/process/Int64ProcessData.h"
-#include "data/tree/Paths.h"
 #include "data/tree/process/StringProcessData.h"
 #include "support/LogCapture.h"
 #include "support/TempDatabase.h"

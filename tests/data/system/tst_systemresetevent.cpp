@@ -5,10 +5,10 @@
 #include "data/enum/SystemResetEvent.h"
 #include "data/evt/EventManager.h"
 #include "data/system/SystemResetEvent.h"
+#include "data/tree/Paths.h"
 #include "data/tree/process/DateProcessData.h"
 #include "data/tree/process/EnumProcessData.h"
 #include "data/tree/process/Int64ProcessData.h"
-#include "data/tree/Paths.h"
 #include "data/tree/process/TimeProcessData.h"
 #include "support/LogCapture.h"
 

@@ -1,8 +1,8 @@
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/param/NodeParam.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/param/NodeParam.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "env/blocks/SwitchCore.h"
 #include "support/UnitTree.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/tree/Paths.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/process/Int64ProcessData.h"
-#include "data/tree/Paths.h"
 #include "support/OptionalVariant.h"
 #include "support/UnitTree.h"
 

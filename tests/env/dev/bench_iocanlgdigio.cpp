@@ -2,8 +2,8 @@
 // digital inputs, with unchanged and with changing readings. Heap allocations during the step are
 // counted by replacing the global operator new.
 #include "data/enum/AnalogInputProfile.h"
-#include "data/tree/param/EnumParam.h"
 #include "data/tree/Paths.h"
+#include "data/tree/param/EnumParam.h"
 #include "env/dev/IocAnlgDigIo.h"
 #include "env/dev/IocRegion.h"
 #include "env/dev/IocRegions.h"

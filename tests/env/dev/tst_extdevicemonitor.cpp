@@ -1,10 +1,10 @@
 #include "data/evt/EventManager.h"
 #include "data/evt/ExtDeviceMonitorEvent.h"
+#include "data/tree/Paths.h"
 #include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/NodeParam.h"
-#include "data/tree/Paths.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "env/dev/ExtDeviceMonitorManager.h"
 #include "support/UnitTree.h"
 

@@ -1,6 +1,6 @@
 #include "data/SqliteConnection.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/process/StringProcessData.h"
 #include "env/dev/IoController.h"
 #include "env/dev/IocRegions.h"

@@ -1,6 +1,6 @@
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "env/dev/IoController.h"
 #include "env/dev/IocOpPanel.h"
 #include "env/dev/IocRegions.h"

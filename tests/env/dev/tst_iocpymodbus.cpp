@@ -3,12 +3,12 @@
 // and reports every holding-register write it receives. Skipped where socat or pymodbus (with its
 // serial support) is not installed.
 
+#include "IocChannelReader.h"
 #include "data/enum/AnalogInputProfile.h"
+#include "data/tree/Paths.h"
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/param/EnumParam.h"
-#include "data/tree/Paths.h"
 #include "env/dev/IoController.h"
-#include "IocChannelReader.h"
 #include "support/UnitTree.h"
 
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 #include "../../data/system/SystemTree.h"
 #include "data/evt/Event.h"
 #include "data/evt/EventManager.h"
-#include "data/tree/process/EnumProcessData.h"
 #include "data/tree/Paths.h"
+#include "data/tree/process/EnumProcessData.h"
 #include "env/dev/IocRegions.h"
 #include "env/dev/IocSysCtrl.h"
 

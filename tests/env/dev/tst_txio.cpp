@@ -1,9 +1,9 @@
 #include "support/TxioBus.h"
 
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/process/BoolProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "data/tree/process/StringProcessData.h"
 #include "env/dev/Txio.h"
 #include "env/dev/TxioManager.h"

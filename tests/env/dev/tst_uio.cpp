@@ -1,14 +1,14 @@
 #include "support/TxioBus.h"
 
 #include "data/evt/EventManager.h"
-#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/EnumParam.h"
+#include "data/tree/param/NodeParam.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/EnumProcessData.h"
 #include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/process/Int64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/param/NodeParam.h"
-#include "data/tree/Paths.h"
 #include "data/tree/process/StringProcessData.h"
 #include "env/dev/Txio.h"
 #include "env/dev/TxioManager.h"
@@ -25,8 +25,8 @@
 #include "net/canbus/co/ObjectDictionary.h"
 
 #include "support/LogCapture.h"
-#include "util/OptionalConversions.h"
 #include "support/MemoryCanBusDevice.h"
+#include "util/OptionalConversions.h"
 
 #include <QSignalSpy>
 #include <QtEndian>

@@ -1,10 +1,10 @@
+#include "SignalEvents.h"
 #include "data/evt/UioEventMonitor.h"
-#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/Paths.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Float64Param.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/Paths.h"
-#include "support/OptionalVariant.h"
 #include "env/io/AiState.h"
 #include "env/io/AnalogInput.h"
 #include "env/io/FixedCurrentUioAiState.h"
@@ -16,8 +16,8 @@
 #include "env/io/RtdUioAiState.h"
 #include "env/io/SignalMonitor.h"
 #include "env/io/UioAnalogInput.h"
+#include "support/OptionalVariant.h"
 #include "support/UnitTree.h"
-#include "SignalEvents.h"
 
 #include <QSignalSpy>
 #include <QTest>

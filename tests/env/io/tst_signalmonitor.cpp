@@ -1,14 +1,14 @@
+#include "SignalEvents.h"
 #include "data/evt/LocalAnalogInputEventMonitor.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/param/EnumParam.h"
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/Paths.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "env/io/AiState.h"
 #include "env/io/AnalogInput.h"
 #include "env/io/FixedCurrentIntervalState.h"
 #include "env/io/SignalMonitor.h"
 #include "support/UnitTree.h"
-#include "SignalEvents.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

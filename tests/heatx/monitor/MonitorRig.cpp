@@ -1,13 +1,13 @@
 #include "MonitorRig.h"
 
 #include "MonitorEvents.h"
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/param/Float64Param.h"
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/param/Int64Param.h"
-#include "data/tree/process/Int64ProcessData.h"
 #include "data/tree/Paths.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/process/Int64ProcessData.h"
 #include "heatx/monitor/InletTempMeasureState.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
+#include "data/tree/Paths.h"
 #include "data/tree/param/Float64Param.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/Paths.h"
 #include "heatx/monitor/HumidityMonitorIntervalState.h"
 #include "heatx/monitor/PressMonitorIntervalState.h"
 #include "heatx/monitor/SpreadTempMonitorIntervalState.h"

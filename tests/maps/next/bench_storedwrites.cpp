@@ -16,8 +16,8 @@
 
 #include "data/SqliteConnection.h"
 #include "data/SqliteHandle.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/point/RegisterConverters.h"
 #include "maps/ModbusManager.h"
 #include "net/modbus/ModbusStorage.h"

@@ -1,7 +1,7 @@
 #include "OldMapFixture.h"
 
-#include "data/tree/param/Param.h"
 #include "data/tree/Paths.h"
+#include "data/tree/param/Param.h"
 #include "maps/old/Storage.h"
 #include "net/modbus/ModbusTcpServerImpl.h"
 

@@ -1,10 +1,10 @@
 #include "OldMapFixture.h"
 
 #include "data/enum/ResistanceTempSensor.h"
+#include "data/tree/Paths.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Float64Param.h"
 #include "data/tree/param/NodeParam.h"
-#include "data/tree/Paths.h"
 #include "maps/old/ServerRegister.h"
 
 #include <QTest>

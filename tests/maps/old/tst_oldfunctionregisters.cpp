@@ -1,9 +1,9 @@
 #include "OldMapFixture.h"
 
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/param/NodeParam.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/param/NodeParam.h"
 #include "maps/old/ServerRegister.h"
 
 #include <QTest>

@@ -1,10 +1,10 @@
 #include "OldMapFixture.h"
 
 #include "data/enum/AnalogInputProfile.h"
-#include "data/tree/point/DataPoint.h"
-#include "data/tree/param/Int64Param.h"
-#include "data/tree/node/NodeKey.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/NodeKey.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/point/DataPoint.h"
 #include "maps/old/DataStoreConverter.h"
 #include "maps/old/Storage.h"
 

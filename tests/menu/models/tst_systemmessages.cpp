@@ -1,5 +1,5 @@
-#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/Paths.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "menu/models/FilterActiveSystemMessagesModel.h"
 #include "menu/models/SystemMessageType.h"
 #include "menu/models/SystemMessagesManager.h"

@@ -1,5 +1,5 @@
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "menu/locale/LocaleManager.h"
 #include "menu/models/NodeModel.h"
 #include "support/UnitTree.h"

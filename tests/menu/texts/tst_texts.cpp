@@ -1,6 +1,6 @@
+#include "data/evt/menutexts/TextsEnumType.h"
 #include "data/tree/EnumType.h"
 #include "data/tree/point/EnumValue.h"
-#include "data/evt/menutexts/TextsEnumType.h"
 #include "menu/texts/TextsBoolType.h"
 #include "menu/texts/TextsMenuLevel.h"
 #include "menu/texts/TextsNodeClass.h"

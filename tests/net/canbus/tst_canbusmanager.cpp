@@ -1,9 +1,9 @@
 #include "net/canbus/CanBusManager.h"
 
 #include "data/SqliteConnection.h"
-#include "data/tree/process/EnumProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/process/EnumProcessData.h"
 #include "net/canbus/co/ObjectDictionary.h"
 
 #include "support/CanBusHub.h"

@@ -1,8 +1,8 @@
 #include "SlaveSideUnit.h"
 
 #include "config/Config.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "support/SqlRows.h"
 
 #include <QFile>

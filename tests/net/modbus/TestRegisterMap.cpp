@@ -1,9 +1,9 @@
 #include "TestRegisterMap.h"
 
+#include "data/tree/node/Node.h"
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Int64Param.h"
-#include "data/tree/node/Node.h"
 #include "net/modbus/ModbusStorage.h"
 
 #include <QModbusServer>

@@ -6,8 +6,8 @@
 #include "RtuTestMaster.h"
 
 #include "data/SqliteConnection.h"
-#include "data/tree/param/Int64Param.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/Int64Param.h"
 #include "data/tree/point/RegisterConverters.h"
 #include "net/modbus/ModbusRtuSerialSlaveImpl.h"
 #include "net/modbus/ModbusStorage.h"

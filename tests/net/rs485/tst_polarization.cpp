@@ -2,8 +2,8 @@
 
 #include "config/Config.h"
 #include "data/SqliteConnection.h"
-#include "data/tree/param/BoolParam.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
 #include "data/tree/point/RegisterConverters.h"
 #include "net/rs485/Polarization.h"
 #include "net/rs485/Rs485Port.h"

@@ -1,8 +1,8 @@
 // The PID step of the coils' automatic regulation: five coils, each a parameter-bound controller on
 // its Pid node, stepped as every 100 ms, with debug output off. Heap allocations during the steps
 // are counted by replacing the global operator new.
-#include "data/tree/param/Float64Param.h"
 #include "data/tree/Paths.h"
+#include "data/tree/param/Float64Param.h"
 #include "regl/blocks/ParamPidController.h"
 #include "regl/blocks/Quantity.h"
 #include "support/AllocationCounter.h"

@@ -1,6 +1,6 @@
-#include "data/tree/param/Float64Param.h"
 #include "data/tree/Paths.h"
 #include "data/tree/UnitType.h"
+#include "data/tree/param/Float64Param.h"
 #include "regl/blocks/ParamPidController.h"
 #include "regl/blocks/Quantity.h"
 #include "support/LogCapture.h"

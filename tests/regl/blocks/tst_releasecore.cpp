@@ -1,6 +1,6 @@
+#include "data/tree/Paths.h"
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/process/BoolProcessData.h"
-#include "data/tree/Paths.h"
 #include "regl/blocks/ReleaseCore.h"
 #include "support/LogCapture.h"
 #include "support/UnitTree.h"

@@ -2,10 +2,10 @@
 // its PID step and publishes FanCv, AnalogSignalValue and NoEmcyFanCv, with debug output off.
 // Heap allocations during the ticks are counted by replacing the global operator new.
 #include "data/enum/HeatExchanger.h"
+#include "data/tree/Paths.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Float64Param.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/Paths.h"
 #include "regl/coil/AutoCoilState.h"
 #include "regl/coil/CoilCore.h"
 #include "support/AllocationCounter.h"

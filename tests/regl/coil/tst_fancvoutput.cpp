@@ -1,6 +1,6 @@
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/Paths.h"
 #include "data/tree/UnitType.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "regl/coil/FanCvCore.h"
 #include "regl/coil/FanCvOutput.h"
 #include "regl/coil/FanCvPostProcessor.h"

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "data/enum/FanLayout.h"
+#include "data/tree/Paths.h"
+#include "data/tree/param/Float64Param.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/EnumProcessData.h"
-#include "data/tree/param/Float64Param.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/Paths.h"
 #include "heatx/FanPositioner.h"
 #include "regl/fangroup/FanGroupCore.h"
 #include "support/UnitTree.h"

@@ -6,10 +6,10 @@
 // global operator new.
 #include "data/enum/FanDriveType.h"
 #include "data/enum/FanLayout.h"
-#include "data/tree/process/EnumProcessData.h"
-#include "data/tree/param/Float64Param.h"
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/Paths.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/EnumProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "heatx/FanPositioner.h"
 #include "regl/fangroup/EcFanGroupState.h"
 #include "regl/fangroup/FanGroupCore.h"

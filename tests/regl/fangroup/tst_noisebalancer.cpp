@@ -1,10 +1,10 @@
 #include "FanGroupFixture.h"
 #include "data/enum/FanDriveType.h"
-#include "data/tree/param/BoolParam.h"
 #include "data/tree/UnitType.h"
+#include "data/tree/param/BoolParam.h"
+#include "regl/blocks/TrapezoidWeighting.h"
 #include "regl/fangroup/EcFanGroupState.h"
 #include "regl/fangroup/NoiseEcFanBalancer.h"
-#include "regl/blocks/TrapezoidWeighting.h"
 #include "support/LogCapture.h"
 
 #include <QLoggingCategory>

@@ -1,9 +1,9 @@
 // The analogue fan drive's two alarm inputs on the unit's tree and the real event manager.
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/param/NodeParam.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/param/NodeParam.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "regl/fangroup/AnalogFanDrive.h"
 #include "support/LogCapture.h"
 #include "support/SqlRows.h"

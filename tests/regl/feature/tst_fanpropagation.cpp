@@ -1,10 +1,10 @@
 // The break-free and bypass settings handed to the EC fans, on fans that record the calls.
 #include "data/enum/BypassFanMode.h"
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Float64Param.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "env/act/fan/EcFanListView.h"
 #include "env/blocks/BreakFreeCore.h"
 #include "env/blocks/BypassFanCore.h"

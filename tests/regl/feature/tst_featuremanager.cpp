@@ -1,13 +1,13 @@
 // The feature manager builds, steps, saves and deletes its blocks as their features change; the
 // blocks here write what is done to them into one journal.
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/process/BoolProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "regl/feature/FeatureBlockFactory.h"
 #include "regl/feature/FeatureManager.h"
-#include "regl/motor/MotorManagement.h"
 #include "regl/hydropad/HydroPadCore.h"
+#include "regl/motor/MotorManagement.h"
 #include "support/LogCapture.h"
 #include "support/OptionalVariant.h"
 #include "support/UnitTree.h"

@@ -3,10 +3,10 @@
 // would, with debug output off. Heap allocations during the ticks are counted by replacing the
 // global operator new.
 #include "data/enum/HrcSetpointMode.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/param/Float64Param.h"
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/Paths.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "regl/hrc/HrcSetpointStrategy.h"
 #include "support/AllocationCounter.h"
 #include "support/UnitTree.h"

@@ -2,9 +2,8 @@
 // external drain and surge requests, the drain-valve output and the pad fan control value.
 #include "HydroPadRig.h"
 #include "data/tree/DataPointError.h"
-#include "util/OptionalConversions.h"
-#include "data/tree/param/NodeParam.h"
 #include "data/tree/UnitType.h"
+#include "data/tree/param/NodeParam.h"
 #include "regl/hydropad/PadDrainValveCore.h"
 #include "regl/hydropad/PadExtDrainCore.h"
 #include "regl/hydropad/PadExtSurgeCore.h"
@@ -13,6 +12,7 @@
 #include "regl/hydropad/PadManualModeCore.h"
 #include "regl/hydropad/PadReleaseCore.h"
 #include "support/LogCapture.h"
+#include "util/OptionalConversions.h"
 
 #include <QSignalSpy>
 #include <QTest>

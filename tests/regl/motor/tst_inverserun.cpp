@@ -1,6 +1,6 @@
 #include "CountingRunFixture.h"
-#include "data/tree/param/TimeParam.h"
 #include "data/tree/UnitType.h"
+#include "data/tree/param/TimeParam.h"
 #include "support/LogCapture.h"
 
 #include <QLoggingCategory>

@@ -1,10 +1,10 @@
 // The motor side's summary on its diagnosis node, on the unit's real schema.
-#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/Paths.h"
 #include "data/tree/node/ChildNode.h"
 #include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
-#include "regl/unit/Diagnosis.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "regl/motor/MotorDiagnosis.h"
+#include "regl/unit/Diagnosis.h"
 #include "support/LogCapture.h"
 #include "support/UnitTree.h"
 

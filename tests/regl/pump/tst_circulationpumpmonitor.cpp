@@ -2,10 +2,10 @@
 
 #include "data/enum/TwinPumpConnectionType.h"
 #include "data/enum/TwinPumpType.h"
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/param/EnumParam.h"
 #include "data/tree/Paths.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "env/act/pump/DigitalSignalTwinPump.h"
 #include "env/act/pump/NullTwinPump.h"
 #include "regl/pump/CirculationPumpMonitor.h"

@@ -1,9 +1,9 @@
 #include "PumpRig.h"
 
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/param/Int64Param.h"
 #include "data/tree/Paths.h"
+#include "data/tree/param/BoolParam.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "env/act/pump/DigitalSignalTwinPump.h"
 #include "env/act/pump/NullTwinPump.h"
 #include "regl/pump/CirculationPumpMonitor.h"

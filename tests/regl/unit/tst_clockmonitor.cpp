@@ -1,6 +1,6 @@
-#include "data/tree/param/BoolParam.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/BoolParam.h"
 #include "data/tree/param/TimeParam.h"
 #include "regl/unit/ClockMonitor.h"
 #include "support/FixedTimeOfDay.h"

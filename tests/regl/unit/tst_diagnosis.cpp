@@ -1,12 +1,12 @@
 // The unit's alarm, warning and LED summary on the real schema, and what the panel and a relay make
 // of it through the real I/O controller.
-#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/Paths.h"
 #include "data/tree/node/ChildNode.h"
 #include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "env/dev/IoController.h"
-#include "regl/unit/Diagnosis.h"
 #include "regl/motor/MotorDiagnosis.h"
+#include "regl/unit/Diagnosis.h"
 #include "support/FakeIoController.h"
 #include "support/LogCapture.h"
 #include "support/UnitTree.h"

@@ -1,10 +1,10 @@
 #include "env/act/fan/AnalogFanDriveState.h"
 
-#include "data/tree/process/Int64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
-#include "env/act/fan/UnitCount.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/process/Int64ProcessData.h"
 #include "env/act/fan/FanDriveStartupFactory.h"
+#include "env/act/fan/UnitCount.h"
 
 namespace Env::Act::Fan {
 

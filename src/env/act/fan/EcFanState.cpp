@@ -1,12 +1,12 @@
 #include "env/act/fan/EcFanState.h"
 
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/Int64Param.h"
 #include "data/tree/process/Int64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
+#include "env/act/fan/FanDriveStartupFactory.h"
 #include "env/act/fan/FanManager.h"
 #include "env/act/fan/UnitCount.h"
-#include "env/act/fan/FanDriveStartupFactory.h"
 
 #include <algorithm>
 

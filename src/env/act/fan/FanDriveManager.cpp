@@ -2,11 +2,11 @@
 
 #include "data/DataStore.h"
 #include "data/enum/FanDriveType.h"
-#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/EnumParam.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/EnumProcessData.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "env/act/fan/AnalogFanDriveState.h"
 #include "env/act/fan/EcFanState.h"
 #include "env/act/fan/NullFanDriveState.h"

@@ -1,9 +1,9 @@
 #include "env/act/fan/FanDriveState.h"
 
+#include "data/tree/node/Node.h"
+#include "data/tree/point/Int64DataPoint.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/point/Int64DataPoint.h"
-#include "data/tree/node/Node.h"
 #include "env/act/fan/FanDriveManager.h"
 
 #include <algorithm>

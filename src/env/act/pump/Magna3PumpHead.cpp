@@ -1,7 +1,7 @@
 #include "env/act/pump/Magna3PumpHead.h"
 
-#include "data/tree/process/Int64ProcessData.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/process/Int64ProcessData.h"
 #include "env/act/pump/ValueWrites.h"
 
 namespace Env::Act::Pump {

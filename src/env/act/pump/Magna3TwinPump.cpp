@@ -2,8 +2,8 @@
 
 #include "Magna3TwinPumpSc.h"
 #include "data/evt/CirculationTwinPumpEventMonitor.h"
-#include "data/tree/process/Int64ProcessData.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/process/Int64ProcessData.h"
 #include "data/tree/process/TimeProcessData.h"
 #include "env/act/pump/Magna3PumpHead.h"
 #include "env/act/pump/ValueWrites.h"

@@ -1,9 +1,9 @@
 #include "env/act/pump/Pump.h"
 
+#include "data/tree/node/Node.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/process/Int64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "env/act/pump/ValueWrites.h"
 
 namespace Env::Act::Pump {

@@ -1,8 +1,8 @@
 #include "env/act/pump/PumpHead.h"
 
+#include "data/tree/node/Node.h"
 #include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/process/Int64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "env/act/pump/ValueWrites.h"
 
 namespace Env::Act::Pump {

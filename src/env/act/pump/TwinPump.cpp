@@ -1,8 +1,8 @@
 #include "env/act/pump/TwinPump.h"
 
+#include "data/tree/node/Node.h"
 #include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/process/Int64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/process/StringProcessData.h"
 #include "env/act/pump/ValueWrites.h"
 

@@ -1,15 +1,15 @@
 #include "env/act/vfd/FrequencyDrive.h"
 
 #include "data/enum/BypassFanMode.h"
-#include "data/tree/process/BoolProcessData.h"
-#include "data/tree/param/EnumParam.h"
-#include "data/tree/process/EnumProcessData.h"
-#include "data/tree/param/Float64Param.h"
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/param/Int64Param.h"
-#include "data/tree/process/Int64ProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/EnumProcessData.h"
+#include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/process/Int64ProcessData.h"
 #include "env/act/pump/ValueWrites.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "env/act/vfd/FrequencyDriveManager.h"
 
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/Int64Param.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/param/Int64Param.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "env/act/fan/UnitCount.h"
 #include "env/act/pump/ValueWrites.h"
 #include "env/act/vfd/FrequencyDrive.h"

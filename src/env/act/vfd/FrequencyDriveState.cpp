@@ -1,11 +1,11 @@
 #include "env/act/vfd/FrequencyDriveState.h"
 
-#include "data/tree/param/Int64Param.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/Int64Param.h"
+#include "env/act/fan/FanDriveStartupFactory.h"
 #include "env/act/fan/UnitCount.h"
 #include "env/act/vfd/FrequencyDriveManager.h"
-#include "env/act/fan/FanDriveStartupFactory.h"
 
 namespace Env::Act::Vfd {
 

@@ -1,8 +1,8 @@
 #include "net/canbus/canopen/CanOpenHeartbeat.h"
 
-#include "data/tree/process/EnumProcessData.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/process/EnumProcessData.h"
 #include "net/canbus/co/Network.h"
 
 namespace Net::Canbus::Canopen {

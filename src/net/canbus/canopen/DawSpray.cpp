@@ -8,10 +8,10 @@
 #include "net/canbus/co/Nmt.h"
 
 #include "data/DataStore.h"
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/process/BoolProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "util/Logging.h"
 
 namespace Net::Canbus::Canopen {

@@ -6,9 +6,9 @@
 #include "data/DataStore.h"
 #include "data/enum/HeatExchanger.h"
 #include "data/enum/UnitSystem.h"
-#include "data/tree/param/EnumParam.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/EnumParam.h"
 #include "util/Logging.h"
 
 namespace Net::Canbus::Canopen {

@@ -11,8 +11,8 @@
 // and it prints a Markdown table with the machine's load before and after. The folder must lie on
 // the file system to be measured (a tmpfs syncs nothing).
 #include "data/SqliteConnection.h"
-#include "data/tree/param/Float64Param.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/Float64Param.h"
 #include "data/tree/point/RegisterConverters.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "data/SqliteConnection.h"
-#include "data/tree/node/NodeContext.h"
 #include "data/tree/dao/ParamDao.h"
 #include "data/tree/dao/ParamPathDao.h"
+#include "data/tree/node/NodeContext.h"
 #include "data/tree/point/RegisterConverters.h"
 #include "support/DataTreeFixture.h"
 #include "support/LogCapture.h"

@@ -1,6 +1,6 @@
 #include "data/SqliteConnection.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/point/RegisterConverters.h"
 #include "support/DataTreeFixture.h"
 

@@ -1,10 +1,10 @@
 // Start-up and write costs of stored parameters, on files on disk. Run by hand:
 //   cmake --build build --target bench_params && build/tests/data/bench_params
 #include "data/SqliteConnection.h"
-#include "data/tree/param/Float64Param.h"
 #include "data/tree/node/Node.h"
-#include "data/tree/point/RegisterConverters.h"
 #include "data/tree/node/TreeBuildTransaction.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/point/RegisterConverters.h"
 #include "support/PlantTree.h"
 
 #include <QElapsedTimer>

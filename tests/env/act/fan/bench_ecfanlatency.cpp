@@ -7,11 +7,11 @@
 // and the requests per second on the I/O controller's line. Run by hand:
 // bench_ecfanlatency [answer delay ms] [changes] [seconds].
 #include "data/enum/DeviceType.h"
-#include "data/tree/param/Float64Param.h"
-#include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/param/Int64Param.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/Float64Param.h"
+#include "data/tree/param/Int64Param.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "env/act/fan/FanManager.h"
 #include "env/act/fan/StdEcFan.h"
 #include "support/EventLoopWait.h"

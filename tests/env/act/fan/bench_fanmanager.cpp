@@ -2,9 +2,9 @@
 // one value update, timed and with their heap allocations counted. Run by hand:
 // bench_fanmanager [ticks].
 #include "data/enum/DeviceType.h"
-#include "data/tree/param/Int64Param.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/Int64Param.h"
 #include "env/act/fan/FanManager.h"
 #include "env/act/fan/StdEcFan.h"
 #include "support/AllocationCounter.h"

@@ -1,9 +1,9 @@
 // Load of eight operational EC fans on the fan bench, also with nothing due, and the time from a new
 // control value to the speed write on the line. Run by hand: bench_stdecfan [seconds] [samples].
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/param/Float64Param.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "data/tree/node/Node.h"
-#include "data/tree/Paths.h"
 #include "env/act/fan/StdEcFan.h"
 #include "support/EventLoopWait.h"
 #include "support/FanBench.h"

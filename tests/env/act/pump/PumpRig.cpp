@@ -1,9 +1,9 @@
 #include "PumpRig.h"
 
-#include "data/tree/process/BoolProcessData.h"
+#include "data/tree/Paths.h"
 #include "data/tree/param/Int64Param.h"
 #include "data/tree/param/NodeParam.h"
-#include "data/tree/Paths.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "support/SqlRows.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "PumpRig.h"
 
-#include "data/pump/PumpDao.h"
 #include "data/pump/MultiPumpRecord.h"
+#include "data/pump/PumpDao.h"
 #include "data/pump/PumpHeadRecord.h"
 #include "data/tree/process/Int64ProcessData.h"
 #include "env/act/pump/DigitalSignalPumpHead.h"

@@ -1,8 +1,8 @@
 #include "PumpRig.h"
 
 #include "data/pump/PumpDao.h"
-#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/param/Int64Param.h"
+#include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/Int64ProcessData.h"
 #include "env/act/pump/DigitalSignalTwinPump.h"
 #include "support/LogCapture.h"

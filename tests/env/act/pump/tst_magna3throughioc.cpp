@@ -1,7 +1,7 @@
 #include "PumpRig.h"
 
-#include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/Paths.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "env/act/pump/Magna3TwinPump.h"
 #include "env/dev/IoController.h"
 #include "net/modbus/ModbusGateway.h"

@@ -1,8 +1,8 @@
 #include "DriveRig.h"
 
+#include "data/tree/Paths.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/Int64ProcessData.h"
-#include "data/tree/Paths.h"
 #include "env/act/vfd/FrequencyDriveDiagnosis.h"
 #include "env/act/vfd/FrequencyDriveProxy.h"
 #include "net/modbus/ModbusGatewayPort.h"

@@ -1,7 +1,7 @@
 #include "config/Config.h"
 #include "data/DataStore.h"
-#include "data/tree/node/Node.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
 #include "data/tree/process/StringProcessData.h"
 #include "net/canbus/canopen/DeviceInfo.h"
 #include "net/canbus/canopen/ObjectDirectory.h"
