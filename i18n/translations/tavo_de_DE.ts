@@ -1617,16 +1617,20 @@
 <context>
     <name>PumpDataResetPage</name>
     <message>
-        <source>Reset pump data?</source>
-        <translation>Pumpendaten zurücksetzen?</translation>
-    </message>
-    <message>
         <source>Pump data reset.</source>
         <translation>Pumpendaten zurückgesetzt.</translation>
     </message>
     <message>
         <source>Circulation pump monitor off: nothing reset.</source>
         <translation>Überwachung Umwälzpumpe aus: nichts zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Reset the data of both pumps of %1?</source>
+        <translation>Daten beider Pumpen von %1 zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Reset the data of pump %1 of %2?</source>
+        <translation>Daten von Pumpe %1 von %2 zurücksetzen?</translation>
     </message>
 </context>
 <context>

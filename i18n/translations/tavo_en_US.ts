@@ -1617,16 +1617,20 @@
 <context>
     <name>PumpDataResetPage</name>
     <message>
-        <source>Reset pump data?</source>
-        <translation>Reset pump data?</translation>
-    </message>
-    <message>
         <source>Pump data reset.</source>
         <translation>Pump data reset.</translation>
     </message>
     <message>
         <source>Circulation pump monitor off: nothing reset.</source>
         <translation>Circulation pump monitor off: nothing reset.</translation>
+    </message>
+    <message>
+        <source>Reset the data of both pumps of %1?</source>
+        <translation>Reset the data of both pumps of %1?</translation>
+    </message>
+    <message>
+        <source>Reset the data of pump %1 of %2?</source>
+        <translation>Reset the data of pump %1 of %2?</translation>
     </message>
 </context>
 <context>

@@ -1617,16 +1617,20 @@
 <context>
     <name>PumpDataResetPage</name>
     <message>
-        <source>Reset pump data?</source>
-        <translation>¿Restablecer datos de bombas?</translation>
-    </message>
-    <message>
         <source>Pump data reset.</source>
         <translation>Datos de bombas restablecidos.</translation>
     </message>
     <message>
         <source>Circulation pump monitor off: nothing reset.</source>
         <translation>Supervisión bomba de circulación desactivada: nada restablecido.</translation>
+    </message>
+    <message>
+        <source>Reset the data of both pumps of %1?</source>
+        <translation>¿Restablecer los datos de ambas bombas de %1?</translation>
+    </message>
+    <message>
+        <source>Reset the data of pump %1 of %2?</source>
+        <translation>¿Restablecer los datos de la bomba %1 de %2?</translation>
     </message>
 </context>
 <context>

@@ -1617,16 +1617,20 @@
 <context>
     <name>PumpDataResetPage</name>
     <message>
-        <source>Reset pump data?</source>
-        <translation>Réinitialiser les données des pompes ?</translation>
-    </message>
-    <message>
         <source>Pump data reset.</source>
         <translation>Données des pompes réinitialisées.</translation>
     </message>
     <message>
         <source>Circulation pump monitor off: nothing reset.</source>
         <translation>Surveillance pompe de circulation désactivée : rien réinitialisé.</translation>
+    </message>
+    <message>
+        <source>Reset the data of both pumps of %1?</source>
+        <translation>Réinitialiser les données des deux pompes de %1 ?</translation>
+    </message>
+    <message>
+        <source>Reset the data of pump %1 of %2?</source>
+        <translation>Réinitialiser les données de la pompe %1 de %2 ?</translation>
     </message>
 </context>
 <context>

@@ -1617,16 +1617,20 @@
 <context>
     <name>PumpDataResetPage</name>
     <message>
-        <source>Reset pump data?</source>
-        <translation>ポンプデータをリセットしますか？</translation>
-    </message>
-    <message>
         <source>Pump data reset.</source>
         <translation>ポンプデータをリセットしました。</translation>
     </message>
     <message>
         <source>Circulation pump monitor off: nothing reset.</source>
         <translation>循環ポンプ監視がオフです。何もリセットされていません。</translation>
+    </message>
+    <message>
+        <source>Reset the data of both pumps of %1?</source>
+        <translation>%1の両ポンプのデータをリセットしますか？</translation>
+    </message>
+    <message>
+        <source>Reset the data of pump %1 of %2?</source>
+        <translation>%2のポンプ%1のデータをリセットしますか？</translation>
     </message>
 </context>
 <context>

@@ -1617,16 +1617,20 @@
 <context>
     <name>PumpDataResetPage</name>
     <message>
-        <source>Reset pump data?</source>
-        <translation>Repor dados das bombas?</translation>
-    </message>
-    <message>
         <source>Pump data reset.</source>
         <translation>Dados das bombas repostos.</translation>
     </message>
     <message>
         <source>Circulation pump monitor off: nothing reset.</source>
         <translation>Monitorização bomba de circulação desligada: nada reposto.</translation>
+    </message>
+    <message>
+        <source>Reset the data of both pumps of %1?</source>
+        <translation>Repor os dados de ambas as bombas de %1?</translation>
+    </message>
+    <message>
+        <source>Reset the data of pump %1 of %2?</source>
+        <translation>Repor os dados da bomba %1 de %2?</translation>
     </message>
 </context>
 <context>

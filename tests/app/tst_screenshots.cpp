@@ -398,8 +398,9 @@ void TstScreenshots::shootMenuLists()
     leave();
 }
 
-// The fan list of a unit with three fans, one fan's page with its number in the title, and the
-// reset of a digital-signal twin pump's data with its question and its answer.
+// The fan list of a unit with three fans, one fan's page with its number in the title, a pump's
+// signal page titled with its coil, and the reset of a digital-signal twin pump's data with its
+// question and its answer.
 void TstScreenshots::shootInstancePages()
 {
     const auto root = m_ui->server()->dataStore()->rootNode();
@@ -419,6 +420,13 @@ void TstScreenshots::shootInstancePages()
     leave();
     openLevels({L::Service, L::ServiceFunctions, L::FunctionsCirculationPumpMonitorForCoil});
     m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(m_ui->moveToLevel(L::FunctionsCirculationPumpMonitorForCoilForCirculationPump1));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(m_ui->moveToLevel(L::FunctionsCirculationPumpMonitorForCoilForCirculationPump1StartOperation));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    shoot(QStringLiteral("pump-start-signal"));
+    m_ui->pressPanelKeys(UiRig::Escape);
+    m_ui->pressPanelKeys(UiRig::Escape);
     QVERIFY(m_ui->moveToLevel(L::FunctionsCirculationPumpMonitorForCoilResetPumpData));
     m_ui->pressPanelKeys(UiRig::Ok);
     shoot(QStringLiteral("pump-data-reset"));
