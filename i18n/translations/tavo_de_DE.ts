@@ -909,13 +909,6 @@
     </message>
 </context>
 <context>
-    <name>Menu::Models::NodeModel</name>
-    <message>
-        <source>No option selected</source>
-        <translation>Keine Auswahl</translation>
-    </message>
-</context>
-<context>
     <name>Menu::Models::SystemMessagesModel</name>
     <message>
         <source>AllFansVitalAlarmActive</source>
@@ -3015,11 +3008,11 @@
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0StartOperation</source>
-        <translation>Pumpe 1 starten</translation>
+        <translation>Laufsignal Pumpe 1</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump1StartOperation</source>
-        <translation>Pumpe 2 starten</translation>
+        <translation>Laufsignal Pumpe 2</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0ResetPumpData</source>
@@ -3934,7 +3927,7 @@
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation>Betrieb Motorregelung</translation>
+        <translation>Betrieb Motormanagement</translation>
     </message>
     <message>
         <source>Ip4</source>
@@ -6584,15 +6577,15 @@
     </message>
     <message>
         <source>MotorReglAlarmActive</source>
-        <translation>Alarm Motorregelung</translation>
+        <translation>Alarm Motormanagement</translation>
     </message>
     <message>
         <source>MotorReglWarningActive</source>
-        <translation>Warnung Motorregelung</translation>
+        <translation>Warnung Motormanagement</translation>
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation>Betrieb Motorregelung</translation>
+        <translation>Betrieb Motormanagement</translation>
     </message>
     <message>
         <source>HydroReglAlarmActive</source>

@@ -909,13 +909,6 @@
     </message>
 </context>
 <context>
-    <name>Menu::Models::NodeModel</name>
-    <message>
-        <source>No option selected</source>
-        <translation>No option selected</translation>
-    </message>
-</context>
-<context>
     <name>Menu::Models::SystemMessagesModel</name>
     <message>
         <source>AllFansVitalAlarmActive</source>
@@ -3015,11 +3008,11 @@
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0StartOperation</source>
-        <translation>Start pump 1</translation>
+        <translation>Pump 1 running signal</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump1StartOperation</source>
-        <translation>Start pump 2</translation>
+        <translation>Pump 2 running signal</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0ResetPumpData</source>
@@ -3934,7 +3927,7 @@
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation>Motor control operation</translation>
+        <translation>Motor management operation</translation>
     </message>
     <message>
         <source>Ip4</source>
@@ -6584,15 +6577,15 @@
     </message>
     <message>
         <source>MotorReglAlarmActive</source>
-        <translation>Motor control alarm</translation>
+        <translation>Motor management alarm</translation>
     </message>
     <message>
         <source>MotorReglWarningActive</source>
-        <translation>Motor control warning</translation>
+        <translation>Motor management warning</translation>
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation>Motor control operation</translation>
+        <translation>Motor management operation</translation>
     </message>
     <message>
         <source>HydroReglAlarmActive</source>

@@ -909,13 +909,6 @@
     </message>
 </context>
 <context>
-    <name>Menu::Models::NodeModel</name>
-    <message>
-        <source>No option selected</source>
-        <translation>Ninguna selección</translation>
-    </message>
-</context>
-<context>
     <name>Menu::Models::SystemMessagesModel</name>
     <message>
         <source>AllFansVitalAlarmActive</source>
@@ -3015,11 +3008,11 @@
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0StartOperation</source>
-        <translation>Arrancar bomba 1</translation>
+        <translation>Señal bomba 1 en marcha</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump1StartOperation</source>
-        <translation>Arrancar bomba 2</translation>
+        <translation>Señal bomba 2 en marcha</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0ResetPumpData</source>
@@ -3934,7 +3927,7 @@
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation>Funcionamiento regulación de motores</translation>
+        <translation>Funcionamiento gestión de motores</translation>
     </message>
     <message>
         <source>Ip4</source>
@@ -6584,15 +6577,15 @@
     </message>
     <message>
         <source>MotorReglAlarmActive</source>
-        <translation>Alarma regulación de motores</translation>
+        <translation>Alarma gestión de motores</translation>
     </message>
     <message>
         <source>MotorReglWarningActive</source>
-        <translation>Advertencia regulación de motores</translation>
+        <translation>Advertencia gestión de motores</translation>
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation>Funcionamiento regulación de motores</translation>
+        <translation>Funcionamiento gestión de motores</translation>
     </message>
     <message>
         <source>HydroReglAlarmActive</source>

@@ -909,13 +909,6 @@
     </message>
 </context>
 <context>
-    <name>Menu::Models::NodeModel</name>
-    <message>
-        <source>No option selected</source>
-        <translation>Aucune sélection</translation>
-    </message>
-</context>
-<context>
     <name>Menu::Models::SystemMessagesModel</name>
     <message>
         <source>AllFansVitalAlarmActive</source>
@@ -3015,11 +3008,11 @@
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0StartOperation</source>
-        <translation>Démarrer la pompe 1</translation>
+        <translation>Signal marche pompe 1</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump1StartOperation</source>
-        <translation>Démarrer la pompe 2</translation>
+        <translation>Signal marche pompe 2</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0ResetPumpData</source>
@@ -3934,7 +3927,7 @@
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation>Fonctionnement régulation moteurs</translation>
+        <translation>Fonctionnement gestion des moteurs</translation>
     </message>
     <message>
         <source>Ip4</source>
@@ -6584,15 +6577,15 @@
     </message>
     <message>
         <source>MotorReglAlarmActive</source>
-        <translation>Alarme régulation moteurs</translation>
+        <translation>Alarme gestion des moteurs</translation>
     </message>
     <message>
         <source>MotorReglWarningActive</source>
-        <translation>Avertissement régulation moteurs</translation>
+        <translation>Avertissement gestion des moteurs</translation>
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation>Fonctionnement régulation moteurs</translation>
+        <translation>Fonctionnement gestion des moteurs</translation>
     </message>
     <message>
         <source>HydroReglAlarmActive</source>
