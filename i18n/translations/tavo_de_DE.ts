@@ -909,13 +909,6 @@
     </message>
 </context>
 <context>
-    <name>Menu::Models::NodeModel</name>
-    <message>
-        <source>No option selected</source>
-        <translation>Keine Auswahl</translation>
-    </message>
-</context>
-<context>
     <name>Menu::Models::SystemMessagesModel</name>
     <message>
         <source>AllFansVitalAlarmActive</source>
@@ -1617,16 +1610,20 @@
 <context>
     <name>PumpDataResetPage</name>
     <message>
-        <source>Reset pump data?</source>
-        <translation>Pumpendaten zurücksetzen?</translation>
-    </message>
-    <message>
         <source>Pump data reset.</source>
         <translation>Pumpendaten zurückgesetzt.</translation>
     </message>
     <message>
         <source>Circulation pump monitor off: nothing reset.</source>
         <translation>Überwachung Umwälzpumpe aus: nichts zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Reset the data of both pumps of %1?</source>
+        <translation>Daten beider Pumpen von %1 zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Reset the data of pump %1 of %2?</source>
+        <translation>Daten von Pumpe %1 von %2 zurücksetzen?</translation>
     </message>
 </context>
 <context>
@@ -3011,11 +3008,11 @@
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0StartOperation</source>
-        <translation>Pumpe 1 starten</translation>
+        <translation>Laufsignal Pumpe 1</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump1StartOperation</source>
-        <translation>Pumpe 2 starten</translation>
+        <translation>Laufsignal Pumpe 2</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0ResetPumpData</source>
@@ -3930,7 +3927,7 @@
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation>Betrieb Motorregelung</translation>
+        <translation>Betrieb Motormanagement</translation>
     </message>
     <message>
         <source>Ip4</source>
@@ -6580,15 +6577,15 @@
     </message>
     <message>
         <source>MotorReglAlarmActive</source>
-        <translation>Alarm Motorregelung</translation>
+        <translation>Alarm Motormanagement</translation>
     </message>
     <message>
         <source>MotorReglWarningActive</source>
-        <translation>Warnung Motorregelung</translation>
+        <translation>Warnung Motormanagement</translation>
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation>Betrieb Motorregelung</translation>
+        <translation>Betrieb Motormanagement</translation>
     </message>
     <message>
         <source>HydroReglAlarmActive</source>

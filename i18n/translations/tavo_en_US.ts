@@ -909,13 +909,6 @@
     </message>
 </context>
 <context>
-    <name>Menu::Models::NodeModel</name>
-    <message>
-        <source>No option selected</source>
-        <translation>No option selected</translation>
-    </message>
-</context>
-<context>
     <name>Menu::Models::SystemMessagesModel</name>
     <message>
         <source>AllFansVitalAlarmActive</source>
@@ -1617,16 +1610,20 @@
 <context>
     <name>PumpDataResetPage</name>
     <message>
-        <source>Reset pump data?</source>
-        <translation>Reset pump data?</translation>
-    </message>
-    <message>
         <source>Pump data reset.</source>
         <translation>Pump data reset.</translation>
     </message>
     <message>
         <source>Circulation pump monitor off: nothing reset.</source>
         <translation>Circulation pump monitor off: nothing reset.</translation>
+    </message>
+    <message>
+        <source>Reset the data of both pumps of %1?</source>
+        <translation>Reset the data of both pumps of %1?</translation>
+    </message>
+    <message>
+        <source>Reset the data of pump %1 of %2?</source>
+        <translation>Reset the data of pump %1 of %2?</translation>
     </message>
 </context>
 <context>
@@ -3011,11 +3008,11 @@
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0StartOperation</source>
-        <translation>Start pump 1</translation>
+        <translation>Pump 1 running signal</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump1StartOperation</source>
-        <translation>Start pump 2</translation>
+        <translation>Pump 2 running signal</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0ResetPumpData</source>
@@ -3930,7 +3927,7 @@
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation>Motor control operation</translation>
+        <translation>Motor management operation</translation>
     </message>
     <message>
         <source>Ip4</source>
@@ -6580,15 +6577,15 @@
     </message>
     <message>
         <source>MotorReglAlarmActive</source>
-        <translation>Motor control alarm</translation>
+        <translation>Motor management alarm</translation>
     </message>
     <message>
         <source>MotorReglWarningActive</source>
-        <translation>Motor control warning</translation>
+        <translation>Motor management warning</translation>
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation>Motor control operation</translation>
+        <translation>Motor management operation</translation>
     </message>
     <message>
         <source>HydroReglAlarmActive</source>

@@ -909,13 +909,6 @@
     </message>
 </context>
 <context>
-    <name>Menu::Models::NodeModel</name>
-    <message>
-        <source>No option selected</source>
-        <translation>Ninguna selección</translation>
-    </message>
-</context>
-<context>
     <name>Menu::Models::SystemMessagesModel</name>
     <message>
         <source>AllFansVitalAlarmActive</source>
@@ -1617,16 +1610,20 @@
 <context>
     <name>PumpDataResetPage</name>
     <message>
-        <source>Reset pump data?</source>
-        <translation>¿Restablecer datos de bombas?</translation>
-    </message>
-    <message>
         <source>Pump data reset.</source>
         <translation>Datos de bombas restablecidos.</translation>
     </message>
     <message>
         <source>Circulation pump monitor off: nothing reset.</source>
         <translation>Supervisión bomba de circulación desactivada: nada restablecido.</translation>
+    </message>
+    <message>
+        <source>Reset the data of both pumps of %1?</source>
+        <translation>¿Restablecer los datos de ambas bombas de %1?</translation>
+    </message>
+    <message>
+        <source>Reset the data of pump %1 of %2?</source>
+        <translation>¿Restablecer los datos de la bomba %1 de %2?</translation>
     </message>
 </context>
 <context>
@@ -3011,11 +3008,11 @@
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0StartOperation</source>
-        <translation>Arrancar bomba 1</translation>
+        <translation>Señal bomba 1 en marcha</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump1StartOperation</source>
-        <translation>Arrancar bomba 2</translation>
+        <translation>Señal bomba 2 en marcha</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0ResetPumpData</source>
@@ -3930,7 +3927,7 @@
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation>Funcionamiento regulación de motores</translation>
+        <translation>Funcionamiento gestión de motores</translation>
     </message>
     <message>
         <source>Ip4</source>
@@ -6580,15 +6577,15 @@
     </message>
     <message>
         <source>MotorReglAlarmActive</source>
-        <translation>Alarma regulación de motores</translation>
+        <translation>Alarma gestión de motores</translation>
     </message>
     <message>
         <source>MotorReglWarningActive</source>
-        <translation>Advertencia regulación de motores</translation>
+        <translation>Advertencia gestión de motores</translation>
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation>Funcionamiento regulación de motores</translation>
+        <translation>Funcionamiento gestión de motores</translation>
     </message>
     <message>
         <source>HydroReglAlarmActive</source>

@@ -909,13 +909,6 @@
     </message>
 </context>
 <context>
-    <name>Menu::Models::NodeModel</name>
-    <message>
-        <source>No option selected</source>
-        <translation>Aucune sélection</translation>
-    </message>
-</context>
-<context>
     <name>Menu::Models::SystemMessagesModel</name>
     <message>
         <source>AllFansVitalAlarmActive</source>
@@ -1617,16 +1610,20 @@
 <context>
     <name>PumpDataResetPage</name>
     <message>
-        <source>Reset pump data?</source>
-        <translation>Réinitialiser les données des pompes ?</translation>
-    </message>
-    <message>
         <source>Pump data reset.</source>
         <translation>Données des pompes réinitialisées.</translation>
     </message>
     <message>
         <source>Circulation pump monitor off: nothing reset.</source>
         <translation>Surveillance pompe de circulation désactivée : rien réinitialisé.</translation>
+    </message>
+    <message>
+        <source>Reset the data of both pumps of %1?</source>
+        <translation>Réinitialiser les données des deux pompes de %1 ?</translation>
+    </message>
+    <message>
+        <source>Reset the data of pump %1 of %2?</source>
+        <translation>Réinitialiser les données de la pompe %1 de %2 ?</translation>
     </message>
 </context>
 <context>
@@ -3011,11 +3008,11 @@
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0StartOperation</source>
-        <translation>Démarrer la pompe 1</translation>
+        <translation>Signal marche pompe 1</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump1StartOperation</source>
-        <translation>Démarrer la pompe 2</translation>
+        <translation>Signal marche pompe 2</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0ResetPumpData</source>
@@ -3930,7 +3927,7 @@
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation>Fonctionnement régulation moteurs</translation>
+        <translation>Fonctionnement gestion des moteurs</translation>
     </message>
     <message>
         <source>Ip4</source>
@@ -6580,15 +6577,15 @@
     </message>
     <message>
         <source>MotorReglAlarmActive</source>
-        <translation>Alarme régulation moteurs</translation>
+        <translation>Alarme gestion des moteurs</translation>
     </message>
     <message>
         <source>MotorReglWarningActive</source>
-        <translation>Avertissement régulation moteurs</translation>
+        <translation>Avertissement gestion des moteurs</translation>
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation>Fonctionnement régulation moteurs</translation>
+        <translation>Fonctionnement gestion des moteurs</translation>
     </message>
     <message>
         <source>HydroReglAlarmActive</source>

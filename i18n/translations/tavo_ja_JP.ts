@@ -909,13 +909,6 @@
     </message>
 </context>
 <context>
-    <name>Menu::Models::NodeModel</name>
-    <message>
-        <source>No option selected</source>
-        <translation>選択なし</translation>
-    </message>
-</context>
-<context>
     <name>Menu::Models::SystemMessagesModel</name>
     <message>
         <source>AllFansVitalAlarmActive</source>
@@ -1617,16 +1610,20 @@
 <context>
     <name>PumpDataResetPage</name>
     <message>
-        <source>Reset pump data?</source>
-        <translation>ポンプデータをリセットしますか？</translation>
-    </message>
-    <message>
         <source>Pump data reset.</source>
         <translation>ポンプデータをリセットしました。</translation>
     </message>
     <message>
         <source>Circulation pump monitor off: nothing reset.</source>
         <translation>循環ポンプ監視がオフです。何もリセットされていません。</translation>
+    </message>
+    <message>
+        <source>Reset the data of both pumps of %1?</source>
+        <translation>%1の両ポンプのデータをリセットしますか？</translation>
+    </message>
+    <message>
+        <source>Reset the data of pump %1 of %2?</source>
+        <translation>%2のポンプ%1のデータをリセットしますか？</translation>
     </message>
 </context>
 <context>
@@ -3011,11 +3008,11 @@
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0StartOperation</source>
-        <translation>ポンプ1を起動</translation>
+        <translation>ポンプ1運転中信号</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump1StartOperation</source>
-        <translation>ポンプ2を起動</translation>
+        <translation>ポンプ2運転中信号</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0ResetPumpData</source>
@@ -3930,7 +3927,7 @@
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation>モーター制御運転</translation>
+        <translation>モーター管理運転</translation>
     </message>
     <message>
         <source>Ip4</source>
@@ -6580,15 +6577,15 @@
     </message>
     <message>
         <source>MotorReglAlarmActive</source>
-        <translation>モーター制御アラーム</translation>
+        <translation>モーター管理アラーム</translation>
     </message>
     <message>
         <source>MotorReglWarningActive</source>
-        <translation>モーター制御警告</translation>
+        <translation>モーター管理警告</translation>
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation>モーター制御運転</translation>
+        <translation>モーター管理運転</translation>
     </message>
     <message>
         <source>HydroReglAlarmActive</source>

@@ -909,13 +909,6 @@
     </message>
 </context>
 <context>
-    <name>Menu::Models::NodeModel</name>
-    <message>
-        <source>No option selected</source>
-        <translation>Nenhuma seleção</translation>
-    </message>
-</context>
-<context>
     <name>Menu::Models::SystemMessagesModel</name>
     <message>
         <source>AllFansVitalAlarmActive</source>
@@ -1617,16 +1610,20 @@
 <context>
     <name>PumpDataResetPage</name>
     <message>
-        <source>Reset pump data?</source>
-        <translation>Repor dados das bombas?</translation>
-    </message>
-    <message>
         <source>Pump data reset.</source>
         <translation>Dados das bombas repostos.</translation>
     </message>
     <message>
         <source>Circulation pump monitor off: nothing reset.</source>
         <translation>Monitorização bomba de circulação desligada: nada reposto.</translation>
+    </message>
+    <message>
+        <source>Reset the data of both pumps of %1?</source>
+        <translation>Repor os dados de ambas as bombas de %1?</translation>
+    </message>
+    <message>
+        <source>Reset the data of pump %1 of %2?</source>
+        <translation>Repor os dados da bomba %1 de %2?</translation>
     </message>
 </context>
 <context>
@@ -3011,11 +3008,11 @@
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0StartOperation</source>
-        <translation>Arrancar bomba 1</translation>
+        <translation>Sinal marcha bomba 1</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump1StartOperation</source>
-        <translation>Arrancar bomba 2</translation>
+        <translation>Sinal marcha bomba 2</translation>
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilForCirculationPump0ResetPumpData</source>
@@ -3930,7 +3927,7 @@
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation>Funcionamento regulação de motores</translation>
+        <translation>Funcionamento gestão de motores</translation>
     </message>
     <message>
         <source>Ip4</source>
@@ -6580,15 +6577,15 @@
     </message>
     <message>
         <source>MotorReglAlarmActive</source>
-        <translation>Alarme regulação de motores</translation>
+        <translation>Alarme gestão de motores</translation>
     </message>
     <message>
         <source>MotorReglWarningActive</source>
-        <translation>Aviso regulação de motores</translation>
+        <translation>Aviso gestão de motores</translation>
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation>Funcionamento regulação de motores</translation>
+        <translation>Funcionamento gestão de motores</translation>
     </message>
     <message>
         <source>HydroReglAlarmActive</source>

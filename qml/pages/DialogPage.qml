@@ -13,7 +13,10 @@ Page {
     property int level
     readonly property bool inMenu: true
     readonly property alias flow: flow
-    title: TavoServer.menuProxyModel.sourceModel.getMenuLabel(level) + TavoServer.localeManager.emptyString
+    // The level's own title, which the page shows unless it names something more telling.
+    readonly property string levelTitle: TavoServer.menuProxyModel.sourceModel.getMenuLabel(level)
+        + TavoServer.localeManager.emptyString
+    title: levelTitle
     focus: true
 
     DialogFlow {

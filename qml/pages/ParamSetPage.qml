@@ -19,9 +19,13 @@ DialogPage {
     // The folder browsed for sets: the stick for external loads and imports.
     readonly property url browsedFolder: external || action === "import" ? store.usbStorageFolder : store.paramSetFolder
     property bool browsing
-    // The sets offered, as file URLs.
+    // The sets offered, as file URLs, and what each says of itself (null for one that cannot be read).
     property var files: []
+    property var infos: []
     flow.visible: !browsing
+    // While the sets are listed, the folder of the chosen one stands in the title, so that its row
+    // has room for what tells the sets apart.
+    title: browsing && folderOf(browser.currentIndex) !== "" ? folderOf(browser.currentIndex) : levelTitle
 
     function tooManySets() {
         return qsTr("Maximum number of parameter sets has been reached!")
@@ -32,9 +36,13 @@ DialogPage {
         anchors.fill: parent
         visible: page.browsing
         followsEncoder: true
+        // A set by its date and time and the device it was saved on; one that cannot be read by its
+        // file name.
         delegate: TextRow {
+            readonly property QtObject info: page.infos[index]
             width: browser.width
-            text: page.nameOf(page.files[index])
+            text: info ? page.timeText(info.time) : page.fileNameOf(page.files[index])
+            value: info ? info.serialNumber : ""
             current: ListView.isCurrentItem
         }
         Keys.onReturnPressed: if (currentIndex >= 0) page.choose(page.files[currentIndex])
@@ -69,6 +77,7 @@ DialogPage {
         if (stickMissing())
             return
         files = Util.Path.fileUrls(browsedFolder, "*." + store.paramSetSuffix)
+        infos = files.map(url => store.loadParamSetInfo(url))
         if (files.length === 0) {
             flow.message(() => qsTr("No parameter set found."))
             return
@@ -85,6 +94,23 @@ DialogPage {
 
     function nameOf(url) {
         return Util.Path.relativeFilePath(browsedFolder, url)
+    }
+
+    function fileNameOf(url) {
+        const name = nameOf(url)
+        return name.substring(name.lastIndexOf("/") + 1)
+    }
+
+    // The folder of a listed set below the browsed one; empty for a set in the browsed folder.
+    function folderOf(row) {
+        if (row < 0 || row >= files.length)
+            return ""
+        const name = nameOf(files[row])
+        return name.substring(0, Math.max(name.lastIndexOf("/"), 0))
+    }
+
+    function timeText(time) {
+        return Qt.formatDate(time, "yyyy-MM-dd") + " " + Qt.formatTime(time, "HH:mm:ss")
     }
 
     // The preview and, but for a delete, the compatibility test before anything is done. Both
@@ -109,8 +135,7 @@ DialogPage {
     // A set of another unit is loaded only once the operator has seen that and confirmed.
     function details(name, info) {
         const foreign = action === "load" && !store.isParamSetOfThisDevice(info)
-        return name + "\n" + Qt.formatDate(info.time, "yyyy-MM-dd") + " " + Qt.formatTime(info.time, "HH:mm:ss")
-            + "\n" + purposeText(info.purpose)
+        return name + "\n" + timeText(info.time) + "\n" + purposeText(info.purpose)
             + (foreign ? "\n" + qsTr("Saved on another device: %1").arg(info.serialNumber) : "")
     }
 

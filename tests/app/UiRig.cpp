@@ -184,6 +184,19 @@ bool UiRig::setLanguage(int language)
 
 bool UiRig::moveToLevel(Menu::Models::MenuLevel::Levels level)
 {
+    return moveToElement([level](const Menu::Models::MenuElement &element) { return element.menuLevel() == level; });
+}
+
+bool UiRig::moveToParam(int paramClass)
+{
+    return moveToElement([paramClass](const Menu::Models::MenuElement &element) {
+        const auto dataPoint = element.dataPoint();
+        return dataPoint && int(dataPoint->paramClassId()) == paramClass;
+    });
+}
+
+bool UiRig::moveToElement(const std::function<bool(const Menu::Models::MenuElement &)> &found)
+{
     auto *list = currentPage()->property("list").value<QObject *>();
     if (!list)
         return false;
@@ -194,7 +207,7 @@ bool UiRig::moveToLevel(Menu::Models::MenuLevel::Levels level)
     for (int i = 0; i < count; ++i) {
         const auto *row = list->property("currentItem").value<QObject *>();
         const auto element = row ? row->property("element").value<Menu::Models::MenuElement>() : Menu::Models::MenuElement();
-        if (element.menuLevel() == level)
+        if (found(element))
             return true;
         pressPanelKeys(Down);
     }

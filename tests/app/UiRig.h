@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,7 @@ class DataPoint;
 }
 
 namespace Menu::Models {
+class MenuElement;
 class MenuStorageModel;
 }
 
@@ -86,6 +88,8 @@ public:
     bool setLanguage(int language);
     // Down from the top of the shown list to the row of that level; false when there is none.
     bool moveToLevel(Menu::Models::MenuLevel::Levels level);
+    // Down from the top of the shown list to the row of a data point of that class.
+    bool moveToParam(int paramClass);
     // From the main menu through the levels given, OK on each row found by its level; false at
     // the first that is missing.
     bool openLevels(const QList<Menu::Models::MenuLevel::Levels> &path);
@@ -118,6 +122,8 @@ public:
     QString qmlWarnings() const;
 
 private:
+    // Down from the top of the shown list to the first row whose element is the one looked for.
+    bool moveToElement(const std::function<bool(const Menu::Models::MenuElement &)> &found);
     QString currentRowProperty(const char *name) const;
     void sendPanelKeys(quint16 keys);
 

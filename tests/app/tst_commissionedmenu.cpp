@@ -275,15 +275,16 @@ void TstCommissionedMenu::pumpDataResetFromTheMenu()
     QVERIFY(m_ui->enter({QStringLiteral("Coil 1")}));
     QVERIFY(m_ui->moveToLevel(L::FunctionsCirculationPumpMonitorForCoilForCirculationPump1));
     m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(m_ui->currentPage()->property("title").toString(), QStringLiteral("Coil 1: Pump 2"));
     QVERIFY(m_ui->moveToLevel(L::FunctionsCirculationPumpMonitorForCoilForCirculationPump1ResetPumpData));
     m_ui->pressPanelKeys(UiRig::Ok);
     auto *flow = m_ui->currentPage()->property("flow").value<QObject *>();
     QVERIFY(flow);
     QCOMPARE(m_ui->currentPage()->property("title").toString(), QStringLiteral("Reset pump 2 data"));
-    QCOMPARE(flow->property("text").toString(), QStringLiteral("Reset pump data?"));
+    QCOMPARE(flow->property("text").toString(), QStringLiteral("Reset the data of pump 2 of Coil 1?"));
     // The question follows a change of language while it is shown, its answers too.
     QVERIFY(m_ui->setLanguage(2));
-    QCOMPARE(flow->property("text").toString(), QStringLiteral("Pumpendaten zurücksetzen?"));
+    QCOMPARE(flow->property("text").toString(), QStringLiteral("Daten von Pumpe 2 von Register 1 zurücksetzen?"));
     QCOMPARE(flow->property("acceptText").toString(), QStringLiteral("Ja"));
     QVERIFY(m_ui->setLanguage(1));
     m_ui->pressPanelKeys(UiRig::Left);
@@ -306,17 +307,18 @@ void TstCommissionedMenu::pumpDataResetFromTheMenu()
 }
 
 // With the pump monitor off nothing is counted and nothing reset: the page says so instead of
-// "reset".
+// "reset". The second coil's page asks for the second coil's pumps.
 void TstCommissionedMenu::pumpDataResetWithTheMonitorOff()
 {
     monitorDigitalSignalTwinPump(false);
     using L = Menu::Models::MenuLevel::Levels;
     QVERIFY(m_ui->openLevels({L::Service, L::ServiceFunctions, L::FunctionsCirculationPumpMonitorForCoil}));
-    QVERIFY(m_ui->enter({QStringLiteral("Coil 1")}));
+    QVERIFY(m_ui->enter({QStringLiteral("Coil 2")}));
     QVERIFY(m_ui->moveToLevel(L::FunctionsCirculationPumpMonitorForCoilResetPumpData));
     m_ui->pressPanelKeys(UiRig::Ok);
     auto *flow = m_ui->currentPage()->property("flow").value<QObject *>();
     QVERIFY(flow);
+    QCOMPARE(flow->property("text").toString(), QStringLiteral("Reset the data of both pumps of Coil 2?"));
     m_ui->pressPanelKeys(UiRig::Left);
     m_ui->pressPanelKeys(UiRig::Ok);
     QCOMPARE(flow->property("text").toString(), QStringLiteral("Circulation pump monitor off: nothing reset."));

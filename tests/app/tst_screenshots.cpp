@@ -6,15 +6,19 @@
 #include "app/TavoServer.h"
 #include "config/Config.h"
 #include "data/DataStore.h"
+#include "data/SqliteConnection.h"
 #include "data/enum/BypassFanMode.h"
 #include "data/enum/DeviceType.h"
 #include "data/enum/FanCombination.h"
 #include "data/enum/HeatExchanger.h"
+#include "data/enum/ParamSetMetadata.h"
+#include "data/enum/ParamSetPurpose.h"
 #include "data/enum/PasswordProtectionSecurityLevel.h"
 #include "data/enum/SystemVariant.h"
 #include "data/enum/TwinPumpConnectionType.h"
 #include "data/evt/EventManager.h"
 #include "data/tree/Paths.h"
+#include "data/tree/dao/ParamSetDao.h"
 #include "data/tree/node/Node.h"
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/param/EnumParam.h"
@@ -32,6 +36,7 @@
 #include "startup/SystemStartup.h"
 #include "support/UnitFolder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFontMetrics>
 #include <QHash>
@@ -113,6 +118,7 @@ private:
     // scrolled out of its list.
     static void visitTexts(const QQuickItem *item, const QRectF &shown, const TextVisitor &visit);
     void checkText(const QQuickItem *text, const QRectF &shown, const QString &page);
+    static bool givesWayToItsValue(const QQuickItem *text);
     // The answers of every question shown stand in one order: an answer seen on the left of one
     // question is never on the right of another.
     void checkAnswerOrder(const QQuickItem *item, const QString &page);
@@ -131,6 +137,7 @@ private:
     void shootEditors();
     void shootSystemPages();
     void shootSettingsPages();
+    void shootParamSetList();
     // Each page opened through its levels, and where it asks, the dialog after the first answer.
     void shootDialogPages(const QList<std::pair<QString, QList<L>>> &pages);
     void shootFanPages();
@@ -257,13 +264,23 @@ void TstScreenshots::visitTexts(const QQuickItem *item, const QRectF &shown, con
         visitTexts(child, inside, visit);
 }
 
+// A row's name that is cut so that the row's value shows whole, and keeps a quarter of the row:
+// the row's layout chose so.
+bool TstScreenshots::givesWayToItsValue(const QQuickItem *text)
+{
+    const QQuickItem *row = text->parentItem();
+    return row && !row->property("value").toString().isEmpty()
+        && row->property("text").toString() == text->property("text").toString()
+        && text->width() >= row->width() / 4 - 0.5;
+}
+
 void TstScreenshots::checkText(const QQuickItem *text, const QRectF &shown, const QString &page)
 {
     const QString content = text->property("text").toString();
     const qreal contentWidth = text->property("contentWidth").toReal();
     const QRectF drawn = text->mapRectToScene(
         QRectF(0, 0, qMax(text->width(), contentWidth), qMax(text->height(), text->property("contentHeight").toReal())));
-    if (text->property("truncated").toBool())
+    if (text->property("truncated").toBool() && !givesWayToItsValue(text))
         fail(page, QStringLiteral("cut"), content);
     if (contentWidth > text->width() + 0.5)
         fail(page, QStringLiteral("%1 px wide in %2 px").arg(contentWidth).arg(text->width()), content);
@@ -365,6 +382,9 @@ void TstScreenshots::homeWithoutPages()
     reportFaults();
 }
 
+// The refrigerant option "Bar (pressure setpoint)", the longest of its list.
+constexpr int pressureSetpointRefrigerant = 1;
+
 void TstScreenshots::shootMenuLists()
 {
     m_ui->openMainMenu();
@@ -396,10 +416,23 @@ void TstScreenshots::shootMenuLists()
     openLevels({L::Service, L::ServiceFunctions, L::ServiceBypass});
     shoot(QStringLiteral("bypass"));
     leave();
+    // A condenser's refrigerant that leaves the pressure setpoint to the operator: the value whole.
+    const auto coil = m_ui->server()->dataStore()->rootNode()->getNode(Paths::heatExchangerCoilsCoil(0));
+    QCOMPARE(coil->dataPoint<Data::Tree::EnumParam>(ParamClass::HeatExchanger)
+                 ->setContent(Data::Enum::HeatExchanger::Condenser),
+        Data::Tree::DataPointError::None);
+    QCOMPARE(coil->dataPoint<Data::Tree::EnumParam>(ParamClass::Refrigerant)->setContent(pressureSetpointRefrigerant),
+        Data::Tree::DataPointError::None);
+    openLevels({L::Service, L::ConfigHeatExchanger, L::ConfigCoils, L::ConfigCoil});
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(m_ui->moveToParam(ParamClass::Refrigerant));
+    shoot(QStringLiteral("coil-refrigerant"));
+    leave();
 }
 
-// The fan list of a unit with three fans, one fan's page with its number in the title, and the
-// reset of a digital-signal twin pump's data with its question and its answer.
+// The fan list of a unit with three fans, one fan's page with its number in the title, a pump's
+// signal page titled with its coil, and the reset of a digital-signal twin pump's data with its
+// question and its answer.
 void TstScreenshots::shootInstancePages()
 {
     const auto root = m_ui->server()->dataStore()->rootNode();
@@ -419,6 +452,13 @@ void TstScreenshots::shootInstancePages()
     leave();
     openLevels({L::Service, L::ServiceFunctions, L::FunctionsCirculationPumpMonitorForCoil});
     m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(m_ui->moveToLevel(L::FunctionsCirculationPumpMonitorForCoilForCirculationPump1));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(m_ui->moveToLevel(L::FunctionsCirculationPumpMonitorForCoilForCirculationPump1StartOperation));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    shoot(QStringLiteral("pump-start-signal"));
+    m_ui->pressPanelKeys(UiRig::Escape);
+    m_ui->pressPanelKeys(UiRig::Escape);
     QVERIFY(m_ui->moveToLevel(L::FunctionsCirculationPumpMonitorForCoilResetPumpData));
     m_ui->pressPanelKeys(UiRig::Ok);
     shoot(QStringLiteral("pump-data-reset"));
@@ -506,6 +546,25 @@ void TstScreenshots::shootSettingsPages()
         {QStringLiteral("param-set-export"), {L::Service, L::ParamSet, L::ParamSetExport}},
     };
     shootDialogPages(pages);
+    shootParamSetList();
+}
+
+// Two more sets of one day, told apart in the list by their time, each with the device it was
+// saved on.
+void TstScreenshots::shootParamSetList()
+{
+    Data::DataStore *store = m_ui->server()->dataStore();
+    for (const QTime &time : {QTime(8, 15), QTime(14, 40, 30)}) {
+        const QUrl set = store->saveParamSet(store->paramSetFolder(), Data::Enum::ParamSetPurpose::User).toUrl();
+        QVERIFY(set.isLocalFile());
+        Data::SqliteConnection connection(set.toLocalFile());
+        QVERIFY(Data::Tree::ParamSetDao().writeMetadata(
+            connection.database(), Data::Enum::ParamSetMetadata::Time, QDateTime(QDate::currentDate(), time)));
+    }
+    openLevels({L::Service, L::ParamSet, L::ParamSetLoad, L::ParamSetLoadInternal});
+    QVERIFY(m_ui->rowTexts().size() >= 2);
+    shoot(QStringLiteral("param-set-list"));
+    leave();
 }
 
 void TstScreenshots::shootDialogPages(const QList<std::pair<QString, QList<L>>> &pages)

@@ -30,6 +30,7 @@
 #include "support/UnitFolder.h"
 #include "util/DirLimit.h"
 
+#include <QDateTime>
 #include <QDirIterator>
 #include <QSignalSpy>
 #include <QTest>
@@ -111,6 +112,8 @@ private:
     bool openFromList(const QList<MenuLevel::Levels> &levels);
     // The browsed sets are exactly these: OK on the first, Yes on its preview.
     void chooseFirstSet(const QStringList &listed);
+    // The rows of readable sets: each set's date and time, which its file name carries too.
+    static QStringList setRows(const QStringList &files);
     // The sets on the stick, by their path below its mount point.
     QStringList stickFiles() const;
 
@@ -417,7 +420,7 @@ void TstSettingsPages::saveThenLoadRestartsOnTheSet()
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY(m_ui->moveToLevel(MenuLevel::Levels::ParamSetLoadInternal));
     m_ui->pressPanelKeys(UiRig::Ok);
-    QCOMPARE(m_ui->rowTexts(), files);
+    QCOMPARE(m_ui->rowTexts(), setRows(files));
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY2(dialogText().startsWith(files.constFirst() + QLatin1Char('\n')), qPrintable(dialogText()));
     QVERIFY(dialogText().endsWith(QLatin1String("\nUser")));
@@ -453,7 +456,7 @@ void TstSettingsPages::deleteRemovesTheChosenSet()
     QCOMPARE(files.size(), 1);
     QCOMPARE(openLevels({MenuLevel::Levels::Service, MenuLevel::Levels::ParamSet, MenuLevel::Levels::ParamSetDeleteInternal}),
         QString());
-    QCOMPARE(m_ui->rowTexts(), files);
+    QCOMPARE(m_ui->rowTexts(), setRows(files));
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY2(dialogText().endsWith(QLatin1String("\nBackup")), qPrintable(dialogText()));
     answerYes();
@@ -510,7 +513,7 @@ void TstSettingsPages::setOfAnotherDeviceIsRefused()
     m_ui->pressPanelKeys(UiRig::Ok);
     QCOMPARE(dialogText(), QStringLiteral("Parameter set %1 is not compatible with this device!").arg(name));
     m_ui->pressPanelKeys(UiRig::Ok);
-    QCOMPARE(m_ui->rowTexts(), QStringList({name}));
+    QCOMPARE(m_ui->rowTexts(), setRows({name}));
     QVERIFY(!QFileInfo::exists(Config::spoolDir() + QStringLiteral("/node-param.sqlite3")));
 }
 
@@ -546,11 +549,13 @@ void TstSettingsPages::newerOrForeignSetIsPreviewed()
     const QString spool = Config::spoolDir() + QStringLiteral("/node-param.sqlite3");
 
     QCOMPARE(openLevels(loadInternalPage), QString());
+    // The row names the device the set was saved on.
+    QCOMPARE(m_ui->currentRowValue(), info->property("serialNumber").toString());
     m_ui->pressPanelKeys(UiRig::Ok);
     if (!loadable) {
         QCOMPARE(dialogText(), QStringLiteral("Parameter set %1 has a newer format and cannot be loaded!").arg(name));
         m_ui->pressPanelKeys(UiRig::Ok);
-        QCOMPARE(m_ui->rowTexts(), QStringList({name}));
+        QCOMPARE(m_ui->rowTexts(), setRows({name}));
         // The store refuses it as well, whoever asks.
         QVERIFY(!store->loadParamSet(saved));
         QVERIFY(!QFileInfo::exists(spool));
@@ -679,6 +684,8 @@ void TstSettingsPages::setsRoundTripOverTheStick()
     m_ui->pressPanelKeys(UiRig::Ok);
 
     QVERIFY(openFromList({MenuLevel::Levels::ParamSetLoad, MenuLevel::Levels::ParamSetLoadExternal}));
+    // The stick's folder of the chosen set stands in the title, out of its row.
+    QCOMPARE(m_ui->currentPage()->property("title").toString(), saved.constFirst().section(QLatin1Char('/'), 0, -2));
     chooseFirstSet(saved);
     QCOMPARE(dialogText(), QStringLiteral("Save backup before loading parameter set?"));
     answerNo();
@@ -697,9 +704,20 @@ bool TstSettingsPages::openFromList(const QList<MenuLevel::Levels> &levels)
     return true;
 }
 
+QStringList TstSettingsPages::setRows(const QStringList &files)
+{
+    QStringList rows;
+    for (const QString &file : files) {
+        const QString stem = file.section(QLatin1Char('/'), -1).left(19);
+        rows << QDateTime::fromString(stem, QStringLiteral("yyyy-MM-dd_HH-mm-ss")).toString(Qt::ISODate)
+                    .replace(QLatin1Char('T'), QLatin1Char(' '));
+    }
+    return rows;
+}
+
 void TstSettingsPages::chooseFirstSet(const QStringList &listed)
 {
-    QCOMPARE(m_ui->rowTexts(), listed);
+    QCOMPARE(m_ui->rowTexts(), setRows(listed));
     m_ui->pressPanelKeys(UiRig::Ok);
     answerYes();
 }
@@ -726,7 +744,7 @@ void TstSettingsPages::stickGoneMidway()
     QCOMPARE(openLevels(page), QString());
     if (dialogKind() != QLatin1String("question")) {
         // The load page lists the sets first and previews the one chosen.
-        QCOMPARE(m_ui->rowTexts(), QStringList({set}));
+        QCOMPARE(m_ui->rowTexts(), setRows({set}));
         m_ui->pressPanelKeys(UiRig::Ok);
     }
     QVERIFY(QDir(Config::usbMountPoint()).removeRecursively());

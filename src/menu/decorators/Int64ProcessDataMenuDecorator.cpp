@@ -12,7 +12,8 @@ namespace Data::Tree {
 
 namespace {
 
-// The classes whose value is the time left or passed on a timer.
+// The classes whose value is the time left or passed on a timer, or a timer's length counted
+// in seconds from intervals of hours.
 bool int64MenuIsDurationClass(ParamClass::Id id)
 {
     switch (id) {
@@ -27,7 +28,8 @@ bool int64MenuIsDurationClass(ParamClass::Id id)
     case ParamClass::PadServiceMonitorUptimeIntervalElapsed:
     case ParamClass::PadServiceMonitorUptimeIntervalRemaining:
     case ParamClass::PadServiceMonitorWettingIntervalElapsedAbs:
-    case ParamClass::PadServiceMonitorUptimeIntervalElapsedAbs: return true;
+    case ParamClass::PadServiceMonitorUptimeIntervalElapsedAbs:
+    case ParamClass::TwinPumpCyclingMaxInterval: return true;
     default: return false;
     }
 }

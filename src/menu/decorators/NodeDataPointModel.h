@@ -21,7 +21,7 @@ class NodeModel;
 
 namespace Data::Tree {
 
-// The nodes a Node parameter may name in the menu: "No option selected" first, then the nodes of
+// The nodes a Node parameter may name in the menu: "Not selected" first, then the nodes of
 // its interface whose feature is active and which the configured counts and input profiles allow.
 // The list follows the fan, coil and fan group counts.
 class NodeDataPointModel : public QSortFilterProxyModel

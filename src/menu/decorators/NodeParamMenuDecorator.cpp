@@ -27,11 +27,11 @@ QString NodeParamMenuDecorator::name() const
     return MenuDecoratorValues::label(*this, *this, [this] { return NodeParamDecorator::name(); });
 }
 
+// Without content nothing is selected, which the row says as it says a selection of no node: a
+// source that is not chosen is no value that is missing.
 QString NodeParamMenuDecorator::textValue() const
 {
-    if (!content())
-        return noValueText();
-    const auto own = node().lock();
+    const auto own = content() ? node().lock() : nullptr;
     return getText(own ? own->referencedNode(*this) : nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include "data/tree/node/Node.h"
 #include "menu/locale/LocaleManager.h"
 #include "menu/texts/TextsNodeClass.h"
+#include "menu/texts/TextsNodeInterface.h"
 #include "util/Logging.h"
 
 #include <utility>
@@ -40,7 +41,8 @@ QVariant NodeModel::data(const QModelIndex &index, int role) const
         case ValueRole:
             return QVariant::fromValue(nullptr);
         case NameRole:
-            return tr("No option selected");
+            // The words the row shows once it is chosen.
+            return Menu::Texts::TextsNodeInterface().getText(nullptr);
         default:
             return {};
         }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 namespace Menu::Texts {
 
@@ -84,6 +85,20 @@ const TextsMenuLevelFamily *textsMenuLevelFamily(Levels level)
     return nullptr;
 }
 
+// The pages of one pump of a coil: two coils have pumps of the same names, so their titles carry
+// the coil as the coil list names it. The pump data resets name it in their question.
+bool namesCoilPump(Levels level)
+{
+    static const Levels levels[] = {Levels::FunctionsCirculationPumpMonitorForCoilForCirculationPump0,
+        Levels::FunctionsCirculationPumpMonitorForCoilForCirculationPump1,
+        Levels::FunctionsCirculationPumpMonitorForCoilForCirculationPump0StartOperation,
+        Levels::FunctionsCirculationPumpMonitorForCoilForCirculationPump1StartOperation,
+        Levels::AlarmCirculationPumpForCoilForCirculationPump0, Levels::AlarmCirculationPumpForCoilForCirculationPump1,
+        Levels::AlarmCirculationPumpControlSignalForCirculationPump0,
+        Levels::AlarmCirculationPumpControlSignalForCirculationPump1};
+    return std::find(std::begin(levels), std::end(levels), level) != std::end(levels);
+}
+
 } // namespace
 
 QString TextsMenuLevel::getText(Levels level, std::optional<int> subidx)
@@ -107,6 +122,8 @@ QString TextsMenuLevel::getText(Levels level, std::optional<int> subidx)
 
 QString TextsMenuLevel::getPageTitle(Levels level, int subidx)
 {
+    if (namesCoilPump(level))
+        return QStringLiteral("%1: %2").arg(getText(Levels::ConfigCoil, subidx), getText(level));
     return textsMenuLevelFamily(level) ? getText(level, subidx) : getText(level);
 }
 

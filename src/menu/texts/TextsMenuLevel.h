@@ -18,7 +18,7 @@ public:
     // A level without a title gives "[<key><suffix>]" with a warning.
     static QString getText(Models::MenuLevel::Levels level, std::optional<int> subidx = std::nullopt);
     // The title of a page at that position: numbered for a level shown once per instance ("Coil 2"),
-    // the plain title otherwise.
+    // the coil and the plain title for a pump's page ("Coil 2: Pump 1"), the plain title otherwise.
     static QString getPageTitle(Models::MenuLevel::Levels level, int subidx);
 
 private:

@@ -337,6 +337,8 @@ void TestNumberDecorators::durations_data()
     QTest::newRow("under a minute") << manualMode << UnitType::Second << 45LL << "45 s";
     QTest::newRow("zero") << manualMode << UnitType::Hour << 0LL << "0 h";
     QTest::newRow("years") << manualMode << UnitType::Year << 3LL << "3 y";
+    QTest::newRow("twin pump's longest stop") << int(ParamClass::TwinPumpCyclingMaxInterval) << UnitType::Second
+                                              << 173400LL << "2 d 0 h";
     QTest::newRow("no timer") << int(ParamClass::EcFanOperatingTime) << UnitType::Minute << 5LL << "5 min";
 }
 

@@ -238,7 +238,7 @@ void TestTextDecorators::nodeSelection()
     QSignalSpy text(&decorator, &NodeParamMenuDecorator::textValueChanged);
 
     QVERIFY(TestSupport::UnitTree::select(param, nullptr));
-    QCOMPARE(decorator.textValue(), QStringLiteral("no value"));
+    QCOMPARE(decorator.textValue(), QStringLiteral("Not selected"));
     const auto input = m_tree->node(Paths::envDevicesIocAnalogInput(0));
     QVERIFY(TestSupport::UnitTree::select(param, input));
     QVERIFY(text.count() >= 1);

@@ -200,7 +200,7 @@ void TestValueLists::analogInputsBySensor()
     QLoggingCategory::setFilterRules(QString());
     QVERIFY(log.contains(QStringLiteral("Entries in NodeDataPointModel: %1").arg(temperature.rowCount())));
     QAbstractItemModelTester tester(&temperature, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    QCOMPARE(temperature.index(0, 0).data(258).toString(), QStringLiteral("No option selected"));
+    QCOMPARE(temperature.index(0, 0).data(258).toString(), QStringLiteral("Not selected"));
     QVERIFY(temperature.findRow(entryOf(rtdInput)).isValid());
     QVERIFY(temperature.findRow(entryOf(currentInput)).isValid());
 
