@@ -3024,7 +3024,7 @@
     </message>
     <message>
         <source>FunctionsCirculationPumpMonitorForCoilResetPumpData</source>
-        <translation>Réinitialiser les données des pompes</translation>
+        <translation>Réinitialiser données des pompes</translation>
     </message>
     <message>
         <source>StartupParamSetLoad</source>

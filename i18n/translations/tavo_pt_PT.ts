@@ -1921,7 +1921,7 @@
     </message>
     <message>
         <source>Bar (pressure setpoint)</source>
-        <translation>Bar (valor nominal de pressão)</translation>
+        <translation>Bar (valor nom. de pressão)</translation>
     </message>
     <message>
         <source>English</source>

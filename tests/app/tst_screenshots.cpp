@@ -1,6 +1,6 @@
 // Every kind of page at the panel's size in each of the six languages: the window as the display
 // shows it is saved as a picture per page, and every text on it is checked for what an operator
-// could not read (cut, overflowing, outside the window, or drawn without glyphs).
+// could not read (cut, overflowing, outside the window, drawn without glyphs or with gaps inside words).
 #include "UiRig.h"
 
 #include "app/TavoServer.h"
@@ -36,6 +36,7 @@
 #include "startup/SystemStartup.h"
 #include "support/UnitFolder.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QDir>
 #include <QFontMetrics>
@@ -118,6 +119,12 @@ private:
     // scrolled out of its list.
     static void visitTexts(const QQuickItem *item, const QRectF &shown, const TextVisitor &visit);
     void checkText(const QQuickItem *text, const QRectF &shown, const QString &page);
+    // Each word of a one-line text drawn whole: no letters of it further apart in the picture than
+    // the font sets letters at the display's size.
+    void checkWordsWhole(const QImage &picture, const QQuickItem *text, const QString &page);
+    // Whether an opaque rectangle stacked above the item hides part of it (a dialog, a menu).
+    static bool covered(const QQuickItem *item);
+    static bool coveredWithin(const QQuickItem *item, const QRectF &box);
     static bool givesWayToItsValue(const QQuickItem *text);
     // The answers of every question shown stand in one order: an answer seen on the left of one
     // question is never on the right of another.
@@ -201,7 +208,10 @@ void TstScreenshots::shoot(const QString &page)
     QVERIFY2(image.save(QStringLiteral(TAVO_SCREENSHOT_DIR "/%1/%2.png").arg(m_locale, page)), qPrintable(page));
     checkPicture(image, page);
     visitTexts(m_ui->window()->contentItem(), QRectF(QPointF(), m_ui->window()->size()),
-        [&](const QQuickItem *text, const QRectF &shown) { checkText(text, shown, page); });
+        [&](const QQuickItem *text, const QRectF &shown) {
+            checkText(text, shown, page);
+            checkWordsWhole(image, text, page);
+        });
     checkAnswerOrder(m_ui->window()->contentItem(), page);
 }
 
@@ -296,6 +306,65 @@ void TstScreenshots::checkText(const QQuickItem *text, const QRectF &shown, cons
             break;
         }
     }
+}
+
+bool TstScreenshots::coveredWithin(const QQuickItem *item, const QRectF &box)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return false;
+    if (item->inherits("QQuickRectangle") && item->property("color").value<QColor>().alpha() == 255
+        && item->mapRectToScene(item->boundingRect()).intersects(box))
+        return true;
+    const auto children = item->childItems();
+    return std::any_of(children.begin(), children.end(), [&](const QQuickItem *child) { return coveredWithin(child, box); });
+}
+
+bool TstScreenshots::covered(const QQuickItem *item)
+{
+    const QRectF box = item->mapRectToScene(item->boundingRect());
+    for (; item->parentItem(); item = item->parentItem()) {
+        // The children stack by z, those of one z in their order.
+        auto siblings = item->parentItem()->childItems();
+        std::stable_sort(siblings.begin(), siblings.end(), [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+        for (auto above = std::find(siblings.begin(), siblings.end(), item) + 1; above != siblings.end(); ++above) {
+            if (coveredWithin(*above, box))
+                return true;
+        }
+    }
+    return false;
+}
+
+void TstScreenshots::checkWordsWhole(const QImage &picture, const QQuickItem *text, const QString &page)
+{
+    // Letters of a word stand at most two background columns apart at 11 px, words at least three.
+    constexpr int widestLetterGap = 2;
+    const QString content = text->property("text").toString();
+    // Latin words and spaces only: punctuation and digits keep wider gaps of their own, and the
+    // glyphs of other scripts come from the fallback family.
+    const bool latinWords = std::all_of(content.begin(), content.end(),
+        [](QChar character) { return character == QLatin1Char(' ') || (character.isLetter() && character.script() == QChar::Script_Latin); });
+    if (!latinWords || text->property("truncated").toBool() || text->property("lineCount").toInt() != 1 || covered(text))
+        return;
+    const QRgb ink = text->property("color").value<QColor>().rgb();
+    const QRect box = text->mapRectToScene(QRectF(0, 0, text->width(), text->height())).toAlignedRect() & picture.rect();
+    const auto inkInColumn = [&](int x) {
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            if (picture.pixel(x, y) == ink)
+                return true;
+        }
+        return false;
+    };
+    int pieces = 0;
+    int lastInk = -1;
+    for (int x = box.left(); x <= box.right(); ++x) {
+        if (!inkInColumn(x))
+            continue;
+        pieces += lastInk < 0 || x - lastInk - 1 > widestLetterGap;
+        lastInk = x;
+    }
+    const int words = content.split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
+    if (pieces > words)
+        fail(page, QStringLiteral("gap inside a word: %1 pieces drawn for %2 words").arg(pieces).arg(words), content);
 }
 
 void TstScreenshots::fail(const QString &page, const QString &what, const QString &text)

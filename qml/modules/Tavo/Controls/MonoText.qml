@@ -10,4 +10,5 @@ Text {
     // replacing it with the default font.
     font.family: Mono.font.family
     font.pixelSize: Mono.font.pixelSize
+    font.hintingPreference: Mono.font.hintingPreference
 }

@@ -7,6 +7,9 @@ QtObject {
     readonly property color foreground: "black"
     readonly property color background: "white"
     // Both families of the style in one: the text engine takes a glyph the first lacks from the
-    // second, so a Japanese text never shows boxes.
-    readonly property font font: Qt.font({"family": Config.fontFamily + "," + Config.fallbackFontFamily, "pixelSize": 11})
+    // second, so a Japanese text never shows boxes. Full hinting sets every glyph on whole pixels
+    // at its hinted width: the one-bit rasterizer then draws a word's letters evenly, where
+    // positions in fractions of a pixel leave gaps inside words.
+    readonly property font font: Qt.font({"family": Config.fontFamily + "," + Config.fallbackFontFamily, "pixelSize": 11,
+                                          "hintingPreference": Font.PreferFullHinting})
 }
