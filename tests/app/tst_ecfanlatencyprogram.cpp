@@ -284,11 +284,15 @@ private slots:
         QVERIFY(write(manualFanCvRegister, 4500));
         // Five refusals in the first pass, then one in each pass after the fan is connected again.
         QTRY_VERIFY_WITH_TIMEOUT(writesOf(refusing, speed, since) >= 7, 3 * stepMs);
-        QTRY_COMPARE_WITH_TIMEOUT(fanEventsFrom(eventsBefore), QStringList{QStringLiteral("104 2 open")}, stepMs);
+        const QStringList open{QStringLiteral("104 2 open")};
+        QTRY_VERIFY2_WITH_TIMEOUT(fanEventsFrom(eventsBefore) == open,
+            qPrintable(fanEventsFrom(eventsBefore).join(QStringLiteral(", "))), stepMs);
 
         m_fans[refusing].clearFaults();
         QTRY_COMPARE_WITH_TIMEOUT(m_fans[refusing].holding(speedSetpoint), speed, stepMs);
-        QTRY_COMPARE_WITH_TIMEOUT(fanEventsFrom(eventsBefore), QStringList{QStringLiteral("104 2 stopped")}, stepMs);
+        const QStringList stopped{QStringLiteral("104 2 stopped")};
+        QTRY_VERIFY2_WITH_TIMEOUT(fanEventsFrom(eventsBefore) == stopped,
+            qPrintable(fanEventsFrom(eventsBefore).join(QStringLiteral(", "))), stepMs);
     }
 };
 
