@@ -108,6 +108,10 @@ class Panel:
             time.sleep(0.05)
         return self.page() == page
 
+    def wait_level(self, level, size=0):
+        """Whether the first level opened after the first size characters of the log is that one."""
+        return self._logged_since(size, ('Level ',), PAGE_SECONDS) and self.level() == level
+
     def _logged_since(self, size, marks=('Level ', 'Page qrc:/', 'Editor '), seconds=3):
         """Whether one of the marks (by default: a level, page or editor opened) came after the
         first size characters of the log."""
