@@ -32,16 +32,29 @@ struct ParamDaoTexts
     const QString insertVersion
         = QStringLiteral("INSERT INTO param_object_versions (param_objects_id, "
                          "param_object_versions_revision, param_object_versions_timestamp) "
-                         "SELECT ?, MAX(?, COALESCE(MAX(param_object_versions_revision), 0) + 1), "
-                         "julianday('now') FROM param_object_versions WHERE param_objects_id = ? "
+                         "VALUES (?, MAX(?, COALESCE((SELECT MAX(param_object_versions_revision) FROM "
+                         "param_object_versions WHERE param_objects_id = ?), 0) + 1), julianday('now')) "
                          "RETURNING param_object_versions_id, param_object_versions_revision, "
-                         "datetime(param_object_versions_timestamp, 'localtime')");
+                         "param_object_versions_timestamp");
 };
 
 const ParamDaoTexts &paramDaoTexts()
 {
     static const ParamDaoTexts texts;
     return texts;
+}
+
+// A version's time stamp, stored as a Julian day number, as a moment in UTC: a conversion to local
+// time reads the time zone's file each time, which a write need not pay for.
+std::optional<QDateTime> versionTime(const QVariant &julianDay)
+{
+    constexpr double unixEpochJulianDay = 2440587.5;
+    constexpr double msecsPerDay = 86400000.0;
+    const auto day = Util::SqlReader<double>::convertedFromQuery(julianDay, versionsTable,
+        QStringLiteral("param_object_versions_timestamp"));
+    if (!day)
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(qRound64((*day - unixEpochJulianDay) * msecsPerDay), Qt::UTC);
 }
 
 // The last insert id as an int; otherwise the warning followed by the value, and empty.
@@ -72,14 +85,17 @@ ParamDao::TypedTexts ParamDao::typedTexts(const QString &table, const QString &r
     texts.table = table;
     texts.readExpression = readExpression;
     texts.newestVersion = QStringLiteral("SELECT param_object_versions_id, param_object_versions_revision, "
-                                         "datetime(param_object_versions_timestamp, 'localtime'), %1, param_classes_id "
+                                         "param_object_versions_timestamp, %1, param_classes_id "
                                          "FROM param_object_versions INNER JOIN %2 USING (param_object_versions_id) "
                                          "INNER JOIN param_objects USING (param_objects_id) WHERE param_objects_id = ? "
                                          "ORDER BY param_object_versions_revision DESC LIMIT 1")
                               .arg(readExpression, table);
-    texts.insertValue
-        = QStringLiteral("INSERT INTO %1 (param_object_versions_id, %1_value) VALUES (?, %2) RETURNING %3")
-              .arg(table, writeExpression, readExpression);
+    // RETURNING costs a temporary table per insert, paid only where it tells something.
+    texts.returnsValue = readExpression != table + QStringLiteral("_value");
+    texts.insertValue = QStringLiteral("INSERT INTO %1 (param_object_versions_id, %1_value) VALUES (?, %2)")
+                            .arg(table, writeExpression);
+    if (texts.returnsValue)
+        texts.insertValue += QStringLiteral(" RETURNING ") + readExpression;
     return texts;
 }
 
@@ -134,18 +150,6 @@ void ParamDao::onRollback(const QObject *guard, std::function<void()> undo) cons
         batch->onRollback(guard, std::move(undo));
 }
 
-void ParamDao::reportStored(const Savepoint &savepoint, bool stored) const
-{
-    QString cause;
-    if (!stored)
-        cause = savepoint.lastError().isEmpty() ? QStringLiteral("a statement of the version failed")
-                                                : savepoint.lastError();
-    if (savepoint.isOutermost())
-        m_connection.reportStoring(stored, cause);
-    else if (VersionBatch *batch = VersionBatch::openOn(m_connection); batch && !stored)
-        batch->fail(cause);
-}
-
 bool ParamDao::pruneVersions(int paramObjectId) const
 {
     return run(paramDaoTexts().prune, { paramObjectId, paramObjectId, maxVersions }) != nullptr;
@@ -175,8 +179,7 @@ std::optional<ParamDao::VersionRow> ParamDao::newestVersion(int paramObjectId, c
             QStringLiteral("param_object_versions_id"));
         const auto revision = Util::SqlReader<int>::fromQuery(query->value(1), versionsTable,
             QStringLiteral("param_object_versions_revision"));
-        const auto timestamp = Util::SqlReader<QDateTime>::fromQuery(query->value(2), versionsTable,
-            QStringLiteral("param_object_versions_timestamp"));
+        const auto timestamp = versionTime(query->value(2));
         if (id && revision && timestamp)
             row = VersionRow { *id, *revision, *timestamp, query->value(3),
                 DataPoint::isSecret(ParamClass::Id(query->value(4).toInt())) };
@@ -198,8 +201,7 @@ std::optional<ParamDao::VersionRow> ParamDao::insertVersion(int paramObjectId, i
             QStringLiteral("param_object_versions_id"));
         storedRevision = Util::SqlReader<int>::fromQuery(version->value(1), versionsTable,
             QStringLiteral("param_object_versions_revision"));
-        timestamp = Util::SqlReader<QDateTime>::fromQuery(version->value(2), versionsTable,
-            QStringLiteral("param_object_versions_timestamp"));
+        timestamp = versionTime(version->value(2));
     }
     version->finish();
     if (!id || !storedRevision || !timestamp)
@@ -207,9 +209,11 @@ std::optional<ParamDao::VersionRow> ParamDao::insertVersion(int paramObjectId, i
     QSqlQuery *stored = run(texts.insertValue, { *id, value });
     if (!stored)
         return std::nullopt;
-    std::optional<VersionRow> row;
     // The value as the table holds it; never logged, whatever its class.
-    if (stored->next())
+    std::optional<VersionRow> row;
+    if (!texts.returnsValue)
+        row = VersionRow { *id, *storedRevision, *timestamp, value, true };
+    else if (stored->next())
         row = VersionRow { *id, *storedRevision, *timestamp, stored->value(0), true };
     stored->finish();
     return row;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tree/ParamClass.h"
-#include "data/tree/dao/Savepoint.h"
+#include "data/tree/dao/VersionWrite.h"
 #include "data/tree/param/ParamRecord.h"
 #include "data/tree/param/TypedParamVersion.h"
 #include "data/tree/point/Traits.h"
@@ -79,6 +79,9 @@ private:
         QString readExpression;
         QString newestVersion;
         QString insertValue;
+        // The value insert returns the value as read back (a date or a time goes through a
+        // conversion); any other column holds exactly the value bound.
+        bool returnsValue;
     };
     struct VersionRow
     {
@@ -101,9 +104,6 @@ private:
     // logged, when it fails. A read's caller finishes it once it has taken its rows.
     QSqlQuery *run(const QString &text, std::initializer_list<QVariant> values) const;
     bool pruneVersions(int paramObjectId) const;
-    // A commit of its own reports the file's storing state; inside a batch a failure fails the
-    // batch.
-    void reportStored(const Savepoint &savepoint, bool stored) const;
     std::optional<VersionRow> newestVersion(int paramObjectId, const TypedTexts &texts) const;
     // Inserts the version row and its value row; the new version as the inserts return it, or
     // empty on failure. The revision is raised above the highest stored one, readable or not, so
@@ -156,14 +156,12 @@ template<typename DataTypeId>
 std::unique_ptr<TypedParamVersion<DataTypeId>> ParamDao::setParamVersion(int paramObjectId, int revision,
     const typename TypedParamVersion<DataTypeId>::ContentType &content) const
 {
-    Savepoint savepoint(m_connection, QStringLiteral("param_version"));
+    VersionWrite write(m_connection);
     const TypedTexts &typed = texts<DataTypeId>();
     std::unique_ptr<TypedParamVersion<DataTypeId>> stored;
-    if (savepoint.isOpen())
+    if (write.isOpen())
         stored = versionOf<DataTypeId>(insertVersion(paramObjectId, revision, typed, boundValue(content)), typed);
-    const bool kept = stored && pruneVersions(paramObjectId) && savepoint.release();
-    reportStored(savepoint, kept);
-    if (!kept)
+    if (!write.finish(stored && pruneVersions(paramObjectId)))
         return {};
     return stored;
 }

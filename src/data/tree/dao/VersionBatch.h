@@ -34,6 +34,8 @@ public:
 
     // A version of the batch could not be stored.
     void fail(const QString &cause);
+    // Nothing of the batch will be stored: a version failed, or the batch could not begin.
+    bool hasFailed() const { return m_failed; }
     // Called, newest first, when the batch is rolled back, unless guard is gone by then.
     void onRollback(const QObject *guard, std::function<void()> undo);
 

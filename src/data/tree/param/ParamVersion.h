@@ -6,8 +6,7 @@ class QDebug;
 
 namespace Data::Tree {
 
-// The metadata of one stored version of a parameter: row id, revision and the local time of
-// writing.
+// The metadata of one stored version of a parameter: row id, revision and the time of writing.
 class ParamVersion
 {
 public:
@@ -18,11 +17,13 @@ public:
 
     int id() const { return m_id; }
     int revision() const { return m_revision; }
-    QDateTime timestamp() const { return m_timestamp; }
+    // In local time.
+    QDateTime timestamp() const { return m_timestamp.toLocalTime(); }
 
 private:
     int m_id;
     int m_revision;
+    // As given (from the database: in UTC), converted when asked for.
     QDateTime m_timestamp;
 };
 

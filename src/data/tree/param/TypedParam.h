@@ -100,7 +100,7 @@ private:
 
     VersionType inMemory(const ContentType &content) const
     {
-        return VersionType(m_paramId, 1, QDateTime::currentDateTime(), content);
+        return VersionType(m_paramId, 1, QDateTime::currentDateTimeUtc(), content);
     }
 
     // Sets m_contentLost, which is declared before m_version.

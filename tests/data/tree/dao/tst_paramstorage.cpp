@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <ctime>
 #include <memory>
 
 using namespace Data::Tree;
@@ -39,19 +40,19 @@ bool inTransaction(const QSqlDatabase &database)
 }
 
 // Writes the value as revision 1, reads it back with a fresh read and compares both reads
-// with what was written.
+// with what was written; the time stamp of both, or empty when they differ.
 template<DataType::Id Id>
-bool roundTrip(const ParamDao &dao, int paramObjectId, const QVariant &value, bool empty)
+std::optional<QDateTime> roundTrip(const ParamDao &dao, int paramObjectId, const QVariant &value, bool empty)
 {
     using Constant = DataTypeConstant<Id>;
     using Content = typename TypedParamVersion<Constant>::ContentType;
     const Content content = empty ? Content() : Content(value.value<typename Content::value_type>());
     const auto stored = dao.setParamVersion<Constant>(paramObjectId, 1, content);
     const auto read = dao.paramVersion<Constant>(paramObjectId);
-    return stored && read && stored->revision() == 1 && stored->content() == content
-        && read->content() == content && read->id() == stored->id()
-        // The database's time of writing, in local time.
-        && qAbs(read->timestamp().secsTo(QDateTime::currentDateTime())) < 60;
+    if (stored && read && stored->revision() == 1 && stored->content() == content && read->content() == content
+        && read->id() == stored->id() && read->timestamp() == stored->timestamp())
+        return read->timestamp();
+    return std::nullopt;
 }
 
 } // namespace
@@ -68,7 +69,13 @@ class TestParamStorage : public QObject
     int versionCount() const { return count(QStringLiteral("SELECT COUNT(*) FROM param_object_versions")); }
 
 private slots:
-    void initTestCase() { registerConverters(); }
+    void initTestCase()
+    {
+        registerConverters();
+        // Away from UTC, so that a time stamp read in the wrong zone shows.
+        qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+        tzset();
+    }
 
     void init()
     {
@@ -118,18 +125,41 @@ private slots:
 
         const auto id = m_dao->createParam(ParamClass::TempSp, 1);
         QVERIFY(id);
-        bool ok = false;
+        std::optional<QDateTime> stamp;
         switch (DataType::Id(dataType)) {
-        case DataType::BoolType: ok = ::roundTrip<DataType::BoolType>(*m_dao, *id, value, empty); break;
-        case DataType::EnumType: ok = ::roundTrip<DataType::EnumType>(*m_dao, *id, value, empty); break;
-        case DataType::Float64Type: ok = ::roundTrip<DataType::Float64Type>(*m_dao, *id, value, empty); break;
-        case DataType::StringType: ok = ::roundTrip<DataType::StringType>(*m_dao, *id, value, empty); break;
-        case DataType::Int64Type: ok = ::roundTrip<DataType::Int64Type>(*m_dao, *id, value, empty); break;
-        case DataType::DateType: ok = ::roundTrip<DataType::DateType>(*m_dao, *id, value, empty); break;
-        case DataType::TimeType: ok = ::roundTrip<DataType::TimeType>(*m_dao, *id, value, empty); break;
-        case DataType::NodeType: ok = ::roundTrip<DataType::NodeType>(*m_dao, *id, value, empty); break;
+        case DataType::BoolType:
+            stamp = ::roundTrip<DataType::BoolType>(*m_dao, *id, value, empty);
+            break;
+        case DataType::EnumType:
+            stamp = ::roundTrip<DataType::EnumType>(*m_dao, *id, value, empty);
+            break;
+        case DataType::Float64Type:
+            stamp = ::roundTrip<DataType::Float64Type>(*m_dao, *id, value, empty);
+            break;
+        case DataType::StringType:
+            stamp = ::roundTrip<DataType::StringType>(*m_dao, *id, value, empty);
+            break;
+        case DataType::Int64Type:
+            stamp = ::roundTrip<DataType::Int64Type>(*m_dao, *id, value, empty);
+            break;
+        case DataType::DateType:
+            stamp = ::roundTrip<DataType::DateType>(*m_dao, *id, value, empty);
+            break;
+        case DataType::TimeType:
+            stamp = ::roundTrip<DataType::TimeType>(*m_dao, *id, value, empty);
+            break;
+        case DataType::NodeType:
+            stamp = ::roundTrip<DataType::NodeType>(*m_dao, *id, value, empty);
+            break;
         }
-        QVERIFY(ok);
+        QVERIFY(stamp);
+        // The database's time of writing, in local time as the database itself reads it.
+        QCOMPARE(stamp->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+            m_fixture
+                ->queryValue(QStringLiteral(
+                    "SELECT datetime(param_object_versions_timestamp, 'localtime') FROM param_object_versions"))
+                .toString());
+        QVERIFY(qAbs(stamp->secsTo(QDateTime::currentDateTime())) < 60);
         // Dates and times as Julian day numbers, an empty content as NULL.
         const QString table = QStringLiteral("param_%1_object_versions")
                                   .arg(QString::fromLatin1(versionTableWord(DataType::Id(dataType))));

@@ -1,0 +1,48 @@
+#include "data/tree/dao/VersionWrite.h"
+
+#include "data/SqliteConnection.h"
+#include "data/tree/dao/VersionBatch.h"
+
+namespace Data::Tree {
+
+namespace {
+
+const char *const versionWriteFailure = "a statement of the version failed";
+
+} // namespace
+
+VersionWrite::VersionWrite(Data::SqliteConnection &connection)
+    : m_connection(connection)
+    , m_batch(VersionBatch::openOn(connection))
+{
+    if (!m_batch)
+        m_savepoint.emplace(connection, QStringLiteral("param_version"));
+}
+
+VersionWrite::~VersionWrite() = default;
+
+bool VersionWrite::isOpen() const
+{
+    // A failed batch stores nothing more; one that could not begin has no transaction to write in.
+    return m_savepoint ? m_savepoint->isOpen() : !m_batch->hasFailed();
+}
+
+bool VersionWrite::finish(bool kept)
+{
+    if (!m_savepoint) {
+        if (!kept)
+            m_batch->fail(QString::fromLatin1(versionWriteFailure));
+        return kept;
+    }
+    // A savepoint that is not released is rolled back when it goes.
+    kept = kept && m_savepoint->release();
+    QString cause;
+    if (!kept)
+        cause
+            = m_savepoint->lastError().isEmpty() ? QString::fromLatin1(versionWriteFailure) : m_savepoint->lastError();
+    if (m_savepoint->isOutermost())
+        m_connection.reportStoring(kept, cause);
+    return kept;
+}
+
+} // namespace Data::Tree

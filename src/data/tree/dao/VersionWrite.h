@@ -1,0 +1,41 @@
+#pragma once
+
+#include "data/tree/dao/Savepoint.h"
+
+#include <optional>
+
+namespace Data {
+class SqliteConnection;
+}
+
+namespace Data::Tree {
+
+class VersionBatch;
+
+// Keeps the statements of one stored version together. Alone, or inside a tree build, they run in
+// a savepoint of their own, whose release commits a write of its own. Inside a version batch the
+// batch keeps them: a failed statement fails the whole batch, which then rolls everything of it
+// back, so a savepoint per version would only cost its statements.
+class VersionWrite
+{
+public:
+    // The connection must outlive the write.
+    explicit VersionWrite(Data::SqliteConnection &connection);
+    virtual ~VersionWrite();
+    VersionWrite(const VersionWrite &) = delete;
+    VersionWrite &operator=(const VersionWrite &) = delete;
+
+    // The version's statements may run: its savepoint is open, or its batch has not failed.
+    bool isOpen() const;
+    // Keeps the statements when kept is true and they can be kept, otherwise undoes them; reports
+    // the outcome (a commit of its own: the file's storing state; in a batch: a failed batch).
+    // True when the version is stored.
+    bool finish(bool kept);
+
+private:
+    Data::SqliteConnection &m_connection;
+    VersionBatch *const m_batch;
+    std::optional<Savepoint> m_savepoint;
+};
+
+} // namespace Data::Tree
