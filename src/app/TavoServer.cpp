@@ -72,7 +72,7 @@ TavoServer::TavoServer(QQmlApplicationEngine *engine, QObject *parent)
             &Menu::Models::MenuStorage::onStartupHeatxConfigDone);
     connect(&m_systemStartup, &Data::System::SystemStartup::systemVariantChanged, &m_menuProxyModel,
             &Menu::Models::MenuFilterProxyModel::reFilter);
-    m_startBuild.commit();
+    m_dataStore.commitBuild();
     Util::StartPhase::mark("server");
     qCInfo(logCategoryServer) << "start finished";
 }

@@ -2,7 +2,6 @@
 
 #include "data/DataStore.h"
 #include "data/tree/node/PurePath.h"
-#include "data/tree/node/TreeBuildTransaction.h"
 #include "data/tree/param/Int64Param.h"
 #include "dbus/Systemd.h"
 #include "dbus/connman/ConnmanManager.h"
@@ -129,10 +128,9 @@ private:
 
     // Components in the order they are built, with marks that time the start; destroyed in reverse.
     QTimer m_updateTimer;
-    Data::DataStore m_dataStore;
-    // The nodes and first versions that the members below create go in one commit, at the end of
-    // the start.
-    Data::Tree::TreeBuildTransaction m_startBuild{m_dataStore.rootNode()->connection()};
+    // The nodes and first versions that the data store and the members below create go in one
+    // commit, at the end of the start.
+    Data::DataStore m_dataStore { Data::DataStore::BuildCommit::WithTheOwner };
     const Util::StartPhase m_dataStoreBuilt{"data store"};
     Env::Io::SensorAlarmSummary m_sensorAlarms;
     Env::Dev::IoController m_ioController;

@@ -143,11 +143,21 @@ std::vector<Tree::ParamSetDao::KeptValue> unitSecrets(const Tree::Node &root)
 } // namespace
 
 DataStore::DataStore(QObject *parent)
-    : DataStore(Folders::configured(), parent)
+    : DataStore(Folders::configured(), BuildCommit::WhenBuilt, parent)
+{
+}
+
+DataStore::DataStore(BuildCommit buildCommit, QObject *parent)
+    : DataStore(Folders::configured(), buildCommit, parent)
 {
 }
 
 DataStore::DataStore(const Folders &folders, QObject *parent)
+    : DataStore(folders, BuildCommit::WhenBuilt, parent)
+{
+}
+
+DataStore::DataStore(const Folders &folders, BuildCommit buildCommit, QObject *parent)
     : QObject(parent)
     , m_folders(folders)
     , m_nodeParamConnection(openWorkingDatabase(NodeParam))
@@ -157,13 +167,15 @@ DataStore::DataStore(const Folders &folders, QObject *parent)
     , m_systemInfo(systemNode(), m_folders.boardEeprom, m_folders.moduleEeprom)
     , m_systemManager(workingFile(SystemUpdate))
     , m_usbStorage(m_folders.usbDevice.toLatin1())
-    , m_paramSetDirLimit(existingFolder(m_folders.paramSets), {QStringLiteral("*.") + paramSetSuffix()},
-          QDir::Files, maxParamSets)
+    , m_paramSetDirLimit(existingFolder(m_folders.paramSets), { QStringLiteral("*.") + paramSetSuffix() }, QDir::Files,
+          maxParamSets)
     , m_deviceDataManager(m_root->getNode(Tree::Paths::systemDeviceData()), workingFile(DeviceData))
     , m_factorySettingsDate(bindFactorySettingsDate())
 {
     m_eternalLogConnection->setJournal(SqliteConnection::Journal::WriteAheadLog);
     updateFactorySettingsDate();
+    if (buildCommit == BuildCommit::WhenBuilt)
+        m_build.commit();
 }
 
 // The tree of the node-parameter database. A working file that holds none is set aside and the

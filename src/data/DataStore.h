@@ -9,6 +9,7 @@
 #include "data/system/SystemInfo.h"
 #include "data/system/SystemManager.h"
 #include "data/system/UsbStorage.h"
+#include "data/tree/node/TreeBuildTransaction.h"
 #include "util/DirLimit.h"
 
 #include <QObject>
@@ -74,9 +75,20 @@ public:
     // holds no tree, is set aside for service and replaced by a copy of its default; when it
     // cannot be set aside, the pass runs on a temporary copy of the default whose changes are
     // lost. Throws std::runtime_error when the default cannot be used either.
+    //
+    // The nodes and first versions of that build are written in one commit: when it is done, or,
+    // for an owner that builds on the tree at once (the start of a pass), together with the
+    // owner's, when the owner calls commitBuild().
+    enum class BuildCommit { WhenBuilt, WithTheOwner };
     explicit DataStore(QObject *parent = nullptr);
+    explicit DataStore(BuildCommit buildCommit, QObject *parent = nullptr);
     explicit DataStore(const Folders &folders, QObject *parent = nullptr);
+    DataStore(const Folders &folders, BuildCommit buildCommit, QObject *parent = nullptr);
     ~DataStore() override;
+
+    // Ends the build kept open for the owner. False when its commit failed (logged, rolled back)
+    // or the build has ended before.
+    bool commitBuild() { return m_build.commit(); }
 
     std::shared_ptr<Tree::Node> rootNode() const { return m_root; }
     Evt::EventManager *eventManager() { return &m_eventManager; }
@@ -186,6 +198,7 @@ private:
     std::unique_ptr<SqliteConnection> m_nodeParamConnection;
     std::unique_ptr<SqliteConnection> m_eternalLogConnection;
     std::shared_ptr<Tree::Node> m_root;
+    Tree::TreeBuildTransaction m_build { *m_nodeParamConnection };
     Evt::EventManager m_eventManager;
     System::SystemInfo m_systemInfo;
     System::SystemManager m_systemManager;

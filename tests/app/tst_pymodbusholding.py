@@ -2,10 +2,12 @@
 """Acceptance run of the holding registers through the running controller.
 
 Starts the controller in a temporary folder laid out like the unit (the delivered databases, a
-stand-in timedatectl first in PATH), and writes coil 0's temperature set point (Setpoint[0], 7812)
-over Modbus TCP on 127.0.0.1 (port 1502, or TAVO_MODBUS_TCP_PORT) with pymodbus in each data format
-and unit system. After every write the value must be the newest stored version in the folder's
-node-parameter database and read back over the bus.
+stand-in timedatectl first in PATH). Its first start must have written the nodes and first versions
+of its whole build in one commit: one commit frame in the node-parameter database's write-ahead log.
+Then it writes coil 0's temperature set point (Setpoint[0], 7812) over Modbus TCP on 127.0.0.1 (port
+1502, or TAVO_MODBUS_TCP_PORT) with pymodbus in each data format and unit system. After every write
+the value must be the newest stored version in the folder's node-parameter database and read back
+over the bus.
 
 Usage: tst_pymodbusholding.py PROGRAM DEFAULT_FOLDER
 Exits with 77 (skipped) without pymodbus or while another program holds the port.
@@ -159,8 +161,28 @@ def check(condition, message, failures):
         print('FAIL:', message)
 
 
+def wal_commits(path):
+    """The commits in a write-ahead log: its frames of the log's current salt that end a transaction."""
+    with open(path, 'rb') as wal:
+        data = wal.read()
+    if len(data) < 32:
+        return 0
+    page_size, _, salts = struct.unpack('>I I 8s', data[8:24])
+    commits = 0
+    offset = 32
+    while offset + 24 + page_size <= len(data):
+        _, commit_size, frame_salts = struct.unpack('>I I 8s', data[offset:offset + 16])
+        if frame_salts != salts:
+            break
+        commits += 1 if commit_size else 0
+        offset += 24 + page_size
+    return commits
+
+
 def run_cases(client, root, failures):
     database = os.path.join(root, 'var/lib/tavo/node-param.sqlite3')
+    commits = wal_commits(database + '-wal')
+    check(commits == 1, 'the first start made %d commits in the node-parameter database' % commits, failures)
     for name, unit_system, data_format, written, celsius in CASES:
         answer = client.write_registers(1, [unit_system, data_format], slave=UNIT)
         check(not answer.isError(), '%s: switching the map answers %s' % (name, answer), failures)
