@@ -9,7 +9,7 @@
 //   ManualFanCv (one persistent float, 2 registers) with a changing value, and the 60 registers of
 //   the valves' emergency settings from 7202 on (30 persistent floats) changed all at once.
 // Then the commits of a first build of the tree and the current map on a fresh copy of the default
-// database. Commits are counted with SQLite's commit hook; in the write-ahead log with synchronous
+// database, in one build transaction as the program's start holds it. Commits are counted with SQLite's commit hook; in the write-ahead log with synchronous
 // FULL each one that writes is one sync of the log.
 
 #include "net/modbus/LibmodbusLoad.h"
@@ -18,6 +18,7 @@
 #include "data/SqliteHandle.h"
 #include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/node/TreeBuildTransaction.h"
 #include "data/tree/point/RegisterConverters.h"
 #include "maps/ModbusManager.h"
 #include "net/modbus/ModbusStorage.h"
@@ -116,7 +117,7 @@ int freePort()
 }
 
 // The commits of a first build: the tree on a fresh copy of the default database, then the TCP
-// manager with the current map on it.
+// manager with the current map on it, in one build transaction as a start of the program holds it.
 int firstBuildCommits()
 {
     TestSupport::UnitTree::Unloaded unloaded;
@@ -128,8 +129,11 @@ int firstBuildCommits()
     Net::Modbus::ModbusStorage image;
     Net::Modbus::ModbusTcp::Defaults defaults;
     defaults.tcpPort = freePort();
-    Net::Modbus::ModbusTcpManager manager(root->getNode(Paths::communicationModbus()), &image, nullptr, defaults,
-        Net::Modbus::ModbusManager::standardMaps());
+    {
+        Data::Tree::TreeBuildTransaction start(connection);
+        Net::Modbus::ModbusTcpManager manager(root->getNode(Paths::communicationModbus()), &image, nullptr, defaults,
+            Net::Modbus::ModbusManager::standardMaps());
+    }
     sqlite3_commit_hook(Data::sqliteHandle(connection.database()), nullptr, nullptr);
     return commits;
 }
@@ -225,7 +229,8 @@ int main(int argc, char *argv[])
         blockSummary.requestsPerSecond, blockSummary.medianUs, blockSummary.percentile99Us,
         double(blockCommits) / blockRequests, blockSummary.requestsPerSecond / bareRate,
         blockSummary.medianUs / singleSummary.medianUs);
-    std::printf("\nFirst build of the tree and the current map on a fresh copy of the default database: %d commits.\n",
+    std::printf("\nFirst build of the tree and the current map on a fresh copy of the default database, in one build "
+                "transaction: %d commits.\n",
         firstBuildCommits());
     return 0;
 }
