@@ -1144,6 +1144,10 @@
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
+    <message>
+        <source>Power off refused. Try again?</source>
+        <translation>Ausschalten abgelehnt. Erneut versuchen?</translation>
+    </message>
 </context>
 <context>
     <name>MenuShutdown</name>

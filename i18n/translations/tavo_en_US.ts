@@ -1144,6 +1144,10 @@
         <source>Yes</source>
         <translation>Yes</translation>
     </message>
+    <message>
+        <source>Power off refused. Try again?</source>
+        <translation>Power off refused. Try again?</translation>
+    </message>
 </context>
 <context>
     <name>MenuShutdown</name>

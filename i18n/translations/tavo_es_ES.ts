@@ -1144,6 +1144,10 @@
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
+    <message>
+        <source>Power off refused. Try again?</source>
+        <translation>Apagado rechazado. ¿Reintentar?</translation>
+    </message>
 </context>
 <context>
     <name>MenuShutdown</name>

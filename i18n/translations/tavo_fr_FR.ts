@@ -1144,6 +1144,10 @@
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
+    <message>
+        <source>Power off refused. Try again?</source>
+        <translation>Arrêt refusé. Réessayer ?</translation>
+    </message>
 </context>
 <context>
     <name>MenuShutdown</name>

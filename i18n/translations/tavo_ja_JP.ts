@@ -1144,6 +1144,10 @@
         <source>Yes</source>
         <translation>はい</translation>
     </message>
+    <message>
+        <source>Power off refused. Try again?</source>
+        <translation>電源オフが拒否されました。再試行しますか？</translation>
+    </message>
 </context>
 <context>
     <name>MenuShutdown</name>

@@ -1144,6 +1144,10 @@
         <source>Yes</source>
         <translation>Sim</translation>
     </message>
+    <message>
+        <source>Power off refused. Try again?</source>
+        <translation>Desligar recusado. Tentar de novo?</translation>
+    </message>
 </context>
 <context>
     <name>MenuShutdown</name>

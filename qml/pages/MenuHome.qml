@@ -265,8 +265,11 @@ Page {
     PanelDialog {
         id: shutdownDialog
         property bool requested: false
+        // login1 refused the request: the question comes back and says so.
+        property bool refused: false
         title: qsTr("System shutdown") + TavoServer.localeManager.emptyString
-        text: (requested ? qsTr("Please wait...") : qsTr("Power off the system?"))
+        text: (requested ? qsTr("Please wait...")
+                         : refused ? qsTr("Power off refused. Try again?") : qsTr("Power off the system?"))
               + TavoServer.localeManager.emptyString
         // Yes on the left as in every question, No chosen: OK pressed by mistake keeps the unit running.
         buttons: requested ? [] : [qsTr("Yes") + TavoServer.localeManager.emptyString,
@@ -277,12 +280,29 @@ Page {
                 return
             if (index === 0) {
                 requested = true
+                refused = false
                 TavoServer.systemd.powerOff()
             } else {
                 close()
             }
         }
-        onClosed: list.forceActiveFocus()
+        // Escape leaves the wait too; the next time the question is asked afresh.
+        onClosed: {
+            requested = false
+            refused = false
+            list.forceActiveFocus()
+        }
+    }
+
+    Connections {
+        target: TavoServer.systemd
+        enabled: shutdownDialog.requested
+        function onRequestRefused(reason) {
+            console.debug(Logger.menuPages, "Power off refused:", reason)
+            shutdownDialog.requested = false
+            shutdownDialog.refused = true
+            shutdownDialog.currentButton = shutdownDialog.initialButton
+        }
     }
 
     SystemMessages {

@@ -51,6 +51,7 @@ private slots:
     void ctrlMenuEnablesRecoverySilently();
     void menuAsksForShutdown_data();
     void menuAsksForShutdown();
+    void refusedPowerOffAsksAgain();
     void headerAlternatesWithTheProtectionSymbol();
 
 private:
@@ -437,6 +438,34 @@ void TstHomeScreen::menuAsksForShutdown()
         QVERIFY(m_login1->calls().isEmpty());
     }
     QVERIFY(m_ui->chart()->property("info").toBool());
+}
+
+// A power-off that login1 refuses does not leave the dialog waiting: it asks again, says so and
+// chooses No; Yes sends the request once more. Closed, the dialog asks afresh the next time.
+void TstHomeScreen::refusedPowerOffAsksAgain()
+{
+    startUnit(false);
+    QVERIFY(m_login1->control(QStringLiteral("FailNext"), {QStringLiteral("PowerOff")}).type()
+        != QDBusMessage::ErrorMessage);
+    m_ui->showHome();
+    m_ui->holdOk();
+    auto *dialog = homeChild("shutdownDialog");
+    m_ui->pressPanelKeys(UiRig::Left);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QTRY_COMPARE(dialog->property("text").toString(), QStringLiteral("Power off refused. Try again?"));
+    QCOMPARE(dialog->property("buttons").toStringList(), QStringList({QStringLiteral("Yes"), QStringLiteral("No")}));
+    QCOMPARE(dialog->property("currentButton").toInt(), 1);
+    QCOMPARE(m_login1->calls(QStringLiteral("PowerOff")).size(), 1);
+
+    m_ui->pressPanelKeys(UiRig::Left);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(dialog->property("text").toString(), QStringLiteral("Please wait..."));
+    QTRY_COMPARE(m_login1->calls(QStringLiteral("PowerOff")).size(), 2);
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QVERIFY(!dialog->property("visible").toBool());
+    m_ui->holdOk();
+    QCOMPARE(dialog->property("text").toString(), QStringLiteral("Power off the system?"));
+    QCOMPARE(dialog->property("currentButton").toInt(), 1);
 }
 
 // With a protection level the header shows the home symbol, then the lock for a second; without
