@@ -130,7 +130,7 @@ private:
     QTimer m_updateTimer;
     // The nodes and first versions that the data store and the members below create go in one
     // commit, at the end of the start.
-    Data::DataStore m_dataStore { Data::DataStore::BuildCommit::WithTheOwner };
+    Data::DataStore m_dataStore { Data::DataStore::Folders::configured(), Data::DataStore::BuildCommit::WithTheOwner };
     const Util::StartPhase m_dataStoreBuilt{"data store"};
     Env::Io::SensorAlarmSummary m_sensorAlarms;
     Env::Dev::IoController m_ioController;

@@ -147,16 +147,6 @@ DataStore::DataStore(QObject *parent)
 {
 }
 
-DataStore::DataStore(BuildCommit buildCommit, QObject *parent)
-    : DataStore(Folders::configured(), buildCommit, parent)
-{
-}
-
-DataStore::DataStore(const Folders &folders, QObject *parent)
-    : DataStore(folders, BuildCommit::WhenBuilt, parent)
-{
-}
-
 DataStore::DataStore(const Folders &folders, BuildCommit buildCommit, QObject *parent)
     : QObject(parent)
     , m_folders(folders)

@@ -81,9 +81,8 @@ public:
     // owner's, when the owner calls commitBuild().
     enum class BuildCommit { WhenBuilt, WithTheOwner };
     explicit DataStore(QObject *parent = nullptr);
-    explicit DataStore(BuildCommit buildCommit, QObject *parent = nullptr);
-    explicit DataStore(const Folders &folders, QObject *parent = nullptr);
-    DataStore(const Folders &folders, BuildCommit buildCommit, QObject *parent = nullptr);
+    explicit DataStore(const Folders &folders, BuildCommit buildCommit = BuildCommit::WhenBuilt,
+        QObject *parent = nullptr);
     ~DataStore() override;
 
     // Ends the build kept open for the owner. False when its commit failed (logged, rolled back)
