@@ -13,10 +13,13 @@ Exits with 77 (skipped) without pymodbus (the Modbus TCP side of the start) or w
 program holds the port.
 """
 
+import array
+import fcntl
 import os
 import re
 import select
 import sys
+import termios
 import time
 import tty
 
@@ -79,6 +82,19 @@ def send(frame):
     time.sleep(FRAME_GAP_S)
 
 
+def wait_until_taken(seconds=30):
+    """Waits until the controller has read every byte written so far, then keeps the line quiet
+    for well over a frame gap, so that the next frame is not joined to the last one in its read."""
+    pending = array.array('i', [0])
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        fcntl.ioctl(LINE['slave'], termios.FIONREAD, pending)
+        if pending[0] == 0:
+            break
+        time.sleep(0.05)
+    time.sleep(10 * FRAME_GAP_S)
+
+
 def answer(expected_size, seconds=10):
     """The bytes the controller sends back, up to expected_size, within the time given."""
     received = b''
@@ -104,8 +120,15 @@ def run_noise(client, root, failures):
     for index in range(NOISE_FRAMES):
         send(noise(index))
     # A valid request after the noise: two registers of the map, answered with their four bytes.
-    send(read_holding(1, 2))
-    reply = answer(9)
+    # On a loaded machine the controller may still read it together with a noise frame, as on a
+    # real bus: then, like a master, it asks again after its timeout.
+    reply = b''
+    for _ in range(3):
+        wait_until_taken()
+        send(read_holding(1, 2))
+        reply = answer(9, seconds=3)
+        if reply:
+            break
     controller.check(len(reply) == 9 and reply[:3] == bytes([SLAVE, 0x03, 4]) and crc16(reply[:-2]) == reply[-2:],
                      'the request after the noise is answered with %s' % reply.hex(), failures)
     lines = malformed_lines(log_text(root))
