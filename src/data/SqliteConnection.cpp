@@ -2,13 +2,17 @@
 
 #include "data/SqlCheck.h"
 #include "data/SqliteHandle.h"
+#include "data/SqliteStatement.h"
 #include "data/SqliteWriteQueue.h"
 #include "util/Logging.h"
 
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <sqlite3.h>
 
 #include <atomic>
 #include <stdexcept>
@@ -38,6 +42,7 @@ SqliteConnection::SqliteConnection(const QString &filePath, const QString &conne
         db.setDatabaseName(filePath);
         db.setConnectOptions(connectOptions);
         opened = db.open();
+        m_driver = db.driver();
     }
     if (!opened) {
         // Unregistered, so that the same file can be opened again once it has been replaced.
@@ -54,7 +59,7 @@ SqliteConnection::~SqliteConnection()
     // The queue's connection closes first: the file leaves the write-ahead log only when no other
     // connection has it open.
     m_writeQueue.reset();
-    m_statements.clear();
+    dropStatements();
     qCInfo(logCategoryData) << "Close SQLite database" << m_connectionName;
     {
         QSqlDatabase db = database(false);
@@ -73,20 +78,47 @@ QSqlDatabase SqliteConnection::database(bool open) const
     return QSqlDatabase::database(m_connectionName, open);
 }
 
-QSqlQuery *SqliteConnection::statement(const QString &text)
+SqliteStatement *SqliteConnection::statement(const QString &text)
 {
-    std::shared_ptr<QSqlQuery> &query = m_statements[text];
-    // A closed connection has finalised its statements, and a reopened one needs them anew.
-    if (query && hasStatement(*query))
-        return query.get();
-    query = std::make_shared<QSqlQuery>(database(true));
-    query->setForwardOnly(true);
-    const bool prepared = query->prepare(text);
-    checkQuery(*query, prepared);
-    if (prepared)
-        return query.get();
+    // Asked for the connection only when it is closed (which opens it again): the lookup by
+    // name costs about as much as running a short statement.
+    if (!m_driver->isOpen())
+        database(true);
+    sqlite3 *handle = sqliteHandle(*m_driver);
+    if (handle != m_statementsHandle)
+        dropStatements();
+    if (!handle)
+        return nullptr;
+    std::shared_ptr<SqliteStatement> &statement = m_statements[text];
+    if (!statement) {
+        statement = std::make_shared<SqliteStatement>(handle, text);
+        m_statementsHandle = handle;
+    }
+    if (statement->isPrepared())
+        return statement.get();
+    statement->warn();
     m_statements.remove(text);
     return nullptr;
+}
+
+void SqliteConnection::dropStatements()
+{
+    const bool closedMeanwhile = !m_statements.isEmpty() && m_statementsHandle != sqliteHandle(*m_driver);
+    m_statements.clear();
+    // A close behind this connection's back could not finish while these statements were
+    // prepared on the handle: Qt's driver left it open and took a new one. Closed here instead.
+    if (closedMeanwhile) {
+        const int closed = sqlite3_close(m_statementsHandle);
+        Q_ASSERT(closed == SQLITE_OK);
+        Q_UNUSED(closed)
+    }
+    m_statementsHandle = nullptr;
+}
+
+bool SqliteConnection::isInTransaction() const
+{
+    sqlite3 *handle = sqliteHandle(*m_driver);
+    return handle && sqlite3_get_autocommit(handle) == 0;
 }
 
 void SqliteConnection::reportStoring(bool stored, const QString &cause)
@@ -179,8 +211,9 @@ bool SqliteConnection::canBeginWrite() const
 
 // Only a new connection in exclusive locking, which needs no shared memory, can take such a file
 // back to the rollback journal; the connection then opens afresh in normal locking.
-void SqliteConnection::leaveWriteAheadLog() const
+void SqliteConnection::leaveWriteAheadLog()
 {
+    dropStatements();
     QSqlDatabase db = database(false);
     db.close();
     if (db.open() && runPragma(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")))

@@ -7,10 +7,12 @@
 
 #include <memory>
 
-class QSqlQuery;
+class QSqlDriver;
+struct sqlite3;
 
 namespace Data {
 
+class SqliteStatement;
 class SqliteWriteQueue;
 
 // A named SQLite connection with foreign keys switched on. The name is the file path and a number
@@ -55,12 +57,15 @@ public:
     // a working file is checked here before the unit relies on it.
     QString damage() const;
     // The statement of that text, prepared on this connection at its first use and kept for
-    // reuse (with positional placeholders: named ones are looked up at every run), so the caller
-    // builds the text once. It is prepared again when the connection has been closed and opened
-    // meanwhile. A read is finished (QSqlQuery::finish) as soon as its rows are taken: an open
-    // read holds a snapshot of the write-ahead log and blocks its checkpoints. Null, with one
-    // warning, when the text does not prepare.
-    QSqlQuery *statement(const QString &text);
+    // reuse (with positional placeholders), so the caller builds the text once. A read is
+    // finished (SqliteStatement::finish) as soon as its rows are taken: an open read holds a
+    // snapshot of the write-ahead log and blocks its checkpoints. Null, with one warning, when
+    // the text does not prepare. When the connection has been closed and opened meanwhile, the
+    // statements are prepared anew.
+    SqliteStatement *statement(const QString &text);
+
+    // True while the connection has a transaction open (see Data::isInTransaction).
+    bool isInTransaction() const;
 
     // Whether storing in this file works: one warning with the cause when it starts to fail, one
     // when it works again, however many writes fail in between.
@@ -70,14 +75,18 @@ private:
     bool runPragma(const QString &statement) const;
     QString switchJournal(const QString &mode) const;
     bool canBeginWrite() const;
-    void leaveWriteAheadLog() const;
+    void leaveWriteAheadLog();
+    void dropStatements();
 
     QString m_filePath;
     QString m_connectionName;
     bool m_logUntilClosed = false;
     bool m_storingFails = false;
-    // Goes before the connection closes.
-    QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
+    // Finalised before the connection closes, on the handle they were prepared on.
+    QHash<QString, std::shared_ptr<SqliteStatement>> m_statements;
+    sqlite3 *m_statementsHandle = nullptr;
+    // The driver of the named connection, registered as long as this object lives.
+    QSqlDriver *m_driver = nullptr;
     std::unique_ptr<SqliteWriteQueue> m_writeQueue;
 };
 

@@ -1,12 +1,14 @@
 #include "data/tree/dao/ParamDao.h"
 
-#include "data/SqlCheck.h"
 #include "data/SqliteConnection.h"
+#include "data/SqliteStatement.h"
 #include "data/tree/dao/VersionBatch.h"
 #include "data/tree/node/Node.h"
 #include "data/tree/point/DataPoint.h"
 
-#include <QSqlQuery>
+#include <sqlite3.h>
+
+#include <limits>
 
 namespace Data::Tree {
 
@@ -57,14 +59,13 @@ std::optional<QDateTime> versionTime(const QVariant &julianDay)
     return QDateTime::fromMSecsSinceEpoch(qRound64((*day - unixEpochJulianDay) * msecsPerDay), Qt::UTC);
 }
 
-// The last insert id as an int; otherwise the warning followed by the value, and empty.
-std::optional<int> insertedId(const QSqlQuery &query, const char *warning)
+// The row id of the last insert on the statement's handle as an int; otherwise the warning
+// followed by the id, and empty.
+std::optional<int> insertedId(const Data::SqliteStatement &statement, const char *warning)
 {
-    const QVariant id = query.lastInsertId();
-    bool isInt = false;
-    const int value = id.toInt(&isInt);
-    if (isInt)
-        return value;
+    const sqlite3_int64 id = sqlite3_last_insert_rowid(statement.handle());
+    if (id >= std::numeric_limits<int>::min() && id <= std::numeric_limits<int>::max())
+        return int(id);
     qCWarning(logCategoryDataTree) << warning << id;
     return std::nullopt;
 }
@@ -99,48 +100,44 @@ ParamDao::TypedTexts ParamDao::typedTexts(const QString &table, const QString &r
     return texts;
 }
 
-QSqlQuery *ParamDao::run(const QString &text, std::initializer_list<QVariant> values) const
+Data::SqliteStatement *ParamDao::run(const QString &text, std::initializer_list<QVariant> values) const
 {
-    QSqlQuery *query = m_connection.statement(text);
-    if (!query)
+    Data::SqliteStatement *statement = m_connection.statement(text);
+    if (!statement)
         return nullptr;
-    int position = 0;
-    for (const QVariant &value : values)
-        query->bindValue(position++, value);
-    const bool ok = query->exec();
-    Data::checkQuery(*query, ok);
-    if (ok)
-        return query;
-    query->finish();
+    if (statement->exec(values))
+        return statement;
+    statement->warn();
     return nullptr;
 }
 
 std::optional<int> ParamDao::createParam(ParamClass::Id paramClassId, int nodeObjectId) const
 {
-    QSqlQuery *query = run(paramDaoTexts().createParam, { static_cast<int>(paramClassId), nodeObjectId });
-    if (!query)
+    Data::SqliteStatement *statement
+        = run(paramDaoTexts().createParam, { static_cast<int>(paramClassId), nodeObjectId });
+    if (!statement)
         return std::nullopt;
-    return insertedId(*query, "createParam: lastInsertId() contains non-integer value:");
+    return insertedId(*statement, "createParam: the inserted row id is not an int:");
 }
 
 std::vector<ParamRecord> ParamDao::loadParams(const Node &node) const
 {
     std::vector<ParamRecord> records;
-    QSqlQuery *query = run(paramDaoTexts().loadParams, { node.entryId() });
-    if (!query)
+    Data::SqliteStatement *statement = run(paramDaoTexts().loadParams, { node.entryId() });
+    if (!statement)
         return records;
     const QString table = QStringLiteral("param_objects");
-    while (query->next()) {
-        const auto id = Util::SqlReader<int>::fromQuery(query->value(0), table, QStringLiteral("param_objects_id"));
+    while (statement->next()) {
+        const auto id = Util::SqlReader<int>::fromQuery(statement->value(0), table, QStringLiteral("param_objects_id"));
         if (!id)
             continue;
-        const auto paramClassId
-            = Util::SqlReader<ParamClass::Id>::fromQuery(query->value(1), table, QStringLiteral("param_classes_id"));
+        const auto paramClassId = Util::SqlReader<ParamClass::Id>::fromQuery(statement->value(1), table,
+            QStringLiteral("param_classes_id"));
         if (!paramClassId)
             continue;
         records.emplace_back(*id, *paramClassId, node.entryId());
     }
-    query->finish();
+    statement->finish();
     return records;
 }
 
@@ -157,41 +154,41 @@ bool ParamDao::pruneVersions(int paramObjectId) const
 
 std::optional<int> ParamDao::newestRevision(int paramObjectId) const
 {
-    QSqlQuery *query = run(paramDaoTexts().newestRevision, { paramObjectId });
-    if (!query)
+    Data::SqliteStatement *statement = run(paramDaoTexts().newestRevision, { paramObjectId });
+    if (!statement)
         return std::nullopt;
     std::optional<int> revision;
-    if (query->next() && !query->value(0).isNull())
-        revision = Util::SqlReader<int>::fromQuery(query->value(0), versionsTable,
+    if (statement->next() && !statement->value(0).isNull())
+        revision = Util::SqlReader<int>::fromQuery(statement->value(0), versionsTable,
             QStringLiteral("param_object_versions_revision"));
-    query->finish();
+    statement->finish();
     return revision;
 }
 
 std::optional<ParamDao::VersionRow> ParamDao::newestVersion(int paramObjectId, const TypedTexts &texts) const
 {
-    QSqlQuery *query = run(texts.newestVersion, { paramObjectId });
-    if (!query)
+    Data::SqliteStatement *statement = run(texts.newestVersion, { paramObjectId });
+    if (!statement)
         return std::nullopt;
     std::optional<VersionRow> row;
-    if (query->next()) {
-        const auto id = Util::SqlReader<int>::fromQuery(query->value(0), versionsTable,
+    if (statement->next()) {
+        const auto id = Util::SqlReader<int>::fromQuery(statement->value(0), versionsTable,
             QStringLiteral("param_object_versions_id"));
-        const auto revision = Util::SqlReader<int>::fromQuery(query->value(1), versionsTable,
+        const auto revision = Util::SqlReader<int>::fromQuery(statement->value(1), versionsTable,
             QStringLiteral("param_object_versions_revision"));
-        const auto timestamp = versionTime(query->value(2));
+        const auto timestamp = versionTime(statement->value(2));
         if (id && revision && timestamp)
-            row = VersionRow { *id, *revision, *timestamp, query->value(3),
-                DataPoint::isSecret(ParamClass::Id(query->value(4).toInt())) };
+            row = VersionRow { *id, *revision, *timestamp, statement->value(3),
+                DataPoint::isSecret(ParamClass::Id(statement->value(4).toInt())) };
     }
-    query->finish();
+    statement->finish();
     return row;
 }
 
 std::optional<ParamDao::VersionRow> ParamDao::insertVersion(int paramObjectId, int revision, const TypedTexts &texts,
     const QVariant &value) const
 {
-    QSqlQuery *version = run(paramDaoTexts().insertVersion, { paramObjectId, revision, paramObjectId });
+    Data::SqliteStatement *version = run(paramDaoTexts().insertVersion, { paramObjectId, revision, paramObjectId });
     if (!version)
         return std::nullopt;
     std::optional<int> id, storedRevision;
@@ -206,7 +203,7 @@ std::optional<ParamDao::VersionRow> ParamDao::insertVersion(int paramObjectId, i
     version->finish();
     if (!id || !storedRevision || !timestamp)
         return std::nullopt;
-    QSqlQuery *stored = run(texts.insertValue, { *id, value });
+    Data::SqliteStatement *stored = run(texts.insertValue, { *id, value });
     if (!stored)
         return std::nullopt;
     // The value as the table holds it; never logged, whatever its class.

@@ -19,10 +19,9 @@
 #include <optional>
 #include <vector>
 
-class QSqlQuery;
-
 namespace Data {
 class SqliteConnection;
+class SqliteStatement;
 }
 
 namespace Data::Tree {
@@ -102,7 +101,7 @@ private:
 
     // Runs the connection's prepared statement of that text with the values bound in order; null,
     // logged, when it fails. A read's caller finishes it once it has taken its rows.
-    QSqlQuery *run(const QString &text, std::initializer_list<QVariant> values) const;
+    Data::SqliteStatement *run(const QString &text, std::initializer_list<QVariant> values) const;
     bool pruneVersions(int paramObjectId) const;
     std::optional<VersionRow> newestVersion(int paramObjectId, const TypedTexts &texts) const;
     // Inserts the version row and its value row; the new version as the inserts return it, or

@@ -1,11 +1,7 @@
 #include "data/tree/dao/Savepoint.h"
 
-#include "data/SqlCheck.h"
 #include "data/SqliteConnection.h"
-#include "data/SqliteHandle.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
+#include "data/SqliteStatement.h"
 
 namespace Data::Tree {
 
@@ -14,7 +10,7 @@ Savepoint::Savepoint(Data::SqliteConnection &connection, const QString &name)
     , m_begin(QStringLiteral("SAVEPOINT ") + name)
     , m_release(QStringLiteral("RELEASE ") + name)
     , m_rollbackTo(QStringLiteral("ROLLBACK TO ") + name)
-    , m_outermost(!Data::isInTransaction(connection.database(true)))
+    , m_outermost(!connection.isInTransaction())
 {
     m_open = exec(m_begin);
 }
@@ -46,7 +42,7 @@ void Savepoint::rollback()
         return;
     m_open = false;
     // A commit that failed for a full disk or an I/O error has ended the transaction already.
-    if (m_outermost && !Data::isInTransaction(m_connection.database(true)))
+    if (m_outermost && !m_connection.isInTransaction())
         return;
     // ROLLBACK TO keeps the savepoint; the RELEASE after it ends it (and an outermost
     // transaction, which then has nothing left to write).
@@ -56,16 +52,16 @@ void Savepoint::rollback()
 
 bool Savepoint::exec(const QString &statement, Report report)
 {
-    QSqlQuery *query = m_connection.statement(statement);
-    if (!query) {
+    Data::SqliteStatement *prepared = m_connection.statement(statement);
+    if (!prepared) {
         m_lastError = QStringLiteral("%1 cannot be prepared").arg(statement);
         return false;
     }
-    const bool ok = query->exec();
-    if (report == Report::Log)
-        Data::checkQuery(*query, ok);
+    const bool ok = prepared->exec();
+    if (!ok && report == Report::Log)
+        prepared->warn();
     if (!ok)
-        m_lastError = query->lastError().text();
+        m_lastError = prepared->error();
     return ok;
 }
 

@@ -576,6 +576,21 @@ private slots:
         QCOMPARE(m_root->dataPoint<Float64Param>(ParamClass::TempSp)->content(), Float64Param::ContentType(31.0));
     }
 
+    // Reads leave no snapshot of the write-ahead log open: another connection's checkpoint
+    // takes the whole log back into the file after a reload of the tree.
+    void readsHoldNoSnapshot()
+    {
+        QVERIFY(m_connection->setJournal(Data::SqliteConnection::Journal::WriteAheadLog));
+        QCOMPARE(m_root->dataPoint<Float64Param>(ParamClass::TempSp)->setContent(30.0), DataPointError::None);
+        reload();
+        QVERIFY(m_root->dataPoint<Float64Param>(ParamClass::TempSp));
+        Data::SqliteConnection other(m_fixture->filePath());
+        QSqlQuery query(other.database());
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO injected_parent (id) VALUES (1)")));
+        QVERIFY(query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) && query.next());
+        QCOMPARE(query.value(0).toInt(), 0); // not kept busy by a reader
+    }
+
     // The versions of one batch share one commit; when one of them or the commit fails, nothing
     // of the batch is stored and each parameter goes back to its stored content, announced.
     void failedBatch_data()
