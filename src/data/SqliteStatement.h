@@ -26,7 +26,6 @@ public:
 
     bool isPrepared() const { return m_statement != nullptr; }
     sqlite3 *handle() const { return m_handle; }
-    QString text() const { return m_text; }
 
     // Binds the values in order and runs the statement up to its first row, or to its end; false
     // when SQLite refuses it (error() says why). Not logged: see warn().
