@@ -87,8 +87,11 @@ SqliteStatement *SqliteConnection::statement(const QString &text)
     sqlite3 *handle = sqliteHandle(*m_driver);
     if (handle != m_statementsHandle)
         dropStatements();
-    if (!handle)
+    if (!handle) {
+        qCWarning(logCategoryData).noquote()
+            << "lastError: the connection to" << m_filePath << "cannot be opened, lastQuery:" << text;
         return nullptr;
+    }
     std::shared_ptr<SqliteStatement> &statement = m_statements[text];
     if (!statement) {
         statement = std::make_shared<SqliteStatement>(handle, text);
@@ -117,8 +120,7 @@ void SqliteConnection::dropStatements()
 
 bool SqliteConnection::isInTransaction() const
 {
-    sqlite3 *handle = sqliteHandle(*m_driver);
-    return handle && sqlite3_get_autocommit(handle) == 0;
+    return Data::isInTransaction(*m_driver);
 }
 
 void SqliteConnection::reportStoring(bool stored, const QString &cause)

@@ -28,7 +28,13 @@ sqlite3 *sqliteHandle(const QSqlDriver &driver)
 
 bool isInTransaction(const QSqlDatabase &database)
 {
-    sqlite3 *handle = sqliteHandle(database);
+    const QSqlDriver *driver = database.driver();
+    return driver && isInTransaction(*driver);
+}
+
+bool isInTransaction(const QSqlDriver &driver)
+{
+    sqlite3 *handle = sqliteHandle(driver);
     return handle && sqlite3_get_autocommit(handle) == 0;
 }
 

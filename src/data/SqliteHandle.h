@@ -14,5 +14,6 @@ sqlite3 *sqliteHandle(const QSqlDriver &driver);
 // True while the connection has a transaction open. SQLite ends a transaction by itself when a
 // commit fails for a full disk or an I/O error, so a rollback after that has nothing to undo.
 bool isInTransaction(const QSqlDatabase &database);
+bool isInTransaction(const QSqlDriver &driver);
 
 } // namespace Data

@@ -30,7 +30,8 @@ public:
     // Binds the values in order and runs the statement up to its first row, or to its end; false
     // when SQLite refuses it (error() says why). Not logged: see warn().
     bool exec(std::initializer_list<QVariant> values = {});
-    // Moves to the next row of the last run: its first row after exec(). False at the end.
+    // Moves to the next row of the last run: its first row after exec(). False at the end, and
+    // when a step fails (then warned of).
     bool next();
     // A column of the current row: an integer as qlonglong, a real as double, a text as QString,
     // a blob as QByteArray, NULL as a null QVariant.

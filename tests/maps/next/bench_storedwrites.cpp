@@ -9,8 +9,9 @@
 //   ManualFanCv (one persistent float, 2 registers) with a changing value, and the 60 registers of
 //   the valves' emergency settings from 7202 on (30 persistent floats) changed all at once.
 // Then the commits of a first build of the tree and the current map on a fresh copy of the default
-// database, in one build transaction as the program's start holds it. Commits are counted with SQLite's commit hook; in the write-ahead log with synchronous
-// FULL each one that writes is one sync of the log.
+// database, in one build transaction as the program's start holds it. Commits are counted with
+// SQLite's commit hook; in the write-ahead log with synchronous FULL each one that writes is one
+// sync of the log.
 
 #include "net/modbus/LibmodbusLoad.h"
 
