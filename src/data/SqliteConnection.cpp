@@ -21,11 +21,9 @@ namespace Data {
 
 namespace {
 
-const QString foreignKeysOn = QStringLiteral("PRAGMA foreign_keys = ON");
-
 QString uniqueConnectionName(const QString &filePath)
 {
-    static std::atomic<quint64> next{0};
+    static std::atomic<quint64> next { 0 };
     return filePath + QLatin1Char('#') + QString::number(next++);
 }
 
@@ -50,7 +48,7 @@ SqliteConnection::SqliteConnection(const QString &filePath, const QString &conne
         throw std::runtime_error("Database could not be opened");
     }
 
-    runPragma(foreignKeysOn);
+    applySettings();
     setJournal(journal);
 }
 
@@ -75,7 +73,12 @@ SqliteConnection::~SqliteConnection()
 
 QSqlDatabase SqliteConnection::database(bool open) const
 {
-    return QSqlDatabase::database(m_connectionName, open);
+    // Qt's driver opens a connection closed behind this one's back again, with SQLite's defaults.
+    const bool reopens = open && !m_driver->isOpen();
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, open);
+    if (reopens && db.isOpen())
+        applySettings();
+    return db;
 }
 
 SqliteStatement *SqliteConnection::statement(const QString &text)
@@ -166,8 +169,7 @@ bool SqliteConnection::setJournal(Journal journal)
         return false;
     }
     m_logUntilClosed = writeAhead;
-    // Every acknowledged write survives a power cut, as with the rollback journal.
-    return !writeAhead || runPragma(QStringLiteral("PRAGMA synchronous = FULL"));
+    return applySettings();
 }
 
 QString SqliteConnection::damage() const
@@ -182,6 +184,14 @@ QString SqliteConnection::damage() const
     if (!tables.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")) || !tables.next())
         return tables.lastError().databaseText();
     return tables.value(0).toInt() > 0 ? QString() : QStringLiteral("it holds no tables");
+}
+
+// SQLite keeps these for the open handle only: every open of the connection applies them.
+bool SqliteConnection::applySettings() const
+{
+    const bool foreignKeys = runPragma(QStringLiteral("PRAGMA foreign_keys = ON"));
+    // Every acknowledged write survives a power cut, as with the rollback journal.
+    return foreignKeys && (!m_logUntilClosed || runPragma(QStringLiteral("PRAGMA synchronous = FULL")));
 }
 
 bool SqliteConnection::runPragma(const QString &statement) const
@@ -222,7 +232,7 @@ void SqliteConnection::leaveWriteAheadLog()
         runPragma(QStringLiteral("PRAGMA journal_mode = DELETE"));
     db.close();
     if (db.open())
-        runPragma(foreignKeysOn);
+        applySettings();
 }
 
 } // namespace Data

@@ -15,17 +15,18 @@ namespace Data {
 class SqliteStatement;
 class SqliteWriteQueue;
 
-// A named SQLite connection with foreign keys switched on. The name is the file path and a number
-// of its own, so that two connections to one file never replace each other; the handle lives in
-// Qt's registry of named connections and is used in the thread that opened it only.
+// A named SQLite connection with foreign keys switched on, also after Qt's driver opened it again.
+// The name is the file path and a number of its own, so that two connections to one file never
+// replace each other; the handle lives in Qt's registry of named connections and is used in the
+// thread that opened it only.
 class SqliteConnection
 {
 public:
     // How the file keeps its journal; SQLite stores the choice in the file itself.
     enum class Journal {
-        AsStored,      // as the file has it
+        AsStored, // as the file has it
         WriteAheadLog, // a working database: fewer syncs per commit, each still durable (synchronous FULL)
-        SingleFile,    // a file moved or exchanged as one file: rollback journal, nothing left beside it
+        SingleFile, // a file moved or exchanged as one file: rollback journal, nothing left beside it
     };
 
     // Options go to the driver unchanged ("" for read and write, "QSQLITE_OPEN_READONLY").
@@ -72,6 +73,7 @@ public:
     void reportStoring(bool stored, const QString &cause = {});
 
 private:
+    bool applySettings() const;
     bool runPragma(const QString &statement) const;
     QString switchJournal(const QString &mode) const;
     bool canBeginWrite() const;
