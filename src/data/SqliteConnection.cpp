@@ -15,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <mutex>
 #include <stdexcept>
 
 namespace Data {
@@ -25,6 +26,29 @@ QString uniqueConnectionName(const QString &filePath)
 {
     static std::atomic<quint64> next { 0 };
     return filePath + QLatin1Char('#') + QString::number(next++);
+}
+
+// This process's connections to each file, on any thread, and whether one of them put the file in
+// the write-ahead log: whichever closes last takes it back to the rollback journal, since SQLite
+// leaves the log only when no other connection has the file open.
+struct OpenFile
+{
+    int connections = 0;
+    bool inLog = false;
+};
+std::mutex openFilesMutex;
+QHash<QString, OpenFile> openFiles;
+
+void setInLog(const QString &file, bool inLog)
+{
+    std::lock_guard<std::mutex> lock(openFilesMutex);
+    openFiles[file].inLog = inLog;
+}
+
+bool isInLog(const QString &file)
+{
+    std::lock_guard<std::mutex> lock(openFilesMutex);
+    return openFiles.value(file).inLog;
 }
 
 } // namespace
@@ -47,6 +71,11 @@ SqliteConnection::SqliteConnection(const QString &filePath, const QString &conne
         QSqlDatabase::removeDatabase(m_connectionName);
         throw std::runtime_error("Database could not be opened");
     }
+    m_canonicalPath = QFileInfo(filePath).canonicalFilePath();
+    {
+        std::lock_guard<std::mutex> lock(openFilesMutex);
+        ++openFiles[m_canonicalPath].connections;
+    }
 
     applySettings();
     setJournal(journal);
@@ -54,21 +83,35 @@ SqliteConnection::SqliteConnection(const QString &filePath, const QString &conne
 
 SqliteConnection::~SqliteConnection()
 {
-    // The queue's connection closes first: the file leaves the write-ahead log only when no other
-    // connection has it open.
     m_writeQueue.reset();
     dropStatements();
     qCInfo(logCategoryData) << "Close SQLite database" << m_connectionName;
     {
         QSqlDatabase db = database(false);
-        if (db.isOpen() && m_logUntilClosed)
-            switchJournal(QStringLiteral("delete")); // stays in the log while another connection has it
-        if (db.isOpen())
+        if (db.isOpen()) {
+            closeFile();
             db.close();
-        else
+        } else {
             qCWarning(logCategoryData) << "SQLite database connection" << m_connectionName << "has already been closed";
+        }
     }
     QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+// Under the lock, so that no connection of this process opens the file while it leaves the log.
+void SqliteConnection::closeFile()
+{
+    std::lock_guard<std::mutex> lock(openFilesMutex);
+    OpenFile &file = openFiles[m_canonicalPath];
+    if (--file.connections > 0)
+        return;
+    const bool inLog = file.inLog;
+    openFiles.remove(m_canonicalPath);
+    if (!inLog)
+        return;
+    if (const QString failure = switchJournal(QStringLiteral("delete")); !failure.isEmpty())
+        qCWarning(logCategoryData).noquote()
+            << "Database" << m_filePath << "stays in its write-ahead log at rest:" << failure;
 }
 
 QSqlDatabase SqliteConnection::database(bool open) const
@@ -168,7 +211,7 @@ bool SqliteConnection::setJournal(Journal journal)
                                              << "- the database keeps its journal mode:" << failure;
         return false;
     }
-    m_logUntilClosed = writeAhead;
+    setInLog(m_canonicalPath, writeAhead);
     return applySettings();
 }
 
@@ -191,7 +234,7 @@ bool SqliteConnection::applySettings() const
 {
     const bool foreignKeys = runPragma(QStringLiteral("PRAGMA foreign_keys = ON"));
     // Every acknowledged write survives a power cut, as with the rollback journal.
-    return foreignKeys && (!m_logUntilClosed || runPragma(QStringLiteral("PRAGMA synchronous = FULL")));
+    return foreignKeys && (!isInLog(m_canonicalPath) || runPragma(QStringLiteral("PRAGMA synchronous = FULL")));
 }
 
 bool SqliteConnection::runPragma(const QString &statement) const

@@ -43,9 +43,9 @@ public:
 
     // Switches the file's journal while no transaction is open. False, with one warning, when
     // the file keeps its old journal: a read-only file or folder, a damaged file, or a log whose
-    // shared-memory file cannot be used. A file this connection put into the write-ahead log goes
-    // back to the rollback journal when the connection closes: at rest every database is one
-    // file, which a read-only folder still lets SQLite read.
+    // shared-memory file cannot be used. A file put into the write-ahead log goes back to the
+    // rollback journal when the last of this process's connections to it closes, whichever that
+    // is: at rest every database is one file, which a read-only folder still lets SQLite read.
     bool setJournal(Journal journal);
 
     // Writes to the same file that the caller does not wait for, on a connection and thread of
@@ -79,10 +79,11 @@ private:
     bool canBeginWrite() const;
     void leaveWriteAheadLog();
     void dropStatements();
+    void closeFile();
 
     QString m_filePath;
+    QString m_canonicalPath;
     QString m_connectionName;
-    bool m_logUntilClosed = false;
     bool m_storingFails = false;
     // Finalised before the connection closes, on the handle they were prepared on.
     QHash<QString, std::shared_ptr<SqliteStatement>> m_statements;
