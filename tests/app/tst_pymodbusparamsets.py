@@ -12,8 +12,9 @@ panel saves its set in the unit's folder; the sets below are made from that one 
   parameter-set page, reaches the stick without that value and readable by the owner only.
 - A set whose param_bool_objects is an endless recursive view, chosen on the stick's load page, is
   refused with "Could not read parameter set" within a second, while Modbus TCP answers throughout.
-- With the stick unmounted while "Save the current parameter set?" shows, Save writes nothing into
-  the bare mount point, and the page says that the stick is not available.
+- With the stick unmounted while "Save the current parameter set?" shows, its device link staying
+  (an unmount after an I/O error, an operator's umount), Save writes nothing into the bare mount
+  point nor into the unit's folder, and the page says that the stick is not available.
 - A set previewed on the stick and then replaced there by another device's set with another set
   point: the confirmation loads what was previewed (the set point of coil 0, holding register 7812,
   reads the previewed set's value in the next pass).
@@ -47,6 +48,7 @@ from pymodbus.exceptions import ModbusException  # noqa: E402
 UNIT = controller.UNIT
 PRIVATE_MOUNTS = 'TAVO_TEST_PRIVATE_MOUNTS'
 STICK = 'media/tavo_usb_storage'
+STICK_DEVICE = 'dev/tavo_usb_storage'
 PARAM_SETS = 'var/lib/tavo/param-set'
 SUFFIX = '.duvorar'
 UNLOCK_PASSWORD_CLASS = 749
@@ -252,7 +254,8 @@ def refuse_endless_view(panel, root, saved, failures):
 
 
 def save_to_gone_stick(panel, root, failures):
-    """The stick goes while the question stands."""
+    """The stick's file system goes while the question stands; its device link stays."""
+    in_unit = sorted(os.listdir(os.path.join(root, PARAM_SETS)))
     since = len(panel.log())
     if not run_steps(panel, 'save to a gone stick', [
             ('page', lambda: open_page(panel, ['ParamSetSave'], 'ParamSetSaveExternal')),
@@ -262,7 +265,9 @@ def save_to_gone_stick(panel, root, failures):
              and shows(panel, since, 'message: USB storage device not available.'))], failures):
         return
     written = os.listdir(os.path.join(root, STICK))
-    kept = not written and 'successfully saved' not in panel.log()[since:]
+    written += sorted(set(os.listdir(os.path.join(root, PARAM_SETS))) - set(in_unit))
+    kept = not written and 'successfully saved' not in panel.log()[since:] \
+        and os.path.exists(os.path.join(root, STICK_DEVICE))
     controller.check(kept, 'a save to the unmounted stick wrote %s' % written, failures)
     if kept:
         print('the save to the unmounted stick wrote nothing')
@@ -340,6 +345,8 @@ def main(program, defaults):
         try:
             bin_dir = controller.lay_out(root, defaults)
             bench.prepare(root)
+            # The stick's device link, as udev makes it; it stays when the file system goes.
+            open(os.path.join(root, STICK_DEVICE), 'a').close()
             bench.start_io_controller(root)
             panel = panel_menu.Panel(bench.PEERS[-1], os.path.join(root, 'paramsets.log'))
             steady.run_program(program, root, bin_dir, lambda client, _: run_cases(client, panel, root, failures),
