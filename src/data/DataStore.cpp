@@ -297,9 +297,24 @@ void DataStore::logTree() const
     m_root->logTree();
 }
 
+bool DataStore::isParamSetTooLarge(const QUrl &sourceUrl) const
+{
+    return sourceUrl.isLocalFile() && !isParamSetWithinBound(sourceUrl.toLocalFile());
+}
+
+bool DataStore::isParamSetWithinBound(const QString &path) const
+{
+    const qint64 size = QFileInfo(path).size();
+    if (size <= maxParamSetBytes)
+        return true;
+    qCWarning(logCategoryData) << "Parameter set" << path << "has" << size << "bytes, more than the" << maxParamSetBytes
+                               << "a parameter set may have: it is not used";
+    return false;
+}
+
 Tree::ParamSetInfo *DataStore::loadParamSetInfo(const QUrl &sourceUrl) const
 {
-    if (!sourceUrl.isLocalFile())
+    if (!sourceUrl.isLocalFile() || !isParamSetWithinBound(sourceUrl.toLocalFile()))
         return nullptr;
     return Tree::ParamSetDao().loadInfo(sourceUrl.toLocalFile()).release();
 }
@@ -336,7 +351,7 @@ bool DataStore::isParamSetOfThisDevice(Tree::ParamSetInfo *info) const
 
 bool DataStore::loadParamSet(const QUrl &sourceUrl)
 {
-    if (!sourceUrl.isLocalFile())
+    if (!sourceUrl.isLocalFile() || !isParamSetWithinBound(sourceUrl.toLocalFile()))
         return false;
     const QString path = sourceUrl.toLocalFile();
     const auto info = Tree::ParamSetDao().loadInfo(path);
@@ -354,7 +369,8 @@ bool DataStore::loadParamSet(const QUrl &sourceUrl)
 
 QVariant DataStore::previewParamSet(const QUrl &sourceUrl)
 {
-    if (!sourceUrl.isLocalFile() || !QFileInfo(sourceUrl.toLocalFile()).isFile())
+    if (!sourceUrl.isLocalFile() || !QFileInfo(sourceUrl.toLocalFile()).isFile()
+        || !isParamSetWithinBound(sourceUrl.toLocalFile()))
         return QVariant::fromValue(nullptr);
     if (!m_previewDir)
         m_previewDir = std::make_unique<QTemporaryDir>();
@@ -384,7 +400,7 @@ bool DataStore::exportParamSet(const QUrl &sourceUrl, const QString &fileName)
 
 bool DataStore::copyParamSet(const QUrl &sourceUrl, const QString &targetPath) const
 {
-    if (!sourceUrl.isLocalFile())
+    if (!sourceUrl.isLocalFile() || !isParamSetWithinBound(sourceUrl.toLocalFile()))
         return false;
     qCInfo(logCategoryData) << "Copying parameter set to" << targetPath;
     const Util::SkeletonSaveFile skeleton(targetPath, defaultFile(ParamSet));

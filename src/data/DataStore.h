@@ -69,6 +69,12 @@ public:
     };
 
     static constexpr int maxParamSets = 20;
+    // The largest parameter-set file taken from anywhere. A set of the largest plant is a few
+    // hundred kB; a crafted file many times that size (a text or a value of 100 MB) is refused by
+    // its size before it is copied or opened, since copying and checking it would hold up the
+    // thread that serves the Modbus masters for seconds, while a set within the bound takes a few
+    // milliseconds.
+    static constexpr qint64 maxParamSetBytes = 4 * 1024 * 1024;
     static constexpr unsigned maxNameAttempts = 1000;
 
     // Opens the working databases and builds the data tree. A database that cannot be opened, or
@@ -111,6 +117,8 @@ public:
     QString spoolFile(DatabaseId id) const;
 
     Q_INVOKABLE void logTree() const;
+    // The file is larger than maxParamSetBytes: every use of it below is refused, with a warning.
+    Q_INVOKABLE bool isParamSetTooLarge(const QUrl &sourceUrl) const;
     // Null when the file is no parameter set; the caller (in QML the script engine) owns it.
     Q_INVOKABLE Data::Tree::ParamSetInfo *loadParamSetInfo(const QUrl &sourceUrl) const;
     Q_INVOKABLE bool isParamSetCompatible(const QUrl &sourceUrl) const;
@@ -179,6 +187,8 @@ private:
     std::shared_ptr<Tree::Node> systemNode() const;
     std::shared_ptr<Tree::DateProcessData> bindFactorySettingsDate() const;
 
+    // False, with a warning, for a file larger than maxParamSetBytes.
+    bool isParamSetWithinBound(const QString &path) const;
     void updateFactorySettingsDate();
     std::optional<QDate> readFactorySettingsDate() const;
     bool loadIntoSpool(const QString &sourcePath, Enum::StartupPostProcess::Id startupPostProcess);

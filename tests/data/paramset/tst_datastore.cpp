@@ -408,6 +408,40 @@ private slots:
         QCOMPARE(QDir(unit.folders.paramSets).entryList(QDir::Files | QDir::Hidden).size(), 0);
     }
 
+    // A set above the bound is refused by its size, before anything copies or opens it: a saved set
+    // grown by one byte past the bound (sparse, so the test writes nothing of it) is neither
+    // previewed, read, loaded nor imported; at the bound it is used.
+    void setAboveTheBoundIsRefused_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("at the bound") << DataStore::maxParamSetBytes << false;
+        QTest::newRow("one byte above") << DataStore::maxParamSetBytes + 1 << true;
+    }
+
+    void setAboveTheBoundIsRefused()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, refused);
+        Unit unit;
+        QVERIFY(unit.layOut());
+        DataStore store(unit.folders);
+        const QUrl saved = store.saveParamSet(store.paramSetFolder(), Data::Enum::ParamSetPurpose::User).toUrl();
+        const QString path = unit.path(QStringLiteral("media/big.duvorar"));
+        QVERIFY(QFile::copy(saved.toLocalFile(), path));
+        QVERIFY(QFile::resize(path, size));
+        const QUrl big = QUrl::fromLocalFile(path);
+        TestSupport::LogCapture capture;
+        QCOMPARE(store.isParamSetTooLarge(big), refused);
+        QCOMPARE(isNullVariant(store.previewParamSet(big)), refused);
+        QCOMPARE(std::unique_ptr<Tree::ParamSetInfo>(store.loadParamSetInfo(big)) == nullptr, refused);
+        QCOMPARE(store.importParamSet(big, QStringLiteral("big.duvorar")), !refused);
+        QCOMPARE(capture.count(QStringLiteral("more than the")), refused ? 4 : 0);
+        if (refused)
+            QVERIFY(!store.loadParamSet(big));
+        QVERIFY(!QFileInfo::exists(store.spoolFile(Data::NodeParam)));
+    }
+
     void nonLocalUrlsFailSilently()
     {
         Unit unit;
