@@ -1360,6 +1360,10 @@
         <translation>Parametersatz %1 nicht lesbar!</translation>
     </message>
     <message>
+        <source>Parameter set too large</source>
+        <translation>Parametersatz zu groß</translation>
+    </message>
+    <message>
         <source>Parameter set %1 is not compatible with this device!</source>
         <translation>Parametersatz %1 passt nicht zu diesem Gerät!</translation>
     </message>

@@ -1360,6 +1360,10 @@
         <translation>Could not read parameter set %1!</translation>
     </message>
     <message>
+        <source>Parameter set too large</source>
+        <translation>Parameter set too large</translation>
+    </message>
+    <message>
         <source>Parameter set %1 is not compatible with this device!</source>
         <translation>Parameter set %1 is not compatible with this device!</translation>
     </message>

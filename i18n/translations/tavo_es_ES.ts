@@ -1360,6 +1360,10 @@
         <translation>¡No se pudo leer el conjunto de parámetros %1!</translation>
     </message>
     <message>
+        <source>Parameter set too large</source>
+        <translation>Conjunto de parámetros demasiado grande</translation>
+    </message>
+    <message>
         <source>Parameter set %1 is not compatible with this device!</source>
         <translation>¡Conjunto de parámetros %1 incompatible con este equipo!</translation>
     </message>

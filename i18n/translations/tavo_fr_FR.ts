@@ -1360,6 +1360,10 @@
         <translation>Lecture du jeu de paramètres %1 impossible !</translation>
     </message>
     <message>
+        <source>Parameter set too large</source>
+        <translation>Jeu de paramètres trop volumineux</translation>
+    </message>
+    <message>
         <source>Parameter set %1 is not compatible with this device!</source>
         <translation>Jeu de paramètres %1 incompatible avec cet appareil !</translation>
     </message>

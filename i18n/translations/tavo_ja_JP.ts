@@ -1360,6 +1360,10 @@
         <translation>パラメーターセット%1を読み取れません！</translation>
     </message>
     <message>
+        <source>Parameter set too large</source>
+        <translation>パラメーターセットが大きすぎます</translation>
+    </message>
+    <message>
         <source>Parameter set %1 is not compatible with this device!</source>
         <translation>パラメーターセット%1はこの機器に対応していません！</translation>
     </message>

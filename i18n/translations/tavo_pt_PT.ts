@@ -1360,6 +1360,10 @@
         <translation>Não foi possível ler o conjunto de parâmetros %1!</translation>
     </message>
     <message>
+        <source>Parameter set too large</source>
+        <translation>Conjunto de parâmetros demasiado grande</translation>
+    </message>
+    <message>
         <source>Parameter set %1 is not compatible with this device!</source>
         <translation>Conjunto de parâmetros %1 incompatível com este dispositivo!</translation>
     </message>

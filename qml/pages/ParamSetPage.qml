@@ -119,6 +119,11 @@ DialogPage {
     function choose(url) {
         showFlow()
         const name = nameOf(url)
+        // Refused by its size alone: a crafted file would hold the unit up while it is copied.
+        if (store.isParamSetTooLarge(url)) {
+            flow.message(() => qsTr("Parameter set too large"), browse)
+            return
+        }
         const preview = store.previewParamSet(url)
         const info = preview ? store.loadParamSetInfo(preview) : null
         if (!info)

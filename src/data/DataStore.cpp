@@ -33,34 +33,34 @@ using PathTable = std::map<DatabaseId, QString>;
 
 const PathTable &workingFiles()
 {
-    static const PathTable table{
-        {EternalLog, Config::varLibDir() + QStringLiteral("/eternal-log.sqlite3")},
-        {EventLog, Config::varLibDir() + QStringLiteral("/event-log.sqlite3")},
-        {Factory, Config::varLibDir() + QStringLiteral("/factory.sqlite3")},
-        {FanData, Config::shareDir() + QStringLiteral("/fan-data.sqlite3")},
-        {NodeParam, Config::varLibDir() + QStringLiteral("/node-param.sqlite3")},
-        {SystemUpdate, Config::varLibDir() + QStringLiteral("/system-update.sqlite3")},
-        {DeviceData, Config::varLibDir() + QStringLiteral("/device-data.json")},
+    static const PathTable table {
+        { EternalLog, Config::varLibDir() + QStringLiteral("/eternal-log.sqlite3") },
+        { EventLog, Config::varLibDir() + QStringLiteral("/event-log.sqlite3") },
+        { Factory, Config::varLibDir() + QStringLiteral("/factory.sqlite3") },
+        { FanData, Config::shareDir() + QStringLiteral("/fan-data.sqlite3") },
+        { NodeParam, Config::varLibDir() + QStringLiteral("/node-param.sqlite3") },
+        { SystemUpdate, Config::varLibDir() + QStringLiteral("/system-update.sqlite3") },
+        { DeviceData, Config::varLibDir() + QStringLiteral("/device-data.json") },
     };
     return table;
 }
 
 const PathTable &defaultFiles()
 {
-    static const PathTable table{
-        {EternalLog, Config::defaultDir() + QStringLiteral("/eternal-log.sqlite3")},
-        {EventLog, Config::defaultDir() + QStringLiteral("/event-log.sqlite3")},
-        {NodeParam, Config::defaultDir() + QStringLiteral("/node-param.sqlite3")},
-        {ParamSet, Config::defaultDir() + QStringLiteral("/param-set.sqlite3")},
-        {SystemUpdate, Config::defaultDir() + QStringLiteral("/system-update.sqlite3")},
+    static const PathTable table {
+        { EternalLog, Config::defaultDir() + QStringLiteral("/eternal-log.sqlite3") },
+        { EventLog, Config::defaultDir() + QStringLiteral("/event-log.sqlite3") },
+        { NodeParam, Config::defaultDir() + QStringLiteral("/node-param.sqlite3") },
+        { ParamSet, Config::defaultDir() + QStringLiteral("/param-set.sqlite3") },
+        { SystemUpdate, Config::defaultDir() + QStringLiteral("/system-update.sqlite3") },
     };
     return table;
 }
 
 const PathTable &spoolFiles()
 {
-    static const PathTable table{
-        {NodeParam, Config::spoolDir() + QStringLiteral("/node-param.sqlite3")},
+    static const PathTable table {
+        { NodeParam, Config::spoolDir() + QStringLiteral("/node-param.sqlite3") },
     };
     return table;
 }
@@ -90,7 +90,7 @@ bool copyAtomically(const QString &from, const QString &to)
 
 // The files SQLite keeps beside a database, each belonging to that one file only; the logs go
 // before the shared memory that indexes them.
-constexpr const char *companionSuffixes[] = {"-wal", "-journal", "-shm"};
+constexpr const char *companionSuffixes[] = { "-wal", "-journal", "-shm" };
 
 // A rename that never replaces an existing file.
 bool renameAside(const QString &from, const QString &to)
@@ -103,8 +103,8 @@ bool renameAside(const QString &from, const QString &to)
 
 DataStore::Folders DataStore::Folders::configured()
 {
-    return {Config::varLibDir(), Config::defaultDir(), Config::spoolDir(), Config::paramSetDir(),
-        Config::usbMountPoint(), Config::usbDevice(), Config::boardEepromFile(), Config::moduleEepromFile()};
+    return { Config::varLibDir(), Config::defaultDir(), Config::spoolDir(), Config::paramSetDir(),
+        Config::usbMountPoint(), Config::usbDevice(), Config::boardEepromFile(), Config::moduleEepromFile() };
 }
 
 namespace {
@@ -134,7 +134,7 @@ std::vector<Tree::ParamSetDao::KeptValue> unitSecrets(const Tree::Node &root)
             std::vector<Tree::NodeKey> path;
             for (const Tree::Node *step = &node; !step->isRoot(); step = step->parent().get())
                 path.insert(path.begin(), step->nodeKey());
-            kept.push_back({path, id, dataPoint->dataTypeId(), dataPoint->variantContent()});
+            kept.push_back({ path, id, dataPoint->dataTypeId(), dataPoint->variantContent() });
         }
     }
     return kept;
@@ -297,9 +297,24 @@ void DataStore::logTree() const
     m_root->logTree();
 }
 
+bool DataStore::isParamSetTooLarge(const QUrl &sourceUrl) const
+{
+    return sourceUrl.isLocalFile() && !isParamSetWithinBound(sourceUrl.toLocalFile());
+}
+
+bool DataStore::isParamSetWithinBound(const QString &path) const
+{
+    const qint64 size = QFileInfo(path).size();
+    if (size <= maxParamSetBytes)
+        return true;
+    qCWarning(logCategoryData) << "Parameter set" << path << "has" << size << "bytes, more than the" << maxParamSetBytes
+                               << "a parameter set may have: it is not used";
+    return false;
+}
+
 Tree::ParamSetInfo *DataStore::loadParamSetInfo(const QUrl &sourceUrl) const
 {
-    if (!sourceUrl.isLocalFile())
+    if (!sourceUrl.isLocalFile() || !isParamSetWithinBound(sourceUrl.toLocalFile()))
         return nullptr;
     return Tree::ParamSetDao().loadInfo(sourceUrl.toLocalFile()).release();
 }
@@ -336,7 +351,7 @@ bool DataStore::isParamSetOfThisDevice(Tree::ParamSetInfo *info) const
 
 bool DataStore::loadParamSet(const QUrl &sourceUrl)
 {
-    if (!sourceUrl.isLocalFile())
+    if (!sourceUrl.isLocalFile() || !isParamSetWithinBound(sourceUrl.toLocalFile()))
         return false;
     const QString path = sourceUrl.toLocalFile();
     const auto info = Tree::ParamSetDao().loadInfo(path);
@@ -354,7 +369,8 @@ bool DataStore::loadParamSet(const QUrl &sourceUrl)
 
 QVariant DataStore::previewParamSet(const QUrl &sourceUrl)
 {
-    if (!sourceUrl.isLocalFile() || !QFileInfo(sourceUrl.toLocalFile()).isFile())
+    if (!sourceUrl.isLocalFile() || !QFileInfo(sourceUrl.toLocalFile()).isFile()
+        || !isParamSetWithinBound(sourceUrl.toLocalFile()))
         return QVariant::fromValue(nullptr);
     if (!m_previewDir)
         m_previewDir = std::make_unique<QTemporaryDir>();
@@ -384,7 +400,7 @@ bool DataStore::exportParamSet(const QUrl &sourceUrl, const QString &fileName)
 
 bool DataStore::copyParamSet(const QUrl &sourceUrl, const QString &targetPath) const
 {
-    if (!sourceUrl.isLocalFile())
+    if (!sourceUrl.isLocalFile() || !isParamSetWithinBound(sourceUrl.toLocalFile()))
         return false;
     qCInfo(logCategoryData) << "Copying parameter set to" << targetPath;
     const Util::SkeletonSaveFile skeleton(targetPath, defaultFile(ParamSet));
@@ -396,12 +412,12 @@ bool DataStore::copyParamSet(const QUrl &sourceUrl, const QString &targetPath) c
     return true;
 }
 
-// A stick that went away leaves its bare mount point on the unit's own storage.
+// Only a mount counts: a stick that went away, failed to mount or was unmounted after an error
+// leaves its bare mount point on the unit's own storage, whether its device link is there or not.
 bool DataStore::isUsbStorageMounted() const
 {
     const QString mountPoint = QDir(m_folders.usbMountPoint).canonicalPath();
-    return QFileInfo::exists(m_folders.usbDevice)
-        || (!mountPoint.isEmpty() && QStorageInfo(mountPoint).rootPath() == mountPoint);
+    return !mountPoint.isEmpty() && QStorageInfo(mountPoint).rootPath() == mountPoint;
 }
 
 QVariant DataStore::saveParamSet(const QUrl &targetUrl, Enum::ParamSetPurpose::Id purpose)
@@ -474,7 +490,8 @@ bool DataStore::loadIntoSpool(const QString &sourcePath, Enum::StartupPostProces
         qCWarning(logCategoryData) << "Could not copy database skeleton to" << skeleton.filePath();
         return false;
     }
-    if (!Tree::ParamSetDao().importParamSet(sourcePath, skeleton.filePath(), startupPostProcess, unitSecrets(*m_root))) {
+    if (!Tree::ParamSetDao().importParamSet(sourcePath, skeleton.filePath(), startupPostProcess,
+            unitSecrets(*m_root))) {
         qCWarning(logCategoryData) << "Could not load parameter set" << sourcePath;
         return false;
     }
@@ -488,12 +505,12 @@ bool DataStore::loadIntoSpool(const QString &sourcePath, Enum::StartupPostProces
 std::unique_ptr<Tree::ParamSetInfo> DataStore::createParamSetInfo(const QDateTime &time,
     Enum::ParamSetPurpose::Id purpose) const
 {
-    return std::make_unique<Tree::ParamSetInfo>(paramSetFormatVersion(), time, purpose,
-        m_systemInfo.softwareVersion(), m_systemInfo.serialNumber(), m_systemInfo.systemVariant());
+    return std::make_unique<Tree::ParamSetInfo>(paramSetFormatVersion(), time, purpose, m_systemInfo.softwareVersion(),
+        m_systemInfo.serialNumber(), m_systemInfo.systemVariant());
 }
 
-std::optional<QString> DataStore::saveParamSetTo(const QString &path, Enum::ParamSetPurpose::Id purpose,
-    bool isFolder, bool replace)
+std::optional<QString> DataStore::saveParamSetTo(const QString &path, Enum::ParamSetPurpose::Id purpose, bool isFolder,
+    bool replace)
 {
     const QDateTime now = QDateTime::currentDateTime();
     const auto info = createParamSetInfo(now, purpose);
@@ -503,8 +520,8 @@ std::optional<QString> DataStore::saveParamSetTo(const QString &path, Enum::Para
         return std::nullopt;
     }
     const QString filePath = isFolder
-        ? Util::uniqueFilePath(folder, info->time().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")),
-              paramSetSuffix(), maxNameAttempts)
+        ? Util::uniqueFilePath(folder, info->time().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")), paramSetSuffix(),
+            maxNameAttempts)
         : path;
     if (filePath.isEmpty()) {
         qCWarning(logCategoryData) << "Could not calculate path for writing parameter set";
@@ -554,7 +571,7 @@ void DataStore::copyMissingDatabase(DatabaseId id)
 
 void DataStore::copyMissingDatabases()
 {
-    for (DatabaseId id : {EternalLog, EventLog, NodeParam, SystemUpdate})
+    for (DatabaseId id : { EternalLog, EventLog, NodeParam, SystemUpdate })
         copyMissingDatabase(id);
 }
 
@@ -597,7 +614,8 @@ void DataStore::copyMissingFile(const QString &defaultPath, const QString &worki
 bool DataStore::setAsideDamagedFile(const QString &workingPath, const QString &defaultPath, const QString &reason)
 {
     if (!QFileInfo::exists(workingPath)) {
-        qCWarning(logCategoryData).noquote() << reason << workingPath << "is missing: a copy of its default takes its place";
+        qCWarning(logCategoryData).noquote()
+            << reason << workingPath << "is missing: a copy of its default takes its place";
         copyMissingFile(defaultPath, workingPath);
         return QFileInfo(workingPath).isFile();
     }

@@ -55,20 +55,26 @@ public:
     // Where the store keeps and finds its files.
     struct Folders
     {
-        QString data;          // working databases, factory settings, device data
-        QString defaults;      // installed default databases and the parameter-set skeleton
-        QString spool;         // the node-parameter database built by a load
-        QString paramSets;     // the unit's own parameter sets
+        QString data; // working databases, factory settings, device data
+        QString defaults; // installed default databases and the parameter-set skeleton
+        QString spool; // the node-parameter database built by a load
+        QString paramSets; // the unit's own parameter sets
         QString usbMountPoint; // the USB stick's file system
-        QString usbDevice;     // the USB stick's device link
-        QString boardEeprom;   // device serial number and system variant
-        QString moduleEeprom;  // the system-on-module's serial number
+        QString usbDevice; // the USB stick's device link
+        QString boardEeprom; // device serial number and system variant
+        QString moduleEeprom; // the system-on-module's serial number
 
         // The build's configured folders.
         static Folders configured();
     };
 
     static constexpr int maxParamSets = 20;
+    // The largest parameter-set file taken from anywhere. A set of the largest plant is a few
+    // hundred kB; a crafted file many times that size (a text or a value of 100 MB) is refused by
+    // its size before it is copied or opened, since copying and checking it would hold up the
+    // thread that serves the Modbus masters for seconds, while a set within the bound takes a few
+    // milliseconds.
+    static constexpr qint64 maxParamSetBytes = 4 * 1024 * 1024;
     static constexpr unsigned maxNameAttempts = 1000;
 
     // Opens the working databases and builds the data tree. A database that cannot be opened, or
@@ -111,6 +117,8 @@ public:
     QString spoolFile(DatabaseId id) const;
 
     Q_INVOKABLE void logTree() const;
+    // The file is larger than maxParamSetBytes: every use of it below is refused, with a warning.
+    Q_INVOKABLE bool isParamSetTooLarge(const QUrl &sourceUrl) const;
     // Null when the file is no parameter set; the caller (in QML the script engine) owns it.
     Q_INVOKABLE Data::Tree::ParamSetInfo *loadParamSetInfo(const QUrl &sourceUrl) const;
     Q_INVOKABLE bool isParamSetCompatible(const QUrl &sourceUrl) const;
@@ -127,8 +135,8 @@ public:
     // a save does: in one step, readable by the owner only, without the values of secrets.
     Q_INVOKABLE bool importParamSet(const QUrl &sourceUrl, const QString &fileName);
     Q_INVOKABLE bool exportParamSet(const QUrl &sourceUrl, const QString &fileName);
-    // The stick's file system is mounted (or its device is there); a save or export to the stick
-    // writes nothing otherwise.
+    // A file system is mounted on the stick's mount point; a save or export to the stick writes
+    // nothing otherwise.
     Q_INVOKABLE bool isUsbStorageMounted() const;
     // A new set in the folder targetUrl (created when missing): the file's URL, or null.
     Q_INVOKABLE QVariant saveParamSet(const QUrl &targetUrl, Data::Enum::ParamSetPurpose::Id purpose);
@@ -179,6 +187,8 @@ private:
     std::shared_ptr<Tree::Node> systemNode() const;
     std::shared_ptr<Tree::DateProcessData> bindFactorySettingsDate() const;
 
+    // False, with a warning, for a file larger than maxParamSetBytes.
+    bool isParamSetWithinBound(const QString &path) const;
     void updateFactorySettingsDate();
     std::optional<QDate> readFactorySettingsDate() const;
     bool loadIntoSpool(const QString &sourcePath, Enum::StartupPostProcess::Id startupPostProcess);
@@ -186,14 +196,14 @@ private:
         Enum::ParamSetPurpose::Id purpose) const;
     // A folder gets a new file named after the time; a file path is written as it is, and
     // replaced in one step when replace is set.
-    std::optional<QString> saveParamSetTo(const QString &path, Enum::ParamSetPurpose::Id purpose,
-        bool isFolder, bool replace = false);
+    std::optional<QString> saveParamSetTo(const QString &path, Enum::ParamSetPurpose::Id purpose, bool isFolder,
+        bool replace = false);
     std::optional<QString> writeParamSet(const QString &filePath, const Tree::ParamSetInfo &info, bool replace);
     bool copyParamSet(const QUrl &sourceUrl, const QString &targetPath) const;
 
     Folders m_folders;
     std::unique_ptr<QTemporaryDir> m_fallbackDir; // made only when a working database fails
-    std::unique_ptr<QTemporaryDir> m_previewDir;  // made at the first preview
+    std::unique_ptr<QTemporaryDir> m_previewDir; // made at the first preview
     std::unique_ptr<SqliteConnection> m_nodeParamConnection;
     std::unique_ptr<SqliteConnection> m_eternalLogConnection;
     std::shared_ptr<Tree::Node> m_root;

@@ -15,18 +15,40 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <mutex>
 #include <stdexcept>
 
 namespace Data {
 
 namespace {
 
-const QString foreignKeysOn = QStringLiteral("PRAGMA foreign_keys = ON");
-
 QString uniqueConnectionName(const QString &filePath)
 {
-    static std::atomic<quint64> next{0};
+    static std::atomic<quint64> next { 0 };
     return filePath + QLatin1Char('#') + QString::number(next++);
+}
+
+// This process's connections to each file, on any thread, and whether one of them put the file in
+// the write-ahead log: whichever closes last takes it back to the rollback journal, since SQLite
+// leaves the log only when no other connection has the file open.
+struct OpenFile
+{
+    int connections = 0;
+    bool inLog = false;
+};
+std::mutex openFilesMutex;
+QHash<QString, OpenFile> openFiles;
+
+void setInLog(const QString &file, bool inLog)
+{
+    std::lock_guard<std::mutex> lock(openFilesMutex);
+    openFiles[file].inLog = inLog;
+}
+
+bool isInLog(const QString &file)
+{
+    std::lock_guard<std::mutex> lock(openFilesMutex);
+    return openFiles.value(file).inLog;
 }
 
 } // namespace
@@ -49,33 +71,57 @@ SqliteConnection::SqliteConnection(const QString &filePath, const QString &conne
         QSqlDatabase::removeDatabase(m_connectionName);
         throw std::runtime_error("Database could not be opened");
     }
+    m_canonicalPath = QFileInfo(filePath).canonicalFilePath();
+    {
+        std::lock_guard<std::mutex> lock(openFilesMutex);
+        ++openFiles[m_canonicalPath].connections;
+    }
 
-    runPragma(foreignKeysOn);
+    applySettings();
     setJournal(journal);
 }
 
 SqliteConnection::~SqliteConnection()
 {
-    // The queue's connection closes first: the file leaves the write-ahead log only when no other
-    // connection has it open.
     m_writeQueue.reset();
     dropStatements();
     qCInfo(logCategoryData) << "Close SQLite database" << m_connectionName;
     {
         QSqlDatabase db = database(false);
-        if (db.isOpen() && m_logUntilClosed)
-            switchJournal(QStringLiteral("delete")); // stays in the log while another connection has it
-        if (db.isOpen())
+        if (db.isOpen()) {
+            closeFile();
             db.close();
-        else
+        } else {
             qCWarning(logCategoryData) << "SQLite database connection" << m_connectionName << "has already been closed";
+        }
     }
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
+// Under the lock, so that no connection of this process opens the file while it leaves the log.
+void SqliteConnection::closeFile()
+{
+    std::lock_guard<std::mutex> lock(openFilesMutex);
+    OpenFile &file = openFiles[m_canonicalPath];
+    if (--file.connections > 0)
+        return;
+    const bool inLog = file.inLog;
+    openFiles.remove(m_canonicalPath);
+    if (!inLog)
+        return;
+    if (const QString failure = switchJournal(QStringLiteral("delete")); !failure.isEmpty())
+        qCWarning(logCategoryData).noquote()
+            << "Database" << m_filePath << "stays in its write-ahead log at rest:" << failure;
+}
+
 QSqlDatabase SqliteConnection::database(bool open) const
 {
-    return QSqlDatabase::database(m_connectionName, open);
+    // Qt's driver opens a connection closed behind this one's back again, with SQLite's defaults.
+    const bool reopens = open && !m_driver->isOpen();
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, open);
+    if (reopens && db.isOpen())
+        applySettings();
+    return db;
 }
 
 SqliteStatement *SqliteConnection::statement(const QString &text)
@@ -165,9 +211,8 @@ bool SqliteConnection::setJournal(Journal journal)
                                              << "- the database keeps its journal mode:" << failure;
         return false;
     }
-    m_logUntilClosed = writeAhead;
-    // Every acknowledged write survives a power cut, as with the rollback journal.
-    return !writeAhead || runPragma(QStringLiteral("PRAGMA synchronous = FULL"));
+    setInLog(m_canonicalPath, writeAhead);
+    return applySettings();
 }
 
 QString SqliteConnection::damage() const
@@ -182,6 +227,14 @@ QString SqliteConnection::damage() const
     if (!tables.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")) || !tables.next())
         return tables.lastError().databaseText();
     return tables.value(0).toInt() > 0 ? QString() : QStringLiteral("it holds no tables");
+}
+
+// SQLite keeps these for the open handle only: every open of the connection applies them.
+bool SqliteConnection::applySettings() const
+{
+    const bool foreignKeys = runPragma(QStringLiteral("PRAGMA foreign_keys = ON"));
+    // Every acknowledged write survives a power cut, as with the rollback journal.
+    return foreignKeys && (!isInLog(m_canonicalPath) || runPragma(QStringLiteral("PRAGMA synchronous = FULL")));
 }
 
 bool SqliteConnection::runPragma(const QString &statement) const
@@ -222,7 +275,7 @@ void SqliteConnection::leaveWriteAheadLog()
         runPragma(QStringLiteral("PRAGMA journal_mode = DELETE"));
     db.close();
     if (db.open())
-        runPragma(foreignKeysOn);
+        applySettings();
 }
 
 } // namespace Data

@@ -15,17 +15,18 @@ namespace Data {
 class SqliteStatement;
 class SqliteWriteQueue;
 
-// A named SQLite connection with foreign keys switched on. The name is the file path and a number
-// of its own, so that two connections to one file never replace each other; the handle lives in
-// Qt's registry of named connections and is used in the thread that opened it only.
+// A named SQLite connection with foreign keys switched on, also after Qt's driver opened it again.
+// The name is the file path and a number of its own, so that two connections to one file never
+// replace each other; the handle lives in Qt's registry of named connections and is used in the
+// thread that opened it only.
 class SqliteConnection
 {
 public:
     // How the file keeps its journal; SQLite stores the choice in the file itself.
     enum class Journal {
-        AsStored,      // as the file has it
+        AsStored, // as the file has it
         WriteAheadLog, // a working database: fewer syncs per commit, each still durable (synchronous FULL)
-        SingleFile,    // a file moved or exchanged as one file: rollback journal, nothing left beside it
+        SingleFile, // a file moved or exchanged as one file: rollback journal, nothing left beside it
     };
 
     // Options go to the driver unchanged ("" for read and write, "QSQLITE_OPEN_READONLY").
@@ -42,9 +43,9 @@ public:
 
     // Switches the file's journal while no transaction is open. False, with one warning, when
     // the file keeps its old journal: a read-only file or folder, a damaged file, or a log whose
-    // shared-memory file cannot be used. A file this connection put into the write-ahead log goes
-    // back to the rollback journal when the connection closes: at rest every database is one
-    // file, which a read-only folder still lets SQLite read.
+    // shared-memory file cannot be used. A file put into the write-ahead log goes back to the
+    // rollback journal when the last of this process's connections to it closes, whichever that
+    // is: at rest every database is one file, which a read-only folder still lets SQLite read.
     bool setJournal(Journal journal);
 
     // Writes to the same file that the caller does not wait for, on a connection and thread of
@@ -72,15 +73,17 @@ public:
     void reportStoring(bool stored, const QString &cause = {});
 
 private:
+    bool applySettings() const;
     bool runPragma(const QString &statement) const;
     QString switchJournal(const QString &mode) const;
     bool canBeginWrite() const;
     void leaveWriteAheadLog();
     void dropStatements();
+    void closeFile();
 
     QString m_filePath;
+    QString m_canonicalPath;
     QString m_connectionName;
-    bool m_logUntilClosed = false;
     bool m_storingFails = false;
     // Finalised before the connection closes, on the handle they were prepared on.
     QHash<QString, std::shared_ptr<SqliteStatement>> m_statements;

@@ -12,6 +12,7 @@
 #include "support/FakeIoController.h"
 #include "support/NodeParamFile.h"
 #include "support/PanelKeys.h"
+#include "support/PrivateMountNamespace.h"
 #include "support/SqlRows.h"
 #include "support/UnitFolder.h"
 #include "support/UnitProgram.h"
@@ -33,14 +34,17 @@ namespace Paths = Data::Tree::Paths;
 
 namespace {
 
+// Only a mounted file system counts as the stick: the test that saves to one mounts a tmpfs.
+const TestSupport::PrivateMountNamespace privateMounts;
+
 const QString nodeParams = QStringLiteral("var/lib/tavo/node-param.sqlite3");
 const QString eventLog = QStringLiteral("var/lib/tavo/event-log.sqlite3");
 const QString pagePrefix = QStringLiteral("Page qrc:/qml/pages/");
 // A menu page's level as it comes to the top of the stack.
 const QRegularExpression levelLine(QStringLiteral("\\bLevel (\\w+)$"), QRegularExpression::MultilineOption);
 // The panel's own lines tell when the program has handled a key.
-const QString loggingRules =
-    QStringLiteral("tavo.menu.qml*.debug=true;tavo.menu.locale.debug=true;tavo.env.dev.OperatorPanel.debug=true");
+const QString loggingRules
+    = QStringLiteral("tavo.menu.qml*.debug=true;tavo.menu.locale.debug=true;tavo.env.dev.OperatorPanel.debug=true");
 const QString rightReleased = QStringLiteral("Key Key_Right released");
 // A page of the wizard may take its time on a loaded machine; the waits end as soon as it shows.
 constexpr int pageMs = 20000;
@@ -54,6 +58,7 @@ class TstCommissioningProgram : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestSupport::UnitFolder> m_unit;
+    QString m_stick; // the mount point of the stick's tmpfs, if one is mounted
     std::unique_ptr<TestSupport::FakeIoController> m_controller;
     std::unique_ptr<PanelKeys> m_keys;
     std::unique_ptr<TestSupport::UnitProgram> m_program;
@@ -76,10 +81,7 @@ class TstCommissioningProgram : public QObject
         return QTest::qWaitFor([&] { return currentPage() == page; }, pageMs);
     }
 
-    bool start()
-    {
-        return m_program->startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE), loggingRules) >= 0;
-    }
+    bool start() { return m_program->startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE), loggingRules) >= 0; }
 
     // To the first row of the shown list. A menu's list follows the encoder and stays at its first
     // row, so a few turns to the left take it there; on a wizard page Left steps back a page, and
@@ -127,8 +129,14 @@ class TstCommissioningProgram : public QObject
             if (!m_keys->press(PanelKeys::Ok))
                 return false;
             // A row may open nothing; the checks below tell what it did.
-            static_cast<void>(QTest::qWaitFor([&] { return logCount(QStringLiteral("Editor ")) > editors || logCount(QStringLiteral("Shown as a value only")) > shown; }, 3000));
-            const QString opened = log().mid(log().lastIndexOf(QStringLiteral("Editor "))).section(QLatin1Char('\n'), 0, 0);
+            static_cast<void>(QTest::qWaitFor(
+                [&] {
+                    return logCount(QStringLiteral("Editor ")) > editors
+                        || logCount(QStringLiteral("Shown as a value only")) > shown;
+                },
+                3000));
+            const QString opened
+                = log().mid(log().lastIndexOf(QStringLiteral("Editor "))).section(QLatin1Char('\n'), 0, 0);
             if (logCount(QStringLiteral("Editor ")) > editors && opened.endsWith(QStringLiteral(" for ") + label)) {
                 const int stored = logCount(QStringLiteral("Stored ") + label);
                 return m_keys->turnEncoder(steps) && m_keys->press(PanelKeys::Ok)
@@ -147,14 +155,13 @@ class TstCommissioningProgram : public QObject
     // one dry-cooler coil; every other value as the pages offer it.
     bool walkTheWizard()
     {
-        return waitForPage(QStringLiteral("StartupLanguage")) && m_keys->turnEncoder(1)
-            && m_keys->press(PanelKeys::Ok) && waitForPage(QStringLiteral("StartupAgreement"))
-            && stepOnTo(QStringLiteral("StartupMode")) && m_keys->press(PanelKeys::Ok)
-            && waitForPage(QStringLiteral("StartupDateTime")) && stepOnTo(QStringLiteral("StartupSystem"))
-            && stepOnTo(QStringLiteral("StartupFans")) && editRow(QStringLiteral("Anzahl Ventilatoren"), 1)
-            && stepOnTo(QStringLiteral("StartupFanScan")) && stepOnTo(QStringLiteral("StartupHeatExchanger"))
-            && editRow(QStringLiteral("Wärmetauscher"), 1) && stepOnTo(QStringLiteral("StartupDone"))
-            && stepOnTo(QStringLiteral("MenuHome"));
+        return waitForPage(QStringLiteral("StartupLanguage")) && m_keys->turnEncoder(1) && m_keys->press(PanelKeys::Ok)
+            && waitForPage(QStringLiteral("StartupAgreement")) && stepOnTo(QStringLiteral("StartupMode"))
+            && m_keys->press(PanelKeys::Ok) && waitForPage(QStringLiteral("StartupDateTime"))
+            && stepOnTo(QStringLiteral("StartupSystem")) && stepOnTo(QStringLiteral("StartupFans"))
+            && editRow(QStringLiteral("Anzahl Ventilatoren"), 1) && stepOnTo(QStringLiteral("StartupFanScan"))
+            && stepOnTo(QStringLiteral("StartupHeatExchanger")) && editRow(QStringLiteral("Wärmetauscher"), 1)
+            && stepOnTo(QStringLiteral("StartupDone")) && stepOnTo(QStringLiteral("MenuHome"));
     }
 
     // The menu level the program showed last ("Level <id or name>"), empty before the first.
@@ -270,6 +277,9 @@ private slots:
         m_program.reset();
         m_keys.reset();
         m_controller.reset();
+        if (!m_stick.isEmpty())
+            TestSupport::PrivateMountNamespace::unmount(m_stick);
+        m_stick.clear();
         m_unit.reset();
     }
 
@@ -281,8 +291,11 @@ private slots:
     // and its shorter way through the fans ends with the set's values.
     void wizardLoadsASetFromTheStick()
     {
+        if (!privateMounts.isEntered())
+            QSKIP("no private mount namespace for a stick's file system");
         const QString stick = m_unit->path(QStringLiteral("media/tavo_usb_storage"));
-        QVERIFY(QDir().mkpath(stick));
+        QVERIFY(TestSupport::PrivateMountNamespace::mountTmpfs(stick));
+        m_stick = stick;
         QFile device(m_unit->path(QStringLiteral("dev/tavo_usb_storage")));
         QVERIFY(device.open(QIODevice::WriteOnly));
         device.close();
@@ -291,11 +304,11 @@ private slots:
 
         using L = MenuLevel::Levels;
         QVERIFY(openMainMenu());
-        QVERIFY(openLevels({L::Service, L::ParamSet, L::ParamSetSave}));
+        QVERIFY(openLevels({ L::Service, L::ParamSet, L::ParamSetSave }));
         QVERIFY(openLevel(L::ParamSetSaveExternal, QStringLiteral("ParamSetSaveExternal")) && answerYes());
         const auto sets = [&] {
             QStringList found;
-            QDirIterator files(stick, {QStringLiteral("*.duvorar")}, QDir::Files, QDirIterator::Subdirectories);
+            QDirIterator files(stick, { QStringLiteral("*.duvorar") }, QDir::Files, QDirIterator::Subdirectories);
             while (files.hasNext())
                 found << files.next();
             return found;
@@ -314,7 +327,8 @@ private slots:
         QVERIFY(answerYes() && m_keys->press(PanelKeys::Ok));
         const TestSupport::NodeParamFile file(m_unit->path(nodeParams));
 
-        QVERIFY(waitForPage(QStringLiteral("StartupLanguage")) && m_keys->turnEncoder(1) && m_keys->press(PanelKeys::Ok));
+        QVERIFY(
+            waitForPage(QStringLiteral("StartupLanguage")) && m_keys->turnEncoder(1) && m_keys->press(PanelKeys::Ok));
         QVERIFY(waitForPage(QStringLiteral("StartupAgreement")) && stepOnTo(QStringLiteral("StartupMode")));
         // The encoder chooses "Load parameter set" and stays on the page; OK takes that way.
         QVERIFY(m_keys->turnEncoder(1) && m_keys->press(PanelKeys::Ok));
@@ -335,12 +349,14 @@ private slots:
             int(Data::Enum::Language::German));
         QCOMPARE(file.value(Paths::heatExchangerFans(), ParamClass::FanCount, QStringLiteral("int64")).toInt(), 1);
         QCOMPARE(file.value(Paths::motorManagementRegulationForCoilSetpoint(0, 0), ParamClass::TempSp,
-                     QStringLiteral("float64"))
+                         QStringLiteral("float64"))
                      .toDouble(),
             30.0);
-        QCOMPARE(file.value(Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempSrc, QStringLiteral("node")).toInt(),
+        QCOMPARE(
+            file.value(Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempSrc, QStringLiteral("node")).toInt(),
             file.entryId(Paths::envSensorsTempSensor(0)).value_or(-1));
-        QCOMPARE(file.value(Paths::envDevicesIocDigitalOutput(0), ParamClass::DigitalSignalSrc, QStringLiteral("node")).toInt(),
+        QCOMPARE(file.value(Paths::envDevicesIocDigitalOutput(0), ParamClass::DigitalSignalSrc, QStringLiteral("node"))
+                     .toInt(),
             file.entryId(Paths::motorManagementFeaturesDiagnosisAllReglAlarmActive()).value_or(-1));
     }
 
@@ -355,16 +371,18 @@ private slots:
             int(Data::Enum::Language::German));
         QCOMPARE(file.value(Paths::system(), ParamClass::StartupDone, QStringLiteral("bool")).toInt(), 1);
         QCOMPARE(file.value(Paths::motorManagementRegulationForCoilSetpoint(0, 0), ParamClass::TempSp,
-                     QStringLiteral("float64"))
+                         QStringLiteral("float64"))
                      .toDouble(),
             30.0);
         const auto sensor = file.entryId(Paths::envSensorsTempSensor(0));
         QVERIFY(sensor);
-        QCOMPARE(file.value(Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempSrc, QStringLiteral("node")).toInt(),
+        QCOMPARE(
+            file.value(Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempSrc, QStringLiteral("node")).toInt(),
             *sensor);
         const auto alarm = file.entryId(Paths::motorManagementFeaturesDiagnosisAllReglAlarmActive());
         QVERIFY(alarm);
-        QCOMPARE(file.value(Paths::envDevicesIocDigitalOutput(0), ParamClass::DigitalSignalSrc, QStringLiteral("node")).toInt(),
+        QCOMPARE(file.value(Paths::envDevicesIocDigitalOutput(0), ParamClass::DigitalSignalSrc, QStringLiteral("node"))
+                     .toInt(),
             *alarm);
         QCOMPARE(startupCompletedEvents(), 1);
 

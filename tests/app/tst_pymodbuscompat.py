@@ -4,7 +4,9 @@
 Starts the controller as tst_pymodbusholding.py does, on a board whose system variant turns motor
 management on, switches the TCP endpoint to the older controller family's layout by writing
 ModbusMapping (holding register 0) over Modbus TCP with pymodbus, reads and writes that layout and
-switches back.
+switches back. Each holding block of the layout is read and written back with one register changed:
+only the changed register's parameter gets a version (the threshold dependency, 0 while no
+dependency switch is on, switches nothing on when it is written back).
 
 Usage: tst_pymodbuscompat.py PROGRAM DEFAULT_FOLDER
 Exits with 77 (skipped) without pymodbus or while another program holds the port.
@@ -18,6 +20,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tst_pymodbusholding as controller  # noqa: E402
+import tst_pymodbusechoes as echoes  # noqa: E402
 
 UNIT = controller.UNIT
 BRINE_PRESS_PATH = [('Root', 0), ('Server', 0), ('MotorManagement', 0), ('Features', 0), ('Monitors', 0),
@@ -25,6 +28,9 @@ BRINE_PRESS_PATH = [('Root', 0), ('Server', 0), ('MotorManagement', 0), ('Featur
 SETPOINT_PATH = [('Root', 0), ('Server', 0), ('MotorManagement', 0), ('Regulation', 0), ('ForCoil', 0),
                  ('Setpoint', 0)]
 ILLEGAL_DATA_ADDRESS = 2
+# Read and written back whole, with the register at the offset changed, and the one parameter class
+# that may store a version (None: an unbound register).
+ECHO_BLOCKS = [(0xD010, 6, 1, 'ManualFanCv'), (0xD000, 123, 5, None), (0xD07B, 7, 5, None)]
 
 
 def board_eeprom(device_type=2, variant=0xFFFF):
@@ -84,6 +90,13 @@ def run_cases(client, root, failures):
     check(refused(client.read_coils(0, 1, slave=UNIT)), 'coil 0 is served', failures)
 
     database = os.path.join(root, 'var/lib/tavo/node-param.sqlite3')
+    for start, count, offset, allowed in ECHO_BLOCKS:
+        stored = echoes.write_changed(client, database, start, count, offset, lambda value: (value + 1) & 0xFFFF,
+                                      failures, 'compatibility map')
+        check(stored == ([allowed] if allowed else []), 'block 0x%04X+%d with 0x%04X changed stored %s' %
+              (start, count, start + offset, stored), failures)
+    check(read(client, True, 0xD012, failures) == 0, 'the threshold dependency moved', failures)
+
     answer = client.write_register(0xD01E, 25, slave=UNIT)
     check(not answer.isError(), 'writing 0xD01E answers %s' % answer, failures)
     check(read(client, True, 0xD01E, failures) == 25, '0xD01E does not read 25', failures)

@@ -12,8 +12,11 @@ panel saves its set in the unit's folder; the sets below are made from that one 
   parameter-set page, reaches the stick without that value and readable by the owner only.
 - A set whose param_bool_objects is an endless recursive view, chosen on the stick's load page, is
   refused with "Could not read parameter set" within a second, while Modbus TCP answers throughout.
-- With the stick unmounted while "Save the current parameter set?" shows, Save writes nothing into
-  the bare mount point, and the page says that the stick is not available.
+- A set of 100 MB (a sparse file: the unit refuses it by its size before it reads a byte), chosen
+  there, is refused with "Parameter set too large" within a second, Modbus TCP answering throughout.
+- With the stick unmounted while "Save the current parameter set?" shows, its device link staying
+  (an unmount after an I/O error, an operator's umount), Save writes nothing into the bare mount
+  point nor into the unit's folder, and the page says that the stick is not available.
 - A set previewed on the stick and then replaced there by another device's set with another set
   point: the confirmation loads what was previewed (the set point of coil 0, holding register 7812,
   reads the previewed set's value in the next pass).
@@ -47,6 +50,7 @@ from pymodbus.exceptions import ModbusException  # noqa: E402
 UNIT = controller.UNIT
 PRIVATE_MOUNTS = 'TAVO_TEST_PRIVATE_MOUNTS'
 STICK = 'media/tavo_usb_storage'
+STICK_DEVICE = 'dev/tavo_usb_storage'
 PARAM_SETS = 'var/lib/tavo/param-set'
 SUFFIX = '.duvorar'
 UNLOCK_PASSWORD_CLASS = 749
@@ -58,6 +62,7 @@ SERIAL_NUMBER_SERIAL = 13
 READY_LINE = 'daemon is READY now'
 # How long a hostile set may take to be refused, and the longest Modbus may stay silent meanwhile.
 REFUSED_SECONDS = 1.0
+HUGE_SET_BYTES = 100 * 1024 * 1024
 
 
 def enter_private_mount_namespace():
@@ -128,6 +133,11 @@ def with_endless_view(saved, target):
     craft(saved, target, 'DROP TABLE param_bool_objects',
           'CREATE VIEW param_bool_objects AS WITH RECURSIVE endless(param_objects_id, param_bool_objects_value) AS '
           '(SELECT 1, 0 UNION ALL SELECT param_objects_id + 1, 0 FROM endless) SELECT * FROM endless')
+
+
+def huge(saved, target):
+    shutil.copyfile(saved, target)
+    os.truncate(target, HUGE_SET_BYTES)
 
 
 def wait_until(condition, seconds=panel_menu.PAGE_SECONDS):
@@ -225,34 +235,46 @@ def export_old_set(panel, root, saved, failures):
         print('exported without the unlock password, mode %o' % mode)
 
 
-def refuse_endless_view(panel, root, saved, failures):
-    crafted = os.path.join(root, 'endless' + SUFFIX)
-    with_endless_view(saved, crafted)
-    put_on_stick(root, crafted, 'endless' + SUFFIX)
-    if not run_steps(panel, 'endless view', [('page', lambda: open_page(panel, ['ParamSetLoad'],
-                                                                        'ParamSetLoadExternal'))], failures):
+def refuse_hostile_set(panel, root, saved, failures, name, make, refusal):
+    """The set that make crafts from the saved one, alone on the stick and chosen on its load page,
+    is refused with that message within REFUSED_SECONDS, while a second master is answered."""
+    # Made on the stick itself: a copy would fill the sparse file.
+    put_on_stick(root, saved, name + SUFFIX)
+    make(saved, os.path.join(root, STICK, name + SUFFIX))
+    if not run_steps(panel, name, [('page', lambda: open_page(panel, ['ParamSetLoad'],
+                                                              'ParamSetLoadExternal'))], failures):
         return
     since = len(panel.log())
     poller = Poller()
     if not panel.press(panel_menu.OK):
         poller.stop()
-        controller.check(False, 'endless view: the panel stopped reading its keys', failures)
+        controller.check(False, '%s: the panel stopped reading its keys' % name, failures)
         return
     chosen = time.monotonic()
-    refused = shows(panel, since, 'message: Could not read parameter set endless' + SUFFIX, REFUSED_SECONDS)
+    refused = shows(panel, since, 'message: ' + refusal, REFUSED_SECONDS)
     after = time.monotonic() - chosen
     # The program must answer after the refusal too.
     wait_until(lambda: time.monotonic() - poller.last < REFUSED_SECONDS / 4, REFUSED_SECONDS)
     silence = poller.stop()
-    controller.check(refused, 'endless view: no refusal within %.1f s of the choice' % REFUSED_SECONDS, failures)
-    controller.check(silence < REFUSED_SECONDS, 'endless view: Modbus TCP was silent for %.1f s' % silence, failures)
+    controller.check(refused, '%s: no refusal within %.1f s of the choice' % (name, REFUSED_SECONDS), failures)
+    controller.check(silence < REFUSED_SECONDS, '%s: Modbus TCP was silent for %.1f s' % (name, silence), failures)
     if refused and silence < REFUSED_SECONDS:
-        print('endless view refused %.2f s after the choice, Modbus silent %.2f s at the most' % (after, silence))
+        print('%s refused %.2f s after the choice, Modbus silent %.2f s at the most' % (name, after, silence))
     panel.press(panel_menu.OK)
 
 
+def refuse_endless_view(panel, root, saved, failures):
+    refuse_hostile_set(panel, root, saved, failures, 'endless', with_endless_view,
+                       'Could not read parameter set endless' + SUFFIX)
+
+
+def refuse_huge_set(panel, root, saved, failures):
+    refuse_hostile_set(panel, root, saved, failures, 'huge', huge, 'Parameter set too large')
+
+
 def save_to_gone_stick(panel, root, failures):
-    """The stick goes while the question stands."""
+    """The stick's file system goes while the question stands; its device link stays."""
+    in_unit = sorted(os.listdir(os.path.join(root, PARAM_SETS)))
     since = len(panel.log())
     if not run_steps(panel, 'save to a gone stick', [
             ('page', lambda: open_page(panel, ['ParamSetSave'], 'ParamSetSaveExternal')),
@@ -262,7 +284,9 @@ def save_to_gone_stick(panel, root, failures):
              and shows(panel, since, 'message: USB storage device not available.'))], failures):
         return
     written = os.listdir(os.path.join(root, STICK))
-    kept = not written and 'successfully saved' not in panel.log()[since:]
+    written += sorted(set(os.listdir(os.path.join(root, PARAM_SETS))) - set(in_unit))
+    kept = not written and 'successfully saved' not in panel.log()[since:] \
+        and os.path.exists(os.path.join(root, STICK_DEVICE))
     controller.check(kept, 'a save to the unmounted stick wrote %s' % written, failures)
     if kept:
         print('the save to the unmounted stick wrote nothing')
@@ -314,7 +338,7 @@ def run_cases(client, panel, root, failures):
     saved = save_in_unit(panel, root, failures) if not failures else None
     if not saved:
         return
-    for case in (export_old_set, refuse_endless_view):
+    for case in (export_old_set, refuse_endless_view, refuse_huge_set):
         case(panel, root, saved, failures)
     save_to_gone_stick(panel, root, failures)
     if not mount_stick(root):
@@ -340,6 +364,8 @@ def main(program, defaults):
         try:
             bin_dir = controller.lay_out(root, defaults)
             bench.prepare(root)
+            # The stick's device link, as udev makes it; it stays when the file system goes.
+            open(os.path.join(root, STICK_DEVICE), 'a').close()
             bench.start_io_controller(root)
             panel = panel_menu.Panel(bench.PEERS[-1], os.path.join(root, 'paramsets.log'))
             steady.run_program(program, root, bin_dir, lambda client, _: run_cases(client, panel, root, failures),

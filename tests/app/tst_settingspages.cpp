@@ -27,6 +27,7 @@
 #include "menu/models/MenuElement.h"
 #include "menu/models/MenuLevel.h"
 #include "support/LogCapture.h"
+#include "support/PrivateMountNamespace.h"
 #include "support/UnitFolder.h"
 #include "util/DirLimit.h"
 
@@ -83,10 +84,7 @@ private slots:
     void padServicePagesWithoutPads();
 
 private:
-    Menu::PasswordProtectionCore *protection() const
-    {
-        return m_ui->server()->securityManager()->passwordProtection();
-    }
+    Menu::PasswordProtectionCore *protection() const { return m_ui->server()->securityManager()->passwordProtection(); }
     void setSecurityLevel(SecurityLevel level);
     std::shared_ptr<Data::Tree::Int64Param> passwordPoint() const;
     // From the main menu through the levels given, each found by its id among the rows.
@@ -118,7 +116,14 @@ private:
     QStringList stickFiles() const;
 
     std::unique_ptr<UiRig> m_ui;
+    bool m_stickMounted = false;
 };
+
+using TestSupport::PrivateMountNamespace;
+
+// Only a mounted file system counts as the stick: the tests that use one mount a tmpfs.
+const PrivateMountNamespace privateMounts;
+const char noStick[] = "no private mount namespace for a stick's file system";
 
 constexpr int recoveryCode = 5820;
 
@@ -139,20 +144,29 @@ void TstSettingsPages::init()
 void TstSettingsPages::cleanup()
 {
     const QString warnings = m_ui->stop();
+    if (m_stickMounted)
+        PrivateMountNamespace::unmount(QFileInfo(Config::usbMountPoint()).absoluteFilePath());
+    m_stickMounted = false;
     m_ui.reset();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
 }
 
 void TstSettingsPages::setSecurityLevel(SecurityLevel level)
 {
-    const auto point = m_ui->server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::systemPasswordProtection())
-        ->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::PasswordProtectionSecurityLevel);
+    const auto point = m_ui->server()
+                           ->dataStore()
+                           ->rootNode()
+                           ->getNode(Data::Tree::Paths::systemPasswordProtection())
+                           ->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::PasswordProtectionSecurityLevel);
     QCOMPARE(point->setContent(int(level)), Data::Tree::DataPointError::None);
 }
 
 std::shared_ptr<Data::Tree::Int64Param> TstSettingsPages::passwordPoint() const
 {
-    return m_ui->server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::systemPasswordProtection())
+    return m_ui->server()
+        ->dataStore()
+        ->rootNode()
+        ->getNode(Data::Tree::Paths::systemPasswordProtection())
         ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::PasswordProtectionPassword);
 }
 
@@ -172,8 +186,8 @@ QString TstSettingsPages::dialogProperty(const char *name) const
 {
     if (const auto *dialog = flow())
         return dialog->property(name).toString();
-    return QStringLiteral("no dialog: %1 %2").arg(QLatin1String(m_ui->currentPage()->metaObject()->className()),
-        m_ui->qmlWarnings());
+    return QStringLiteral("no dialog: %1 %2")
+        .arg(QLatin1String(m_ui->currentPage()->metaObject()->className()), m_ui->qmlWarnings());
 }
 
 // Digit by digit: Up raises the focused digit, Right goes to the next.
@@ -217,20 +231,20 @@ void TstSettingsPages::expectPassEnd(int code)
 
 QStringList TstSettingsPages::paramSetFiles() const
 {
-    return QDir(Config::paramSetDir()).entryList({QStringLiteral("*.duvorar")}, QDir::Files, QDir::Name);
+    return QDir(Config::paramSetDir()).entryList({ QStringLiteral("*.duvorar") }, QDir::Files, QDir::Name);
 }
 
-const QList<MenuLevel::Levels> saveInternalPage{MenuLevel::Levels::Service, MenuLevel::Levels::ParamSet,
-    MenuLevel::Levels::ParamSetSave, MenuLevel::Levels::ParamSetSaveInternal};
-const QList<MenuLevel::Levels> loadInternalPage{MenuLevel::Levels::Service, MenuLevel::Levels::ParamSet,
-    MenuLevel::Levels::ParamSetLoad, MenuLevel::Levels::ParamSetLoadInternal};
+const QList<MenuLevel::Levels> saveInternalPage { MenuLevel::Levels::Service, MenuLevel::Levels::ParamSet,
+    MenuLevel::Levels::ParamSetSave, MenuLevel::Levels::ParamSetSaveInternal };
+const QList<MenuLevel::Levels> loadInternalPage { MenuLevel::Levels::Service, MenuLevel::Levels::ParamSet,
+    MenuLevel::Levels::ParamSetLoad, MenuLevel::Levels::ParamSetLoadInternal };
 
-const QList<MenuLevel::Levels> unlockPage{MenuLevel::Levels::PasswordProtection,
-    MenuLevel::Levels::PasswordProtectionUnlockProtection};
-const QList<MenuLevel::Levels> changePage{MenuLevel::Levels::PasswordProtection,
-    MenuLevel::Levels::PasswordProtectionChangePassword};
-const QList<MenuLevel::Levels> resetPage{MenuLevel::Levels::PasswordProtection,
-    MenuLevel::Levels::PasswordProtectionResetPassword};
+const QList<MenuLevel::Levels> unlockPage { MenuLevel::Levels::PasswordProtection,
+    MenuLevel::Levels::PasswordProtectionUnlockProtection };
+const QList<MenuLevel::Levels> changePage { MenuLevel::Levels::PasswordProtection,
+    MenuLevel::Levels::PasswordProtectionChangePassword };
+const QList<MenuLevel::Levels> resetPage { MenuLevel::Levels::PasswordProtection,
+    MenuLevel::Levels::PasswordProtectionResetPassword };
 
 // A wrong PIN asks to retry, the right one unlocks; OK on the last message goes back to the list.
 // Neither entry reaches the log.
@@ -285,8 +299,10 @@ void TstSettingsPages::withoutPassword_data()
     QTest::addColumn<QList<MenuLevel::Levels>>("page");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("kind");
-    QTest::newRow("unlock") << unlockPage << "Password protection not enabled." << "message";
-    QTest::newRow("change") << changePage << "Enter the new password." << "entry";
+    QTest::newRow("unlock") << unlockPage << "Password protection not enabled."
+                            << "message";
+    QTest::newRow("change") << changePage << "Enter the new password."
+                            << "entry";
 }
 
 // A level without a password protects nothing: the unlock page says so, the change page asks for
@@ -316,7 +332,7 @@ void TstSettingsPages::keyLogSilentInTheDigitBox()
     QCOMPARE(dialogKind(), QStringLiteral("entry"));
     auto &log = m_ui->log();
     log.clear();
-    for (const quint16 key : {UiRig::Up, UiRig::Up, UiRig::Right, UiRig::Up})
+    for (const quint16 key : { UiRig::Up, UiRig::Up, UiRig::Right, UiRig::Up })
         m_ui->pressPanelKeys(key);
     QVERIFY(log.messages(QtDebugMsg, QStringLiteral("tavo.env.dev.IoController")).isEmpty());
     QVERIFY(log.messages(QtDebugMsg, QStringLiteral("tavo.env.dev.OperatorPanel")).isEmpty());
@@ -411,7 +427,9 @@ void TstSettingsPages::saveThenLoadRestartsOnTheSet()
     const QStringList files = paramSetFiles();
     QCOMPARE(files.size(), 1);
     QVERIFY2(QRegularExpression(QStringLiteral("\\A\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d\\.duvorar\\z"))
-                 .match(files.constFirst()).hasMatch(), qPrintable(files.constFirst()));
+                 .match(files.constFirst())
+                 .hasMatch(),
+        qPrintable(files.constFirst()));
     QCOMPARE(dialogText(), QStringLiteral("Parameter set successfully saved as %1.").arg(files.constFirst()));
     m_ui->pressPanelKeys(UiRig::Ok);
     m_ui->pressPanelKeys(UiRig::Escape);
@@ -440,21 +458,24 @@ void TstSettingsPages::unreadableSetIsNamed()
     junk.write("no database");
     junk.close();
     QCOMPARE(openLevels(loadInternalPage), QString());
-    QCOMPARE(m_ui->rowTexts(), QStringList({QStringLiteral("junk.duvorar")}));
+    QCOMPARE(m_ui->rowTexts(), QStringList({ QStringLiteral("junk.duvorar") }));
     m_ui->pressPanelKeys(UiRig::Ok);
     QCOMPARE(dialogText(), QStringLiteral("Could not read parameter set junk.duvorar!"));
     m_ui->pressPanelKeys(UiRig::Ok);
-    QCOMPARE(m_ui->rowTexts(), QStringList({QStringLiteral("junk.duvorar")}));
+    QCOMPARE(m_ui->rowTexts(), QStringList({ QStringLiteral("junk.duvorar") }));
 }
 
 // Delete previews the set and removes it after the question; the page's list no longer has it.
 void TstSettingsPages::deleteRemovesTheChosenSet()
 {
-    QVERIFY(!m_ui->server()->dataStore()->saveParamSet(m_ui->server()->dataStore()->paramSetFolder(),
-        Data::Enum::ParamSetPurpose::Backup).isNull());
+    QVERIFY(!m_ui->server()
+                 ->dataStore()
+                 ->saveParamSet(m_ui->server()->dataStore()->paramSetFolder(), Data::Enum::ParamSetPurpose::Backup)
+                 .isNull());
     const QStringList files = paramSetFiles();
     QCOMPARE(files.size(), 1);
-    QCOMPARE(openLevels({MenuLevel::Levels::Service, MenuLevel::Levels::ParamSet, MenuLevel::Levels::ParamSetDeleteInternal}),
+    QCOMPARE(openLevels({ MenuLevel::Levels::Service, MenuLevel::Levels::ParamSet,
+                 MenuLevel::Levels::ParamSetDeleteInternal }),
         QString());
     QCOMPARE(m_ui->rowTexts(), setRows(files));
     m_ui->pressPanelKeys(UiRig::Ok);
@@ -470,8 +491,10 @@ void TstSettingsPages::fullFolderTakesNoMoreSets_data()
     QTest::addColumn<QStringList>("questions");
     QTest::addColumn<QString>("refusal");
     QTest::newRow("save") << saveInternalPage << QStringList() << "Could not save parameter set!";
-    QTest::newRow("backup") << QList<MenuLevel::Levels>{MenuLevel::Levels::Service, MenuLevel::Levels::ConfirmDeliverySettings}
-                            << QStringList({"Reset to delivery settings?", "Save backup before resetting to delivery settings?"})
+    QTest::newRow("backup") << QList<MenuLevel::Levels> { MenuLevel::Levels::Service,
+        MenuLevel::Levels::ConfirmDeliverySettings }
+                            << QStringList({ "Reset to delivery settings?",
+                                   "Save backup before resetting to delivery settings?" })
                             << "Could not create backup!";
 }
 
@@ -500,8 +523,10 @@ void TstSettingsPages::fullFolderTakesNoMoreSets()
 void TstSettingsPages::setOfAnotherDeviceIsRefused()
 {
     QTemporaryDir keep;
-    const QUrl saved = m_ui->server()->dataStore()->saveParamSet(QUrl::fromLocalFile(keep.path()),
-        Data::Enum::ParamSetPurpose::User).toUrl();
+    const QUrl saved = m_ui->server()
+                           ->dataStore()
+                           ->saveParamSet(QUrl::fromLocalFile(keep.path()), Data::Enum::ParamSetPurpose::User)
+                           .toUrl();
     QVERIFY(saved.isLocalFile());
     const QString name = saved.fileName();
     const QString warnings = m_ui->stop();
@@ -513,7 +538,7 @@ void TstSettingsPages::setOfAnotherDeviceIsRefused()
     m_ui->pressPanelKeys(UiRig::Ok);
     QCOMPARE(dialogText(), QStringLiteral("Parameter set %1 is not compatible with this device!").arg(name));
     m_ui->pressPanelKeys(UiRig::Ok);
-    QCOMPARE(m_ui->rowTexts(), setRows({name}));
+    QCOMPARE(m_ui->rowTexts(), setRows({ name }));
     QVERIFY(!QFileInfo::exists(Config::spoolDir() + QStringLiteral("/node-param.sqlite3")));
 }
 
@@ -523,10 +548,11 @@ void TstSettingsPages::newerOrForeignSetIsPreviewed_data()
     QTest::addColumn<int>("field");
     QTest::addColumn<int>("value");
     QTest::addColumn<bool>("loadable");
-    QTest::newRow("newer format") << int(Metadata::FormatVersion) << Data::DataStore::paramSetFormatVersion() + 1 << false;
+    QTest::newRow("newer format") << int(Metadata::FormatVersion) << Data::DataStore::paramSetFormatVersion() + 1
+                                  << false;
     QTest::newRow("another serial number") << int(Metadata::SerialNumberSerial) << 4242 << true;
-    QTest::newRow("another device type") << int(Metadata::SerialNumberDeviceType) << int(Data::Enum::DeviceType::TavoRail)
-                                         << true;
+    QTest::newRow("another device type") << int(Metadata::SerialNumberDeviceType)
+                                         << int(Data::Enum::DeviceType::TavoRail) << true;
 }
 
 // A set of a newer format than the program reads is refused by name. One saved on another unit
@@ -537,11 +563,13 @@ void TstSettingsPages::newerOrForeignSetIsPreviewed()
     QFETCH(int, value);
     QFETCH(bool, loadable);
     Data::DataStore *store = m_ui->server()->dataStore();
-    const QUrl saved = store->saveParamSet(QUrl::fromLocalFile(Config::paramSetDir()), Data::Enum::ParamSetPurpose::User).toUrl();
+    const QUrl saved
+        = store->saveParamSet(QUrl::fromLocalFile(Config::paramSetDir()), Data::Enum::ParamSetPurpose::User).toUrl();
     QVERIFY(saved.isLocalFile());
     {
         Data::SqliteConnection set(saved.toLocalFile());
-        QVERIFY(Data::Tree::ParamSetDao().writeMetadata(set.database(), Data::Enum::ParamSetMetadata::Id(field), value));
+        QVERIFY(
+            Data::Tree::ParamSetDao().writeMetadata(set.database(), Data::Enum::ParamSetMetadata::Id(field), value));
     }
     const std::unique_ptr<Data::Tree::ParamSetInfo> info(store->loadParamSetInfo(saved));
     QVERIFY(info);
@@ -555,13 +583,14 @@ void TstSettingsPages::newerOrForeignSetIsPreviewed()
     if (!loadable) {
         QCOMPARE(dialogText(), QStringLiteral("Parameter set %1 has a newer format and cannot be loaded!").arg(name));
         m_ui->pressPanelKeys(UiRig::Ok);
-        QCOMPARE(m_ui->rowTexts(), setRows({name}));
+        QCOMPARE(m_ui->rowTexts(), setRows({ name }));
         // The store refuses it as well, whoever asks.
         QVERIFY(!store->loadParamSet(saved));
         QVERIFY(!QFileInfo::exists(spool));
         return;
     }
-    const QString foreign = QStringLiteral("\nUser\nSaved on another device: ") + info->property("serialNumber").toString();
+    const QString foreign
+        = QStringLiteral("\nUser\nSaved on another device: ") + info->property("serialNumber").toString();
     QVERIFY2(dialogText().endsWith(foreign), qPrintable(dialogText()));
     QVERIFY(!QFileInfo::exists(spool));
     answerYes();
@@ -576,14 +605,15 @@ void TstSettingsPages::newerOrForeignSetIsPreviewed()
 // commissioning.
 void TstSettingsPages::deliverySettingsRestartForCommissioning()
 {
-    QCOMPARE(openLevels({MenuLevel::Levels::Service, MenuLevel::Levels::ConfirmDeliverySettings}), QString());
+    QCOMPARE(openLevels({ MenuLevel::Levels::Service, MenuLevel::Levels::ConfirmDeliverySettings }), QString());
     QCOMPARE(dialogText(), QStringLiteral("Reset to delivery settings?"));
     answerYes();
     QCOMPARE(dialogText(), QStringLiteral("Save backup before resetting to delivery settings?"));
     answerYes();
     const QStringList files = paramSetFiles();
     QCOMPARE(files.size(), 1);
-    QCOMPARE(dialogText(), QStringLiteral("Backup saved as %1. Reset to delivery settings now?").arg(files.constFirst()));
+    QCOMPARE(dialogText(),
+        QStringLiteral("Backup saved as %1. Reset to delivery settings now?").arg(files.constFirst()));
     answerYes();
     QCOMPARE(dialogText(), QStringLiteral("Resetting to delivery settings. Please wait..."));
     expectPassEnd(101);
@@ -593,7 +623,9 @@ void TstSettingsPages::deliverySettingsRestartForCommissioning()
 void TstSettingsPages::factorySettingsSavedThenLoaded()
 {
     m_ui->server()->securityManager()->expertMode()->setActive(true);
-    QCOMPARE(openLevels({MenuLevel::Levels::Service, MenuLevel::Levels::FactorySettings, MenuLevel::Levels::FactorySettingsLoad}), QString());
+    QCOMPARE(openLevels({ MenuLevel::Levels::Service, MenuLevel::Levels::FactorySettings,
+                 MenuLevel::Levels::FactorySettingsLoad }),
+        QString());
     QCOMPARE(dialogText(), QStringLiteral("Factory settings not available."));
     m_ui->pressPanelKeys(UiRig::Ok);
 
@@ -618,10 +650,10 @@ void TstSettingsPages::stickPagesNeedTheStick_data()
 {
     using L = MenuLevel::Levels;
     QTest::addColumn<QList<MenuLevel::Levels>>("page");
-    QTest::newRow("load") << QList<L>{L::Service, L::ParamSet, L::ParamSetLoad, L::ParamSetLoadExternal};
-    QTest::newRow("save") << QList<L>{L::Service, L::ParamSet, L::ParamSetSave, L::ParamSetSaveExternal};
-    QTest::newRow("import") << QList<L>{L::Service, L::ParamSet, L::ParamSetImport};
-    QTest::newRow("export") << QList<L>{L::Service, L::ParamSet, L::ParamSetExport};
+    QTest::newRow("load") << QList<L> { L::Service, L::ParamSet, L::ParamSetLoad, L::ParamSetLoadExternal };
+    QTest::newRow("save") << QList<L> { L::Service, L::ParamSet, L::ParamSetSave, L::ParamSetSaveExternal };
+    QTest::newRow("import") << QList<L> { L::Service, L::ParamSet, L::ParamSetImport };
+    QTest::newRow("export") << QList<L> { L::Service, L::ParamSet, L::ParamSetExport };
 }
 
 // Without a stick the pages that read or write one only say so.
@@ -636,10 +668,10 @@ void TstSettingsPages::stickPagesNeedTheStick()
     QVERIFY(!m_ui->currentPage()->property("flow").value<QObject *>());
 }
 
-const QList<MenuLevel::Levels> saveExternalPage{MenuLevel::Levels::Service, MenuLevel::Levels::ParamSet,
-    MenuLevel::Levels::ParamSetSave, MenuLevel::Levels::ParamSetSaveExternal};
-const QList<MenuLevel::Levels> loadExternalPage{MenuLevel::Levels::Service, MenuLevel::Levels::ParamSet,
-    MenuLevel::Levels::ParamSetLoad, MenuLevel::Levels::ParamSetLoadExternal};
+const QList<MenuLevel::Levels> saveExternalPage { MenuLevel::Levels::Service, MenuLevel::Levels::ParamSet,
+    MenuLevel::Levels::ParamSetSave, MenuLevel::Levels::ParamSetSaveExternal };
+const QList<MenuLevel::Levels> loadExternalPage { MenuLevel::Levels::Service, MenuLevel::Levels::ParamSet,
+    MenuLevel::Levels::ParamSetLoad, MenuLevel::Levels::ParamSetLoadExternal };
 
 QByteArray fileContent(const QString &path)
 {
@@ -652,6 +684,8 @@ QByteArray fileContent(const QString &path)
 // spool.
 void TstSettingsPages::setsRoundTripOverTheStick()
 {
+    if (!privateMounts.isEntered())
+        QSKIP(noStick);
     restartWithStick();
     const QString stick = Config::usbMountPoint();
     QCOMPARE(openLevels(saveExternalPage), QString());
@@ -667,23 +701,23 @@ void TstSettingsPages::setsRoundTripOverTheStick()
     m_ui->pressPanelKeys(UiRig::Ok);
     m_ui->pressPanelKeys(UiRig::Escape);
 
-    QVERIFY(openFromList({MenuLevel::Levels::ParamSetImport}));
+    QVERIFY(openFromList({ MenuLevel::Levels::ParamSetImport }));
     chooseFirstSet(saved);
     const QString name = saved.constFirst().section(QLatin1Char('/'), -1);
     QCOMPARE(dialogText(), QStringLiteral("Parameter set %1 successfully imported.").arg(saved.constFirst()));
-    QCOMPARE(paramSetFiles(), QStringList({name}));
+    QCOMPARE(paramSetFiles(), QStringList({ name }));
     QCOMPARE(fileContent(Config::paramSetDir() + QLatin1Char('/') + name), set);
     m_ui->pressPanelKeys(UiRig::Ok);
 
     QVERIFY(QFile::remove(stick + QLatin1Char('/') + saved.constFirst()));
-    QVERIFY(openFromList({MenuLevel::Levels::ParamSetExport}));
-    chooseFirstSet({name});
+    QVERIFY(openFromList({ MenuLevel::Levels::ParamSetExport }));
+    chooseFirstSet({ name });
     QCOMPARE(dialogText(), QStringLiteral("Parameter set %1 successfully exported.").arg(name));
     QCOMPARE(stickFiles(), saved);
     QCOMPARE(fileContent(stick + QLatin1Char('/') + saved.constFirst()), set);
     m_ui->pressPanelKeys(UiRig::Ok);
 
-    QVERIFY(openFromList({MenuLevel::Levels::ParamSetLoad, MenuLevel::Levels::ParamSetLoadExternal}));
+    QVERIFY(openFromList({ MenuLevel::Levels::ParamSetLoad, MenuLevel::Levels::ParamSetLoadExternal }));
     // The stick's folder of the chosen set stands in the title, out of its row.
     QCOMPARE(m_ui->currentPage()->property("title").toString(), saved.constFirst().section(QLatin1Char('/'), 0, -2));
     chooseFirstSet(saved);
@@ -709,7 +743,8 @@ QStringList TstSettingsPages::setRows(const QStringList &files)
     QStringList rows;
     for (const QString &file : files) {
         const QString stem = file.section(QLatin1Char('/'), -1).left(19);
-        rows << QDateTime::fromString(stem, QStringLiteral("yyyy-MM-dd_HH-mm-ss")).toString(Qt::ISODate)
+        rows << QDateTime::fromString(stem, QStringLiteral("yyyy-MM-dd_HH-mm-ss"))
+                    .toString(Qt::ISODate)
                     .replace(QLatin1Char('T'), QLatin1Char(' '));
     }
     return rows;
@@ -726,17 +761,20 @@ void TstSettingsPages::stickGoneMidway_data()
 {
     QTest::addColumn<QList<MenuLevel::Levels>>("page");
     QTest::addColumn<QString>("message");
-    QTest::newRow("save") << saveExternalPage << "Could not save parameter set!";
+    QTest::newRow("save") << saveExternalPage << "USB storage device not available.";
     QTest::newRow("load") << loadExternalPage << "Loading parameter set. Please wait...";
 }
 
-// The stick's folder goes while its question stands: the set is not saved, and the folder is not
-// made again on the unit's storage; a load goes on with the copy that the preview showed, and
-// nothing but its spool is left in the unit's folders for the next pass.
+// The stick's file system goes while its question stands, its device link staying: the set is not
+// saved, and nothing is written into the bare mount point on the unit's storage; a load goes on
+// with the copy that the preview showed, and nothing but its spool is left in the unit's folders
+// for the next pass.
 void TstSettingsPages::stickGoneMidway()
 {
     QFETCH(QList<MenuLevel::Levels>, page);
     QFETCH(QString, message);
+    if (!privateMounts.isEntered())
+        QSKIP(noStick);
     restartWithStick();
     auto *store = m_ui->server()->dataStore();
     QVERIFY(!store->saveParamSet(store->usbStorageDeviceFolder(), Data::Enum::ParamSetPurpose::User).isNull());
@@ -744,15 +782,16 @@ void TstSettingsPages::stickGoneMidway()
     QCOMPARE(openLevels(page), QString());
     if (dialogKind() != QLatin1String("question")) {
         // The load page lists the sets first and previews the one chosen.
-        QCOMPARE(m_ui->rowTexts(), setRows({set}));
+        QCOMPARE(m_ui->rowTexts(), setRows({ set }));
         m_ui->pressPanelKeys(UiRig::Ok);
     }
-    QVERIFY(QDir(Config::usbMountPoint()).removeRecursively());
+    QVERIFY(PrivateMountNamespace::unmount(QFileInfo(Config::usbMountPoint()).absoluteFilePath()));
+    m_stickMounted = false;
     answerYes();
     if (dialogText() == QLatin1String("Save backup before loading parameter set?"))
         answerNo();
     QCOMPARE(dialogText(), message.arg(set));
-    QVERIFY(!QFileInfo::exists(Config::usbMountPoint()));
+    QVERIFY(QDir(Config::usbMountPoint()).isEmpty());
     QVERIFY(paramSetFiles().isEmpty());
     const bool loading = page == loadExternalPage;
     QCOMPARE(QDir(Config::spoolDir()).isEmpty(), !loading);
@@ -768,12 +807,14 @@ void TstSettingsPages::dialogStepFollowsALanguageChange_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("german");
     QTest::newRow("password entry") << changePage << QString() << "Enter the new password."
-                                    << QStringList({"Neues Passwort eingeben.", "OK", "Abbrechen"});
-    QTest::newRow("parameter-set question") << saveInternalPage << QString() << "Save the current parameter set?"
-                                            << QStringList({"Aktuellen Parametersatz speichern?", "Speichern", "Abbrechen"});
+                                    << QStringList({ "Neues Passwort eingeben.", "OK", "Abbrechen" });
+    QTest::newRow("parameter-set question")
+        << saveInternalPage << QString() << "Save the current parameter set?"
+        << QStringList({ "Aktuellen Parametersatz speichern?", "Speichern", "Abbrechen" });
     QTest::newRow("parameter-set message naming its set")
-        << loadInternalPage << "junk.duvorar" << "Could not read parameter set junk.duvorar!"
-        << QStringList({"Parametersatz junk.duvorar nicht lesbar!", "OK", ""});
+        << loadInternalPage << "junk.duvorar"
+        << "Could not read parameter set junk.duvorar!"
+        << QStringList({ "Parametersatz junk.duvorar nicht lesbar!", "OK", "" });
 }
 
 // The shown step of a page's dialog, its answers included, changes with the language while it
@@ -793,12 +834,12 @@ void TstSettingsPages::dialogStepFollowsALanguageChange()
     }
     QCOMPARE(openLevels(page), QString());
     if (!unreadableSet.isEmpty()) {
-        QCOMPARE(m_ui->rowTexts(), QStringList({unreadableSet}));
+        QCOMPARE(m_ui->rowTexts(), QStringList({ unreadableSet }));
         m_ui->pressPanelKeys(UiRig::Ok);
     }
     QCOMPARE(dialogText(), text);
     QVERIFY(m_ui->setLanguage(2));
-    QCOMPARE(QStringList({dialogText(), dialogProperty("acceptText"), dialogProperty("rejectText")}), german);
+    QCOMPARE(QStringList({ dialogText(), dialogProperty("acceptText"), dialogProperty("rejectText") }), german);
     QVERIFY(m_ui->setLanguage(1));
     QCOMPARE(dialogText(), text);
 }
@@ -808,7 +849,8 @@ void TstSettingsPages::restartWithStick()
     const QString warnings = m_ui->stop();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
     QVERIFY(m_ui->prepareUnit(Data::Enum::SystemVariant::PellXx1));
-    QVERIFY(QDir().mkpath(Config::usbMountPoint()));
+    m_stickMounted = PrivateMountNamespace::mountTmpfs(QFileInfo(Config::usbMountPoint()).absoluteFilePath());
+    QVERIFY(m_stickMounted);
     QFile device(Config::usbDevice());
     QVERIFY(device.open(QIODevice::WriteOnly));
     device.close();
@@ -820,7 +862,7 @@ QStringList TstSettingsPages::stickFiles() const
 {
     QStringList files;
     const QDir stick(QFileInfo(Config::usbMountPoint()).absoluteFilePath());
-    QDirIterator found(stick.path(), {QStringLiteral("*.duvorar")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator found(stick.path(), { QStringLiteral("*.duvorar") }, QDir::Files, QDirIterator::Subdirectories);
     while (found.hasNext())
         files << stick.relativeFilePath(found.next());
     files.sort();
@@ -834,8 +876,11 @@ void TstSettingsPages::restartWithPads()
     QVERIFY(m_ui->prepareUnit());
     QVERIFY(m_ui->unit().writeBoardEeprom(Data::Enum::DeviceType::TavoRail, Data::Enum::SystemVariant::Trimb1));
     QVERIFY(m_ui->startScene());
-    const auto padsOn = m_ui->server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::hydroPad())
-        ->dataPoint<Data::Tree::BoolParam>(Data::Tree::ParamClass::HydroPadOn);
+    const auto padsOn = m_ui->server()
+                            ->dataStore()
+                            ->rootNode()
+                            ->getNode(Data::Tree::Paths::hydroPad())
+                            ->dataPoint<Data::Tree::BoolParam>(Data::Tree::ParamClass::HydroPadOn);
     QCOMPARE(padsOn->setContent(true), Data::Tree::DataPointError::None);
     QVERIFY(m_ui->server()->hydroPadServiceMonitor());
 }
@@ -845,21 +890,24 @@ using PadMonitor = HeatX::Monitor::HydroPadServiceMonitor;
 void TstSettingsPages::padServicePagesConfirm_data()
 {
     using L = MenuLevel::Levels;
-    const QList<L> interval{L::Service, L::ServiceFunctions, L::ServiceHydroPad, L::HydroPadMonitors,
-        L::HydroPadMonitorServiceInterval};
+    const QList<L> interval { L::Service, L::ServiceFunctions, L::ServiceHydroPad, L::HydroPadMonitors,
+        L::HydroPadMonitorServiceInterval };
     QTest::addColumn<QList<MenuLevel::Levels>>("page");
     QTest::addColumn<bool>("preWarning");
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("confirmed");
-    QTest::newRow("service") << interval + QList<L>{L::HydroPadServiceIntervalReset} << false
-                             << "Reset service interval?" << "Service interval reset." << int(PadMonitor::ServiceInterval);
-    QTest::newRow("wetting pre-warning")
-        << interval + QList<L>{L::HydroPadServiceIntervalWetting, L::HydroPadServiceIntervalWettingConfirm} << true
-        << "Confirm pre-warning?" << "Pre-warning confirmed." << int(PadMonitor::WettingPreWarning);
+    QTest::newRow("service") << interval + QList<L> { L::HydroPadServiceIntervalReset } << false
+                             << "Reset service interval?"
+                             << "Service interval reset." << int(PadMonitor::ServiceInterval);
+    QTest::newRow("wetting pre-warning") << interval
+            + QList<L> { L::HydroPadServiceIntervalWetting, L::HydroPadServiceIntervalWettingConfirm }
+                                         << true << "Confirm pre-warning?"
+                                         << "Pre-warning confirmed." << int(PadMonitor::WettingPreWarning);
     QTest::newRow("no uptime pre-warning")
-        << interval + QList<L>{L::HydroPadServiceIntervalUptime, L::HydroPadServiceIntervalUptimeConfirm} << false
-        << "" << "Pre-warning not active." << -1;
+        << interval + QList<L> { L::HydroPadServiceIntervalUptime, L::HydroPadServiceIntervalUptimeConfirm } << false
+        << ""
+        << "Pre-warning not active." << -1;
 }
 
 // Each page asks before it confirms through the pads' service monitor and tells the success once
@@ -874,9 +922,13 @@ void TstSettingsPages::padServicePagesConfirm()
     restartWithPads();
     auto *monitor = m_ui->server()->hydroPadServiceMonitor();
     if (preWarning) {
-        const auto flag = m_ui->server()->dataStore()->rootNode()
-            ->getNode(Data::Tree::Paths::hydroPadFeaturesDiagnosisPadServiceMonitorPadServiceMonitorWetting())
-            ->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::PadServiceMonitorWettingPreWarnActive);
+        const auto flag
+            = m_ui->server()
+                  ->dataStore()
+                  ->rootNode()
+                  ->getNode(Data::Tree::Paths::hydroPadFeaturesDiagnosisPadServiceMonitorPadServiceMonitorWetting())
+                  ->dataPoint<Data::Tree::BoolProcessData>(
+                      Data::Tree::ParamClass::PadServiceMonitorWettingPreWarnActive);
         QCOMPARE(flag->setContent(true), Data::Tree::DataPointError::None);
     }
     QSignalSpy confirmations(monitor, &PadMonitor::confirmed);
@@ -896,10 +948,10 @@ void TstSettingsPages::padServicePagesWithoutPads()
 {
     QVERIFY(!m_ui->server()->hydroPadServiceMonitor());
     m_ui->openMainMenu();
-    for (const char *file : {"HydroPadServiceIntervalReset.qml", "HydroPadServiceIntervalWettingConfirm.qml",
-             "HydroPadServiceIntervalUptimeConfirm.qml"}) {
-        const QVariantMap entry{{QStringLiteral("element"), QVariantMap{{QStringLiteral("elementId"), 0}}},
-            {QStringLiteral("hasQmlPage"), true}, {QStringLiteral("qmlPage"), QLatin1String(file)}};
+    for (const char *file : { "HydroPadServiceIntervalReset.qml", "HydroPadServiceIntervalWettingConfirm.qml",
+             "HydroPadServiceIntervalUptimeConfirm.qml" }) {
+        const QVariantMap entry { { QStringLiteral("element"), QVariantMap { { QStringLiteral("elementId"), 0 } } },
+            { QStringLiteral("hasQmlPage"), true }, { QStringLiteral("qmlPage"), QLatin1String(file) } };
         QVERIFY(QMetaObject::invokeMethod(m_ui->currentPage(), "openLevel", Q_ARG(QVariant, entry)));
         QCOMPARE(dialogText(), QStringLiteral("Pad wetting not active."));
         // The message follows a change of language while it is shown.

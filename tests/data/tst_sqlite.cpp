@@ -59,9 +59,9 @@ private slots:
         m_temp = new TestSupport::TempDatabase;
         m_file = m_temp->path(QStringLiteral("main.sqlite3"));
         QVERIFY(m_temp->runScript(QStringLiteral("main.sqlite3"),
-                                  QStringLiteral("CREATE TABLE parent (id INTEGER PRIMARY KEY);\n"
-                                                 "CREATE TABLE child (id INTEGER PRIMARY KEY, "
-                                                 "parent_id INTEGER REFERENCES parent(id));\n")));
+            QStringLiteral("CREATE TABLE parent (id INTEGER PRIMARY KEY);\n"
+                           "CREATE TABLE child (id INTEGER PRIMARY KEY, "
+                           "parent_id INTEGER REFERENCES parent(id));\n")));
     }
 
     void cleanup() { delete m_temp; }
@@ -153,10 +153,14 @@ private slots:
         QTest::addColumn<Journal>("journal");
         QTest::addColumn<QString>("modeWhileOpen");
         QTest::addColumn<QString>("modeAtRest");
-        QTest::newRow("as stored") << false << Journal::AsStored << "delete" << "delete";
-        QTest::newRow("write-ahead log while open") << false << Journal::WriteAheadLog << "wal" << "delete";
-        QTest::newRow("log of an abrupt end as stored") << true << Journal::AsStored << "wal" << "wal";
-        QTest::newRow("single file from a log") << true << Journal::SingleFile << "delete" << "delete";
+        QTest::newRow("as stored") << false << Journal::AsStored << "delete"
+                                   << "delete";
+        QTest::newRow("write-ahead log while open") << false << Journal::WriteAheadLog << "wal"
+                                                    << "delete";
+        QTest::newRow("log of an abrupt end as stored") << true << Journal::AsStored << "wal"
+                                                        << "wal";
+        QTest::newRow("single file from a log") << true << Journal::SingleFile << "delete"
+                                                << "delete";
     }
 
     void journalChoice()
@@ -177,10 +181,40 @@ private slots:
             QCOMPARE(QFileInfo(m_file + QStringLiteral("-wal")).size() > 0, modeWhileOpen == QLatin1String("wal"));
         }
         QVERIFY(dataWarnings(capture).isEmpty());
-        QCOMPARE(QDir(m_temp->path(QString())).entryList({QStringLiteral("main.sqlite3*")}, QDir::Files),
-                 QStringList{QStringLiteral("main.sqlite3")});
+        QCOMPARE(QDir(m_temp->path(QString())).entryList({ QStringLiteral("main.sqlite3*") }, QDir::Files),
+            QStringList { QStringLiteral("main.sqlite3") });
         Data::SqliteConnection again(m_file);
         QCOMPARE(firstValue(again, QStringLiteral("PRAGMA journal_mode")), modeAtRest);
+        QCOMPARE(countRows(again.database(), QStringLiteral("parent")), 1);
+    }
+
+    // The event log has a second connection that writes on a thread of its own: whichever of the
+    // two closes last takes the file back to its rollback journal.
+    void logLeftWhateverTheOrderOfClosing_data()
+    {
+        QTest::addColumn<bool>("loggingConnectionClosesFirst");
+        QTest::newRow("the connection that set the log closes first") << true;
+        QTest::newRow("the other connection closes first") << false;
+    }
+
+    void logLeftWhateverTheOrderOfClosing()
+    {
+        QFETCH(bool, loggingConnectionClosesFirst);
+        LogCapture capture;
+        {
+            auto logging = std::make_unique<Data::SqliteConnection>(m_file, QString(), Journal::WriteAheadLog);
+            auto other = std::make_unique<Data::SqliteConnection>(m_file);
+            QCOMPARE(firstValue(*other, QStringLiteral("PRAGMA synchronous")), QStringLiteral("2")); // FULL
+            QVERIFY(QSqlQuery(other->database()).exec(QStringLiteral("INSERT INTO parent (id) VALUES (1)")));
+            if (loggingConnectionClosesFirst)
+                logging.reset();
+            other.reset();
+        }
+        QVERIFY(dataWarnings(capture).isEmpty());
+        QCOMPARE(QDir(m_temp->path(QString())).entryList({ QStringLiteral("main.sqlite3*") }, QDir::Files),
+            QStringList { QStringLiteral("main.sqlite3") });
+        Data::SqliteConnection again(m_file);
+        QCOMPARE(firstValue(again, QStringLiteral("PRAGMA journal_mode")), QStringLiteral("delete"));
         QCOMPARE(countRows(again.database(), QStringLiteral("parent")), 1);
     }
 
@@ -306,8 +340,9 @@ private slots:
     void attachBindsThePath()
     {
         const QString fileName = QStringLiteral("it's here.sqlite3");
-        QVERIFY(m_temp->runScript(fileName, QStringLiteral("CREATE TABLE other (x INTEGER);\n"
-                                                           "INSERT INTO other VALUES (7);\n")));
+        QVERIFY(m_temp->runScript(fileName,
+            QStringLiteral("CREATE TABLE other (x INTEGER);\n"
+                           "INSERT INTO other VALUES (7);\n")));
         Data::SqliteConnection connection(m_file);
         QSqlDatabase db = connection.database();
         LogCapture capture;
@@ -327,7 +362,7 @@ private slots:
         LogCapture capture;
         {
             Data::DatabaseAttacher attacher(db, m_temp->path(QStringLiteral("no/dir/x.sqlite3")),
-                                            QStringLiteral("target"));
+                QStringLiteral("target"));
             QVERIFY(!attacher.isAttached());
             QCOMPARE(dataWarnings(capture).size(), 1);
         }

@@ -16,19 +16,17 @@ using Data::Tree::ParamClass;
 
 } // namespace
 
-SwitchCore::SwitchCore(std::shared_ptr<Data::Tree::Node> node, ParamClass::Id srcParamClassId,
-    bool defaultValue, bool fixedInversion)
+SwitchCore::SwitchCore(std::shared_ptr<Data::Tree::Node> node, ParamClass::Id srcParamClassId, bool defaultValue,
+    bool fixedInversion)
     : TreeProcessor(node)
     , m_signalInvert(dataPointOf<Data::Tree::BoolParam>(node, ParamClass::SignalInvert))
     , m_signalActive(dataPointOf<Data::Tree::BoolProcessData>(node, ParamClass::SignalActive))
-    , m_source(dataPointOf<Data::Tree::NodeParam>(node, srcParamClassId),
-          ParamClass::DigitalSignalValue)
+    , m_source(dataPointOf<Data::Tree::NodeParam>(node, srcParamClassId), ParamClass::DigitalSignalValue)
     , m_default(defaultValue)
     , m_fixedInversion(fixedInversion)
 {
     if (m_signalInvert) {
-        connect(m_signalInvert.get(), &Data::Tree::BoolParam::contentChanged, this,
-            &SwitchCore::onSignalInvertChanged);
+        connect(m_signalInvert.get(), &Data::Tree::BoolParam::contentChanged, this, &SwitchCore::onSignalInvertChanged);
     }
     // A new source selection re-links first and then emits, so it recomputes at once.
     connect(&m_source, &Data::Tree::LinkedBoolContent::contentChanged, this,
@@ -66,14 +64,20 @@ void SwitchCore::onSrcDigitalSignalValueChanged()
 bool SwitchCore::calculateSignalActive() const
 {
     const auto source = m_source.content();
-    if (!source)
-        return m_default;
-    const bool inverted = m_signalInvert ? m_signalInvert->content().value_or(false) : false;
-    return (*source != m_fixedInversion) != inverted;
+    if (source) {
+        const bool inverted = m_signalInvert ? m_signalInvert->content().value_or(false) : false;
+        return (*source != m_fixedInversion) != inverted;
+    }
+    // A chosen input not read since the start is not there yet, not lost: the default would
+    // release a coil for the moment until the first reading says it is off.
+    if (m_source.isLinked() && !m_sourceRead)
+        return m_signalActive ? m_signalActive->content().value_or(false) : false;
+    return m_default;
 }
 
 void SwitchCore::updateSignalActive()
 {
+    m_sourceRead = m_sourceRead || m_source.content().has_value();
     const bool state = calculateSignalActive();
     qCDebug(logCategoryReglSwitchNode) << m_signalActive << "-->" << state;
     // Known before the state is written, so that its receivers tell a default from a value read.

@@ -18,23 +18,24 @@ namespace Regl {
 
 // One on/off input of a component: follows the digital signal value of the node that the
 // operator selects on the switch node, applies the owner's fixed inversion and the operator's
-// SignalInvert, and publishes the result as SignalActive of the switch node. While the source
-// gives no valid value the state is the default, untouched by either inversion, so a release
-// input stays released without a wired contact.
+// SignalInvert, and publishes the result as SignalActive of the switch node. Without a source, or
+// while a source read before gives no valid value, the state is the default, untouched by either
+// inversion, so a release input stays released without a wired contact. A source chosen but not
+// read since the start holds the state (inactive after a start) until its first reading.
 class SwitchCore : public QObject, public Data::Tree::TreeProcessor
 {
     Q_OBJECT
     Q_PROPERTY(bool signalActive READ signalActive NOTIFY signalActiveChanged)
 
 public:
-    SwitchCore(std::shared_ptr<Data::Tree::Node> node, Data::Tree::ParamClass::Id srcParamClassId,
-        bool defaultValue, bool fixedInversion);
+    SwitchCore(std::shared_ptr<Data::Tree::Node> node, Data::Tree::ParamClass::Id srcParamClassId, bool defaultValue,
+        bool fixedInversion);
     ~SwitchCore() override;
 
     // The published state; the default while SignalActive holds no value.
     bool signalActive() const;
     // A source is selected but has given no value yet (an input not read since the start, or
-    // lost): the state is the default, which a counter of switchings must not take as real.
+    // lost): the state is held or the default, which a counter of switchings must not take as real.
     bool signalAwaited() const;
 
 signals:
@@ -55,6 +56,7 @@ private:
     const bool m_default;
     const bool m_fixedInversion;
     bool m_awaited = false;
+    bool m_sourceRead = false; // a selected source has given a value since the start
 };
 
 } // namespace Regl

@@ -26,11 +26,8 @@ public:
     virtual quint16 convertFromDataPoints(const Points &points) = 0;
     // Applies a written value; dataPoint is that of the register's first record. Read-only
     // registers keep this default, which ignores the write.
+    // Not called for the value the register shows (see DataStoreConverter::writeRegister).
     virtual void convertFromModDataPoint(std::shared_ptr<Data::Tree::DataPoint> dataPoint, quint16 value);
-    // Whether the shown value, written back, would change nothing: true where the register shows
-    // its data points' state, so that such a write is skipped (its coding rounds, and would store
-    // the rounded value).
-    virtual bool echoIsNoChange() const { return true; }
 };
 
 } // namespace Net::Modbus::Old

@@ -12,8 +12,9 @@ class BoolParam;
 namespace Net::Modbus::Old {
 
 // The threshold dependency of the first coil (0 to 4), derived from its five dependency switches;
-// a write sets the switches. While no switch is on the last dependency stays. Every derivation is
-// announced, so the paired threshold value follows it.
+// a write sets the switches. While no switch is on the last dependency stays (0, the control value,
+// after a start), so a master that writes back what it read switches nothing on. Every derivation
+// is announced, so the paired threshold value follows it.
 class ConvertThrMode : public QObject, public ConvertStrategy
 {
     Q_OBJECT
@@ -23,8 +24,6 @@ public:
 
     quint16 convertFromDataPoints(const Points &points) override;
     void convertFromModDataPoint(std::shared_ptr<Data::Tree::DataPoint> dataPoint, quint16 value) override;
-    // With no switch on the register keeps showing the last dependency, which a write sets again.
-    bool echoIsNoChange() const override { return false; }
 
     Dependency thresholdDepend() const { return m_thresholdDepend; }
     // Writes the switches that are known, in the older family's order.

@@ -32,8 +32,7 @@ QObject *unitSystemOf(const Data::Tree::DataPoint &dataPoint)
     const auto node = dataPoint.node().lock();
     const auto root = node ? node->rootNode() : nullptr;
     const auto locale = root ? root->getNode(Data::Tree::Paths::locale()) : nullptr;
-    return locale ? locale->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::UnitSystem).get()
-                  : nullptr;
+    return locale ? locale->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::UnitSystem).get() : nullptr;
 }
 
 } // namespace
@@ -100,7 +99,8 @@ void DataStoreConverter::writeRegister(quint16 value)
 {
     if (m_stopped || m_points.empty() || !m_converter)
         return;
-    if (m_shown == value && m_converter->echoIsNoChange())
+    // An echo is no change, also inside a longer write that changes another register.
+    if (m_shown == value)
         return;
     m_converter->convertFromModDataPoint(m_points.front().dataPoint(), value);
 }

@@ -17,6 +17,7 @@
 #include "data/tree/process/DateProcessData.h"
 #include "support/EepromFiles.h"
 #include "support/LogCapture.h"
+#include "support/PrivateMountNamespace.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -33,6 +34,10 @@ using Data::Enum::DeviceType;
 using Data::Enum::SystemVariant;
 
 namespace {
+
+// Only a mounted file system counts as the stick: the tests that write to one mount a tmpfs.
+const TestSupport::PrivateMountNamespace privateMounts;
+const char noStick[] = "no private mount namespace for a stick's file system";
 
 const QString generatedDefaults = QStringLiteral(TAVO_DEFAULT_DIR);
 
@@ -55,33 +60,48 @@ struct Unit
     bool layOut(const QByteArray &boardEeprom = {})
     {
         const QDir root(dir.path());
-        for (const char *folder : {"data", "defaults", "spool", "media"}) {
+        for (const char *folder : { "data", "defaults", "spool", "media" }) {
             if (!root.mkpath(QLatin1String(folder)))
                 return false;
         }
-        folders = {path(QStringLiteral("data")), path(QStringLiteral("defaults")), path(QStringLiteral("spool")),
+        folders = { path(QStringLiteral("data")), path(QStringLiteral("defaults")), path(QStringLiteral("spool")),
             path(QStringLiteral("param-set")), path(QStringLiteral("media")), path(QStringLiteral("usb-device")),
-            path(QStringLiteral("board-eeprom")), path(QStringLiteral("module-eeprom"))};
+            path(QStringLiteral("board-eeprom")), path(QStringLiteral("module-eeprom")) };
         if (!Eeprom::write(folders.boardEeprom, boardEeprom))
             return false;
         const QDir defaults(generatedDefaults);
-        for (const QString &file : defaults.entryList({QStringLiteral("*.sqlite3")}, QDir::Files)) {
+        for (const QString &file : defaults.entryList({ QStringLiteral("*.sqlite3") }, QDir::Files)) {
             if (!QFile::copy(defaults.filePath(file), QDir(folders.defaults).filePath(file)))
                 return false;
         }
-        for (const char *file : {"node-param.sqlite3", "eternal-log.sqlite3", "event-log.sqlite3"}) {
+        for (const char *file : { "node-param.sqlite3", "eternal-log.sqlite3", "event-log.sqlite3" }) {
             DataStore::copyMissingFile(QDir(folders.defaults).filePath(QLatin1String(file)),
                 QDir(folders.data).filePath(QLatin1String(file)));
         }
         return QFileInfo::exists(QDir(folders.data).filePath(QStringLiteral("node-param.sqlite3")));
     }
 
+    ~Unit()
+    {
+        if (stickMounted)
+            TestSupport::PrivateMountNamespace::unmount(folders.usbMountPoint);
+    }
+
     // The stick's device link, as udev makes it when the stick is plugged in.
-    bool plugStick() const
+    bool linkStickDevice() const
     {
         QFile device(folders.usbDevice);
         return device.open(QIODevice::WriteOnly);
     }
+
+    // The device link and the stick's file system on its mount point.
+    bool plugStick()
+    {
+        stickMounted = stickMounted || TestSupport::PrivateMountNamespace::mountTmpfs(folders.usbMountPoint);
+        return stickMounted && linkStickDevice();
+    }
+
+    bool stickMounted = false;
 };
 
 int eventCount(DataStore &store, Data::Evt::EventClass::Id id)
@@ -89,8 +109,8 @@ int eventCount(DataStore &store, Data::Evt::EventClass::Id id)
     Data::Evt::EventManager *events = store.eventManager();
     int count = 0;
     for (int row = 0; row < events->rowCount(); ++row) {
-        const auto *event = events->data(events->index(row), Data::Evt::EventManager::EventRole)
-                                .value<Data::Evt::Event *>();
+        const auto *event
+            = events->data(events->index(row), Data::Evt::EventManager::EventRole).value<Data::Evt::Event *>();
         if (event && event->eventClass()->entryId() == id)
             ++count;
     }
@@ -107,12 +127,13 @@ std::shared_ptr<T> param(DataStore &store, const Tree::PurePath &path, Tree::Par
 QStringList newestValues(const QString &database)
 {
     QStringList rows;
-    for (const char *type : {"bool", "enum", "float64", "string", "int64", "date", "time", "node"}) {
+    for (const char *type : { "bool", "enum", "float64", "string", "int64", "date", "time", "node" }) {
         rows += rowsOf(database,
-            QStringLiteral("SELECT v.param_objects_id, '%1', t.param_%1_object_versions_value FROM param_object_versions AS v "
-                           "JOIN param_%1_object_versions AS t USING (param_object_versions_id) WHERE "
-                           "v.param_object_versions_revision = (SELECT MAX(param_object_versions_revision) FROM "
-                           "param_object_versions AS w WHERE w.param_objects_id = v.param_objects_id) ORDER BY 1")
+            QStringLiteral(
+                "SELECT v.param_objects_id, '%1', t.param_%1_object_versions_value FROM param_object_versions AS v "
+                "JOIN param_%1_object_versions AS t USING (param_object_versions_id) WHERE "
+                "v.param_object_versions_revision = (SELECT MAX(param_object_versions_revision) FROM "
+                "param_object_versions AS w WHERE w.param_objects_id = v.param_objects_id) ORDER BY 1")
                 .arg(QLatin1String(type)));
     }
     rows.sort();
@@ -122,8 +143,8 @@ QStringList newestValues(const QString &database)
 // Mode 0600: the owner reads and writes, group and others nothing.
 bool isOwnerReadWriteOnly(const QString &path)
 {
-    const QFile::Permissions modeBits = QFile::permissions(path)
-        & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    const QFile::Permissions modeBits
+        = QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
     return modeBits == (QFile::ReadOwner | QFile::WriteOwner);
 }
 
@@ -139,10 +160,7 @@ class TestDataStore : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        qRegisterMetaType<std::size_t>("std::size_t");
-    }
+    void initTestCase() { qRegisterMetaType<std::size_t>("std::size_t"); }
 
     void folders()
     {
@@ -151,7 +169,8 @@ private slots:
         DataStore store(unit.folders);
         QCOMPARE(store.paramSetFolder(), QUrl::fromLocalFile(unit.folders.paramSets));
         QCOMPARE(store.paramSetSuffix(), QStringLiteral("duvorar"));
-        QCOMPARE(store.usbStorageDeviceFolder(), QUrl::fromLocalFile(unit.path(QStringLiteral("media/DUVorar_unknown"))));
+        QCOMPARE(store.usbStorageDeviceFolder(),
+            QUrl::fromLocalFile(unit.path(QStringLiteral("media/DUVorar_unknown"))));
         QVERIFY(!store.usbStorage()->available());
         QCOMPARE(store.paramSetDirLimit()->limit(), std::size_t(20));
         QVERIFY(!store.hasFactorySettings());
@@ -182,8 +201,9 @@ private slots:
             if (before.toSecsSinceEpoch() != after.toSecsSinceEpoch())
                 continue;
             const QString base = before.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
-            QCOMPARE(names, (QStringList{base + QStringLiteral(".duvorar"), base + QStringLiteral("_0.duvorar"),
-                                base + QStringLiteral("_1.duvorar")}));
+            QCOMPARE(names,
+                (QStringList { base + QStringLiteral(".duvorar"), base + QStringLiteral("_0.duvorar"),
+                    base + QStringLiteral("_1.duvorar") }));
             QCOMPARE(QDir(unit.folders.paramSets).entryList(QDir::Files | QDir::Hidden).size(), 3);
             return;
         }
@@ -194,6 +214,8 @@ private slots:
     {
         Unit unit;
         QVERIFY(unit.layOut());
+        if (!privateMounts.isEntered())
+            QSKIP(noStick);
         QVERIFY(unit.plugStick());
         DataStore store(unit.folders);
         const QVariant url = store.saveParamSet(store.usbStorageDeviceFolder(), Data::Enum::ParamSetPurpose::User);
@@ -214,12 +236,22 @@ private slots:
         QVERIFY(offering.isParamSetCompatible(url.toUrl()));
     }
 
-    // Without the stick's device and with nothing mounted on its folder (a stick that went away
-    // while the page asked), a save or export to it writes nothing on the unit's own storage.
+    // With nothing mounted on its folder (a stick that went away while the page asked, or whose
+    // file system failed to mount or was unmounted after an error), a save or export to it writes
+    // nothing on the unit's own storage, whether the stick's device link is there or not.
+    void absentStickTakesNothing_data()
+    {
+        QTest::addColumn<bool>("deviceLinked");
+        QTest::newRow("no device link") << false;
+        QTest::newRow("device link without a file system") << true;
+    }
+
     void absentStickTakesNothing()
     {
+        QFETCH(bool, deviceLinked);
         Unit unit;
         QVERIFY(unit.layOut());
+        QVERIFY(!deviceLinked || unit.linkStickDevice());
         DataStore store(unit.folders);
         const QVariant own = store.saveParamSet(store.paramSetFolder(), Data::Enum::ParamSetPurpose::User);
         QVERIFY(!isNullVariant(own));
@@ -229,7 +261,10 @@ private slots:
         QVERIFY(!store.exportParamSet(own.toUrl(), QStringLiteral("own.duvorar")));
         QCOMPARE(capture.count(QStringLiteral("USB storage device not mounted")), 2);
         QVERIFY(QDir(unit.folders.usbMountPoint).isEmpty());
+        QCOMPARE(QDir(unit.folders.paramSets).entryList(QDir::Files).size(), 1);
 
+        if (!privateMounts.isEntered())
+            QSKIP(noStick);
         QVERIFY(unit.plugStick());
         QVERIFY(store.isUsbStorageMounted());
         QVERIFY(store.exportParamSet(own.toUrl(), QStringLiteral("own.duvorar")));
@@ -249,13 +284,17 @@ private slots:
         QFETCH(bool, exported);
         Unit unit;
         QVERIFY(unit.layOut());
+        if (!privateMounts.isEntered())
+            QSKIP(noStick);
         QVERIFY(unit.plugStick());
         SetFile set(QDir(unit.folders.defaults).filePath(QStringLiteral("param-set.sqlite3")),
             unit.path(QStringLiteral("media/old.duvorar")));
         QVERIFY(set.isValid());
-        QVERIFY(set.add(int(Tree::ParamClass::PasswordProtectionPassword), 8, QStringLiteral("int64"), QStringLiteral("4711")));
+        QVERIFY(set.add(int(Tree::ParamClass::PasswordProtectionPassword), 8, QStringLiteral("int64"),
+            QStringLiteral("4711")));
         QVERIFY(set.add(int(Tree::ParamClass::MotorManagementOn), 3, QStringLiteral("bool"), QStringLiteral("0")));
-        QVERIFY(QFile::setPermissions(set.path(), QFile::permissions(set.path()) | QFile::ReadOther | QFile::ReadGroup));
+        QVERIFY(
+            QFile::setPermissions(set.path(), QFile::permissions(set.path()) | QFile::ReadOther | QFile::ReadGroup));
         DataStore store(unit.folders);
         const QUrl url = QUrl::fromLocalFile(set.path());
         const QString copy = exported
@@ -263,12 +302,16 @@ private slots:
             : QDir(unit.folders.paramSets).filePath(QStringLiteral("old.duvorar"));
         QVERIFY(exported ? store.exportParamSet(url, QStringLiteral("old.duvorar"))
                          : store.importParamSet(url, QStringLiteral("old.duvorar")));
-        QCOMPARE(QFile::permissions(copy) & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
-        QCOMPARE(rowsOf(copy, QStringLiteral("SELECT count(*) FROM param_objects")), QStringList{QStringLiteral("2")});
-        QCOMPARE(rowsOf(copy, QStringLiteral("SELECT count(*) FROM param_int64_objects")), QStringList{QStringLiteral("0")});
+        QCOMPARE(QFile::permissions(copy) & ~(QFile::ReadUser | QFile::WriteUser),
+            QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(rowsOf(copy, QStringLiteral("SELECT count(*) FROM param_objects")),
+            QStringList { QStringLiteral("2") });
+        QCOMPARE(rowsOf(copy, QStringLiteral("SELECT count(*) FROM param_int64_objects")),
+            QStringList { QStringLiteral("0") });
         QCOMPARE(rowsOf(copy, QStringLiteral("SELECT param_bool_objects_value FROM param_bool_objects")),
-            QStringList{QStringLiteral("0")});
-        QCOMPARE(rowsOf(copy, QStringLiteral("SELECT count(*) FROM metadata")), rowsOf(set.path(), QStringLiteral("SELECT count(*) FROM metadata")));
+            QStringList { QStringLiteral("0") });
+        QCOMPARE(rowsOf(copy, QStringLiteral("SELECT count(*) FROM metadata")),
+            rowsOf(set.path(), QStringLiteral("SELECT count(*) FROM metadata")));
     }
 
     // The preview reads a private copy and the confirmation acts on it: a set replaced on the
@@ -294,7 +337,8 @@ private slots:
         QVERIFY(store.loadParamSet(preview.toUrl()));
 
         // The next preview replaces the copy and reads the file as it is now.
-        QVERIFY(isNullVariant(store.previewParamSet(QUrl::fromLocalFile(unit.path(QStringLiteral("missing.duvorar"))))) );
+        QVERIFY(
+            isNullVariant(store.previewParamSet(QUrl::fromLocalFile(unit.path(QStringLiteral("missing.duvorar"))))));
         const QVariant again = store.previewParamSet(saved.toUrl());
         QVERIFY(!isNullVariant(again));
         QVERIFY(!std::unique_ptr<Tree::ParamSetInfo>(store.loadParamSetInfo(again.toUrl())));
@@ -343,6 +387,8 @@ private slots:
     {
         Unit unit;
         QVERIFY(unit.layOut());
+        if (!privateMounts.isEntered())
+            QSKIP(noStick);
         QVERIFY(unit.plugStick());
         DataStore store(unit.folders);
         // A folder below a regular file cannot be made.
@@ -350,8 +396,8 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         TestSupport::LogCapture capture;
-        const QVariant blocked
-            = store.saveParamSet(QUrl::fromLocalFile(blocker.fileName() + QStringLiteral("/sets")), Data::Enum::ParamSetPurpose::User);
+        const QVariant blocked = store.saveParamSet(QUrl::fromLocalFile(blocker.fileName() + QStringLiteral("/sets")),
+            Data::Enum::ParamSetPurpose::User);
         QVERIFY(blocked.isValid());
         QVERIFY(isNullVariant(blocked));
         QVERIFY(capture.contains(QStringLiteral("Could not create directory for writing parameter set:")));
@@ -360,6 +406,40 @@ private slots:
         QVERIFY(QFile::remove(QDir(unit.folders.defaults).filePath(QStringLiteral("param-set.sqlite3"))));
         QVERIFY(isNullVariant(store.saveParamSet(store.paramSetFolder(), Data::Enum::ParamSetPurpose::User)));
         QCOMPARE(QDir(unit.folders.paramSets).entryList(QDir::Files | QDir::Hidden).size(), 0);
+    }
+
+    // A set above the bound is refused by its size, before anything copies or opens it: a saved set
+    // grown by one byte past the bound (sparse, so the test writes nothing of it) is neither
+    // previewed, read, loaded nor imported; at the bound it is used.
+    void setAboveTheBoundIsRefused_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("at the bound") << DataStore::maxParamSetBytes << false;
+        QTest::newRow("one byte above") << DataStore::maxParamSetBytes + 1 << true;
+    }
+
+    void setAboveTheBoundIsRefused()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, refused);
+        Unit unit;
+        QVERIFY(unit.layOut());
+        DataStore store(unit.folders);
+        const QUrl saved = store.saveParamSet(store.paramSetFolder(), Data::Enum::ParamSetPurpose::User).toUrl();
+        const QString path = unit.path(QStringLiteral("media/big.duvorar"));
+        QVERIFY(QFile::copy(saved.toLocalFile(), path));
+        QVERIFY(QFile::resize(path, size));
+        const QUrl big = QUrl::fromLocalFile(path);
+        TestSupport::LogCapture capture;
+        QCOMPARE(store.isParamSetTooLarge(big), refused);
+        QCOMPARE(isNullVariant(store.previewParamSet(big)), refused);
+        QCOMPARE(std::unique_ptr<Tree::ParamSetInfo>(store.loadParamSetInfo(big)) == nullptr, refused);
+        QCOMPARE(store.importParamSet(big, QStringLiteral("big.duvorar")), !refused);
+        QCOMPARE(capture.count(QStringLiteral("more than the")), refused ? 4 : 0);
+        if (refused)
+            QVERIFY(!store.loadParamSet(big));
+        QVERIFY(!QFileInfo::exists(store.spoolFile(Data::NodeParam)));
     }
 
     void nonLocalUrlsFailSilently()
@@ -390,7 +470,7 @@ private slots:
         DataStore store(unit.folders);
         QVERIFY(store.paramSetDirLimit()->full());
         QVERIFY(!isNullVariant(store.saveParamSet(store.paramSetFolder(), Data::Enum::ParamSetPurpose::User)));
-        QCOMPARE(QDir(unit.folders.paramSets).entryList({QStringLiteral("*.duvorar")}, QDir::Files).size(), 21);
+        QCOMPARE(QDir(unit.folders.paramSets).entryList({ QStringLiteral("*.duvorar") }, QDir::Files).size(), 21);
         QTRY_COMPARE(store.paramSetDirLimit()->count(), std::size_t(21));
     }
 
@@ -417,27 +497,31 @@ private slots:
         const auto system = Tree::Paths::system();
         const auto fans = Tree::Paths::heatExchangerFans();
         if (motorManagementOn >= 0) {
-            auto on = param<Tree::BoolParam>(store, Tree::Paths::motorManagement(), Tree::ParamClass::MotorManagementOn);
+            auto on
+                = param<Tree::BoolParam>(store, Tree::Paths::motorManagement(), Tree::ParamClass::MotorManagementOn);
             QCOMPARE(on->setContent(motorManagementOn == 1), Tree::DataPointError::None);
         }
         QCOMPARE(param<Tree::EnumParam>(store, system, Tree::ParamClass::StartupPostProcess)->setContent(2),
-                 Tree::DataPointError::None);
-        QCOMPARE(param<Tree::EnumParam>(store, fans, Tree::ParamClass::FanDriveType)->setContent(3), Tree::DataPointError::None);
+            Tree::DataPointError::None);
+        QCOMPARE(param<Tree::EnumParam>(store, fans, Tree::ParamClass::FanDriveType)->setContent(3),
+            Tree::DataPointError::None);
         QCOMPARE(param<Tree::Float64Param>(store, system, Tree::ParamClass::AnalogInputCurrentMin)->setContent(5.25),
-                 Tree::DataPointError::None);
-        QCOMPARE(param<Tree::StringParam>(store, system, Tree::ParamClass::Ip4Address)->setContent(QStringLiteral("192.168.1.2")),
-                 Tree::DataPointError::None);
+            Tree::DataPointError::None);
+        QCOMPARE(param<Tree::StringParam>(store, system, Tree::ParamClass::Ip4Address)
+                     ->setContent(QStringLiteral("192.168.1.2")),
+            Tree::DataPointError::None);
         const auto coils
             = param<Tree::Int64Param>(store, Tree::Paths::heatExchangerCoils(), Tree::ParamClass::CoilCount);
         QCOMPARE(coils->setContent(2), Tree::DataPointError::None);
         QCOMPARE(coils->setContent(3), Tree::DataPointError::None); // only the newest revision is saved
         QCOMPARE(param<Tree::Int64Param>(store, system, Tree::ParamClass::PasswordProtectionPassword)->setContent(4711),
-                 Tree::DataPointError::None);
-        QCOMPARE(param<Tree::TimeParam>(store, system, Tree::ParamClass::NightSetbackStartTime)->setContent(QTime(21, 30)),
-                 Tree::DataPointError::None);
+            Tree::DataPointError::None);
+        QCOMPARE(
+            param<Tree::TimeParam>(store, system, Tree::ParamClass::NightSetbackStartTime)->setContent(QTime(21, 30)),
+            Tree::DataPointError::None);
         const auto input = store.rootNode()->getNode(Tree::Paths::envDevicesIocAnalogInput(1));
         QCOMPARE(param<Tree::NodeParam>(store, system, Tree::ParamClass::AnalogSignalSrc)->setContent(input->entryId()),
-                 Tree::DataPointError::None);
+            Tree::DataPointError::None);
 
         TestSupport::LogCapture capture;
         const QString working = store.workingFile(Data::NodeParam);
@@ -463,7 +547,8 @@ private slots:
 
         // Every value but the start-up step is the saved one.
         const QString stepId
-            = rowsOf(spool, QStringLiteral("SELECT param_objects_id FROM param_objects WHERE param_classes_id = 535")).value(0);
+            = rowsOf(spool, QStringLiteral("SELECT param_objects_id FROM param_objects WHERE param_classes_id = 535"))
+                  .value(0);
         QVERIFY(!stepId.isEmpty());
         const auto withoutStep = [&](QStringList values) {
             values.erase(std::remove_if(values.begin(), values.end(),
@@ -473,26 +558,34 @@ private slots:
         };
         const QStringList loaded = newestValues(spool);
         QCOMPARE(loaded.filter(QRegularExpression(QStringLiteral("^%1\\|").arg(stepId))),
-                 QStringList{QStringLiteral("%1|enum|%2").arg(stepId).arg(postProcess)});
+            QStringList { QStringLiteral("%1|enum|%2").arg(stepId).arg(postProcess) });
         const QStringList saved = withoutStep(newestValues(working));
         QCOMPARE(withoutStep(loaded), saved);
         QVERIFY(saved.size() >= 8);
-        QCOMPARE(rowsOf(spool, QStringLiteral("SELECT DISTINCT param_object_versions_revision FROM param_object_versions "
-                                              "WHERE param_objects_id <> %1").arg(stepId)),
-                 QStringList{QStringLiteral("1")});
-        QCOMPARE(rowsOf(spool, QStringLiteral("SELECT param_object_versions_revision FROM param_object_versions "
-                                              "WHERE param_objects_id = %1 ORDER BY 1").arg(stepId)),
-                 (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        QCOMPARE(rowsOf(spool,
+                     QStringLiteral("SELECT DISTINCT param_object_versions_revision FROM param_object_versions "
+                                    "WHERE param_objects_id <> %1")
+                         .arg(stepId)),
+            QStringList { QStringLiteral("1") });
+        QCOMPARE(rowsOf(spool,
+                     QStringLiteral("SELECT param_object_versions_revision FROM param_object_versions "
+                                    "WHERE param_objects_id = %1 ORDER BY 1")
+                         .arg(stepId)),
+            (QStringList { QStringLiteral("1"), QStringLiteral("2") }));
     }
 
     void unlockPasswordStaysOnTheUnit_data()
     {
         QTest::addColumn<QString>("unitPassword"); // an SQL literal, "NULL" for none
-        QTest::addColumn<QString>("setPassword");  // the value an older set carries, empty for none
-        QTest::newRow("unit's password, set without one") << "4711" << "";
-        QTest::newRow("unit's password, older set with another") << "4711" << "1234";
-        QTest::newRow("no password, older set with one") << "NULL" << "1234";
-        QTest::newRow("unit's password, older set with a refused one") << "4711" << "'not a number'";
+        QTest::addColumn<QString>("setPassword"); // the value an older set carries, empty for none
+        QTest::newRow("unit's password, set without one") << "4711"
+                                                          << "";
+        QTest::newRow("unit's password, older set with another") << "4711"
+                                                                 << "1234";
+        QTest::newRow("no password, older set with one") << "NULL"
+                                                         << "1234";
+        QTest::newRow("unit's password, older set with a refused one") << "4711"
+                                                                       << "'not a number'";
     }
 
     // The unlock password never leaves the unit in a set, whoever reads the file; a load keeps
@@ -504,22 +597,26 @@ private slots:
         Unit unit;
         QVERIFY(unit.layOut());
         DataStore store(unit.folders);
-        const auto password = param<Tree::Int64Param>(store, Tree::Paths::system(), Tree::ParamClass::PasswordProtectionPassword);
+        const auto password
+            = param<Tree::Int64Param>(store, Tree::Paths::system(), Tree::ParamClass::PasswordProtectionPassword);
         QCOMPARE(password->setContent(4711), Tree::DataPointError::None);
 
         const QVariant url = store.saveParamSet(store.paramSetFolder(), Data::Enum::ParamSetPurpose::Backup);
         QVERIFY(!isNullVariant(url));
         const QString set = url.toUrl().toLocalFile();
         QVERIFY(isOwnerReadWriteOnly(set));
-        const QString passwordValues = QStringLiteral(
-            "SELECT v.param_int64_objects_value FROM param_int64_objects AS v JOIN param_objects USING (param_objects_id) "
-            "WHERE param_classes_id = %1").arg(int(Tree::ParamClass::PasswordProtectionPassword));
+        const QString passwordValues = QStringLiteral("SELECT v.param_int64_objects_value FROM param_int64_objects AS "
+                                                      "v JOIN param_objects USING (param_objects_id) "
+                                                      "WHERE param_classes_id = %1")
+                                           .arg(int(Tree::ParamClass::PasswordProtectionPassword));
         QCOMPARE(rowsOf(set, passwordValues), QStringList());
         QVERIFY(!contentOf(set).contains("4711"));
         if (!setPassword.isEmpty()) {
-            QVERIFY(execOn(set, {QStringLiteral("INSERT INTO param_int64_objects SELECT param_objects_id, %1 FROM "
-                                                "param_objects WHERE param_classes_id = %2")
-                                     .arg(setPassword).arg(int(Tree::ParamClass::PasswordProtectionPassword))}));
+            QVERIFY(execOn(set,
+                { QStringLiteral("INSERT INTO param_int64_objects SELECT param_objects_id, %1 FROM "
+                                 "param_objects WHERE param_classes_id = %2")
+                        .arg(setPassword)
+                        .arg(int(Tree::ParamClass::PasswordProtectionPassword)) }));
         }
 
         if (unitPassword == QLatin1String("NULL"))
@@ -527,11 +624,13 @@ private slots:
         QVERIFY(store.loadParamSet(url.toUrl()));
         const QString spool = store.spoolFile(Data::NodeParam);
         QVERIFY(isOwnerReadWriteOnly(spool));
-        const QStringList kept = rowsOf(spool, QStringLiteral(
-            "SELECT t.param_int64_object_versions_value FROM param_object_versions AS v JOIN param_int64_object_versions "
-            "AS t USING (param_object_versions_id) JOIN param_objects USING (param_objects_id) WHERE param_classes_id = %1")
-            .arg(int(Tree::ParamClass::PasswordProtectionPassword)));
-        QCOMPARE(kept, unitPassword == QLatin1String("NULL") ? QStringList() : QStringList{unitPassword});
+        const QStringList kept = rowsOf(spool,
+            QStringLiteral("SELECT t.param_int64_object_versions_value FROM param_object_versions AS v JOIN "
+                           "param_int64_object_versions "
+                           "AS t USING (param_object_versions_id) JOIN param_objects USING (param_objects_id) WHERE "
+                           "param_classes_id = %1")
+                .arg(int(Tree::ParamClass::PasswordProtectionPassword)));
+        QCOMPARE(kept, unitPassword == QLatin1String("NULL") ? QStringList() : QStringList { unitPassword });
     }
 
     // The working databases keep a write-ahead log; a file that leaves the unit or is moved as
@@ -549,9 +648,9 @@ private slots:
         Unit unit;
         QVERIFY(unit.layOut());
         DataStore store(unit.folders);
-        for (const auto id : {Data::NodeParam, Data::EternalLog, Data::EventLog})
+        for (const auto id : { Data::NodeParam, Data::EternalLog, Data::EventLog })
             QCOMPARE(rowsOf(store.workingFile(id), QStringLiteral("PRAGMA journal_mode")),
-                     QStringList{QStringLiteral("wal")});
+                QStringList { QStringLiteral("wal") });
 
         const auto coils
             = param<Tree::Int64Param>(store, Tree::Paths::heatExchangerCoils(), Tree::ParamClass::CoilCount);
@@ -576,15 +675,15 @@ private slots:
         const QString moved = elsewhere.filePath(QFileInfo(saved).fileName());
         QVERIFY(QFile::copy(saved, moved));
         const QString spool = store.spoolFile(Data::NodeParam);
-        for (const QString &file : {saved, spool}) {
-            for (const char *companion : {"-wal", "-shm", "-journal"})
+        for (const QString &file : { saved, spool }) {
+            for (const char *companion : { "-wal", "-shm", "-journal" })
                 QVERIFY2(!QFileInfo::exists(file + QLatin1String(companion)), companion);
         }
-        for (const QString &file : {moved, spool})
-            QCOMPARE(rowsOf(file, QStringLiteral("PRAGMA journal_mode")), QStringList{QStringLiteral("delete")});
+        for (const QString &file : { moved, spool })
+            QCOMPARE(rowsOf(file, QStringLiteral("PRAGMA journal_mode")), QStringList { QStringLiteral("delete") });
 
         QStringList inSet;
-        for (const char *type : {"bool", "enum", "float64", "string", "int64", "date", "time", "node"}) {
+        for (const char *type : { "bool", "enum", "float64", "string", "int64", "date", "time", "node" }) {
             inSet += rowsOf(moved,
                 QStringLiteral("SELECT param_objects_id, '%1', param_%1_objects_value FROM param_%1_objects")
                     .arg(QLatin1String(type)));
@@ -595,7 +694,7 @@ private slots:
                      QStringLiteral("SELECT param_int64_objects_value FROM param_int64_objects JOIN param_objects "
                                     "USING (param_objects_id) WHERE param_classes_id = %1")
                          .arg(int(Tree::ParamClass::CoilCount))),
-                 QStringList{QStringLiteral("3")});
+            QStringList { QStringLiteral("3") });
     }
 
     void failedLoadLeavesNoSpool()
@@ -632,8 +731,9 @@ private slots:
         Unit unit;
         QVERIFY(unit.layOut());
         DataStore store(unit.folders);
-        const auto date = store.rootNode()->getNode(Tree::Paths::system())->dataPoint<Tree::DateProcessData>(
-            Tree::ParamClass::FactorySettingsDate);
+        const auto date = store.rootNode()
+                              ->getNode(Tree::Paths::system())
+                              ->dataPoint<Tree::DateProcessData>(Tree::ParamClass::FactorySettingsDate);
         QVERIFY(date);
         QVERIFY(!date->content());
         QVERIFY(!store.loadFactorySettings());
@@ -652,66 +752,72 @@ private slots:
         QCOMPARE(contentOf(factory), saved);
         QVERIFY(store.hasFactorySettings());
         QCOMPARE(date->content(), std::optional<QDate>(QDate::currentDate()));
-        QCOMPARE(QDir(unit.folders.data).entryList({QStringLiteral(".*factory*")}, QDir::Files | QDir::Hidden).size(), 0);
+        QCOMPARE(QDir(unit.folders.data).entryList({ QStringLiteral(".*factory*") }, QDir::Files | QDir::Hidden).size(),
+            0);
     }
 
     // The tests in their order; sets from a stick also meet every value check of the schema.
     void compatibility_data()
     {
-        QTest::addColumn<QStringList>("rows");     // type:class:node:literal, or "sql:<statement>"
-        QTest::addColumn<QByteArray>("board");     // the board EEPROM, null for none
+        QTest::addColumn<QStringList>("rows"); // type:class:node:literal, or "sql:<statement>"
+        QTest::addColumn<QByteArray>("board"); // the board EEPROM, null for none
         QTest::addColumn<bool>("compatible");
         QTest::addColumn<bool>("loadable");
         QTest::addColumn<QString>("warning");
 
         // What the unit offers: motor management (m), pad (p), fan drives by number.
         const QByteArray ecXx1 = Eeprom::board(DeviceType::TavoEc, SystemVariant::PellXx1); // m, 1
-        const QByteArray none;                                                              // 1
-        const QByteArray ecVosk = Eeprom::board(DeviceType::TavoEc, SystemVariant::Vosk1);  // nothing
+        const QByteArray none; // 1
+        const QByteArray ecVosk = Eeprom::board(DeviceType::TavoEc, SystemVariant::Vosk1); // nothing
         const QByteArray railLegacy = Eeprom::board(DeviceType::TavoRail, SystemVariant::DrunLegacy); // m, 1, 2
         const QByteArray railAc = Eeprom::board(DeviceType::TavoRail, SystemVariant::PellAc1); // m, 2, 3
         const QByteArray railVosk = Eeprom::board(DeviceType::TavoRail, SystemVariant::Vosk1); // p
         const QString mmOn = QStringLiteral("bool:651:3:1");
         const QString mmOff = QStringLiteral("bool:651:3:0");
-        QTest::newRow("motor management on and available") << QStringList{mmOn} << ecXx1 << true << true << "";
-        QTest::newRow("motor management on, not available") << QStringList{mmOn} << none << false << true << "";
-        QTest::newRow("motor management off, not available") << QStringList{mmOff} << ecVosk << true << true << "";
-        QTest::newRow("no value counts as on") << QStringList{} << none << false << true << "";
-        QTest::newRow("no value, available") << QStringList{} << ecXx1 << true << true << "";
-        QTest::newRow("fan drive not allowed") << QStringList{mmOn, QStringLiteral("enum:574:7:3")} << railLegacy << false << true << "";
-        QTest::newRow("fan drive allowed") << QStringList{mmOn, QStringLiteral("enum:574:7:3")} << railAc << true << true << "";
-        QTest::newRow("no fan drive is tested as EC fan") << QStringList{mmOn} << railAc << false << true << "";
-        QTest::newRow("pad on, not available") << QStringList{mmOff, QStringLiteral("bool:654:4:1")} << ecVosk << false << true << "";
-        QTest::newRow("pad on and available") << QStringList{mmOff, QStringLiteral("bool:654:4:1")} << railVosk << true << true << "";
-        QTest::newRow("purge on, not available") << QStringList{mmOff, QStringLiteral("bool:789:5:1")} << railVosk << false << true << "";
-        QTest::newRow("unknown enum value") << QStringList{mmOff, QStringLiteral("enum:574:7:9")} << ecVosk << false << false
-                                            << "refused: BadValue";
+        QTest::newRow("motor management on and available") << QStringList { mmOn } << ecXx1 << true << true << "";
+        QTest::newRow("motor management on, not available") << QStringList { mmOn } << none << false << true << "";
+        QTest::newRow("motor management off, not available") << QStringList { mmOff } << ecVosk << true << true << "";
+        QTest::newRow("no value counts as on") << QStringList {} << none << false << true << "";
+        QTest::newRow("no value, available") << QStringList {} << ecXx1 << true << true << "";
+        QTest::newRow("fan drive not allowed")
+            << QStringList { mmOn, QStringLiteral("enum:574:7:3") } << railLegacy << false << true << "";
+        QTest::newRow("fan drive allowed")
+            << QStringList { mmOn, QStringLiteral("enum:574:7:3") } << railAc << true << true << "";
+        QTest::newRow("no fan drive is tested as EC fan") << QStringList { mmOn } << railAc << false << true << "";
+        QTest::newRow("pad on, not available")
+            << QStringList { mmOff, QStringLiteral("bool:654:4:1") } << ecVosk << false << true << "";
+        QTest::newRow("pad on and available")
+            << QStringList { mmOff, QStringLiteral("bool:654:4:1") } << railVosk << true << true << "";
+        QTest::newRow("purge on, not available")
+            << QStringList { mmOff, QStringLiteral("bool:789:5:1") } << railVosk << false << true << "";
+        QTest::newRow("unknown enum value")
+            << QStringList { mmOff, QStringLiteral("enum:574:7:9") } << ecVosk << false << false << "refused: BadValue";
         // A set's secret is never loaded, so its value is not judged either.
-        QTest::newRow("secret above its limit is ignored") << QStringList{mmOff, QStringLiteral("int64:749:8:12345")} << ecVosk
-                                                           << true << true << "";
-        QTest::newRow("count below its limit") << QStringList{mmOff, QStringLiteral("int64:161:6:-1")} << ecVosk << false << false
-                                               << "refused: BadValueLow";
-        QTest::newRow("text against its pattern") << QStringList{mmOff, QStringLiteral("string:239:8:'10.0.0.x'")} << ecVosk
-                                                  << false << false << "refused: BadValue";
-        QTest::newRow("number that is not finite") << QStringList{mmOff, QStringLiteral("float64:101:8:9e999")} << ecVosk
-                                                   << false << false << "refused: BadValue";
-        QTest::newRow("time that is no time") << QStringList{mmOff, QStringLiteral("time:206:8:'late'")} << ecVosk << false
-                                              << false << "refused: BadValue";
-        QTest::newRow("reference to a missing node") << QStringList{mmOff, QStringLiteral("node:115:8:99")} << ecVosk << false
-                                                     << false << "refused: BadValue";
+        QTest::newRow("secret above its limit is ignored")
+            << QStringList { mmOff, QStringLiteral("int64:749:8:12345") } << ecVosk << true << true << "";
+        QTest::newRow("count below its limit") << QStringList { mmOff, QStringLiteral("int64:161:6:-1") } << ecVosk
+                                               << false << false << "refused: BadValueLow";
+        QTest::newRow("text against its pattern") << QStringList { mmOff, QStringLiteral("string:239:8:'10.0.0.x'") }
+                                                  << ecVosk << false << false << "refused: BadValue";
+        QTest::newRow("number that is not finite") << QStringList { mmOff, QStringLiteral("float64:101:8:9e999") }
+                                                   << ecVosk << false << false << "refused: BadValue";
+        QTest::newRow("time that is no time") << QStringList { mmOff, QStringLiteral("time:206:8:'late'") } << ecVosk
+                                              << false << false << "refused: BadValue";
+        QTest::newRow("reference to a missing node") << QStringList { mmOff, QStringLiteral("node:115:8:99") } << ecVosk
+                                                     << false << false << "refused: BadValue";
         QTest::newRow("reference to a node of another class")
-            << QStringList{mmOff, QStringLiteral("node:115:8:6")} << ecVosk << false << false << "refused: BadValue";
-        QTest::newRow("reference to a node of the interface")
-            << QStringList{mmOff, QStringLiteral("sql:INSERT INTO node_objects VALUES (20, 22, 0, 8)"),
-                   QStringLiteral("node:115:8:20")}
-            << ecVosk << true << true << "";
-        QTest::newRow("empty values pass")
-            << QStringList{mmOff, QStringLiteral("int64:749:8:NULL"), QStringLiteral("string:239:8:NULL"),
-                   QStringLiteral("node:115:8:NULL")}
-            << ecVosk << true << true << "";
-        QTest::newRow("root replaced") << QStringList{mmOff, QStringLiteral("sql:UPDATE node_objects SET node_objects_subidx = 1 WHERE node_objects_id = 1")}
+            << QStringList { mmOff, QStringLiteral("node:115:8:6") } << ecVosk << false << false << "refused: BadValue";
+        QTest::newRow("reference to a node of the interface") << QStringList { mmOff,
+            QStringLiteral("sql:INSERT INTO node_objects VALUES (20, 22, 0, 8)"), QStringLiteral("node:115:8:20") }
+                                                              << ecVosk << true << true << "";
+        QTest::newRow("empty values pass") << QStringList { mmOff, QStringLiteral("int64:749:8:NULL"),
+            QStringLiteral("string:239:8:NULL"), QStringLiteral("node:115:8:NULL") }
+                                           << ecVosk << true << true << "";
+        QTest::newRow("root replaced") << QStringList { mmOff,
+            QStringLiteral("sql:UPDATE node_objects SET node_objects_subidx = 1 WHERE node_objects_id = 1") }
                                        << ecVosk << false << false << "Parameter set replaces the root node";
-        QTest::newRow("second root") << QStringList{mmOff, QStringLiteral("sql:INSERT INTO node_objects VALUES (30, 1, 1, NULL)")}
+        QTest::newRow("second root") << QStringList { mmOff,
+            QStringLiteral("sql:INSERT INTO node_objects VALUES (30, 1, 1, NULL)") }
                                      << ecVosk << false << false << "Parameter set holds a second root node";
     }
 

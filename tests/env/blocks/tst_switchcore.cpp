@@ -39,10 +39,7 @@ class TestSwitchCore : public QObject
     {
         return m_tree->node(Paths::featuresExtDeviceMonitorSwitchExtDeviceSignal());
     }
-    std::shared_ptr<Data::Tree::Node> input(int i)
-    {
-        return m_tree->node(Paths::envDevicesIocDigitalInput(i));
-    }
+    std::shared_ptr<Data::Tree::Node> input(int i) { return m_tree->node(Paths::envDevicesIocDigitalInput(i)); }
     void setInput(int i, const std::optional<bool> &value)
     {
         input(i)->dataPoint<BoolProcessData>(ParamClass::DigitalSignalValue)->setContent(value);
@@ -75,8 +72,9 @@ private slots:
 
     void cleanup() { m_tree.reset(); }
 
-    // Source XOR fixed inversion XOR SignalInvert; the default, uninverted, without a valid
-    // source.
+    // Source XOR fixed inversion XOR SignalInvert; the default, uninverted, without a source or
+    // with a source that lost its value. A source not read since the start holds the switch
+    // inactive (atStart) until its first reading.
     void state_data()
     {
         QTest::addColumn<bool>("defaultValue");
@@ -84,23 +82,23 @@ private slots:
         QTest::addColumn<bool>("invert");
         QTest::addColumn<bool>("selected");
         QTest::addColumn<QVariant>("source");
+        QTest::addColumn<bool>("atStart");
         QTest::addColumn<bool>("expected");
 
         QTest::newRow("no source, default true, both inversions")
-            << true << true << true << false << none << true;
-        QTest::newRow("no source, default false") << false << false << true << false << none << false;
-        QTest::newRow("empty source, default true, inverted")
-            << true << false << true << true << none << true;
+            << true << true << true << false << none << true << true;
+        QTest::newRow("no source, default false") << false << false << true << false << none << false << false;
+        QTest::newRow("empty source, default true, inverted") << true << false << true << true << none << false << true;
         QTest::newRow("empty source, default false, fixed inversion")
-            << false << true << false << true << none << false;
-        QTest::newRow("true, no inversion") << false << false << false << true << QVariant(true) << true;
-        QTest::newRow("true, both inversions") << false << true << true << true << QVariant(true) << true;
+            << false << true << false << true << none << false << false;
+        QTest::newRow("true, no inversion") << false << false << false << true << QVariant(true) << true << true;
+        QTest::newRow("true, both inversions") << false << true << true << true << QVariant(true) << true << true;
         QTest::newRow("true, fixed inversion only")
-            << false << true << false << true << QVariant(true) << false;
-        QTest::newRow("true, SignalInvert only") << false << false << true << true << QVariant(true) << false;
+            << false << true << false << true << QVariant(true) << false << false;
+        QTest::newRow("true, SignalInvert only") << false << false << true << true << QVariant(true) << false << false;
         QTest::newRow("false, fixed inversion (open contact)")
-            << false << true << false << true << QVariant(false) << true;
-        QTest::newRow("false, default true") << true << false << false << true << QVariant(false) << false;
+            << false << true << false << true << QVariant(false) << true << true;
+        QTest::newRow("false, default true") << true << false << false << true << QVariant(false) << false << false;
     }
 
     void state()
@@ -110,16 +108,16 @@ private slots:
         QFETCH(bool, invert);
         QFETCH(bool, selected);
         QFETCH(QVariant, source);
-        QFETCH(bool, expected);
+        QFETCH(bool, atStart);
 
         // Configured before construction...
         setInput(0, optionalOf(source));
         setInvert(invert);
         select(selected ? 0 : -1);
         SwitchCore before(switchNode(), ParamClass::DigitalInputSrc, defaultValue, fixedInversion);
-        QCOMPARE(before.signalActive(), expected);
-        QCOMPARE(published(), std::optional<bool>(expected));
-        QCOMPARE(before.property("signalActive").toBool(), expected);
+        QCOMPARE(before.signalActive(), atStart);
+        QCOMPARE(published(), std::optional<bool>(atStart));
+        QCOMPARE(before.property("signalActive").toBool(), atStart);
     }
 
     // ...and reached from another configuration while running, through every input.
@@ -143,6 +141,26 @@ private slots:
         select(selected ? 0 : -1);
         QCOMPARE(running.signalActive(), expected);
         QCOMPARE(published(), std::optional<bool>(expected));
+    }
+
+    // Before its first reading the switch holds what it published last (a core built anew while
+    // the unit runs), whatever the inversion; the reading decides, and a value lost afterwards
+    // gives the default.
+    void holdsUntilTheFirstReading()
+    {
+        select(0);
+        switchNode()->dataPoint<BoolProcessData>(ParamClass::SignalActive)->setContent(true);
+        SwitchCore core(switchNode(), ParamClass::DigitalInputSrc, false, false);
+        QCOMPARE(published(), std::optional<bool>(true));
+        QVERIFY(core.signalAwaited());
+        setInvert(true);
+        QCOMPARE(published(), std::optional<bool>(true));
+        setInput(0, true);
+        QCOMPARE(published(), std::optional<bool>(false));
+        QVERIFY(!core.signalAwaited());
+        setInput(0, std::nullopt);
+        QCOMPARE(published(), std::optional<bool>(false));
+        QVERIFY(core.signalAwaited());
     }
 
     // A new selection recomputes at once, without a change of the new source's value; a change

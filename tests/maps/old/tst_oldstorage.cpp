@@ -27,7 +27,6 @@ using Net::Modbus::Old::Storage;
 namespace Paths = Data::Tree::Paths;
 using Data::Tree::ParamClass;
 
-
 class TestOldStorage : public QObject
 {
     Q_OBJECT
@@ -66,7 +65,7 @@ void TestOldStorage::holdingTableMatchesItsKeys()
     QCOMPARE(Storage::m_holdingRegMap.rbegin()->first, quint16(ServerRegister::HrcOperationHrcValveMaxPos));
     for (const auto &entry : Storage::m_holdingRegMap)
         QVERIFY2(keys.valueToKey(entry.first), qPrintable(QString::number(entry.first, 16)));
-    for (const char *enumName : {"Alarms", "VrdStatus", "VrdFails"}) {
+    for (const char *enumName : { "Alarms", "VrdStatus", "VrdFails" }) {
         const QMetaObject &meta = ServerRegister::staticMetaObject;
         QCOMPARE(meta.enumerator(meta.indexOfEnumerator(enumName)).keyCount(), 16);
     }
@@ -119,11 +118,11 @@ void TestOldStorage::enumCodes()
 
     const auto other = programId == 1 ? 2 : 1;
     param->setContent(other);
-    fixture.write(quint16(address), {quint16(code)});
+    fixture.write(quint16(address), { quint16(code) });
     QCOMPARE(param->content(), std::optional<int>(programId));
 
     const int versions = fixture.versions(*param);
-    fixture.write(quint16(address), {quint16(refusedCode)});
+    fixture.write(quint16(address), { quint16(refusedCode) });
     QCOMPARE(param->content(), std::optional<int>(programId));
     QCOMPARE(fixture.versions(*param), versions);
     // The register keeps the value in force.
@@ -170,33 +169,34 @@ void TestOldStorage::unitSystemReencodesFloatRegisters()
     const auto brine = fixture.point<Data::Tree::Float64Param>(entry.second, entry.first);
     QCOMPARE(brine->setContent(0.5), Data::Tree::DataPointError::None);
     QCOMPARE(fixture.holding(0xD01E), std::optional<quint16>(5));
-    fixture.write(0xD056, {1});
+    fixture.write(0xD056, { 1 });
     QCOMPARE(fixture.holding(0xD01E), std::optional<quint16>(73));
 
     // Written in the unit system's unit, stored in the parameter's own as one version.
-    fixture.write(0xD056, {0});
+    fixture.write(0xD056, { 0 });
     const int versions = fixture.versions(*brine);
-    fixture.write(0xD01E, {25});
+    fixture.write(0xD01E, { 25 });
     QCOMPARE(brine->content(), std::optional<double>(2.5));
     QCOMPARE(fixture.versions(*brine), versions + 1);
     QCOMPARE(fixture.holding(0xD01E), std::optional<quint16>(25));
-    const auto temp = fixture.point<Data::Tree::Float64Param>(
-        Storage::m_holdingRegMap.at(0xD01B).second, Storage::m_holdingRegMap.at(0xD01B).first);
-    fixture.write(0xD01B, {quint16(qint16(-50))});
+    const auto temp = fixture.point<Data::Tree::Float64Param>(Storage::m_holdingRegMap.at(0xD01B).second,
+        Storage::m_holdingRegMap.at(0xD01B).first);
+    fixture.write(0xD01B, { quint16(qint16(-50)) });
     QCOMPARE(temp->content(), std::optional<double>(-5.0));
-    fixture.write(0xD056, {1});
-    fixture.write(0xD01B, {680});
+    fixture.write(0xD056, { 1 });
+    fixture.write(0xD01B, { 680 });
     QVERIFY(qAbs(*temp->content() - 20.0) < 1e-9);
 }
 
 void TestOldStorage::fanControlValueFollowsOperatingMode()
 {
     TestSupport::OldMapFixture fixture;
-    const auto bus = fixture.point<Data::Tree::Float64Param>(
-        Paths::motorManagementRegulationForCoilMasterFanCv(0), ParamClass::BusMasterFanCv);
-    const auto actual = fixture.point<Data::Tree::Float64ProcessData>(
-        Paths::motorManagementRegulationForCoilFanCv(0), ParamClass::FanCv);
-    const auto mode = fixture.point<Data::Tree::EnumParam>(Paths::motorManagementRegulation(), ParamClass::OperatingMode);
+    const auto bus = fixture.point<Data::Tree::Float64Param>(Paths::motorManagementRegulationForCoilMasterFanCv(0),
+        ParamClass::BusMasterFanCv);
+    const auto actual = fixture.point<Data::Tree::Float64ProcessData>(Paths::motorManagementRegulationForCoilFanCv(0),
+        ParamClass::FanCv);
+    const auto mode
+        = fixture.point<Data::Tree::EnumParam>(Paths::motorManagementRegulation(), ParamClass::OperatingMode);
     bus->setContent(80.0);
     actual->setContent(55.9);
     mode->setContent(1);
@@ -206,7 +206,7 @@ void TestOldStorage::fanControlValueFollowsOperatingMode()
     QCOMPARE(fixture.holding(0xD000), std::optional<quint16>(80));
     mode->setContent(3);
     QCOMPARE(fixture.holding(0xD000), std::optional<quint16>(55));
-    fixture.write(0xD000, {42});
+    fixture.write(0xD000, { 42 });
     QCOMPARE(bus->content(), std::optional<double>(42.0));
 }
 
@@ -218,7 +218,7 @@ void TestOldStorage::spreadMonitorBits()
     const auto outAmb = fixture.point<Data::Tree::BoolParam>(
         Paths::motorManagementFeaturesMonitorsForCoilForSpreadOutletTempAmbientTemp(0), ParamClass::MonitorOn);
     outAmb->setContent(true);
-    fixture.write(0xD035, {0x0010});
+    fixture.write(0xD035, { 0x0010 });
     QCOMPARE(inOut->content(), std::optional<bool>(true));
     QCOMPARE(outAmb->content(), std::optional<bool>(false));
     QCOMPARE(fixture.holding(0xD035), std::optional<quint16>(0x0010));
@@ -229,10 +229,10 @@ void TestOldStorage::spreadMonitorBits()
 void TestOldStorage::watchdogOfEachEndpoint()
 {
     TestSupport::OldMapFixture tcp;
-    const auto tcpTimeout = tcp.point<Data::Tree::Int64Param>(Paths::communicationModbusModbusTcp(),
-        ParamClass::ModbusWatchdogTimeout);
-    const auto rtuTimeout = tcp.point<Data::Tree::Int64Param>(Paths::communicationModbusModbusRtu(),
-        ParamClass::ModbusWatchdogTimeout);
+    const auto tcpTimeout
+        = tcp.point<Data::Tree::Int64Param>(Paths::communicationModbusModbusTcp(), ParamClass::ModbusWatchdogTimeout);
+    const auto rtuTimeout
+        = tcp.point<Data::Tree::Int64Param>(Paths::communicationModbusModbusRtu(), ParamClass::ModbusWatchdogTimeout);
     tcpTimeout->setContent(60);
     rtuTimeout->setContent(30);
     const auto rtuServer = std::make_shared<Net::Modbus::ModbusTcpServerImpl>(&tcp.image);
@@ -247,7 +247,7 @@ void TestOldStorage::watchdogOfEachEndpoint()
     QCOMPARE(tcp.holding(ServerRegister::Watchdog), std::optional<quint16>(60));
     QCOMPARE(rtuRead(), std::optional<quint16>(30));
 
-    tcp.write(ServerRegister::Watchdog, {90});
+    tcp.write(ServerRegister::Watchdog, { 90 });
     QCOMPARE(tcpTimeout->content(), std::optional<long long>(90));
     QCOMPARE(rtuTimeout->content(), std::optional<long long>(30));
     QCOMPARE(tcp.holding(ServerRegister::Watchdog), std::optional<quint16>(90));
@@ -272,7 +272,7 @@ void TestOldStorage::setpointRegisters()
     QCOMPARE(fixture.holding(ServerRegister::Setpoint1), std::optional<quint16>(250));
     QCOMPARE(fixture.holding(ServerRegister::Setpoint2), std::optional<quint16>(300));
     const int versionsBefore = fixture.versions(*tempSp);
-    fixture.write(ServerRegister::Setpoint1, {0xFFCE});
+    fixture.write(ServerRegister::Setpoint1, { 0xFFCE });
     QCOMPARE(tempSp->content(), std::optional<double>(-5.0));
     QCOMPARE(fixture.holding(ServerRegister::Setpoint1), std::optional<quint16>(0xFFCE));
     QCOMPARE(fixture.versions(*tempSp), versionsBefore + 1);
@@ -296,11 +296,11 @@ TestSupport::OldMapFixture::Prepare coilType(int heatExchanger, int refrigerant)
 QString dependencySwitches(const TestSupport::OldMapFixture &fixture)
 {
     QString on;
-    for (const auto *path : {&Paths::motorManagementFeaturesThresholdForCoilThresholdDependFanCv(0),
+    for (const auto *path : { &Paths::motorManagementFeaturesThresholdForCoilThresholdDependFanCv(0),
              &Paths::motorManagementFeaturesThresholdForCoilThresholdDependOutletTemp(0),
              &Paths::motorManagementFeaturesThresholdForCoilThresholdDependRefrigPress(0),
              &Paths::motorManagementFeaturesThresholdForCoilThresholdDependRefrigTemp(0),
-             &Paths::motorManagementFeaturesThresholdForCoilThresholdDependAmbientTemp(0)})
+             &Paths::motorManagementFeaturesThresholdForCoilThresholdDependAmbientTemp(0) })
         on += fixture.point<Data::Tree::BoolParam>(*path, ParamClass::ThresholdDependOn)->content().value_or(false)
             ? QLatin1Char('1')
             : QLatin1Char('0');
@@ -315,20 +315,28 @@ void TestOldStorage::thresholdDependencySwitches_data()
     using Data::Enum::Refrigerant;
     QTest::addColumn<int>("heatExchanger");
     QTest::addColumn<int>("refrigerant");
+    QTest::addColumn<quint16>("before");
     QTest::addColumn<quint16>("written");
     QTest::addColumn<QString>("switches");
-    QTest::newRow("0: fan control value") << int(HeatExchanger::DryCooler) << int(Refrigerant::R134a) << quint16(0)
-                                          << "10000";
-    QTest::newRow("1: dry cooler") << int(HeatExchanger::DryCooler) << int(Refrigerant::R134a) << quint16(1) << "01000";
-    QTest::newRow("1: condenser, unknown refrigerant")
-        << int(HeatExchanger::Condenser) << int(Refrigerant::Unknown) << quint16(1) << "00100";
-    QTest::newRow("1: condenser, R134a") << int(HeatExchanger::Condenser) << int(Refrigerant::R134a) << quint16(1)
-                                         << "00010";
-    QTest::newRow("2: ambient") << int(HeatExchanger::DryCooler) << int(Refrigerant::R134a) << quint16(2) << "00001";
+    QTest::addColumn<quint16>("shown");
+    QTest::newRow("0 after 2: fan control value") << int(HeatExchanger::DryCooler) << int(Refrigerant::R134a)
+                                                  << quint16(2) << quint16(0) << "10000" << quint16(0);
+    // With no switch on the register shows 0: written back, it switches nothing on.
+    QTest::newRow("0 at the start: an echo") << int(HeatExchanger::DryCooler) << int(Refrigerant::R134a) << quint16(0)
+                                             << quint16(0) << "00000" << quint16(0);
+    QTest::newRow("1: dry cooler") << int(HeatExchanger::DryCooler) << int(Refrigerant::R134a) << quint16(0)
+                                   << quint16(1) << "01000" << quint16(1);
+    QTest::newRow("1: condenser, unknown refrigerant") << int(HeatExchanger::Condenser) << int(Refrigerant::Unknown)
+                                                       << quint16(0) << quint16(1) << "00100" << quint16(1);
+    QTest::newRow("1: condenser, R134a") << int(HeatExchanger::Condenser) << int(Refrigerant::R134a) << quint16(0)
+                                         << quint16(1) << "00010" << quint16(1);
+    QTest::newRow("2: ambient") << int(HeatExchanger::DryCooler) << int(Refrigerant::R134a) << quint16(0) << quint16(2)
+                                << "00001" << quint16(2);
     QTest::newRow("4: actual value and ambient") << int(HeatExchanger::DryCooler) << int(Refrigerant::R134a)
-                                                  << quint16(4) << "01001";
-    // Beyond the codes nothing changes: the switches keep the fan control value.
-    QTest::newRow("5: refused") << int(HeatExchanger::DryCooler) << int(Refrigerant::R134a) << quint16(5) << "10000";
+                                                 << quint16(0) << quint16(4) << "01001" << quint16(4);
+    // Beyond the codes nothing changes: the switches keep the ambient dependency.
+    QTest::newRow("5: refused") << int(HeatExchanger::DryCooler) << int(Refrigerant::R134a) << quint16(2) << quint16(5)
+                                << "00001" << quint16(2);
 }
 
 // A written dependency sets the five switches by the coil's type, and reads back.
@@ -336,13 +344,15 @@ void TestOldStorage::thresholdDependencySwitches()
 {
     QFETCH(int, heatExchanger);
     QFETCH(int, refrigerant);
+    QFETCH(quint16, before);
     QFETCH(quint16, written);
     QFETCH(QString, switches);
+    QFETCH(quint16, shown);
     TestSupport::OldMapFixture fixture(QStringLiteral("ModbusTcp"), coilType(heatExchanger, refrigerant));
-    fixture.write(ServerRegister::ThresholdDependency, {0});
-    fixture.write(ServerRegister::ThresholdDependency, {written});
+    fixture.write(ServerRegister::ThresholdDependency, { before });
+    fixture.write(ServerRegister::ThresholdDependency, { written });
     QCOMPARE(dependencySwitches(fixture), switches);
-    QCOMPARE(fixture.holding(ServerRegister::ThresholdDependency), std::optional<quint16>(written > 4 ? 0 : written));
+    QCOMPARE(fixture.holding(ServerRegister::ThresholdDependency), std::optional<quint16>(shown));
 }
 
 // The threshold value shows and takes the maximum the dependency selects.
@@ -357,18 +367,18 @@ void TestOldStorage::thresholdValue()
         ParamClass::ThresholdCondiOutletTempMax);
     fanCvMax->setContent(85.5);
     outletMax->setContent(45.67);
-    fixture.write(ServerRegister::ThresholdDependency, {0});
+    fixture.write(ServerRegister::ThresholdDependency, { 0 });
     QCOMPARE(fixture.holding(ServerRegister::ThresholdValue), std::optional<quint16>(86));
 
-    fixture.write(ServerRegister::ThresholdDependency, {1});
+    fixture.write(ServerRegister::ThresholdDependency, { 1 });
     QCOMPARE(fixture.holding(ServerRegister::ThresholdValue), std::optional<quint16>(456));
     fixture.point<Data::Tree::EnumParam>(Paths::locale(), ParamClass::UnitSystem)->setContent(2);
     QCOMPARE(fixture.holding(ServerRegister::ThresholdValue), std::optional<quint16>(1142));
     fixture.point<Data::Tree::EnumParam>(Paths::locale(), ParamClass::UnitSystem)->setContent(1);
 
-    fixture.write(ServerRegister::ThresholdDependency, {2});
+    fixture.write(ServerRegister::ThresholdDependency, { 2 });
     QCOMPARE(fixture.holding(ServerRegister::ThresholdValue), std::optional<quint16>(0));
-    fixture.write(ServerRegister::ThresholdValue, {75});
+    fixture.write(ServerRegister::ThresholdValue, { 75 });
     QCOMPARE(fanCvMax->content(), std::optional<double>(85.5));
     QCOMPARE(qRound(*outletMax->content() * 100), 4567);
     QCOMPARE(fixture.holding(ServerRegister::ThresholdValue), std::optional<quint16>(0));
@@ -379,7 +389,7 @@ void TestOldStorage::thresholdDependencyWriteSteps()
 {
     TestSupport::OldMapFixture fixture(QStringLiteral("ModbusTcp"),
         coilType(Data::Enum::HeatExchanger::DryCooler, Data::Enum::Refrigerant::R134a));
-    fixture.write(ServerRegister::ThresholdDependency, {3});
+    fixture.write(ServerRegister::ThresholdDependency, { 3 });
     Net::Modbus::Old::ConvertThrMode *mode = nullptr;
     for (const auto &converter : fixture.map->holdingConverters()) {
         if (converter->registerAddress() == ServerRegister::ThresholdDependency)
@@ -389,8 +399,8 @@ void TestOldStorage::thresholdDependencyWriteSteps()
     QList<int> steps;
     QObject::connect(mode, &Net::Modbus::Old::ConvertThrMode::thresholdDependChanged,
         [&steps](Net::Modbus::Old::ConvertThrMode::Dependency dependency) { steps << int(dependency); });
-    fixture.write(ServerRegister::ThresholdDependency, {1});
-    QCOMPARE(steps, (QList<int>{3, 4, 1}));
+    fixture.write(ServerRegister::ThresholdDependency, { 1 });
+    QCOMPARE(steps, (QList<int> { 3, 4, 1 }));
 }
 
 void TestOldStorage::fanCountServed_data()
@@ -411,29 +421,33 @@ void TestOldStorage::fanCountServed()
     QFETCH(int, count);
     QFETCH(int, served);
     const auto &sensorPath = Paths::envSensorsTempSensor(0);
-    TestSupport::OldMapFixture fixture(QStringLiteral("ModbusTcp"), [count, &sensorPath](const TestSupport::UnitTree &tree) {
-        tree.point<Data::Tree::Int64Param>(Paths::heatExchangerFans(), ParamClass::FanCount)->setContent(count);
-        QVERIFY(TestSupport::UnitTree::selectInput(tree.node(sensorPath), tree.node(Paths::envDevicesIocAnalogInput(0))));
-    });
+    TestSupport::OldMapFixture fixture(QStringLiteral("ModbusTcp"),
+        [count, &sensorPath](const TestSupport::UnitTree &tree) {
+            tree.point<Data::Tree::Int64Param>(Paths::heatExchangerFans(), ParamClass::FanCount)->setContent(count);
+            QVERIFY(TestSupport::UnitTree::selectInput(tree.node(sensorPath),
+                tree.node(Paths::envDevicesIocAnalogInput(0))));
+        });
     QCOMPARE(fixture.map->fanCount(), served);
 
     const auto fanCount = fixture.point<Data::Tree::Int64Param>(Paths::heatExchangerFans(), ParamClass::FanCount);
     fanCount->setContent(count == 5 ? 6 : 5);
     QCOMPARE(fixture.map->fanCount(), count == 5 ? 6 : 5);
     fixture.point<Data::Tree::Float64ProcessData>(sensorPath, ParamClass::TempValue)->setContent(21.4);
-    QCOMPARE(fixture.read(QModbusDataUnit::InputRegisters, quint16(ServerRegister::InputRegister::ScaledValueAi1)), std::optional<quint16>(214));
+    QCOMPARE(fixture.read(QModbusDataUnit::InputRegisters, quint16(ServerRegister::InputRegister::ScaledValueAi1)),
+        std::optional<quint16>(214));
 }
 
 void TestOldStorage::multiRegisterWriteInOrder()
 {
     TestSupport::OldMapFixture fixture;
-    const auto bus = fixture.point<Data::Tree::Float64Param>(
-        Paths::motorManagementRegulationForCoilMasterFanCv(0), ParamClass::BusMasterFanCv);
-    const auto mode = fixture.point<Data::Tree::EnumParam>(Paths::motorManagementRegulation(), ParamClass::OperatingMode);
-    const auto gain = fixture.point<Data::Tree::Float64Param>(
-        Storage::m_holdingRegMap.at(0xD002).second, ParamClass::PidGain);
+    const auto bus = fixture.point<Data::Tree::Float64Param>(Paths::motorManagementRegulationForCoilMasterFanCv(0),
+        ParamClass::BusMasterFanCv);
+    const auto mode
+        = fixture.point<Data::Tree::EnumParam>(Paths::motorManagementRegulation(), ParamClass::OperatingMode);
+    const auto gain
+        = fixture.point<Data::Tree::Float64Param>(Storage::m_holdingRegMap.at(0xD002).second, ParamClass::PidGain);
     mode->setContent(1);
-    fixture.write(0xD000, {30, 4, 15});
+    fixture.write(0xD000, { 30, 4, 15 });
     QCOMPARE(bus->content(), std::optional<double>(30.0));
     QCOMPARE(mode->content(), std::optional<int>(5));
     QCOMPARE(gain->content(), std::optional<double>(1.5));
@@ -445,13 +459,13 @@ void TestOldStorage::multiRegisterWriteInOrder()
 void TestOldStorage::writtenBackValueStoresNothing()
 {
     TestSupport::OldMapFixture fixture;
-    const auto gain = fixture.point<Data::Tree::Float64Param>(
-        Storage::m_holdingRegMap.at(0xD002).second, ParamClass::PidGain);
+    const auto gain
+        = fixture.point<Data::Tree::Float64Param>(Storage::m_holdingRegMap.at(0xD002).second, ParamClass::PidGain);
     QCOMPARE(gain->setContent(1.26), Data::Tree::DataPointError::None);
     QCOMPARE(fixture.holding(0xD002), std::optional<quint16>(13));
-    fixture.write(0xD002, {13});
+    fixture.write(0xD002, { 13 });
     QCOMPARE(gain->content(), std::optional<double>(1.26));
-    fixture.write(0xD002, {14});
+    fixture.write(0xD002, { 14 });
     QCOMPARE(gain->content(), std::optional<double>(1.4));
     QCOMPARE(fixture.holding(0xD002), std::optional<quint16>(14));
 }
@@ -460,13 +474,14 @@ void TestOldStorage::mappingWriteStopsTheRestOfTheWrite()
 {
     TestSupport::OldMapFixture fixture;
     const auto mapping = fixture.point<Data::Tree::EnumParam>(Paths::communicationModbus(), ParamClass::ModbusMapping);
-    const auto mode = fixture.point<Data::Tree::EnumParam>(Paths::motorManagementRegulation(), ParamClass::OperatingMode);
+    const auto mode
+        = fixture.point<Data::Tree::EnumParam>(Paths::motorManagementRegulation(), ParamClass::OperatingMode);
     mapping->setContent(2);
     mode->setContent(1);
     // The endpoint retires the map as soon as the mapping changes.
     QObject::connect(mapping.get(), &Data::Tree::EnumParam::contentChanged, fixture.map.get(),
         [&fixture] { fixture.map->retire(); });
-    fixture.write(0, {1, 0, 0});
+    fixture.write(0, { 1, 0, 0 });
     QCOMPARE(mapping->content(), std::optional<int>(1));
     QVERIFY(fixture.map->isRetired());
     mode->setContent(5);
@@ -476,10 +491,11 @@ void TestOldStorage::mappingWriteStopsTheRestOfTheWrite()
 void TestOldStorage::unboundRegistersIgnoreWrites()
 {
     TestSupport::OldMapFixture fixture;
-    const auto mode = fixture.point<Data::Tree::EnumParam>(Paths::motorManagementRegulation(), ParamClass::OperatingMode);
+    const auto mode
+        = fixture.point<Data::Tree::EnumParam>(Paths::motorManagementRegulation(), ParamClass::OperatingMode);
     mode->setContent(1);
     QCOMPARE(fixture.holding(0xD005), std::optional<quint16>(0));
-    fixture.write(0xD005, {7});
+    fixture.write(0xD005, { 7 });
     QCOMPARE(fixture.holding(0xD005), std::optional<quint16>(0));
     // Another table, or no registers: nothing is decoded.
     fixture.map->dataWritten(QModbusDataUnit::InputRegisters, 0xD005, 1);
@@ -492,14 +508,17 @@ void TestOldStorage::scaledAnalogInputFollowsItsSensor()
     const auto &sensorPath = Paths::envSensorsPressSensor(0);
     TestSupport::OldMapFixture fixture(QStringLiteral("ModbusTcp"), [&sensorPath](const TestSupport::UnitTree &tree) {
         tree.point<Data::Tree::EnumParam>(Paths::heatExchangerCoilsCoil(0), ParamClass::HeatExchanger)->setContent(2);
-        QVERIFY(TestSupport::UnitTree::selectInput(tree.node(sensorPath), tree.node(Paths::envDevicesIocAnalogInput(2))));
+        QVERIFY(
+            TestSupport::UnitTree::selectInput(tree.node(sensorPath), tree.node(Paths::envDevicesIocAnalogInput(2))));
     });
     const auto scaled = [&fixture](quint16 address) { return fixture.read(QModbusDataUnit::InputRegisters, address); };
     const auto press = fixture.point<Data::Tree::Float64ProcessData>(sensorPath, ParamClass::PressValue);
-    const auto refrigTemp = fixture.point<Data::Tree::Float64ProcessData>(
-        Paths::heatExchangerCoilsCoilRefrigTemp(0), ParamClass::TempValue);
-    const auto heatExchanger = fixture.point<Data::Tree::EnumParam>(Paths::heatExchangerCoilsCoil(0), ParamClass::HeatExchanger);
-    const auto refrigerant = fixture.point<Data::Tree::EnumParam>(Paths::heatExchangerCoilsCoil(0), ParamClass::Refrigerant);
+    const auto refrigTemp = fixture.point<Data::Tree::Float64ProcessData>(Paths::heatExchangerCoilsCoilRefrigTemp(0),
+        ParamClass::TempValue);
+    const auto heatExchanger
+        = fixture.point<Data::Tree::EnumParam>(Paths::heatExchangerCoilsCoil(0), ParamClass::HeatExchanger);
+    const auto refrigerant
+        = fixture.point<Data::Tree::EnumParam>(Paths::heatExchangerCoilsCoil(0), ParamClass::Refrigerant);
     press->setContent(3.5);
     refrigTemp->setContent(12.3);
     QCOMPARE(scaled(0xD109), std::optional<quint16>(35));
@@ -519,10 +538,10 @@ void TestOldStorage::scaledAnalogInputFollowsItsSensor()
     // The fifth on-board input has no scaled register.
     QVERIFY(TestSupport::UnitTree::selectInput(fixture.tree.node(sensorPath),
         fixture.tree.node(Paths::envDevicesIocAnalogInput(4))));
-    for (const quint16 address : {0xD104, 0xD107, 0xD109, 0xD10C})
+    for (const quint16 address : { 0xD104, 0xD107, 0xD109, 0xD10C })
         QCOMPARE(scaled(address), std::optional<quint16>(0));
     for (const auto &converter : fixture.map->inputConverters())
-        QVERIFY(!QVector<quint16>({0xD104, 0xD107, 0xD109, 0xD10C}).contains(converter->registerAddress()));
+        QVERIFY(!QVector<quint16>({ 0xD104, 0xD107, 0xD109, 0xD10C }).contains(converter->registerAddress()));
 }
 
 QTEST_GUILESS_MAIN(TestOldStorage)

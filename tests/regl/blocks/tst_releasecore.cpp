@@ -52,7 +52,8 @@ private slots:
 
     void cleanup() { m_tree.reset(); }
 
-    // Released without a chosen or a valid signal; otherwise the signal, inverted on request.
+    // Released without a chosen signal or when it is lost; held (not released) while the chosen
+    // input has not been read since the start; otherwise the signal, inverted on request.
     void state_data()
     {
         QTest::addColumn<bool>("selected");
@@ -61,7 +62,7 @@ private slots:
         QTest::addColumn<bool>("expected");
 
         QTest::newRow("no source") << false << std::optional(false) << true << true;
-        QTest::newRow("input without value") << true << std::optional<bool>() << true << true;
+        QTest::newRow("input not read yet") << true << std::optional<bool>() << true << false;
         QTest::newRow("input on") << true << std::optional(true) << false << true;
         QTest::newRow("input off") << true << std::optional(false) << false << false;
         QTest::newRow("input off, inverted") << true << std::optional(false) << true << true;
@@ -77,12 +78,31 @@ private slots:
         setInput(input);
         if (selected)
             selectInput();
-        m_tree->point<BoolParam>(Paths::motorManagementRegulationForCoilReleaseSwitchRelease(1), ParamClass::SignalInvert)
+        m_tree
+            ->point<BoolParam>(Paths::motorManagementRegulationForCoilReleaseSwitchRelease(1), ParamClass::SignalInvert)
             ->setContent(invert);
         const ReleaseCore core(releaseNode());
         QCOMPARE(core.releaseActive(), expected);
         QCOMPARE(core.property("releaseActive").toBool(), expected);
         QCOMPARE(releaseActive()->content(), std::optional(expected));
+    }
+
+    // An input that is off from before the start: the release never reads true, neither before
+    // the first reading of the inputs nor at it. A value lost later releases the coil.
+    void inputOffFromBeforeTheStart()
+    {
+        selectInput();
+        bool everReleased = false;
+        const QObject watch;
+        connect(releaseActive().get(), &BoolProcessData::contentChanged, &watch,
+            [&everReleased](const std::optional<bool> &written) { everReleased |= written.value_or(true); });
+        const ReleaseCore core(releaseNode());
+        QVERIFY(!core.releaseActive());
+        setInput(false);
+        QVERIFY(!core.releaseActive());
+        QVERIFY(!everReleased);
+        setInput(std::nullopt);
+        QVERIFY(core.releaseActive());
     }
 
     // The input switching off withdraws the release once; the last value outlives the core.
@@ -117,9 +137,9 @@ private slots:
     // Without its data point the coil counts as released, and the core still follows its switch.
     void missingReleaseActive()
     {
-        m_tree = std::make_unique<UnitTree>(
-            QStringLiteral("DELETE FROM param_bool_classes WHERE param_classes_id = 297;\n"
-                           "DELETE FROM param_classes WHERE param_classes_id = 297;\n"));
+        m_tree
+            = std::make_unique<UnitTree>(QStringLiteral("DELETE FROM param_bool_classes WHERE param_classes_id = 297;\n"
+                                                        "DELETE FROM param_classes WHERE param_classes_id = 297;\n"));
         QVERIFY(m_tree->isValid());
         TestSupport::LogCapture log;
         selectInput();

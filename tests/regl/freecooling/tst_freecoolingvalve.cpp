@@ -55,10 +55,14 @@ enum class Output { None, OnBoard, Uio1Module0, Uio2Module0, Uio2Module1 };
 const Data::Tree::PurePath &outputPath(Output output)
 {
     switch (output) {
-    case Output::Uio1Module0: return Paths::envDevicesTxio8ZpeUioUioType1(0, 0);
-    case Output::Uio2Module0: return Paths::envDevicesTxio8ZpeUioUioType2(0, 1);
-    case Output::Uio2Module1: return Paths::envDevicesTxio8ZpeUioUioType2(1, 0);
-    default: return Paths::envDevicesIocAnalogOutput(0);
+    case Output::Uio1Module0:
+        return Paths::envDevicesTxio8ZpeUioUioType1(0, 0);
+    case Output::Uio2Module0:
+        return Paths::envDevicesTxio8ZpeUioUioType2(0, 1);
+    case Output::Uio2Module1:
+        return Paths::envDevicesTxio8ZpeUioUioType2(1, 0);
+    default:
+        return Paths::envDevicesIocAnalogOutput(0);
     }
 }
 
@@ -121,13 +125,13 @@ class TestFreeCoolingValve : public QObject
     }
     std::shared_ptr<Float64ProcessData> deviation() const
     {
-        return m_tree->point<Float64ProcessData>(
-            Paths::motorManagementRegulationForCoil(0), ParamClass::CurTempSpDeviation);
+        return m_tree->point<Float64ProcessData>(Paths::motorManagementRegulationForCoil(0),
+            ParamClass::CurTempSpDeviation);
     }
     std::shared_ptr<Data::Tree::EnumProcessData> reglMode() const
     {
-        return m_tree->point<Data::Tree::EnumProcessData>(
-            Paths::motorManagementRegulationReglMode(), ParamClass::CurrentReglMode);
+        return m_tree->point<Data::Tree::EnumProcessData>(Paths::motorManagementRegulationReglMode(),
+            ParamClass::CurrentReglMode);
     }
     std::shared_ptr<Data::Tree::Node> masterNode() const
     {
@@ -171,7 +175,7 @@ private slots:
         QFETCH(bool, available);
         load();
         // The outputs exist before the valves, as the environment is built first.
-        for (const auto each : {Output::OnBoard, Output::Uio1Module0, Output::Uio2Module0, Output::Uio2Module1})
+        for (const auto each : { Output::OnBoard, Output::Uio1Module0, Output::Uio2Module0, Output::Uio2Module1 })
             QVERIFY(m_tree->node(outputPath(each)));
         FreeCoolingValveCore coil0(valveNode(0));
         FreeCoolingValveCore coil1(valveNode(1));
@@ -241,8 +245,8 @@ private slots:
     // A start or base in another unit limits nothing; a control value in another unit is none.
     void valveForeignUnits()
     {
-        load({{ParamClass::FreeCoolingValveCvStart, UnitType::Factor},
-            {ParamClass::FreeCoolingValveCvBase, UnitType::Factor}});
+        load({ { ParamClass::FreeCoolingValveCvStart, UnitType::Factor },
+            { ParamClass::FreeCoolingValveCvBase, UnitType::Factor } });
         valvePoint<Float64Param>(ParamClass::FreeCoolingValveCvStart)->setContent(20.0);
         valvePoint<Float64Param>(ParamClass::FreeCoolingValveCvBase)->setContent(30.0);
         {
@@ -252,7 +256,7 @@ private slots:
             QCOMPARE(valveCv()->content(), Value(10));
         }
 
-        load({{ParamClass::FreeCoolingValveCv, UnitType::Factor}});
+        load({ { ParamClass::FreeCoolingValveCv, UnitType::Factor } });
         FreeCoolingValveCore other(valveNode());
         other.setValveCv(percent(50));
         QCOMPARE(valveCv()->content(), std::nullopt);
@@ -295,24 +299,24 @@ private slots:
         const std::optional<int> cooling = 1;
         const std::optional<int> heating = 2;
         QTest::newRow("-9 °F is -5 K") << int(UnitType::DeltaDegF) << cooling << 1.0 << 0.0 << Value(0)
-                                       << Values{-9.0} << Values{5.0};
-        QTest::newRow("cooling runs inverse") << int(UnitType::DeltaDegC) << cooling << 10.0 << 0.0 << Value(0)
-                                              << Values{-2.0} << Values{20.0};
-        QTest::newRow("heating runs direct") << int(UnitType::DeltaDegC) << heating << 10.0 << 0.0 << Value(0)
-                                             << Values{-2.0} << Values{0.0};
+                                       << Values { -9.0 } << Values { 5.0 };
+        QTest::newRow("cooling runs inverse")
+            << int(UnitType::DeltaDegC) << cooling << 10.0 << 0.0 << Value(0) << Values { -2.0 } << Values { 20.0 };
+        QTest::newRow("heating runs direct")
+            << int(UnitType::DeltaDegC) << heating << 10.0 << 0.0 << Value(0) << Values { -2.0 } << Values { 0.0 };
         QTest::newRow("no mode runs direct") << int(UnitType::DeltaDegC) << std::optional<int>() << 10.0 << 0.0
-                                             << Value(0) << Values{-2.0} << Values{0.0};
+                                             << Value(0) << Values { -2.0 } << Values { 0.0 };
         QTest::newRow("integral from reset 0") << int(UnitType::DeltaDegC) << cooling << 10.0 << 5.0 << Value(0)
-                                               << Values{-2.0, -2.0, -2.0} << Values{1.0, 3.0, 5.0};
-        QTest::newRow("held open from reset 100") << int(UnitType::DeltaDegC) << cooling << 1.0 << 60.0
-                                                  << Value(100) << Values{0.0} << Values{100.0};
+                                               << Values { -2.0, -2.0, -2.0 } << Values { 1.0, 3.0, 5.0 };
+        QTest::newRow("held open from reset 100")
+            << int(UnitType::DeltaDegC) << cooling << 1.0 << 60.0 << Value(100) << Values { 0.0 } << Values { 100.0 };
         QTest::newRow("no deviation keeps the reset pending")
-            << int(UnitType::DeltaDegC) << cooling << 10.0 << 0.0 << Value(0) << Values{Value(), -2.0}
-            << Values{Value(), 20.0};
+            << int(UnitType::DeltaDegC) << cooling << 10.0 << 0.0 << Value(0) << Values { Value(), -2.0 }
+            << Values { Value(), 20.0 };
         QTest::newRow("non-finite deviation") << int(UnitType::DeltaDegC) << cooling << 10.0 << 5.0 << Value(0)
-                                              << Values{-2.0, nan, -2.0} << Values{1.0, Value(), 3.0};
+                                              << Values { -2.0, nan, -2.0 } << Values { 1.0, Value(), 3.0 };
         QTest::newRow("absolute temperature is no deviation")
-            << int(UnitType::DegC) << cooling << 10.0 << 0.0 << Value(0) << Values{-2.0} << Values{Value()};
+            << int(UnitType::DegC) << cooling << 10.0 << 0.0 << Value(0) << Values { -2.0 } << Values { Value() };
     }
     void pidSteps()
     {
@@ -323,7 +327,7 @@ private slots:
         QFETCH(Value, reset);
         QFETCH(Values, deviations);
         QFETCH(Values, outputs);
-        load({{ParamClass::CurTempSpDeviation, deviationUnit}});
+        load({ { ParamClass::CurTempSpDeviation, deviationUnit } });
         reglMode()->setContent(mode);
         valvePoint<Float64Param>(ParamClass::FreeCoolingValvePidGain)->setContent(gain);
         valvePoint<Float64Param>(ParamClass::FreeCoolingValvePidTi)->setContent(ti);
@@ -375,7 +379,7 @@ private slots:
         QFETCH(int, gainUnit);
         QFETCH(double, tiSeconds);
         QFETCH(double, gain);
-        load({{ParamClass::FreeCoolingValvePidTi, tiUnit}, {ParamClass::FreeCoolingValvePidGain, gainUnit}});
+        load({ { ParamClass::FreeCoolingValvePidTi, tiUnit }, { ParamClass::FreeCoolingValvePidGain, gainUnit } });
         valvePoint<Float64Param>(ParamClass::FreeCoolingValvePidGain)->setContent(10.0);
         valvePoint<Float64Param>(ParamClass::FreeCoolingValvePidTi)->setContent(2.0);
         Regl::FreeCoolingValvePidCore pid(valveNode(), 500);
@@ -406,7 +410,7 @@ private slots:
         QCOMPARE(output->content(), std::nullopt);
     }
 
-    // Released unless a chosen source says otherwise.
+    // Released unless a chosen source says otherwise or has not been read since the start.
     void release_data()
     {
         QTest::addColumn<bool>("selected");
@@ -418,7 +422,7 @@ private slots:
         QTest::newRow("source false") << true << std::optional(false) << false << false;
         QTest::newRow("source false, inverted") << true << std::optional(false) << true << true;
         QTest::newRow("source true, inverted") << true << std::optional(true) << true << false;
-        QTest::newRow("source without value, inverted") << true << std::optional<bool>() << true << true;
+        QTest::newRow("source not read yet, inverted") << true << std::optional<bool>() << true << false;
     }
     void release()
     {
@@ -441,9 +445,9 @@ private slots:
         auto core = std::make_unique<Regl::FreeCoolingReleaseCore>(
             m_tree->node(Paths::flowControlRegulationFreeCoolingForCoilFreeCoolingRelease(0)));
         QCOMPARE(releaseActive->content(), std::optional(released));
-        // A source that loses its value releases.
+        // A source that loses its value releases; one not read yet stays as it is.
         contact->setContent(std::nullopt);
-        QCOMPARE(releaseActive->content(), std::optional(true));
+        QCOMPARE(releaseActive->content(), std::optional(input.has_value() || released || !selected));
         core.reset();
         QCOMPARE(releaseActive->content(), std::nullopt);
     }
@@ -454,10 +458,10 @@ private slots:
     {
         QTest::addColumn<Values>("inputs");
         QTest::addColumn<Values>("masters");
-        QTest::newRow("rising and falling") << Values{0.5, 0.9, 1.0, 0.8, 0.7, 0.69}
-                                            << Values{0.0, 0.0, 1.0, 0.8, 0.7, 0.0};
-        QTest::newRow("after an empty value") << Values{1.5, Value(), 0.8} << Values{1.5, Value(), 0.8};
-        QTest::newRow("first value below 0.7") << Values{0.6} << Values{0.0};
+        QTest::newRow("rising and falling")
+            << Values { 0.5, 0.9, 1.0, 0.8, 0.7, 0.69 } << Values { 0.0, 0.0, 1.0, 0.8, 0.7, 0.0 };
+        QTest::newRow("after an empty value") << Values { 1.5, Value(), 0.8 } << Values { 1.5, Value(), 0.8 };
+        QTest::newRow("first value below 0.7") << Values { 0.6 } << Values { 0.0 };
     }
     void analogSource()
     {
@@ -493,7 +497,7 @@ private slots:
             [&seen](const Value &content) { seen << content; });
         source.reset();
         source = Regl::FreeCoolingSlaveSrc::create(4, node);
-        QCOMPARE(seen, (Values{std::nullopt, Value(50.0)}));
+        QCOMPARE(seen, (Values { std::nullopt, Value(50.0) }));
         source.reset();
         QCOMPARE(masterCv()->content(), std::nullopt);
     }
@@ -506,15 +510,15 @@ private slots:
         QTest::addColumn<Flags>("coils");
         QTest::addColumn<bool>("standing");
         QTest::addColumn<std::optional<bool>>("message");
-        for (const bool standing : {false, true}) {
+        for (const bool standing : { false, true }) {
             const char *when = standing ? "standing" : "changed";
-            QTest::addRow("%s: one of three", when) << 3 << Flags{false, std::nullopt, true} << standing
-                                                    << std::optional(true);
-            QTest::addRow("%s: none of three", when) << 3 << Flags{false, std::nullopt, false} << standing
-                                                     << std::optional(false);
-            QTest::addRow("%s: no coils", when) << 0 << Flags{true} << standing << std::optional(false);
+            QTest::addRow("%s: one of three", when)
+                << 3 << Flags { false, std::nullopt, true } << standing << std::optional(true);
+            QTest::addRow("%s: none of three", when)
+                << 3 << Flags { false, std::nullopt, false } << standing << std::optional(false);
+            QTest::addRow("%s: no coils", when) << 0 << Flags { true } << standing << std::optional(false);
             QTest::addRow("%s: beyond the catalogue, five", when)
-                << 7 << Flags{false, false, false, false, true} << standing << std::optional(true);
+                << 7 << Flags { false, false, false, false, true } << standing << std::optional(true);
         }
     }
     void operationActive()

@@ -104,8 +104,7 @@ private slots:
         QTest::newRow("enum") << int(DataType::EnumType) << QVariant(2) << false << "integer";
         QTest::newRow("float64") << int(DataType::Float64Type) << QVariant(-12.25) << false << "real";
         QTest::newRow("string") << int(DataType::StringType) << QVariant(QStringLiteral("a b")) << false << "text";
-        QTest::newRow("engaged empty string")
-            << int(DataType::StringType) << QVariant(QString()) << false << "text";
+        QTest::newRow("engaged empty string") << int(DataType::StringType) << QVariant(QString()) << false << "text";
         // 2^53 + 1 is not exact as a double.
         QTest::newRow("int64") << int(DataType::Int64Type) << QVariant(9007199254740993LL) << false << "integer";
         QTest::newRow("29 February") << int(DataType::DateType) << QVariant(QDate(2024, 2, 29)) << false << "real";
@@ -221,6 +220,20 @@ private slots:
         QCOMPARE(m_dao->paramVersion<Float64>(*id)->content(), std::optional<double>(32.0));
     }
 
+    // A connection closed behind its back and opened again by Qt's driver keeps its foreign keys:
+    // the pruned versions take their values with them.
+    void pruneCascadesAfterAReopen()
+    {
+        using Float64 = DataTypeConstant<DataType::Float64Type>;
+        const auto id = m_dao->createParam(ParamClass::TempSp, 1);
+        QVERIFY(id);
+        m_connection->database().close();
+        for (int revision = 1; revision <= 12; ++revision)
+            QVERIFY(m_dao->setParamVersion<Float64>(*id, revision, 20.0 + revision));
+        QCOMPARE(versionCount(), int(ParamDao::maxVersions));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM param_float64_object_versions")), 10);
+    }
+
     // A newest version that cannot be read is no version; one without its value row is
     // invisible, and a write that would not become the newest is not kept.
     void incompleteVersions()
@@ -229,18 +242,20 @@ private slots:
         const auto id = m_dao->createParam(ParamClass::TempSp, 1);
         QVERIFY(id);
         QVERIFY(m_dao->setParamVersion<Float64>(*id, 1, 20.0));
-        QVERIFY(m_fixture->exec(QStringLiteral(
-            "INSERT INTO param_object_versions VALUES (100, %1, 2, julianday('now'));\n").arg(*id)));
+        QVERIFY(m_fixture->exec(
+            QStringLiteral("INSERT INTO param_object_versions VALUES (100, %1, 2, julianday('now'));\n").arg(*id)));
         const auto complete = m_dao->paramVersion<Float64>(*id);
         QCOMPARE(complete->revision(), 1);
         QString text;
         QDebug(&text) << *complete;
-        QVERIFY2(text.startsWith(QStringLiteral("ParamVersion(id: %1, revision: 1, timestamp: QDateTime(")
-                                     .arg(complete->id())), qPrintable(text));
+        QVERIFY2(text.startsWith(
+                     QStringLiteral("ParamVersion(id: %1, revision: 1, timestamp: QDateTime(").arg(complete->id())),
+            qPrintable(text));
 
-        QVERIFY(m_fixture->exec(QStringLiteral(
-            "INSERT INTO param_object_versions VALUES (101, %1, 3, julianday('now'));\n"
-            "INSERT INTO param_float64_object_versions VALUES (101, 'abc');\n").arg(*id)));
+        QVERIFY(
+            m_fixture->exec(QStringLiteral("INSERT INTO param_object_versions VALUES (101, %1, 3, julianday('now'));\n"
+                                           "INSERT INTO param_float64_object_versions VALUES (101, 'abc');\n")
+                                .arg(*id)));
         LogCapture log;
         QVERIFY(!m_dao->paramVersion<Float64>(*id));
         QVERIFY(log.contains(QStringLiteral("contains wrong type:")));
@@ -261,16 +276,15 @@ private slots:
         Data::SqliteConnection setConnection(setFile.filePath());
         const QSqlDatabase db = setConnection.database();
         const ParamPathDao dao;
-        const auto nodes = [&setFile] {
-            return setFile.queryValue(QStringLiteral("SELECT COUNT(*) FROM node_objects")).toInt();
-        };
+        const auto nodes
+            = [&setFile] { return setFile.queryValue(QStringLiteral("SELECT COUNT(*) FROM node_objects")).toInt(); };
 
         QCOMPARE(dao.rootNodeId(db), std::optional<int>(1));
         const auto rootParam = dao.getOrCreateParamObject(db, ParamClass::HeatExchanger, 1);
         QVERIFY(rootParam);
         QCOMPARE(dao.paramObjectIdByPath(db, ParamClass::HeatExchanger, {}), rootParam);
 
-        const std::vector<NodeKey> path{NodeKey(NodeClass::Coils, 0), NodeKey(NodeClass::Coil, 3)};
+        const std::vector<NodeKey> path { NodeKey(NodeClass::Coils, 0), NodeKey(NodeClass::Coil, 3) };
         QVERIFY(!dao.paramObjectIdByPath(db, ParamClass::HeatExchanger, path));
         QCOMPARE(nodes(), 1);
 
@@ -289,22 +303,29 @@ private slots:
         // The first version is revision 1; after revision 7 comes 8.
         QVERIFY(dao.setEnumContent(db, *rootParam, 2));
         QCOMPARE(dao.lastRevision(db, *rootParam), std::optional<int>(1));
-        QVERIFY(setFile.exec(QStringLiteral(
-            "INSERT INTO param_object_versions VALUES (70, %1, 7, julianday('now'));\n"
-            "INSERT INTO param_enum_object_versions VALUES (70, 1);\n").arg(*param)));
+        QVERIFY(setFile.exec(QStringLiteral("INSERT INTO param_object_versions VALUES (70, %1, 7, julianday('now'));\n"
+                                            "INSERT INTO param_enum_object_versions VALUES (70, 1);\n")
+                                 .arg(*param)));
         QVERIFY(dao.setEnumContent(db, *param, 0));
         QCOMPARE(dao.lastRevision(db, *param), std::optional<int>(8));
-        QCOMPARE(setFile.queryValue(QStringLiteral(
-            "SELECT param_enum_object_versions_value FROM param_enum_object_versions INNER JOIN "
-            "param_object_versions USING (param_object_versions_id) WHERE "
-            "param_object_versions_revision = 8")).toInt(), 0);
+        QCOMPARE(setFile
+                     .queryValue(QStringLiteral(
+                         "SELECT param_enum_object_versions_value FROM param_enum_object_versions INNER JOIN "
+                         "param_object_versions USING (param_object_versions_id) WHERE "
+                         "param_object_versions_revision = 8"))
+                     .toInt(),
+            0);
 
         // Only the newest ten stay.
         for (int i = 0; i < 12; ++i)
             QVERIFY(dao.setEnumContent(db, *param, i % 3));
-        QCOMPARE(setFile.queryValue(QStringLiteral(
-            "SELECT COUNT(*), MIN(param_object_versions_revision) FROM param_object_versions "
-            "WHERE param_objects_id = %1").arg(*param)).toInt(), 10);
+        QCOMPARE(setFile
+                     .queryValue(QStringLiteral(
+                         "SELECT COUNT(*), MIN(param_object_versions_revision) FROM param_object_versions "
+                         "WHERE param_objects_id = %1")
+                                     .arg(*param))
+                     .toInt(),
+            10);
         QCOMPARE(dao.lastRevision(db, *param), std::optional<int>(20));
     }
 };
