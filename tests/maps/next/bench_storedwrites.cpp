@@ -11,7 +11,8 @@
 //   ManualFanCv (one persistent float, 2 registers) with a changing value, the same register with
 //   the value it already holds (an echo: the request's cost without a store), and the 60 registers
 //   of the valves' emergency settings from 7202 on (30 persistent floats) changed all at once.
-// The ceiling of a design that commits before it answers is an echo's cost plus one bare commit.
+// The ceiling of a design that commits before it answers is an echo's cost plus one bare commit. The
+// bare loop's commits until its log wraps are shown too: what a fresh log would flatter.
 // Then the commits of a first build of the tree and the current map on a fresh copy of the default
 // database, in one build transaction as the program's start holds it. Commits are counted with
 // SQLite's commit hook; in the write-ahead log with synchronous FULL each one that writes is one
@@ -126,9 +127,10 @@ public:
         sqlite3_close(m_db);
     }
 
-    bool wrapLog()
+    // The commits until the log wraps, timed into growing: each of them still grows the log's file.
+    bool wrapLog(Figures *growing)
     {
-        return runPastWrap(m_path, [this](int i) { return insert(i); });
+        return runPastWrap(m_path, [this, growing](int) { return measure(1, growing); });
     }
 
     bool measure(int writes, Figures *figures)
@@ -216,7 +218,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    Figures bareFigures, singleFigures, echoFigures, blockFigures;
+    Figures growingLogFigures, bareFigures, singleFigures, echoFigures, blockFigures;
     int commits = 0;
     int singleRequests = 0, echoRequests = 0, blockRequests = 0;
     int singleCommits = 0, echoCommits = 0, blockCommits = 0;
@@ -253,7 +255,7 @@ int main(int argc, char *argv[])
                  "127.0.0.1", port, unitId, 0, 1,
                  [](modbus_t *context, int) { return modbus_write_register(context, dataFormatRegister, format32Bit); },
                  &untimed)
-            && bare.wrapLog() && runPastWrap(tree.filePath(), [&](int) {
+            && bare.wrapLog(&growingLogFigures) && runPastWrap(tree.filePath(), [&](int) {
                    return TestSupport::LibmodbusLoad::measure("127.0.0.1", port, unitId, 0, writesPerWarmUpStep, single,
                        &untimed);
                });
@@ -291,6 +293,7 @@ int main(int argc, char *argv[])
             summary.requestsPerSecond / bareSummary.requestsPerSecond, summary.requestsPerSecond / ceilingRate);
     };
     row("bare SQLite loop, one row per commit: the disk's steady rate", bareSummary, 1);
+    row("bare SQLite loop on a fresh log that still grows", LibmodbusLoad::summarize(growingLogFigures), 1);
     row("FC16 echo of ManualFanCv: a request that stores nothing", echoSummary, double(echoCommits) / echoRequests);
     std::printf("| ceiling: an echo's cost plus one bare commit | %.0f | | | 1 | %.2f | 1.00 |\n", ceilingRate,
         ceilingRate / bareSummary.requestsPerSecond);
