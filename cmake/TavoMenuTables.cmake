@@ -1,5 +1,5 @@
 # The menu's constant tables: generated at build time from the tables under tables/menu into
-# generated/menu/models and compiled into tavo_menu. The level header is a Q_GADGET, so AUTOMOC
+# generated/menu/models/tree and compiled into tavo_menu. The level header is a Q_GADGET, so AUTOMOC
 # reads it. Included from src/menu/CMakeLists.txt after tavo_menu is defined.
 function(_tavo_generate_menu_tables target)
     set(script ${PROJECT_SOURCE_DIR}/tools/gen_menu_tables.py)
@@ -9,9 +9,9 @@ function(_tavo_generate_menu_tables target)
     set(params ${PROJECT_SOURCE_DIR}/schema/param_classes.csv)
     set(nodes ${PROJECT_SOURCE_DIR}/schema/node_classes.csv)
     set(paths ${PROJECT_SOURCE_DIR}/tables/paths)
-    set(template ${PROJECT_SOURCE_DIR}/src/menu/models/MenuLevel.h.in)
-    set(header ${PROJECT_BINARY_DIR}/generated/menu/models/MenuLevel.h)
-    set(tree_source ${PROJECT_BINARY_DIR}/generated/menu/models/MenuTreeTable.cpp)
+    set(template ${PROJECT_SOURCE_DIR}/src/menu/models/tree/MenuLevel.h.in)
+    set(header ${PROJECT_BINARY_DIR}/generated/menu/models/tree/MenuLevel.h)
+    set(tree_source ${PROJECT_BINARY_DIR}/generated/menu/models/tree/MenuTreeTable.cpp)
 
     add_custom_command(
         OUTPUT ${header} ${tree_source}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu/models/MenuLevel.h"
+#include "menu/models/tree/MenuLevel.h"
 
 #include <QList>
 #include <QString>

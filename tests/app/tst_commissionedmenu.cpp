@@ -16,8 +16,8 @@
 #include "menu/ExpertModeCore.h"
 #include "menu/PasswordProtectionCore.h"
 #include "menu/SecurityManager.h"
-#include "menu/models/MenuLevel.h"
-#include "menu/models/MenuStorageModel.h"
+#include "menu/models/tree/MenuLevel.h"
+#include "menu/models/tree/MenuStorageModel.h"
 #include "support/SqlRows.h"
 
 #include <QSortFilterProxyModel>

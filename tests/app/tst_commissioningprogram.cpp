@@ -8,7 +8,7 @@
 #include "data/enum/SystemVariant.h"
 #include "data/tree/Paths.h"
 #include "env/dev/OperatorPanel.h"
-#include "menu/models/MenuLevel.h"
+#include "menu/models/tree/MenuLevel.h"
 #include "support/FakeIoController.h"
 #include "support/NodeParamFile.h"
 #include "support/PanelKeys.h"

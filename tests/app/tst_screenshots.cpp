@@ -30,9 +30,9 @@
 #include "menu/ExpertModeCore.h"
 #include "menu/PasswordProtectionCore.h"
 #include "menu/SecurityManager.h"
-#include "menu/models/HomeMenuManager.h"
-#include "menu/models/HomeMenuPage.h"
-#include "menu/models/MenuStorageModel.h"
+#include "menu/models/home/HomeMenuManager.h"
+#include "menu/models/home/HomeMenuPage.h"
+#include "menu/models/tree/MenuStorageModel.h"
 #include "startup/SystemStartup.h"
 #include "support/UnitFolder.h"
 

@@ -2,9 +2,9 @@
 
 #include "data/tree/node/Node.h"
 #include "data/tree/param/EnumParam.h"
-#include "env/io/DigitalInput.h"
-#include "env/io/DigitalOutput.h"
-#include "env/io/UioAnalogInput.h"
+#include "env/io/point/DigitalInput.h"
+#include "env/io/point/DigitalOutput.h"
+#include "env/io/point/UioAnalogInput.h"
 #include "net/canbus/CanBusManager.h"
 #include "net/canbus/canopen/CanOpenManager.h"
 #include "net/canbus/canopen/CanOpenRpdo.h"

@@ -3,8 +3,8 @@
 #include "data/enum/UioPinOperatingMode.h"
 #include "data/tree/node/Node.h"
 #include "data/tree/param/EnumParam.h"
-#include "env/io/DigitalOutput.h"
-#include "env/io/UioAnalogOutput.h"
+#include "env/io/point/DigitalOutput.h"
+#include "env/io/point/UioAnalogOutput.h"
 #include "util/Logging.h"
 
 namespace Env::Dev {

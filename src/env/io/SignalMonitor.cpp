@@ -3,7 +3,7 @@
 #include "data/evt/SingleEventMonitor.h"
 #include "data/tree/node/Node.h"
 #include "data/tree/process/BoolProcessData.h"
-#include "env/io/IntervalState.h"
+#include "env/io/interval/IntervalState.h"
 
 namespace Env::Io {
 

@@ -6,7 +6,7 @@
 #include "data/tree/point/NodeDataPoint.h"
 #include "menu/ConfigObserver.h"
 #include "menu/decorators/EnumDataPointModel.h"
-#include "menu/models/NodeModel.h"
+#include "menu/models/tree/NodeModel.h"
 #include "util/Logging.h"
 
 namespace Data::Tree {

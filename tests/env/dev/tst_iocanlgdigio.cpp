@@ -12,7 +12,7 @@
 #include "env/dev/IocAnlgDigIo.h"
 #include "env/dev/IocRegion.h"
 #include "env/dev/IocRegions.h"
-#include "env/io/AnalogInput.h"
+#include "env/io/point/AnalogInput.h"
 #include "env/io/SensorAlarmSummary.h"
 #include "maps/old/ServerRegister.h"
 #include "maps/old/Storage.h"

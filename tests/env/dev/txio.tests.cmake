@@ -7,9 +7,3 @@ foreach(name tst_txio tst_uio)
             LIBS tavo_env tavo_net Qt5::Sql)
     endif()
 endforeach()
-
-# The universal I/O pins' analog input and output on the unit's schema.
-if(EXISTS ${PROJECT_SOURCE_DIR}/tests/env/io/tst_uioanalogio.cpp)
-    tavo_add_test(tst_uioanalogio
-        SOURCES ${PROJECT_SOURCE_DIR}/tests/env/io/tst_uioanalogio.cpp LIBS tavo_env)
-endif()

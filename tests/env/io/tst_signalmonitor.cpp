@@ -4,9 +4,9 @@
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "env/io/AiState.h"
-#include "env/io/AnalogInput.h"
-#include "env/io/FixedCurrentIntervalState.h"
+#include "env/io/aistate/AiState.h"
+#include "env/io/point/AnalogInput.h"
+#include "env/io/interval/FixedCurrentIntervalState.h"
 #include "env/io/SignalMonitor.h"
 #include "support/UnitTree.h"
 

@@ -1,7 +1,7 @@
 #include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"
 #include "menu/locale/LocaleManager.h"
-#include "menu/models/NodeModel.h"
+#include "menu/models/tree/NodeModel.h"
 #include "support/UnitTree.h"
 
 #include <QSignalSpy>

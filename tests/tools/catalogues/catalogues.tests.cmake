@@ -3,4 +3,4 @@
 # generates the tables.
 add_test(NAME tst_catalogues
     COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/check_catalogues.py $<TARGET_FILE:Qt5::lupdate>
-        ${PROJECT_SOURCE_DIR}/i18n/translations ${TAVO_TRANSLATED_SOURCES})
+        ${PROJECT_SOURCE_DIR}/i18n/translations ${TAVO_LUPDATE_INCLUDES} ${TAVO_TRANSLATED_SOURCES})

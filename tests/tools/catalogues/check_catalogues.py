@@ -6,7 +6,7 @@ finds must have a finished translation in each committed catalogue, and each tra
 plural form) must carry the same %1…%9 and %n markers as its source. Prints one line per fault and
 exits 1 when there is any.
 
-usage: check_catalogues.py LUPDATE CATALOGUE_DIR SOURCE_DIR...
+usage: check_catalogues.py LUPDATE CATALOGUE_DIR [-I INCLUDE_DIR] SOURCE_DIR...
 """
 
 import os

@@ -115,7 +115,7 @@ class GenMenuTree(unittest.TestCase):
         result = subprocess.run(
             [sys.executable, os.path.join(SOURCE_DIR, "tools", "gen_menu_tables.py"),
              "--levels", os.path.join(tables, "menu", "levels.csv"), "--level-count", "292",
-             "--level-template", os.path.join(SOURCE_DIR, "src", "menu", "models", "MenuLevel.h.in"),
+             "--level-template", os.path.join(SOURCE_DIR, "src", "menu", "models", "tree", "MenuLevel.h.in"),
              "--level-header", os.path.join(folder, "MenuLevel.h"),
              "--tree", tree_path, "--instances", os.path.join(tables, "menu", "instances.csv"),
              "--param-classes", os.path.join(SOURCE_DIR, "schema", "param_classes.csv"),

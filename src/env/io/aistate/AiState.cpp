@@ -1,7 +1,7 @@
-#include "env/io/AiState.h"
+#include "env/io/aistate/AiState.h"
 
 #include "data/evt/LocalAnalogInputEventMonitor.h"
-#include "env/io/AnalogInput.h"
+#include "env/io/point/AnalogInput.h"
 
 namespace Env::Io {
 

@@ -2,7 +2,7 @@
 
 #include "data/enum/AnalogInputMode.h"
 #include "data/evt/SingleEventMonitor.h"
-#include "env/io/AiStateBase.h"
+#include "env/io/aistate/AiStateBase.h"
 
 #include <memory>
 

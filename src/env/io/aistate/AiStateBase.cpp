@@ -1,4 +1,4 @@
-#include "env/io/AiStateBase.h"
+#include "env/io/aistate/AiStateBase.h"
 
 #include "data/tree/process/Float64ProcessData.h"
 #include "env/io/SignalMonitor.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "env/io/UioAiState.h"
+#include "env/io/aistate/UioAiState.h"
 
 #include <type_traits>
 

@@ -3,8 +3,8 @@
 #include "data/evt/EventClass.h"
 #include "data/tree/ParamClass.h"
 #include "data/tree/UnitType.h"
-#include "env/io/FixedCurrentIntervalState.h"
-#include "env/io/ParamCurrentIntervalState.h"
+#include "env/io/interval/FixedCurrentIntervalState.h"
+#include "env/io/interval/ParamCurrentIntervalState.h"
 #include "env/io/Quantity.h"
 
 namespace Env::Io {

@@ -1,4 +1,4 @@
-#include "env/io/FixedCurrentAiState.h"
+#include "env/io/aistate/FixedCurrentAiState.h"
 
 namespace Env::Io {
 

@@ -1,4 +1,4 @@
-#include "env/io/FixedCurrentUioAiState.h"
+#include "env/io/aistate/FixedCurrentUioAiState.h"
 
 namespace Env::Io {
 

@@ -2,7 +2,7 @@
 
 #include "data/tree/node/Node.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "env/io/AiStateKind.h"
+#include "env/io/aistate/AiStateKind.h"
 #include "env/io/SignalMonitor.h"
 #include "env/io/UnitMatched.h"
 

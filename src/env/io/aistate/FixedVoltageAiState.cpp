@@ -1,4 +1,4 @@
-#include "env/io/FixedVoltageAiState.h"
+#include "env/io/aistate/FixedVoltageAiState.h"
 
 namespace Env::Io {
 

@@ -1,4 +1,4 @@
-#include "env/io/FixedVoltageUioAiState.h"
+#include "env/io/aistate/FixedVoltageUioAiState.h"
 
 namespace Env::Io {
 

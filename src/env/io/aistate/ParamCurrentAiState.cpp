@@ -1,4 +1,4 @@
-#include "env/io/ParamCurrentAiState.h"
+#include "env/io/aistate/ParamCurrentAiState.h"
 
 namespace Env::Io {
 

@@ -1,4 +1,4 @@
-#include "env/io/ParamCurrentUioAiState.h"
+#include "env/io/aistate/ParamCurrentUioAiState.h"
 
 namespace Env::Io {
 

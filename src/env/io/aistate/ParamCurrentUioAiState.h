@@ -1,8 +1,8 @@
 #pragma once
 
-#include "env/io/UioAiState.h"
-#include "env/io/CurrentAiTraits.h"
-#include "env/io/ParamRangeAiState.h"
+#include "env/io/aistate/UioAiState.h"
+#include "env/io/aistate/CurrentAiTraits.h"
+#include "env/io/aistate/ParamRangeAiState.h"
 
 namespace Env::Io {
 

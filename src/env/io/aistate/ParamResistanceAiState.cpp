@@ -1,4 +1,4 @@
-#include "env/io/ParamResistanceAiState.h"
+#include "env/io/aistate/ParamResistanceAiState.h"
 
 namespace Env::Io {
 

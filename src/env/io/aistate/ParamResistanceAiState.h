@@ -1,8 +1,8 @@
 #pragma once
 
-#include "env/io/AiState.h"
-#include "env/io/ResistanceAiTraits.h"
-#include "env/io/ParamRangeAiState.h"
+#include "env/io/aistate/AiState.h"
+#include "env/io/aistate/ResistanceAiTraits.h"
+#include "env/io/aistate/ParamRangeAiState.h"
 
 namespace Env::Io {
 

@@ -1,4 +1,4 @@
-#include "env/io/ParamResistanceUioAiState.h"
+#include "env/io/aistate/ParamResistanceUioAiState.h"
 
 namespace Env::Io {
 

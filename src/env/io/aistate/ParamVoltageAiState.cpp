@@ -1,4 +1,4 @@
-#include "env/io/ParamVoltageAiState.h"
+#include "env/io/aistate/ParamVoltageAiState.h"
 
 namespace Env::Io {
 

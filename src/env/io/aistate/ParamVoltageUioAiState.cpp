@@ -1,4 +1,4 @@
-#include "env/io/ParamVoltageUioAiState.h"
+#include "env/io/aistate/ParamVoltageUioAiState.h"
 
 namespace Env::Io {
 

@@ -3,8 +3,8 @@
 #include "data/evt/EventClass.h"
 #include "data/tree/ParamClass.h"
 #include "data/tree/UnitType.h"
-#include "env/io/FixedResistanceIntervalState.h"
-#include "env/io/ParamResistanceIntervalState.h"
+#include "env/io/interval/FixedResistanceIntervalState.h"
+#include "env/io/interval/ParamResistanceIntervalState.h"
 #include "env/io/Quantity.h"
 
 namespace Env::Io {

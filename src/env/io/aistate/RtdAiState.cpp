@@ -1,4 +1,4 @@
-#include "env/io/RtdAiState.h"
+#include "env/io/aistate/RtdAiState.h"
 
 namespace Env::Io {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "env/io/AiState.h"
-#include "env/io/RtdStateImpl.h"
+#include "env/io/aistate/AiState.h"
+#include "env/io/aistate/RtdStateImpl.h"
 
 namespace Env::Io {
 

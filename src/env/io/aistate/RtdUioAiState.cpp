@@ -1,4 +1,4 @@
-#include "env/io/RtdUioAiState.h"
+#include "env/io/aistate/RtdUioAiState.h"
 
 namespace Env::Io {
 

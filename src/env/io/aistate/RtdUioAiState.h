@@ -1,7 +1,7 @@
 #pragma once
 
-#include "env/io/UioAiState.h"
-#include "env/io/RtdStateImpl.h"
+#include "env/io/aistate/UioAiState.h"
+#include "env/io/aistate/RtdStateImpl.h"
 
 namespace Env::Io {
 

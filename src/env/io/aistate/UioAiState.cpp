@@ -1,8 +1,8 @@
-#include "env/io/UioAiState.h"
+#include "env/io/aistate/UioAiState.h"
 
 #include "data/evt/UioEventMonitor.h"
 #include "data/tree/node/Node.h"
-#include "env/io/UioAnalogInput.h"
+#include "env/io/point/UioAnalogInput.h"
 
 namespace Env::Io {
 

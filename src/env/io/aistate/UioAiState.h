@@ -2,7 +2,7 @@
 
 #include "data/enum/UioPinOperatingMode.h"
 #include "data/evt/SingleEventMonitor.h"
-#include "env/io/AiStateBase.h"
+#include "env/io/aistate/AiStateBase.h"
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 #include "data/evt/EventClass.h"
 #include "data/tree/ParamClass.h"
 #include "data/tree/UnitType.h"
-#include "env/io/FixedVoltageIntervalState.h"
-#include "env/io/ParamVoltageIntervalState.h"
+#include "env/io/interval/FixedVoltageIntervalState.h"
+#include "env/io/interval/ParamVoltageIntervalState.h"
 #include "env/io/Quantity.h"
 
 namespace Env::Io {

@@ -1,6 +1,6 @@
-#include "env/io/AoState.h"
+#include "env/io/aostate/AoState.h"
 
-#include "env/io/AnalogOutput.h"
+#include "env/io/point/AnalogOutput.h"
 
 namespace Env::Io {
 

@@ -1,4 +1,4 @@
-#include "env/io/FixedCurrentUioAoState.h"
+#include "env/io/aostate/FixedCurrentUioAoState.h"
 
 namespace Env::Io {
 

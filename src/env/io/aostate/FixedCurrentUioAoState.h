@@ -1,7 +1,7 @@
 #pragma once
 
-#include "env/io/AoCharacteristic.h"
-#include "env/io/UioCurrentAoState.h"
+#include "env/io/point/AoCharacteristic.h"
+#include "env/io/aostate/UioCurrentAoState.h"
 
 namespace Env::Io {
 

@@ -1,4 +1,4 @@
-#include "env/io/FixedVoltageAoState.h"
+#include "env/io/aostate/FixedVoltageAoState.h"
 
 namespace Env::Io {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "env/io/AoCharacteristic.h"
-#include "env/io/AoState.h"
+#include "env/io/point/AoCharacteristic.h"
+#include "env/io/aostate/AoState.h"
 
 namespace Env::Io {
 

@@ -1,4 +1,4 @@
-#include "env/io/FixedVoltageUioAoState.h"
+#include "env/io/aostate/FixedVoltageUioAoState.h"
 
 namespace Env::Io {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "env/io/AoCharacteristic.h"
-#include "env/io/UioVoltageAoState.h"
+#include "env/io/point/AoCharacteristic.h"
+#include "env/io/aostate/UioVoltageAoState.h"
 
 namespace Env::Io {
 

@@ -1,4 +1,4 @@
-#include "env/io/ParamCurrentUioAoState.h"
+#include "env/io/aostate/ParamCurrentUioAoState.h"
 
 namespace Env::Io {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "env/io/UioCurrentAoState.h"
-#include "env/io/ParamRangeAoState.h"
+#include "env/io/aostate/UioCurrentAoState.h"
+#include "env/io/aostate/ParamRangeAoState.h"
 
 namespace Env::Io {
 

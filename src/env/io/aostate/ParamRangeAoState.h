@@ -4,7 +4,7 @@
 #include "data/tree/UnitType.h"
 #include "data/tree/node/Node.h"
 #include "data/tree/param/Float64Param.h"
-#include "env/io/AoCharacteristic.h"
+#include "env/io/point/AoCharacteristic.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "env/io/ParamVoltageAoState.h"
+#include "env/io/aostate/ParamVoltageAoState.h"
 
 namespace Env::Io {
 

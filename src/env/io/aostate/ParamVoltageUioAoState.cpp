@@ -1,4 +1,4 @@
-#include "env/io/ParamVoltageUioAoState.h"
+#include "env/io/aostate/ParamVoltageUioAoState.h"
 
 namespace Env::Io {
 

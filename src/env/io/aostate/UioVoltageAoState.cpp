@@ -1,6 +1,6 @@
-#include "env/io/UioVoltageAoState.h"
+#include "env/io/aostate/UioVoltageAoState.h"
 
-#include "env/io/UioAnalogOutput.h"
+#include "env/io/point/UioAnalogOutput.h"
 
 namespace Env::Io {
 

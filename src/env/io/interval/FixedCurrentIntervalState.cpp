@@ -1,4 +1,4 @@
-#include "env/io/FixedCurrentIntervalState.h"
+#include "env/io/interval/FixedCurrentIntervalState.h"
 
 namespace Env::Io {
 

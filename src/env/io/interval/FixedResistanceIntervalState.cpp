@@ -1,4 +1,4 @@
-#include "env/io/FixedResistanceIntervalState.h"
+#include "env/io/interval/FixedResistanceIntervalState.h"
 
 namespace Env::Io {
 

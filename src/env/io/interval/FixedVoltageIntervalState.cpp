@@ -1,4 +1,4 @@
-#include "env/io/FixedVoltageIntervalState.h"
+#include "env/io/interval/FixedVoltageIntervalState.h"
 
 namespace Env::Io {
 

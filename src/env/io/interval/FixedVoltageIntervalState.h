@@ -1,7 +1,7 @@
 #pragma once
 
-#include "env/io/FixedIntervalState.h"
-#include "env/io/IntervalStateImpl.h"
+#include "env/io/interval/FixedIntervalState.h"
+#include "env/io/interval/IntervalStateImpl.h"
 #include "env/io/Quantity.h"
 
 namespace Env::Io {

@@ -1,4 +1,4 @@
-#include "env/io/IntervalState.h"
+#include "env/io/interval/IntervalState.h"
 
 #include "data/tree/node/Node.h"
 

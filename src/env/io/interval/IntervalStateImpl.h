@@ -4,7 +4,7 @@
 #include "data/tree/UnitType.h"
 #include "data/tree/node/Node.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "env/io/IntervalState.h"
+#include "env/io/interval/IntervalState.h"
 #include "env/io/UnitMatched.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "env/io/ParamCurrentIntervalState.h"
+#include "env/io/interval/ParamCurrentIntervalState.h"
 
 namespace Env::Io {
 

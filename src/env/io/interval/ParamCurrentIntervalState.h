@@ -1,6 +1,6 @@
 #pragma once
 
-#include "env/io/ParamIntervalStateImpl.h"
+#include "env/io/interval/ParamIntervalStateImpl.h"
 #include "env/io/Quantity.h"
 
 namespace Env::Io {

@@ -4,8 +4,8 @@
 #include "data/tree/UnitType.h"
 #include "data/tree/node/Node.h"
 #include "data/tree/param/Float64Param.h"
-#include "env/io/IntervalStateImpl.h"
-#include "env/io/ParamIntervalState.h"
+#include "env/io/interval/IntervalStateImpl.h"
+#include "env/io/interval/ParamIntervalState.h"
 
 #include <memory>
 #include <optional>

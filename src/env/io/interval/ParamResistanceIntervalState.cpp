@@ -1,4 +1,4 @@
-#include "env/io/ParamResistanceIntervalState.h"
+#include "env/io/interval/ParamResistanceIntervalState.h"
 
 namespace Env::Io {
 

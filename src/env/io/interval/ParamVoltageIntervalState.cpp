@@ -1,4 +1,4 @@
-#include "env/io/ParamVoltageIntervalState.h"
+#include "env/io/interval/ParamVoltageIntervalState.h"
 
 namespace Env::Io {
 

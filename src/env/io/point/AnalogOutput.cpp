@@ -1,4 +1,4 @@
-#include "env/io/AnalogOutput.h"
+#include "env/io/point/AnalogOutput.h"
 
 #include "data/enum/AnalogOutputProfile.h"
 #include "data/tree/node/Node.h"
@@ -6,8 +6,8 @@
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/NodeParam.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "env/io/FixedVoltageAoState.h"
-#include "env/io/ParamVoltageAoState.h"
+#include "env/io/aostate/FixedVoltageAoState.h"
+#include "env/io/aostate/ParamVoltageAoState.h"
 #include "util/Logging.h"
 #include "util/OptionalDebug.h"
 

@@ -1,4 +1,4 @@
-#include "env/io/AoCharacteristic.h"
+#include "env/io/point/AoCharacteristic.h"
 
 #include "data/tree/param/Float64Param.h"
 

@@ -1,4 +1,4 @@
-#include "env/io/DigitalInput.h"
+#include "env/io/point/DigitalInput.h"
 
 #include "data/tree/node/Node.h"
 #include "data/tree/process/BoolProcessData.h"

@@ -1,4 +1,4 @@
-#include "env/io/DigitalOutput.h"
+#include "env/io/point/DigitalOutput.h"
 
 #include "data/tree/node/Node.h"
 #include "data/tree/param/BoolParam.h"

@@ -1,4 +1,4 @@
-#include "env/io/UioAnalogOutput.h"
+#include "env/io/point/UioAnalogOutput.h"
 
 #include "data/tree/link/LinkedFloat64Content.h"
 #include "data/tree/node/Node.h"
@@ -6,10 +6,10 @@
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/NodeParam.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "env/io/FixedCurrentUioAoState.h"
-#include "env/io/FixedVoltageUioAoState.h"
-#include "env/io/ParamCurrentUioAoState.h"
-#include "env/io/ParamVoltageUioAoState.h"
+#include "env/io/aostate/FixedCurrentUioAoState.h"
+#include "env/io/aostate/FixedVoltageUioAoState.h"
+#include "env/io/aostate/ParamCurrentUioAoState.h"
+#include "env/io/aostate/ParamVoltageUioAoState.h"
 #include "util/Logging.h"
 #include "util/OptionalDebug.h"
 

@@ -1,4 +1,4 @@
-#include "menu/models/ContextMenuFilterModel.h"
+#include "menu/models/context/ContextMenuFilterModel.h"
 
 namespace Menu::Models {
 

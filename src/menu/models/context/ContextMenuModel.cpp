@@ -1,4 +1,4 @@
-#include "menu/models/ContextMenuModel.h"
+#include "menu/models/context/ContextMenuModel.h"
 
 #include "data/tree/NodeClass.h"
 #include "env/Environment.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "menu/models/ContextMenuFilterModel.h"
-#include "menu/models/MenuElement.h"
+#include "menu/models/context/ContextMenuFilterModel.h"
+#include "menu/models/tree/MenuElement.h"
 
 #include <QAbstractListModel>
 

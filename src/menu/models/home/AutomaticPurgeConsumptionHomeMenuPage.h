@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu/models/AutomaticPurgeHomeMenuPage.h"
+#include "menu/models/home/AutomaticPurgeHomeMenuPage.h"
 
 namespace Menu::Models {
 

@@ -1,4 +1,4 @@
-#include "menu/models/AutomaticPurgeHomeMenuPage.h"
+#include "menu/models/home/AutomaticPurgeHomeMenuPage.h"
 
 #include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"

@@ -1,4 +1,4 @@
-#include "menu/models/CoilHomeMenuPage.h"
+#include "menu/models/home/CoilHomeMenuPage.h"
 
 #include "menu/ConfigObserver.h"
 

@@ -1,4 +1,4 @@
-#include "menu/models/FanGroupHomeMenuPage.h"
+#include "menu/models/home/FanGroupHomeMenuPage.h"
 
 #include "menu/ConfigObserver.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu/models/MotorManagementHomeMenuPage.h"
+#include "menu/models/home/MotorManagementHomeMenuPage.h"
 
 namespace Menu::Models {
 

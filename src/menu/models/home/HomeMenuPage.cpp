@@ -1,8 +1,8 @@
-#include "menu/models/HomeMenuPage.h"
+#include "menu/models/home/HomeMenuPage.h"
 
 #include "data/tree/node/Node.h"
 #include "menu/ConfigObserver.h"
-#include "menu/models/HomeMenuManager.h"
+#include "menu/models/home/HomeMenuManager.h"
 #include "menu/texts/TextsMenuLevel.h"
 
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "menu/models/HydropadFlowPvHomeMenuPage.h"
+#include "menu/models/home/HydropadFlowPvHomeMenuPage.h"
 
 namespace Menu::Models {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu/models/HydropadStatusHomeMenuPage.h"
+#include "menu/models/home/HydropadStatusHomeMenuPage.h"
 
 namespace Menu::Models {
 

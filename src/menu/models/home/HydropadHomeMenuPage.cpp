@@ -1,4 +1,4 @@
-#include "menu/models/HydropadHomeMenuPage.h"
+#include "menu/models/home/HydropadHomeMenuPage.h"
 
 #include "menu/ConfigObserver.h"
 

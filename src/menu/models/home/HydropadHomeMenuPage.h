@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu/models/HomeMenuPage.h"
+#include "menu/models/home/HomeMenuPage.h"
 
 namespace Menu::Models {
 

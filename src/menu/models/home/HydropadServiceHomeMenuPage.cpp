@@ -1,4 +1,4 @@
-#include "menu/models/HydropadServiceHomeMenuPage.h"
+#include "menu/models/home/HydropadServiceHomeMenuPage.h"
 
 #include "data/tree/node/Node.h"
 #include "data/tree/param/BoolParam.h"

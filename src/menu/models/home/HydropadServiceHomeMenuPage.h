@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tree/ParamClass.h"
-#include "menu/models/HydropadHomeMenuPage.h"
+#include "menu/models/home/HydropadHomeMenuPage.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "menu/models/HydropadServiceUptimeHomeMenuPage.h"
+#include "menu/models/home/HydropadServiceUptimeHomeMenuPage.h"
 
 #include "data/tree/Paths.h"
 

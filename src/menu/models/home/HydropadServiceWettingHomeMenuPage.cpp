@@ -1,4 +1,4 @@
-#include "menu/models/HydropadServiceWettingHomeMenuPage.h"
+#include "menu/models/home/HydropadServiceWettingHomeMenuPage.h"
 
 #include "data/tree/Paths.h"
 

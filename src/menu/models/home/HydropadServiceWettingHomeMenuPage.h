@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu/models/HydropadServiceHomeMenuPage.h"
+#include "menu/models/home/HydropadServiceHomeMenuPage.h"
 
 namespace Menu::Models {
 

@@ -1,4 +1,4 @@
-#include "menu/models/HydropadSplitWettingSectionHomeMenuPage.h"
+#include "menu/models/home/HydropadSplitWettingSectionHomeMenuPage.h"
 
 #include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"

@@ -1,4 +1,4 @@
-#include "menu/models/HydropadStatusHomeMenuPage.h"
+#include "menu/models/home/HydropadStatusHomeMenuPage.h"
 
 #include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"

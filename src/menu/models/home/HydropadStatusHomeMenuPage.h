@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu/models/HydropadHomeMenuPage.h"
+#include "menu/models/home/HydropadHomeMenuPage.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "menu/models/MotorManagementHomeMenuPage.h"
+#include "menu/models/home/MotorManagementHomeMenuPage.h"
 
 #include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"

@@ -1,6 +1,6 @@
-#include "menu/models/FilterActiveSystemMessagesModel.h"
+#include "menu/models/messages/FilterActiveSystemMessagesModel.h"
 
-#include "menu/models/SystemMessagesModel.h"
+#include "menu/models/messages/SystemMessagesModel.h"
 #include "util/Logging.h"
 
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "menu/models/SystemMessagesManager.h"
+#include "menu/models/messages/SystemMessagesManager.h"
 
 namespace Menu::Models {
 

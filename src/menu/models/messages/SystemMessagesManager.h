@@ -1,7 +1,7 @@
 #pragma once
 
-#include "menu/models/FilterActiveSystemMessagesModel.h"
-#include "menu/models/SystemMessagesModel.h"
+#include "menu/models/messages/FilterActiveSystemMessagesModel.h"
+#include "menu/models/messages/SystemMessagesModel.h"
 
 #include <QObject>
 #include <QTimer>

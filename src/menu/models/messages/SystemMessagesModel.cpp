@@ -1,4 +1,4 @@
-#include "menu/models/SystemMessagesModel.h"
+#include "menu/models/messages/SystemMessagesModel.h"
 
 #include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"

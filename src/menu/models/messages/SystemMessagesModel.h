@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu/models/SystemMessageType.h"
+#include "menu/models/messages/SystemMessageType.h"
 
 #include <QAbstractListModel>
 

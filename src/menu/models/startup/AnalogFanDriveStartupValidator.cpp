@@ -1,4 +1,4 @@
-#include "menu/models/AnalogFanDriveStartupValidator.h"
+#include "menu/models/startup/AnalogFanDriveStartupValidator.h"
 
 namespace Menu::Models {
 

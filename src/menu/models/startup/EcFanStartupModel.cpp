@@ -1,4 +1,4 @@
-#include "menu/models/EcFanStartupModel.h"
+#include "menu/models/startup/EcFanStartupModel.h"
 
 #include "env/act/fan/FanManager.h"
 #include "env/act/fan/StdEcFan.h"

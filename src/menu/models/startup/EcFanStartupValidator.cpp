@@ -1,4 +1,4 @@
-#include "menu/models/EcFanStartupValidator.h"
+#include "menu/models/startup/EcFanStartupValidator.h"
 
 #include "data/enum/FanCombination.h"
 #include "data/fan/FanDao.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu/models/FanDriveStartupValidator.h"
+#include "menu/models/startup/FanDriveStartupValidator.h"
 
 #include <memory>
 #include <optional>

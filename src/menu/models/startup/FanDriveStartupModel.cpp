@@ -1,4 +1,4 @@
-#include "menu/models/FanDriveStartupModel.h"
+#include "menu/models/startup/FanDriveStartupModel.h"
 
 namespace Menu::Models {
 

@@ -1,4 +1,4 @@
-#include "menu/models/FanDriveStartupValidator.h"
+#include "menu/models/startup/FanDriveStartupValidator.h"
 
 #include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"

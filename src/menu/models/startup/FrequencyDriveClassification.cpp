@@ -1,4 +1,4 @@
-#include "menu/models/FrequencyDriveClassification.h"
+#include "menu/models/startup/FrequencyDriveClassification.h"
 
 #include "env/act/vfd/FrequencyDrive.h"
 #include "env/act/vfd/FrequencyDriveProxy.h"

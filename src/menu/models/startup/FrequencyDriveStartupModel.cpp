@@ -1,9 +1,9 @@
-#include "menu/models/FrequencyDriveStartupModel.h"
+#include "menu/models/startup/FrequencyDriveStartupModel.h"
 
 #include "env/act/vfd/FrequencyDrive.h"
 #include "env/act/vfd/FrequencyDriveManager.h"
 #include "env/act/vfd/FrequencyDriveProxy.h"
-#include "menu/models/FrequencyDriveClassification.h"
+#include "menu/models/startup/FrequencyDriveClassification.h"
 
 namespace Menu::Models {
 

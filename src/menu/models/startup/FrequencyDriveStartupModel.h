@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu/models/FanDriveStartupModel.h"
+#include "menu/models/startup/FanDriveStartupModel.h"
 
 namespace Env::Act::Vfd {
 class FrequencyDriveManager;

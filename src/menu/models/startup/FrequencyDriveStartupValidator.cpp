@@ -1,11 +1,11 @@
-#include "menu/models/FrequencyDriveStartupValidator.h"
+#include "menu/models/startup/FrequencyDriveStartupValidator.h"
 
 #include "data/tree/node/Node.h"
 #include "data/tree/param/Float64Param.h"
 #include "data/tree/param/Int64Param.h"
 #include "env/act/vfd/FrequencyDrive.h"
 #include "env/act/vfd/FrequencyDriveManager.h"
-#include "menu/models/FrequencyDriveClassification.h"
+#include "menu/models/startup/FrequencyDriveClassification.h"
 #include "util/Logging.h"
 
 namespace Menu::Models {

@@ -1,10 +1,10 @@
-#include "menu/models/StartupModelFactory.h"
+#include "menu/models/startup/StartupModelFactory.h"
 
-#include "menu/models/AnalogFanDriveStartupValidator.h"
-#include "menu/models/EcFanStartupModel.h"
-#include "menu/models/EcFanStartupValidator.h"
-#include "menu/models/FrequencyDriveStartupModel.h"
-#include "menu/models/FrequencyDriveStartupValidator.h"
+#include "menu/models/startup/AnalogFanDriveStartupValidator.h"
+#include "menu/models/startup/EcFanStartupModel.h"
+#include "menu/models/startup/EcFanStartupValidator.h"
+#include "menu/models/startup/FrequencyDriveStartupModel.h"
+#include "menu/models/startup/FrequencyDriveStartupValidator.h"
 
 namespace Menu::Models {
 

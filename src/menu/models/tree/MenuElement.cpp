@@ -1,4 +1,4 @@
-#include "menu/models/MenuElement.h"
+#include "menu/models/tree/MenuElement.h"
 
 #include "data/tree/point/DataPoint.h"
 

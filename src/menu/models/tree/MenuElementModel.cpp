@@ -1,4 +1,4 @@
-#include "menu/models/MenuElementModel.h"
+#include "menu/models/tree/MenuElementModel.h"
 
 #include "data/tree/point/DataPoint.h"
 #include "menu/decorators/BoolParamMenuDecorator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu/models/MenuElement.h"
+#include "menu/models/tree/MenuElement.h"
 
 #include <QObject>
 #include <QVariantMap>

@@ -1,4 +1,4 @@
-#include "menu/models/MenuElementStorage.h"
+#include "menu/models/tree/MenuElementStorage.h"
 
 #include "data/tree/node/Node.h"
 #include "data/tree/node/PurePath.h"

@@ -2,7 +2,7 @@
 
 #include "data/tree/ParamClass.h"
 #include "data/tree/node/TreeProcessor.h"
-#include "menu/models/MenuElement.h"
+#include "menu/models/tree/MenuElement.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
-#include "menu/models/MenuFilterLevelModel.h"
+#include "menu/models/tree/MenuFilterLevelModel.h"
 
-#include "menu/models/MenuLevelModel.h"
+#include "menu/models/tree/MenuLevelModel.h"
 
 namespace Menu::Models {
 

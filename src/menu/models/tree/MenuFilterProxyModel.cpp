@@ -1,8 +1,8 @@
-#include "menu/models/MenuFilterProxyModel.h"
+#include "menu/models/tree/MenuFilterProxyModel.h"
 
 #include "menu/ConfigObserver.h"
 #include "menu/SecurityManager.h"
-#include "menu/models/MenuElement.h"
+#include "menu/models/tree/MenuElement.h"
 #include "util/Logging.h"
 
 #include <QDebug>

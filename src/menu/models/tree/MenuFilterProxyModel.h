@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu/models/MenuStorageModel.h"
+#include "menu/models/tree/MenuStorageModel.h"
 
 #include <QSortFilterProxyModel>
 

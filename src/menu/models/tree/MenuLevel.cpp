@@ -1,4 +1,4 @@
-#include "menu/models/MenuLevel.h"
+#include "menu/models/tree/MenuLevel.h"
 
 #include <QDebug>
 #include <QQmlEngine>

@@ -1,12 +1,12 @@
-#include "menu/models/MenuLevelModel.h"
+#include "menu/models/tree/MenuLevelModel.h"
 
 #include "data/enum/DeviceType.h"
 #include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"
 #include "data/tree/param/Int64Param.h"
 #include "menu/ConfigObserver.h"
-#include "menu/models/MenuFilterLevelModel.h"
-#include "menu/models/MenuStorage.h"
+#include "menu/models/tree/MenuFilterLevelModel.h"
+#include "menu/models/tree/MenuStorage.h"
 #include "menu/texts/TextsMenuLevel.h"
 #include "util/Logging.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tree/node/TreeProcessor.h"
-#include "menu/models/MenuLevel.h"
+#include "menu/models/tree/MenuLevel.h"
 
 #include <QAbstractListModel>
 

@@ -1,4 +1,4 @@
-#include "menu/models/MenuStorage.h"
+#include "menu/models/tree/MenuStorage.h"
 
 #include "data/enum/HeatExchanger.h"
 #include "data/tree/Paths.h"
@@ -10,7 +10,7 @@
 #include "data/tree/param/Int64Param.h"
 #include "data/tree/point/DataPoint.h"
 #include "env/Environment.h"
-#include "menu/models/MenuElementStorage.h"
+#include "menu/models/tree/MenuElementStorage.h"
 #include "util/LogCategoryList.h"
 
 #include <QDebug>

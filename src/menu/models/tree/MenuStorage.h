@@ -3,9 +3,9 @@
 #include "data/tree/NodeClass.h"
 #include "data/tree/ParamClass.h"
 #include "data/tree/node/TreeProcessor.h"
-#include "menu/models/MenuElement.h"
-#include "menu/models/MenuLevel.h"
-#include "menu/models/MenuTreeEntry.h"
+#include "menu/models/tree/MenuElement.h"
+#include "menu/models/tree/MenuLevel.h"
+#include "menu/models/tree/MenuTreeEntry.h"
 
 #include <QObject>
 

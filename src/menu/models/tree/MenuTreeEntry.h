@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/tree/ParamClass.h"
-#include "menu/models/MenuElement.h"
-#include "menu/models/MenuLevel.h"
+#include "menu/models/tree/MenuElement.h"
+#include "menu/models/tree/MenuLevel.h"
 
 #include <cstddef>
 

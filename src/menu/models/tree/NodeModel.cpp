@@ -1,4 +1,4 @@
-#include "menu/models/NodeModel.h"
+#include "menu/models/tree/NodeModel.h"
 
 #include "data/tree/node/Node.h"
 #include "menu/locale/LocaleManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/enum/PasswordProtectionSecurityLevel.h"
-#include "menu/models/MenuLevel.h"
+#include "menu/models/tree/MenuLevel.h"
 
 namespace Menu {
 class ConfigObserver;

@@ -1,4 +1,4 @@
-#include "menu/models/MenuVisibilityLookup.h"
+#include "menu/models/visibility/MenuVisibilityLookup.h"
 
 #include "data/tree/node/Node.h"
 #include "data/tree/point/BoolDataPoint.h"

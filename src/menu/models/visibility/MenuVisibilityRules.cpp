@@ -1,4 +1,4 @@
-#include "menu/models/MenuVisibilityRules.h"
+#include "menu/models/visibility/MenuVisibilityRules.h"
 
 #include "data/enum/DeviceType.h"
 #include "data/enum/FanCombination.h"
@@ -11,9 +11,9 @@
 #include "data/tree/node/Node.h"
 #include "data/tree/point/DataPoint.h"
 #include "menu/ConfigObserver.h"
-#include "menu/models/MenuElement.h"
-#include "menu/models/MenuVisibilityContext.h"
-#include "menu/models/MenuVisibilityLookup.h"
+#include "menu/models/tree/MenuElement.h"
+#include "menu/models/visibility/MenuVisibilityContext.h"
+#include "menu/models/visibility/MenuVisibilityLookup.h"
 
 namespace Menu::Models {
 

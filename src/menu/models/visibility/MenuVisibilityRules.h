@@ -2,8 +2,8 @@
 
 #include "data/tree/NodeClass.h"
 #include "data/tree/ParamClass.h"
-#include "menu/models/MenuLevel.h"
-#include "menu/models/ParamClassVisibilityRules.h"
+#include "menu/models/tree/MenuLevel.h"
+#include "menu/models/visibility/ParamClassVisibilityRules.h"
 
 #include <memory>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "menu/models/ParamClassVisibilityRules.h"
+#include "menu/models/visibility/ParamClassVisibilityRules.h"
 
 #include "data/enum/AnalogInputProfile.h"
 #include "data/enum/AnalogOutputProfile.h"
@@ -12,9 +12,9 @@
 #include "data/tree/point/DataPoint.h"
 #include "data/tree/point/NodeDataPoint.h"
 #include "menu/ConfigObserver.h"
-#include "menu/models/MenuLevel.h"
-#include "menu/models/MenuVisibilityContext.h"
-#include "menu/models/MenuVisibilityLookup.h"
+#include "menu/models/tree/MenuLevel.h"
+#include "menu/models/visibility/MenuVisibilityContext.h"
+#include "menu/models/visibility/MenuVisibilityLookup.h"
 #include "util/Logging.h"
 
 #include <algorithm>

@@ -2,12 +2,12 @@
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/NodeParam.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "env/io/AnalogInput.h"
-#include "env/io/FixedResistanceIntervalState.h"
-#include "env/io/RtdAiState.h"
-#include "env/io/RtdUioAiState.h"
+#include "env/io/point/AnalogInput.h"
+#include "env/io/interval/FixedResistanceIntervalState.h"
+#include "env/io/aistate/RtdAiState.h"
+#include "env/io/aistate/RtdUioAiState.h"
 #include "env/io/SignalMonitor.h"
-#include "env/io/UioAnalogInput.h"
+#include "env/io/point/UioAnalogInput.h"
 #include "support/UnitTree.h"
 
 #include <QSignalSpy>

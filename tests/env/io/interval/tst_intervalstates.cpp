@@ -1,12 +1,12 @@
 #include "data/tree/Paths.h"
 #include "data/tree/param/Float64Param.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "env/io/FixedCurrentIntervalState.h"
-#include "env/io/FixedResistanceIntervalState.h"
-#include "env/io/FixedVoltageIntervalState.h"
-#include "env/io/ParamCurrentIntervalState.h"
-#include "env/io/ParamResistanceIntervalState.h"
-#include "env/io/ParamVoltageIntervalState.h"
+#include "env/io/interval/FixedCurrentIntervalState.h"
+#include "env/io/interval/FixedResistanceIntervalState.h"
+#include "env/io/interval/FixedVoltageIntervalState.h"
+#include "env/io/interval/ParamCurrentIntervalState.h"
+#include "env/io/interval/ParamResistanceIntervalState.h"
+#include "env/io/interval/ParamVoltageIntervalState.h"
 #include "support/UnitTree.h"
 
 #include <QSignalSpy>

@@ -5,8 +5,8 @@
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/NodeParam.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "env/io/UioAnalogInput.h"
-#include "env/io/UioAnalogOutput.h"
+#include "env/io/point/UioAnalogInput.h"
+#include "env/io/point/UioAnalogOutput.h"
 #include "support/UnitTree.h"
 #include "util/OptionalConversions.h"
 

@@ -2,8 +2,8 @@
 #include "data/tree/param/Int64Param.h"
 #include "data/tree/point/DataPoint.h"
 #include "env/Environment.h"
-#include "menu/models/ContextMenuModel.h"
-#include "menu/models/MenuElement.h"
+#include "menu/models/context/ContextMenuModel.h"
+#include "menu/models/tree/MenuElement.h"
 #include "support/LogCapture.h"
 #include "support/UnitTree.h"
 

@@ -6,8 +6,8 @@
 #include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/Int64ProcessData.h"
 #include "menu/ConfigObserver.h"
-#include "menu/models/HomeMenuManager.h"
-#include "menu/models/HomeMenuPage.h"
+#include "menu/models/home/HomeMenuManager.h"
+#include "menu/models/home/HomeMenuPage.h"
 #include "support/LogCapture.h"
 #include "support/UnitTree.h"
 

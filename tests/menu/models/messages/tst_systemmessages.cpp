@@ -1,9 +1,9 @@
 #include "data/tree/Paths.h"
 #include "data/tree/process/BoolProcessData.h"
-#include "menu/models/FilterActiveSystemMessagesModel.h"
-#include "menu/models/SystemMessageType.h"
-#include "menu/models/SystemMessagesManager.h"
-#include "menu/models/SystemMessagesModel.h"
+#include "menu/models/messages/FilterActiveSystemMessagesModel.h"
+#include "menu/models/messages/SystemMessageType.h"
+#include "menu/models/messages/SystemMessagesManager.h"
+#include "menu/models/messages/SystemMessagesModel.h"
 #include "support/LogCapture.h"
 #include "support/UnitTree.h"
 

@@ -1,7 +1,7 @@
 #include "env/act/vfd/FrequencyDriveProxy.h"
-#include "menu/models/AnalogFanDriveStartupValidator.h"
-#include "menu/models/FanDriveStartupModel.h"
-#include "menu/models/FrequencyDriveClassification.h"
+#include "menu/models/startup/AnalogFanDriveStartupValidator.h"
+#include "menu/models/startup/FanDriveStartupModel.h"
+#include "menu/models/startup/FrequencyDriveClassification.h"
 #include "data/tree/Paths.h"
 #include "support/UnitTree.h"
 

@@ -6,8 +6,8 @@
 #include "MenuModelUnit.h"
 
 #include "menu/locale/LocaleManager.h"
-#include "menu/models/MenuElement.h"
-#include "menu/models/MenuElementModel.h"
+#include "menu/models/tree/MenuElement.h"
+#include "menu/models/tree/MenuElementModel.h"
 
 #include <QElapsedTimer>
 #include <QTest>

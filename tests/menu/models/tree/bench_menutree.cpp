@@ -5,7 +5,7 @@
 // Run by hand: cmake --build build --target bench_menutree && build/tests/bench_menutree
 #include "data/SqliteConnection.h"
 #include "data/tree/node/Node.h"
-#include "menu/models/MenuStorage.h"
+#include "menu/models/tree/MenuStorage.h"
 #include "support/AllocationCounter.h"
 #include "support/UnitTree.h"
 

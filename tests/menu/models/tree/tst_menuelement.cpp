@@ -1,8 +1,8 @@
 #include "data/tree/Paths.h"
 #include "data/tree/param/Int64Param.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "menu/models/MenuElement.h"
-#include "menu/models/MenuLevel.h"
+#include "menu/models/tree/MenuElement.h"
+#include "menu/models/tree/MenuLevel.h"
 #include "support/UnitTree.h"
 
 #include <QQmlComponent>

@@ -9,8 +9,8 @@
 #include "menu/decorators/Float64ParamMenuDecorator.h"
 #include "menu/decorators/Float64ProcessDataMenuDecorator.h"
 #include "menu/locale/LocaleManager.h"
-#include "menu/models/MenuElement.h"
-#include "menu/models/MenuElementModel.h"
+#include "menu/models/tree/MenuElement.h"
+#include "menu/models/tree/MenuElementModel.h"
 #include "menu/texts/TextsMenuLevel.h"
 #include "support/LogCapture.h"
 

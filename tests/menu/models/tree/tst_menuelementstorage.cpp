@@ -1,7 +1,7 @@
 #include "data/tree/Paths.h"
 #include "data/tree/param/Int64Param.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "menu/models/MenuElementStorage.h"
+#include "menu/models/tree/MenuElementStorage.h"
 #include "support/LogCapture.h"
 #include "support/UnitTree.h"
 

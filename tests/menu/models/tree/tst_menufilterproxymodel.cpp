@@ -1,7 +1,7 @@
 #include "MenuModelUnit.h"
 
-#include "menu/models/MenuElement.h"
-#include "menu/models/MenuElementStorage.h"
+#include "menu/models/tree/MenuElement.h"
+#include "menu/models/tree/MenuElementStorage.h"
 #include "support/LogCapture.h"
 
 #include <QAbstractItemModelTester>

@@ -2,8 +2,8 @@
 
 #include "data/enum/DeviceType.h"
 #include "data/tree/process/EnumProcessData.h"
-#include "menu/models/MenuFilterLevelModel.h"
-#include "menu/models/MenuLevelModel.h"
+#include "menu/models/tree/MenuFilterLevelModel.h"
+#include "menu/models/tree/MenuLevelModel.h"
 #include "support/LogCapture.h"
 
 #include <QAbstractItemModelTester>

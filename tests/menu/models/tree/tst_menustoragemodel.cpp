@@ -1,9 +1,9 @@
 #include "MenuModelUnit.h"
 
 #include "data/tree/point/DataPoint.h"
-#include "menu/models/MenuElement.h"
-#include "menu/models/MenuElementStorage.h"
-#include "menu/models/MenuLevelModel.h"
+#include "menu/models/tree/MenuElement.h"
+#include "menu/models/tree/MenuElementStorage.h"
+#include "menu/models/tree/MenuLevelModel.h"
 #include "support/LogCapture.h"
 
 #include <QAbstractItemModelTester>

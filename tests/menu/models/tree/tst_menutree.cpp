@@ -4,8 +4,8 @@
 #include "data/tree/node/Node.h"
 #include "data/tree/node/NodeKey.h"
 #include "data/tree/point/DataPoint.h"
-#include "menu/models/MenuElementStorage.h"
-#include "menu/models/MenuStorage.h"
+#include "menu/models/tree/MenuElementStorage.h"
+#include "menu/models/tree/MenuStorage.h"
 #include "support/LogCapture.h"
 #include "support/UnitTree.h"
 

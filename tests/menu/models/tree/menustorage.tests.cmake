@@ -13,7 +13,6 @@ set_target_properties(bench_menutree PROPERTIES AUTOMOC ON)
 tavo_add_test(tst_menustoragemodel SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_menustoragemodel.cpp LIBS tavo_menu Qt5::Qml)
 tavo_add_test(tst_menulevelmodel SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_menulevelmodel.cpp LIBS tavo_menu)
 tavo_add_test(tst_menufilterproxymodel SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_menufilterproxymodel.cpp LIBS tavo_menu Qt5::Qml)
-tavo_add_test(tst_contextmenumodel SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_contextmenumodel.cpp LIBS tavo_menu Qt5::Qml)
 # Opening the largest menu pages through the storage model; run by hand, not by ctest. The figures
 # are in docs/BENCHMARKS.md.
 add_executable(bench_menumodels EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/bench_menumodels.cpp)
