@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
 <context>
+    <name>ClockSetDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Network time is switched off.</source>
+        <translation>Network time is switched off.</translation>
+    </message>
+</context>
+<context>
     <name>ContextMenu</name>
     <message>
         <source>No actions available</source>
@@ -1055,6 +1066,10 @@
         <source>OK: set date</source>
         <translation>OK: set date</translation>
     </message>
+    <message>
+        <source>The date is set to %1.</source>
+        <translation>The date is set to %1.</translation>
+    </message>
 </context>
 <context>
     <name>MenuEvents</name>
@@ -1212,6 +1227,10 @@
     <message>
         <source>OK: set time</source>
         <translation>OK: set time</translation>
+    </message>
+    <message>
+        <source>The time is set to %1.</source>
+        <translation>The time is set to %1.</translation>
     </message>
 </context>
 <context>
@@ -1765,6 +1784,10 @@
     <message>
         <source>Fan ID %1 is not compatible with speed of %2</source>
         <translation>Fan ID %1 is not compatible with a speed of %2.</translation>
+    </message>
+    <message>
+        <source>The fan drive needs at least one fan.</source>
+        <translation>The fan drive needs at least one fan.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT" sourcelanguage="en">
 <context>
+    <name>ClockSetDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Network time is switched off.</source>
+        <translation>A hora da rede está desligada.</translation>
+    </message>
+</context>
+<context>
     <name>ContextMenu</name>
     <message>
         <source>No actions available</source>
@@ -1055,6 +1066,10 @@
         <source>OK: set date</source>
         <translation>OK: definir data</translation>
     </message>
+    <message>
+        <source>The date is set to %1.</source>
+        <translation>A data foi definida para %1.</translation>
+    </message>
 </context>
 <context>
     <name>MenuEvents</name>
@@ -1212,6 +1227,10 @@
     <message>
         <source>OK: set time</source>
         <translation>OK: definir hora</translation>
+    </message>
+    <message>
+        <source>The time is set to %1.</source>
+        <translation>A hora foi definida para %1.</translation>
     </message>
 </context>
 <context>
@@ -1765,6 +1784,10 @@
     <message>
         <source>Fan ID %1 is not compatible with speed of %2</source>
         <translation>ID do ventilador %1 incompatível com a velocidade %2.</translation>
+    </message>
+    <message>
+        <source>The fan drive needs at least one fan.</source>
+        <translation>O acionamento dos ventiladores precisa de pelo menos um ventilador.</translation>
     </message>
 </context>
 <context>

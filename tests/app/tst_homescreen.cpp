@@ -56,8 +56,7 @@ private slots:
     void headerAlternatesWithTheProtectionSymbol();
 
 private:
-    // With motor management, on a board that has it, the fans' configuration is in the menu and,
-    // as no fan answers, the "All fans alarm" is active.
+    // With motor management, on a board that has it, the fans' configuration is in the menu.
     void startUnit(bool motorManagement);
     QObject *home() const { return m_ui->currentPage(); }
     QObject *homeChild(const char *name) const { return home()->property(name).value<QObject *>(); }

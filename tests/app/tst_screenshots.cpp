@@ -384,6 +384,15 @@ void TstScreenshots::reportFaults()
 void TstScreenshots::menuPages()
 {
     QVERIFY(startUnit(Data::Enum::SystemVariant::PellXx1, true));
+    // An alarm from before the home page, which opens the messages window there; a unit without
+    // fans has no alarm of its fans.
+    QCOMPARE(m_ui->server()
+                 ->dataStore()
+                 ->rootNode()
+                 ->getNode(Data::Tree::Paths::featuresExtDeviceMonitor())
+                 ->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::ExtDeviceMonitorAlarmActive)
+                 ->setContent(true),
+        Data::Tree::DataPointError::None);
     QFile code(Config::passwordRecoveryCodeFile());
     QVERIFY(code.open(QIODevice::WriteOnly) && code.write("5820\n") > 0);
     code.close();
@@ -399,7 +408,7 @@ void TstScreenshots::menuPages()
     reportFaults();
 }
 
-// The home screen: the messages window that the fans' alarm opens at once, with its closing page;
+// The home screen: the messages window that the alarm opens at once, with its closing page;
 // each page of the carousel; the expert-mode and shutdown dialogs.
 void TstScreenshots::shootHomeScreen()
 {

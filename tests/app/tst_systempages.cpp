@@ -39,6 +39,7 @@ private slots:
     void cleanup();
     void datePageSetsTheClock();
     void timePageSetsTheClock();
+    void timePageRunsWhileOpen();
     void escapeLeavesTheClockAlone_data();
     void escapeLeavesTheClockAlone();
     void eventsPageListsTheEventLog();
@@ -158,7 +159,35 @@ void TstSystemPages::datePageSetsTheClock()
     QTRY_COMPARE(setTimeCalls().size(), 1);
     QVERIFY2(setTimeCalls().constFirst().startsWith(QStringLiteral("--no-pager set-time ") + expected.toString(QStringLiteral("yyyy-MM-dd "))),
         qPrintable(setTimeCalls().constFirst()));
+    // The page says what it set and that network time, on before, is off now; OK goes back.
+    auto *confirmation = m_ui->currentPage()->property("confirmation").value<QObject *>();
+    QVERIFY(confirmation->property("visible").toBool());
+    QCOMPARE(confirmation->property("text").toString(),
+        QStringLiteral("The date is set to %1.\nNetwork time is switched off.")
+            .arg(QLocale().toString(expected, QLocale::ShortFormat)));
+    m_ui->pressPanelKeys(UiRig::Ok);
     QCOMPARE(m_ui->currentRowText(), QStringLiteral("System date"));
+}
+
+// The seconds run on while the page is open, so that a minute spent there does not set the clock
+// back by that minute: OK sets the time shown at that moment, which the dialog then names and holds.
+void TstSystemPages::timePageRunsWhileOpen()
+{
+    QVERIFY(openFromMain(QStringLiteral("System time"), QStringLiteral("MenuTime.qml")));
+    QObject *page = m_ui->currentPage();
+    const QString opened = page->property("shownTime").toString();
+    QTRY_VERIFY(page->property("shownTime").toString() != opened);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    auto *confirmation = page->property("confirmation").value<QObject *>();
+    QVERIFY(confirmation->property("visible").toBool());
+    const QString shown = page->property("shownTime").toString();
+    QTRY_COMPARE(setTimeCalls().size(), 1);
+    QVERIFY2(setTimeCalls().constFirst().endsWith(QLatin1Char(' ') + shown), qPrintable(setTimeCalls().constFirst()));
+    QVERIFY2(confirmation->property("text").toString().startsWith(QStringLiteral("The time is set to ")),
+        qPrintable(confirmation->property("text").toString()));
+    QCOMPARE(page->property("shownTime").toString(), shown);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(m_ui->currentRowText(), QStringLiteral("System time"));
 }
 
 // The hour field wraps at the end of the dial; the minute changes on its own.

@@ -479,13 +479,14 @@ void FanManager::updateFanValues()
         if (ctrl && ctrl->fan && updateFan(*ctrl, totalPower, anyWarning))
             ++faulty;
     }
+    // Without a fan no fan is in alarm, let alone all of them.
     const int count = int(m_fans.size());
     writeFanPoint(m_oneFanWarningActive, anyWarning);
     writeFanPoint(m_oneFanAlarmActive, faulty > 0);
-    writeFanPoint(m_allFansAlarmActive, faulty >= count);
+    writeFanPoint(m_allFansAlarmActive, count > 0 && faulty >= count);
     const int vital = vitalAlarmCount();
     writeFanPoint(m_oneFanVitalAlarmActive, vital > 0);
-    writeFanPoint(m_allFansVitalAlarmActive, vital >= count);
+    writeFanPoint(m_allFansVitalAlarmActive, count > 0 && vital >= count);
     if (m_fanPower) {
         m_fanPower->setContent(m_fanPower->unitTypeId() == Data::Tree::UnitType::Watt
                 ? std::optional<double>(totalPower)
