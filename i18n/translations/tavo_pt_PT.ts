@@ -3467,7 +3467,7 @@
     </message>
     <message>
         <source>ServiceFreeCoolingForCoil</source>
-        <translation>Free cooling</translation>
+        <translation>Arrefecimento livre</translation>
     </message>
     <message>
         <source>FreeCoolingControl</source>
@@ -3495,7 +3495,7 @@
     </message>
     <message>
         <source>StatusFreeCoolingForCoil</source>
-        <translation>Free cooling</translation>
+        <translation>Arrefecimento livre</translation>
     </message>
     <message>
         <source>FreeCoolingCondiAmbientTemp</source>
@@ -4306,7 +4306,7 @@
     </message>
     <message>
         <source>FreeCooling</source>
-        <translation>Free cooling</translation>
+        <translation>Arrefecimento livre</translation>
     </message>
     <message>
         <source>FreeCoolingRelease</source>
@@ -6732,11 +6732,11 @@
     </message>
     <message>
         <source>FreeCoolingOn</source>
-        <translation>Free cooling</translation>
+        <translation>Arrefecimento livre</translation>
     </message>
     <message>
         <source>FreeCoolingActive</source>
-        <translation>Free cooling ativo</translation>
+        <translation>Arrefecimento livre ativo</translation>
     </message>
     <message>
         <source>FreeCoolingValveCvBase</source>
