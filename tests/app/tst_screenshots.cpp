@@ -119,6 +119,9 @@ private:
     // scrolled out of its list.
     static void visitTexts(const QQuickItem *item, const QRectF &shown, const TextVisitor &visit);
     void checkText(const QQuickItem *text, const QRectF &shown, const QString &page);
+    // Every menu row shown names what it is: not empty, not only the instance it belongs to
+    // ("(Coil 1)"), not the fallback of a missing text ("[name]").
+    void checkRowsNamed(const QQuickItem *item, const QString &page);
     // Each word of a one-line text drawn whole: no letters of it further apart in the picture than
     // the font sets letters at the display's size.
     void checkWordsWhole(const QImage &picture, const QQuickItem *text, const QString &page);
@@ -213,6 +216,21 @@ void TstScreenshots::shoot(const QString &page)
             checkWordsWhole(image, text, page);
         });
     checkAnswerOrder(m_ui->window()->contentItem(), page);
+    checkRowsNamed(m_ui->window()->contentItem(), page);
+}
+
+void TstScreenshots::checkRowsNamed(const QQuickItem *item, const QString &page)
+{
+    if (!item->isVisible())
+        return;
+    if (item->property("isMenuLevel").isValid()) {
+        const QString name = item->property("text").toString().trimmed();
+        if (name.isEmpty() || name.startsWith(QLatin1Char('(')) || name.startsWith(QLatin1Char('[')))
+            fail(page, QStringLiteral("row without a name"), name);
+    }
+    const auto children = item->childItems();
+    for (const QQuickItem *child : children)
+        checkRowsNamed(child, page);
 }
 
 void TstScreenshots::checkAnswerOrder(const QQuickItem *item, const QString &page)

@@ -113,6 +113,9 @@ void TestLabels::dataPointLabels_data()
     QTest::newRow("setpoint") << Paths::motorManagementRegulationForCoilSetpoint(0, 0) << int(ParamClass::TempSp)
                               << "Setpoint 1";
     QTest::newRow("fan parameter alone") << Paths::envActuatorsEcFan(3) << int(ParamClass::EcFanPower) << "Power";
+    QTest::newRow("point of a coil's diagnosis")
+        << Paths::flowControlFeaturesDiagnosisForCoil(1) << int(ParamClass::OutletTempLessBypassValveTempMin)
+        << "Outlet temp. < min. (Coil 2)";
     QTest::newRow("diagnosis falls back") << Paths::motorManagementFeaturesDiagnosis()
                                           << int(ParamClass::EnergyConsumption) << "Energy consumption";
 }
