@@ -21,9 +21,11 @@
 #include "support/UnitFolder.h"
 
 #include <QDate>
+#include <QFontMetrics>
+#include <QQuickItem>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -43,6 +45,8 @@ private slots:
     void escapeLeavesTheClockAlone_data();
     void escapeLeavesTheClockAlone();
     void eventsPageListsTheEventLog();
+    void eventsOfOneKindReadApart_data();
+    void eventsOfOneKindReadApart();
     void fontsPageShowsTheStyleFonts();
     void shutdownActionsCallLogin1_data();
     void shutdownActionsCallLogin1();
@@ -245,6 +249,59 @@ void TstSystemPages::escapeLeavesTheClockAlone()
     QTRY_VERIFY(!setTimeCalls().isEmpty());
     const QString call = setTimeCalls().constFirst().section(QLatin1Char(' '), 2);
     QVERIFY2(call.startsWith(before) || call.startsWith(after), qPrintable(call));
+}
+
+void TstSystemPages::eventsOfOneKindReadApart_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("German") << 2;
+    QTest::newRow("French") << 3;
+    QTest::newRow("Portuguese") << 5;
+}
+
+// Two events of one input that differ only at the end of their names, one running, one past: their
+// rows still read apart where the names give way to the time, in the languages whose names run long.
+void TstSystemPages::eventsOfOneKindReadApart()
+{
+    QFETCH(int, language);
+    QVERIFY(m_ui->setLanguage(language));
+    m_ui->openMainMenu();
+    auto *events = m_ui->server()->dataStore()->eventManager();
+    auto past = events->startEvent<Data::Evt::LocalAnalogInputEvent>(
+        Data::Evt::EventClass::AnalogInputSignalResistanceLow, 2);
+    events->stopEvent(past);
+    auto running = events->startEvent<Data::Evt::LocalAnalogInputEvent>(
+        Data::Evt::EventClass::AnalogInputSignalResistanceHigh, 2);
+    QVERIFY(m_ui->moveToLevel(Menu::Models::MenuLevel::Levels::Events));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QTRY_VERIFY(m_ui->showsPageOf("menuEvents"));
+    auto *list = m_ui->currentPage()->property("list").value<QQuickItem *>();
+    QMetaObject::invokeMethod(list, "forceLayout");
+
+    // Each row's name as the display shows it, cut to the width it keeps where its label cuts it;
+    // the running one's mark and the ellipsis set aside. Two names read alike when one shown is
+    // the start of the other.
+    QStringList shown;
+    const auto rows = list->property("contentItem").value<QQuickItem *>()->childItems();
+    for (const QQuickItem *row : rows) {
+        const QString text = row->property("text").toString();
+        if (!text.contains(QStringLiteral("anal"), Qt::CaseInsensitive)) // analog, analogique, analógica
+            continue;
+        const auto labels = row->childItems();
+        for (const QQuickItem *label : labels) {
+            if (label->property("text").toString() != text)
+                continue;
+            const auto elide = Qt::TextElideMode(label->property("elide").toInt());
+            shown << QFontMetrics(label->property("font").value<QFont>())
+                         .elidedText(text, elide, int(label->width()))
+                         .remove(QStringLiteral("* "))
+                         .remove(QChar(0x2026));
+        }
+    }
+    QCOMPARE(shown.size(), 2);
+    QVERIFY2(!shown.at(0).startsWith(shown.at(1)) && !shown.at(1).startsWith(shown.at(0)),
+        qPrintable(shown.join(QStringLiteral(" | "))));
+    events->stopEvent(running);
 }
 
 // The rows are the event manager's, running events marked; OK shows the chosen event in full,
