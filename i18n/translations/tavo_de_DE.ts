@@ -1205,6 +1205,10 @@
         <source>Slot name: %1</source>
         <translation>Steckplatz: %1</translation>
     </message>
+    <message>
+        <source>No software slot known.</source>
+        <translation>Kein Softwaresteckplatz bekannt.</translation>
+    </message>
 </context>
 <context>
     <name>MenuTime</name>

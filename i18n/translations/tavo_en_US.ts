@@ -1205,6 +1205,10 @@
         <source>Slot name: %1</source>
         <translation>Slot name: %1</translation>
     </message>
+    <message>
+        <source>No software slot known.</source>
+        <translation>No software slot known.</translation>
+    </message>
 </context>
 <context>
     <name>MenuTime</name>

@@ -1205,6 +1205,10 @@
         <source>Slot name: %1</source>
         <translation>Ranura: %1</translation>
     </message>
+    <message>
+        <source>No software slot known.</source>
+        <translation>Ninguna ranura de software conocida.</translation>
+    </message>
 </context>
 <context>
     <name>MenuTime</name>

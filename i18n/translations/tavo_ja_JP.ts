@@ -1205,6 +1205,10 @@
         <source>Slot name: %1</source>
         <translation>スロット名: %1</translation>
     </message>
+    <message>
+        <source>No software slot known.</source>
+        <translation>既知のソフトウェアスロットはありません。</translation>
+    </message>
 </context>
 <context>
     <name>MenuTime</name>

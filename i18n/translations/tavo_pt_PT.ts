@@ -1205,6 +1205,10 @@
         <source>Slot name: %1</source>
         <translation>Ranhura: %1</translation>
     </message>
+    <message>
+        <source>No software slot known.</source>
+        <translation>Nenhuma ranhura de software conhecida.</translation>
+    </message>
 </context>
 <context>
     <name>MenuTime</name>

@@ -415,6 +415,7 @@ void TstScreenshots::menuPages()
     QVERIFY(code.open(QIODevice::WriteOnly) && code.write("5820\n") > 0);
     code.close();
     shoot(QStringLiteral("version"));
+    QVERIFY(QCoreApplication::applicationVersion().count(QLatin1Char('.')) == 2);
     m_ui->skipVersionPage();
     shootHomeScreen();
     shootMenuLists();
@@ -608,6 +609,9 @@ void TstScreenshots::shootSystemPages()
     for (const auto &[page, level] : pages) {
         openLevels({level});
         shoot(page);
+        // This unit knows no software slot: the page says so instead of staying empty.
+        if (level == L::SystemSlots)
+            QVERIFY(m_ui->currentPage()->property("noSlots").value<QObject *>()->property("visible").toBool());
         // Each page's own dialog or detail, where OK opens one.
         m_ui->pressPanelKeys(UiRig::Ok);
         shoot(page + QStringLiteral("-ok"));
