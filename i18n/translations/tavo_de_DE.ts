@@ -4976,7 +4976,7 @@
     </message>
     <message>
         <source>EcFanSpeedPercent</source>
-        <translation>Drehzahl</translation>
+        <translation>Drehzahl relativ</translation>
     </message>
     <message>
         <source>EcFanPower</source>

@@ -4976,7 +4976,7 @@
     </message>
     <message>
         <source>EcFanSpeedPercent</source>
-        <translation>Speed</translation>
+        <translation>Relative speed</translation>
     </message>
     <message>
         <source>EcFanPower</source>

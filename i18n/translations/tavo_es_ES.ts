@@ -4976,7 +4976,7 @@
     </message>
     <message>
         <source>EcFanSpeedPercent</source>
-        <translation>Velocidad</translation>
+        <translation>Velocidad relativa</translation>
     </message>
     <message>
         <source>EcFanPower</source>

@@ -4976,7 +4976,7 @@
     </message>
     <message>
         <source>EcFanSpeedPercent</source>
-        <translation>Vitesse</translation>
+        <translation>Vitesse relative</translation>
     </message>
     <message>
         <source>EcFanPower</source>

@@ -4976,7 +4976,7 @@
     </message>
     <message>
         <source>EcFanSpeedPercent</source>
-        <translation>回転数</translation>
+        <translation>相対回転数</translation>
     </message>
     <message>
         <source>EcFanPower</source>

@@ -4976,7 +4976,7 @@
     </message>
     <message>
         <source>EcFanSpeedPercent</source>
-        <translation>Velocidade</translation>
+        <translation>Velocidade relativa</translation>
     </message>
     <message>
         <source>EcFanPower</source>

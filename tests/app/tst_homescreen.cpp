@@ -435,9 +435,12 @@ void TstHomeScreen::altMenuSwitchesExpertMode()
     for (const QString &row : plainRows)
         QVERIFY2(expertRows.contains(row), qPrintable(row));
 
-    // Escape closes the dialog as well; "Switch off" ends the mode. The home page is a new one.
+    // While the mode runs the dialog opens on "Close", so that an OK by mistake keeps it; Left
+    // and OK on "Switch off" end it, Escape closes the dialog as well. The home page is a new one.
     m_ui->holdOk(UiRig::Home);
     dialog = homeChild("expertDialog");
+    QCOMPARE(dialog->property("currentButton").toInt(), 1);
+    m_ui->pressPanelKeys(UiRig::Left);
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY(!expertMode->active());
     QCOMPARE(dialog->property("text").toString(), QStringLiteral("Expert mode inactive."));

@@ -519,7 +519,9 @@ bool FanManager::updateFan(FanCtrl &ctrl, double &totalPower, bool &anyWarning)
     writeFanPoint(ctrl.motorTemp, double(values.motorTemp));
     writeFanPoint(ctrl.moduleTemp, double(values.moduleTemp));
     writeFanPoint(ctrl.electronicTemp, double(values.electronicsTemp));
-    writeFanPoint(ctrl.serialNumber, values.serialNumber);
+    // A fan that reports no serial number has none to show: "no value", not zeros.
+    writeFanPoint(ctrl.serialNumber,
+        values.serialNumber.isEmpty() ? std::nullopt : std::optional<QString>(values.serialNumber));
     writeFanPoint(ctrl.protocolVersion, qint64(values.identification));
     publishFanActive(ctrl);
     if (alarm || ctrl.alarmLatch) {
