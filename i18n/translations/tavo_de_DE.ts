@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>ClockSetDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Network time is switched off.</source>
+        <translation>Die Netzwerkzeit ist ausgeschaltet.</translation>
+    </message>
+</context>
+<context>
     <name>ContextMenu</name>
     <message>
         <source>No actions available</source>
@@ -1055,6 +1066,10 @@
         <source>OK: set date</source>
         <translation>OK: Datum setzen</translation>
     </message>
+    <message>
+        <source>The date is set to %1.</source>
+        <translation>Das Datum ist auf %1 gesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>MenuEvents</name>
@@ -1190,6 +1205,10 @@
         <source>Slot name: %1</source>
         <translation>Steckplatz: %1</translation>
     </message>
+    <message>
+        <source>No software slot known.</source>
+        <translation>Kein Softwaresteckplatz bekannt.</translation>
+    </message>
 </context>
 <context>
     <name>MenuTime</name>
@@ -1212,6 +1231,10 @@
     <message>
         <source>OK: set time</source>
         <translation>OK: Uhrzeit setzen</translation>
+    </message>
+    <message>
+        <source>The time is set to %1.</source>
+        <translation>Die Uhrzeit ist auf %1 gesetzt.</translation>
     </message>
 </context>
 <context>
@@ -1769,6 +1792,10 @@
     <message>
         <source>Fan ID %1 is not compatible with speed of %2</source>
         <translation>Ventilator-ID %1 passt nicht zur Drehzahl %2.</translation>
+    </message>
+    <message>
+        <source>The fan drive needs at least one fan.</source>
+        <translation>Der Ventilatorantrieb braucht mindestens einen Ventilator.</translation>
     </message>
 </context>
 <context>
@@ -4953,7 +4980,7 @@
     </message>
     <message>
         <source>EcFanSpeedPercent</source>
-        <translation>Drehzahl</translation>
+        <translation>Drehzahl relativ</translation>
     </message>
     <message>
         <source>EcFanPower</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
 <context>
+    <name>ClockSetDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Network time is switched off.</source>
+        <translation>Network time is switched off.</translation>
+    </message>
+</context>
+<context>
     <name>ContextMenu</name>
     <message>
         <source>No actions available</source>
@@ -1055,6 +1066,10 @@
         <source>OK: set date</source>
         <translation>OK: set date</translation>
     </message>
+    <message>
+        <source>The date is set to %1.</source>
+        <translation>The date is set to %1.</translation>
+    </message>
 </context>
 <context>
     <name>MenuEvents</name>
@@ -1190,6 +1205,10 @@
         <source>Slot name: %1</source>
         <translation>Slot name: %1</translation>
     </message>
+    <message>
+        <source>No software slot known.</source>
+        <translation>No software slot known.</translation>
+    </message>
 </context>
 <context>
     <name>MenuTime</name>
@@ -1212,6 +1231,10 @@
     <message>
         <source>OK: set time</source>
         <translation>OK: set time</translation>
+    </message>
+    <message>
+        <source>The time is set to %1.</source>
+        <translation>The time is set to %1.</translation>
     </message>
 </context>
 <context>
@@ -1769,6 +1792,10 @@
     <message>
         <source>Fan ID %1 is not compatible with speed of %2</source>
         <translation>Fan ID %1 is not compatible with a speed of %2.</translation>
+    </message>
+    <message>
+        <source>The fan drive needs at least one fan.</source>
+        <translation>The fan drive needs at least one fan.</translation>
     </message>
 </context>
 <context>
@@ -4953,7 +4980,7 @@
     </message>
     <message>
         <source>EcFanSpeedPercent</source>
-        <translation>Speed</translation>
+        <translation>Relative speed</translation>
     </message>
     <message>
         <source>EcFanPower</source>

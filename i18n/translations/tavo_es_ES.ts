@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>ClockSetDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Network time is switched off.</source>
+        <translation>La hora de red está desactivada.</translation>
+    </message>
+</context>
+<context>
     <name>ContextMenu</name>
     <message>
         <source>No actions available</source>
@@ -1055,6 +1066,10 @@
         <source>OK: set date</source>
         <translation>OK: fijar fecha</translation>
     </message>
+    <message>
+        <source>The date is set to %1.</source>
+        <translation>La fecha se ha ajustado a %1.</translation>
+    </message>
 </context>
 <context>
     <name>MenuEvents</name>
@@ -1190,6 +1205,10 @@
         <source>Slot name: %1</source>
         <translation>Ranura: %1</translation>
     </message>
+    <message>
+        <source>No software slot known.</source>
+        <translation>Ninguna ranura de software conocida.</translation>
+    </message>
 </context>
 <context>
     <name>MenuTime</name>
@@ -1212,6 +1231,10 @@
     <message>
         <source>OK: set time</source>
         <translation>OK: fijar hora</translation>
+    </message>
+    <message>
+        <source>The time is set to %1.</source>
+        <translation>La hora se ha ajustado a %1.</translation>
     </message>
 </context>
 <context>
@@ -1769,6 +1792,10 @@
     <message>
         <source>Fan ID %1 is not compatible with speed of %2</source>
         <translation>ID del ventilador %1 incompatible con la velocidad %2.</translation>
+    </message>
+    <message>
+        <source>The fan drive needs at least one fan.</source>
+        <translation>El accionamiento de ventiladores necesita al menos un ventilador.</translation>
     </message>
 </context>
 <context>
@@ -4953,7 +4980,7 @@
     </message>
     <message>
         <source>EcFanSpeedPercent</source>
-        <translation>Velocidad</translation>
+        <translation>Velocidad relativa</translation>
     </message>
     <message>
         <source>EcFanPower</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>ClockSetDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Network time is switched off.</source>
+        <translation>L&apos;heure réseau est désactivée.</translation>
+    </message>
+</context>
+<context>
     <name>ContextMenu</name>
     <message>
         <source>No actions available</source>
@@ -9,7 +20,7 @@
     </message>
     <message>
         <source>Add a new sensor?</source>
-        <translation>Ajouter une nouvelle sonde ?</translation>
+        <translation>Ajouter une nouvelle sonde&#xa0;?</translation>
     </message>
     <message>
         <source>No</source>
@@ -146,7 +157,7 @@
     <message>
         <source>Coil %1, Pump %2 unknown alarm!</source>
         <comment>CirculationPumpWarning</comment>
-        <translation>Pompe %2 (batterie %1) : alarme inconnue !</translation>
+        <translation>Pompe %2 (batterie %1) : alarme inconnue&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -189,7 +200,7 @@
     <message>
         <source>Twinpump coil %1 unknown warning!</source>
         <comment>CirculationTwinPumpEvent</comment>
-        <translation>Pompe double (batterie %1) : avertissement inconnu !</translation>
+        <translation>Pompe double (batterie %1) : avertissement inconnu&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -347,7 +358,7 @@
     <message>
         <source>Fan %1 unknown warning!</source>
         <comment>EcFanWarning</comment>
-        <translation>Ventilateur %1 avertissement inconnu !</translation>
+        <translation>Ventilateur %1 avertissement inconnu&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -388,7 +399,7 @@
     <message>
         <source>External device %1 (%2): unknown event!</source>
         <comment>ExtDeviceMonitorEvent</comment>
-        <translation>Appareil externe %1 (%2) : événement inconnu !</translation>
+        <translation>Appareil externe %1 (%2) : événement inconnu&#xa0;!</translation>
     </message>
     <message>
         <source>Unknown device type #%1</source>
@@ -431,7 +442,7 @@
     <message>
         <source>Analog input %1 unknown warning!</source>
         <comment>AnalogInputSignal</comment>
-        <translation>Entrée analogique %1 avertissement inconnu !</translation>
+        <translation>Entrée analogique %1 avertissement inconnu&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -634,11 +645,11 @@
     </message>
     <message>
         <source>Measurement monitoring coil %1 unknown warning!</source>
-        <translation>Surveillance batterie %1 avertissement inconnu !</translation>
+        <translation>Surveillance batterie %1 avertissement inconnu&#xa0;!</translation>
     </message>
     <message>
         <source>Measurement monitoring unknown warning!</source>
-        <translation>Surveillance : avertissement inconnu !</translation>
+        <translation>Surveillance : avertissement inconnu&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -651,7 +662,7 @@
     <message>
         <source>Water section %1 unknown warning!</source>
         <comment>PadWaterFlowSectionEvent</comment>
-        <translation>Section d&apos;eau %1 : avertissement inconnu !</translation>
+        <translation>Section d&apos;eau %1 : avertissement inconnu&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -664,7 +675,7 @@
     <message>
         <source>TXIO 08 #%1 unknown warning!</source>
         <comment>TxioWarning</comment>
-        <translation>TXIO 08 #%1 avertissement inconnu !</translation>
+        <translation>TXIO 08 #%1 avertissement inconnu&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -702,7 +713,7 @@
     <message>
         <source>External analog input %1 unknown warning!</source>
         <comment>UniversalInputOutputSignal</comment>
-        <translation>TXIO 08 IO%1 avertissement inconnu !</translation>
+        <translation>TXIO 08 IO%1 avertissement inconnu&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -745,7 +756,7 @@
     <message>
         <source>VFD %1 unknown warning!</source>
         <comment>VfdEvent</comment>
-        <translation>Variateur %1 avertissement inconnu !</translation>
+        <translation>Variateur %1 avertissement inconnu&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -763,7 +774,7 @@
     <message>
         <source>VFD %1 unknown relayed warning %2!</source>
         <comment>VfdRelayedEvent</comment>
-        <translation>Variateur %1 avertissement interne inconnu %2 !</translation>
+        <translation>Variateur %1 avertissement interne inconnu %2&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1066,10 @@
         <source>OK: set date</source>
         <translation>OK : régler la date</translation>
     </message>
+    <message>
+        <source>The date is set to %1.</source>
+        <translation>La date est réglée sur %1.</translation>
+    </message>
 </context>
 <context>
     <name>MenuEvents</name>
@@ -1134,7 +1149,7 @@
     </message>
     <message>
         <source>Power off the system?</source>
-        <translation>Éteindre le système ?</translation>
+        <translation>Éteindre le système&#xa0;?</translation>
     </message>
     <message>
         <source>No</source>
@@ -1146,7 +1161,7 @@
     </message>
     <message>
         <source>Power off refused. Try again?</source>
-        <translation>Arrêt refusé. Réessayer ?</translation>
+        <translation>Arrêt refusé. Réessayer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1205,10 @@
         <source>Slot name: %1</source>
         <translation>Emplacement : %1</translation>
     </message>
+    <message>
+        <source>No software slot known.</source>
+        <translation>Aucun emplacement logiciel connu.</translation>
+    </message>
 </context>
 <context>
     <name>MenuTime</name>
@@ -1213,6 +1232,10 @@
         <source>OK: set time</source>
         <translation>OK : régler l&apos;heure</translation>
     </message>
+    <message>
+        <source>The time is set to %1.</source>
+        <translation>L&apos;heure est réglée sur %1.</translation>
+    </message>
 </context>
 <context>
     <name>MenuUpdate</name>
@@ -1222,7 +1245,7 @@
     </message>
     <message>
         <source>Update successfull. Reset now?</source>
-        <translation>Mise à jour réussie. Redémarrer ?</translation>
+        <translation>Mise à jour réussie. Redémarrer&#xa0;?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1234,7 +1257,7 @@
     </message>
     <message>
         <source>Update failed!</source>
-        <translation>Échec de la mise à jour !</translation>
+        <translation>Échec de la mise à jour&#xa0;!</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1322,7 +1345,7 @@
     </message>
     <message>
         <source>Reset service interval?</source>
-        <translation>Réinitialiser l&apos;intervalle de service ?</translation>
+        <translation>Réinitialiser l&apos;intervalle de service&#xa0;?</translation>
     </message>
     <message>
         <source>Pre-warning not active.</source>
@@ -1334,7 +1357,7 @@
     </message>
     <message>
         <source>Confirm pre-warning?</source>
-        <translation>Acquitter la pré-alerte ?</translation>
+        <translation>Acquitter la pré-alerte&#xa0;?</translation>
     </message>
     <message>
         <source>Confirmation not yet taken.</source>
@@ -1345,7 +1368,7 @@
     <name>ParamSetPage</name>
     <message>
         <source>Maximum number of parameter sets has been reached!</source>
-        <translation>Nombre maximal de jeux de paramètres atteint !</translation>
+        <translation>Nombre maximal de jeux de paramètres atteint&#xa0;!</translation>
     </message>
     <message>
         <source>USB storage device not available.</source>
@@ -1357,7 +1380,7 @@
     </message>
     <message>
         <source>Could not read parameter set %1!</source>
-        <translation>Lecture du jeu de paramètres %1 impossible !</translation>
+        <translation>Lecture du jeu de paramètres %1 impossible&#xa0;!</translation>
     </message>
     <message>
         <source>Parameter set too large</source>
@@ -1365,11 +1388,11 @@
     </message>
     <message>
         <source>Parameter set %1 is not compatible with this device!</source>
-        <translation>Jeu de paramètres %1 incompatible avec cet appareil !</translation>
+        <translation>Jeu de paramètres %1 incompatible avec cet appareil&#xa0;!</translation>
     </message>
     <message>
         <source>Parameter set %1 has a newer format and cannot be loaded!</source>
-        <translation>Jeu de paramètres %1 au format plus récent : chargement impossible !</translation>
+        <translation>Jeu de paramètres %1 au format plus récent : chargement impossible&#xa0;!</translation>
     </message>
     <message>
         <source>Saved on another device: %1</source>
@@ -1413,27 +1436,27 @@
     </message>
     <message>
         <source>Could not load parameter set %1!</source>
-        <translation>Chargement du jeu de paramètres %1 impossible !</translation>
+        <translation>Chargement du jeu de paramètres %1 impossible&#xa0;!</translation>
     </message>
     <message>
         <source>Save backup before loading parameter set?</source>
-        <translation>Enregistrer une sauvegarde avant le chargement ?</translation>
+        <translation>Enregistrer une sauvegarde avant le chargement&#xa0;?</translation>
     </message>
     <message>
         <source>Backup saved as %1. Continue loading parameter set %2?</source>
-        <translation>Sauvegarde enregistrée sous %1. Charger le jeu de paramètres %2 ?</translation>
+        <translation>Sauvegarde enregistrée sous %1. Charger le jeu de paramètres %2&#xa0;?</translation>
     </message>
     <message>
         <source>Could not create backup!</source>
-        <translation>Création de la sauvegarde impossible !</translation>
+        <translation>Création de la sauvegarde impossible&#xa0;!</translation>
     </message>
     <message>
         <source>Could not save parameter set!</source>
-        <translation>Enregistrement du jeu de paramètres impossible !</translation>
+        <translation>Enregistrement du jeu de paramètres impossible&#xa0;!</translation>
     </message>
     <message>
         <source>Save the current parameter set?</source>
-        <translation>Enregistrer le jeu de paramètres actuel ?</translation>
+        <translation>Enregistrer le jeu de paramètres actuel&#xa0;?</translation>
     </message>
     <message>
         <source>Parameter set successfully saved as %1.</source>
@@ -1445,7 +1468,7 @@
     </message>
     <message>
         <source>Could not import parameter set %1!</source>
-        <translation>Importation du jeu de paramètres %1 impossible !</translation>
+        <translation>Importation du jeu de paramètres %1 impossible&#xa0;!</translation>
     </message>
     <message>
         <source>Parameter set %1 successfully imported.</source>
@@ -1457,7 +1480,7 @@
     </message>
     <message>
         <source>Could not export parameter set %1!</source>
-        <translation>Exportation du jeu de paramètres %1 impossible !</translation>
+        <translation>Exportation du jeu de paramètres %1 impossible&#xa0;!</translation>
     </message>
     <message>
         <source>Parameter set %1 successfully deleted.</source>
@@ -1465,7 +1488,7 @@
     </message>
     <message>
         <source>Could not delete parameter set %1!</source>
-        <translation>Suppression du jeu de paramètres %1 impossible !</translation>
+        <translation>Suppression du jeu de paramètres %1 impossible&#xa0;!</translation>
     </message>
     <message>
         <source>Factory settings not available.</source>
@@ -1473,15 +1496,15 @@
     </message>
     <message>
         <source>Reset to factory settings?</source>
-        <translation>Revenir aux réglages d&apos;usine ?</translation>
+        <translation>Revenir aux réglages d&apos;usine&#xa0;?</translation>
     </message>
     <message>
         <source>Save backup before resetting to factory settings?</source>
-        <translation>Enregistrer une sauvegarde avant la réinitialisation ?</translation>
+        <translation>Enregistrer une sauvegarde avant la réinitialisation&#xa0;?</translation>
     </message>
     <message>
         <source>Backup saved as %1. Reset to factory settings now?</source>
-        <translation>Sauvegarde enregistrée sous %1. Revenir aux réglages d&apos;usine ?</translation>
+        <translation>Sauvegarde enregistrée sous %1. Revenir aux réglages d&apos;usine&#xa0;?</translation>
     </message>
     <message>
         <source>Resetting to factory settings. Please wait ...</source>
@@ -1489,7 +1512,7 @@
     </message>
     <message>
         <source>Could not load factory settings!</source>
-        <translation>Chargement des réglages d&apos;usine impossible !</translation>
+        <translation>Chargement des réglages d&apos;usine impossible&#xa0;!</translation>
     </message>
     <message>
         <source>Factory settings successfully saved.</source>
@@ -1497,27 +1520,27 @@
     </message>
     <message>
         <source>Could not save factory settings!</source>
-        <translation>Enregistrement des réglages d&apos;usine impossible !</translation>
+        <translation>Enregistrement des réglages d&apos;usine impossible&#xa0;!</translation>
     </message>
     <message>
         <source>Save factory settings now?</source>
-        <translation>Enregistrer les réglages d&apos;usine ?</translation>
+        <translation>Enregistrer les réglages d&apos;usine&#xa0;?</translation>
     </message>
     <message>
         <source>Overwrite existing factory settings?</source>
-        <translation>Écraser les réglages d&apos;usine existants ?</translation>
+        <translation>Écraser les réglages d&apos;usine existants&#xa0;?</translation>
     </message>
     <message>
         <source>Reset to delivery settings?</source>
-        <translation>Revenir aux réglages de livraison ?</translation>
+        <translation>Revenir aux réglages de livraison&#xa0;?</translation>
     </message>
     <message>
         <source>Save backup before resetting to delivery settings?</source>
-        <translation>Enregistrer une sauvegarde avant la réinitialisation ?</translation>
+        <translation>Enregistrer une sauvegarde avant la réinitialisation&#xa0;?</translation>
     </message>
     <message>
         <source>Backup saved as %1. Reset to delivery settings now?</source>
-        <translation>Sauvegarde enregistrée sous %1. Revenir aux réglages de livraison ?</translation>
+        <translation>Sauvegarde enregistrée sous %1. Revenir aux réglages de livraison&#xa0;?</translation>
     </message>
     <message>
         <source>Resetting to delivery settings. Please wait ...</source>
@@ -1536,7 +1559,7 @@
     </message>
     <message>
         <source>Password protection already unlocked. Lock now?</source>
-        <translation>Protection déjà déverrouillée. Verrouiller ?</translation>
+        <translation>Protection déjà déverrouillée. Verrouiller&#xa0;?</translation>
     </message>
     <message>
         <source>Password protection successfully activated.</source>
@@ -1552,7 +1575,7 @@
     </message>
     <message>
         <source>Wrong unlock password. Retry?</source>
-        <translation>Mot de passe de déverrouillage erroné. Réessayer ?</translation>
+        <translation>Mot de passe de déverrouillage erroné. Réessayer&#xa0;?</translation>
     </message>
     <message>
         <source>Password protection active.</source>
@@ -1564,7 +1587,7 @@
     </message>
     <message>
         <source>Wrong password. Retry?</source>
-        <translation>Mot de passe erroné. Réessayer ?</translation>
+        <translation>Mot de passe erroné. Réessayer&#xa0;?</translation>
     </message>
     <message>
         <source>Enter the new password.</source>
@@ -1572,11 +1595,11 @@
     </message>
     <message>
         <source>Invalid password. Retry?</source>
-        <translation>Mot de passe non valide. Réessayer ?</translation>
+        <translation>Mot de passe non valide. Réessayer&#xa0;?</translation>
     </message>
     <message>
         <source>New password matches current. Retry?</source>
-        <translation>Nouveau mot de passe identique à l&apos;actuel. Réessayer ?</translation>
+        <translation>Nouveau mot de passe identique à l&apos;actuel. Réessayer&#xa0;?</translation>
     </message>
     <message>
         <source>Repeat the new password.</source>
@@ -1584,7 +1607,7 @@
     </message>
     <message>
         <source>Passwords not match. Retry?</source>
-        <translation>Les mots de passe diffèrent. Réessayer ?</translation>
+        <translation>Les mots de passe diffèrent. Réessayer&#xa0;?</translation>
     </message>
     <message>
         <source>New password successfully set.</source>
@@ -1592,7 +1615,7 @@
     </message>
     <message>
         <source>Could not save the password!</source>
-        <translation>Enregistrement du mot de passe impossible !</translation>
+        <translation>Enregistrement du mot de passe impossible&#xa0;!</translation>
     </message>
     <message>
         <source>Password recovery not enabled.</source>
@@ -1604,11 +1627,11 @@
     </message>
     <message>
         <source>Wrong recovery password. Retry?</source>
-        <translation>Mot de passe de récupération erroné. Réessayer ?</translation>
+        <translation>Mot de passe de récupération erroné. Réessayer&#xa0;?</translation>
     </message>
     <message>
         <source>Restore default password now?</source>
-        <translation>Rétablir le mot de passe par défaut ?</translation>
+        <translation>Rétablir le mot de passe par défaut&#xa0;?</translation>
     </message>
     <message>
         <source>Password successfully restored.</source>
@@ -1627,11 +1650,11 @@
     </message>
     <message>
         <source>Reset the data of both pumps of %1?</source>
-        <translation>Réinitialiser les données des deux pompes de %1 ?</translation>
+        <translation>Réinitialiser les données des deux pompes de %1&#xa0;?</translation>
     </message>
     <message>
         <source>Reset the data of pump %1 of %2?</source>
-        <translation>Réinitialiser les données de la pompe %1 de %2 ?</translation>
+        <translation>Réinitialiser les données de la pompe %1 de %2&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1769,6 +1792,10 @@
     <message>
         <source>Fan ID %1 is not compatible with speed of %2</source>
         <translation>ID ventilateur %1 incompatible avec la vitesse %2.</translation>
+    </message>
+    <message>
+        <source>The fan drive needs at least one fan.</source>
+        <translation>L&apos;entraînement des ventilateurs nécessite au moins un ventilateur.</translation>
     </message>
 </context>
 <context>
@@ -4953,7 +4980,7 @@
     </message>
     <message>
         <source>EcFanSpeedPercent</source>
-        <translation>Vitesse</translation>
+        <translation>Vitesse relative</translation>
     </message>
     <message>
         <source>EcFanPower</source>

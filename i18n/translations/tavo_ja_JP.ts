@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>ClockSetDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Network time is switched off.</source>
+        <translation>ネットワーク時刻はオフになりました。</translation>
+    </message>
+</context>
+<context>
     <name>ContextMenu</name>
     <message>
         <source>No actions available</source>
@@ -1055,6 +1066,10 @@
         <source>OK: set date</source>
         <translation>OK: 日付を設定</translation>
     </message>
+    <message>
+        <source>The date is set to %1.</source>
+        <translation>日付を %1 に設定しました。</translation>
+    </message>
 </context>
 <context>
     <name>MenuEvents</name>
@@ -1190,6 +1205,10 @@
         <source>Slot name: %1</source>
         <translation>スロット名: %1</translation>
     </message>
+    <message>
+        <source>No software slot known.</source>
+        <translation>既知のソフトウェアスロットはありません。</translation>
+    </message>
 </context>
 <context>
     <name>MenuTime</name>
@@ -1212,6 +1231,10 @@
     <message>
         <source>OK: set time</source>
         <translation>OK: 時刻を設定</translation>
+    </message>
+    <message>
+        <source>The time is set to %1.</source>
+        <translation>時刻を %1 に設定しました。</translation>
     </message>
 </context>
 <context>
@@ -1769,6 +1792,10 @@
     <message>
         <source>Fan ID %1 is not compatible with speed of %2</source>
         <translation>ファンID %1は回転数%2に対応していません。</translation>
+    </message>
+    <message>
+        <source>The fan drive needs at least one fan.</source>
+        <translation>ファン駆動には少なくとも 1 台のファンが必要です。</translation>
     </message>
 </context>
 <context>
@@ -4953,7 +4980,7 @@
     </message>
     <message>
         <source>EcFanSpeedPercent</source>
-        <translation>回転数</translation>
+        <translation>相対回転数</translation>
     </message>
     <message>
         <source>EcFanPower</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT" sourcelanguage="en">
 <context>
+    <name>ClockSetDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Network time is switched off.</source>
+        <translation>A hora da rede está desligada.</translation>
+    </message>
+</context>
+<context>
     <name>ContextMenu</name>
     <message>
         <source>No actions available</source>
@@ -1055,6 +1066,10 @@
         <source>OK: set date</source>
         <translation>OK: definir data</translation>
     </message>
+    <message>
+        <source>The date is set to %1.</source>
+        <translation>A data foi definida para %1.</translation>
+    </message>
 </context>
 <context>
     <name>MenuEvents</name>
@@ -1190,6 +1205,10 @@
         <source>Slot name: %1</source>
         <translation>Ranhura: %1</translation>
     </message>
+    <message>
+        <source>No software slot known.</source>
+        <translation>Nenhuma ranhura de software conhecida.</translation>
+    </message>
 </context>
 <context>
     <name>MenuTime</name>
@@ -1212,6 +1231,10 @@
     <message>
         <source>OK: set time</source>
         <translation>OK: definir hora</translation>
+    </message>
+    <message>
+        <source>The time is set to %1.</source>
+        <translation>A hora foi definida para %1.</translation>
     </message>
 </context>
 <context>
@@ -1769,6 +1792,10 @@
     <message>
         <source>Fan ID %1 is not compatible with speed of %2</source>
         <translation>ID do ventilador %1 incompatível com a velocidade %2.</translation>
+    </message>
+    <message>
+        <source>The fan drive needs at least one fan.</source>
+        <translation>O acionamento dos ventiladores precisa de pelo menos um ventilador.</translation>
     </message>
 </context>
 <context>
@@ -3448,7 +3475,7 @@
     </message>
     <message>
         <source>ServiceFreeCoolingForCoil</source>
-        <translation>Free cooling</translation>
+        <translation>Arrefecimento livre</translation>
     </message>
     <message>
         <source>FreeCoolingControl</source>
@@ -3476,7 +3503,7 @@
     </message>
     <message>
         <source>StatusFreeCoolingForCoil</source>
-        <translation>Free cooling</translation>
+        <translation>Arrefecimento livre</translation>
     </message>
     <message>
         <source>FreeCoolingCondiAmbientTemp</source>
@@ -4287,7 +4314,7 @@
     </message>
     <message>
         <source>FreeCooling</source>
-        <translation>Free cooling</translation>
+        <translation>Arrefecimento livre</translation>
     </message>
     <message>
         <source>FreeCoolingRelease</source>
@@ -4953,7 +4980,7 @@
     </message>
     <message>
         <source>EcFanSpeedPercent</source>
-        <translation>Velocidade</translation>
+        <translation>Velocidade relativa</translation>
     </message>
     <message>
         <source>EcFanPower</source>
@@ -6713,11 +6740,11 @@
     </message>
     <message>
         <source>FreeCoolingOn</source>
-        <translation>Free cooling</translation>
+        <translation>Arrefecimento livre</translation>
     </message>
     <message>
         <source>FreeCoolingActive</source>
-        <translation>Free cooling ativo</translation>
+        <translation>Arrefecimento livre ativo</translation>
     </message>
     <message>
         <source>FreeCoolingValveCvBase</source>

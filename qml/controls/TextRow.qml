@@ -10,6 +10,8 @@ Rectangle {
     id: row
     property alias text: label.text
     property alias value: valueLabel.text
+    // Where a name too long is cut: at its end, or in its middle where names differ at their end.
+    property alias textElide: label.elide
     property bool current
     height: Config.rowHeight
     color: Mono.background

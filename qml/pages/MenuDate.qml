@@ -4,8 +4,8 @@ import Tavo 1.0
 import Tavo.Controls 1.0
 import "../controls"
 
-// Sets the system date: the fields start at today, OK sets the clock and goes back, Escape goes
-// back without a change.
+// Sets the system date: the fields start at today, OK sets the clock and a dialog says what was set
+// before the page goes back. Escape goes back without a change.
 Page {
     id: page
     property QtObject chart
@@ -13,6 +13,7 @@ Page {
     property var leave: function() { chart.submitEvent("showPrevious") }
     readonly property bool inMenu: true
     readonly property QtObject clock: TavoServer.clock
+    readonly property alias confirmation: confirmation
     title: qsTr("System date") + TavoServer.localeManager.emptyString
     focus: true
 
@@ -55,9 +56,18 @@ Page {
         return new Date(y, m - 1, d, 12)
     }
 
+    ClockSetDialog {
+        id: confirmation
+        title: page.title
+        onClosed: page.leave()
+    }
+
     Keys.onReturnPressed: {
-        clock.setDate(dateOf(year.value, month.value, day.value))
-        leave()
+        const networkTimeWasOn = clock.isNtpOn()
+        const date = dateOf(year.value, month.value, day.value)
+        clock.setDate(date)
+        confirmation.confirm(qsTr("The date is set to %1.").arg(date.toLocaleDateString(Qt.locale(), Locale.ShortFormat)),
+                             networkTimeWasOn)
     }
     Keys.onEscapePressed: leave()
 }

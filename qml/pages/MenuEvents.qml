@@ -4,8 +4,9 @@ import Tavo 1.0
 import Tavo.Controls 1.0
 import "../controls"
 
-// The event log: running events first (marked "*"), then the finished ones, newest first. OK shows
-// the chosen event in full and back, Up and Down step through the events in either view.
+// The event log: running events first (marked "*"), then the finished ones, newest first, each
+// with its time (its date before today). OK shows the chosen event in full and back, Up and Down
+// step through the events in either view.
 Page {
     id: page
     property QtObject chart
@@ -25,7 +26,9 @@ Page {
         delegate: TextRow {
             width: list.width
             text: (event.isActive ? "* " : "") + event.message
-            value: page.shortText(event.start)
+            value: page.listText(event.start)
+            // Events of one kind differ at the end of their names ("... resistance high", "... low").
+            textElide: Text.ElideMiddle
             current: ListView.isCurrentItem
             property QtObject event: model.event
         }
@@ -64,6 +67,15 @@ Page {
 
     function shortText(dateTime) {
         return dateTime.toLocaleString(Qt.locale(), Locale.ShortFormat)
+    }
+
+    // In the list the time of today's events and the date of older ones, so that the name keeps
+    // more room. The details give both.
+    function listText(dateTime) {
+        const today = new Date()
+        return dateTime.toDateString() === today.toDateString()
+            ? dateTime.toLocaleTimeString(Qt.locale(), Locale.ShortFormat)
+            : dateTime.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
     }
 
     Keys.onReturnPressed: detail = !detail && event !== null

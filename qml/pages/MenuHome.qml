@@ -253,6 +253,8 @@ Page {
                                  : qsTr("Expert mode inactive.")) + TavoServer.localeManager.emptyString
         buttons: [(expertMode.active ? qsTr("Switch off") : qsTr("Switch on")) + TavoServer.localeManager.emptyString,
                   qsTr("Close") + TavoServer.localeManager.emptyString]
+        // While expert mode runs, an OK pressed by mistake keeps it: the dialog opens on "Close".
+        initialButton: expertMode.active ? 1 : 0
         onButtonPressed: {
             if (index === 0)
                 expertMode.active = !expertMode.active

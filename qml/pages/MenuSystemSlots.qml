@@ -5,13 +5,14 @@ import Tavo.Controls 1.0
 import "../controls"
 
 // The software slots, one per screen: Right and Left step through them, OK shows the slot's
-// version as well and hides it again, Escape hides it or goes back. The running slot is the one
-// whose name the update service reports as booted.
+// version as well and hides it again, Escape hides it or goes back; without slots the page says
+// so. The running slot is the one whose name the update service reports as booted.
 Page {
     id: page
     property QtObject chart
     readonly property bool inMenu: true
     readonly property alias slotList: slotList
+    readonly property alias noSlots: noSlots
     property bool detail: false
     // Asked once: the service's answer is fixed for the pass.
     readonly property string bootname: TavoServer.rauc.currentBootname
@@ -55,6 +56,15 @@ Page {
         }
         Keys.onLeftPressed: decrementCurrentIndex()
         Keys.onRightPressed: incrementCurrentIndex()
+    }
+    MonoText {
+        id: noSlots
+        anchors.centerIn: parent
+        width: parent.width - 6
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        visible: slotList.count === 0
+        text: qsTr("No software slot known.") + TavoServer.localeManager.emptyString
     }
     MonoText {
         id: position

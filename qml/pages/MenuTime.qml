@@ -5,7 +5,8 @@ import Tavo.Controls 1.0
 import "../controls"
 
 // Sets the system time on the dial of the language's time format: the fields start at the current
-// time, OK sets the clock and goes back, Escape goes back without a change.
+// time and run on with it, so that OK sets the time shown at that moment; a dialog says what was set
+// and goes back. Escape goes back without a change.
 Page {
     id: page
     property QtObject chart
@@ -14,6 +15,11 @@ Page {
     readonly property bool inMenu: true
     readonly property QtObject clock: TavoServer.clock
     readonly property bool amPm: clock.isAmPm
+    readonly property alias confirmation: confirmation
+    // The shown time of day as set-time takes it.
+    readonly property string shownTime: pad(hourOfDay()) + ":" + pad(minute.value) + ":" + pad(second.value)
+    // When the fields last ran on, in milliseconds of the wall clock.
+    property double ranOnAt: Date.now()
     title: qsTr("System time") + TavoServer.localeManager.emptyString
     focus: true
 
@@ -55,11 +61,22 @@ Page {
         text: qsTr("OK: set time") + TavoServer.localeManager.emptyString
     }
 
+    Timer {
+        interval: 200
+        repeat: true
+        running: !confirmation.visible
+        onTriggered: page.runOn()
+    }
+
+    ClockSetDialog {
+        id: confirmation
+        title: page.title
+        onClosed: page.leave()
+    }
+
     Component.onCompleted: {
-        hour.value = amPm ? clock.currentAmPmHour : clock.currentHour
-        minute.value = clock.currentMinute
-        second.value = clock.currentSecond
-        pm.value = clock.currentIsPm ? 1 : 0
+        showSecondOfDay(clock.currentHour * 3600 + clock.currentMinute * 60 + clock.currentSecond)
+        ranOnAt = Date.now()
     }
 
     // 12 AM is midnight, 12 PM noon.
@@ -67,11 +84,35 @@ Page {
         return amPm ? hour.value % 12 + (pm.value ? 12 : 0) : hour.value
     }
 
+    function showSecondOfDay(secondOfDay) {
+        const hours = Math.floor(secondOfDay / 3600)
+        hour.value = amPm ? (hours % 12 || 12) : hours
+        pm.value = hours >= 12 ? 1 : 0
+        minute.value = Math.floor(secondOfDay / 60) % 60
+        second.value = secondOfDay % 60
+    }
+
+    // The whole seconds passed since the last step, added to whatever the fields show.
+    function runOn() {
+        const passed = Math.floor((Date.now() - ranOnAt) / 1000)
+        if (passed <= 0)
+            return
+        ranOnAt += passed * 1000
+        const shown = hourOfDay() * 3600 + minute.value * 60 + second.value
+        showSecondOfDay((shown + passed) % 86400)
+    }
+
+    function pad(value) {
+        return value < 10 ? "0" + value : String(value)
+    }
+
     Keys.onReturnPressed: {
+        const networkTimeWasOn = clock.isNtpOn()
         const today = new Date()
         today.setHours(hourOfDay(), minute.value, second.value, 0)
         clock.setTime(today)
-        leave()
+        const dial = hour.text + ":" + minute.text + ":" + second.text + (amPm ? " " + pm.text : "")
+        confirmation.confirm(qsTr("The time is set to %1.").arg(dial), networkTimeWasOn)
     }
     Keys.onEscapePressed: leave()
 }

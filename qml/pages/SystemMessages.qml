@@ -176,8 +176,13 @@ FocusScope {
                 }
             }
         }
-        // The closing page takes the focus itself when it comes.
-        onCurrentIndexChanged: window.finalFocus = 0
+        // The closing page takes the focus itself when it comes. A message that comes or goes
+        // before the current page moves that page along but not the view: the view follows here,
+        // or the closing page would show another message's text.
+        onCurrentIndexChanged: {
+            window.finalFocus = 0
+            positionViewAtIndex(currentIndex, ListView.Beginning)
+        }
         onCountChanged: {
             if (window.manager && !window.manager.interactionActive)
                 window.toFirstMessage()

@@ -42,8 +42,10 @@ MenuListPage {
 
     function refuse(row) {
         const text = refusal(elementAt(row), row)
-        if (text)
+        if (text) {
+            console.debug(Logger.menuPages, "Refused:", text)
             dialog.show(text)
+        }
         return text !== ""
     }
 

@@ -6,6 +6,7 @@
 #include "util/Logging.h"
 #include "util/StartPhase.h"
 
+#include <QCoreApplication>
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -14,6 +15,8 @@
 
 void QmlScene::prepareProcess()
 {
+    // The version the version page shows.
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAVO_PROGRAM_VERSION));
     registerQmlTypes();
     Data::Tree::registerConverters();
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);

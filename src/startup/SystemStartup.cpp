@@ -81,6 +81,7 @@ void SystemStartup::connectDataPoints()
     const Menu::ConfigObserver *observer = m_configObserver.get();
     connect(observer, &Menu::ConfigObserver::coilCountChanged, this, &SystemStartup::systemVariantChanged);
     connect(observer, &Menu::ConfigObserver::fanDriveTypeChanged, this, &SystemStartup::systemVariantChanged);
+    connect(observer, &Menu::ConfigObserver::fanCountChanged, this, &SystemStartup::systemVariantChanged);
     connect(observer, &Menu::ConfigObserver::automaticPurgeEnabledChanged, this, &SystemStartup::systemVariantChanged);
 }
 
@@ -222,6 +223,12 @@ bool SystemStartup::coilCountValid() const
 bool SystemStartup::fanDriveTypeValid() const
 {
     return m_configObserver->fanDriveType().has_value();
+}
+
+bool SystemStartup::fanCountValid() const
+{
+    const bool fansCounted = m_configObserver->isMotorManagementActive() && !m_configObserver->isAnalogFanDriveType();
+    return !fansCounted || m_configObserver->fanCount() > 0;
 }
 
 bool SystemStartup::automaticPurgeSetupValid() const

@@ -44,6 +44,7 @@ class SystemStartup : public QObject, public Data::Tree::TreeProcessor
     Q_PROPERTY(bool systemVariantValid READ systemVariantValid NOTIFY systemVariantChanged)
     Q_PROPERTY(bool coilCountValid READ coilCountValid NOTIFY systemVariantChanged)
     Q_PROPERTY(bool fanDriveTypeValid READ fanDriveTypeValid NOTIFY systemVariantChanged)
+    Q_PROPERTY(bool fanCountValid READ fanCountValid NOTIFY systemVariantChanged)
     Q_PROPERTY(bool automaticPurgeSetupValid READ automaticPurgeSetupValid NOTIFY systemVariantChanged)
 
 public:
@@ -67,6 +68,8 @@ public:
     // Pad wetting together with motor management, and the conductivity purge, need one coil.
     bool coilCountValid() const;
     bool fanDriveTypeValid() const;
+    // A drive that runs each fan on its own (EC fans, frequency drives) needs at least one fan.
+    bool fanCountValid() const;
     // The purge runs with motor management and without pad wetting.
     bool automaticPurgeSetupValid() const;
 

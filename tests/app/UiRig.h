@@ -80,7 +80,7 @@ public:
     // operation. Needs a board variant with motor management.
     void commissionDryCoolers(int coils);
     // Commissioned, past the version page: the home screen, with a messages window that opened
-    // at once (a unit without its fans has an alarm) closed as the operator would.
+    // at once (for an alarm from before) closed as the operator would.
     void showHome();
     // OK on the home screen: the main menu's list.
     void openMainMenu();

@@ -46,6 +46,7 @@ const QRegularExpression levelLine(QStringLiteral("\\bLevel (\\w+)$"), QRegularE
 const QString loggingRules
     = QStringLiteral("tavo.menu.qml*.debug=true;tavo.menu.locale.debug=true;tavo.env.dev.OperatorPanel.debug=true");
 const QString rightReleased = QStringLiteral("Key Key_Right released");
+const QString fanCountLabel = QStringLiteral("Anzahl Ventilatoren");
 // A page of the wizard may take its time on a loaded machine; the waits end as soon as it shows.
 constexpr int pageMs = 20000;
 // The rows of a page, at most.
@@ -150,18 +151,46 @@ class TstCommissioningProgram : public QObject
         return false;
     }
 
-    // The language page to the end: German (one click of the encoder, which moves the selection
-    // and leaves the page where it is), motor management as the variant gives it, one EC fan and
-    // one dry-cooler coil; every other value as the pages offer it.
-    bool walkTheWizard()
+    // The language page to the fans: German (one click of the encoder, which moves the selection
+    // and leaves the page where it is), motor management as the variant gives it; every other value
+    // as the pages offer it.
+    bool walkToTheFans()
     {
         return waitForPage(QStringLiteral("StartupLanguage")) && m_keys->turnEncoder(1) && m_keys->press(PanelKeys::Ok)
             && waitForPage(QStringLiteral("StartupAgreement")) && stepOnTo(QStringLiteral("StartupMode"))
             && m_keys->press(PanelKeys::Ok) && waitForPage(QStringLiteral("StartupDateTime"))
-            && stepOnTo(QStringLiteral("StartupSystem")) && stepOnTo(QStringLiteral("StartupFans"))
-            && editRow(QStringLiteral("Anzahl Ventilatoren"), 1) && stepOnTo(QStringLiteral("StartupFanScan"))
+            && stepOnTo(QStringLiteral("StartupSystem")) && stepOnTo(QStringLiteral("StartupFans"));
+    }
+
+    // From the fans page to the end: the fan count raised by that many steps, one dry-cooler coil.
+    bool walkFromTheFans(int fanSteps)
+    {
+        return editRow(fanCountLabel, fanSteps) && stepOnTo(QStringLiteral("StartupFanScan"))
             && stepOnTo(QStringLiteral("StartupHeatExchanger")) && editRow(QStringLiteral("Wärmetauscher"), 1)
             && stepOnTo(QStringLiteral("StartupDone")) && stepOnTo(QStringLiteral("MenuHome"));
+    }
+
+    // The whole wizard with one EC fan.
+    bool walkTheWizard() { return walkToTheFans() && walkFromTheFans(1); }
+
+    // Right from the top of a wizard page until the page refuses to go on; the refusal's text.
+    QString refusalOnTheWay()
+    {
+        const QString page = currentPage();
+        const QString refusedMark = QStringLiteral("Refused: ");
+        const int refused = logCount(refusedMark);
+        if (!toFirstRow())
+            return {};
+        for (int row = 0; row < maxRows && logCount(refusedMark) == refused && currentPage() == page; ++row) {
+            const int released = logCount(rightReleased);
+            if (!m_keys->press(PanelKeys::Right)
+                || !QTest::qWaitFor([&] { return logCount(rightReleased) > released; }, pageMs))
+                return {};
+        }
+        if (!QTest::qWaitFor([&] { return logCount(refusedMark) > refused; }, pageMs))
+            return {};
+        const int at = log().lastIndexOf(refusedMark) + refusedMark.size();
+        return log().mid(at, log().indexOf(QLatin1Char('\n'), at) - at);
     }
 
     // The menu level the program showed last ("Level <id or name>"), empty before the first.
@@ -358,6 +387,26 @@ private slots:
         QCOMPARE(file.value(Paths::envDevicesIocDigitalOutput(0), ParamClass::DigitalSignalSrc, QStringLiteral("node"))
                      .toInt(),
             file.entryId(Paths::motorManagementFeaturesDiagnosisAllReglAlarmActive()).value_or(-1));
+    }
+
+    // The fans page of an EC unit refuses no fan and says why; a count given there is corrected
+    // afterwards in the menu's fan configuration, where the service engineer who set it finds it.
+    void fanCountRefusedThenCorrected()
+    {
+        QVERIFY2(start(), qPrintable(log()));
+        QVERIFY2(walkToTheFans(), qPrintable(currentPage()));
+        QCOMPARE(refusalOnTheWay(), QStringLiteral("Der Ventilatorantrieb braucht mindestens einen Ventilator."));
+        QCOMPARE(currentPage(), QStringLiteral("StartupFans"));
+        QVERIFY(m_keys->press(PanelKeys::Ok));
+        QVERIFY2(walkFromTheFans(2), qPrintable(currentPage()));
+
+        using L = MenuLevel::Levels;
+        QVERIFY(openMainMenu());
+        QVERIFY(openLevels({L::Service, L::ConfigHeatExchanger, L::ConfigFans}));
+        QVERIFY(editRow(fanCountLabel, -1));
+        m_program->stop();
+        const TestSupport::NodeParamFile file(m_unit->path(nodeParams));
+        QCOMPARE(file.value(Paths::heatExchangerFans(), ParamClass::FanCount, QStringLiteral("int64")).toInt(), 1);
     }
 
     void wizardWithThePanelOnly()

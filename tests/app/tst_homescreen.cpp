@@ -47,6 +47,7 @@ private slots:
     void homeKeyTogglesTheHold();
     void alarmOpensTheMessagesWindow();
     void shiftMenuOpensTheMessagesWindow();
+    void lastPageKeepsItsButtonsAsMessagesComeAndGo();
     void altMenuSwitchesExpertMode();
     void ctrlMenuEnablesRecoverySilently();
     void menuAsksForShutdown_data();
@@ -55,8 +56,7 @@ private slots:
     void headerAlternatesWithTheProtectionSymbol();
 
 private:
-    // With motor management, on a board that has it, the fans' configuration is in the menu and,
-    // as no fan answers, the "All fans alarm" is active.
+    // With motor management, on a board that has it, the fans' configuration is in the menu.
     void startUnit(bool motorManagement);
     QObject *home() const { return m_ui->currentPage(); }
     QObject *homeChild(const char *name) const { return home()->property(name).value<QObject *>(); }
@@ -65,7 +65,10 @@ private:
     QQuickItem *titleSymbolImage() const;
     QString subtitle() const;
     Menu::Models::SystemMessagesManager *messagesManager() const { return m_ui->storageModel()->systemMessagesManager(); }
-    void setAlarm(bool active);
+    void setAlarm(bool active) { setMessageFlag(Data::Tree::ParamClass::AllFansVitalAlarmActive, active); }
+    void setMessageFlag(Data::Tree::ParamClass::Id flag, bool active);
+    // The page the messages window's list shows whole; -1 between two.
+    int shownMessagePage(QObject *window) const;
 
     std::unique_ptr<TestSupport::PrivateSystemBus> m_bus;
     std::unique_ptr<TestSupport::DBusFake> m_login1;
@@ -133,11 +136,30 @@ QString TstHomeScreen::subtitle() const
     return page ? page->property("subtitle").toString() : QString();
 }
 
-void TstHomeScreen::setAlarm(bool active)
+void TstHomeScreen::setMessageFlag(Data::Tree::ParamClass::Id flagClass, bool active)
 {
-    const auto flag = m_ui->server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::motorManagementFeaturesDiagnosis())
-        ->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::AllFansVitalAlarmActive);
+    const auto flag = m_ui->server()
+                          ->dataStore()
+                          ->rootNode()
+                          ->getNode(Data::Tree::Paths::motorManagementFeaturesDiagnosis())
+                          ->dataPoint<Data::Tree::BoolProcessData>(flagClass);
     QCOMPARE(flag->setContent(active), Data::Tree::DataPointError::None);
+}
+
+int TstHomeScreen::shownMessagePage(QObject *window) const
+{
+    // The frame the operator sees: the grab lays the list out as the display shows it.
+    static_cast<void>(m_ui->grabWindow());
+    auto *list = window->property("list").value<QQuickItem *>();
+    const auto rowAt = [list](qreal x) {
+        int row = -1;
+        QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, row),
+            Q_ARG(qreal, list->property("contentX").toReal() + x), Q_ARG(qreal, 1));
+        return row;
+    };
+    // Half of one page and half of another is no page.
+    const int left = rowAt(1);
+    return left == rowAt(list->width() - 1) ? left : -1;
 }
 
 // The coils' (and fan groups') pages in carousel order; Right and Left step without wrapping and
@@ -272,6 +294,46 @@ void TstHomeScreen::shiftMenuOpensTheMessagesWindow()
     QCOMPARE(m_ui->currentRowText(), QStringLiteral("Events"));
 }
 
+// The closing page stays the page shown while messages come before it and go: its buttons stay
+// in view, the encoder frames them, and OK does what the framed button says.
+void TstHomeScreen::lastPageKeepsItsButtonsAsMessagesComeAndGo()
+{
+    startUnit(false);
+    m_ui->showHome();
+    auto *window = homeChild("messages");
+    auto *list = window->property("list").value<QObject *>();
+    setAlarm(true);
+    QTRY_COMPARE(window->property("headerText").toString(), QStringLiteral("Alarm 1/1"));
+    m_ui->turnEncoder(1);
+    QVERIFY(window->property("onFinalPage").toBool());
+
+    setMessageFlag(Data::Tree::ParamClass::OneSensorAlarmActive, true);
+    QTRY_COMPARE(list->property("count").toInt(), 3);
+    QCOMPARE(window->property("headerText").toString(), QStringLiteral("End"));
+    QCOMPARE(shownMessagePage(window), 2);
+    m_ui->turnEncoder(1);
+    QCOMPARE(window->property("headerText").toString(), QStringLiteral("End"));
+    QCOMPARE(window->property("finalFocus").toInt(), 1);
+    QCOMPARE(shownMessagePage(window), 2);
+
+    setAlarm(false);
+    QTRY_COMPARE(list->property("count").toInt(), 2);
+    QVERIFY(window->property("onFinalPage").toBool());
+    QCOMPARE(shownMessagePage(window), 1);
+    // Left leaves the buttons for the last message, Right comes back to "Open events".
+    m_ui->turnEncoder(-1);
+    m_ui->turnEncoder(-1);
+    QCOMPARE(window->property("headerText").toString(), QStringLiteral("Warning 1/1"));
+    QCOMPARE(shownMessagePage(window), 0);
+    m_ui->turnEncoder(1);
+    m_ui->turnEncoder(1);
+    QCOMPARE(window->property("finalFocus").toInt(), 1);
+    QCOMPARE(shownMessagePage(window), 1);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QTRY_VERIFY(
+        QString::fromLatin1(m_ui->currentPage()->metaObject()->className()).startsWith(QLatin1String("MenuEvents")));
+}
+
 // On the pad's service page the service flags show as the blinking triangle, not as a value.
 void TstHomeScreen::padServiceFlagsBlink()
 {
@@ -373,9 +435,12 @@ void TstHomeScreen::altMenuSwitchesExpertMode()
     for (const QString &row : plainRows)
         QVERIFY2(expertRows.contains(row), qPrintable(row));
 
-    // Escape closes the dialog as well; "Switch off" ends the mode. The home page is a new one.
+    // While the mode runs the dialog opens on "Close", so that an OK by mistake keeps it; Left
+    // and OK on "Switch off" end it, Escape closes the dialog as well. The home page is a new one.
     m_ui->holdOk(UiRig::Home);
     dialog = homeChild("expertDialog");
+    QCOMPARE(dialog->property("currentButton").toInt(), 1);
+    m_ui->pressPanelKeys(UiRig::Left);
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY(!expertMode->active());
     QCOMPARE(dialog->property("text").toString(), QStringLiteral("Expert mode inactive."));

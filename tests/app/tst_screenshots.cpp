@@ -119,6 +119,9 @@ private:
     // scrolled out of its list.
     static void visitTexts(const QQuickItem *item, const QRectF &shown, const TextVisitor &visit);
     void checkText(const QQuickItem *text, const QRectF &shown, const QString &page);
+    // Every menu row shown names what it is: not empty, not only the instance it belongs to
+    // ("(Coil 1)"), not the fallback of a missing text ("[name]").
+    void checkRowsNamed(const QQuickItem *item, const QString &page);
     // Each word of a one-line text drawn whole: no letters of it further apart in the picture than
     // the font sets letters at the display's size.
     void checkWordsWhole(const QImage &picture, const QQuickItem *text, const QString &page);
@@ -213,6 +216,21 @@ void TstScreenshots::shoot(const QString &page)
             checkWordsWhole(image, text, page);
         });
     checkAnswerOrder(m_ui->window()->contentItem(), page);
+    checkRowsNamed(m_ui->window()->contentItem(), page);
+}
+
+void TstScreenshots::checkRowsNamed(const QQuickItem *item, const QString &page)
+{
+    if (!item->isVisible())
+        return;
+    if (item->property("isMenuLevel").isValid()) {
+        const QString name = item->property("text").toString().trimmed();
+        if (name.isEmpty() || name.startsWith(QLatin1Char('(')) || name.startsWith(QLatin1Char('[')))
+            fail(page, QStringLiteral("row without a name"), name);
+    }
+    const auto children = item->childItems();
+    for (const QQuickItem *child : children)
+        checkRowsNamed(child, page);
 }
 
 void TstScreenshots::checkAnswerOrder(const QQuickItem *item, const QString &page)
@@ -384,10 +402,20 @@ void TstScreenshots::reportFaults()
 void TstScreenshots::menuPages()
 {
     QVERIFY(startUnit(Data::Enum::SystemVariant::PellXx1, true));
+    // An alarm from before the home page, which opens the messages window there; a unit without
+    // fans has no alarm of its fans.
+    QCOMPARE(m_ui->server()
+                 ->dataStore()
+                 ->rootNode()
+                 ->getNode(Data::Tree::Paths::featuresExtDeviceMonitor())
+                 ->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::ExtDeviceMonitorAlarmActive)
+                 ->setContent(true),
+        Data::Tree::DataPointError::None);
     QFile code(Config::passwordRecoveryCodeFile());
     QVERIFY(code.open(QIODevice::WriteOnly) && code.write("5820\n") > 0);
     code.close();
     shoot(QStringLiteral("version"));
+    QVERIFY(QCoreApplication::applicationVersion().count(QLatin1Char('.')) == 2);
     m_ui->skipVersionPage();
     shootHomeScreen();
     shootMenuLists();
@@ -399,7 +427,7 @@ void TstScreenshots::menuPages()
     reportFaults();
 }
 
-// The home screen: the messages window that the fans' alarm opens at once, with its closing page;
+// The home screen: the messages window that the alarm opens at once, with its closing page;
 // each page of the carousel; the expert-mode and shutdown dialogs.
 void TstScreenshots::shootHomeScreen()
 {
@@ -581,6 +609,9 @@ void TstScreenshots::shootSystemPages()
     for (const auto &[page, level] : pages) {
         openLevels({level});
         shoot(page);
+        // This unit knows no software slot: the page says so instead of staying empty.
+        if (level == L::SystemSlots)
+            QVERIFY(m_ui->currentPage()->property("noSlots").value<QObject *>()->property("visible").toBool());
         // Each page's own dialog or detail, where OK opens one.
         m_ui->pressPanelKeys(UiRig::Ok);
         shoot(page + QStringLiteral("-ok"));

@@ -21,9 +21,11 @@
 #include "support/UnitFolder.h"
 
 #include <QDate>
+#include <QFontMetrics>
+#include <QQuickItem>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -39,9 +41,12 @@ private slots:
     void cleanup();
     void datePageSetsTheClock();
     void timePageSetsTheClock();
+    void timePageRunsWhileOpen();
     void escapeLeavesTheClockAlone_data();
     void escapeLeavesTheClockAlone();
     void eventsPageListsTheEventLog();
+    void eventsOfOneKindReadApart_data();
+    void eventsOfOneKindReadApart();
     void fontsPageShowsTheStyleFonts();
     void shutdownActionsCallLogin1_data();
     void shutdownActionsCallLogin1();
@@ -158,7 +163,35 @@ void TstSystemPages::datePageSetsTheClock()
     QTRY_COMPARE(setTimeCalls().size(), 1);
     QVERIFY2(setTimeCalls().constFirst().startsWith(QStringLiteral("--no-pager set-time ") + expected.toString(QStringLiteral("yyyy-MM-dd "))),
         qPrintable(setTimeCalls().constFirst()));
+    // The page says what it set and that network time, on before, is off now; OK goes back.
+    auto *confirmation = m_ui->currentPage()->property("confirmation").value<QObject *>();
+    QVERIFY(confirmation->property("visible").toBool());
+    QCOMPARE(confirmation->property("text").toString(),
+        QStringLiteral("The date is set to %1.\nNetwork time is switched off.")
+            .arg(QLocale().toString(expected, QLocale::ShortFormat)));
+    m_ui->pressPanelKeys(UiRig::Ok);
     QCOMPARE(m_ui->currentRowText(), QStringLiteral("System date"));
+}
+
+// The seconds run on while the page is open, so that a minute spent there does not set the clock
+// back by that minute: OK sets the time shown at that moment, which the dialog then names and holds.
+void TstSystemPages::timePageRunsWhileOpen()
+{
+    QVERIFY(openFromMain(QStringLiteral("System time"), QStringLiteral("MenuTime.qml")));
+    QObject *page = m_ui->currentPage();
+    const QString opened = page->property("shownTime").toString();
+    QTRY_VERIFY(page->property("shownTime").toString() != opened);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    auto *confirmation = page->property("confirmation").value<QObject *>();
+    QVERIFY(confirmation->property("visible").toBool());
+    const QString shown = page->property("shownTime").toString();
+    QTRY_COMPARE(setTimeCalls().size(), 1);
+    QVERIFY2(setTimeCalls().constFirst().endsWith(QLatin1Char(' ') + shown), qPrintable(setTimeCalls().constFirst()));
+    QVERIFY2(confirmation->property("text").toString().startsWith(QStringLiteral("The time is set to ")),
+        qPrintable(confirmation->property("text").toString()));
+    QCOMPARE(page->property("shownTime").toString(), shown);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(m_ui->currentRowText(), QStringLiteral("System time"));
 }
 
 // The hour field wraps at the end of the dial; the minute changes on its own.
@@ -216,6 +249,59 @@ void TstSystemPages::escapeLeavesTheClockAlone()
     QTRY_VERIFY(!setTimeCalls().isEmpty());
     const QString call = setTimeCalls().constFirst().section(QLatin1Char(' '), 2);
     QVERIFY2(call.startsWith(before) || call.startsWith(after), qPrintable(call));
+}
+
+void TstSystemPages::eventsOfOneKindReadApart_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("German") << 2;
+    QTest::newRow("French") << 3;
+    QTest::newRow("Portuguese") << 5;
+}
+
+// Two events of one input that differ only at the end of their names, one running, one past: their
+// rows still read apart where the names give way to the time, in the languages whose names run long.
+void TstSystemPages::eventsOfOneKindReadApart()
+{
+    QFETCH(int, language);
+    QVERIFY(m_ui->setLanguage(language));
+    m_ui->openMainMenu();
+    auto *events = m_ui->server()->dataStore()->eventManager();
+    auto past = events->startEvent<Data::Evt::LocalAnalogInputEvent>(
+        Data::Evt::EventClass::AnalogInputSignalResistanceLow, 2);
+    events->stopEvent(past);
+    auto running = events->startEvent<Data::Evt::LocalAnalogInputEvent>(
+        Data::Evt::EventClass::AnalogInputSignalResistanceHigh, 2);
+    QVERIFY(m_ui->moveToLevel(Menu::Models::MenuLevel::Levels::Events));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QTRY_VERIFY(m_ui->showsPageOf("menuEvents"));
+    auto *list = m_ui->currentPage()->property("list").value<QQuickItem *>();
+    QMetaObject::invokeMethod(list, "forceLayout");
+
+    // Each row's name as the display shows it, cut to the width it keeps where its label cuts it;
+    // the running one's mark and the ellipsis set aside. Two names read alike when one shown is
+    // the start of the other.
+    QStringList shown;
+    const auto rows = list->property("contentItem").value<QQuickItem *>()->childItems();
+    for (const QQuickItem *row : rows) {
+        const QString text = row->property("text").toString();
+        if (!text.contains(QStringLiteral("anal"), Qt::CaseInsensitive)) // analog, analogique, analógica
+            continue;
+        const auto labels = row->childItems();
+        for (const QQuickItem *label : labels) {
+            if (label->property("text").toString() != text)
+                continue;
+            const auto elide = Qt::TextElideMode(label->property("elide").toInt());
+            shown << QFontMetrics(label->property("font").value<QFont>())
+                         .elidedText(text, elide, int(label->width()))
+                         .remove(QStringLiteral("* "))
+                         .remove(QChar(0x2026));
+        }
+    }
+    QCOMPARE(shown.size(), 2);
+    QVERIFY2(!shown.at(0).startsWith(shown.at(1)) && !shown.at(1).startsWith(shown.at(0)),
+        qPrintable(shown.join(QStringLiteral(" | "))));
+    events->stopEvent(running);
 }
 
 // The rows are the event manager's, running events marked; OK shows the chosen event in full,

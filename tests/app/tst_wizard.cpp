@@ -76,7 +76,7 @@ private:
     bool inState(const QByteArray &state) const { return m_ui->inState(state); }
     bool showsPageOf(const QByteArray &state) const { return m_ui->showsPageOf(state); }
     bool stepOn(const QByteArray &state) { return m_ui->stepOn(state); }
-    // Forward through the pages in the order given, from the language page; the fans run without a
+    // Forward through the pages in the order given, from the language page; one fan, run without a
     // fan id unless told.
     bool walk(const QList<QByteArray> &states, bool withoutFanId = true);
     bool walkToFans(bool withoutFanId = true);
@@ -108,6 +108,10 @@ bool TstWizard::walk(const QList<QByteArray> &states, bool withoutFanId)
     const auto combination = point<Data::Tree::EnumParam>(Data::Tree::Paths::heatExchangerFans(), ParamClass::FanCombination);
     const auto wanted = withoutFanId ? Data::Enum::FanCombination::NoFanId : Data::Enum::FanCombination::SingleFanId;
     if (combination->setContent(wanted) != Data::Tree::DataPointError::None)
+        return false;
+    // One fan: the fans page refuses none for the fans of this board.
+    const auto fans = point<Data::Tree::Int64Param>(Data::Tree::Paths::heatExchangerFans(), ParamClass::FanCount);
+    if (fans->setContent(1) != Data::Tree::DataPointError::None)
         return false;
     m_ui->skipVersionPage();
     for (const QByteArray &state : states) {
@@ -381,6 +385,8 @@ void TstWizard::dateAndTimeSetOnTheirPages()
     m_ui->pressPanelKeys(UiRig::Up);
     m_ui->pressPanelKeys(UiRig::Ok);
     QTRY_COMPARE(setTimeCalls().size(), 1);
+    // OK on the dialog that says what was set.
+    m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY(showsPageOf("startupDateTime"));
 
     m_ui->pressPanelKeys(UiRig::Down);

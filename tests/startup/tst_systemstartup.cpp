@@ -423,6 +423,39 @@ private slots:
         QVERIFY(startup->isAnalogFanDriveType());
     }
 
+    void fanCountValidity_data()
+    {
+        QTest::addColumn<bool>("motorManagementActive");
+        QTest::addColumn<int>("driveType");
+        QTest::addColumn<int>("fans");
+        QTest::addColumn<bool>("valid");
+
+        QTest::newRow("EC fans, none") << true << int(FanDriveType::EcFan) << 0 << false;
+        QTest::newRow("EC fans, one") << true << int(FanDriveType::EcFan) << 1 << true;
+        QTest::newRow("frequency drives, none") << true << int(FanDriveType::FrequencyDrive) << 0 << false;
+        QTest::newRow("analog drive, none") << true << int(FanDriveType::AnalogFanDrive) << 0 << true;
+        QTest::newRow("no motor management, none") << false << int(FanDriveType::EcFan) << 0 << true;
+    }
+
+    // A drive that runs each fan on its own cannot run none; the check follows the count.
+    void fanCountValidity()
+    {
+        QFETCH(bool, motorManagementActive);
+        QFETCH(int, driveType);
+        QFETCH(int, fans);
+        QFETCH(bool, valid);
+        Unit unit;
+        const auto startup = unit.start();
+        unit.setFlag(Paths::motorManagement(), ParamClass::MotorManagementActive, motorManagementActive);
+        unit.point<EnumProcessData>(Paths::heatExchangerFans(), ParamClass::CurFanDriveType)->setContent(driveType);
+        const auto count = unit.point<Int64Param>(Paths::heatExchangerFans(), ParamClass::FanCount);
+        count->setContent(fans == 0 ? 1 : 0);
+        QSignalSpy changed(startup.get(), &SystemStartup::systemVariantChanged);
+        count->setContent(fans);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(startup->property("fanCountValid").toBool(), valid);
+    }
+
     // A completion that cannot be stored changes nothing: no event, no clearing, no language reset.
     void refusedCompletion()
     {

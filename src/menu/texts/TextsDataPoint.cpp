@@ -159,9 +159,13 @@ std::optional<QString> TextsDataPoint::labelByNodeClass(const Data::Tree::DataPo
                 .trimmed();
         return paramText;
     case NodeClass::ForCoil:
-    case NodeClass::Regulation:
     case NodeClass::ForFanGroup:
     case NodeClass::ForFan:
+        if (parentClass && idIn(*parentClass, functionParentClasses))
+            return paramText;
+        // The node's own label names only the instance ("(Coil 1)"): the point's text goes first.
+        return paramText + QStringLiteral(" ") + m_nodeClassTexts.getNodeLabel(node);
+    case NodeClass::Regulation:
         if (parentClass && idIn(*parentClass, functionParentClasses))
             return paramText;
         return std::nullopt;

@@ -113,6 +113,9 @@ void TestLabels::dataPointLabels_data()
     QTest::newRow("setpoint") << Paths::motorManagementRegulationForCoilSetpoint(0, 0) << int(ParamClass::TempSp)
                               << "Setpoint 1";
     QTest::newRow("fan parameter alone") << Paths::envActuatorsEcFan(3) << int(ParamClass::EcFanPower) << "Power";
+    QTest::newRow("point of a coil's diagnosis")
+        << Paths::flowControlFeaturesDiagnosisForCoil(1) << int(ParamClass::OutletTempLessBypassValveTempMin)
+        << "Outlet temp. < min. (Coil 2)";
     QTest::newRow("diagnosis falls back") << Paths::motorManagementFeaturesDiagnosis()
                                           << int(ParamClass::EnergyConsumption) << "Energy consumption";
 }
@@ -146,11 +149,13 @@ void TestLabels::noiseBalancerOffset()
 void TestLabels::calculatedSpeed()
 {
     const auto fan = Paths::envActuatorsEcFan(0);
+    // The two speeds of a fan read apart.
     QCOMPARE(labelOf(fan, ParamClass::EcFanSpeedRpm), QStringLiteral("Speed"));
+    QCOMPARE(labelOf(fan, ParamClass::EcFanSpeedPercent), QStringLiteral("Relative speed"));
     const auto driveType = m_tree->point<EnumDataPoint>(Paths::heatExchangerFans(), ParamClass::CurFanDriveType);
     QCOMPARE(driveType->setContent(int(Data::Enum::FanDriveType::FrequencyDrive)), DataPointError::None);
     QCOMPARE(labelOf(fan, ParamClass::EcFanSpeedRpm), QStringLiteral("Speed (calculated)"));
-    QCOMPARE(labelOf(fan, ParamClass::EcFanSpeedPercent), QStringLiteral("Speed (calculated)"));
+    QCOMPARE(labelOf(fan, ParamClass::EcFanSpeedPercent), QStringLiteral("Relative speed (calculated)"));
     QCOMPARE(driveType->setContent(int(Data::Enum::FanDriveType::EcFan)), DataPointError::None);
     QCOMPARE(labelOf(fan, ParamClass::EcFanSpeedRpm), QStringLiteral("Speed"));
 }

@@ -479,13 +479,14 @@ void FanManager::updateFanValues()
         if (ctrl && ctrl->fan && updateFan(*ctrl, totalPower, anyWarning))
             ++faulty;
     }
+    // Without a fan no fan is in alarm, let alone all of them.
     const int count = int(m_fans.size());
     writeFanPoint(m_oneFanWarningActive, anyWarning);
     writeFanPoint(m_oneFanAlarmActive, faulty > 0);
-    writeFanPoint(m_allFansAlarmActive, faulty >= count);
+    writeFanPoint(m_allFansAlarmActive, count > 0 && faulty >= count);
     const int vital = vitalAlarmCount();
     writeFanPoint(m_oneFanVitalAlarmActive, vital > 0);
-    writeFanPoint(m_allFansVitalAlarmActive, vital >= count);
+    writeFanPoint(m_allFansVitalAlarmActive, count > 0 && vital >= count);
     if (m_fanPower) {
         m_fanPower->setContent(m_fanPower->unitTypeId() == Data::Tree::UnitType::Watt
                 ? std::optional<double>(totalPower)
@@ -518,7 +519,9 @@ bool FanManager::updateFan(FanCtrl &ctrl, double &totalPower, bool &anyWarning)
     writeFanPoint(ctrl.motorTemp, double(values.motorTemp));
     writeFanPoint(ctrl.moduleTemp, double(values.moduleTemp));
     writeFanPoint(ctrl.electronicTemp, double(values.electronicsTemp));
-    writeFanPoint(ctrl.serialNumber, values.serialNumber);
+    // A fan that reports no serial number has none to show: "no value", not zeros.
+    writeFanPoint(ctrl.serialNumber,
+        values.serialNumber.isEmpty() ? std::nullopt : std::optional<QString>(values.serialNumber));
     writeFanPoint(ctrl.protocolVersion, qint64(values.identification));
     publishFanActive(ctrl);
     if (alarm || ctrl.alarmLatch) {

@@ -91,6 +91,8 @@ quint16 StdEcFanRegister::warningsFor(quint16 word, quint16 family)
 
 QString StdEcFanRegister::serialText(quint16 d1a2, quint16 d1a3, quint16 d1a4)
 {
+    if (d1a2 == 0 && d1a3 == 0 && d1a4 == 0)
+        return {};
     QString text = QStringLiteral("%1%2")
                        .arg(d1a4 >> 8, 2, 10, QLatin1Char('0'))
                        .arg(d1a4 & 0xFF, 2, 10, QLatin1Char('0'));

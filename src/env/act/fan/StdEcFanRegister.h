@@ -70,7 +70,8 @@ public:
     static quint16 warningsFromStatusFamily1(quint16 word);
     static quint16 warningsFor(quint16 word, quint16 family);
 
-    // Production date and serial from registers 0xD1A2 to 0xD1A4: "210700ABC?".
+    // Production date and serial from registers 0xD1A2 to 0xD1A4: "210700ABC?"; empty when all
+    // three are zero, as a fan without a serial number reports them.
     static QString serialText(quint16 d1a2, quint16 d1a3, quint16 d1a4);
     // The alternative form: "65537/007".
     static QString altSerialText(quint16 d1a2, quint16 d1a3, quint16 d1a4);

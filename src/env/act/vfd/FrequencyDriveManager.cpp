@@ -205,7 +205,8 @@ void FrequencyDriveManager::publishSummaries()
     const auto alarm = [](const auto &drive) { return drive->alarmActive(); };
     const auto warning = [](const auto &drive) { return drive->warningActive(); };
     const bool oneAlarm = std::any_of(m_drives.cbegin(), m_drives.cend(), alarm);
-    const bool allAlarm = std::all_of(m_drives.cbegin(), m_drives.cend(), alarm);
+    // Without a drive no fan is in alarm, let alone all of them.
+    const bool allAlarm = !m_drives.empty() && std::all_of(m_drives.cbegin(), m_drives.cend(), alarm);
     const bool oneWarning = std::any_of(m_drives.cbegin(), m_drives.cend(), warning);
     for (const auto &[point, value] : {std::pair(m_oneFanVitalAlarmActive.get(), oneAlarm),
              std::pair(m_allFansVitalAlarmActive.get(), allAlarm), std::pair(m_oneFanWarningActive.get(), oneWarning),

@@ -3,6 +3,7 @@
 #include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"
 #include "data/tree/process/BoolProcessData.h"
+#include "menu/texts/TextsNodeClass.h"
 #include "util/Logging.h"
 
 #include <QCoreApplication>
@@ -119,6 +120,7 @@ const std::array<SystemMessage, 22> &systemMessages()
 } // namespace
 
 SystemMessagesModel::SystemMessagesModel(const std::shared_ptr<Data::Tree::Node> &rootNode)
+    : m_rootNode(rootNode)
 {
     beginResetModel();
     appendMessages(rootNode);
@@ -212,7 +214,7 @@ QString SystemMessagesModel::typeText(int type)
     }
 }
 
-QString SystemMessagesModel::messageText(const Data::Tree::DataPoint &dataPoint)
+QString SystemMessagesModel::messageText(const Data::Tree::DataPoint &dataPoint) const
 {
     const auto &messages = systemMessages();
     const auto found = std::find_if(messages.cbegin(), messages.cend(),
@@ -221,7 +223,33 @@ QString SystemMessagesModel::messageText(const Data::Tree::DataPoint &dataPoint)
         qCDebug(logCategoryMenuModelsSystemMessages) << "No message for data point:" << dataPoint;
         return dataPoint.name();
     }
-    return QCoreApplication::translate(systemMessagesContext, found->key.source, found->key.comment);
+    const QString text = QCoreApplication::translate(systemMessagesContext, found->key.source, found->key.comment);
+    if (found->flag != ParamClass::OneSensorAlarmActive)
+        return text;
+    const QStringList sensors = sensorsInAlarm();
+    return sensors.isEmpty() ? text : text + QStringLiteral(": ") + sensors.join(QStringLiteral(", "));
+}
+
+// The inputs that report into the sensor error: the board's analog inputs and the universal pins
+// of the I/O modules. Looked up without creating anything, as modules come and go.
+QStringList SystemMessagesModel::sensorsInAlarm() const
+{
+    std::vector<std::shared_ptr<Data::Tree::Node>> inputs;
+    for (int input = 0; input < Paths::iocAnalogInputCount; ++input)
+        inputs.push_back(m_rootNode ? m_rootNode->findNode(Paths::envDevicesIocAnalogInput(input)) : nullptr);
+    for (int module = 0; module < Paths::ioModuleCount; ++module) {
+        for (int pin = 0; pin < Paths::uioType1Count; ++pin)
+            inputs.push_back(
+                m_rootNode ? m_rootNode->findNode(Paths::envDevicesTxio8ZpeUioUioType1(module, pin)) : nullptr);
+    }
+    const Menu::Texts::TextsNodeClass texts;
+    QStringList names;
+    for (const auto &input : inputs) {
+        const auto alarm = input ? input->findDataPoint(ParamClass::SignalMonitorStateAlarm) : nullptr;
+        if (alarm && alarm->variantContent().toBool())
+            names << texts.getNodeLabel(*input);
+    }
+    return names;
 }
 
 } // namespace Menu::Models

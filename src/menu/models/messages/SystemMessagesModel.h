@@ -3,6 +3,7 @@
 #include "menu/models/messages/SystemMessageType.h"
 
 #include <QAbstractListModel>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -17,7 +18,7 @@ namespace Menu::Models {
 
 // Every alarm and warning summary the operator is told about, alarms first, each bound to its
 // flag, and last the closing page; a message is active while its flag holds true. The texts are
-// translated at each read.
+// translated at each read, and the sensor error then names the inputs whose signal is in alarm.
 class SystemMessagesModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -52,8 +53,11 @@ private:
     void appendMessages(const std::shared_ptr<Data::Tree::Node> &rootNode);
     void onFlagChanged(const Data::Tree::DataPoint *sender);
     QVariant roleData(const Entry &entry, int row, int role) const;
-    static QString messageText(const Data::Tree::DataPoint &dataPoint);
+    // The flag's text; the sensor error names the inputs in alarm ("Sensor error: AI4").
+    QString messageText(const Data::Tree::DataPoint &dataPoint) const;
+    QStringList sensorsInAlarm() const;
 
+    std::shared_ptr<Data::Tree::Node> m_rootNode;
     std::vector<Entry> m_entries;
 };
 

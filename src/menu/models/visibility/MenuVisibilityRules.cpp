@@ -32,6 +32,16 @@ MenuVisibilityRules::MenuVisibilityRules(const MenuVisibilityContext &context)
 
 namespace {
 
+// A coil's bypass valve or its heat recovery: what the flow control's diagnosis shows.
+bool isAnyFlowControlOn(const ConfigObserver &config)
+{
+    for (int coil = 0; coil < Paths::coilCount; ++coil) {
+        if (config.isBypassValveOn(coil) || config.isHrcOperationOn(coil))
+            return true;
+    }
+    return false;
+}
+
 bool visibilityLevelWithin(MenuLevel::Levels level, MenuLevel::Levels first, MenuLevel::Levels last)
 {
     return level >= first && level <= last;
@@ -182,6 +192,8 @@ bool MenuVisibilityRules::isMenuLevelVisible(Level level) const
     case L::FunctionsSlcmm:
     case L::FunctionsInverseRun:
         return config.isFanInverseAvail();
+    case L::DiagnosisForFlowControlForCoil:
+        return isAnyFlowControlOn(config);
     case L::FunctionsCirculationPumpMonitorForCoilForCirculationPump0StartOperation:
     case L::FunctionsCirculationPumpMonitorForCoilForCirculationPump1StartOperation:
     case L::FunctionsCirculationPumpMonitorForCoilForCirculationPump0ResetPumpData:

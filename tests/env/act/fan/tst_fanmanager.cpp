@@ -470,7 +470,7 @@ private slots:
         QTest::newRow("two sound fans and one with error 3")
             << QList<QStringList>{{sound, QStringLiteral("p=80 e=1 s=0.5 sp=0.5"), QStringLiteral("p=50 e=3 s=0.5 sp=0.5")}}
             << std::optional<double>(200.0) << "01010" << QList<double>{50.0, 50.0, 0.0} << "110" << 0 << 0;
-        QTest::newRow("no fans") << QList<QStringList>{{}} << std::optional<double>(0.0) << "00101" << QList<double>{}
+        QTest::newRow("no fans") << QList<QStringList>{{}} << std::optional<double>(0.0) << "00000" << QList<double>{}
                                  << "" << 0 << 0;
         QTest::newRow("only alarm bit 6") << QList<QStringList>{{QStringLiteral("p=120 e=1 a=0x40 s=0.5 sp=0.5")}}
                                           << std::optional<double>(0.0) << "01100" << QList<double>{0.0} << "0" << 2

@@ -206,6 +206,8 @@ private slots:
         simulated().setInput(0xD000, quint16(identification));
         simulated().setHolding(0xD170, quint16(motorType));
         simulated().setHolding(0xD15B, quint16(bypassDirection));
+        // A production date: the fan has a serial number to read.
+        simulated().setHolding(0xD1A4, 0x1507);
         makeFan(withPassword ? std::optional<EcFan::Password>(benchPassword) : std::nullopt);
         // No refresh period runs out meanwhile.
         TestSupport::ManualClock clock;

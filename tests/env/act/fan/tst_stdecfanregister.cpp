@@ -65,6 +65,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("date and letters") << false << 0x4300 << 0x4142 << 0x1507 << "210700ABC?";
         QTest::newRow("single digits padded") << false << 0x3031 << 0x3233 << 0x0102 << "0102002301";
+        QTest::newRow("no serial number") << false << 0 << 0 << 0 << "";
         QTest::newRow("alternative") << true << 1 << 1 << 7 << "65537/007";
         QTest::newRow("alternative, wide") << true << 0xFFFF << 0xFFFF << 1234 << "4294967295/1234";
     }

@@ -109,14 +109,14 @@ class TestFrequencyDriveManager : public QObject
     Q_OBJECT
 
 private slots:
-    // Without fans no drive is in alarm, and so every one of them is.
+    // Without fans no drive is in alarm, and so not all of them are.
     void noFans()
     {
         RailUnit unit;
         const auto manager = unit.makeManager();
         manager->process();
         QCOMPARE(manager->driveCount(), 0);
-        QCOMPARE(summaries(unit), (QList<std::optional<bool>>{false, true, false, false, true}));
+        QCOMPARE(summaries(unit), (QList<std::optional<bool>>{false, false, false, false, false}));
         QCOMPARE(unit.fans()->dataPoint<Float64ProcessData>(ParamClass::FanPower)->content(), std::optional(0.0));
     }
 

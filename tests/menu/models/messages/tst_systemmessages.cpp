@@ -34,6 +34,7 @@ const Flag allFans{Paths::motorManagementFeaturesDiagnosis, ParamClass::AllFansV
 const Flag extDeviceAlarm{Paths::featuresExtDeviceMonitor, ParamClass::ExtDeviceMonitorAlarmActive};
 const Flag fan{Paths::motorManagementFeaturesDiagnosis, ParamClass::OneFanVitalAlarmActive};
 const Flag modbusWatchdog{Paths::diagnosis, ParamClass::OneModbusWatchdogWarningActive};
+const Flag sensors{Paths::motorManagementFeaturesDiagnosis, ParamClass::OneSensorAlarmActive};
 const Flag conductivity{Paths::automaticPurgeFeaturesDiagnosisConductivityWarning, ParamClass::ConductivityWarnActive};
 
 // The manager on the unit's tree, with both models checked by the model tester.
@@ -220,6 +221,33 @@ private slots:
         QCOMPARE(texts.at(21), QStringLiteral("External device warning"));
         QCOMPARE(types.at(0), QStringLiteral("Alarm"));
         QCOMPARE(types.at(22), QStringLiteral("End"));
+    }
+
+    void sensorErrorNamesItsInputs_data()
+    {
+        QTest::addColumn<QList<int>>("inputsInAlarm");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no input named") << QList<int>{} << QStringLiteral("OneSensorAlarmActive");
+        QTest::newRow("one") << QList<int>{3} << QStringLiteral("OneSensorAlarmActive: AnalogInput4");
+        QTest::newRow("two, in their order")
+            << QList<int>{4, 0} << QStringLiteral("OneSensorAlarmActive: AnalogInput1, AnalogInput5");
+    }
+
+    // The sensor error says which inputs it is about (untranslated: the key and the class name of
+    // each); no module's pins are made up on the way.
+    void sensorErrorNamesItsInputs()
+    {
+        QFETCH(QList<int>, inputsInAlarm);
+        QFETCH(QString, text);
+        MessagesUnit unit;
+        for (const int input : inputsInAlarm) {
+            unit.tree
+                .point<BoolProcessData>(Paths::envDevicesIocAnalogInput(input), ParamClass::SignalMonitorStateAlarm)
+                ->setContent(true);
+        }
+        unit.set(sensors, true);
+        QCOMPARE(unit.column(unit.filter(), SystemMessagesModel::TextRole).constFirst(), text);
+        QVERIFY(!unit.tree.root()->findNode(Paths::envDevicesTxio8ZpeUioUioType1(0, 0)));
     }
 
     void userInputWithoutMessagesDoesNothing()

@@ -337,6 +337,11 @@ private slots:
         row("universal I/O readings without", Preset::EcFans, noSetup(), L::Readings, 0,
             levelEntry(L::ReadingsForTxioUio1), false);
         row("the empty level", Preset::EcFans, noSetup(), L::Main, 0, levelEntry(L::Empty), false);
+        row("flow control diagnosis without flow control", Preset::EcFans, noSetup(), L::Diagnosis, 0,
+            levelEntry(L::DiagnosisForFlowControlForCoil), false);
+        row("flow control diagnosis with a bypass valve", Preset::EcFans,
+            setting(Paths::flowControlRegulationForBypassValve(1), ParamClass::BypassValveOn, true), L::Diagnosis, 0,
+            levelEntry(L::DiagnosisForFlowControlForCoil), true);
     }
 
     void levelGates() { verifyRow(); }
