@@ -25,7 +25,7 @@ const QString foreignKeysOn = QStringLiteral("PRAGMA foreign_keys = ON");
 
 QString uniqueConnectionName(const QString &filePath)
 {
-    static std::atomic<quint64> next{0};
+    static std::atomic<quint64> next { 0 };
     return filePath + QLatin1Char('#') + QString::number(next++);
 }
 
@@ -34,6 +34,7 @@ QString uniqueConnectionName(const QString &filePath)
 SqliteConnection::SqliteConnection(const QString &filePath, const QString &connectOptions, Journal journal)
     : m_filePath(filePath)
     , m_connectionName(uniqueConnectionName(filePath))
+    , m_storingLog(logCategoryData())
 {
     qCInfo(logCategoryData) << "Open SQLite database" << m_connectionName << "located at" << filePath;
     bool opened = false;
@@ -125,13 +126,12 @@ bool SqliteConnection::isInTransaction() const
 
 void SqliteConnection::reportStoring(bool stored, const QString &cause)
 {
-    if (stored != m_storingFails)
-        return;
-    m_storingFails = !stored;
+    // One kind of line: the cause of the first failure stands for the whole time storing fails.
+    const QString failing = QStringLiteral("Storing in %1 fails").arg(m_filePath);
     if (stored)
-        qCWarning(logCategoryData).noquote() << "Storing in" << m_filePath << "works again";
+        m_storingLog.end(QtWarningMsg, QStringLiteral("Storing in %1 works again").arg(m_filePath));
     else
-        qCWarning(logCategoryData).noquote() << "Storing in" << m_filePath << "fails:" << cause;
+        m_storingLog.repeat(QtWarningMsg, failing, failing + QStringLiteral(": ") + cause);
 }
 
 SqliteWriteQueue &SqliteConnection::writeQueue()
