@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/modbus/ModbusGatewayPort.h"
+#include "util/RepeatedLog.h"
 
 #include <QElapsedTimer>
 #include <QModbusDevice>
@@ -92,12 +93,17 @@ private:
     void finishExchange(quint8 channel, int delayMs);
     // The master refused a forwarding request: the element fails with the master's error.
     void failRefusedRequest(quint8 channel);
+    // A forwarding of the channel failed: logged once while the channel keeps failing, at debug
+    // level while the master's line is down (its owner logs that).
+    void warnFailure(quint8 channel, const char *failure, const QModbusResponse &answer);
 
     QModbusClient *m_master;
     int m_serverAddress;
     std::vector<std::shared_ptr<ModbusGatewayPort>> m_ports;
     QModbusDevice::State m_masterState = QModbusDevice::UnconnectedState;
     std::vector<Exchange> m_exchanges;
+    // By channel: the forwardings that keep failing.
+    std::vector<Util::RepeatedLog> m_failureLogs;
     // The port examined first by the next pool_mb.
     quint8 m_channel = 0;
 };
