@@ -39,6 +39,8 @@ bool RepeatedLog::repeat(QtMsgType type, const QString &kind, const QString &lin
     } else if (now - m_lastWritten >= m_reminderInterval) {
         write(type, reminder(line, now));
     } else {
+        // Every try stays visible to whom asked for the category's debug lines.
+        write(QtDebugMsg, line);
         ++m_unwritten;
         return false;
     }

@@ -15,9 +15,10 @@ namespace Util {
 // The log of a condition that a retry loop meets again and again: a port that keeps cycling
 // between its states, a peer that refuses frame after frame, a store that keeps failing. While
 // the condition lasts, each kind of line is written the first time it comes and only counted
-// after that; at most one reminder with the count goes out per reminder interval. The end of the
-// condition is written only when something of it was, so that a retry loop's every try does not
-// reach the log. Time comes from Util::Clock. Not thread-safe: one owner uses it.
+// after that (written at debug level); at most one reminder with the count goes out per reminder
+// interval. The end of the condition is written only when something of it was, so that a retry
+// loop's every try does not reach the log. Time comes from Util::Clock. Not thread-safe: one owner
+// uses it.
 class RepeatedLog
 {
 public:

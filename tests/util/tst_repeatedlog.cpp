@@ -84,6 +84,24 @@ private slots:
         QCOMPARE(written, lines);
     }
 
+    // Whom the category's debug lines were asked for sees every try, and the end.
+    void triesAreDebugLines()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("tavo.test.RepeatedLog.debug=true"));
+        TestSupport::LogCapture capture;
+        Util::RepeatedLog log(testCategory(), reminderInterval);
+        log.repeat(QtDebugMsg, QStringLiteral("refused"));
+        log.repeat(QtWarningMsg, QStringLiteral("refused"));
+        log.end(QtInfoMsg, QStringLiteral("answers again"));
+        QLoggingCategory::setFilterRules(QString());
+        QStringList written;
+        for (const TestSupport::LogCapture::Message &message : capture.messages())
+            written << QString::number(message.type) + QLatin1Char(' ') + message.text;
+        QCOMPARE(written,
+            (QStringList { QStringLiteral("%1 refused").arg(QtDebugMsg), QStringLiteral("%1 refused").arg(QtDebugMsg),
+                QStringLiteral("%1 answers again").arg(QtInfoMsg) }));
+    }
+
     // Lines that carry a changing value are each a kind of their own: past the bound they count
     // as repeats, so that such a loop cannot fill the log either.
     void kindsAreBounded()
