@@ -310,6 +310,7 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(fanEventsFrom(eventsBefore) == stopped,
             qPrintable(fanEventsFrom(eventsBefore).join(QStringLiteral(", "))), stepMs);
         // Its fan id is 3; its port and gateway channel 2.
+        QTRY_COMPARE_WITH_TIMEOUT(linesWith(logBefore, QStringLiteral("( 3 ) process: fan answers again")), 1, stepMs);
         const QStringList fanLines
             = logSince(logBefore).filter(QRegularExpression(QStringLiteral("\\( 3 \\)|Fan  3 :|port 2 |channel 2 ")));
         QVERIFY2(fanLines.size() <= 10, qPrintable(fanLines.join(QLatin1Char('\n'))));
@@ -337,7 +338,9 @@ private slots:
             stepMs);
 
         const QStringList lines = logSince(logBefore);
-        QVERIFY2(lines.size() <= 20, qPrintable(lines.join(QLatin1Char('\n'))));
+        if (lines.size() > 20)
+            qWarning().noquote() << "the window's lines:\n" << lines.join(QLatin1Char('\n'));
+        QVERIFY(lines.size() <= 20);
         QCOMPARE(linesWith(logBefore, QStringLiteral("link lost")), 1);
         QCOMPARE(linesWith(logBefore, QStringLiteral("link restored")), 1);
     }

@@ -120,7 +120,7 @@ void ModbusGateway::send_write_forward_req(quint8 channel, int serverAddress, co
     const QModbusRequest forward(writeForwardCode, data);
 
     exchange.forwardTimer.start();
-    exchange.writeForwardReply = m_master ? m_master->sendRawRequest(forward, m_serverAddress) : nullptr;
+    exchange.writeForwardReply = sendForward(forward);
     if (secret) {
         qCDebug(logCategoryNetModbusModbusGateway)
             << "send_write_forward_req pdu: " << channel << quint8(serverAddress & 0xFF)
@@ -135,6 +135,17 @@ void ModbusGateway::send_write_forward_req(quint8 channel, int serverAddress, co
     connect(exchange.writeForwardReply, &QModbusReply::finished, this, &ModbusGateway::write_fw_ready);
 }
 
+QModbusReply *ModbusGateway::sendForward(const QModbusRequest &forward)
+{
+    // Refused here while the line is down: Qt's master would warn at every try.
+    return isMasterConnected() ? m_master->sendRawRequest(forward, m_serverAddress) : nullptr;
+}
+
+bool ModbusGateway::isMasterConnected() const
+{
+    return m_master && m_master->state() == QModbusDevice::ConnectedState;
+}
+
 void ModbusGateway::send_read_forward_req(quint8 channel)
 {
     Exchange &exchange = m_exchanges[channel % portCount];
@@ -145,7 +156,7 @@ void ModbusGateway::send_read_forward_req(quint8 channel)
     qCDebug(logCategoryNetModbusModbusGateway) << "send_read_forward_req pdu: " << forward;
 
     exchange.state = ReadForwardInFlight;
-    exchange.readForwardReply = m_master ? m_master->sendRawRequest(forward, m_serverAddress) : nullptr;
+    exchange.readForwardReply = sendForward(forward);
     if (!exchange.readForwardReply) {
         failRefusedRequest(channel);
         return;
@@ -310,9 +321,10 @@ void ModbusGateway::finishExchange(quint8 channel, int delayMs)
 void ModbusGateway::failRefusedRequest(quint8 channel)
 {
     // A refused request produces no reply, so nothing else would end the exchange.
-    const QModbusDevice::Error error = m_master ? m_master->error() : QModbusDevice::ConnectionError;
+    const bool connected = isMasterConnected();
+    const QModbusDevice::Error error = connected ? m_master->error() : QModbusDevice::ConnectionError;
     const QString text
-        = m_master ? m_master->errorString() : QCoreApplication::translate("QModbusClient", "Device not connected.");
+        = connected ? m_master->errorString() : QCoreApplication::translate("QModbusClient", "Device not connected.");
     qCDebug(logCategoryNetModbusModbusGateway) << "forward request refused:" << text;
     completeWithError(m_exchanges[channel], error, text);
     finishExchange(channel, afterFailureDelayMs);
