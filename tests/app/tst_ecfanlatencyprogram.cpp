@@ -309,8 +309,12 @@ private slots:
         const QStringList stopped { QStringLiteral("104 2 stopped") };
         QTRY_VERIFY2_WITH_TIMEOUT(fanEventsFrom(eventsBefore) == stopped,
             qPrintable(fanEventsFrom(eventsBefore).join(QStringLiteral(", "))), stepMs);
-        // Its fan id is 3; its port and gateway channel 2.
+        // Both end lines read, so that none of them counts in a later test's lines.
         QTRY_COMPARE_WITH_TIMEOUT(linesWith(logBefore, QStringLiteral("( 3 ) process: fan answers again")), 1, stepMs);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            logSince(logBefore).filter(QStringLiteral("EcFanErrorOperation")).filter(QStringLiteral(" stopped")).size(),
+            1, stepMs);
+        // Its fan id is 3; its port and gateway channel 2.
         const QStringList fanLines
             = logSince(logBefore).filter(QRegularExpression(QStringLiteral("\\( 3 \\)|Fan  3 :|port 2 |channel 2 ")));
         QVERIFY2(fanLines.size() <= 10, qPrintable(fanLines.join(QLatin1Char('\n'))));
