@@ -56,6 +56,7 @@ bool isInLog(const QString &file)
 SqliteConnection::SqliteConnection(const QString &filePath, const QString &connectOptions, Journal journal)
     : m_filePath(filePath)
     , m_connectionName(uniqueConnectionName(filePath))
+    , m_storingLog(logCategoryData())
 {
     qCInfo(logCategoryData) << "Open SQLite database" << m_connectionName << "located at" << filePath;
     bool opened = false;
@@ -171,13 +172,12 @@ bool SqliteConnection::isInTransaction() const
 
 void SqliteConnection::reportStoring(bool stored, const QString &cause)
 {
-    if (stored != m_storingFails)
-        return;
-    m_storingFails = !stored;
+    // One kind of line: the cause of the first failure stands for the whole time storing fails.
+    const QString failing = QStringLiteral("Storing in %1 fails").arg(m_filePath);
     if (stored)
-        qCWarning(logCategoryData).noquote() << "Storing in" << m_filePath << "works again";
+        m_storingLog.end(QtWarningMsg, QStringLiteral("Storing in %1 works again").arg(m_filePath));
     else
-        qCWarning(logCategoryData).noquote() << "Storing in" << m_filePath << "fails:" << cause;
+        m_storingLog.repeat(QtWarningMsg, failing, failing + QStringLiteral(": ") + cause);
 }
 
 SqliteWriteQueue &SqliteConnection::writeQueue()

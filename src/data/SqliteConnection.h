@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/RepeatedLog.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -68,8 +70,9 @@ public:
     // True while the connection has a transaction open (see Data::isInTransaction).
     bool isInTransaction() const;
 
-    // Whether storing in this file works: one warning with the cause when it starts to fail, one
-    // when it works again, however many writes fail in between.
+    // Whether storing in this file works, told by a write that stored something or failed to: one
+    // warning with the cause when it starts to fail, one when it works again, however many writes
+    // fail in between.
     void reportStoring(bool stored, const QString &cause = {});
 
 private:
@@ -84,7 +87,8 @@ private:
     QString m_filePath;
     QString m_canonicalPath;
     QString m_connectionName;
-    bool m_storingFails = false;
+    bool m_logUntilClosed = false;
+    Util::RepeatedLog m_storingLog;
     // Finalised before the connection closes, on the handle they were prepared on.
     QHash<QString, std::shared_ptr<SqliteStatement>> m_statements;
     sqlite3 *m_statementsHandle = nullptr;

@@ -6,15 +6,16 @@
 // row, switches manual mode on and changes the manual fan value. Each change must reach every
 // fan's speed setpoint (holding register 0xD001), seen as the write forwarded on its channel; a
 // fan that refuses it raises one lasting operation error.
+#include "LibmodbusClient.h"
 #include "config/Config.h"
 #include "data/enum/DeviceType.h"
-#include "LibmodbusClient.h"
 #include "support/FakeIoController.h"
 #include "support/FanEvents.h"
 #include "support/SimulatedEcFan.h"
 #include "support/UnitFolder.h"
 #include "support/UnitProgram.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -35,6 +36,8 @@ constexpr int stepMs = 30000;
 // The bound of one change's way to the last fan that the check waits for; the figures it prints
 // are the measure.
 constexpr int changeMs = 10000;
+// How long the I/O controller's line stays closed: a hundred connect tries of every port.
+constexpr int lostLineMs = 10000;
 
 constexpr quint16 drunLegacy = 0xFFFF;
 constexpr int analogInput0 = 82;
@@ -88,7 +91,7 @@ class TestEcFanLatencyProgram : public QObject
     };
 
     TestSupport::UnitFolder m_unit;
-    TestSupport::UnitProgram m_program{m_unit};
+    TestSupport::UnitProgram m_program { m_unit };
     std::unique_ptr<TestSupport::FakeIoController> m_controller;
     std::array<TestSupport::SimulatedEcFan, fanCount> m_fans;
     std::unique_ptr<TestSupport::LibmodbusClient> m_client;
@@ -128,14 +131,22 @@ class TestEcFanLatencyProgram : public QObject
         return true;
     }
 
+    // The lines the program wrote after the first `from` characters of its output.
+    QStringList logSince(int from) const
+    {
+        return m_program.log().mid(from).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    int linesWith(int from, const QString &fragment) const { return logSince(from).filter(fragment).size(); }
+
     bool write(int address, quint16 value) { return m_client->writeRegister(address, value).ok; }
     bool writeCoil(int address, bool value) { return m_client->writeCoil(address, value).ok; }
 
     bool readsOne(int address, bool discrete)
     {
-        const auto reply = discrete ? m_client->readDiscreteInputs(address, 1)
-                                    : m_client->readInputRegisters(address, 1);
-        return reply.ok && reply.values == QVector<quint16>{1};
+        const auto reply
+            = discrete ? m_client->readDiscreteInputs(address, 1) : m_client->readInputRegisters(address, 1);
+        return reply.ok && reply.values == QVector<quint16> { 1 };
     }
 
     // Analog input 0 as the controller reports it: a float, high word first.
@@ -165,8 +176,8 @@ class TestEcFanLatencyProgram : public QObject
         writeCoil(startupDoneCoil, true);
         return QTest::qWaitFor(
             [this] {
-                m_client = std::make_unique<TestSupport::LibmodbusClient>(
-                    QStringLiteral("127.0.0.1"), Config::modbusTcpPort(), 1);
+                m_client = std::make_unique<TestSupport::LibmodbusClient>(QStringLiteral("127.0.0.1"),
+                    Config::modbusTcpPort(), 1);
                 return m_client->connect() && readsOne(motorManagementAvailInput, true);
             },
             stepMs);
@@ -180,11 +191,11 @@ class TestEcFanLatencyProgram : public QObject
         const qint64 since = m_controller->elapsed();
         if (!write(manualFanCvRegister, hundredths)
             || !QTest::qWaitFor([&] { return reachedAll(speed, since, channels); }, changeMs))
-            return {-1, -1};
+            return { -1, -1 };
         qint64 last = 0;
         for (int channel = 0; channel < channels; ++channel)
             last = std::max(last, arrival(channel, speed, since) - since);
-        return {arrival(0, speed, since) - since, last};
+        return { arrival(0, speed, since) - since, last };
     }
 
 private slots:
@@ -199,25 +210,27 @@ private slots:
             fan.identifyAsStandardFan();
         }
         m_controller->setDevice([this](quint8 channel, quint8, const QByteArray &pdu) {
-            const auto answer = channel < fanCount && !m_silent.contains(channel)
-                ? m_fans.at(channel).answer(pdu)
-                : std::nullopt;
+            const auto answer
+                = channel < fanCount && !m_silent.contains(channel) ? m_fans.at(channel).answer(pdu) : std::nullopt;
             return answer.value_or(QByteArray());
         });
         // A write of the speed setpoint reaches the fan when the controller takes it on.
-        m_controller->setResponder([this](const TestSupport::FakeIoController::Frame &frame) -> std::optional<QByteArray> {
-            if (frame.functionCode == writeForward && frame.data.size() >= 7
-                && quint8(frame.data.at(2)) == writeSingleRegister && frame.word(3) == speedSetpoint) {
-                m_speedWrites.append({quint8(frame.data.at(0)), frame.msecs, frame.word(5)});
-            }
-            if (frame.functionCode == 0x42 && !frame.data.isEmpty() && m_silent.contains(quint8(frame.data.at(0))))
-                return TestSupport::FakeIoController::exception(0x42, 0x11);
-            return std::nullopt;
-        });
+        m_controller->setResponder(
+            [this](const TestSupport::FakeIoController::Frame &frame) -> std::optional<QByteArray> {
+                if (frame.functionCode == writeForward && frame.data.size() >= 7
+                    && quint8(frame.data.at(2)) == writeSingleRegister && frame.word(3) == speedSetpoint) {
+                    m_speedWrites.append({ quint8(frame.data.at(0)), frame.msecs, frame.word(5) });
+                }
+                if (frame.functionCode == 0x42 && !frame.data.isEmpty() && m_silent.contains(quint8(frame.data.at(0))))
+                    return TestSupport::FakeIoController::exception(0x42, 0x11);
+                return std::nullopt;
+            });
 
         QVERIFY2(m_program.startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE)) >= 0, qPrintable(m_program.log()));
-        m_client = std::make_unique<TestSupport::LibmodbusClient>(QStringLiteral("127.0.0.1"), Config::modbusTcpPort(), 1);
-        QVERIFY(QTest::qWaitFor([this] { return m_client->connect() && readsOne(motorManagementAvailInput, true); }, stepMs));
+        m_client
+            = std::make_unique<TestSupport::LibmodbusClient>(QStringLiteral("127.0.0.1"), Config::modbusTcpPort(), 1);
+        QVERIFY(QTest::qWaitFor([this] { return m_client->connect() && readsOne(motorManagementAvailInput, true); },
+            stepMs));
         QVERIFY(configure());
         QVERIFY(commission());
         setVolts(3.5F);
@@ -252,7 +265,8 @@ private slots:
             toFan0 << fan0;
             toLast << last;
         }
-        qInfo().noquote() << QStringLiteral("to fan 0: median %1 ms, worst %2 ms; to the last fan: median %3 ms, worst %4 ms")
+        qInfo().noquote() << QStringLiteral(
+            "to fan 0: median %1 ms, worst %2 ms; to the last fan: median %3 ms, worst %4 ms")
                                  .arg(percentile(toFan0, 50))
                                  .arg(percentile(toFan0, 100))
                                  .arg(percentile(toLast, 50))
@@ -273,26 +287,66 @@ private slots:
 
     // A fan that refuses its set value fails its operation at every connection the program makes
     // to it: one operation error stands for the whole time, and ends once the fan takes the
-    // value. The other fans raise nothing.
+    // value. The other fans raise nothing. The log says so once, not at every pass.
     void refusedSetValueIsOneLastingEvent()
     {
         constexpr int refusing = 2;
         const int eventsBefore = fanEventsFrom(0).size();
+        const int logBefore = m_program.log().size();
         m_fans[refusing].addFault(writeSingleRegister, speedSetpoint, TestSupport::SimulatedEcFan::Fault::Exception);
         const quint16 speed = speedRegisterOf(4500);
         const qint64 since = m_controller->elapsed();
         QVERIFY(write(manualFanCvRegister, 4500));
-        // Five refusals in the first pass, then one in each pass after the fan is connected again.
-        QTRY_VERIFY_WITH_TIMEOUT(writesOf(refusing, speed, since) >= 7, 3 * stepMs);
-        const QStringList open{QStringLiteral("104 2 open")};
+        // Five refusals in the first pass, then one in each pass after the fan is connected again:
+        // six passes.
+        QTRY_VERIFY_WITH_TIMEOUT(writesOf(refusing, speed, since) >= 10, 3 * stepMs);
+        const QStringList open { QStringLiteral("104 2 open") };
         QTRY_VERIFY2_WITH_TIMEOUT(fanEventsFrom(eventsBefore) == open,
             qPrintable(fanEventsFrom(eventsBefore).join(QStringLiteral(", "))), stepMs);
 
         m_fans[refusing].clearFaults();
         QTRY_COMPARE_WITH_TIMEOUT(m_fans[refusing].holding(speedSetpoint), speed, stepMs);
-        const QStringList stopped{QStringLiteral("104 2 stopped")};
+        const QStringList stopped { QStringLiteral("104 2 stopped") };
         QTRY_VERIFY2_WITH_TIMEOUT(fanEventsFrom(eventsBefore) == stopped,
             qPrintable(fanEventsFrom(eventsBefore).join(QStringLiteral(", "))), stepMs);
+        // Both end lines read, so that none of them counts in a later test's lines.
+        QTRY_COMPARE_WITH_TIMEOUT(linesWith(logBefore, QStringLiteral("( 3 ) process: fan answers again")), 1, stepMs);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            logSince(logBefore).filter(QStringLiteral("EcFanErrorOperation")).filter(QStringLiteral(" stopped")).size(),
+            1, stepMs);
+        // Its fan id is 3; its port and gateway channel 2.
+        const QStringList fanLines
+            = logSince(logBefore).filter(QRegularExpression(QStringLiteral("\\( 3 \\)|Fan  3 :|port 2 |channel 2 ")));
+        QVERIFY2(fanLines.size() <= 10, qPrintable(fanLines.join(QLatin1Char('\n'))));
+    }
+
+    // The I/O controller's cable pulled for a while: every gateway port keeps trying to connect
+    // (every 100 ms) and every fan loses its connection. The log says once that the link is lost
+    // and once that it is back, beside each fan's cable-break event and its end, not at every
+    // try. Afterwards every fan takes a change again.
+    void lostLineIsLoggedOnce()
+    {
+        const int logBefore = m_program.log().size();
+        const int eventsBefore = fanEventsFrom(0).size();
+        m_controller->unplug();
+        QTRY_COMPARE_WITH_TIMEOUT(linesWith(logBefore, QStringLiteral("link lost")), 1, stepMs);
+        // The cable stays out while the ports retry; the retries would log hundreds of lines.
+        QTest::qWait(lostLineMs);
+        QVERIFY(m_controller->plug());
+        QVERIFY(change(5000).first >= 0);
+        const auto allStopped = [&] {
+            const QStringList events = fanEventsFrom(eventsBefore);
+            return events.size() == fanCount && events.filter(QStringLiteral(" stopped")).size() == fanCount;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(allStopped(), qPrintable(fanEventsFrom(eventsBefore).join(QStringLiteral(", "))),
+            stepMs);
+
+        const QStringList lines = logSince(logBefore);
+        if (lines.size() > 20)
+            qWarning().noquote() << "the window's lines:\n" << lines.join(QLatin1Char('\n'));
+        QVERIFY(lines.size() <= 20);
+        QCOMPARE(linesWith(logBefore, QStringLiteral("link lost")), 1);
+        QCOMPARE(linesWith(logBefore, QStringLiteral("link restored")), 1);
     }
 };
 

@@ -8,7 +8,9 @@ format) with changing values: every write that is answered normally is the newes
 version, and once storing fails a write is answered with exception 04 (server device failure),
 the register reads the stored value and the database holds no new version. After space returns,
 the same write is answered and stored. The log names the node-parameter database once when
-storing starts to fail and once when it works again, not at every write.
+storing starts to fail and once when it works again, not at every write: the writes between that
+store nothing (a value that ManualFanCv refuses, the bus master's fan value, which is not
+persistent) say nothing about storing, so it works again only with the first write stored.
 
 Usage: tst_pymodbusfulldisk.py PROGRAM DEFAULT_FOLDER
 Exits with 77 (skipped) without pymodbus, where no private mount namespace can be made, or while
@@ -30,6 +32,10 @@ SKIPPED = controller.SKIPPED
 UNIT = controller.UNIT
 DATA_FORMAT, FORMAT_16_BIT = 2, 1
 MANUAL_FAN_CV = 4099
+# Above ManualFanCv's 100 %: refused, nothing to store.
+REFUSED_FAN_CV = 10001
+# The bus master's fan value of coil 0 (BusMasterFanCv), a parameter that is not persistent.
+BUS_MASTER_FAN_CV = 7762
 MANUAL_MODE_PATH = [('Root', 0), ('Server', 0), ('MotorManagement', 0), ('Features', 0),
                     ('ManualMode', 0)]
 SERVER_DEVICE_FAILURE = 4
@@ -104,8 +110,15 @@ def run(client, root, failures, data_folder):
         controller.check(read_register(client, failures) == kept,
                          'after the write of %d the register reads %s, stored is %s' %
                          (value, read_register(client, failures), kept), failures)
+        client.write_register(MANUAL_FAN_CV, REFUSED_FAN_CV, slave=UNIT)
+        answer = client.write_register(BUS_MASTER_FAN_CV, value % 10000, slave=UNIT)
+        controller.check(not answer.isError(), 'the bus master\'s fan value answers %s' % answer, failures)
     controller.check(stored_value(database) == kept, 'the database holds %s after the refused writes, '
                      'expected %s' % (stored_value(database), kept), failures)
+    failing, working = storing_lines(root, 'fails:'), storing_lines(root, 'works again')
+    controller.check(len(failing) == 1 and not working,
+                     'on the full disk the log reports storing %d times as failing and %d times as working '
+                     'again' % (len(failing), len(working)), failures)
 
     os.remove(os.path.join(data_folder, 'filler'))
     answer = client.write_register(MANUAL_FAN_CV, refused, slave=UNIT)

@@ -87,7 +87,7 @@ QString FakeIoController::portName() const
 bool FakeIoController::plug()
 {
     closePty();
-    termios raw{};
+    termios raw {};
     cfmakeraw(&raw);
     char name[256] = {};
     if (::openpty(&m_masterFd, &m_slaveFd, name, &raw, nullptr) != 0) {
@@ -96,6 +96,10 @@ bool FakeIoController::plug()
         return false;
     }
     ::fcntl(m_masterFd, F_SETFL, ::fcntl(m_masterFd, F_GETFL) | O_NONBLOCK);
+    // Not inherited by a program the test starts: a copy of the master there would keep the line
+    // alive after unplug().
+    for (const int fd : { m_masterFd, m_slaveFd })
+        ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
     m_slaveName = QString::fromLocal8Bit(name);
     if (!m_linkPath.isEmpty()) {
         QFile::remove(m_linkPath);
@@ -142,8 +146,7 @@ void FakeIoController::setDeviceRegister(quint8 channel, quint16 address, quint1
     m_deviceRegisters[channel][address] = value;
 }
 
-QList<FakeIoController::Frame> FakeIoController::frames(
-    quint8 functionCode, std::optional<quint16> start) const
+QList<FakeIoController::Frame> FakeIoController::frames(quint8 functionCode, std::optional<quint16> start) const
 {
     QList<Frame> result;
     for (const Frame &frame : m_frames) {
@@ -195,8 +198,8 @@ void FakeIoController::onReadable()
     // most; it is complete when its CRC matches.
     if (m_buffer.size() >= 4) {
         const QByteArray body = m_buffer.left(m_buffer.size() - 2);
-        const quint16 received = quint16(quint8(m_buffer.at(m_buffer.size() - 2))
-            | (quint8(m_buffer.at(m_buffer.size() - 1)) << 8));
+        const quint16 received
+            = quint16(quint8(m_buffer.at(m_buffer.size() - 2)) | (quint8(m_buffer.at(m_buffer.size() - 1)) << 8));
         if (crc16(body) == received) {
             m_staleTimer->stop();
             const QByteArray frame = m_buffer;
@@ -292,8 +295,8 @@ QByteArray FakeIoController::forwardAnswer(const Frame &frame)
         return exception(code, illegalAddress);
     if (found->since.elapsed() < m_pendingTimeMs)
         return exception(code, answerPending);
-    const QByteArray response = m_device ? m_device(channel, found->address, found->request)
-                                         : defaultDevice(channel, found->request);
+    const QByteArray response
+        = m_device ? m_device(channel, found->address, found->request) : defaultDevice(channel, found->request);
     QByteArray pdu(1, char(code));
     pdu.append(char(channel));
     pdu.append('\0');

@@ -45,21 +45,19 @@ bool isSet(const std::shared_ptr<Data::Tree::BoolProcessData> &flag)
 
 } // namespace
 
-IoController::IoController(std::shared_ptr<Data::Tree::Node> node,
-    Data::Evt::EventManager *eventManager, Io::SensorAlarmSummary *sensorAlarms, const QString &deviceName,
-    QObject *parent)
+IoController::IoController(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager,
+    Io::SensorAlarmSummary *sensorAlarms, const QString &deviceName, QObject *parent)
     : QObject(parent)
     , Data::Tree::TreeProcessor(node)
     , m_deviceName(deviceName)
 {
     const auto diagnosis = node ? node->getNode(Data::Tree::Paths::diagnosis()) : nullptr;
     if (diagnosis) {
-        m_ledAlarmActive =
-            diagnosis->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::LedAlarmActive);
-        m_ledWarningActive = diagnosis->dataPoint<Data::Tree::BoolProcessData>(
-            Data::Tree::ParamClass::LedWarningActive);
-        m_ledOperationActive = diagnosis->dataPoint<Data::Tree::BoolProcessData>(
-            Data::Tree::ParamClass::LedOperationActive);
+        m_ledAlarmActive = diagnosis->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::LedAlarmActive);
+        m_ledWarningActive
+            = diagnosis->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::LedWarningActive);
+        m_ledOperationActive
+            = diagnosis->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::LedOperationActive);
     }
 
     m_master = std::make_unique<QModbusRtuSerialMaster>();
@@ -88,7 +86,8 @@ IoController::IoController(std::shared_ptr<Data::Tree::Node> node,
 
     // Absolute: the serial port names its lock file after the path, which then names the unit's
     // own line, so copies of the program in two unit folders never block each other.
-    m_master->setConnectionParameter(QModbusDevice::SerialPortNameParameter, QFileInfo(m_deviceName).absoluteFilePath());
+    m_master->setConnectionParameter(QModbusDevice::SerialPortNameParameter,
+        QFileInfo(m_deviceName).absoluteFilePath());
     m_master->setConnectionParameter(QModbusDevice::SerialParityParameter, QSerialPort::EvenParity);
     m_master->setConnectionParameter(QModbusDevice::SerialBaudRateParameter, QSerialPort::Baud115200);
     m_master->setConnectionParameter(QModbusDevice::SerialDataBitsParameter, QSerialPort::Data8);
@@ -102,16 +101,15 @@ IoController::IoController(std::shared_ptr<Data::Tree::Node> node,
     for (int n = 0; n < Net::Modbus::ModbusGateway::portCount; ++n) {
         auto port = m_gateway->port(n);
         m_gatewayPorts.push_back(port);
-        connect(port.get(), &Net::Modbus::ModbusGatewayPort::errorOccurred, this,
-            &IoController::onGatewayPortError);
+        m_portLogs.emplace_back(logCategoryEnvDevIoController());
+        connect(port.get(), &Net::Modbus::ModbusGatewayPort::errorOccurred, this, &IoController::onGatewayPortError);
         connect(port.get(), &Net::Modbus::ModbusGatewayPort::stateChanged, this,
             &IoController::onGatewayPortStateChange);
         connect(m_master.get(), &QModbusDevice::stateChanged, port.get(),
             &Net::Modbus::ModbusGatewayPort::setGatewayState);
     }
 
-    connect(m_opPanel.get(), &IocOpPanel::keyboard_inc_encoder_modified, this,
-        &IoController::on_di_keyboard_changed);
+    connect(m_opPanel.get(), &IocOpPanel::keyboard_inc_encoder_modified, this, &IoController::on_di_keyboard_changed);
 
     m_currentRegion = m_regions->list().front();
 
@@ -123,8 +121,7 @@ IoController::IoController(std::shared_ptr<Data::Tree::Node> node,
     m_gateway->setMasterState(m_master->state());
 
     QTimer::singleShot(firstStepDelayMs, this, &IoController::schedule_next_req);
-    QTimer::singleShot(
-        firstGatewayPollMs, m_gateway.get(), &Net::Modbus::ModbusGateway::pool_mb);
+    QTimer::singleShot(firstGatewayPollMs, m_gateway.get(), &Net::Modbus::ModbusGateway::pool_mb);
 }
 
 IoController::~IoController()
@@ -222,18 +219,19 @@ IoController::PassResult IoController::send_next_pending_req(Pass pass)
             region->setRefreshPending(false);
             region->setUpdatePending(false);
 
-            const bool write = region->kind() == IocRegion::Output
-                || (region->kind() == IocRegion::InputOutput && updatePending);
+            const bool write
+                = region->kind() == IocRegion::Output || (region->kind() == IocRegion::InputOutput && updatePending);
             const QModbusDataUnit &unit = region->dataUnit();
-            QModbusReply *reply = write
-                ? m_master->sendWriteRequest(unit, serverAddress)
-                : m_master->sendReadRequest(
-                    QModbusDataUnit(unit.registerType(), unit.startAddress(),
-                        quint16(unit.valueCount())),
-                    serverAddress);
+            QModbusReply *reply = nullptr;
+            // Refused here while the line is down: Qt's master would warn at every try.
+            if (m_master->state() == QModbusDevice::ConnectedState) {
+                reply = write ? m_master->sendWriteRequest(unit, serverAddress)
+                              : m_master->sendReadRequest(
+                                  QModbusDataUnit(unit.registerType(), unit.startAddress(), quint16(unit.valueCount())),
+                                  serverAddress);
+            }
             qCDebug(logCategoryEnvDevIoControllerScheduler).noquote()
-                << (pass == Pass::Update ? "schedule_next_req: update region"
-                                         : "schedule_next_req: refresh region")
+                << (pass == Pass::Update ? "schedule_next_req: update region" : "schedule_next_req: refresh region")
                 << region->name() << "Timer:" << region->timer().toString();
             region->timer().start();
             position = (index + 1) % count;
@@ -264,35 +262,30 @@ void IoController::std_req_ready()
             registerGoodAnswer();
             const QModbusDataUnit result = reply->result();
             const QModbusDataUnit &unit = m_currentRegion->dataUnit();
-            if (result.registerType() == unit.registerType()
-                && result.startAddress() == unit.startAddress()
+            if (result.registerType() == unit.registerType() && result.startAddress() == unit.startAddress()
                 && result.valueCount() == unit.valueCount()) {
                 const auto code = pdu.functionCode();
-                if (code == QModbusPdu::ReadHoldingRegisters
-                    || code == QModbusPdu::ReadInputRegisters) {
+                if (code == QModbusPdu::ReadHoldingRegisters || code == QModbusPdu::ReadInputRegisters) {
                     const QVector<quint16> values = result.values();
                     for (int i = 0; i < int(unit.valueCount()); ++i)
                         m_currentRegion->setValue(i, values.value(i, 0));
                     emit m_currentRegion->InputUpdated();
                 }
             } else {
-                qCWarning(logCategoryEnvDevIoControllerScheduler)
-                    << "unmatched result received: " << pdu;
+                qCWarning(logCategoryEnvDevIoControllerScheduler) << "unmatched result received: " << pdu;
             }
         } else if (pdu.isException()) {
             // An exception answer proves the controller alive.
             m_failuresInRow = 0;
-            qCWarning(logCategoryEnvDevIoControllerScheduler)
-                << "std_req_ready Exception received: " << pdu;
+            qCWarning(logCategoryEnvDevIoControllerScheduler) << "std_req_ready Exception received: " << pdu;
         } else {
-            // While the link is known to be lost the loss has been reported once; the failures
-            // that follow go to the debug level instead of filling the log.
-            if (m_linkLost) {
-                qCDebug(logCategoryEnvDevIoControllerScheduler)
-                    << "std_req_ready No valid pdu received: " << pdu;
+            // While the link is known to be lost, or the line is closing under the request, the
+            // loss is reported once as such; the failures go to the debug level instead of
+            // filling the log.
+            if (m_linkLost || m_master->state() != QModbusDevice::ConnectedState) {
+                qCDebug(logCategoryEnvDevIoControllerScheduler) << "std_req_ready No valid pdu received: " << pdu;
             } else {
-                qCWarning(logCategoryEnvDevIoControllerScheduler)
-                    << "std_req_ready No valid pdu received: " << pdu;
+                qCWarning(logCategoryEnvDevIoControllerScheduler) << "std_req_ready No valid pdu received: " << pdu;
             }
             registerFailure();
         }
@@ -370,8 +363,7 @@ void IoController::onLedWarningActiveChanged()
 
 void IoController::onLedOperationActiveChanged()
 {
-    m_opPanel->setLedPattern(
-        operationLed, isSet(m_ledOperationActive) ? operationPattern : noOperationPattern);
+    m_opPanel->setLedPattern(operationLed, isSet(m_ledOperationActive) ? operationPattern : noOperationPattern);
 }
 
 void IoController::onGatewayPortError(QModbusDevice::Error /*error*/)
@@ -393,9 +385,18 @@ void IoController::onGatewayPortStateChange(QModbusDevice::State state)
         return;
     }
     const char *text = Net::Modbus::ModbusGatewayPort::stateChangeText(state);
-    if (!text)
+    if (!text || port->portId() < 0 || port->portId() >= int(m_portLogs.size()))
         return;
-    qCInfo(logCategoryEnvDevIoController) << "modbus_gateway_port" << port->portId() << text;
+    Util::RepeatedLog &log = m_portLogs[size_t(port->portId())];
+    const QString line = QStringLiteral("modbus_gateway_port %1 %2").arg(port->portId()).arg(QLatin1String(text));
+    if (state == QModbusDevice::ConnectedState) {
+        log.end(QtInfoMsg, line);
+        return;
+    }
+    // A port follows the serial line: while the line is down, its tries are the line's failure,
+    // which is logged once as such.
+    const QtMsgType level = port->gatewayState() == QModbusDevice::ConnectedState ? QtInfoMsg : QtDebugMsg;
+    log.repeat(level, QStringLiteral("not connected"), line);
 }
 
 void IoController::onStateChanged(QModbusDevice::State state)
@@ -410,8 +411,8 @@ void IoController::onStateChanged(QModbusDevice::State state)
     } else if (state == QModbusDevice::UnconnectedState) {
         if (!m_disconnectWarned) {
             qCWarning(logCategoryEnvDevIoController).nospace()
-                << "I/O controller serial line not open: " << m_deviceName << ": "
-                << m_master->errorString() << "; retrying every " << m_reconnectTimer.interval() << " ms";
+                << "I/O controller serial line not open: " << m_deviceName << ": " << m_master->errorString()
+                << "; retrying every " << m_reconnectTimer.interval() << " ms";
             m_disconnectWarned = true;
         }
         if (!m_reconnectTimer.isActive())
@@ -423,8 +424,8 @@ void IoController::onMasterError(QModbusDevice::Error error)
 {
     // A serial line that failed under an open port keeps failing (a vanished device reports
     // errors without end): close it, so that the reconnection takes over.
-    const bool lineFailed = error == QModbusDevice::ConnectionError
-        || error == QModbusDevice::ReadError || error == QModbusDevice::WriteError;
+    const bool lineFailed = error == QModbusDevice::ConnectionError || error == QModbusDevice::ReadError
+        || error == QModbusDevice::WriteError;
     if (!lineFailed || m_closePending || m_master->state() != QModbusDevice::ConnectedState)
         return;
     m_closePending = true;

@@ -3,6 +3,7 @@
 #include "config/Config.h"
 #include "data/tree/node/TreeProcessor.h"
 #include "env/dev/IocOpPanel.h"
+#include "util/RepeatedLog.h"
 
 #include <QModbusDevice>
 #include <QObject>
@@ -122,6 +123,8 @@ private:
     std::unique_ptr<QModbusRtuSerialMaster> m_master;
     std::unique_ptr<Net::Modbus::ModbusGateway> m_gateway;
     std::vector<std::shared_ptr<Net::Modbus::ModbusGatewayPort>> m_gatewayPorts;
+    // By port id: the connect tries of a port that cycles between Unconnected and Connecting.
+    std::vector<Util::RepeatedLog> m_portLogs;
     std::unique_ptr<IocRegions> m_regions;
     std::unique_ptr<IocOpPanel> m_opPanel;
     std::unique_ptr<IocAnlgDigIo> m_anlgDigIo;

@@ -29,8 +29,7 @@ bool isAnswered(const QModbusReply &reply, QModbusPdu::FunctionCode code)
     if (reply.error() == QModbusDevice::NoError)
         return true;
     const QModbusResponse answer = reply.rawResult();
-    return reply.error() == QModbusDevice::UnknownError && !answer.isException()
-        && answer.functionCode() == code;
+    return reply.error() == QModbusDevice::UnknownError && !answer.isException() && answer.functionCode() == code;
 }
 
 } // namespace
@@ -42,11 +41,11 @@ ModbusGateway::ModbusGateway(QModbusClient *master, int serverAddress, QObject *
 {
     for (int n = 0; n < portCount; ++n) {
         auto port = std::make_shared<ModbusGatewayPort>();
-        connect(port.get(), &ModbusGatewayPort::elementEnqueued, this,
-            &ModbusGateway::process_trigger);
+        connect(port.get(), &ModbusGatewayPort::elementEnqueued, this, &ModbusGateway::process_trigger);
         port->setPortId(n);
         port->setConnectionParameter(QModbusDevice::SerialPortNameParameter, tr("CHNL%1").arg(n));
         m_ports.push_back(std::move(port));
+        m_failureLogs.emplace_back(logCategoryNetModbusModbusGateway());
     }
     m_exchanges.resize(portCount);
     QModbusResponse::registerDataSizeCalculator(writeForwardCode, &myCalculateDataSize);
@@ -80,8 +79,8 @@ int ModbusGateway::myCalculateDataSize(const QModbusResponse &pdu)
         }
     }
     qCDebug(logCategoryNetModbusModbusGateway)
-        << "myCalculateDataSize: pdu.dataSize: " << pdu.dataSize()
-        << "pdu.functionCode = " << int(code) << "calculated_resp_length: " << size;
+        << "myCalculateDataSize: pdu.dataSize: " << pdu.dataSize() << "pdu.functionCode = " << int(code)
+        << "calculated_resp_length: " << size;
     return size;
 }
 
@@ -104,13 +103,13 @@ void ModbusGateway::pool_mb()
         exchange.current = m_ports[channel]->takeFirst();
         exchange.state = WriteForwardInFlight;
         m_channel = quint8((channel + 1) % portCount);
-        send_write_forward_req(channel, quint8(exchange.current.addressFrame.at(0)),
-            exchange.current.request, exchange.current.secret);
+        send_write_forward_req(channel, quint8(exchange.current.addressFrame.at(0)), exchange.current.request,
+            exchange.current.secret);
     }
 }
 
-void ModbusGateway::send_write_forward_req(
-    quint8 channel, int serverAddress, const QModbusRequest &request, bool secret)
+void ModbusGateway::send_write_forward_req(quint8 channel, int serverAddress, const QModbusRequest &request,
+    bool secret)
 {
     Exchange &exchange = m_exchanges[channel % portCount];
     QByteArray data;
@@ -121,7 +120,7 @@ void ModbusGateway::send_write_forward_req(
     const QModbusRequest forward(writeForwardCode, data);
 
     exchange.forwardTimer.start();
-    exchange.writeForwardReply = m_master ? m_master->sendRawRequest(forward, m_serverAddress) : nullptr;
+    exchange.writeForwardReply = sendForward(forward);
     if (secret) {
         qCDebug(logCategoryNetModbusModbusGateway)
             << "send_write_forward_req pdu: " << channel << quint8(serverAddress & 0xFF)
@@ -136,6 +135,17 @@ void ModbusGateway::send_write_forward_req(
     connect(exchange.writeForwardReply, &QModbusReply::finished, this, &ModbusGateway::write_fw_ready);
 }
 
+QModbusReply *ModbusGateway::sendForward(const QModbusRequest &forward)
+{
+    // Refused here while the line is down: Qt's master would warn at every try.
+    return isMasterConnected() ? m_master->sendRawRequest(forward, m_serverAddress) : nullptr;
+}
+
+bool ModbusGateway::isMasterConnected() const
+{
+    return m_master && m_master->state() == QModbusDevice::ConnectedState;
+}
+
 void ModbusGateway::send_read_forward_req(quint8 channel)
 {
     Exchange &exchange = m_exchanges[channel % portCount];
@@ -146,7 +156,7 @@ void ModbusGateway::send_read_forward_req(quint8 channel)
     qCDebug(logCategoryNetModbusModbusGateway) << "send_read_forward_req pdu: " << forward;
 
     exchange.state = ReadForwardInFlight;
-    exchange.readForwardReply = m_master ? m_master->sendRawRequest(forward, m_serverAddress) : nullptr;
+    exchange.readForwardReply = sendForward(forward);
     if (!exchange.readForwardReply) {
         failRefusedRequest(channel);
         return;
@@ -178,7 +188,7 @@ void ModbusGateway::write_fw_ready()
     qCDebug(logCategoryNetModbusModbusGateway) << "write_fw_ready pdu: " << answer;
 
     if (!isAnswered(*reply, writeForwardCode) || answer.dataSize() < 2) {
-        qCWarning(logCategoryNetModbusModbusGateway) << "write_fw_ready: response error! " << answer;
+        warnFailure(channel, "write_fw_ready: response error! ", answer);
         const QModbusResponse exception = madeUpException(exchange);
         completeWithError(exchange, QModbusDevice::ProtocolError, tr("Modbus Exception Response."), &exception);
         finishExchange(channel, afterFailureDelayMs);
@@ -186,8 +196,7 @@ void ModbusGateway::write_fw_ready()
         exchange.handle = quint8(answer.data().at(1));
         QTimer::singleShot(readForwardDelayMs, this, [this, channel] { send_read_forward_req(channel); });
     } else {
-        qCWarning(logCategoryNetModbusModbusGateway)
-            << "write_fw_ready: response error (wrong channel)! " << answer;
+        warnFailure(channel, "write_fw_ready: response error (wrong channel)! ", answer);
         completeWithError(exchange, QModbusDevice::ProtocolError, tr("Wrong Channel Response."));
         finishExchange(channel, afterFailureDelayMs);
     }
@@ -210,8 +219,7 @@ void ModbusGateway::read_fw_ready()
 
     if (!isAnswered(*reply, readForwardCode)) {
         if (data.isEmpty()) {
-            qCWarning(logCategoryNetModbusModbusGateway)
-                << "read_fw_ready: error, empty response! " << answer;
+            warnFailure(channel, "read_fw_ready: error, empty response! ", answer);
             completeWithError(exchange, QModbusDevice::ProtocolError, tr("Timeout error5."));
             finishExchange(channel, 0);
         } else if (quint8(data.at(0)) == answerPending) {
@@ -234,31 +242,37 @@ void ModbusGateway::read_fw_ready()
     }
 
     if (data.isEmpty()) {
-        qCWarning(logCategoryNetModbusModbusGateway) << "read_fw_ready: response error! " << answer;
+        warnFailure(channel, "read_fw_ready: response error! ", answer);
         completeWithError(exchange, QModbusDevice::ProtocolError, tr("Timeout error4."));
         finishExchange(channel, 0);
     } else if (quint8(data.at(0)) != channel) {
-        qCWarning(logCategoryNetModbusModbusGateway)
-            << "read_fw_ready: response error (wrong channel)! " << answer;
+        warnFailure(channel, "read_fw_ready: response error (wrong channel)! ", answer);
         completeWithError(exchange, QModbusDevice::ProtocolError, tr("Wrong Channel Response."));
         finishExchange(channel, afterFailureDelayMs);
     } else {
         const QModbusResponse embedded = data.size() > 3
             ? QModbusResponse(QModbusPdu::FunctionCode(quint8(data.at(2))), data.mid(3))
             : QModbusResponse();
+        m_failureLogs[channel].end(QtInfoMsg, QStringLiteral("channel %1 answers again").arg(channel));
         completeWithResponse(exchange, embedded);
         finishExchange(channel, 0);
     }
 }
 
-QModbusResponse ModbusGateway::madeUpException(const Exchange &exchange)
+void ModbusGateway::warnFailure(quint8 channel, const char *failure, const QModbusResponse &answer)
 {
-    return QModbusExceptionResponse(
-        exchange.current.request.functionCode(), QModbusPdu::GatewayTargetDeviceFailedToRespond);
+    const QtMsgType level = m_masterState == QModbusDevice::ConnectedState ? QtWarningMsg : QtDebugMsg;
+    m_failureLogs[channel].repeat(level, QLatin1String(failure), Util::debugText(failure, answer));
 }
 
-void ModbusGateway::completeWithError(
-    Exchange &exchange, QModbusDevice::Error error, const QString &text, const QModbusResponse *rawResult)
+QModbusResponse ModbusGateway::madeUpException(const Exchange &exchange)
+{
+    return QModbusExceptionResponse(exchange.current.request.functionCode(),
+        QModbusPdu::GatewayTargetDeviceFailedToRespond);
+}
+
+void ModbusGateway::completeWithError(Exchange &exchange, QModbusDevice::Error error, const QString &text,
+    const QModbusResponse *rawResult)
 {
     QModbusReply *reply = exchange.current.reply;
     exchange.current.reply.clear();
@@ -307,11 +321,10 @@ void ModbusGateway::finishExchange(quint8 channel, int delayMs)
 void ModbusGateway::failRefusedRequest(quint8 channel)
 {
     // A refused request produces no reply, so nothing else would end the exchange.
-    const QModbusDevice::Error error =
-        m_master ? m_master->error() : QModbusDevice::ConnectionError;
-    const QString text = m_master
-        ? m_master->errorString()
-        : QCoreApplication::translate("QModbusClient", "Device not connected.");
+    const bool connected = isMasterConnected();
+    const QModbusDevice::Error error = connected ? m_master->error() : QModbusDevice::ConnectionError;
+    const QString text
+        = connected ? m_master->errorString() : QCoreApplication::translate("QModbusClient", "Device not connected.");
     qCDebug(logCategoryNetModbusModbusGateway) << "forward request refused:" << text;
     completeWithError(m_exchanges[channel], error, text);
     finishExchange(channel, afterFailureDelayMs);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/modbus/ModbusGatewayPort.h"
+#include "util/RepeatedLog.h"
 
 #include <QElapsedTimer>
 #include <QModbusDevice>
@@ -48,8 +49,7 @@ public:
     static int myCalculateDataSize(const QModbusResponse &pdu);
 
     // A secret request is logged without its data.
-    void send_write_forward_req(
-        quint8 channel, int serverAddress, const QModbusRequest &request, bool secret = false);
+    void send_write_forward_req(quint8 channel, int serverAddress, const QModbusRequest &request, bool secret = false);
     void send_read_forward_req(quint8 channel);
 
 public slots:
@@ -90,14 +90,24 @@ private:
     static void completeWithResponse(Exchange &exchange, const QModbusResponse &response);
     // Ends the channel's exchange; its port takes the next request after the delay.
     void finishExchange(quint8 channel, int delayMs);
-    // The master refused a forwarding request: the element fails with the master's error.
+    // The master's reply to a forwarding request; null when the master refused it or its line is
+    // down.
+    QModbusReply *sendForward(const QModbusRequest &forward);
+    bool isMasterConnected() const;
+    // The master refused a forwarding request: the element fails with the master's error, or as
+    // not connected.
     void failRefusedRequest(quint8 channel);
+    // A forwarding of the channel failed: logged once while the channel keeps failing, at debug
+    // level while the master's line is down (its owner logs that).
+    void warnFailure(quint8 channel, const char *failure, const QModbusResponse &answer);
 
     QModbusClient *m_master;
     int m_serverAddress;
     std::vector<std::shared_ptr<ModbusGatewayPort>> m_ports;
     QModbusDevice::State m_masterState = QModbusDevice::UnconnectedState;
     std::vector<Exchange> m_exchanges;
+    // By channel: the forwardings that keep failing.
+    std::vector<Util::RepeatedLog> m_failureLogs;
     // The port examined first by the next pool_mb.
     quint8 m_channel = 0;
 };

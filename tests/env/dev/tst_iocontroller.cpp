@@ -531,9 +531,13 @@ private slots:
         port->sendRawRequest(QModbusRequest(QModbusPdu::FunctionCode(0x65), QByteArray(253, 'x')), 7);
         QVERIFY(log.contains(QStringLiteral("modbus_gateway_port 3 error: \"Invalid Modbus request.\"")));
 
+        // The port follows the line: the line's loss is logged, not the port's at every try.
+        log.clear();
         m_fake->unplug();
         QTRY_COMPARE_WITH_TIMEOUT(port->state(), QModbusDevice::UnconnectedState, 1000);
-        QVERIFY(log.contains(QStringLiteral("modbus_gateway_port 3 state changed: Unconnected")));
+        QVERIFY(!port->connectDevice());
+        QVERIFY(log.contains(QStringLiteral("I/O controller serial line not open")));
+        QVERIFY(!log.contains(QStringLiteral("modbus_gateway_port 3 state changed")));
     }
 };
 

@@ -61,14 +61,17 @@ bool VersionBatch::commit()
         undoAll();
     }
     if (m_savepoint.isOutermost()) {
-        m_connection.reportStoring(!m_failed, m_failure);
+        if (m_failed || m_versions > 0)
+            m_connection.reportStoring(!m_failed, m_failure);
     } else if (VersionBatch *outer = openOn(m_connection)) {
         // Part of the outer request: it stores nothing either, or its commit may still fail and
         // put these parameters back too.
-        if (m_failed)
+        if (m_failed) {
             outer->fail(m_failure);
-        else
+        } else {
             std::move(m_undos.begin(), m_undos.end(), std::back_inserter(outer->m_undos));
+            outer->m_versions += m_versions;
+        }
     }
     return !m_failed;
 }

@@ -34,6 +34,8 @@ public:
 
     // A version of the batch could not be stored.
     void fail(const QString &cause);
+    // A version of the batch is written, to be stored with the commit.
+    void addVersion() { ++m_versions; }
     // Nothing of the batch will be stored: a version failed, or the batch could not begin.
     bool hasFailed() const { return m_failed; }
     // Called, newest first, when the batch is rolled back, unless guard is gone by then.
@@ -41,6 +43,8 @@ public:
 
     // True when every version of the batch is stored. Otherwise everything of it is rolled back,
     // the undos have run and a disk that stays full has been reported once for the connection.
+    // A batch that holds no version (every value of the request refused, or not persistent)
+    // tells nothing about storing.
     bool commit();
 
 private:
@@ -56,6 +60,7 @@ private:
     Savepoint m_savepoint;
     std::vector<Undo> m_undos;
     QString m_failure;
+    int m_versions = 0;
     bool m_failed = false;
     bool m_ended = false;
 };

@@ -30,7 +30,9 @@ bool VersionWrite::isOpen() const
 bool VersionWrite::finish(bool kept)
 {
     if (!m_savepoint) {
-        if (!kept)
+        if (kept)
+            m_batch->addVersion();
+        else
             m_batch->fail(QString::fromLatin1(versionWriteFailure));
         return kept;
     }

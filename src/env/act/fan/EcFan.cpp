@@ -24,6 +24,7 @@ constexpr int maxStepsPerRun = 200;
 // Every line but the enable trace starts with the fan id in parentheses.
 #define FAN_DEBUG qCDebug(logCategoryEnvActFanEcFan) << "(" << m_fanId << ")"
 #define FAN_WARNING qCWarning(logCategoryEnvActFanEcFan) << "(" << m_fanId << ")"
+#define FAN_TEXT(...) Util::debugText("(", m_fanId, ")", __VA_ARGS__)
 
 EcFan::EcFan(std::shared_ptr<Net::Modbus::ModbusGatewayPort> port, int serverAddress, int fanId,
     Data::Evt::EventManager *eventManager, std::optional<Password> password, const Timing &timing)
@@ -32,6 +33,7 @@ EcFan::EcFan(std::shared_ptr<Net::Modbus::ModbusGatewayPort> port, int serverAdd
     , m_fanId(fanId)
     , m_configuredPassword(password)
     , m_timing(timing)
+    , m_failureLog(logCategoryEnvActFanEcFan())
 {
     m_image.password = password;
     m_published.password = password;
@@ -149,6 +151,9 @@ bool EcFan::isTransferPending() const
 
 void EcFan::endPass(int msToNextDue)
 {
+    // Checked first: the line is built only for a fan that failed.
+    if (m_failureLog.isLasting())
+        m_failureLog.end(QtInfoMsg, FAN_TEXT("process: fan answers again"));
     if (!m_transferredInPass)
         m_restMs = msToNextDue;
     m_transferredInPass = false;
@@ -246,7 +251,7 @@ void EcFan::disconnectAfterFailure(FanError error, const char *warning)
     resetConnect();
     resetInit();
     resetOperate();
-    FAN_WARNING << warning;
+    warnFailure(FAN_TEXT(warning));
     m_image.connectionState = Disconnected;
 }
 
@@ -314,7 +319,7 @@ void EcFan::region_execute(int kind, FanRegion *region)
 
 void EcFan::failCurrentRegion()
 {
-    FAN_WARNING << "execute_ready No reply object available ";
+    warnFailure(FAN_TEXT("execute_ready No reply object available"));
     if (m_currentRegion)
         countFailure(m_currentRegion);
     process_trigger();
@@ -328,6 +333,12 @@ void EcFan::countFailure(FanRegion *region)
     region->countError();
     if (m_currentKind == writeKind)
         region->setStatusFlag(true);
+}
+
+void EcFan::warnFailure(const QString &line)
+{
+    const bool carried = m_port && m_port->gatewayState() == QModbusDevice::ConnectedState;
+    m_failureLog.repeat(carried ? QtWarningMsg : QtDebugMsg, line);
 }
 
 void EcFan::execute_ready()
@@ -345,8 +356,7 @@ void EcFan::execute_ready()
     const QString pduText = region && region->isSecret()
         ? QStringLiteral("<redacted>")
         : QString::fromLatin1(
-            (QByteArray(1, char(quint8(pdu.functionCode()) | (exception ? 0x80 : 0))) + pdu.data())
-                .toHex());
+            (QByteArray(1, char(quint8(pdu.functionCode()) | (exception ? 0x80 : 0))) + pdu.data()).toHex());
     if (!region) {
         reply->deleteLater();
         return;
@@ -355,8 +365,8 @@ void EcFan::execute_ready()
         const QModbusDataUnit &unit = region->dataUnit();
         if (result.registerType() != unit.registerType() || result.startAddress() != unit.startAddress()
             || result.valueCount() != unit.valueCount()) {
-            FAN_WARNING << "region: " << region->name() << "req:" << region->valuesText()
-                        << "execute_ready unmatched result received: " << pduText;
+            warnFailure(FAN_TEXT("region: ", region->name(), "req:", region->valuesText(),
+                "execute_ready unmatched result received: ", pduText));
             countFailure(region);
         } else {
             if (m_currentKind != writeKind) {
@@ -374,10 +384,8 @@ void EcFan::execute_ready()
             region->registerSuccess();
         }
     } else {
-        FAN_WARNING << "region: " << region->name() << "req:" << region->valuesText()
-                    << (exception ? "execute_ready Exception received: "
-                                  : "execute_ready No valid pdu received: ")
-                    << pduText;
+        warnFailure(FAN_TEXT("region: ", region->name(), "req:", region->valuesText(),
+            exception ? "execute_ready Exception received: " : "execute_ready No valid pdu received: ", pduText));
         countFailure(region);
     }
     reply->deleteLater();

@@ -4,6 +4,7 @@
 #include "data/fan/VtNumber.h"
 #include "env/act/fan/EcFanTypes.h"
 #include "net/modbus/ModbusGatewayPort.h"
+#include "util/RepeatedLog.h"
 
 #include <QObject>
 #include <QString>
@@ -56,9 +57,9 @@ public:
         // Time stamp, speed, harmonic velocity X, Y, Z and sum, RMS velocity X, Y, Z and sum.
         float timeStamp = 0;
         float speed = 0;
-        std::array<float, 4> harmonicVelocity{};
-        std::array<float, 4> rmsVelocity{};
-        std::array<float, 2> limits{};
+        std::array<float, 4> harmonicVelocity {};
+        std::array<float, 4> rmsVelocity {};
+        std::array<float, 2> limits {};
     };
 
     // One copy of the fan's values: the register image or the published values.
@@ -74,7 +75,7 @@ public:
         float dcCurrent = 0;
         bool failOpMode = true;
         float failSafeSetp = 1.0F;
-        std::chrono::milliseconds failSafeTimeDelay{10000};
+        std::chrono::milliseconds failSafeTimeDelay { 10000 };
         bool sheddingOn = false;
         quint32 sheddingCount = 0;
         quint16 speedSetpSrc = 1;
@@ -96,8 +97,8 @@ public:
         float motorTemp = 0;
         float electronicsTemp = 0;
         quint32 operHours = 0;
-        std::chrono::milliseconds rampUpTime{12500};
-        std::chrono::milliseconds rampDownTime{12500};
+        std::chrono::milliseconds rampUpTime { 12500 };
+        std::chrono::milliseconds rampDownTime { 12500 };
         std::optional<Password> password;
         quint16 controlMode = 0;
         bool saveSetpoint = false;
@@ -238,6 +239,9 @@ private:
     void finishRun(int delayMs);
     void failCurrentRegion();
     void countFailure(FanRegion *region);
+    // A failed transfer or sequence: logged once while the fan keeps failing, at debug level
+    // while the port's gateway is down (the gateway's owner logs that).
+    void warnFailure(const QString &line);
     void traceEnabled(bool newValue);
 
     std::shared_ptr<Net::Modbus::ModbusGatewayPort> m_port;
@@ -260,6 +264,8 @@ private:
     bool m_transferredInPass = false;
     std::optional<int> m_restMs;
     std::unique_ptr<EcFanEventMonitorSet> m_eventMonitors;
+    // The failures of a fan that keeps failing, until an operate pass goes through again.
+    Util::RepeatedLog m_failureLog;
 };
 
 } // namespace Env::Act::Fan

@@ -42,8 +42,7 @@ constexpr int operateFailed = 49;
 constexpr int unknownDirection = 255;
 
 // Rpm and percent values go only into data points of that unit; others are emptied.
-void setInUnit(const std::shared_ptr<Float64ProcessData> &point, UnitType::Id unit,
-    const std::optional<double> &value)
+void setInUnit(const std::shared_ptr<Float64ProcessData> &point, UnitType::Id unit, const std::optional<double> &value)
 {
     if (!point)
         return;
@@ -60,8 +59,7 @@ auto decodeThen(int next, Codec codec)
     };
 }
 
-std::optional<double> contentInUnit(
-    const std::shared_ptr<Float64ProcessData> &point, UnitType::Id unit)
+std::optional<double> contentInUnit(const std::shared_ptr<Float64ProcessData> &point, UnitType::Id unit)
 {
     if (!point || point->unitTypeId() != unit)
         return std::nullopt;
@@ -73,8 +71,8 @@ std::optional<double> contentInUnit(
 #define STD_DEBUG qCDebug(logCategoryEnvActFanStdEcFan) << "(" << fanId() << ")"
 #define STD_WARNING qCWarning(logCategoryEnvActFanStdEcFan) << "(" << fanId() << ")"
 #define FAN_DEBUG qCDebug(logCategoryEnvActFanStdEcFan) << "Fan " << fanId() << ":"
-#define FAN_INFO qCInfo(logCategoryEnvActFanStdEcFan) << "Fan " << fanId() << ":"
 #define FAN_WARNING qCWarning(logCategoryEnvActFanStdEcFan) << "Fan " << fanId() << ":"
+#define FAN_TEXT(...) Util::debugText("Fan ", fanId(), ":", __VA_ARGS__)
 
 StdEcFan::StdEcFan(std::shared_ptr<Data::Tree::Node> node, Data::Fan::FanDao *fanDao,
     std::shared_ptr<Net::Modbus::ModbusGatewayPort> port, int serverAddress, int fanId,
@@ -94,17 +92,15 @@ StdEcFan::StdEcFan(std::shared_ptr<Data::Tree::Node> node, Data::Fan::FanDao *fa
     m_speedMaxParam = dataPointOf<Data::Tree::Float64Param>(node, ParamClass::EcFanSpeedMax);
     m_speedMinParam = dataPointOf<Data::Tree::Float64Param>(node, ParamClass::EcFanSpeedMin);
 
-    m_vtNumberMonitor = std::make_unique<Data::Evt::EcFanEventMonitor>(
-        eventManager, Data::Evt::EventClass::EcFanErrorVtNumber);
+    m_vtNumberMonitor
+        = std::make_unique<Data::Evt::EcFanEventMonitor>(eventManager, Data::Evt::EventClass::EcFanErrorVtNumber);
     if (m_curPolicySpeedMax) {
-        m_curPolicySpeedMaxLink = std::make_unique<Util::Disconnector>(
-            connect(m_curPolicySpeedMax.get(), &Float64ProcessData::contentChanged, this,
-                &StdEcFan::onCurPolicyEcFanSpeedMaxChanged));
+        m_curPolicySpeedMaxLink = std::make_unique<Util::Disconnector>(connect(m_curPolicySpeedMax.get(),
+            &Float64ProcessData::contentChanged, this, &StdEcFan::onCurPolicyEcFanSpeedMaxChanged));
     }
     if (m_curPolicySpeedMin) {
-        m_curPolicySpeedMinLink = std::make_unique<Util::Disconnector>(
-            connect(m_curPolicySpeedMin.get(), &Float64ProcessData::contentChanged, this,
-                &StdEcFan::onCurPolicyEcFanSpeedMinChanged));
+        m_curPolicySpeedMinLink = std::make_unique<Util::Disconnector>(connect(m_curPolicySpeedMin.get(),
+            &Float64ProcessData::contentChanged, this, &StdEcFan::onCurPolicyEcFanSpeedMinChanged));
     }
     setupRegions();
     connectFanCv();
@@ -137,11 +133,9 @@ void StdEcFan::setupRegions()
 {
     m_regions.clear();
     for (const RegionConfig &row : regionTable()) {
-        const auto type = row.kind == InputRegion ? QModbusDataUnit::InputRegisters
-                                                  : QModbusDataUnit::HoldingRegisters;
+        const auto type = row.kind == InputRegion ? QModbusDataUnit::InputRegisters : QModbusDataUnit::HoldingRegisters;
         m_regions.push_back(std::make_unique<FanRegion>(row.kind, row.name,
-            QModbusDataUnit(type, row.start, QVector<quint16>(row.count, 0)), row.refreshMs,
-            row.secret));
+            QModbusDataUnit(type, row.start, QVector<quint16>(row.count, 0)), row.refreshMs, row.secret));
         connect(m_regions.back().get(), &FanRegion::requested, this, &EcFan::wake);
     }
     // A sequence called before its reset reports failure.
@@ -172,8 +166,7 @@ void StdEcFan::connectFanCv()
 void StdEcFan::connectFanRotationDirection()
 {
     m_rotationDirection = Data::Tree::dataPointOf<Data::Tree::EnumProcessData>(node(),
-        Data::Tree::Paths::motorManagementRegulationForFan(nodeSubidx()),
-        ParamClass::FanRotationDirection);
+        Data::Tree::Paths::motorManagementRegulationForFan(nodeSubidx()), ParamClass::FanRotationDirection);
     if (!m_rotationDirection)
         return;
     setFanRotationDirection(m_rotationDirection->content(), std::nullopt);
@@ -343,12 +336,16 @@ void StdEcFan::updateFanSpec()
 {
     const Data::Fan::VtNumber vt = m_image.vtNumber;
     m_fanSpec = m_fanDao ? m_fanDao->findFanSpec(vt) : nullptr;
-    if (m_fanSpec && m_fanSpec->vtNumber() == vt)
-        FAN_INFO << "found exact FanSpec for" << vt;
-    else if (m_fanSpec)
-        FAN_INFO << "found compatible FanSpec" << m_fanSpec->vtNumber() << "for" << vt;
-    else
-        FAN_WARNING << "found no compatible FanSpec for" << vt;
+    const QString line = !m_fanSpec   ? FAN_TEXT("found no compatible FanSpec for", vt)
+        : m_fanSpec->vtNumber() == vt ? FAN_TEXT("found exact FanSpec for", vt)
+                                      : FAN_TEXT("found compatible FanSpec", m_fanSpec->vtNumber(), "for", vt);
+    if (line != m_fanSpecLine) {
+        m_fanSpecLine = line;
+        if (m_fanSpec)
+            qCInfo(logCategoryEnvActFanStdEcFan).noquote() << line;
+        else
+            qCWarning(logCategoryEnvActFanStdEcFan).noquote() << line;
+    }
     updateSpeedPolicies();
     updateProfileState();
 }
@@ -378,15 +375,13 @@ bool StdEcFan::isFanProfileCompatible() const
         const double rpmMax = m_fanProfile->rpmMax();
         const double limit = double(maxRpmLimit());
         if (rpmMax <= limit) {
-            FAN_DEBUG << "FanProfile [" << profileVt
-                      << "] is backward compatible with fan's max rpm limit: " << limit;
+            FAN_DEBUG << "FanProfile [" << profileVt << "] is backward compatible with fan's max rpm limit: " << limit;
             return true;
         }
         FAN_DEBUG << "Maximum speed " << rpmMax << " exceeded fan's maximum limit [" << limit << "]";
         return false;
     }
-    FAN_DEBUG << "FanProfile [" << profileVt << "] is not compatible with fan ["
-              << m_published.vtNumber << "]";
+    FAN_DEBUG << "FanProfile [" << profileVt << "] is not compatible with fan [" << m_published.vtNumber << "]";
     return false;
 }
 
@@ -398,14 +393,14 @@ void StdEcFan::updateProfileState()
         const Data::Fan::VtNumber profileVt(*m_fanProfile->fanSpecRaw());
         if (m_fanSpec) {
             if (!m_fanProfile->isCompatible(*m_fanSpec)) {
-                FAN_WARNING << "FanProfile [" << profileVt << "] incompatible with FanSpec ["
-                            << m_fanSpec->vtNumber() << "]";
+                FAN_WARNING << "FanProfile [" << profileVt << "] incompatible with FanSpec [" << m_fanSpec->vtNumber()
+                            << "]";
                 problem = true;
             }
         } else if (isFanProfileCompatible()) {
             FAN_DEBUG << "FanProfile [" << profileVt
-                      << "] is backward compatible with fan's max rpm limit: " << maxRpmLimit()
-                      << " and " << m_published.vtNumber;
+                      << "] is backward compatible with fan's max rpm limit: " << maxRpmLimit() << " and "
+                      << m_published.vtNumber;
         } else {
             FAN_WARNING << "FanProfile [" << profileVt << "] cannot be used with unknown FanSpec";
             problem = true;
@@ -422,8 +417,8 @@ void StdEcFan::updateSpeedMaxPolicy()
             return;
         setEcFanSpeedMax(m_speedMaxParam->content(), std::nullopt);
         if (!m_speedMaxConnection) {
-            m_speedMaxConnection = connect(m_speedMaxParam.get(),
-                &Data::Tree::Float64Param::contentChanged, this, &StdEcFan::setEcFanSpeedMax);
+            m_speedMaxConnection = connect(m_speedMaxParam.get(), &Data::Tree::Float64Param::contentChanged, this,
+                &StdEcFan::setEcFanSpeedMax);
         }
         return;
     }
@@ -440,8 +435,8 @@ void StdEcFan::updateSpeedMinPolicy()
         if (!m_speedMinParam || m_speedMinConnection)
             return;
         setEcFanSpeedMin(m_speedMinParam->content(), std::nullopt);
-        m_speedMinConnection = connect(m_speedMinParam.get(),
-            &Data::Tree::Float64Param::contentChanged, this, &StdEcFan::setEcFanSpeedMin);
+        m_speedMinConnection = connect(m_speedMinParam.get(), &Data::Tree::Float64Param::contentChanged, this,
+            &StdEcFan::setEcFanSpeedMin);
         return;
     }
     disconnect(m_speedMinConnection);
@@ -457,11 +452,10 @@ void StdEcFan::setEcFanSpeedMax(const std::optional<double> &newContent, const s
     const double limit = double(maxRpmLimit());
     const double value = *newContent;
     if (limit > 0 && value > limit) {
-        FAN_DEBUG << "setEcFanSpeedMax [" << value << "] Limit exceeds the fan's maximum limit ["
-                  << limit << "]";
+        FAN_DEBUG << "setEcFanSpeedMax [" << value << "] Limit exceeds the fan's maximum limit [" << limit << "]";
     }
-    FAN_DEBUG << "setEcFanSpeedMax current max rpm limit [" << limit
-              << "]. Setting Fan's current max rpm to [" << value << "]";
+    FAN_DEBUG << "setEcFanSpeedMax current max rpm limit [" << limit << "]. Setting Fan's current max rpm to [" << value
+              << "]";
     setCurPolicyEcFanSpeedMax(value);
 }
 
@@ -523,8 +517,7 @@ void StdEcFan::updateSpeedDataPoints(float speed)
 {
     setInUnit(m_speedPercent, UnitType::Percent, double(speed) * 100.0);
     const auto max = contentInUnit(m_curPolicySpeedMax, UnitType::Rpm);
-    setInUnit(m_speedRpm, UnitType::Rpm,
-        max ? std::optional<double>(double(speed) * *max) : std::nullopt);
+    setInUnit(m_speedRpm, UnitType::Rpm, max ? std::optional<double>(double(speed) * *max) : std::nullopt);
 }
 
 void StdEcFan::onFanStateChanged()
@@ -719,7 +712,8 @@ int StdEcFan::connectStep(int step)
     case 28:
         return startTransfer(read, SpeedStatusIn, 29);
     case 29:
-        return waitThen(28, connectFailed, false, decodeThen(30, [this] { convert_from_region_speed_status_warning(); }));
+        return waitThen(28, connectFailed, false,
+            decodeThen(30, [this] { convert_from_region_speed_status_warning(); }));
     case 30:
         return startTransfer(read, TemperaturesIn, 31);
     case 31:
@@ -739,15 +733,18 @@ int StdEcFan::connectStep(int step)
     case 38:
         return startTransfer(read, Distribution1Hold, 39);
     case 39:
-        return waitThen(38, 40, false, decodeThen(40, [this] { convert_from_region_modulation_level_distribution_1(); }));
+        return waitThen(38, 40, false,
+            decodeThen(40, [this] { convert_from_region_modulation_level_distribution_1(); }));
     case 40:
         return startTransfer(read, Distribution2Hold, 41);
     case 41:
-        return waitThen(40, 42, false, decodeThen(42, [this] { convert_from_region_modulation_level_distribution_2(); }));
+        return waitThen(40, 42, false,
+            decodeThen(42, [this] { convert_from_region_modulation_level_distribution_2(); }));
     case 42:
         return startTransfer(read, DistributionCrcHold, 43);
     case 43:
-        return waitThen(42, 44, false, decodeThen(44, [this] { convert_from_region_modulation_level_distribution_crc(); }));
+        return waitThen(42, 44, false,
+            decodeThen(44, [this] { convert_from_region_modulation_level_distribution_crc(); }));
     }
     return connectFailed;
 }
@@ -1014,14 +1011,11 @@ int StdEcFan::operateOptionalStep(int step)
     case 33:
         return waitThen(32, 34, true, decodeThen(34, [this] { convert_from_region_vibration_limits(); }));
     case 34:
-        return isFeatureSupported(MotorStatusUnfiltered)
-            ? startIfDue(read, MotorStatusUnfilteredIn, 35, 36)
-            : 36;
+        return isFeatureSupported(MotorStatusUnfiltered) ? startIfDue(read, MotorStatusUnfilteredIn, 35, 36) : 36;
     case 35:
         return waitThen(34, 36, true, decodeThen(36, [this] { convert_from_region_motor_status_unfiltered(); }));
     case 36:
-        return isFeatureSupported(RemainingLifetime) ? startIfDue(read, RemainingLifetimeIn, 37, 38)
-                                                     : 38;
+        return isFeatureSupported(RemainingLifetime) ? startIfDue(read, RemainingLifetimeIn, 37, 38) : 38;
     case 37:
         return waitThen(36, 38, true, decodeThen(38, [this] { convert_from_region_remaining_lifetime(); }));
     }
@@ -1099,16 +1093,16 @@ void StdEcFan::convert_from_region_motor_type_version()
 void StdEcFan::convert_from_region_serial_proddate()
 {
     const FanRegion *serial = m_regions[SerialHold].get();
-    m_image.serialNumber = serialText(
-        regionValue(serial, 0xD1A2), regionValue(serial, 0xD1A3), regionValue(serial, 0xD1A4));
+    m_image.serialNumber
+        = serialText(regionValue(serial, 0xD1A2), regionValue(serial, 0xD1A3), regionValue(serial, 0xD1A4));
     STD_DEBUG << "convert_from_region_serial_proddate: ma_serial_number = " << m_image.serialNumber;
 }
 
 void StdEcFan::convert_from_region_serial_alt()
 {
     const FanRegion *serial = m_regions[SerialHold].get();
-    m_image.serialNumber = altSerialText(
-        regionValue(serial, 0xD1A2), regionValue(serial, 0xD1A3), regionValue(serial, 0xD1A4));
+    m_image.serialNumber
+        = altSerialText(regionValue(serial, 0xD1A2), regionValue(serial, 0xD1A3), regionValue(serial, 0xD1A4));
 }
 
 void StdEcFan::convert_from_region_ident()
@@ -1164,8 +1158,7 @@ void StdEcFan::convert_from_region_temp()
     m_image.motorTemp = regionValue(temps, 0xD016);
     m_image.electronicsTemp = regionValue(temps, 0xD017);
     STD_DEBUG << "convert_from_region_temp: ma_module_temp = " << m_image.moduleTemp
-              << "/ ma_motor_temp = " << m_image.motorTemp
-              << "/ ma_electronics_temp = " << m_image.electronicsTemp;
+              << "/ ma_motor_temp = " << m_image.motorTemp << "/ ma_electronics_temp = " << m_image.electronicsTemp;
 }
 
 void StdEcFan::convert_from_region_oper_hours()
@@ -1177,8 +1170,7 @@ void StdEcFan::convert_from_region_oper_hours()
 void StdEcFan::convert_from_region_remaining_lifetime()
 {
     m_image.remainingLifetime = regionValue(m_regions[RemainingLifetimeIn].get(), 0x0032);
-    STD_DEBUG << "convert_from_region_remaining_lifetime: ma_remainingLifetime = "
-              << m_image.remainingLifetime;
+    STD_DEBUG << "convert_from_region_remaining_lifetime: ma_remainingLifetime = " << m_image.remainingLifetime;
 }
 
 void StdEcFan::convert_from_region_bypass()
@@ -1208,15 +1200,13 @@ void StdEcFan::convert_to_region_bypass()
 void StdEcFan::convert_from_region_bypass_direction()
 {
     m_failSafeRunDirection = regionValue(m_regions[BypassDirectionHold].get(), 0xD15B);
-    STD_DEBUG << "convert_from_region_bypass_direction: ma_fail_save_run_direction = "
-              << m_failSafeRunDirection;
+    STD_DEBUG << "convert_from_region_bypass_direction: ma_fail_save_run_direction = " << m_failSafeRunDirection;
 }
 
 void StdEcFan::convert_from_region_dir_setp_manuf()
 {
     m_backupRunDirection = regionValue(m_regions[DirSetpManufHold].get(), 0xD282);
-    STD_DEBUG << "convert_from_region_dir_setp_manuf: ma_backup_run_direction = "
-              << m_backupRunDirection;
+    STD_DEBUG << "convert_from_region_dir_setp_manuf: ma_backup_run_direction = " << m_backupRunDirection;
 }
 
 void StdEcFan::convert_from_actual_dir()
@@ -1328,8 +1318,8 @@ void StdEcFan::convert_from_region_vibration_limits()
     if (limits->dataUnit().valueCount() <= 1)
         return;
     constexpr double factor = 0.0119765625;
-    m_image.vibration.limits = {float(regionValue(limits, 0xD619) * factor),
-        float(regionValue(limits, 0xD618) * factor)};
+    m_image.vibration.limits
+        = { float(regionValue(limits, 0xD619) * factor), float(regionValue(limits, 0xD618) * factor) };
 }
 
 void StdEcFan::convert_from_region_speed_status_warning()
@@ -1376,8 +1366,8 @@ void StdEcFan::convert_from_region_vibration_sensor()
     Vibration &v = m_image.vibration;
     v.timeStamp = at(0xD040);
     v.speed = at(0xD041) * speedFactor;
-    v.harmonicVelocity = {at(0xD042) * k, at(0xD043) * k, at(0xD044) * k, at(0xD04C) * k};
-    v.rmsVelocity = {at(0xD048) * k, at(0xD049) * k, at(0xD04A) * k, at(0xD04E) * k};
+    v.harmonicVelocity = { at(0xD042) * k, at(0xD043) * k, at(0xD044) * k, at(0xD04C) * k };
+    v.rmsVelocity = { at(0xD048) * k, at(0xD049) * k, at(0xD04A) * k, at(0xD04E) * k };
     v.status = regionValue(sensor, 0xD04B);
 }
 
@@ -1387,8 +1377,7 @@ void StdEcFan::convert_from_region_vendor_id()
     const quint16 a = regionValue(vendor, 0xD17E);
     const quint16 b = regionValue(vendor, 0xD17F);
     m_image.vendorId = a == 0xFFFF && b != 0xFFFF ? b : vendorIdFromProtocolFamily(m_protocolFamily);
-    STD_DEBUG << "convert_from_region_vendor_id: ma_vendorId = " << m_image.vendorId
-              << "heuristicMarker" << a;
+    STD_DEBUG << "convert_from_region_vendor_id: ma_vendorId = " << m_image.vendorId << "heuristicMarker" << a;
 }
 
 void StdEcFan::convert_from_region_modulation_level_distribution_1()

@@ -201,6 +201,9 @@ private:
     quint16 m_backupRunDirection = 255;
     Data::Fan::FanDao *m_fanDao;
     std::unique_ptr<Data::Fan::FanSpec> m_fanSpec;
+    // The outcome of the last FanSpec lookup as logged: a fan that reconnects again and again
+    // looks it up at every connection, and the same outcome is not logged again.
+    QString m_fanSpecLine;
     std::shared_ptr<Data::Fan::FanProfile> m_fanProfile;
 
     std::shared_ptr<Data::Tree::Float64ProcessData> m_curPolicySpeedMax;

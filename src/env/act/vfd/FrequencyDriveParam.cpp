@@ -13,8 +13,8 @@
 #include <cmath>
 
 #define VFD_PARAM_DEBUG qCDebug(logCategoryEnvActVfdFrequencyDriveParam) << "(" << m_driveIndex << ")"
-#define VFD_PARAM_WARNING \
-    qCWarning(logCategoryEnvActVfdFrequencyDriveParam) << "(" << m_driveIndex << ")"
+#define VFD_PARAM_WARNING qCWarning(logCategoryEnvActVfdFrequencyDriveParam) << "(" << m_driveIndex << ")"
+#define VFD_PARAM_TEXT(...) Util::debugText("(", m_driveIndex, ")", __VA_ARGS__)
 
 namespace Env::Act::Vfd {
 
@@ -34,14 +34,27 @@ Io::Frequency tenthsOfHertz(double tenths)
 
 } // namespace
 
-FrequencyDriveParam::FrequencyDriveParam(std::shared_ptr<Net::Modbus::ModbusGatewayPort> port,
-    int serverAddress, int driveIndex, int refreshDivisor, QObject *parent)
+FrequencyDriveParam::FrequencyDriveParam(std::shared_ptr<Net::Modbus::ModbusGatewayPort> port, int serverAddress,
+    int driveIndex, int refreshDivisor, QObject *parent)
     : QObject(parent)
     , m_port(std::move(port))
     , m_serverAddress(serverAddress)
     , m_driveIndex(driveIndex)
+    , m_failureLog(logCategoryEnvActVfdFrequencyDriveParam())
 {
     buildRegions(refreshDivisor);
+}
+
+void FrequencyDriveParam::endFailures()
+{
+    // Checked first: the line is built only for a drive that failed.
+    if (m_failureLog.isLasting())
+        m_failureLog.end(QtInfoMsg, VFD_PARAM_TEXT("execute_ready answers again"));
+}
+
+void FrequencyDriveParam::warnFailure(const QString &line)
+{
+    m_failureLog.repeat(QtWarningMsg, line);
 }
 
 FrequencyDriveParam::~FrequencyDriveParam() = default;
@@ -52,8 +65,8 @@ void FrequencyDriveParam::buildRegions(int refreshDivisor)
     m_regions.clear();
     const int divisor = std::max(refreshDivisor, 1);
     for (const RegionRow &row : FrequencyDriveRegions()) {
-        m_regions.push_back(std::make_unique<FrequencyDriveRegion>(
-            row.name, row.firstRegister, row.words, row.refreshMs / divisor));
+        m_regions.push_back(
+            std::make_unique<FrequencyDriveRegion>(row.name, row.firstRegister, row.words, row.refreshMs / divisor));
     }
 }
 
@@ -115,8 +128,7 @@ void FrequencyDriveParam::executeRegion(RegionAccess access, RegionName::Id id)
     QModbusReply *reply = nullptr;
     if (access == Write) {
         reply = m_port ? m_port->sendWriteRequest(target->dataUnit(), m_serverAddress) : nullptr;
-        VFD_PARAM_DEBUG << "region execute write: " << id << "values:"
-                        << toHexString(target->dataUnit().values());
+        VFD_PARAM_DEBUG << "region execute write: " << id << "values:" << toHexString(target->dataUnit().values());
     } else {
         reply = m_port ? m_port->sendReadRequest(target->dataUnit(), m_serverAddress) : nullptr;
         VFD_PARAM_DEBUG << "region execute read: " << id;
@@ -125,7 +137,7 @@ void FrequencyDriveParam::executeRegion(RegionAccess access, RegionName::Id id)
     target->setExecState(FrequencyDriveRegion::Executing, FrequencyDriveRegion::noException);
     if (!reply) {
         // A refused request fails at once, so that the caller's retry rule applies.
-        VFD_PARAM_WARNING << "execute_ready No reply object available ";
+        warnFailure(VFD_PARAM_TEXT("execute_ready No reply object available"));
         failCurrent(FrequencyDriveRegion::noException);
         emit regionExecuted();
         return;
@@ -137,7 +149,7 @@ void FrequencyDriveParam::executeReady()
 {
     auto *reply = qobject_cast<QModbusReply *>(sender());
     if (!reply) {
-        VFD_PARAM_WARNING << "execute_ready No reply object available ";
+        warnFailure(VFD_PARAM_TEXT("execute_ready No reply object available"));
         failCurrent(FrequencyDriveRegion::noException);
     } else {
         evaluateReply(reply);
@@ -154,12 +166,11 @@ void FrequencyDriveParam::evaluateReply(QModbusReply *reply)
     const QModbusResponse pdu = reply->rawResult();
     if (reply->error() != QModbusDevice::NoError || pdu.data().isEmpty()) {
         if (pdu.isException()) {
-            VFD_PARAM_WARNING << "region: " << current->id() << "execute_ready Exception received: "
-                              << pduHex(pdu);
+            warnFailure(VFD_PARAM_TEXT("region: ", current->id(), "execute_ready Exception received: ", pduHex(pdu)));
             failCurrent(pdu.data().isEmpty() ? FrequencyDriveRegion::noException : quint8(pdu.data().at(0)));
         } else {
-            VFD_PARAM_WARNING << "region: " << current->id() << "execute_ready No valid pdu received: "
-                              << pduHex(pdu);
+            warnFailure(
+                VFD_PARAM_TEXT("region: ", current->id(), "execute_ready No valid pdu received: ", pduHex(pdu)));
             failCurrent(FrequencyDriveRegion::noException);
         }
         return;
@@ -168,8 +179,8 @@ void FrequencyDriveParam::evaluateReply(QModbusReply *reply)
     QModbusDataUnit &unit = current->dataUnit();
     if (result.registerType() != unit.registerType() || result.startAddress() != unit.startAddress()
         || result.valueCount() != unit.valueCount()) {
-        VFD_PARAM_WARNING << "region: " << current->id() << "execute_ready unmatched result received: "
-                          << pduHex(pdu);
+        warnFailure(
+            VFD_PARAM_TEXT("region: ", current->id(), "execute_ready unmatched result received: ", pduHex(pdu)));
         failCurrent(FrequencyDriveRegion::noException);
         return;
     }
@@ -179,8 +190,7 @@ void FrequencyDriveParam::evaluateReply(QModbusReply *reply)
             unit.setValues(result.values());
         current->setChanged(differs);
     }
-    VFD_PARAM_DEBUG << "execute_ready:\n resp_pdu: " << pduHex(pdu) << " / value(s):"
-                    << toHexString(unit.values());
+    VFD_PARAM_DEBUG << "execute_ready:\n resp_pdu: " << pduHex(pdu) << " / value(s):" << toHexString(unit.values());
     current->clearErrorCount();
     current->setExecState(FrequencyDriveRegion::Ok, FrequencyDriveRegion::noException);
 }
@@ -285,7 +295,7 @@ QString FrequencyDriveParam::decodeText(const QVector<quint16> &words)
 {
     QString text;
     for (const quint16 value : words) {
-        for (const int shift : {8, 0}) {
+        for (const int shift : { 8, 0 }) {
             const char byte = char((value >> shift) & 0xFF);
             if (byte == 0)
                 return text;

@@ -3,6 +3,7 @@
 #include "env/act/vfd/FrequencyDriveRegion.h"
 #include "env/act/vfd/RegionName.h"
 #include "env/io/Quantity.h"
+#include "util/RepeatedLog.h"
 
 #include <QObject>
 #include <QString>
@@ -103,8 +104,8 @@ public:
     static constexpr double kiloWattsPerHorsepower = 1.3410889041094;
 
     // The refresh periods of the table are divided by refreshDivisor (tests shorten them).
-    FrequencyDriveParam(std::shared_ptr<Net::Modbus::ModbusGatewayPort> port, int serverAddress,
-        int driveIndex, int refreshDivisor = 1, QObject *parent = nullptr);
+    FrequencyDriveParam(std::shared_ptr<Net::Modbus::ModbusGatewayPort> port, int serverAddress, int driveIndex,
+        int refreshDivisor = 1, QObject *parent = nullptr);
     ~FrequencyDriveParam() override;
 
     // Null, with a warning, for an id outside the table.
@@ -157,6 +158,9 @@ public:
     // "0x0237 0x0008".
     static QString toHexString(const QVector<quint16> &words);
 
+    // The drive's operate loop went round: a failure that kept repeating is over.
+    void endFailures();
+
 signals:
     void regionExecuted();
 
@@ -175,6 +179,8 @@ private:
     bool statusBit(quint16 mask, bool set, bool *lastLogged, const char *text);
     void evaluateReply(QModbusReply *reply);
     void failCurrent(int exceptionCode);
+    // A failed transfer: logged once while the drive keeps failing.
+    void warnFailure(const QString &line);
 
     std::shared_ptr<Net::Modbus::ModbusGatewayPort> m_port;
     int m_serverAddress;
@@ -187,6 +193,7 @@ private:
     bool m_loggedLocalMode = false;
     // A frequency that is not finite is reported once until a finite one comes.
     bool m_nonFiniteWarned = false;
+    Util::RepeatedLog m_failureLog;
 };
 
 } // namespace Env::Act::Vfd

@@ -29,10 +29,10 @@ constexpr int proxyTargetFailedToRespond = 0x0B;
 // Error code the drive uses for supply mains undervoltage: a drive that does not switch on.
 constexpr quint16 proxyUndervoltageCode = 22;
 // Limits of the states the initialisation waits for.
-constexpr milliseconds proxyFaultResetPause{5000};
-constexpr milliseconds proxyStateLimit{10000};
-constexpr milliseconds proxyMotorStopLimit{30000};
-constexpr milliseconds proxyCheckStatePause{1000};
+constexpr milliseconds proxyFaultResetPause { 5000 };
+constexpr milliseconds proxyStateLimit { 10000 };
+constexpr milliseconds proxyMotorStopLimit { 30000 };
+constexpr milliseconds proxyCheckStatePause { 1000 };
 // Steps in one run before the cycle delay lets the event loop in; a pass takes about a dozen.
 constexpr int maxStepsPerRun = 100;
 // Motor running since the last initialisation after which a returning fault starts a new series.
@@ -68,13 +68,14 @@ const char *stepName(Step step)
 } // namespace
 
 FrequencyDriveProxy::FrequencyDriveProxy(std::shared_ptr<Data::Tree::Node> node,
-    std::shared_ptr<Net::Modbus::ModbusGatewayPort> port, int serverAddress, int driveIndex,
-    const Timing &timing, QObject *parent)
+    std::shared_ptr<Net::Modbus::ModbusGatewayPort> port, int serverAddress, int driveIndex, const Timing &timing,
+    QObject *parent)
     : QObject(parent)
     , Data::Tree::TreeProcessor(std::move(node))
     , m_timing(timing)
     , m_port(std::move(port))
     , m_param(m_port, serverAddress, driveIndex, timing.refreshDivisor)
+    , m_failureLog(logCategoryEnvActVfdFrequencyDriveProxy())
     , m_driveIndex(driveIndex)
     , m_cycleDelay(timing.cycleMs)
 {
@@ -441,14 +442,14 @@ void FrequencyDriveProxy::handleInitResult(SequenceCondition result)
         break;
     case SequenceCondition::ErrorExe:
         setConnectionState(Unreachable);
-        VFD_PROXY_WARNING << "process: drive disconnected (init)";
+        warnFailure("process: drive disconnected (init)");
         resetSequence(m_connect);
         m_cycleDelay = m_timing.errorMs;
         setDriveState(Disconnected);
         break;
     case SequenceCondition::Fault:
         setConnectionState(StartFault);
-        VFD_PROXY_WARNING << "process: drive init fault (init)";
+        warnFailure("process: drive init fault (init)");
         resetAllSequences();
         m_cycleDelay = m_timing.faultMs;
         setDriveState(Disconnected);
@@ -456,6 +457,19 @@ void FrequencyDriveProxy::handleInitResult(SequenceCondition result)
     default:
         break;
     }
+}
+
+void FrequencyDriveProxy::warnFailure(const char *failure)
+{
+    m_failureLog.repeat(QtWarningMsg, Util::debugText("(", m_driveIndex, ")", failure));
+}
+
+void FrequencyDriveProxy::endFailures()
+{
+    // Checked first: the line is built only for a drive that failed.
+    if (m_failureLog.isLasting())
+        m_failureLog.end(QtInfoMsg, Util::debugText("(", m_driveIndex, ")", "process: drive answers again"));
+    m_param.endFailures();
 }
 
 void FrequencyDriveProxy::handleOperateResult(SequenceCondition result)
@@ -470,7 +484,7 @@ void FrequencyDriveProxy::handleOperateResult(SequenceCondition result)
         break;
     case SequenceCondition::ErrorExe:
         setConnectionState(OperationFault);
-        VFD_PROXY_WARNING << "process: drive disconnected (operate)";
+        warnFailure("process: drive disconnected (operate)");
         resetSequence(m_connect);
         m_cycleDelay = m_timing.errorMs;
         setDriveState(Disconnected);
@@ -479,7 +493,7 @@ void FrequencyDriveProxy::handleOperateResult(SequenceCondition result)
         setConnectionState(OperationFault);
         resetSequence(m_init);
         resetSequence(m_operate);
-        VFD_PROXY_WARNING << "process: drive operation fault (operate)";
+        warnFailure("process: drive operation fault (operate)");
         m_cycleDelay = m_timing.cycleMs;
         setDriveState(Connected);
         break;
@@ -533,8 +547,8 @@ bool FrequencyDriveProxy::evaluateStepResult(Sequence<Step> &sequence, Step next
 }
 
 template<typename Step>
-void FrequencyDriveProxy::executeIfDue(
-    Sequence<Step> &sequence, Param::RegionAccess access, RegionName::Id id, Step skip)
+void FrequencyDriveProxy::executeIfDue(Sequence<Step> &sequence, Param::RegionAccess access, RegionName::Id id,
+    Step skip)
 {
     const Region *target = m_param.region(id);
     if (!target || (!target->refreshDue() && !target->writePending()))
@@ -570,8 +584,7 @@ void FrequencyDriveProxy::finishStep(Sequence<Step> &sequence, const char *prefi
 template<typename Step>
 void FrequencyDriveProxy::finalCondition(Sequence<Step> &sequence)
 {
-    sequence.condition =
-        sequence.step == Step::Fault ? SequenceCondition::Fault : SequenceCondition::ErrorExe;
+    sequence.condition = sequence.step == Step::Fault ? SequenceCondition::Fault : SequenceCondition::ErrorExe;
 }
 
 milliseconds FrequencyDriveProxy::stepElapsed()
@@ -600,14 +613,14 @@ FrequencyDriveProxy::SequenceCondition FrequencyDriveProxy::seqConnect()
         S next;
     };
     static constexpr ReadStep reads[] = {
-        {S::ReadDeviceName, RegionName::Identification, S::ReadMotStandard},
-        {S::ReadMotStandard, RegionName::MotorStandard, S::ReadNomMotFrq},
-        {S::ReadNomMotFrq, RegionName::NominalMotorFrequency, S::ReadHighSpd},
-        {S::ReadHighSpd, RegionName::HighSpeed, S::ReadModbErrResp},
-        {S::ReadModbErrResp, RegionName::ModbusErrorResponse, S::ReadCmdChnl1},
-        {S::ReadCmdChnl1, RegionName::CommandChannel1, S::ReadPreSpd2},
-        {S::ReadPreSpd2, RegionName::PresetSpeed2, S::ReadFallbSpd},
-        {S::ReadFallbSpd, RegionName::FallbackSpeed, S::CheckConfiguration},
+        { S::ReadDeviceName, RegionName::Identification, S::ReadMotStandard },
+        { S::ReadMotStandard, RegionName::MotorStandard, S::ReadNomMotFrq },
+        { S::ReadNomMotFrq, RegionName::NominalMotorFrequency, S::ReadHighSpd },
+        { S::ReadHighSpd, RegionName::HighSpeed, S::ReadModbErrResp },
+        { S::ReadModbErrResp, RegionName::ModbusErrorResponse, S::ReadCmdChnl1 },
+        { S::ReadCmdChnl1, RegionName::CommandChannel1, S::ReadPreSpd2 },
+        { S::ReadPreSpd2, RegionName::PresetSpeed2, S::ReadFallbSpd },
+        { S::ReadFallbSpd, RegionName::FallbackSpeed, S::CheckConfiguration },
     };
     switch (seq.step) {
     case S::Start:
@@ -698,8 +711,8 @@ void FrequencyDriveProxy::checkConfiguration()
     const double readTenths = std::round(m_nominalMotorFrequency.value() * 10.0);
     const double expectedTenths = std::round(m_expectedNominalMotorFrequency.value() * 10.0);
     if (readTenths != expectedTenths) {
-        VFD_PROXY_OPEN(qCDebug) << ") Mismatch nom. motor freq: " << m_nominalMotorFrequency << " != "
-                        << m_expectedNominalMotorFrequency;
+        VFD_PROXY_OPEN(qCDebug) << ") Mismatch nom. motor freq: " << m_nominalMotorFrequency
+                                << " != " << m_expectedNominalMotorFrequency;
         match = false;
     }
     if (match) {
@@ -759,8 +772,8 @@ FrequencyDriveProxy::SequenceCondition FrequencyDriveProxy::seqInit()
 }
 
 template<typename Step>
-void FrequencyDriveProxy::requestStep(
-    Sequence<Step> &sequence, Param::RegionAccess access, RegionName::Id id, Step next)
+void FrequencyDriveProxy::requestStep(Sequence<Step> &sequence, Param::RegionAccess access, RegionName::Id id,
+    Step next)
 {
     if (m_stepEntry)
         m_param.executeRegion(access, id);
@@ -890,8 +903,7 @@ void FrequencyDriveProxy::initRefreshSteps()
 // the same fault coming back soon is reset only after a pause that grows with each return.
 void FrequencyDriveProxy::decideFaultReset()
 {
-    const bool newSeries =
-        m_lastErrorCode != m_lastResetFaultCode || m_runTimeSinceInit >= proxyRunTimeForNewSeries;
+    const bool newSeries = m_lastErrorCode != m_lastResetFaultCode || m_runTimeSinceInit >= proxyRunTimeForNewSeries;
     if (newSeries) {
         m_resetAttempts = 0;
         m_lastResetFaultCode = m_lastErrorCode;
@@ -906,8 +918,8 @@ void FrequencyDriveProxy::decideFaultReset()
         restart(m_faultTimer);
         ++m_resetAttempts;
         m_resetWaitTime = m_resetAttempts <= 2 ? proxyShortResetWait
-            : m_resetAttempts <= 5              ? proxyMediumResetWait
-                                                : proxyLongResetWait;
+            : m_resetAttempts <= 5             ? proxyMediumResetWait
+                                               : proxyLongResetWait;
         m_resetIssued = false;
         m_init.step = SequenceInit::CheckStateAfterFaultReset;
     }
@@ -1189,6 +1201,7 @@ FrequencyDriveProxy::SequenceCondition FrequencyDriveProxy::seqOperate()
         break;
     case S::LoopEnd:
         setConnectionState(Ok);
+        endFailures();
         m_passIdle = !m_passTransferred;
         m_passTransferred = false;
         seq.step = S::Loop;

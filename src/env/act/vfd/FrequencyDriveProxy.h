@@ -6,6 +6,7 @@
 #include "env/io/Quantity.h"
 #include "net/modbus/ModbusGatewayPort.h"
 #include "util/PassiveTimer.h"
+#include "util/RepeatedLog.h"
 
 #include <QObject>
 #include <QString>
@@ -143,9 +144,8 @@ public:
 
     using Timing = FrequencyDriveTiming;
 
-    FrequencyDriveProxy(std::shared_ptr<Data::Tree::Node> node,
-        std::shared_ptr<Net::Modbus::ModbusGatewayPort> port, int serverAddress, int driveIndex,
-        const Timing &timing = Timing(), QObject *parent = nullptr);
+    FrequencyDriveProxy(std::shared_ptr<Data::Tree::Node> node, std::shared_ptr<Net::Modbus::ModbusGatewayPort> port,
+        int serverAddress, int driveIndex, const Timing &timing = Timing(), QObject *parent = nullptr);
     ~FrequencyDriveProxy() override;
 
     void start();
@@ -221,6 +221,10 @@ private:
     void handleConnectResult(SequenceCondition result);
     void handleInitResult(SequenceCondition result);
     void handleOperateResult(SequenceCondition result);
+    // A failed sequence: logged once while the drive keeps failing, until its operate loop goes
+    // round again.
+    void warnFailure(const char *failure);
+    void endFailures();
 
     SequenceCondition seqConnect();
     SequenceCondition seqInit();
@@ -240,12 +244,10 @@ private:
     template<typename Step>
     bool evaluateStepResult(Sequence<Step> &sequence, Step next);
     template<typename Step>
-    void executeIfDue(Sequence<Step> &sequence, FrequencyDriveParam::RegionAccess access,
-        RegionName::Id id, Step skip);
+    void executeIfDue(Sequence<Step> &sequence, FrequencyDriveParam::RegionAccess access, RegionName::Id id, Step skip);
     // A step of one request: sent on entry, then evaluated.
     template<typename Step>
-    void requestStep(Sequence<Step> &sequence, FrequencyDriveParam::RegionAccess access,
-        RegionName::Id id, Step next);
+    void requestStep(Sequence<Step> &sequence, FrequencyDriveParam::RegionAccess access, RegionName::Id id, Step next);
     template<typename Step>
     void finishStep(Sequence<Step> &sequence, const char *prefix);
     // The condition of a final step: Fault, or ErrorExe for the error step and any unknown one.
@@ -279,6 +281,7 @@ private:
     Timing m_timing;
     std::shared_ptr<Net::Modbus::ModbusGatewayPort> m_port;
     FrequencyDriveParam m_param;
+    Util::RepeatedLog m_failureLog;
     int m_driveIndex;
     ProcessState m_processState = Stopped;
     DriveState m_driveState = Disconnected;

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -56,22 +57,21 @@ void benchDrive(SimulatedFrequencyDrive &drive)
     drive.setStatus(SimulatedFrequencyDrive::operationEnabled);
 }
 
-const QStringList connectReads{"R 3340x8", "R 3015x1", "R 9602x1", "R 3104x1", "R 7010x1", "R 8423x1",
-    "R 11410x1", "R 7080x1"};
+const QStringList connectReads { "R 3340x8", "R 3015x1", "R 9602x1", "R 3104x1", "R 7010x1", "R 8423x1", "R 11410x1",
+    "R 7080x1" };
 
 QStringList initRequests(const QStringList &save)
 {
-    return QStringList{"R 3201x1", "W 8501=32783", "W 8502=0", "R 3202x1", "W 8501=32774", "R 3201x1",
-               "W 7010=0", "W 8423=10", "W 11410=0", "W 7080=0", "W 8504=0"}
-        + save + QStringList{"W 8501=32775", "R 3201x1", "W 8502=0", "W 8501=32783", "R 3201x1"};
+    return QStringList { "R 3201x1", "W 8501=32783", "W 8502=0", "R 3202x1", "W 8501=32774", "R 3201x1", "W 7010=0",
+        "W 8423=10", "W 11410=0", "W 7080=0", "W 8504=0" }
+    + save + QStringList { "W 8501=32775", "R 3201x1", "W 8502=0", "W 8501=32783", "R 3201x1" };
 }
 
 // Milliseconds of Util::Clock between two requests of the drive's log.
 qint64 clockMs(const SimulatedFrequencyDrive &drive, int from, int to)
 {
     const auto requests = drive.requests();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(requests.at(to).time - requests.at(from).time)
-        .count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(requests.at(to).time - requests.at(from).time).count();
 }
 
 } // namespace
@@ -87,10 +87,7 @@ class TestFrequencyDriveProxy : public QObject
 
     SimulatedFrequencyDrive &drive() { return *m_drive; }
 
-    std::shared_ptr<Data::Tree::Node> driveNode() const
-    {
-        return m_tree->node(Data::Tree::Paths::envActuatorsVfd(0));
-    }
+    std::shared_ptr<Data::Tree::Node> driveNode() const { return m_tree->node(Data::Tree::Paths::envActuatorsVfd(0)); }
 
     // The proxy as the frequency drive configures it.
     void makeProxy(std::shared_ptr<ModbusGatewayPort> port, const FrequencyDriveProxy::Timing &timing = shortTiming())
@@ -108,8 +105,8 @@ class TestFrequencyDriveProxy : public QObject
     bool bringUp()
     {
         m_proxy->start();
-        return EventLoopWait::runUntil(
-            [this] { return m_proxy->driveState() == FrequencyDriveProxy::Operational; }, sequenceMs);
+        return EventLoopWait::runUntil([this] { return m_proxy->driveState() == FrequencyDriveProxy::Operational; },
+            sequenceMs);
     }
 
     bool waitForRequest(const QString &text, int from = 0, int timeoutMs = sequenceMs)
@@ -134,10 +131,7 @@ class TestFrequencyDriveProxy : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QLoggingCategory::setFilterRules(QStringLiteral("tavo.env.act.vfd.*.debug=true"));
-    }
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("tavo.env.act.vfd.*.debug=true")); }
 
     void init()
     {
@@ -164,7 +158,7 @@ private slots:
         QTest::addColumn<QStringList>("save");
 
         QTest::newRow("bypass registers as wanted") << 10 << QStringList();
-        QTest::newRow("command channel on the terminals") << 1 << QStringList{"W 8504=2"};
+        QTest::newRow("command channel on the terminals") << 1 << QStringList { "W 8504=2" };
     }
 
     void initialisationPaths_data()
@@ -174,7 +168,7 @@ private slots:
 
         QTest::newRow("operation enabled") << SimulatedFrequencyDrive::operationEnabled << initRequests({});
         QTest::newRow("switch-on disabled: no command before the shut-down")
-            << SimulatedFrequencyDrive::switchOnDisabled << QStringList{"R 3201x1"} + initRequests({}).mid(4);
+            << SimulatedFrequencyDrive::switchOnDisabled << QStringList { "R 3201x1" } + initRequests({}).mid(4);
     }
 
     // A drive that does not run is shut down without first being told to enable operation.
@@ -284,16 +278,16 @@ private slots:
 
         QTest::newRow("FAW01235") << QByteArray("FAW01235") << 1234 << 50.0 << false << 1235
                                   << "Matching error FawCode - Read:  1235  / Expect:  1234";
-        QTest::newRow("50.0 Hz against 50.04") << QByteArray("FAW01234") << 1234 << 50.04 << true << 1234
-                                               << "SeqConnect -  new state :  Ready";
+        QTest::newRow("50.0 Hz against 50.04")
+            << QByteArray("FAW01234") << 1234 << 50.04 << true << 1234 << "SeqConnect -  new state :  Ready";
         QTest::newRow("50.0 Hz against 50.05") << QByteArray("FAW01234") << 1234 << 50.05 << false << 1234
                                                << "Mismatch nom. motor freq:  Quantity(50 Hz)  !=  Quantity(50.05 Hz)";
-        QTest::newRow("seven characters") << QByteArray("FAW0123") << 123 << 50.0 << false << 0
-                                          << ") FAW Identifier to short";
+        QTest::newRow("seven characters")
+            << QByteArray("FAW0123") << 123 << 50.0 << false << 0 << ") FAW Identifier to short";
         QTest::newRow("not FAW") << QByteArray("faw01234") << 1234 << 50.0 << false << 0
                                  << ") FAW Identifier not found";
-        QTest::newRow("digits beyond 16 bits") << QByteArray("FAW70000") << 4464 << 50.0 << false << 0
-                                               << "Read:  70000  / Expect:  4464";
+        QTest::newRow("digits beyond 16 bits")
+            << QByteArray("FAW70000") << 4464 << 50.0 << false << 0 << "Read:  70000  / Expect:  4464";
         QTest::newRow("not digits") << QByteArray("FAW12a45") << 0 << 50.0 << true << 0
                                     << "SeqConnect -  new state :  Ready";
     }
@@ -350,10 +344,10 @@ private slots:
         clock.advance(100ms);
         QVERIFY(bringUp());
         QCOMPARE(drive().log().mid(connectReads.size(), 6),
-            (QStringList{"R 3201x1", "R 7121x1", "W 8501=32768", "W 8501=32896", "R 3201x1", "R 3201x1"}));
-        QCOMPARE(errors.value(0), (QVariantList{17, true}));
+            (QStringList { "R 3201x1", "R 7121x1", "W 8501=32768", "W 8501=32896", "R 3201x1", "R 3201x1" }));
+        QCOMPARE(errors.value(0), (QVariantList { 17, true }));
         // Operation enabled reports the code as gone.
-        QCOMPARE(errors.constLast(), (QVariantList{17, false}));
+        QCOMPARE(errors.constLast(), (QVariantList { 17, false }));
         QCOMPARE(m_proxy->activeErrorCode(), 0);
     }
 
@@ -394,7 +388,7 @@ private slots:
         makeProxy(m_gateway->port());
         QSignalSpy errors(m_proxy.get(), &FrequencyDriveProxy::updateError);
         QVERIFY(bringUp());
-        const QList<qint64> waits{0, 60000, 60000, 900000, 900000, 900000, 3600000};
+        const QList<qint64> waits { 0, 60000, 60000, 900000, 900000, 900000, 3600000 };
         for (int attempt = 0; attempt < waits.size(); ++attempt) {
             const int from = drive().log().size();
             drive().trip(17);
@@ -417,7 +411,7 @@ private slots:
             const int from = drive().log().size();
             QVERIFY(waitForRequest("R 3202x1", from));
         }
-        for (const quint16 code : {17, 21}) {
+        for (const quint16 code : { 17, 21 }) {
             const int from = drive().log().size();
             drive().trip(code);
             QVERIFY(waitForRequest("R 7121x1", from));
@@ -441,14 +435,18 @@ private slots:
         QTest::addColumn<QString>("lastRequest");
         QTest::addColumn<bool>("waits");
 
-        QTest::newRow("local at shut-down") << SimulatedFrequencyDrive::readyToSwitchOn << true << false << false
-                                            << "Init: VFD in local mode!" << "R 3201x1" << true;
+        QTest::newRow("local at shut-down")
+            << SimulatedFrequencyDrive::readyToSwitchOn << true << false << false << "Init: VFD in local mode!"
+            << "R 3201x1" << true;
         QTest::newRow("forced local") << SimulatedFrequencyDrive::operationEnabled << true << true << false
-                                      << "Init: VFD in forced local mode!" << "W 8501=32783" << false;
-        QTest::newRow("forced local at shut-down") << SimulatedFrequencyDrive::switchOnDisabled << true << true
-                                                   << false << "Init: VFD in forced local mode!" << "W 8501=32774" << false;
+                                      << "Init: VFD in forced local mode!"
+                                      << "W 8501=32783" << false;
+        QTest::newRow("forced local at shut-down")
+            << SimulatedFrequencyDrive::switchOnDisabled << true << true << false << "Init: VFD in forced local mode!"
+            << "W 8501=32774" << false;
         QTest::newRow("switched on never reached") << SimulatedFrequencyDrive::operationEnabled << false << false
-                                                   << true << "Power On: SwitchedOn not reached!" << "R 3201x1" << true;
+                                                   << true << "Power On: SwitchedOn not reached!"
+                                                   << "R 3201x1" << true;
     }
 
     void initialisationFaults()
@@ -465,7 +463,8 @@ private slots:
         drive().setLocal(local);
         drive().setRefusesSwitchOn(refusesSwitchOn);
         if (busy)
-            drive().bank().addFault(0x06, SimulatedFrequencyDrive::commandRegister, SimulatedEcFan::Fault::Exception, -1, 6);
+            drive().bank().addFault(0x06, SimulatedFrequencyDrive::commandRegister, SimulatedEcFan::Fault::Exception,
+                -1, 6);
         makeProxy(m_gateway->port());
         QSignalSpy errors(m_proxy.get(), &FrequencyDriveProxy::updateError);
         LogCapture capture;
@@ -476,8 +475,8 @@ private slots:
         QCOMPARE(capture.contains(log), !waits);
         clock.advance(10s);
         QVERIFY(EventLoopWait::runUntil([&] { return capture.contains(log); }, 2000));
-        QVERIFY(EventLoopWait::runUntil(
-            [this] { return m_proxy->driveState() == FrequencyDriveProxy::Disconnected; }, 2000));
+        QVERIFY(EventLoopWait::runUntil([this] { return m_proxy->driveState() == FrequencyDriveProxy::Disconnected; },
+            2000));
         QVERIFY(capture.contains("process: drive init fault (init)"));
         QCOMPARE(m_proxy->connectionState(), FrequencyDriveProxy::StartFault);
         // No retry of a refused command, and nothing after the step that failed.
@@ -487,7 +486,7 @@ private slots:
         QCOMPARE(m_proxy->localMode(), local);
         QCOMPARE(m_proxy->available(), !local);
         if (refusesSwitchOn) {
-            QCOMPARE(errors.constLast(), (QVariantList{22, true}));
+            QCOMPARE(errors.constLast(), (QVariantList { 22, true }));
             QCOMPARE(m_proxy->activeErrorCode(), 22);
         }
     }
@@ -500,12 +499,12 @@ private slots:
         QSignalSpy warnings(m_proxy.get(), &FrequencyDriveProxy::updateWarning);
         LogCapture capture;
         drive().setWarning(55, true);
-        QVERIFY(EventLoopWait::runUntil([&] { return warnings.contains(QVariantList{55, true}); }, 2000));
+        QVERIFY(EventLoopWait::runUntil([&] { return warnings.contains(QVariantList { 55, true }); }, 2000));
         QVERIFY(capture.contains("Warning active :  55"));
         QCOMPARE(m_proxy->activeWarningCode(), 55);
         QCOMPARE(m_proxy->driveState(), FrequencyDriveProxy::Operational);
         drive().setWarning(55, false);
-        QVERIFY(EventLoopWait::runUntil([&] { return warnings.constLast() == QVariantList({55, false}); }, 2000));
+        QVERIFY(EventLoopWait::runUntil([&] { return warnings.constLast() == QVariantList({ 55, false }); }, 2000));
         QCOMPARE(m_proxy->activeWarningCode(), 0);
     }
 
@@ -522,8 +521,8 @@ private slots:
         m_proxy->setBypassEnable(true);
         QVERIFY(EventLoopWait::runUntil([&] { return capture.contains("process: reinit drive (operate)"); }, 2000));
         QVERIFY(waitForRequest("W 8504=2", from));
-        const QStringList writes{"W 7010=4", "W 8423=1", "W 11410=275", "W 7080=275", "W 8504=0", "W 8504=2",
-            "W 8501=32775"};
+        const QStringList writes { "W 7010=4", "W 8423=1", "W 11410=275", "W 7080=275", "W 8504=0", "W 8504=2",
+            "W 8501=32775" };
         QVERIFY(bringUp());
         const int first = drive().indexOf(writes.first(), from);
         QCOMPARE(drive().log(first).mid(0, writes.size()), writes);
@@ -544,11 +543,11 @@ private slots:
         QTest::addColumn<bool>("deviceConnectionError");
         QTest::addColumn<QString>("log");
 
-        QTest::newRow("connect") << quint8(0x03) << quint16(3340) << 4 << false
-                                 << int(FrequencyDriveProxy::StartFault) << false << "process: connect - error exe";
-        QTest::newRow("connect, target silent") << quint8(0x03) << quint16(9602) << 0x0B << false
-                                                << int(FrequencyDriveProxy::Unreachable) << true
-                                                << "process: drive disconnected (connect)";
+        QTest::newRow("connect") << quint8(0x03) << quint16(3340) << 4 << false << int(FrequencyDriveProxy::StartFault)
+                                 << false << "process: connect - error exe";
+        QTest::newRow("connect, target silent")
+            << quint8(0x03) << quint16(9602) << 0x0B << false << int(FrequencyDriveProxy::Unreachable) << true
+            << "process: drive disconnected (connect)";
         QTest::newRow("init") << quint8(0x06) << quint16(8504) << 4 << false << int(FrequencyDriveProxy::Unreachable)
                               << false << "process: drive disconnected (init)";
         QTest::newRow("operate") << quint8(0x03) << quint16(3294) << 4 << true
@@ -585,10 +584,20 @@ private slots:
         EventLoopWait::runFor(100);
         QCOMPARE(drive().log().size(), given);
         QVERIFY(bringUp());
-        QCOMPARE(m_proxy->connectionState(), afterOperational ? FrequencyDriveProxy::OperationFault
-                                                              : FrequencyDriveProxy::ConnectionState(connectionState));
+        QCOMPARE(m_proxy->connectionState(),
+            afterOperational ? FrequencyDriveProxy::OperationFault
+                             : FrequencyDriveProxy::ConnectionState(connectionState));
         QVERIFY(waitForRequest("W 8502=275", given));
         QTRY_COMPARE(m_proxy->connectionState(), FrequencyDriveProxy::Ok);
+        // The five refusals are one warning (the debug lines show every one), and the drive
+        // answering again ends them.
+        const auto warnings = capture.messages(QtWarningMsg);
+        QCOMPARE(std::count_if(warnings.cbegin(), warnings.cend(),
+                     [](const LogCapture::Message &message) {
+                         return message.text.contains(QLatin1String("execute_ready Exception received"));
+                     }),
+            1);
+        QTRY_COMPARE(capture.count(QStringLiteral("execute_ready answers again")), 1);
     }
 
     // A module that carries the port fails: unreachable at once, then the proxy disables the
@@ -602,14 +611,16 @@ private slots:
         port->setDeviceError(ModbusGatewayPort::ModuleUnavailable);
         QCOMPARE(m_proxy->connectionState(), FrequencyDriveProxy::Unreachable);
         QVERIFY(!m_proxy->available());
-        QCOMPARE(available.constLast(), QVariantList{false});
-        QVERIFY(EventLoopWait::runUntil([this] { return m_proxy->processState() == FrequencyDriveProxy::Stopping; }, 1000));
+        QCOMPARE(available.constLast(), QVariantList { false });
+        QVERIFY(
+            EventLoopWait::runUntil([this] { return m_proxy->processState() == FrequencyDriveProxy::Stopping; }, 1000));
         EventLoopWait::runFor(30);
         QCOMPARE(m_proxy->enableLevel(), FrequencyDriveProxy::Off);
         QCOMPARE(m_proxy->driveState(), FrequencyDriveProxy::Operational);
         QCOMPARE(port->state(), QModbusDevice::ConnectedState);
         port->setDeviceError(ModbusGatewayPort::NoPortDeviceError);
-        QVERIFY(EventLoopWait::runUntil([this] { return m_proxy->processState() == FrequencyDriveProxy::Stopped; }, 1000));
+        QVERIFY(
+            EventLoopWait::runUntil([this] { return m_proxy->processState() == FrequencyDriveProxy::Stopped; }, 1000));
         QCOMPARE(m_proxy->driveState(), FrequencyDriveProxy::Disconnected);
         QCOMPARE(port->state(), QModbusDevice::UnconnectedState);
         QCOMPARE(m_proxy->connectionState(), FrequencyDriveProxy::Ok);
@@ -631,7 +642,8 @@ private slots:
         m_proxy->start();
         QCOMPARE(states.count(), 0);
         m_gateway->port()->disconnectDevice();
-        QVERIFY(EventLoopWait::runUntil([this] { return m_proxy->processState() == FrequencyDriveProxy::Stopped; }, 1000));
+        QVERIFY(
+            EventLoopWait::runUntil([this] { return m_proxy->processState() == FrequencyDriveProxy::Stopped; }, 1000));
         QCOMPARE(m_proxy->driveState(), FrequencyDriveProxy::Disconnected);
         QVERIFY(bringUp());
     }
@@ -642,15 +654,18 @@ private slots:
         makeProxy(m_gateway->port());
         m_proxy->setEnableLevel(FrequencyDriveProxy::Connect);
         m_proxy->start();
-        QVERIFY(EventLoopWait::runUntil([this] { return m_proxy->driveState() == FrequencyDriveProxy::Connected; }, 2000));
+        QVERIFY(
+            EventLoopWait::runUntil([this] { return m_proxy->driveState() == FrequencyDriveProxy::Connected; }, 2000));
         EventLoopWait::runFor(50);
         QCOMPARE(drive().log(), connectReads);
         QSignalSpy available(m_proxy.get(), &FrequencyDriveProxy::availableChanged);
         m_proxy->setEnableLevel(FrequencyDriveProxy::Off);
-        QCOMPARE(available.value(0), QVariantList{false});
-        QVERIFY(EventLoopWait::runUntil([this] { return m_proxy->driveState() == FrequencyDriveProxy::Disconnected; }, 1000));
+        QCOMPARE(available.value(0), QVariantList { false });
+        QVERIFY(EventLoopWait::runUntil([this] { return m_proxy->driveState() == FrequencyDriveProxy::Disconnected; },
+            1000));
         m_proxy->enableConnect();
-        QVERIFY(EventLoopWait::runUntil([this] { return m_proxy->driveState() == FrequencyDriveProxy::Connected; }, 2000));
+        QVERIFY(
+            EventLoopWait::runUntil([this] { return m_proxy->driveState() == FrequencyDriveProxy::Connected; }, 2000));
     }
 
     // Operating with nothing due, the proxy does not step: it waits for the first region's refresh
@@ -674,7 +689,8 @@ private slots:
         QVERIFY(EventLoopWait::runUntil([this] { return m_proxy->isResting(); }, sequenceMs));
 
         m_proxy->setEnableLevel(FrequencyDriveProxy::Off);
-        QVERIFY(EventLoopWait::runUntil([this] { return m_proxy->driveState() == FrequencyDriveProxy::Disconnected; }, 1000));
+        QVERIFY(EventLoopWait::runUntil([this] { return m_proxy->driveState() == FrequencyDriveProxy::Disconnected; },
+            1000));
         QVERIFY(m_proxy->isResting());
         QCOMPARE(m_proxy->msToNextRun(), -1);
         const int connectFrom = drive().log().size();

@@ -1,0 +1,120 @@
+#include "support/LogCapture.h"
+#include "support/ManualClock.h"
+#include "util/RepeatedLog.h"
+
+#include <QLoggingCategory>
+#include <QTest>
+
+namespace {
+
+Q_LOGGING_CATEGORY(testCategory, "tavo.test.RepeatedLog", QtInfoMsg)
+
+constexpr std::chrono::minutes reminderInterval { 5 };
+
+} // namespace
+
+class TestRepeatedLog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Each step is "try LINE" (a try whose kind is the line), "try KIND/LINE", "end LINE" or
+    // "wait SECONDS"; a line is a warning unless it starts with "I:" (info) or "D:" (debug, which
+    // the category does not show). The lines are those the log writes.
+    void linesOfACondition_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("lines");
+
+        QTest::newRow("repeated: written once")
+            << QStringList { "try refused", "try refused", "try refused" } << QStringList { "refused" };
+        QTest::newRow("a different failure is written as it comes") << QStringList { "try refused", "try corrupt",
+            "try refused", "try corrupt" } << QStringList { "refused", "corrupt" };
+        QTest::newRow("lines of one kind: the first of them") << QStringList { "try port/Unconnected",
+            "try port/Connecting", "try port/Unconnected" } << QStringList { "Unconnected" };
+        QTest::newRow("ended: the end is written, the next try starts afresh")
+            << QStringList { "try refused", "try refused", "end I:answers again", "try refused", "try refused" }
+            << QStringList { "refused", "I:answers again", "refused" };
+        QTest::newRow("an end without a condition is not written")
+            << QStringList { "end I:answers again", "try refused", "end I:answers again", "end I:answers again" }
+            << QStringList { "refused", "I:answers again" };
+        QTest::newRow("a reminder with the count after the interval, then again after the next")
+            << QStringList { "try refused", "try refused", "try refused", "wait 299", "try refused", "wait 1",
+                   "try refused", "try refused", "wait 300", "try refused", "try refused" }
+            << QStringList { "refused", "refused (still failing: 4 tries in 5 min)",
+                   "refused (still failing: 2 tries in 5 min)" };
+        QTest::newRow("a new kind counts from its line, as a reminder does") << QStringList { "try refused", "wait 200",
+            "try corrupt", "wait 200", "try refused", "wait 100",
+            "try refused" } << QStringList { "refused", "corrupt", "refused (still failing: 2 tries in 5 min)" };
+        QTest::newRow("tried at debug level: its end is not written either") << QStringList { "try D:refused",
+            "try I:refused", "end I:answers again", "try refused",
+            "end I:answers again" } << QStringList { "refused", "I:answers again" };
+        QTest::newRow("no reminder without a repeat after the interval") << QStringList { "try refused", "wait 600",
+            "end I:answers again" } << QStringList { "refused", "I:answers again" };
+    }
+
+    void linesOfACondition()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, lines);
+        const QHash<QString, QtMsgType> levels { { "D:", QtDebugMsg }, { "I:", QtInfoMsg } };
+        TestSupport::ManualClock clock;
+        TestSupport::LogCapture capture;
+        Util::RepeatedLog log(testCategory(), reminderInterval);
+        for (const QString &step : steps) {
+            const QString verb = step.section(QLatin1Char(' '), 0, 0);
+            QString argument = step.section(QLatin1Char(' '), 1);
+            const QtMsgType type = levels.value(argument.left(2), QtWarningMsg);
+            if (type != QtWarningMsg)
+                argument.remove(0, 2);
+            if (verb == QLatin1String("wait"))
+                clock.advance(std::chrono::seconds(argument.toInt()));
+            else if (verb == QLatin1String("end"))
+                log.end(type, argument);
+            else if (argument.contains(QLatin1Char('/')))
+                log.repeat(type, argument.section(QLatin1Char('/'), 0, 0), argument.section(QLatin1Char('/'), 1));
+            else
+                log.repeat(type, argument);
+        }
+        QStringList written;
+        for (const TestSupport::LogCapture::Message &message : capture.messages()) {
+            QCOMPARE(message.category, QStringLiteral("tavo.test.RepeatedLog"));
+            written << (message.type == QtInfoMsg ? QStringLiteral("I:") : QString()) + message.text;
+        }
+        QCOMPARE(written, lines);
+    }
+
+    // Whom the category's debug lines were asked for sees every try, and the end.
+    void triesAreDebugLines()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("tavo.test.RepeatedLog.debug=true"));
+        TestSupport::LogCapture capture;
+        Util::RepeatedLog log(testCategory(), reminderInterval);
+        log.repeat(QtDebugMsg, QStringLiteral("refused"));
+        log.repeat(QtWarningMsg, QStringLiteral("refused"));
+        log.end(QtInfoMsg, QStringLiteral("answers again"));
+        QLoggingCategory::setFilterRules(QString());
+        QStringList written;
+        for (const TestSupport::LogCapture::Message &message : capture.messages())
+            written << QString::number(message.type) + QLatin1Char(' ') + message.text;
+        QCOMPARE(written,
+            (QStringList { QStringLiteral("%1 refused").arg(QtDebugMsg), QStringLiteral("%1 refused").arg(QtDebugMsg),
+                QStringLiteral("%1 answers again").arg(QtInfoMsg) }));
+    }
+
+    // Lines that carry a changing value are each a kind of their own: past the bound they count
+    // as repeats, so that such a loop cannot fill the log either.
+    void kindsAreBounded()
+    {
+        const QHash<QString, QtMsgType> levels { { "D:", QtDebugMsg }, { "I:", QtInfoMsg } };
+        TestSupport::ManualClock clock;
+        TestSupport::LogCapture capture;
+        Util::RepeatedLog log(testCategory(), reminderInterval);
+        for (int n = 0; n < 1000; ++n)
+            log.repeat(QtWarningMsg, QStringLiteral("value %1 refused").arg(n));
+        QCOMPARE(capture.messages().size(), 32);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRepeatedLog)
+#include "tst_repeatedlog.moc"
