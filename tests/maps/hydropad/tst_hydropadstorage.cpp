@@ -15,11 +15,10 @@
 #include "net/modbus/ModbusStorage.h"
 #include "net/modbus/ModbusTcpServerImpl.h"
 #include "support/LogCapture.h"
+#include "support/TablePath.h"
 #include "support/UnitTree.h"
 
-#include <QMetaEnum>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -37,23 +36,6 @@ namespace {
 constexpr int unitId = 1;
 constexpr auto Holding = QModbusDataUnit::HoldingRegisters;
 constexpr auto Input = QModbusDataUnit::InputRegisters;
-
-// A node below Server written as the tables write it: "Env/Devices/Ioc/DigitalInput[2]".
-PurePath serverPath(const QString &text)
-{
-    static const QRegularExpression item(QStringLiteral("^([A-Za-z0-9]+)(?:\\[(\\d+)\\])?$"));
-    PurePath path{PathItem::Root, NodeKey(NodeClass::Server, 0)};
-    for (const QString &token : text.split(QLatin1Char('/'))) {
-        const auto match = item.match(token);
-        bool known = false;
-        const int nodeClass = QMetaEnum::fromType<NodeClass::Id>().keyToValue(
-            match.captured(1).toLatin1().constData(), &known);
-        if (!match.hasMatch() || !known)
-            qFatal("bad path item %s", qPrintable(token));
-        path.append(NodeKey(NodeClass::Id(nodeClass), match.captured(2).toInt()));
-    }
-    return path;
-}
 
 PurePath serverPath(const NodeKeyRow *items, int count)
 {
@@ -89,7 +71,7 @@ private:
     template<typename T>
     std::shared_ptr<T> point(const char *path, ParamClass::Id paramClass) const
     {
-        return m_tree->point<T>(serverPath(QString::fromLatin1(path)), paramClass);
+        return m_tree->point<T>(TestSupport::tablePath(QString::fromLatin1(path)), paramClass);
     }
     void setUnitSystem(int value);
     quint16 image(QModbusDataUnit::RegisterType type, int address) const;
@@ -115,7 +97,7 @@ void TestHydropadStorage::initTestCase()
     m_server->setConnectionParameter(QModbusDevice::NetworkAddressParameter, QStringLiteral("127.0.0.1"));
     m_server->setConnectionParameter(QModbusDevice::NetworkPortParameter, 0);
     QVERIFY(m_server->connectDevice());
-    const auto node = m_tree->node(serverPath(QStringLiteral("Communication/Modbus/ModbusTcp")));
+    const auto node = m_tree->node(TestSupport::tablePath(QStringLiteral("Communication/Modbus/ModbusTcp")));
     m_map = new HydropadStorage(node, m_server, m_storage.get());
     connect(m_server.get(), &QModbusServer::dataWritten, m_map.data(), &HydropadStorage::dataWritten);
     m_client = std::make_unique<LibmodbusClient>(QStringLiteral("127.0.0.1"), m_server->listeningPort(), unitId, 5000);
@@ -283,7 +265,7 @@ void TestHydropadStorage::coding()
     QFETCH(int, expected);
 
     setUnitSystem(unitSystem);
-    const auto dataPoint = m_tree->point<DataPoint>(serverPath(path), ParamClass::Id(paramClass));
+    const auto dataPoint = m_tree->point<DataPoint>(TestSupport::tablePath(path), ParamClass::Id(paramClass));
     QVERIFY(dataPoint);
     dataPoint->setVariantContent(value);
     const auto type = m_map->findUnit(Input, address) ? Input : Holding;
@@ -357,7 +339,7 @@ void TestHydropadStorage::noServer()
 {
     TestSupport::LogCapture log;
     ModbusStorage storage;
-    const auto node = m_tree->node(serverPath(QStringLiteral("Communication/Modbus/ModbusRtu")));
+    const auto node = m_tree->node(TestSupport::tablePath(QStringLiteral("Communication/Modbus/ModbusRtu")));
     HydropadStorage map(node, nullptr, &storage);
     QVERIFY(map.dataUnits().empty());
     QVERIFY(log.contains(QStringLiteral("QModbusServer is not available")));
@@ -376,13 +358,15 @@ void TestHydropadStorage::rowsThatCannotBeBound()
     TestSupport::LogCapture log;
     ModbusStorage storage;
     const auto server = std::make_shared<ModbusTcpServerImpl>(&storage);
-    HydropadStorage map(tree.node(serverPath(QStringLiteral("Communication/Modbus/ModbusTcp"))), server, &storage);
+    HydropadStorage map(tree.node(TestSupport::tablePath(QStringLiteral("Communication/Modbus/ModbusTcp"))), server,
+        &storage);
     QCOMPARE(int(map.dataUnits().size()), 48);
     QVERIFY(!map.findUnit(Holding, 53274));
     QVERIFY(log.contains(QStringLiteral("Cannot create DataPoint with")));
     QVERIFY(log.contains(QStringLiteral("The data point could not be created")));
 
-    tree.point<Float64ProcessData>(serverPath(QStringLiteral("HeatExchanger/AmbientTemp")), ParamClass::TempValue)
+    tree.point<Float64ProcessData>(TestSupport::tablePath(QStringLiteral("HeatExchanger/AmbientTemp")),
+            ParamClass::TempValue)
         ->setContent(20.0);
     quint16 value = 0;
     QVERIFY(storage.data(Input, 53525, &value));

@@ -1,0 +1,583 @@
+#include "NextMapAccess.h"
+
+#include "data/enum/ModbusDataFormat.h"
+#include "data/enum/UnitSystem.h"
+#include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/param/EnumParam.h"
+#include "data/tree/point/BoolDataPoint.h"
+#include "data/tree/point/Float64DataPoint.h"
+#include "data/tree/point/RegisterConverters.h"
+#include "lib/units/UnitHelper.h"
+#include "maps/next/NextStorage.h"
+#include "net/modbus/ModbusStorage.h"
+#include "net/modbus/ModbusTcpServerImpl.h"
+#include "support/TablePath.h"
+#include "support/UnitTree.h"
+
+#include <QMetaEnum>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace Data::Tree;
+using Net::Modbus::ModbusStorage;
+using Net::Modbus::ModbusTcpServerImpl;
+using Net::Modbus::Next::NextStorage;
+using TestSupport::tablePath;
+using NextMapAccess::Registers;
+using NextMapAccess::float32Registers;
+
+namespace {
+
+// The first address of a run and the step from one instance to the next.
+struct Address
+{
+    int first = 0;
+    int step = 1;
+    int of(int k) const { return first + step * k; }
+};
+
+enum Float64Flag { TwoRegisters = 1, Unsigned = 2 };
+
+ParamClass::Id paramClass(const QString &name)
+{
+    bool known = false;
+    const int id = QMetaEnum::fromType<ParamClass::Id>().keyToValue(name.toLatin1().constData(), &known);
+    if (!known)
+        qFatal("no parameter class %s", qPrintable(name));
+    return ParamClass::Id(id);
+}
+
+// A value of the 16-bit format: scaled, rounded half away from zero, in one signed or unsigned
+// register or in two registers, high half first.
+Registers scaledRegisters(double value, double scale, int flags)
+{
+    const qint64 scaled = std::llround(value * scale);
+    if (flags & TwoRegisters)
+        return { quint16(quint32(scaled) >> 16), quint16(scaled & 0xFFFF) };
+    if (flags & Unsigned)
+        return { quint16(qBound<qint64>(0, scaled, 65535)) };
+    return { quint16(qint16(qBound<qint64>(-32768, scaled, 32767))) };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Address)
+
+// The generated register tables of the current map against independent lists of their runs of
+// like rows. Every run's data points are set through the tree to values that differ from
+// instance to instance and from run to run, and are read (and, where the table is writable,
+// written) through the map: a row bound to another instance, class or scale reads or moves
+// another data point's value.
+class TestNextRegisterTables : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void coilRuns_data();
+    void coilRuns();
+    void float64InputRuns_data();
+    void float64InputRuns();
+
+private:
+    void setSettings(bool format32, bool ipUnits);
+    Registers image(QModbusDataUnit::RegisterType type, int address, int count) const;
+    void write(NextStorage &map, QModbusDataUnit::RegisterType type, int address, const Registers &values);
+    std::shared_ptr<DataPoint> runPoint(int k) const;
+
+    std::unique_ptr<TestSupport::UnitTree> m_tree;
+    std::unique_ptr<ModbusStorage> m_storage;
+    std::shared_ptr<ModbusTcpServerImpl> m_server;
+};
+
+void TestNextRegisterTables::initTestCase()
+{
+    registerConverters();
+    qRegisterMetaType<Address>();
+    m_tree = std::make_unique<TestSupport::UnitTree>();
+    QVERIFY(m_tree->isValid());
+    // Nothing here needs to survive a crash.
+    m_tree->queryValue(QStringLiteral("PRAGMA synchronous = OFF"));
+}
+
+void TestNextRegisterTables::init()
+{
+    m_server.reset();
+    m_storage = std::make_unique<ModbusStorage>();
+    m_server = std::make_shared<ModbusTcpServerImpl>(m_storage.get());
+}
+
+void TestNextRegisterTables::cleanupTestCase()
+{
+    m_server.reset();
+    m_storage.reset();
+    m_tree.reset();
+}
+
+void TestNextRegisterTables::setSettings(bool format32, bool ipUnits)
+{
+    const auto node = m_tree->node(Paths::communicationModbusStandardMode());
+    QCOMPARE(node->dataPoint<EnumParam>(ParamClass::ModbusDataFormat)
+                 ->setContent(format32 ? Data::Enum::ModbusDataFormat::DataFormat32Bit
+                                       : Data::Enum::ModbusDataFormat::DataFormat16Bit),
+        DataPointError::None);
+    QCOMPARE(node->dataPoint<EnumParam>(ParamClass::UnitSystem)
+                 ->setContent(ipUnits ? Data::Enum::UnitSystem::IpUnits : Data::Enum::UnitSystem::SiUnits),
+        DataPointError::None);
+}
+
+Registers TestNextRegisterTables::image(QModbusDataUnit::RegisterType type, int address, int count) const
+{
+    return NextMapAccess::image(*m_storage, type, address, count);
+}
+
+void TestNextRegisterTables::write(NextStorage &map, QModbusDataUnit::RegisterType type, int address,
+    const Registers &values)
+{
+    NextMapAccess::write(*m_storage, map, type, address, values);
+}
+
+// The data point of instance k of the current row's run, from its "path", "paramClass" and
+// "fastest" columns (the instances of the path's first index letter).
+std::shared_ptr<DataPoint> TestNextRegisterTables::runPoint(int k) const
+{
+    QFETCH(QString, path);
+    QFETCH(QString, paramClass);
+    QFETCH(int, fastest);
+    const auto node = m_tree->node(tablePath(path, k, fastest));
+    return node ? node->dataPoint<DataPoint>(::paramClass(paramClass)) : nullptr;
+}
+
+// The coils: each run's switches at its first address plus the step per instance; the first
+// index of a path varies fastest.
+void TestNextRegisterTables::coilRuns_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("paramClass");
+    QTest::addColumn<Address>("address");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("fastest");
+    const auto run = [](const char *path, const char *paramClass, int first, int count, int fastest = 0, int step = 1) {
+        QTest::addRow("%d %s", first, paramClass) << QString::fromLatin1(path) << QString::fromLatin1(paramClass)
+                                                  << Address { first, step } << count << (fastest ? fastest : count);
+    };
+    run("MotorManagement", "MotorManagementOn", 0, 1);
+    run("HydroPad", "HydroPadOn", 1, 1);
+    run("AutomaticPurge", "AutomaticPurgeOn", 2, 1);
+    run("Communication/Modbus/ModbusRtu", "ModbusRtuOn", 256, 1);
+    run("Communication/Modbus/ModbusRtu", "ModbusWatchdogOn", 257, 1);
+    run("Communication/Modbus/ModbusTcp", "ModbusTcpOn", 258, 1);
+    run("Communication/Modbus/ModbusTcp", "ModbusWatchdogOn", 259, 1);
+    run("System", "StartupDone", 260, 1);
+    run("System/Network", "OfflineModeOn", 261, 1);
+    run("MotorManagement/Features/BreakFree", "BreakFreeOn", 262, 1);
+    run("MotorManagement/Features/InverseRun", "InverseRunOn", 263, 1);
+    run("MotorManagement/Features/InverseRun/StartInverseRun", "SignalInvert", 264, 1);
+    run("MotorManagement/Features/ManualMode", "ManualFanOn", 265, 1);
+    run("MotorManagement/Features/ManualMode", "ManualFanInvert", 266, 1);
+    run("MotorManagement/Features/ManualMode/StartManualMode", "SignalInvert", 267, 1);
+    run("MotorManagement/Features/NightSetback", "NightSetbackOn", 268, 1);
+    run("MotorManagement/Features/NightSetback/StartNightSetback", "SignalInvert", 269, 1);
+    run("MotorManagement/Features/Subcooler", "SubcoolerOn", 270, 1);
+    run("MotorManagement/Regulation/ReglMode/SwitchHeatReglMode", "SignalInvert", 271, 1);
+    run("MotorManagement/Features/Monitors/ForAmbientHumidity", "MonitorOn", 272, 1);
+    run("MotorManagement/Features/Monitors/ForAmbientHumidity", "MonitorReglAlarmOn", 273, 1);
+    run("MotorManagement/Features/Monitors/ForAmbientHumidity", "MonitorReglWarningOn", 274, 1);
+    run("MotorManagement/Features/Monitors/ForAmbientHumidity", "MonitorHumidityGroupAlarmOn", 275, 1);
+    run("MotorManagement/Features/Monitors/ForAmbientTemp", "MonitorOn", 276, 1);
+    run("MotorManagement/Features/Monitors/ForAmbientTemp", "MonitorReglAlarmOn", 277, 1);
+    run("MotorManagement/Features/Monitors/ForAmbientTemp", "MonitorReglWarningOn", 278, 1);
+    run("MotorManagement/Features/Monitors/ForAmbientTemp", "MonitorTempGroupAlarmOn", 279, 1);
+    run("MotorManagement/Features/Monitors/ForWetBulbTemp", "MonitorOn", 280, 1);
+    run("MotorManagement/Features/Monitors/ForWetBulbTemp", "MonitorReglAlarmOn", 281, 1);
+    run("MotorManagement/Features/Monitors/ForWetBulbTemp", "MonitorReglWarningOn", 282, 1);
+    run("MotorManagement/Features/Monitors/ForWetBulbTemp", "MonitorTempGroupAlarmOn", 283, 1);
+    run("MotorManagement/Features/Slcmm", "SlcmmOn", 284, 1);
+    run("MotorManagement/Features/Slcmm/SwitchSlcmmRelease", "SignalInvert", 285, 1);
+    run("MotorManagement/Features/AnalogFanDrive/StartExtFanAlarm", "SignalInvert", 286, 1);
+    run("MotorManagement/Features/AnalogFanDrive/StartExtFanDriveAlarm", "SignalInvert", 287, 1);
+    run("Env/Devices/DawSpray", "DawOn", 288, 1);
+    run("HydroPad/Features/Diagnosis/PadServiceMonitor", "PadServiceMonitorWarnConfirmed", 289, 1);
+    run("HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorUptime", "PadServiceMonitorUptimeOn", 290, 1);
+    run("HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorUptime",
+        "PadServiceMonitorUptimePreWarnConfirmed", 291, 1);
+    run("HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorWetting", "PadServiceMonitorWettingOn", 292, 1);
+    run("HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorWetting",
+        "PadServiceMonitorWettingPreWarnConfirmed", 293, 1);
+    run("HydroPad/Features/ManualMode", "PadManualModeOn", 294, 1);
+    run("HydroPad/Features/ManualMode", "PadManualDrain", 295, 1);
+    run("HydroPad/Features/PadExtDrain", "PadBusExtDrain", 296, 1);
+    run("HydroPad/Features/PadExtDrain/StartPadExtDrain", "SignalInvert", 297, 1);
+    run("HydroPad/Features/PadSurge", "PadSurgeOn", 298, 1);
+    run("HydroPad/Regulation/PadRelease/SwitchPadRelease", "SignalInvert", 299, 1);
+    run("HydroPad/Regulation/PadWaterFlowSp/PadFullLoad", "PadFullLoadBypassOn", 300, 1);
+    run("HydroPad/Regulation/PadWaterFlowSp/PadFullLoad/PadFullLoadRelease/SwitchPadFullLoadRelease", "SignalInvert",
+        301, 1);
+    run("AutomaticPurge/Features/ManualMode", "PurgeManualDrain", 302, 1);
+    run("AutomaticPurge/Features/PurgeExtDrain", "PurgeBusExtDrain", 303, 1);
+    run("AutomaticPurge/Features/PurgeExtDrain/SwitchPurgeExtDrain", "SignalInvert", 304, 1);
+    run("AutomaticPurge/Regulation/PurgeRelease/SwitchPurgeRelease", "SignalInvert", 305, 1);
+    run("MotorManagement/Features/NoiseBalancer", "NoiseBalancerOn", 306, 1);
+    run("HydroPad/Features/PadSplitWetting", "PadSplitWettingOn", 307, 1);
+    run("HydroPad/Features/PadSurge", "PadBusExtSurge", 308, 1);
+    run("HydroPad/Features/PadSurge", "PadSurgeEnforceDurationOn", 309, 1);
+    run("MotorManagement/Features/NightSetback", "NightSetbackDuringManualMode", 310, 1);
+    run("HydroPad/Regulation", "PadWettingValveOpenDuringDrain", 311, 1);
+    run("Features/ExtDeviceMonitor", "ExtDeviceMonitorAlarmOn", 7724, 1);
+    run("Features/ExtDeviceMonitor", "ExtDeviceMonitorWarningOn", 7756, 1);
+    run("Features/ExtDeviceMonitor/SwitchExtDeviceSignal", "SignalInvert", 7788, 1);
+    run("MotorManagement/Features/CirculationPumpMonitor/ForCoil[c]", "CirculationPumpMonitorOn", 7820, 5);
+    run("MotorManagement/Features/CirculationPumpMonitor/ForCoil[c]/ForCirculationPump[p]/"
+        "StartCirculationPumpOperation",
+        "SignalInvert", 7825, 10, 5, 1);
+    run("FlowControl/Regulation/FreeCooling/ForCoil[c]", "FreeCoolingOn", 7835, 5);
+    run("FlowControl/Regulation/FreeCooling/ForCoil[c]/FreeCoolingRelease/SwitchFreeCoolingRelease", "SignalInvert",
+        7840, 5);
+    run("FlowControl/Regulation/FreeCooling/ForCoil[c]/MasterFreeCoolingValveCv/FreeCoolingValveCvSignal",
+        "SignalInvert", 7845, 5);
+    run("Env/Devices/Txio8/Zpe/Uio/UioType1[u]", "SignalInvert", 7850, 3, 3, 4);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForHrcAdvancedControlTemp", "MonitorOn", 7862, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForHrcAdvancedControlTemp", "MonitorReglAlarmOn", 7867, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForHrcAdvancedControlTemp", "MonitorReglWarningOn", 7872, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForHrcAdvancedControlTemp", "MonitorTempGroupAlarmOn", 7877, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempHrcAdvancedControlTemp", "MonitorOn", 7882, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempHrcAdvancedControlTemp", "MonitorReglAlarmOn",
+        7887, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempHrcAdvancedControlTemp", "MonitorReglWarningOn",
+        7892, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempHrcAdvancedControlTemp",
+        "MonitorSpreadGroupAlarmOn", 7897, 5);
+    run("Env/Devices/Txio8/Zpe/Uio/UioType2[u]", "SignalInvert", 7902, 2, 2, 4);
+    run("FlowControl/Regulation/ForBypassValve[v]", "BypassValveOn", 7910, 5);
+    run("FlowControl/Regulation/ForBypassValve[v]/LimitBypassValvePosMax/SwitchLimitBypassValvePosMax", "SignalInvert",
+        7915, 5);
+    run("FlowControl/Regulation/HrcOperation/ForCoil[c]", "HrcOperationOn", 7920, 5);
+    run("FlowControl/Regulation/HrcOperation/ForCoil[c]/HrcRequest/SwitchHrcRequest", "SignalInvert", 7925, 5);
+    run("MotorManagement/Regulation/ForCoil[c]/FanLock/SwitchFanLock", "SignalInvert", 7930, 5);
+    run("MotorManagement/Features/AlarmCirculationPump/ForCoil[c]/ForCirculationPump[p]/StartAlarmCirculationPump",
+        "SignalInvert", 7935, 10, 5, 1);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForBrinePress", "MonitorOn", 7945, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForBrinePress", "MonitorReglAlarmOn", 7950, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForBrinePress", "MonitorReglWarningOn", 7955, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForBrinePress", "MonitorPressGroupAlarmOn", 7960, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForInletTemp", "MonitorOn", 7965, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForInletTemp", "MonitorReglAlarmOn", 7970, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForInletTemp", "MonitorReglWarningOn", 7975, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForInletTemp", "MonitorTempGroupAlarmOn", 7980, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForOutletTemp", "MonitorOn", 7985, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForOutletTemp", "MonitorReglAlarmOn", 7990, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForOutletTemp", "MonitorReglWarningOn", 7995, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForOutletTemp", "MonitorTempGroupAlarmOn", 8000, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigPress", "MonitorOn", 8005, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigPress", "MonitorReglAlarmOn", 8010, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigPress", "MonitorReglWarningOn", 8015, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigPress", "MonitorPressGroupAlarmOn", 8020, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigTemp", "MonitorOn", 8025, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigTemp", "MonitorReglAlarmOn", 8030, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigTemp", "MonitorReglWarningOn", 8035, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigTemp", "MonitorTempGroupAlarmOn", 8040, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempOutletTemp", "MonitorOn", 8045, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempOutletTemp", "MonitorReglAlarmOn", 8050, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempOutletTemp", "MonitorReglWarningOn", 8055, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempOutletTemp", "MonitorSpreadGroupAlarmOn", 8060,
+        5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadOutletTempAmbientTemp", "MonitorOn", 8065, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadOutletTempAmbientTemp", "MonitorReglAlarmOn", 8070, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadOutletTempAmbientTemp", "MonitorReglWarningOn", 8075, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadOutletTempAmbientTemp", "MonitorSpreadGroupAlarmOn",
+        8080, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadRefrigTempAmbientTemp", "MonitorOn", 8085, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadRefrigTempAmbientTemp", "MonitorReglAlarmOn", 8090, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadRefrigTempAmbientTemp", "MonitorReglWarningOn", 8095, 5);
+    run("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadRefrigTempAmbientTemp", "MonitorSpreadGroupAlarmOn",
+        8100, 5);
+    run("MotorManagement/Features/SpOffset/ForCoil[c]/LimitSpOffsetMax/SwitchLimitSpOffsetMax", "SignalInvert", 8105,
+        5);
+    run("MotorManagement/Regulation/ForCoil[c]/Release/SwitchRelease", "SignalInvert", 8110, 5);
+    run("MotorManagement/Regulation/ForCoil[c]/Setpoint[1]/SwitchSetpoint", "SignalInvert", 8115, 5);
+    run("MotorManagement/Features/InverseRun/ForCoil[c]", "InverseRunMonitorOn", 8120, 5);
+    run("MotorManagement/Features/Lcmm/ForFanGroup[g]", "LcmmFanCyclingOn", 8125, 2);
+    run("MotorManagement/Features/Lcmm/ForFanGroup[g]", "LcmmOn", 8127, 2);
+    run("MotorManagement/Features/MaintenanceRun/ForFanGroup[g]", "MaintenanceRunOn", 8129, 2);
+    run("MotorManagement/Features/MaintenanceRun/ForFanGroup[g]/StartMaintenanceRun", "SignalInvert", 8131, 2);
+    run("MotorManagement/Features/SpOffset/ForCoil[c]", "SpOffsetOn", 8133, 5);
+    run("MotorManagement/Features/Subcooler/ForFanRow[r]", "BelongsToFanRow", 8138, 2);
+    run("MotorManagement/Features/Threshold/ForCoil[c]", "ThresholdEmcyFanOn", 8140, 5);
+    run("MotorManagement/Features/Threshold/ForCoil[c]", "ThresholdOn", 8145, 5);
+    run("MotorManagement/Features/Threshold/ForCoil[c]/ThresholdDependAmbientTemp", "ThresholdDependOn", 8150, 5);
+    run("MotorManagement/Features/Threshold/ForCoil[c]/ThresholdDependFanCv", "ThresholdDependOn", 8155, 5);
+    run("MotorManagement/Features/Threshold/ForCoil[c]/ThresholdDependOutletTemp", "ThresholdDependOn", 8160, 5);
+    run("MotorManagement/Features/Threshold/ForCoil[c]/ThresholdDependRefrigPress", "ThresholdDependOn", 8165, 5);
+    run("MotorManagement/Features/Threshold/ForCoil[c]/ThresholdDependRefrigTemp", "ThresholdDependOn", 8170, 5);
+    run("Env/Devices/Ioc/AnalogOutput[o]", "SignalInvert", 8175, 2);
+    run("Env/Devices/Ioc/DigitalOutput[o]", "SignalInvert", 8177, 5);
+    run("HeatExchanger/Coils/Coil[c]/ForFanRow[r]", "BelongsToFanRow", 8182, 10, 5, 1);
+}
+
+// A coil reads the switch it is bound to, and a write through the map switches that one only:
+// each switch is set alone, read, and cleared through its coil.
+void TestNextRegisterTables::coilRuns()
+{
+    QFETCH(Address, address);
+    QFETCH(int, count);
+
+    NextStorage::TableSet tables;
+    tables.coils = NextStorage::Coils;
+    NextStorage map(m_tree->node(Paths::communicationModbusModbusTcp()), m_server, m_storage.get(), tables);
+    const auto type = QModbusDataUnit::Coils;
+    for (int k = 0; k < count; ++k) {
+        const auto point = std::dynamic_pointer_cast<BoolDataPoint>(runPoint(k));
+        QVERIFY(point);
+        const QByteArray where = QByteArray::number(address.of(k));
+        QCOMPARE(point->setContent(true), DataPointError::None);
+        QVERIFY2(image(type, address.of(k), 1) == Registers { 1 }, where);
+        write(map, type, address.of(k), { 0 });
+        QVERIFY2(point->content() == std::optional<bool>(false), where);
+        QVERIFY2(image(type, address.of(k), 1) == Registers { 0 }, where);
+    }
+}
+
+// The floating-point input registers: each run at its first 32-bit and 16-bit addresses plus
+// the steps per instance, with the scales of both unit systems and its flags.
+void TestNextRegisterTables::float64InputRuns_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("paramClass");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("fastest");
+    QTest::addColumn<Address>("address32");
+    QTest::addColumn<Address>("address16");
+    QTest::addColumn<double>("scaleSi");
+    QTest::addColumn<double>("scaleIp");
+    QTest::addColumn<int>("flags");
+    const auto run = [](const char *path, const char *paramClass, int count, Address address32, Address address16,
+                         double scaleSi, double scaleIp, int flags) {
+        QTest::addRow("%d %s", address32.first, paramClass)
+            << QString::fromLatin1(path) << QString::fromLatin1(paramClass) << count << count << address32 << address16
+            << scaleSi << scaleIp << flags;
+    };
+    run("HeatExchanger@0/AmbientHumidity@0", "HumidityValue", 1, { 4096, 2 }, { 4096, 1 }, 100, 100, 0);
+    run("HeatExchanger@0/AmbientTemp@0", "TempValue", 1, { 4098, 2 }, { 4097, 1 }, 100, 100, 0);
+    run("HeatExchanger@0/Fans@0", "FanAirVolume", 1, { 4100, 2 }, { 4098, 1 }, 100, 100, 0);
+    run("HeatExchanger@0/Fans@0", "FanPower", 1, { 4102, 2 }, { 4099, 1 }, 0.1, 0.1, Unsigned);
+    run("HeatExchanger@0/WetBulbTemp@0", "TempValue", 1, { 4104, 2 }, { 4100, 1 }, 100, 100, 0);
+    run("MotorManagement@0/Regulation@0", "FanCvMax", 1, { 4106, 2 }, { 4101, 1 }, 100, 100, 0);
+    run("MotorManagement@0/Regulation@0", "FanCvMin", 1, { 4108, 2 }, { 4102, 1 }, 100, 100, 0);
+    run("HeatExchanger@0/PadWaterMeter@0", "PadWaterMeterConsumptionAbs", 1, { 4110, 2 }, { 4110, 1 }, 1000, 1000,
+        TwoRegisters);
+    run("HeatExchanger@0/PadWaterMeter@0", "PadCurWaterFlowPv", 1, { 4112, 2 }, { 4112, 1 }, 1, 100, Unsigned);
+    run("HydroPad@0/Regulation@0", "PadFanCv", 1, { 4114, 2 }, { 4113, 1 }, 100, 100, 0);
+    run("HydroPad@0/Regulation@0/PadWaterFlowSp@0", "PadWaterFlowSpBase", 1, { 4116, 2 }, { 4114, 1 }, 1, 100,
+        Unsigned);
+    run("HydroPad@0/Regulation@0/PadWaterFlowSp@0", "PadCurWaterFlowSp", 1, { 4118, 2 }, { 4115, 1 }, 1, 100, Unsigned);
+    run("HydroPad@0/Regulation@0/PadWettingValve@0", "PadWettingValveCv", 1, { 4120, 2 }, { 4116, 1 }, 100, 100, 0);
+    run("HeatExchanger@0/BasinConductivity@0", "ConductivityValue", 1, { 4122, 2 }, { 4122, 1 }, 1, 1, 0);
+    run("HeatExchanger@0/BasinInletWaterMeter@0", "BasinInletWaterMeterConsumptionAbs", 1, { 4124, 2 }, { 4123, 1 },
+        1000, 1000, TwoRegisters);
+    run("HeatExchanger@0/BasinInletWaterMeter@0", "BasinInletCurWaterFlowPv", 1, { 4126, 2 }, { 4125, 1 }, 1, 100, 0);
+    run("HeatExchanger@0/BasinOutletWaterMeter@0", "BasinOutletWaterMeterConsumptionAbs", 1, { 4128, 2 }, { 4126, 1 },
+        1000, 1000, TwoRegisters);
+    run("HeatExchanger@0/BasinOutletWaterMeter@0", "BasinOutletCurWaterFlowPv", 1, { 4130, 2 }, { 4128, 1 }, 1, 100, 0);
+    run("HydroPad@0/Features@0/PadSplitWetting@0/PadSplitWettingSection@k/PadWaterFlowSp@0", "PadCurWaterFlowSp", 2,
+        { 6874, 2 }, { 6874, 1 }, 1, 100, Unsigned);
+    run("HydroPad@0/Features@0/PadSplitWetting@0/PadSplitWettingSection@k/PadWaterMeter@0", "PadCurWaterFlowPv", 2,
+        { 6878, 2 }, { 6878, 1 }, 1, 100, Unsigned);
+    run("HydroPad@0/Features@0/PadSplitWetting@0/PadSplitWettingSection@1/PadWettingValve@0", "PadWettingValveCv", 1,
+        { 6882, 2 }, { 6882, 1 }, 100, 100, 0);
+    run("MotorManagement@0/Features@0/NoiseBalancer@0/ForFan@k", "CurNoiseBalancerFanCvOffset", 24, { 6884, 2 },
+        { 6884, 1 }, 100, 100, 0);
+    run("MotorManagement@0/Features@0/NoiseBalancer@0/ForFanGroup@k", "NoiseBalancerFanCvOffsetAvg", 2, { 6948, 2 },
+        { 6948, 1 }, 100, 100, 0);
+    run("FlowControl@0/Regulation@0/HrcOperation@0/ForCoil@k", "CurHrcTempSp", 5, { 6952, 2 }, { 6952, 1 }, 100, 100,
+        0);
+    run("Env@0/Actuators@0/Vfd@k", "CurVfdMotorFreqMax", 24, { 6962, 2 }, { 6962, 1 }, 10, 10, 0);
+    run("Env@0/Actuators@0/Vfd@k", "CurVfdMotorFreq", 24, { 7026, 2 }, { 7026, 1 }, 10, 10, 0);
+    run("FlowControl@0/Regulation@0/FreeCooling@0/ForCoil@k/FreeCoolingValve@0", "FreeCoolingValveCv", 5, { 7090, 2 },
+        { 7090, 1 }, 100, 100, 0);
+    run("FlowControl@0/Regulation@0/FreeCooling@0/ForCoil@k/MasterFreeCoolingValveCv@0", "MasterFreeCoolingValveCv", 5,
+        { 7100, 2 }, { 7100, 1 }, 100, 100, 0);
+    run("FlowControl@0/Regulation@0/FreeCooling@0/ForCoil@k/MasterFreeCoolingValveCv@0/FreeCoolingValveCvSignal@0",
+        "AnalogMasterFreeCoolingValveCv", 5, { 7110, 2 }, { 7110, 1 }, 100, 100, 0);
+    run("Env@0/Actuators@0/EcFan@k", "CurEcFanSpeedMaxLimit", 24, { 7120, 2 }, { 7120, 1 }, 1, 1, 0);
+    run("MotorManagement@0/Regulation@0/ForFanGroup@k", "OutputFanGroupCv", 2, { 7184, 2 }, { 7184, 1 }, 100, 100, 0);
+    run("Env@0/Devices@0/Txio8@0/Zpe@0/Uio@0/UioType1@0", "AnalogInputResistance", 1, { 7188, 2 }, { 7188, 1 }, 10, 10,
+        0);
+    run("Env@0/Devices@0/Txio8@0/Zpe@0/Uio@0/UioType1@0", "AnalogInputVoltage", 1, { 7196, 2 }, { 7196, 1 }, 100, 100,
+        0);
+    run("Env@0/Devices@0/Txio8@0/Zpe@0/Uio@0/UioType1@0", "DigitalInputImpulseFreq", 1, { 7204, 2 }, { 7204, 1 }, 10,
+        10, 0);
+    run("Env@0/Devices@0/Txio8@0/Zpe@0/Uio@0/UioType1@k", "AnalogInputCurrent", 2, { 7212, 8 }, { 7212, 8 }, 1000, 1000,
+        0);
+    run("Env@0/Devices@0/Txio8@0/Zpe@0/Uio@0/UioType1@1", "AnalogInputResistance", 1, { 7228, 2 }, { 7228, 1 }, 10, 10,
+        0);
+    run("Env@0/Devices@0/Txio8@0/Zpe@0/Uio@0/UioType1@1", "AnalogInputVoltage", 1, { 7236, 2 }, { 7236, 1 }, 100, 100,
+        0);
+    run("Env@0/Devices@0/Txio8@0/Zpe@0/Uio@0/UioType1@1", "DigitalInputImpulseFreq", 1, { 7244, 2 }, { 7244, 1 }, 10,
+        10, 0);
+    run("Env@0/Devices@0/Txio8@0/Zpe@0/Uio@0/UioType1@2", "AnalogInputCurrent", 1, { 7252, 2 }, { 7252, 1 }, 1000, 1000,
+        0);
+    run("Env@0/Devices@0/Txio8@0/Zpe@0/Uio@0/UioType1@2", "AnalogInputResistance", 1, { 7260, 2 }, { 7260, 1 }, 10, 10,
+        0);
+    run("Env@0/Devices@0/Txio8@0/Zpe@0/Uio@0/UioType1@2", "AnalogInputVoltage", 1, { 7268, 2 }, { 7268, 1 }, 100, 100,
+        0);
+    run("Env@0/Devices@0/Txio8@0/Zpe@0/Uio@0/UioType1@2", "DigitalInputImpulseFreq", 1, { 7276, 2 }, { 7276, 1 }, 10,
+        10, 0);
+    run("Env@0/Devices@0/Ioc@0/DigitalInput@k", "DigitalInputImpulseFreq", 5, { 7284, 2 }, { 7284, 1 }, 10, 10, 0);
+    run("MotorManagement@0/Features@0/AnalogFanDrive@0/ForFanGroup@k", "FanDriveCv", 2, { 7294, 2 }, { 7294, 1 }, 100,
+        100, 0);
+    run("HeatExchanger@0/Coils@0/Coil@k/HrcAdvancedControlTemp@0", "TempValue", 5, { 7298, 2 }, { 7298, 1 }, 100, 100,
+        0);
+    run("HeatExchanger@0/Coils@0/Coil@k/SpreadInletTempHrcAdvancedControlTemp@0", "RelTempValue", 5, { 7308, 2 },
+        { 7308, 1 }, 100, 100, 0);
+    run("Env@0/Devices@0/Txio8@0/Zpe@0/Uio@0/UioType2@0", "AnalogOutputVoltage", 1, { 7318, 2 }, { 7318, 1 }, 100, 100,
+        0);
+    run("Env@0/Devices@0/Txio8@0/Zpe@0/Uio@0/UioType2@0", "AnalogOutputCurrent", 1, { 7326, 2 }, { 7326, 1 }, 1000,
+        1000, 0);
+    run("Env@0/Devices@0/Txio8@0/Zpe@0/Uio@0/UioType2@1", "AnalogOutputVoltage", 1, { 7334, 2 }, { 7334, 1 }, 100, 100,
+        0);
+    run("Env@0/Devices@0/Txio8@0/Zpe@0/Uio@0/UioType2@1", "AnalogOutputCurrent", 1, { 7342, 2 }, { 7342, 1 }, 1000,
+        1000, 0);
+    run("FlowControl@0/Regulation@0/ForBypassValve@k/BypassValvePos@0", "BypassValvePos", 5, { 7350, 2 }, { 7350, 1 },
+        100, 100, 0);
+    run("FlowControl@0/Regulation@0/ForHrcValve@k/HrcValvePos@0", "HrcValvePos", 5, { 7360, 2 }, { 7360, 1 }, 100, 100,
+        0);
+    run("HeatExchanger@0/Coils@0/Coil@k/SpreadInletTempOutletTemp@0", "RelTempValue", 5, { 7370, 2 }, { 7370, 1 }, 100,
+        100, 0);
+    run("HeatExchanger@0/Coils@0/Coil@k/SpreadOutletTempAmbientTemp@0", "RelTempValue", 5, { 7380, 2 }, { 7380, 1 },
+        100, 100, 0);
+    run("HeatExchanger@0/Coils@0/Coil@k/SpreadRefrigTempAmbientTemp@0", "RelTempValue", 5, { 7390, 2 }, { 7390, 1 },
+        100, 100, 0);
+    run("MotorManagement@0/Regulation@0/ForFan@k/FanCv@0", "FanCv", 24, { 7400, 2 }, { 7400, 1 }, 100, 100, 0);
+    run("MotorManagement@0/Regulation@0/ForFanGroup@k/FanCv@0", "FanCv", 2, { 7464, 2 }, { 7464, 1 }, 100, 100, 0);
+    run("MotorManagement@0/Regulation@0/ForCoil@k", "CurPressPv", 5, { 7468, 2 }, { 7468, 1 }, 100, 10, 0);
+    run("MotorManagement@0/Regulation@0/ForCoil@k", "CurPressSp", 5, { 7478, 2 }, { 7478, 1 }, 100, 10, 0);
+    run("MotorManagement@0/Regulation@0/ForCoil@k", "CurTempPv", 5, { 7488, 2 }, { 7488, 1 }, 100, 100, 0);
+    run("MotorManagement@0/Regulation@0/ForCoil@k", "CurTempSp", 5, { 7498, 2 }, { 7498, 1 }, 100, 100, 0);
+    run("MotorManagement@0/Regulation@0/ForCoil@k/FanCv@0", "FanCv", 5, { 7508, 2 }, { 7508, 1 }, 100, 100, 0);
+    run("MotorManagement@0/Regulation@0/ForCoil@k/MasterFanCv@0", "FanCv", 5, { 7518, 2 }, { 7518, 1 }, 100, 100, 0);
+    run("Env@0/Actuators@0/EcFan@k", "EcFanSpeedCurMin", 24, { 7528, 2 }, { 7528, 1 }, 1, 1, 0);
+    run("Env@0/Actuators@0/EcFan@k", "EcFanSpeedCurMax", 24, { 7592, 2 }, { 7592, 1 }, 1, 1, 0);
+    run("Env@0/Actuators@0/EcFan@k", "EcFanSpeedRpm", 24, { 7656, 2 }, { 7656, 1 }, 1, 1, 0);
+    run("Env@0/Actuators@0/EcFan@k", "EcFanSpeedPercent", 24, { 7720, 2 }, { 7720, 1 }, 100, 100, 0);
+    run("Env@0/Actuators@0/EcFan@k", "EcFanPower", 24, { 7784, 2 }, { 7784, 1 }, 1, 1, 0);
+    run("Env@0/Actuators@0/EcFan@k", "EcFanMotorTemp", 24, { 7848, 2 }, { 7848, 1 }, 100, 100, 0);
+    run("Env@0/Actuators@0/EcFan@k", "EcFanModuleTemp", 24, { 7912, 2 }, { 7912, 1 }, 100, 100, 0);
+    run("Env@0/Actuators@0/EcFan@k", "EcFanElectronicTemp", 24, { 7976, 2 }, { 7976, 1 }, 100, 100, 0);
+    run("Env@0/Actuators@0/EcFan@k", "FanAirVolume", 24, { 8040, 2 }, { 8040, 1 }, 100, 100, 0);
+    run("Env@0/Devices@0/Ioc@0/AnalogInput@k", "AnalogInputCurrent", 5, { 8104, 2 }, { 8104, 1 }, 1000, 1000, 0);
+    run("Env@0/Devices@0/Ioc@0/AnalogInput@k", "AnalogInputResistance", 5, { 8114, 2 }, { 8114, 1 }, 10, 10, 0);
+    run("Env@0/Devices@0/Ioc@0/AnalogInput@k", "AnalogInputVoltage", 5, { 8124, 2 }, { 8124, 1 }, 100, 100, 0);
+    run("Env@0/Devices@0/Ioc@0/AnalogOutput@k", "AnalogOutputVoltage", 2, { 8134, 2 }, { 8134, 1 }, 100, 100, 0);
+    run("HeatExchanger@0/Coils@0/Coil@k/BrinePress@0", "PressValue", 5, { 8138, 2 }, { 8138, 1 }, 100, 10, 0);
+    run("HeatExchanger@0/Coils@0/Coil@k/InletTemp@0", "TempValue", 5, { 8148, 2 }, { 8148, 1 }, 100, 100, 0);
+    run("HeatExchanger@0/Coils@0/Coil@k/OutletTemp@0", "TempValue", 5, { 8158, 2 }, { 8158, 1 }, 100, 100, 0);
+    run("HeatExchanger@0/Coils@0/Coil@k/RefrigPress@0", "PressValue", 5, { 8168, 2 }, { 8168, 1 }, 100, 10, 0);
+    run("HeatExchanger@0/Coils@0/Coil@k/RefrigTemp@0", "TempValue", 5, { 8178, 2 }, { 8178, 1 }, 100, 100, 0);
+    run("HeatExchanger@0/Fans@0/FanGroups@0/FanGroup@k", "FanAirVolume", 2, { 8188, 2 }, { 8188, 1 }, 100, 100, 0);
+    run("MotorManagement@0/Features@0/CirculationPumpMonitor@0/ForCoil@k", "CirculationPumpPressure", 5, { 48234, 2 },
+        { 48234, 1 }, 100, 10, 0);
+    run("MotorManagement@0/Features@0/CirculationPumpMonitor@0/ForCoil@k", "CirculationPumpPressureSp", 5, { 48244, 2 },
+        { 48244, 1 }, 100, 10, 0);
+    run("MotorManagement@0/Features@0/CirculationPumpMonitor@0/ForCoil@k", "CirculationPumpVolumeFlow", 5, { 48254, 2 },
+        { 48254, 1 }, 10, 10, Unsigned);
+    run("MotorManagement@0/Features@0/CirculationPumpMonitor@0/ForCoil@k", "CirculationPumpMediumTemp", 5, { 48264, 2 },
+        { 48264, 1 }, 100, 100, 0);
+    run("MotorManagement@0/Features@0/CirculationPumpMonitor@0/ForCoil@k", "CirculationPumpMotorSpeedRpm", 5,
+        { 48274, 2 }, { 48274, 1 }, 1, 1, 0);
+    run("MotorManagement@0/Features@0/CirculationPumpMonitor@0/ForCoil@k", "CirculationPumpMotorSpeedPercent", 5,
+        { 48284, 2 }, { 48284, 1 }, 100, 100, 0);
+    run("MotorManagement@0/Features@0/CirculationPumpMonitor@0/ForCoil@k", "CirculationPumpPower", 5, { 48294, 2 },
+        { 48294, 1 }, 1, 1, 0);
+    run("MotorManagement@0/Features@0/CirculationPumpMonitor@0/ForCoil@k/ForCirculationPump@0",
+        "CirculationPumpLineCurrent", 5, { 48304, 2 }, { 48304, 1 }, 100, 100, 0);
+    run("MotorManagement@0/Features@0/CirculationPumpMonitor@0/ForCoil@k/ForCirculationPump@0",
+        "CirculationPumpMotorTemp", 5, { 48314, 2 }, { 48314, 1 }, 100, 100, 0);
+    run("MotorManagement@0/Features@0/CirculationPumpMonitor@0/ForCoil@k/ForCirculationPump@0",
+        "CirculationPumpMotorSpeedRpm", 5, { 48324, 2 }, { 48324, 1 }, 1, 1, 0);
+    run("MotorManagement@0/Features@0/CirculationPumpMonitor@0/ForCoil@k/ForCirculationPump@0",
+        "CirculationPumpMotorSpeedPercent", 5, { 48334, 2 }, { 48334, 1 }, 100, 100, 0);
+    run("MotorManagement@0/Features@0/CirculationPumpMonitor@0/ForCoil@k/ForCirculationPump@1",
+        "CirculationPumpLineCurrent", 5, { 48344, 2 }, { 48344, 1 }, 100, 100, 0);
+    run("MotorManagement@0/Features@0/CirculationPumpMonitor@0/ForCoil@k/ForCirculationPump@1",
+        "CirculationPumpMotorTemp", 5, { 48354, 2 }, { 48354, 1 }, 100, 100, 0);
+    run("MotorManagement@0/Features@0/CirculationPumpMonitor@0/ForCoil@k/ForCirculationPump@1",
+        "CirculationPumpMotorSpeedRpm", 5, { 48364, 2 }, { 48364, 1 }, 1, 1, 0);
+    run("MotorManagement@0/Features@0/CirculationPumpMonitor@0/ForCoil@k/ForCirculationPump@1",
+        "CirculationPumpMotorSpeedPercent", 5, { 48374, 2 }, { 48374, 1 }, 100, 100, 0);
+    run("MotorManagement@0/Features@0/PredictiveMaintenance@0/ForFan@k", "EcFanRemainingLifetimePercent", 24,
+        { 48384, 2 }, { 48384, 1 }, 100, 100, 0);
+    run("MotorManagement@0/Features@0/PredictiveMaintenance@0/ForFan@k", "EcFanVibrationSensorSpeed", 24, { 48448, 2 },
+        { 48448, 1 }, 1, 1, 0);
+    run("MotorManagement@0/Features@0/PredictiveMaintenance@0/ForFan@k", "EcFanVibrationSensorHarmonicVelocityX", 24,
+        { 48512, 2 }, { 48512, 1 }, 10, 0.1, 0);
+    run("MotorManagement@0/Features@0/PredictiveMaintenance@0/ForFan@k", "EcFanVibrationSensorHarmonicVelocityY", 24,
+        { 48576, 2 }, { 48576, 1 }, 10, 0.1, 0);
+    run("MotorManagement@0/Features@0/PredictiveMaintenance@0/ForFan@k", "EcFanVibrationSensorHarmonicVelocityZ", 24,
+        { 48640, 2 }, { 48640, 1 }, 10, 0.1, 0);
+    run("MotorManagement@0/Features@0/PredictiveMaintenance@0/ForFan@k", "EcFanVibrationSensorHarmonicVelocitySum", 24,
+        { 48704, 2 }, { 48704, 1 }, 10, 0.1, 0);
+    run("MotorManagement@0/Features@0/PredictiveMaintenance@0/ForFan@k", "EcFanVibrationSensorRmsVelocityX", 24,
+        { 48768, 2 }, { 48768, 1 }, 10, 0.1, 0);
+    run("MotorManagement@0/Features@0/PredictiveMaintenance@0/ForFan@k", "EcFanVibrationSensorRmsVelocityY", 24,
+        { 48832, 2 }, { 48832, 1 }, 10, 0.1, 0);
+    run("MotorManagement@0/Features@0/PredictiveMaintenance@0/ForFan@k", "EcFanVibrationSensorRmsVelocityZ", 24,
+        { 48896, 2 }, { 48896, 1 }, 10, 0.1, 0);
+    run("MotorManagement@0/Features@0/PredictiveMaintenance@0/ForFan@k", "EcFanVibrationSensorRmsVelocitySum", 24,
+        { 48960, 2 }, { 48960, 1 }, 10, 0.1, 0);
+    run("MotorManagement@0/Features@0/PredictiveMaintenance@0/ForFan@k", "EcFanVibrationVelocityMin", 24, { 49024, 2 },
+        { 49024, 1 }, 10, 0.1, 0);
+    run("MotorManagement@0/Features@0/PredictiveMaintenance@0/ForFan@k", "EcFanVibrationVelocityMax", 24, { 49088, 2 },
+        { 49088, 1 }, 10, 0.1, 0);
+}
+
+// Every instance holds a value of its own, a whole number of 16-bit steps that no other row of
+// the table holds; the run reads it in both formats and both unit systems.
+void TestNextRegisterTables::float64InputRuns()
+{
+    QFETCH(int, count);
+    QFETCH(Address, address32);
+    QFETCH(Address, address16);
+    QFETCH(double, scaleSi);
+    QFETCH(double, scaleIp);
+    QFETCH(int, flags);
+
+    NextStorage::TableSet tables;
+    tables.inputRegistersFloat64Type = NextStorage::InputRegistersFloat64Type;
+    NextStorage map(m_tree->node(Paths::communicationModbusModbusTcp()), m_server, m_storage.get(), tables);
+    const auto type = QModbusDataUnit::InputRegisters;
+    std::vector<std::shared_ptr<Float64DataPoint>> points;
+    for (int k = 0; k < count; ++k) {
+        points.push_back(std::dynamic_pointer_cast<Float64DataPoint>(runPoint(k)));
+        QVERIFY(points.back());
+        const int steps = 100 + (address32.of(k) / 2) % 400;
+        QVERIFY2(points.back()->setContent(steps / scaleSi) == DataPointError::None, qPrintable(QString::number(k)));
+    }
+    const int registers16 = flags & TwoRegisters ? 2 : 1;
+    for (const bool ipUnits : { false, true }) {
+        for (const bool format32 : { false, true }) {
+            setSettings(format32, ipUnits);
+            for (int k = 0; k < count; ++k) {
+                const auto &point = points[std::size_t(k)];
+                const auto shown
+                    = Lib::Units::UnitHelper::toUnitSystem(*point->content(), point->unitTypeId(), ipUnits);
+                QVERIFY(shown);
+                const QByteArray where = QByteArray::number(k) + (ipUnits ? " IP" : " SI") + (format32 ? " 32" : " 16");
+                if (format32)
+                    QVERIFY2(image(type, address32.of(k), 2) == float32Registers(*shown), where);
+                else
+                    QVERIFY2(image(type, address16.of(k), registers16)
+                            == scaledRegisters(*shown, ipUnits ? scaleIp : scaleSi, flags),
+                        where);
+            }
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestNextRegisterTables)
+#include "tst_nextregistertables.moc"
