@@ -5,8 +5,10 @@
 #include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"
 #include "data/tree/param/EnumParam.h"
+#include "data/tree/param/Int64Param.h"
 #include "data/tree/point/BoolDataPoint.h"
 #include "data/tree/point/Float64DataPoint.h"
+#include "data/tree/point/Int64DataPoint.h"
 #include "data/tree/point/RegisterConverters.h"
 #include "lib/units/UnitHelper.h"
 #include "maps/next/NextStorage.h"
@@ -18,9 +20,11 @@
 #include <QMetaEnum>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 
 using namespace Data::Tree;
 using Net::Modbus::ModbusStorage;
@@ -69,6 +73,28 @@ Registers scaledRegisters(double value, double scale, int flags)
     return { quint16(qint16(qBound<qint64>(-32768, scaled, 32767))) };
 }
 
+// Two values of an integer data point at an address, different from those at the neighbouring
+// addresses, inside the class's limits and a signed register, and not 0, which an empty one shows.
+std::pair<long long, long long> int64Values(const Int64DataPoint &point, int address)
+{
+    long long low = 1;
+    long long high = 30000;
+    if (const auto *param = dynamic_cast<const Int64Param *>(&point)) {
+        low = std::max(param->minValue(), 1LL);
+        high = std::min(param->maxValue(), low + 29999);
+    }
+    const long long span = high - low + 1;
+    return { low + address % span, low + (address + 1) % span };
+}
+
+// A value in one register or in two, high word first.
+Registers int64Registers(long long value, bool twoRegisters)
+{
+    if (twoRegisters)
+        return { quint16(quint64(value) >> 16), quint16(value & 0xFFFF) };
+    return { quint16(value & 0xFFFF) };
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Address)
@@ -91,6 +117,10 @@ private slots:
     void coilRuns();
     void discreteInputRuns_data();
     void discreteInputRuns();
+    void int64HoldingRuns_data();
+    void int64HoldingRuns();
+    void int64InputRuns_data();
+    void int64InputRuns();
     void float64InputRuns_data();
     void float64InputRuns();
 
@@ -100,6 +130,7 @@ private:
     void write(NextStorage &map, QModbusDataUnit::RegisterType type, int address, const Registers &values);
     std::shared_ptr<DataPoint> runPoint(int k) const;
     void checkBoolRun(const NextStorage::TableSet &tables, QModbusDataUnit::RegisterType type);
+    void checkInt64Run(const NextStorage::TableSet &tables, QModbusDataUnit::RegisterType type);
 
     std::unique_ptr<TestSupport::UnitTree> m_tree;
     std::unique_ptr<ModbusStorage> m_storage;
@@ -190,11 +221,36 @@ void TestNextRegisterTables::checkBoolRun(const NextStorage::TableSet &tables, Q
     }
 }
 
+// Each instance of the current row's run holds a value of its own; a holding register also moves
+// its data point to another value written through the map.
+void TestNextRegisterTables::checkInt64Run(const NextStorage::TableSet &tables, QModbusDataUnit::RegisterType type)
+{
+    QFETCH(Address, address);
+    QFETCH(int, count);
+    QFETCH(int, fastest);
+    QFETCH(bool, twoRegisters);
+
+    NextStorage map(m_tree->node(Paths::communicationModbusModbusTcp()), m_server, m_storage.get(), tables);
+    for (int k = 0; k < count; ++k) {
+        const auto point = std::dynamic_pointer_cast<Int64DataPoint>(runPoint(k));
+        QVERIFY(point);
+        const int at = address.of(k, fastest);
+        const QByteArray where = QByteArray::number(at);
+        const auto [shown, written] = int64Values(*point, at);
+        QCOMPARE(point->setContent(shown), DataPointError::None);
+        QVERIFY2(image(type, at, twoRegisters ? 2 : 1) == int64Registers(shown, twoRegisters), where);
+        if (type == QModbusDataUnit::HoldingRegisters && written != shown) {
+            write(map, type, at, int64Registers(written, twoRegisters));
+            QVERIFY2(point->content() == std::optional<long long>(written), where);
+        }
+    }
+}
+
 namespace {
 
-// The columns of a run of Bool rows: its first address and the steps and counts of its indices;
-// the path's first index letter varies fastest.
-void addBoolRunColumns()
+// The columns of a run of rows: its first address and the steps and counts of its indices; the
+// path's first index letter varies fastest.
+void addRunColumns()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("paramClass");
@@ -203,18 +259,37 @@ void addBoolRunColumns()
     QTest::addColumn<int>("fastest");
 }
 
+QTestData &runRow(const char *path, const char *paramClass, int first, int count, int step, int secondCount,
+    int secondStep)
+{
+    return QTest::addRow("%d %s", first, paramClass)
+        << QString::fromLatin1(path) << QString::fromLatin1(paramClass) << Address { first, step, secondStep }
+        << count * secondCount << count;
+}
+
 void boolRun(const char *path, const char *paramClass, int first, int count = 1, int step = 1, int secondCount = 1,
     int secondStep = 0)
 {
-    QTest::addRow("%d %s", first, paramClass) << QString::fromLatin1(path) << QString::fromLatin1(paramClass)
-                                              << Address { first, step, secondStep } << count * secondCount << count;
+    runRow(path, paramClass, first, count, step, secondCount, secondStep);
+}
+
+void addInt64RunColumns()
+{
+    addRunColumns();
+    QTest::addColumn<bool>("twoRegisters");
+}
+
+void int64Run(const char *path, const char *paramClass, bool twoRegisters, int first, int count = 1, int step = 1,
+    int secondCount = 1, int secondStep = 0)
+{
+    runRow(path, paramClass, first, count, step, secondCount, secondStep) << twoRegisters;
 }
 
 } // namespace
 
 void TestNextRegisterTables::coilRuns_data()
 {
-    addBoolRunColumns();
+    addRunColumns();
     boolRun("MotorManagement", "MotorManagementOn", 0);
     boolRun("HydroPad", "HydroPadOn", 1);
     boolRun("AutomaticPurge", "AutomaticPurgeOn", 2);
@@ -387,7 +462,7 @@ void TestNextRegisterTables::coilRuns()
 // The discrete inputs, run by run; address 339 is the Modbus watchdog warning alone.
 void TestNextRegisterTables::discreteInputRuns_data()
 {
-    addBoolRunColumns();
+    addRunColumns();
     boolRun("MotorManagement", "MotorManagementAvail", 0);
     boolRun("HydroPad", "HydroPadAvail", 1);
     boolRun("AutomaticPurge", "AutomaticPurgeAvail", 2);
@@ -680,6 +755,179 @@ void TestNextRegisterTables::discreteInputRuns()
     NextStorage::TableSet tables;
     tables.discreteInputs = NextStorage::DiscreteInputs;
     checkBoolRun(tables, QModbusDataUnit::DiscreteInputs);
+}
+
+// The integer holding registers, each run at its first address plus the step per instance.
+void TestNextRegisterTables::int64HoldingRuns_data()
+{
+    addInt64RunColumns();
+    int64Run("Communication@0/Modbus@0/ModbusRtu@0", "ModbusAddress", false, 256);
+    int64Run("Communication@0/Modbus@0/ModbusRtu@0", "ModbusWatchdogTimeout", false, 259);
+    int64Run("Communication@0/Modbus@0/ModbusTcp@0", "ModbusTcpUnitId", false, 260);
+    int64Run("Communication@0/Modbus@0/ModbusTcp@0", "ModbusTcpPort", false, 261);
+    int64Run("Communication@0/Modbus@0/ModbusTcp@0", "ModbusWatchdogTimeout", false, 262);
+    int64Run("HeatExchanger@0/Coils@0", "CoilCount", false, 273);
+    int64Run("HeatExchanger@0/Fans@0", "EcFanId", false, 274);
+    int64Run("HeatExchanger@0/Fans@0", "FanRowCount", false, 275);
+    int64Run("HeatExchanger@0/Fans@0", "FanCount", false, 276);
+    int64Run("Env@0/Sensors@0", "TempSensorCount", false, 279);
+    int64Run("Env@0/Sensors@0", "PressSensorCount", false, 280);
+    int64Run("Env@0/Sensors@0", "TempSpSignalCount", false, 281);
+    int64Run("Env@0/Sensors@0", "PressSpSignalCount", false, 282);
+    int64Run("Env@0/Sensors@0", "FanCvSignalCount", false, 283);
+    int64Run("Env@0/Sensors@0", "TempSpOffsetSignalCount", false, 284);
+    int64Run("Env@0/Sensors@0", "PressSpOffsetSignalCount", false, 285);
+    int64Run("Env@0/Sensors@0", "HumiditySensorCount", false, 286);
+    int64Run("MotorManagement@0/Features@0/InverseRun@0", "InverseRunInterval", false, 288);
+    int64Run("MotorManagement@0/Features@0/InverseRun@0", "InverseRunDuration", false, 289);
+    int64Run("MotorManagement@0/Features@0/ManualMode@0", "ManualModeTime", false, 308);
+    int64Run("MotorManagement@0/Features@0/Monitors@0/ForAmbientHumidity@0", "MonitorAmbientHumidityDuration", true,
+        309);
+    int64Run("MotorManagement@0/Features@0/Monitors@0/ForAmbientTemp@0", "MonitorAmbientTempDuration", true, 311);
+    int64Run("MotorManagement@0/Features@0/Monitors@0/ForWetBulbTemp@0", "MonitorWetBulbTempDuration", true, 313);
+    int64Run("MotorManagement@0/Features@0/Slcmm@0", "SlcmmDeviationMonitorDelay", false, 316);
+    int64Run("HydroPad@0/Features@0/Diagnosis@0/PadServiceMonitor@0/PadServiceMonitorUptime@0",
+        "PadServiceMonitorUptimeInterval", false, 324);
+    int64Run("HydroPad@0/Features@0/Diagnosis@0/PadServiceMonitor@0/PadServiceMonitorWetting@0",
+        "PadServiceMonitorWettingInterval", false, 325);
+    int64Run("HydroPad@0/Features@0/Diagnosis@0/PadWaterFlowDeviation@0", "PadWaterFlowDeviationWarnDelay", false, 326);
+    int64Run("HydroPad@0/Features@0/PadSurge@0", "PadSurgeDuration", false, 328);
+    int64Run("HydroPad@0/Features@0/PadSurge@0", "PadSurgeInterval", false, 329);
+    int64Run("HydroPad@0/Regulation@0", "PadDrainInterval", false, 330);
+    int64Run("HydroPad@0/Regulation@0/PadWaterFlowSp@0", "PadWaterFlowSpModeFactorDelay", false, 333);
+    int64Run("Env@0/Sensors@0", "ConductivitySensorCount", false, 342);
+    int64Run("AutomaticPurge@0/Features@0/Diagnosis@0/ConductivityWarning@0", "ConductivityWarnDelay", true, 343);
+    int64Run("AutomaticPurge@0/Regulation@0", "PurgeStartTimeInterval", true, 346);
+    int64Run("AutomaticPurge@0/Regulation@0", "PurgeDelayTimeInterval", true, 348);
+    int64Run("MotorManagement@0/Features@0/CirculationPumpMonitor@0/ForCoil@k", "TwinPumpCyclingInterval", false, 3473,
+        5, 1);
+    int64Run("MotorManagement@0/Features@0/CirculationPumpMonitor@0/ForCoil@k", "TwinPumpCyclingMaxWarnDelay", false,
+        3478, 5, 1);
+    int64Run("MotorManagement@0/Features@0/CirculationPumpMonitor@0/ForCoil@k", "TwinPumpCyclingMaxDuration", false,
+        3483, 5, 1);
+    int64Run("MotorManagement@0/Features@0/CirculationPumpMonitor@0/ForCoil@k", "TwinPumpCyclingMinRunTime", false,
+        3488, 5, 1);
+    int64Run("Env@0/Actuators@0/Vfd@k", "VfdFawCode", false, 3508, 24, 1);
+    int64Run("FlowControl@0/Features@0/EmcyOperation@0/ForFreeCoolingValve@k", "FreeCoolingValveEmcyAlarmDelay", false,
+        3550, 5, 1);
+    int64Run("MotorManagement@0/Features@0/Monitors@0/ForCoil@k/ForHrcAdvancedControlTemp@0",
+        "MonitorHrcAdvancedControlTempDuration", true, 3589, 5, 2);
+    int64Run("MotorManagement@0/Features@0/Monitors@0/ForCoil@k/ForSpreadInletTempHrcAdvancedControlTemp@0",
+        "MonitorSpreadInletTempHrcAdvancedControlTempDuration", true, 3599, 5, 2);
+    int64Run("FlowControl@0/Features@0/EmcyOperation@0/ForBypassValve@k", "BypassValveEmcyAlarmDelay", false, 3638, 5,
+        1);
+    int64Run("FlowControl@0/Features@0/EmcyOperation@0/ForHrcValve@k", "HrcValveEmcyAlarmDelay", false, 3643, 5, 1);
+    int64Run("FlowControl@0/Features@0/HrcSystem@0/ForCoil@k", "HrcSystemAlarmStartTime", false, 3648, 5, 1);
+    int64Run("FlowControl@0/Features@0/HrcSystem@0/ForCoil@k", "HrcSystemAlarmStopTime", false, 3653, 5, 1);
+    int64Run("FlowControl@0/Features@0/HrcSystem@0/ForCoil@k", "HrcSystemStartupTime", false, 3658, 5, 1);
+    int64Run("FlowControl@0/Regulation@0/ForHrcValve@k", "HrcValveControlDelay", false, 3668, 5, 1);
+    int64Run("MotorManagement@0/Features@0/Monitors@0/ForCoil@k/ForBrinePress@0", "MonitorBrinePressDuration", true,
+        3693, 5, 2);
+    int64Run("MotorManagement@0/Features@0/Monitors@0/ForCoil@k/ForInletTemp@0", "MonitorInletTempDuration", true, 3703,
+        5, 2);
+    int64Run("MotorManagement@0/Features@0/Monitors@0/ForCoil@k/ForOutletTemp@0", "MonitorOutletTempDuration", true,
+        3713, 5, 2);
+    int64Run("MotorManagement@0/Features@0/Monitors@0/ForCoil@k/ForRefrigPress@0", "MonitorRefrigPressDuration", true,
+        3723, 5, 2);
+    int64Run("MotorManagement@0/Features@0/Monitors@0/ForCoil@k/ForRefrigTemp@0", "MonitorRefrigTempDuration", true,
+        3733, 5, 2);
+    int64Run("MotorManagement@0/Features@0/Monitors@0/ForCoil@k/ForSpreadInletTempOutletTemp@0",
+        "MonitorSpreadInletTempOutletTempDuration", true, 3743, 5, 2);
+    int64Run("MotorManagement@0/Features@0/Monitors@0/ForCoil@k/ForSpreadOutletTempAmbientTemp@0",
+        "MonitorSpreadOutletTempAmbientTempDuration", true, 3753, 5, 2);
+    int64Run("MotorManagement@0/Features@0/Monitors@0/ForCoil@k/ForSpreadRefrigTempAmbientTemp@0",
+        "MonitorSpreadRefrigTempAmbientTempDuration", true, 3763, 5, 2);
+    int64Run("MotorManagement@0/Regulation@0/ForCoil@k", "SetpointCount", false, 3826, 5, 1);
+    int64Run("MotorManagement@0/Features@0/Lcmm@0/ForFanGroup@k", "LcmmFanStepFactor", false, 3868, 2, 1);
+    int64Run("MotorManagement@0/Features@0/MaintenanceRun@0/ForFanGroup@k", "MaintenanceRunDuration", false, 3870, 2,
+        1);
+    int64Run("MotorManagement@0/Features@0/MaintenanceRun@0/ForFanGroup@k", "MaintenanceRunInterval", false, 3872, 2,
+        1);
+    int64Run("System@0/Network@0/Eth@k/Ip4@0", "Ip4PrefixLength", false, 3948, 2, 1);
+    int64Run("System@0/Network@0/Eth@k/Ip6@0", "Ip6PrefixLength", false, 3994, 2, 1);
+    int64Run("System@0/DeviceData@0", "DeviceDataRequestedEntryIndex", false, 33024);
+}
+
+void TestNextRegisterTables::int64HoldingRuns()
+{
+    NextStorage::TableSet tables;
+    tables.holdingRegistersInt64Type = NextStorage::HoldingRegistersInt64Type;
+    checkInt64Run(tables, QModbusDataUnit::HoldingRegisters);
+}
+
+// The integer input registers; over two indices the first (fan, coil, fan group) is innermost.
+void TestNextRegisterTables::int64InputRuns_data()
+{
+    addInt64RunColumns();
+    int64Run("Communication/Modbus/StandardMode", "ModbusVersion", false, 0);
+    int64Run("HeatExchanger/Fans", "FanGroupCount", false, 304);
+    int64Run("HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorUptime",
+        "PadServiceMonitorUptimeIntervalElapsed", true, 306);
+    int64Run("HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorWetting",
+        "PadServiceMonitorWettingIntervalElapsed", true, 308);
+    int64Run("HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorUptime",
+        "PadServiceMonitorUptimeIntervalElapsedAbs", true, 310);
+    int64Run("HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorWetting",
+        "PadServiceMonitorWettingIntervalElapsedAbs", true, 312);
+    int64Run("MotorManagement/Features/CirculationPumpMonitor/ForCoil[i]", "CirculationPumpOperatingTime", true, 3353,
+        5, 2);
+    int64Run("MotorManagement/Features/CirculationPumpMonitor/ForCoil[i]/ForCirculationPump[j]",
+        "CirculationPumpOperatingTime", true, 3363, 5, 2, 2, 20);
+    int64Run("MotorManagement/Features/CirculationPumpMonitor/ForCoil[i]/ForCirculationPump[j]",
+        "CirculationPumpStartCount", true, 3373, 5, 2, 2, 20);
+    int64Run("Env/Actuators/EcFan[i]", "EcFanVendorId", false, 3403, 24, 1);
+    int64Run("Env/Actuators/Vfd[i]", "VfdErrorCode", false, 3435, 24, 1);
+    int64Run("Env/Actuators/Vfd[i]", "VfdWarningCode", false, 3467, 24, 1);
+    int64Run("Env/Devices/Txio8/Zpe/Uio/UioType1[i]", "DigitalInputImpulseCounter", true, 3499, 3, 8);
+    int64Run("Env/Devices/Ioc/DigitalInput[i]", "DigitalInputImpulseCounter", true, 3523, 5, 2);
+    int64Run("Env/Actuators/EcFan[i]", "EcFanProtocolVersion", false, 3533, 24, 1);
+    int64Run("Env/Actuators/EcFan[i]", "EcFanMotorType", false, 3905, 24, 1);
+    int64Run("Env/Actuators/EcFan[i]", "EcFanVersion", false, 3937, 24, 1);
+    int64Run("Env/Actuators/EcFan[i]", "EcFanOperatingTime", false, 3969, 24, 1);
+    int64Run("System/Network/Eth[i]/Ip4", "CurIp4PrefixLength", false, 4036, 2, 1);
+    int64Run("System/Network/Eth[i]/Ip6", "CurIp6PrefixLength", false, 4078, 2, 1);
+    int64Run("MotorManagement/Features/PredictiveMaintenance", "EnergyConsumption", true, 33024);
+    int64Run("MotorManagement/Features/PredictiveMaintenance", "MotorReglOperationActiveTime", true, 33026);
+    int64Run("MotorManagement/Features/PredictiveMaintenance", "EcFanModulationLevelDistributionCount", false, 33028);
+    int64Run("System/SystemResetEvent", "SystemResetEventRandomNumber", false, 33036);
+    int64Run("System/DeviceData", "DeviceDataApiVersion", false, 33287);
+    int64Run("System/DeviceData", "DeviceDataEntryCount", false, 33288);
+    int64Run("System/DeviceData", "DeviceDataSelectedEntryIndex", false, 33289);
+    int64Run("System/DeviceData", "DeviceDataSelectedEntryKeyLength", false, 33290);
+    int64Run("System/DeviceData", "DeviceDataSelectedEntryValueLength", false, 33291);
+    int64Run("MotorManagement/Features/PredictiveMaintenance", "EnergyConsumptionWattHour", false, 33292);
+    int64Run("MotorManagement/Features/CirculationPumpMonitor/ForCoil[i]", "CirculationPumpEnergy", true, 40116, 5, 2);
+    int64Run("MotorManagement/Features/CirculationPumpMonitor/ForCoil[i]", "GrundfosMagna3ControlMode", false, 40366, 5,
+        1);
+    int64Run("MotorManagement/Features/CirculationPumpMonitor/ForCoil[i]", "GrundfosMagna3OperationMode", false, 40371,
+        5, 1);
+    int64Run("MotorManagement/Features/CirculationPumpMonitor/ForCoil[i]", "GrundfosMagna3TwinPumpMode", false, 40376,
+        5, 1);
+    int64Run("MotorManagement/Features/CirculationPumpMonitor/ForCoil[i]", "GrundfosMagna3AlarmCode", false, 40396, 5,
+        1);
+    int64Run("MotorManagement/Features/CirculationPumpMonitor/ForCoil[i]", "GrundfosMagna3WarningCode", false, 40401, 5,
+        1);
+    int64Run("MotorManagement/Features/CirculationPumpMonitor/ForCoil[i]/ForCirculationPump[j]",
+        "GrundfosMagna3AlarmCode", false, 40406, 5, 1, 2, 5);
+    int64Run("MotorManagement/Features/PredictiveMaintenance/ForFan[i]", "EcFanAlarms", false, 40416, 24, 1);
+    int64Run("MotorManagement/Features/PredictiveMaintenance/ForFan[i]", "EcFanWarnings", false, 40448, 24, 1);
+    int64Run("MotorManagement/Features/PredictiveMaintenance/ForFan[i]", "EcFanRemainingLifetime", true, 40480, 24, 2);
+    int64Run("MotorManagement/Features/PredictiveMaintenance/ForFan[i]", "EcFanRemainingLifetimeHour", true, 40544, 24,
+        2);
+    int64Run("MotorManagement/Features/PredictiveMaintenance/ForFan[i]", "EcFanVibrationSensorTimeStamp", false, 40608,
+        24, 1);
+    int64Run("MotorManagement/Features/PredictiveMaintenance/ForFan[i]", "EcFanVibrationStatus", false, 40640, 24, 1);
+    int64Run("MotorManagement/Features/PredictiveMaintenance/ForFan[i]/ModulationLevelDistribution8[j]",
+        "EcFanModulationLevelDistribution", false, 40672, 24, 1, 8, 32);
+    int64Run("MotorManagement/Features/PredictiveMaintenance/ForFanGroup[i]/ModulationLevelDistribution8[j]",
+        "EcFanGroupModulationLevelDistribution", true, 40928, 2, 2, 8, 4);
+}
+
+void TestNextRegisterTables::int64InputRuns()
+{
+    NextStorage::TableSet tables;
+    tables.inputRegistersInt64Type = NextStorage::InputRegistersInt64Type;
+    checkInt64Run(tables, QModbusDataUnit::InputRegisters);
 }
 
 // The floating-point input registers: each run at its first 32-bit and 16-bit addresses plus
