@@ -7,6 +7,7 @@
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Int64Param.h"
 #include "data/tree/point/BoolDataPoint.h"
+#include "data/tree/point/EnumDataPoint.h"
 #include "data/tree/point/Float64DataPoint.h"
 #include "data/tree/point/Int64DataPoint.h"
 #include "data/tree/point/RegisterConverters.h"
@@ -117,6 +118,10 @@ private slots:
     void coilRuns();
     void discreteInputRuns_data();
     void discreteInputRuns();
+    void enumHoldingRuns_data();
+    void enumHoldingRuns();
+    void enumInputRuns_data();
+    void enumInputRuns();
     void int64HoldingRuns_data();
     void int64HoldingRuns();
     void int64InputRuns_data();
@@ -131,6 +136,7 @@ private:
     std::shared_ptr<DataPoint> runPoint(int k) const;
     void checkBoolRun(const NextStorage::TableSet &tables, QModbusDataUnit::RegisterType type);
     void checkInt64Run(const NextStorage::TableSet &tables, QModbusDataUnit::RegisterType type);
+    void checkEnumRun(const NextStorage::TableSet &tables, QModbusDataUnit::RegisterType type);
 
     std::unique_ptr<TestSupport::UnitTree> m_tree;
     std::unique_ptr<ModbusStorage> m_storage;
@@ -246,6 +252,35 @@ void TestNextRegisterTables::checkInt64Run(const NextStorage::TableSet &tables, 
     }
 }
 
+// Each instance of the current row's run takes two values of its enumeration in turn, so that a
+// row bound to another data point misses one of them; a holding register also moves its data point
+// to a value written through the map.
+void TestNextRegisterTables::checkEnumRun(const NextStorage::TableSet &tables, QModbusDataUnit::RegisterType type)
+{
+    QFETCH(Address, address);
+    QFETCH(int, count);
+    QFETCH(int, fastest);
+
+    NextStorage map(m_tree->node(Paths::communicationModbusModbusTcp()), m_server, m_storage.get(), tables);
+    for (int k = 0; k < count; ++k) {
+        const auto point = std::dynamic_pointer_cast<EnumDataPoint>(runPoint(k));
+        QVERIFY(point && point->enumType());
+        const EnumType &values = *point->enumType();
+        const int at = address.of(k, fastest);
+        const QByteArray where = QByteArray::number(at);
+        for (const int position : { at, at + 1 }) {
+            const int value = values.subidxAt(position % values.count());
+            QCOMPARE(point->setContent(value), DataPointError::None);
+            QVERIFY2(image(type, at, 1) == Registers { quint16(value) }, where);
+        }
+        if (type == QModbusDataUnit::HoldingRegisters) {
+            const int value = values.subidxAt(at % values.count());
+            write(map, type, at, { quint16(value) });
+            QVERIFY2(point->content() == std::optional<int>(value), where);
+        }
+    }
+}
+
 namespace {
 
 // The columns of a run of rows: its first address and the steps and counts of its indices; the
@@ -259,18 +294,13 @@ void addRunColumns()
     QTest::addColumn<int>("fastest");
 }
 
-QTestData &runRow(const char *path, const char *paramClass, int first, int count, int step, int secondCount,
-    int secondStep)
+// A row of a run with the columns of addRunColumns.
+QTestData &addRun(const char *path, const char *paramClass, int first, int count = 1, int step = 1, int secondCount = 1,
+    int secondStep = 0)
 {
     return QTest::addRow("%d %s", first, paramClass)
         << QString::fromLatin1(path) << QString::fromLatin1(paramClass) << Address { first, step, secondStep }
         << count * secondCount << count;
-}
-
-void boolRun(const char *path, const char *paramClass, int first, int count = 1, int step = 1, int secondCount = 1,
-    int secondStep = 0)
-{
-    runRow(path, paramClass, first, count, step, secondCount, secondStep);
 }
 
 void addInt64RunColumns()
@@ -282,7 +312,7 @@ void addInt64RunColumns()
 void int64Run(const char *path, const char *paramClass, bool twoRegisters, int first, int count = 1, int step = 1,
     int secondCount = 1, int secondStep = 0)
 {
-    runRow(path, paramClass, first, count, step, secondCount, secondStep) << twoRegisters;
+    addRun(path, paramClass, first, count, step, secondCount, secondStep) << twoRegisters;
 }
 
 } // namespace
@@ -290,165 +320,164 @@ void int64Run(const char *path, const char *paramClass, bool twoRegisters, int f
 void TestNextRegisterTables::coilRuns_data()
 {
     addRunColumns();
-    boolRun("MotorManagement", "MotorManagementOn", 0);
-    boolRun("HydroPad", "HydroPadOn", 1);
-    boolRun("AutomaticPurge", "AutomaticPurgeOn", 2);
-    boolRun("Communication/Modbus/ModbusRtu", "ModbusRtuOn", 256);
-    boolRun("Communication/Modbus/ModbusRtu", "ModbusWatchdogOn", 257);
-    boolRun("Communication/Modbus/ModbusTcp", "ModbusTcpOn", 258);
-    boolRun("Communication/Modbus/ModbusTcp", "ModbusWatchdogOn", 259);
-    boolRun("System", "StartupDone", 260);
-    boolRun("System/Network", "OfflineModeOn", 261);
-    boolRun("MotorManagement/Features/BreakFree", "BreakFreeOn", 262);
-    boolRun("MotorManagement/Features/InverseRun", "InverseRunOn", 263);
-    boolRun("MotorManagement/Features/InverseRun/StartInverseRun", "SignalInvert", 264);
-    boolRun("MotorManagement/Features/ManualMode", "ManualFanOn", 265);
-    boolRun("MotorManagement/Features/ManualMode", "ManualFanInvert", 266);
-    boolRun("MotorManagement/Features/ManualMode/StartManualMode", "SignalInvert", 267);
-    boolRun("MotorManagement/Features/NightSetback", "NightSetbackOn", 268);
-    boolRun("MotorManagement/Features/NightSetback/StartNightSetback", "SignalInvert", 269);
-    boolRun("MotorManagement/Features/Subcooler", "SubcoolerOn", 270);
-    boolRun("MotorManagement/Regulation/ReglMode/SwitchHeatReglMode", "SignalInvert", 271);
-    boolRun("MotorManagement/Features/Monitors/ForAmbientHumidity", "MonitorOn", 272);
-    boolRun("MotorManagement/Features/Monitors/ForAmbientHumidity", "MonitorReglAlarmOn", 273);
-    boolRun("MotorManagement/Features/Monitors/ForAmbientHumidity", "MonitorReglWarningOn", 274);
-    boolRun("MotorManagement/Features/Monitors/ForAmbientHumidity", "MonitorHumidityGroupAlarmOn", 275);
-    boolRun("MotorManagement/Features/Monitors/ForAmbientTemp", "MonitorOn", 276);
-    boolRun("MotorManagement/Features/Monitors/ForAmbientTemp", "MonitorReglAlarmOn", 277);
-    boolRun("MotorManagement/Features/Monitors/ForAmbientTemp", "MonitorReglWarningOn", 278);
-    boolRun("MotorManagement/Features/Monitors/ForAmbientTemp", "MonitorTempGroupAlarmOn", 279);
-    boolRun("MotorManagement/Features/Monitors/ForWetBulbTemp", "MonitorOn", 280);
-    boolRun("MotorManagement/Features/Monitors/ForWetBulbTemp", "MonitorReglAlarmOn", 281);
-    boolRun("MotorManagement/Features/Monitors/ForWetBulbTemp", "MonitorReglWarningOn", 282);
-    boolRun("MotorManagement/Features/Monitors/ForWetBulbTemp", "MonitorTempGroupAlarmOn", 283);
-    boolRun("MotorManagement/Features/Slcmm", "SlcmmOn", 284);
-    boolRun("MotorManagement/Features/Slcmm/SwitchSlcmmRelease", "SignalInvert", 285);
-    boolRun("MotorManagement/Features/AnalogFanDrive/StartExtFanAlarm", "SignalInvert", 286);
-    boolRun("MotorManagement/Features/AnalogFanDrive/StartExtFanDriveAlarm", "SignalInvert", 287);
-    boolRun("Env/Devices/DawSpray", "DawOn", 288);
-    boolRun("HydroPad/Features/Diagnosis/PadServiceMonitor", "PadServiceMonitorWarnConfirmed", 289);
-    boolRun("HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorUptime", "PadServiceMonitorUptimeOn", 290);
-    boolRun("HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorUptime",
+    addRun("MotorManagement", "MotorManagementOn", 0);
+    addRun("HydroPad", "HydroPadOn", 1);
+    addRun("AutomaticPurge", "AutomaticPurgeOn", 2);
+    addRun("Communication/Modbus/ModbusRtu", "ModbusRtuOn", 256);
+    addRun("Communication/Modbus/ModbusRtu", "ModbusWatchdogOn", 257);
+    addRun("Communication/Modbus/ModbusTcp", "ModbusTcpOn", 258);
+    addRun("Communication/Modbus/ModbusTcp", "ModbusWatchdogOn", 259);
+    addRun("System", "StartupDone", 260);
+    addRun("System/Network", "OfflineModeOn", 261);
+    addRun("MotorManagement/Features/BreakFree", "BreakFreeOn", 262);
+    addRun("MotorManagement/Features/InverseRun", "InverseRunOn", 263);
+    addRun("MotorManagement/Features/InverseRun/StartInverseRun", "SignalInvert", 264);
+    addRun("MotorManagement/Features/ManualMode", "ManualFanOn", 265);
+    addRun("MotorManagement/Features/ManualMode", "ManualFanInvert", 266);
+    addRun("MotorManagement/Features/ManualMode/StartManualMode", "SignalInvert", 267);
+    addRun("MotorManagement/Features/NightSetback", "NightSetbackOn", 268);
+    addRun("MotorManagement/Features/NightSetback/StartNightSetback", "SignalInvert", 269);
+    addRun("MotorManagement/Features/Subcooler", "SubcoolerOn", 270);
+    addRun("MotorManagement/Regulation/ReglMode/SwitchHeatReglMode", "SignalInvert", 271);
+    addRun("MotorManagement/Features/Monitors/ForAmbientHumidity", "MonitorOn", 272);
+    addRun("MotorManagement/Features/Monitors/ForAmbientHumidity", "MonitorReglAlarmOn", 273);
+    addRun("MotorManagement/Features/Monitors/ForAmbientHumidity", "MonitorReglWarningOn", 274);
+    addRun("MotorManagement/Features/Monitors/ForAmbientHumidity", "MonitorHumidityGroupAlarmOn", 275);
+    addRun("MotorManagement/Features/Monitors/ForAmbientTemp", "MonitorOn", 276);
+    addRun("MotorManagement/Features/Monitors/ForAmbientTemp", "MonitorReglAlarmOn", 277);
+    addRun("MotorManagement/Features/Monitors/ForAmbientTemp", "MonitorReglWarningOn", 278);
+    addRun("MotorManagement/Features/Monitors/ForAmbientTemp", "MonitorTempGroupAlarmOn", 279);
+    addRun("MotorManagement/Features/Monitors/ForWetBulbTemp", "MonitorOn", 280);
+    addRun("MotorManagement/Features/Monitors/ForWetBulbTemp", "MonitorReglAlarmOn", 281);
+    addRun("MotorManagement/Features/Monitors/ForWetBulbTemp", "MonitorReglWarningOn", 282);
+    addRun("MotorManagement/Features/Monitors/ForWetBulbTemp", "MonitorTempGroupAlarmOn", 283);
+    addRun("MotorManagement/Features/Slcmm", "SlcmmOn", 284);
+    addRun("MotorManagement/Features/Slcmm/SwitchSlcmmRelease", "SignalInvert", 285);
+    addRun("MotorManagement/Features/AnalogFanDrive/StartExtFanAlarm", "SignalInvert", 286);
+    addRun("MotorManagement/Features/AnalogFanDrive/StartExtFanDriveAlarm", "SignalInvert", 287);
+    addRun("Env/Devices/DawSpray", "DawOn", 288);
+    addRun("HydroPad/Features/Diagnosis/PadServiceMonitor", "PadServiceMonitorWarnConfirmed", 289);
+    addRun("HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorUptime", "PadServiceMonitorUptimeOn", 290);
+    addRun("HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorUptime",
         "PadServiceMonitorUptimePreWarnConfirmed", 291);
-    boolRun("HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorWetting", "PadServiceMonitorWettingOn",
-        292);
-    boolRun("HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorWetting",
+    addRun("HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorWetting", "PadServiceMonitorWettingOn", 292);
+    addRun("HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorWetting",
         "PadServiceMonitorWettingPreWarnConfirmed", 293);
-    boolRun("HydroPad/Features/ManualMode", "PadManualModeOn", 294);
-    boolRun("HydroPad/Features/ManualMode", "PadManualDrain", 295);
-    boolRun("HydroPad/Features/PadExtDrain", "PadBusExtDrain", 296);
-    boolRun("HydroPad/Features/PadExtDrain/StartPadExtDrain", "SignalInvert", 297);
-    boolRun("HydroPad/Features/PadSurge", "PadSurgeOn", 298);
-    boolRun("HydroPad/Regulation/PadRelease/SwitchPadRelease", "SignalInvert", 299);
-    boolRun("HydroPad/Regulation/PadWaterFlowSp/PadFullLoad", "PadFullLoadBypassOn", 300);
-    boolRun("HydroPad/Regulation/PadWaterFlowSp/PadFullLoad/PadFullLoadRelease/SwitchPadFullLoadRelease",
-        "SignalInvert", 301);
-    boolRun("AutomaticPurge/Features/ManualMode", "PurgeManualDrain", 302);
-    boolRun("AutomaticPurge/Features/PurgeExtDrain", "PurgeBusExtDrain", 303);
-    boolRun("AutomaticPurge/Features/PurgeExtDrain/SwitchPurgeExtDrain", "SignalInvert", 304);
-    boolRun("AutomaticPurge/Regulation/PurgeRelease/SwitchPurgeRelease", "SignalInvert", 305);
-    boolRun("MotorManagement/Features/NoiseBalancer", "NoiseBalancerOn", 306);
-    boolRun("HydroPad/Features/PadSplitWetting", "PadSplitWettingOn", 307);
-    boolRun("HydroPad/Features/PadSurge", "PadBusExtSurge", 308);
-    boolRun("HydroPad/Features/PadSurge", "PadSurgeEnforceDurationOn", 309);
-    boolRun("MotorManagement/Features/NightSetback", "NightSetbackDuringManualMode", 310);
-    boolRun("HydroPad/Regulation", "PadWettingValveOpenDuringDrain", 311);
-    boolRun("Features/ExtDeviceMonitor", "ExtDeviceMonitorAlarmOn", 7724);
-    boolRun("Features/ExtDeviceMonitor", "ExtDeviceMonitorWarningOn", 7756);
-    boolRun("Features/ExtDeviceMonitor/SwitchExtDeviceSignal", "SignalInvert", 7788);
-    boolRun("MotorManagement/Features/CirculationPumpMonitor/ForCoil[c]", "CirculationPumpMonitorOn", 7820, 5);
-    boolRun("MotorManagement/Features/CirculationPumpMonitor/ForCoil[c]/ForCirculationPump[p]/"
-            "StartCirculationPumpOperation",
+    addRun("HydroPad/Features/ManualMode", "PadManualModeOn", 294);
+    addRun("HydroPad/Features/ManualMode", "PadManualDrain", 295);
+    addRun("HydroPad/Features/PadExtDrain", "PadBusExtDrain", 296);
+    addRun("HydroPad/Features/PadExtDrain/StartPadExtDrain", "SignalInvert", 297);
+    addRun("HydroPad/Features/PadSurge", "PadSurgeOn", 298);
+    addRun("HydroPad/Regulation/PadRelease/SwitchPadRelease", "SignalInvert", 299);
+    addRun("HydroPad/Regulation/PadWaterFlowSp/PadFullLoad", "PadFullLoadBypassOn", 300);
+    addRun("HydroPad/Regulation/PadWaterFlowSp/PadFullLoad/PadFullLoadRelease/SwitchPadFullLoadRelease", "SignalInvert",
+        301);
+    addRun("AutomaticPurge/Features/ManualMode", "PurgeManualDrain", 302);
+    addRun("AutomaticPurge/Features/PurgeExtDrain", "PurgeBusExtDrain", 303);
+    addRun("AutomaticPurge/Features/PurgeExtDrain/SwitchPurgeExtDrain", "SignalInvert", 304);
+    addRun("AutomaticPurge/Regulation/PurgeRelease/SwitchPurgeRelease", "SignalInvert", 305);
+    addRun("MotorManagement/Features/NoiseBalancer", "NoiseBalancerOn", 306);
+    addRun("HydroPad/Features/PadSplitWetting", "PadSplitWettingOn", 307);
+    addRun("HydroPad/Features/PadSurge", "PadBusExtSurge", 308);
+    addRun("HydroPad/Features/PadSurge", "PadSurgeEnforceDurationOn", 309);
+    addRun("MotorManagement/Features/NightSetback", "NightSetbackDuringManualMode", 310);
+    addRun("HydroPad/Regulation", "PadWettingValveOpenDuringDrain", 311);
+    addRun("Features/ExtDeviceMonitor", "ExtDeviceMonitorAlarmOn", 7724);
+    addRun("Features/ExtDeviceMonitor", "ExtDeviceMonitorWarningOn", 7756);
+    addRun("Features/ExtDeviceMonitor/SwitchExtDeviceSignal", "SignalInvert", 7788);
+    addRun("MotorManagement/Features/CirculationPumpMonitor/ForCoil[c]", "CirculationPumpMonitorOn", 7820, 5);
+    addRun("MotorManagement/Features/CirculationPumpMonitor/ForCoil[c]/ForCirculationPump[p]/"
+           "StartCirculationPumpOperation",
         "SignalInvert", 7825, 5, 1, 2, 5);
-    boolRun("FlowControl/Regulation/FreeCooling/ForCoil[c]", "FreeCoolingOn", 7835, 5);
-    boolRun("FlowControl/Regulation/FreeCooling/ForCoil[c]/FreeCoolingRelease/SwitchFreeCoolingRelease", "SignalInvert",
+    addRun("FlowControl/Regulation/FreeCooling/ForCoil[c]", "FreeCoolingOn", 7835, 5);
+    addRun("FlowControl/Regulation/FreeCooling/ForCoil[c]/FreeCoolingRelease/SwitchFreeCoolingRelease", "SignalInvert",
         7840, 5);
-    boolRun("FlowControl/Regulation/FreeCooling/ForCoil[c]/MasterFreeCoolingValveCv/FreeCoolingValveCvSignal",
+    addRun("FlowControl/Regulation/FreeCooling/ForCoil[c]/MasterFreeCoolingValveCv/FreeCoolingValveCvSignal",
         "SignalInvert", 7845, 5);
-    boolRun("Env/Devices/Txio8/Zpe/Uio/UioType1[u]", "SignalInvert", 7850, 3, 4);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForHrcAdvancedControlTemp", "MonitorOn", 7862, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForHrcAdvancedControlTemp", "MonitorReglAlarmOn", 7867, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForHrcAdvancedControlTemp", "MonitorReglWarningOn", 7872, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForHrcAdvancedControlTemp", "MonitorTempGroupAlarmOn", 7877,
+    addRun("Env/Devices/Txio8/Zpe/Uio/UioType1[u]", "SignalInvert", 7850, 3, 4);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForHrcAdvancedControlTemp", "MonitorOn", 7862, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForHrcAdvancedControlTemp", "MonitorReglAlarmOn", 7867, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForHrcAdvancedControlTemp", "MonitorReglWarningOn", 7872, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForHrcAdvancedControlTemp", "MonitorTempGroupAlarmOn", 7877,
         5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempHrcAdvancedControlTemp", "MonitorOn", 7882,
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempHrcAdvancedControlTemp", "MonitorOn", 7882,
         5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempHrcAdvancedControlTemp",
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempHrcAdvancedControlTemp",
         "MonitorReglAlarmOn", 7887, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempHrcAdvancedControlTemp",
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempHrcAdvancedControlTemp",
         "MonitorReglWarningOn", 7892, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempHrcAdvancedControlTemp",
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempHrcAdvancedControlTemp",
         "MonitorSpreadGroupAlarmOn", 7897, 5);
-    boolRun("Env/Devices/Txio8/Zpe/Uio/UioType2[u]", "SignalInvert", 7902, 2, 4);
-    boolRun("FlowControl/Regulation/ForBypassValve[v]", "BypassValveOn", 7910, 5);
-    boolRun("FlowControl/Regulation/ForBypassValve[v]/LimitBypassValvePosMax/SwitchLimitBypassValvePosMax",
+    addRun("Env/Devices/Txio8/Zpe/Uio/UioType2[u]", "SignalInvert", 7902, 2, 4);
+    addRun("FlowControl/Regulation/ForBypassValve[v]", "BypassValveOn", 7910, 5);
+    addRun("FlowControl/Regulation/ForBypassValve[v]/LimitBypassValvePosMax/SwitchLimitBypassValvePosMax",
         "SignalInvert", 7915, 5);
-    boolRun("FlowControl/Regulation/HrcOperation/ForCoil[c]", "HrcOperationOn", 7920, 5);
-    boolRun("FlowControl/Regulation/HrcOperation/ForCoil[c]/HrcRequest/SwitchHrcRequest", "SignalInvert", 7925, 5);
-    boolRun("MotorManagement/Regulation/ForCoil[c]/FanLock/SwitchFanLock", "SignalInvert", 7930, 5);
-    boolRun("MotorManagement/Features/AlarmCirculationPump/ForCoil[c]/ForCirculationPump[p]/StartAlarmCirculationPump",
+    addRun("FlowControl/Regulation/HrcOperation/ForCoil[c]", "HrcOperationOn", 7920, 5);
+    addRun("FlowControl/Regulation/HrcOperation/ForCoil[c]/HrcRequest/SwitchHrcRequest", "SignalInvert", 7925, 5);
+    addRun("MotorManagement/Regulation/ForCoil[c]/FanLock/SwitchFanLock", "SignalInvert", 7930, 5);
+    addRun("MotorManagement/Features/AlarmCirculationPump/ForCoil[c]/ForCirculationPump[p]/StartAlarmCirculationPump",
         "SignalInvert", 7935, 5, 1, 2, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForBrinePress", "MonitorOn", 7945, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForBrinePress", "MonitorReglAlarmOn", 7950, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForBrinePress", "MonitorReglWarningOn", 7955, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForBrinePress", "MonitorPressGroupAlarmOn", 7960, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForInletTemp", "MonitorOn", 7965, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForInletTemp", "MonitorReglAlarmOn", 7970, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForInletTemp", "MonitorReglWarningOn", 7975, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForInletTemp", "MonitorTempGroupAlarmOn", 7980, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForOutletTemp", "MonitorOn", 7985, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForOutletTemp", "MonitorReglAlarmOn", 7990, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForOutletTemp", "MonitorReglWarningOn", 7995, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForOutletTemp", "MonitorTempGroupAlarmOn", 8000, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigPress", "MonitorOn", 8005, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigPress", "MonitorReglAlarmOn", 8010, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigPress", "MonitorReglWarningOn", 8015, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigPress", "MonitorPressGroupAlarmOn", 8020, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigTemp", "MonitorOn", 8025, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigTemp", "MonitorReglAlarmOn", 8030, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigTemp", "MonitorReglWarningOn", 8035, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigTemp", "MonitorTempGroupAlarmOn", 8040, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempOutletTemp", "MonitorOn", 8045, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempOutletTemp", "MonitorReglAlarmOn", 8050, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempOutletTemp", "MonitorReglWarningOn", 8055,
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForBrinePress", "MonitorOn", 7945, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForBrinePress", "MonitorReglAlarmOn", 7950, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForBrinePress", "MonitorReglWarningOn", 7955, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForBrinePress", "MonitorPressGroupAlarmOn", 7960, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForInletTemp", "MonitorOn", 7965, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForInletTemp", "MonitorReglAlarmOn", 7970, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForInletTemp", "MonitorReglWarningOn", 7975, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForInletTemp", "MonitorTempGroupAlarmOn", 7980, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForOutletTemp", "MonitorOn", 7985, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForOutletTemp", "MonitorReglAlarmOn", 7990, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForOutletTemp", "MonitorReglWarningOn", 7995, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForOutletTemp", "MonitorTempGroupAlarmOn", 8000, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigPress", "MonitorOn", 8005, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigPress", "MonitorReglAlarmOn", 8010, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigPress", "MonitorReglWarningOn", 8015, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigPress", "MonitorPressGroupAlarmOn", 8020, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigTemp", "MonitorOn", 8025, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigTemp", "MonitorReglAlarmOn", 8030, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigTemp", "MonitorReglWarningOn", 8035, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigTemp", "MonitorTempGroupAlarmOn", 8040, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempOutletTemp", "MonitorOn", 8045, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempOutletTemp", "MonitorReglAlarmOn", 8050, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempOutletTemp", "MonitorReglWarningOn", 8055,
         5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempOutletTemp", "MonitorSpreadGroupAlarmOn",
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempOutletTemp", "MonitorSpreadGroupAlarmOn",
         8060, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadOutletTempAmbientTemp", "MonitorOn", 8065, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadOutletTempAmbientTemp", "MonitorReglAlarmOn", 8070,
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadOutletTempAmbientTemp", "MonitorOn", 8065, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadOutletTempAmbientTemp", "MonitorReglAlarmOn", 8070,
         5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadOutletTempAmbientTemp", "MonitorReglWarningOn", 8075,
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadOutletTempAmbientTemp", "MonitorReglWarningOn", 8075,
         5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadOutletTempAmbientTemp", "MonitorSpreadGroupAlarmOn",
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadOutletTempAmbientTemp", "MonitorSpreadGroupAlarmOn",
         8080, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadRefrigTempAmbientTemp", "MonitorOn", 8085, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadRefrigTempAmbientTemp", "MonitorReglAlarmOn", 8090,
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadRefrigTempAmbientTemp", "MonitorOn", 8085, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadRefrigTempAmbientTemp", "MonitorReglAlarmOn", 8090,
         5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadRefrigTempAmbientTemp", "MonitorReglWarningOn", 8095,
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadRefrigTempAmbientTemp", "MonitorReglWarningOn", 8095,
         5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadRefrigTempAmbientTemp", "MonitorSpreadGroupAlarmOn",
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadRefrigTempAmbientTemp", "MonitorSpreadGroupAlarmOn",
         8100, 5);
-    boolRun("MotorManagement/Features/SpOffset/ForCoil[c]/LimitSpOffsetMax/SwitchLimitSpOffsetMax", "SignalInvert",
-        8105, 5);
-    boolRun("MotorManagement/Regulation/ForCoil[c]/Release/SwitchRelease", "SignalInvert", 8110, 5);
-    boolRun("MotorManagement/Regulation/ForCoil[c]/Setpoint[1]/SwitchSetpoint", "SignalInvert", 8115, 5);
-    boolRun("MotorManagement/Features/InverseRun/ForCoil[c]", "InverseRunMonitorOn", 8120, 5);
-    boolRun("MotorManagement/Features/Lcmm/ForFanGroup[g]", "LcmmFanCyclingOn", 8125, 2);
-    boolRun("MotorManagement/Features/Lcmm/ForFanGroup[g]", "LcmmOn", 8127, 2);
-    boolRun("MotorManagement/Features/MaintenanceRun/ForFanGroup[g]", "MaintenanceRunOn", 8129, 2);
-    boolRun("MotorManagement/Features/MaintenanceRun/ForFanGroup[g]/StartMaintenanceRun", "SignalInvert", 8131, 2);
-    boolRun("MotorManagement/Features/SpOffset/ForCoil[c]", "SpOffsetOn", 8133, 5);
-    boolRun("MotorManagement/Features/Subcooler/ForFanRow[r]", "BelongsToFanRow", 8138, 2);
-    boolRun("MotorManagement/Features/Threshold/ForCoil[c]", "ThresholdEmcyFanOn", 8140, 5);
-    boolRun("MotorManagement/Features/Threshold/ForCoil[c]", "ThresholdOn", 8145, 5);
-    boolRun("MotorManagement/Features/Threshold/ForCoil[c]/ThresholdDependAmbientTemp", "ThresholdDependOn", 8150, 5);
-    boolRun("MotorManagement/Features/Threshold/ForCoil[c]/ThresholdDependFanCv", "ThresholdDependOn", 8155, 5);
-    boolRun("MotorManagement/Features/Threshold/ForCoil[c]/ThresholdDependOutletTemp", "ThresholdDependOn", 8160, 5);
-    boolRun("MotorManagement/Features/Threshold/ForCoil[c]/ThresholdDependRefrigPress", "ThresholdDependOn", 8165, 5);
-    boolRun("MotorManagement/Features/Threshold/ForCoil[c]/ThresholdDependRefrigTemp", "ThresholdDependOn", 8170, 5);
-    boolRun("Env/Devices/Ioc/AnalogOutput[o]", "SignalInvert", 8175, 2);
-    boolRun("Env/Devices/Ioc/DigitalOutput[o]", "SignalInvert", 8177, 5);
-    boolRun("HeatExchanger/Coils/Coil[c]/ForFanRow[r]", "BelongsToFanRow", 8182, 5, 1, 2, 5);
+    addRun("MotorManagement/Features/SpOffset/ForCoil[c]/LimitSpOffsetMax/SwitchLimitSpOffsetMax", "SignalInvert", 8105,
+        5);
+    addRun("MotorManagement/Regulation/ForCoil[c]/Release/SwitchRelease", "SignalInvert", 8110, 5);
+    addRun("MotorManagement/Regulation/ForCoil[c]/Setpoint[1]/SwitchSetpoint", "SignalInvert", 8115, 5);
+    addRun("MotorManagement/Features/InverseRun/ForCoil[c]", "InverseRunMonitorOn", 8120, 5);
+    addRun("MotorManagement/Features/Lcmm/ForFanGroup[g]", "LcmmFanCyclingOn", 8125, 2);
+    addRun("MotorManagement/Features/Lcmm/ForFanGroup[g]", "LcmmOn", 8127, 2);
+    addRun("MotorManagement/Features/MaintenanceRun/ForFanGroup[g]", "MaintenanceRunOn", 8129, 2);
+    addRun("MotorManagement/Features/MaintenanceRun/ForFanGroup[g]/StartMaintenanceRun", "SignalInvert", 8131, 2);
+    addRun("MotorManagement/Features/SpOffset/ForCoil[c]", "SpOffsetOn", 8133, 5);
+    addRun("MotorManagement/Features/Subcooler/ForFanRow[r]", "BelongsToFanRow", 8138, 2);
+    addRun("MotorManagement/Features/Threshold/ForCoil[c]", "ThresholdEmcyFanOn", 8140, 5);
+    addRun("MotorManagement/Features/Threshold/ForCoil[c]", "ThresholdOn", 8145, 5);
+    addRun("MotorManagement/Features/Threshold/ForCoil[c]/ThresholdDependAmbientTemp", "ThresholdDependOn", 8150, 5);
+    addRun("MotorManagement/Features/Threshold/ForCoil[c]/ThresholdDependFanCv", "ThresholdDependOn", 8155, 5);
+    addRun("MotorManagement/Features/Threshold/ForCoil[c]/ThresholdDependOutletTemp", "ThresholdDependOn", 8160, 5);
+    addRun("MotorManagement/Features/Threshold/ForCoil[c]/ThresholdDependRefrigPress", "ThresholdDependOn", 8165, 5);
+    addRun("MotorManagement/Features/Threshold/ForCoil[c]/ThresholdDependRefrigTemp", "ThresholdDependOn", 8170, 5);
+    addRun("Env/Devices/Ioc/AnalogOutput[o]", "SignalInvert", 8175, 2);
+    addRun("Env/Devices/Ioc/DigitalOutput[o]", "SignalInvert", 8177, 5);
+    addRun("HeatExchanger/Coils/Coil[c]/ForFanRow[r]", "BelongsToFanRow", 8182, 5, 1, 2, 5);
 }
 
 // A coil reads the switch it is bound to, and a write through the map switches that one only.
@@ -463,290 +492,289 @@ void TestNextRegisterTables::coilRuns()
 void TestNextRegisterTables::discreteInputRuns_data()
 {
     addRunColumns();
-    boolRun("MotorManagement", "MotorManagementAvail", 0);
-    boolRun("HydroPad", "HydroPadAvail", 1);
-    boolRun("AutomaticPurge", "AutomaticPurgeAvail", 2);
-    boolRun("MotorManagement/Features/Diagnosis", "OneFanWarningActive", 256);
-    boolRun("MotorManagement/Features/Diagnosis", "OneFanAlarmActive", 257);
-    boolRun("MotorManagement/Features/Diagnosis", "AllFansAlarmActive", 258);
-    boolRun("MotorManagement/Features/Diagnosis", "OneSensorAlarmActive", 259);
-    boolRun("MotorManagement/Features/Diagnosis/AllReglAlarmActive", "DigitalSignalValue", 260);
-    boolRun("MotorManagement/Features/Diagnosis/MotorReglOperationActive", "DigitalSignalValue", 261);
-    boolRun("MotorManagement/Features/Diagnosis/AllReglWarningActive", "DigitalSignalValue", 262);
-    boolRun("MotorManagement/Features/InverseRun", "InverseRunActive", 263);
-    boolRun("MotorManagement/Features/InverseRun/StartInverseRun", "SignalActive", 264);
-    boolRun("MotorManagement/Features/ManualMode", "ManualModeActive", 265);
-    boolRun("MotorManagement/Features/ManualMode/StartManualMode", "SignalActive", 266);
-    boolRun("MotorManagement/Features/NightSetback", "NightSetbackActive", 267);
-    boolRun("MotorManagement/Features/NightSetback/StartNightSetback", "SignalActive", 268);
-    boolRun("MotorManagement/Features/Subcooler", "SubcoolerActive", 269);
-    boolRun("MotorManagement/Regulation/ReglMode/SwitchHeatReglMode", "SignalActive", 270);
-    boolRun("MotorManagement/Features/Diagnosis", "OneCirculationPumpWarningActive", 271);
-    boolRun("MotorManagement/Features/Diagnosis", "OneMonitorReglAlarmActive", 272);
-    boolRun("MotorManagement/Features/Diagnosis", "OneMonitorReglWarningActive", 273);
-    boolRun("MotorManagement/Features/Diagnosis", "OneTempGroupAlarmActive", 274);
-    boolRun("MotorManagement/Features/Diagnosis", "OnePressGroupAlarmActive", 275);
-    boolRun("MotorManagement/Features/Diagnosis", "OneHumidityGroupAlarmActive", 276);
-    boolRun("MotorManagement/Features/Diagnosis", "OneSpreadGroupAlarmActive", 277);
-    boolRun("MotorManagement/Features/Diagnosis/HumidityGroupAlarm", "DigitalSignalValue", 278);
-    boolRun("MotorManagement/Features/Diagnosis/PressGroupAlarm", "DigitalSignalValue", 279);
-    boolRun("MotorManagement/Features/Diagnosis/SpreadGroupAlarm", "DigitalSignalValue", 280);
-    boolRun("MotorManagement/Features/Diagnosis/TempGroupAlarm", "DigitalSignalValue", 281);
-    boolRun("MotorManagement/Features/Monitors/ForAmbientHumidity", "SignalMonitorStateHigh", 282);
-    boolRun("MotorManagement/Features/Monitors/ForAmbientHumidity", "SignalMonitorStateLow", 283);
-    boolRun("MotorManagement/Features/Monitors/ForAmbientHumidity", "SignalMonitorStateAlarm", 284);
-    boolRun("MotorManagement/Features/Monitors/ForAmbientHumidity", "SignalMonitorStateActive", 285);
-    boolRun("MotorManagement/Features/Monitors/ForAmbientTemp", "SignalMonitorStateHigh", 286);
-    boolRun("MotorManagement/Features/Monitors/ForAmbientTemp", "SignalMonitorStateLow", 287);
-    boolRun("MotorManagement/Features/Monitors/ForAmbientTemp", "SignalMonitorStateAlarm", 288);
-    boolRun("MotorManagement/Features/Monitors/ForAmbientTemp", "SignalMonitorStateActive", 289);
-    boolRun("MotorManagement/Features/Monitors/ForWetBulbTemp", "SignalMonitorStateHigh", 290);
-    boolRun("MotorManagement/Features/Monitors/ForWetBulbTemp", "SignalMonitorStateLow", 291);
-    boolRun("MotorManagement/Features/Monitors/ForWetBulbTemp", "SignalMonitorStateAlarm", 292);
-    boolRun("MotorManagement/Features/Monitors/ForWetBulbTemp", "SignalMonitorStateActive", 293);
-    boolRun("FlowControl/Features/Diagnosis", "OneValveEmcyAlarmActive", 294);
-    boolRun("MotorManagement/Features/Diagnosis", "OneTxio8WarningActive", 295);
-    boolRun("MotorManagement/Features/Diagnosis", "DawWarningActive", 296);
-    boolRun("MotorManagement/Features/Slcmm", "SlcmmActive", 297);
-    boolRun("MotorManagement/Features/Slcmm/SwitchSlcmmRelease", "SignalActive", 298);
-    boolRun("HeatExchanger/Fans", "FanInverseAvail", 299);
-    boolRun("HeatExchanger/Fans", "FanBreakFreeAvail", 300);
-    boolRun("MotorManagement/Features/AnalogFanDrive", "ExtFanDriveAlarmActive", 301);
-    boolRun("MotorManagement/Features/AnalogFanDrive/StartExtFanAlarm", "SignalActive", 302);
-    boolRun("MotorManagement/Features/AnalogFanDrive/StartExtFanDriveAlarm", "SignalActive", 303);
-    boolRun("MotorManagement/Features/AnalogFanDrive", "ExtFanAlarmActive", 304);
-    boolRun("MotorManagement/Features/Diagnosis", "OneExtFanDriveAlarmActive", 305);
-    boolRun("MotorManagement/Features/Diagnosis", "OneExtFanAlarmActive", 306);
-    boolRun("MotorManagement", "MotorManagementActive", 307);
-    boolRun("MotorManagement/Features/Diagnosis", "AllReglAlarmActive", 308);
-    boolRun("MotorManagement/Features/Diagnosis", "AllReglWarningActive", 309);
-    boolRun("MotorManagement/Features/Diagnosis", "MotorReglAlarmActive", 310);
-    boolRun("MotorManagement/Features/Diagnosis", "MotorReglWarningActive", 311);
-    boolRun("MotorManagement/Features/Diagnosis", "MotorReglOperationActive", 312);
-    boolRun("HydroPad", "HydroPadActive", 313);
-    boolRun("HydroPad/Features/Diagnosis", "HydroReglAlarmActive", 314);
-    boolRun("HydroPad/Features/Diagnosis", "HydroReglWarningActive", 315);
-    boolRun("HydroPad/Features/Diagnosis", "HydroReglOperationActive", 316);
-    boolRun("HydroPad/Features/Diagnosis/PadServiceMonitor", "PadServiceMonitorWarnActive", 317);
-    boolRun("HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorUptime",
+    addRun("MotorManagement", "MotorManagementAvail", 0);
+    addRun("HydroPad", "HydroPadAvail", 1);
+    addRun("AutomaticPurge", "AutomaticPurgeAvail", 2);
+    addRun("MotorManagement/Features/Diagnosis", "OneFanWarningActive", 256);
+    addRun("MotorManagement/Features/Diagnosis", "OneFanAlarmActive", 257);
+    addRun("MotorManagement/Features/Diagnosis", "AllFansAlarmActive", 258);
+    addRun("MotorManagement/Features/Diagnosis", "OneSensorAlarmActive", 259);
+    addRun("MotorManagement/Features/Diagnosis/AllReglAlarmActive", "DigitalSignalValue", 260);
+    addRun("MotorManagement/Features/Diagnosis/MotorReglOperationActive", "DigitalSignalValue", 261);
+    addRun("MotorManagement/Features/Diagnosis/AllReglWarningActive", "DigitalSignalValue", 262);
+    addRun("MotorManagement/Features/InverseRun", "InverseRunActive", 263);
+    addRun("MotorManagement/Features/InverseRun/StartInverseRun", "SignalActive", 264);
+    addRun("MotorManagement/Features/ManualMode", "ManualModeActive", 265);
+    addRun("MotorManagement/Features/ManualMode/StartManualMode", "SignalActive", 266);
+    addRun("MotorManagement/Features/NightSetback", "NightSetbackActive", 267);
+    addRun("MotorManagement/Features/NightSetback/StartNightSetback", "SignalActive", 268);
+    addRun("MotorManagement/Features/Subcooler", "SubcoolerActive", 269);
+    addRun("MotorManagement/Regulation/ReglMode/SwitchHeatReglMode", "SignalActive", 270);
+    addRun("MotorManagement/Features/Diagnosis", "OneCirculationPumpWarningActive", 271);
+    addRun("MotorManagement/Features/Diagnosis", "OneMonitorReglAlarmActive", 272);
+    addRun("MotorManagement/Features/Diagnosis", "OneMonitorReglWarningActive", 273);
+    addRun("MotorManagement/Features/Diagnosis", "OneTempGroupAlarmActive", 274);
+    addRun("MotorManagement/Features/Diagnosis", "OnePressGroupAlarmActive", 275);
+    addRun("MotorManagement/Features/Diagnosis", "OneHumidityGroupAlarmActive", 276);
+    addRun("MotorManagement/Features/Diagnosis", "OneSpreadGroupAlarmActive", 277);
+    addRun("MotorManagement/Features/Diagnosis/HumidityGroupAlarm", "DigitalSignalValue", 278);
+    addRun("MotorManagement/Features/Diagnosis/PressGroupAlarm", "DigitalSignalValue", 279);
+    addRun("MotorManagement/Features/Diagnosis/SpreadGroupAlarm", "DigitalSignalValue", 280);
+    addRun("MotorManagement/Features/Diagnosis/TempGroupAlarm", "DigitalSignalValue", 281);
+    addRun("MotorManagement/Features/Monitors/ForAmbientHumidity", "SignalMonitorStateHigh", 282);
+    addRun("MotorManagement/Features/Monitors/ForAmbientHumidity", "SignalMonitorStateLow", 283);
+    addRun("MotorManagement/Features/Monitors/ForAmbientHumidity", "SignalMonitorStateAlarm", 284);
+    addRun("MotorManagement/Features/Monitors/ForAmbientHumidity", "SignalMonitorStateActive", 285);
+    addRun("MotorManagement/Features/Monitors/ForAmbientTemp", "SignalMonitorStateHigh", 286);
+    addRun("MotorManagement/Features/Monitors/ForAmbientTemp", "SignalMonitorStateLow", 287);
+    addRun("MotorManagement/Features/Monitors/ForAmbientTemp", "SignalMonitorStateAlarm", 288);
+    addRun("MotorManagement/Features/Monitors/ForAmbientTemp", "SignalMonitorStateActive", 289);
+    addRun("MotorManagement/Features/Monitors/ForWetBulbTemp", "SignalMonitorStateHigh", 290);
+    addRun("MotorManagement/Features/Monitors/ForWetBulbTemp", "SignalMonitorStateLow", 291);
+    addRun("MotorManagement/Features/Monitors/ForWetBulbTemp", "SignalMonitorStateAlarm", 292);
+    addRun("MotorManagement/Features/Monitors/ForWetBulbTemp", "SignalMonitorStateActive", 293);
+    addRun("FlowControl/Features/Diagnosis", "OneValveEmcyAlarmActive", 294);
+    addRun("MotorManagement/Features/Diagnosis", "OneTxio8WarningActive", 295);
+    addRun("MotorManagement/Features/Diagnosis", "DawWarningActive", 296);
+    addRun("MotorManagement/Features/Slcmm", "SlcmmActive", 297);
+    addRun("MotorManagement/Features/Slcmm/SwitchSlcmmRelease", "SignalActive", 298);
+    addRun("HeatExchanger/Fans", "FanInverseAvail", 299);
+    addRun("HeatExchanger/Fans", "FanBreakFreeAvail", 300);
+    addRun("MotorManagement/Features/AnalogFanDrive", "ExtFanDriveAlarmActive", 301);
+    addRun("MotorManagement/Features/AnalogFanDrive/StartExtFanAlarm", "SignalActive", 302);
+    addRun("MotorManagement/Features/AnalogFanDrive/StartExtFanDriveAlarm", "SignalActive", 303);
+    addRun("MotorManagement/Features/AnalogFanDrive", "ExtFanAlarmActive", 304);
+    addRun("MotorManagement/Features/Diagnosis", "OneExtFanDriveAlarmActive", 305);
+    addRun("MotorManagement/Features/Diagnosis", "OneExtFanAlarmActive", 306);
+    addRun("MotorManagement", "MotorManagementActive", 307);
+    addRun("MotorManagement/Features/Diagnosis", "AllReglAlarmActive", 308);
+    addRun("MotorManagement/Features/Diagnosis", "AllReglWarningActive", 309);
+    addRun("MotorManagement/Features/Diagnosis", "MotorReglAlarmActive", 310);
+    addRun("MotorManagement/Features/Diagnosis", "MotorReglWarningActive", 311);
+    addRun("MotorManagement/Features/Diagnosis", "MotorReglOperationActive", 312);
+    addRun("HydroPad", "HydroPadActive", 313);
+    addRun("HydroPad/Features/Diagnosis", "HydroReglAlarmActive", 314);
+    addRun("HydroPad/Features/Diagnosis", "HydroReglWarningActive", 315);
+    addRun("HydroPad/Features/Diagnosis", "HydroReglOperationActive", 316);
+    addRun("HydroPad/Features/Diagnosis/PadServiceMonitor", "PadServiceMonitorWarnActive", 317);
+    addRun("HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorUptime",
         "PadServiceMonitorUptimePreWarnActive", 318);
-    boolRun("HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorUptime",
-        "PadServiceMonitorUptimeWarnActive", 319);
-    boolRun("HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorWetting",
+    addRun("HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorUptime", "PadServiceMonitorUptimeWarnActive",
+        319);
+    addRun("HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorWetting",
         "PadServiceMonitorWettingPreWarnActive", 320);
-    boolRun("HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorWetting",
+    addRun("HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorWetting",
         "PadServiceMonitorWettingWarnActive", 321);
-    boolRun("HydroPad/Features/Diagnosis/PadWaterFlowDeviation", "PadWaterFlowDeviationWarnActive", 322);
-    boolRun("HydroPad/Features/ManualMode", "PadManualModeActive", 323);
-    boolRun("HydroPad/Features/PadExtDrain", "PadExtDrainActive", 324);
-    boolRun("HydroPad/Features/PadExtDrain/StartPadExtDrain", "SignalActive", 325);
-    boolRun("HydroPad/Features/PadSurge", "PadSurgeActive", 326);
-    boolRun("HydroPad/Regulation", "PadDrainValveClose", 327);
-    boolRun("HydroPad/Regulation", "PadWettingActive", 328);
-    boolRun("HydroPad/Regulation", "PadDrainActive", 329);
-    boolRun("HydroPad/Regulation/PadRelease", "PadReleaseActive", 330);
-    boolRun("HydroPad/Regulation/PadRelease/SwitchPadRelease", "SignalActive", 331);
-    boolRun("HydroPad/Regulation/PadWaterFlowSp/PadFullLoad", "PadFullLoadActive", 332);
-    boolRun("HydroPad/Regulation/PadWaterFlowSp/PadFullLoad/PadFullLoadRelease", "PadFullLoadReleaseActive", 333);
-    boolRun("HydroPad/Regulation/PadWaterFlowSp/PadFullLoad/PadFullLoadRelease/SwitchPadFullLoadRelease",
-        "SignalActive", 334);
-    boolRun("Communication/Modbus/ModbusRtu", "ModbusWatchdogAlarmActive", 335);
-    boolRun("Communication/Modbus/ModbusRtu", "ModbusWatchdogMonitorActive", 336);
-    boolRun("Communication/Modbus/ModbusTcp", "ModbusWatchdogAlarmActive", 337);
-    boolRun("Communication/Modbus/ModbusTcp", "ModbusWatchdogMonitorActive", 338);
-    boolRun("Diagnosis", "OneModbusWatchdogWarningActive", 339);
-    boolRun("System/PasswordProtection", "PasswordProtectionActive", 340);
-    boolRun("AutomaticPurge", "AutomaticPurgeEnabled", 341);
-    boolRun("AutomaticPurge", "AutomaticPurgeRequested", 342);
-    boolRun("AutomaticPurge/Features/Diagnosis/ConductivityWarning", "ConductivityWarnActive", 343);
-    boolRun("AutomaticPurge/Features/PurgeExtDrain", "PurgeExtDrainActive", 344);
-    boolRun("AutomaticPurge/Features/PurgeExtDrain/SwitchPurgeExtDrain", "SignalActive", 345);
-    boolRun("AutomaticPurge/Regulation", "PurgeActive", 346);
-    boolRun("AutomaticPurge/Regulation", "PurgeValveOpen", 347);
-    boolRun("AutomaticPurge/Regulation/PurgeRelease", "PurgeReleaseActive", 348);
-    boolRun("AutomaticPurge/Regulation/PurgeRelease/SwitchPurgeRelease", "SignalActive", 349);
-    boolRun("MotorManagement/Features/CirculationPumpMonitor", "CirculationPumpMonitorAvail", 350);
-    boolRun("MotorManagement/Features/Diagnosis", "OneCirculationPumpMonitorWarningActive", 351);
-    boolRun("HydroPad/Features/PadSurge", "PadExtSurgeActive", 352);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForHrcAdvancedControlTemp", "SignalMonitorStateHigh", 6783,
+    addRun("HydroPad/Features/Diagnosis/PadWaterFlowDeviation", "PadWaterFlowDeviationWarnActive", 322);
+    addRun("HydroPad/Features/ManualMode", "PadManualModeActive", 323);
+    addRun("HydroPad/Features/PadExtDrain", "PadExtDrainActive", 324);
+    addRun("HydroPad/Features/PadExtDrain/StartPadExtDrain", "SignalActive", 325);
+    addRun("HydroPad/Features/PadSurge", "PadSurgeActive", 326);
+    addRun("HydroPad/Regulation", "PadDrainValveClose", 327);
+    addRun("HydroPad/Regulation", "PadWettingActive", 328);
+    addRun("HydroPad/Regulation", "PadDrainActive", 329);
+    addRun("HydroPad/Regulation/PadRelease", "PadReleaseActive", 330);
+    addRun("HydroPad/Regulation/PadRelease/SwitchPadRelease", "SignalActive", 331);
+    addRun("HydroPad/Regulation/PadWaterFlowSp/PadFullLoad", "PadFullLoadActive", 332);
+    addRun("HydroPad/Regulation/PadWaterFlowSp/PadFullLoad/PadFullLoadRelease", "PadFullLoadReleaseActive", 333);
+    addRun("HydroPad/Regulation/PadWaterFlowSp/PadFullLoad/PadFullLoadRelease/SwitchPadFullLoadRelease", "SignalActive",
+        334);
+    addRun("Communication/Modbus/ModbusRtu", "ModbusWatchdogAlarmActive", 335);
+    addRun("Communication/Modbus/ModbusRtu", "ModbusWatchdogMonitorActive", 336);
+    addRun("Communication/Modbus/ModbusTcp", "ModbusWatchdogAlarmActive", 337);
+    addRun("Communication/Modbus/ModbusTcp", "ModbusWatchdogMonitorActive", 338);
+    addRun("Diagnosis", "OneModbusWatchdogWarningActive", 339);
+    addRun("System/PasswordProtection", "PasswordProtectionActive", 340);
+    addRun("AutomaticPurge", "AutomaticPurgeEnabled", 341);
+    addRun("AutomaticPurge", "AutomaticPurgeRequested", 342);
+    addRun("AutomaticPurge/Features/Diagnosis/ConductivityWarning", "ConductivityWarnActive", 343);
+    addRun("AutomaticPurge/Features/PurgeExtDrain", "PurgeExtDrainActive", 344);
+    addRun("AutomaticPurge/Features/PurgeExtDrain/SwitchPurgeExtDrain", "SignalActive", 345);
+    addRun("AutomaticPurge/Regulation", "PurgeActive", 346);
+    addRun("AutomaticPurge/Regulation", "PurgeValveOpen", 347);
+    addRun("AutomaticPurge/Regulation/PurgeRelease", "PurgeReleaseActive", 348);
+    addRun("AutomaticPurge/Regulation/PurgeRelease/SwitchPurgeRelease", "SignalActive", 349);
+    addRun("MotorManagement/Features/CirculationPumpMonitor", "CirculationPumpMonitorAvail", 350);
+    addRun("MotorManagement/Features/Diagnosis", "OneCirculationPumpMonitorWarningActive", 351);
+    addRun("HydroPad/Features/PadSurge", "PadExtSurgeActive", 352);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForHrcAdvancedControlTemp", "SignalMonitorStateHigh", 6783, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForHrcAdvancedControlTemp", "SignalMonitorStateLow", 6788, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForHrcAdvancedControlTemp", "SignalMonitorStateAlarm", 6793,
         5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForHrcAdvancedControlTemp", "SignalMonitorStateLow", 6788, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForHrcAdvancedControlTemp", "SignalMonitorStateAlarm", 6793,
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForHrcAdvancedControlTemp", "SignalMonitorStateActive", 6798,
         5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForHrcAdvancedControlTemp", "SignalMonitorStateActive", 6798,
-        5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempHrcAdvancedControlTemp",
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempHrcAdvancedControlTemp",
         "SignalMonitorStateHigh", 6803, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempHrcAdvancedControlTemp",
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempHrcAdvancedControlTemp",
         "SignalMonitorStateLow", 6808, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempHrcAdvancedControlTemp",
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempHrcAdvancedControlTemp",
         "SignalMonitorStateAlarm", 6813, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempHrcAdvancedControlTemp",
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempHrcAdvancedControlTemp",
         "SignalMonitorStateActive", 6818, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForBrinePress", "SignalMonitorStateHigh", 7001, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForBrinePress", "SignalMonitorStateLow", 7006, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForBrinePress", "SignalMonitorStateAlarm", 7011, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForBrinePress", "SignalMonitorStateActive", 7016, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForInletTemp", "SignalMonitorStateHigh", 7021, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForInletTemp", "SignalMonitorStateLow", 7026, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForInletTemp", "SignalMonitorStateAlarm", 7031, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForInletTemp", "SignalMonitorStateActive", 7036, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForOutletTemp", "SignalMonitorStateHigh", 7041, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForOutletTemp", "SignalMonitorStateLow", 7046, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForOutletTemp", "SignalMonitorStateAlarm", 7051, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForOutletTemp", "SignalMonitorStateActive", 7056, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigPress", "SignalMonitorStateHigh", 7061, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigPress", "SignalMonitorStateLow", 7066, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigPress", "SignalMonitorStateAlarm", 7071, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigPress", "SignalMonitorStateActive", 7076, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigTemp", "SignalMonitorStateHigh", 7081, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigTemp", "SignalMonitorStateLow", 7086, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigTemp", "SignalMonitorStateAlarm", 7091, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigTemp", "SignalMonitorStateActive", 7096, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempOutletTemp", "SignalMonitorStateHigh", 7101,
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForBrinePress", "SignalMonitorStateHigh", 7001, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForBrinePress", "SignalMonitorStateLow", 7006, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForBrinePress", "SignalMonitorStateAlarm", 7011, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForBrinePress", "SignalMonitorStateActive", 7016, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForInletTemp", "SignalMonitorStateHigh", 7021, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForInletTemp", "SignalMonitorStateLow", 7026, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForInletTemp", "SignalMonitorStateAlarm", 7031, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForInletTemp", "SignalMonitorStateActive", 7036, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForOutletTemp", "SignalMonitorStateHigh", 7041, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForOutletTemp", "SignalMonitorStateLow", 7046, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForOutletTemp", "SignalMonitorStateAlarm", 7051, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForOutletTemp", "SignalMonitorStateActive", 7056, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigPress", "SignalMonitorStateHigh", 7061, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigPress", "SignalMonitorStateLow", 7066, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigPress", "SignalMonitorStateAlarm", 7071, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigPress", "SignalMonitorStateActive", 7076, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigTemp", "SignalMonitorStateHigh", 7081, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigTemp", "SignalMonitorStateLow", 7086, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigTemp", "SignalMonitorStateAlarm", 7091, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForRefrigTemp", "SignalMonitorStateActive", 7096, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempOutletTemp", "SignalMonitorStateHigh", 7101,
         5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempOutletTemp", "SignalMonitorStateLow", 7106,
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempOutletTemp", "SignalMonitorStateLow", 7106,
         5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempOutletTemp", "SignalMonitorStateAlarm",
-        7111, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempOutletTemp", "SignalMonitorStateActive",
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempOutletTemp", "SignalMonitorStateAlarm", 7111,
+        5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadInletTempOutletTemp", "SignalMonitorStateActive",
         7116, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadOutletTempAmbientTemp", "SignalMonitorStateHigh",
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadOutletTempAmbientTemp", "SignalMonitorStateHigh",
         7121, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadOutletTempAmbientTemp", "SignalMonitorStateLow",
-        7126, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadOutletTempAmbientTemp", "SignalMonitorStateAlarm",
-        7131, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadOutletTempAmbientTemp", "SignalMonitorStateActive",
-        7136, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadRefrigTempAmbientTemp", "SignalMonitorStateHigh",
-        7141, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadRefrigTempAmbientTemp", "SignalMonitorStateLow",
-        7146, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadRefrigTempAmbientTemp", "SignalMonitorStateAlarm",
-        7151, 5);
-    boolRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadRefrigTempAmbientTemp", "SignalMonitorStateActive",
-        7156, 5);
-    boolRun("HydroPad/Features/PadSplitWetting/PadSplitWettingSection[s]/PadWaterFlowDeviation",
-        "PadWaterFlowDeviationWarnActive", 6511, 2);
-    boolRun("MotorManagement/Features/CirculationPumpMonitor/ForCoil[c]", "CirculationPumpMonitorRequested", 6513, 5);
-    boolRun("MotorManagement/Features/CirculationPumpMonitor/ForCoil[c]", "CirculationPumpMonitorEnabled", 6518, 5);
-    boolRun("MotorManagement/Features/CirculationPumpMonitor/ForCoil[c]", "CirculationPumpOperationActive", 6523, 5);
-    boolRun("MotorManagement/Features/CirculationPumpMonitor/ForCoil[c]/ForCirculationPump[p]",
-        "CirculationPumpOperationActive", 6528, 5, 1, 2, 10);
-    boolRun("MotorManagement/Features/CirculationPumpMonitor/ForCoil[c]/ForCirculationPump[p]/"
-            "StartCirculationPumpOperation",
-        "SignalActive", 6533, 5, 1, 2, 10);
-    boolRun("MotorManagement/Features/NoiseBalancer/ForFanGroup[g]", "NoiseBalancerActive", 6548, 2);
-    boolRun("MotorManagement/Regulation/ForCoil[c]/FanLock", "FanLockActive", 6971, 5);
-    boolRun("MotorManagement/Regulation/ForCoil[c]/FanLock/SwitchFanLock", "SignalActive", 6976, 5);
-    boolRun("MotorManagement/Features/AlarmCirculationPump/ForCoil[c]/ForCirculationPump[p]",
-        "AlarmCirculationPumpActive", 6981, 5, 1, 2, 10);
-    boolRun("MotorManagement/Features/AlarmCirculationPump/ForCoil[c]/ForCirculationPump[p]/StartAlarmCirculationPump",
-        "SignalActive", 6986, 5, 1, 2, 10);
-    boolRun("MotorManagement/Features/SpOffset/ForCoil[c]/LimitSpOffsetMax", "LimitSpOffsetMaxActive", 7161, 5);
-    boolRun("MotorManagement/Features/SpOffset/ForCoil[c]/LimitSpOffsetMax/SwitchLimitSpOffsetMax", "SignalActive",
-        7166, 5);
-    boolRun("MotorManagement/Regulation/ForCoil[c]/Release", "ReleaseActive", 7171, 5);
-    boolRun("MotorManagement/Regulation/ForCoil[c]/Release/SwitchRelease", "SignalActive", 7176, 5);
-    boolRun("MotorManagement/Regulation/ForCoil[c]/Setpoint[1]/SwitchSetpoint", "SignalActive", 7181, 5);
-    boolRun("MotorManagement/Features/MaintenanceRun/ForFanGroup[g]", "MaintenanceRunActive", 7186, 2);
-    boolRun("MotorManagement/Features/MaintenanceRun/ForFanGroup[g]/StartMaintenanceRun", "SignalActive", 7188, 2);
-    boolRun("MotorManagement/Features/SpOffset/ForCoil[c]", "SpOffsetActive", 7190, 5);
-    boolRun("MotorManagement/Features/Threshold/ForCoil[c]", "ThresholdActive", 7195, 5);
-    boolRun("FlowControl/Regulation/FreeCooling/ForCoil[c]", "FreeCoolingActive", 6646, 5);
-    boolRun("FlowControl/Regulation/FreeCooling/ForCoil[c]", "FreeCoolingFanLockActive", 6651, 5);
-    boolRun("FlowControl/Regulation/FreeCooling/ForCoil[c]/FreeCoolingRelease", "FreeCoolingReleaseActive", 6656, 5);
-    boolRun("FlowControl/Regulation/FreeCooling/ForCoil[c]/FreeCoolingRelease/SwitchFreeCoolingRelease", "SignalActive",
-        6661, 5);
-    boolRun("FlowControl/Features/EmcyOperation/ForFreeCoolingValve[c]", "FreeCoolingValveEmcyAlarmActive", 6666, 5);
-    boolRun("FlowControl/Features/EmcyOperation/ForFreeCoolingValve[c]", "SignalMonitorStateActive", 6671, 5);
-    boolRun("FlowControl/Features/EmcyOperation/ForFreeCoolingValve[c]", "SignalMonitorStateHigh", 6676, 5);
-    boolRun("FlowControl/Features/EmcyOperation/ForFreeCoolingValve[c]", "SignalMonitorStateLow", 6681, 5);
-    boolRun("FlowControl/Features/EmcyOperation/ForFreeCoolingValve[c]", "SignalMonitorStateAlarm", 6686, 5);
-    boolRun("FlowControl/Features/EmcyOperation/ForBypassValve[c]", "BypassValveEmcyAlarmActive", 6876, 5);
-    boolRun("FlowControl/Features/EmcyOperation/ForBypassValve[c]", "SignalMonitorStateActive", 6881, 5);
-    boolRun("FlowControl/Features/EmcyOperation/ForBypassValve[c]", "SignalMonitorStateHigh", 6886, 5);
-    boolRun("FlowControl/Features/EmcyOperation/ForBypassValve[c]", "SignalMonitorStateLow", 6891, 5);
-    boolRun("FlowControl/Features/EmcyOperation/ForBypassValve[c]", "SignalMonitorStateAlarm", 6896, 5);
-    boolRun("FlowControl/Features/EmcyOperation/ForHrcValve[c]", "HrcValveEmcyAlarmActive", 6901, 5);
-    boolRun("FlowControl/Features/EmcyOperation/ForHrcValve[c]", "SignalMonitorStateActive", 6906, 5);
-    boolRun("FlowControl/Features/EmcyOperation/ForHrcValve[c]", "SignalMonitorStateHigh", 6911, 5);
-    boolRun("FlowControl/Features/EmcyOperation/ForHrcValve[c]", "SignalMonitorStateLow", 6916, 5);
-    boolRun("FlowControl/Features/EmcyOperation/ForHrcValve[c]", "SignalMonitorStateAlarm", 6921, 5);
-    boolRun("Features/ExtDeviceMonitor", "ExtDeviceMonitorSignalActive", 6383);
-    boolRun("Features/ExtDeviceMonitor", "ExtDeviceMonitorAlarmActive", 6415);
-    boolRun("Features/ExtDeviceMonitor", "ExtDeviceMonitorWarningActive", 6447);
-    boolRun("Features/ExtDeviceMonitor/SwitchExtDeviceSignal", "SignalActive", 6479);
-    boolRun("Env/Devices/Txio8/Zpe/Uio/UioType1[k]", "SignalMonitorStateActive", 6723, 3, 20);
-    boolRun("Env/Devices/Txio8/Zpe/Uio/UioType1[k]", "SignalMonitorStateHigh", 6727, 3, 20);
-    boolRun("Env/Devices/Txio8/Zpe/Uio/UioType1[k]", "SignalMonitorStateLow", 6731, 3, 20);
-    boolRun("Env/Devices/Txio8/Zpe/Uio/UioType1[k]", "SignalMonitorStateAlarm", 6735, 3, 20);
-    boolRun("Env/Devices/Txio8/Zpe/Uio/UioType1[k]", "DigitalSignalValue", 6739, 3, 20);
-    boolRun("Env/Devices/Txio8/Zpe/Uio/UioType2[k]", "DigitalSignalValue", 6823, 2, 4);
-    boolRun("Env/Devices/Ioc/AnalogInput[k]", "SignalMonitorStateActive", 8160, 5);
-    boolRun("Env/Devices/Ioc/AnalogInput[k]", "SignalMonitorStateHigh", 8165, 5);
-    boolRun("Env/Devices/Ioc/AnalogInput[k]", "SignalMonitorStateLow", 8170, 5);
-    boolRun("Env/Devices/Ioc/AnalogInput[k]", "SignalMonitorStateAlarm", 8175, 5);
-    boolRun("Env/Devices/Ioc/DigitalInput[k]", "DigitalSignalValue", 8180, 5);
-    boolRun("Env/Devices/Ioc/DigitalOutput[k]", "DigitalSignalValue", 8185, 5);
-    boolRun("Env/Actuators/Vfd[d]", "VfdLocked", 6550, 24);
-    boolRun("Env/Actuators/Vfd[d]", "VfdErrorDriveConfiguration", 6582, 24);
-    boolRun("Env/Actuators/Vfd[d]", "VfdErrorMotorThermalContact", 6614, 24);
-    boolRun("Env/Actuators/EcFan[f]", "EcFanErrorCableBreak", 6691, 24);
-    boolRun("Env/Actuators/EcFan[f]", "EcFanAlarmActive", 7200, 24);
-    boolRun("Env/Actuators/EcFan[f]", "EcFanWarningActive", 7232, 24);
-    boolRun("Env/Actuators/EcFan[f]/Alarms", "EcFanAlarmPhase", 7264, 24);
-    boolRun("Env/Actuators/EcFan[f]/Alarms", "EcFanAlarmPowerOverheated", 7296, 24);
-    boolRun("Env/Actuators/EcFan[f]/Alarms", "EcFanAlarmCommunication", 7328, 24);
-    boolRun("Env/Actuators/EcFan[f]/Alarms", "EcFanAlarmMotorOverheated", 7360, 24);
-    boolRun("Env/Actuators/EcFan[f]/Alarms", "EcFanAlarmHall", 7392, 24);
-    boolRun("Env/Actuators/EcFan[f]/Alarms", "EcFanAlarmBlocked", 7424, 24);
-    boolRun("Env/Actuators/EcFan[f]/Alarms", "EcFanAlarmElectronicsOverheated", 7456, 24);
-    boolRun("Env/Actuators/EcFan[f]/Alarms", "EcFanAlarmDcVoltageHigh", 7488, 24);
-    boolRun("Env/Actuators/EcFan[f]/Alarms", "EcFanAlarmDcVoltageLow", 7520, 24);
-    boolRun("Env/Actuators/EcFan[f]/Alarms", "EcFanAlarmSupplyVoltageLow", 7552, 24);
-    boolRun("Env/Actuators/EcFan[f]/Alarms", "EcFanAlarmSupplyVoltageHigh", 7584, 24);
-    boolRun("Env/Actuators/EcFan[f]/Alarms", "EcFanAlarmBrake", 7616, 24);
-    boolRun("Env/Actuators/EcFan[f]/Alarms", "EcFanAlarmUnknown", 7648, 24);
-    boolRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningCurrentLimit", 7680, 24);
-    boolRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningLineImpedanceHigh", 7712, 24);
-    boolRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningPowerLimit", 7744, 24);
-    boolRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningPowerTempHigh", 7776, 24);
-    boolRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningMotorTempHigh", 7808, 24);
-    boolRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningElectronicsTempHigh", 7840, 24);
-    boolRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningDcVoltageLow", 7872, 24);
-    boolRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningBrake", 7904, 24);
-    boolRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningSpeedLow", 7936, 24);
-    boolRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningCableBreak", 7968, 24);
-    boolRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningHeatingActive", 8000, 24);
-    boolRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningDcVoltageHigh", 8032, 24);
-    boolRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningSupplyVoltageHigh", 8064, 24);
-    boolRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningSheddingActive", 8096, 24);
-    boolRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningUnknown", 8128, 24);
-    boolRun("FlowControl/Features/Diagnosis/ForCoil[c]", "OutletTempLessBypassValveTempMin", 6831, 5);
-    boolRun("FlowControl/Features/Diagnosis/ForCoil[c]", "OutletTempLessBypassValveTempMinPlusBypassValveTempHyst",
-        6836, 5);
-    boolRun("FlowControl/Features/Diagnosis/ForCoil[c]", "OutletTempLessBypassValveTempMinMinusBypassValveTempHyst",
-        6841, 5);
-    boolRun("FlowControl/Features/Diagnosis/ForCoil[c]", "InletTempLessHrcValveTempMinAndHrcRequestActive", 6846, 5);
-    boolRun("FlowControl/Features/Diagnosis/ForCoil[c]", "InletTempGreaterHrcValveTempMaxAndHrcRequestActive", 6851, 5);
-    boolRun("FlowControl/Features/Diagnosis/ForCoil[c]", "InletTempGreaterHrcSystemAlarmTempMaxAndHrcRequestActive",
-        6856, 5);
-    boolRun("FlowControl/Features/Diagnosis/ForCoil[c]", "InletTempGreaterHrcValveTempMaxMinusHrcValveTempHyst", 6861,
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadOutletTempAmbientTemp", "SignalMonitorStateLow", 7126,
         5);
-    boolRun("FlowControl/Features/Diagnosis/ForCoil[c]", "InletTempLessHrcValveTempMin", 6866, 5);
-    boolRun("FlowControl/Features/Diagnosis/ForCoil[c]", "InletTempGreaterHrcValveTempMax", 6871, 5);
-    boolRun("FlowControl/Features/HrcSystem/ForCoil[c]", "HrcSystemAlarmTempMaxActive", 6926, 5);
-    boolRun("FlowControl/Features/HrcSystem/ForCoil[c]", "HrcSystemAlarmStopTimeActive", 6931, 5);
-    boolRun("FlowControl/Features/HrcSystem/ForCoil[c]", "HrcSystemStartupTimeActive", 6936, 5);
-    boolRun("FlowControl/Regulation/ForBypassValve[c]/LimitBypassValvePosMax", "LimitBypassValvePosMaxActive", 6941, 5);
-    boolRun("FlowControl/Regulation/ForBypassValve[c]/LimitBypassValvePosMax/SwitchLimitBypassValvePosMax",
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadOutletTempAmbientTemp", "SignalMonitorStateAlarm",
+        7131, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadOutletTempAmbientTemp", "SignalMonitorStateActive",
+        7136, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadRefrigTempAmbientTemp", "SignalMonitorStateHigh",
+        7141, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadRefrigTempAmbientTemp", "SignalMonitorStateLow", 7146,
+        5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadRefrigTempAmbientTemp", "SignalMonitorStateAlarm",
+        7151, 5);
+    addRun("MotorManagement/Features/Monitors/ForCoil[c]/ForSpreadRefrigTempAmbientTemp", "SignalMonitorStateActive",
+        7156, 5);
+    addRun("HydroPad/Features/PadSplitWetting/PadSplitWettingSection[s]/PadWaterFlowDeviation",
+        "PadWaterFlowDeviationWarnActive", 6511, 2);
+    addRun("MotorManagement/Features/CirculationPumpMonitor/ForCoil[c]", "CirculationPumpMonitorRequested", 6513, 5);
+    addRun("MotorManagement/Features/CirculationPumpMonitor/ForCoil[c]", "CirculationPumpMonitorEnabled", 6518, 5);
+    addRun("MotorManagement/Features/CirculationPumpMonitor/ForCoil[c]", "CirculationPumpOperationActive", 6523, 5);
+    addRun("MotorManagement/Features/CirculationPumpMonitor/ForCoil[c]/ForCirculationPump[p]",
+        "CirculationPumpOperationActive", 6528, 5, 1, 2, 10);
+    addRun("MotorManagement/Features/CirculationPumpMonitor/ForCoil[c]/ForCirculationPump[p]/"
+           "StartCirculationPumpOperation",
+        "SignalActive", 6533, 5, 1, 2, 10);
+    addRun("MotorManagement/Features/NoiseBalancer/ForFanGroup[g]", "NoiseBalancerActive", 6548, 2);
+    addRun("MotorManagement/Regulation/ForCoil[c]/FanLock", "FanLockActive", 6971, 5);
+    addRun("MotorManagement/Regulation/ForCoil[c]/FanLock/SwitchFanLock", "SignalActive", 6976, 5);
+    addRun("MotorManagement/Features/AlarmCirculationPump/ForCoil[c]/ForCirculationPump[p]",
+        "AlarmCirculationPumpActive", 6981, 5, 1, 2, 10);
+    addRun("MotorManagement/Features/AlarmCirculationPump/ForCoil[c]/ForCirculationPump[p]/StartAlarmCirculationPump",
+        "SignalActive", 6986, 5, 1, 2, 10);
+    addRun("MotorManagement/Features/SpOffset/ForCoil[c]/LimitSpOffsetMax", "LimitSpOffsetMaxActive", 7161, 5);
+    addRun("MotorManagement/Features/SpOffset/ForCoil[c]/LimitSpOffsetMax/SwitchLimitSpOffsetMax", "SignalActive", 7166,
+        5);
+    addRun("MotorManagement/Regulation/ForCoil[c]/Release", "ReleaseActive", 7171, 5);
+    addRun("MotorManagement/Regulation/ForCoil[c]/Release/SwitchRelease", "SignalActive", 7176, 5);
+    addRun("MotorManagement/Regulation/ForCoil[c]/Setpoint[1]/SwitchSetpoint", "SignalActive", 7181, 5);
+    addRun("MotorManagement/Features/MaintenanceRun/ForFanGroup[g]", "MaintenanceRunActive", 7186, 2);
+    addRun("MotorManagement/Features/MaintenanceRun/ForFanGroup[g]/StartMaintenanceRun", "SignalActive", 7188, 2);
+    addRun("MotorManagement/Features/SpOffset/ForCoil[c]", "SpOffsetActive", 7190, 5);
+    addRun("MotorManagement/Features/Threshold/ForCoil[c]", "ThresholdActive", 7195, 5);
+    addRun("FlowControl/Regulation/FreeCooling/ForCoil[c]", "FreeCoolingActive", 6646, 5);
+    addRun("FlowControl/Regulation/FreeCooling/ForCoil[c]", "FreeCoolingFanLockActive", 6651, 5);
+    addRun("FlowControl/Regulation/FreeCooling/ForCoil[c]/FreeCoolingRelease", "FreeCoolingReleaseActive", 6656, 5);
+    addRun("FlowControl/Regulation/FreeCooling/ForCoil[c]/FreeCoolingRelease/SwitchFreeCoolingRelease", "SignalActive",
+        6661, 5);
+    addRun("FlowControl/Features/EmcyOperation/ForFreeCoolingValve[c]", "FreeCoolingValveEmcyAlarmActive", 6666, 5);
+    addRun("FlowControl/Features/EmcyOperation/ForFreeCoolingValve[c]", "SignalMonitorStateActive", 6671, 5);
+    addRun("FlowControl/Features/EmcyOperation/ForFreeCoolingValve[c]", "SignalMonitorStateHigh", 6676, 5);
+    addRun("FlowControl/Features/EmcyOperation/ForFreeCoolingValve[c]", "SignalMonitorStateLow", 6681, 5);
+    addRun("FlowControl/Features/EmcyOperation/ForFreeCoolingValve[c]", "SignalMonitorStateAlarm", 6686, 5);
+    addRun("FlowControl/Features/EmcyOperation/ForBypassValve[c]", "BypassValveEmcyAlarmActive", 6876, 5);
+    addRun("FlowControl/Features/EmcyOperation/ForBypassValve[c]", "SignalMonitorStateActive", 6881, 5);
+    addRun("FlowControl/Features/EmcyOperation/ForBypassValve[c]", "SignalMonitorStateHigh", 6886, 5);
+    addRun("FlowControl/Features/EmcyOperation/ForBypassValve[c]", "SignalMonitorStateLow", 6891, 5);
+    addRun("FlowControl/Features/EmcyOperation/ForBypassValve[c]", "SignalMonitorStateAlarm", 6896, 5);
+    addRun("FlowControl/Features/EmcyOperation/ForHrcValve[c]", "HrcValveEmcyAlarmActive", 6901, 5);
+    addRun("FlowControl/Features/EmcyOperation/ForHrcValve[c]", "SignalMonitorStateActive", 6906, 5);
+    addRun("FlowControl/Features/EmcyOperation/ForHrcValve[c]", "SignalMonitorStateHigh", 6911, 5);
+    addRun("FlowControl/Features/EmcyOperation/ForHrcValve[c]", "SignalMonitorStateLow", 6916, 5);
+    addRun("FlowControl/Features/EmcyOperation/ForHrcValve[c]", "SignalMonitorStateAlarm", 6921, 5);
+    addRun("Features/ExtDeviceMonitor", "ExtDeviceMonitorSignalActive", 6383);
+    addRun("Features/ExtDeviceMonitor", "ExtDeviceMonitorAlarmActive", 6415);
+    addRun("Features/ExtDeviceMonitor", "ExtDeviceMonitorWarningActive", 6447);
+    addRun("Features/ExtDeviceMonitor/SwitchExtDeviceSignal", "SignalActive", 6479);
+    addRun("Env/Devices/Txio8/Zpe/Uio/UioType1[k]", "SignalMonitorStateActive", 6723, 3, 20);
+    addRun("Env/Devices/Txio8/Zpe/Uio/UioType1[k]", "SignalMonitorStateHigh", 6727, 3, 20);
+    addRun("Env/Devices/Txio8/Zpe/Uio/UioType1[k]", "SignalMonitorStateLow", 6731, 3, 20);
+    addRun("Env/Devices/Txio8/Zpe/Uio/UioType1[k]", "SignalMonitorStateAlarm", 6735, 3, 20);
+    addRun("Env/Devices/Txio8/Zpe/Uio/UioType1[k]", "DigitalSignalValue", 6739, 3, 20);
+    addRun("Env/Devices/Txio8/Zpe/Uio/UioType2[k]", "DigitalSignalValue", 6823, 2, 4);
+    addRun("Env/Devices/Ioc/AnalogInput[k]", "SignalMonitorStateActive", 8160, 5);
+    addRun("Env/Devices/Ioc/AnalogInput[k]", "SignalMonitorStateHigh", 8165, 5);
+    addRun("Env/Devices/Ioc/AnalogInput[k]", "SignalMonitorStateLow", 8170, 5);
+    addRun("Env/Devices/Ioc/AnalogInput[k]", "SignalMonitorStateAlarm", 8175, 5);
+    addRun("Env/Devices/Ioc/DigitalInput[k]", "DigitalSignalValue", 8180, 5);
+    addRun("Env/Devices/Ioc/DigitalOutput[k]", "DigitalSignalValue", 8185, 5);
+    addRun("Env/Actuators/Vfd[d]", "VfdLocked", 6550, 24);
+    addRun("Env/Actuators/Vfd[d]", "VfdErrorDriveConfiguration", 6582, 24);
+    addRun("Env/Actuators/Vfd[d]", "VfdErrorMotorThermalContact", 6614, 24);
+    addRun("Env/Actuators/EcFan[f]", "EcFanErrorCableBreak", 6691, 24);
+    addRun("Env/Actuators/EcFan[f]", "EcFanAlarmActive", 7200, 24);
+    addRun("Env/Actuators/EcFan[f]", "EcFanWarningActive", 7232, 24);
+    addRun("Env/Actuators/EcFan[f]/Alarms", "EcFanAlarmPhase", 7264, 24);
+    addRun("Env/Actuators/EcFan[f]/Alarms", "EcFanAlarmPowerOverheated", 7296, 24);
+    addRun("Env/Actuators/EcFan[f]/Alarms", "EcFanAlarmCommunication", 7328, 24);
+    addRun("Env/Actuators/EcFan[f]/Alarms", "EcFanAlarmMotorOverheated", 7360, 24);
+    addRun("Env/Actuators/EcFan[f]/Alarms", "EcFanAlarmHall", 7392, 24);
+    addRun("Env/Actuators/EcFan[f]/Alarms", "EcFanAlarmBlocked", 7424, 24);
+    addRun("Env/Actuators/EcFan[f]/Alarms", "EcFanAlarmElectronicsOverheated", 7456, 24);
+    addRun("Env/Actuators/EcFan[f]/Alarms", "EcFanAlarmDcVoltageHigh", 7488, 24);
+    addRun("Env/Actuators/EcFan[f]/Alarms", "EcFanAlarmDcVoltageLow", 7520, 24);
+    addRun("Env/Actuators/EcFan[f]/Alarms", "EcFanAlarmSupplyVoltageLow", 7552, 24);
+    addRun("Env/Actuators/EcFan[f]/Alarms", "EcFanAlarmSupplyVoltageHigh", 7584, 24);
+    addRun("Env/Actuators/EcFan[f]/Alarms", "EcFanAlarmBrake", 7616, 24);
+    addRun("Env/Actuators/EcFan[f]/Alarms", "EcFanAlarmUnknown", 7648, 24);
+    addRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningCurrentLimit", 7680, 24);
+    addRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningLineImpedanceHigh", 7712, 24);
+    addRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningPowerLimit", 7744, 24);
+    addRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningPowerTempHigh", 7776, 24);
+    addRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningMotorTempHigh", 7808, 24);
+    addRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningElectronicsTempHigh", 7840, 24);
+    addRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningDcVoltageLow", 7872, 24);
+    addRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningBrake", 7904, 24);
+    addRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningSpeedLow", 7936, 24);
+    addRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningCableBreak", 7968, 24);
+    addRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningHeatingActive", 8000, 24);
+    addRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningDcVoltageHigh", 8032, 24);
+    addRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningSupplyVoltageHigh", 8064, 24);
+    addRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningSheddingActive", 8096, 24);
+    addRun("Env/Actuators/EcFan[f]/Warnings", "EcFanWarningUnknown", 8128, 24);
+    addRun("FlowControl/Features/Diagnosis/ForCoil[c]", "OutletTempLessBypassValveTempMin", 6831, 5);
+    addRun("FlowControl/Features/Diagnosis/ForCoil[c]", "OutletTempLessBypassValveTempMinPlusBypassValveTempHyst", 6836,
+        5);
+    addRun("FlowControl/Features/Diagnosis/ForCoil[c]", "OutletTempLessBypassValveTempMinMinusBypassValveTempHyst",
+        6841, 5);
+    addRun("FlowControl/Features/Diagnosis/ForCoil[c]", "InletTempLessHrcValveTempMinAndHrcRequestActive", 6846, 5);
+    addRun("FlowControl/Features/Diagnosis/ForCoil[c]", "InletTempGreaterHrcValveTempMaxAndHrcRequestActive", 6851, 5);
+    addRun("FlowControl/Features/Diagnosis/ForCoil[c]", "InletTempGreaterHrcSystemAlarmTempMaxAndHrcRequestActive",
+        6856, 5);
+    addRun("FlowControl/Features/Diagnosis/ForCoil[c]", "InletTempGreaterHrcValveTempMaxMinusHrcValveTempHyst", 6861,
+        5);
+    addRun("FlowControl/Features/Diagnosis/ForCoil[c]", "InletTempLessHrcValveTempMin", 6866, 5);
+    addRun("FlowControl/Features/Diagnosis/ForCoil[c]", "InletTempGreaterHrcValveTempMax", 6871, 5);
+    addRun("FlowControl/Features/HrcSystem/ForCoil[c]", "HrcSystemAlarmTempMaxActive", 6926, 5);
+    addRun("FlowControl/Features/HrcSystem/ForCoil[c]", "HrcSystemAlarmStopTimeActive", 6931, 5);
+    addRun("FlowControl/Features/HrcSystem/ForCoil[c]", "HrcSystemStartupTimeActive", 6936, 5);
+    addRun("FlowControl/Regulation/ForBypassValve[c]/LimitBypassValvePosMax", "LimitBypassValvePosMaxActive", 6941, 5);
+    addRun("FlowControl/Regulation/ForBypassValve[c]/LimitBypassValvePosMax/SwitchLimitBypassValvePosMax",
         "SignalActive", 6946, 5);
-    boolRun("FlowControl/Regulation/HrcOperation/ForCoil[c]", "HrcReleaseActive", 6951, 5);
-    boolRun("FlowControl/Regulation/HrcOperation/ForCoil[c]", "HrcFanLockActive", 6956, 5);
-    boolRun("FlowControl/Regulation/HrcOperation/ForCoil[c]/HrcRequest", "HrcRequestActive", 6961, 5);
-    boolRun("FlowControl/Regulation/HrcOperation/ForCoil[c]/HrcRequest/SwitchHrcRequest", "SignalActive", 6966, 5);
+    addRun("FlowControl/Regulation/HrcOperation/ForCoil[c]", "HrcReleaseActive", 6951, 5);
+    addRun("FlowControl/Regulation/HrcOperation/ForCoil[c]", "HrcFanLockActive", 6956, 5);
+    addRun("FlowControl/Regulation/HrcOperation/ForCoil[c]/HrcRequest", "HrcRequestActive", 6961, 5);
+    addRun("FlowControl/Regulation/HrcOperation/ForCoil[c]/HrcRequest/SwitchHrcRequest", "SignalActive", 6966, 5);
 }
 
 // A discrete input follows the state it is bound to, and that one only.
@@ -755,6 +783,74 @@ void TestNextRegisterTables::discreteInputRuns()
     NextStorage::TableSet tables;
     tables.discreteInputs = NextStorage::DiscreteInputs;
     checkBoolRun(tables, QModbusDataUnit::DiscreteInputs);
+}
+
+// The enumeration holding registers, one register each.
+void TestNextRegisterTables::enumHoldingRuns_data()
+{
+    addRunColumns();
+    addRun("Communication@0/Modbus@0", "ModbusMapping", 0);
+    addRun("Communication@0/Modbus@0/StandardMode@0", "UnitSystem", 1);
+    addRun("Communication@0/Modbus@0/StandardMode@0", "ModbusDataFormat", 2);
+    addRun("Communication@0/Modbus@0/ModbusRtu@0", "ModbusRtuBaudrate", 257);
+    addRun("Communication@0/Modbus@0/ModbusRtu@0", "ModbusRtuFraming", 258);
+    addRun("Locale@0", "Language", 263);
+    addRun("Locale@0", "UnitSystem", 264);
+    addRun("HeatExchanger@0/Fans@0", "FanLayout", 277);
+    addRun("HeatExchanger@0/Fans@0", "FanCombination", 278);
+    addRun("MotorManagement@0/Features@0/Bypass@0", "BypassFanMode", 287);
+    addRun("MotorManagement@0/Regulation@0", "OperatingMode", 305);
+    addRun("MotorManagement@0/Regulation@0/ReglMode@0", "ReglMode", 306);
+    addRun("System@0", "StartupPostProcess", 315);
+    addRun("FlowControl@0/Regulation@0/HrcOperation@0", "HrcControlMode", 318);
+    addRun("HeatExchanger@0/Fans@0", "FanDriveType", 319);
+    addRun("HeatExchanger@0/PadWaterMeter@0", "PadWaterMeterImpulseUnit", 322);
+    addRun("Communication@0/Modbus@0", "ModbusWatchdogMode", 335);
+    addRun("HeatExchanger@0/BasinInletWaterMeter@0", "BasinInletWaterMeterImpulseUnit", 339);
+    addRun("HeatExchanger@0/BasinOutletWaterMeter@0", "BasinOutletWaterMeterImpulseUnit", 341);
+    addRun("HydroPad@0/Features@0/PadSurge@0", "PadSurgeWaterFlowMode", 351);
+    addRun("Features@0/ExtDeviceMonitor@0", "ExtDeviceMonitorDeviceType", 3398);
+    addRun("MotorManagement@0/Features@0/CirculationPumpMonitor@0/ForCoil@k", "TwinPumpConnectionType", 3463, 5);
+    addRun("Env@0/Devices@0/Txio8@0/Zpe@0/Uio@0/UioType1@k", "UioType1Profile", 3555, 3, 8);
+    addRun("FlowControl@0/Regulation@0/HrcOperation@0/ForCoil@k", "HrcSetpointMode", 3579, 5);
+    addRun("FlowControl@0/Regulation@0/HrcOperation@0/ForCoil@k", "HrcControlWorkingDirection", 3584, 5);
+    addRun("Env@0/Devices@0/Txio8@0/Zpe@0/Uio@0/UioType2@k", "UioType2Profile", 3614, 2, 12);
+    addRun("MotorManagement@0/Features@0/Lcmm@0/ForFanGroup@k", "LcmmFanColumnMode", 3866, 2);
+    addRun("MotorManagement@0/Features@0/SpOffset@0/ForCoil@k", "SpOffsetMode", 3886, 5);
+    addRun("Env@0/Devices@0/Ioc@0/AnalogInput@k", "AnalogInputProfile", 3896, 5);
+    addRun("Env@0/Devices@0/Ioc@0/AnalogOutput@k", "AnalogOutputProfile", 3901, 2);
+    addRun("HeatExchanger@0/Coils@0/Coil@k", "Refrigerant", 3910, 5);
+    addRun("HeatExchanger@0/Coils@0/Coil@k", "HeatExchanger", 3915, 5);
+    addRun("System@0/Network@0/Eth@k/Ip4@0", "Ip4ConfigMode", 3950, 2);
+    addRun("System@0/Network@0/Eth@k/Ip6@0", "Ip6ConfigMode", 3976, 2);
+}
+
+void TestNextRegisterTables::enumHoldingRuns()
+{
+    NextStorage::TableSet tables;
+    tables.holdingRegistersEnumType = NextStorage::HoldingRegistersEnumType;
+    checkEnumRun(tables, QModbusDataUnit::HoldingRegisters);
+}
+
+// The enumeration input registers.
+void TestNextRegisterTables::enumInputRuns_data()
+{
+    addRunColumns();
+    addRun("System@0", "TavoSystemVariant", 1);
+    addRun("MotorManagement@0/Regulation@0/ReglMode@0", "CurrentReglMode", 305);
+    addRun("System@0/PasswordProtection@0", "PasswordProtectionSecurityLevelStatus", 314);
+    addRun("Env@0/Devices@0/Txio8@0/Zpe@0", "ZpePlugAndPlayId", 3565);
+    addRun("MotorManagement@0/Regulation@0/ForFan@k", "FanRotationDirection", 3873, 24);
+    addRun("HeatExchanger@0/Coils@0/Coil@k", "MediumDimension", 4001, 5);
+    addRun("System@0/Network@0/Eth@k", "NetworkErrorState", 4018, 2);
+    addRun("System@0/SystemResetEvent@0", "SystemResetEvent", 33029);
+}
+
+void TestNextRegisterTables::enumInputRuns()
+{
+    NextStorage::TableSet tables;
+    tables.inputRegistersEnumType = NextStorage::InputRegistersEnumType;
+    checkEnumRun(tables, QModbusDataUnit::InputRegisters);
 }
 
 // The integer holding registers, each run at its first address plus the step per instance.
