@@ -6,13 +6,16 @@
 #include "data/tree/node/Node.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Int64Param.h"
+#include "data/tree/param/NodeParam.h"
 #include "data/tree/point/BoolDataPoint.h"
 #include "data/tree/point/EnumDataPoint.h"
 #include "data/tree/point/Float64DataPoint.h"
 #include "data/tree/point/Int64DataPoint.h"
 #include "data/tree/point/RegisterConverters.h"
 #include "lib/units/UnitHelper.h"
+#include "maps/next/DataUnit.h"
 #include "maps/next/NextStorage.h"
+#include "maps/next/SourceRegistry.h"
 #include "net/modbus/ModbusStorage.h"
 #include "net/modbus/ModbusTcpServerImpl.h"
 #include "support/TablePath.h"
@@ -30,7 +33,9 @@
 using namespace Data::Tree;
 using Net::Modbus::ModbusStorage;
 using Net::Modbus::ModbusTcpServerImpl;
+using Net::Modbus::Next::DataUnit;
 using Net::Modbus::Next::NextStorage;
+using Net::Modbus::Next::SourceRegistry;
 using TestSupport::tablePath;
 using NextMapAccess::Registers;
 using NextMapAccess::float32Registers;
@@ -122,6 +127,8 @@ private slots:
     void enumHoldingRuns();
     void enumInputRuns_data();
     void enumInputRuns();
+    void nodeHoldingRuns_data();
+    void nodeHoldingRuns();
     void int64HoldingRuns_data();
     void int64HoldingRuns();
     void int64InputRuns_data();
@@ -303,6 +310,26 @@ QTestData &addRun(const char *path, const char *paramClass, int first, int count
         << count * secondCount << count;
 }
 
+// A registry of the node-selection registers.
+using Registry = const SourceRegistry &(*)();
+
+void addNodeRunColumns()
+{
+    addRunColumns();
+    QTest::addColumn<Registry>("registry");
+}
+
+void nodeRun(const char *path, const char *paramClass, Registry registry, int first, int count = 1, int step = 1)
+{
+    addRun(path, paramClass, first, count, step) << registry;
+}
+
+// The key at a position of a registry, counted round.
+int keyAt(const SourceRegistry &registry, int position)
+{
+    return std::next(registry.begin(), position % registry.size())->first;
+}
+
 void addInt64RunColumns()
 {
     addRunColumns();
@@ -316,6 +343,8 @@ void int64Run(const char *path, const char *paramClass, bool twoRegisters, int f
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Registry)
 
 void TestNextRegisterTables::coilRuns_data()
 {
@@ -851,6 +880,133 @@ void TestNextRegisterTables::enumInputRuns()
     NextStorage::TableSet tables;
     tables.inputRegistersEnumType = NextStorage::InputRegistersEnumType;
     checkEnumRun(tables, QModbusDataUnit::InputRegisters);
+}
+
+// The node selections, each run with the registry of its choices.
+void TestNextRegisterTables::nodeHoldingRuns_data()
+{
+    using namespace Net::Modbus::Next;
+    addNodeRunColumns();
+    nodeRun("HeatExchanger@0/AmbientHumidity@0", "HumiditySrc", humiditySensorRegistry, 271);
+    nodeRun("HeatExchanger@0/AmbientTemp@0", "TempSrc", tempSensorRegistry, 272);
+    nodeRun("MotorManagement@0/Features@0/InverseRun@0/StartInverseRun@0", "DigitalInputSrc",
+        digitalInputSourceRegistry, 296);
+    nodeRun("MotorManagement@0/Features@0/ManualMode@0/StartManualMode@0", "DigitalInputSrc",
+        digitalInputSourceRegistry, 297);
+    nodeRun("MotorManagement@0/Features@0/NightSetback@0/StartNightSetback@0", "DigitalInputSrc",
+        digitalInputSourceRegistry, 304);
+    nodeRun("MotorManagement@0/Regulation@0/ReglMode@0/SwitchHeatReglMode@0", "DigitalInputSrc",
+        digitalInputSourceRegistry, 307);
+    nodeRun("MotorManagement@0/Features@0/Slcmm@0/SwitchSlcmmRelease@0", "DigitalInputSrc", digitalInputSourceRegistry,
+        317);
+    nodeRun("MotorManagement@0/Features@0/AnalogFanDrive@0/StartExtFanAlarm@0", "DigitalInputSrc",
+        digitalInputSourceRegistry, 320);
+    nodeRun("MotorManagement@0/Features@0/AnalogFanDrive@0/StartExtFanDriveAlarm@0", "DigitalInputSrc",
+        digitalInputSourceRegistry, 321);
+    nodeRun("HeatExchanger@0/PadWaterMeter@0", "ImpulseSrc", digitalInputSourceRegistry2, 323);
+    nodeRun("HydroPad@0/Features@0/PadExtDrain@0/StartPadExtDrain@0", "DigitalInputSrc", digitalInputSourceRegistry,
+        327);
+    nodeRun("HydroPad@0/Regulation@0", "PadFanCvSrc", fanCvSignalRegistry2, 331);
+    nodeRun("HydroPad@0/Regulation@0/PadRelease@0/SwitchPadRelease@0", "DigitalInputSrc", digitalInputSourceRegistry,
+        332);
+    nodeRun("HydroPad@0/Regulation@0/PadWaterFlowSp@0/PadFullLoad@0/PadFullLoadRelease@0/SwitchPadFullLoadRelease@0",
+        "DigitalInputSrc", digitalInputSourceRegistry, 334);
+    nodeRun("HeatExchanger@0/BasinConductivity@0", "ConductivitySrc", conductivitySensorRegistry, 337);
+    nodeRun("HeatExchanger@0/BasinInletWaterMeter@0", "ImpulseSrc", digitalInputSourceRegistry2, 338);
+    nodeRun("HeatExchanger@0/BasinOutletWaterMeter@0", "ImpulseSrc", digitalInputSourceRegistry2, 340);
+    nodeRun("AutomaticPurge@0/Features@0/PurgeExtDrain@0/SwitchPurgeExtDrain@0", "DigitalInputSrc",
+        digitalInputSourceRegistry, 345);
+    nodeRun("AutomaticPurge@0/Regulation@0/PurgeRelease@0/SwitchPurgeRelease@0", "DigitalInputSrc",
+        digitalInputSourceRegistry, 350);
+    nodeRun("Features@0/ExtDeviceMonitor@0/SwitchExtDeviceSignal@0", "DigitalInputSrc", digitalInputSourceRegistry,
+        3430);
+    nodeRun("HydroPad@0/Features@0/PadSplitWetting@0/PadSplitWettingSection@1/PadWaterMeter@0", "ImpulseSrc",
+        digitalInputSourceRegistry2, 3462);
+    nodeRun("MotorManagement@0/Features@0/CirculationPumpMonitor@0/ForCoil@k/ForCirculationPump@0/"
+            "StartCirculationPumpOperation@0",
+        "DigitalInputSrc", digitalInputSourceRegistry, 3493, 5);
+    nodeRun("MotorManagement@0/Features@0/CirculationPumpMonitor@0/ForCoil@k/ForCirculationPump@1/"
+            "StartCirculationPumpOperation@0",
+        "DigitalInputSrc", digitalInputSourceRegistry, 3498, 5);
+    nodeRun("FlowControl@0/Regulation@0/HrcOperation@0/ForCoil@k", "HrcTempSpSrc", tempSpSignalRegistry2, 3503, 5);
+    nodeRun("FlowControl@0/Regulation@0/FreeCooling@0/ForCoil@k/FreeCoolingRelease@0/SwitchFreeCoolingRelease@0",
+        "DigitalInputSrc", digitalInputSourceRegistry, 3540, 5);
+    nodeRun("FlowControl@0/Regulation@0/FreeCooling@0/ForCoil@k/MasterFreeCoolingValveCv@0/FreeCoolingValveCvSignal@0",
+        "AnalogInputSrc", analogInputSourceRegistry, 3545, 5);
+    nodeRun("Env@0/Devices@0/Txio8@0/Zpe@0/Uio@0/UioType1@k", "DigitalSignalSrc", digitalSignalSourceRegistry, 3559, 3,
+        8);
+    nodeRun("HeatExchanger@0/Coils@0/Coil@k/HrcAdvancedControlTemp@0", "TempSrc", tempSensorRegistry, 3609, 5);
+    nodeRun("Env@0/Devices@0/Txio8@0/Zpe@0/Uio@0/UioType2@0", "AnalogSignalSrc", analogSignalSourceRegistry, 3618);
+    nodeRun("Env@0/Devices@0/Txio8@0/Zpe@0/Uio@0/UioType2@0", "DigitalSignalSrc", digitalSignalSourceRegistry, 3622);
+    nodeRun("Env@0/Devices@0/Txio8@0/Zpe@0/Uio@0/UioType2@1", "AnalogSignalSrc", analogSignalSourceRegistry, 3630);
+    nodeRun("Env@0/Devices@0/Txio8@0/Zpe@0/Uio@0/UioType2@1", "DigitalSignalSrc", digitalSignalSourceRegistry, 3634);
+    nodeRun("FlowControl@0/Regulation@0/ForBypassValve@k/LimitBypassValvePosMax@0/SwitchLimitBypassValvePosMax@0",
+        "LimitBypassValvePosMaxSignalSrc", hrcRequestSourceRegistry, 3663, 5);
+    nodeRun("FlowControl@0/Regulation@0/HrcOperation@0/ForCoil@k/HrcRequest@0/SwitchHrcRequest@0", "DigitalInputSrc",
+        digitalInputSourceRegistry, 3673, 5);
+    nodeRun("MotorManagement@0/Regulation@0/ForCoil@k/FanLock@0/SwitchFanLock@0", "FanLockSignalSrc",
+        digitalFanLockSourceRegistry, 3678, 5);
+    nodeRun("MotorManagement@0/Features@0/AlarmCirculationPump@0/ForCoil@k/ForCirculationPump@0/"
+            "StartAlarmCirculationPump@0",
+        "DigitalInputSrc", digitalInputSourceRegistry, 3683, 5);
+    nodeRun("MotorManagement@0/Features@0/AlarmCirculationPump@0/ForCoil@k/ForCirculationPump@1/"
+            "StartAlarmCirculationPump@0",
+        "DigitalInputSrc", digitalInputSourceRegistry, 3688, 5);
+    nodeRun("MotorManagement@0/Features@0/SpOffset@0/ForCoil@k/LimitSpOffsetMax@0/SwitchLimitSpOffsetMax@0",
+        "LimitSpOffsetMaxSignalSrc", hrcReleaseSourceRegistry, 3773, 5);
+    nodeRun("MotorManagement@0/Regulation@0/ForCoil@k/MasterFanCv@0", "FanCvSrc", fanCvSignalRegistry, 3831, 5);
+    nodeRun("MotorManagement@0/Regulation@0/ForCoil@k/Release@0/SwitchRelease@0", "DigitalInputSrc",
+        digitalInputSourceRegistry, 3836, 5);
+    nodeRun("MotorManagement@0/Regulation@0/ForCoil@k/Setpoint@0", "PressSpSrc", pressSpSignalRegistry, 3841, 5);
+    nodeRun("MotorManagement@0/Regulation@0/ForCoil@k/Setpoint@0", "TempSpSrc", tempSpSignalRegistry, 3846, 5);
+    nodeRun("MotorManagement@0/Regulation@0/ForCoil@k/Setpoint@1", "PressSpSrc", pressSpSignalRegistry, 3851, 5);
+    nodeRun("MotorManagement@0/Regulation@0/ForCoil@k/Setpoint@1", "TempSpSrc", tempSpSignalRegistry, 3856, 5);
+    nodeRun("MotorManagement@0/Regulation@0/ForCoil@k/Setpoint@1/SwitchSetpoint@0", "DigitalInputSrc",
+        digitalInputSourceRegistry, 3861, 5);
+    nodeRun("MotorManagement@0/Features@0/MaintenanceRun@0/ForFanGroup@k/StartMaintenanceRun@0", "DigitalInputSrc",
+        digitalInputSourceRegistry, 3874, 2);
+    nodeRun("MotorManagement@0/Features@0/SpOffset@0/ForCoil@k", "TempSpOffsetSrc", tempSpOffsetSignalRegistry, 3876,
+        5);
+    nodeRun("MotorManagement@0/Features@0/SpOffset@0/ForCoil@k", "PressSpOffsetSrc", pressSpOffsetSignalRegistry, 3881,
+        5);
+    nodeRun("MotorManagement@0/Features@0/SpOffset@0/ForCoil@k", "TempSpOffsetRefSrc", wetBulbTempSourceRegistry, 3891,
+        5);
+    nodeRun("Env@0/Devices@0/Ioc@0/AnalogOutput@k", "AnalogSignalSrc", analogSignalSourceRegistry, 3903, 2);
+    nodeRun("Env@0/Devices@0/Ioc@0/DigitalOutput@k", "DigitalSignalSrc", digitalSignalSourceRegistry, 3905, 5);
+    nodeRun("HeatExchanger@0/Coils@0/Coil@k/BrinePress@0", "PressSrc", pressSensorRegistry, 3920, 5);
+    nodeRun("HeatExchanger@0/Coils@0/Coil@k/InletTemp@0", "TempSrc", tempSensorRegistry, 3925, 5);
+    nodeRun("HeatExchanger@0/Coils@0/Coil@k/OutletTemp@0", "TempSrc", tempSensorRegistry, 3930, 5);
+    nodeRun("HeatExchanger@0/Coils@0/Coil@k/RefrigPress@0", "PressSrc", pressSensorRegistry, 3935, 5);
+    nodeRun("Communication@0/Modbus@0/StandardMode@0/Page@k", "PageSrc", allSensorRegistry, 3996, 100);
+}
+
+// A selection reads as the key of the selected node in the row's registry, and a key written
+// through the map selects that registry's node.
+void TestNextRegisterTables::nodeHoldingRuns()
+{
+    QFETCH(Address, address);
+    QFETCH(int, count);
+    QFETCH(Registry, registry);
+
+    NextStorage::TableSet tables;
+    tables.holdingRegistersNodeType = NextStorage::HoldingRegistersNodeType;
+    NextStorage map(m_tree->node(Paths::communicationModbusModbusTcp()), m_server, m_storage.get(), tables);
+    const auto type = QModbusDataUnit::HoldingRegisters;
+    const SourceRegistry &offered = registry();
+    for (int k = 0; k < count; ++k) {
+        const auto param = std::dynamic_pointer_cast<NodeParam>(runPoint(k));
+        QVERIFY(param);
+        const int at = address.of(k);
+        const QByteArray where = QByteArray::number(at);
+        const DataUnit *unit = map.findUnit(type, at);
+        QVERIFY2(unit && &unit->registry() == &offered, where);
+        const int shown = keyAt(offered, at);
+        QVERIFY(TestSupport::UnitTree::select(param, m_tree->node(*offered.path(shown))));
+        QVERIFY2(image(type, at, 1) == Registers { quint16(shown) }, where);
+        const int written = keyAt(offered, at + 1);
+        write(map, type, at, { quint16(written) });
+        QVERIFY2(param->content() == std::optional<int>(m_tree->node(*offered.path(written))->entryId()), where);
+    }
 }
 
 // The integer holding registers, each run at its first address plus the step per instance.
