@@ -8,10 +8,13 @@
 #include "data/tree/param/Int64Param.h"
 #include "data/tree/param/NodeParam.h"
 #include "data/tree/point/BoolDataPoint.h"
+#include "data/tree/point/DateDataPoint.h"
 #include "data/tree/point/EnumDataPoint.h"
 #include "data/tree/point/Float64DataPoint.h"
 #include "data/tree/point/Int64DataPoint.h"
 #include "data/tree/point/RegisterConverters.h"
+#include "data/tree/point/StringDataPoint.h"
+#include "data/tree/point/TimeDataPoint.h"
 #include "lib/units/UnitHelper.h"
 #include "maps/next/DataUnit.h"
 #include "maps/next/NextStorage.h"
@@ -101,6 +104,39 @@ Registers int64Registers(long long value, bool twoRegisters)
     return { quint16(value & 0xFFFF) };
 }
 
+// How a text row shows its text: UTF-8 two bytes to a register, or the numbers of an address.
+enum TextCoding { Text, Ip4, Ip6, Mac };
+
+// A text of the coding that the rows around the address do not hold, and its registers; variant
+// (1 to 255) tells two texts of one row apart.
+std::pair<QString, Registers> textValue(int coding, int registers, int address, int variant)
+{
+    const auto high = quint16(address >> 8 & 0xFF);
+    const auto low = quint16(address & 0xFF);
+    switch (coding) {
+    case Ip4:
+        return { QStringLiteral("10.%1.%2.%3").arg(high).arg(low).arg(variant), { 10, high, low, quint16(variant) } };
+    case Ip6:
+        return { QStringLiteral("fd00:0:0:0:0:0:%1:%2").arg(address, 0, 16).arg(variant, 0, 16),
+            { 0xFD00, 0, 0, 0, 0, 0, quint16(address), quint16(variant) } };
+    case Mac:
+        return { QStringLiteral("00:1A:2B:%1:%2:%3")
+                     .arg(high, 2, 16, QLatin1Char('0'))
+                     .arg(low, 2, 16, QLatin1Char('0'))
+                     .arg(variant, 2, 16, QLatin1Char('0'))
+                     .toUpper(),
+            { 0x00, 0x1A, 0x2B, high, low, quint16(variant) } };
+    default:
+        break;
+    }
+    const QString text = QStringLiteral("T%1-%2").arg(address).arg(variant);
+    const QByteArray bytes = text.toUtf8();
+    Registers values(registers, 0);
+    for (int i = 0; i < bytes.size(); ++i)
+        values[i / 2] |= quint16(quint8(bytes[i])) << (i % 2 ? 0 : 8);
+    return { text, values };
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Address)
@@ -129,6 +165,15 @@ private slots:
     void enumInputRuns();
     void nodeHoldingRuns_data();
     void nodeHoldingRuns();
+    void stringHoldingRuns_data();
+    void stringHoldingRuns();
+    void stringInputRuns_data();
+    void stringInputRuns();
+    void timeHoldingRuns_data();
+    void timeHoldingRuns();
+    void timeInputRuns_data();
+    void timeInputRuns();
+    void dates();
     void int64HoldingRuns_data();
     void int64HoldingRuns();
     void int64InputRuns_data();
@@ -144,6 +189,8 @@ private:
     void checkBoolRun(const NextStorage::TableSet &tables, QModbusDataUnit::RegisterType type);
     void checkInt64Run(const NextStorage::TableSet &tables, QModbusDataUnit::RegisterType type);
     void checkEnumRun(const NextStorage::TableSet &tables, QModbusDataUnit::RegisterType type);
+    void checkTextRun(const NextStorage::TableSet &tables, QModbusDataUnit::RegisterType type);
+    void checkTimeRun(const NextStorage::TableSet &tables, QModbusDataUnit::RegisterType type);
 
     std::unique_ptr<TestSupport::UnitTree> m_tree;
     std::unique_ptr<ModbusStorage> m_storage;
@@ -288,6 +335,59 @@ void TestNextRegisterTables::checkEnumRun(const NextStorage::TableSet &tables, Q
     }
 }
 
+// Each instance of the current row's run shows a text of its own in the row's coding; a holding
+// register also takes another text written through the map.
+void TestNextRegisterTables::checkTextRun(const NextStorage::TableSet &tables, QModbusDataUnit::RegisterType type)
+{
+    QFETCH(Address, address);
+    QFETCH(int, count);
+    QFETCH(int, fastest);
+    QFETCH(int, coding);
+    QFETCH(int, registers);
+
+    NextStorage map(m_tree->node(Paths::communicationModbusModbusTcp()), m_server, m_storage.get(), tables);
+    for (int k = 0; k < count; ++k) {
+        const auto point = std::dynamic_pointer_cast<StringDataPoint>(runPoint(k));
+        QVERIFY(point);
+        const int at = address.of(k, fastest);
+        const QByteArray where = QByteArray::number(at);
+        const auto [shown, shownRegisters] = textValue(coding, registers, at, 1);
+        QCOMPARE(point->setContent(shown), DataPointError::None);
+        QVERIFY2(image(type, at, registers) == shownRegisters, where);
+        if (type == QModbusDataUnit::HoldingRegisters) {
+            const auto [written, writtenRegisters] = textValue(coding, registers, at, 2);
+            write(map, type, at, writtenRegisters);
+            QVERIFY2(point->content() == std::optional<QString>(written), where);
+        }
+    }
+}
+
+// Each instance of the current row's run shows a time of day of its own as hours, minutes and
+// seconds; a holding register also takes another time written through the map.
+void TestNextRegisterTables::checkTimeRun(const NextStorage::TableSet &tables, QModbusDataUnit::RegisterType type)
+{
+    QFETCH(Address, address);
+    QFETCH(int, count);
+
+    NextStorage map(m_tree->node(Paths::communicationModbusModbusTcp()), m_server, m_storage.get(), tables);
+    for (int k = 0; k < count; ++k) {
+        const auto point = std::dynamic_pointer_cast<TimeDataPoint>(runPoint(k));
+        QVERIFY(point);
+        const int at = address.of(k);
+        const QByteArray where = QByteArray::number(at);
+        const QTime shown(at % 24, at % 60, k);
+        QCOMPARE(point->setContent(shown), DataPointError::None);
+        QVERIFY2(image(type, at, 3)
+                == (Registers { quint16(shown.hour()), quint16(shown.minute()), quint16(shown.second()) }),
+            where);
+        if (type == QModbusDataUnit::HoldingRegisters) {
+            const QTime written = shown.addSecs(3661);
+            write(map, type, at, { quint16(written.hour()), quint16(written.minute()), quint16(written.second()) });
+            QVERIFY2(point->content() == std::optional<QTime>(written), where);
+        }
+    }
+}
+
 namespace {
 
 // The columns of a run of rows: its first address and the steps and counts of its indices; the
@@ -328,6 +428,19 @@ void nodeRun(const char *path, const char *paramClass, Registry registry, int fi
 int keyAt(const SourceRegistry &registry, int position)
 {
     return std::next(registry.begin(), position % registry.size())->first;
+}
+
+void addTextRunColumns()
+{
+    addRunColumns();
+    QTest::addColumn<int>("coding");
+    QTest::addColumn<int>("registers");
+}
+
+void textRun(const char *path, const char *paramClass, TextCoding coding, int registers, int first, int count = 1,
+    int step = 1, int secondCount = 1, int secondStep = 0)
+{
+    addRun(path, paramClass, first, count, step, secondCount, secondStep) << int(coding) << registers;
 }
 
 void addInt64RunColumns()
@@ -1007,6 +1120,113 @@ void TestNextRegisterTables::nodeHoldingRuns()
         write(map, type, at, { quint16(written) });
         QVERIFY2(param->content() == std::optional<int>(m_tree->node(*offered.path(written))->entryId()), where);
     }
+}
+
+// The network addresses of the holding registers, four or eight registers each.
+void TestNextRegisterTables::stringHoldingRuns_data()
+{
+    addTextRunColumns();
+    textRun("System@0/Network@0/Eth@k/Ip4@0/Nameserver@0", "Ip4Nameserver", Ip4, 4, 3778, 2, 4);
+    textRun("System@0/Network@0/Eth@k/Ip4@0/Nameserver@1", "Ip4Nameserver", Ip4, 4, 3786, 2, 4);
+    textRun("System@0/Network@0/Eth@k/Ip6@0/Nameserver@0", "Ip6Nameserver", Ip6, 8, 3794, 2, 8);
+    textRun("System@0/Network@0/Eth@k/Ip6@0/Nameserver@1", "Ip6Nameserver", Ip6, 8, 3810, 2, 8);
+    textRun("System@0/Network@0/Eth@k/Ip4@0", "Ip4Gateway", Ip4, 4, 3940, 2, 4);
+    textRun("System@0/Network@0/Eth@k/Ip4@0", "Ip4Address", Ip4, 4, 3952, 2, 4);
+    textRun("System@0/Network@0/Eth@k/Ip6@0", "Ip6Address", Ip6, 8, 3960, 2, 8);
+    textRun("System@0/Network@0/Eth@k/Ip6@0", "Ip6Gateway", Ip6, 8, 3978, 2, 8);
+}
+
+void TestNextRegisterTables::stringHoldingRuns()
+{
+    NextStorage::TableSet tables;
+    tables.holdingRegistersStringType = NextStorage::HoldingRegistersStringType;
+    checkTextRun(tables, QModbusDataUnit::HoldingRegisters);
+}
+
+// The texts and current network addresses of the input registers.
+void TestNextRegisterTables::stringInputRuns_data()
+{
+    addTextRunColumns();
+    textRun("System", "TavoSerialNumber", Text, 16, 256);
+    textRun("System", "TavoSoftwareVersion", Text, 32, 272);
+    textRun("Env/Actuators/EcFan[i]", "EcFanSerialNumber", Text, 8, 3569, 24, 8);
+    textRun("System/Network/Eth[i]/Ip4/Nameserver[j]", "CurIp4Nameserver", Ip4, 4, 3825, 2, 4, 2, 8);
+    textRun("System/Network/Eth[i]/Ip6/Nameserver[j]", "CurIp6Nameserver", Ip6, 8, 3841, 2, 8, 2, 16);
+    textRun("System/Network/Eth[i]", "MacAddress", Mac, 6, 4006, 2, 6);
+    textRun("System/Network/Eth[i]/Ip4", "Ip4AddressActual", Ip4, 4, 4020, 2, 4);
+    textRun("System/Network/Eth[i]/Ip4", "Ip4GatewayActual", Ip4, 4, 4028, 2, 4);
+    textRun("System/Network/Eth[i]/Ip4", "CurIp4Netmask", Ip4, 4, 4038, 2, 4);
+    textRun("System/Network/Eth[i]/Ip6", "Ip6AddressActual", Ip6, 8, 4046, 2, 8);
+    textRun("System/Network/Eth[i]/Ip6", "Ip6GatewayActual", Ip6, 8, 4062, 2, 8);
+    textRun("System/Network/Eth[i]/Ip6", "CurIp6Netmask", Ip6, 8, 4080, 2, 8);
+    textRun("System/DeviceData", "DeviceDataSelectedEntryKeyContent", Text, 125, 33037);
+    textRun("System/DeviceData", "DeviceDataSelectedEntryValueContent", Text, 125, 33162);
+    textRun("MotorManagement/Features/CirculationPumpMonitor/ForCoil[i]", "CirculationPumpProductName", Text, 16, 40126,
+        5, 16);
+    textRun("MotorManagement/Features/CirculationPumpMonitor/ForCoil[i]", "CirculationPumpProductNumber", Text, 16,
+        40206, 5, 16);
+    textRun("MotorManagement/Features/CirculationPumpMonitor/ForCoil[i]", "CirculationPumpSerialNumber", Text, 16,
+        40286, 5, 16);
+}
+
+void TestNextRegisterTables::stringInputRuns()
+{
+    NextStorage::TableSet tables;
+    tables.inputRegistersStringType = NextStorage::InputRegistersStringType;
+    checkTextRun(tables, QModbusDataUnit::InputRegisters);
+}
+
+// The times of day of the holding registers, three registers each.
+void TestNextRegisterTables::timeHoldingRuns_data()
+{
+    addRunColumns();
+    addRun("System@0", "SystemTime", 268);
+    addRun("MotorManagement@0/Features@0/InverseRun@0", "InverseRunStartTime", 290);
+    addRun("MotorManagement@0/Features@0/InverseRun@0", "InverseRunStopTime", 293);
+    addRun("MotorManagement@0/Features@0/NightSetback@0", "NightSetbackStartTime", 298);
+    addRun("MotorManagement@0/Features@0/NightSetback@0", "NightSetbackStopTime", 301);
+}
+
+void TestNextRegisterTables::timeHoldingRuns()
+{
+    NextStorage::TableSet tables;
+    tables.holdingRegistersTimeType = NextStorage::HoldingRegistersTimeType;
+    checkTimeRun(tables, QModbusDataUnit::HoldingRegisters);
+}
+
+void TestNextRegisterTables::timeInputRuns_data()
+{
+    addRunColumns();
+    addRun("System/SystemResetEvent", "SystemResetEventTime", 33033);
+    addRun("MotorManagement/Features/CirculationPumpMonitor/ForCoil[i]", "GrundfosMagna3TwinPumpSwitchTime", 40381, 5,
+        3);
+}
+
+void TestNextRegisterTables::timeInputRuns()
+{
+    NextStorage::TableSet tables;
+    tables.inputRegistersTimeType = NextStorage::InputRegistersTimeType;
+    checkTimeRun(tables, QModbusDataUnit::InputRegisters);
+}
+
+// The two date tables, one row each: the system date a master sets at 265, and the date of the
+// last start at 33030, as year, month and day.
+void TestNextRegisterTables::dates()
+{
+    NextStorage::TableSet tables;
+    tables.holdingRegistersDateType = NextStorage::HoldingRegistersDateType;
+    tables.inputRegistersDateType = NextStorage::InputRegistersDateType;
+    NextStorage map(m_tree->node(Paths::communicationModbusModbusTcp()), m_server, m_storage.get(), tables);
+    const auto systemDate = m_tree->point<DateDataPoint>(tablePath(QStringLiteral("System")), ParamClass::SystemDate);
+    const auto resetDate = m_tree->point<DateDataPoint>(tablePath(QStringLiteral("System/SystemResetEvent")),
+        ParamClass::SystemResetEventDate);
+    QVERIFY(systemDate && resetDate);
+    QCOMPARE(systemDate->setContent(QDate(2031, 4, 5)), DataPointError::None);
+    QCOMPARE(resetDate->setContent(QDate(2029, 11, 12)), DataPointError::None);
+    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, 265, 3), (Registers { 2031, 4, 5 }));
+    QCOMPARE(image(QModbusDataUnit::InputRegisters, 33030, 3), (Registers { 2029, 11, 12 }));
+    write(map, QModbusDataUnit::HoldingRegisters, 265, { 2032, 6, 7 });
+    QCOMPARE(systemDate->content(), std::optional<QDate>(QDate(2032, 6, 7)));
 }
 
 // The integer holding registers, each run at its first address plus the step per instance.
