@@ -30,4 +30,13 @@ PurePath tablePath(const QString &text, int instance, int fastest)
     return path;
 }
 
+ParamClass::Id tableParamClass(const QString &name)
+{
+    bool known = false;
+    const int id = QMetaEnum::fromType<ParamClass::Id>().keyToValue(name.toLatin1().constData(), &known);
+    if (!known)
+        qFatal("no parameter class %s", qPrintable(name));
+    return ParamClass::Id(id);
+}
+
 } // namespace TestSupport

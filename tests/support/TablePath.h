@@ -12,5 +12,8 @@ namespace TestSupport {
 // instance index of a run of rows: the path's first letter takes instance % fastest, its second
 // instance / fastest. A name that is no node class stops the test program.
 Data::Tree::PurePath tablePath(const QString &text, int instance = 0, int fastest = 1);
+// The parameter class of a key name as the tables write it ("PadFrostTemp"); an unknown name stops
+// the test program.
+Data::Tree::ParamClass::Id tableParamClass(const QString &name);
 
 } // namespace TestSupport

@@ -24,7 +24,6 @@
 #include "support/TablePath.h"
 #include "support/UnitTree.h"
 
-#include <QMetaEnum>
 #include <QTest>
 
 #include <algorithm>
@@ -39,6 +38,7 @@ using Net::Modbus::ModbusTcpServerImpl;
 using Net::Modbus::Next::DataUnit;
 using Net::Modbus::Next::NextStorage;
 using Net::Modbus::Next::SourceRegistry;
+using TestSupport::tableParamClass;
 using TestSupport::tablePath;
 using NextMapAccess::Registers;
 using NextMapAccess::float32Registers;
@@ -60,15 +60,6 @@ struct Address
 };
 
 enum Float64Flag { TwoRegisters = 1, Unsigned = 2 };
-
-ParamClass::Id paramClass(const QString &name)
-{
-    bool known = false;
-    const int id = QMetaEnum::fromType<ParamClass::Id>().keyToValue(name.toLatin1().constData(), &known);
-    if (!known)
-        qFatal("no parameter class %s", qPrintable(name));
-    return ParamClass::Id(id);
-}
 
 // A value of the 16-bit format: scaled, rounded half away from zero, in one signed or unsigned
 // register or in two registers, high half first.
@@ -252,7 +243,7 @@ std::shared_ptr<DataPoint> TestNextRegisterTables::runPoint(int k) const
     QFETCH(QString, paramClass);
     QFETCH(int, fastest);
     const auto node = m_tree->node(tablePath(path, k, fastest));
-    return node ? node->dataPoint<DataPoint>(::paramClass(paramClass)) : nullptr;
+    return node ? node->dataPoint<DataPoint>(tableParamClass(paramClass)) : nullptr;
 }
 
 // Each state of the current row's run is cleared and set in turn and left set, so that a row
