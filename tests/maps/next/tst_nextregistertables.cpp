@@ -184,6 +184,7 @@ private:
     void checkTimeRun(const NextStorage::TableSet &tables, QModbusDataUnit::RegisterType type);
 
     std::unique_ptr<TestSupport::UnitTree> m_tree;
+    QByteArray m_treeFunction;
     std::unique_ptr<ModbusStorage> m_storage;
     std::shared_ptr<ModbusTcpServerImpl> m_server;
 };
@@ -192,15 +193,19 @@ void TestNextRegisterTables::initTestCase()
 {
     registerConverters();
     qRegisterMetaType<Address>();
-    m_tree = std::make_unique<TestSupport::UnitTree>();
-    QVERIFY(m_tree->isValid());
-    // Nothing here needs to survive a crash.
-    m_tree->queryValue(QStringLiteral("PRAGMA synchronous = OFF"));
 }
 
+// One tree per table, shared by its runs: on a tree that every table has filled each step is slower.
+// Nothing here needs to survive a crash.
 void TestNextRegisterTables::init()
 {
     m_server.reset();
+    if (m_treeFunction != QTest::currentTestFunction()) {
+        m_tree = std::make_unique<TestSupport::UnitTree>();
+        QVERIFY(m_tree->isValid());
+        m_tree->queryValue(QStringLiteral("PRAGMA synchronous = OFF"));
+        m_treeFunction = QTest::currentTestFunction();
+    }
     m_storage = std::make_unique<ModbusStorage>();
     m_server = std::make_shared<ModbusTcpServerImpl>(m_storage.get());
 }
