@@ -7,6 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
 
 #include <stdexcept>
 
@@ -35,15 +39,39 @@ Data::DataStore::Folders dataStoreFolders(const QString &folder)
         dir.filePath(QStringLiteral("board-eeprom")), dir.filePath(QStringLiteral("module-eeprom"))};
 }
 
+bool changeSchema(const QTemporaryDir &dir, const QString &statement)
+{
+    const QString name = QUuid::createUuid().toString();
+    bool done = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(dir.filePath(QFileInfo(Data::DataStore::databaseFile(Data::NodeParam)).fileName()));
+        QString error;
+        if (!db.open()) {
+            error = db.lastError().text();
+        } else {
+            QSqlQuery query(db);
+            done = query.exec(statement);
+            error = query.lastError().text();
+        }
+        if (!done)
+            qWarning("schema change refused: %s: %s", qPrintable(statement), qPrintable(error));
+    }
+    QSqlDatabase::removeDatabase(name);
+    return done;
+}
+
 std::unique_ptr<Data::DataStore> makeDataStore(const QTemporaryDir &dir)
 {
     return std::make_unique<Data::DataStore>(dataStoreFolders(dir.path()));
 }
 
 std::unique_ptr<Data::DataStore> makeDataStoreCopy(const QTemporaryDir &dir, const QByteArray &boardEeprom,
-    const QByteArray &moduleEeprom)
+    const QByteArray &moduleEeprom, const QString &schemaChange)
 {
     copyDefaultDatabases(dir);
+    if (!schemaChange.isEmpty() && !changeSchema(dir, schemaChange))
+        qFatal("cannot change the schema of the data store fixture");
     const Data::DataStore::Folders folders = dataStoreFolders(dir.path());
     if (!EepromFiles::write(folders.boardEeprom, boardEeprom) || !EepromFiles::write(folders.moduleEeprom, moduleEeprom))
         qFatal("cannot write the EEPROM fixtures");

@@ -28,9 +28,9 @@ constexpr quint8 timeoutStatus = 1;
 constexpr quint8 busyStatus = 2;
 } // namespace
 
-TxioBus::TxioBus(const QByteArray &boardEeprom)
+TxioBus::TxioBus(const QByteArray &boardEeprom, const QString &schemaChange)
 {
-    store = TestSupport::makeDataStoreCopy(dir, boardEeprom);
+    store = TestSupport::makeDataStoreCopy(dir, boardEeprom, {}, schemaChange);
     slaveDevice.reset(hub.createDevice(QStringLiteral("modules")));
     slaveDevice->connectDevice();
     slaves = std::make_unique<ScriptedSdoNode>(slaveDevice.get());

@@ -34,7 +34,8 @@ struct TxioBus
     using Key = std::tuple<quint8, quint16, quint8>;
 
     // The board EEPROM (see EepromFiles) gives the store its device type and variant; none: neither.
-    explicit TxioBus(const QByteArray &boardEeprom = {});
+    // The schema change, if any, runs on the node-parameter database before the store is made.
+    explicit TxioBus(const QByteArray &boardEeprom = {}, const QString &schemaChange = {});
     ~TxioBus();
 
     static Env::Dev::Txio::Timing shortTiming();

@@ -5,6 +5,8 @@
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Float64Param.h"
 #include "data/tree/param/Int64Param.h"
+#include "data/tree/point/BoolDataPoint.h"
+#include "data/tree/point/EnumDataPoint.h"
 #include "data/tree/point/RegisterConverters.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/Float64ProcessData.h"
@@ -15,15 +17,17 @@
 #include "net/modbus/ModbusStorage.h"
 #include "net/modbus/ModbusTcpServerImpl.h"
 #include "support/LogCapture.h"
+#include "support/TablePath.h"
 #include "support/UnitTree.h"
 
-#include <QMetaEnum>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
+#include <utility>
 
 using namespace Data::Tree;
 using Net::Modbus::ModbusStorage;
@@ -38,26 +42,59 @@ constexpr int unitId = 1;
 constexpr auto Holding = QModbusDataUnit::HoldingRegisters;
 constexpr auto Input = QModbusDataUnit::InputRegisters;
 
-// A node below Server written as the tables write it: "Env/Devices/Ioc/DigitalInput[2]".
-PurePath serverPath(const QString &text)
-{
-    static const QRegularExpression item(QStringLiteral("^([A-Za-z0-9]+)(?:\\[(\\d+)\\])?$"));
-    PurePath path{PathItem::Root, NodeKey(NodeClass::Server, 0)};
-    for (const QString &token : text.split(QLatin1Char('/'))) {
-        const auto match = item.match(token);
-        bool known = false;
-        const int nodeClass = QMetaEnum::fromType<NodeClass::Id>().keyToValue(
-            match.captured(1).toLatin1().constData(), &known);
-        if (!match.hasMatch() || !known)
-            qFatal("bad path item %s", qPrintable(token));
-        path.append(NodeKey(NodeClass::Id(nodeClass), match.captured(2).toInt()));
-    }
-    return path;
-}
-
 PurePath serverPath(const NodeKeyRow *items, int count)
 {
     return extendedPath({PathItem::Root, NodeKey(NodeClass::Server, 0)}, items, count);
+}
+
+// A row of a pad-map table as the tables list it: address, class and path, and the scale of a
+// floating-point row or of an integer one whose unit the map converts (0 for the others).
+void addRowColumns()
+{
+    QTest::addColumn<int>("address");
+    QTest::addColumn<QString>("paramClass");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<double>("scale");
+}
+
+void padRow(int address, const char *paramClass, const char *path, double scale = 0)
+{
+    QTest::addRow("%d %s", address, paramClass)
+        << address << QString::fromLatin1(paramClass) << QString::fromLatin1(path) << scale;
+}
+
+// A bit of an input status word.
+void addBitRowColumns()
+{
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("bit");
+    QTest::addColumn<QString>("paramClass");
+    QTest::addColumn<QString>("path");
+}
+
+void padBitRow(int address, int bit, const char *paramClass, const char *path)
+{
+    QTest::addRow("%d.%d %s", address, bit, paramClass)
+        << address << bit << QString::fromLatin1(paramClass) << QString::fromLatin1(path);
+}
+
+// Two register values of a numeric row, different from each other and from those of the rows
+// around it, inside the limits of a parameter and not 0, which an empty value shows.
+std::pair<int, int> registerValues(const DataPoint &point, int address, double scale)
+{
+    double low = 1;
+    double high = 400;
+    if (const auto *limited = dynamic_cast<const Float64Param *>(&point)) {
+        low = std::ceil(limited->minValue() * scale);
+        high = std::floor(limited->maxValue() * scale);
+    } else if (const auto *counted = dynamic_cast<const Int64Param *>(&point)) {
+        low = double(counted->minValue());
+        high = double(counted->maxValue());
+    }
+    if (low <= 0 && high >= 1)
+        low = 1;
+    const int span = int(std::min(high, low + 399) - low) + 1;
+    return { int(low) + address % span, int(low) + (address + 1) % span };
 }
 
 } // namespace
@@ -83,15 +120,31 @@ private slots:
     void writes();
     void blockWriteOverUnmappedRegisters();
     void noServer();
+    void holdingBoolRows_data();
+    void holdingBoolRows();
+    void holdingEnumRows_data();
+    void holdingEnumRows();
+    void holdingFloat64Rows_data();
+    void holdingFloat64Rows();
+    void holdingInt64Rows_data();
+    void holdingInt64Rows();
+    void inputBitRows_data();
+    void inputBitRows();
+    void inputFloat64Rows_data();
+    void inputFloat64Rows();
+    void inputInt64Rows_data();
+    void inputInt64Rows();
     void rowsThatCannotBeBound();
 
 private:
     template<typename T>
     std::shared_ptr<T> point(const char *path, ParamClass::Id paramClass) const
     {
-        return m_tree->point<T>(serverPath(QString::fromLatin1(path)), paramClass);
+        return m_tree->point<T>(TestSupport::tablePath(QString::fromLatin1(path)), paramClass);
     }
     void setUnitSystem(int value);
+    std::shared_ptr<DataPoint> rowPoint() const;
+    void checkNumberRow(QModbusDataUnit::RegisterType type);
     quint16 image(QModbusDataUnit::RegisterType type, int address) const;
     int versionCount(ParamClass::Id paramClass) const;
 
@@ -115,7 +168,7 @@ void TestHydropadStorage::initTestCase()
     m_server->setConnectionParameter(QModbusDevice::NetworkAddressParameter, QStringLiteral("127.0.0.1"));
     m_server->setConnectionParameter(QModbusDevice::NetworkPortParameter, 0);
     QVERIFY(m_server->connectDevice());
-    const auto node = m_tree->node(serverPath(QStringLiteral("Communication/Modbus/ModbusTcp")));
+    const auto node = m_tree->node(TestSupport::tablePath(QStringLiteral("Communication/Modbus/ModbusTcp")));
     m_map = new HydropadStorage(node, m_server, m_storage.get());
     connect(m_server.get(), &QModbusServer::dataWritten, m_map.data(), &HydropadStorage::dataWritten);
     m_client = std::make_unique<LibmodbusClient>(QStringLiteral("127.0.0.1"), m_server->listeningPort(), unitId, 5000);
@@ -283,7 +336,7 @@ void TestHydropadStorage::coding()
     QFETCH(int, expected);
 
     setUnitSystem(unitSystem);
-    const auto dataPoint = m_tree->point<DataPoint>(serverPath(path), ParamClass::Id(paramClass));
+    const auto dataPoint = m_tree->point<DataPoint>(TestSupport::tablePath(path), ParamClass::Id(paramClass));
     QVERIFY(dataPoint);
     dataPoint->setVariantContent(value);
     const auto type = m_map->findUnit(Input, address) ? Input : Holding;
@@ -340,6 +393,195 @@ void TestHydropadStorage::writes()
     QCOMPARE(ambient->content(), std::optional<double>(20.0));
 }
 
+// The data point of the current row, from its "paramClass" and "path" columns.
+std::shared_ptr<DataPoint> TestHydropadStorage::rowPoint() const
+{
+    QFETCH(QString, paramClass);
+    QFETCH(QString, path);
+    return m_tree->point<DataPoint>(TestSupport::tablePath(path), TestSupport::tableParamClass(paramClass));
+}
+
+// A numeric row shows its data point's value in whole steps of its scale, under the SI unit system;
+// a holding row also takes another value written by the master.
+void TestHydropadStorage::checkNumberRow(QModbusDataUnit::RegisterType type)
+{
+    QFETCH(int, address);
+    QFETCH(double, scale);
+    setUnitSystem(Data::Enum::UnitSystem::SiUnits);
+    const auto point = rowPoint();
+    QVERIFY(point);
+    const double step = scale != 0 ? 1 / scale : 1;
+    const auto [shown, written] = registerValues(*point, address, 1 / step);
+    const auto content = [&point, step](int registerValue) {
+        const double value = registerValue * step;
+        return point->dataTypeId() == DataType::Float64Type ? QVariant(value)
+                                                            : QVariant(qlonglong(std::llround(value)));
+    };
+    point->setVariantContent(content(shown));
+    const auto read
+        = type == Holding ? m_client->readHoldingRegisters(address, 1) : m_client->readInputRegisters(address, 1);
+    QCOMPARE(read.values, Registers { quint16(shown) });
+    if (type == Holding) {
+        QVERIFY(m_client->writeRegister(address, quint16(written)).ok);
+        QCOMPARE(point->variantContent().toDouble(), content(written).toDouble());
+    }
+}
+
+// The pad map's tables against lists of their own: each row reads (and where it is a holding
+// register, writes) the data point it names, and no other.
+void TestHydropadStorage::holdingBoolRows_data()
+{
+    addRowColumns();
+    padRow(53271, "PadManualModeOn", "HydroPad/Features/ManualMode");
+    padRow(53273, "PadManualDrain", "HydroPad/Features/ManualMode");
+    padRow(53274, "PadBusExtDrain", "HydroPad/Features/PadExtDrain");
+}
+
+// A switch reads 0 and 1 as it is set, and a master's 0 clears it.
+void TestHydropadStorage::holdingBoolRows()
+{
+    QFETCH(int, address);
+    const auto point = std::dynamic_pointer_cast<BoolDataPoint>(rowPoint());
+    QVERIFY(point);
+    for (const bool value : { false, true }) {
+        QCOMPARE(point->setContent(value), DataPointError::None);
+        QCOMPARE(m_client->readHoldingRegisters(address, 1).values, Registers { quint16(value) });
+    }
+    QVERIFY(m_client->writeRegister(address, 0).ok);
+    QCOMPARE(point->content(), std::optional<bool>(false));
+}
+
+void TestHydropadStorage::holdingEnumRows_data()
+{
+    addRowColumns();
+    padRow(0, "ModbusMapping", "Communication/Modbus");
+}
+
+// The map selection reads each of its values as it is set, and is left as it was: this map
+// itself does not follow it.
+void TestHydropadStorage::holdingEnumRows()
+{
+    QFETCH(int, address);
+    const auto point = std::dynamic_pointer_cast<EnumDataPoint>(rowPoint());
+    QVERIFY(point && point->enumType());
+    const auto before = point->content();
+    for (const auto &[value, name] : point->enumType()->values()) {
+        QCOMPARE(point->setContent(value), DataPointError::None);
+        QCOMPARE(m_client->readHoldingRegisters(address, 1).values, Registers { quint16(value) });
+    }
+    QCOMPARE(point->setContent(before), DataPointError::None);
+}
+
+void TestHydropadStorage::holdingFloat64Rows_data()
+{
+    addRowColumns();
+    padRow(53252, "PadFrostTemp", "HydroPad/Regulation", 1);
+    padRow(53253, "PadWettingCondiAmbientTempMin", "HydroPad/Regulation", 1);
+    padRow(53254, "PadWettingValvePidGain", "HydroPad/Regulation/PadWettingValve", 10);
+    padRow(53255, "PadWettingValvePidTi", "HydroPad/Regulation/PadWettingValve", 1);
+    padRow(53256, "PadWettingCondiFanCvMin", "HydroPad/Regulation", 1);
+    padRow(53257, "PadWettingCondiFanCvMinOff", "HydroPad/Regulation", 1);
+    padRow(53270, "PadFullLoadCondiFanCvMin", "HydroPad/Regulation/PadWaterFlowSp/PadFullLoad", 1);
+    padRow(53272, "PadManualWettingValveCv", "HydroPad/Features/ManualMode", 1);
+}
+
+void TestHydropadStorage::holdingFloat64Rows()
+{
+    checkNumberRow(Holding);
+}
+
+void TestHydropadStorage::holdingInt64Rows_data()
+{
+    addRowColumns();
+    padRow(53248, "ModbusAddress", "Communication/Modbus/ModbusRtu");
+    padRow(53251, "PadDrainInterval", "HydroPad/Regulation");
+}
+
+void TestHydropadStorage::holdingInt64Rows()
+{
+    checkNumberRow(Holding);
+}
+
+void TestHydropadStorage::inputBitRows_data()
+{
+    addBitRowColumns();
+    padBitRow(53520, 0, "DigitalSignalValue", "Env/Devices/Ioc/DigitalInput");
+    padBitRow(53520, 1, "DigitalSignalValue", "Env/Devices/Ioc/DigitalInput[1]");
+    padBitRow(53520, 2, "DigitalSignalValue", "Env/Devices/Ioc/DigitalInput[2]");
+    padBitRow(53521, 0, "DigitalSignalValue", "Env/Devices/Ioc/DigitalOutput");
+    padBitRow(53521, 1, "DigitalSignalValue", "Env/Devices/Ioc/DigitalOutput[1]");
+    padBitRow(53521, 2, "DigitalSignalValue", "Env/Devices/Ioc/DigitalOutput[2]");
+    padBitRow(53521, 3, "DigitalSignalValue", "Env/Devices/Ioc/DigitalOutput[3]");
+    padBitRow(53538, 0, "PadWettingActive", "HydroPad/Regulation");
+    padBitRow(53538, 1, "PadDrainActive", "HydroPad/Regulation");
+    padBitRow(53538, 4, "PadManualModeActive", "HydroPad/Features/ManualMode");
+    padBitRow(53538, 6, "HydroReglWarningActive", "HydroPad/Features/Diagnosis");
+    padBitRow(53538, 7, "HydroReglAlarmActive", "HydroPad/Features/Diagnosis");
+    padBitRow(53538, 8, "SignalMonitorStateAlarm", "Env/Devices/Ioc/AnalogInput");
+    padBitRow(53538, 9, "SignalMonitorStateAlarm", "Env/Devices/Ioc/AnalogInput[1]");
+    padBitRow(53538, 10, "SignalMonitorStateAlarm", "Env/Devices/Ioc/AnalogInput[2]");
+    padBitRow(53538, 11, "SignalMonitorStateAlarm", "Env/Devices/Ioc/AnalogInput[3]");
+    padBitRow(53538, 12, "PadWaterFlowDeviationWarnActive", "HydroPad/Features/Diagnosis/PadWaterFlowDeviation");
+    padBitRow(53539, 0, "PadServiceMonitorWettingWarnActive",
+        "HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorWetting");
+    padBitRow(53539, 1, "PadServiceMonitorUptimeWarnActive",
+        "HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorUptime");
+    padBitRow(53539, 2, "PadServiceMonitorWettingPreWarnActive",
+        "HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorWetting");
+    padBitRow(53539, 2, "PadServiceMonitorUptimePreWarnActive",
+        "HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorUptime");
+}
+
+// A state sets its bit of the status word, and clears it again.
+void TestHydropadStorage::inputBitRows()
+{
+    QFETCH(int, address);
+    QFETCH(int, bit);
+    const auto point = std::dynamic_pointer_cast<BoolDataPoint>(rowPoint());
+    QVERIFY(point);
+    for (const bool value : { false, true, false }) {
+        QCOMPARE(point->setContent(value), DataPointError::None);
+        QCOMPARE(bool(m_client->readInputRegisters(address, 1).values.value(0) >> bit & 1), value);
+    }
+}
+
+void TestHydropadStorage::inputFloat64Rows_data()
+{
+    addRowColumns();
+    padRow(53522, "AnalogInputCurrent", "Env/Devices/Ioc/AnalogInput", 10);
+    padRow(53523, "AnalogInputCurrent", "Env/Devices/Ioc/AnalogInput[1]", 10);
+    padRow(53524, "AnalogInputVoltage", "Env/Devices/Ioc/AnalogInput[3]", 10);
+    padRow(53525, "TempValue", "HeatExchanger/AmbientTemp", 10);
+    padRow(53526, "HumidityValue", "HeatExchanger/AmbientHumidity", 1);
+    padRow(53528, "PadFanCv", "HydroPad/Regulation", 1);
+    padRow(53529, "AnalogOutputVoltage", "Env/Devices/Ioc/AnalogOutput", 10);
+    padRow(53530, "AnalogOutputVoltage", "Env/Devices/Ioc/AnalogOutput[1]", 10);
+    padRow(53536, "PadCurWaterFlowSp", "HydroPad/Regulation/PadWaterFlowSp", 10);
+    padRow(53537, "PadCurWaterFlowPv", "HeatExchanger/PadWaterMeter", 10);
+    padRow(53544, "PadWaterMeterConsumptionAbs", "HeatExchanger/PadWaterMeter", 1);
+    padRow(53546, "PadWaterFlowSpBase", "HydroPad/Regulation/PadWaterFlowSp", 10);
+}
+
+void TestHydropadStorage::inputFloat64Rows()
+{
+    checkNumberRow(Input);
+}
+
+void TestHydropadStorage::inputInt64Rows_data()
+{
+    addRowColumns();
+    padRow(53540, "PadServiceMonitorWettingIntervalElapsedAbs",
+        "HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorWetting");
+    // Held in seconds here, shown in whole hours.
+    padRow(53542, "PadServiceMonitorWettingIntervalElapsed",
+        "HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorWetting", 1.0 / 3600);
+}
+
+void TestHydropadStorage::inputInt64Rows()
+{
+    checkNumberRow(Input);
+}
+
 // Registers without a row between two mapped ones: the mapped ones are applied, the others keep 0.
 void TestHydropadStorage::blockWriteOverUnmappedRegisters()
 {
@@ -357,7 +599,7 @@ void TestHydropadStorage::noServer()
 {
     TestSupport::LogCapture log;
     ModbusStorage storage;
-    const auto node = m_tree->node(serverPath(QStringLiteral("Communication/Modbus/ModbusRtu")));
+    const auto node = m_tree->node(TestSupport::tablePath(QStringLiteral("Communication/Modbus/ModbusRtu")));
     HydropadStorage map(node, nullptr, &storage);
     QVERIFY(map.dataUnits().empty());
     QVERIFY(log.contains(QStringLiteral("QModbusServer is not available")));
@@ -376,13 +618,15 @@ void TestHydropadStorage::rowsThatCannotBeBound()
     TestSupport::LogCapture log;
     ModbusStorage storage;
     const auto server = std::make_shared<ModbusTcpServerImpl>(&storage);
-    HydropadStorage map(tree.node(serverPath(QStringLiteral("Communication/Modbus/ModbusTcp"))), server, &storage);
+    HydropadStorage map(tree.node(TestSupport::tablePath(QStringLiteral("Communication/Modbus/ModbusTcp"))), server,
+        &storage);
     QCOMPARE(int(map.dataUnits().size()), 48);
     QVERIFY(!map.findUnit(Holding, 53274));
     QVERIFY(log.contains(QStringLiteral("Cannot create DataPoint with")));
     QVERIFY(log.contains(QStringLiteral("The data point could not be created")));
 
-    tree.point<Float64ProcessData>(serverPath(QStringLiteral("HeatExchanger/AmbientTemp")), ParamClass::TempValue)
+    tree.point<Float64ProcessData>(TestSupport::tablePath(QStringLiteral("HeatExchanger/AmbientTemp")),
+            ParamClass::TempValue)
         ->setContent(20.0);
     quint16 value = 0;
     QVERIFY(storage.data(Input, 53525, &value));

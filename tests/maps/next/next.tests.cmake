@@ -25,3 +25,6 @@ add_executable(bench_storedwrites EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/ben
     ${PROJECT_SOURCE_DIR}/tests/net/modbus/LibmodbusLoad.cpp)
 target_link_libraries(bench_storedwrites PRIVATE
     tavo_maps tavo_testsupport tavo_config PkgConfig::LIBMODBUS Threads::Threads)
+
+# The generated tables run by run against independent lists of their rows, read and written through the map.
+tavo_add_test(tst_nextregistertables SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_nextregistertables.cpp LIBS tavo_maps)

@@ -1,3 +1,5 @@
+#include "NextMapAccess.h"
+
 #include "data/enum/ModbusDataFormat.h"
 #include "data/enum/ModbusMapping.h"
 #include "data/enum/UnitSystem.h"
@@ -25,7 +27,6 @@
 #include <QTest>
 
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,7 +47,8 @@ using Net::Modbus::Next::NodeRegisterEntry;
 using Net::Modbus::Next::RegisterEntry;
 using Net::Modbus::Next::SourceRegistry;
 using Net::Modbus::Next::StringRegisterEntry;
-using Registers = QVector<quint16>;
+using NextMapAccess::Registers;
+using NextMapAccess::float32Registers;
 
 namespace {
 
@@ -99,15 +101,6 @@ RunPath indexed(const PurePath &(*path)(int))
 RunPath single(const PurePath &(*path)())
 {
     return [path](int) { return path(); };
-}
-
-// A value of the 32-bit format: single precision, high word first.
-Registers float32Registers(double value)
-{
-    const float single = float(value);
-    quint32 bits = 0;
-    std::memcpy(&bits, &single, sizeof bits);
-    return {quint16(bits >> 16), quint16(bits & 0xFFFF)};
 }
 
 } // namespace
@@ -213,21 +206,13 @@ std::unique_ptr<NextStorage> TestNextStorage::makeMap(const NextStorage::TableSe
 
 Registers TestNextStorage::image(QModbusDataUnit::RegisterType type, int address, int count) const
 {
-    Registers values;
-    for (int i = 0; i < count; ++i) {
-        quint16 value = 0xDEAD;
-        m_storage->data(type, quint16(address + i), &value);
-        values << value;
-    }
-    return values;
+    return NextMapAccess::image(*m_storage, type, address, count);
 }
 
-// As the endpoint does: the image keeps the write, then the map hears of it.
 void TestNextStorage::write(NextStorage &map, QModbusDataUnit::RegisterType type, int address,
     const Registers &values)
 {
-    m_storage->setDataUnit(QModbusDataUnit(type, address, values));
-    map.dataWritten(type, address, values.size());
+    NextMapAccess::write(*m_storage, map, type, address, values);
 }
 
 int TestNextStorage::versionCount(ParamClass::Id paramClass) const

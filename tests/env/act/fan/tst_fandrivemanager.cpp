@@ -18,9 +18,6 @@
 #include "support/StandInStartupFactory.h"
 #include "support/TempDatabase.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QUuid>
 #include <QTest>
 
 #include <memory>
@@ -49,6 +46,8 @@ const QString fanCountUpTo30 =
     QStringLiteral("UPDATE param_int64_classes SET param_int64_classes_max = 30 WHERE param_classes_id = 198");
 const QString airVolumeAsPlainNumber =
     QStringLiteral("UPDATE param_float64_classes SET unit_types_id = 23 WHERE param_classes_id = 353");
+const QString protocolVersionAsCount
+    = QStringLiteral("UPDATE param_int64_classes SET unit_types_id = 9 WHERE param_classes_id = 583");
 const QString groupCountAsPlainNumber =
     QStringLiteral("UPDATE param_int64_classes SET unit_types_id = 23 WHERE param_classes_id = 402");
 
@@ -65,7 +64,7 @@ struct Unit
             QVERIFY(TestSupport::EepromFiles::write(dir.filePath(QStringLiteral("board-eeprom")), board));
         }
         if (!schemaChange.isEmpty())
-            changeSchema(schemaChange);
+            QVERIFY(TestSupport::changeSchema(dir, schemaChange));
         TestSupport::LogCapture quiet;
         store = TestSupport::makeDataStore(dir);
         catalogue.runScript(QStringLiteral("fan-data.sqlite3"),
@@ -73,19 +72,6 @@ struct Unit
         options.catalogueFile = catalogue.path(QStringLiteral("fan-data.sqlite3"));
         options.passwordFile = catalogue.path(QStringLiteral("no-password"));
         options.startupFactory = &startupFactory;
-    }
-
-    void changeSchema(const QString &statement)
-    {
-        const QString name = QUuid::createUuid().toString();
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(dir.filePath(QStringLiteral("node-param.sqlite3")));
-            QVERIFY(db.open());
-            QSqlQuery query(db);
-            QVERIFY2(query.exec(statement), qPrintable(statement));
-        }
-        QSqlDatabase::removeDatabase(name);
     }
 
     std::shared_ptr<Node> fans() const { return store->rootNode()->getNode(Paths::heatExchangerFans()); }
@@ -320,22 +306,26 @@ private slots:
 
     void ecFanFeatures_data()
     {
+        QTest::addColumn<QString>("schemaChange");
         QTest::addColumn<QList<int>>("versions"); // one per fan; -1: no value
         QTest::addColumn<bool>("inverse");
         QTest::addColumn<bool>("breakFree");
-        QTest::newRow("8, 9, 7") << QList<int>{8, 9, 7} << false << true;
-        QTest::newRow("8, 8, no value") << QList<int>{8, 8, -1} << false << true;
-        QTest::newRow("8, 9") << QList<int>{8, 9} << true << true;
-        QTest::newRow("7, 5") << QList<int>{7, 5} << false << false;
-        QTest::newRow("no fans") << QList<int>{} << true << false;
+        QTest::newRow("8, 9, 7") << QString() << QList<int> { 8, 9, 7 } << false << true;
+        QTest::newRow("8, 8, no value") << QString() << QList<int> { 8, 8, -1 } << false << true;
+        QTest::newRow("8, 9") << QString() << QList<int> { 8, 9 } << true << true;
+        QTest::newRow("7, 5") << QString() << QList<int> { 7, 5 } << false << false;
+        QTest::newRow("no fans") << QString() << QList<int> {} << true << false;
+        // A version counts only as a plain number.
+        QTest::newRow("8, 9 not plain numbers") << protocolVersionAsCount << QList<int> { 8, 9 } << false << false;
     }
 
     void ecFanFeatures()
     {
+        QFETCH(QString, schemaChange);
         QFETCH(QList<int>, versions);
         QFETCH(bool, inverse);
         QFETCH(bool, breakFree);
-        Unit unit;
+        Unit unit(schemaChange);
         unit.point<Data::Tree::Int64Param>(unit.fans(), ParamClass::FanCount)->setContent(versions.size());
         TestSupport::LogCapture log;
         const auto manager = unit.make();
@@ -347,6 +337,33 @@ private slots:
             std::optional<bool>(inverse));
         QCOMPARE(unit.point<BoolProcessData>(unit.fans(), ParamClass::FanBreakFreeAvail)->content(),
             std::optional<bool>(breakFree));
+    }
+
+    void ecFanAirVolume_data()
+    {
+        QTest::addColumn<QString>("schemaChange");
+        QTest::addColumn<double>("mean"); // the EC state's answer
+        QTest::addColumn<std::optional<double>>("published"); // on the fans node
+        QTest::newRow("in Percent") << QString() << 40.0 << std::optional<double>(40.0);
+        // Each fan's value counts as 0, and the fans node publishes none.
+        QTest::newRow("not in Percent") << airVolumeAsPlainNumber << 0.0 << std::optional<double>();
+    }
+
+    // Two EC fans at 50 % and 30 %: their mean, counted in Percent only.
+    void ecFanAirVolume()
+    {
+        QFETCH(QString, schemaChange);
+        QFETCH(double, mean);
+        QFETCH(std::optional<double>, published);
+        Unit unit(schemaChange);
+        unit.point<Data::Tree::Int64Param>(unit.fans(), ParamClass::FanCount)->setContent(2);
+        TestSupport::LogCapture log;
+        const auto manager = unit.make();
+        QVERIFY(qobject_cast<Env::Act::Fan::EcFanState *>(manager->fanDriveState()));
+        unit.point<Float64ProcessData>(unit.ecFan(0), ParamClass::FanAirVolume)->setContent(50.0);
+        unit.point<Float64ProcessData>(unit.ecFan(1), ParamClass::FanAirVolume)->setContent(30.0);
+        QCOMPARE(manager->fanDriveState()->fanAirVolume(), std::optional<double>(mean));
+        QCOMPARE(unit.point<Float64ProcessData>(unit.fans(), ParamClass::FanAirVolume)->content(), published);
     }
 
     void ecFanRepublishing_data()

@@ -50,6 +50,12 @@ constexpr int reconnectMs = 400;
 const QString category = QStringLiteral("tavo.env.act.fan.FanManager");
 const QString unknownDeviceType = QStringLiteral("It is not possible to add a fan. Unknown device type.");
 
+// Schema changes that take the fans' values out of their units.
+const QString fanPowerAsPlainNumber
+    = QStringLiteral("UPDATE param_float64_classes SET unit_types_id = 23 WHERE param_classes_id = 352");
+const QString airVolumeAsPlainNumber
+    = QStringLiteral("UPDATE param_float64_classes SET unit_types_id = 23 WHERE param_classes_id = 353");
+
 // Two fan types, and fan IDs 1 (a type of the catalogue) and 2 (a type that is missing).
 const char *catalogueScript = R"(
 CREATE TABLE fans (fans_erp_code TEXT PRIMARY KEY, fans_vt_number INTEGER, fans_vt_version INTEGER,
@@ -73,7 +79,9 @@ public:
 // distribution signal of the fan manager the test makes.
 struct Rig
 {
-    explicit Rig(std::optional<int> deviceType)
+    // The schema change, if any, runs before the store is made.
+    explicit Rig(std::optional<int> deviceType, const QString &schemaChange = {})
+        : bus({}, schemaChange)
     {
         bus.setDeviceType(deviceType);
         bus.make();
@@ -465,29 +473,41 @@ private slots:
         QTest::addColumn<QString>("active"); // per fan
         QTest::addColumn<int>("alarmWrites"); // changes of fan 1's EcFanAlarmActive and its bit 0
         QTest::addColumn<int>("distributions");
+        QTest::addColumn<QString>("schemaChange");
 
         const QString sound = QStringLiteral("p=120 e=1 s=0.5 sp=0.5");
         QTest::newRow("two sound fans and one with error 3")
-            << QList<QStringList>{{sound, QStringLiteral("p=80 e=1 s=0.5 sp=0.5"), QStringLiteral("p=50 e=3 s=0.5 sp=0.5")}}
-            << std::optional<double>(200.0) << "01010" << QList<double>{50.0, 50.0, 0.0} << "110" << 0 << 0;
-        QTest::newRow("no fans") << QList<QStringList>{{}} << std::optional<double>(0.0) << "00000" << QList<double>{}
-                                 << "" << 0 << 0;
-        QTest::newRow("only alarm bit 6") << QList<QStringList>{{QStringLiteral("p=120 e=1 a=0x40 s=0.5 sp=0.5")}}
-                                          << std::optional<double>(0.0) << "01100" << QList<double>{0.0} << "0" << 2
-                                          << 0;
-        QTest::newRow("a warning") << QList<QStringList>{{sound + QStringLiteral(" w=0x4")}}
-                                   << std::optional<double>(120.0) << "10000" << QList<double>{50.0} << "1" << 0 << 0;
-        QTest::newRow("setpoint 0") << QList<QStringList>{{QStringLiteral("p=120 e=1 s=0.5 sp=0")}}
-                                    << std::optional<double>(120.0) << "00000" << QList<double>{50.0} << "0" << 0 << 0;
+            << QList<QStringList> { { sound, QStringLiteral("p=80 e=1 s=0.5 sp=0.5"),
+                   QStringLiteral("p=50 e=3 s=0.5 sp=0.5") } }
+            << std::optional<double>(200.0) << "01010" << QList<double> { 50.0, 50.0, 0.0 } << "110" << 0 << 0
+            << QString();
+        QTest::newRow("no fans") << QList<QStringList> { {} } << std::optional<double>(0.0) << "00000"
+                                 << QList<double> {} << "" << 0 << 0 << QString();
+        QTest::newRow("only alarm bit 6")
+            << QList<QStringList> { { QStringLiteral("p=120 e=1 a=0x40 s=0.5 sp=0.5") } } << std::optional<double>(0.0)
+            << "01100" << QList<double> { 0.0 } << "0" << 2 << 0 << QString();
+        QTest::newRow("a warning") << QList<QStringList> { { sound + QStringLiteral(" w=0x4") } }
+                                   << std::optional<double>(120.0) << "10000" << QList<double> { 50.0 } << "1" << 0 << 0
+                                   << QString();
+        QTest::newRow("setpoint 0") << QList<QStringList> { { QStringLiteral("p=120 e=1 s=0.5 sp=0") } }
+                                    << std::optional<double>(120.0) << "00000" << QList<double> { 50.0 } << "0" << 0
+                                    << 0 << QString();
         QTest::newRow("alarm raised and cleared")
-            << QList<QStringList>{{QStringLiteral("p=120 e=1 a=0x1 s=0.5 sp=0.5")}, {sound}, {sound}}
-            << std::optional<double>(120.0) << "00000" << QList<double>{50.0} << "1" << 4 << 0;
+            << QList<QStringList> { { QStringLiteral("p=120 e=1 a=0x1 s=0.5 sp=0.5") }, { sound }, { sound } }
+            << std::optional<double>(120.0) << "00000" << QList<double> { 50.0 } << "1" << 4 << 0 << QString();
         QTest::newRow("distribution with a count")
-            << QList<QStringList>{{sound + QStringLiteral(" d=count")}, {sound}} << std::optional<double>(120.0)
-            << "00000" << QList<double>{50.0} << "1" << 0 << 1;
+            << QList<QStringList> { { sound + QStringLiteral(" d=count") }, { sound } } << std::optional<double>(120.0)
+            << "00000" << QList<double> { 50.0 } << "1" << 0 << 1 << QString();
         QTest::newRow("distribution of zeros")
-            << QList<QStringList>{{sound + QStringLiteral(" d=zero")}, {sound}} << std::optional<double>(120.0)
-            << "00000" << QList<double>{50.0} << "1" << 0 << 0;
+            << QList<QStringList> { { sound + QStringLiteral(" d=zero") }, { sound } } << std::optional<double>(120.0)
+            << "00000" << QList<double> { 50.0 } << "1" << 0 << 0 << QString();
+        // The total power is published in Watt only, and a fan runs only with an air volume in Percent.
+        QTest::newRow("total power not in Watt")
+            << QList<QStringList> { { sound } } << std::optional<double>() << "00000" << QList<double> { 50.0 } << "1"
+            << 0 << 0 << fanPowerAsPlainNumber;
+        QTest::newRow("air volume not in Percent")
+            << QList<QStringList> { { sound } } << std::optional<double>(120.0) << "00000" << QList<double> { 50.0 }
+            << "0" << 0 << 0 << airVolumeAsPlainNumber;
     }
 
     // Every fan's values and the aggregates, from fans whose register image the test writes.
@@ -500,7 +520,8 @@ private slots:
         QFETCH(QString, active);
         QFETCH(int, alarmWrites);
         QFETCH(int, distributions);
-        Rig rig(Data::Enum::DeviceType::TavoEc);
+        QFETCH(QString, schemaChange);
+        Rig rig(Data::Enum::DeviceType::TavoEc, schemaChange);
         rig.make();
         FanManager &manager = *rig.manager;
         QList<ImageFan *> fans;
