@@ -342,9 +342,13 @@ private slots:
             stepMs);
 
         const QStringList lines = logSince(logBefore);
-        if (lines.size() > 20)
+        // A Qt class may add a line of its own once per outage (the serial master clears a line that
+        // closed under its request in flight); the bound is on the program's own lines.
+        const QStringList ownLines = lines.filter(QRegularExpression(QStringLiteral("^\\s*tavo\\.")));
+        if (ownLines.size() > 20 || lines.size() - ownLines.size() > 2)
             qWarning().noquote() << "the window's lines:\n" << lines.join(QLatin1Char('\n'));
-        QVERIFY(lines.size() <= 20);
+        QVERIFY(ownLines.size() <= 20);
+        QVERIFY(lines.size() - ownLines.size() <= 2);
         QCOMPARE(linesWith(logBefore, QStringLiteral("link lost")), 1);
         QCOMPARE(linesWith(logBefore, QStringLiteral("link restored")), 1);
     }
