@@ -505,6 +505,12 @@ void TstScreenshots::shootMenuLists()
     openLevels({L::Status, L::StatusPages});
     shoot(QStringLiteral("status-pages"));
     leave();
+    // This unit has no I/O module: its list says so instead of listing modules that never answered.
+    openLevels({L::Status, L::StatusTxio});
+    shoot(QStringLiteral("io-modules"));
+    const auto *notice = m_ui->currentPage()->property("noInstance").value<QObject *>();
+    QVERIFY2(notice && notice->property("visible").toBool(), m_ui->currentPage()->metaObject()->className());
+    leave();
     // A short name over a long value, its first row: the value shows whole.
     QCOMPARE(m_ui->server()->dataStore()->rootNode()->getNode(Paths::motorManagementFeaturesBypass())
                  ->dataPoint<Data::Tree::EnumParam>(ParamClass::BypassFanMode)
