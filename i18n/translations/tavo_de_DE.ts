@@ -2399,7 +2399,7 @@
     </message>
     <message>
         <source>SwitchToAutoInternal</source>
-        <translation>Auf Auto intern umschalten</translation>
+        <translation>Auf Auto intern</translation>
     </message>
     <message>
         <source>SystemBoot</source>
@@ -6367,7 +6367,7 @@
     </message>
     <message>
         <source>PadWaterFlowSpBase</source>
-        <translation>Basis-Wasserdurchfluss-Sollwert</translation>
+        <translation>Basis-Durchfluss-Sollwert</translation>
     </message>
     <message>
         <source>PadWaterFlowSpModeFactor</source>

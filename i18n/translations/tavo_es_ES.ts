@@ -4440,7 +4440,7 @@
     <name>TextsNodeInterface</name>
     <message>
         <source>Not selected</source>
-        <translation>No seleccionado</translation>
+        <translation>Ninguno</translation>
     </message>
 </context>
 <context>
@@ -6959,7 +6959,7 @@
     </message>
     <message>
         <source>CurFanDriveType</source>
-        <translation>Tipo de accionamiento actual</translation>
+        <translation>Accionamiento actual</translation>
     </message>
     <message>
         <source>DeviceDataApiVersion</source>

@@ -4440,7 +4440,7 @@
     <name>TextsNodeInterface</name>
     <message>
         <source>Not selected</source>
-        <translation>Non sélectionné</translation>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>
@@ -6959,7 +6959,7 @@
     </message>
     <message>
         <source>CurFanDriveType</source>
-        <translation>Type d&apos;entraînement actuel</translation>
+        <translation>Entraînement actuel</translation>
     </message>
     <message>
         <source>DeviceDataApiVersion</source>
@@ -6995,7 +6995,7 @@
     </message>
     <message>
         <source>TwinPumpConnectionType</source>
-        <translation>Raccordement pompe double</translation>
+        <translation>Liaison pompe double</translation>
     </message>
     <message>
         <source>TwinPumpType</source>
@@ -7263,7 +7263,7 @@
     </message>
     <message>
         <source>TwinPumpCyclingMaxInterval</source>
-        <translation>Intervalle d&apos;alternance max.</translation>
+        <translation>Intervalle altern. max.</translation>
     </message>
     <message>
         <source>VfdFawCode</source>

@@ -1963,7 +1963,7 @@
     </message>
     <message>
         <source>Bar (pressure setpoint)</source>
-        <translation>Bar (valor nom. de pressão)</translation>
+        <translation>Bar (pressão nominal)</translation>
     </message>
     <message>
         <source>English</source>
@@ -2994,7 +2994,7 @@
     </message>
     <message>
         <source>Super low capacity motor management</source>
-        <translation>Gestão de motores de muito baixa carga</translation>
+        <translation>Motores em carga muito baixa</translation>
     </message>
     <message>
         <source>FunctionsSlcmmPid</source>
@@ -4440,7 +4440,7 @@
     <name>TextsNodeInterface</name>
     <message>
         <source>Not selected</source>
-        <translation>Não selecionado</translation>
+        <translation>Nenhum</translation>
     </message>
 </context>
 <context>
