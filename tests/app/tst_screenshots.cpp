@@ -142,6 +142,14 @@ private:
     void reportFaults();
 
     void openLevels(const QList<L> &path) { QVERIFY(m_ui->openLevels(path)); }
+    // Further down from the page shown: each level's row chosen and opened.
+    void enterLevels(const QList<L> &path)
+    {
+        for (const L level : path) {
+            QVERIFY(m_ui->moveToLevel(level));
+            m_ui->pressPanelKeys(UiRig::Ok);
+        }
+    }
     // Back to the status page, from where the next way starts.
     void leave() { m_ui->submitEvent(QStringLiteral("showInfo"), QVariantMap()); }
     QObject *flow() const { return m_ui->currentPage()->property("flow").value<QObject *>(); }
@@ -581,6 +589,19 @@ void TstScreenshots::shootMenuLists()
     openLevels({L::Status, L::StatusPages});
     shoot(QStringLiteral("status-pages"));
     leave();
+    // No connection manager knows an address here: the port's addresses read "no value", and the
+    // manual settings offer the address, gateway and name servers to enter besides the prefix.
+    openLevels({L::Status, L::StatusNetwork, L::StatusNetworkForEth});
+    m_ui->pressPanelKeys(UiRig::Ok);
+    shoot(QStringLiteral("network-status"));
+    QCOMPARE(m_ui->rowTexts().size(), 4);
+    leave();
+    openLevels({L::Service, L::ServiceNetwork, L::ServiceNetworkForEth});
+    m_ui->pressPanelKeys(UiRig::Ok);
+    enterLevels({L::ServiceNetworkIp4ForEth, L::ServiceNetworkIp4ManualForEth});
+    shoot(QStringLiteral("network-manual"));
+    QCOMPARE(m_ui->rowTexts().size(), 5);
+    leave();
     // This unit has no I/O module: its list says so instead of listing modules that never answered.
     openLevels({L::Status, L::StatusTxio});
     shoot(QStringLiteral("io-modules"));
@@ -631,10 +652,8 @@ void TstScreenshots::shootInstancePages()
     leave();
     openLevels({L::Service, L::ServiceFunctions, L::FunctionsCirculationPumpMonitorForCoil});
     m_ui->pressPanelKeys(UiRig::Ok);
-    QVERIFY(m_ui->moveToLevel(L::FunctionsCirculationPumpMonitorForCoilForCirculationPump1));
-    m_ui->pressPanelKeys(UiRig::Ok);
-    QVERIFY(m_ui->moveToLevel(L::FunctionsCirculationPumpMonitorForCoilForCirculationPump1StartOperation));
-    m_ui->pressPanelKeys(UiRig::Ok);
+    enterLevels({L::FunctionsCirculationPumpMonitorForCoilForCirculationPump1,
+        L::FunctionsCirculationPumpMonitorForCoilForCirculationPump1StartOperation});
     shoot(QStringLiteral("pump-start-signal"));
     m_ui->pressPanelKeys(UiRig::Escape);
     m_ui->pressPanelKeys(UiRig::Escape);
