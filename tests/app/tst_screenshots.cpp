@@ -125,6 +125,8 @@ private:
     // Each word of a one-line text drawn whole: no letters of it further apart in the picture than
     // the font sets letters at the display's size.
     void checkWordsWhole(const QImage &picture, const QQuickItem *text, const QString &page);
+    // A title beside the clock ends the bar's gap before it.
+    void checkTitleApartFromClock(const QQuickItem *item, const QString &page);
     // Whether an opaque rectangle stacked above the item hides part of it (a dialog, a menu).
     static bool covered(const QQuickItem *item);
     static bool coveredWithin(const QQuickItem *item, const QRectF &box);
@@ -234,6 +236,22 @@ void TstScreenshots::shoot(const QString &page)
     checkAnswerOrder(m_ui->window()->contentItem(), page);
     checkRowsNamed(m_ui->window()->contentItem(), page);
     checkRowsApart(m_ui->window()->contentItem(), page);
+    checkTitleApartFromClock(m_ui->window()->contentItem(), page);
+}
+
+void TstScreenshots::checkTitleApartFromClock(const QQuickItem *item, const QString &page)
+{
+    if (!item->isVisible())
+        return;
+    if (item->property("roomForClock").toBool()) {
+        const auto *title = item->property("titleItem").value<QQuickItem *>();
+        const auto *clock = item->property("clockItem").value<QQuickItem *>();
+        const qreal titleEnd = title->mapToScene(QPointF(qMin(title->width(), title->property("contentWidth").toReal()), 0)).x();
+        if (clock->isVisible() && titleEnd + item->property("clockGap").toReal() > clock->mapToScene(QPointF()).x() + 0.5)
+            fail(page, QStringLiteral("title touches the clock"), title->property("text").toString());
+    }
+    for (const QQuickItem *child : item->childItems())
+        checkTitleApartFromClock(child, page);
 }
 
 void TstScreenshots::checkRowsNamed(const QQuickItem *item, const QString &page)
