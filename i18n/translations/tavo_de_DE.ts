@@ -1170,6 +1170,10 @@
         <source>Power off refused. Try again?</source>
         <translation>Ausschalten abgelehnt. Erneut versuchen?</translation>
     </message>
+    <message>
+        <source>Power off refused: the power-off service is not running. Try again?</source>
+        <translation>Abschalten abgelehnt: Der Abschaltdienst läuft nicht. Erneut versuchen?</translation>
+    </message>
 </context>
 <context>
     <name>MenuShutdown</name>
@@ -1696,6 +1700,10 @@
     <message>
         <source>refused. Press OK to try again.</source>
         <translation>abgelehnt. Mit OK erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>refused: the power-off service is not running. Press OK to try again.</source>
+        <translation>abgelehnt: Der Abschaltdienst läuft nicht. OK drücken, um es erneut zu versuchen.</translation>
     </message>
 </context>
 <context>

@@ -1170,6 +1170,10 @@
         <source>Power off refused. Try again?</source>
         <translation>Power off refused. Try again?</translation>
     </message>
+    <message>
+        <source>Power off refused: the power-off service is not running. Try again?</source>
+        <translation>Power off refused: the power-off service is not running. Try again?</translation>
+    </message>
 </context>
 <context>
     <name>MenuShutdown</name>
@@ -1696,6 +1700,10 @@
     <message>
         <source>refused. Press OK to try again.</source>
         <translation>refused. Press OK to try again.</translation>
+    </message>
+    <message>
+        <source>refused: the power-off service is not running. Press OK to try again.</source>
+        <translation>refused: the power-off service is not running. Press OK to try again.</translation>
     </message>
 </context>
 <context>

@@ -1170,6 +1170,10 @@
         <source>Power off refused. Try again?</source>
         <translation>Apagado rechazado. ¿Reintentar?</translation>
     </message>
+    <message>
+        <source>Power off refused: the power-off service is not running. Try again?</source>
+        <translation>Apagado rechazado: el servicio de apagado no está en marcha. ¿Reintentar?</translation>
+    </message>
 </context>
 <context>
     <name>MenuShutdown</name>
@@ -1696,6 +1700,10 @@
     <message>
         <source>refused. Press OK to try again.</source>
         <translation>rechazado. Pulse OK para reintentar.</translation>
+    </message>
+    <message>
+        <source>refused: the power-off service is not running. Press OK to try again.</source>
+        <translation>rechazado: el servicio de apagado no está en marcha. Pulse OK para reintentar.</translation>
     </message>
 </context>
 <context>

@@ -1170,6 +1170,10 @@
         <source>Power off refused. Try again?</source>
         <translation>Arrêt refusé. Réessayer&#xa0;?</translation>
     </message>
+    <message>
+        <source>Power off refused: the power-off service is not running. Try again?</source>
+        <translation>Arrêt refusé : le service d&apos;arrêt ne fonctionne pas. Réessayer&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>MenuShutdown</name>
@@ -1696,6 +1700,10 @@
     <message>
         <source>refused. Press OK to try again.</source>
         <translation>refusé. OK pour réessayer.</translation>
+    </message>
+    <message>
+        <source>refused: the power-off service is not running. Press OK to try again.</source>
+        <translation>refusé : le service d&apos;arrêt ne fonctionne pas. Appuyer sur OK pour réessayer.</translation>
     </message>
 </context>
 <context>

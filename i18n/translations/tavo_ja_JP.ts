@@ -1170,6 +1170,10 @@
         <source>Power off refused. Try again?</source>
         <translation>電源オフが拒否されました。再試行しますか？</translation>
     </message>
+    <message>
+        <source>Power off refused: the power-off service is not running. Try again?</source>
+        <translation>電源オフが拒否されました：電源オフサービスが動作していません。再試行しますか？</translation>
+    </message>
 </context>
 <context>
     <name>MenuShutdown</name>
@@ -1696,6 +1700,10 @@
     <message>
         <source>refused. Press OK to try again.</source>
         <translation>拒否されました。OKで再試行します。</translation>
+    </message>
+    <message>
+        <source>refused: the power-off service is not running. Press OK to try again.</source>
+        <translation>拒否されました：電源オフサービスが動作していません。OKで再試行します。</translation>
     </message>
 </context>
 <context>

@@ -1170,6 +1170,10 @@
         <source>Power off refused. Try again?</source>
         <translation>Desligar recusado. Tentar de novo?</translation>
     </message>
+    <message>
+        <source>Power off refused: the power-off service is not running. Try again?</source>
+        <translation>Desligar recusado: o serviço de desligamento não está em execução. Tentar de novo?</translation>
+    </message>
 </context>
 <context>
     <name>MenuShutdown</name>
@@ -1696,6 +1700,10 @@
     <message>
         <source>refused. Press OK to try again.</source>
         <translation>recusado. Prima OK para tentar de novo.</translation>
+    </message>
+    <message>
+        <source>refused: the power-off service is not running. Press OK to try again.</source>
+        <translation>recusado: o serviço de desligamento não está em execução. Prima OK para tentar de novo.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,7 @@
 #include "data/tree/param/Int64Param.h"
 #include "data/tree/point/DataPoint.h"
 #include "data/tree/process/BoolProcessData.h"
+#include "dbus/Systemd.h"
 #include "env/dev/Clock.h"
 #include "heatx/monitor/HydroPadServiceMonitor.h"
 #include "menu/ExpertModeCore.h"
@@ -246,8 +247,10 @@ void TstScreenshots::checkTitleApartFromClock(const QQuickItem *item, const QStr
     if (item->property("roomForClock").toBool()) {
         const auto *title = item->property("titleItem").value<QQuickItem *>();
         const auto *clock = item->property("clockItem").value<QQuickItem *>();
-        const qreal titleEnd = title->mapToScene(QPointF(qMin(title->width(), title->property("contentWidth").toReal()), 0)).x();
-        if (clock->isVisible() && titleEnd + item->property("clockGap").toReal() > clock->mapToScene(QPointF()).x() + 0.5)
+        const qreal titleWidth = qMin(title->width(), title->property("contentWidth").toReal());
+        const qreal titleEnd = title->mapToScene(QPointF(titleWidth, 0)).x();
+        const qreal clockStart = clock->mapToScene(QPointF()).x();
+        if (clock->isVisible() && titleEnd + item->property("clockGap").toReal() > clockStart + 0.5)
             fail(page, QStringLiteral("title touches the clock"), title->property("text").toString());
     }
     for (const QQuickItem *child : item->childItems())
@@ -552,6 +555,12 @@ void TstScreenshots::shootHomeScreen()
     m_ui->pressPanelKeys(UiRig::Escape);
     m_ui->holdOk();
     shoot(QStringLiteral("shutdown-question"));
+    // Yes, then refused for want of a power-off service: the question names that cause.
+    m_ui->pressPanelKeys(UiRig::Left);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(QMetaObject::invokeMethod(
+        m_ui->server()->systemd(), "requestRefused", Q_ARG(QString, QString()), Q_ARG(bool, true)));
+    shoot(QStringLiteral("shutdown-question-no-service"));
     m_ui->pressPanelKeys(UiRig::Escape);
     QVERIFY(!m_ui->currentPage()->property("dialogOpen").toBool());
 }
@@ -743,6 +752,13 @@ void TstScreenshots::shootSystemPages()
     m_ui->pressPanelKeys(UiRig::Ok);
     QTRY_VERIFY(m_ui->currentPage()->property("unanswered").toBool());
     shoot(QStringLiteral("shutdown-no-answer"));
+    // Refused for want of a power-off service: the page names that cause.
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(QMetaObject::invokeMethod(
+        m_ui->server()->systemd(), "requestRefused", Q_ARG(QString, QString()), Q_ARG(bool, true)));
+    QVERIFY(m_ui->currentPage()->property("text").toString().endsWith(QCoreApplication::translate(
+        "ShutdownConfirmPage", "refused: the power-off service is not running. Press OK to try again.")));
+    shoot(QStringLiteral("shutdown-no-service"));
     leave();
     openLevels({L::SystemUpdate});
     m_ui->currentPage()->setProperty("phase", QStringLiteral("silent"));

@@ -617,7 +617,8 @@ private slots:
 
         // A connection manager that knows no address: the addresses still show, and can be set.
         const std::pair<const PurePath *, ParamClass::Id> addresses[]{
-            {&Paths::systemNetworkEth(0), ParamClass::MacAddress}, {&Paths::systemNetworkEthIp4(0), ParamClass::Ip4Address},
+            {&Paths::systemNetworkEth(0), ParamClass::MacAddress},
+            {&Paths::systemNetworkEthIp4(0), ParamClass::Ip4Address},
             {&Paths::systemNetworkEthIp4(0), ParamClass::Ip4Gateway},
             {&Paths::systemNetworkEthIp4(0), ParamClass::Ip4AddressActual},
             {&Paths::systemNetworkEthIp4Nameserver(0, 0), ParamClass::Ip4Nameserver}};
