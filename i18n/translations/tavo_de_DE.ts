@@ -801,6 +801,13 @@
     </message>
 </context>
 <context>
+    <name>InstanceListPage</name>
+    <message>
+        <source>No I/O module found</source>
+        <translation>Kein E/A-Modul gefunden</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::AutomaticPurgeHomeMenuPage</name>
     <message>
         <source>Automatic purge on</source>
@@ -1162,6 +1169,10 @@
     <message>
         <source>Power off refused. Try again?</source>
         <translation>Ausschalten abgelehnt. Erneut versuchen?</translation>
+    </message>
+    <message>
+        <source>Power off refused: the power-off service is not running. Try again?</source>
+        <translation>Abschalten abgelehnt: Der Abschaltdienst läuft nicht. Erneut versuchen?</translation>
     </message>
 </context>
 <context>
@@ -1689,6 +1700,10 @@
     <message>
         <source>refused. Press OK to try again.</source>
         <translation>abgelehnt. Mit OK erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>refused: the power-off service is not running. Press OK to try again.</source>
+        <translation>abgelehnt: Der Abschaltdienst läuft nicht. OK drücken, um es erneut zu versuchen.</translation>
     </message>
 </context>
 <context>
@@ -2392,7 +2407,7 @@
     </message>
     <message>
         <source>SwitchToAutoInternal</source>
-        <translation>Auf Auto intern umschalten</translation>
+        <translation>Auf Auto intern</translation>
     </message>
     <message>
         <source>SystemBoot</source>
@@ -6360,7 +6375,7 @@
     </message>
     <message>
         <source>PadWaterFlowSpBase</source>
-        <translation>Basis-Wasserdurchfluss-Sollwert</translation>
+        <translation>Basis-Durchfluss-Sollwert</translation>
     </message>
     <message>
         <source>PadWaterFlowSpModeFactor</source>

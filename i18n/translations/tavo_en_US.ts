@@ -801,6 +801,13 @@
     </message>
 </context>
 <context>
+    <name>InstanceListPage</name>
+    <message>
+        <source>No I/O module found</source>
+        <translation>No I/O module found</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::AutomaticPurgeHomeMenuPage</name>
     <message>
         <source>Automatic purge on</source>
@@ -1162,6 +1169,10 @@
     <message>
         <source>Power off refused. Try again?</source>
         <translation>Power off refused. Try again?</translation>
+    </message>
+    <message>
+        <source>Power off refused: the power-off service is not running. Try again?</source>
+        <translation>Power off refused: the power-off service is not running. Try again?</translation>
     </message>
 </context>
 <context>
@@ -1689,6 +1700,10 @@
     <message>
         <source>refused. Press OK to try again.</source>
         <translation>refused. Press OK to try again.</translation>
+    </message>
+    <message>
+        <source>refused: the power-off service is not running. Press OK to try again.</source>
+        <translation>refused: the power-off service is not running. Press OK to try again.</translation>
     </message>
 </context>
 <context>

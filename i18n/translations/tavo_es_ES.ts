@@ -801,6 +801,13 @@
     </message>
 </context>
 <context>
+    <name>InstanceListPage</name>
+    <message>
+        <source>No I/O module found</source>
+        <translation>Ningún módulo de E/S encontrado</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::AutomaticPurgeHomeMenuPage</name>
     <message>
         <source>Automatic purge on</source>
@@ -1162,6 +1169,10 @@
     <message>
         <source>Power off refused. Try again?</source>
         <translation>Apagado rechazado. ¿Reintentar?</translation>
+    </message>
+    <message>
+        <source>Power off refused: the power-off service is not running. Try again?</source>
+        <translation>Apagado rechazado: el servicio de apagado no está en marcha. ¿Reintentar?</translation>
     </message>
 </context>
 <context>
@@ -1689,6 +1700,10 @@
     <message>
         <source>refused. Press OK to try again.</source>
         <translation>rechazado. Pulse OK para reintentar.</translation>
+    </message>
+    <message>
+        <source>refused: the power-off service is not running. Press OK to try again.</source>
+        <translation>rechazado: el servicio de apagado no está en marcha. Pulse OK para reintentar.</translation>
     </message>
 </context>
 <context>
@@ -4433,7 +4448,7 @@
     <name>TextsNodeInterface</name>
     <message>
         <source>Not selected</source>
-        <translation>No seleccionado</translation>
+        <translation>Ninguno</translation>
     </message>
 </context>
 <context>
@@ -6952,7 +6967,7 @@
     </message>
     <message>
         <source>CurFanDriveType</source>
-        <translation>Tipo de accionamiento actual</translation>
+        <translation>Accionamiento actual</translation>
     </message>
     <message>
         <source>DeviceDataApiVersion</source>

@@ -801,6 +801,13 @@
     </message>
 </context>
 <context>
+    <name>InstanceListPage</name>
+    <message>
+        <source>No I/O module found</source>
+        <translation>Aucun module d&apos;E/S trouvé</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::AutomaticPurgeHomeMenuPage</name>
     <message>
         <source>Automatic purge on</source>
@@ -1162,6 +1169,10 @@
     <message>
         <source>Power off refused. Try again?</source>
         <translation>Arrêt refusé. Réessayer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Power off refused: the power-off service is not running. Try again?</source>
+        <translation>Arrêt refusé : le service d&apos;arrêt ne fonctionne pas. Réessayer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1689,6 +1700,10 @@
     <message>
         <source>refused. Press OK to try again.</source>
         <translation>refusé. OK pour réessayer.</translation>
+    </message>
+    <message>
+        <source>refused: the power-off service is not running. Press OK to try again.</source>
+        <translation>refusé : le service d&apos;arrêt ne fonctionne pas. Appuyer sur OK pour réessayer.</translation>
     </message>
 </context>
 <context>
@@ -4433,7 +4448,7 @@
     <name>TextsNodeInterface</name>
     <message>
         <source>Not selected</source>
-        <translation>Non sélectionné</translation>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>
@@ -6952,7 +6967,7 @@
     </message>
     <message>
         <source>CurFanDriveType</source>
-        <translation>Type d&apos;entraînement actuel</translation>
+        <translation>Entraînement actuel</translation>
     </message>
     <message>
         <source>DeviceDataApiVersion</source>
@@ -6988,7 +7003,7 @@
     </message>
     <message>
         <source>TwinPumpConnectionType</source>
-        <translation>Raccordement pompe double</translation>
+        <translation>Liaison pompe double</translation>
     </message>
     <message>
         <source>TwinPumpType</source>
@@ -7256,7 +7271,7 @@
     </message>
     <message>
         <source>TwinPumpCyclingMaxInterval</source>
-        <translation>Intervalle d&apos;alternance max.</translation>
+        <translation>Intervalle altern. max.</translation>
     </message>
     <message>
         <source>VfdFawCode</source>

@@ -801,6 +801,13 @@
     </message>
 </context>
 <context>
+    <name>InstanceListPage</name>
+    <message>
+        <source>No I/O module found</source>
+        <translation>I/Oモジュールが見つかりません</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::AutomaticPurgeHomeMenuPage</name>
     <message>
         <source>Automatic purge on</source>
@@ -1162,6 +1169,10 @@
     <message>
         <source>Power off refused. Try again?</source>
         <translation>電源オフが拒否されました。再試行しますか？</translation>
+    </message>
+    <message>
+        <source>Power off refused: the power-off service is not running. Try again?</source>
+        <translation>電源オフが拒否されました：電源オフサービスが動作していません。再試行しますか？</translation>
     </message>
 </context>
 <context>
@@ -1689,6 +1700,10 @@
     <message>
         <source>refused. Press OK to try again.</source>
         <translation>拒否されました。OKで再試行します。</translation>
+    </message>
+    <message>
+        <source>refused: the power-off service is not running. Press OK to try again.</source>
+        <translation>拒否されました：電源オフサービスが動作していません。OKで再試行します。</translation>
     </message>
 </context>
 <context>

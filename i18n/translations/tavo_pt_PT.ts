@@ -801,6 +801,13 @@
     </message>
 </context>
 <context>
+    <name>InstanceListPage</name>
+    <message>
+        <source>No I/O module found</source>
+        <translation>Nenhum módulo de E/S encontrado</translation>
+    </message>
+</context>
+<context>
     <name>Menu::Models::AutomaticPurgeHomeMenuPage</name>
     <message>
         <source>Automatic purge on</source>
@@ -1162,6 +1169,10 @@
     <message>
         <source>Power off refused. Try again?</source>
         <translation>Desligar recusado. Tentar de novo?</translation>
+    </message>
+    <message>
+        <source>Power off refused: the power-off service is not running. Try again?</source>
+        <translation>Desligar recusado: o serviço de desligamento não está em execução. Tentar de novo?</translation>
     </message>
 </context>
 <context>
@@ -1690,6 +1701,10 @@
         <source>refused. Press OK to try again.</source>
         <translation>recusado. Prima OK para tentar de novo.</translation>
     </message>
+    <message>
+        <source>refused: the power-off service is not running. Press OK to try again.</source>
+        <translation>recusado: o serviço de desligamento não está em execução. Prima OK para tentar de novo.</translation>
+    </message>
 </context>
 <context>
     <name>StartupAgreement</name>
@@ -1956,7 +1971,7 @@
     </message>
     <message>
         <source>Bar (pressure setpoint)</source>
-        <translation>Bar (valor nom. de pressão)</translation>
+        <translation>Bar (pressão nominal)</translation>
     </message>
     <message>
         <source>English</source>
@@ -2987,7 +3002,7 @@
     </message>
     <message>
         <source>Super low capacity motor management</source>
-        <translation>Gestão de motores de muito baixa carga</translation>
+        <translation>Motores em carga muito baixa</translation>
     </message>
     <message>
         <source>FunctionsSlcmmPid</source>
@@ -4433,7 +4448,7 @@
     <name>TextsNodeInterface</name>
     <message>
         <source>Not selected</source>
-        <translation>Não selecionado</translation>
+        <translation>Nenhum</translation>
     </message>
 </context>
 <context>

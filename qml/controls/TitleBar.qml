@@ -10,8 +10,13 @@ Rectangle {
     property alias symbol: symbolImage.source
     height: Config.titleBarHeight
     color: "white"
-    // A title too long to share the bar takes the clock's place rather than being cut.
-    readonly property bool roomForClock: titleText.x + titleText.implicitWidth + clock.implicitWidth + 4 <= width
+    // A title too long to share the bar takes the clock's place rather than being cut; beside the
+    // clock it keeps a gap, so that the two never read as one.
+    readonly property int clockGap: 6
+    readonly property bool roomForClock: titleText.x + titleText.implicitWidth + clockGap + clock.implicitWidth
+        + clock.anchors.rightMargin <= width
+    readonly property alias titleItem: titleText
+    readonly property alias clockItem: clock
 
     Image {
         id: symbolImage
@@ -25,6 +30,7 @@ Rectangle {
         id: titleText
         anchors.left: symbolImage.right
         anchors.right: clock.left
+        anchors.rightMargin: bar.roomForClock ? bar.clockGap : 0
         anchors.leftMargin: 2
         anchors.verticalCenter: parent.verticalCenter
         elide: Text.ElideRight

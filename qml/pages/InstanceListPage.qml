@@ -1,9 +1,11 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import Tavo 1.0
+import Tavo.Controls 1.0
 import "../controls"
 
-// The coils, fans or sensors that a level is shown for; OK opens the chosen one's page.
+// The coils, fans or sensors that a level is shown for; OK opens the chosen one's page. Only the
+// I/O modules' list is offered without an instance: it then says that no module was found.
 Page {
     id: page
     property QtObject chart
@@ -13,6 +15,7 @@ Page {
     property var level
     readonly property bool inMenu: true
     readonly property alias list: list
+    readonly property alias noInstance: noInstance
     title: TavoServer.menuProxyModel.sourceModel.getMenuLabel(level) + TavoServer.localeManager.emptyString
     focus: true
 
@@ -34,5 +37,14 @@ Page {
                     {"buffer": {"level": list.currentItem.level, "subidx": list.currentItem.subidx}})
         }
         Keys.onEscapePressed: page.chart.submitEvent("showPrevious")
+    }
+    MonoText {
+        id: noInstance
+        anchors.centerIn: parent
+        width: parent.width - 6
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        visible: list.count === 0
+        text: qsTr("No I/O module found") + TavoServer.localeManager.emptyString
     }
 }

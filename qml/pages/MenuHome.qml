@@ -269,8 +269,11 @@ Page {
         property bool requested: false
         // login1 refused the request: the question comes back and says so.
         property bool refused: false
+        // No power-off service on the bus: the refusal names that cause.
+        property bool serviceAbsent: false
         title: qsTr("System shutdown") + TavoServer.localeManager.emptyString
         text: (requested ? qsTr("Please wait...")
+                         : refused && serviceAbsent ? qsTr("Power off refused: the power-off service is not running. Try again?")
                          : refused ? qsTr("Power off refused. Try again?") : qsTr("Power off the system?"))
               + TavoServer.localeManager.emptyString
         // Yes on the left as in every question, No chosen: OK pressed by mistake keeps the unit running.
@@ -299,10 +302,11 @@ Page {
     Connections {
         target: TavoServer.systemd
         enabled: shutdownDialog.requested
-        function onRequestRefused(reason) {
+        function onRequestRefused(reason, serviceAbsent) {
             console.debug(Logger.menuPages, "Power off refused:", reason)
             shutdownDialog.requested = false
             shutdownDialog.refused = true
+            shutdownDialog.serviceAbsent = serviceAbsent
             shutdownDialog.currentButton = shutdownDialog.initialButton
         }
     }

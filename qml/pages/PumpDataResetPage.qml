@@ -3,7 +3,7 @@ import Tavo 1.0
 
 // Resets the counted operating data (run time, starts) of a coil's twin pump or of one of its
 // pumps, after a question that names the coil and the pump. The coil is the one whose page opened
-// this page.
+// this page. A pump monitor that is off counts nothing: the page says so at once, without asking.
 DialogPage {
     id: page
     // The pump, 0 or 1; -1 for both pumps of the twin pump.
@@ -12,7 +12,10 @@ DialogPage {
 
     Component.onCompleted: {
         coil = TavoServer.menuProxyModel.sourceModel.menuPosition.subidx
-        flow.question(question, reset)
+        if (TavoServer.isCirculationPumpMonitorOn(coil))
+            flow.question(question, reset)
+        else
+            flow.message(nothingToReset)
     }
 
     function question() {
@@ -22,10 +25,14 @@ DialogPage {
                             : qsTr("Reset the data of pump %1 of %2?").arg(pumpHead + 1).arg(coilName)
     }
 
-    // A pump monitor that is off counts nothing, so there is nothing to reset: the page says so.
+    function nothingToReset() {
+        return qsTr("Circulation pump monitor off: nothing reset.")
+    }
+
+    // The monitor may have been switched off while the question was shown.
     function reset() {
         console.debug(Logger.menuPages, "Pump data reset: coil", coil, "pump", pumpHead)
         const done = pumpHead < 0 ? TavoServer.resetTwinPumpData(coil) : TavoServer.resetPumpHeadData(coil, pumpHead)
-        flow.message(done ? () => qsTr("Pump data reset.") : () => qsTr("Circulation pump monitor off: nothing reset."))
+        flow.message(done ? () => qsTr("Pump data reset.") : nothingToReset)
     }
 }

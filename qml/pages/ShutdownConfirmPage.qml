@@ -22,6 +22,8 @@ Page {
     property alias answerTimeout: noAnswer.interval
     property bool unanswered: false
     property bool refused: false
+    // No power-off service on the bus to take the request: the refusal says so.
+    property bool serviceAbsent: false
     readonly property alias text: message.text
     focus: true
 
@@ -32,6 +34,8 @@ Page {
         wrapMode: Text.Wrap
         verticalAlignment: Text.AlignVCenter
         text: page.actionName + ": " + (page.started ? qsTr("Please wait...")
+                                                     : page.refused && page.serviceAbsent
+                                                       ? qsTr("refused: the power-off service is not running. Press OK to try again.")
                                                      : page.refused ? qsTr("refused. Press OK to try again.")
                                                      : page.unanswered ? qsTr("no answer. Press OK to try again.")
                                                                        : qsTr("press OK to confirm."))
@@ -41,11 +45,12 @@ Page {
     Connections {
         target: TavoServer.systemd
         enabled: page.started
-        function onRequestRefused(reason) {
+        function onRequestRefused(reason, serviceAbsent) {
             console.debug(Logger.menuPages, page.action, "refused:", reason)
             noAnswer.stop()
             page.started = false
             page.refused = true
+            page.serviceAbsent = serviceAbsent
         }
     }
 

@@ -121,6 +121,11 @@ bool TavoServer::resetPumpHeadData(Core::Idx coilSubidx, Core::Idx pumpHeadSubid
     return m_featureManager.resetPumpHeadData(coilSubidx, pumpHeadSubidx);
 }
 
+bool TavoServer::isCirculationPumpMonitorOn(Core::Idx coilSubidx) const
+{
+    return m_featureManager.isCirculationPumpMonitorOn(coilSubidx);
+}
+
 Env::Act::Fan::FanDriveManager *TavoServer::fanDriveManager() const
 {
     const auto *motorManagement = m_featureManager.motorManagement();

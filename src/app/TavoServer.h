@@ -110,6 +110,8 @@ public:
     // True when the data were reset: the coil's pump monitor runs.
     Q_INVOKABLE bool resetTwinPumpData(Core::Idx coilSubidx);
     Q_INVOKABLE bool resetPumpHeadData(Core::Idx coilSubidx, Core::Idx pumpHeadSubidx);
+    // Whether a reset would clear anything: asked before the reset's question.
+    Q_INVOKABLE bool isCirculationPumpMonitorOn(Core::Idx coilSubidx) const;
 
 signals:
     void coilCountChanged(int newCount);

@@ -29,6 +29,11 @@ void Systemd::reboot()
     watch(m_login1->Reboot(false), QStringLiteral("Reboot"));
 }
 
+bool Systemd::isServiceAbsent(QDBusError::ErrorType error)
+{
+    return error == QDBusError::ServiceUnknown || error == QDBusError::NoServer || error == QDBusError::Disconnected;
+}
+
 void Systemd::watch(const QDBusPendingCall &call, const QString &request)
 {
     auto *watcher = new QDBusPendingCallWatcher(call, this);
@@ -38,7 +43,7 @@ void Systemd::watch(const QDBusPendingCall &call, const QString &request)
             return;
         const QDBusError error = watcher->error();
         qCWarning(logCategoryDbusSystemd).noquote() << request << "refused:" << error.name() << error.message();
-        emit requestRefused(error.message());
+        emit requestRefused(error.message(), isServiceAbsent(error.type()));
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusError>
 #include <QObject>
 #include <QString>
 
@@ -28,11 +29,13 @@ public:
     Q_INVOKABLE void reboot();
 
 signals:
-    // login1 refused the request or did not take it; reason is the bus's error message.
-    void requestRefused(const QString &reason);
+    // login1 refused the request or did not take it; reason is the bus's error message, and
+    // serviceAbsent says that no login1 is on the bus (or no bus at all) to take it.
+    void requestRefused(const QString &reason, bool serviceAbsent);
 
 private:
     void watch(const QDBusPendingCall &call, const QString &request);
+    static bool isServiceAbsent(QDBusError::ErrorType error);
 
     std::unique_ptr<OrgFreedesktopLogin1ManagerInterface> m_login1;
 };

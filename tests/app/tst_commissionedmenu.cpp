@@ -306,22 +306,33 @@ void TstCommissionedMenu::pumpDataResetFromTheMenu()
     QTRY_VERIFY(m_ui->currentPage()->property("list").isValid());
 }
 
-// With the pump monitor off nothing is counted and nothing reset: the page says so instead of
-// "reset". The second coil's page asks for the second coil's pumps.
+// With the pump monitor off nothing is counted and nothing reset: the page says so at once instead
+// of asking first. With the second coil's monitor on, its page asks for the second coil's pumps.
 void TstCommissionedMenu::pumpDataResetWithTheMonitorOff()
 {
     monitorDigitalSignalTwinPump(false);
     using L = Menu::Models::MenuLevel::Levels;
-    QVERIFY(m_ui->openLevels({L::Service, L::ServiceFunctions, L::FunctionsCirculationPumpMonitorForCoil}));
-    QVERIFY(m_ui->enter({QStringLiteral("Coil 2")}));
-    QVERIFY(m_ui->moveToLevel(L::FunctionsCirculationPumpMonitorForCoilResetPumpData));
-    m_ui->pressPanelKeys(UiRig::Ok);
+    const auto openReset = [this] {
+        QVERIFY(m_ui->openLevels({L::Service, L::ServiceFunctions, L::FunctionsCirculationPumpMonitorForCoil}));
+        QVERIFY(m_ui->enter({QStringLiteral("Coil 2")}));
+        QVERIFY(m_ui->moveToLevel(L::FunctionsCirculationPumpMonitorForCoilResetPumpData));
+        m_ui->pressPanelKeys(UiRig::Ok);
+    };
+    openReset();
     auto *flow = m_ui->currentPage()->property("flow").value<QObject *>();
     QVERIFY(flow);
-    QCOMPARE(flow->property("text").toString(), QStringLiteral("Reset the data of both pumps of Coil 2?"));
-    m_ui->pressPanelKeys(UiRig::Left);
-    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(flow->property("kind").toString(), QStringLiteral("message"));
     QCOMPARE(flow->property("text").toString(), QStringLiteral("Circulation pump monitor off: nothing reset."));
+
+    m_ui->submitEvent(QStringLiteral("showInfo"), QVariantMap());
+    QCOMPARE(root()->getNode(Data::Tree::Paths::motorManagementFeaturesCirculationPumpMonitorForCoil(1))
+                 ->dataPoint<Data::Tree::BoolParam>(Data::Tree::ParamClass::CirculationPumpMonitorOn)
+                 ->setContent(true),
+        Data::Tree::DataPointError::None);
+    openReset();
+    flow = m_ui->currentPage()->property("flow").value<QObject *>();
+    QVERIFY(flow);
+    QCOMPARE(flow->property("text").toString(), QStringLiteral("Reset the data of both pumps of Coil 2?"));
 }
 
 QTEST_MAIN(TstCommissionedMenu)

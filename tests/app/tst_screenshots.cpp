@@ -25,6 +25,7 @@
 #include "data/tree/param/Int64Param.h"
 #include "data/tree/point/DataPoint.h"
 #include "data/tree/process/BoolProcessData.h"
+#include "dbus/Systemd.h"
 #include "env/dev/Clock.h"
 #include "heatx/monitor/HydroPadServiceMonitor.h"
 #include "menu/ExpertModeCore.h"
@@ -125,10 +126,17 @@ private:
     // Each word of a one-line text drawn whole: no letters of it further apart in the picture than
     // the font sets letters at the display's size.
     void checkWordsWhole(const QImage &picture, const QQuickItem *text, const QString &page);
+    // A title beside the clock ends the bar's gap before it.
+    void checkTitleApartFromClock(const QQuickItem *item, const QString &page);
     // Whether an opaque rectangle stacked above the item hides part of it (a dialog, a menu).
     static bool covered(const QQuickItem *item);
     static bool coveredWithin(const QQuickItem *item, const QRectF &box);
     static bool givesWayToItsValue(const QQuickItem *text);
+    // The rows of a page still read apart where their names gave way to their values. A name cut
+    // at its end keeps its first word whole, and the word in which it parts from another row's
+    // name ("… max." beside "… min." or beside the name without it); what it keeps is the start of
+    // no other row's name.
+    void checkRowsApart(const QQuickItem *item, const QString &page);
     // The answers of every question shown stand in one order: an answer seen on the left of one
     // question is never on the right of another.
     void checkAnswerOrder(const QQuickItem *item, const QString &page);
@@ -137,6 +145,14 @@ private:
     void reportFaults();
 
     void openLevels(const QList<L> &path) { QVERIFY(m_ui->openLevels(path)); }
+    // Further down from the page shown: each level's row chosen and opened.
+    void enterLevels(const QList<L> &path)
+    {
+        for (const L level : path) {
+            QVERIFY(m_ui->moveToLevel(level));
+            m_ui->pressPanelKeys(UiRig::Ok);
+        }
+    }
     // Back to the status page, from where the next way starts.
     void leave() { m_ui->submitEvent(QStringLiteral("showInfo"), QVariantMap()); }
     QObject *flow() const { return m_ui->currentPage()->property("flow").value<QObject *>(); }
@@ -147,6 +163,9 @@ private:
     void shootEditors();
     void shootSystemPages();
     void shootSettingsPages();
+    // Pages whose rows' names give way to long values, each row scrolled into view.
+    void shootLongRowPages();
+    void shootWholeList(const QString &page);
     void shootParamSetList();
     // Each page opened through its levels, and where it asks, the dialog after the first answer.
     void shootDialogPages(const QList<std::pair<QString, QList<L>>> &pages);
@@ -217,6 +236,25 @@ void TstScreenshots::shoot(const QString &page)
         });
     checkAnswerOrder(m_ui->window()->contentItem(), page);
     checkRowsNamed(m_ui->window()->contentItem(), page);
+    checkRowsApart(m_ui->window()->contentItem(), page);
+    checkTitleApartFromClock(m_ui->window()->contentItem(), page);
+}
+
+void TstScreenshots::checkTitleApartFromClock(const QQuickItem *item, const QString &page)
+{
+    if (!item->isVisible())
+        return;
+    if (item->property("roomForClock").toBool()) {
+        const auto *title = item->property("titleItem").value<QQuickItem *>();
+        const auto *clock = item->property("clockItem").value<QQuickItem *>();
+        const qreal titleWidth = qMin(title->width(), title->property("contentWidth").toReal());
+        const qreal titleEnd = title->mapToScene(QPointF(titleWidth, 0)).x();
+        const qreal clockStart = clock->mapToScene(QPointF()).x();
+        if (clock->isVisible() && titleEnd + item->property("clockGap").toReal() > clockStart + 0.5)
+            fail(page, QStringLiteral("title touches the clock"), title->property("text").toString());
+    }
+    for (const QQuickItem *child : item->childItems())
+        checkTitleApartFromClock(child, page);
 }
 
 void TstScreenshots::checkRowsNamed(const QQuickItem *item, const QString &page)
@@ -231,6 +269,72 @@ void TstScreenshots::checkRowsNamed(const QQuickItem *item, const QString &page)
     const auto children = item->childItems();
     for (const QQuickItem *child : children)
         checkRowsNamed(child, page);
+}
+
+namespace {
+
+struct RowName
+{
+    QString text;
+    // As the row draws it, with the ellipsis where it was cut.
+    QString shown;
+    bool cutAtEnd;
+};
+
+QStringList wordsOf(const QString &text)
+{
+    return text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// The number of leading words the name keeps whole beside the other name: up to and with the first
+// word in which they differ, or that it has beyond the other name. A qualifier in brackets after
+// the other name whole ("Refrigerant pressure (Source)") tells them apart from its bracket on.
+int distinguishingWords(const QStringList &name, const QStringList &other)
+{
+    int common = 0;
+    while (common < name.size() && common < other.size() && name[common] == other[common])
+        ++common;
+    if (common == other.size() && common < name.size() && name[common].startsWith(QLatin1Char('(')))
+        return common;
+    return qMin(common + 1, int(name.size()));
+}
+
+} // namespace
+
+void TstScreenshots::checkRowsApart(const QQuickItem *item, const QString &page)
+{
+    QList<RowName> names;
+    visitTexts(item, QRectF(QPointF(), m_ui->window()->size()), [&](const QQuickItem *text, const QRectF &) {
+        const QQuickItem *row = text->parentItem();
+        if (!row || !row->property("textElide").isValid() || row->property("text") != text->property("text"))
+            return;
+        const QString full = text->property("text").toString();
+        const auto elide = Qt::TextElideMode(text->property("elide").toInt());
+        const QString shown = text->property("truncated").toBool()
+            ? QFontMetricsF(text->property("font").value<QFont>()).elidedText(full, elide, text->width())
+            : full;
+        names.append({full, shown, elide == Qt::ElideRight});
+    });
+    for (const RowName &name : qAsConst(names)) {
+        const bool cutAtEnd = name.cutAtEnd && name.shown != name.text;
+        // What is left before the ellipsis.
+        const QString start = name.shown.chopped(1);
+        int needed = 1;
+        const QStringList words = wordsOf(name.text);
+        for (const RowName &other : qAsConst(names)) {
+            if (other.text == name.text)
+                continue;
+            if (other.shown == name.shown || (cutAtEnd && other.text.startsWith(start)))
+                fail(page, QStringLiteral("reads like \"%1\"").arg(other.text), name.text);
+            needed = qMax(needed, distinguishingWords(words, wordsOf(other.text)));
+        }
+        // Words only where a script sets them apart with spaces.
+        const bool spacedScript
+            = name.text.contains(QLatin1Char(' ')) || name.text.at(0).script() == QChar::Script_Latin;
+        const QString kept = words.mid(0, needed).join(QLatin1Char(' '));
+        if (cutAtEnd && spacedScript && !start.startsWith(kept))
+            fail(page, QStringLiteral("cut to \"%1\" before \"%2\"").arg(name.shown, kept), name.text);
+    }
 }
 
 void TstScreenshots::checkAnswerOrder(const QQuickItem *item, const QString &page)
@@ -422,6 +526,7 @@ void TstScreenshots::menuPages()
     shootInstancePages();
     shootEditors();
     shootSystemPages();
+    shootLongRowPages();
     shootSettingsPages();
     shootPasswordDialogs();
     reportFaults();
@@ -450,6 +555,12 @@ void TstScreenshots::shootHomeScreen()
     m_ui->pressPanelKeys(UiRig::Escape);
     m_ui->holdOk();
     shoot(QStringLiteral("shutdown-question"));
+    // Yes, then refused for want of a power-off service: the question names that cause.
+    m_ui->pressPanelKeys(UiRig::Left);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(QMetaObject::invokeMethod(
+        m_ui->server()->systemd(), "requestRefused", Q_ARG(QString, QString()), Q_ARG(bool, true)));
+    shoot(QStringLiteral("shutdown-question-no-service"));
     m_ui->pressPanelKeys(UiRig::Escape);
     QVERIFY(!m_ui->currentPage()->property("dialogOpen").toBool());
 }
@@ -505,6 +616,25 @@ void TstScreenshots::shootMenuLists()
     openLevels({L::Status, L::StatusPages});
     shoot(QStringLiteral("status-pages"));
     leave();
+    // No connection manager knows an address here: the port's addresses read "no value", and the
+    // manual settings offer the address, gateway and name servers to enter besides the prefix.
+    openLevels({L::Status, L::StatusNetwork, L::StatusNetworkForEth});
+    m_ui->pressPanelKeys(UiRig::Ok);
+    shoot(QStringLiteral("network-status"));
+    QCOMPARE(m_ui->rowTexts().size(), 4);
+    leave();
+    openLevels({L::Service, L::ServiceNetwork, L::ServiceNetworkForEth});
+    m_ui->pressPanelKeys(UiRig::Ok);
+    enterLevels({L::ServiceNetworkIp4ForEth, L::ServiceNetworkIp4ManualForEth});
+    shoot(QStringLiteral("network-manual"));
+    QCOMPARE(m_ui->rowTexts().size(), 5);
+    leave();
+    // This unit has no I/O module: its list says so instead of listing modules that never answered.
+    openLevels({L::Status, L::StatusTxio});
+    shoot(QStringLiteral("io-modules"));
+    const auto *notice = m_ui->currentPage()->property("noInstance").value<QObject *>();
+    QVERIFY2(notice && notice->property("visible").toBool(), m_ui->currentPage()->metaObject()->className());
+    leave();
     // A short name over a long value, its first row: the value shows whole.
     QCOMPARE(m_ui->server()->dataStore()->rootNode()->getNode(Paths::motorManagementFeaturesBypass())
                  ->dataPoint<Data::Tree::EnumParam>(ParamClass::BypassFanMode)
@@ -549,10 +679,8 @@ void TstScreenshots::shootInstancePages()
     leave();
     openLevels({L::Service, L::ServiceFunctions, L::FunctionsCirculationPumpMonitorForCoil});
     m_ui->pressPanelKeys(UiRig::Ok);
-    QVERIFY(m_ui->moveToLevel(L::FunctionsCirculationPumpMonitorForCoilForCirculationPump1));
-    m_ui->pressPanelKeys(UiRig::Ok);
-    QVERIFY(m_ui->moveToLevel(L::FunctionsCirculationPumpMonitorForCoilForCirculationPump1StartOperation));
-    m_ui->pressPanelKeys(UiRig::Ok);
+    enterLevels({L::FunctionsCirculationPumpMonitorForCoilForCirculationPump1,
+        L::FunctionsCirculationPumpMonitorForCoilForCirculationPump1StartOperation});
     shoot(QStringLiteral("pump-start-signal"));
     m_ui->pressPanelKeys(UiRig::Escape);
     m_ui->pressPanelKeys(UiRig::Escape);
@@ -624,11 +752,51 @@ void TstScreenshots::shootSystemPages()
     m_ui->pressPanelKeys(UiRig::Ok);
     QTRY_VERIFY(m_ui->currentPage()->property("unanswered").toBool());
     shoot(QStringLiteral("shutdown-no-answer"));
+    // Refused for want of a power-off service: the page names that cause.
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(QMetaObject::invokeMethod(
+        m_ui->server()->systemd(), "requestRefused", Q_ARG(QString, QString()), Q_ARG(bool, true)));
+    QVERIFY(m_ui->currentPage()->property("text").toString().endsWith(QCoreApplication::translate(
+        "ShutdownConfirmPage", "refused: the power-off service is not running. Press OK to try again.")));
+    shoot(QStringLiteral("shutdown-no-service"));
     leave();
     openLevels({L::SystemUpdate});
     m_ui->currentPage()->setProperty("phase", QStringLiteral("silent"));
     shoot(QStringLiteral("update-no-answer"));
     leave();
+}
+
+void TstScreenshots::shootLongRowPages()
+{
+    // A fan drive that can run inversely, so that its functions are offered.
+    QCOMPARE(m_ui->server()->dataStore()->rootNode()->getNode(Paths::heatExchangerFans())
+                 ->dataPoint<Data::Tree::BoolProcessData>(ParamClass::FanInverseAvail)->setContent(true),
+        Data::Tree::DataPointError::None);
+    const QList<std::pair<QString, QList<L>>> pages{{QStringLiteral("status"), {L::Status}},
+        {QStringLiteral("service-functions"), {L::Service, L::ServiceFunctions}},
+        {QStringLiteral("modbus"), {L::Service, L::ServiceFieldbus, L::ServiceFieldbusModbus}},
+        {QStringLiteral("fans"), {L::Service, L::ConfigHeatExchanger, L::ConfigFans}}};
+    for (const auto &[page, path] : pages) {
+        openLevels(path);
+        shootWholeList(page);
+        leave();
+    }
+    // The pumps of the first coil, through the list of the coils.
+    openLevels({L::Service, L::ServiceFunctions, L::FunctionsCirculationPumpMonitorForCoil});
+    m_ui->pressPanelKeys(UiRig::Ok);
+    shootWholeList(QStringLiteral("pump-monitor"));
+    leave();
+}
+
+void TstScreenshots::shootWholeList(const QString &page)
+{
+    const int rows = m_ui->currentPage()->property("list").value<QObject *>()->property("count").toInt();
+    QVERIFY2(rows > 0, qPrintable(page));
+    shoot(page);
+    for (int row = 1; row < rows; ++row) {
+        m_ui->pressPanelKeys(UiRig::Down);
+        shoot(QStringLiteral("%1-%2").arg(page).arg(row + 1));
+    }
 }
 
 void TstScreenshots::shootSettingsPages()

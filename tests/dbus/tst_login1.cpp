@@ -90,13 +90,15 @@ private slots:
         systemd.reboot();
         QVERIFY(refused.wait(waitMs));
         QCOMPARE(refused.constFirst().constFirst().toString(), QStringLiteral("injected failure of Reboot"));
+        // login1 is there and said no.
+        QCOMPARE(refused.constFirst().at(1).toBool(), false);
         QCOMPARE(log.messages(QtWarningMsg).size(), 1);
         systemd.reboot();
         QVERIFY(received(2));
     }
 
     // Last: it stops the fake. Without login1 the calls return at once, and each request is
-    // refused with one warning.
+    // refused with one warning and as a service that is absent.
     void noLogin1()
     {
         m_fake.reset();
@@ -110,6 +112,8 @@ private slots:
         QVERIFY(timer.elapsed() < 500);
         QTRY_COMPARE(refused.size(), 2);
         QCOMPARE(log.messages(QtWarningMsg).size(), 2);
+        // The page can tell the operator why: there is no power-off service to ask.
+        QVERIFY(refused.at(0).at(1).toBool() && refused.at(1).at(1).toBool());
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "data/enum/DeviceType.h"
 #include "data/enum/FanDriveType.h"
+#include "data/enum/PasswordProtectionSecurityLevel.h"
 #include "data/enum/SystemVariant.h"
 #include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"
@@ -48,6 +49,7 @@ EnumDataPointModel::EnumDataPointModel(
     , m_sourceModel(new EnumTypeModel(dataPoint ? dataPoint->enumType() : nullptr, localeManager, parent))
 {
     setSourceModel(m_sourceModel);
+    sort(0);
 }
 
 EnumDataPointModel::~EnumDataPointModel()
@@ -59,6 +61,21 @@ bool EnumDataPointModel::filterAcceptsRow(int sourceRow, const QModelIndex &sour
 {
     const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
     return index.isValid() && isSelectable(index.data(EnumTypeModel::ValueRole).toInt());
+}
+
+bool EnumDataPointModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    return listPosition(left) < listPosition(right);
+}
+
+int EnumDataPointModel::listPosition(const QModelIndex &sourceIndex) const
+{
+    using Data::Enum::PasswordProtectionSecurityLevel;
+    if (!m_dataPoint || m_dataPoint->paramClassId() != ParamClass::PasswordProtectionSecurityLevel)
+        return sourceIndex.row();
+    static const QList<int> byStrength{PasswordProtectionSecurityLevel::None,
+        PasswordProtectionSecurityLevel::Standard, PasswordProtectionSecurityLevel::High};
+    return byStrength.indexOf(sourceIndex.data(EnumTypeModel::ValueRole).toInt());
 }
 
 bool EnumDataPointModel::isSelectable(int subidx) const

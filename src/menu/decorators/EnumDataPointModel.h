@@ -13,7 +13,8 @@ class EnumDataPoint;
 class EnumTypeModel;
 
 // The values an Enum parameter may be given in the menu: those of its enum type, less the fan
-// drive types that the unit's system variant and device type cannot drive.
+// drive types that the unit's system variant and device type cannot drive. The security levels
+// are listed by their strength; other values in the order of their type.
 class EnumDataPointModel : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -32,9 +33,11 @@ public:
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
     bool isFanDriveTypeSelectable(int fanDriveType) const;
+    int listPosition(const QModelIndex &sourceIndex) const;
 
     EnumDataPoint *m_dataPoint;
     EnumTypeModel *m_sourceModel;

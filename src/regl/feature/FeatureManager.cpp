@@ -98,6 +98,11 @@ bool FeatureManager::resetTwinPumpData(int coilIdx)
     return m_motorManagement && m_motorManagement->resetTwinPumpData(coilIdx);
 }
 
+bool FeatureManager::isCirculationPumpMonitorOn(int coilIdx) const
+{
+    return m_motorManagement && m_motorManagement->isCirculationPumpMonitorOn(coilIdx);
+}
+
 bool FeatureManager::resetPumpHeadData(int coilIdx, int pumpHeadIdx)
 {
     return m_motorManagement && m_motorManagement->resetPumpHeadData(coilIdx, pumpHeadIdx);

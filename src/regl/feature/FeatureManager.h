@@ -56,6 +56,7 @@ public:
     // True when the data were reset; false without motor management.
     bool resetTwinPumpData(int coilIdx);
     bool resetPumpHeadData(int coilIdx, int pumpHeadIdx);
+    bool isCirculationPumpMonitorOn(int coilIdx) const;
 
 signals:
     // After every update of motor management, also when none was built.

@@ -664,6 +664,11 @@ bool MotorManagement::resetTwinPumpData(int coilIdx)
     return m_circulationPumpMonitorCore && m_circulationPumpMonitorCore->resetTwinPumpData(coilIdx);
 }
 
+bool MotorManagement::isCirculationPumpMonitorOn(int coilIdx) const
+{
+    return m_circulationPumpMonitorCore && m_circulationPumpMonitorCore->isMonitorOn(coilIdx);
+}
+
 bool MotorManagement::resetPumpHeadData(int coilIdx, int pumpHeadIdx)
 {
     return m_circulationPumpMonitorCore && m_circulationPumpMonitorCore->resetPumpHeadData(coilIdx, pumpHeadIdx);

@@ -99,6 +99,7 @@ public:
     // Indices outside the circulation pumps are refused there. True when the data were reset.
     virtual bool resetTwinPumpData(int coilIdx);
     virtual bool resetPumpHeadData(int coilIdx, int pumpHeadIdx);
+    bool isCirculationPumpMonitorOn(int coilIdx) const;
 
     void buildCoils();
     void buildFanGroups();

@@ -73,6 +73,12 @@ bool CirculationPumpMonitorCore::resetPumpHeadData(int coilSubidx, int pumpHeadS
     return target && target->enabled();
 }
 
+bool CirculationPumpMonitorCore::isMonitorOn(int coilSubidx) const
+{
+    const CirculationPumpMonitor *target = monitor(coilSubidx);
+    return target && target->enabled();
+}
+
 void CirculationPumpMonitorCore::onCoilCountChanged()
 {
     rebuildMonitors();

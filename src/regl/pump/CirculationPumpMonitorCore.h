@@ -46,6 +46,8 @@ public:
     // a monitor that is switched off has none.
     bool resetTwinPumpData(int coilSubidx);
     bool resetPumpHeadData(int coilSubidx, int pumpHeadSubidx);
+    // Whether the coil's monitor runs and so has data that a reset would clear.
+    bool isMonitorOn(int coilSubidx) const;
 
     int monitorCount() const { return int(m_monitors.size()); }
     const CirculationPumpMonitor *monitor(int coilSubidx) const;

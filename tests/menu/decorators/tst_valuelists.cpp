@@ -1,6 +1,7 @@
 #include "data/enum/AnalogInputProfile.h"
 #include "data/enum/DeviceType.h"
 #include "data/enum/FanDriveType.h"
+#include "data/enum/PasswordProtectionSecurityLevel.h"
 #include "data/enum/SystemVariant.h"
 #include "data/tree/EnumType.h"
 #include "data/tree/Paths.h"
@@ -65,6 +66,8 @@ private slots:
     void boolValues();
     void enumTypeRows();
     void enumFindRow();
+    // None, Standard, High: by strength, not by their numbers.
+    void securityLevelsByStrength();
     void fanDriveTypes_data();
     void fanDriveTypes();
     void analogInputsBySensor();
@@ -146,6 +149,17 @@ void TestValueLists::enumFindRow()
     const EnumDataPointModel drives(driveType.get(), m_locale.get());
     QCOMPARE(drives.findRow(int(FanDriveType::FrequencyDrive)), QVariant(1));
     QVERIFY(!drives.findRow(int(FanDriveType::EcFan)).isValid());
+}
+
+void TestValueLists::securityLevelsByStrength()
+{
+    using Level = Data::Enum::PasswordProtectionSecurityLevel;
+    const auto level = m_tree->point<EnumParam>(
+        Paths::systemPasswordProtection(), ParamClass::PasswordProtectionSecurityLevel);
+    EnumDataPointModel model(level.get(), m_locale.get());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(visibleValues(model, 257), (QList<int>{Level::None, Level::Standard, Level::High}));
+    QCOMPARE(model.findRow(int(Level::High)), QVariant(2));
 }
 
 void TestValueLists::fanDriveTypes_data()

@@ -4,6 +4,7 @@
 #include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"
 #include "data/tree/param/Int64Param.h"
+#include "data/tree/process/StringProcessData.h"
 #include "menu/ConfigObserver.h"
 #include "menu/models/tree/MenuFilterLevelModel.h"
 #include "menu/models/tree/MenuStorage.h"
@@ -73,6 +74,8 @@ MenuLevelModel::MenuLevelModel(MenuStorage *storage, MenuLevel::Levels level, st
             connect(m_sensorCount.get(), &Data::Tree::Int64Param::contentChanged, this,
                 &MenuLevelModel::onConfigChanged);
     }
+    if (level == Levels::StatusTxio)
+        watchModuleSerialNumbers();
     m_proxy = new MenuFilterLevelModel(this);
     connect(m_configObserver, &ConfigObserver::coilCountChanged, this, &MenuLevelModel::onConfigChanged);
     connect(m_configObserver, &ConfigObserver::fanCountChanged, this, &MenuLevelModel::onConfigChanged);
@@ -131,11 +134,31 @@ std::optional<int> MenuLevelModel::subidxAt(int row) const
     return std::next(m_storage->levelStorages(m_level).begin(), row)->first;
 }
 
+void MenuLevelModel::watchModuleSerialNumbers()
+{
+    for (int module = 0; module < Data::Tree::Paths::ioModuleCount; ++module) {
+        auto serialNumber = Data::Tree::dataPointOf<Data::Tree::StringProcessData>(node(),
+            Data::Tree::Paths::envDevicesTxio8(module), Data::Tree::ParamClass::Txio8SerialNumber);
+        if (serialNumber)
+            connect(serialNumber.get(), &Data::Tree::StringProcessData::contentChanged, this,
+                &MenuLevelModel::onConfigChanged);
+        m_moduleSerialNumbers.push_back(std::move(serialNumber));
+    }
+}
+
+bool MenuLevelModel::isModuleFound(int module) const
+{
+    const auto index = std::size_t(module);
+    return index < m_moduleSerialNumbers.size() && m_moduleSerialNumbers[index]
+        && !m_moduleSerialNumbers[index]->content().value_or(QString()).isEmpty();
+}
+
 bool MenuLevelModel::showsNoInstance() const
 {
     // Read from the counts, not the proxy: this is asked before the proxy has heard of a change.
-    // The sub-indices ascend, so the first row decides.
-    if (m_sensorCount)
+    // The sub-indices ascend, so the first row decides. The sensor levels and the I/O modules stay
+    // offered: the first sensor is added there, and the modules' page says that none was found.
+    if (m_sensorCount || m_level == Levels::StatusTxio)
         return false;
     const auto first = subidxAt(0);
     return !first || !isSubidxVisible(*first);
@@ -144,6 +167,8 @@ bool MenuLevelModel::showsNoInstance() const
 bool MenuLevelModel::isSubidxVisible(int subidx) const
 {
     const auto limit = instanceLimit();
+    if (m_level == Levels::StatusTxio && !isModuleFound(subidx))
+        return false;
     return !limit || subidx < *limit;
 }
 

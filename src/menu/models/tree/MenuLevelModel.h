@@ -6,11 +6,13 @@
 #include <QAbstractListModel>
 
 #include <memory>
+#include <vector>
 
 class QDebug;
 
 namespace Data::Tree {
 class Int64Param;
+class StringProcessData;
 }
 namespace Menu {
 class ConfigObserver;
@@ -46,7 +48,8 @@ public:
     QString menuLabel() const;
     MenuFilterLevelModel *proxyModel() const { return m_proxy; }
     // The plant has none of the coils, fans or devices listed, so the level is not offered. A
-    // sensor level is always offered: the first sensor is added on its row.
+    // sensor level is always offered: the first sensor is added on its row; so is the I/O
+    // modules' level, whose page says that no module was found.
     bool showsNoInstance() const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -67,6 +70,10 @@ private:
     bool isSubidxVisible(int subidx) const;
     // The number of instances the plant uses, or empty for a level shown whole.
     std::optional<int> instanceLimit() const;
+    // An I/O module is listed once it has reported its serial number: a module the unit's type
+    // could carry but that never answered has nothing to show.
+    void watchModuleSerialNumbers();
+    bool isModuleFound(int module) const;
 
     MenuStorage *m_storage;
     MenuLevel::Levels m_level;
@@ -74,6 +81,8 @@ private:
     MenuFilterLevelModel *m_proxy;
     // The count of the sensors a sensor level lists; empty for other levels.
     std::shared_ptr<Data::Tree::Int64Param> m_sensorCount;
+    // Per I/O module its serial number, for the modules' level only.
+    std::vector<std::shared_ptr<Data::Tree::StringProcessData>> m_moduleSerialNumbers;
 };
 
 QDebug operator<<(QDebug debug, const MenuLevelModel &model);

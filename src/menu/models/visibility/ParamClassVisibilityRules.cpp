@@ -488,6 +488,26 @@ std::optional<bool> ParamClassVisibilityRules::unitRule(const Data::Tree::DataPo
     case ParamClass::DeviceDataSelectedEntryKeyContent:
     case ParamClass::DeviceDataSelectedEntryValueContent:
         return true;
+    // A port's addresses show "no value" while the connection manager knows none, and a fixed
+    // address can be entered while none is set.
+    case ParamClass::MacAddress:
+    case ParamClass::Ip4Address:
+    case ParamClass::Ip4Gateway:
+    case ParamClass::Ip4Nameserver:
+    case ParamClass::Ip4AddressActual:
+    case ParamClass::Ip4GatewayActual:
+    case ParamClass::CurIp4Netmask:
+    case ParamClass::CurIp4PrefixLength:
+    case ParamClass::CurIp4Nameserver:
+    case ParamClass::Ip6Address:
+    case ParamClass::Ip6Gateway:
+    case ParamClass::Ip6Nameserver:
+    case ParamClass::Ip6AddressActual:
+    case ParamClass::Ip6GatewayActual:
+    case ParamClass::CurIp6Netmask:
+    case ParamClass::CurIp6PrefixLength:
+    case ParamClass::CurIp6Nameserver:
+        return true;
     default:
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include "data/enum/DeviceType.h"
 #include "data/tree/process/EnumProcessData.h"
+#include "data/tree/process/StringProcessData.h"
 #include "menu/models/tree/MenuFilterLevelModel.h"
 #include "menu/models/tree/MenuLevelModel.h"
 #include "support/LogCapture.h"
@@ -43,6 +44,12 @@ struct LevelUnit : MenuModelUnit
     void setDeviceType(const QVariant &type) const
     {
         tree.point<EnumProcessData>(Paths::system(), ParamClass::TavoDeviceType)->setVariantContent(type);
+    }
+    // The serial number an I/O module reports when it answers.
+    void reportModule(int module, const QString &serialNumber = QStringLiteral("1-2-3-4-5")) const
+    {
+        tree.point<StringProcessData>(Paths::envDevicesTxio8(module), ParamClass::Txio8SerialNumber)
+            ->setContent(serialNumber);
     }
 
     std::unique_ptr<MenuLevelModel> model;
@@ -101,10 +108,32 @@ private slots:
         QFETCH(QVariant, deviceType);
         QFETCH(QList<int>, expected);
         LevelUnit unit(L(level), {0, 1, 2, 3});
+        for (int module = 0; module < Paths::ioModuleCount; ++module)
+            unit.reportModule(module);
         unit.setDeviceType(deviceType);
         // The device type is not watched: it applies when the list is filtered again.
         unit.model->proxyModel()->invalidate();
         QCOMPARE(shown(*unit.model), expected);
+    }
+
+    // Only the modules that answered are listed; without any, the level stays offered, for its
+    // page says that none was found.
+    void modulesListedOnceFound()
+    {
+        LevelUnit unit(L::StatusTxio, {0, 1, 2});
+        unit.setDeviceType(int(Data::Enum::DeviceType::TavoEc));
+        unit.model->proxyModel()->invalidate();
+        QCOMPARE(shown(*unit.model), QList<int>{});
+        QVERIFY(!unit.model->showsNoInstance());
+        unit.reportModule(1);
+        QCOMPARE(shown(*unit.model), QList<int>{1});
+        // Beyond the two modules an EC unit carries.
+        unit.reportModule(2);
+        unit.reportModule(0);
+        QCOMPARE(shown(*unit.model), (QList<int>{0, 1}));
+        // A module whose number reads empty again.
+        unit.reportModule(0, QString());
+        QCOMPARE(shown(*unit.model), QList<int>{1});
     }
 
     void sensorsFollowTheirCount()

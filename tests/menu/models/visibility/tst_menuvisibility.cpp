@@ -614,6 +614,17 @@ private slots:
         row("FanCv without value", Preset::EcFans,
             setting(Paths::motorManagementRegulationForFanFanCv(0), ParamClass::FanCv, QVariant()), L::ReadingsFan, 0,
             pointEntry(Paths::motorManagementRegulationForFanFanCv(0), ParamClass::FanCv), true);
+
+        // A connection manager that knows no address: the addresses still show, and can be set.
+        const std::pair<const PurePath *, ParamClass::Id> addresses[]{
+            {&Paths::systemNetworkEth(0), ParamClass::MacAddress},
+            {&Paths::systemNetworkEthIp4(0), ParamClass::Ip4Address},
+            {&Paths::systemNetworkEthIp4(0), ParamClass::Ip4Gateway},
+            {&Paths::systemNetworkEthIp4(0), ParamClass::Ip4AddressActual},
+            {&Paths::systemNetworkEthIp4Nameserver(0, 0), ParamClass::Ip4Nameserver}};
+        for (const auto &[path, id] : addresses)
+            row(QStringLiteral("network address %1 without value").arg(int(id)), Preset::EcFans,
+                setting(*path, id, QVariant()), L::ServiceNetworkIp4ManualForEth, 0, pointEntry(*path, id), true);
     }
 
     void classRules() { verifyRow(); }
