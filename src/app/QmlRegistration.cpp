@@ -23,11 +23,13 @@
 #include "menu/decorators/NodeDataPointModel.h"
 #include "menu/locale/LocaleManager.h"
 #include "menu/models/context/ContextMenuModel.h"
-#include "menu/models/startup/FanDriveStartupModel.h"
-#include "menu/models/startup/FanDriveStartupValidator.h"
-#include "menu/models/messages/FilterActiveSystemMessagesModel.h"
 #include "menu/models/home/HomeMenuManager.h"
 #include "menu/models/home/HomeMenuPage.h"
+#include "menu/models/messages/FilterActiveSystemMessagesModel.h"
+#include "menu/models/messages/SystemMessageType.h"
+#include "menu/models/messages/SystemMessagesManager.h"
+#include "menu/models/startup/FanDriveStartupModel.h"
+#include "menu/models/startup/FanDriveStartupValidator.h"
 #include "menu/models/tree/MenuElement.h"
 #include "menu/models/tree/MenuElementModel.h"
 #include "menu/models/tree/MenuElementStorage.h"
@@ -36,8 +38,6 @@
 #include "menu/models/tree/MenuLevelModel.h"
 #include "menu/models/tree/MenuStorage.h"
 #include "menu/models/tree/MenuStorageModel.h"
-#include "menu/models/messages/SystemMessageType.h"
-#include "menu/models/messages/SystemMessagesManager.h"
 #include "util/OptionalConversions.h"
 #include "util/QmlPath.h"
 
@@ -73,40 +73,40 @@ void registerQmlTypes()
     registerUncreatable<Data::Tree::UnitType>("UnitType", "Cannot create UnitType in QML");
     registerUncreatable<Data::Tree::ParamClass>("ParamClass", "Cannot create ParamClass in QML");
 
-    qmlRegisterUncreatableType<Data::Tree::ParamSetInfo>(
-        module, 1, 0, "ParamSetInfo", QStringLiteral("Cannot create ParamSetInfo in QML"));
+    qmlRegisterUncreatableType<Data::Tree::ParamSetInfo>(module, 1, 0, "ParamSetInfo",
+        QStringLiteral("Cannot create ParamSetInfo in QML"));
     Menu::Models::MenuLevel::registerTypes(module, 1, 0);
     Menu::Models::MenuElement::registerTypes(module, 1, 0);
-    qmlRegisterUncreatableType<Menu::Models::MenuElementStorage>(
-        module, 1, 0, "MenuElementStorage", QStringLiteral("Cannot create MenuElementStorage in QML"));
-    qmlRegisterUncreatableType<Menu::Models::MenuStorage>(
-        module, 1, 0, "MenuStorage", QStringLiteral("Cannot create MenuStorage in QML"));
-    qmlRegisterUncreatableType<HeatX::Monitor::HydroPadServiceMonitor>(
-        module, 1, 0, "HydroPadServiceMonitor", QStringLiteral("Cannot create HydroPadServiceMonitor in QML"));
-    qmlRegisterUncreatableType<Menu::Locale::LocaleManager>(
-        module, 1, 0, "LocaleManager", QStringLiteral("Cannot create LocaleManager"));
+    qmlRegisterUncreatableType<Menu::Models::MenuElementStorage>(module, 1, 0, "MenuElementStorage",
+        QStringLiteral("Cannot create MenuElementStorage in QML"));
+    qmlRegisterUncreatableType<Menu::Models::MenuStorage>(module, 1, 0, "MenuStorage",
+        QStringLiteral("Cannot create MenuStorage in QML"));
+    qmlRegisterUncreatableType<HeatX::Monitor::HydroPadServiceMonitor>(module, 1, 0, "HydroPadServiceMonitor",
+        QStringLiteral("Cannot create HydroPadServiceMonitor in QML"));
+    qmlRegisterUncreatableType<Menu::Locale::LocaleManager>(module, 1, 0, "LocaleManager",
+        QStringLiteral("Cannot create LocaleManager"));
     qmlRegisterUncreatableType<Env::Dev::Clock>(module, 1, 0, "Clock", QStringLiteral("Cannot create Clock"));
-    qmlRegisterUncreatableType<Env::Dev::OperatorPanel>(
-        module, 1, 0, "OperatorPanel", QStringLiteral("Cannot create OperatorPanel"));
+    qmlRegisterUncreatableType<Env::Dev::OperatorPanel>(module, 1, 0, "OperatorPanel",
+        QStringLiteral("Cannot create OperatorPanel"));
     qRegisterMetaType<Menu::Locale::LocaleManager *>("Menu::Locale::LocaleManager*");
     qRegisterMetaType<Env::Environment *>("Env::Environment*");
     qmlRegisterType<Menu::Models::MenuElementModel>(module, 1, 0, "MenuElementModel");
     qmlRegisterType<Menu::Models::ContextMenuModel>(module, 1, 0, "ContextMenuModel");
     // The commissioning's fan pages, handed over by the system start-up.
-    qmlRegisterUncreatableType<Menu::Models::FanDriveStartupModel>(
-        module, 1, 0, "FanDriveStartupModel", QStringLiteral("Cannot create FanDriveStartupModel in QML"));
-    qmlRegisterUncreatableType<Menu::Models::FanDriveStartupValidator>(
-        module, 1, 0, "FanDriveStartupValidator", QStringLiteral("Cannot create FanDriveStartupValidator in QML"));
+    qmlRegisterUncreatableType<Menu::Models::FanDriveStartupModel>(module, 1, 0, "FanDriveStartupModel",
+        QStringLiteral("Cannot create FanDriveStartupModel in QML"));
+    qmlRegisterUncreatableType<Menu::Models::FanDriveStartupValidator>(module, 1, 0, "FanDriveStartupValidator",
+        QStringLiteral("Cannot create FanDriveStartupValidator in QML"));
     // A level's instance lists, read by the menu pages through the storage model's role.
     qRegisterMetaType<Menu::Models::MenuLevelModel *>("Menu::Models::MenuLevelModel*");
     qRegisterMetaType<Menu::Models::MenuFilterLevelModel *>("Menu::Models::MenuFilterLevelModel*");
-    qmlRegisterUncreatableType<Menu::Models::MenuStorageModel>(
-        module, 1, 0, "MenuStorageModel", QStringLiteral("Cannot create MenuStorageModel in QML"));
+    qmlRegisterUncreatableType<Menu::Models::MenuStorageModel>(module, 1, 0, "MenuStorageModel",
+        QStringLiteral("Cannot create MenuStorageModel in QML"));
     // The home screen's carousel and the window of system messages, reached through the storage model.
-    qmlRegisterUncreatableType<Menu::Models::HomeMenuManager>(
-        module, 1, 0, "HomeMenuManager", QStringLiteral("Cannot create HomeMenuManager in QML"));
-    qmlRegisterUncreatableType<Menu::Models::HomeMenuPage>(
-        module, 1, 0, "HomeMenuPage", QStringLiteral("Cannot create HomeMenuPage in QML"));
+    qmlRegisterUncreatableType<Menu::Models::HomeMenuManager>(module, 1, 0, "HomeMenuManager",
+        QStringLiteral("Cannot create HomeMenuManager in QML"));
+    qmlRegisterUncreatableType<Menu::Models::HomeMenuPage>(module, 1, 0, "HomeMenuPage",
+        QStringLiteral("Cannot create HomeMenuPage in QML"));
     qRegisterMetaType<Menu::Models::SystemMessageType::Id>();
     registerUncreatable<Menu::Models::SystemMessageType>("SystemMessageType", "Cannot create SystemMessageType in QML");
     qRegisterMetaType<Menu::Models::SystemMessagesManager *>("Menu::Models::SystemMessagesManager*");
@@ -121,7 +121,8 @@ void registerQmlTypes()
     qRegisterMetaType<Data::Enum::ParamSetPurpose::Id>();
     registerUncreatable<Data::Enum::ParamSetPurpose>("ParamSetPurpose", "Cannot create ParamSetPurpose in QML");
     qRegisterMetaType<Data::Enum::StartupPostProcess::Id>();
-    registerUncreatable<Data::Enum::StartupPostProcess>("StartupPostProcess", "Cannot create StartupPostProcess in QML");
+    registerUncreatable<Data::Enum::StartupPostProcess>("StartupPostProcess",
+        "Cannot create StartupPostProcess in QML");
     // The parameter-set folder limit counts in std::size_t.
     qRegisterMetaType<std::size_t>("std::size_t");
     qmlRegisterSingletonType<Util::QmlPath>("Tavo.Util", 1, 0, "Path", Util::qmlPathSingletonProvider);

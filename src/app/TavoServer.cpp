@@ -28,8 +28,8 @@ TavoServer::TavoServer(QQmlApplicationEngine *engine, QObject *parent)
     , m_coilCount(nodeAt(Data::Tree::Paths::heatExchangerCoils())
                       ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::CoilCount))
     , m_clock(nodeAt(Data::Tree::Paths::system()))
-    , m_securityManager(std::make_unique<Menu::SecurityManager>(
-          nodeAt(Data::Tree::Paths::system()), m_dataStore.eventManager()))
+    , m_securityManager(
+          std::make_unique<Menu::SecurityManager>(nodeAt(Data::Tree::Paths::system()), m_dataStore.eventManager()))
     , m_menuStorage(m_dataStore.rootNode(), &m_environment)
     , m_menuStorageModel(&m_menuStorage, &m_localeManager, m_dataStore.rootNode(), &m_environment,
           m_securityManager.get())
@@ -39,8 +39,8 @@ TavoServer::TavoServer(QQmlApplicationEngine *engine, QObject *parent)
     , m_deviceInfo(&m_dataStore, m_dataStore.systemInfo(), m_canBusManager.objectDirectory())
     , m_txioManager(&m_dataStore, &m_canBusManager, &m_sensorAlarms)
     , m_featureManager(m_dataStore.rootNode()->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::Server, 0)),
-          Regl::FeatureServices{&m_dataStore, &m_ioController, &m_canBusManager, &m_txioManager, &m_localeManager,
-              &m_startupModelFactory})
+          Regl::FeatureServices { &m_dataStore, &m_ioController, &m_canBusManager, &m_txioManager, &m_localeManager,
+              &m_startupModelFactory })
     , m_extDeviceMonitorManager(nodeAt(Data::Tree::Paths::featuresExtDeviceMonitor()), m_dataStore.eventManager())
 {
     // Named, so that a benchmark can stop it and time the step on its own schedule.
@@ -49,29 +49,29 @@ TavoServer::TavoServer(QQmlApplicationEngine *engine, QObject *parent)
     m_updateTimer.start(100);
     // Keys and rotary encoder reach the user interface as key events; a lost link releases held keys.
     connect(m_ioController.opPanel(), &Env::Dev::IocOpPanel::keyboard_inc_encoder_modified, &m_operatorPanel,
-            &Env::Dev::OperatorPanel::on_panel_input_changed);
+        &Env::Dev::OperatorPanel::on_panel_input_changed);
     connect(m_ioController.opPanel(), &Env::Dev::IocOpPanel::panelInputInvalidated, &m_operatorPanel,
-            &Env::Dev::OperatorPanel::onPanelInputInvalidated);
+        &Env::Dev::OperatorPanel::onPanelInputInvalidated);
     connect(&m_operatorPanel, &Env::Dev::OperatorPanel::keyLogSilentChanged, this,
-            [this] { m_ioController.setKeyLogSilent(m_operatorPanel.keyLogSilent()); });
+        [this] { m_ioController.setKeyLogSilent(m_operatorPanel.keyLogSilent()); });
     if (m_coilCount) {
         connect(m_coilCount.get(), &Data::Tree::Int64Param::contentChanged, this,
-                [this](const Data::Tree::Int64Param::ContentType &newContent) {
-                    if (newContent)
-                        emit coilCountChanged(int(*newContent));
-                });
+            [this](const Data::Tree::Int64Param::ContentType &newContent) {
+                if (newContent)
+                    emit coilCountChanged(int(*newContent));
+            });
     }
     connect(&m_localeManager, &Menu::Locale::LocaleManager::languageChanged, &m_clock,
-            &Env::Dev::Clock::currentTimeChanged);
+        &Env::Dev::Clock::currentTimeChanged);
     connect(&m_rauc, &DBus::Rauc::Rauc::operationChanged, this, &TavoServer::raucOperationChanged);
     static_assert(int(DBus::Rauc::Rauc::Installing) == Regl::FeatureManager::installingOperation);
     connect(this, &TavoServer::raucOperationChanged, &m_featureManager, &Regl::FeatureManager::onRaucOperationChanged);
     connect(&m_featureManager, &Regl::FeatureManager::motorManagementChanged, this,
-            &TavoServer::motorManagementChanged);
+        &TavoServer::motorManagementChanged);
     connect(&m_systemStartup, &Data::System::SystemStartup::heatxConfigDone, &m_menuStorage,
-            &Menu::Models::MenuStorage::onStartupHeatxConfigDone);
+        &Menu::Models::MenuStorage::onStartupHeatxConfigDone);
     connect(&m_systemStartup, &Data::System::SystemStartup::systemVariantChanged, &m_menuProxyModel,
-            &Menu::Models::MenuFilterProxyModel::reFilter);
+        &Menu::Models::MenuFilterProxyModel::reFilter);
     m_dataStore.commitBuild();
     Util::StartPhase::mark("server");
     qCInfo(logCategoryServer) << "start finished";

@@ -20,10 +20,10 @@
 #include "menu/locale/LocaleManager.h"
 #include "menu/models/startup/FanDriveStartupModel.h"
 #include "menu/models/startup/FanDriveStartupValidator.h"
+#include "menu/models/startup/StartupModelFactory.h"
 #include "menu/models/tree/MenuFilterProxyModel.h"
 #include "menu/models/tree/MenuStorage.h"
 #include "menu/models/tree/MenuStorageModel.h"
-#include "menu/models/startup/StartupModelFactory.h"
 #include "net/canbus/CanBusManager.h"
 #include "net/canbus/canopen/DeviceInfo.h"
 #include "net/rs485/Rs485Port.h"
@@ -65,10 +65,10 @@ class TavoServer : public QObject
     Q_PROPERTY(Menu::SecurityManager *securityManager READ securityManager CONSTANT)
     Q_PROPERTY(Menu::Models::MenuStorage *menuStorage READ menuStorage CONSTANT)
     // The active fan drive's commissioning objects; null until motor management builds the drives.
-    Q_PROPERTY(Menu::Models::FanDriveStartupModel *fanDriveStartupModel READ fanDriveStartupModel
-                   NOTIFY motorManagementChanged)
-    Q_PROPERTY(Menu::Models::FanDriveStartupValidator *fanDriveStartupValidator READ fanDriveStartupValidator
-                   NOTIFY motorManagementChanged)
+    Q_PROPERTY(Menu::Models::FanDriveStartupModel *fanDriveStartupModel READ fanDriveStartupModel NOTIFY
+            motorManagementChanged)
+    Q_PROPERTY(Menu::Models::FanDriveStartupValidator *fanDriveStartupValidator READ fanDriveStartupValidator NOTIFY
+            motorManagementChanged)
     // The pad's service monitor; null while the pad feature is off. Constant although the pad core
     // comes and goes: the service pages read it when they open.
     Q_PROPERTY(HeatX::Monitor::HydroPadServiceMonitor *hydroPadServiceMonitor READ hydroPadServiceMonitor CONSTANT)
@@ -133,39 +133,39 @@ private:
     // The nodes and first versions that the data store and the members below create go in one
     // commit, at the end of the start.
     Data::DataStore m_dataStore { Data::DataStore::Folders::configured(), Data::DataStore::BuildCommit::WithTheOwner };
-    const Util::StartPhase m_dataStoreBuilt{"data store"};
+    const Util::StartPhase m_dataStoreBuilt { "data store" };
     Env::Io::SensorAlarmSummary m_sensorAlarms;
     Env::Dev::IoController m_ioController;
-    const Util::StartPhase m_ioControllerBuilt{"I/O controller"};
+    const Util::StartPhase m_ioControllerBuilt { "I/O controller" };
     Env::Dev::OperatorPanel m_operatorPanel;
-    const Util::StartPhase m_operatorPanelBuilt{"operator panel"};
+    const Util::StartPhase m_operatorPanelBuilt { "operator panel" };
     DBus::Rauc::Rauc m_rauc;
     DBus::Systemd m_systemd;
-    const Util::StartPhase m_busClientsBuilt{"bus clients"};
+    const Util::StartPhase m_busClientsBuilt { "bus clients" };
     Env::Environment m_environment;
     Net::Modbus::ModbusManager m_modbusManager;
-    const Util::StartPhase m_modbusMapsBuilt{"sensors and Modbus maps"};
+    const Util::StartPhase m_modbusMapsBuilt { "sensors and Modbus maps" };
     HeatX::HeatExchanger m_heatExchanger;
     Regl::Diagnosis m_diagnosis;
     Menu::Locale::LocaleManager m_localeManager;
     Data::System::SystemStartup m_systemStartup;
     DBus::Connman::ConnmanManager m_connmanManager;
-    const Util::StartPhase m_regulationBuilt{"regulation, locale and system"};
+    const Util::StartPhase m_regulationBuilt { "regulation, locale and system" };
     std::shared_ptr<Data::Tree::Int64Param> m_coilCount;
     Env::Dev::Clock m_clock;
     std::unique_ptr<Menu::SecurityManager> m_securityManager;
     Menu::Models::MenuStorage m_menuStorage;
     Menu::Models::MenuStorageModel m_menuStorageModel;
     Menu::Models::MenuFilterProxyModel m_menuProxyModel;
-    const Util::StartPhase m_menuBuilt{"menu"};
+    const Util::StartPhase m_menuBuilt { "menu" };
     Net::Rs485::Rs485Port m_rs485Port;
     Net::Canbus::CanBusManager m_canBusManager;
     Net::Canbus::Canopen::DeviceInfo m_deviceInfo;
     Env::Dev::TxioManager m_txioManager;
-    const Util::StartPhase m_busesBuilt{"serial and CAN buses"};
+    const Util::StartPhase m_busesBuilt { "serial and CAN buses" };
     const Menu::Models::StartupModelFactory m_startupModelFactory;
     Regl::FeatureManager m_featureManager;
-    const Util::StartPhase m_featuresBuilt{"features"};
+    const Util::StartPhase m_featuresBuilt { "features" };
     Util::SystemdWatchdog m_systemdWatchdog;
     Env::Dev::ExtDeviceMonitorManager m_extDeviceMonitorManager;
 };

@@ -14,7 +14,7 @@
 
 namespace {
 
-int signalPipe[2] = {-1, -1};
+int signalPipe[2] = { -1, -1 };
 volatile std::sig_atomic_t receivedSignal = 0;
 
 // Only async-signal-safe calls here.
@@ -48,10 +48,10 @@ bool TerminationSignals::install()
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signalNumber : {SIGTERM, SIGINT}) {
+    for (const int signalNumber : { SIGTERM, SIGINT }) {
         if (::sigaction(signalNumber, &action, nullptr) != 0) {
-            qCWarning(logCategoryServer) << "Signal" << signalNumber << "keeps its default effect:"
-                                         << std::strerror(errno);
+            qCWarning(logCategoryServer) << "Signal" << signalNumber
+                                         << "keeps its default effect:" << std::strerror(errno);
             return false;
         }
     }
@@ -75,8 +75,7 @@ TerminationSignals::TerminationSignals(QObject *parent)
 void TerminationSignals::quitOnSignal()
 {
     char byte = 0;
-    while (::read(signalPipe[0], &byte, 1) > 0) {
-    }
+    while (::read(signalPipe[0], &byte, 1) > 0) { }
     qCInfo(logCategoryServer) << "Signal" << int(receivedSignal) << "received: the controller stops";
     QCoreApplication::exit(0);
 }

@@ -14,7 +14,7 @@ public:
     enum class State {
         Held,
         HeldByAnother, // another controller runs on the folder
-        Unavailable,   // the lock file could not be opened; nothing guards the folder
+        Unavailable, // the lock file could not be opened; nothing guards the folder
     };
 
     static constexpr const char *fileName = "tavo.lock";

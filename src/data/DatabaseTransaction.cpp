@@ -53,8 +53,7 @@ bool DatabaseTransaction::rollback()
 {
     bool ok = true;
     if (m_nested) {
-        ok = run(QStringLiteral("ROLLBACK TO ") + savepointName)
-            && run(QStringLiteral("RELEASE ") + savepointName);
+        ok = run(QStringLiteral("ROLLBACK TO ") + savepointName) && run(QStringLiteral("RELEASE ") + savepointName);
     } else if (m_state != State::CommitFailed || isInTransaction(m_database)) {
         // A commit that failed for a full disk or an I/O error has ended the transaction already.
         ok = m_database.rollback();

@@ -15,8 +15,14 @@ namespace Data {
 using Litres = boost::units::quantity<boost::units::metric::liter_base_unit::unit_type, double>;
 using Seconds = boost::units::quantity<boost::units::si::time, qint64>;
 
-inline Litres litres(double value) { return Litres::from_value(value); }
-inline Seconds seconds(qint64 value) { return Seconds::from_value(value); }
+inline Litres litres(double value)
+{
+    return Litres::from_value(value);
+}
+inline Seconds seconds(qint64 value)
+{
+    return Seconds::from_value(value);
+}
 
 // The whole litres stored for a total: truncated toward zero, after the rounding noise of double
 // arithmetic (below a millionth of a litre) is dropped, so that 12.65 m³ converted to

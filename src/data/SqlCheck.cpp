@@ -12,11 +12,10 @@ void checkQuery(const QSqlQuery &query, bool ok)
 {
     if (ok)
         return;
-    qCWarning(logCategoryData).nospace()
-        << "lastError: " << query.lastError()
-        << ", nativeErrorCode: " << query.lastError().nativeErrorCode()
-        << ", lastQuery: " << query.lastQuery()
-        << ", executedQuery: " << query.executedQuery();
+    qCWarning(logCategoryData).nospace() << "lastError: " << query.lastError()
+                                         << ", nativeErrorCode: " << query.lastError().nativeErrorCode()
+                                         << ", lastQuery: " << query.lastQuery()
+                                         << ", executedQuery: " << query.executedQuery();
 }
 
 void checkDatabase(const QSqlDatabase &database, bool ok)

@@ -105,8 +105,8 @@ void SqliteWriteQueue::run()
                 // Logged below with the batch; opened again for the next one.
             }
         }
-        const std::optional<QString> failure =
-            connection ? commitBatch(*connection, batch) : QStringLiteral("the file cannot be opened");
+        const std::optional<QString> failure
+            = connection ? commitBatch(*connection, batch) : QStringLiteral("the file cannot be opened");
         if (!failure) {
             batch.clear();
             if (failureLogged)
@@ -127,8 +127,7 @@ void SqliteWriteQueue::run()
     }
 }
 
-std::optional<QString> SqliteWriteQueue::commitBatch(SqliteConnection &connection,
-    const std::deque<Write> &batch)
+std::optional<QString> SqliteWriteQueue::commitBatch(SqliteConnection &connection, const std::deque<Write> &batch)
 {
     QSqlDatabase database = connection.database();
     DatabaseTransaction transaction(database, DatabaseTransaction::CommitReport::Caller);

@@ -26,10 +26,9 @@ public:
     // one failed.
     using Write = std::function<bool(SqliteConnection &connection)>;
 
-    static constexpr std::chrono::milliseconds defaultBatchWindow{1000};
+    static constexpr std::chrono::milliseconds defaultBatchWindow { 1000 };
 
-    explicit SqliteWriteQueue(QString filePath,
-        std::chrono::milliseconds batchWindow = defaultBatchWindow);
+    explicit SqliteWriteQueue(QString filePath, std::chrono::milliseconds batchWindow = defaultBatchWindow);
     // Commits what is queued (one more try after a failure), then closes its connection.
     ~SqliteWriteQueue();
     SqliteWriteQueue(const SqliteWriteQueue &) = delete;

@@ -22,8 +22,7 @@ WaterConsumptionKeeper::WaterConsumptionKeeper(QMessageLogger::CategoryFunction 
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(saveInterval);
     m_saveTimer.setTimerType(Qt::VeryCoarseTimer);
-    connect(&m_saveTimer, &QTimer::timeout, this,
-        &WaterConsumptionKeeper::onSaveWaterConsumptionTimerTimeout);
+    connect(&m_saveTimer, &QTimer::timeout, this, &WaterConsumptionKeeper::onSaveWaterConsumptionTimerTimeout);
 }
 
 WaterConsumptionKeeper::~WaterConsumptionKeeper() = default;
@@ -41,8 +40,7 @@ void WaterConsumptionKeeper::updateWaterConsumption(Litres newTotal)
         return;
     }
     if (std::abs((newTotal - *current).value()) < significantLitres) {
-        qCDebug(m_category) << "Water consumption not changed significantly:" << newTotal << "~"
-                            << *current;
+        qCDebug(m_category) << "Water consumption not changed significantly:" << newTotal << "~" << *current;
         return;
     }
     if (newTotal < *current) {
@@ -65,8 +63,7 @@ void WaterConsumptionKeeper::markSaved(std::optional<Litres> total)
 void WaterConsumptionKeeper::onSaveWaterConsumptionTimerTimeout()
 {
     const auto current = waterConsumption();
-    if (current && m_lastSaved
-        && std::abs((*current - *m_lastSaved).value()) >= significantLitres)
+    if (current && m_lastSaved && std::abs((*current - *m_lastSaved).value()) >= significantLitres)
         writeBackWaterConsumption();
 }
 

@@ -20,7 +20,7 @@ class WaterConsumptionKeeper : public QObject
     Q_OBJECT
 
 public:
-    static constexpr std::chrono::milliseconds defaultSaveInterval{600000};
+    static constexpr std::chrono::milliseconds defaultSaveInterval { 600000 };
 
     ~WaterConsumptionKeeper() override;
 
@@ -31,8 +31,7 @@ public:
     void updateWaterConsumption(Litres newTotal);
 
 protected:
-    WaterConsumptionKeeper(QMessageLogger::CategoryFunction category,
-        std::chrono::milliseconds saveInterval);
+    WaterConsumptionKeeper(QMessageLogger::CategoryFunction category, std::chrono::milliseconds saveInterval);
 
     // Stores an accepted total in memory.
     virtual void storeWaterConsumption(Litres total) = 0;

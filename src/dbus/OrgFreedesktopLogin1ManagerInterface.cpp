@@ -2,8 +2,8 @@
 
 namespace DBus {
 
-OrgFreedesktopLogin1ManagerInterface::OrgFreedesktopLogin1ManagerInterface(const QString &service,
-    const QString &path, const QDBusConnection &connection, QObject *parent)
+OrgFreedesktopLogin1ManagerInterface::OrgFreedesktopLogin1ManagerInterface(const QString &service, const QString &path,
+    const QDBusConnection &connection, QObject *parent)
     : QDBusAbstractInterface(service, path, "org.freedesktop.login1.Manager", connection, parent)
 {
 }
@@ -12,12 +12,12 @@ OrgFreedesktopLogin1ManagerInterface::~OrgFreedesktopLogin1ManagerInterface() = 
 
 QDBusPendingReply<> OrgFreedesktopLogin1ManagerInterface::PowerOff(bool interactive)
 {
-    return asyncCallWithArgumentList(QStringLiteral("PowerOff"), {QVariant::fromValue(interactive)});
+    return asyncCallWithArgumentList(QStringLiteral("PowerOff"), { QVariant::fromValue(interactive) });
 }
 
 QDBusPendingReply<> OrgFreedesktopLogin1ManagerInterface::Reboot(bool interactive)
 {
-    return asyncCallWithArgumentList(QStringLiteral("Reboot"), {QVariant::fromValue(interactive)});
+    return asyncCallWithArgumentList(QStringLiteral("Reboot"), { QVariant::fromValue(interactive) });
 }
 
 } // namespace DBus

@@ -11,8 +11,8 @@ class OrgFreedesktopLogin1ManagerInterface : public QDBusAbstractInterface
     Q_OBJECT
 
 public:
-    OrgFreedesktopLogin1ManagerInterface(const QString &service, const QString &path,
-        const QDBusConnection &connection, QObject *parent = nullptr);
+    OrgFreedesktopLogin1ManagerInterface(const QString &service, const QString &path, const QDBusConnection &connection,
+        QObject *parent = nullptr);
     ~OrgFreedesktopLogin1ManagerInterface() override;
 
     QDBusPendingReply<> PowerOff(bool interactive);

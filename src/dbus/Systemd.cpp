@@ -12,8 +12,8 @@ const QString Systemd::login1_dbus_service = QStringLiteral("org.freedesktop.log
 const QString Systemd::login1_dbus_object_path = QStringLiteral("/org/freedesktop/login1");
 
 Systemd::Systemd()
-    : m_login1(std::make_unique<OrgFreedesktopLogin1ManagerInterface>(login1_dbus_service,
-          login1_dbus_object_path, SystemBus::connection()))
+    : m_login1(std::make_unique<OrgFreedesktopLogin1ManagerInterface>(login1_dbus_service, login1_dbus_object_path,
+        SystemBus::connection()))
 {
 }
 

@@ -25,15 +25,15 @@ using Data::Tree::ParamClass;
 
 // The sensor kinds in the order their managers are built, each with its count parameter.
 constexpr std::pair<NodeClass::Id, ParamClass::Id> sensorKinds[] = {
-    {NodeClass::TempSensor, ParamClass::TempSensorCount},
-    {NodeClass::PressSensor, ParamClass::PressSensorCount},
-    {NodeClass::TempSpSignal, ParamClass::TempSpSignalCount},
-    {NodeClass::PressSpSignal, ParamClass::PressSpSignalCount},
-    {NodeClass::FanCvSignal, ParamClass::FanCvSignalCount},
-    {NodeClass::TempSpOffsetSignal, ParamClass::TempSpOffsetSignalCount},
-    {NodeClass::PressSpOffsetSignal, ParamClass::PressSpOffsetSignalCount},
-    {NodeClass::HumiditySensor, ParamClass::HumiditySensorCount},
-    {NodeClass::ConductivitySensor, ParamClass::ConductivitySensorCount},
+    { NodeClass::TempSensor, ParamClass::TempSensorCount },
+    { NodeClass::PressSensor, ParamClass::PressSensorCount },
+    { NodeClass::TempSpSignal, ParamClass::TempSpSignalCount },
+    { NodeClass::PressSpSignal, ParamClass::PressSpSignalCount },
+    { NodeClass::FanCvSignal, ParamClass::FanCvSignalCount },
+    { NodeClass::TempSpOffsetSignal, ParamClass::TempSpOffsetSignalCount },
+    { NodeClass::PressSpOffsetSignal, ParamClass::PressSpOffsetSignalCount },
+    { NodeClass::HumiditySensor, ParamClass::HumiditySensorCount },
+    { NodeClass::ConductivitySensor, ParamClass::ConductivitySensorCount },
 };
 
 std::unique_ptr<Sen::SensorFactory> factoryFor(NodeClass::Id nodeClass)
@@ -73,15 +73,13 @@ Environment::Environment(std::shared_ptr<Data::Tree::Node> envNode)
         return;
     }
     for (const auto &[nodeClass, countClass] : sensorKinds) {
-        auto manager = std::make_unique<Sen::SensorManager>(
-            m_sensorsNode, nodeClass, factoryFor(nodeClass), countClass);
+        auto manager
+            = std::make_unique<Sen::SensorManager>(m_sensorsNode, nodeClass, factoryFor(nodeClass), countClass);
         const auto [position, inserted] = m_sensorManagers.emplace(nodeClass, std::move(manager));
         if (!inserted)
             continue;
-        connect(position->second.get(), &Sen::SensorManager::sensorAdded, this,
-            &Environment::sensorAdded);
-        connect(position->second.get(), &Sen::SensorManager::sensorRemoved, this,
-            &Environment::sensorRemoved);
+        connect(position->second.get(), &Sen::SensorManager::sensorAdded, this, &Environment::sensorAdded);
+        connect(position->second.get(), &Sen::SensorManager::sensorRemoved, this, &Environment::sensorRemoved);
     }
 }
 

@@ -29,8 +29,7 @@ public:
     ~Environment() override;
 
     // The managers by node class, in ascending order.
-    const std::map<Data::Tree::NodeClass::Id, std::unique_ptr<Sen::SensorManager>> &
-    sensorManagers() const
+    const std::map<Data::Tree::NodeClass::Id, std::unique_ptr<Sen::SensorManager>> &sensorManagers() const
     {
         return m_sensorManagers;
     }

@@ -29,9 +29,8 @@ constexpr double cubicMetresPerLitre = 0.001;
 } // namespace
 
 BasinWaterMeter::BasinWaterMeter(std::shared_ptr<Data::Tree::Node> node,
-    Data::Purge::PurgeDataManager *purgeDataManager, ParamClass::Id impulseRateClass,
-    ParamClass::Id impulseUnitClass, ParamClass::Id curWaterFlowClass,
-    ParamClass::Id consumptionClass)
+    Data::Purge::PurgeDataManager *purgeDataManager, ParamClass::Id impulseRateClass, ParamClass::Id impulseUnitClass,
+    ParamClass::Id curWaterFlowClass, ParamClass::Id consumptionClass)
     : TreeProcessor(node)
     , m_impulseRate(dataPointOf<Data::Tree::Float64Param>(node, impulseRateClass))
     , m_impulseUnit(dataPointOf<Data::Tree::EnumParam>(node, impulseUnitClass))
@@ -101,19 +100,16 @@ void BasinWaterMeter::updateCurWaterFlowPv()
     if (!m_curWaterFlow)
         return;
     const auto flow = curWaterFlow();
-    m_curWaterFlow->setContent(
-        flow && m_curWaterFlow->unitTypeId() == UnitType::LitrePerHour ? flow : std::nullopt);
+    m_curWaterFlow->setContent(flow && m_curWaterFlow->unitTypeId() == UnitType::LitrePerHour ? flow : std::nullopt);
 }
 
-void BasinWaterMeter::updateBasinWaterMeterConsumptionAbs(
-    std::optional<int> unit, std::optional<double> rate)
+void BasinWaterMeter::updateBasinWaterMeterConsumptionAbs(std::optional<int> unit, std::optional<double> rate)
 {
     const auto delta = calcCounterDeltaImpulses();
     // Impulses that cannot be booked below are dropped, not kept for later.
     m_lastImpulseCounter = validCounter();
     if (!delta) {
-        qCWarning(logCategoryHeatxBasinWaterMeter)
-            << "updateBasinWaterMeterConsumptionAbs: invalid impulse counter!";
+        qCWarning(logCategoryHeatxBasinWaterMeter) << "updateBasinWaterMeterConsumptionAbs: invalid impulse counter!";
         return;
     }
     const auto litresPerUnit = unit ? litresPerImpulseUnit(*unit) : std::nullopt;
@@ -124,13 +120,11 @@ void BasinWaterMeter::updateBasinWaterMeterConsumptionAbs(
     }
     const auto oldConsumption = consumption();
     if (!oldConsumption) {
-        qCWarning(logCategoryHeatxBasinWaterMeter)
-            << "updateBasinWaterMeterConsumptionAbs: invalid water consumption!";
+        qCWarning(logCategoryHeatxBasinWaterMeter) << "updateBasinWaterMeterConsumptionAbs: invalid water consumption!";
         return;
     }
     if (!validImpulseRate(m_impulseRate.get(), rate)) {
-        qCWarning(logCategoryHeatxBasinWaterMeter)
-            << "updateBasinWaterMeterConsumptionAbs: invalid impulse rate!";
+        qCWarning(logCategoryHeatxBasinWaterMeter) << "updateBasinWaterMeterConsumptionAbs: invalid impulse rate!";
         return;
     }
     const double litresPerImpulse = *litresPerUnit / *rate;
@@ -139,9 +133,8 @@ void BasinWaterMeter::updateBasinWaterMeterConsumptionAbs(
         return;
     updateWaterConsumption(*oldConsumption + added);
     qCDebug(logCategoryHeatxBasinWaterMeter)
-        << "updateBasinWaterMeterConsumptionAbs: adding" << *delta << "impulses with rating"
-        << litresPerImpulse << "per impulse give" << added << "+" << *oldConsumption << "="
-        << m_consumption->content();
+        << "updateBasinWaterMeterConsumptionAbs: adding" << *delta << "impulses with rating" << litresPerImpulse
+        << "per impulse give" << added << "+" << *oldConsumption << "=" << m_consumption->content();
 }
 
 void BasinWaterMeter::updateWaterConsumption(std::optional<double> cubicMetres)
@@ -154,22 +147,19 @@ void BasinWaterMeter::updateWaterConsumption(std::optional<double> cubicMetres)
     m_consumption->setContent(
         valid && m_consumption->unitTypeId() == UnitType::CubicMetre ? cubicMetres : std::nullopt);
     if (valid && m_purgeDataManager)
-        m_purgeDataManager->updateWaterConsumption(
-            Data::litres(*cubicMetres * litresPerCubicMetre));
+        m_purgeDataManager->updateWaterConsumption(Data::litres(*cubicMetres * litresPerCubicMetre));
 }
 
-void BasinWaterMeter::onBasinWaterMeterImpulseRateChanged(
-    const std::optional<double> &newContent, const std::optional<double> &oldContent)
+void BasinWaterMeter::onBasinWaterMeterImpulseRateChanged(const std::optional<double> &newContent,
+    const std::optional<double> &oldContent)
 {
     updateCurWaterFlowPv();
-    qCDebug(logCategoryHeatxBasinWaterMeter)
-        << "onBasinWaterMeterImpulseRateChanged:" << newContent;
-    updateBasinWaterMeterConsumptionAbs(
-        currentImpulseUnit(), validImpulseRate(m_impulseRate.get(), oldContent));
+    qCDebug(logCategoryHeatxBasinWaterMeter) << "onBasinWaterMeterImpulseRateChanged:" << newContent;
+    updateBasinWaterMeterConsumptionAbs(currentImpulseUnit(), validImpulseRate(m_impulseRate.get(), oldContent));
 }
 
-void BasinWaterMeter::onBasinWaterMeterImpulseUnitChanged(
-    const std::optional<int> &newContent, const std::optional<int> &oldContent)
+void BasinWaterMeter::onBasinWaterMeterImpulseUnitChanged(const std::optional<int> &newContent,
+    const std::optional<int> &oldContent)
 {
     Q_UNUSED(newContent)
     updateCurWaterFlowPv();
@@ -188,8 +178,8 @@ void BasinWaterMeter::onSrcDigitalInputImpulseFreqChanged()
     updateCurWaterFlowPv();
 }
 
-void BasinWaterMeter::onSrcDigitalInputImpulseCounterChanged(
-    const std::optional<long long> &newContent, const std::optional<long long> &oldContent)
+void BasinWaterMeter::onSrcDigitalInputImpulseCounterChanged(const std::optional<long long> &newContent,
+    const std::optional<long long> &oldContent)
 {
     qCDebug(logCategoryHeatxBasinWaterMeter)
         << "onSrcDigitalInputImpulseCounterChanged:" << oldContent << "->" << newContent;
@@ -209,8 +199,8 @@ std::optional<BasinWaterMeter::Count> BasinWaterMeter::calcCounterDeltaImpulses(
     }
     const Count delta = *current - *m_lastImpulseCounter;
     if (delta < 0) {
-        qCDebug(logCategoryHeatxBasinWaterMeter) << "Invalid delta counter value:" << *current
-                                                 << "-" << *m_lastImpulseCounter << "=" << delta;
+        qCDebug(logCategoryHeatxBasinWaterMeter)
+            << "Invalid delta counter value:" << *current << "-" << *m_lastImpulseCounter << "=" << delta;
         return std::nullopt;
     }
     return delta;
@@ -226,15 +216,12 @@ void BasinWaterMeter::initWaterMeter()
 {
     const auto stored = m_purgeDataManager ? m_purgeDataManager->waterConsumption() : std::nullopt;
     if (!stored) {
-        qCWarning(logCategoryHeatxBasinWaterMeter)
-            << "Init water meter: failed to load water consumption!";
+        qCWarning(logCategoryHeatxBasinWaterMeter) << "Init water meter: failed to load water consumption!";
     }
     // Without a stored total the consumption stays empty: bookings would start from nothing.
-    updateWaterConsumption(
-        stored ? std::optional<double>(stored->value() * cubicMetresPerLitre) : std::nullopt);
+    updateWaterConsumption(stored ? std::optional<double>(stored->value() * cubicMetresPerLitre) : std::nullopt);
     qCDebug(logCategoryHeatxBasinWaterMeter)
-        << "Init water meter: water consumption ="
-        << (stored ? std::optional<double>(stored->value()) : std::nullopt)
+        << "Init water meter: water consumption =" << (stored ? std::optional<double>(stored->value()) : std::nullopt)
         << "and impulse counter =" << m_lastImpulseCounter;
 }
 
@@ -248,15 +235,13 @@ std::optional<BasinWaterMeter::Count> BasinWaterMeter::validCounter() const
 
 std::optional<double> BasinWaterMeter::currentImpulseRate() const
 {
-    return validImpulseRate(
-        m_impulseRate.get(), m_impulseRate ? m_impulseRate->content() : std::nullopt);
+    return validImpulseRate(m_impulseRate.get(), m_impulseRate ? m_impulseRate->content() : std::nullopt);
 }
 
-std::optional<double> BasinWaterMeter::validImpulseRate(
-    const Data::Tree::Float64Param *rateParam, std::optional<double> rate)
+std::optional<double> BasinWaterMeter::validImpulseRate(const Data::Tree::Float64Param *rateParam,
+    std::optional<double> rate)
 {
-    if (!rateParam || !rate || rateParam->unitTypeId() != UnitType::Factor
-        || !std::isfinite(*rate) || *rate <= 0.0)
+    if (!rateParam || !rate || rateParam->unitTypeId() != UnitType::Factor || !std::isfinite(*rate) || *rate <= 0.0)
         return std::nullopt;
     return rate;
 }

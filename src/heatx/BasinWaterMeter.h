@@ -35,8 +35,7 @@ public:
     using Count = long long;
 
     // The purge data manager may be null; it is kept, not owned.
-    BasinWaterMeter(std::shared_ptr<Data::Tree::Node> node,
-        Data::Purge::PurgeDataManager *purgeDataManager,
+    BasinWaterMeter(std::shared_ptr<Data::Tree::Node> node, Data::Purge::PurgeDataManager *purgeDataManager,
         Data::Tree::ParamClass::Id impulseRateClass, Data::Tree::ParamClass::Id impulseUnitClass,
         Data::Tree::ParamClass::Id curWaterFlowClass, Data::Tree::ParamClass::Id consumptionClass);
     ~BasinWaterMeter() override;
@@ -65,13 +64,13 @@ public:
 
 public slots:
     // Pending impulses were counted at the previous rate and are booked with it.
-    void onBasinWaterMeterImpulseRateChanged(
-        const std::optional<double> &newContent, const std::optional<double> &oldContent);
-    void onBasinWaterMeterImpulseUnitChanged(
-        const std::optional<int> &newContent, const std::optional<int> &oldContent);
+    void onBasinWaterMeterImpulseRateChanged(const std::optional<double> &newContent,
+        const std::optional<double> &oldContent);
+    void onBasinWaterMeterImpulseUnitChanged(const std::optional<int> &newContent,
+        const std::optional<int> &oldContent);
     void onSrcDigitalInputImpulseFreqChanged();
-    void onSrcDigitalInputImpulseCounterChanged(
-        const std::optional<long long> &newContent, const std::optional<long long> &oldContent);
+    void onSrcDigitalInputImpulseCounterChanged(const std::optional<long long> &newContent,
+        const std::optional<long long> &oldContent);
     // The impulses counted since the baseline; empty without a valid reading or baseline, or when
     // the counter went backwards.
     std::optional<Count> calcCounterDeltaImpulses();

@@ -22,11 +22,11 @@ namespace {
 using NodeClass = Data::Tree::NodeClass;
 
 // The measured-value children of each type, in the order they are removed and added.
-const std::array<NodeClass::Id, 3> condenserChildren{
-    NodeClass::RefrigPress, NodeClass::RefrigTemp, NodeClass::SpreadRefrigTempAmbientTemp};
-const std::array<NodeClass::Id, 7> dryCoolerChildren{NodeClass::InletTemp, NodeClass::OutletTemp,
+const std::array<NodeClass::Id, 3> condenserChildren { NodeClass::RefrigPress, NodeClass::RefrigTemp,
+    NodeClass::SpreadRefrigTempAmbientTemp };
+const std::array<NodeClass::Id, 7> dryCoolerChildren { NodeClass::InletTemp, NodeClass::OutletTemp,
     NodeClass::BrinePress, NodeClass::HrcAdvancedControlTemp, NodeClass::SpreadInletTempOutletTemp,
-    NodeClass::SpreadOutletTempAmbientTemp, NodeClass::SpreadInletTempHrcAdvancedControlTemp};
+    NodeClass::SpreadOutletTempAmbientTemp, NodeClass::SpreadInletTempHrcAdvancedControlTemp };
 
 template<typename Function>
 void forEachChildOf(const std::optional<int> &heatExchanger, Function function)
@@ -51,12 +51,11 @@ Coil::Coil(const std::shared_ptr<Data::Tree::Node> &node)
     // the measurements are exchanged.
     , m_mediumDimensionCore(node)
 {
-    const auto heatExchanger =
-        node ? node->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::HeatExchanger) : nullptr;
+    const auto heatExchanger
+        = node ? node->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::HeatExchanger) : nullptr;
     if (heatExchanger) {
         setHeatExchanger(heatExchanger->content(), std::nullopt);
-        connect(heatExchanger.get(), &Data::Tree::EnumParam::contentChanged, this,
-            &Coil::setHeatExchanger);
+        connect(heatExchanger.get(), &Data::Tree::EnumParam::contentChanged, this, &Coil::setHeatExchanger);
     }
     rebuildMeasurements();
 }

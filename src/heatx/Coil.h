@@ -32,14 +32,10 @@ public:
     void process() override;
 
     // The measurements by the node key of their child node, for inspection.
-    const std::map<Data::Tree::NodeKey, std::unique_ptr<Measurement>> &measurements() const
-    {
-        return m_measurements;
-    }
+    const std::map<Data::Tree::NodeKey, std::unique_ptr<Measurement>> &measurements() const { return m_measurements; }
 
 private slots:
-    void setHeatExchanger(const std::optional<int> &newContent,
-        const std::optional<int> &oldContent = std::nullopt);
+    void setHeatExchanger(const std::optional<int> &newContent, const std::optional<int> &oldContent = std::nullopt);
 
 private:
     std::unique_ptr<Measurement> createMeasurement(const std::shared_ptr<Data::Tree::Node> &child);

@@ -37,15 +37,13 @@ bool operator>=(const FanPosition &a, const FanPosition &b)
 QDebug operator<<(QDebug debug, const FanPosition &position)
 {
     const QDebugStateSaver saver(debug);
-    debug.nospace() << "FanPosition(row: " << position.row() << ", column: " << position.column()
-                    << ")";
+    debug.nospace() << "FanPosition(row: " << position.row() << ", column: " << position.column() << ")";
     return debug;
 }
 
 std::ostream &operator<<(std::ostream &stream, const FanPosition &position)
 {
-    return stream << "FanPosition(row: " << position.row() << ", column: " << position.column()
-                  << ")";
+    return stream << "FanPosition(row: " << position.row() << ", column: " << position.column() << ")";
 }
 
 } // namespace HeatX

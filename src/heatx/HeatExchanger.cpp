@@ -28,19 +28,16 @@ HeatExchanger::HeatExchanger(const std::shared_ptr<Data::Tree::Node> &node)
     // Temperature and humidity first: the wet-bulb temperature reads them when it is built.
     m_ambientTemp = std::make_unique<LinkedTemp>(childOf(node, NodeClass::AmbientTemp));
     m_ambientHumidity = std::make_unique<LinkedHumidity>(childOf(node, NodeClass::AmbientHumidity));
-    m_wetBulbTemp = std::make_unique<WetBulbTemp>(
-        node ? node->getNode(Data::Tree::Paths::heatExchangerWetBulbTemp()) : nullptr);
-    m_basinConductivity =
-        std::make_unique<LinkedConductivity>(childOf(node, NodeClass::BasinConductivity));
+    m_wetBulbTemp
+        = std::make_unique<WetBulbTemp>(node ? node->getNode(Data::Tree::Paths::heatExchangerWetBulbTemp()) : nullptr);
+    m_basinConductivity = std::make_unique<LinkedConductivity>(childOf(node, NodeClass::BasinConductivity));
 
-    const auto coilCount = m_coilsNode
-        ? m_coilsNode->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::CoilCount)
-        : nullptr;
+    const auto coilCount
+        = m_coilsNode ? m_coilsNode->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::CoilCount) : nullptr;
     if (!coilCount)
         return; // Without the count the heat exchanger stays without coils.
     setCoilCount(coilCount->content(), std::nullopt);
-    connect(coilCount.get(), &Data::Tree::Int64Param::contentChanged, this,
-        &HeatExchanger::setCoilCount);
+    connect(coilCount.get(), &Data::Tree::Int64Param::contentChanged, this, &HeatExchanger::setCoilCount);
 }
 
 HeatExchanger::~HeatExchanger()
@@ -60,8 +57,7 @@ void HeatExchanger::process()
         coil->process();
 }
 
-void HeatExchanger::setCoilCount(
-    const std::optional<long long> &newContent, const std::optional<long long> &)
+void HeatExchanger::setCoilCount(const std::optional<long long> &newContent, const std::optional<long long> &)
 {
     if (!newContent)
         return;
@@ -71,15 +67,13 @@ void HeatExchanger::setCoilCount(
     // Compared in 64 bits before narrowing, so that a huge count cannot wrap to a small one.
     long long count = *newContent;
     if (count > maxCoilCount) {
-        qCWarning(logCategoryHeatxCoil) << "Coil count" << count << "refused, building"
-                                        << maxCoilCount << "coils";
+        qCWarning(logCategoryHeatxCoil) << "Coil count" << count << "refused, building" << maxCoilCount << "coils";
         count = maxCoilCount;
     }
     if (!m_coilsNode)
         return;
     for (int i = 0; i < int(count); ++i) {
-        m_coils.push_back(std::make_unique<Coil>(m_coilsNode->getChild(
-            Data::Tree::NodeKey(NodeClass::Coil, i))));
+        m_coils.push_back(std::make_unique<Coil>(m_coilsNode->getChild(Data::Tree::NodeKey(NodeClass::Coil, i))));
     }
 }
 

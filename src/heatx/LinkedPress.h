@@ -1,7 +1,7 @@
 #pragma once
 
-#include "heatx/Press.h"
 #include "heatx/LinkedValue.h"
+#include "heatx/Press.h"
 
 namespace HeatX {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "heatx/Temp.h"
 #include "heatx/LinkedValue.h"
+#include "heatx/Temp.h"
 
 namespace HeatX {
 

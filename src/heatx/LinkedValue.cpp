@@ -47,9 +47,8 @@ void LinkedValue::update()
     }
     // Through the reference unit, as the readers of either unit expect it.
     const auto reference = Lib::Units::UnitHelper::convert(*source, sourceUnit, m_referenceUnit);
-    const auto result = reference
-        ? Lib::Units::UnitHelper::convert(*reference, m_referenceUnit, ownUnit)
-        : std::nullopt;
+    const auto result
+        = reference ? Lib::Units::UnitHelper::convert(*reference, m_referenceUnit, ownUnit) : std::nullopt;
     if (result && std::isfinite(*result))
         m_value->setContent(result);
     else

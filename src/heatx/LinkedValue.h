@@ -27,8 +27,7 @@ public:
     // class, which is also the own value on the measurement's node. The reference unit is the
     // first of the accepted units; the second, if any, is converted to and from it.
     LinkedValue(const std::shared_ptr<Data::Tree::Node> &node, Data::Tree::ParamClass::Id srcClass,
-        Data::Tree::ParamClass::Id valueClass, UnitId referenceUnit,
-        std::optional<UnitId> otherUnit);
+        Data::Tree::ParamClass::Id valueClass, UnitId referenceUnit, std::optional<UnitId> otherUnit);
     // Empties the own value first, so consumers see the value go with its measurement.
     ~LinkedValue();
     LinkedValue(const LinkedValue &) = delete;

@@ -16,8 +16,7 @@ MediumDimensionCore::MediumDimensionCore(const std::shared_ptr<Data::Tree::Node>
     if (node) {
         m_heatExchanger = node->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::HeatExchanger);
         m_refrigerant = node->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::Refrigerant);
-        m_mediumDimension =
-            node->dataPoint<Data::Tree::EnumProcessData>(Data::Tree::ParamClass::MediumDimension);
+        m_mediumDimension = node->dataPoint<Data::Tree::EnumProcessData>(Data::Tree::ParamClass::MediumDimension);
     }
     if (m_heatExchanger)
         connect(m_heatExchanger.get(), &Data::Tree::EnumParam::contentChanged, this,

@@ -22,8 +22,7 @@ constexpr double padSecondsPerHour = 3600.0;
 
 // No connection for a data point that the tree could not give.
 template<typename Sender, typename Signal, typename Slot>
-QMetaObject::Connection padMeterConnection(const Sender &sender, Signal signal,
-    PadBasicWaterMeter *receiver, Slot slot)
+QMetaObject::Connection padMeterConnection(const Sender &sender, Signal signal, PadBasicWaterMeter *receiver, Slot slot)
 {
     return sender ? QObject::connect(&*sender, signal, receiver, slot) : QMetaObject::Connection();
 }
@@ -31,27 +30,23 @@ QMetaObject::Connection padMeterConnection(const Sender &sender, Signal signal,
 } // namespace
 
 PadBasicWaterMeter::PadBasicWaterMeter(std::shared_ptr<Data::Tree::Node> node,
-    std::shared_ptr<Data::Tree::NodeParam> impulseSrc,
-    std::shared_ptr<Data::Tree::Float64Param> impulseRate,
+    std::shared_ptr<Data::Tree::NodeParam> impulseSrc, std::shared_ptr<Data::Tree::Float64Param> impulseRate,
     std::shared_ptr<Data::Tree::EnumParam> impulseUnit)
     : TreeProcessor(node)
     , m_impulseRate(std::move(impulseRate))
     , m_impulseUnit(std::move(impulseUnit))
-    , m_curWaterFlow(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(node,
-          ParamClass::PadCurWaterFlowPv))
+    , m_curWaterFlow(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(node, ParamClass::PadCurWaterFlowPv))
     , m_impulseFreq(impulseSrc, ParamClass::DigitalInputImpulseFreq)
     , m_impulseCounter(impulseSrc, ParamClass::DigitalInputImpulseCounter)
-    , m_rateConnection(padMeterConnection(m_impulseRate, &Data::Tree::Float64Param::contentChanged,
-          this, &PadBasicWaterMeter::onPadWaterMeterImpulseRateChanged))
-    , m_unitConnection(padMeterConnection(m_impulseUnit, &Data::Tree::EnumParam::contentChanged,
-          this, &PadBasicWaterMeter::onPadWaterMeterImpulseUnitChanged))
-    , m_freqConnection(connect(&m_impulseFreq, &Data::Tree::LinkedFloat64Content::contentChanged,
-          this, &PadBasicWaterMeter::onSrcDigitalInputImpulseFreqChanged))
-    , m_counterConnection(connect(&m_impulseCounter,
-          &Data::Tree::LinkedInt64Content::contentChanged, this,
+    , m_rateConnection(padMeterConnection(m_impulseRate, &Data::Tree::Float64Param::contentChanged, this,
+          &PadBasicWaterMeter::onPadWaterMeterImpulseRateChanged))
+    , m_unitConnection(padMeterConnection(m_impulseUnit, &Data::Tree::EnumParam::contentChanged, this,
+          &PadBasicWaterMeter::onPadWaterMeterImpulseUnitChanged))
+    , m_freqConnection(connect(&m_impulseFreq, &Data::Tree::LinkedFloat64Content::contentChanged, this,
+          &PadBasicWaterMeter::onSrcDigitalInputImpulseFreqChanged))
+    , m_counterConnection(connect(&m_impulseCounter, &Data::Tree::LinkedInt64Content::contentChanged, this,
           &PadBasicWaterMeter::onSrcDigitalInputImpulseCounterChanged))
-    , m_flowConnection(padMeterConnection(m_curWaterFlow,
-          &Data::Tree::Float64ProcessData::contentChanged, this,
+    , m_flowConnection(padMeterConnection(m_curWaterFlow, &Data::Tree::Float64ProcessData::contentChanged, this,
           &PadBasicWaterMeter::waterFlowPvChanged))
 {
     updateLitresPerImpulse();
@@ -109,8 +104,7 @@ void PadBasicWaterMeter::onSrcDigitalInputImpulseCounterChanged()
 {
     const auto before = waterConsumption();
     const auto counter = m_impulseCounter.content();
-    m_impulseCount.update(
-        counter && m_impulseCounter.unitTypeId() == UnitType::Count ? counter : std::nullopt);
+    m_impulseCount.update(counter && m_impulseCounter.unitTypeId() == UnitType::Count ? counter : std::nullopt);
     if (waterConsumption() != before)
         emit waterConsumptionChanged();
 }
@@ -130,8 +124,8 @@ void PadBasicWaterMeter::updateLitresPerImpulse()
 {
     const auto unit = m_impulseUnit ? m_impulseUnit->content() : std::nullopt;
     const auto litresPerUnit = unit ? litresPerImpulseUnit(*unit) : std::nullopt;
-    const auto rate = BasinWaterMeter::validImpulseRate(
-        m_impulseRate.get(), m_impulseRate ? m_impulseRate->content() : std::nullopt);
+    const auto rate = BasinWaterMeter::validImpulseRate(m_impulseRate.get(),
+        m_impulseRate ? m_impulseRate->content() : std::nullopt);
     if (!litresPerUnit || !rate) {
         m_litresPerImpulse.reset();
         return;
@@ -143,8 +137,7 @@ void PadBasicWaterMeter::updateWaterFlowPv()
 {
     const auto frequency = m_impulseFreq.content();
     std::optional<double> flow;
-    if (frequency && m_impulseFreq.unitTypeId() == UnitType::Hertz && std::isfinite(*frequency)
-        && m_litresPerImpulse)
+    if (frequency && m_impulseFreq.unitTypeId() == UnitType::Hertz && std::isfinite(*frequency) && m_litresPerImpulse)
         flow = *frequency * *m_litresPerImpulse * padSecondsPerHour;
     qCDebug(logCategoryHeatxPadBasicWaterMeter) << m_curWaterFlow << "-->" << flow;
     if (m_curWaterFlow)

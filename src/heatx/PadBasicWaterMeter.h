@@ -32,10 +32,8 @@ class PadBasicWaterMeter : public QObject, public Data::Tree::TreeProcessor
 public:
     static constexpr double defaultWaterConsumptionOffset = 0.0;
 
-    PadBasicWaterMeter(std::shared_ptr<Data::Tree::Node> node,
-        std::shared_ptr<Data::Tree::NodeParam> impulseSrc,
-        std::shared_ptr<Data::Tree::Float64Param> impulseRate,
-        std::shared_ptr<Data::Tree::EnumParam> impulseUnit);
+    PadBasicWaterMeter(std::shared_ptr<Data::Tree::Node> node, std::shared_ptr<Data::Tree::NodeParam> impulseSrc,
+        std::shared_ptr<Data::Tree::Float64Param> impulseRate, std::shared_ptr<Data::Tree::EnumParam> impulseUnit);
     ~PadBasicWaterMeter() override;
 
     // Litres per volume unit of a PadWaterMeterImpulseUnit value; empty for any other value.

@@ -17,8 +17,7 @@ PadSingleWaterMeterState::PadSingleWaterMeterState(std::shared_ptr<Data::Tree::N
           dataPointOf<Data::Tree::Float64Param>(node, ParamClass::PadWaterMeterImpulseRate),
           dataPointOf<Data::Tree::EnumParam>(node, ParamClass::PadWaterMeterImpulseUnit))
 {
-    connect(&m_meter, &PadBasicWaterMeter::waterConsumptionChanged, this,
-        &PadWaterMeterState::updateWaterConsumption);
+    connect(&m_meter, &PadBasicWaterMeter::waterConsumptionChanged, this, &PadWaterMeterState::updateWaterConsumption);
     updateWaterConsumption();
 }
 

@@ -71,13 +71,11 @@ void PadSplitWaterMeterState::createBasicWaterMeters()
     if (!node())
         return;
     const auto padMeterNode = node()->getNode(Paths::heatExchangerPadWaterMeter());
-    const auto rate = dataPointOf<Data::Tree::Float64Param>(padMeterNode,
-        ParamClass::PadWaterMeterImpulseRate);
-    const auto unit = dataPointOf<Data::Tree::EnumParam>(padMeterNode,
-        ParamClass::PadWaterMeterImpulseUnit);
+    const auto rate = dataPointOf<Data::Tree::Float64Param>(padMeterNode, ParamClass::PadWaterMeterImpulseRate);
+    const auto unit = dataPointOf<Data::Tree::EnumParam>(padMeterNode, ParamClass::PadWaterMeterImpulseUnit);
     for (int section = 0; section < basicWaterMeterCount; ++section) {
-        const auto sectionNode = node()->getNode(
-            Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSectionPadWaterMeter(section));
+        const auto sectionNode
+            = node()->getNode(Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSectionPadWaterMeter(section));
         const auto sourceNode = section == 0 ? padMeterNode : sectionNode;
         auto meter = std::make_unique<PadBasicWaterMeter>(sectionNode,
             dataPointOf<Data::Tree::NodeParam>(sourceNode, ParamClass::ImpulseSrc), rate, unit);

@@ -19,8 +19,7 @@ class PadSplitWaterMeterState : public PadWaterMeterState
 public:
     static constexpr int basicWaterMeterCount = 2;
 
-    PadSplitWaterMeterState(std::shared_ptr<Data::Tree::Node> node,
-        Data::Hydropad::PadServiceIntervalManager *manager);
+    PadSplitWaterMeterState(std::shared_ptr<Data::Tree::Node> node, Data::Hydropad::PadServiceIntervalManager *manager);
     // Hands the final total on; the flows end empty.
     ~PadSplitWaterMeterState() override;
 

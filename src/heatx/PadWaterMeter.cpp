@@ -8,17 +8,15 @@
 
 namespace HeatX {
 
-PadWaterMeter::PadWaterMeter(std::shared_ptr<Data::Tree::Node> node,
-    Data::Hydropad::PadServiceIntervalManager *manager)
+PadWaterMeter::PadWaterMeter(std::shared_ptr<Data::Tree::Node> node, Data::Hydropad::PadServiceIntervalManager *manager)
     : TreeProcessor(node)
     , m_manager(manager)
     , m_padSplitWettingOn(Data::Tree::dataPointOf<Data::Tree::BoolParam>(node,
-          Data::Tree::Paths::hydroPadFeaturesPadSplitWetting(),
-          Data::Tree::ParamClass::PadSplitWettingOn))
+          Data::Tree::Paths::hydroPadFeaturesPadSplitWetting(), Data::Tree::ParamClass::PadSplitWettingOn))
     , m_state(createState())
     , m_padSplitWettingOnConnection(m_padSplitWettingOn
               ? connect(m_padSplitWettingOn.get(), &Data::Tree::BoolParam::contentChanged, this,
-                    &PadWaterMeter::onPadSplitWettingOnChanged)
+                  &PadWaterMeter::onPadSplitWettingOnChanged)
               : QMetaObject::Connection())
 {
 }

@@ -28,8 +28,7 @@ class PadWaterMeter : public QObject, public Data::Tree::TreeProcessor
 
 public:
     // The manager may be null; it is kept, not owned.
-    PadWaterMeter(std::shared_ptr<Data::Tree::Node> node,
-        Data::Hydropad::PadServiceIntervalManager *manager);
+    PadWaterMeter(std::shared_ptr<Data::Tree::Node> node, Data::Hydropad::PadServiceIntervalManager *manager);
     ~PadWaterMeter() override;
 
     const PadWaterMeterState *state() const { return m_state.get(); }

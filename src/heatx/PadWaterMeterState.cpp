@@ -34,8 +34,7 @@ void PadWaterMeterState::updateWaterConsumption()
 {
     const auto litres = waterConsumption();
     if (m_consumption) {
-        m_consumption->setContent(
-            litres && m_consumption->unitTypeId() == Data::Tree::UnitType::CubicMetre
+        m_consumption->setContent(litres && m_consumption->unitTypeId() == Data::Tree::UnitType::CubicMetre
                 ? std::optional<double>(*litres * padCubicMetresPerLitre)
                 : std::nullopt);
     }

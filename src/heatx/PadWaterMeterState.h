@@ -35,8 +35,7 @@ public:
 
 protected:
     // The manager may be null; it is kept, not owned.
-    PadWaterMeterState(std::shared_ptr<Data::Tree::Node> node,
-        Data::Hydropad::PadServiceIntervalManager *manager);
+    PadWaterMeterState(std::shared_ptr<Data::Tree::Node> node, Data::Hydropad::PadServiceIntervalManager *manager);
 
 private:
     Data::Hydropad::PadServiceIntervalManager *m_manager;

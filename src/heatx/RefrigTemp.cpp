@@ -29,26 +29,21 @@ RefrigTemp::RefrigTemp(const std::shared_ptr<Data::Tree::Node> &node)
     const std::shared_ptr<Data::Tree::Node> coil = node->parent();
     if (!coil)
         return;
-    if (const auto heatExchanger =
-            coil->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::HeatExchanger)) {
+    if (const auto heatExchanger = coil->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::HeatExchanger)) {
         setHeatExchanger(heatExchanger->content(), std::nullopt);
-        connect(heatExchanger.get(), &Data::Tree::EnumParam::contentChanged, this,
-            &RefrigTemp::setHeatExchanger);
+        connect(heatExchanger.get(), &Data::Tree::EnumParam::contentChanged, this, &RefrigTemp::setHeatExchanger);
     }
-    if (const auto refrigerant =
-            coil->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::Refrigerant)) {
+    if (const auto refrigerant = coil->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::Refrigerant)) {
         setRefrigerant(refrigerant->content(), std::nullopt);
-        connect(refrigerant.get(), &Data::Tree::EnumParam::contentChanged, this,
-            &RefrigTemp::setRefrigerant);
+        connect(refrigerant.get(), &Data::Tree::EnumParam::contentChanged, this, &RefrigTemp::setRefrigerant);
     }
     const auto pressNode = coil->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::RefrigPress, 0));
-    m_pressValue = pressNode
-        ? pressNode->dataPoint<Data::Tree::Float64ProcessData>(Data::Tree::ParamClass::PressValue)
-        : nullptr;
+    m_pressValue = pressNode ? pressNode->dataPoint<Data::Tree::Float64ProcessData>(Data::Tree::ParamClass::PressValue)
+                             : nullptr;
     if (m_pressValue) {
         setPressSrcNodePressValue(m_pressValue->content(), std::nullopt);
-        m_pressConnection = connect(m_pressValue.get(), &Data::Tree::Float64ProcessData::contentChanged,
-            this, &RefrigTemp::setPressSrcNodePressValue);
+        m_pressConnection = connect(m_pressValue.get(), &Data::Tree::Float64ProcessData::contentChanged, this,
+            &RefrigTemp::setPressSrcNodePressValue);
     }
 }
 
@@ -83,8 +78,7 @@ void RefrigTemp::selectConverter()
         writeOutput(std::nullopt);
 }
 
-void RefrigTemp::setPressSrcNodePressValue(
-    const std::optional<double> &newContent, const std::optional<double> &)
+void RefrigTemp::setPressSrcNodePressValue(const std::optional<double> &newContent, const std::optional<double> &)
 {
     if (!m_converter)
         return;

@@ -28,10 +28,8 @@ public:
     ~RefrigTemp() override;
 
 private slots:
-    void setHeatExchanger(const std::optional<int> &newContent,
-        const std::optional<int> &oldContent = std::nullopt);
-    void setRefrigerant(const std::optional<int> &newContent,
-        const std::optional<int> &oldContent = std::nullopt);
+    void setHeatExchanger(const std::optional<int> &newContent, const std::optional<int> &oldContent = std::nullopt);
+    void setRefrigerant(const std::optional<int> &newContent, const std::optional<int> &oldContent = std::nullopt);
     void setPressSrcNodePressValue(const std::optional<double> &newContent,
         const std::optional<double> &oldContent = std::nullopt);
 

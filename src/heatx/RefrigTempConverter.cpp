@@ -6,8 +6,8 @@
 
 namespace HeatX {
 
-RefrigTempConverter::Config::Config(double polyA, double polyB, double polyC, double polyD,
-    double polyE, double pressMin, double pressMax)
+RefrigTempConverter::Config::Config(double polyA, double polyB, double polyC, double polyD, double polyE,
+    double pressMin, double pressMax)
     : m_polyA(polyA)
     , m_polyB(polyB)
     , m_polyC(polyC)
@@ -58,8 +58,7 @@ std::optional<RefrigTempConverter> RefrigTempConverter::create(Data::Enum::Refri
     return std::nullopt;
 }
 
-std::optional<RefrigTempConverter::Config> RefrigTempConverter::findConfig(
-    Data::Enum::Refrigerant::Id refrigerant)
+std::optional<RefrigTempConverter::Config> RefrigTempConverter::findConfig(Data::Enum::Refrigerant::Id refrigerant)
 {
     const ConfigMap &table = configs();
     const auto it = table.find(refrigerant);

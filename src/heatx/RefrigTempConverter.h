@@ -24,8 +24,7 @@ public:
         static constexpr const char *polyDUnit = "1/bar";
         static constexpr const char *polyEUnit = "°C/bar";
 
-        Config(double polyA, double polyB, double polyC, double polyD, double polyE,
-            double pressMin, double pressMax);
+        Config(double polyA, double polyB, double polyC, double polyD, double polyE, double pressMin, double pressMax);
         virtual ~Config();
         Config(const Config &) = default;
         Config &operator=(const Config &) = default;

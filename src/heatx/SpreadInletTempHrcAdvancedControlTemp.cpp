@@ -5,10 +5,11 @@
 
 namespace HeatX {
 
-SpreadInletTempHrcAdvancedControlTemp::SpreadInletTempHrcAdvancedControlTemp(const std::shared_ptr<Data::Tree::Node> &node)
+SpreadInletTempHrcAdvancedControlTemp::SpreadInletTempHrcAdvancedControlTemp(
+    const std::shared_ptr<Data::Tree::Node> &node)
     : DeltaTemp(node)
-    , m_spread(node, &Data::Tree::Paths::heatExchangerCoilsCoilInletTemp, &Data::Tree::Paths::heatExchangerCoilsCoilHrcAdvancedControlTemp,
-          SpreadValue::Sign::Signed)
+    , m_spread(node, &Data::Tree::Paths::heatExchangerCoilsCoilInletTemp,
+          &Data::Tree::Paths::heatExchangerCoilsCoilHrcAdvancedControlTemp, SpreadValue::Sign::Signed)
 {
     onRelatedTempValuesChanged();
     if (const auto &first = m_spread.first())

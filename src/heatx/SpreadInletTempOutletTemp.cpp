@@ -7,8 +7,8 @@ namespace HeatX {
 
 SpreadInletTempOutletTemp::SpreadInletTempOutletTemp(const std::shared_ptr<Data::Tree::Node> &node)
     : DeltaTemp(node)
-    , m_spread(node, &Data::Tree::Paths::heatExchangerCoilsCoilInletTemp, &Data::Tree::Paths::heatExchangerCoilsCoilOutletTemp,
-          SpreadValue::Sign::Absolute)
+    , m_spread(node, &Data::Tree::Paths::heatExchangerCoilsCoilInletTemp,
+          &Data::Tree::Paths::heatExchangerCoilsCoilOutletTemp, SpreadValue::Sign::Absolute)
 {
     onRelatedTempValuesChanged();
     if (const auto &first = m_spread.first())

@@ -16,12 +16,11 @@ using UnitType = Data::Tree::UnitType;
 // The coils that the catalogue can address.
 constexpr int coilIndexMax = 4;
 
-std::shared_ptr<Data::Tree::Float64ProcessData> tempValueAt(
-    const std::shared_ptr<Data::Tree::Node> &from, const Data::Tree::PurePath &path)
+std::shared_ptr<Data::Tree::Float64ProcessData> tempValueAt(const std::shared_ptr<Data::Tree::Node> &from,
+    const Data::Tree::PurePath &path)
 {
     const std::shared_ptr<Data::Tree::Node> node = from->getNode(path);
-    return node ? node->dataPoint<Data::Tree::Float64ProcessData>(Data::Tree::ParamClass::TempValue)
-                : nullptr;
+    return node ? node->dataPoint<Data::Tree::Float64ProcessData>(Data::Tree::ParamClass::TempValue) : nullptr;
 }
 
 std::optional<double> celsius(const std::shared_ptr<Data::Tree::Float64ProcessData> &dataPoint)
@@ -37,8 +36,8 @@ std::optional<double> celsius(const std::shared_ptr<Data::Tree::Float64ProcessDa
 
 } // namespace
 
-SpreadValue::SpreadValue(const std::shared_ptr<Data::Tree::Node> &node, PathOfCoil firstPath,
-    PathOfCoil secondPath, Sign sign)
+SpreadValue::SpreadValue(const std::shared_ptr<Data::Tree::Node> &node, PathOfCoil firstPath, PathOfCoil secondPath,
+    Sign sign)
     : m_sign(sign)
 {
     if (const auto index = coilIndex(node))
@@ -47,8 +46,8 @@ SpreadValue::SpreadValue(const std::shared_ptr<Data::Tree::Node> &node, PathOfCo
         resolve(node, nullptr, nullptr);
 }
 
-SpreadValue::SpreadValue(const std::shared_ptr<Data::Tree::Node> &node, PathOfCoil firstPath,
-    PlainPath secondPath, Sign sign)
+SpreadValue::SpreadValue(const std::shared_ptr<Data::Tree::Node> &node, PathOfCoil firstPath, PlainPath secondPath,
+    Sign sign)
     : m_sign(sign)
 {
     if (const auto index = coilIndex(node))
@@ -63,17 +62,16 @@ std::optional<int> SpreadValue::coilIndex(const std::shared_ptr<Data::Tree::Node
 {
     const std::optional<int> index = node ? node->parentSubidx() : std::nullopt;
     if (!index || *index < 0 || *index > coilIndexMax) {
-        qCWarning(logCategoryHeatxCoil)
-            << "Spread" << (node ? node->pathText() : QString()) << "has coil index"
-            << (index ? QString::number(*index) : QStringLiteral("none"))
-            << "outside 0 to" << coilIndexMax << "- it stays empty";
+        qCWarning(logCategoryHeatxCoil) << "Spread" << (node ? node->pathText() : QString()) << "has coil index"
+                                        << (index ? QString::number(*index) : QStringLiteral("none")) << "outside 0 to"
+                                        << coilIndexMax << "- it stays empty";
         return std::nullopt;
     }
     return index;
 }
 
-void SpreadValue::resolve(const std::shared_ptr<Data::Tree::Node> &node,
-    const Data::Tree::PurePath *first, const Data::Tree::PurePath *second)
+void SpreadValue::resolve(const std::shared_ptr<Data::Tree::Node> &node, const Data::Tree::PurePath *first,
+    const Data::Tree::PurePath *second)
 {
     if (!node)
         return;

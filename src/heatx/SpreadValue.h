@@ -22,10 +22,8 @@ public:
 
     // The sources are resolved from the coil index, the sub-index of the spread node's parent.
     // An index outside the addressable coils logs a warning and leaves the spread empty.
-    SpreadValue(const std::shared_ptr<Data::Tree::Node> &node, PathOfCoil firstPath,
-        PathOfCoil secondPath, Sign sign);
-    SpreadValue(const std::shared_ptr<Data::Tree::Node> &node, PathOfCoil firstPath,
-        PlainPath secondPath, Sign sign);
+    SpreadValue(const std::shared_ptr<Data::Tree::Node> &node, PathOfCoil firstPath, PathOfCoil secondPath, Sign sign);
+    SpreadValue(const std::shared_ptr<Data::Tree::Node> &node, PathOfCoil firstPath, PlainPath secondPath, Sign sign);
     ~SpreadValue();
     SpreadValue(const SpreadValue &) = delete;
     SpreadValue &operator=(const SpreadValue &) = delete;

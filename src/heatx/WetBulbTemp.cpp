@@ -50,18 +50,16 @@ std::optional<double> WetBulbTemp::calcWetBulbTemp(const double &dryBulbTemp, co
     return result;
 }
 
-std::optional<double> WetBulbTemp::calcWetBulbTempInRange(
-    const double &dryBulbTemp, const double &relHumidity)
+std::optional<double> WetBulbTemp::calcWetBulbTempInRange(const double &dryBulbTemp, const double &relHumidity)
 {
     // Written so that NaN fails every test.
-    if (!(dryBulbTemp >= dryBulbTempMin()) || !(dryBulbTemp <= dryBulbTempMax())
-        || !(relHumidity >= relHumidityMin()) || !(relHumidity <= relHumidityMax()))
+    if (!(dryBulbTemp >= dryBulbTempMin()) || !(dryBulbTemp <= dryBulbTempMax()) || !(relHumidity >= relHumidityMin())
+        || !(relHumidity <= relHumidityMax()))
         return std::nullopt;
     return calcWetBulbTemp(dryBulbTemp, relHumidity);
 }
 
-std::optional<double> WetBulbTemp::calcWetBulbTempClamped(
-    const double &dryBulbTemp, const double &relHumidity)
+std::optional<double> WetBulbTemp::calcWetBulbTempClamped(const double &dryBulbTemp, const double &relHumidity)
 {
     if (!std::isfinite(dryBulbTemp) || !std::isfinite(relHumidity))
         return std::nullopt;
@@ -71,13 +69,10 @@ std::optional<double> WetBulbTemp::calcWetBulbTempClamped(
 
 WetBulbTemp::WetBulbTemp(const std::shared_ptr<Data::Tree::Node> &node)
     : Temp(node)
-    , m_ambientTemp(valueAt(node, Data::Tree::Paths::heatExchangerAmbientTemp(),
-          Data::Tree::ParamClass::TempValue))
-    , m_ambientHumidity(valueAt(node, Data::Tree::Paths::heatExchangerAmbientHumidity(),
-          Data::Tree::ParamClass::HumidityValue))
-    , m_wetBulbTemp(node ? node->dataPoint<Data::Tree::Float64ProcessData>(
-                               Data::Tree::ParamClass::TempValue)
-                         : nullptr)
+    , m_ambientTemp(valueAt(node, Data::Tree::Paths::heatExchangerAmbientTemp(), Data::Tree::ParamClass::TempValue))
+    , m_ambientHumidity(
+          valueAt(node, Data::Tree::Paths::heatExchangerAmbientHumidity(), Data::Tree::ParamClass::HumidityValue))
+    , m_wetBulbTemp(node ? node->dataPoint<Data::Tree::Float64ProcessData>(Data::Tree::ParamClass::TempValue) : nullptr)
 {
     if (m_ambientTemp)
         connect(m_ambientTemp.get(), &Data::Tree::Float64ProcessData::contentChanged, this,

@@ -29,11 +29,9 @@ public:
     // an input is not finite. Applies no bounds.
     static std::optional<double> calcWetBulbTemp(const double &dryBulbTemp, const double &relHumidity);
     // Empty when T or RH lies outside its bounds (the bounds themselves are allowed).
-    static std::optional<double> calcWetBulbTempInRange(
-        const double &dryBulbTemp, const double &relHumidity);
+    static std::optional<double> calcWetBulbTempInRange(const double &dryBulbTemp, const double &relHumidity);
     // T and RH clamped to their bounds first.
-    static std::optional<double> calcWetBulbTempClamped(
-        const double &dryBulbTemp, const double &relHumidity);
+    static std::optional<double> calcWetBulbTempClamped(const double &dryBulbTemp, const double &relHumidity);
 
     explicit WetBulbTemp(const std::shared_ptr<Data::Tree::Node> &node);
     // Leaves the last written value in place.

@@ -6,14 +6,14 @@
 
 namespace Net::Modbus {
 
-ModbusManager::ModbusManager(std::shared_ptr<Data::Tree::Node> modbusNode,
-    Env::Environment *environment, Data::Evt::EventManager *eventManager)
+ModbusManager::ModbusManager(std::shared_ptr<Data::Tree::Node> modbusNode, Env::Environment *environment,
+    Data::Evt::EventManager *eventManager)
     : ModbusManager(std::move(modbusNode), environment, eventManager, Options())
 {
 }
 
-ModbusManager::ModbusManager(std::shared_ptr<Data::Tree::Node> modbusNode,
-    Env::Environment *environment, Data::Evt::EventManager *eventManager, Options options)
+ModbusManager::ModbusManager(std::shared_ptr<Data::Tree::Node> modbusNode, Env::Environment *environment,
+    Data::Evt::EventManager *eventManager, Options options)
     : m_rtuManager(modbusNode, &m_storage, eventManager, options.rtu, options.maps)
     , m_tcpManager(modbusNode, &m_storage, eventManager, options.tcp, options.maps)
     , m_pageControl(options.pageControl ? options.pageControl(modbusNode, environment) : nullptr)

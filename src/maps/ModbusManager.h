@@ -43,12 +43,12 @@ public:
         ModbusRtu::Hardware rtu;
         ModbusMapFactory maps = standardMaps();
         // The current map's page control and its interface version.
-        std::function<std::unique_ptr<QObject>(std::shared_ptr<Data::Tree::Node>, Env::Environment *)>
-            pageControl = [](std::shared_ptr<Data::Tree::Node> node, Env::Environment *environment) {
-                return std::make_unique<Next::PageControl>(std::move(node), environment);
-            };
-        std::function<std::unique_ptr<QObject>(std::shared_ptr<Data::Tree::Node>)> modbusVersion =
-            [](std::shared_ptr<Data::Tree::Node> node) { return std::make_unique<Next::ModbusVersion>(node); };
+        std::function<std::unique_ptr<QObject>(std::shared_ptr<Data::Tree::Node>, Env::Environment *)> pageControl
+            = [](std::shared_ptr<Data::Tree::Node> node, Env::Environment *environment) {
+                  return std::make_unique<Next::PageControl>(std::move(node), environment);
+              };
+        std::function<std::unique_ptr<QObject>(std::shared_ptr<Data::Tree::Node>)> modbusVersion
+            = [](std::shared_ptr<Data::Tree::Node> node) { return std::make_unique<Next::ModbusVersion>(node); };
     };
 
     // The environment is only handed to the page control; the event manager to the endpoints'

@@ -92,8 +92,8 @@ void ConfigObserver::linkDataPoints()
     m_curFanDriveType = dataPointOf<EnumProcessData>(bound, fans, ParamClass::CurFanDriveType);
     m_deviceType = dataPointOf<EnumProcessData>(bound, Paths::system(), ParamClass::TavoDeviceType);
     m_systemVariant = dataPointOf<EnumProcessData>(bound, Paths::system(), ParamClass::TavoSystemVariant);
-    m_fanManualModeActive = dataPointOf<BoolProcessData>(
-        bound, Paths::motorManagementFeaturesManualMode(), ParamClass::ManualModeActive);
+    m_fanManualModeActive
+        = dataPointOf<BoolProcessData>(bound, Paths::motorManagementFeaturesManualMode(), ParamClass::ManualModeActive);
     m_padManualModeActive
         = dataPointOf<BoolProcessData>(bound, Paths::hydroPadFeaturesManualMode(), ParamClass::PadManualModeActive);
     m_operatingMode = dataPointOf<EnumParam>(bound, Paths::motorManagementRegulation(), ParamClass::OperatingMode);
@@ -105,8 +105,8 @@ void ConfigObserver::linkDataPoints()
     m_motorManagementAvail
         = dataPointOf<BoolProcessData>(bound, Paths::motorManagement(), ParamClass::MotorManagementAvail);
     m_hydroPadAvail = dataPointOf<BoolProcessData>(bound, Paths::hydroPad(), ParamClass::HydroPadAvail);
-    m_circulationPumpMonitorAvail = dataPointOf<BoolProcessData>(
-        bound, Paths::motorManagementFeaturesCirculationPumpMonitor(), ParamClass::CirculationPumpMonitorAvail);
+    m_circulationPumpMonitorAvail = dataPointOf<BoolProcessData>(bound,
+        Paths::motorManagementFeaturesCirculationPumpMonitor(), ParamClass::CirculationPumpMonitorAvail);
     m_noiseBalancerOn
         = dataPointOf<BoolParam>(bound, Paths::motorManagementFeaturesNoiseBalancer(), ParamClass::NoiseBalancerOn);
     m_padSurgeWaterFlowMode
@@ -284,8 +284,8 @@ bool ConfigObserver::isCoilAvailable(int index) const
     return index >= 0 && index < coilCount();
 }
 
-std::shared_ptr<Data::Tree::DataPoint> ConfigObserver::lookUp(
-    const Data::Tree::PurePath &path, ParamClass::Id id, Lookup lookup) const
+std::shared_ptr<Data::Tree::DataPoint> ConfigObserver::lookUp(const Data::Tree::PurePath &path, ParamClass::Id id,
+    Lookup lookup) const
 {
     const auto bound = node();
     if (!bound)
@@ -296,8 +296,8 @@ std::shared_ptr<Data::Tree::DataPoint> ConfigObserver::lookUp(
     return found ? found->findDataPoint(id) : nullptr;
 }
 
-std::shared_ptr<Data::Tree::DataPoint> ConfigObserver::lookUpIndexed(
-    const char *test, int index, int count, IndexedPath path, ParamClass::Id id, Lookup lookup) const
+std::shared_ptr<Data::Tree::DataPoint> ConfigObserver::lookUpIndexed(const char *test, int index, int count,
+    IndexedPath path, ParamClass::Id id, Lookup lookup) const
 {
     if (index < 0 || index >= count) {
         qCWarning(logCategoryMenu).nospace() << test << ": index " << index << " lies outside the path catalogue";
@@ -306,8 +306,8 @@ std::shared_ptr<Data::Tree::DataPoint> ConfigObserver::lookUpIndexed(
     return lookUp(path(index), id, lookup);
 }
 
-ConfigObserver::EnumContent ConfigObserver::coilEnum(
-    const char *test, int coil, IndexedPath path, ParamClass::Id id, Lookup lookup) const
+ConfigObserver::EnumContent ConfigObserver::coilEnum(const char *test, int coil, IndexedPath path, ParamClass::Id id,
+    Lookup lookup) const
 {
     return configEnum(lookUpIndexed(test, coil, Paths::coilCount, path, id, lookup));
 }
@@ -439,8 +439,8 @@ bool ConfigObserver::isHrcTempSetpoint(int index) const
 
 bool ConfigObserver::isHrcTempSetpointExternalAnalog(int index) const
 {
-    return isHrcContinuousWithSetpointMode(
-        "isHrcTempSetpointExternalAnalog", index, Enum::HrcSetpointMode::HrcTempSetpointExternalAnalog);
+    return isHrcContinuousWithSetpointMode("isHrcTempSetpointExternalAnalog", index,
+        Enum::HrcSetpointMode::HrcTempSetpointExternalAnalog);
 }
 
 bool ConfigObserver::isHrcRelTempSetpoint(int index) const
@@ -576,8 +576,8 @@ bool ioCheckAnyProfile(const Data::Tree::Node &)
 
 } // namespace
 
-std::vector<int> ConfigObserver::ioOutputCounts(
-    const IoNodeTest &onBoard, const std::vector<IoNodeTest> &pins, bool countAll) const
+std::vector<int> ConfigObserver::ioOutputCounts(const IoNodeTest &onBoard, const std::vector<IoNodeTest> &pins,
+    bool countAll) const
 {
     std::vector<int> counts(1 + pins.size(), 0);
     const auto bound = node();
@@ -596,16 +596,16 @@ bool ConfigObserver::isNodeConfiguredOnDo(int nodeId) const
     const bool debug = logCategoryMenu().isDebugEnabled();
     const std::vector<int> counts = ioOutputCounts(
         ioCheckOutput(NodeClass::DigitalOutput, ParamClass::DigitalSignalSrc, nodeId, ioCheckAnyProfile),
-        {ioCheckOutput(NodeClass::UioType1, ParamClass::DigitalSignalSrc, nodeId,
-             [](const Data::Tree::Node &pin) { return uioType1Profile(pin) == Enum::UioType1Profile::DigitalOutput; }),
+        { ioCheckOutput(NodeClass::UioType1, ParamClass::DigitalSignalSrc, nodeId,
+              [](const Data::Tree::Node &pin) { return uioType1Profile(pin) == Enum::UioType1Profile::DigitalOutput; }),
             ioCheckOutput(NodeClass::UioType2, ParamClass::DigitalSignalSrc, nodeId,
                 [](const Data::Tree::Node &pin) {
                     return uioType2Profile(pin) == Enum::UioType2Profile::DigitalOutput;
-                })},
+                }) },
         debug);
     if (debug) {
-        qCDebug(logCategoryMenu) << "Node-ID" << nodeId << "is configured on DO:" << counts[0] << "x ioc,"
-                                 << counts[1] << "x UioType1" << counts[2] << "x UioType2";
+        qCDebug(logCategoryMenu) << "Node-ID" << nodeId << "is configured on DO:" << counts[0] << "x ioc," << counts[1]
+                                 << "x UioType1" << counts[2] << "x UioType2";
     }
     return counts[0] + counts[1] + counts[2] > 0;
 }
@@ -617,8 +617,8 @@ bool ConfigObserver::isNodeConfiguredOnAo(int nodeId) const
     // A pin whose profile holds no value is not a digital output, so it counts here.
     const std::vector<int> counts = ioOutputCounts(
         ioCheckOutput(NodeClass::AnalogOutput, ParamClass::AnalogSignalSrc, nodeId, ioCheckAnyProfile),
-        {ioCheckOutput(NodeClass::UioType2, ParamClass::AnalogSignalSrc, nodeId,
-            [](const Data::Tree::Node &pin) { return uioType2Profile(pin) != Enum::UioType2Profile::DigitalOutput; })},
+        { ioCheckOutput(NodeClass::UioType2, ParamClass::AnalogSignalSrc, nodeId,
+            [](const Data::Tree::Node &pin) { return uioType2Profile(pin) != Enum::UioType2Profile::DigitalOutput; }) },
         debug);
     if (debug) {
         qCDebug(logCategoryMenu) << "Node-ID" << nodeId << "is configured on AO:" << counts[0] << "x ioc," << counts[1]
@@ -652,8 +652,8 @@ bool ConfigObserver::isPadSplitWettingOnAt(const std::shared_ptr<Data::Tree::Nod
     const auto parent = node ? node->parent() : nullptr;
     if (!parent)
         return false;
-    return configHolds(Data::Tree::dataPointOf<Data::Tree::BoolParam>(
-                           parent, Paths::hydroPadFeaturesPadSplitWetting(), ParamClass::PadSplitWettingOn),
+    return configHolds(Data::Tree::dataPointOf<Data::Tree::BoolParam>(parent, Paths::hydroPadFeaturesPadSplitWetting(),
+                           ParamClass::PadSplitWettingOn),
         true);
 }
 

@@ -61,8 +61,8 @@ PasswordProtectionCore::PasswordProtectionCore(std::shared_ptr<Data::Tree::Node>
     , m_level(Data::Tree::dataPointOf<Data::Tree::EnumParam>(node, ParamClass::PasswordProtectionSecurityLevel))
     , m_password(Data::Tree::dataPointOf<Data::Tree::Int64Param>(node, ParamClass::PasswordProtectionPassword))
     , m_active(Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(node, ParamClass::PasswordProtectionActive))
-    , m_levelStatus(Data::Tree::dataPointOf<Data::Tree::EnumProcessData>(node,
-          ParamClass::PasswordProtectionSecurityLevelStatus))
+    , m_levelStatus(
+          Data::Tree::dataPointOf<Data::Tree::EnumProcessData>(node, ParamClass::PasswordProtectionSecurityLevelStatus))
     , m_statusLink(m_level, m_levelStatus)
     , m_eventManager(eventManager)
     , m_recoveryCode(readPasswordRecoveryCode(recoveryCodeFile))

@@ -118,25 +118,27 @@ struct SensorCountRule
 };
 
 const SensorCountRule sensorCountRules[] = {
-    {ParamClass::TempSensorCount,
-        [](const Plant &p) -> long long { return (p.pad() ? 1 : 0) + (p.mm() && p.dry(0) && p.autoMode() ? p.n() : 0); }},
-    {ParamClass::PressSensorCount,
-        [](const Plant &p) -> long long { return p.mm() && p.cond(0) && p.autoMode() ? p.n() : 0; }},
-    {ParamClass::FanCvSignalCount,
+    { ParamClass::TempSensorCount,
+        [](const Plant &p) -> long long {
+            return (p.pad() ? 1 : 0) + (p.mm() && p.dry(0) && p.autoMode() ? p.n() : 0);
+        } },
+    { ParamClass::PressSensorCount,
+        [](const Plant &p) -> long long { return p.mm() && p.cond(0) && p.autoMode() ? p.n() : 0; } },
+    { ParamClass::FanCvSignalCount,
         [](const Plant &p) -> long long {
             return (p.pad() && !p.mm() ? 1 : 0) + (p.mm() && p.mode(Mode::SlaveExternalAnalog) ? p.n() : 0);
-        }},
-    {ParamClass::TempSpSignalCount,
-        [](const Plant &p) -> long long { return p.mm() && p.mode(Mode::AutoExternalAnalog) ? p.n() : 0; }},
-    {ParamClass::PressSpSignalCount,
+        } },
+    { ParamClass::TempSpSignalCount,
+        [](const Plant &p) -> long long { return p.mm() && p.mode(Mode::AutoExternalAnalog) ? p.n() : 0; } },
+    { ParamClass::PressSpSignalCount,
         [](const Plant &p) -> long long {
             bool anyCondenser = false;
             for (int coil = 0; coil < p.n(); ++coil)
                 anyCondenser = anyCondenser || p.cond(coil);
             return p.mm() && p.mode(Mode::AutoExternalAnalog) && anyCondenser ? p.n() : 0;
-        }},
-    {ParamClass::HumiditySensorCount, [](const Plant &p) -> long long { return p.pad() ? 1 : 0; }},
-    {ParamClass::ConductivitySensorCount, [](const Plant &p) -> long long { return p.mm() && p.purge() ? 1 : 0; }},
+        } },
+    { ParamClass::HumiditySensorCount, [](const Plant &p) -> long long { return p.pad() ? 1 : 0; } },
+    { ParamClass::ConductivitySensorCount, [](const Plant &p) -> long long { return p.mm() && p.purge() ? 1 : 0; } },
 };
 
 // The pad's ambient temperature sensor follows the coils' outlet sensors when those exist.
@@ -157,50 +159,50 @@ struct AnalogInputRule
 // Input 4 asks for two coils like inputs 2 and 3: a single coil's unused second coil node may still
 // say dry cooler from an earlier setting, and its outlet sensor would never be counted.
 const AnalogInputRule analogInputRules[] = {
-    {0, RuleSet::MotorManagement, [](const Plant &p) { return p.autoMode() && p.cond(0); },
-        Paths::envSensorsPressSensor, 0, Profile::Current_4_20mA, {Paths::heatExchangerCoilsCoilRefrigPress, 0},
-        ParamClass::PressSrc},
-    {0, RuleSet::MotorManagement, [](const Plant &p) { return p.autoMode() && p.dry(0) && p.pad(); },
-        Paths::envSensorsTempSensor, 0, Profile::ResistanceThermometer, {Paths::heatExchangerCoilsCoilOutletTemp, 0},
-        ParamClass::TempSrc},
-    {1, RuleSet::MotorManagement, [](const Plant &p) { return p.mode(Mode::AutoExternalAnalog) && p.temp(0); },
+    { 0, RuleSet::MotorManagement, [](const Plant &p) { return p.autoMode() && p.cond(0); },
+        Paths::envSensorsPressSensor, 0, Profile::Current_4_20mA, { Paths::heatExchangerCoilsCoilRefrigPress, 0 },
+        ParamClass::PressSrc },
+    { 0, RuleSet::MotorManagement, [](const Plant &p) { return p.autoMode() && p.dry(0) && p.pad(); },
+        Paths::envSensorsTempSensor, 0, Profile::ResistanceThermometer, { Paths::heatExchangerCoilsCoilOutletTemp, 0 },
+        ParamClass::TempSrc },
+    { 1, RuleSet::MotorManagement, [](const Plant &p) { return p.mode(Mode::AutoExternalAnalog) && p.temp(0); },
         Paths::envSensorsTempSpSignal, 0, Profile::Voltage_0_10V,
-        {Paths::motorManagementRegulationForCoilSetpoint, 0, 0}, ParamClass::TempSpSrc},
-    {1, RuleSet::MotorManagement, [](const Plant &p) { return p.mode(Mode::AutoExternalAnalog) && !p.temp(0); },
+        { Paths::motorManagementRegulationForCoilSetpoint, 0, 0 }, ParamClass::TempSpSrc },
+    { 1, RuleSet::MotorManagement, [](const Plant &p) { return p.mode(Mode::AutoExternalAnalog) && !p.temp(0); },
         Paths::envSensorsPressSpSignal, 0, Profile::Voltage_0_10V,
-        {Paths::motorManagementRegulationForCoilSetpoint, 0, 0}, ParamClass::PressSpSrc},
-    {1, RuleSet::MotorManagement, [](const Plant &p) { return p.mode(Mode::SlaveExternalAnalog); },
+        { Paths::motorManagementRegulationForCoilSetpoint, 0, 0 }, ParamClass::PressSpSrc },
+    { 1, RuleSet::MotorManagement, [](const Plant &p) { return p.mode(Mode::SlaveExternalAnalog); },
         Paths::envSensorsFanCvSignal, 0, Profile::Voltage_0_10V,
-        {Paths::motorManagementRegulationForCoilMasterFanCv, 0}, ParamClass::FanCvSrc},
-    {2, RuleSet::MotorManagement, [](const Plant &p) { return p.autoMode() && p.dry(0) && !p.pad(); },
-        Paths::envSensorsTempSensor, 0, Profile::ResistanceThermometer, {Paths::heatExchangerCoilsCoilOutletTemp, 0},
-        ParamClass::TempSrc},
-    {2, RuleSet::MotorManagement, [](const Plant &p) { return p.autoMode() && p.cond(1) && p.n() == 2; },
-        Paths::envSensorsPressSensor, 1, Profile::Current_4_20mA, {Paths::heatExchangerCoilsCoilRefrigPress, 1},
-        ParamClass::PressSrc},
-    {3, RuleSet::MotorManagement,
+        { Paths::motorManagementRegulationForCoilMasterFanCv, 0 }, ParamClass::FanCvSrc },
+    { 2, RuleSet::MotorManagement, [](const Plant &p) { return p.autoMode() && p.dry(0) && !p.pad(); },
+        Paths::envSensorsTempSensor, 0, Profile::ResistanceThermometer, { Paths::heatExchangerCoilsCoilOutletTemp, 0 },
+        ParamClass::TempSrc },
+    { 2, RuleSet::MotorManagement, [](const Plant &p) { return p.autoMode() && p.cond(1) && p.n() == 2; },
+        Paths::envSensorsPressSensor, 1, Profile::Current_4_20mA, { Paths::heatExchangerCoilsCoilRefrigPress, 1 },
+        ParamClass::PressSrc },
+    { 3, RuleSet::MotorManagement,
         [](const Plant &p) { return p.n() == 2 && p.mode(Mode::AutoExternalAnalog) && p.temp(1); },
         Paths::envSensorsTempSpSignal, 1, Profile::Voltage_0_10V,
-        {Paths::motorManagementRegulationForCoilSetpoint, 1, 0}, ParamClass::TempSpSrc},
-    {3, RuleSet::MotorManagement,
+        { Paths::motorManagementRegulationForCoilSetpoint, 1, 0 }, ParamClass::TempSpSrc },
+    { 3, RuleSet::MotorManagement,
         [](const Plant &p) { return p.n() == 2 && p.mode(Mode::AutoExternalAnalog) && !p.temp(1); },
         Paths::envSensorsPressSpSignal, 1, Profile::Voltage_0_10V,
-        {Paths::motorManagementRegulationForCoilSetpoint, 1, 0}, ParamClass::PressSpSrc},
-    {3, RuleSet::MotorManagement, [](const Plant &p) { return p.n() == 2 && p.mode(Mode::SlaveExternalAnalog); },
+        { Paths::motorManagementRegulationForCoilSetpoint, 1, 0 }, ParamClass::PressSpSrc },
+    { 3, RuleSet::MotorManagement, [](const Plant &p) { return p.n() == 2 && p.mode(Mode::SlaveExternalAnalog); },
         Paths::envSensorsFanCvSignal, 1, Profile::Voltage_0_10V,
-        {Paths::motorManagementRegulationForCoilMasterFanCv, 1}, ParamClass::FanCvSrc},
-    {3, RuleSet::MotorManagement, [](const Plant &p) { return p.n() == 1 && p.purge(); },
+        { Paths::motorManagementRegulationForCoilMasterFanCv, 1 }, ParamClass::FanCvSrc },
+    { 3, RuleSet::MotorManagement, [](const Plant &p) { return p.n() == 1 && p.purge(); },
         Paths::envSensorsConductivitySensor, 0, Profile::Current_4_20mA, Paths::heatExchangerBasinConductivity,
-        ParamClass::ConductivitySrc},
-    {4, RuleSet::MotorManagement, [](const Plant &p) { return p.autoMode() && p.dry(1) && p.n() == 2; },
-        Paths::envSensorsTempSensor, 1, Profile::ResistanceThermometer, {Paths::heatExchangerCoilsCoilOutletTemp, 1},
-        ParamClass::TempSrc},
-    {2, RuleSet::Pad, always, Paths::envSensorsHumiditySensor, 0, Profile::Current_4_20mA,
-        Paths::heatExchangerAmbientHumidity, ParamClass::HumiditySrc},
-    {3, RuleSet::Pad, [](const Plant &p) { return !p.mm(); }, Paths::envSensorsFanCvSignal, 0,
-        Profile::Voltage_0_10V, Paths::hydroPadRegulation, ParamClass::PadFanCvSrc},
-    {4, RuleSet::Pad, always, Paths::envSensorsTempSensor, ambientTempSensor, Profile::Current_4_20mA,
-        Paths::heatExchangerAmbientTemp, ParamClass::TempSrc},
+        ParamClass::ConductivitySrc },
+    { 4, RuleSet::MotorManagement, [](const Plant &p) { return p.autoMode() && p.dry(1) && p.n() == 2; },
+        Paths::envSensorsTempSensor, 1, Profile::ResistanceThermometer, { Paths::heatExchangerCoilsCoilOutletTemp, 1 },
+        ParamClass::TempSrc },
+    { 2, RuleSet::Pad, always, Paths::envSensorsHumiditySensor, 0, Profile::Current_4_20mA,
+        Paths::heatExchangerAmbientHumidity, ParamClass::HumiditySrc },
+    { 3, RuleSet::Pad, [](const Plant &p) { return !p.mm(); }, Paths::envSensorsFanCvSignal, 0, Profile::Voltage_0_10V,
+        Paths::hydroPadRegulation, ParamClass::PadFanCvSrc },
+    { 4, RuleSet::Pad, always, Paths::envSensorsTempSensor, ambientTempSensor, Profile::Current_4_20mA,
+        Paths::heatExchangerAmbientTemp, ParamClass::TempSrc },
 };
 
 // A row without a condition's match leaves the output without a source.
@@ -212,20 +214,21 @@ struct OutputRule
 };
 
 const OutputRule analogOutputRules[] = {
-    {0, [](const Plant &p) { return p.mm() && p.analog(); },
-        {Paths::motorManagementFeaturesAnalogFanDriveForFanGroupFanDriveCv, 0}},
-    {0, [](const Plant &p) { return p.mm() && !p.analog(); }, {Paths::motorManagementRegulationForFanGroupFanCv, 0}},
-    {1, [](const Plant &p) { return p.pad(); }, Paths::hydroPadRegulationPadWettingValvePadWettingValveCv},
+    { 0, [](const Plant &p) { return p.mm() && p.analog(); },
+        { Paths::motorManagementFeaturesAnalogFanDriveForFanGroupFanDriveCv, 0 } },
+    { 0, [](const Plant &p) { return p.mm() && !p.analog(); },
+        { Paths::motorManagementRegulationForFanGroupFanCv, 0 } },
+    { 1, [](const Plant &p) { return p.pad(); }, Paths::hydroPadRegulationPadWettingValvePadWettingValveCv },
 };
 
 const OutputRule digitalOutputRules[] = {
-    {0, always, Paths::motorManagementFeaturesDiagnosisAllReglAlarmActive},
-    {1, always, Paths::motorManagementFeaturesDiagnosisAllReglWarningActive},
-    {2, [](const Plant &p) { return p.mm(); }, Paths::motorManagementFeaturesDiagnosisMotorReglOperationActive},
-    {3, [](const Plant &p) { return p.pad(); }, Paths::hydroPadFeaturesDiagnosisHydroReglOperationActive},
-    {3, [](const Plant &p) { return p.mm(); }, {Paths::motorManagementFeaturesThresholdForCoilThresholdActive, 0}},
-    {4, [](const Plant &p) { return p.pad(); }, Paths::hydroPadRegulationPadDrainValveClose},
-    {4, [](const Plant &p) { return p.mm() && p.purge(); }, Paths::automaticPurgeRegulationPurgeValveOpen},
+    { 0, always, Paths::motorManagementFeaturesDiagnosisAllReglAlarmActive },
+    { 1, always, Paths::motorManagementFeaturesDiagnosisAllReglWarningActive },
+    { 2, [](const Plant &p) { return p.mm(); }, Paths::motorManagementFeaturesDiagnosisMotorReglOperationActive },
+    { 3, [](const Plant &p) { return p.pad(); }, Paths::hydroPadFeaturesDiagnosisHydroReglOperationActive },
+    { 3, [](const Plant &p) { return p.mm(); }, { Paths::motorManagementFeaturesThresholdForCoilThresholdActive, 0 } },
+    { 4, [](const Plant &p) { return p.pad(); }, Paths::hydroPadRegulationPadDrainValveClose },
+    { 4, [](const Plant &p) { return p.mm() && p.purge(); }, Paths::automaticPurgeRegulationPurgeValveOpen },
 };
 
 struct DigitalInputRule
@@ -240,29 +243,30 @@ struct DigitalInputRule
 };
 
 const DigitalInputRule digitalInputRules[] = {
-    {0, RuleSet::MotorManagement, always, {Paths::motorManagementRegulationForCoilReleaseSwitchRelease, 0},
-        ParamClass::DigitalInputSrc, true},
-    {1, RuleSet::MotorManagement, [](const Plant &p) { return p.purge(); },
-        Paths::automaticPurgeRegulationPurgeReleaseSwitchPurgeRelease, ParamClass::DigitalInputSrc, false},
-    {1, RuleSet::MotorManagement, [](const Plant &p) { return p.analog() && p.pad(); },
-        Paths::motorManagementFeaturesAnalogFanDriveStartExtFanDriveAlarm, ParamClass::DigitalInputSrc, false},
-    {1, RuleSet::MotorManagement, always, Paths::motorManagementFeaturesNightSetbackStartNightSetback,
-        ParamClass::DigitalInputSrc, false},
-    {2, RuleSet::MotorManagement, [](const Plant &p) { return p.purge(); },
-        Paths::automaticPurgeFeaturesPurgeExtDrainSwitchPurgeExtDrain, ParamClass::DigitalInputSrc, false},
-    {2, RuleSet::MotorManagement, always, {Paths::motorManagementRegulationForCoilSetpoint1SwitchSetpoint, 0},
-        ParamClass::DigitalInputSrc, true},
-    {3, RuleSet::MotorManagement, [](const Plant &p) { return p.purge(); }, Paths::heatExchangerBasinInletWaterMeter,
-        ParamClass::ImpulseSrc, false},
-    {3, RuleSet::MotorManagement, [](const Plant &p) { return p.analog(); },
-        Paths::motorManagementFeaturesAnalogFanDriveStartExtFanDriveAlarm, ParamClass::DigitalInputSrc, false},
-    {4, RuleSet::MotorManagement, [](const Plant &p) { return p.analog() && p.purge(); },
-        Paths::motorManagementFeaturesAnalogFanDriveStartExtFanDriveAlarm, ParamClass::DigitalInputSrc, false},
-    {4, RuleSet::MotorManagement, [](const Plant &p) { return p.analog(); },
-        Paths::motorManagementFeaturesAnalogFanDriveStartExtFanAlarm, ParamClass::DigitalInputSrc, false},
-    {2, RuleSet::Pad, always, Paths::hydroPadRegulationPadReleaseSwitchPadRelease, ParamClass::DigitalInputSrc, false},
-    {3, RuleSet::Pad, always, Paths::hydroPadFeaturesPadExtDrainStartPadExtDrain, ParamClass::DigitalInputSrc, false},
-    {4, RuleSet::Pad, always, Paths::heatExchangerPadWaterMeter, ParamClass::ImpulseSrc, false},
+    { 0, RuleSet::MotorManagement, always, { Paths::motorManagementRegulationForCoilReleaseSwitchRelease, 0 },
+        ParamClass::DigitalInputSrc, true },
+    { 1, RuleSet::MotorManagement, [](const Plant &p) { return p.purge(); },
+        Paths::automaticPurgeRegulationPurgeReleaseSwitchPurgeRelease, ParamClass::DigitalInputSrc, false },
+    { 1, RuleSet::MotorManagement, [](const Plant &p) { return p.analog() && p.pad(); },
+        Paths::motorManagementFeaturesAnalogFanDriveStartExtFanDriveAlarm, ParamClass::DigitalInputSrc, false },
+    { 1, RuleSet::MotorManagement, always, Paths::motorManagementFeaturesNightSetbackStartNightSetback,
+        ParamClass::DigitalInputSrc, false },
+    { 2, RuleSet::MotorManagement, [](const Plant &p) { return p.purge(); },
+        Paths::automaticPurgeFeaturesPurgeExtDrainSwitchPurgeExtDrain, ParamClass::DigitalInputSrc, false },
+    { 2, RuleSet::MotorManagement, always, { Paths::motorManagementRegulationForCoilSetpoint1SwitchSetpoint, 0 },
+        ParamClass::DigitalInputSrc, true },
+    { 3, RuleSet::MotorManagement, [](const Plant &p) { return p.purge(); }, Paths::heatExchangerBasinInletWaterMeter,
+        ParamClass::ImpulseSrc, false },
+    { 3, RuleSet::MotorManagement, [](const Plant &p) { return p.analog(); },
+        Paths::motorManagementFeaturesAnalogFanDriveStartExtFanDriveAlarm, ParamClass::DigitalInputSrc, false },
+    { 4, RuleSet::MotorManagement, [](const Plant &p) { return p.analog() && p.purge(); },
+        Paths::motorManagementFeaturesAnalogFanDriveStartExtFanDriveAlarm, ParamClass::DigitalInputSrc, false },
+    { 4, RuleSet::MotorManagement, [](const Plant &p) { return p.analog(); },
+        Paths::motorManagementFeaturesAnalogFanDriveStartExtFanAlarm, ParamClass::DigitalInputSrc, false },
+    { 2, RuleSet::Pad, always, Paths::hydroPadRegulationPadReleaseSwitchPadRelease, ParamClass::DigitalInputSrc,
+        false },
+    { 3, RuleSet::Pad, always, Paths::hydroPadFeaturesPadExtDrainStartPadExtDrain, ParamClass::DigitalInputSrc, false },
+    { 4, RuleSet::Pad, always, Paths::heatExchangerPadWaterMeter, ParamClass::ImpulseSrc, false },
 };
 
 // The first row of the input's rule set whose condition holds; rows of one input keep the
@@ -295,8 +299,8 @@ void presetOutputs(Tree::Node &root, const Plant &plant, const OutputRule *begin
 {
     for (int i = 0; i < count; ++i) {
         std::optional<int> source;
-        const auto rule = std::find_if(
-            begin, end, [&](const OutputRule &row) { return row.output == i && row.applies(plant); });
+        const auto rule
+            = std::find_if(begin, end, [&](const OutputRule &row) { return row.output == i && row.applies(plant); });
         if (rule != end)
             source = entryIdAt(root, rule->source());
         link(root.getNode(outputPath(i)), sourceParam, source);

@@ -75,7 +75,8 @@ void SystemStartup::connectDataPoints()
             &SystemStartup::onSystemVariantChanged);
     }
     if (m_motorManagementOn)
-        connect(m_motorManagementOn.get(), &Tree::BoolParam::contentChanged, this, &SystemStartup::systemVariantChanged);
+        connect(m_motorManagementOn.get(), &Tree::BoolParam::contentChanged, this,
+            &SystemStartup::systemVariantChanged);
     if (m_hydroPadOn)
         connect(m_hydroPadOn.get(), &Tree::BoolParam::contentChanged, this, &SystemStartup::systemVariantChanged);
     const Menu::ConfigObserver *observer = m_configObserver.get();
@@ -145,8 +146,7 @@ void SystemStartup::onStartupDoneChanged(const std::optional<bool> &newContent)
 // The wizard starts in English, whatever language the unit was left in.
 void SystemStartup::resetLanguage()
 {
-    const auto language
-        = Tree::dataPointOf<Tree::EnumParam>(node(), Tree::Paths::locale(), ParamClass::Language);
+    const auto language = Tree::dataPointOf<Tree::EnumParam>(node(), Tree::Paths::locale(), ParamClass::Language);
     if (language)
         language->setContent(int(Enum::Language::English));
 }
@@ -313,10 +313,10 @@ void SystemStartup::presetStartupFanCombination(bool ecFans)
 void SystemStartup::presetStartupFanDriveCvMax()
 {
     using namespace Tree;
-    const auto groupLimit = UnitRule::read(dataPointOf<Float64Param>(node(),
-                                               Paths::motorManagementFeaturesAnalogFanDriveForFanGroup(0),
-                                               ParamClass::FanDriveCvMax),
-        UnitType::Percent);
+    const auto groupLimit
+        = UnitRule::read(dataPointOf<Float64Param>(node(), Paths::motorManagementFeaturesAnalogFanDriveForFanGroup(0),
+                             ParamClass::FanDriveCvMax),
+            UnitType::Percent);
     if (groupLimit) {
         UnitRule::write(dataPointOf<Float64Param>(node(), Paths::motorManagementFeaturesAnalogFanDriveStartup(),
                             ParamClass::FanDriveCvMax),
@@ -356,8 +356,8 @@ void SystemStartup::limitFanRows()
 void SystemStartup::applyFanDriveCvMax()
 {
     using namespace Tree;
-    const auto startup = dataPointOf<Float64Param>(
-        node(), Paths::motorManagementFeaturesAnalogFanDriveStartup(), ParamClass::FanDriveCvMax);
+    const auto startup = dataPointOf<Float64Param>(node(), Paths::motorManagementFeaturesAnalogFanDriveStartup(),
+        ParamClass::FanDriveCvMax);
     qCDebug(logCategoryDataSystemStartup) << "Applying maximum fan drive control value to all fan groups";
     const auto bound = node();
     const auto analogDrive = bound ? bound->findNode(Paths::motorManagementFeaturesAnalogFanDrive()) : nullptr;
@@ -380,8 +380,7 @@ void SystemStartup::presetHeatExchanger()
 {
     using namespace Tree;
     const int coilCount = m_configObserver->coilCount();
-    const auto firstType
-        = dataPointOf<EnumParam>(node(), Paths::heatExchangerCoilsCoil(0), ParamClass::HeatExchanger);
+    const auto firstType = dataPointOf<EnumParam>(node(), Paths::heatExchangerCoilsCoil(0), ParamClass::HeatExchanger);
     const auto bound = node();
     const auto coils = bound ? bound->getNode(Paths::heatExchangerCoils()) : nullptr;
     if (!firstType || !coils)

@@ -38,8 +38,8 @@ class SystemStartup : public QObject, public Data::Tree::TreeProcessor
 {
     Q_OBJECT
     Q_PROPERTY(bool isDone READ isDone WRITE setIsDone NOTIFY isDoneChanged)
-    Q_PROPERTY(Data::Enum::StartupPostProcess::Id startupPostProcess READ startupPostProcess WRITE
-            setStartupPostProcess NOTIFY startupPostProcessChanged)
+    Q_PROPERTY(Data::Enum::StartupPostProcess::Id startupPostProcess READ startupPostProcess WRITE setStartupPostProcess
+            NOTIFY startupPostProcessChanged)
     Q_PROPERTY(bool startupReallyDone READ startupReallyDone NOTIFY startupReallyDoneChanged)
     Q_PROPERTY(bool systemVariantValid READ systemVariantValid NOTIFY systemVariantChanged)
     Q_PROPERTY(bool coilCountValid READ coilCountValid NOTIFY systemVariantChanged)

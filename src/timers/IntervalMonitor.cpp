@@ -5,17 +5,13 @@ namespace Util {
 IntervalMonitor::IntervalMonitor(QObject *parent)
     : QObject(parent)
 {
-    m_chart.connectToState(QStringLiteral("monitorActive"), this,
-        &IntervalMonitor::onMonitorActiveChanged);
+    m_chart.connectToState(QStringLiteral("monitorActive"), this, &IntervalMonitor::onMonitorActiveChanged);
     m_chart.connectToState(QStringLiteral("preAlarmHigh"), this, &IntervalMonitor::onPreAlarmChanged);
     m_chart.connectToState(QStringLiteral("preAlarmLow"), this, &IntervalMonitor::onPreAlarmChanged);
-    m_chart.connectToState(QStringLiteral("aboveInterval"), this,
-        &IntervalMonitor::aboveIntervalChanged);
-    m_chart.connectToState(QStringLiteral("preAlarmHigh"), this,
-        &IntervalMonitor::preAlarmHighChanged);
+    m_chart.connectToState(QStringLiteral("aboveInterval"), this, &IntervalMonitor::aboveIntervalChanged);
+    m_chart.connectToState(QStringLiteral("preAlarmHigh"), this, &IntervalMonitor::preAlarmHighChanged);
     m_chart.connectToState(QStringLiteral("alarmHigh"), this, &IntervalMonitor::alarmHighChanged);
-    m_chart.connectToState(QStringLiteral("belowInterval"), this,
-        &IntervalMonitor::belowIntervalChanged);
+    m_chart.connectToState(QStringLiteral("belowInterval"), this, &IntervalMonitor::belowIntervalChanged);
     m_chart.connectToState(QStringLiteral("preAlarmLow"), this, &IntervalMonitor::preAlarmLowChanged);
     m_chart.connectToState(QStringLiteral("alarmLow"), this, &IntervalMonitor::alarmLowChanged);
     m_chart.start();

@@ -10,16 +10,14 @@ namespace Util {
 
 using namespace std::chrono_literals;
 
-ParamTimer::ParamTimer(std::shared_ptr<Data::Tree::Int64DataPoint> durationDataPoint,
-    bool zeroMeansNoDuration)
+ParamTimer::ParamTimer(std::shared_ptr<Data::Tree::Int64DataPoint> durationDataPoint, bool zeroMeansNoDuration)
     : QObject(nullptr)
     , m_durationDataPoint(std::move(durationDataPoint))
     , m_publishedElapsed(m_passiveTimer.elapsed())
     , m_publishedRemaining(m_passiveTimer.remaining())
     , m_publishedExpired(m_passiveTimer.isExpired())
     , m_zeroMeansNoDuration(zeroMeansNoDuration)
-    , m_partialTimerConnection(
-          connect(&m_partialTimer, &QTimer::timeout, this, &ParamTimer::catchUp))
+    , m_partialTimerConnection(connect(&m_partialTimer, &QTimer::timeout, this, &ParamTimer::catchUp))
 {
     connectDataPoint();
     // Queued: a test that moves the clock and then waits for a tick sees the tick after the move.
@@ -38,14 +36,11 @@ void ParamTimer::connectDataPoint()
     QObject *object = nullptr;
     if (m_durationDataPoint->dataPointTypeId() == Data::Tree::DataPointType::ParamType) {
         if (auto *param = dynamic_cast<Data::Tree::Int64Param *>(m_durationDataPoint.get())) {
-            connect(param, &Data::Tree::Int64Param::contentChanged, this,
-                &ParamTimer::onDurationChanged);
+            connect(param, &Data::Tree::Int64Param::contentChanged, this, &ParamTimer::onDurationChanged);
             object = param;
         }
-    } else if (auto *processData =
-                   dynamic_cast<Data::Tree::Int64ProcessData *>(m_durationDataPoint.get())) {
-        connect(processData, &Data::Tree::Int64ProcessData::contentChanged, this,
-            &ParamTimer::onDurationChanged);
+    } else if (auto *processData = dynamic_cast<Data::Tree::Int64ProcessData *>(m_durationDataPoint.get())) {
+        connect(processData, &Data::Tree::Int64ProcessData::contentChanged, this, &ParamTimer::onDurationChanged);
         object = processData;
     }
     if (!object)
@@ -155,7 +150,9 @@ void ParamTimer::startPartialTimer()
         tick = *left;
     m_partialTimer.start(int(tick.count()));
     if (logCategoryUtilParamTimer().isDebugEnabled()) {
-        qCDebug(logCategoryUtilParamTimer) << "(startPartialTimer) " "partial duration: " << tick;
+        qCDebug(logCategoryUtilParamTimer) << "(startPartialTimer) "
+                                              "partial duration: "
+                                           << tick;
         qCDebug(logCategoryUtilParamTimer) << m_passiveTimer;
     }
 }

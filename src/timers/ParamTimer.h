@@ -33,7 +33,7 @@ class ParamTimer : public QObject
     Q_PROPERTY(std::optional<std::chrono::milliseconds> remaining READ remaining NOTIFY remainingTick)
 
 public:
-    static constexpr std::chrono::milliseconds maxTickDuration{1000};
+    static constexpr std::chrono::milliseconds maxTickDuration { 1000 };
 
     explicit ParamTimer(std::shared_ptr<Data::Tree::Int64DataPoint> durationDataPoint,
         bool zeroMeansNoDuration = false);

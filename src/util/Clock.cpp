@@ -9,9 +9,9 @@ namespace Util {
 
 namespace {
 
-std::atomic<bool> s_manual{false};
+std::atomic<bool> s_manual { false };
 // Manual time as nanoseconds since the steady clock's epoch.
-std::atomic<std::int64_t> s_manualNanoseconds{0};
+std::atomic<std::int64_t> s_manualNanoseconds { 0 };
 
 } // namespace
 
@@ -26,8 +26,8 @@ Clock::TimePoint Clock::now()
 void Clock::setManual()
 {
     // Starting from the real time keeps time points taken before the switch in the past.
-    const auto start = std::chrono::duration_cast<std::chrono::nanoseconds>(
-        std::chrono::steady_clock::now().time_since_epoch());
+    const auto start
+        = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch());
     s_manualNanoseconds.store(start.count(), std::memory_order_release);
     s_manual.store(true, std::memory_order_release);
 }

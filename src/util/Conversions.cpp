@@ -26,7 +26,7 @@ std::vector<quint8> floatToBytes(float value)
 {
     quint32 bits;
     std::memcpy(&bits, &value, sizeof bits);
-    return {quint8(bits), quint8(bits >> 8), quint8(bits >> 16), quint8(bits >> 24)};
+    return { quint8(bits), quint8(bits >> 8), quint8(bits >> 16), quint8(bits >> 24) };
 }
 
 } // namespace Util

@@ -4,8 +4,7 @@
 
 namespace Util {
 
-DirLimit::DirLimit(const QString &path, const QStringList &nameFilters, QDir::Filters filters,
-    std::size_t limit)
+DirLimit::DirLimit(const QString &path, const QStringList &nameFilters, QDir::Filters filters, std::size_t limit)
     : m_limit(limit)
     , m_dir(path)
 {

@@ -20,8 +20,7 @@ class DirLimit : public QObject
     Q_PROPERTY(bool full READ full NOTIFY fullChanged)
 
 public:
-    DirLimit(const QString &path, const QStringList &nameFilters, QDir::Filters filters,
-        std::size_t limit);
+    DirLimit(const QString &path, const QStringList &nameFilters, QDir::Filters filters, std::size_t limit);
     ~DirLimit() override;
 
     std::size_t limit() const { return m_limit; }

@@ -13,8 +13,7 @@ namespace Util {
 template<typename Point>
 std::optional<bool> orValue(const Point &point, std::optional<bool> other)
 {
-    static_assert(std::is_same_v<decltype(std::declval<const Point &>().content()),
-                      std::optional<bool>>,
+    static_assert(std::is_same_v<decltype(std::declval<const Point &>().content()), std::optional<bool>>,
         "orValue takes a boolean data point");
     const std::optional<bool> own = point.content();
     if (!own)

@@ -104,10 +104,8 @@ template<typename Duration>
 QDebug operator<<(QDebug debug, const PassiveTimer<Duration> &timer)
 {
     const QDebugStateSaver saver(debug);
-    debug.nospace().noquote() << "PassiveTimer(duration: "
-                              << PassiveTimerDetail::toMilliseconds(timer.duration())
-                              << ", elapsed: "
-                              << std::chrono::duration_cast<std::chrono::milliseconds>(timer.elapsed())
+    debug.nospace().noquote() << "PassiveTimer(duration: " << PassiveTimerDetail::toMilliseconds(timer.duration())
+                              << ", elapsed: " << std::chrono::duration_cast<std::chrono::milliseconds>(timer.elapsed())
                               << ", remaining: " << PassiveTimerDetail::toMilliseconds(timer.remaining())
                               << ", isRunning: " << (timer.isRunning() ? "true" : "false") << ")";
     return debug;

@@ -40,16 +40,16 @@ class PidController
 public:
     using ErrorUnit = typename In::unit_type;
     using OutputUnit = typename Out::unit_type;
-    using GainUnit = typename boost::units::divide_typeof_helper<OutputUnit,
-        typename DeviationUnitOf<ErrorUnit>::type>::type;
+    using GainUnit =
+        typename boost::units::divide_typeof_helper<OutputUnit, typename DeviationUnitOf<ErrorUnit>::type>::type;
     using SiTimeUnit = boost::units::si::time;
     using Gain = boost::units::quantity<GainUnit>;
     using Time = boost::units::quantity<SiTimeUnit>;
 
-    static constexpr ErrorUnit errorUnit{};
-    static constexpr OutputUnit outputUnit{};
-    static constexpr GainUnit gainUnit{};
-    static constexpr SiTimeUnit siTimeUnit{};
+    static constexpr ErrorUnit errorUnit {};
+    static constexpr OutputUnit outputUnit {};
+    static constexpr GainUnit gainUnit {};
+    static constexpr SiTimeUnit siTimeUnit {};
 
     // Gain 1, no integral or derivative part, output 0 to 100 sampled every 0.1 s; the first step
     // resets to 0.
@@ -140,8 +140,8 @@ Out PidController<In, Out>::step(In error)
         d = (m_filterTime * m_lastDerivativePart + k * m_derivativeTime * (e - m_lastError))
             / (m_filterTime + m_sampleTime);
     }
-    qCDebug(logCategoryUtilPidController) << "outP: " << Out::from_value(p) << ", outI: "
-                                          << Out::from_value(i) << ", outD: " << Out::from_value(d);
+    qCDebug(logCategoryUtilPidController)
+        << "outP: " << Out::from_value(p) << ", outI: " << Out::from_value(i) << ", outD: " << Out::from_value(d);
 
     // Anti-windup: the integral part keeps P + I inside the output range and within its span.
     const double lower = m_outputMin - p - m_outputOffset;

@@ -54,8 +54,8 @@ bool SkeletonSaveFile::copyBeside(bool overwrite) const
     // The temporary name does not end in the target's suffix, so folder watchers that count
     // finished files by suffix never see it.
     const QFileInfo target(m_targetPath);
-    QTemporaryFile partial(target.absoluteDir().filePath(QLatin1Char('.') + target.fileName()
-        + QStringLiteral(".XXXXXX")));
+    QTemporaryFile partial(
+        target.absoluteDir().filePath(QLatin1Char('.') + target.fileName() + QStringLiteral(".XXXXXX")));
     if (!partial.open())
         return false;
     while (!source.atEnd()) {

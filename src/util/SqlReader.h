@@ -19,8 +19,7 @@ namespace Util {
 template<typename T>
 struct SqlReader
 {
-    static std::optional<T> fromQuery(const QVariant &value, const QString &table,
-        const QString &column)
+    static std::optional<T> fromQuery(const QVariant &value, const QString &table, const QString &column)
     {
         if (passes(value))
             return value.value<T>();
@@ -30,8 +29,7 @@ struct SqlReader
 
     // As fromQuery, but a value that passes the type test and still does not convert ("abc" in
     // a number column) is of the wrong type too, instead of reading as zero.
-    static std::optional<T> convertedFromQuery(const QVariant &value, const QString &table,
-        const QString &column)
+    static std::optional<T> convertedFromQuery(const QVariant &value, const QString &table, const QString &column)
     {
         QVariant converted = value;
         if (passes(value) && converted.convert(qMetaTypeId<T>()))
@@ -43,9 +41,9 @@ struct SqlReader
 private:
     static void warnWrongType(const QVariant &value, const QString &table, const QString &column)
     {
-        qCWarning(logCategoryDataTree)
-            << qUtf8Printable(QStringLiteral("%1.%2 contains wrong type:").arg(table, column))
-            << value;
+        qCWarning(logCategoryDataTree) << qUtf8Printable(
+            QStringLiteral("%1.%2 contains wrong type:").arg(table, column))
+                                       << value;
     }
 
     static bool passes(const QVariant &value)
@@ -71,8 +69,7 @@ private:
 template<typename T>
 struct SqlReader<std::optional<T>>
 {
-    static std::optional<std::optional<T>> fromQuery(const QVariant &value,
-        const QString &table, const QString &column)
+    static std::optional<std::optional<T>> fromQuery(const QVariant &value, const QString &table, const QString &column)
     {
         if (value.isNull())
             return std::optional<T>();

@@ -45,7 +45,7 @@ void SystemdWatchdog::notifyReloading()
 QProcessEnvironment SystemdWatchdog::childEnvironment()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"NOTIFY_SOCKET", "WATCHDOG_USEC", "WATCHDOG_PID"})
+    for (const char *name : { "NOTIFY_SOCKET", "WATCHDOG_USEC", "WATCHDOG_PID" })
         environment.remove(QString::fromLatin1(name));
     return environment;
 }

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int timeOfDaySystem = -1;
 // Milliseconds since midnight of the fixed time, or timeOfDaySystem.
-std::atomic<int> s_fixedMsecs{timeOfDaySystem};
+std::atomic<int> s_fixedMsecs { timeOfDaySystem };
 
 } // namespace
 
@@ -23,8 +23,7 @@ QTime TimeOfDay::now()
 void TimeOfDay::setFixed(const QTime &time)
 {
     // An invalid time would read as midnight; it releases the clock instead.
-    s_fixedMsecs.store(time.isValid() ? time.msecsSinceStartOfDay() : timeOfDaySystem,
-        std::memory_order_release);
+    s_fixedMsecs.store(time.isValid() ? time.msecsSinceStartOfDay() : timeOfDaySystem, std::memory_order_release);
 }
 
 void TimeOfDay::setSystem()

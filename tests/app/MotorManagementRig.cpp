@@ -78,9 +78,9 @@ bool MotorManagementRig::start()
 bool MotorManagementRig::configure(int coils, int fanRows, int fans, int rowOneFrom, double integralTimeSeconds)
 {
     bool ok = write(coilCountRegister, quint16(coils)) && write(fanRowCountRegister, quint16(fanRows))
-        && write(fanCountRegister, quint16(fans)) && write(tempSensorCountRegister, 1)
-        && write(page0InputRegister, 1) && write(page0RangeRegister, 0) && write(page0RangeRegister + 1, 10000)
-        && write(fanCvStartRegister, 0) && write(fanCvBaseRegister, 0);
+        && write(fanCountRegister, quint16(fans)) && write(tempSensorCountRegister, 1) && write(page0InputRegister, 1)
+        && write(page0RangeRegister, 0) && write(page0RangeRegister + 1, 10000) && write(fanCvStartRegister, 0)
+        && write(fanCvBaseRegister, 0);
     for (int coil = 0; ok && coil < coils; ++coil) {
         const bool rowOne = coil >= rowOneFrom;
         ok = write(outletTempSrcRegister + coil, 1) && write(heatExchangerRegister + coil, dryCooler)
@@ -91,8 +91,10 @@ bool MotorManagementRig::configure(int coils, int fanRows, int fans, int rowOneF
     }
     if (!ok || !writeCoil(motorManagementOnCoil, true))
         return false;
-    const auto reallyDone = m_server->dataStore()->rootNode()->getNode(Data::Tree::Paths::system())
-        ->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::StartupReallyDone);
+    const auto reallyDone = m_server->dataStore()
+                                ->rootNode()
+                                ->getNode(Data::Tree::Paths::system())
+                                ->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::StartupReallyDone);
     if (!reallyDone)
         return false;
     reallyDone->setContent(true);

@@ -134,7 +134,8 @@ void UiRig::commissionDryCoolers(int coils)
     const auto root = server()->dataStore()->rootNode();
     auto *startup = server()->systemStartup();
     QVERIFY(startup->isMotorManagementActive());
-    QCOMPARE(root->getNode(Paths::heatExchangerCoils())->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount)
+    QCOMPARE(root->getNode(Paths::heatExchangerCoils())
+                 ->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount)
                  ->setContent(coils),
         Data::Tree::DataPointError::None);
     for (int coil = 0; coil < coils; ++coil) {
@@ -160,7 +161,8 @@ void UiRig::showHome()
     server()->systemStartup()->setIsDone(true);
     skipVersionPage();
     QTRY_VERIFY(chart()->property("info").toBool());
-    QTRY_VERIFY(currentPage() && QString::fromLatin1(currentPage()->metaObject()->className()).startsWith(QLatin1String("MenuHome")));
+    QTRY_VERIFY(currentPage()
+        && QString::fromLatin1(currentPage()->metaObject()->className()).startsWith(QLatin1String("MenuHome")));
     QTRY_VERIFY(currentPage()->property("ready").toBool());
     auto *messages = currentPage()->property("messages").value<QObject *>();
     if (messages && messages->property("visible").toBool())
@@ -177,8 +179,12 @@ void UiRig::openMainMenu()
 
 bool UiRig::setLanguage(int language)
 {
-    return server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::locale())
-               ->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::Language)->setContent(language)
+    return server()
+               ->dataStore()
+               ->rootNode()
+               ->getNode(Data::Tree::Paths::locale())
+               ->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::Language)
+               ->setContent(language)
         == Data::Tree::DataPointError::None;
 }
 
@@ -206,7 +212,8 @@ bool UiRig::moveToElement(const std::function<bool(const Menu::Models::MenuEleme
         pressPanelKeys(Up);
     for (int i = 0; i < count; ++i) {
         const auto *row = list->property("currentItem").value<QObject *>();
-        const auto element = row ? row->property("element").value<Menu::Models::MenuElement>() : Menu::Models::MenuElement();
+        const auto element
+            = row ? row->property("element").value<Menu::Models::MenuElement>() : Menu::Models::MenuElement();
         if (found(element))
             return true;
         pressPanelKeys(Down);
@@ -232,7 +239,8 @@ void UiRig::submitEvent(const QString &event, const QVariant &data)
 
 void UiRig::openEditor(const std::shared_ptr<Data::Tree::DataPoint> &dataPoint)
 {
-    const QVariantMap data{{QStringLiteral("buffer"), QVariant::fromValue(Menu::Models::MenuElement(dataPoint, {}))}};
+    const QVariantMap data { { QStringLiteral("buffer"),
+        QVariant::fromValue(Menu::Models::MenuElement(dataPoint, {})) } };
     submitEvent(QStringLiteral("showEditor"), data);
 }
 

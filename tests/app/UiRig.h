@@ -26,7 +26,7 @@ class DataPoint;
 namespace Menu::Models {
 class MenuElement;
 class MenuStorageModel;
-}
+} // namespace Menu::Models
 
 namespace TestSupport {
 
@@ -41,7 +41,15 @@ class UiRig
 {
 public:
     // The panel's key bits.
-    enum PanelKey : quint16 { Up = 0x01, Down = 0x02, Escape = 0x04, Home = 0x08, Left = 0x10, Right = 0x20, Ok = 0x40 };
+    enum PanelKey : quint16 {
+        Up = 0x01,
+        Down = 0x02,
+        Escape = 0x04,
+        Home = 0x08,
+        Left = 0x10,
+        Right = 0x20,
+        Ok = 0x40
+    };
 
     // Once per test executable: the menu pages' debug log and the scene's process set-up.
     static void prepareProcess();

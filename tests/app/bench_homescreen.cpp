@@ -86,8 +86,12 @@ int main(int argc, char **argv)
     if (!ui.start(quint16(Data::Enum::SystemVariant::Id::PellXx1)))
         return 1;
     // Three coils: the carousel has pages to step through.
-    ui.server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::heatExchangerCoils())
-        ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::CoilCount)->setContent(3);
+    ui.server()
+        ->dataStore()
+        ->rootNode()
+        ->getNode(Data::Tree::Paths::heatExchangerCoils())
+        ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::CoilCount)
+        ->setContent(3);
     ui.server()->systemStartup()->setIsDone(true);
     ui.skipVersionPage();
     QQuickWindow *window = ui.window();
@@ -98,12 +102,14 @@ int main(int argc, char **argv)
 
     // Right on the last page keeps it and draws nothing new: Left goes back between the rounds.
     bool forward = true;
-    report("carousel step (Right/Left)", timeToFrame(window, rounds,
-        [&] { ui.pressPanelKeys(forward ? UiRig::Right : UiRig::Left); },
-        [&] { forward = !forward; }));
-    report("messages window (Shift+Menu)", timeToFrame(window, rounds,
-        [&] { sendKey(window, Qt::Key_Menu, Qt::ShiftModifier); },
-        [&] { ui.pressPanelKeys(UiRig::Escape); }));
+    report("carousel step (Right/Left)",
+        timeToFrame(
+            window, rounds, [&] { ui.pressPanelKeys(forward ? UiRig::Right : UiRig::Left); },
+            [&] { forward = !forward; }));
+    report("messages window (Shift+Menu)",
+        timeToFrame(
+            window, rounds, [&] { sendKey(window, Qt::Key_Menu, Qt::ShiftModifier); },
+            [&] { ui.pressPanelKeys(UiRig::Escape); }));
     const QString warnings = ui.stop();
     if (!warnings.isEmpty())
         std::printf("QML warnings:\n%s\n", qPrintable(warnings));

@@ -93,7 +93,8 @@ bool moveToEntry(UiRig &ui, Accept accept)
     ui.rowTexts();
     const auto *rows = ui.server()->menuProxyModel();
     for (int row = 0; row < rows->rowCount(); ++row) {
-        const auto element = rows->index(row, 0).data(int(Menu::Models::MenuStorageModel::Roles::ElementRole))
+        const auto element = rows->index(row, 0)
+                                 .data(int(Menu::Models::MenuStorageModel::Roles::ElementRole))
                                  .value<Menu::Models::MenuElement>();
         if (accept(element))
             return true;
@@ -137,14 +138,15 @@ private slots:
         QVERIFY(ui.start(Data::Enum::SystemVariant::PellXx1));
         ui.commissionDryCoolers(2);
         ui.openMainMenu();
-        QVERIFY(ui.enter({QStringLiteral("System status")}));
+        QVERIFY(ui.enter({ QStringLiteral("System status") }));
         QVERIFY(moveToLevel(ui, Levels::StatusPages));
         Samples enter;
         Samples back;
         int shownRows = 0;
         for (int round = 0; round < rounds; ++round) {
             enter.measure(ui, UiRig::Ok);
-            QCOMPARE(ui.storageModel()->menuPosition().value(QStringLiteral("level")).value<Levels>(), Levels::StatusPages);
+            QCOMPARE(ui.storageModel()->menuPosition().value(QStringLiteral("level")).value<Levels>(),
+                Levels::StatusPages);
             shownRows = ui.server()->menuProxyModel()->rowCount();
             back.measure(ui, UiRig::Escape);
         }
@@ -161,9 +163,10 @@ private slots:
     // OK on the free-cooling valve's analog source: the node editor with its list of analog inputs.
     void openNodeEditor(UiRig &ui)
     {
-        const QVariantMap position{{QStringLiteral("level"), QVariant::fromValue(Levels::FreeCoolingMasterExternAnalog)},
-            {QStringLiteral("subidx"), 0}};
-        const QVariantMap data{{QStringLiteral("buffer"), position}};
+        const QVariantMap position { { QStringLiteral("level"),
+                                         QVariant::fromValue(Levels::FreeCoolingMasterExternAnalog) },
+            { QStringLiteral("subidx"), 0 } };
+        const QVariantMap data { { QStringLiteral("buffer"), position } };
         QMetaObject::invokeMethod(ui.chart(), "submitEvent", Q_ARG(QString, QStringLiteral("showNavigation")),
             Q_ARG(QVariant, data));
         QVERIFY(moveToParam(ui, Data::Tree::ParamClass::AnalogInputSrc));
@@ -184,8 +187,11 @@ private slots:
         UiRig ui;
         QVERIFY(ui.start(Data::Enum::SystemVariant::PellXx1));
         ui.openMainMenu();
-        const auto language = ui.server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::locale())
-            ->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::Language);
+        const auto language = ui.server()
+                                  ->dataStore()
+                                  ->rootNode()
+                                  ->getNode(Data::Tree::Paths::locale())
+                                  ->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::Language);
         std::printf("Language switch on the main menu to the first frame, %d rounds\n", rounds);
         const QMetaEnum names = QMetaEnum::fromType<Data::Enum::Language::Id>();
         for (int target = Data::Enum::Language::English; target <= Data::Enum::Language::Japanese; ++target) {

@@ -13,9 +13,9 @@
 #include "support/AllocationCounter.h"
 #include "support/ProcessLoad.h"
 
-#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMetaMethod>
 #include <QTest>
@@ -57,10 +57,7 @@ struct Samples
     }
 
     // The step's own time over the wall time of the run.
-    double shareOf(qint64 wallMs) const
-    {
-        return std::accumulate(us.begin(), us.end(), 0.0) / 1000.0 / double(wallMs);
-    }
+    double shareOf(qint64 wallMs) const { return std::accumulate(us.begin(), us.end(), 0.0) / 1000.0 / double(wallMs); }
 };
 
 // Runs `step` every 100 ms for the given time, timing and counting the allocations of `timed`.
@@ -104,8 +101,10 @@ bool run(bool motorManagementOn, int seconds)
     }
     rig.setVolts(3.5F);
     TavoServer &server = rig.server();
-    const auto mmOn = server.dataStore()->rootNode()->getNode(Data::Tree::Paths::motorManagement())
-        ->dataPoint<Data::Tree::BoolParam>(Data::Tree::ParamClass::MotorManagementOn);
+    const auto mmOn = server.dataStore()
+                          ->rootNode()
+                          ->getNode(Data::Tree::Paths::motorManagement())
+                          ->dataPoint<Data::Tree::BoolParam>(Data::Tree::ParamClass::MotorManagementOn);
     Regl::FeatureManager *features = server.featureManager();
     if (!mmOn || !features->motorManagement()) {
         std::fprintf(stderr, "no motor management\n");
@@ -138,7 +137,8 @@ bool run(bool motorManagementOn, int seconds)
     std::printf("motor management %s, %d s, load average %s before, %s after:\n", motorManagementOn ? "on" : "off",
         seconds, qPrintable(loadBefore), qPrintable(loadAverage()));
     if (const Regl::MotorManagement *motorManagement = features->motorManagement())
-        std::printf("  %zu coils, %zu fan groups\n", motorManagement->coils().size(), motorManagement->fanGroups().size());
+        std::printf("  %zu coils, %zu fan groups\n", motorManagement->coils().size(),
+            motorManagement->fanGroups().size());
     std::printf("  CPU time over wall time             %.1f %% of one core (the whole process)\n", cpuShare * 100.0);
     std::printf("  update's time over wall time        %.2f %% of one core\n", updates.shareOf(wallMs) * 100.0);
     updates.print("update (100 ms step)");
@@ -148,7 +148,8 @@ bool run(bool motorManagementOn, int seconds)
     // process() on its own: an extra call after each step, for a fifth of the run.
     Samples processes;
     Regl::MotorManagement *motorManagement = features->motorManagement();
-    runTicks(seconds * 200, update, [motorManagement] { motorManagement->process(); }, &processes);
+    runTicks(
+        seconds * 200, update, [motorManagement] { motorManagement->process(); }, &processes);
     processes.print("MotorManagement::process()");
 
     // Building and deleting motor management, as switching the feature does.
@@ -156,20 +157,26 @@ bool run(bool motorManagementOn, int seconds)
     Samples deletions;
     for (int round = 0; round < 5; ++round) {
         runTicks(500, {}, update, &warmUp);
-        runTicks(tickMs, {}, [&mmOn] { mmOn->setContent(false); }, &deletions);
-        runTicks(tickMs, {}, [&mmOn] { mmOn->setContent(true); }, &builds);
+        runTicks(
+            tickMs, {}, [&mmOn] { mmOn->setContent(false); }, &deletions);
+        runTicks(
+            tickMs, {}, [&mmOn] { mmOn->setContent(true); }, &builds);
     }
     builds.print("building motor management");
     deletions.print("deleting motor management");
 
     // A CoilCount write rebuilds only the coils and the fan groups: five coils to four and back.
-    const auto coilCount = server.dataStore()->rootNode()->getNode(Data::Tree::Paths::heatExchangerCoils())
-        ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::CoilCount);
+    const auto coilCount = server.dataStore()
+                               ->rootNode()
+                               ->getNode(Data::Tree::Paths::heatExchangerCoils())
+                               ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::CoilCount);
     Samples rebuilds;
     for (int round = 0; coilCount && round < 5; ++round) {
         runTicks(500, {}, update, &warmUp);
-        runTicks(tickMs, {}, [&coilCount] { coilCount->setContent(coils - 1); }, &rebuilds);
-        runTicks(tickMs, {}, [&coilCount] { coilCount->setContent(coils); }, &rebuilds);
+        runTicks(
+            tickMs, {}, [&coilCount] { coilCount->setContent(coils - 1); }, &rebuilds);
+        runTicks(
+            tickMs, {}, [&coilCount] { coilCount->setContent(coils); }, &rebuilds);
     }
     rebuilds.print("CoilCount 5 to 4 or 4 to 5");
     return true;

@@ -74,14 +74,14 @@ void TstCommissionedMenu::cleanup()
 void TstCommissionedMenu::coilReadingsOfADryCooler()
 {
     m_ui->openMainMenu();
-    QVERIFY(m_ui->enter({QStringLiteral("Readings"), QStringLiteral("Coil readings")}));
+    QVERIFY(m_ui->enter({ QStringLiteral("Readings"), QStringLiteral("Coil readings") }));
     const auto *coils = m_ui->currentPage()->property("instances").value<QSortFilterProxyModel *>();
     QVERIFY(coils);
     QCOMPARE(coils->sourceModel()->rowCount(), 5);
-    QCOMPARE(m_ui->rowTexts(), QStringList({QStringLiteral("Coil 1"), QStringLiteral("Coil 2")}));
+    QCOMPARE(m_ui->rowTexts(), QStringList({ QStringLiteral("Coil 1"), QStringLiteral("Coil 2") }));
     QCOMPARE(m_ui->currentPage()->property("title").toString(), QStringLiteral("Coil readings"));
 
-    QVERIFY(m_ui->enter({QStringLiteral("Coil 1")}));
+    QVERIFY(m_ui->enter({ QStringLiteral("Coil 1") }));
     QCOMPARE(m_ui->currentPage()->property("title").toString(), QStringLiteral("Coil 1"));
     const QVariantMap position = m_ui->storageModel()->menuPosition();
     QCOMPARE(position.value(QStringLiteral("level")).value<Menu::Models::MenuLevel::Levels>(),
@@ -90,9 +90,9 @@ void TstCommissionedMenu::coilReadingsOfADryCooler()
     // No pressure values on a temperature-controlled coil, no inlet temperature without its
     // sensor, none of a condenser's refrigerant values, no spreads without both temperatures.
     QCOMPARE(m_ui->rowTexts(),
-        QStringList({QStringLiteral("Release"), QStringLiteral("Fan lock"), QStringLiteral("Control value"),
+        QStringList({ QStringLiteral("Release"), QStringLiteral("Fan lock"), QStringLiteral("Control value"),
             QStringLiteral("Current temperature"), QStringLiteral("Current temperature setpoint"),
-            QStringLiteral("Outlet temperature")}));
+            QStringLiteral("Outlet temperature") }));
     // The setpoint the wizard leaves, once with its unit.
     QVERIFY(m_ui->moveTo(QStringLiteral("Current temperature setpoint")));
     QCOMPARE(m_ui->currentRowValue(), QStringLiteral("30.00 °C"));
@@ -104,15 +104,19 @@ void TstCommissionedMenu::highSecurityLevelHidesProtectedEntries()
 {
     auto *security = m_ui->server()->securityManager();
     QVERIFY(security->passwordProtection()->setUnlockPassword(1234));
-    const auto level = m_ui->server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::systemPasswordProtection())
-        ->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::PasswordProtectionSecurityLevel);
-    QCOMPARE(level->setContent(int(Data::Enum::PasswordProtectionSecurityLevel::High)), Data::Tree::DataPointError::None);
+    const auto level = m_ui->server()
+                           ->dataStore()
+                           ->rootNode()
+                           ->getNode(Data::Tree::Paths::systemPasswordProtection())
+                           ->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::PasswordProtectionSecurityLevel);
+    QCOMPARE(level->setContent(int(Data::Enum::PasswordProtectionSecurityLevel::High)),
+        Data::Tree::DataPointError::None);
     QVERIFY(security->passwordProtection()->protectionActive());
 
     m_ui->openMainMenu();
-    const QStringList open{QStringLiteral("Readings"), QStringLiteral("System status"), QStringLiteral("Diagnosis"),
+    const QStringList open { QStringLiteral("Readings"), QStringLiteral("System status"), QStringLiteral("Diagnosis"),
         QStringLiteral("Events"), QStringLiteral("System update"), QStringLiteral("System slots"),
-        QStringLiteral("Password protection")};
+        QStringLiteral("Password protection") };
     QCOMPARE(m_ui->rowTexts(), open);
 
     security->expertMode()->setActive(true);
@@ -125,8 +129,10 @@ void TstCommissionedMenu::highSecurityLevelHidesProtectedEntries()
 
 void TstCommissionedMenu::setFanCount(int fans)
 {
-    QCOMPARE(root()->getNode(Data::Tree::Paths::heatExchangerFans())
-                 ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::FanCount)->setContent(fans),
+    QCOMPARE(root()
+                 ->getNode(Data::Tree::Paths::heatExchangerFans())
+                 ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::FanCount)
+                 ->setContent(fans),
         Data::Tree::DataPointError::None);
 }
 
@@ -146,8 +152,8 @@ void TstCommissionedMenu::levelBelowAnInstanceKeepsTheInstance()
 {
     setFanCount(2);
     m_ui->openMainMenu();
-    QVERIFY(m_ui->enter({QStringLiteral("Diagnosis"), QStringLiteral("Fan diagnosis"), QStringLiteral("Fan 2"),
-        QStringLiteral("Fan alarms")}));
+    QVERIFY(m_ui->enter({ QStringLiteral("Diagnosis"), QStringLiteral("Fan diagnosis"), QStringLiteral("Fan 2"),
+        QStringLiteral("Fan alarms") }));
     const QVariantMap position = m_ui->storageModel()->menuPosition();
     QCOMPARE(position.value(QStringLiteral("level")).value<Menu::Models::MenuLevel::Levels>(),
         Menu::Models::MenuLevel::Levels::EcFanAlarms);
@@ -165,10 +171,10 @@ void TstCommissionedMenu::fanListsFollowTheFanCount()
 {
     setFanCount(3);
     m_ui->openMainMenu();
-    QVERIFY(m_ui->enter({QStringLiteral("Diagnosis"), QStringLiteral("Fan diagnosis")}));
-    const QStringList fans{QStringLiteral("Fan 1"), QStringLiteral("Fan 2"), QStringLiteral("Fan 3")};
+    QVERIFY(m_ui->enter({ QStringLiteral("Diagnosis"), QStringLiteral("Fan diagnosis") }));
+    const QStringList fans { QStringLiteral("Fan 1"), QStringLiteral("Fan 2"), QStringLiteral("Fan 3") };
     QCOMPARE(m_ui->rowTexts(), fans);
-    QVERIFY(m_ui->enter({QStringLiteral("Fan 3")}));
+    QVERIFY(m_ui->enter({ QStringLiteral("Fan 3") }));
     QCOMPARE(m_ui->currentPage()->property("title").toString(), QStringLiteral("Fan 3"));
     m_ui->pressPanelKeys(UiRig::Escape);
     m_ui->pressPanelKeys(UiRig::Escape);
@@ -206,10 +212,10 @@ void TstCommissionedMenu::selectionKeepsItsEntryWhenRowsComeAndGo_data()
     QTest::addColumn<QList<int>>("fanCounts");
     QTest::addColumn<bool>("whileShown");
     // The fan diagnosis above the entry vanishes with the fans and comes back with them.
-    QTest::newRow("covered, fans 3 to 0 and back") << QList<L>{L::Diagnosis} << L::DiagnosisMonitors
-                                                   << QList<int>{0, 3} << false;
-    QTest::newRow("shown, fans 3 to 0 and back") << QList<L>{L::Diagnosis} << L::DiagnosisMonitors
-                                                 << QList<int>{0, 3} << true;
+    QTest::newRow("covered, fans 3 to 0 and back")
+        << QList<L> { L::Diagnosis } << L::DiagnosisMonitors << QList<int> { 0, 3 } << false;
+    QTest::newRow("shown, fans 3 to 0 and back")
+        << QList<L> { L::Diagnosis } << L::DiagnosisMonitors << QList<int> { 0, 3 } << true;
     // The main menu's protected entries above the password protection vanish with a high security level.
     QTest::newRow("covered, security level") << QList<L>() << L::PasswordProtection << QList<int>() << false;
 }
@@ -230,8 +236,9 @@ void TstCommissionedMenu::selectionKeepsItsEntryWhenRowsComeAndGo()
     if (!whileShown)
         m_ui->pressPanelKeys(UiRig::Ok);
     auto *security = m_ui->server()->securityManager();
-    const auto level = root()->getNode(Data::Tree::Paths::systemPasswordProtection())
-        ->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::PasswordProtectionSecurityLevel);
+    const auto level = root()
+                           ->getNode(Data::Tree::Paths::systemPasswordProtection())
+                           ->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::PasswordProtectionSecurityLevel);
     if (fanCounts.isEmpty()) {
         QVERIFY(security->passwordProtection()->setUnlockPassword(1234));
         QCOMPARE(level->setContent(int(Data::Enum::PasswordProtectionSecurityLevel::High)),
@@ -258,9 +265,9 @@ void TstCommissionedMenu::pumpDataResetFromTheMenu()
 {
     monitorDigitalSignalTwinPump(true);
     const QString log = m_ui->server()->dataStore()->workingFile(Data::EternalLog);
-    const QString pump2 = QStringLiteral(
-        "SELECT pump_heads.pumps_id FROM pump_heads JOIN multi_pumps ON multi_pumps.pumps_id = pump_heads.multi_pumps_id "
-        "WHERE multi_pumps_coil_subidx = 0 AND pump_heads_subidx = 1");
+    const QString pump2 = QStringLiteral("SELECT pump_heads.pumps_id FROM pump_heads JOIN multi_pumps ON "
+                                         "multi_pumps.pumps_id = pump_heads.multi_pumps_id "
+                                         "WHERE multi_pumps_coil_subidx = 0 AND pump_heads_subidx = 1");
     QTRY_COMPARE(TestSupport::sqlRows(log, pump2).size(), 1);
     const int pump = TestSupport::sqlRows(log, pump2).value(0).value(0).toInt();
     TestSupport::sqlRows(log,
@@ -271,8 +278,8 @@ void TstCommissionedMenu::pumpDataResetFromTheMenu()
             .arg(pump));
 
     using L = Menu::Models::MenuLevel::Levels;
-    QVERIFY(m_ui->openLevels({L::Service, L::ServiceFunctions, L::FunctionsCirculationPumpMonitorForCoil}));
-    QVERIFY(m_ui->enter({QStringLiteral("Coil 1")}));
+    QVERIFY(m_ui->openLevels({ L::Service, L::ServiceFunctions, L::FunctionsCirculationPumpMonitorForCoil }));
+    QVERIFY(m_ui->enter({ QStringLiteral("Coil 1") }));
     QVERIFY(m_ui->moveToLevel(L::FunctionsCirculationPumpMonitorForCoilForCirculationPump1));
     m_ui->pressPanelKeys(UiRig::Ok);
     QCOMPARE(m_ui->currentPage()->property("title").toString(), QStringLiteral("Coil 1: Pump 2"));
@@ -296,7 +303,9 @@ void TstCommissionedMenu::pumpDataResetFromTheMenu()
         return TestSupport::sqlRows(log,
             QStringLiteral("SELECT pump_heads_start_count, pumps_operating_time, "
                            "julianday('now') - pumps_monitor_start FROM pump_heads JOIN pumps USING (pumps_id) "
-                           "WHERE pumps_id = %1").arg(pump)).value(0);
+                           "WHERE pumps_id = %1")
+                .arg(pump))
+            .value(0);
     };
     QTRY_COMPARE(pumpRow().value(0).toInt(), 0);
     const auto row = pumpRow();
@@ -313,8 +322,8 @@ void TstCommissionedMenu::pumpDataResetWithTheMonitorOff()
     monitorDigitalSignalTwinPump(false);
     using L = Menu::Models::MenuLevel::Levels;
     const auto openReset = [this] {
-        QVERIFY(m_ui->openLevels({L::Service, L::ServiceFunctions, L::FunctionsCirculationPumpMonitorForCoil}));
-        QVERIFY(m_ui->enter({QStringLiteral("Coil 2")}));
+        QVERIFY(m_ui->openLevels({ L::Service, L::ServiceFunctions, L::FunctionsCirculationPumpMonitorForCoil }));
+        QVERIFY(m_ui->enter({ QStringLiteral("Coil 2") }));
         QVERIFY(m_ui->moveToLevel(L::FunctionsCirculationPumpMonitorForCoilResetPumpData));
         m_ui->pressPanelKeys(UiRig::Ok);
     };
@@ -325,7 +334,8 @@ void TstCommissionedMenu::pumpDataResetWithTheMonitorOff()
     QCOMPARE(flow->property("text").toString(), QStringLiteral("Circulation pump monitor off: nothing reset."));
 
     m_ui->submitEvent(QStringLiteral("showInfo"), QVariantMap());
-    QCOMPARE(root()->getNode(Data::Tree::Paths::motorManagementFeaturesCirculationPumpMonitorForCoil(1))
+    QCOMPARE(root()
+                 ->getNode(Data::Tree::Paths::motorManagementFeaturesCirculationPumpMonitorForCoil(1))
                  ->dataPoint<Data::Tree::BoolParam>(Data::Tree::ParamClass::CirculationPumpMonitorOn)
                  ->setContent(true),
         Data::Tree::DataPointError::None);

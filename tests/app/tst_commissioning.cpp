@@ -4,8 +4,8 @@
 // through a libmodbus master and the event log's file; the pad-system register map that such a
 // unit offers under the compatibility mapping.
 
-#include "config/Config.h"
 #include "LibmodbusClient.h"
+#include "config/Config.h"
 #include "support/UnitFolder.h"
 #include "support/UnitProgram.h"
 
@@ -67,7 +67,7 @@ class TestCommissioning : public QObject
     Q_OBJECT
 
     TestSupport::UnitFolder m_unit;
-    TestSupport::UnitProgram m_program{m_unit};
+    TestSupport::UnitProgram m_program { m_unit };
 
     // The event log of an earlier run: one finished event and one that run left open.
     bool prepareEventLog()
@@ -89,8 +89,7 @@ private slots:
         QVERIFY(m_unit.layOut());
         QVERIFY(m_unit.writeBoardEeprom(tavoRail, vosk1));
         QVERIFY(prepareEventLog());
-        QVERIFY2(m_program.startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE)) >= 0,
-            qPrintable(m_program.log()));
+        QVERIFY2(m_program.startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE)) >= 0, qPrintable(m_program.log()));
     }
 
     void cleanup()
@@ -125,18 +124,18 @@ private slots:
         QVERIFY(client.connect());
         QVERIFY(client.writeCoil(hydroPadOnCoil, true).ok);
         QVERIFY(client.writeRegister(mappingRegister, compatibleMapping).ok);
-        QCOMPARE(client.readHoldingRegisters(mappingRegister, 1).values, QVector<quint16>{compatibleMapping});
+        QCOMPARE(client.readHoldingRegisters(mappingRegister, 1).values, QVector<quint16> { compatibleMapping });
         QVERIFY(TestSupport::LibmodbusClient::isIllegalDataAddress(client.readCoils(hydroPadOnCoil, 1)));
         // PadFrostTemp, 5 °C.
         QVERIFY(client.writeRegister(padFrostTempRegister, 5).ok);
-        QCOMPARE(client.readHoldingRegisters(padFrostTempRegister, 1).values, QVector<quint16>{5});
+        QCOMPARE(client.readHoldingRegisters(padFrostTempRegister, 1).values, QVector<quint16> { 5 });
 
         QVERIFY(client.writeRegister(mappingRegister, standardMapping).ok);
-        QCOMPARE(client.readInputRegisters(mapVersionInput, 1).values, QVector<quint16>{16});
+        QCOMPARE(client.readInputRegisters(mapVersionInput, 1).values, QVector<quint16> { 16 });
         QVERIFY(client.writeRegister(localeUnitSystemRegister, ipUnits).ok);
         QVERIFY(client.writeRegister(mappingRegister, compatibleMapping).ok);
         // 5 °C is 41 °F.
-        QCOMPARE(client.readHoldingRegisters(padFrostTempRegister, 1).values, QVector<quint16>{41});
+        QCOMPARE(client.readHoldingRegisters(padFrostTempRegister, 1).values, QVector<quint16> { 41 });
         QVERIFY(client.writeRegister(mappingRegister, standardMapping).ok);
     }
 
@@ -153,10 +152,10 @@ private slots:
         // The endpoint may move to the configured port once commissioned, so the answer may be lost.
         client.writeCoil(startupDoneCoil, true);
 
-        QTRY_COMPARE_WITH_TIMEOUT(
-            eventRows(file, QStringLiteral("event_classes_id = %1").arg(startupDoneEvent)), 1, 5000);
-        QCOMPARE(eventRows(file, QStringLiteral("event_objects_stop IS NOT NULL AND event_classes_id <> %1")
-                                     .arg(startupDoneEvent)),
+        QTRY_COMPARE_WITH_TIMEOUT(eventRows(file, QStringLiteral("event_classes_id = %1").arg(startupDoneEvent)), 1,
+            5000);
+        QCOMPARE(eventRows(file,
+                     QStringLiteral("event_objects_stop IS NOT NULL AND event_classes_id <> %1").arg(startupDoneEvent)),
             0);
         QVERIFY(m_program.isRunning());
     }

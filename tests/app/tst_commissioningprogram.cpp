@@ -402,7 +402,7 @@ private slots:
 
         using L = MenuLevel::Levels;
         QVERIFY(openMainMenu());
-        QVERIFY(openLevels({L::Service, L::ConfigHeatExchanger, L::ConfigFans}));
+        QVERIFY(openLevels({ L::Service, L::ConfigHeatExchanger, L::ConfigFans }));
         QVERIFY(editRow(fanCountLabel, -1));
         m_program->stop();
         const TestSupport::NodeParamFile file(m_unit->path(nodeParams));

@@ -2,13 +2,13 @@
 // (run/dbus/system_bus_socket, where the developer build looks for it) carries the connman fake.
 // Seen from outside: the fake's records and the Modbus TCP endpoint.
 
+#include "LibmodbusClient.h"
 #include "config/Config.h"
 #include "dbus/connman/ConnmanTypes.h"
 #include "support/DBusFake.h"
 #include "support/PrivateSystemBus.h"
 #include "support/UnitFolder.h"
 #include "support/UnitProgram.h"
-#include "LibmodbusClient.h"
 
 #include <QNetworkInterface>
 #include <QTest>
@@ -31,7 +31,7 @@ class TestConnmanProgram : public QObject
     TestSupport::UnitFolder m_unit;
     std::unique_ptr<TestSupport::PrivateSystemBus> m_bus;
     std::unique_ptr<TestSupport::DBusFake> m_fake;
-    TestSupport::UnitProgram m_program{m_unit};
+    TestSupport::UnitProgram m_program { m_unit };
     // The machine's eth0, whose MAC the fake's service carries; the program scans the real interfaces.
     QString m_eth0Mac;
     // Where the endpoint serves: the address connman reports for eth0, else the default.
@@ -65,25 +65,32 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_unit.layOut());
-        m_bus = std::make_unique<TestSupport::PrivateSystemBus>(m_unit.path(QStringLiteral("run/dbus/system_bus_socket")));
+        m_bus = std::make_unique<TestSupport::PrivateSystemBus>(
+            m_unit.path(QStringLiteral("run/dbus/system_bus_socket")));
         QVERIFY(m_bus->start());
         DBus::Connman::registerDBusTypes();
-        m_fake = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("connman_fake.py"), QStringLiteral("net.connman"));
+        m_fake = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("connman_fake.py"),
+            QStringLiteral("net.connman"));
         QVERIFY(m_fake->start());
 
         m_eth0Mac = QNetworkInterface::interfaceFromName(QStringLiteral("eth0")).hardwareAddress();
-        const DBus::Connman::Properties ethernet{{QStringLiteral("Address"), m_eth0Mac.isEmpty() ? QStringLiteral("02:00:00:00:00:99") : m_eth0Mac},
-            {QStringLiteral("Interface"), QStringLiteral("eth0")}};
-        const DBus::Connman::Properties ip4{{QStringLiteral("Address"), QStringLiteral("127.0.0.2")},
-            {QStringLiteral("Netmask"), QStringLiteral("255.0.0.0")}};
-        const DBus::Connman::ObjectPropertiesArray services{{QDBusObjectPath(servicePath),
-            {{QStringLiteral("Ethernet"), QVariant::fromValue(ethernet)}, {QStringLiteral("IPv4"), QVariant::fromValue(ip4)},
-                {QStringLiteral("State"), QStringLiteral("online")}}}};
-        QVERIFY(control(QStringLiteral("SetServices"), {QVariant::fromValue(services)}));
+        const DBus::Connman::Properties ethernet {
+            { QStringLiteral("Address"), m_eth0Mac.isEmpty() ? QStringLiteral("02:00:00:00:00:99") : m_eth0Mac },
+            { QStringLiteral("Interface"), QStringLiteral("eth0") }
+        };
+        const DBus::Connman::Properties ip4 { { QStringLiteral("Address"), QStringLiteral("127.0.0.2") },
+            { QStringLiteral("Netmask"), QStringLiteral("255.0.0.0") } };
+        const DBus::Connman::ObjectPropertiesArray services { { QDBusObjectPath(servicePath),
+            { { QStringLiteral("Ethernet"), QVariant::fromValue(ethernet) },
+                { QStringLiteral("IPv4"), QVariant::fromValue(ip4) },
+                { QStringLiteral("State"), QStringLiteral("online") } } } };
+        QVERIFY(control(QStringLiteral("SetServices"), { QVariant::fromValue(services) }));
         if (!m_eth0Mac.isEmpty())
             m_host = QStringLiteral("127.0.0.2");
 
-        QVERIFY2(m_program.startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE), QStringLiteral("tavo.dbus.connman*.debug=true")) >= 0,
+        QVERIFY2(m_program.startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE),
+                     QStringLiteral("tavo.dbus.connman*.debug=true"))
+                >= 0,
             qPrintable(m_program.log()));
     }
 
@@ -114,11 +121,12 @@ private slots:
         QVERIFY(client.connect());
         QVERIFY(client.writeCoil(offlineModeOnCoil, true).ok);
         QVERIFY(control(QStringLiteral("EmitManagerPropertyChanged"),
-            {QStringLiteral("OfflineMode"), QVariant::fromValue(QDBusVariant(false))}));
-        QTRY_VERIFY_WITH_TIMEOUT(m_program.log().contains(QStringLiteral("Offline mode not taken before commissioning:")), waitMs);
+            { QStringLiteral("OfflineMode"), QVariant::fromValue(QDBusVariant(false)) }));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_program.log().contains(QStringLiteral("Offline mode not taken before commissioning:")), waitMs);
         const auto reply = client.readCoils(offlineModeOnCoil, 1);
         QVERIFY(reply.ok);
-        QCOMPARE(reply.values, QVector<quint16>{1});
+        QCOMPARE(reply.values, QVector<quint16> { 1 });
         QVERIFY(!sent(QStringLiteral("/"), QStringLiteral("OfflineMode")).contains(true));
     }
 
@@ -135,7 +143,7 @@ private slots:
             QSKIP("This machine has no interface eth0 for the fake's service.");
         QTRY_VERIFY_WITH_TIMEOUT(!sent(servicePath, QStringLiteral("IPv4.Configuration")).isEmpty(), waitMs);
         QCOMPARE(sent(servicePath, QStringLiteral("IPv4.Configuration")).last(),
-            QVariant(QVariantMap{{QStringLiteral("Method"), QStringLiteral("dhcp")}}));
+            QVariant(QVariantMap { { QStringLiteral("Method"), QStringLiteral("dhcp") } }));
     }
 };
 

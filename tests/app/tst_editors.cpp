@@ -65,7 +65,7 @@ private:
     QVariant edited() const { return editor()->property("edited"); }
     void submit(const QString &event, const QVariant &buffer)
     {
-        m_ui->submitEvent(event, QVariantMap{{QStringLiteral("buffer"), buffer}});
+        m_ui->submitEvent(event, QVariantMap { { QStringLiteral("buffer"), buffer } });
     }
     void openEditor(const std::shared_ptr<Data::Tree::DataPoint> &dataPoint) { m_ui->openEditor(dataPoint); }
     void showLevel(Menu::Models::MenuLevel::Levels level);
@@ -100,16 +100,21 @@ void TstEditors::cleanup()
 void TstEditors::commission()
 {
     auto *startup = m_ui->server()->systemStartup();
-    root()->getNode(Paths::heatExchangerCoils())->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount)->setContent(2);
-    for (int coil : {0, 1}) {
-        root()->getNode(Paths::heatExchangerCoilsCoil(coil))
+    root()
+        ->getNode(Paths::heatExchangerCoils())
+        ->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount)
+        ->setContent(2);
+    for (int coil : { 0, 1 }) {
+        root()
+            ->getNode(Paths::heatExchangerCoilsCoil(coil))
             ->dataPoint<Data::Tree::EnumParam>(ParamClass::HeatExchanger)
             ->setContent(int(Data::Enum::HeatExchanger::DryCooler));
     }
     startup->commitHeatxConfig();
     startup->presetFanConfig();
     startup->commitFanConfig();
-    root()->getNode(Paths::motorManagementRegulation())
+    root()
+        ->getNode(Paths::motorManagementRegulation())
         ->dataPoint<Data::Tree::EnumParam>(ParamClass::OperatingMode)
         ->setContent(int(Data::Enum::OperatingMode::AutoInternal));
     startup->commitStartupConfig();
@@ -120,7 +125,7 @@ void TstEditors::commission()
 void TstEditors::showLevel(Menu::Models::MenuLevel::Levels level)
 {
     submit(QStringLiteral("showNavigation"),
-        QVariantMap{{QStringLiteral("level"), QVariant::fromValue(level)}, {QStringLiteral("subidx"), 0}});
+        QVariantMap { { QStringLiteral("level"), QVariant::fromValue(level) }, { QStringLiteral("subidx"), 0 } });
 }
 
 QVariantList TstEditors::versions(const Node &node, ParamClass::Id id, const char *type) const
@@ -144,7 +149,9 @@ QVariantList TstEditors::versions(const Node &node, ParamClass::Id id, const cha
 // nothing, OK stores the °C value rounded to the parameter's decimals as a new version.
 void TstEditors::numberEditorInIpUnits()
 {
-    root()->getNode(Paths::locale())->dataPoint<Data::Tree::EnumParam>(ParamClass::UnitSystem)
+    root()
+        ->getNode(Paths::locale())
+        ->dataPoint<Data::Tree::EnumParam>(ParamClass::UnitSystem)
         ->setContent(int(Data::Enum::UnitSystem::IpUnits));
     const auto setpoint = root()->getNode(Paths::motorManagementRegulationForCoilSetpoint(0, 0));
     const QVariantList before = versions(*setpoint, ParamClass::TempSp, "float64");
@@ -184,9 +191,12 @@ void TstEditors::numberEditorInIpUnits()
 // that would store the same °C value stores the next one in its direction.
 void TstEditors::firstLeftTurnAndFahrenheitStep()
 {
-    root()->getNode(Paths::locale())->dataPoint<Data::Tree::EnumParam>(ParamClass::UnitSystem)
+    root()
+        ->getNode(Paths::locale())
+        ->dataPoint<Data::Tree::EnumParam>(ParamClass::UnitSystem)
         ->setContent(int(Data::Enum::UnitSystem::IpUnits));
-    const auto setpoint = root()->getNode(Paths::motorManagementRegulationForCoilSetpoint(0, 0))
+    const auto setpoint = root()
+                              ->getNode(Paths::motorManagementRegulationForCoilSetpoint(0, 0))
                               ->dataPoint<Data::Tree::Float64Param>(ParamClass::TempSp);
     // 30.01 °C shows as 86.02 °F; 86.01 °F is 30.006 °C, which rounds to 30.01 again.
     QCOMPARE(setpoint->setContent(30.01), Data::Tree::DataPointError::None);
@@ -328,7 +338,8 @@ void TstEditors::dateEditorSetsTheClock()
     openEditor(date);
     const QDate today = *date->content();
     turnPart(QStringLiteral("year"), -1);
-    const QDate expected(today.year() - 1, today.month(), qMin(today.day(), QDate(today.year() - 1, today.month(), 1).daysInMonth()));
+    const QDate expected(today.year() - 1, today.month(),
+        qMin(today.day(), QDate(today.year() - 1, today.month(), 1).daysInMonth()));
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY(editor()->property("menuPosition").isValid());
     QCOMPARE(date->content(), std::optional<QDate>(expected));
@@ -345,8 +356,8 @@ void TstEditors::dateWithoutContentOpensOnToday()
     QVERIFY(!date->content());
     openEditor(date);
     const QDate today = QDate::currentDate();
-    const QVariantMap parts{{QStringLiteral("day"), today.day()}, {QStringLiteral("month"), today.month()},
-        {QStringLiteral("year"), today.year()}};
+    const QVariantMap parts { { QStringLiteral("day"), today.day() }, { QStringLiteral("month"), today.month() },
+        { QStringLiteral("year"), today.year() } };
     QVariantList expected;
     for (const QString &name : editor()->property("names").toStringList())
         expected << parts.value(name);
@@ -362,7 +373,7 @@ void TstEditors::timeEditorKeepsToItsPartsAndStores()
     const int stored = versions(*nightSetback, ParamClass::NightSetbackStartTime, "time").size();
     openEditor(start);
     turnPart(QStringLiteral("minute"), -2);
-    QCOMPARE(edited().toList(), QVariantList({22, 0}));
+    QCOMPARE(edited().toList(), QVariantList({ 22, 0 }));
     m_ui->turnEncoder(5);
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY(editor()->property("menuPosition").isValid());

@@ -63,10 +63,12 @@ private slots:
         QCOMPARE(changed.count(), 0);
         const auto coils = client.readCoils(motorManagementOnCoil, 2);
         QVERIFY(coils.ok);
-        QCOMPARE(coils.values, (QVector<quint16>{1, 1}));
+        QCOMPARE(coils.values, (QVector<quint16> { 1, 1 }));
 
-        const auto avail = server.dataStore()->rootNode()->getNode(Data::Tree::Paths::motorManagement())
-            ->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::MotorManagementAvail);
+        const auto avail = server.dataStore()
+                               ->rootNode()
+                               ->getNode(Data::Tree::Paths::motorManagement())
+                               ->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::MotorManagementAvail);
         QVERIFY(avail);
         avail->setContent(true);
         QVERIFY(features->motorManagement());
@@ -87,8 +89,8 @@ private slots:
 
         // The groups hold the coil cores: fewer coils rebuild the groups on the remaining ones.
         QVERIFY(client.writeRegister(fanRowCountRegister, 2).ok);
-        for (const auto &[address, belongs] :
-            {std::pair{coil0Row0Coil, true}, {coil1Row0Coil, false}, {coil0Row1Coil, false}, {coil1Row1Coil, true}})
+        for (const auto &[address, belongs] : { std::pair { coil0Row0Coil, true }, { coil1Row0Coil, false },
+                 { coil0Row1Coil, false }, { coil1Row1Coil, true } })
             QVERIFY(client.writeCoil(address, belongs).ok);
         QVERIFY(client.writeRegister(coilCountRegister, 2).ok);
         QCOMPARE(features->motorManagement()->fanGroups().size(), std::size_t(2));

@@ -18,8 +18,8 @@
 #include "menu/SecurityManager.h"
 #include "menu/models/home/HomeMenuManager.h"
 #include "menu/models/home/HomeMenuPage.h"
-#include "menu/models/tree/MenuStorageModel.h"
 #include "menu/models/messages/SystemMessagesManager.h"
+#include "menu/models/tree/MenuStorageModel.h"
 #include "startup/SystemStartup.h"
 #include "support/DBusFake.h"
 #include "support/EventLoopWait.h"
@@ -64,7 +64,10 @@ private:
     QStringList fanConfigurationRows();
     QQuickItem *titleSymbolImage() const;
     QString subtitle() const;
-    Menu::Models::SystemMessagesManager *messagesManager() const { return m_ui->storageModel()->systemMessagesManager(); }
+    Menu::Models::SystemMessagesManager *messagesManager() const
+    {
+        return m_ui->storageModel()->systemMessagesManager();
+    }
     void setAlarm(bool active) { setMessageFlag(Data::Tree::ParamClass::AllFansVitalAlarmActive, active); }
     void setMessageFlag(Data::Tree::ParamClass::Id flag, bool active);
     // The page the messages window's list shows whole; -1 between two.
@@ -108,9 +111,9 @@ void TstHomeScreen::startUnit(bool motorManagement)
 QStringList TstHomeScreen::fanConfigurationRows()
 {
     m_ui->pressPanelKeys(UiRig::Ok);
-    for (const char *level : {"Service", "Heat exchanger configuration", "Fan configuration"}) {
+    for (const char *level : { "Service", "Heat exchanger configuration", "Fan configuration" }) {
         if (!m_ui->moveTo(QString::fromLatin1(level)))
-            return {QStringLiteral("no row ") + QString::fromLatin1(level)};
+            return { QStringLiteral("no row ") + QString::fromLatin1(level) };
         m_ui->pressPanelKeys(UiRig::Ok);
     }
     const QStringList rows = m_ui->rowTexts();
@@ -168,27 +171,31 @@ int TstHomeScreen::shownMessagePage(QObject *window) const
 void TstHomeScreen::carouselStepsThroughTheHomePages()
 {
     startUnit(true);
-    const auto coils = m_ui->server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::heatExchangerCoils())
-        ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::CoilCount);
+    const auto coils = m_ui->server()
+                           ->dataStore()
+                           ->rootNode()
+                           ->getNode(Data::Tree::Paths::heatExchangerCoils())
+                           ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::CoilCount);
     QCOMPARE(coils->setContent(3), Data::Tree::DataPointError::None);
     m_ui->showHome();
     const auto *config = m_ui->storageModel()->configObserver();
     QVERIFY(config->isMotorManagementActive());
     QVERIFY(!config->isAutomaticPurgeEnabled());
-    QStringList expected = {QStringLiteral("Coil 1 of 3"), QStringLiteral("Coil 2 of 3"), QStringLiteral("Coil 3 of 3")};
+    QStringList expected
+        = { QStringLiteral("Coil 1 of 3"), QStringLiteral("Coil 2 of 3"), QStringLiteral("Coil 3 of 3") };
     for (int group = 1; group <= config->fanGroupCount(); ++group)
         expected << QStringLiteral("Fan group %1 of %2").arg(group).arg(config->fanGroupCount());
     QVERIFY(expected.size() >= 3);
 
     auto *manager = m_ui->storageModel()->homeMenuManager();
     auto *carousel = homeChild("carousel");
-    QStringList shown = {subtitle()};
+    QStringList shown = { subtitle() };
     for (int i = 1; i < expected.size() + 1; ++i) {
         m_ui->pressPanelKeys(UiRig::Right);
         shown << subtitle();
     }
     // No wrap at the end when stepped by hand.
-    QCOMPARE(shown, expected + QStringList({expected.constLast()}));
+    QCOMPARE(shown, expected + QStringList({ expected.constLast() }));
     QVERIFY(home()->property("hold").toBool());
     QCOMPARE(carousel->property("interval").toInt(), 900000);
     const QVariantMap position = m_ui->storageModel()->menuPosition();
@@ -288,7 +295,8 @@ void TstHomeScreen::shiftMenuOpensTheMessagesWindow()
     QCOMPARE(window->property("finalFocus").toInt(), 1);
     m_ui->pressPanelKeys(UiRig::Ok);
     QTRY_VERIFY(m_ui->chart()->property("navigation").toBool());
-    QTRY_VERIFY(QString::fromLatin1(m_ui->currentPage()->metaObject()->className()).startsWith(QLatin1String("MenuEvents")));
+    QTRY_VERIFY(
+        QString::fromLatin1(m_ui->currentPage()->metaObject()->className()).startsWith(QLatin1String("MenuEvents")));
     QVERIFY(messagesManager()->debounceActive());
     m_ui->pressPanelKeys(UiRig::Escape);
     QCOMPARE(m_ui->currentRowText(), QStringLiteral("Events"));
@@ -347,9 +355,10 @@ void TstHomeScreen::padServiceFlagsBlink()
     QVERIFY(m_ui->storageModel()->configObserver()->isHydroPadActive());
     const auto monitor = m_ui->server()->dataStore()->rootNode()->getNode(
         Data::Tree::Paths::hydroPadFeaturesDiagnosisPadServiceMonitorPadServiceMonitorWetting());
-    for (const auto flag : {Data::Tree::ParamClass::PadServiceMonitorWettingPreWarnActive,
-             Data::Tree::ParamClass::PadServiceMonitorWettingWarnActive}) {
-        QCOMPARE(monitor->dataPoint<Data::Tree::BoolProcessData>(flag)->setContent(true), Data::Tree::DataPointError::None);
+    for (const auto flag : { Data::Tree::ParamClass::PadServiceMonitorWettingPreWarnActive,
+             Data::Tree::ParamClass::PadServiceMonitorWettingWarnActive }) {
+        QCOMPARE(monitor->dataPoint<Data::Tree::BoolProcessData>(flag)->setContent(true),
+            Data::Tree::DataPointError::None);
     }
     m_ui->showHome();
     for (int i = 0; i < 10 && subtitle() != QLatin1String("Service interval"); ++i)
@@ -410,14 +419,16 @@ void TstHomeScreen::altMenuSwitchesExpertMode()
     startUnit(true);
     m_ui->showHome();
     const QStringList plainRows = fanConfigurationRows();
-    QVERIFY2(!plainRows.isEmpty() && !plainRows.constFirst().startsWith(QLatin1String("no row")), qPrintable(plainRows.join(QLatin1Char(','))));
+    QVERIFY2(!plainRows.isEmpty() && !plainRows.constFirst().startsWith(QLatin1String("no row")),
+        qPrintable(plainRows.join(QLatin1Char(','))));
 
     m_ui->holdOk(UiRig::Home);
     auto *dialog = homeChild("expertDialog");
     QVERIFY(dialog->property("visible").toBool());
     QCOMPARE(dialog->property("title").toString(), QStringLiteral("Expert mode"));
     QCOMPARE(dialog->property("text").toString(), QStringLiteral("Expert mode inactive."));
-    QCOMPARE(dialog->property("buttons").toStringList(), QStringList({QStringLiteral("Switch on"), QStringLiteral("Close")}));
+    QCOMPARE(dialog->property("buttons").toStringList(),
+        QStringList({ QStringLiteral("Switch on"), QStringLiteral("Close") }));
 
     m_ui->pressPanelKeys(UiRig::Ok);
     auto *expertMode = m_ui->server()->securityManager()->expertMode();
@@ -483,7 +494,7 @@ void TstHomeScreen::menuAsksForShutdown()
     auto *dialog = homeChild("shutdownDialog");
     QVERIFY(dialog->property("visible").toBool());
     QCOMPARE(dialog->property("text").toString(), QStringLiteral("Power off the system?"));
-    QCOMPARE(dialog->property("buttons").toStringList(), QStringList({QStringLiteral("Yes"), QStringLiteral("No")}));
+    QCOMPARE(dialog->property("buttons").toStringList(), QStringList({ QStringLiteral("Yes"), QStringLiteral("No") }));
     QCOMPARE(dialog->property("currentButton").toInt(), 1);
 
     m_ui->pressPanelKeys(answer);
@@ -496,7 +507,7 @@ void TstHomeScreen::menuAsksForShutdown()
         const QVariantList calls = m_login1->calls();
         QCOMPARE(calls.size(), 1);
         QCOMPARE(calls.constFirst().toMap().value(QStringLiteral("member")).toString(), QStringLiteral("PowerOff"));
-        QCOMPARE(calls.constFirst().toMap().value(QStringLiteral("args")).toList(), QVariantList{false});
+        QCOMPARE(calls.constFirst().toMap().value(QStringLiteral("args")).toList(), QVariantList { false });
     } else {
         QVERIFY(!dialog->property("visible").toBool());
         TestSupport::EventLoopWait::runFor(100);
@@ -510,7 +521,7 @@ void TstHomeScreen::menuAsksForShutdown()
 void TstHomeScreen::refusedPowerOffAsksAgain()
 {
     startUnit(false);
-    QVERIFY(m_login1->control(QStringLiteral("FailNext"), {QStringLiteral("PowerOff")}).type()
+    QVERIFY(m_login1->control(QStringLiteral("FailNext"), { QStringLiteral("PowerOff") }).type()
         != QDBusMessage::ErrorMessage);
     m_ui->showHome();
     m_ui->holdOk();
@@ -518,7 +529,7 @@ void TstHomeScreen::refusedPowerOffAsksAgain()
     m_ui->pressPanelKeys(UiRig::Left);
     m_ui->pressPanelKeys(UiRig::Ok);
     QTRY_COMPARE(dialog->property("text").toString(), QStringLiteral("Power off refused. Try again?"));
-    QCOMPARE(dialog->property("buttons").toStringList(), QStringList({QStringLiteral("Yes"), QStringLiteral("No")}));
+    QCOMPARE(dialog->property("buttons").toStringList(), QStringList({ QStringLiteral("Yes"), QStringLiteral("No") }));
     QCOMPARE(dialog->property("currentButton").toInt(), 1);
     QCOMPARE(m_login1->calls(QStringLiteral("PowerOff")).size(), 1);
 
@@ -548,10 +559,12 @@ void TstHomeScreen::headerAlternatesWithTheProtectionSymbol()
 
     // With a password, so that the lock engages.
     const auto node = m_ui->server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::systemPasswordProtection());
-    QCOMPARE(node->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::PasswordProtectionPassword)->setContent(1234),
+    QCOMPARE(
+        node->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::PasswordProtectionPassword)->setContent(1234),
         Data::Tree::DataPointError::None);
     const auto level = node->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::PasswordProtectionSecurityLevel);
-    QCOMPARE(level->setContent(int(Data::Enum::PasswordProtectionSecurityLevel::Id::High)), Data::Tree::DataPointError::None);
+    QCOMPARE(level->setContent(int(Data::Enum::PasswordProtectionSecurityLevel::Id::High)),
+        Data::Tree::DataPointError::None);
     QVERIFY(symbolTimer->property("running").toBool());
     QCOMPARE(symbolTimer->property("interval").toInt(), 3000);
 

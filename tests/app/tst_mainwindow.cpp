@@ -11,10 +11,10 @@
 #include "data/tree/param/Int64Param.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "menu/models/context/ContextMenuModel.h"
+#include "menu/models/messages/SystemMessagesManager.h"
 #include "menu/models/tree/MenuFilterProxyModel.h"
 #include "menu/models/tree/MenuLevel.h"
 #include "menu/models/tree/MenuStorageModel.h"
-#include "menu/models/messages/SystemMessagesManager.h"
 #include "startup/SystemStartup.h"
 #include "support/LogCapture.h"
 
@@ -83,7 +83,10 @@ QStringList TstMainWindow::contextMenuRows() const
 
 std::shared_ptr<Data::Tree::Int64Param> TstMainWindow::tempSensorCount() const
 {
-    return m_ui->server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::envSensors())
+    return m_ui->server()
+        ->dataStore()
+        ->rootNode()
+        ->getNode(Data::Tree::Paths::envSensors())
         ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::TempSensorCount);
 }
 
@@ -113,7 +116,7 @@ void TstMainWindow::versionPageThenCommissioningState()
     for (const auto &message : m_ui->log().messages(QtDebugMsg, QStringLiteral("tavo.menu.qml.mainwindow")))
         logged << message.text;
     QCOMPARE(logged.filter(QStringLiteral("Event")),
-        QStringList({QStringLiteral("Event startStartup"), QStringLiteral("Event showRegular")}));
+        QStringList({ QStringLiteral("Event startStartup"), QStringLiteral("Event showRegular") }));
     QCOMPARE(logged.filter(QStringLiteral("Page")).size(), 2);
     QVERIFY(logged.filter(QStringLiteral("Page")).constLast().endsWith(QLatin1String("qrc:/qml/pages/MenuHome.qml")));
 }
@@ -128,7 +131,8 @@ void TstMainWindow::okOpensMainAndEscapeGoesBack()
 
     m_ui->pressPanelKeys(UiRig::Ok);
     QTRY_VERIFY(chart()->property("navigation").toBool());
-    const auto *storage = qobject_cast<Menu::Models::MenuStorageModel *>(m_ui->server()->menuProxyModel()->sourceModel());
+    const auto *storage
+        = qobject_cast<Menu::Models::MenuStorageModel *>(m_ui->server()->menuProxyModel()->sourceModel());
     QVERIFY(storage);
     const QVariantMap position = storage->menuPosition();
     QCOMPARE(position.value(QStringLiteral("level")).toInt(), int(Menu::Models::MenuLevel::Levels::Main));
@@ -145,13 +149,15 @@ void TstMainWindow::levelOpensAndEscapeRestoresThePage()
     const QStringList mainRows = m_ui->rowTexts();
     QVERIFY(m_ui->moveTo(QStringLiteral("Readings")));
     m_ui->pressPanelKeys(UiRig::Ok);
-    QCOMPARE(m_ui->storageModel()->menuPosition().value(QStringLiteral("level")).value<Menu::Models::MenuLevel::Levels>(),
+    QCOMPARE(
+        m_ui->storageModel()->menuPosition().value(QStringLiteral("level")).value<Menu::Models::MenuLevel::Levels>(),
         Menu::Models::MenuLevel::Levels::Readings);
     QVERIFY(m_ui->rowTexts() != mainRows);
 
     m_ui->pressPanelKeys(UiRig::Escape);
     QVERIFY(chart()->property("navigation").toBool());
-    QCOMPARE(m_ui->storageModel()->menuPosition().value(QStringLiteral("level")).value<Menu::Models::MenuLevel::Levels>(),
+    QCOMPARE(
+        m_ui->storageModel()->menuPosition().value(QStringLiteral("level")).value<Menu::Models::MenuLevel::Levels>(),
         Menu::Models::MenuLevel::Levels::Main);
     QCOMPARE(m_ui->currentRowText(), QStringLiteral("Readings"));
     QCOMPARE(m_ui->rowTexts(), mainRows);
@@ -207,8 +213,11 @@ void TstMainWindow::languageSwitchRenamesTheOpenPage()
     const QStringList rows = m_ui->rowTexts();
     QCOMPARE(title, QStringLiteral("Main menu"));
 
-    const auto language = m_ui->server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::locale())
-        ->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::Language);
+    const auto language = m_ui->server()
+                              ->dataStore()
+                              ->rootNode()
+                              ->getNode(Data::Tree::Paths::locale())
+                              ->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::Language);
     QCOMPARE(language->setContent(int(Data::Enum::Language::German)), Data::Tree::DataPointError::None);
     QCOMPARE(m_ui->currentPage()->property("title").toString(), m_ui->storageModel()->menuLabel());
     QVERIFY(m_ui->currentPage()->property("title").toString() != title);
@@ -221,18 +230,19 @@ void TstMainWindow::contextMenuAddsASensor()
 {
     const qint64 before = tempSensorCount()->content().value_or(0);
     m_ui->openMainMenu();
-    QVERIFY(m_ui->enter({QStringLiteral("Service"), QStringLiteral("Sensors")}));
+    QVERIFY(m_ui->enter({ QStringLiteral("Service"), QStringLiteral("Sensors") }));
     QVERIFY(m_ui->moveTo(QStringLiteral("Temperature sensor")));
     m_ui->holdOk();
     QVERIFY(contextMenu()->property("visible").toBool());
-    QCOMPARE(contextMenuRows(), QStringList{QStringLiteral("Add new sensor")});
+    QCOMPARE(contextMenuRows(), QStringList { QStringLiteral("Add new sensor") });
 
     // Asked first, "Yes" on the left as in every question, "No" focused: OK there changes nothing.
     auto *confirmation = contextMenu()->property("confirmation").value<QObject *>();
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY(confirmation->property("visible").toBool());
     QCOMPARE(confirmation->property("text").toString(), QStringLiteral("Add a new sensor?"));
-    QCOMPARE(confirmation->property("buttons").toStringList(), QStringList({QStringLiteral("Yes"), QStringLiteral("No")}));
+    QCOMPARE(confirmation->property("buttons").toStringList(),
+        QStringList({ QStringLiteral("Yes"), QStringLiteral("No") }));
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY(!confirmation->property("visible").toBool());
     QCOMPARE(tempSensorCount()->content(), std::optional<qint64>(before));
@@ -261,7 +271,7 @@ void TstMainWindow::contextMenuRefusesASensorBeyondTheMaximum()
     const qint64 most = count->maxValue();
     QCOMPARE(count->setContent(most), Data::Tree::DataPointError::None);
     m_ui->openMainMenu();
-    QVERIFY(m_ui->enter({QStringLiteral("Service"), QStringLiteral("Sensors")}));
+    QVERIFY(m_ui->enter({ QStringLiteral("Service"), QStringLiteral("Sensors") }));
     QVERIFY(m_ui->moveTo(QStringLiteral("Temperature sensor")));
     m_ui->holdOk();
     auto *confirmation = contextMenu()->property("confirmation").value<QObject *>();
@@ -280,7 +290,7 @@ void TstMainWindow::contextMenuWithoutActions_data()
     QTest::addColumn<QStringList>("path");
     QTest::addColumn<QString>("row");
     QTest::newRow("sub-menu of the main menu") << QStringList() << QStringLiteral("Readings");
-    QTest::newRow("readings of the sensors") << QStringList{QStringLiteral("Readings"), QStringLiteral("Sensors")}
+    QTest::newRow("readings of the sensors") << QStringList { QStringLiteral("Readings"), QStringLiteral("Sensors") }
                                              << QStringLiteral("Temperature sensor");
 }
 
@@ -313,7 +323,10 @@ void TstMainWindow::keyInTheMenuReachesTheMessages()
 {
     m_ui->openMainMenu();
     auto *messages = m_ui->storageModel()->systemMessagesManager();
-    m_ui->server()->dataStore()->rootNode()->getNode(Data::Tree::Paths::diagnosis())
+    m_ui->server()
+        ->dataStore()
+        ->rootNode()
+        ->getNode(Data::Tree::Paths::diagnosis())
         ->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::OneModbusWatchdogWarningActive)
         ->setContent(true);
     QCOMPARE(messages->activeMessageCount(), 1);

@@ -34,7 +34,7 @@ class TestMotorManagementBench : public QObject
     QVector<quint16> controlValues()
     {
         QVector<quint16> values;
-        for (const int address : {coil0FanCvInput, group0FanCvInput, fan0FanCvInput}) {
+        for (const int address : { coil0FanCvInput, group0FanCvInput, fan0FanCvInput }) {
             const auto reply = m_rig.client().readInputRegisters(address, 1);
             values.append(reply.ok ? reply.values.value(0) : quint16(0xFFFF));
         }
@@ -46,10 +46,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_rig.start());
-        QCOMPARE(m_rig.client().readDiscreteInputs(0, 1).values, QVector<quint16>{1});
+        QCOMPARE(m_rig.client().readDiscreteInputs(0, 1).values, QVector<quint16> { 1 });
         QVERIFY(m_rig.configure(1, 1, 1, 1, 0.0));
         QTRY_COMPARE_WITH_TIMEOUT(m_rig.client().readInputRegisters(fanGroupCountInput, 1).values,
-            QVector<quint16>{1}, 5000);
+            QVector<quint16> { 1 }, 5000);
     }
 
     // The building-management system's view: the outlet temperature regulated by gain 5 against
@@ -70,7 +70,7 @@ private slots:
         QFETCH(quint16, hundredths);
         QFETCH(quint16, setpoint);
         m_rig.setVolts(volts);
-        const QVector<quint16> expected{hundredths, hundredths, hundredths};
+        const QVector<quint16> expected { hundredths, hundredths, hundredths };
         QTRY_COMPARE_WITH_TIMEOUT(controlValues(), expected, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(m_rig.fan(0).holding(speedSetpoint), setpoint, 10000);
     }
@@ -81,9 +81,11 @@ private slots:
     {
         m_rig.setVolts(3.5F);
         QTRY_COMPARE_WITH_TIMEOUT(controlValues().value(0), quint16(2500), 10000);
-        const auto coilFanCv = m_rig.server().dataStore()->rootNode()
-            ->getNode(Data::Tree::Paths::motorManagementRegulationForCoilFanCv(0))
-            ->dataPoint<Data::Tree::Float64ProcessData>(Data::Tree::ParamClass::FanCv);
+        const auto coilFanCv = m_rig.server()
+                                   .dataStore()
+                                   ->rootNode()
+                                   ->getNode(Data::Tree::Paths::motorManagementRegulationForCoilFanCv(0))
+                                   ->dataPoint<Data::Tree::Float64ProcessData>(Data::Tree::ParamClass::FanCv);
         QVERIFY(coilFanCv);
         QVector<double> ticks;
         connect(coilFanCv.get(), &Data::Tree::Float64ProcessData::contentChanged, this,

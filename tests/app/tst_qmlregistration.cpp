@@ -87,12 +87,13 @@ void TstQmlRegistration::qmlNames()
 void TstQmlRegistration::metaTypes_data()
 {
     QTest::addColumn<QByteArray>("name");
-    for (const char *name : {"DBus::Rauc::RaucProgress", "DBus::Rauc::RaucSlotStatus",
-             "DBus::Rauc::RaucSlotStatusArray", "DBus::Connman::ObjectProperties", "DBus::Connman::ObjectPropertiesArray",
-             "Data::Enum::FanDriveType::Id", "Data::Enum::ParamSetPurpose::Id", "Data::Enum::StartupPostProcess::Id",
-             "Data::Tree::DataType::Id", "Data::Tree::DataPointType::Id", "Data::Tree::UnitType::Id",
-             "Data::Tree::ParamClass::Id", "Data::Tree::NodeClass::Id", "Menu::Models::ContextMenuModel::ActionId",
-             "Menu::Locale::LocaleManager*", "Env::Environment*", "MenuLevel::Levels", "Core::Idx", "std::size_t"})
+    for (const char *name :
+        { "DBus::Rauc::RaucProgress", "DBus::Rauc::RaucSlotStatus", "DBus::Rauc::RaucSlotStatusArray",
+            "DBus::Connman::ObjectProperties", "DBus::Connman::ObjectPropertiesArray", "Data::Enum::FanDriveType::Id",
+            "Data::Enum::ParamSetPurpose::Id", "Data::Enum::StartupPostProcess::Id", "Data::Tree::DataType::Id",
+            "Data::Tree::DataPointType::Id", "Data::Tree::UnitType::Id", "Data::Tree::ParamClass::Id",
+            "Data::Tree::NodeClass::Id", "Menu::Models::ContextMenuModel::ActionId", "Menu::Locale::LocaleManager*",
+            "Env::Environment*", "MenuLevel::Levels", "Core::Idx", "std::size_t" })
         QTest::newRow(name) << QByteArray(name);
 }
 

@@ -55,11 +55,14 @@ class TestRaucProgram : public QObject
         m_unit = std::make_unique<TestSupport::UnitFolder>();
         if (!m_unit->layOut() || !QDir().mkpath(m_unit->path(QStringLiteral("var/lib/tavo"))))
             return false;
-        m_bus = std::make_unique<TestSupport::PrivateSystemBus>(m_unit->path(QStringLiteral("run/dbus/system_bus_socket")));
+        m_bus = std::make_unique<TestSupport::PrivateSystemBus>(
+            m_unit->path(QStringLiteral("run/dbus/system_bus_socket")));
         if (!m_bus->start())
             return false;
-        m_rauc = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("rauc_fake.py"), QStringLiteral("de.pengutronix.rauc"));
-        m_login1 = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("login1_fake.py"), QStringLiteral("org.freedesktop.login1"));
+        m_rauc = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("rauc_fake.py"),
+            QStringLiteral("de.pengutronix.rauc"));
+        m_login1 = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("login1_fake.py"),
+            QStringLiteral("org.freedesktop.login1"));
         m_program = std::make_unique<TestSupport::UnitProgram>(*m_unit);
         return m_rauc->start() && m_login1->start();
     }
@@ -72,10 +75,7 @@ class TestRaucProgram : public QObject
     QString log() const { return m_program ? m_program->log() : QString(); }
 
 private slots:
-    void initTestCase()
-    {
-        DBus::Rauc::registerDBusTypes();
-    }
+    void initTestCase() { DBus::Rauc::registerDBusTypes(); }
 
     void cleanup()
     {
@@ -94,7 +94,8 @@ private slots:
         QVERIFY(fixture.runScript(QStringLiteral("system-update.sqlite3"), slotsScript));
         QVERIFY(QFile::copy(fixture.path(QStringLiteral("system-update.sqlite3")), updateDatabase()));
 
-        const qint64 readyAfter = startUntilReady(QStringLiteral("tavo.dbus.rauc.debug=true\ntavo.data.system.debug=true"));
+        const qint64 readyAfter
+            = startUntilReady(QStringLiteral("tavo.dbus.rauc.debug=true\ntavo.data.system.debug=true"));
         QVERIFY2(readyAfter >= 0, qPrintable(log()));
         qInfo() << "READY=1 after" << readyAfter << "ms with an update service that answers at once";
         QCOMPARE(m_rauc->calls(QStringLiteral("GetSlotStatus")).size(), 1);
@@ -102,9 +103,10 @@ private slots:
         QVERIFY(log().contains(QStringLiteral("system_updates: element 3 inserted")));
         QVERIFY(log().contains(QStringLiteral("findLastSystemUpdates: found system_updates_id: 2")));
 
-        QVERIFY(m_rauc->control(QStringLiteral("EmitPropertiesChanged"),
-                              {QStringLiteral("de.pengutronix.rauc.Installer"),
-                                  QVariantMap{{QStringLiteral("Operation"), QStringLiteral("installing")}}})
+        QVERIFY(m_rauc
+                    ->control(QStringLiteral("EmitPropertiesChanged"),
+                        { QStringLiteral("de.pengutronix.rauc.Installer"),
+                            QVariantMap { { QStringLiteral("Operation"), QStringLiteral("installing") } } })
                     .type()
             == QDBusMessage::ReplyMessage);
         QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("operation changed to:"))
@@ -120,12 +122,13 @@ private slots:
     {
         QVERIFY(layOut());
         QVERIFY(QDir().mkpath(updateDatabase()));
-        QVERIFY(m_rauc->control(QStringLiteral("SetAnswer"), {0, true}).type() == QDBusMessage::ReplyMessage);
+        QVERIFY(m_rauc->control(QStringLiteral("SetAnswer"), { 0, true }).type() == QDBusMessage::ReplyMessage);
         const qint64 readyAfter = startUntilReady(QString());
         QVERIFY2(readyAfter >= 0, qPrintable(log()));
         qInfo() << "READY=1 after" << readyAfter << "ms with a silent update service";
         QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("error reading GetSlotStatus: ")), waitMs);
-        QVERIFY(log().contains(QStringLiteral("system-update database \"./var/lib/tavo/system-update.sqlite3\" not read")));
+        QVERIFY(
+            log().contains(QStringLiteral("system-update database \"./var/lib/tavo/system-update.sqlite3\" not read")));
     }
 };
 

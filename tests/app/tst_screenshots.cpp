@@ -71,20 +71,20 @@ struct Language
 };
 
 // In the order of the language parameter.
-const Language languages[] = {{1, "en_US", "English"}, {2, "de_DE", "Deutsch"}, {3, "fr_FR", "Français"},
-    {4, "es_ES", "Español"}, {5, "pt_PT", "Português"}, {6, "ja_JP", "日本語"}};
+const Language languages[] = { { 1, "en_US", "English" }, { 2, "de_DE", "Deutsch" }, { 3, "fr_FR", "Français" },
+    { 4, "es_ES", "Español" }, { 5, "pt_PT", "Português" }, { 6, "ja_JP", "日本語" } };
 
 // The texts of the password pages' dialogs, each shown once on the unlock page's dialog.
-const char *const passwordMessages[] = {"Too many wrong entries. Try again later.", "Password protection not enabled.",
+const char *const passwordMessages[] = { "Too many wrong entries. Try again later.", "Password protection not enabled.",
     "Password protection successfully activated.", "Password protection successfully unlocked.",
     "Password protection active.", "New password successfully set.", "Could not save the password!",
-    "Password recovery not enabled.", "Password successfully restored."};
-const char *const passwordQuestions[] = {"Password protection already unlocked. Lock now?",
-    "Wrong unlock password. Retry?", "Wrong password. Retry?", "Invalid password. Retry?",
-    "New password matches current. Retry?", "Passwords not match. Retry?", "Wrong recovery password. Retry?",
-    "Restore default password now?"};
-const char *const passwordEntries[] = {"Enter the unlock password.", "Enter current password.",
-    "Enter the new password.", "Repeat the new password.", "Enter the recovery password."};
+    "Password recovery not enabled.", "Password successfully restored." };
+const char *const passwordQuestions[]
+    = { "Password protection already unlocked. Lock now?", "Wrong unlock password. Retry?", "Wrong password. Retry?",
+          "Invalid password. Retry?", "New password matches current. Retry?", "Passwords not match. Retry?",
+          "Wrong recovery password. Retry?", "Restore default password now?" };
+const char *const passwordEntries[] = { "Enter the unlock password.", "Enter current password.",
+    "Enter the new password.", "Repeat the new password.", "Enter the recovery password." };
 
 } // namespace
 
@@ -313,7 +313,7 @@ void TstScreenshots::checkRowsApart(const QQuickItem *item, const QString &page)
         const QString shown = text->property("truncated").toBool()
             ? QFontMetricsF(text->property("font").value<QFont>()).elidedText(full, elide, text->width())
             : full;
-        names.append({full, shown, elide == Qt::ElideRight});
+        names.append({ full, shown, elide == Qt::ElideRight });
     });
     for (const RowName &name : qAsConst(names)) {
         const bool cutAtEnd = name.cutAtEnd && name.shown != name.text;
@@ -348,15 +348,16 @@ void TstScreenshots::checkAnswerOrder(const QQuickItem *item, const QString &pag
     }
     QList<std::pair<qreal, QString>> answers;
     visitTexts(item, QRectF(QPointF(), m_ui->window()->size()), [&](const QQuickItem *text, const QRectF &) {
-        answers.append({text->mapToScene(QPointF()).x(), text->property("text").toString()});
+        answers.append({ text->mapToScene(QPointF()).x(), text->property("text").toString() });
     });
     if (answers.size() < 2)
         return;
     std::sort(answers.begin(), answers.end());
-    for (const auto &answer : {std::pair(answers.constFirst().second, true), std::pair(answers.constLast().second, false)}) {
+    for (const auto &answer :
+        { std::pair(answers.constFirst().second, true), std::pair(answers.constLast().second, false) }) {
         const auto seen = m_answerSides.constFind(answer.first);
         if (seen == m_answerSides.cend())
-            m_answerSides.insert(answer.first, {page, answer.second});
+            m_answerSides.insert(answer.first, { page, answer.second });
         else if (seen->second != answer.second)
             fail(page, QStringLiteral("answer on the other side than on %1").arg(seen->first), answer.first);
     }
@@ -387,8 +388,9 @@ void TstScreenshots::visitTexts(const QQuickItem *item, const QRectF &shown, con
     if (inside.isEmpty())
         return;
     if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
-        const QRectF drawn = item->mapRectToScene(QRectF(0, 0, qMax(item->width(), item->property("contentWidth").toReal()),
-            qMax(item->height(), item->property("contentHeight").toReal())));
+        const QRectF drawn
+            = item->mapRectToScene(QRectF(0, 0, qMax(item->width(), item->property("contentWidth").toReal()),
+                qMax(item->height(), item->property("contentHeight").toReal())));
         if (drawn.intersects(inside))
             visit(item, inside);
     }
@@ -410,8 +412,8 @@ void TstScreenshots::checkText(const QQuickItem *text, const QRectF &shown, cons
 {
     const QString content = text->property("text").toString();
     const qreal contentWidth = text->property("contentWidth").toReal();
-    const QRectF drawn = text->mapRectToScene(
-        QRectF(0, 0, qMax(text->width(), contentWidth), qMax(text->height(), text->property("contentHeight").toReal())));
+    const QRectF drawn = text->mapRectToScene(QRectF(0, 0, qMax(text->width(), contentWidth),
+        qMax(text->height(), text->property("contentHeight").toReal())));
     if (text->property("truncated").toBool() && !givesWayToItsValue(text))
         fail(page, QStringLiteral("cut"), content);
     if (contentWidth > text->width() + 0.5)
@@ -419,7 +421,13 @@ void TstScreenshots::checkText(const QQuickItem *text, const QRectF &shown, cons
     if (!shown.adjusted(-0.5, -0.5, 0.5, 0.5).contains(drawn))
         fail(page, QStringLiteral("cut by its frame"), content);
     if (!QRectF(QPointF(), m_ui->window()->size()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(drawn))
-        fail(page, QStringLiteral("outside the window at %1,%2 %3 x %4").arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height()), content);
+        fail(page,
+            QStringLiteral("outside the window at %1,%2 %3 x %4")
+                .arg(drawn.x())
+                .arg(drawn.y())
+                .arg(drawn.width())
+                .arg(drawn.height()),
+            content);
     const QFontMetrics metrics(text->property("font").value<QFont>());
     for (const uint character : content.toUcs4()) {
         if (!QChar::isSpace(character) && QChar::category(character) != QChar::Other_Control
@@ -438,7 +446,8 @@ bool TstScreenshots::coveredWithin(const QQuickItem *item, const QRectF &box)
         && item->mapRectToScene(item->boundingRect()).intersects(box))
         return true;
     const auto children = item->childItems();
-    return std::any_of(children.begin(), children.end(), [&](const QQuickItem *child) { return coveredWithin(child, box); });
+    return std::any_of(children.begin(), children.end(),
+        [&](const QQuickItem *child) { return coveredWithin(child, box); });
 }
 
 bool TstScreenshots::covered(const QQuickItem *item)
@@ -447,7 +456,8 @@ bool TstScreenshots::covered(const QQuickItem *item)
     for (; item->parentItem(); item = item->parentItem()) {
         // The children stack by z, those of one z in their order.
         auto siblings = item->parentItem()->childItems();
-        std::stable_sort(siblings.begin(), siblings.end(), [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+        std::stable_sort(siblings.begin(), siblings.end(),
+            [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
         for (auto above = std::find(siblings.begin(), siblings.end(), item) + 1; above != siblings.end(); ++above) {
             if (coveredWithin(*above, box))
                 return true;
@@ -463,12 +473,15 @@ void TstScreenshots::checkWordsWhole(const QImage &picture, const QQuickItem *te
     const QString content = text->property("text").toString();
     // Latin words and spaces only: punctuation and digits keep wider gaps of their own, and the
     // glyphs of other scripts come from the fallback family.
-    const bool latinWords = std::all_of(content.begin(), content.end(),
-        [](QChar character) { return character == QLatin1Char(' ') || (character.isLetter() && character.script() == QChar::Script_Latin); });
-    if (!latinWords || text->property("truncated").toBool() || text->property("lineCount").toInt() != 1 || covered(text))
+    const bool latinWords = std::all_of(content.begin(), content.end(), [](QChar character) {
+        return character == QLatin1Char(' ') || (character.isLetter() && character.script() == QChar::Script_Latin);
+    });
+    if (!latinWords || text->property("truncated").toBool() || text->property("lineCount").toInt() != 1
+        || covered(text))
         return;
     const QRgb ink = text->property("color").value<QColor>().rgb();
-    const QRect box = text->mapRectToScene(QRectF(0, 0, text->width(), text->height())).toAlignedRect() & picture.rect();
+    const QRect box
+        = text->mapRectToScene(QRectF(0, 0, text->width(), text->height())).toAlignedRect() & picture.rect();
     const auto inkInColumn = [&](int x) {
         for (int y = box.top(); y <= box.bottom(); ++y) {
             if (picture.pixel(x, y) == ink)
@@ -558,8 +571,8 @@ void TstScreenshots::shootHomeScreen()
     // Yes, then refused for want of a power-off service: the question names that cause.
     m_ui->pressPanelKeys(UiRig::Left);
     m_ui->pressPanelKeys(UiRig::Ok);
-    QVERIFY(QMetaObject::invokeMethod(
-        m_ui->server()->systemd(), "requestRefused", Q_ARG(QString, QString()), Q_ARG(bool, true)));
+    QVERIFY(QMetaObject::invokeMethod(m_ui->server()->systemd(), "requestRefused", Q_ARG(QString, QString()),
+        Q_ARG(bool, true)));
     shoot(QStringLiteral("shutdown-question-no-service"));
     m_ui->pressPanelKeys(UiRig::Escape);
     QVERIFY(!m_ui->currentPage()->property("dialogOpen").toBool());
@@ -569,7 +582,8 @@ void TstScreenshots::shootHomeScreen()
 void TstScreenshots::shootCarousel(const QString &prefix)
 {
     const auto &pages = m_ui->storageModel()->homeMenuManager()->pages();
-    const auto visiblePages = std::count_if(pages.cbegin(), pages.cend(), [](const auto &page) { return page->visible(); });
+    const auto visiblePages
+        = std::count_if(pages.cbegin(), pages.cend(), [](const auto &page) { return page->visible(); });
     QVERIFY(visiblePages > 0);
     for (int page = 0; page < visiblePages; ++page) {
         QTRY_VERIFY(!m_ui->currentPage()->property("sliding").toBool());
@@ -604,7 +618,7 @@ void TstScreenshots::shootMenuLists()
     m_ui->pressPanelKeys(UiRig::Ok);
     shoot(QStringLiteral("readings"));
     leave();
-    openLevels({L::Service, L::ConfigSensors});
+    openLevels({ L::Service, L::ConfigSensors });
     QVERIFY(m_ui->moveToLevel(L::ConfigTempSensor));
     m_ui->holdOk();
     shoot(QStringLiteral("sensors-context-menu"));
@@ -613,34 +627,37 @@ void TstScreenshots::shootMenuLists()
     m_ui->pressPanelKeys(UiRig::Escape);
     m_ui->pressPanelKeys(UiRig::Escape);
     leave();
-    openLevels({L::Status, L::StatusPages});
+    openLevels({ L::Status, L::StatusPages });
     shoot(QStringLiteral("status-pages"));
     leave();
     // No connection manager knows an address here: the port's addresses read "no value", and the
     // manual settings offer the address, gateway and name servers to enter besides the prefix.
-    openLevels({L::Status, L::StatusNetwork, L::StatusNetworkForEth});
+    openLevels({ L::Status, L::StatusNetwork, L::StatusNetworkForEth });
     m_ui->pressPanelKeys(UiRig::Ok);
     shoot(QStringLiteral("network-status"));
     QCOMPARE(m_ui->rowTexts().size(), 4);
     leave();
-    openLevels({L::Service, L::ServiceNetwork, L::ServiceNetworkForEth});
+    openLevels({ L::Service, L::ServiceNetwork, L::ServiceNetworkForEth });
     m_ui->pressPanelKeys(UiRig::Ok);
-    enterLevels({L::ServiceNetworkIp4ForEth, L::ServiceNetworkIp4ManualForEth});
+    enterLevels({ L::ServiceNetworkIp4ForEth, L::ServiceNetworkIp4ManualForEth });
     shoot(QStringLiteral("network-manual"));
     QCOMPARE(m_ui->rowTexts().size(), 5);
     leave();
     // This unit has no I/O module: its list says so instead of listing modules that never answered.
-    openLevels({L::Status, L::StatusTxio});
+    openLevels({ L::Status, L::StatusTxio });
     shoot(QStringLiteral("io-modules"));
     const auto *notice = m_ui->currentPage()->property("noInstance").value<QObject *>();
     QVERIFY2(notice && notice->property("visible").toBool(), m_ui->currentPage()->metaObject()->className());
     leave();
     // A short name over a long value, its first row: the value shows whole.
-    QCOMPARE(m_ui->server()->dataStore()->rootNode()->getNode(Paths::motorManagementFeaturesBypass())
+    QCOMPARE(m_ui->server()
+                 ->dataStore()
+                 ->rootNode()
+                 ->getNode(Paths::motorManagementFeaturesBypass())
                  ->dataPoint<Data::Tree::EnumParam>(ParamClass::BypassFanMode)
                  ->setContent(int(Data::Enum::BypassFanMode::UseBypassValue)),
         Data::Tree::DataPointError::None);
-    openLevels({L::Service, L::ServiceFunctions, L::ServiceBypass});
+    openLevels({ L::Service, L::ServiceFunctions, L::ServiceBypass });
     shoot(QStringLiteral("bypass"));
     leave();
     // A condenser's refrigerant that leaves the pressure setpoint to the operator: the value whole.
@@ -650,7 +667,7 @@ void TstScreenshots::shootMenuLists()
         Data::Tree::DataPointError::None);
     QCOMPARE(coil->dataPoint<Data::Tree::EnumParam>(ParamClass::Refrigerant)->setContent(pressureSetpointRefrigerant),
         Data::Tree::DataPointError::None);
-    openLevels({L::Service, L::ConfigHeatExchanger, L::ConfigCoils, L::ConfigCoil});
+    openLevels({ L::Service, L::ConfigHeatExchanger, L::ConfigCoils, L::ConfigCoil });
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY(m_ui->moveToParam(ParamClass::Refrigerant));
     shoot(QStringLiteral("coil-refrigerant"));
@@ -663,24 +680,25 @@ void TstScreenshots::shootMenuLists()
 void TstScreenshots::shootInstancePages()
 {
     const auto root = m_ui->server()->dataStore()->rootNode();
-    QCOMPARE(root->getNode(Paths::heatExchangerFans())->dataPoint<Data::Tree::Int64Param>(ParamClass::FanCount)
+    QCOMPARE(root->getNode(Paths::heatExchangerFans())
+                 ->dataPoint<Data::Tree::Int64Param>(ParamClass::FanCount)
                  ->setContent(3),
         Data::Tree::DataPointError::None);
     const auto pumps = root->getNode(Paths::motorManagementFeaturesCirculationPumpMonitorForCoil(0));
     QCOMPARE(pumps->dataPoint<Data::Tree::EnumParam>(ParamClass::TwinPumpConnectionType)
                  ->setContent(int(Data::Enum::TwinPumpConnectionType::DigitalSignal)),
         Data::Tree::DataPointError::None);
-    openLevels({L::Diagnosis, L::DiagnosisForFan});
+    openLevels({ L::Diagnosis, L::DiagnosisForFan });
     QCOMPARE(m_ui->rowTexts().size(), 3);
     shoot(QStringLiteral("fan-list"));
     m_ui->pressPanelKeys(UiRig::Down);
     m_ui->pressPanelKeys(UiRig::Ok);
     shoot(QStringLiteral("fan-page"));
     leave();
-    openLevels({L::Service, L::ServiceFunctions, L::FunctionsCirculationPumpMonitorForCoil});
+    openLevels({ L::Service, L::ServiceFunctions, L::FunctionsCirculationPumpMonitorForCoil });
     m_ui->pressPanelKeys(UiRig::Ok);
-    enterLevels({L::FunctionsCirculationPumpMonitorForCoilForCirculationPump1,
-        L::FunctionsCirculationPumpMonitorForCoilForCirculationPump1StartOperation});
+    enterLevels({ L::FunctionsCirculationPumpMonitorForCoilForCirculationPump1,
+        L::FunctionsCirculationPumpMonitorForCoilForCirculationPump1StartOperation });
     shoot(QStringLiteral("pump-start-signal"));
     m_ui->pressPanelKeys(UiRig::Escape);
     m_ui->pressPanelKeys(UiRig::Escape);
@@ -704,17 +722,20 @@ void TstScreenshots::shootInstancePages()
 void TstScreenshots::shootEditors()
 {
     const auto root = m_ui->server()->dataStore()->rootNode();
-    const QList<std::pair<QString, std::shared_ptr<Data::Tree::DataPoint>>> editors{
-        {QStringLiteral("editor-number"),
-            root->getNode(Paths::motorManagementRegulationForCoilSetpoint(0, 0))->findDataPoint(ParamClass::TempSp)},
-        {QStringLiteral("editor-list"), root->getNode(Paths::locale())->findDataPoint(ParamClass::UnitSystem)},
-        {QStringLiteral("editor-switch"),
-            root->getNode(Paths::motorManagementFeaturesNightSetback())->findDataPoint(ParamClass::NightSetbackOn)},
-        {QStringLiteral("editor-node"), root->getNode(Paths::heatExchangerAmbientTemp())->findDataPoint(ParamClass::TempSrc)},
-        {QStringLiteral("editor-text"), root->getNode(Paths::systemNetworkEthIp4(0))->findDataPoint(ParamClass::Ip4Address)},
-        {QStringLiteral("editor-date"), root->getNode(Paths::system())->findDataPoint(ParamClass::SystemDate)},
-        {QStringLiteral("editor-time"),
-            root->getNode(Paths::motorManagementFeaturesNightSetback())->findDataPoint(ParamClass::NightSetbackStartTime)},
+    const QList<std::pair<QString, std::shared_ptr<Data::Tree::DataPoint>>> editors {
+        { QStringLiteral("editor-number"),
+            root->getNode(Paths::motorManagementRegulationForCoilSetpoint(0, 0))->findDataPoint(ParamClass::TempSp) },
+        { QStringLiteral("editor-list"), root->getNode(Paths::locale())->findDataPoint(ParamClass::UnitSystem) },
+        { QStringLiteral("editor-switch"),
+            root->getNode(Paths::motorManagementFeaturesNightSetback())->findDataPoint(ParamClass::NightSetbackOn) },
+        { QStringLiteral("editor-node"),
+            root->getNode(Paths::heatExchangerAmbientTemp())->findDataPoint(ParamClass::TempSrc) },
+        { QStringLiteral("editor-text"),
+            root->getNode(Paths::systemNetworkEthIp4(0))->findDataPoint(ParamClass::Ip4Address) },
+        { QStringLiteral("editor-date"), root->getNode(Paths::system())->findDataPoint(ParamClass::SystemDate) },
+        { QStringLiteral("editor-time"),
+            root->getNode(Paths::motorManagementFeaturesNightSetback())
+                ->findDataPoint(ParamClass::NightSetbackStartTime) },
     };
     m_ui->openMainMenu();
     for (const auto &[page, point] : editors) {
@@ -730,12 +751,12 @@ void TstScreenshots::shootSystemPages()
 {
     m_ui->server()->dataStore()->eventManager()->triggerEvent(Data::Evt::EventClass::ParamSetLoaded);
     m_ui->server()->securityManager()->expertMode()->setActive(true);
-    const QList<std::pair<QString, L>> pages{{QStringLiteral("system-date"), L::SystemDate},
-        {QStringLiteral("system-time"), L::SystemTime}, {QStringLiteral("events"), L::Events},
-        {QStringLiteral("fonts"), L::SystemFonts}, {QStringLiteral("shutdown"), L::SystemShutdown},
-        {QStringLiteral("system-slots"), L::SystemSlots}, {QStringLiteral("update"), L::SystemUpdate}};
+    const QList<std::pair<QString, L>> pages { { QStringLiteral("system-date"), L::SystemDate },
+        { QStringLiteral("system-time"), L::SystemTime }, { QStringLiteral("events"), L::Events },
+        { QStringLiteral("fonts"), L::SystemFonts }, { QStringLiteral("shutdown"), L::SystemShutdown },
+        { QStringLiteral("system-slots"), L::SystemSlots }, { QStringLiteral("update"), L::SystemUpdate } };
     for (const auto &[page, level] : pages) {
-        openLevels({level});
+        openLevels({ level });
         shoot(page);
         // This unit knows no software slot: the page says so instead of staying empty.
         if (level == L::SystemSlots)
@@ -746,7 +767,7 @@ void TstScreenshots::shootSystemPages()
         leave();
     }
     // The pages that waited in vain: the shutdown after its answer time, the update service silent.
-    openLevels({L::SystemShutdown});
+    openLevels({ L::SystemShutdown });
     m_ui->pressPanelKeys(UiRig::Ok);
     m_ui->currentPage()->setProperty("answerTimeout", 10);
     m_ui->pressPanelKeys(UiRig::Ok);
@@ -754,13 +775,13 @@ void TstScreenshots::shootSystemPages()
     shoot(QStringLiteral("shutdown-no-answer"));
     // Refused for want of a power-off service: the page names that cause.
     m_ui->pressPanelKeys(UiRig::Ok);
-    QVERIFY(QMetaObject::invokeMethod(
-        m_ui->server()->systemd(), "requestRefused", Q_ARG(QString, QString()), Q_ARG(bool, true)));
-    QVERIFY(m_ui->currentPage()->property("text").toString().endsWith(QCoreApplication::translate(
-        "ShutdownConfirmPage", "refused: the power-off service is not running. Press OK to try again.")));
+    QVERIFY(QMetaObject::invokeMethod(m_ui->server()->systemd(), "requestRefused", Q_ARG(QString, QString()),
+        Q_ARG(bool, true)));
+    QVERIFY(m_ui->currentPage()->property("text").toString().endsWith(QCoreApplication::translate("ShutdownConfirmPage",
+        "refused: the power-off service is not running. Press OK to try again.")));
     shoot(QStringLiteral("shutdown-no-service"));
     leave();
-    openLevels({L::SystemUpdate});
+    openLevels({ L::SystemUpdate });
     m_ui->currentPage()->setProperty("phase", QStringLiteral("silent"));
     shoot(QStringLiteral("update-no-answer"));
     leave();
@@ -769,20 +790,24 @@ void TstScreenshots::shootSystemPages()
 void TstScreenshots::shootLongRowPages()
 {
     // A fan drive that can run inversely, so that its functions are offered.
-    QCOMPARE(m_ui->server()->dataStore()->rootNode()->getNode(Paths::heatExchangerFans())
-                 ->dataPoint<Data::Tree::BoolProcessData>(ParamClass::FanInverseAvail)->setContent(true),
+    QCOMPARE(m_ui->server()
+                 ->dataStore()
+                 ->rootNode()
+                 ->getNode(Paths::heatExchangerFans())
+                 ->dataPoint<Data::Tree::BoolProcessData>(ParamClass::FanInverseAvail)
+                 ->setContent(true),
         Data::Tree::DataPointError::None);
-    const QList<std::pair<QString, QList<L>>> pages{{QStringLiteral("status"), {L::Status}},
-        {QStringLiteral("service-functions"), {L::Service, L::ServiceFunctions}},
-        {QStringLiteral("modbus"), {L::Service, L::ServiceFieldbus, L::ServiceFieldbusModbus}},
-        {QStringLiteral("fans"), {L::Service, L::ConfigHeatExchanger, L::ConfigFans}}};
+    const QList<std::pair<QString, QList<L>>> pages { { QStringLiteral("status"), { L::Status } },
+        { QStringLiteral("service-functions"), { L::Service, L::ServiceFunctions } },
+        { QStringLiteral("modbus"), { L::Service, L::ServiceFieldbus, L::ServiceFieldbusModbus } },
+        { QStringLiteral("fans"), { L::Service, L::ConfigHeatExchanger, L::ConfigFans } } };
     for (const auto &[page, path] : pages) {
         openLevels(path);
         shootWholeList(page);
         leave();
     }
     // The pumps of the first coil, through the list of the coils.
-    openLevels({L::Service, L::ServiceFunctions, L::FunctionsCirculationPumpMonitorForCoil});
+    openLevels({ L::Service, L::ServiceFunctions, L::FunctionsCirculationPumpMonitorForCoil });
     m_ui->pressPanelKeys(UiRig::Ok);
     shootWholeList(QStringLiteral("pump-monitor"));
     leave();
@@ -801,17 +826,19 @@ void TstScreenshots::shootWholeList(const QString &page)
 
 void TstScreenshots::shootSettingsPages()
 {
-    const QList<std::pair<QString, QList<L>>> pages{
-        {QStringLiteral("delivery-settings"), {L::Service, L::ConfirmDeliverySettings}},
-        {QStringLiteral("factory-settings-load"), {L::Service, L::FactorySettings, L::FactorySettingsLoad}},
-        {QStringLiteral("factory-settings-save"), {L::Service, L::FactorySettings, L::FactorySettingsSave}},
-        {QStringLiteral("param-set-save"), {L::Service, L::ParamSet, L::ParamSetSave, L::ParamSetSaveInternal}},
-        {QStringLiteral("param-set-save-stick"), {L::Service, L::ParamSet, L::ParamSetSave, L::ParamSetSaveExternal}},
-        {QStringLiteral("param-set-load"), {L::Service, L::ParamSet, L::ParamSetLoad, L::ParamSetLoadInternal}},
-        {QStringLiteral("param-set-load-stick"), {L::Service, L::ParamSet, L::ParamSetLoad, L::ParamSetLoadExternal}},
-        {QStringLiteral("param-set-delete"), {L::Service, L::ParamSet, L::ParamSetDeleteInternal}},
-        {QStringLiteral("param-set-import"), {L::Service, L::ParamSet, L::ParamSetImport}},
-        {QStringLiteral("param-set-export"), {L::Service, L::ParamSet, L::ParamSetExport}},
+    const QList<std::pair<QString, QList<L>>> pages {
+        { QStringLiteral("delivery-settings"), { L::Service, L::ConfirmDeliverySettings } },
+        { QStringLiteral("factory-settings-load"), { L::Service, L::FactorySettings, L::FactorySettingsLoad } },
+        { QStringLiteral("factory-settings-save"), { L::Service, L::FactorySettings, L::FactorySettingsSave } },
+        { QStringLiteral("param-set-save"), { L::Service, L::ParamSet, L::ParamSetSave, L::ParamSetSaveInternal } },
+        { QStringLiteral("param-set-save-stick"),
+            { L::Service, L::ParamSet, L::ParamSetSave, L::ParamSetSaveExternal } },
+        { QStringLiteral("param-set-load"), { L::Service, L::ParamSet, L::ParamSetLoad, L::ParamSetLoadInternal } },
+        { QStringLiteral("param-set-load-stick"),
+            { L::Service, L::ParamSet, L::ParamSetLoad, L::ParamSetLoadExternal } },
+        { QStringLiteral("param-set-delete"), { L::Service, L::ParamSet, L::ParamSetDeleteInternal } },
+        { QStringLiteral("param-set-import"), { L::Service, L::ParamSet, L::ParamSetImport } },
+        { QStringLiteral("param-set-export"), { L::Service, L::ParamSet, L::ParamSetExport } },
     };
     shootDialogPages(pages);
     shootParamSetList();
@@ -822,14 +849,14 @@ void TstScreenshots::shootSettingsPages()
 void TstScreenshots::shootParamSetList()
 {
     Data::DataStore *store = m_ui->server()->dataStore();
-    for (const QTime &time : {QTime(8, 15), QTime(14, 40, 30)}) {
+    for (const QTime &time : { QTime(8, 15), QTime(14, 40, 30) }) {
         const QUrl set = store->saveParamSet(store->paramSetFolder(), Data::Enum::ParamSetPurpose::User).toUrl();
         QVERIFY(set.isLocalFile());
         Data::SqliteConnection connection(set.toLocalFile());
-        QVERIFY(Data::Tree::ParamSetDao().writeMetadata(
-            connection.database(), Data::Enum::ParamSetMetadata::Time, QDateTime(QDate::currentDate(), time)));
+        QVERIFY(Data::Tree::ParamSetDao().writeMetadata(connection.database(), Data::Enum::ParamSetMetadata::Time,
+            QDateTime(QDate::currentDate(), time)));
     }
-    openLevels({L::Service, L::ParamSet, L::ParamSetLoad, L::ParamSetLoadInternal});
+    openLevels({ L::Service, L::ParamSet, L::ParamSetLoad, L::ParamSetLoadInternal });
     QVERIFY(m_ui->rowTexts().size() >= 2);
     shoot(QStringLiteral("param-set-list"));
     leave();
@@ -859,19 +886,24 @@ void TstScreenshots::shootDialogPages(const QList<std::pair<QString, QList<L>>> 
 void TstScreenshots::shootPasswordDialogs()
 {
     auto *protection = m_ui->server()->securityManager()->passwordProtection();
-    const auto level = m_ui->server()->dataStore()->rootNode()->getNode(Paths::systemPasswordProtection())
-        ->dataPoint<Data::Tree::EnumParam>(ParamClass::PasswordProtectionSecurityLevel);
+    const auto level = m_ui->server()
+                           ->dataStore()
+                           ->rootNode()
+                           ->getNode(Paths::systemPasswordProtection())
+                           ->dataPoint<Data::Tree::EnumParam>(ParamClass::PasswordProtectionSecurityLevel);
     using Security = Data::Enum::PasswordProtectionSecurityLevel::Id;
     // The change needs the protection unlocked, the reset the recovery window.
     QVERIFY(protection->setUnlockPassword(1234));
     QCOMPARE(level->setContent(int(Security::Standard)), Data::Tree::DataPointError::None);
     protection->unlockProtection();
-    shootDialogPages({{QStringLiteral("password-change"), {L::PasswordProtection, L::PasswordProtectionChangePassword}}});
+    shootDialogPages(
+        { { QStringLiteral("password-change"), { L::PasswordProtection, L::PasswordProtectionChangePassword } } });
     QCOMPARE(level->setContent(int(Security::High)), Data::Tree::DataPointError::None);
     protection->lockProtection();
     protection->enableRecovery();
-    shootDialogPages({{QStringLiteral("password-reset"), {L::PasswordProtection, L::PasswordProtectionResetPassword}}});
-    openLevels({L::PasswordProtection, L::PasswordProtectionUnlockProtection});
+    shootDialogPages(
+        { { QStringLiteral("password-reset"), { L::PasswordProtection, L::PasswordProtectionResetPassword } } });
+    openLevels({ L::PasswordProtection, L::PasswordProtectionUnlockProtection });
     QVERIFY(flow());
     // Each text of the pages in the dialog of its kind, as the pages' steps show them.
     const auto show = [this](const char *kind, const char *const *texts, int count) {
@@ -923,11 +955,14 @@ void TstScreenshots::wizardPages()
     QTRY_VERIFY(m_ui->inState("startupMode"));
     QVERIFY(m_ui->stepOn("startupMode"));
     // Fans with a fan id, so that the fans page shows its refusal.
-    QCOMPARE(m_ui->server()->dataStore()->rootNode()->getNode(Paths::heatExchangerFans())
+    QCOMPARE(m_ui->server()
+                 ->dataStore()
+                 ->rootNode()
+                 ->getNode(Paths::heatExchangerFans())
                  ->dataPoint<Data::Tree::EnumParam>(ParamClass::FanCombination)
                  ->setContent(Data::Enum::FanCombination::SingleFanId),
         Data::Tree::DataPointError::None);
-    for (const QByteArray state : {"startupDateTime", "startupSystem"}) {
+    for (const QByteArray state : { "startupDateTime", "startupSystem" }) {
         QTRY_VERIFY(m_ui->inState(state));
         shoot(QString::fromLatin1(state));
         QVERIFY(m_ui->stepOn(state));
@@ -941,7 +976,9 @@ void TstScreenshots::shootFanPages()
     const auto root = m_ui->server()->dataStore()->rootNode();
     QTRY_VERIFY(m_ui->inState("startupFans"));
     // One fan, which the search then misses.
-    QCOMPARE(root->getNode(Paths::heatExchangerFans())->dataPoint<Data::Tree::Int64Param>(ParamClass::FanCount)->setContent(1),
+    QCOMPARE(root->getNode(Paths::heatExchangerFans())
+                 ->dataPoint<Data::Tree::Int64Param>(ParamClass::FanCount)
+                 ->setContent(1),
         Data::Tree::DataPointError::None);
     shoot(QStringLiteral("startupFans"));
     // With a fan id the preset id does not fit the speed: the page refuses to go on.
@@ -951,7 +988,8 @@ void TstScreenshots::shootFanPages()
     QVERIFY(dialog->property("visible").toBool());
     shoot(QStringLiteral("startupFans-refusal"));
     m_ui->pressPanelKeys(UiRig::Ok);
-    QCOMPARE(root->getNode(Paths::heatExchangerFansStartup())->dataPoint<Data::Tree::EnumParam>(ParamClass::FanCombination)
+    QCOMPARE(root->getNode(Paths::heatExchangerFansStartup())
+                 ->dataPoint<Data::Tree::EnumParam>(ParamClass::FanCombination)
                  ->setContent(Data::Enum::FanCombination::NoFanId),
         Data::Tree::DataPointError::None);
     QVERIFY(m_ui->stepOn("startupFans"));
@@ -970,9 +1008,11 @@ void TstScreenshots::shootFanPages()
     QTRY_VERIFY(m_ui->inState("startupHeatExchanger"));
     shoot(QStringLiteral("startupHeatExchanger"));
     // With automatic purge, as its module reports it, two coils are refused.
-    root->getNode(Paths::automaticPurge())->dataPoint<Data::Tree::BoolProcessData>(ParamClass::AutomaticPurgeEnabled)
+    root->getNode(Paths::automaticPurge())
+        ->dataPoint<Data::Tree::BoolProcessData>(ParamClass::AutomaticPurgeEnabled)
         ->setContent(true);
-    const auto coils = root->getNode(Paths::heatExchangerCoils())->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount);
+    const auto coils
+        = root->getNode(Paths::heatExchangerCoils())->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount);
     QCOMPARE(coils->setContent(2), Data::Tree::DataPointError::None);
     QTRY_VERIFY(!m_ui->server()->systemStartup()->coilCountValid());
     m_ui->pressPanelKeys(UiRig::Right);
@@ -980,7 +1020,8 @@ void TstScreenshots::shootFanPages()
     shoot(QStringLiteral("startupHeatExchanger-refusal"));
     m_ui->pressPanelKeys(UiRig::Ok);
     QCOMPARE(coils->setContent(1), Data::Tree::DataPointError::None);
-    QCOMPARE(root->getNode(Paths::heatExchangerCoilsCoil(0))->dataPoint<Data::Tree::EnumParam>(ParamClass::HeatExchanger)
+    QCOMPARE(root->getNode(Paths::heatExchangerCoilsCoil(0))
+                 ->dataPoint<Data::Tree::EnumParam>(ParamClass::HeatExchanger)
                  ->setContent(Data::Enum::HeatExchanger::DryCooler),
         Data::Tree::DataPointError::None);
     QVERIFY(m_ui->stepOn("startupHeatExchanger"));
@@ -994,26 +1035,31 @@ void TstScreenshots::padPages()
 {
     QVERIFY(startUnit(Data::Enum::SystemVariant::Trimb1, false, true));
     m_ui->skipVersionPage();
-    for (const QByteArray state : {"startupLanguage", "startupAgreement", "startupMode", "startupDateTime", "startupSystem"})
+    for (const QByteArray state :
+        { "startupLanguage", "startupAgreement", "startupMode", "startupDateTime", "startupSystem" })
         QVERIFY2(m_ui->stepOn(state), state.constData());
     QTRY_VERIFY(m_ui->inState("startupHydroPad"));
     shoot(QStringLiteral("startupHydroPad"));
-    QCOMPARE(m_ui->server()->dataStore()->rootNode()->getNode(Paths::hydroPad())
-                 ->dataPoint<Data::Tree::BoolParam>(ParamClass::HydroPadOn)->setContent(true),
+    QCOMPARE(m_ui->server()
+                 ->dataStore()
+                 ->rootNode()
+                 ->getNode(Paths::hydroPad())
+                 ->dataPoint<Data::Tree::BoolParam>(ParamClass::HydroPadOn)
+                 ->setContent(true),
         Data::Tree::DataPointError::None);
     QVERIFY(m_ui->server()->hydroPadServiceMonitor());
     // The language page wrote English, and so does the end of the commissioning: the test's
     // language again on the commissioned unit.
     m_ui->openMainMenu();
     QVERIFY(setTestLanguage());
-    const QList<L> interval{L::Service, L::ServiceFunctions, L::ServiceHydroPad, L::HydroPadMonitors,
-        L::HydroPadMonitorServiceInterval};
-    const QList<std::pair<QString, QList<L>>> pages{
-        {QStringLiteral("pad-service-reset"), interval + QList<L>{L::HydroPadServiceIntervalReset}},
-        {QStringLiteral("pad-wetting-confirm"),
-            interval + QList<L>{L::HydroPadServiceIntervalWetting, L::HydroPadServiceIntervalWettingConfirm}},
-        {QStringLiteral("pad-uptime-confirm"),
-            interval + QList<L>{L::HydroPadServiceIntervalUptime, L::HydroPadServiceIntervalUptimeConfirm}},
+    const QList<L> interval { L::Service, L::ServiceFunctions, L::ServiceHydroPad, L::HydroPadMonitors,
+        L::HydroPadMonitorServiceInterval };
+    const QList<std::pair<QString, QList<L>>> pages {
+        { QStringLiteral("pad-service-reset"), interval + QList<L> { L::HydroPadServiceIntervalReset } },
+        { QStringLiteral("pad-wetting-confirm"),
+            interval + QList<L> { L::HydroPadServiceIntervalWetting, L::HydroPadServiceIntervalWettingConfirm } },
+        { QStringLiteral("pad-uptime-confirm"),
+            interval + QList<L> { L::HydroPadServiceIntervalUptime, L::HydroPadServiceIntervalUptimeConfirm } },
     };
     shootDialogPages(pages);
     leave();
@@ -1066,7 +1112,7 @@ void TstScreenshots::languageSwitch()
             m_ui->pressPanelKeys(UiRig::Left);
             QTRY_VERIFY(!m_ui->currentPage()->property("sliding").toBool());
         } else {
-            QVERIFY(m_ui->openLevels({L::SystemShutdown}));
+            QVERIFY(m_ui->openLevels({ L::SystemShutdown }));
             if (page == QLatin1String("shutdown-confirmation"))
                 m_ui->pressPanelKeys(UiRig::Ok);
         }
@@ -1078,7 +1124,7 @@ void TstScreenshots::languageSwitch()
         QVERIFY(inEnglish.contains(QStringLiteral("Main menu")));
         QVERIFY(inEnglish.contains(QStringLiteral("No actions available")));
     }
-    for (const int language : {2, 3, 4, 5, 6, 1}) {
+    for (const int language : { 2, 3, 4, 5, 6, 1 }) {
         QVERIFY(m_ui->setLanguage(language));
         const QStringList switched = shownTexts();
         if (onMain)
@@ -1088,7 +1134,8 @@ void TstScreenshots::languageSwitch()
         openPage();
         const QStringList afresh = shownTexts();
         QVERIFY2(switched == afresh,
-            qPrintable(switched.join(QLatin1Char('|')) + QStringLiteral(" opened afresh: ") + afresh.join(QLatin1Char('|'))));
+            qPrintable(
+                switched.join(QLatin1Char('|')) + QStringLiteral(" opened afresh: ") + afresh.join(QLatin1Char('|'))));
     }
 }
 

@@ -17,9 +17,9 @@
 #include <QFile>
 #include <QSet>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTime>
 #include <QVector>
-#include <QTest>
 
 #include <algorithm>
 #include <array>
@@ -54,8 +54,9 @@ bool listensOnPort(qint64 pid, int port)
     }
     const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
     const QStringList entries = fds.entryList(QDir::System);
-    return std::any_of(entries.begin(), entries.end(),
-        [&](const QString &fd) { return sockets.contains(QFile::symLinkTarget(fds.filePath(fd)).section(QLatin1Char('/'), -1)); });
+    return std::any_of(entries.begin(), entries.end(), [&](const QString &fd) {
+        return sockets.contains(QFile::symLinkTarget(fds.filePath(fd)).section(QLatin1Char('/'), -1));
+    });
 }
 
 // A Modbus TCP master's write of holding registers (function 16, unit 1); true when answered
@@ -110,7 +111,7 @@ class TestStandInDevices : public QObject
     Q_OBJECT
 
     TestSupport::UnitFolder m_unit;
-    TestSupport::UnitProgram m_program{m_unit};
+    TestSupport::UnitProgram m_program { m_unit };
 
     int countInLog(const QString &text) const { return m_program.log().count(text); }
 
@@ -131,8 +132,7 @@ private slots:
         QVERIFY(useAnalogInput(m_unit));
         // The serial line leads nowhere when the program starts.
         QVERIFY(QFile::link(m_unit.path(QStringLiteral("nowhere")), m_unit.path(QStringLiteral("dev/ttyO2"))));
-        QVERIFY2(m_program.startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE)) >= 0,
-            qPrintable(m_program.log()));
+        QVERIFY2(m_program.startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE)) >= 0, qPrintable(m_program.log()));
     }
 
     void cleanup()
@@ -163,10 +163,11 @@ private slots:
 
         TestSupport::FakeIoController ioc(m_unit.path(QStringLiteral("dev/ttyO2")));
         QVERIFY(ioc.isOpen());
-        for (const auto &[address, value] : {std::pair{150, 3}, {151, 4}, {152, 5}})
+        for (const auto &[address, value] : { std::pair { 150, 3 }, { 151, 4 }, { 152, 5 } })
             ioc.setInputRegister(address, quint16(value));
         setVolts(ioc, fiveVolts);
-        QTRY_VERIFY_WITH_TIMEOUT(m_program.log().contains(QStringLiteral("I/O controller serial line open: \"./dev/ttyO2\"")), linkMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_program.log().contains(QStringLiteral("I/O controller serial line open: \"./dev/ttyO2\"")), linkMs);
         QTRY_VERIFY_WITH_TIMEOUT(m_program.log().contains(QStringLiteral("I/O controller link restored")), linkMs);
         QTRY_VERIFY_WITH_TIMEOUT(m_program.log().contains(QStringLiteral("Software version is: \"3.4.5\"")), linkMs);
 
@@ -188,7 +189,7 @@ private slots:
             QSKIP("another program on this machine holds the Modbus TCP port");
         const QTime target = QTime::currentTime().addSecs(2 * 3600);
         QVERIFY(writeRegisters(Config::modbusTcpPort(), systemTimeRegister,
-            {quint16(target.hour()), quint16(target.minute()), quint16(target.second())}));
+            { quint16(target.hour()), quint16(target.minute()), quint16(target.second()) }));
         const auto setTime = [this]() {
             const QStringList calls = m_unit.timedatectlCalls();
             return std::find_if(calls.begin(), calls.end(), [](const QString &call) {
@@ -218,10 +219,11 @@ private slots:
             QVERIFY(copy.unit.layOut());
             copy.ioc = std::make_unique<TestSupport::FakeIoController>(copy.unit.path(QStringLiteral("dev/ttyO2")));
             QVERIFY(copy.ioc->isOpen());
-            for (const auto &[address, value] : {std::pair{150, 3}, {151, 4}, {152, 5}})
+            for (const auto &[address, value] : { std::pair { 150, 3 }, { 151, 4 }, { 152, 5 } })
                 copy.ioc->setInputRegister(address, quint16(value));
             copy.program = std::make_unique<TestSupport::UnitProgram>(copy.unit);
-            QVERIFY2(copy.program->startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE)) >= 0, qPrintable(copy.program->log()));
+            QVERIFY2(copy.program->startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE)) >= 0,
+                qPrintable(copy.program->log()));
         }
         for (Copy &copy : copies) {
             QTRY_VERIFY2_WITH_TIMEOUT(copy.program->log().contains(QStringLiteral("Software version is: \"3.4.5\"")),

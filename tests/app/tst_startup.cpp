@@ -1,18 +1,18 @@
-#include "config/Config.h"
 #include "LibmodbusClient.h"
+#include "config/Config.h"
 #include "support/DamagedDatabase.h"
 #include "support/NotifySocket.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <QUuid>
-#include <QRegularExpression>
 #include <QTest>
+#include <QUuid>
 
 #include <csignal>
 
@@ -80,12 +80,13 @@ struct Unit
         QFile timedatectl(path(QStringLiteral("bin/timedatectl")));
         if (!timedatectl.open(QIODevice::WriteOnly)
             || timedatectl.write("#!/bin/sh\nenv > \"$(dirname \"$0\")/../timedatectl.env\"\n"
-                                 "echo 'Network time on: no'\n") < 0)
+                                 "echo 'Network time on: no'\n")
+                < 0)
             return false;
         timedatectl.close();
         timedatectl.setPermissions(timedatectl.permissions() | QFile::ExeOwner);
         const QDir defaults(QStringLiteral(TAVO_DEFAULT_DIR));
-        for (const QString &file : defaults.entryList({QStringLiteral("*.sqlite3")}, QDir::Files)) {
+        for (const QString &file : defaults.entryList({ QStringLiteral("*.sqlite3") }, QDir::Files)) {
             if (!QFile::copy(defaults.filePath(file), path(QStringLiteral("usr/share/tavo/default/") + file)))
                 return false;
         }
@@ -111,9 +112,10 @@ void startController(QProcess &process, const QString &program, const QString &m
     const QByteArray &watchdogPid = {}, const QStringList &runner = {})
 {
     const QString pid = watchdogPid.isEmpty() ? QStringLiteral("$$") : QString::fromLatin1(watchdogPid);
-    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"),
-        QStringLiteral("WATCHDOG_PID=%1 exec %2 \"$0\" \"$1\"").arg(pid, runner.join(QLatin1Char(' '))), program,
-        method});
+    process.start(QStringLiteral("/bin/sh"),
+        { QStringLiteral("-c"),
+            QStringLiteral("WATCHDOG_PID=%1 exec %2 \"$0\" \"$1\"").arg(pid, runner.join(QLatin1Char(' '))), program,
+            method });
 }
 
 // Root writes into any folder. Run as root, the program then runs as "nobody" on a unit that
@@ -124,16 +126,16 @@ QStringList unprivilegedRunner(const Unit &unit)
         return {};
     const passwd *nobody = ::getpwnam("nobody");
     if (!nobody)
-        return {QStringLiteral("false")};
+        return { QStringLiteral("false") };
     QDirIterator files(unit.dir.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
         QDirIterator::Subdirectories);
     bool owned = ::chown(QFile::encodeName(unit.dir.path()).constData(), nobody->pw_uid, nobody->pw_gid) == 0;
     while (files.hasNext())
         owned = ::chown(QFile::encodeName(files.next()).constData(), nobody->pw_uid, nobody->pw_gid) == 0 && owned;
     if (!owned || !QFile::setPermissions(unit.dir.path(), QFile::permissions(unit.dir.path()) | QFile::ExeOther))
-        return {QStringLiteral("false")};
-    return {QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"),
-        QStringLiteral("--regid=") + QString::number(nobody->pw_gid), QStringLiteral("--clear-groups")};
+        return { QStringLiteral("false") };
+    return { QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"),
+        QStringLiteral("--regid=") + QString::number(nobody->pw_gid), QStringLiteral("--clear-groups") };
 }
 
 // False when the runner's user cannot reach the program, e.g. a build folder below a home folder
@@ -281,20 +283,19 @@ QStringList events(const QString &databasePath)
         db.setDatabaseName(databasePath);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         QSqlQuery query(db);
-        if (db.open() && query.exec(QStringLiteral(
+        if (db.open()
+            && query.exec(QStringLiteral(
                 "SELECT event_classes_id, strftime('%Y-%m-%dT%H:%M:%f', event_objects_start, 'localtime'), "
                 "COALESCE(strftime('%Y-%m-%dT%H:%M:%f', event_objects_stop, 'localtime'), '') "
                 "FROM event_objects ORDER BY event_objects_id"))) {
             while (query.next())
-                rows += QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()}
+                rows += QStringList { query.value(0).toString(), query.value(1).toString(), query.value(2).toString() }
                             .join(QLatin1Char(' '));
         }
     }
     QSqlDatabase::removeDatabase(name);
     return rows;
 }
-
-
 
 struct Run
 {
@@ -356,7 +357,7 @@ QByteArray contentOf(const QString &path)
 
 QStringList entries(const QString &folder, const QString &pattern = QStringLiteral("*"))
 {
-    return QDir(folder).entryList({pattern}, QDir::AllEntries | QDir::NoDotAndDotDot);
+    return QDir(folder).entryList({ pattern }, QDir::AllEntries | QDir::NoDotAndDotDot);
 }
 
 // A first start builds the tree; then the endpoint and its watchdog are switched on, with a
@@ -380,16 +381,17 @@ bool prepareWatchdogWarning(const Unit &unit)
     const int watchdogTimeout = 346;
     const int watchdogOn = 406;
     return execute(unit.path(nodeParam),
-        {newVersion.arg(modbusTcpOn), value.arg(QStringLiteral("bool")).arg(1).arg(modbusTcpOn),
+        { newVersion.arg(modbusTcpOn), value.arg(QStringLiteral("bool")).arg(1).arg(modbusTcpOn),
             newVersion.arg(watchdogOn), value.arg(QStringLiteral("bool")).arg(1).arg(watchdogOn),
-            newVersion.arg(watchdogTimeout), value.arg(QStringLiteral("int64")).arg(1).arg(watchdogTimeout)});
+            newVersion.arg(watchdogTimeout), value.arg(QStringLiteral("int64")).arg(1).arg(watchdogTimeout) });
 }
 
 // The running watchdog warning's row, or an empty text.
 QString runningWatchdogWarning(const Unit &unit)
 {
     for (const QString &row : events(unit.path(eventLog))) {
-        if (row.startsWith(QString::number(modbusTcpWatchdogWarning) + QLatin1Char(' ')) && row.endsWith(QLatin1Char(' ')))
+        if (row.startsWith(QString::number(modbusTcpWatchdogWarning) + QLatin1Char(' '))
+            && row.endsWith(QLatin1Char(' ')))
             return row;
     }
     return {};
@@ -413,7 +415,7 @@ private slots:
         const QString watchdog = QStringLiteral("WATCHDOG=1");
         const QString ready = QStringLiteral("READY=1");
         const QString reloading = QStringLiteral("RELOADING=1");
-        const QStringList restart{watchdog, ready, watchdog, reloading, watchdog, ready};
+        const QStringList restart { watchdog, ready, watchdog, reloading, watchdog, ready };
         QTest::newRow("reload keeps the files") << "reload" << true << restart << "working" << true;
         QTest::newRow("commissioning starts on defaults") << "reloadCommissioning" << true << restart << "" << true;
         QTest::newRow("spool replaces the working file") << "reloadSpool" << true << restart << "spool" << false;
@@ -430,17 +432,19 @@ private slots:
 
         Unit unit;
         QVERIFY(unit.layOut());
-        QVERIFY(QFile::copy(unit.path(QStringLiteral("usr/share/tavo/default/node-param.sqlite3")), unit.path(nodeParam)));
+        QVERIFY(
+            QFile::copy(unit.path(QStringLiteral("usr/share/tavo/default/node-param.sqlite3")), unit.path(nodeParam)));
         QVERIFY(addMarker(unit.path(nodeParam), QStringLiteral("working")));
         if (withSpool) {
-            QVERIFY(QFile::copy(unit.path(QStringLiteral("usr/share/tavo/default/node-param.sqlite3")), unit.path(spool)));
+            QVERIFY(
+                QFile::copy(unit.path(QStringLiteral("usr/share/tavo/default/node-param.sqlite3")), unit.path(spool)));
             QVERIFY(addMarker(unit.path(spool), QStringLiteral("spool")));
         }
 
         const Run run = runController(unit, QStringLiteral(TAVO_STARTUP_EXE), method);
         QCOMPARE(states(run.notifications), sequence);
         QVERIFY(!run.exited);
-        for (const QString &marker : {QStringLiteral("working"), QStringLiteral("spool")})
+        for (const QString &marker : { QStringLiteral("working"), QStringLiteral("spool") })
             QCOMPARE(hasMarker(unit.path(nodeParam), marker), marker == workingMarker);
         QCOMPARE(QFileInfo::exists(unit.path(spool)), spoolLeft);
     }
@@ -453,8 +457,8 @@ private slots:
         QVERIFY(run.exited);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(states(run.notifications),
-                 (QStringList{QStringLiteral("WATCHDOG=1"), QStringLiteral("READY=1"), QStringLiteral("WATCHDOG=1"),
-                              QStringLiteral("STOPPING=1")}));
+            (QStringList { QStringLiteral("WATCHDOG=1"), QStringLiteral("READY=1"), QStringLiteral("WATCHDOG=1"),
+                QStringLiteral("STOPPING=1") }));
         QVERIFY(QFileInfo(unit.path(nodeParam)).permissions() & QFile::WriteOwner);
         QVERIFY(!QFileInfo::exists(unit.path(QStringLiteral("var/lib/tavo/factory.sqlite3"))));
         QVERIFY(!QFileInfo::exists(unit.path(QStringLiteral("var/lib/tavo/device-data.json"))));
@@ -466,7 +470,7 @@ private slots:
         QVERIFY(unit.layOut());
         const Run run = runController(unit, QStringLiteral(TAVO_STARTUP_EXE), QStringLiteral("quit"), "1");
         QVERIFY(run.exited);
-        QCOMPARE(run.notifications, (QStringList{QStringLiteral("READY=1"), QStringLiteral("STOPPING=1")}));
+        QCOMPARE(run.notifications, (QStringList { QStringLiteral("READY=1"), QStringLiteral("STOPPING=1") }));
     }
 
     void terminationSignal_data()
@@ -490,11 +494,13 @@ private slots:
         QVERIFY(QFile::remove(unit.path(eternalLog)) && QDir().mkpath(unit.path(eternalLog)));
         const QDateTime now = QDateTime::currentDateTime();
         for (int second = -2; second < 60; ++second)
-            QVERIFY(QDir().mkpath(unit.path(eternalLog) + now.addSecs(second).toString(QStringLiteral("'.damaged-'yyyyMMdd-HHmmss"))));
+            QVERIFY(QDir().mkpath(
+                unit.path(eternalLog) + now.addSecs(second).toString(QStringLiteral("'.damaged-'yyyyMMdd-HHmmss"))));
 
         Controller controller(unit, QStringLiteral("controller"));
         QVERIFY(controller.waitFor(QStringLiteral("READY=1")));
-        QTRY_VERIFY2_WITH_TIMEOUT(!runningWatchdogWarning(unit).isEmpty(), relevant(controller.log()).constData(), 15000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!runningWatchdogWarning(unit).isEmpty(), relevant(controller.log()).constData(),
+            15000);
         // Temporary folders are named after the program.
         const QString fallbackFolders = QFileInfo(QStringLiteral(TAVO_STARTUP_EXE)).fileName() + QStringLiteral("-*");
         QCOMPARE(entries(unit.path(QStringLiteral("tmp")), fallbackFolders).size(), 1);
@@ -503,7 +509,8 @@ private slots:
         QVERIFY(controller.waitForExit());
         QCOMPARE(controller.exitCode(), 0);
         QCOMPARE(controller.notifications.last(), QStringLiteral("STOPPING=1"));
-        QVERIFY(controller.log().contains(QStringLiteral("Signal %1 received: the controller stops").arg(signalNumber).toUtf8()));
+        QVERIFY(controller.log().contains(
+            QStringLiteral("Signal %1 received: the controller stops").arg(signalNumber).toUtf8()));
 
         const QStringList warnings = events(unit.path(eventLog)).filter(QRegularExpression(QStringLiteral("^99 ")));
         QCOMPARE(warnings.size(), 1);
@@ -516,7 +523,7 @@ private slots:
         QVERIFY(environment.open(QIODevice::ReadOnly));
         const QByteArray variables = environment.readAll();
         QVERIFY(variables.contains("PATH="));
-        for (const char *name : {"NOTIFY_SOCKET=", "WATCHDOG_USEC=", "WATCHDOG_PID="})
+        for (const char *name : { "NOTIFY_SOCKET=", "WATCHDOG_USEC=", "WATCHDOG_PID=" })
             QVERIFY2(!variables.contains(name), name);
     }
 
@@ -549,8 +556,8 @@ private slots:
         Controller second(unit, QStringLiteral("second"));
         QVERIFY(second.waitForExit());
         QVERIFY(second.exitCode() != 0);
-        QVERIFY(second.log().contains(
-            "another controller is running on " + QFile::encodeName(QDir(unit.path(QStringLiteral("var/lib/tavo"))).absolutePath())));
+        QVERIFY(second.log().contains("another controller is running on "
+            + QFile::encodeName(QDir(unit.path(QStringLiteral("var/lib/tavo"))).absolutePath())));
         QVERIFY(!second.notifications.contains(QStringLiteral("READY=1")));
         QVERIFY(!second.log().contains("Open SQLite database"));
 
@@ -568,7 +575,8 @@ private slots:
     {
         Unit unit;
         QVERIFY(unit.layOut());
-        QVERIFY(QFile::copy(unit.path(QStringLiteral("usr/share/tavo/default/node-param.sqlite3")), unit.path(nodeParam)));
+        QVERIFY(
+            QFile::copy(unit.path(QStringLiteral("usr/share/tavo/default/node-param.sqlite3")), unit.path(nodeParam)));
         QVERIFY(QFile::setPermissions(unit.path(nodeParam), QFile::ReadOwner | QFile::WriteOwner));
         QVERIFY(QFile::resize(unit.path(nodeParam), 2000));
         const QByteArray before = contentOf(unit.path(nodeParam));
@@ -578,7 +586,9 @@ private slots:
         QVERIFY(first.waitFor(QStringLiteral("READY=1")));
         const QStringList aside = entries(folder, QStringLiteral("node-param.sqlite3.damaged-*"));
         QCOMPARE(aside.size(), 1);
-        QVERIFY(QRegularExpression(QStringLiteral("^node-param\\.sqlite3\\.damaged-\\d{8}-\\d{6}$")).match(aside[0]).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("^node-param\\.sqlite3\\.damaged-\\d{8}-\\d{6}$"))
+                    .match(aside[0])
+                    .hasMatch());
         QCOMPARE(contentOf(QDir(folder).filePath(aside[0])), before);
         QVERIFY(first.log().contains("has been set aside as"));
         QVERIFY2(servesItsPort(first), relevant(first.log()).constData());
@@ -592,7 +602,7 @@ private slots:
         QVERIFY2(servesItsPort(second), relevant(second.log()).constData());
         const auto coil = readCoil(modbusTcpWatchdogOnCoil);
         QVERIFY(coil.ok);
-        QCOMPARE(coil.values, QVector<quint16>{1});
+        QCOMPARE(coil.values, QVector<quint16> { 1 });
         QCOMPARE(entries(folder, QStringLiteral("node-param.sqlite3.damaged-*")), aside);
         QVERIFY(second.signal(SIGTERM));
         QVERIFY(second.waitForExit());
@@ -614,7 +624,8 @@ private slots:
         QFETCH(Damage, damage);
         Unit unit;
         QVERIFY(unit.layOut());
-        QVERIFY(QFile::copy(unit.path(QStringLiteral("usr/share/tavo/default/eternal-log.sqlite3")), unit.path(eternalLog)));
+        QVERIFY(QFile::copy(unit.path(QStringLiteral("usr/share/tavo/default/eternal-log.sqlite3")),
+            unit.path(eternalLog)));
         QVERIFY(TestSupport::damageDatabase(unit.path(eternalLog), damage));
         const QByteArray before = contentOf(unit.path(eternalLog));
         const QString folder = unit.path(QStringLiteral("var/lib/tavo"));
@@ -625,9 +636,12 @@ private slots:
         QCOMPARE(aside.size(), 1);
         QCOMPARE(contentOf(QDir(folder).filePath(aside[0])), before);
         const QByteArray firstLog = first.log();
-        QVERIFY2(QRegularExpression(QStringLiteral("Database could not be used: \\S*eternal-log\\.sqlite3 has been set aside as"))
-                     .match(QString::fromUtf8(firstLog)).hasMatch(), firstLog.right(4000).constData());
-        for (const char *line : {"The uptime could not be read", "Journal mode wal could not be set", "lastError"})
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("Database could not be used: \\S*eternal-log\\.sqlite3 has been set aside as"))
+                     .match(QString::fromUtf8(firstLog))
+                     .hasMatch(),
+            firstLog.right(4000).constData());
+        for (const char *line : { "The uptime could not be read", "Journal mode wal could not be set", "lastError" })
             QVERIFY2(!firstLog.contains(line), line);
         QVERIFY(first.signal(SIGTERM));
         QVERIFY(first.waitForExit());
@@ -650,11 +664,12 @@ private slots:
         QTest::addColumn<bool>("earlierStart");
         QTest::addColumn<QStringList>("reasons");
         QTest::newRow("files of an earlier start")
-            << true << QStringList{QStringLiteral("Journal mode wal could not be set on ./") + nodeParam,
-                           QStringLiteral("its folder cannot be written")};
+            << true
+            << QStringList { QStringLiteral("Journal mode wal could not be set on ./") + nodeParam,
+                   QStringLiteral("its folder cannot be written") };
         QTest::newRow("first start") << false
-                                     << QStringList{QStringLiteral("Could not copy"),
-                                            QStringLiteral("node-param.sqlite3 is missing: a copy of its default")};
+                                     << QStringList { QStringLiteral("Could not copy"),
+                                            QStringLiteral("node-param.sqlite3 is missing: a copy of its default") };
     }
 
     void readOnlyWorkingFolder()

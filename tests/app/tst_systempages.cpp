@@ -77,7 +77,8 @@ private:
     bool setUpdateOperation(const QString &operation) const
     {
         return emitUpdateService(QStringLiteral("EmitPropertiesChanged"),
-            {QStringLiteral("de.pengutronix.rauc.Installer"), QVariantMap{{QStringLiteral("Operation"), operation}}});
+            { QStringLiteral("de.pengutronix.rauc.Installer"),
+                QVariantMap { { QStringLiteral("Operation"), operation } } });
     }
 
     // One bus for the whole run: the clients connect to it once per process.
@@ -93,8 +94,10 @@ void TstSystemPages::initTestCase()
     m_bus = std::make_unique<TestSupport::PrivateSystemBus>();
     QVERIFY(m_bus->start());
     DBus::SystemBus::setAddress(m_bus->address());
-    m_rauc = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("rauc_fake.py"), QStringLiteral("de.pengutronix.rauc"));
-    m_login1 = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("login1_fake.py"), QStringLiteral("org.freedesktop.login1"));
+    m_rauc = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("rauc_fake.py"),
+        QStringLiteral("de.pengutronix.rauc"));
+    m_login1 = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("login1_fake.py"),
+        QStringLiteral("org.freedesktop.login1"));
     QVERIFY(m_rauc->start());
     QVERIFY(m_login1->start());
 }
@@ -161,7 +164,8 @@ void TstSystemPages::datePageSetsTheClock()
     const int year = today.year() - 1;
     const QDate expected(year, month, qMin(today.day(), QDate(year, month, 1).daysInMonth()));
     QTRY_COMPARE(setTimeCalls().size(), 1);
-    QVERIFY2(setTimeCalls().constFirst().startsWith(QStringLiteral("--no-pager set-time ") + expected.toString(QStringLiteral("yyyy-MM-dd "))),
+    QVERIFY2(setTimeCalls().constFirst().startsWith(
+                 QStringLiteral("--no-pager set-time ") + expected.toString(QStringLiteral("yyyy-MM-dd "))),
         qPrintable(setTimeCalls().constFirst()));
     // The page says what it set and that network time, on before, is off now; OK goes back.
     auto *confirmation = m_ui->currentPage()->property("confirmation").value<QObject *>();
@@ -212,7 +216,9 @@ void TstSystemPages::timePageSetsTheClock()
     const auto expected = [amPm](const QTime &opened) {
         int hour = opened.hour();
         hour = amPm ? (hour % 12 == 0 ? hour + 11 : hour - 1) : (hour + 23) % 24;
-        return QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg((opened.minute() + 1) % 60, 2, 10, QLatin1Char('0'));
+        return QStringLiteral("%1:%2")
+            .arg(hour, 2, 10, QLatin1Char('0'))
+            .arg((opened.minute() + 1) % 60, 2, 10, QLatin1Char('0'));
     };
     const QString call = setTimeCalls().constFirst();
     QVERIFY2(call.contains(QLatin1Char(' ') + expected(before) + QLatin1Char(':'))
@@ -226,8 +232,10 @@ void TstSystemPages::escapeLeavesTheClockAlone_data()
     QTest::addColumn<QString>("file");
     // What the first field covers, in the form of timedatectl's argument.
     QTest::addColumn<QString>("format");
-    QTest::newRow("date") << QStringLiteral("System date") << QStringLiteral("MenuDate.qml") << QStringLiteral("yyyy-MM-dd ");
-    QTest::newRow("time") << QStringLiteral("System time") << QStringLiteral("MenuTime.qml") << QStringLiteral("yyyy-MM-dd hh:");
+    QTest::newRow("date") << QStringLiteral("System date") << QStringLiteral("MenuDate.qml")
+                          << QStringLiteral("yyyy-MM-dd ");
+    QTest::newRow("time") << QStringLiteral("System time") << QStringLiteral("MenuTime.qml")
+                          << QStringLiteral("yyyy-MM-dd hh:");
 }
 
 // A changed first field and Escape: back to the menu on the page's entry, the clock not set. The
@@ -337,7 +345,7 @@ void TstSystemPages::eventsPageListsTheEventLog()
 void TstSystemPages::fontsPageShowsTheStyleFonts()
 {
     QVERIFY(openFromMain(QStringLiteral("Display font"), QStringLiteral("MenuFonts.qml")));
-    QCOMPARE(m_ui->rowTexts(), QStringList({QStringLiteral("Regular"), QStringLiteral("Bold")}));
+    QCOMPARE(m_ui->rowTexts(), QStringList({ QStringLiteral("Regular"), QStringLiteral("Bold") }));
     m_ui->pressPanelKeys(UiRig::Ok);
     m_ui->pressPanelKeys(UiRig::Escape);
     QCOMPARE(m_ui->currentRowText(), QStringLiteral("Display font"));
@@ -375,7 +383,7 @@ void TstSystemPages::shutdownActionsCallLogin1()
     m_ui->pressPanelKeys(UiRig::Ok);
     QTRY_COMPARE(m_login1->calls(member).size(), 1);
     QCOMPARE(m_login1->calls().size(), 1);
-    QCOMPARE(m_login1->calls().constFirst().toMap().value(QStringLiteral("args")).toList(), QVariantList{false});
+    QCOMPARE(m_login1->calls().constFirst().toMap().value(QStringLiteral("args")).toList(), QVariantList { false });
 }
 
 // A reboot that login1 takes but that never comes: after the answer time the page says so and
@@ -401,7 +409,8 @@ void TstSystemPages::shutdownWithoutAnswerOffersItAgain()
 void TstSystemPages::shutdownRefusedOffersItAgain()
 {
     const QString action = QStringLiteral("Restart system");
-    QVERIFY(m_login1->control(QStringLiteral("FailNext"), {QStringLiteral("Reboot")}).type() != QDBusMessage::ErrorMessage);
+    QVERIFY(m_login1->control(QStringLiteral("FailNext"), { QStringLiteral("Reboot") }).type()
+        != QDBusMessage::ErrorMessage);
     confirmShutdownAction(action);
     auto *page = m_ui->currentPage();
     QCOMPARE(page->property("answerTimeout").toInt(), 60000);
@@ -465,13 +474,13 @@ void TstSystemPages::updatePageFollowsAnInstallation_data()
     QTest::addColumn<quint16>("keys");
     QTest::addColumn<QStringList>("requests");
     const QString success = QStringLiteral("Update successful. Reset now?");
-    const QStringList reboot{QStringLiteral("Reboot")};
+    const QStringList reboot { QStringLiteral("Reboot") };
     QTest::newRow("success, Yes") << 0 << success << quint16(UiRig::Ok) << reboot;
-    QTest::newRow("success, No") << 0 << success << quint16(UiRig::Right | UiRig::Ok) << QStringList{};
-    QTest::newRow("success, Escape") << 0 << success << quint16(UiRig::Escape) << QStringList{};
-    QTest::newRow("success, menu key") << 0 << success << quint16(0) << QStringList{};
-    QTest::newRow("success, Home") << 0 << success << quint16(UiRig::Home) << QStringList{};
-    QTest::newRow("failure") << 1 << QStringLiteral("Update failed!") << quint16(UiRig::Ok) << QStringList{};
+    QTest::newRow("success, No") << 0 << success << quint16(UiRig::Right | UiRig::Ok) << QStringList {};
+    QTest::newRow("success, Escape") << 0 << success << quint16(UiRig::Escape) << QStringList {};
+    QTest::newRow("success, menu key") << 0 << success << quint16(0) << QStringList {};
+    QTest::newRow("success, Home") << 0 << success << quint16(UiRig::Home) << QStringList {};
+    QTest::newRow("failure") << 1 << QStringLiteral("Update failed!") << quint16(UiRig::Ok) << QStringList {};
 }
 
 // Idle, then the installation's progress, then the result: only Yes on success restarts the unit
@@ -489,18 +498,21 @@ void TstSystemPages::updatePageFollowsAnInstallation()
 
     const QString installer = QStringLiteral("de.pengutronix.rauc.Installer");
     QVERIFY(emitUpdateService(QStringLiteral("EmitPropertiesChanged"),
-        {installer, QVariantMap{{QStringLiteral("Operation"), QStringLiteral("installing")}}}));
+        { installer, QVariantMap { { QStringLiteral("Operation"), QStringLiteral("installing") } } }));
     QTRY_COMPARE(page->property("phase").toString(), QStringLiteral("update"));
     QVERIFY(emitUpdateService(QStringLiteral("EmitPropertiesChanged"),
-        {installer, QVariantMap{{QStringLiteral("Progress"), QVariant::fromValue(DBus::Rauc::RaucProgress{40, QStringLiteral("Copying"), 1})}}}));
+        { installer,
+            QVariantMap { { QStringLiteral("Progress"),
+                QVariant::fromValue(DBus::Rauc::RaucProgress { 40, QStringLiteral("Copying"), 1 }) } } }));
     QTRY_COMPARE(page->property("percentage").toInt(), 40);
 
-    QVERIFY(emitUpdateService(QStringLiteral("EmitCompleted"), {result}));
+    QVERIFY(emitUpdateService(QStringLiteral("EmitCompleted"), { result }));
     auto *dialog = page->property("dialog").value<QObject *>();
     QTRY_VERIFY(dialog->property("visible").toBool());
     QCOMPARE(dialog->property("text").toString(), question);
     // Right, then OK: one key after the other.
-    for (const quint16 key : {quint16(UiRig::Right), quint16(UiRig::Ok), quint16(UiRig::Escape), quint16(UiRig::Home)}) {
+    for (const quint16 key :
+        { quint16(UiRig::Right), quint16(UiRig::Ok), quint16(UiRig::Escape), quint16(UiRig::Home) }) {
         if (keys & key)
             m_ui->pressPanelKeys(key);
     }
@@ -521,7 +533,7 @@ void TstSystemPages::updatePageFollowsAnInstallation()
     QStringList sent;
     for (const QVariant &call : m_login1->calls()) {
         sent << call.toMap().value(QStringLiteral("member")).toString();
-        QCOMPARE(call.toMap().value(QStringLiteral("args")).toList(), QVariantList{false});
+        QCOMPARE(call.toMap().value(QStringLiteral("args")).toList(), QVariantList { false });
     }
     QCOMPARE(sent.takeLast(), QStringLiteral("PowerOff"));
     QCOMPARE(sent, requests);
@@ -532,7 +544,8 @@ void TstSystemPages::updatePageOpensOnARunningInstallation()
 {
     m_ui->openMainMenu();
     QVERIFY(emitUpdateService(QStringLiteral("EmitPropertiesChanged"),
-        {QStringLiteral("de.pengutronix.rauc.Installer"), QVariantMap{{QStringLiteral("Operation"), QStringLiteral("installing")}}}));
+        { QStringLiteral("de.pengutronix.rauc.Installer"),
+            QVariantMap { { QStringLiteral("Operation"), QStringLiteral("installing") } } }));
     QTRY_COMPARE(m_ui->server()->rauc()->operation(), DBus::Rauc::Rauc::Installing);
     QVERIFY(openEntry(QStringLiteral("System update"), QStringLiteral("MenuUpdate.qml")));
     QCOMPARE(m_ui->currentPage()->property("phase").toString(), QStringLiteral("update"));
@@ -547,17 +560,17 @@ void TstSystemPages::updatePageFollowsALaterInstallation()
     auto *dialog = page->property("dialog").value<QObject *>();
     QVERIFY(setUpdateOperation(QStringLiteral("installing")));
     QTRY_COMPARE(page->property("phase").toString(), QStringLiteral("update"));
-    QVERIFY(emitUpdateService(QStringLiteral("EmitCompleted"), {1}));
+    QVERIFY(emitUpdateService(QStringLiteral("EmitCompleted"), { 1 }));
     QTRY_COMPARE(page->property("phase").toString(), QStringLiteral("error"));
     QVERIFY(setUpdateOperation(QStringLiteral("idle")));
-    QVERIFY(emitUpdateService(QStringLiteral("EmitCompleted"), {0}));
+    QVERIFY(emitUpdateService(QStringLiteral("EmitCompleted"), { 0 }));
     QTRY_VERIFY(m_ui->log().contains(QStringLiteral("Update result ignored")));
     QCOMPARE(page->property("phase").toString(), QStringLiteral("error"));
 
     QVERIFY(setUpdateOperation(QStringLiteral("installing")));
     QTRY_COMPARE(page->property("phase").toString(), QStringLiteral("update"));
     QVERIFY(!dialog->property("visible").toBool());
-    QVERIFY(emitUpdateService(QStringLiteral("EmitCompleted"), {0}));
+    QVERIFY(emitUpdateService(QStringLiteral("EmitCompleted"), { 0 }));
     QTRY_COMPARE(page->property("phase").toString(), QStringLiteral("success"));
     QCOMPARE(dialog->property("text").toString(), QStringLiteral("Update successful. Reset now?"));
 }
@@ -580,7 +593,7 @@ void TstSystemPages::updatePageReportsASilentService()
     QCOMPARE(m_ui->currentRowText(), QStringLiteral("System update"));
 
     QSignalSpy completed(m_ui->server()->rauc(), &DBus::Rauc::Rauc::completed);
-    QVERIFY(emitUpdateService(QStringLiteral("EmitCompleted"), {0}));
+    QVERIFY(emitUpdateService(QStringLiteral("EmitCompleted"), { 0 }));
     QTRY_COMPARE(completed.count(), 1);
     QCOMPARE(m_ui->currentRowText(), QStringLiteral("System update"));
     QVERIFY(m_ui->inState("navigation"));

@@ -46,7 +46,8 @@ private:
     // Tells the update service's stand-in to announce an operation.
     bool announceRaucOperation(const QString &operation);
     // A QML object of the module "Tavo" that sees the server as TavoServer.
-    static std::unique_ptr<QObject> createInQml(QQmlApplicationEngine &engine, TavoServer &server, const QByteArray &body);
+    static std::unique_ptr<QObject> createInQml(QQmlApplicationEngine &engine, TavoServer &server,
+        const QByteArray &body);
     // Why the registered type cannot be instantiated.
     static QString creationError(QQmlApplicationEngine &engine, const QByteArray &type);
 
@@ -64,7 +65,8 @@ void TstTavoServer::initTestCase()
     QVERIFY(QDir::setCurrent(m_unit.path()));
     m_bus = std::make_unique<TestSupport::PrivateSystemBus>(m_unit.path(QStringLiteral("run/dbus/system_bus_socket")));
     QVERIFY(m_bus->start());
-    m_rauc = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("rauc_fake.py"), QStringLiteral("de.pengutronix.rauc"));
+    m_rauc = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("rauc_fake.py"),
+        QStringLiteral("de.pengutronix.rauc"));
     QVERIFY(m_rauc->start());
     DBus::Rauc::registerDBusTypes();
     qRegisterMetaType<DBus::Rauc::Rauc::Operation>();
@@ -87,9 +89,10 @@ void TstTavoServer::raucOperationRelayed()
 
 bool TstTavoServer::announceRaucOperation(const QString &operation)
 {
-    return m_rauc->control(QStringLiteral("EmitPropertiesChanged"),
-                     {QStringLiteral("de.pengutronix.rauc.Installer"),
-                         QVariantMap{{QStringLiteral("Operation"), operation}}})
+    return m_rauc
+               ->control(QStringLiteral("EmitPropertiesChanged"),
+                   { QStringLiteral("de.pengutronix.rauc.Installer"),
+                       QVariantMap { { QStringLiteral("Operation"), operation } } })
                .type()
         == QDBusMessage::ReplyMessage;
 }
@@ -102,8 +105,11 @@ void TstTavoServer::installingUpdateStoresPumpData()
     QQmlApplicationEngine engine;
     TavoServer server(&engine);
     const auto root = server.dataStore()->rootNode();
-    root->getNode(Paths::motorManagement())->dataPoint<BoolProcessData>(ParamClass::MotorManagementAvail)->setContent(true);
-    QCOMPARE(root->getNode(Paths::motorManagement())->dataPoint<BoolParam>(ParamClass::MotorManagementOn)->setContent(true),
+    root->getNode(Paths::motorManagement())
+        ->dataPoint<BoolProcessData>(ParamClass::MotorManagementAvail)
+        ->setContent(true);
+    QCOMPARE(
+        root->getNode(Paths::motorManagement())->dataPoint<BoolParam>(ParamClass::MotorManagementOn)->setContent(true),
         DataPointError::None);
     QVERIFY(server.featureManager()->motorManagement());
     root->getNode(Paths::motorManagementFeaturesCirculationPumpMonitor())
@@ -131,7 +137,9 @@ void TstTavoServer::installingUpdateStoresPumpData()
 
 std::shared_ptr<Data::Tree::Int64Param> TstTavoServer::coilCountParam(TavoServer &server)
 {
-    return server.dataStore()->rootNode()->getNode(Data::Tree::Paths::heatExchangerCoils())
+    return server.dataStore()
+        ->rootNode()
+        ->getNode(Data::Tree::Paths::heatExchangerCoils())
         ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::CoilCount);
 }
 
@@ -153,9 +161,8 @@ void TstTavoServer::coilCountFollowsTheParameter()
     QCOMPARE(server.coilCount(), 3);
 }
 
-
-std::unique_ptr<QObject> TstTavoServer::createInQml(
-    QQmlApplicationEngine &engine, TavoServer &server, const QByteArray &body)
+std::unique_ptr<QObject> TstTavoServer::createInQml(QQmlApplicationEngine &engine, TavoServer &server,
+    const QByteArray &body)
 {
     engine.rootContext()->setContextProperty(QStringLiteral("TavoServer"), &server);
     QQmlComponent component(&engine);

@@ -72,8 +72,10 @@ private slots:
         QTest::addColumn<bool>("commissioned");
         QTest::addColumn<QString>("event");
         QTest::addColumn<QString>("otherEvent");
-        QTest::newRow("uncommissioned: the wizard") << false << "startStartup" << "showRegular";
-        QTest::newRow("commissioned: the regular menu") << true << "showRegular" << "startStartup";
+        QTest::newRow("uncommissioned: the wizard") << false << "startStartup"
+                                                    << "showRegular";
+        QTest::newRow("commissioned: the regular menu") << true << "showRegular"
+                                                        << "startStartup";
     }
 
     // The version page stays its three seconds after the start; then the chart goes to the wizard or

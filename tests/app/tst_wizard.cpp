@@ -105,7 +105,8 @@ void TstWizard::cleanup()
 bool TstWizard::walk(const QList<QByteArray> &states, bool withoutFanId)
 {
     // Fans with a fan id the catalogue does not know: the fans page refuses the speed.
-    const auto combination = point<Data::Tree::EnumParam>(Data::Tree::Paths::heatExchangerFans(), ParamClass::FanCombination);
+    const auto combination
+        = point<Data::Tree::EnumParam>(Data::Tree::Paths::heatExchangerFans(), ParamClass::FanCombination);
     const auto wanted = withoutFanId ? Data::Enum::FanCombination::NoFanId : Data::Enum::FanCombination::SingleFanId;
     if (combination->setContent(wanted) != Data::Tree::DataPointError::None)
         return false;
@@ -123,7 +124,8 @@ bool TstWizard::walk(const QList<QByteArray> &states, bool withoutFanId)
 
 bool TstWizard::walkToFans(bool withoutFanId)
 {
-    return walk({"startupLanguage", "startupAgreement", "startupMode", "startupDateTime", "startupSystem"}, withoutFanId)
+    return walk({ "startupLanguage", "startupAgreement", "startupMode", "startupDateTime", "startupSystem" },
+               withoutFanId)
         && QTest::qWaitFor([&] { return inState("startupFans"); });
 }
 
@@ -144,7 +146,7 @@ void TstWizard::walksToTheRegularMenu()
     QCOMPARE(point<Data::Tree::EnumParam>(Data::Tree::Paths::locale(), ParamClass::Language)->content(),
         std::optional<int>(german));
 
-    for (const QByteArray state : {"startupAgreement", "startupMode", "startupDateTime"})
+    for (const QByteArray state : { "startupAgreement", "startupMode", "startupDateTime" })
         QVERIFY(stepOn(state));
     QVERIFY(inState("startupSystem"));
     QVERIFY(m_ui->rowTexts().contains(QStringLiteral("Einheitensystem")));
@@ -169,7 +171,8 @@ void TstWizard::walksToTheRegularMenu()
     auto *grid = scan->property("grid").value<QObject *>();
     QTRY_COMPARE(grid->property("count").toInt(), 1);
     QTRY_VERIFY(grid->property("currentItem").value<QObject *>());
-    QCOMPARE(grid->property("currentItem").value<QObject *>()->property("text").toString(), QStringLiteral("1:\nFehlend\n\n"));
+    QCOMPARE(grid->property("currentItem").value<QObject *>()->property("text").toString(),
+        QStringLiteral("1:\nFehlend\n\n"));
     m_ui->pressPanelKeys(UiRig::Ok);
     QTRY_COMPARE(m_ui->storageModel()->menuPosition().value(QStringLiteral("level")).toInt(),
         int(Menu::Models::MenuLevel::Levels::ConfigEcFan));
@@ -190,8 +193,8 @@ void TstWizard::walksToTheRegularMenu()
     m_ui->pressPanelKeys(UiRig::Right);
     QTRY_VERIFY(inState("startupHeatExchanger"));
 
-    const auto heatExchanger = point<Data::Tree::EnumParam>(Data::Tree::Paths::heatExchangerCoilsCoil(0),
-        ParamClass::HeatExchanger);
+    const auto heatExchanger
+        = point<Data::Tree::EnumParam>(Data::Tree::Paths::heatExchangerCoilsCoil(0), ParamClass::HeatExchanger);
     QCOMPARE(heatExchanger->setContent(Data::Enum::HeatExchanger::DryCooler), Data::Tree::DataPointError::None);
     QVERIFY(stepOn("startupHeatExchanger"));
     QVERIFY(stepOn("startupDone"));
@@ -213,14 +216,14 @@ void TstWizard::backwardReturnsToThePageBefore_data()
     QTest::addColumn<QList<QByteArray>>("way");
     QTest::addColumn<bool>("loadConfiguration");
     QTest::addColumn<QByteArray>("before");
-    const QList<QByteArray> full{"startupLanguage", "startupAgreement", "startupMode", "startupDateTime",
-        "startupSystem", "startupFans", "startupFanScan", "startupHeatExchanger", "startupDone"};
+    const QList<QByteArray> full { "startupLanguage", "startupAgreement", "startupMode", "startupDateTime",
+        "startupSystem", "startupFans", "startupFanScan", "startupHeatExchanger", "startupDone" };
     for (int i = 1; i < full.size(); ++i)
         QTest::newRow(full.at(i).constData()) << false << full.mid(0, i) << false << full.at(i - 1);
     QTest::newRow("startupParamSetLoad") << false << full.mid(0, 2) << true << QByteArray("startupMode");
     // A loaded configuration's shorter way.
-    const QList<QByteArray> fans{"startupLanguage", "startupAgreement", "startupDateTime", "startupFans",
-        "startupFanScan", "startupDone"};
+    const QList<QByteArray> fans { "startupLanguage", "startupAgreement", "startupDateTime", "startupFans",
+        "startupFanScan", "startupDone" };
     for (int i = 2; i < fans.size(); ++i)
         QTest::newRow(("loaded " + fans.at(i)).constData()) << true << fans.mid(0, i) << false << fans.at(i - 1);
 }
@@ -264,7 +267,8 @@ void TstWizard::refusalKeepsThePage()
 
     m_ui->pressPanelKeys(UiRig::Right);
     QVERIFY(dialog->property("visible").toBool());
-    QVERIFY(dialog->property("text").toString().startsWith(QStringLiteral("Fan ID 1000 is not compatible with a speed of 1")));
+    QVERIFY(dialog->property("text").toString().startsWith(
+        QStringLiteral("Fan ID 1000 is not compatible with a speed of 1")));
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY(!dialog->property("visible").toBool());
     QCoreApplication::processEvents();
@@ -285,7 +289,7 @@ void TstWizard::loadedConfigurationCommissionsTheFansOnly()
     startup->setIsDone(true);
     startup->setStartupPostProcess(Data::Enum::StartupPostProcess::Fans);
     QVERIFY(!startup->startupReallyDone());
-    QVERIFY(walk({"startupLanguage", "startupAgreement", "startupDateTime", "startupFans", "startupFanScan"}));
+    QVERIFY(walk({ "startupLanguage", "startupAgreement", "startupDateTime", "startupFans", "startupFanScan" }));
     QVERIFY(inState("startupDone"));
     m_ui->pressPanelKeys(UiRig::Escape);
     QTRY_VERIFY(inState("startupFanScan"));
@@ -318,7 +322,8 @@ void TstWizard::coilCountRefusal()
     // As the purge's module reports it.
     point<Data::Tree::BoolProcessData>(Data::Tree::Paths::automaticPurge(), ParamClass::AutomaticPurgeEnabled)
         ->setContent(true);
-    QCOMPARE(point<Data::Tree::Int64Param>(Data::Tree::Paths::heatExchangerCoils(), ParamClass::CoilCount)->setContent(2),
+    QCOMPARE(
+        point<Data::Tree::Int64Param>(Data::Tree::Paths::heatExchangerCoils(), ParamClass::CoilCount)->setContent(2),
         Data::Tree::DataPointError::None);
     QTRY_VERIFY(!m_ui->server()->systemStartup()->coilCountValid());
     QObject *page = m_ui->currentPage();
@@ -344,9 +349,9 @@ void TstWizard::fanScanWithoutMotorManagement()
         Data::Tree::DataPointError::None);
     QTRY_VERIFY(!m_ui->server()->fanDriveStartupValidator());
     // As the fans page would step on while motor management was still active.
-    const QVariantMap stepData{{QStringLiteral("postProcessFans"), false},
-        {QStringLiteral("analogFanDriveType"), false}, {QStringLiteral("motorManagementActive"), true},
-        {QStringLiteral("motorManagementAvail"), true}, {QStringLiteral("hydroPadAvail"), false}};
+    const QVariantMap stepData { { QStringLiteral("postProcessFans"), false },
+        { QStringLiteral("analogFanDriveType"), false }, { QStringLiteral("motorManagementActive"), true },
+        { QStringLiteral("motorManagementAvail"), true }, { QStringLiteral("hydroPadAvail"), false } };
     QMetaObject::invokeMethod(chart(), "submitEvent", Q_ARG(QString, QStringLiteral("startup.forward")),
         Q_ARG(QVariant, stepData));
     QTRY_VERIFY(inState("startupFanScan"));
@@ -375,10 +380,10 @@ void TstWizard::fanScanWithoutFans()
 // OK there sets the clock, Escape leaves it; Right then goes on.
 void TstWizard::dateAndTimeSetOnTheirPages()
 {
-    QVERIFY(walk({"startupLanguage", "startupAgreement", "startupMode"}));
+    QVERIFY(walk({ "startupLanguage", "startupAgreement", "startupMode" }));
     QTRY_VERIFY(inState("startupDateTime"));
     const auto setTimeCalls = [this] { return m_ui->unit().timedatectlCalls().filter(QStringLiteral("set-time")); };
-    QCOMPARE(m_ui->rowTexts(), QStringList({QStringLiteral("Date"), QStringLiteral("Time")}));
+    QCOMPARE(m_ui->rowTexts(), QStringList({ QStringLiteral("Date"), QStringLiteral("Time") }));
 
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY(QByteArray(m_ui->currentPage()->metaObject()->className()).startsWith("MenuDate"));
@@ -408,18 +413,18 @@ void TstWizard::encoderMovesTheSelectionOfAWizardList_data()
     QTest::addColumn<QList<int>>("turns");
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QByteArray>("afterOk");
-    QTest::newRow("language, one click") << QList<QByteArray>() << QList<int>{1} << QStringLiteral("Deutsch")
+    QTest::newRow("language, one click") << QList<QByteArray>() << QList<int> { 1 } << QStringLiteral("Deutsch")
                                          << QByteArray("startupAgreement");
-    QTest::newRow("language, past the end and back") << QList<QByteArray>() << QList<int>{9, -1}
-                                                     << QStringLiteral("Português") << QByteArray("startupAgreement");
+    QTest::newRow("language, past the end and back")
+        << QList<QByteArray>() << QList<int> { 9, -1 } << QStringLiteral("Português") << QByteArray("startupAgreement");
     // Ten clicks at once are dropped: nothing the operator did not choose.
-    QTest::newRow("language, ten clicks at once") << QList<QByteArray>() << QList<int>{10} << QStringLiteral("English")
-                                                  << QByteArray("startupAgreement");
-    QTest::newRow("mode, one click") << QList<QByteArray>{"startupLanguage", "startupAgreement"} << QList<int>{1}
+    QTest::newRow("language, ten clicks at once")
+        << QList<QByteArray>() << QList<int> { 10 } << QStringLiteral("English") << QByteArray("startupAgreement");
+    QTest::newRow("mode, one click") << QList<QByteArray> { "startupLanguage", "startupAgreement" } << QList<int> { 1 }
                                      << QStringLiteral("Load parameter set") << QByteArray("startupParamSetLoad");
-    QTest::newRow("mode, there and back") << QList<QByteArray>{"startupLanguage", "startupAgreement"}
-                                          << QList<int>{1, -3} << QStringLiteral("Continue start-up")
-                                          << QByteArray("startupDateTime");
+    QTest::newRow("mode, there and back")
+        << QList<QByteArray> { "startupLanguage", "startupAgreement" } << QList<int> { 1, -3 }
+        << QStringLiteral("Continue start-up") << QByteArray("startupDateTime");
 }
 
 // On a wizard page with a list the encoder moves the selection and the page stays, at either end

@@ -2,8 +2,8 @@
 // shows the commissioning wizard's first page, and a building-management system that completes
 // the commissioning over Modbus TCP, a libmodbus master, ends the wizard.
 
-#include "config/Config.h"
 #include "LibmodbusClient.h"
+#include "config/Config.h"
 #include "data/enum/DeviceType.h"
 #include "data/enum/SystemVariant.h"
 #include "support/SqlRows.h"
@@ -25,7 +25,7 @@ class TstWizardProgram : public QObject
     Q_OBJECT
 
     TestSupport::UnitFolder m_unit;
-    TestSupport::UnitProgram m_program{m_unit};
+    TestSupport::UnitProgram m_program { m_unit };
 
     int startupDoneEvents() const
     {
@@ -39,7 +39,8 @@ private slots:
     {
         QVERIFY(m_unit.layOut());
         QVERIFY(m_unit.writeBoardEeprom(Data::Enum::DeviceType::TavoEc, Data::Enum::SystemVariant::PellXx1));
-        QVERIFY2(m_program.startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE), QStringLiteral("tavo.menu.qml*.debug=true"))
+        QVERIFY2(
+            m_program.startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE), QStringLiteral("tavo.menu.qml*.debug=true"))
                 >= 0,
             qPrintable(m_program.log()));
     }

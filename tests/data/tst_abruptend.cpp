@@ -21,9 +21,9 @@
 namespace {
 
 const QString nodeParam = QStringLiteral("node-param.sqlite3");
-const QStringList workingDatabases{
-    nodeParam, QStringLiteral("event-log.sqlite3"), QStringLiteral("eternal-log.sqlite3")};
-const QStringList companions{QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
+const QStringList workingDatabases { nodeParam, QStringLiteral("event-log.sqlite3"),
+    QStringLiteral("eternal-log.sqlite3") };
+const QStringList companions { QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal") };
 
 // The child: tavo_versionwriter on the folder, reporting each committed write.
 class VersionWriter
@@ -31,7 +31,7 @@ class VersionWriter
 public:
     VersionWriter(const QTemporaryDir &dir, int writes, bool spool = false)
     {
-        QStringList arguments{dir.path(), QString::number(writes)};
+        QStringList arguments { dir.path(), QString::number(writes) };
         if (spool)
             arguments += QStringLiteral("spool");
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -100,13 +100,14 @@ QString integrity(const QString &file)
 QString versionsWithoutValue(const QString &file)
 {
     QStringList missing;
-    for (const char *type : {"bool", "enum", "float64", "string", "int64", "date", "time", "node"}) {
+    for (const char *type : { "bool", "enum", "float64", "string", "int64", "date", "time", "node" }) {
         missing += QStringLiteral("NOT EXISTS (SELECT 1 FROM param_%1_object_versions AS t WHERE "
                                   "t.param_object_versions_id = v.param_object_versions_id)")
                        .arg(QLatin1String(type));
     }
-    return firstValue(file, QStringLiteral("SELECT count(*) FROM param_object_versions AS v WHERE ")
-        + missing.join(QStringLiteral(" AND ")));
+    return firstValue(file,
+        QStringLiteral("SELECT count(*) FROM param_object_versions AS v WHERE ")
+            + missing.join(QStringLiteral(" AND ")));
 }
 
 QByteArray readAll(const QString &path)
@@ -194,7 +195,7 @@ private slots:
             QCOMPARE(setPoint(*store), std::optional<double>(expected));
         }
         QCOMPARE(capture.messages(QtWarningMsg).size(), 0);
-        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.damaged-*")}), QStringList());
+        QCOMPARE(QDir(dir.path()).entryList({ QStringLiteral("*.damaged-*") }), QStringList());
         QCOMPARE(integrity(dir.filePath(nodeParam)), QStringLiteral("ok"));
     }
 

@@ -33,15 +33,16 @@ QByteArray readAll(const QString &path)
 // The commissioning mark of the store's tree, a persistent parameter.
 std::shared_ptr<Data::Tree::BoolParam> startupDone(const DataStore &store)
 {
-    return store.rootNode()->getNode(Data::Tree::Paths::system())->dataPoint<Data::Tree::BoolParam>(
-        Data::Tree::ParamClass::StartupDone);
+    return store.rootNode()
+        ->getNode(Data::Tree::Paths::system())
+        ->dataPoint<Data::Tree::BoolParam>(Data::Tree::ParamClass::StartupDone);
 }
 
-const QStringList databaseCompanions{QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
+const QStringList databaseCompanions { QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal") };
 
 QStringList setAsideFiles(const QTemporaryDir &dir)
 {
-    return QDir(dir.path()).entryList({QStringLiteral("*.damaged-*")}, QDir::AllEntries | QDir::NoDotAndDotDot);
+    return QDir(dir.path()).entryList({ QStringLiteral("*.damaged-*") }, QDir::AllEntries | QDir::NoDotAndDotDot);
 }
 
 } // namespace
@@ -63,7 +64,7 @@ private slots:
         const QString working = dir.filePath(QStringLiteral("working.sqlite3"));
         const QString defaults = dir.filePath(QStringLiteral("default.sqlite3"));
         QVERIFY(writeFile(defaults, "defaults"));
-        for (const QString &suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal")})
+        for (const QString &suffix : { QString(), QStringLiteral("-journal"), QStringLiteral("-wal") })
             QVERIFY(writeFile(working + suffix, "damaged" + suffix.toLatin1()));
 
         TestSupport::LogCapture log;
@@ -71,13 +72,17 @@ private slots:
         QCOMPARE(readAll(working), QByteArray("defaults"));
         const QStringList aside = setAsideFiles(dir);
         QCOMPARE(aside.size(), 3);
-        QVERIFY(QRegularExpression(QStringLiteral("^working\\.sqlite3\\.damaged-\\d{8}-\\d{6}$")).match(aside[0]).hasMatch());
-        QCOMPARE(aside.mid(1), (QStringList{aside[0] + QStringLiteral("-journal"), aside[0] + QStringLiteral("-wal")}));
-        for (const QString &suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal")})
+        QVERIFY(QRegularExpression(QStringLiteral("^working\\.sqlite3\\.damaged-\\d{8}-\\d{6}$"))
+                    .match(aside[0])
+                    .hasMatch());
+        QCOMPARE(aside.mid(1),
+            (QStringList { aside[0] + QStringLiteral("-journal"), aside[0] + QStringLiteral("-wal") }));
+        for (const QString &suffix : { QString(), QStringLiteral("-journal"), QStringLiteral("-wal") })
             QCOMPARE(readAll(dir.filePath(aside[0] + suffix)), "damaged" + suffix.toLatin1());
         QVERIFY(!QFileInfo::exists(working + QStringLiteral("-journal")));
         QVERIFY(!QFileInfo::exists(working + QStringLiteral("-wal")));
-        QVERIFY(log.contains(QStringLiteral("Broken: ") + working + QStringLiteral(" has been set aside as ") + dir.filePath(aside[0])));
+        QVERIFY(log.contains(
+            QStringLiteral("Broken: ") + working + QStringLiteral(" has been set aside as ") + dir.filePath(aside[0])));
     }
 
     void damagedWorkingDatabase_data()
@@ -89,16 +94,22 @@ private slots:
 
         const QString nodeParam = QStringLiteral("node-param.sqlite3");
         const QString eternalLog = QStringLiteral("eternal-log.sqlite3");
-        QTest::newRow("node parameters cut short") << nodeParam << Damage::CutShort << false << "Database could not be used:";
-        QTest::newRow("node parameters replaced by a folder") << nodeParam << Damage::Folder << false << "Database could not be opened:";
+        QTest::newRow("node parameters cut short")
+            << nodeParam << Damage::CutShort << false << "Database could not be used:";
+        QTest::newRow("node parameters replaced by a folder")
+            << nodeParam << Damage::Folder << false << "Database could not be opened:";
         QTest::newRow("node parameters empty") << nodeParam << Damage::Empty << false << "Database could not be used:";
-        QTest::newRow("permanent log replaced by a folder") << eternalLog << Damage::Folder << false << "Database could not be opened:";
-        QTest::newRow("permanent log cut short") << eternalLog << Damage::CutShort << false << "Database could not be used:";
-        QTest::newRow("permanent log of random bytes") << eternalLog << Damage::RandomBytes << false << "Database could not be used:";
+        QTest::newRow("permanent log replaced by a folder")
+            << eternalLog << Damage::Folder << false << "Database could not be opened:";
+        QTest::newRow("permanent log cut short")
+            << eternalLog << Damage::CutShort << false << "Database could not be used:";
+        QTest::newRow("permanent log of random bytes")
+            << eternalLog << Damage::RandomBytes << false << "Database could not be used:";
         QTest::newRow("permanent log empty") << eternalLog << Damage::Empty << false << "Database could not be used:";
-        QTest::newRow("permanent log header over random pages") << eternalLog << Damage::HeaderOverRandomPages << false
-                                                                << "Database could not be used:";
-        QTest::newRow("node parameters that cannot be set aside") << nodeParam << Damage::CutShort << true << "Database could not be used:";
+        QTest::newRow("permanent log header over random pages")
+            << eternalLog << Damage::HeaderOverRandomPages << false << "Database could not be used:";
+        QTest::newRow("node parameters that cannot be set aside")
+            << nodeParam << Damage::CutShort << true << "Database could not be used:";
     }
 
     void damagedWorkingDatabase()
@@ -116,7 +127,8 @@ private slots:
         if (nameTaken) {
             const QDateTime now = QDateTime::currentDateTime();
             for (int second = -2; second < 30; ++second)
-                QVERIFY(QDir().mkpath(path + now.addSecs(second).toString(QStringLiteral("'.damaged-'yyyyMMdd-HHmmss"))));
+                QVERIFY(
+                    QDir().mkpath(path + now.addSecs(second).toString(QStringLiteral("'.damaged-'yyyyMMdd-HHmmss"))));
         }
 
         TestSupport::LogCapture log;
@@ -150,9 +162,9 @@ private slots:
         QCOMPARE(DataStore::databaseFile(Data::NodeParam), Config::varLibDir() + QStringLiteral("/node-param.sqlite3"));
         QCOMPARE(DataStore::databaseFile(Data::FanData), Config::shareDir() + QStringLiteral("/fan-data.sqlite3"));
         QCOMPARE(DataStore::defaultDatabaseFile(Data::ParamSet),
-                 Config::defaultDir() + QStringLiteral("/param-set.sqlite3"));
+            Config::defaultDir() + QStringLiteral("/param-set.sqlite3"));
         QCOMPARE(DataStore::spoolDatabaseFile(Data::NodeParam),
-                 Config::spoolDir() + QStringLiteral("/node-param.sqlite3"));
+            Config::spoolDir() + QStringLiteral("/node-param.sqlite3"));
         QVERIFY_EXCEPTION_THROWN(DataStore::spoolDatabaseFile(Data::EternalLog), std::out_of_range);
         QVERIFY_EXCEPTION_THROWN(DataStore::databaseFile(Data::ParamSet), std::out_of_range);
         QVERIFY_EXCEPTION_THROWN(DataStore::defaultDatabaseFile(Data::DeviceData), std::out_of_range);

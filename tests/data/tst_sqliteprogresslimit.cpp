@@ -13,8 +13,8 @@ using Data::SqliteProgressLimit;
 namespace {
 
 // Never ends by itself.
-const QString endlessQuery = QStringLiteral(
-    "WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r) SELECT count(*) FROM r");
+const QString endlessQuery
+    = QStringLiteral("WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r) SELECT count(*) FROM r");
 
 } // namespace
 

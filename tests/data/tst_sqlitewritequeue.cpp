@@ -49,8 +49,8 @@ private slots:
     {
         m_dir = std::make_unique<TestSupport::TempDatabase>();
         QVERIFY(m_dir->runScript(QStringLiteral("test.sqlite3"), schema));
-        m_reader = std::make_unique<SqliteConnection>(m_dir->path(), QString(),
-            SqliteConnection::Journal::WriteAheadLog);
+        m_reader
+            = std::make_unique<SqliteConnection>(m_dir->path(), QString(), SqliteConnection::Journal::WriteAheadLog);
     }
 
     void cleanup()

@@ -1,8 +1,8 @@
 // Power-off and reboot against a fake login1 on a private bus: the requests and their argument,
 // a refusal, and a missing login1.
 
-#include "dbus/Systemd.h"
 #include "dbus/SystemBus.h"
+#include "dbus/Systemd.h"
 #include "support/DBusFake.h"
 #include "support/EventLoopWait.h"
 #include "support/LogCapture.h"
@@ -31,7 +31,8 @@ private:
 
     bool received(int count) const
     {
-        return TestSupport::EventLoopWait::runUntil([this, count]() { return m_fake->calls().size() >= count; }, waitMs);
+        return TestSupport::EventLoopWait::runUntil([this, count]() { return m_fake->calls().size() >= count; },
+            waitMs);
     }
 
 private slots:
@@ -45,10 +46,7 @@ private slots:
         QVERIFY(m_fake->start());
     }
 
-    void init()
-    {
-        QVERIFY(m_fake->clearCalls());
-    }
+    void init() { QVERIFY(m_fake->clearCalls()); }
 
     void requests_data()
     {
@@ -72,17 +70,18 @@ private slots:
         for (const QVariant &call : calls) {
             const QVariantMap request = call.toMap();
             QCOMPARE(request.value(QStringLiteral("path")).toString(), QStringLiteral("/org/freedesktop/login1"));
-            QCOMPARE(request.value(QStringLiteral("interface")).toString(), QStringLiteral("org.freedesktop.login1.Manager"));
+            QCOMPARE(request.value(QStringLiteral("interface")).toString(),
+                QStringLiteral("org.freedesktop.login1.Manager"));
             QCOMPARE(request.value(QStringLiteral("member")).toString(), member);
-            QCOMPARE(request.value(QStringLiteral("args")).toList(), QVariantList{false});
-            QCOMPARE(request.value(QStringLiteral("types")).toList(), QVariantList{QStringLiteral("b")});
+            QCOMPARE(request.value(QStringLiteral("args")).toList(), QVariantList { false });
+            QCOMPARE(request.value(QStringLiteral("types")).toList(), QVariantList { QStringLiteral("b") });
         }
     }
 
     // A request that login1 refuses is told with its reason and one warning; the next one goes out.
     void refusal()
     {
-        QVERIFY(m_fake->control(QStringLiteral("FailNext"), {QStringLiteral("Reboot")}).type()
+        QVERIFY(m_fake->control(QStringLiteral("FailNext"), { QStringLiteral("Reboot") }).type()
             != QDBusMessage::ErrorMessage);
         TestSupport::LogCapture log;
         DBus::Systemd systemd;

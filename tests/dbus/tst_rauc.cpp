@@ -10,8 +10,8 @@
 #include "support/PrivateSystemBus.h"
 
 #include <QElapsedTimer>
-#include <QSignalSpy>
 #include <QLoggingCategory>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -30,7 +30,7 @@ constexpr int syncResult = -99;
 
 RaucSlotStatus slot(const QString &name, const QVariantMap &status)
 {
-    return {name, status};
+    return { name, status };
 }
 
 } // namespace
@@ -50,19 +50,17 @@ private:
 
     bool emitChanged(const QString &interface, const QVariantMap &changed) const
     {
-        return control(QStringLiteral("EmitPropertiesChanged"), {interface, changed});
+        return control(QStringLiteral("EmitPropertiesChanged"), { interface, changed });
     }
 
     // Waits until the client has handled every signal the fake sent so far.
     bool sync(Rauc &rauc) const
     {
         QSignalSpy completed(&rauc, &Rauc::completed);
-        if (!control(QStringLiteral("EmitCompleted"), {syncResult}))
+        if (!control(QStringLiteral("EmitCompleted"), { syncResult }))
             return false;
         return TestSupport::EventLoopWait::runUntil(
-            [&completed]() {
-                return !completed.isEmpty() && completed.constLast().constFirst().toInt() == syncResult;
-            },
+            [&completed]() { return !completed.isEmpty() && completed.constLast().constFirst().toInt() == syncResult; },
             waitMs);
     }
 
@@ -82,7 +80,7 @@ private slots:
 
     void init()
     {
-        QVERIFY(control(QStringLiteral("SetAnswer"), {0, false}));
+        QVERIFY(control(QStringLiteral("SetAnswer"), { 0, false }));
         QVERIFY(m_fake->clearCalls());
     }
 
@@ -91,25 +89,26 @@ private slots:
         QTest::addColumn<RaucSlotStatusArray>("slotStatus");
         QTest::addColumn<QString>("bootname");
 
-        const QVariantMap inactiveA{{QStringLiteral("state"), QStringLiteral("inactive")},
-            {QStringLiteral("bootname"), QStringLiteral("A")}};
-        const QVariantMap bootedB{{QStringLiteral("state"), QStringLiteral("booted")},
-            {QStringLiteral("bootname"), QStringLiteral("B")}};
-        const QVariantMap bootedWithoutName{{QStringLiteral("state"), QStringLiteral("booted")}};
-        QTest::newRow("second slot booted")
-            << RaucSlotStatusArray{slot(QStringLiteral("rootfs.0"), inactiveA), slot(QStringLiteral("rootfs.1"), bootedB)}
-            << QStringLiteral("B");
-        QTest::newRow("none booted") << RaucSlotStatusArray{slot(QStringLiteral("rootfs.0"), inactiveA)} << QString();
+        const QVariantMap inactiveA { { QStringLiteral("state"), QStringLiteral("inactive") },
+            { QStringLiteral("bootname"), QStringLiteral("A") } };
+        const QVariantMap bootedB { { QStringLiteral("state"), QStringLiteral("booted") },
+            { QStringLiteral("bootname"), QStringLiteral("B") } };
+        const QVariantMap bootedWithoutName { { QStringLiteral("state"), QStringLiteral("booted") } };
+        QTest::newRow("second slot booted") << RaucSlotStatusArray { slot(QStringLiteral("rootfs.0"), inactiveA),
+            slot(QStringLiteral("rootfs.1"), bootedB) }
+                                            << QStringLiteral("B");
+        QTest::newRow("none booted") << RaucSlotStatusArray { slot(QStringLiteral("rootfs.0"), inactiveA) }
+                                     << QString();
         QTest::newRow("booted without boot name")
-            << RaucSlotStatusArray{slot(QStringLiteral("rootfs.0"), bootedWithoutName)} << QString();
-        QTest::newRow("no slots") << RaucSlotStatusArray{} << QString();
+            << RaucSlotStatusArray { slot(QStringLiteral("rootfs.0"), bootedWithoutName) } << QString();
+        QTest::newRow("no slots") << RaucSlotStatusArray {} << QString();
     }
 
     void currentBootname()
     {
         QFETCH(RaucSlotStatusArray, slotStatus);
         QFETCH(QString, bootname);
-        QVERIFY(control(QStringLiteral("SetSlotStatus"), {QVariant::fromValue(slotStatus)}));
+        QVERIFY(control(QStringLiteral("SetSlotStatus"), { QVariant::fromValue(slotStatus) }));
         TestSupport::LogCapture log;
         Rauc rauc;
         QSignalSpy answered(&rauc, &Rauc::currentBootnameChanged);
@@ -127,11 +126,12 @@ private slots:
         Rauc rauc;
         QObject receiver;
         QList<Rauc::Operation> received;
-        connect(&rauc, &Rauc::operationChanged, &receiver,
+        connect(
+            &rauc, &Rauc::operationChanged, &receiver,
             [&received](Rauc::Operation operation) { received << operation; }, Qt::QueuedConnection);
-        QVERIFY(emitChanged(installer, {{QStringLiteral("Operation"), QStringLiteral("installing")}}));
+        QVERIFY(emitChanged(installer, { { QStringLiteral("Operation"), QStringLiteral("installing") } }));
         QVERIFY(sync(rauc));
-        QTRY_COMPARE(received, QList<Rauc::Operation>{Rauc::Installing});
+        QTRY_COMPARE(received, QList<Rauc::Operation> { Rauc::Installing });
     }
 
     void operation()
@@ -140,7 +140,7 @@ private slots:
         QSignalSpy changed(&rauc, &Rauc::operationChanged);
         QCOMPARE(rauc.operation(), Rauc::Idle);
 
-        const QVariantMap installing{{QStringLiteral("Operation"), QStringLiteral("installing")}};
+        const QVariantMap installing { { QStringLiteral("Operation"), QStringLiteral("installing") } };
         QVERIFY(emitChanged(installer, installing));
         QVERIFY(emitChanged(installer, installing));
         QVERIFY(sync(rauc));
@@ -148,10 +148,10 @@ private slots:
         QCOMPARE(changed.constFirst().constFirst().value<Rauc::Operation>(), Rauc::Installing);
 
         // Exact and case-sensitive; a value of the wrong type reads as an unknown text.
-        QVERIFY(emitChanged(installer, {{QStringLiteral("Operation"), QStringLiteral("idle")}}));
-        QVERIFY(emitChanged(installer, {{QStringLiteral("Operation"), QStringLiteral("Idle")}}));
-        QVERIFY(emitChanged(installer, {{QStringLiteral("Operation"), QStringLiteral("installing")}}));
-        QVERIFY(emitChanged(installer, {{QStringLiteral("Operation"), 7}}));
+        QVERIFY(emitChanged(installer, { { QStringLiteral("Operation"), QStringLiteral("idle") } }));
+        QVERIFY(emitChanged(installer, { { QStringLiteral("Operation"), QStringLiteral("Idle") } }));
+        QVERIFY(emitChanged(installer, { { QStringLiteral("Operation"), QStringLiteral("installing") } }));
+        QVERIFY(emitChanged(installer, { { QStringLiteral("Operation"), 7 } }));
         QVERIFY(sync(rauc));
         QCOMPARE(changed.size(), 5);
         QCOMPARE(changed.at(1).constFirst().value<Rauc::Operation>(), Rauc::Idle);
@@ -165,13 +165,15 @@ private slots:
         QSignalSpy percentage(&rauc, &Rauc::progressPercentageChanged);
         QSignalSpy message(&rauc, &Rauc::progressMessageChanged);
 
-        QVERIFY(emitChanged(installer, {{QStringLiteral("Progress"), QVariant::fromValue(RaucProgress{40, "x", 1})}}));
+        QVERIFY(emitChanged(installer,
+            { { QStringLiteral("Progress"), QVariant::fromValue(RaucProgress { 40, "x", 1 }) } }));
         QVERIFY(sync(rauc));
         QCOMPARE(rauc.progressPercentage(), 40);
         QCOMPARE(rauc.progressMessage(), QStringLiteral("x"));
 
         // A deeper step changes the percentage and leaves the message shown.
-        QVERIFY(emitChanged(installer, {{QStringLiteral("Progress"), QVariant::fromValue(RaucProgress{45, "y", 4})}}));
+        QVERIFY(emitChanged(installer,
+            { { QStringLiteral("Progress"), QVariant::fromValue(RaucProgress { 45, "y", 4 }) } }));
         QVERIFY(sync(rauc));
         QCOMPARE(rauc.progressPercentage(), 45);
         QCOMPARE(rauc.progressMessage(), QStringLiteral("x"));
@@ -179,7 +181,7 @@ private slots:
         QCOMPARE(message.size(), 1);
 
         // A value of the wrong type gives zero and an empty message.
-        QVERIFY(emitChanged(installer, {{QStringLiteral("Progress"), QStringLiteral("half")}}));
+        QVERIFY(emitChanged(installer, { { QStringLiteral("Progress"), QStringLiteral("half") } }));
         QVERIFY(sync(rauc));
         QCOMPARE(rauc.progressPercentage(), 0);
         QCOMPARE(rauc.progressMessage(), QString());
@@ -191,10 +193,11 @@ private slots:
         QStringList order;
         connect(&rauc, &Rauc::operationChanged, this, [&order]() { order << QStringLiteral("operation"); });
         connect(&rauc, &Rauc::progressPercentageChanged, this, [&order]() { order << QStringLiteral("progress"); });
-        QVERIFY(emitChanged(installer, {{QStringLiteral("Progress"), QVariant::fromValue(RaucProgress{10, "a", 1})},
-                                           {QStringLiteral("Operation"), QStringLiteral("installing")}}));
+        QVERIFY(emitChanged(installer,
+            { { QStringLiteral("Progress"), QVariant::fromValue(RaucProgress { 10, "a", 1 }) },
+                { QStringLiteral("Operation"), QStringLiteral("installing") } }));
         QVERIFY(sync(rauc));
-        QCOMPARE(order, (QStringList{QStringLiteral("operation"), QStringLiteral("progress")}));
+        QCOMPARE(order, (QStringList { QStringLiteral("operation"), QStringLiteral("progress") }));
     }
 
     void otherProperties()
@@ -202,9 +205,9 @@ private slots:
         Rauc rauc;
         QSignalSpy changed(&rauc, &Rauc::operationChanged);
         TestSupport::LogCapture log;
-        QVERIFY(emitChanged(installer, {{QStringLiteral("LastError"), QStringLiteral("boom")}}));
+        QVERIFY(emitChanged(installer, { { QStringLiteral("LastError"), QStringLiteral("boom") } }));
         QVERIFY(emitChanged(QStringLiteral("de.pengutronix.rauc.installer"),
-            {{QStringLiteral("Operation"), QStringLiteral("installing")}, {QStringLiteral("Other"), 1}}));
+            { { QStringLiteral("Operation"), QStringLiteral("installing") }, { QStringLiteral("Other"), 1 } }));
         QVERIFY(sync(rauc));
         QCOMPARE(changed.size(), 0);
         QCOMPARE(log.messages(QtWarningMsg, QStringLiteral("tavo.dbus.rauc")).size(), 1);
@@ -215,7 +218,7 @@ private slots:
     {
         Rauc rauc;
         QSignalSpy completed(&rauc, &Rauc::completed);
-        QVERIFY(control(QStringLiteral("EmitCompleted"), {0}));
+        QVERIFY(control(QStringLiteral("EmitCompleted"), { 0 }));
         QVERIFY(completed.wait(waitMs));
         QCOMPARE(completed.constFirst().constFirst().toInt(), 0);
     }
@@ -233,7 +236,7 @@ private slots:
     {
         QFETCH(int, result);
         QFETCH(bool, successful);
-        QVERIFY(control(QStringLiteral("SetSlotStatus"), {QVariant::fromValue(RaucSlotStatusArray{})}));
+        QVERIFY(control(QStringLiteral("SetSlotStatus"), { QVariant::fromValue(RaucSlotStatusArray {}) }));
         Rauc rauc;
         QCOMPARE(rauc.installationSuccessful(result), successful);
     }
@@ -241,7 +244,7 @@ private slots:
     // The construction does not wait for the answer; a late one is logged once its bound passed.
     void lateAnswer()
     {
-        QVERIFY(control(QStringLiteral("SetAnswer"), {3000, false}));
+        QVERIFY(control(QStringLiteral("SetAnswer"), { 3000, false }));
         TestSupport::LogCapture log;
         Rauc rauc(200);
         QSignalSpy answered(&rauc, &Rauc::currentBootnameChanged);

@@ -40,15 +40,15 @@ public:
     std::shared_ptr<Data::Tree::Float64ProcessData> addValue(const Data::Tree::PurePath &path,
         Data::Tree::ParamClass::Id valueClass, Data::Tree::UnitType::Id unit);
     // Sets a Float64 data point of the tree directly.
-    static void setValue(const std::shared_ptr<Data::Tree::Node> &node,
-        Data::Tree::ParamClass::Id valueClass, std::optional<double> value);
-    static std::optional<double> value(
-        const std::shared_ptr<Data::Tree::Node> &node, Data::Tree::ParamClass::Id valueClass);
+    static void setValue(const std::shared_ptr<Data::Tree::Node> &node, Data::Tree::ParamClass::Id valueClass,
+        std::optional<double> value);
+    static std::optional<double> value(const std::shared_ptr<Data::Tree::Node> &node,
+        Data::Tree::ParamClass::Id valueClass);
 
 private:
     // Declared first: the data points of the tree refer to these classes.
     std::vector<std::unique_ptr<Data::Tree::Float64ParamClass>> m_classes;
-    TestSupport::UnitTree m_tree{TestSupport::UnitTree::Unloaded{}};
+    TestSupport::UnitTree m_tree { TestSupport::UnitTree::Unloaded {} };
 };
 
 } // namespace HeatxTest

@@ -45,11 +45,11 @@ void BenchHeatExchanger::coilCountWrite()
     HeatxTree tree;
     QVERIFY(tree.isValid());
     makeDryCoolers(tree);
-    const auto count = tree.node(Paths::heatExchangerCoils())
-                           ->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount);
+    const auto count = tree.node(Paths::heatExchangerCoils())->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount);
     count->setContent(1);
     HeatX::HeatExchanger heatExchanger(tree.heatExchangerNode());
-    QBENCHMARK {
+    QBENCHMARK
+    {
         count->setContent(5);
         count->setContent(1);
     }
@@ -61,12 +61,11 @@ void BenchHeatExchanger::process()
     HeatxTree tree;
     QVERIFY(tree.isValid());
     makeDryCoolers(tree);
-    tree.node(Paths::heatExchangerCoils())
-        ->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount)
-        ->setContent(5);
+    tree.node(Paths::heatExchangerCoils())->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount)->setContent(5);
     HeatX::HeatExchanger heatExchanger(tree.heatExchangerNode());
     QCOMPARE(heatExchanger.coils().size(), std::size_t(5));
-    QBENCHMARK {
+    QBENCHMARK
+    {
         heatExchanger.process();
     }
 }

@@ -40,7 +40,7 @@ constexpr int schemaUnit = 0;
 // The inlet meter on digital input 0.
 struct Rig
 {
-    TestSupport::UnitTree tree{TestSupport::UnitTree::Unloaded{}};
+    TestSupport::UnitTree tree { TestSupport::UnitTree::Unloaded {} };
     std::shared_ptr<Data::Tree::Node> meterNode;
     std::shared_ptr<Data::Tree::Node> input;
     std::shared_ptr<Float64ProcessData> flow;
@@ -55,18 +55,16 @@ struct Rig
         meterNode = tree.node(Paths::heatExchangerBasinInletWaterMeter());
         input = tree.node(Paths::envDevicesIocDigitalInput(0));
         flow = meterNode->dataPoint<Float64ProcessData>(ParamClass::BasinInletCurWaterFlowPv);
-        consumption = meterNode->dataPoint<Float64ProcessData>(
-            ParamClass::BasinInletWaterMeterConsumptionAbs);
+        consumption = meterNode->dataPoint<Float64ProcessData>(ParamClass::BasinInletWaterMeterConsumptionAbs);
         return meterNode && input && flow && consumption;
     }
     // The inlet's stored total in litres; none empties the table.
     bool store(std::optional<qint64> litres)
     {
-        const bool stored = litres
-            ? log.exec(QStringLiteral("UPDATE automatic_purge SET "
-                                      "purge_basin_inlet_water_consumption = %1;\n")
-                           .arg(*litres))
-            : log.exec(QStringLiteral("DELETE FROM automatic_purge;\n"));
+        const bool stored = litres ? log.exec(QStringLiteral("UPDATE automatic_purge SET "
+                                                             "purge_basin_inlet_water_consumption = %1;\n")
+                                                  .arg(*litres))
+                                   : log.exec(QStringLiteral("DELETE FROM automatic_purge;\n"));
         purge = std::make_unique<PurgeDataManager>(log.connection(), PurgeData::basinInlet);
         return stored;
     }
@@ -78,26 +76,23 @@ struct Rig
     // Units without a litre factor and rates that the unit's limits would refuse.
     bool widenSchema() const
     {
-        return tree.fixture().exec(QStringLiteral(
-                   "INSERT INTO enum_values (enum_types_id, enum_values_subidx, enum_values_name) "
-                   "SELECT enum_types_id, 5, 'PerBucket' FROM enum_types "
-                   "WHERE enum_types_name = 'BasinWaterMeterImpulseUnit';\n"
-                   "INSERT INTO enum_values (enum_types_id, enum_values_subidx, enum_values_name) "
-                   "SELECT enum_types_id, 0, 'PerNothing' FROM enum_types "
-                   "WHERE enum_types_name = 'BasinWaterMeterImpulseUnit';\n"))
-            && tree.fixture().setFloat64Limits(
-                ParamClass::BasinInletWaterMeterImpulseRate, -10.0, 1000.0);
+        return tree.fixture().exec(
+                   QStringLiteral("INSERT INTO enum_values (enum_types_id, enum_values_subidx, enum_values_name) "
+                                  "SELECT enum_types_id, 5, 'PerBucket' FROM enum_types "
+                                  "WHERE enum_types_name = 'BasinWaterMeterImpulseUnit';\n"
+                                  "INSERT INTO enum_values (enum_types_id, enum_values_subidx, enum_values_name) "
+                                  "SELECT enum_types_id, 0, 'PerNothing' FROM enum_types "
+                                  "WHERE enum_types_name = 'BasinWaterMeterImpulseUnit';\n"))
+            && tree.fixture().setFloat64Limits(ParamClass::BasinInletWaterMeterImpulseRate, -10.0, 1000.0);
     }
     bool setRate(double rate) const
     {
-        return meterNode->dataPoint<Float64Param>(ParamClass::BasinInletWaterMeterImpulseRate)
-                   ->setContent(rate)
+        return meterNode->dataPoint<Float64Param>(ParamClass::BasinInletWaterMeterImpulseRate)->setContent(rate)
             == DataPointError::None;
     }
     bool setUnit(int unit) const
     {
-        return meterNode->dataPoint<EnumParam>(ParamClass::BasinInletWaterMeterImpulseUnit)
-                   ->setContent(unit)
+        return meterNode->dataPoint<EnumParam>(ParamClass::BasinInletWaterMeterImpulseUnit)->setContent(unit)
             == DataPointError::None;
     }
     std::unique_ptr<HeatX::BasinWaterMeter> meter() const
@@ -163,25 +158,20 @@ private slots:
         QTest::newRow("10 Hz at 100 per litre")
             << 10.0 << 100.0 << int(Unit::PerLitre) << keep << keep << QVariant(360.0);
         QTest::newRow("1 Hz at 1 per cubic metre")
-            << 1.0 << 1.0 << int(Unit::PerCubicMetre) << keep << keep
-            << QVariant(999.9999999999995 * 3600);
+            << 1.0 << 1.0 << int(Unit::PerCubicMetre) << keep << keep << QVariant(999.9999999999995 * 3600);
         QTest::newRow("2 Hz at 1 per gallon")
             << 2.0 << 1.0 << int(Unit::PerGallon) << keep << keep << QVariant(2 * 3.785412 * 3600);
-        QTest::newRow("2 Hz at 10 per litre")
-            << 2.0 << 10.0 << int(Unit::PerLitre) << keep << keep << QVariant(720.0);
+        QTest::newRow("2 Hz at 10 per litre") << 2.0 << 10.0 << int(Unit::PerLitre) << keep << keep << QVariant(720.0);
         QTest::newRow("unit without factor") << 2.0 << 1.0 << 5 << keep << keep << QVariant();
         QTest::newRow("unit 0") << 2.0 << 1.0 << 0 << keep << keep << QVariant();
         QTest::newRow("rate zero") << 2.0 << 0.0 << int(Unit::PerLitre) << keep << keep << QVariant();
-        QTest::newRow("rate negative")
-            << 2.0 << -1.0 << int(Unit::PerLitre) << keep << keep << QVariant();
+        QTest::newRow("rate negative") << 2.0 << -1.0 << int(Unit::PerLitre) << keep << keep << QVariant();
         QTest::newRow("frequency not finite")
-            << std::numeric_limits<double>::infinity() << 1.0 << int(Unit::PerLitre) << keep
-            << keep << QVariant();
+            << std::numeric_limits<double>::infinity() << 1.0 << int(Unit::PerLitre) << keep << keep << QVariant();
         QTest::newRow("frequency not in hertz")
             << 2.0 << 1.0 << int(Unit::PerLitre) << int(UnitType::Rpm) << keep << QVariant();
-        QTest::newRow("flow not in litres per hour") << 2.0 << 1.0 << int(Unit::PerLitre) << keep
-                                                     << int(UnitType::CubicMetrePerHour)
-                                                     << QVariant();
+        QTest::newRow("flow not in litres per hour")
+            << 2.0 << 1.0 << int(Unit::PerLitre) << keep << int(UnitType::CubicMetrePerHour) << QVariant();
     }
 
     void flow()
@@ -204,14 +194,11 @@ private slots:
         auto meter = rig.meter();
 
         // Each of the three inputs is followed.
-        QCOMPARE(rig.meterNode->dataPoint<EnumParam>(ParamClass::BasinInletWaterMeterImpulseUnit)
-                     ->setContent(unit),
+        QCOMPARE(rig.meterNode->dataPoint<EnumParam>(ParamClass::BasinInletWaterMeterImpulseUnit)->setContent(unit),
             DataPointError::None);
-        QCOMPARE(rig.meterNode->dataPoint<Float64Param>(ParamClass::BasinInletWaterMeterImpulseRate)
-                     ->setContent(rate),
+        QCOMPARE(rig.meterNode->dataPoint<Float64Param>(ParamClass::BasinInletWaterMeterImpulseRate)->setContent(rate),
             DataPointError::None);
-        rig.input->dataPoint<Float64ProcessData>(ParamClass::DigitalInputImpulseFreq)
-            ->setContent(frequency);
+        rig.input->dataPoint<Float64ProcessData>(ParamClass::DigitalInputImpulseFreq)->setContent(frequency);
 
         if (expected.isNull()) {
             QCOMPARE(rig.flow->content(), std::nullopt);
@@ -225,8 +212,7 @@ private slots:
     {
         Rig rig;
         QVERIFY(rig.load());
-        rig.meterNode->dataPoint<Float64Param>(ParamClass::BasinInletWaterMeterImpulseRate)
-            ->setContent(10.0);
+        rig.meterNode->dataPoint<Float64Param>(ParamClass::BasinInletWaterMeterImpulseRate)->setContent(10.0);
         rig.meterNode->dataPoint<EnumParam>(ParamClass::BasinInletWaterMeterImpulseUnit)
             ->setContent(int(Unit::PerLitre));
         rig.input->dataPoint<Float64ProcessData>(ParamClass::DigitalInputImpulseFreq)->setContent(2.0);
@@ -284,8 +270,7 @@ private slots:
         QVERIFY(rig.load());
         Rig::setCounter(rig.input, 100);
         QVERIFY(rig.select(rig.input));
-        const auto counter
-            = rig.input->dataPoint<Int64ProcessData>(ParamClass::DigitalInputImpulseCounter);
+        const auto counter = rig.input->dataPoint<Int64ProcessData>(ParamClass::DigitalInputImpulseCounter);
 
         // Connected before the meter, so it sees each reading before the meter takes it as the
         // new baseline.
@@ -304,8 +289,7 @@ private slots:
         Rig::setCounter(rig.input, 20);
         Rig::setCounter(rig.input, std::nullopt);
         Rig::setCounter(rig.input, 25);
-        const std::vector<std::optional<long long>> expected{
-            30, 4870, std::nullopt, 8, std::nullopt, std::nullopt};
+        const std::vector<std::optional<long long>> expected { 30, 4870, std::nullopt, 8, std::nullopt, std::nullopt };
         QCOMPARE(deltas, expected);
         QCOMPARE(meter->lastImpulseCounter(), std::optional<long long>(25));
     }
@@ -324,37 +308,30 @@ private slots:
         const QVariant empty;
         const QVariant stored(12500);
         const auto litre = int(Unit::PerLitre);
-        QTest::newRow("30 impulses")
-            << QVariantList{100, 130} << litre << 10.0 << stored << QVariant(12.503)
-            << 12.503 * 999.9999999999995
-            << "updateBasinWaterMeterConsumptionAbs: adding 30 impulses with rating 0.1 per "
-               "impulse give 0.003 + 12.5 = std::optional(12.503)";
+        QTest::newRow("30 impulses") << QVariantList { 100, 130 } << litre << 10.0 << stored << QVariant(12.503)
+                                     << 12.503 * 999.9999999999995
+                                     << "updateBasinWaterMeterConsumptionAbs: adding 30 impulses with rating 0.1 per "
+                                        "impulse give 0.003 + 12.5 = std::optional(12.503)";
         // Below a litre the manager keeps its total.
         QTest::newRow("counter went backwards")
-            << QVariantList{5000, 12, 20} << litre << 10.0 << stored << QVariant(12.5008)
-            << 12500.0 << "Invalid delta counter value: 12 - 5000 = -4988";
-        QTest::newRow("equal readings") << QVariantList{100, 100} << litre << 10.0 << stored
-                                        << QVariant(12.5) << 12500.0 << QString();
-        QTest::newRow("first reading after start")
-            << QVariantList{empty, 100, 1100} << litre << 1.0 << stored << QVariant(13.5)
-            << 13500.0 << "Invalid old counter value.";
-        QTest::newRow("unit 5") << QVariantList{100, 130} << 5 << 10.0 << stored << QVariant(12.5)
-                                << 12500.0
+            << QVariantList { 5000, 12, 20 } << litre << 10.0 << stored << QVariant(12.5008) << 12500.0
+            << "Invalid delta counter value: 12 - 5000 = -4988";
+        QTest::newRow("equal readings") << QVariantList { 100, 100 } << litre << 10.0 << stored << QVariant(12.5)
+                                        << 12500.0 << QString();
+        QTest::newRow("first reading after start") << QVariantList { empty, 100, 1100 } << litre << 1.0 << stored
+                                                   << QVariant(13.5) << 13500.0 << "Invalid old counter value.";
+        QTest::newRow("unit 5") << QVariantList { 100, 130 } << 5 << 10.0 << stored << QVariant(12.5) << 12500.0
                                 << "updateBasinWaterMeterConsumptionAbs: failed to calculate "
                                    "litre per impulse!";
-        QTest::newRow("unit 0") << QVariantList{100, 130} << 0 << 10.0 << stored << QVariant(12.5)
-                                << 12500.0
+        QTest::newRow("unit 0") << QVariantList { 100, 130 } << 0 << 10.0 << stored << QVariant(12.5) << 12500.0
                                 << "updateBasinWaterMeterConsumptionAbs: failed to calculate "
                                    "litre per impulse!";
-        QTest::newRow("rate zero")
-            << QVariantList{100, 130} << litre << 0.0 << stored << QVariant(12.5) << 12500.0
-            << "updateBasinWaterMeterConsumptionAbs: invalid impulse rate!";
-        QTest::newRow("rate negative")
-            << QVariantList{100, 130} << litre << -10.0 << stored << QVariant(12.5) << 12500.0
-            << "updateBasinWaterMeterConsumptionAbs: invalid impulse rate!";
-        QTest::newRow("no stored total")
-            << QVariantList{100, 130} << litre << 10.0 << empty << empty << qQNaN()
-            << "updateBasinWaterMeterConsumptionAbs: invalid water consumption!";
+        QTest::newRow("rate zero") << QVariantList { 100, 130 } << litre << 0.0 << stored << QVariant(12.5) << 12500.0
+                                   << "updateBasinWaterMeterConsumptionAbs: invalid impulse rate!";
+        QTest::newRow("rate negative") << QVariantList { 100, 130 } << litre << -10.0 << stored << QVariant(12.5)
+                                       << 12500.0 << "updateBasinWaterMeterConsumptionAbs: invalid impulse rate!";
+        QTest::newRow("no stored total") << QVariantList { 100, 130 } << litre << 10.0 << empty << empty << qQNaN()
+                                         << "updateBasinWaterMeterConsumptionAbs: invalid water consumption!";
     }
 
     void booking()
@@ -371,8 +348,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.widenSchema());
         QVERIFY(rig.load());
-        QVERIFY(rig.store(storedLitres.isNull() ? std::nullopt
-                                                : std::optional<qint64>(storedLitres.toLongLong())));
+        QVERIFY(rig.store(storedLitres.isNull() ? std::nullopt : std::optional<qint64>(storedLitres.toLongLong())));
         QVERIFY(rig.setRate(rate));
         QVERIFY(rig.setUnit(unit));
         QVERIFY(rig.select(rig.input));
@@ -416,8 +392,7 @@ private slots:
 
         QTest::newRow("litre to cubic metre")
             << 1.0 << 1.0 << int(Unit::PerCubicMetre) << 5 << 12.505 << 2 * 999.9999999999995 * 3600;
-        QTest::newRow("rate 10 to 20")
-            << 10.0 << 20.0 << int(Unit::PerLitre) << 10 << 12.501 << 2 / 20.0 * 3600;
+        QTest::newRow("rate 10 to 20") << 10.0 << 20.0 << int(Unit::PerLitre) << 10 << 12.501 << 2 / 20.0 * 3600;
     }
 
     void pendingImpulsesAtAChange()
@@ -439,8 +414,7 @@ private slots:
         rig.input->dataPoint<Float64ProcessData>(ParamClass::DigitalInputImpulseFreq)->setContent(2.0);
         auto meter = rig.meter();
 
-        const auto counter =
-            rig.input->dataPoint<Int64ProcessData>(ParamClass::DigitalInputImpulseCounter);
+        const auto counter = rig.input->dataPoint<Int64ProcessData>(ParamClass::DigitalInputImpulseCounter);
         counter->blockSignals(true);
         Rig::setCounter(rig.input, 100 + pending);
         counter->blockSignals(false);
@@ -467,8 +441,7 @@ private slots:
 
         LogCapture log;
         meter->onBasinWaterMeterImpulseUnitChanged(int(Unit::PerLitre), std::nullopt);
-        QVERIFY(log.contains(
-            QStringLiteral("onBasinWaterMeterImpulseUnitChanged: failed to read impulse unit!")));
+        QVERIFY(log.contains(QStringLiteral("onBasinWaterMeterImpulseUnitChanged: failed to read impulse unit!")));
         QCOMPARE(rig.consumption->content(), std::optional<double>(12.5));
     }
 
@@ -490,8 +463,7 @@ private slots:
             ioc.setInputRegister(17, count);
         };
         setCount(100);
-        Env::Dev::IoController controller(rig.tree.node(Paths::envDevicesIoc()), nullptr, nullptr,
-            ioc.portName());
+        Env::Dev::IoController controller(rig.tree.node(Paths::envDevicesIoc()), nullptr, nullptr, ioc.portName());
         const auto counter = rig.input->dataPoint<Int64ProcessData>(ParamClass::DigitalInputImpulseCounter);
         // The server's 100 ms step hands the read registers to the inputs.
         const auto reads = [&](long long expected) {
@@ -520,14 +492,14 @@ private slots:
         Rig::setCounter(rig.input, 0);
         auto meter = rig.meter();
         Rig::setCounter(rig.input, 150);
-        QCOMPARE(rig.log.value(QStringLiteral(
-                     "SELECT purge_basin_inlet_water_consumption FROM automatic_purge")).toLongLong(),
+        QCOMPARE(rig.log.value(QStringLiteral("SELECT purge_basin_inlet_water_consumption FROM automatic_purge"))
+                     .toLongLong(),
             12650);
         Rig::setCounter(rig.input, 160);
         meter.reset();
         rig.purge.reset();
-        QCOMPARE(rig.log.value(QStringLiteral(
-                     "SELECT purge_basin_inlet_water_consumption FROM automatic_purge")).toLongLong(),
+        QCOMPARE(rig.log.value(QStringLiteral("SELECT purge_basin_inlet_water_consumption FROM automatic_purge"))
+                     .toLongLong(),
             12660);
 
         rig.purge = std::make_unique<PurgeDataManager>(rig.log.connection(), PurgeData::basinInlet);

@@ -45,7 +45,7 @@ void TestFanPositioner::ordering()
     const FanPosition a(rowA, columnA);
     const FanPosition b(rowB, columnB);
     QCOMPARE(a < b, order < 0);
-    QCOMPARE(b < a, order > 0);
+    QCOMPARE(b<a, order> 0);
     QCOMPARE(a > b, order > 0);
     QCOMPARE(a <= b, order <= 0);
     QCOMPARE(a >= b, order >= 0);

@@ -31,12 +31,10 @@ namespace Paths = Data::Tree::Paths;
 namespace {
 
 // Enum parameters without default, so that the type and refrigerant can start empty.
-const QString noEnumDefaults = QStringLiteral(
-    "UPDATE param_enum_classes SET param_enum_classes_default = NULL "
-    "WHERE param_classes_id IN (163, 164);\n");
+const QString noEnumDefaults = QStringLiteral("UPDATE param_enum_classes SET param_enum_classes_default = NULL "
+                                              "WHERE param_classes_id IN (163, 164);\n");
 
-std::shared_ptr<Data::Tree::EnumParam> enumParam(
-    const std::shared_ptr<Data::Tree::Node> &node, ParamClass::Id id)
+std::shared_ptr<Data::Tree::EnumParam> enumParam(const std::shared_ptr<Data::Tree::Node> &node, ParamClass::Id id)
 {
     return node->dataPoint<Data::Tree::EnumParam>(id);
 }
@@ -63,11 +61,11 @@ std::vector<NodeKey> keys(std::initializer_list<NodeClass::Id> ids)
     return result;
 }
 
-const std::vector<NodeKey> dryCoolerKeys = keys({NodeClass::InletTemp, NodeClass::OutletTemp,
-    NodeClass::BrinePress, NodeClass::HrcAdvancedControlTemp, NodeClass::SpreadInletTempOutletTemp,
-    NodeClass::SpreadOutletTempAmbientTemp, NodeClass::SpreadInletTempHrcAdvancedControlTemp});
-const std::vector<NodeKey> condenserKeys =
-    keys({NodeClass::RefrigPress, NodeClass::RefrigTemp, NodeClass::SpreadRefrigTempAmbientTemp});
+const std::vector<NodeKey> dryCoolerKeys = keys({ NodeClass::InletTemp, NodeClass::OutletTemp, NodeClass::BrinePress,
+    NodeClass::HrcAdvancedControlTemp, NodeClass::SpreadInletTempOutletTemp, NodeClass::SpreadOutletTempAmbientTemp,
+    NodeClass::SpreadInletTempHrcAdvancedControlTemp });
+const std::vector<NodeKey> condenserKeys
+    = keys({ NodeClass::RefrigPress, NodeClass::RefrigTemp, NodeClass::SpreadRefrigTempAmbientTemp });
 
 int countMessages(const TestSupport::LogCapture &log, QtMsgType type, const QString &fragment)
 {
@@ -78,8 +76,6 @@ int countMessages(const TestSupport::LogCapture &log, QtMsgType type, const QStr
 }
 
 } // namespace
-
-
 
 class TestHeatExchanger : public QObject
 {
@@ -121,15 +117,14 @@ void TestHeatExchanger::coilsFollowCount()
     HeatxTree::setValue(sensor, ParamClass::TempValue, 30.0);
     const auto coil1 = tree.node(Paths::heatExchangerCoilsCoil(1));
     enumParam(coil1, ParamClass::HeatExchanger)->setContent(Data::Enum::HeatExchanger::DryCooler);
-    QVERIFY(TestSupport::UnitTree::select(tree.node(Paths::heatExchangerCoilsCoilInletTemp(1)),
-        ParamClass::TempSrc, sensor));
+    QVERIFY(TestSupport::UnitTree::select(tree.node(Paths::heatExchangerCoilsCoilInletTemp(1)), ParamClass::TempSrc,
+        sensor));
 
     HeatX::HeatExchanger heatExchanger(tree.heatExchangerNode());
     QCOMPARE(heatExchanger.coils().size(), std::size_t(2));
     QCOMPARE(heatExchanger.coils()[0]->nodeSubidx(), 0);
     QCOMPARE(heatExchanger.coils()[1]->nodeSubidx(), 1);
-    QCOMPARE(HeatxTree::value(tree.node(Paths::heatExchangerCoilsCoilInletTemp(1)),
-                 ParamClass::TempValue),
+    QCOMPARE(HeatxTree::value(tree.node(Paths::heatExchangerCoilsCoilInletTemp(1)), ParamClass::TempValue),
         std::optional<double>(30.0));
 
     QVERIFY(!coilsNode->findChild(NodeKey(NodeClass::Coil, 2)));
@@ -140,11 +135,10 @@ void TestHeatExchanger::coilsFollowCount()
         QList<int> builtOrder;
         for (const auto &message : log.messages(QtDebugMsg, QStringLiteral("tavo.heatx.Coil"))) {
             const int index = message.text.section(QLatin1Char(' '), 1, 1).toInt();
-            if (message.text.endsWith(QStringLiteral("added"))
-                && (builtOrder.isEmpty() || builtOrder.last() != index))
+            if (message.text.endsWith(QStringLiteral("added")) && (builtOrder.isEmpty() || builtOrder.last() != index))
                 builtOrder << index;
         }
-        QCOMPARE(builtOrder, (QList<int>{0, 1, 2}));
+        QCOMPARE(builtOrder, (QList<int> { 0, 1, 2 }));
     }
     QCOMPARE(heatExchanger.coils().size(), std::size_t(3));
     for (int i = 0; i < 3; ++i)
@@ -155,8 +149,7 @@ void TestHeatExchanger::coilsFollowCount()
     QCOMPARE(heatExchanger.coils().size(), std::size_t(1));
     QVERIFY(coilsNode->findChild(NodeKey(NodeClass::Coil, 1)));
     QVERIFY(coilsNode->findChild(NodeKey(NodeClass::Coil, 2)));
-    QCOMPARE(HeatxTree::value(tree.node(Paths::heatExchangerCoilsCoilInletTemp(1)),
-                 ParamClass::TempValue),
+    QCOMPARE(HeatxTree::value(tree.node(Paths::heatExchangerCoilsCoilInletTemp(1)), ParamClass::TempValue),
         std::nullopt);
 
     // An empty count keeps the coils.
@@ -184,8 +177,8 @@ void TestHeatExchanger::countOutsideRange()
     HeatxTree tree;
     QVERIFY(tree.isValid());
     HeatX::HeatExchanger heatExchanger(tree.heatExchangerNode());
-    const auto countParam = tree.node(Paths::heatExchangerCoils())
-                                ->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount);
+    const auto countParam
+        = tree.node(Paths::heatExchangerCoils())->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount);
     TestSupport::LogCapture log;
     // Beyond the schema's limit, as a faulty store or another writer might deliver it.
     emit countParam->contentChanged(count, 1);
@@ -201,8 +194,7 @@ void TestHeatExchanger::unitWideMeasurementsWithoutCoils()
 {
     HeatxTree tree;
     QVERIFY(tree.isValid());
-    const auto count = tree.node(Paths::heatExchangerCoils())
-                           ->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount);
+    const auto count = tree.node(Paths::heatExchangerCoils())->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount);
     QCOMPARE(count->setContent(0), Data::Tree::DataPointError::None);
     HeatX::HeatExchanger heatExchanger(tree.heatExchangerNode());
     QVERIFY(heatExchanger.coils().empty());
@@ -210,8 +202,7 @@ void TestHeatExchanger::unitWideMeasurementsWithoutCoils()
     QVERIFY(tree.node(Paths::heatExchangerAmbientTemp())->findDataPoint(ParamClass::TempSrc));
     QVERIFY(tree.node(Paths::heatExchangerAmbientHumidity())->findDataPoint(ParamClass::HumidityValue));
     QVERIFY(tree.node(Paths::heatExchangerWetBulbTemp())->findDataPoint(ParamClass::TempValue));
-    QVERIFY(tree.node(Paths::heatExchangerBasinConductivity())
-                ->findDataPoint(ParamClass::ConductivityValue));
+    QVERIFY(tree.node(Paths::heatExchangerBasinConductivity())->findDataPoint(ParamClass::ConductivityValue));
 }
 
 void TestHeatExchanger::processAllocatesNothing()
@@ -256,11 +247,12 @@ void TestHeatExchanger::typeChangeExchangesMeasurements()
     const auto pressSensor = tree.node(Paths::envSensorsPressSensor(0));
     HeatxTree::setValue(tempSensor, ParamClass::TempValue, 30.0);
     HeatxTree::setValue(pressSensor, ParamClass::PressValue, 2.0);
-    const std::vector<std::pair<Data::Tree::PurePath, ParamClass::Id>> linked{
-        {Paths::heatExchangerCoilsCoilInletTemp(0), ParamClass::TempValue},
-        {Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempValue},
-        {Paths::heatExchangerCoilsCoilHrcAdvancedControlTemp(0), ParamClass::TempValue},
-        {Paths::heatExchangerCoilsCoilBrinePress(0), ParamClass::PressValue}};
+    const std::vector<std::pair<Data::Tree::PurePath, ParamClass::Id>> linked {
+        { Paths::heatExchangerCoilsCoilInletTemp(0), ParamClass::TempValue },
+        { Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempValue },
+        { Paths::heatExchangerCoilsCoilHrcAdvancedControlTemp(0), ParamClass::TempValue },
+        { Paths::heatExchangerCoilsCoilBrinePress(0), ParamClass::PressValue }
+    };
     for (const auto &[path, valueClass] : linked) {
         QVERIFY(TestSupport::UnitTree::select(tree.node(path),
             valueClass == ParamClass::TempValue ? ParamClass::TempSrc : ParamClass::PressSrc,
@@ -344,16 +336,12 @@ void TestHeatExchanger::mediumDimension_data()
     const std::optional<int> none;
     QTest::newRow("both empty") << none << none << int(Dimension::Pressure);
     QTest::newRow("condenser, R134a") << std::optional<int>(HeatExchanger::Condenser)
-                                      << std::optional<int>(Refrigerant::R134a)
-                                      << int(Dimension::Temperature);
+                                      << std::optional<int>(Refrigerant::R134a) << int(Dimension::Temperature);
     QTest::newRow("condenser, unknown") << std::optional<int>(HeatExchanger::Condenser)
-                                        << std::optional<int>(Refrigerant::Unknown)
-                                        << int(Dimension::Pressure);
-    QTest::newRow("empty type, R32") << none << std::optional<int>(Refrigerant::R32)
-                                     << int(Dimension::Temperature);
+                                        << std::optional<int>(Refrigerant::Unknown) << int(Dimension::Pressure);
+    QTest::newRow("empty type, R32") << none << std::optional<int>(Refrigerant::R32) << int(Dimension::Temperature);
     QTest::newRow("dry cooler, unknown") << std::optional<int>(HeatExchanger::DryCooler)
-                                         << std::optional<int>(Refrigerant::Unknown)
-                                         << int(Dimension::Temperature);
+                                         << std::optional<int>(Refrigerant::Unknown) << int(Dimension::Temperature);
     QTest::newRow("dry cooler, empty") << std::optional<int>(HeatExchanger::DryCooler) << none
                                        << int(Dimension::Temperature);
 }
@@ -408,8 +396,8 @@ void TestHeatExchanger::mediumDimensionBeforeExchange()
     // When the medium dimension changes, the coil still holds the dry cooler's measurements.
     std::optional<std::size_t> countAtChange;
     const auto dimension = node->dataPoint<Data::Tree::EnumProcessData>(ParamClass::MediumDimension);
-    const auto observer = connect(dimension.get(), &Data::Tree::EnumProcessData::contentChanged,
-        this, [&] { countAtChange = coil.measurements().size(); });
+    const auto observer = connect(dimension.get(), &Data::Tree::EnumProcessData::contentChanged, this,
+        [&] { countAtChange = coil.measurements().size(); });
     type->setContent(Data::Enum::HeatExchanger::Condenser);
     disconnect(observer);
     QCOMPARE(::mediumDimension(node), std::optional<int>(Data::Enum::MediumDimension::Pressure));

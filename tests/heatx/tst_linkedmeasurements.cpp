@@ -42,18 +42,18 @@ KindInfo info(Kind kind)
 {
     switch (kind) {
     case Kind::Temp:
-        return {ParamClass::TempSrc, ParamClass::TempValue, &Paths::envSensorsTempSensor,
-            Paths::heatExchangerAmbientTemp()};
+        return { ParamClass::TempSrc, ParamClass::TempValue, &Paths::envSensorsTempSensor,
+            Paths::heatExchangerAmbientTemp() };
     case Kind::Press:
-        return {ParamClass::PressSrc, ParamClass::PressValue, &Paths::envSensorsPressSensor,
-            Paths::heatExchangerCoilsCoilRefrigPress(0)};
+        return { ParamClass::PressSrc, ParamClass::PressValue, &Paths::envSensorsPressSensor,
+            Paths::heatExchangerCoilsCoilRefrigPress(0) };
     case Kind::Humidity:
-        return {ParamClass::HumiditySrc, ParamClass::HumidityValue, &Paths::envSensorsHumiditySensor,
-            Paths::heatExchangerAmbientHumidity()};
+        return { ParamClass::HumiditySrc, ParamClass::HumidityValue, &Paths::envSensorsHumiditySensor,
+            Paths::heatExchangerAmbientHumidity() };
     case Kind::Conductivity:
     default:
-        return {ParamClass::ConductivitySrc, ParamClass::ConductivityValue,
-            &Paths::envSensorsConductivitySensor, Paths::heatExchangerBasinConductivity()};
+        return { ParamClass::ConductivitySrc, ParamClass::ConductivityValue, &Paths::envSensorsConductivitySensor,
+            Paths::heatExchangerBasinConductivity() };
     }
 }
 
@@ -102,14 +102,10 @@ void TestLinkedMeasurements::conversion_data()
     const double nan = std::numeric_limits<double>::quiet_NaN();
     QTest::newRow("212 F to C") << Kind::Temp << UnitType::DegF << UnitType::DegC << 212.0
                                 << std::optional<double>(100.0);
-    QTest::newRow("20 C to F") << Kind::Temp << UnitType::DegC << UnitType::DegF << 20.0
-                               << std::optional<double>(68.0);
-    QTest::newRow("50 F to F") << Kind::Temp << UnitType::DegF << UnitType::DegF << 50.0
-                               << std::optional<double>(50.0);
-    QTest::newRow("temp source in DeltaDegC") << Kind::Temp << UnitType::DeltaDegC << UnitType::DegC
-                                              << 20.0 << none;
-    QTest::newRow("own temp in Percent") << Kind::Temp << UnitType::DegC << UnitType::Percent << 20.0
-                                         << none;
+    QTest::newRow("20 C to F") << Kind::Temp << UnitType::DegC << UnitType::DegF << 20.0 << std::optional<double>(68.0);
+    QTest::newRow("50 F to F") << Kind::Temp << UnitType::DegF << UnitType::DegF << 50.0 << std::optional<double>(50.0);
+    QTest::newRow("temp source in DeltaDegC") << Kind::Temp << UnitType::DeltaDegC << UnitType::DegC << 20.0 << none;
+    QTest::newRow("own temp in Percent") << Kind::Temp << UnitType::DegC << UnitType::Percent << 20.0 << none;
     QTest::newRow("temp NaN") << Kind::Temp << UnitType::DegC << UnitType::DegC << nan << none;
     QTest::newRow("temp infinite") << Kind::Temp << UnitType::DegC << UnitType::DegC
                                    << std::numeric_limits<double>::infinity() << none;
@@ -117,17 +113,14 @@ void TestLinkedMeasurements::conversion_data()
                                      << std::optional<double>(6.8947573);
     QTest::newRow("1 bar to psig") << Kind::Press << UnitType::Bar << UnitType::Psig << 1.0
                                    << std::optional<double>(14.503773758649924);
-    QTest::newRow("press source in DegC") << Kind::Press << UnitType::DegC << UnitType::Bar << 1.0
-                                          << none;
-    QTest::newRow("humidity in Percent") << Kind::Humidity << UnitType::Percent << UnitType::Percent
-                                         << 40.0 << std::optional<double>(40.0);
-    QTest::newRow("humidity in Factor") << Kind::Humidity << UnitType::Factor << UnitType::Percent
-                                        << 0.4 << none;
+    QTest::newRow("press source in DegC") << Kind::Press << UnitType::DegC << UnitType::Bar << 1.0 << none;
+    QTest::newRow("humidity in Percent") << Kind::Humidity << UnitType::Percent << UnitType::Percent << 40.0
+                                         << std::optional<double>(40.0);
+    QTest::newRow("humidity in Factor") << Kind::Humidity << UnitType::Factor << UnitType::Percent << 0.4 << none;
     QTest::newRow("conductivity") << Kind::Conductivity << UnitType::MicroSiemensPerCentiMetre
-                                  << UnitType::MicroSiemensPerCentiMetre << 1200.0
-                                  << std::optional<double>(1200.0);
-    QTest::newRow("conductivity in Count") << Kind::Conductivity << UnitType::Count
-                                           << UnitType::MicroSiemensPerCentiMetre << 1200.0 << none;
+                                  << UnitType::MicroSiemensPerCentiMetre << 1200.0 << std::optional<double>(1200.0);
+    QTest::newRow("conductivity in Count")
+        << Kind::Conductivity << UnitType::Count << UnitType::MicroSiemensPerCentiMetre << 1200.0 << none;
 }
 
 void TestLinkedMeasurements::conversion()
@@ -139,7 +132,7 @@ void TestLinkedMeasurements::conversion()
     QFETCH(std::optional<double>, expected);
 
     const KindInfo kindInfo = info(kind);
-    HeatxTree tree({{kindInfo.valueClass, ownUnit}});
+    HeatxTree tree({ { kindInfo.valueClass, ownUnit } });
     QVERIFY(tree.isValid());
     const auto sensor = tree.node(kindInfo.sensor(0));
     const auto sourceValue = tree.addValue(kindInfo.sensor(0), kindInfo.valueClass, sourceUnit);
@@ -218,8 +211,8 @@ void TestLinkedMeasurements::measurementTree()
     HeatX::LinkedTemp temp(node);
     const auto own = node->dataPoint<Data::Tree::Float64ProcessData>(ParamClass::TempValue);
     int changes = 0;
-    const auto counter = connect(own.get(), &Data::Tree::Float64ProcessData::contentChanged, this,
-        [&changes] { ++changes; });
+    const auto counter
+        = connect(own.get(), &Data::Tree::Float64ProcessData::contentChanged, this, [&changes] { ++changes; });
     temp.process();
     disconnect(counter);
     QCOMPARE(changes, 0);

@@ -27,7 +27,7 @@ namespace {
 // A meter on the pad water meter node, counting digital input 0 at 10 impulses per litre.
 struct PadRig
 {
-    TestSupport::UnitTree tree{TestSupport::UnitTree::Unloaded{}};
+    TestSupport::UnitTree tree { TestSupport::UnitTree::Unloaded {} };
     std::shared_ptr<Data::Tree::Node> meterNode;
     std::shared_ptr<Data::Tree::Node> input;
     std::shared_ptr<Float64Param> rate;
@@ -37,12 +37,11 @@ struct PadRig
     // Units without a litre factor and rates that the unit's limits would refuse.
     bool load()
     {
-        if (!tree.fixture().exec(QStringLiteral(
-                "INSERT INTO enum_values (enum_types_id, enum_values_subidx, enum_values_name) "
-                "SELECT enum_types_id, 5, 'PerBucket' FROM enum_types "
-                "WHERE enum_types_name = 'PadWaterMeterImpulseUnit';\n"))
-            || !tree.fixture().setFloat64Limits(ParamClass::PadWaterMeterImpulseRate, -10.0, 1000.0)
-            || !tree.load())
+        if (!tree.fixture().exec(
+                QStringLiteral("INSERT INTO enum_values (enum_types_id, enum_values_subidx, enum_values_name) "
+                               "SELECT enum_types_id, 5, 'PerBucket' FROM enum_types "
+                               "WHERE enum_types_name = 'PadWaterMeterImpulseUnit';\n"))
+            || !tree.fixture().setFloat64Limits(ParamClass::PadWaterMeterImpulseRate, -10.0, 1000.0) || !tree.load())
             return false;
         meterNode = tree.node(Paths::heatExchangerPadWaterMeter());
         input = tree.node(Paths::envDevicesIocDigitalInput(0));
@@ -55,8 +54,8 @@ struct PadRig
     }
     std::unique_ptr<PadBasicWaterMeter> meter() const
     {
-        return std::make_unique<PadBasicWaterMeter>(meterNode,
-            meterNode->dataPoint<NodeParam>(ParamClass::ImpulseSrc), rate, unit);
+        return std::make_unique<PadBasicWaterMeter>(meterNode, meterNode->dataPoint<NodeParam>(ParamClass::ImpulseSrc),
+            rate, unit);
     }
     bool setRate(double value) const { return rate->setContent(value) == DataPointError::None; }
     bool setUnit(int value) const { return unit->setContent(value) == DataPointError::None; }
@@ -130,7 +129,7 @@ private slots:
         QCOMPARE(changes.size(), 2);
 
         // Rates that give no litres per impulse.
-        for (double rate : {0.0, -5.0}) {
+        for (double rate : { 0.0, -5.0 }) {
             QVERIFY(rig.setRate(rate));
             QCOMPARE(meter->waterConsumption(), std::nullopt);
         }

@@ -47,33 +47,29 @@ struct Rig
     bool setUp(std::optional<int> storedLitres, bool splitWetting, double rate = 10.0)
     {
         Data::Hydropad::PadServiceWriteMarkers::reset();
-        const QString script = storedLitres
-            ? QStringLiteral("UPDATE hydropad_service_intervals SET "
-                             "hydropad_service_intervals_water_consumption = %1;\n")
-                  .arg(*storedLitres)
-            : QStringLiteral("DELETE FROM hydropad_service_intervals;\n");
+        const QString script = storedLitres ? QStringLiteral("UPDATE hydropad_service_intervals SET "
+                                                             "hydropad_service_intervals_water_consumption = %1;\n")
+                                                  .arg(*storedLitres)
+                                            : QStringLiteral("DELETE FROM hydropad_service_intervals;\n");
         if (!log.exec(script))
             return false;
         manager = std::make_unique<PadServiceIntervalManager>(log.connection());
         padNode = tree.node(Paths::heatExchangerPadWaterMeter());
         for (int i = 0; i < 2; ++i) {
-            sectionNodes[i] = tree.node(
-                Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSectionPadWaterMeter(i));
+            sectionNodes[i] = tree.node(Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSectionPadWaterMeter(i));
             inputs[i] = tree.node(Paths::envDevicesIocDigitalInput(i));
             setCounter(i, 0);
         }
-        split = tree.node(Paths::hydroPadFeaturesPadSplitWetting())
-                    ->dataPoint<BoolParam>(ParamClass::PadSplitWettingOn);
+        split
+            = tree.node(Paths::hydroPadFeaturesPadSplitWetting())->dataPoint<BoolParam>(ParamClass::PadSplitWettingOn);
         consumption = padNode->dataPoint<Float64ProcessData>(ParamClass::PadWaterMeterConsumptionAbs);
         return split && consumption && setSplit(splitWetting)
             && TestSupport::UnitTree::select(padNode->dataPoint<NodeParam>(ParamClass::ImpulseSrc), inputs[0])
-            && TestSupport::UnitTree::select(
-                sectionNodes[1]->dataPoint<NodeParam>(ParamClass::ImpulseSrc), inputs[1])
+            && TestSupport::UnitTree::select(sectionNodes[1]->dataPoint<NodeParam>(ParamClass::ImpulseSrc), inputs[1])
             && padNode->dataPoint<Float64Param>(ParamClass::PadWaterMeterImpulseRate)->setContent(rate)
-                == DataPointError::None
-            && padNode->dataPoint<EnumParam>(ParamClass::PadWaterMeterImpulseUnit)
-                    ->setContent(int(Unit::PerLitre))
-                == DataPointError::None;
+            == DataPointError::None
+            && padNode->dataPoint<EnumParam>(ParamClass::PadWaterMeterImpulseUnit)->setContent(int(Unit::PerLitre))
+            == DataPointError::None;
     }
     bool setSplit(bool on) const { return split->setContent(on) == DataPointError::None; }
     void setCounter(int input, std::optional<long long> count) const
@@ -84,10 +80,7 @@ struct Rig
     {
         inputs[input]->dataPoint<Float64ProcessData>(ParamClass::DigitalInputImpulseFreq)->setContent(hertz);
     }
-    std::unique_ptr<PadWaterMeter> meter() const
-    {
-        return std::make_unique<PadWaterMeter>(padNode, manager.get());
-    }
+    std::unique_ptr<PadWaterMeter> meter() const { return std::make_unique<PadWaterMeter>(padNode, manager.get()); }
     std::optional<double> managerLitres() const
     {
         const auto litres = manager->waterConsumption();
@@ -174,7 +167,7 @@ private slots:
         // The meter ends with its flows empty and its final total kept.
         rig.setCounter(0, 120);
         meter.reset();
-        for (const auto &node : {rig.padNode, rig.sectionNodes[0], rig.sectionNodes[1]})
+        for (const auto &node : { rig.padNode, rig.sectionNodes[0], rig.sectionNodes[1] })
             QCOMPARE(Rig::flowOf(node), std::nullopt);
         QCOMPARE(valueOf(rig.consumption->content()), 0.01);
         QCOMPARE(rig.managerLitres(), std::optional<double>(10.0));

@@ -39,8 +39,7 @@ std::optional<double> rounded(const std::optional<double> &value, int decimals)
     return std::round(*value * factor) / factor;
 }
 
-std::shared_ptr<Data::Tree::EnumParam> enumParam(
-    const std::shared_ptr<Data::Tree::Node> &node, ParamClass::Id id)
+std::shared_ptr<Data::Tree::EnumParam> enumParam(const std::shared_ptr<Data::Tree::Node> &node, ParamClass::Id id)
 {
     return node->dataPoint<Data::Tree::EnumParam>(id);
 }
@@ -98,17 +97,14 @@ void TestRefrigTemp::converter_data()
     const std::optional<double> none;
     QTest::newRow("R134a 3.0") << int(Refrigerant::R134a) << 3.0 << std::optional<double>(8.883) << 3;
     QTest::newRow("R134a 0.0 below") << int(Refrigerant::R134a) << 0.0 << none << 3;
-    QTest::newRow("R134a 0.057 at min") << int(Refrigerant::R134a) << 0.057
-                                        << std::optional<double>(-24.94) << 2;
+    QTest::newRow("R134a 0.057 at min") << int(Refrigerant::R134a) << 0.057 << std::optional<double>(-24.94) << 2;
     QTest::newRow("R134a 38.66 above") << int(Refrigerant::R134a) << 38.66 << none << 3;
     QTest::newRow("R744 33.85") << int(Refrigerant::R744) << 33.85 << std::optional<double>(0.024) << 3;
     QTest::newRow("R717 3.29") << int(Refrigerant::R717) << 3.29 << std::optional<double>(0.058) << 3;
     QTest::newRow("R404A 14.0") << int(Refrigerant::R404A) << 14.0 << std::optional<double>(32.33) << 2;
     QTest::newRow("R32 3.0") << int(Refrigerant::R32) << 3.0 << std::optional<double>(-20.374) << 3;
-    QTest::newRow("NaN") << int(Refrigerant::R134a) << std::numeric_limits<double>::quiet_NaN()
-                         << none << 3;
-    QTest::newRow("infinite") << int(Refrigerant::R134a) << std::numeric_limits<double>::infinity()
-                              << none << 3;
+    QTest::newRow("NaN") << int(Refrigerant::R134a) << std::numeric_limits<double>::quiet_NaN() << none << 3;
+    QTest::newRow("infinite") << int(Refrigerant::R134a) << std::numeric_limits<double>::infinity() << none << 3;
 }
 
 void TestRefrigTemp::converter()
@@ -156,16 +152,15 @@ void TestRefrigTemp::onCondenserCoil_data()
     QTest::newRow("58 psig") << condenser << r134a << UnitType::Psig << UnitType::DegC << 58.0
                              << std::optional<double>(15.66) << 2;
     QTest::newRow("0.0 bar") << condenser << r134a << UnitType::Bar << UnitType::DegC << 0.0 << none << 3;
-    QTest::newRow("dry cooler") << std::optional<int>(Data::Enum::HeatExchanger::DryCooler) << r134a
-                                << UnitType::Bar << UnitType::DegC << 3.0 << none << 3;
-    QTest::newRow("empty type is condenser") << std::optional<int>() << r134a << UnitType::Bar
-                                             << UnitType::DegC << 3.0 << std::optional<double>(8.883) << 3;
-    QTest::newRow("empty refrigerant is unknown") << condenser << std::optional<int>() << UnitType::Bar
-                                                  << UnitType::DegC << 3.0 << none << 3;
-    QTest::newRow("pressure in DegC") << condenser << r134a << UnitType::DegC << UnitType::DegC << 3.0
-                                      << none << 3;
-    QTest::newRow("output in DeltaDegC") << condenser << r134a << UnitType::Bar << UnitType::DeltaDegC
-                                         << 3.0 << none << 3;
+    QTest::newRow("dry cooler") << std::optional<int>(Data::Enum::HeatExchanger::DryCooler) << r134a << UnitType::Bar
+                                << UnitType::DegC << 3.0 << none << 3;
+    QTest::newRow("empty type is condenser")
+        << std::optional<int>() << r134a << UnitType::Bar << UnitType::DegC << 3.0 << std::optional<double>(8.883) << 3;
+    QTest::newRow("empty refrigerant is unknown")
+        << condenser << std::optional<int>() << UnitType::Bar << UnitType::DegC << 3.0 << none << 3;
+    QTest::newRow("pressure in DegC") << condenser << r134a << UnitType::DegC << UnitType::DegC << 3.0 << none << 3;
+    QTest::newRow("output in DeltaDegC") << condenser << r134a << UnitType::Bar << UnitType::DeltaDegC << 3.0 << none
+                                         << 3;
     QTest::newRow("NaN pressure") << condenser << r134a << UnitType::Bar << UnitType::DegC
                                   << std::numeric_limits<double>::quiet_NaN() << none << 3;
 }
@@ -180,7 +175,7 @@ void TestRefrigTemp::onCondenserCoil()
     QFETCH(std::optional<double>, expected);
     QFETCH(int, decimals);
 
-    HeatxTree tree({{ParamClass::TempValue, outputUnit}, {ParamClass::PressValue, pressUnit}},
+    HeatxTree tree({ { ParamClass::TempValue, outputUnit }, { ParamClass::PressValue, pressUnit } },
         QStringLiteral("UPDATE param_enum_classes SET param_enum_classes_default = NULL "
                        "WHERE param_classes_id IN (163, 164);\n"));
     QVERIFY(tree.isValid());
@@ -206,15 +201,13 @@ void TestRefrigTemp::selectionConvertsAtOnce_data()
     QTest::addColumn<std::optional<double>>("after");
 
     const int condenser = Data::Enum::HeatExchanger::Condenser;
-    QTest::newRow("R134a to R32") << condenser << int(Refrigerant::R134a) << condenser
-                                  << int(Refrigerant::R32) << std::optional<double>(8.883)
-                                  << std::optional<double>(-20.374);
+    QTest::newRow("R134a to R32") << condenser << int(Refrigerant::R134a) << condenser << int(Refrigerant::R32)
+                                  << std::optional<double>(8.883) << std::optional<double>(-20.374);
     QTest::newRow("dry cooler to condenser")
-        << int(Data::Enum::HeatExchanger::DryCooler) << int(Refrigerant::R134a) << condenser
-        << int(Refrigerant::R134a) << std::optional<double>() << std::optional<double>(8.883);
-    QTest::newRow("R134a to unknown") << condenser << int(Refrigerant::R134a) << condenser
-                                      << int(Refrigerant::Unknown) << std::optional<double>(8.883)
-                                      << std::optional<double>();
+        << int(Data::Enum::HeatExchanger::DryCooler) << int(Refrigerant::R134a) << condenser << int(Refrigerant::R134a)
+        << std::optional<double>() << std::optional<double>(8.883);
+    QTest::newRow("R134a to unknown") << condenser << int(Refrigerant::R134a) << condenser << int(Refrigerant::Unknown)
+                                      << std::optional<double>(8.883) << std::optional<double>();
 }
 
 void TestRefrigTemp::selectionConvertsAtOnce()
@@ -274,19 +267,19 @@ void TestRefrigTemp::inTheModel()
     enumParam(coil, ParamClass::Refrigerant)->setContent(Refrigerant::R134a);
     const auto pressSensor = tree.node(Paths::envSensorsPressSensor(0));
     const auto tempSensor = tree.node(Paths::envSensorsTempSensor(0));
-    QVERIFY(TestSupport::UnitTree::select(tree.node(Paths::heatExchangerCoilsCoilRefrigPress(0)),
-        ParamClass::PressSrc, pressSensor));
-    QVERIFY(TestSupport::UnitTree::select(
-        tree.node(Paths::heatExchangerAmbientTemp()), ParamClass::TempSrc, tempSensor));
+    QVERIFY(TestSupport::UnitTree::select(tree.node(Paths::heatExchangerCoilsCoilRefrigPress(0)), ParamClass::PressSrc,
+        pressSensor));
+    QVERIFY(
+        TestSupport::UnitTree::select(tree.node(Paths::heatExchangerAmbientTemp()), ParamClass::TempSrc, tempSensor));
 
     HeatX::HeatExchanger heatExchanger(tree.heatExchangerNode());
     HeatxTree::setValue(pressSensor, ParamClass::PressValue, 3.0);
     HeatxTree::setValue(tempSensor, ParamClass::TempValue, 20.0);
-    QCOMPARE(rounded(HeatxTree::value(tree.node(Paths::heatExchangerCoilsCoilRefrigTemp(0)),
-                         ParamClass::TempValue), 3),
+    QCOMPARE(rounded(HeatxTree::value(tree.node(Paths::heatExchangerCoilsCoilRefrigTemp(0)), ParamClass::TempValue), 3),
         std::optional<double>(8.883));
     QCOMPARE(rounded(HeatxTree::value(tree.node(Paths::heatExchangerCoilsCoilSpreadRefrigTempAmbientTemp(0)),
-                         ParamClass::RelTempValue), 3),
+                         ParamClass::RelTempValue),
+                 3),
         std::optional<double>(11.117));
 }
 

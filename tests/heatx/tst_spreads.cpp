@@ -38,19 +38,19 @@ Sources sourcesOf(Spread spread, int coil)
 {
     switch (spread) {
     case Spread::InletOutlet:
-        return {Paths::heatExchangerCoilsCoilInletTemp(coil), Paths::heatExchangerCoilsCoilOutletTemp(coil),
-            Paths::heatExchangerCoilsCoilSpreadInletTempOutletTemp(coil)};
+        return { Paths::heatExchangerCoilsCoilInletTemp(coil), Paths::heatExchangerCoilsCoilOutletTemp(coil),
+            Paths::heatExchangerCoilsCoilSpreadInletTempOutletTemp(coil) };
     case Spread::InletHrc:
-        return {Paths::heatExchangerCoilsCoilInletTemp(coil),
+        return { Paths::heatExchangerCoilsCoilInletTemp(coil),
             Paths::heatExchangerCoilsCoilHrcAdvancedControlTemp(coil),
-            Paths::heatExchangerCoilsCoilSpreadInletTempHrcAdvancedControlTemp(coil)};
+            Paths::heatExchangerCoilsCoilSpreadInletTempHrcAdvancedControlTemp(coil) };
     case Spread::OutletAmbient:
-        return {Paths::heatExchangerCoilsCoilOutletTemp(coil), Paths::heatExchangerAmbientTemp(),
-            Paths::heatExchangerCoilsCoilSpreadOutletTempAmbientTemp(coil)};
+        return { Paths::heatExchangerCoilsCoilOutletTemp(coil), Paths::heatExchangerAmbientTemp(),
+            Paths::heatExchangerCoilsCoilSpreadOutletTempAmbientTemp(coil) };
     case Spread::RefrigAmbient:
     default:
-        return {Paths::heatExchangerCoilsCoilRefrigTemp(coil), Paths::heatExchangerAmbientTemp(),
-            Paths::heatExchangerCoilsCoilSpreadRefrigTempAmbientTemp(coil)};
+        return { Paths::heatExchangerCoilsCoilRefrigTemp(coil), Paths::heatExchangerAmbientTemp(),
+            Paths::heatExchangerCoilsCoilSpreadRefrigTempAmbientTemp(coil) };
     }
 }
 
@@ -100,26 +100,24 @@ void TestSpreads::spread_data()
     const std::optional<double> none;
     QTest::newRow("inlet 40, outlet 35") << Spread::InletOutlet << C << 40.0 << C << 35.0 << dC
                                          << std::optional<double>(5.0);
-    QTest::newRow("inlet 40, outlet 35 in DeltaDegF") << Spread::InletOutlet << C << 40.0 << C << 35.0
-                                                      << dF << std::optional<double>(9.0);
-    QTest::newRow("swapped") << Spread::InletOutlet << C << 35.0 << C << 40.0 << dC
-                             << std::optional<double>(5.0);
+    QTest::newRow("inlet 40, outlet 35 in DeltaDegF")
+        << Spread::InletOutlet << C << 40.0 << C << 35.0 << dF << std::optional<double>(9.0);
+    QTest::newRow("swapped") << Spread::InletOutlet << C << 35.0 << C << 40.0 << dC << std::optional<double>(5.0);
     QTest::newRow("inlet 35, hrc 40") << Spread::InletHrc << C << 35.0 << C << 40.0 << dC
                                       << std::optional<double>(-5.0);
-    QTest::newRow("inlet 35, hrc 40 in DeltaDegF") << Spread::InletHrc << C << 35.0 << C << 40.0 << dF
-                                                   << std::optional<double>(-9.0);
+    QTest::newRow("inlet 35, hrc 40 in DeltaDegF")
+        << Spread::InletHrc << C << 35.0 << C << 40.0 << dF << std::optional<double>(-9.0);
     QTest::newRow("104 F and 95 F") << Spread::InletOutlet << F << 104.0 << F << 95.0 << dC
                                     << std::optional<double>(5.0);
-    QTest::newRow("40 C and 95 F") << Spread::InletOutlet << C << 40.0 << F << 95.0 << dC
-                                   << std::optional<double>(5.0);
-    QTest::newRow("outlet 20, ambient 25") << Spread::OutletAmbient << C << 20.0 << C << 25.0 << dC
-                                           << std::optional<double>(5.0);
-    QTest::newRow("refrigerant 8, ambient 20") << Spread::RefrigAmbient << C << 8.0 << C << 20.0 << dC
-                                               << std::optional<double>(12.0);
+    QTest::newRow("40 C and 95 F") << Spread::InletOutlet << C << 40.0 << F << 95.0 << dC << std::optional<double>(5.0);
+    QTest::newRow("outlet 20, ambient 25")
+        << Spread::OutletAmbient << C << 20.0 << C << 25.0 << dC << std::optional<double>(5.0);
+    QTest::newRow("refrigerant 8, ambient 20")
+        << Spread::RefrigAmbient << C << 8.0 << C << 20.0 << dC << std::optional<double>(12.0);
     QTest::newRow("source in DeltaDegC") << Spread::InletOutlet << dC << 40.0 << C << 35.0 << dC << none;
     QTest::newRow("output in DegC") << Spread::InletOutlet << C << 40.0 << C << 35.0 << C << none;
-    QTest::newRow("NaN source") << Spread::InletOutlet << C << std::numeric_limits<double>::quiet_NaN()
-                                << C << 35.0 << dC << none;
+    QTest::newRow("NaN source") << Spread::InletOutlet << C << std::numeric_limits<double>::quiet_NaN() << C << 35.0
+                                << dC << none;
 }
 
 void TestSpreads::spread()
@@ -132,7 +130,7 @@ void TestSpreads::spread()
     QFETCH(UnitType::Id, ownUnit);
     QFETCH(std::optional<double>, expected);
 
-    HeatxTree tree({{ParamClass::RelTempValue, ownUnit}});
+    HeatxTree tree({ { ParamClass::RelTempValue, ownUnit } });
     QVERIFY(tree.isValid());
     const Sources sources = sourcesOf(spread, 1);
     const auto firstValue = tree.addValue(sources.first, ParamClass::TempValue, firstUnit);

@@ -114,8 +114,8 @@ void TestWetBulbTemp::measurement_data()
                           << std::optional<double>(13.736);
     QTest::newRow("humidity in Factor") << UnitType::DegC << 20.0 << UnitType::Factor << UnitType::DegC
                                         << std::optional<double>();
-    QTest::newRow("temperature in DeltaDegC") << UnitType::DeltaDegC << 20.0 << UnitType::Percent
-                                              << UnitType::DegC << std::optional<double>();
+    QTest::newRow("temperature in DeltaDegC")
+        << UnitType::DeltaDegC << 20.0 << UnitType::Percent << UnitType::DegC << std::optional<double>();
 }
 
 void TestWetBulbTemp::measurement()
@@ -126,12 +126,11 @@ void TestWetBulbTemp::measurement()
     QFETCH(UnitType::Id, ownUnit);
     QFETCH(std::optional<double>, expected);
 
-    HeatxTree tree({{ParamClass::TempValue, ownUnit}});
+    HeatxTree tree({ { ParamClass::TempValue, ownUnit } });
     QVERIFY(tree.isValid());
-    const auto ambientTemp =
-        tree.addValue(Paths::heatExchangerAmbientTemp(), ParamClass::TempValue, tempUnit);
-    const auto ambientHumidity =
-        tree.addValue(Paths::heatExchangerAmbientHumidity(), ParamClass::HumidityValue, humidityUnit);
+    const auto ambientTemp = tree.addValue(Paths::heatExchangerAmbientTemp(), ParamClass::TempValue, tempUnit);
+    const auto ambientHumidity
+        = tree.addValue(Paths::heatExchangerAmbientHumidity(), ParamClass::HumidityValue, humidityUnit);
     QVERIFY(ambientTemp && ambientHumidity);
     ambientTemp->setContent(temp);
     ambientHumidity->setContent(50.0);

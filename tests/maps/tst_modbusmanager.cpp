@@ -139,7 +139,8 @@ private slots:
             "WHEN NEW.param_float64_object_versions_value = 61 BEGIN SELECT RAISE(ABORT, 'refused'); END;\n");
         QTest::newRow("the commit fails") << QStringLiteral(
             "CREATE TABLE injected_parent (id INTEGER PRIMARY KEY);\n"
-            "CREATE TABLE injected_child (parent INTEGER REFERENCES injected_parent (id) DEFERRABLE INITIALLY DEFERRED);\n"
+            "CREATE TABLE injected_child (parent INTEGER REFERENCES injected_parent (id) DEFERRABLE INITIALLY "
+            "DEFERRED);\n"
             "CREATE TRIGGER refused AFTER INSERT ON param_float64_object_versions "
             "WHEN NEW.param_float64_object_versions_value = 61 BEGIN INSERT INTO injected_child VALUES (-1); END;\n");
     }
@@ -189,7 +190,7 @@ private slots:
         QCOMPARE(askMarker(), RtuTestMaster::hex("04 02 0001"));
         LibmodbusClient client(QStringLiteral("127.0.0.1"), m_port, 1, answerDeadlineMs);
         QVERIFY(client.connect());
-        QCOMPARE(client.readInputRegisters(0, 1).values, QVector<quint16>{1});
+        QCOMPARE(client.readInputRegisters(0, 1).values, QVector<quint16> { 1 });
     }
 
     // Pad wetting without motor management under the compatibility mapping: each endpoint builds
@@ -197,11 +198,16 @@ private slots:
     // address, as over TCP.
     void padSystemMapOnBothEndpoints()
     {
-        m_unit->tree().node(Paths::hydroPad())->dataPoint<BoolProcessData>(ParamClass::HydroPadActive)->setContent(true);
-        m_unit->tree().node(Paths::motorManagement())
+        m_unit->tree()
+            .node(Paths::hydroPad())
+            ->dataPoint<BoolProcessData>(ParamClass::HydroPadActive)
+            ->setContent(true);
+        m_unit->tree()
+            .node(Paths::motorManagement())
             ->dataPoint<BoolProcessData>(ParamClass::MotorManagementActive)
             ->setContent(false);
-        QCOMPARE(m_unit->modbus()->dataPoint<EnumParam>(ParamClass::ModbusMapping)
+        QCOMPARE(m_unit->modbus()
+                     ->dataPoint<EnumParam>(ParamClass::ModbusMapping)
                      ->setContent(Data::Enum::ModbusMapping::CompatibleVrdEc),
             DataPointError::None);
         makeManager(Net::Modbus::ModbusManager::standardMaps());
@@ -214,24 +220,27 @@ private slots:
         m_master->send(quint8(*slaveAddress), RtuTestMaster::hex("03 0000 0001"));
         QCOMPARE(RtuTestMaster::pduOf(m_master->receive(answerDeadlineMs)), RtuTestMaster::hex("03 02 0002"));
         m_master->send(quint8(*slaveAddress), RtuTestMaster::hex("03 D000 0001"));
-        const QByteArray expected = RtuTestMaster::hex("03 02") + QByteArray(1, char(0)) + QByteArray(1, char(*slaveAddress));
+        const QByteArray expected
+            = RtuTestMaster::hex("03 02") + QByteArray(1, char(0)) + QByteArray(1, char(*slaveAddress));
         QCOMPARE(RtuTestMaster::pduOf(m_master->receive(answerDeadlineMs)), expected);
         m_master->send(quint8(*slaveAddress), RtuTestMaster::hex("01 0000 0001"));
         QCOMPARE(RtuTestMaster::pduOf(m_master->receive(answerDeadlineMs)), RtuTestMaster::hex("81 02"));
 
         LibmodbusClient client(QStringLiteral("127.0.0.1"), m_port, 1, answerDeadlineMs);
         QVERIFY(client.connect());
-        QCOMPARE(client.readHoldingRegisters(0xD000, 1).values, QVector<quint16>{quint16(*slaveAddress)});
+        QCOMPARE(client.readHoldingRegisters(0xD000, 1).values, QVector<quint16> { quint16(*slaveAddress) });
     }
 
     // The compatibility map on both lines: one image, but each line shows and takes its own
     // watchdog timeout at 0xD00B.
     void compatibilityMapWatchdogPerEndpoint()
     {
-        m_unit->tree().node(Paths::motorManagement())
+        m_unit->tree()
+            .node(Paths::motorManagement())
             ->dataPoint<BoolProcessData>(ParamClass::MotorManagementActive)
             ->setContent(true);
-        QCOMPARE(m_unit->modbus()->dataPoint<EnumParam>(ParamClass::ModbusMapping)
+        QCOMPARE(m_unit->modbus()
+                     ->dataPoint<EnumParam>(ParamClass::ModbusMapping)
                      ->setContent(Data::Enum::ModbusMapping::CompatibleVrdEc),
             DataPointError::None);
         const auto timeoutOf = [this](bool tcp) {
@@ -251,21 +260,21 @@ private slots:
         };
         LibmodbusClient client(QStringLiteral("127.0.0.1"), m_port, 1, answerDeadlineMs);
         QVERIFY(client.connect());
-        QCOMPARE(client.readHoldingRegisters(0xD00B, 1).values, QVector<quint16>{60});
+        QCOMPARE(client.readHoldingRegisters(0xD00B, 1).values, QVector<quint16> { 60 });
         QCOMPARE(askRtuTimeout(), RtuTestMaster::hex("03 02 001E"));
 
-        QVERIFY(client.writeRegisters(0xD00B, {90}).ok);
+        QVERIFY(client.writeRegisters(0xD00B, { 90 }).ok);
         QCOMPARE(timeoutOf(true)->content(), std::optional<long long>(90));
         QCOMPARE(timeoutOf(false)->content(), std::optional<long long>(30));
-        QCOMPARE(client.readHoldingRegisters(0xD00B, 1).values, QVector<quint16>{90});
+        QCOMPARE(client.readHoldingRegisters(0xD00B, 1).values, QVector<quint16> { 90 });
         QCOMPARE(askRtuTimeout(), RtuTestMaster::hex("03 02 001E"));
 
         // A block write that starts with the standard mapping brings both lines back to the
         // current map; its further registers are not applied.
-        QVERIFY(client.writeRegisters(0, {quint16(Data::Enum::ModbusMapping::StandardTavo), 2, 2}).ok);
+        QVERIFY(client.writeRegisters(0, { quint16(Data::Enum::ModbusMapping::StandardTavo), 2, 2 }).ok);
         QCOMPARE(m_manager->rtuManager().mapSelection().mapKind(), std::optional(ModbusMapKind::Current));
         QCOMPARE(m_manager->tcpManager().mapSelection().mapKind(), std::optional(ModbusMapKind::Current));
-        QCOMPARE(client.readInputRegisters(0, 1).values, QVector<quint16>{16});
+        QCOMPARE(client.readInputRegisters(0, 1).values, QVector<quint16> { 16 });
     }
 
     // Every map, the retired ones too, goes before the image; the RTU thread ends promptly.
@@ -273,13 +282,13 @@ private slots:
     {
         makeManager();
         // Rebuilds both maps without running the event loop: two retired maps wait.
-        m_unit->tree().node(Paths::motorManagement())
+        m_unit->tree()
+            .node(Paths::motorManagement())
             ->dataPoint<BoolProcessData>(ParamClass::MotorManagementActive)
             ->setContent(true);
         QThread *rtuThread = m_manager->rtuManager().server()->rtuThread();
         QVERIFY(rtuThread->isRunning());
-        connect(&m_manager->storage(), &QObject::destroyed, this,
-            [this] { m_destroyed << QStringLiteral("image"); });
+        connect(&m_manager->storage(), &QObject::destroyed, this, [this] { m_destroyed << QStringLiteral("image"); });
 
         QElapsedTimer timer;
         timer.start();
@@ -302,14 +311,15 @@ private slots:
                      ->dataPoint<EnumParam>(ParamClass::ModbusWatchdogMode)
                      ->setContent(int(Data::Enum::ModbusWatchdogMode::SwitchToAutoInternal)),
             DataPointError::None);
-        const auto operatingMode = m_unit->tree().node(Paths::motorManagementRegulation())
-                                       ->dataPoint<EnumParam>(ParamClass::OperatingMode);
+        const auto operatingMode
+            = m_unit->tree().node(Paths::motorManagementRegulation())->dataPoint<EnumParam>(ParamClass::OperatingMode);
         QCOMPARE(operatingMode->setContent(int(Data::Enum::OperatingMode::SlaveExternalBus)), DataPointError::None);
         makeManager();
 
         const auto monitor = rtu->dataPoint<BoolProcessData>(ParamClass::ModbusWatchdogMonitorActive);
         const auto alarm = rtu->dataPoint<BoolProcessData>(ParamClass::ModbusWatchdogAlarmActive);
-        const auto warning = m_unit->tree().node(Paths::diagnosis())
+        const auto warning = m_unit->tree()
+                                 .node(Paths::diagnosis())
                                  ->dataPoint<BoolProcessData>(ParamClass::OneModbusWatchdogWarningActive);
         QTRY_COMPARE(monitor->content(), BoolProcessData::ContentType(true));
         clock.advance(6s);

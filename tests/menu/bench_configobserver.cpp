@@ -31,7 +31,8 @@ private slots:
         m_tree->point<Int64Param>(Paths::heatExchangerCoils(), ParamClass::CoilCount)->setContent(5);
         // Every coil's nodes exist, as on a commissioned unit.
         for (int coil = 0; coil < Paths::coilCount; ++coil) {
-            QVERIFY(m_tree->point<BoolParam>(Paths::flowControlRegulationFreeCoolingForCoil(coil), ParamClass::FreeCoolingOn));
+            QVERIFY(m_tree->point<BoolParam>(Paths::flowControlRegulationFreeCoolingForCoil(coil),
+                ParamClass::FreeCoolingOn));
         }
         m_observer = std::make_unique<Menu::ConfigObserver>(m_tree->root());
         for (int coil = 0; coil < Paths::coilCount; ++coil)
@@ -41,7 +42,8 @@ private slots:
     void linkedValue()
     {
         int sum = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             for (int call = 0; call < calls; ++call)
                 sum += m_observer->coilCount();
         }
@@ -51,7 +53,8 @@ private slots:
     void findTest()
     {
         int on = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             for (int call = 0; call < calls; ++call)
                 on += m_observer->isFreeCoolingOn(call % Paths::coilCount);
         }
@@ -61,7 +64,8 @@ private slots:
     void getTest()
     {
         int pressure = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             for (int call = 0; call < calls; ++call)
                 pressure += m_observer->isCoilMediumPressure(call % Paths::coilCount);
         }

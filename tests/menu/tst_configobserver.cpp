@@ -44,10 +44,10 @@ std::optional<int> contentOf(int value)
 // observer bound to Server.
 struct Plant
 {
-    TestSupport::UnitTree tree{QStringLiteral(
+    TestSupport::UnitTree tree { QStringLiteral(
         "UPDATE param_int64_classes SET param_int64_classes_default = NULL WHERE param_classes_id = 161;\n"
         "UPDATE param_enum_classes SET param_enum_classes_default = NULL WHERE param_classes_id IN (164, 211, 771);\n"
-        "UPDATE param_bool_classes SET param_bool_classes_default = NULL WHERE param_classes_id = 864;\n")};
+        "UPDATE param_bool_classes SET param_bool_classes_default = NULL WHERE param_classes_id = 864;\n") };
     std::unique_ptr<ConfigObserver> observer;
 
     Plant() { observer = std::make_unique<ConfigObserver>(tree.node(Paths::system())); }
@@ -162,8 +162,8 @@ private slots:
         const QMetaObject *meta = plant.observer->metaObject();
         for (int index = meta->methodOffset(); index < meta->methodCount(); ++index) {
             if (meta->method(index).methodType() == QMetaMethod::Signal) {
-                spies.push_back(std::make_unique<QSignalSpy>(
-                    plant.observer.get(), QByteArray("2" + meta->method(index).methodSignature()).constData()));
+                spies.push_back(std::make_unique<QSignalSpy>(plant.observer.get(),
+                    QByteArray("2" + meta->method(index).methodSignature()).constData()));
             }
         }
         QCOMPARE(spies.size(), std::size_t(12));
@@ -188,10 +188,10 @@ private slots:
                 << int(HrcControlMode::HrcStepControl) << setpointMode << false << false << false;
         }
         const int continuous = HrcControlMode::HrcContinuousControl;
-        QTest::newRow("continuous, temperature") << continuous << int(HrcSetpointMode::HrcTempSetpoint) << true
-                                                 << false << false;
-        QTest::newRow("continuous, relative") << continuous << int(HrcSetpointMode::HrcRelTempSetpoint) << false
-                                              << true << false;
+        QTest::newRow("continuous, temperature")
+            << continuous << int(HrcSetpointMode::HrcTempSetpoint) << true << false << false;
+        QTest::newRow("continuous, relative")
+            << continuous << int(HrcSetpointMode::HrcRelTempSetpoint) << false << true << false;
         QTest::newRow("continuous, external analog")
             << continuous << int(HrcSetpointMode::HrcTempSetpointExternalAnalog) << false << false << true;
     }
@@ -314,8 +314,8 @@ private slots:
         QTest::newRow("setpointCount") << Test([](const ConfigObserver &o) { QCOMPARE(o.setpointCount(4), 0); })
                                        << false;
         QTest::newRow("spOffsetMode") << Test([](const ConfigObserver &o) { QVERIFY(!o.spOffsetMode(4)); }) << false;
-        QTest::newRow("zpePlugAndPlayId") << Test([](const ConfigObserver &o) { QVERIFY(!o.isZpeDetected(2)); })
-                                          << false;
+        QTest::newRow("zpePlugAndPlayId")
+            << Test([](const ConfigObserver &o) { QVERIFY(!o.isZpeDetected(2)); }) << false;
         QTest::newRow("coilMediumDimension")
             << Test([](const ConfigObserver &o) { QVERIFY(!o.coilMediumDimension(4)); }) << true;
         QTest::newRow("hrcSetpointMode") << Test([](const ConfigObserver &o) { QVERIFY(o.hrcSetpointMode(4)); })
@@ -350,8 +350,8 @@ private slots:
         QTest::newRow("twin pump coil 5")
             << Test([](const ConfigObserver &o) { return o.twinPumpConnectionType(5).has_value(); })
             << "twinPumpConnectionType: index 5";
-        QTest::newRow("set-point count coil 5") << Test([](const ConfigObserver &o) { return o.hasTwoSetpoints(5); })
-                                                << "setpointCount: index 5";
+        QTest::newRow("set-point count coil 5")
+            << Test([](const ConfigObserver &o) { return o.hasTwoSetpoints(5); }) << "setpointCount: index 5";
     }
 
     void outsideTheCatalogue()

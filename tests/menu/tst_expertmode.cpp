@@ -2,8 +2,8 @@
 
 #include <QRegularExpression>
 #include <QStringList>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 using Menu::ExpertModeCore;
 
@@ -49,11 +49,11 @@ private slots:
     {
         ExpertMode mode;
         mode.core.setActive(true);
-        QCOMPARE(mode.emitted, QStringList({QStringLiteral("active 1"), QStringLiteral("time")}));
+        QCOMPARE(mode.emitted, QStringList({ QStringLiteral("active 1"), QStringLiteral("time") }));
         QVERIFY(mode.timeout()->isActive());
         QVERIFY(mode.tick()->isActive());
         QCOMPARE(mode.tick()->interval(), 1000);
-        QVERIFY2(QStringList({QStringLiteral("15:00"), QStringLiteral("14:59")}).contains(mode.core.remainingTime()),
+        QVERIFY2(QStringList({ QStringLiteral("15:00"), QStringLiteral("14:59") }).contains(mode.core.remainingTime()),
             qPrintable(mode.core.remainingTime()));
 
         // Ten minutes later: switching on again neither emitted nor extends the period.
@@ -64,7 +64,7 @@ private slots:
         QVERIFY(mode.timeout()->remainingTime() <= 300000);
 
         mode.core.setActive(false);
-        QCOMPARE(mode.emitted, QStringList({QStringLiteral("active 0"), QStringLiteral("time")}));
+        QCOMPARE(mode.emitted, QStringList({ QStringLiteral("active 0"), QStringLiteral("time") }));
         QVERIFY(!mode.timeout()->isActive());
         QVERIFY(!mode.tick()->isActive());
         QCOMPARE(mode.core.remainingTime(), QString());
@@ -83,7 +83,7 @@ private slots:
         QVERIFY(!mode.core.active());
         QVERIFY(!mode.timeout()->isActive());
         QVERIFY(!mode.tick()->isActive());
-        QCOMPARE(mode.emitted, QStringList({QStringLiteral("active 0"), QStringLiteral("time")}));
+        QCOMPARE(mode.emitted, QStringList({ QStringLiteral("active 0"), QStringLiteral("time") }));
     }
 
     void tickWhileOffStopsTheTick()
@@ -92,7 +92,7 @@ private slots:
         mode.tick()->start();
         QVERIFY(QMetaObject::invokeMethod(&mode.core, "onTimeoutTickExpired"));
         QVERIFY(!mode.tick()->isActive());
-        QCOMPARE(mode.emitted, QStringList({QStringLiteral("time")}));
+        QCOMPARE(mode.emitted, QStringList({ QStringLiteral("time") }));
         QCOMPARE(mode.core.remainingTime(), QString());
     }
 
@@ -121,7 +121,7 @@ private slots:
         mode.emitted.clear();
         QVERIFY(QMetaObject::invokeMethod(&mode.core, "onTimeoutTickExpired"));
         QVERIFY(mode.tick()->isActive());
-        QCOMPARE(mode.emitted, QStringList({QStringLiteral("time")}));
+        QCOMPARE(mode.emitted, QStringList({ QStringLiteral("time") }));
     }
 };
 

@@ -43,8 +43,8 @@ struct Outputs
             tree.point<DataPoint>(output, profileClass)->setVariantContent(profile);
     }
 
-    TestSupport::UnitTree tree{QStringLiteral(
-        "UPDATE param_enum_classes SET param_enum_classes_default = NULL WHERE param_classes_id IN (538, 539);\n")};
+    TestSupport::UnitTree tree { QStringLiteral(
+        "UPDATE param_enum_classes SET param_enum_classes_default = NULL WHERE param_classes_id IN (538, 539);\n") };
     std::unique_ptr<ConfigObserver> observer;
 };
 
@@ -127,33 +127,35 @@ private slots:
         const auto doSrc = ParamClass::DigitalSignalSrc;
         const auto aoSrc = ParamClass::AnalogSignalSrc;
 
-        QTest::newRow("DO: no output") << onDo << all({}) << false << QList<int>{0, 0, 0};
+        QTest::newRow("DO: no output") << onDo << all({}) << false << QList<int> { 0, 0, 0 };
         QTest::newRow("DO: on-board and type-1 pin")
-            << onDo << all({onBoardDo(1), type1Pin(0, 0, dout1)}) << true << QList<int>{1, 1, 0};
+            << onDo << all({ onBoardDo(1), type1Pin(0, 0, dout1) }) << true << QList<int> { 1, 1, 0 };
         QTest::newRow("DO: type-1 pin as digital input")
-            << onDo << type1Pin(0, 1, din1) << false << QList<int>{0, 0, 0};
-        QTest::newRow("DO: type-1 pin without profile") << onDo << type1Pin(0, 1, 0) << false << QList<int>{0, 0, 0};
+            << onDo << type1Pin(0, 1, din1) << false << QList<int> { 0, 0, 0 };
+        QTest::newRow("DO: type-1 pin without profile") << onDo << type1Pin(0, 1, 0) << false << QList<int> { 0, 0, 0 };
         QTest::newRow("DO: two type-2 pins")
-            << onDo << all({type2Pin(0, 0, dout2, doSrc), type2Pin(0, 1, dout2, doSrc)}) << true << QList<int>{0, 0, 2};
+            << onDo << all({ type2Pin(0, 0, dout2, doSrc), type2Pin(0, 1, dout2, doSrc) }) << true
+            << QList<int> { 0, 0, 2 };
         QTest::newRow("DO: type-2 pin as analog output")
-            << onDo << type2Pin(0, 0, current2, doSrc) << false << QList<int>{0, 0, 0};
+            << onDo << type2Pin(0, 0, current2, doSrc) << false << QList<int> { 0, 0, 0 };
         QTest::newRow("DO: pins of modules 1 and 2")
-            << onDo << all({type1Pin(1, 0, dout1), type1Pin(2, 0, dout1), type2Pin(1, 1, dout2, doSrc)}) << false
-            << QList<int>{0, 0, 0};
+            << onDo << all({ type1Pin(1, 0, dout1), type1Pin(2, 0, dout1), type2Pin(1, 1, dout2, doSrc) }) << false
+            << QList<int> { 0, 0, 0 };
         QTest::newRow("DO: grandchild of the I/O controller")
-            << onDo << iocGrandchild(NodeClass::DigitalOutput, doSrc) << false << QList<int>{0, 0, 0};
+            << onDo << iocGrandchild(NodeClass::DigitalOutput, doSrc) << false << QList<int> { 0, 0, 0 };
 
-        QTest::newRow("AO: no output") << onAo << all({}) << false << QList<int>{0, 0};
-        QTest::newRow("AO: on-board") << onAo << onBoardAo(1) << true << QList<int>{1, 0};
+        QTest::newRow("AO: no output") << onAo << all({}) << false << QList<int> { 0, 0 };
+        QTest::newRow("AO: on-board") << onAo << onBoardAo(1) << true << QList<int> { 1, 0 };
         QTest::newRow("AO: type-2 pin as digital output")
-            << onAo << type2Pin(0, 0, dout2, aoSrc) << false << QList<int>{0, 0};
+            << onAo << type2Pin(0, 0, dout2, aoSrc) << false << QList<int> { 0, 0 };
         QTest::newRow("AO: type-2 pin at 4-20 mA")
-            << onAo << type2Pin(0, 0, current2, aoSrc) << true << QList<int>{0, 1};
-        QTest::newRow("AO: type-2 pin without profile") << onAo << type2Pin(0, 1, 0, aoSrc) << true << QList<int>{0, 1};
+            << onAo << type2Pin(0, 0, current2, aoSrc) << true << QList<int> { 0, 1 };
+        QTest::newRow("AO: type-2 pin without profile")
+            << onAo << type2Pin(0, 1, 0, aoSrc) << true << QList<int> { 0, 1 };
         QTest::newRow("AO: type-2 pin of module 1")
-            << onAo << type2Pin(1, 0, current2, aoSrc) << false << QList<int>{0, 0};
+            << onAo << type2Pin(1, 0, current2, aoSrc) << false << QList<int> { 0, 0 };
         QTest::newRow("AO: grandchild of the I/O controller")
-            << onAo << iocGrandchild(NodeClass::AnalogOutput, aoSrc) << false << QList<int>{0, 0};
+            << onAo << iocGrandchild(NodeClass::AnalogOutput, aoSrc) << false << QList<int> { 0, 0 };
     }
 
     // The answer is the same with and without counting; only with debug output is one message

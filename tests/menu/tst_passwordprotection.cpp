@@ -15,8 +15,8 @@
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QStringList>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <limits>
@@ -181,21 +181,32 @@ private slots:
         const int high = int(Level::High);
         const int none = int(Level::None);
 
-        QTest::newRow("locked, unlock") << high << false << "unlock" << false << "full" << "active 0" << 0;
-        QTest::newRow("unlocked, lock") << high << true << "lock" << true << "stopped" << "active 1" << 0;
-        QTest::newRow("unlocked, expiry") << high << true << "expire" << true << "stopped" << "active 1" << 0;
-        QTest::newRow("unlocked, key at 14 minutes") << high << true << "key" << false << "full" << "" << 0;
-        QTest::newRow("locked, key") << high << false << "key" << true << "stopped" << "" << 0;
-        QTest::newRow("off, key") << none << false << "key" << false << "stopped" << "" << 0;
-        QTest::newRow("unlocked, to Standard") << high << true << "Standard" << false << "left" << "level 3" << 1;
-        QTest::newRow("locked, to Standard") << high << false << "Standard" << true << "stopped" << "level 3" << 1;
-        QTest::newRow("unlocked, to None") << high << true << "None" << false << "left" << "on 0, level 1" << 1;
-        QTest::newRow("locked, to None")
-            << high << false << "None" << false << "stopped" << "active 0, on 0, level 1" << 1;
-        QTest::newRow("off, to High")
-            << none << false << "High" << true << "stopped" << "active 1, on 1, level 2" << 1;
-        QTest::newRow("off, unlock") << none << false << "unlock" << false << "stopped" << "" << 0;
-        QTest::newRow("off, lock") << none << false << "lock" << false << "stopped" << "" << 0;
+        QTest::newRow("locked, unlock") << high << false << "unlock" << false << "full"
+                                        << "active 0" << 0;
+        QTest::newRow("unlocked, lock") << high << true << "lock" << true << "stopped"
+                                        << "active 1" << 0;
+        QTest::newRow("unlocked, expiry") << high << true << "expire" << true << "stopped"
+                                          << "active 1" << 0;
+        QTest::newRow("unlocked, key at 14 minutes") << high << true << "key" << false << "full"
+                                                     << "" << 0;
+        QTest::newRow("locked, key") << high << false << "key" << true << "stopped"
+                                     << "" << 0;
+        QTest::newRow("off, key") << none << false << "key" << false << "stopped"
+                                  << "" << 0;
+        QTest::newRow("unlocked, to Standard") << high << true << "Standard" << false << "left"
+                                               << "level 3" << 1;
+        QTest::newRow("locked, to Standard") << high << false << "Standard" << true << "stopped"
+                                             << "level 3" << 1;
+        QTest::newRow("unlocked, to None") << high << true << "None" << false << "left"
+                                           << "on 0, level 1" << 1;
+        QTest::newRow("locked, to None") << high << false << "None" << false << "stopped"
+                                         << "active 0, on 0, level 1" << 1;
+        QTest::newRow("off, to High") << none << false << "High" << true << "stopped"
+                                      << "active 1, on 1, level 2" << 1;
+        QTest::newRow("off, unlock") << none << false << "unlock" << false << "stopped"
+                                     << "" << 0;
+        QTest::newRow("off, lock") << none << false << "lock" << false << "stopped"
+                                   << "" << 0;
     }
 
     void lockTable()
@@ -261,7 +272,7 @@ private slots:
         QVERIFY(core.setUnlockPassword(int(password)));
         QCOMPARE(unit.storedPassword()->content(), std::optional<qint64>(password));
         QCOMPARE(unit.events(EventClass::PasswordProtectionPasswordChanged), 1);
-        QCOMPARE(unit.emitted, QStringList({QStringLiteral("password 1")}));
+        QCOMPARE(unit.emitted, QStringList({ QStringLiteral("password 1") }));
 
         QVERIFY(core.setUnlockPassword(int(password)));
         QCOMPARE(unit.events(EventClass::PasswordProtectionPasswordChanged), 1);
@@ -342,7 +353,7 @@ private slots:
         QCOMPARE(unit.storedPassword()->content(), std::optional<qint64>());
         QVERIFY(!core.protectionActive());
         QVERIFY(core.protectionOn());
-        QCOMPARE(unit.emitted, QStringList({QStringLiteral("active 0"), QStringLiteral("password 0")}));
+        QCOMPARE(unit.emitted, QStringList({ QStringLiteral("active 0"), QStringLiteral("password 0") }));
         QVERIFY(!core.checkUnlockPassword(int(password)));
         QCOMPARE(unit.tree.queryValue(QStringLiteral(
                      "SELECT param_int64_object_versions_value IS NULL FROM param_int64_object_versions "
@@ -366,12 +377,12 @@ private slots:
         unit.recoveryTimer()->start(1000);
         core.enableRecovery();
         QVERIFY(unit.recoveryTimer()->remainingTime() > 299000);
-        QCOMPARE(unit.emitted, QStringList({QStringLiteral("recovery 1"), QStringLiteral("recovery 1")}));
+        QCOMPARE(unit.emitted, QStringList({ QStringLiteral("recovery 1"), QStringLiteral("recovery 1") }));
 
         QVERIFY(QMetaObject::invokeMethod(&core, "onRecoveryTimerExpired"));
         QVERIFY(!core.recoveryEnabled());
         core.disableRecovery();
-        QCOMPARE(unit.emitted.mid(2), QStringList({QStringLiteral("recovery 0"), QStringLiteral("recovery 0")}));
+        QCOMPARE(unit.emitted.mid(2), QStringList({ QStringLiteral("recovery 0"), QStringLiteral("recovery 0") }));
     }
 
     void recoveryCodeFile_data()
@@ -438,7 +449,7 @@ private slots:
         QVERIFY(!core.entryBlocked());
         QVERIFY(!core.checkUnlockPassword(5));
         QVERIFY(core.entryBlocked());
-        QCOMPARE(unit.emitted, QStringList({QStringLiteral("blocked 1")}));
+        QCOMPARE(unit.emitted, QStringList({ QStringLiteral("blocked 1") }));
         const QTimer *block = unit.timer("entryBlockTimer");
         QVERIFY(block->isActive());
         QVERIFY(block->isSingleShot());
@@ -474,11 +485,12 @@ private slots:
     {
         Unit unit;
         unit.prepare(Level::High, true);
-        QVERIFY(unit.tree.queryValue(QStringLiteral("UPDATE param_enum_object_versions SET "
-                                                    "param_enum_object_versions_value = NULL WHERE "
-                                                    "param_object_versions_id IN (SELECT param_object_versions_id "
-                                                    "FROM param_object_versions WHERE param_objects_id = %1)")
-                                         .arg(unit.level()->paramId()))
+        QVERIFY(unit.tree
+                    .queryValue(QStringLiteral("UPDATE param_enum_object_versions SET "
+                                               "param_enum_object_versions_value = NULL WHERE "
+                                               "param_object_versions_id IN (SELECT param_object_versions_id "
+                                               "FROM param_object_versions WHERE param_objects_id = %1)")
+                                    .arg(unit.level()->paramId()))
                     .isNull());
         QVERIFY(unit.tree.load());
         auto &core = unit.start();
@@ -506,18 +518,22 @@ private slots:
     {
         QTest::addColumn<QString>("damage");
         // The newest version of the password; the one before it holds no password.
-        const QString newest = QStringLiteral("(SELECT MAX(param_object_versions_id) FROM param_object_versions "
-                                              "JOIN param_objects USING (param_objects_id) WHERE param_classes_id = 749)");
-        QTest::newRow("unreadable value") << QStringLiteral(
-            "UPDATE param_int64_object_versions SET param_int64_object_versions_value = 'garbled' "
-            "WHERE param_object_versions_id = %1").arg(newest);
+        const QString newest
+            = QStringLiteral("(SELECT MAX(param_object_versions_id) FROM param_object_versions "
+                             "JOIN param_objects USING (param_objects_id) WHERE param_classes_id = 749)");
+        QTest::newRow("unreadable value")
+            << QStringLiteral("UPDATE param_int64_object_versions SET param_int64_object_versions_value = 'garbled' "
+                              "WHERE param_object_versions_id = %1")
+                   .arg(newest);
         QTest::newRow("value row missing")
-            << QStringLiteral("DELETE FROM param_int64_object_versions WHERE param_object_versions_id = %1").arg(newest);
+            << QStringLiteral("DELETE FROM param_int64_object_versions WHERE param_object_versions_id = %1")
+                   .arg(newest);
         QTest::newRow("value in another type's table") << QStringLiteral(
             "INSERT INTO param_string_object_versions (param_object_versions_id, param_string_object_versions_value) "
             "SELECT param_object_versions_id, 'garbled' FROM param_int64_object_versions WHERE "
             "param_object_versions_id = %1;\n"
-            "DELETE FROM param_int64_object_versions WHERE param_object_versions_id = %1").arg(newest);
+            "DELETE FROM param_int64_object_versions WHERE param_object_versions_id = %1")
+                                                              .arg(newest);
     }
 
     // A stored password that cannot be read keeps the unit locked, whatever the damage to its
@@ -572,10 +588,11 @@ private slots:
         QVERIFY(unit.tree.isValid());
         LogCapture log;
         auto &core = unit.start();
-        for (const char *name : {"PasswordProtectionSecurityLevel", "PasswordProtectionPassword",
-                 "PasswordProtectionActive", "PasswordProtectionSecurityLevelStatus"})
-            QVERIFY2(log.contains(QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::%1")
-                                      .arg(QLatin1String(name))),
+        for (const char *name : { "PasswordProtectionSecurityLevel", "PasswordProtectionPassword",
+                 "PasswordProtectionActive", "PasswordProtectionSecurityLevelStatus" })
+            QVERIFY2(
+                log.contains(
+                    QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::%1").arg(QLatin1String(name))),
                 name);
         QCOMPARE(core.securityLevel(), Level::None);
         QVERIFY(!core.protectionOn());
@@ -614,9 +631,10 @@ private slots:
 
         // A stored version that cannot be read: the warning shows it as "***".
         unit.core.reset();
-        QVERIFY(unit.tree.queryValue(QStringLiteral("UPDATE param_int64_object_versions SET "
-                                                    "param_int64_object_versions_value = 'x4711x' WHERE "
-                                                    "param_int64_object_versions_value = 4711"))
+        QVERIFY(unit.tree
+                    .queryValue(QStringLiteral("UPDATE param_int64_object_versions SET "
+                                               "param_int64_object_versions_value = 'x4711x' WHERE "
+                                               "param_int64_object_versions_value = 4711"))
                     .isNull());
         QVERIFY(unit.tree.load());
         unit.start();
@@ -624,7 +642,7 @@ private slots:
 
         QVERIFY(log.count(QStringLiteral("content: ***)")) >= 1);
         QCOMPARE(log.count(QStringLiteral("contains wrong type: ***")), 1);
-        for (const char *secret : {"4711", "1357", "2468", "8642"})
+        for (const char *secret : { "4711", "1357", "2468", "8642" })
             QVERIFY2(!log.contains(QLatin1String(secret)), secret);
     }
 };

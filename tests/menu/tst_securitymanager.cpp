@@ -32,8 +32,8 @@ struct Manager
             code.write("1234\n");
         code.close();
         code.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        manager = std::make_unique<Menu::SecurityManager>(tree.node(Paths::system()), tree.eventManager(),
-            code.fileName());
+        manager
+            = std::make_unique<Menu::SecurityManager>(tree.node(Paths::system()), tree.eventManager(), code.fileName());
         changes = std::make_unique<QSignalSpy>(manager.get(), &Menu::SecurityManager::securityChanged);
     }
     Menu::PasswordProtectionCore &protection() { return *manager->passwordProtection(); }
@@ -115,8 +115,8 @@ private slots:
         Manager unit;
         QVERIFY(unit.protection().setUnlockPassword(4711));
         QCOMPARE(unit.level()->setContent(int(Level::High)), DataPointError::None);
-        const auto active =
-            unit.tree.point<BoolProcessData>(Paths::systemPasswordProtection(), ParamClass::PasswordProtectionActive);
+        const auto active
+            = unit.tree.point<BoolProcessData>(Paths::systemPasswordProtection(), ParamClass::PasswordProtectionActive);
         QCOMPARE(active->content(), std::optional<bool>(true));
         unit.manager.reset();
         QCOMPARE(active->content(), std::optional<bool>(false));

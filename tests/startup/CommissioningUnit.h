@@ -39,7 +39,8 @@ public:
     void setFeatures(bool motorManagement, bool pad, bool purge) const
     {
         using namespace Data::Tree;
-        point<BoolProcessData>(Paths::motorManagement(), ParamClass::MotorManagementActive)->setContent(motorManagement);
+        point<BoolProcessData>(Paths::motorManagement(), ParamClass::MotorManagementActive)
+            ->setContent(motorManagement);
         point<BoolProcessData>(Paths::hydroPad(), ParamClass::HydroPadActive)->setContent(pad);
         point<BoolProcessData>(Paths::automaticPurge(), ParamClass::AutomaticPurgeEnabled)->setContent(purge);
     }
@@ -73,8 +74,8 @@ public:
 
     std::unique_ptr<Data::System::SystemStartup> start() const
     {
-        return std::make_unique<Data::System::SystemStartup>(
-            tree.node(Data::Tree::Paths::system()), tree.eventManager());
+        return std::make_unique<Data::System::SystemStartup>(tree.node(Data::Tree::Paths::system()),
+            tree.eventManager());
     }
 
     // The newest stored version of a parameter, from the file; invalid when none is stored.
@@ -108,8 +109,5 @@ public:
     }
 
 private:
-    static std::optional<int> content(int value)
-    {
-        return value == none ? std::nullopt : std::optional<int>(value);
-    }
+    static std::optional<int> content(int value) { return value == none ? std::nullopt : std::optional<int>(value); }
 };

@@ -44,8 +44,8 @@ private slots:
         const auto root = store->rootNode();
         TestSupport::LogCapture quiet;
         Env::Environment environment(root->getNode(Paths::envSensors())->parent());
-        Regl::FeatureManager features(
-            root->getNode(Paths::motorManagement())->parent(), Regl::FeatureServices{store.get()});
+        Regl::FeatureManager features(root->getNode(Paths::motorManagement())->parent(),
+            Regl::FeatureServices { store.get() });
         HeatX::MediumDimensionCore medium(root->getNode(Paths::heatExchangerCoilsCoil(0)));
         // What the coil regulation and the register map's sources build before commissioning.
         root->getNode(Paths::motorManagementRegulationForCoilSetpoint(0, 0));
@@ -55,7 +55,9 @@ private slots:
 
         // The wizard: motor management from the variant, one dry-cooler coil, its fans, automatic mode.
         QVERIFY(startup.isMotorManagementActive());
-        root->getNode(Paths::heatExchangerCoils())->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount)->setContent(1);
+        root->getNode(Paths::heatExchangerCoils())
+            ->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount)
+            ->setContent(1);
         root->getNode(Paths::heatExchangerCoilsCoil(0))
             ->dataPoint<Data::Tree::EnumParam>(ParamClass::HeatExchanger)
             ->setContent(int(Data::Enum::HeatExchanger::DryCooler));
@@ -92,11 +94,12 @@ private slots:
             sensor->entryId());
         QCOMPARE(stored(sensor, ParamClass::SensorTempMin, "float64").toDouble(), -30.0);
         QCOMPARE(stored(sensor, ParamClass::SensorTempMax, "float64").toDouble(), 70.0);
-        QCOMPARE(stored(root->getNode(Paths::motorManagementRegulationForCoilSetpoint(0, 0)), ParamClass::TempSp,
-                     "float64")
-                     .toDouble(),
+        QCOMPARE(
+            stored(root->getNode(Paths::motorManagementRegulationForCoilSetpoint(0, 0)), ParamClass::TempSp, "float64")
+                .toDouble(),
             30.0);
-        QCOMPARE(stored(root->getNode(Paths::envDevicesIocDigitalOutput(0)), ParamClass::DigitalSignalSrc, "node").toInt(),
+        QCOMPARE(
+            stored(root->getNode(Paths::envDevicesIocDigitalOutput(0)), ParamClass::DigitalSignalSrc, "node").toInt(),
             root->getNode(Paths::motorManagementFeaturesDiagnosisAllReglAlarmActive())->entryId());
         QCOMPARE(TestSupport::sqlRows(store->workingFile(Data::EventLog),
                      QStringLiteral("SELECT COUNT(*) FROM event_objects WHERE event_classes_id = 35"))

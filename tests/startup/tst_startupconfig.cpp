@@ -106,21 +106,22 @@ private slots:
 
         const int single = FanCombination::SingleFanId;
         const int noFanId = FanCombination::NoFanId;
-        QTest::newRow("EC, configured 17") << emptyFanDefaults << int(FanDriveType::EcFan) << 17 << 0 << 17 << single
-                                           << 80.0 << 80.0;
-        QTest::newRow("EC, configured 0") << emptyFanDefaults << int(FanDriveType::EcFan) << 0 << 0 << 1000 << single
-                                          << 80.0 << 80.0;
+        QTest::newRow("EC, configured 17")
+            << emptyFanDefaults << int(FanDriveType::EcFan) << 17 << 0 << 17 << single << 80.0 << 80.0;
+        QTest::newRow("EC, configured 0")
+            << emptyFanDefaults << int(FanDriveType::EcFan) << 0 << 0 << 1000 << single << 80.0 << 80.0;
         QTest::newRow("EC, configured empty")
             << emptyFanDefaults << int(FanDriveType::EcFan) << none << 0 << 1000 << single << 80.0 << 80.0;
         QTest::newRow("EC, start-up 5 stays")
             << emptyFanDefaults << int(FanDriveType::EcFan) << 0 << 5 << 5 << single << 80.0 << 80.0;
         // The class default of the fan id is 0.
-        QTest::newRow("frequency drives") << QString() << int(FanDriveType::FrequencyDrive) << 17 << 5 << 0 << noFanId
-                                          << 80.0 << 80.0;
+        QTest::newRow("frequency drives")
+            << QString() << int(FanDriveType::FrequencyDrive) << 17 << 5 << 0 << noFanId << 80.0 << 80.0;
         QTest::newRow("no drive type") << QString() << none << 17 << 5 << 0 << noFanId << 80.0 << 80.0;
         QTest::newRow("analog, empty group limit")
             << QStringLiteral("UPDATE param_float64_classes SET param_float64_classes_default = NULL "
-                              "WHERE param_classes_id = 576;") << int(FanDriveType::AnalogFanDrive) << 17 << 5 << 0 << noFanId << double(none) << 60.0;
+                              "WHERE param_classes_id = 576;")
+            << int(FanDriveType::AnalogFanDrive) << 17 << 5 << 0 << noFanId << double(none) << 60.0;
     }
 
     void presetFanConfig()
@@ -138,9 +139,12 @@ private slots:
         unit.setFanDriveType(driveType);
         setInt(unit, Paths::heatExchangerFans(), ParamClass::EcFanId, configuredId);
         setInt(unit, Paths::heatExchangerFansStartup(), ParamClass::EcFanId, startupId);
-        unit.point<EnumParam>(Paths::heatExchangerFans(), ParamClass::FanCombination)->setContent(int(FanCombination::SingleFanId));
-        unit.point<EnumParam>(Paths::heatExchangerFansStartup(), ParamClass::FanCombination)->setContent(int(FanCombination::NoFanId));
-        setDouble(unit, Paths::motorManagementFeaturesAnalogFanDriveForFanGroup(0), ParamClass::FanDriveCvMax, groupLimit);
+        unit.point<EnumParam>(Paths::heatExchangerFans(), ParamClass::FanCombination)
+            ->setContent(int(FanCombination::SingleFanId));
+        unit.point<EnumParam>(Paths::heatExchangerFansStartup(), ParamClass::FanCombination)
+            ->setContent(int(FanCombination::NoFanId));
+        setDouble(unit, Paths::motorManagementFeaturesAnalogFanDriveForFanGroup(0), ParamClass::FanDriveCvMax,
+            groupLimit);
         setDouble(unit, Paths::motorManagementFeaturesAnalogFanDriveStartup(), ParamClass::FanDriveCvMax, 60.0);
         const auto startup = unit.start();
 
@@ -150,7 +154,7 @@ private slots:
         QCOMPARE(unit.point<EnumParam>(Paths::heatExchangerFansStartup(), ParamClass::FanCombination)->content(),
             std::optional<int>(expectedCombination));
         QCOMPARE(doubleOf(unit.point<Float64Param>(Paths::motorManagementFeaturesAnalogFanDriveStartup(),
-                              ParamClass::FanDriveCvMax)
+                                  ParamClass::FanDriveCvMax)
                               ->content()),
             expectedLimit);
     }
@@ -176,13 +180,13 @@ private slots:
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("expectedRows");
         QTest::addColumn<double>("expectedGroupLimit"); // in both fan groups
-        QTest::addColumn<int>("skipped");               // "Skipping fan config …" lines
+        QTest::addColumn<int>("skipped"); // "Skipping fan config …" lines
 
         QTest::newRow("EC, 7 fans in 2 rows") << int(FanDriveType::EcFan) << 7 << 2 << 1 << 100.0 << 0;
         QTest::newRow("EC, 8 fans in 2 rows") << int(FanDriveType::EcFan) << 8 << 2 << 2 << 100.0 << 0;
         QTest::newRow("EC, 7 fans in 1 row") << int(FanDriveType::EcFan) << 7 << 1 << 1 << 100.0 << 0;
-        QTest::newRow("frequency drives, 7 fans in 2 rows") << int(FanDriveType::FrequencyDrive) << 7 << 2 << 1
-                                                            << 100.0 << 0;
+        QTest::newRow("frequency drives, 7 fans in 2 rows")
+            << int(FanDriveType::FrequencyDrive) << 7 << 2 << 1 << 100.0 << 0;
         QTest::newRow("analog, two groups") << int(FanDriveType::AnalogFanDrive) << 7 << 2 << 2 << 80.0 << 0;
         QTest::newRow("no drive type") << none << 7 << 2 << 2 << 100.0 << 1;
     }
@@ -200,7 +204,8 @@ private slots:
         unit.setCount(Paths::heatExchangerFans(), ParamClass::FanCount, fanCount);
         unit.setCount(Paths::heatExchangerFans(), ParamClass::FanRowCount, rows);
         for (int group = 0; group < 2; ++group)
-            setDouble(unit, Paths::motorManagementFeaturesAnalogFanDriveForFanGroup(group), ParamClass::FanDriveCvMax, 100.0);
+            setDouble(unit, Paths::motorManagementFeaturesAnalogFanDriveForFanGroup(group), ParamClass::FanDriveCvMax,
+                100.0);
         setDouble(unit, Paths::motorManagementFeaturesAnalogFanDriveStartup(), ParamClass::FanDriveCvMax, 80.0);
         const auto startup = unit.start();
         LogCapture log;
@@ -280,24 +285,24 @@ private slots:
         const int dry = HeatExchanger::DryCooler;
         const int temperature = MediumDimension::Temperature;
         const int pressure = MediumDimension::Pressure;
-        QTest::newRow("R744 condenser, °C") << QString() << condenser << temperature << int(Refrigerant::R744)
-                                            << autoMode << 25.0 << double(none);
-        QTest::newRow("R744 condenser, °F") << fahrenheit << condenser << temperature << int(Refrigerant::R744)
-                                            << autoMode << 77.0 << double(none);
-        QTest::newRow("R134a condenser") << QString() << condenser << temperature << int(Refrigerant::R134a)
-                                         << autoMode << 40.0 << double(none);
+        QTest::newRow("R744 condenser, °C")
+            << QString() << condenser << temperature << int(Refrigerant::R744) << autoMode << 25.0 << double(none);
+        QTest::newRow("R744 condenser, °F")
+            << fahrenheit << condenser << temperature << int(Refrigerant::R744) << autoMode << 77.0 << double(none);
+        QTest::newRow("R134a condenser") << QString() << condenser << temperature << int(Refrigerant::R134a) << autoMode
+                                         << 40.0 << double(none);
         QTest::newRow("condenser without refrigerant")
             << QString() << condenser << temperature << none << autoMode << 40.0 << double(none);
-        QTest::newRow("dry cooler, R744") << QString() << dry << temperature << int(Refrigerant::R744) << autoMode
-                                          << 30.0 << double(none);
+        QTest::newRow("dry cooler, R744")
+            << QString() << dry << temperature << int(Refrigerant::R744) << autoMode << 30.0 << double(none);
         QTest::newRow("pressure, bar") << QString() << condenser << pressure << int(Refrigerant::R744) << autoMode
                                        << double(none) << 12.5;
         QTest::newRow("pressure, psig") << psig << condenser << pressure << int(Refrigerant::R744) << autoMode
                                         << double(none) << 12.5 * 14.503773758649924;
         QTest::newRow("no medium") << QString() << condenser << none << int(Refrigerant::R744) << autoMode
                                    << double(none) << double(none);
-        QTest::newRow("foreign temperature unit") << percent << dry << temperature << int(Refrigerant::R744)
-                                                  << autoMode << double(none) << double(none);
+        QTest::newRow("foreign temperature unit")
+            << percent << dry << temperature << int(Refrigerant::R744) << autoMode << double(none) << double(none);
         QTest::newRow("slave on the bus") << QString() << dry << temperature << none
                                           << int(OperatingMode::SlaveExternalBus) << double(none) << double(none);
     }

@@ -62,24 +62,25 @@ struct Range
     double value;
 };
 
-using Counts = QVector<int>; // TempSensor, PressSensor, FanCvSignal, TempSpSignal, PressSpSignal, Humidity, Conductivity
+using Counts
+    = QVector<int>; // TempSensor, PressSensor, FanCvSignal, TempSpSignal, PressSpSignal, Humidity, Conductivity
 using Profiles = QVector<int>;
 using Wires = QVector<Wire>;
 using Links = QVector<Link>;
 using Ranges = QVector<Range>;
 
-const ParamClass::Id countClasses[] = {ParamClass::TempSensorCount, ParamClass::PressSensorCount,
+const ParamClass::Id countClasses[] = { ParamClass::TempSensorCount, ParamClass::PressSensorCount,
     ParamClass::FanCvSignalCount, ParamClass::TempSpSignalCount, ParamClass::PressSpSignalCount,
-    ParamClass::HumiditySensorCount, ParamClass::ConductivitySensorCount};
+    ParamClass::HumiditySensorCount, ParamClass::ConductivitySensorCount };
 
 using SensorPath = const PurePath &(*)(int);
-const SensorPath sensorKinds[] = {Paths::envSensorsTempSensor, Paths::envSensorsPressSensor,
+const SensorPath sensorKinds[] = { Paths::envSensorsTempSensor, Paths::envSensorsPressSensor,
     Paths::envSensorsTempSpSignal, Paths::envSensorsPressSpSignal, Paths::envSensorsFanCvSignal,
-    Paths::envSensorsHumiditySensor, Paths::envSensorsConductivitySensor};
+    Paths::envSensorsHumiditySensor, Paths::envSensorsConductivitySensor };
 
 // The nodes the outputs carry, as motor management, the pad and the purge build them, and the
 // on-board inputs the I/O controller builds.
-const PurePath *const builtNodes[] = {&Paths::motorManagementFeaturesDiagnosisAllReglAlarmActive(),
+const PurePath *const builtNodes[] = { &Paths::motorManagementFeaturesDiagnosisAllReglAlarmActive(),
     &Paths::motorManagementFeaturesDiagnosisAllReglWarningActive(),
     &Paths::motorManagementFeaturesDiagnosisMotorReglOperationActive(),
     &Paths::motorManagementFeaturesThresholdForCoilThresholdActive(0),
@@ -88,23 +89,23 @@ const PurePath *const builtNodes[] = {&Paths::motorManagementFeaturesDiagnosisAl
     &Paths::motorManagementFeaturesAnalogFanDriveForFanGroupFanDriveCv(0),
     &Paths::motorManagementRegulationForFanGroupFanCv(0), &Paths::hydroPadRegulationPadWettingValvePadWettingValveCv(),
     &Paths::envDevicesIocDigitalInput(0), &Paths::envDevicesIocDigitalInput(1), &Paths::envDevicesIocDigitalInput(2),
-    &Paths::envDevicesIocDigitalInput(3), &Paths::envDevicesIocDigitalInput(4)};
+    &Paths::envDevicesIocDigitalInput(3), &Paths::envDevicesIocDigitalInput(4) };
 
-Links outputLinks(const PurePath *alarm, const PurePath *warning, const PurePath *operation,
-    const PurePath *output3, const PurePath *output4, const PurePath *analog0, const PurePath *analog1)
+Links outputLinks(const PurePath *alarm, const PurePath *warning, const PurePath *operation, const PurePath *output3,
+    const PurePath *output4, const PurePath *analog0, const PurePath *analog1)
 {
-    return {{&Paths::envDevicesIocDigitalOutput(0), ParamClass::DigitalSignalSrc, alarm},
-        {&Paths::envDevicesIocDigitalOutput(1), ParamClass::DigitalSignalSrc, warning},
-        {&Paths::envDevicesIocDigitalOutput(2), ParamClass::DigitalSignalSrc, operation},
-        {&Paths::envDevicesIocDigitalOutput(3), ParamClass::DigitalSignalSrc, output3},
-        {&Paths::envDevicesIocDigitalOutput(4), ParamClass::DigitalSignalSrc, output4},
-        {&Paths::envDevicesIocAnalogOutput(0), ParamClass::AnalogSignalSrc, analog0},
-        {&Paths::envDevicesIocAnalogOutput(1), ParamClass::AnalogSignalSrc, analog1}};
+    return { { &Paths::envDevicesIocDigitalOutput(0), ParamClass::DigitalSignalSrc, alarm },
+        { &Paths::envDevicesIocDigitalOutput(1), ParamClass::DigitalSignalSrc, warning },
+        { &Paths::envDevicesIocDigitalOutput(2), ParamClass::DigitalSignalSrc, operation },
+        { &Paths::envDevicesIocDigitalOutput(3), ParamClass::DigitalSignalSrc, output3 },
+        { &Paths::envDevicesIocDigitalOutput(4), ParamClass::DigitalSignalSrc, output4 },
+        { &Paths::envDevicesIocAnalogOutput(0), ParamClass::AnalogSignalSrc, analog0 },
+        { &Paths::envDevicesIocAnalogOutput(1), ParamClass::AnalogSignalSrc, analog1 } };
 }
 
 Link digitalInput(int input, const PurePath &target, ParamClass::Id param = ParamClass::DigitalInputSrc)
 {
-    return {&target, param, &Paths::envDevicesIocDigitalInput(input)};
+    return { &target, param, &Paths::envDevicesIocDigitalInput(input) };
 }
 
 } // namespace
@@ -140,57 +141,62 @@ private slots:
         const auto &drain = Paths::hydroPadRegulationPadDrainValveClose();
         const auto &fanCv = Paths::motorManagementRegulationForFanGroupFanCv(0);
         const auto &wetting = Paths::hydroPadRegulationPadWettingValvePadWettingValveCv();
-        const Links motorInputs = {digitalInput(0, Paths::motorManagementRegulationForCoilReleaseSwitchRelease(0)),
+        const Links motorInputs = { digitalInput(0, Paths::motorManagementRegulationForCoilReleaseSwitchRelease(0)),
             digitalInput(1, Paths::motorManagementFeaturesNightSetbackStartNightSetback()),
-            digitalInput(2, Paths::motorManagementRegulationForCoilSetpoint1SwitchSetpoint(0))};
-        const Links padInputs = {digitalInput(2, Paths::hydroPadRegulationPadReleaseSwitchPadRelease()),
+            digitalInput(2, Paths::motorManagementRegulationForCoilSetpoint1SwitchSetpoint(0)) };
+        const Links padInputs = { digitalInput(2, Paths::hydroPadRegulationPadReleaseSwitchPadRelease()),
             digitalInput(3, Paths::hydroPadFeaturesPadExtDrainStartPadExtDrain()),
-            digitalInput(4, Paths::heatExchangerPadWaterMeter(), ParamClass::ImpulseSrc)};
+            digitalInput(4, Paths::heatExchangerPadWaterMeter(), ParamClass::ImpulseSrc) };
 
         Plant plant;
         QTest::newRow("motor management, one dry cooler")
-            << plant << Counts{1, 0, 0, 0, 0, 0, 0} << Profiles{volt, volt, rtd, volt, volt}
-            << Wires{{2, &Paths::envSensorsTempSensor(0), &Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempSrc}}
-            << Ranges{{&Paths::envSensorsTempSensor(0), ParamClass::SensorTempMin, -30.0},
-                   {&Paths::envSensorsTempSensor(0), ParamClass::SensorTempMax, 70.0}}
+            << plant << Counts { 1, 0, 0, 0, 0, 0, 0 } << Profiles { volt, volt, rtd, volt, volt }
+            << Wires { { 2, &Paths::envSensorsTempSensor(0), &Paths::heatExchangerCoilsCoilOutletTemp(0),
+                   ParamClass::TempSrc } }
+            << Ranges { { &Paths::envSensorsTempSensor(0), ParamClass::SensorTempMin, -30.0 },
+                   { &Paths::envSensorsTempSensor(0), ParamClass::SensorTempMax, 70.0 } }
             << outputLinks(&alarm, &warning, &motorOperation, &threshold, nullptr, &fanCv, nullptr) + motorInputs;
 
         plant.pad = true;
         QTest::newRow("motor management and pad")
-            << plant << Counts{2, 0, 0, 0, 0, 1, 0} << Profiles{rtd, volt, current, volt, current}
-            << Wires{{0, &Paths::envSensorsTempSensor(0), &Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempSrc},
-                   {2, &Paths::envSensorsHumiditySensor(0), &Paths::heatExchangerAmbientHumidity(),
-                       ParamClass::HumiditySrc},
-                   {4, &Paths::envSensorsTempSensor(1), &Paths::heatExchangerAmbientTemp(), ParamClass::TempSrc}}
-            << Ranges{{&Paths::envSensorsTempSensor(0), ParamClass::SensorTempMin, -30.0},
-                   {&Paths::envSensorsTempSensor(1), ParamClass::SensorTempMin, -35.0},
-                   {&Paths::envSensorsTempSensor(1), ParamClass::SensorTempMax, 75.0}}
+            << plant << Counts { 2, 0, 0, 0, 0, 1, 0 } << Profiles { rtd, volt, current, volt, current }
+            << Wires { { 0, &Paths::envSensorsTempSensor(0), &Paths::heatExchangerCoilsCoilOutletTemp(0),
+                           ParamClass::TempSrc },
+                   { 2, &Paths::envSensorsHumiditySensor(0), &Paths::heatExchangerAmbientHumidity(),
+                       ParamClass::HumiditySrc },
+                   { 4, &Paths::envSensorsTempSensor(1), &Paths::heatExchangerAmbientTemp(), ParamClass::TempSrc } }
+            << Ranges { { &Paths::envSensorsTempSensor(0), ParamClass::SensorTempMin, -30.0 },
+                   { &Paths::envSensorsTempSensor(1), ParamClass::SensorTempMin, -35.0 },
+                   { &Paths::envSensorsTempSensor(1), ParamClass::SensorTempMax, 75.0 } }
             << outputLinks(&alarm, &warning, &motorOperation, &padOperation, &drain, &fanCv, &wetting)
-                + Links{digitalInput(0, Paths::motorManagementRegulationForCoilReleaseSwitchRelease(0)),
-                    digitalInput(1, Paths::motorManagementFeaturesNightSetbackStartNightSetback())}
+                + Links { digitalInput(0, Paths::motorManagementRegulationForCoilReleaseSwitchRelease(0)),
+                      digitalInput(1, Paths::motorManagementFeaturesNightSetbackStartNightSetback()) }
                 + padInputs;
 
         plant = Plant();
         plant.coilCount = 2;
         plant.type = HeatExchanger::Condenser;
         plant.refrigerant = Refrigerant::R744;
-        const Wires condenserWires
-            = {{0, &Paths::envSensorsPressSensor(0), &Paths::heatExchangerCoilsCoilRefrigPress(0), ParamClass::PressSrc},
-                {2, &Paths::envSensorsPressSensor(1), &Paths::heatExchangerCoilsCoilRefrigPress(1), ParamClass::PressSrc}};
-        const Links twoCoilInputs = {digitalInput(0, Paths::motorManagementRegulationForCoilReleaseSwitchRelease(1)),
-            digitalInput(2, Paths::motorManagementRegulationForCoilSetpoint1SwitchSetpoint(1))};
+        const Wires condenserWires = {
+            { 0, &Paths::envSensorsPressSensor(0), &Paths::heatExchangerCoilsCoilRefrigPress(0), ParamClass::PressSrc },
+            { 2, &Paths::envSensorsPressSensor(1), &Paths::heatExchangerCoilsCoilRefrigPress(1), ParamClass::PressSrc }
+        };
+        const Links twoCoilInputs = { digitalInput(0, Paths::motorManagementRegulationForCoilReleaseSwitchRelease(1)),
+            digitalInput(2, Paths::motorManagementRegulationForCoilSetpoint1SwitchSetpoint(1)) };
         QTest::newRow("two R744 condensers, temperature medium")
-            << plant << Counts{0, 2, 0, 0, 0, 0, 0} << Profiles{current, volt, current, volt, volt} << condenserWires
-            << Ranges{{&Paths::envSensorsPressSensor(0), ParamClass::SensorPressMax, 40.0},
-                   {&Paths::envSensorsPressSensor(1), ParamClass::SensorPressMax, 40.0}}
+            << plant << Counts { 0, 2, 0, 0, 0, 0, 0 } << Profiles { current, volt, current, volt, volt }
+            << condenserWires
+            << Ranges { { &Paths::envSensorsPressSensor(0), ParamClass::SensorPressMax, 40.0 },
+                   { &Paths::envSensorsPressSensor(1), ParamClass::SensorPressMax, 40.0 } }
             << outputLinks(&alarm, &warning, &motorOperation, &threshold, nullptr, &fanCv, nullptr) + motorInputs
                 + twoCoilInputs;
 
         plant.medium = MediumDimension::Pressure;
         QTest::newRow("two R744 condensers, pressure medium")
-            << plant << Counts{0, 2, 0, 0, 0, 0, 0} << Profiles{current, volt, current, volt, volt} << condenserWires
-            << Ranges{{&Paths::envSensorsPressSensor(0), ParamClass::SensorPressMax, 33.0},
-                   {&Paths::envSensorsPressSensor(1), ParamClass::SensorPressMax, 33.0}}
+            << plant << Counts { 0, 2, 0, 0, 0, 0, 0 } << Profiles { current, volt, current, volt, volt }
+            << condenserWires
+            << Ranges { { &Paths::envSensorsPressSensor(0), ParamClass::SensorPressMax, 33.0 },
+                   { &Paths::envSensorsPressSensor(1), ParamClass::SensorPressMax, 33.0 } }
             << outputLinks(&alarm, &warning, &motorOperation, &threshold, nullptr, &fanCv, nullptr) + motorInputs
                 + twoCoilInputs;
 
@@ -198,40 +204,41 @@ private slots:
         plant.coilCount = 2;
         plant.mode = OperatingMode::SlaveExternalAnalog;
         QTest::newRow("slave on an analog signal, two coils")
-            << plant << Counts{0, 0, 2, 0, 0, 0, 0} << Profiles{volt, volt, volt, volt, volt}
-            << Wires{{1, &Paths::envSensorsFanCvSignal(0), &Paths::motorManagementRegulationForCoilMasterFanCv(0),
-                         ParamClass::FanCvSrc},
-                   {3, &Paths::envSensorsFanCvSignal(1), &Paths::motorManagementRegulationForCoilMasterFanCv(1),
-                       ParamClass::FanCvSrc}}
-            << Ranges{}
+            << plant << Counts { 0, 0, 2, 0, 0, 0, 0 } << Profiles { volt, volt, volt, volt, volt }
+            << Wires { { 1, &Paths::envSensorsFanCvSignal(0), &Paths::motorManagementRegulationForCoilMasterFanCv(0),
+                           ParamClass::FanCvSrc },
+                   { 3, &Paths::envSensorsFanCvSignal(1), &Paths::motorManagementRegulationForCoilMasterFanCv(1),
+                       ParamClass::FanCvSrc } }
+            << Ranges {}
             << outputLinks(&alarm, &warning, &motorOperation, &threshold, nullptr, &fanCv, nullptr) + motorInputs
                 + twoCoilInputs;
 
         plant = Plant();
         plant.purge = true;
         QTest::newRow("purge, one coil")
-            << plant << Counts{1, 0, 0, 0, 0, 0, 1} << Profiles{volt, volt, rtd, current, volt}
-            << Wires{{2, &Paths::envSensorsTempSensor(0), &Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempSrc},
-                   {3, &Paths::envSensorsConductivitySensor(0), &Paths::heatExchangerBasinConductivity(),
-                       ParamClass::ConductivitySrc}}
-            << Ranges{}
-            << outputLinks(&alarm, &warning, &motorOperation, &threshold, &Paths::automaticPurgeRegulationPurgeValveOpen(),
-                   &fanCv, nullptr)
-                + Links{digitalInput(1, Paths::automaticPurgeRegulationPurgeReleaseSwitchPurgeRelease()),
-                    digitalInput(2, Paths::automaticPurgeFeaturesPurgeExtDrainSwitchPurgeExtDrain()),
-                    digitalInput(3, Paths::heatExchangerBasinInletWaterMeter(), ParamClass::ImpulseSrc)};
+            << plant << Counts { 1, 0, 0, 0, 0, 0, 1 } << Profiles { volt, volt, rtd, current, volt }
+            << Wires { { 2, &Paths::envSensorsTempSensor(0), &Paths::heatExchangerCoilsCoilOutletTemp(0),
+                           ParamClass::TempSrc },
+                   { 3, &Paths::envSensorsConductivitySensor(0), &Paths::heatExchangerBasinConductivity(),
+                       ParamClass::ConductivitySrc } }
+            << Ranges {}
+            << outputLinks(&alarm, &warning, &motorOperation, &threshold,
+                   &Paths::automaticPurgeRegulationPurgeValveOpen(), &fanCv, nullptr)
+                + Links { digitalInput(1, Paths::automaticPurgeRegulationPurgeReleaseSwitchPurgeRelease()),
+                      digitalInput(2, Paths::automaticPurgeFeaturesPurgeExtDrainSwitchPurgeExtDrain()),
+                      digitalInput(3, Paths::heatExchangerBasinInletWaterMeter(), ParamClass::ImpulseSrc) };
 
         plant = Plant();
         plant.motorManagement = false;
         plant.pad = true;
         QTest::newRow("pad only")
-            << plant << Counts{1, 0, 1, 0, 0, 1, 0} << Profiles{volt, volt, current, volt, current}
-            << Wires{{2, &Paths::envSensorsHumiditySensor(0), &Paths::heatExchangerAmbientHumidity(),
-                         ParamClass::HumiditySrc},
-                   {3, &Paths::envSensorsFanCvSignal(0), &Paths::hydroPadRegulation(), ParamClass::PadFanCvSrc},
-                   {4, &Paths::envSensorsTempSensor(0), &Paths::heatExchangerAmbientTemp(), ParamClass::TempSrc}}
-            << Ranges{{&Paths::envSensorsTempSensor(0), ParamClass::SensorTempMin, -35.0},
-                   {&Paths::envSensorsTempSensor(0), ParamClass::SensorTempMax, 75.0}}
+            << plant << Counts { 1, 0, 1, 0, 0, 1, 0 } << Profiles { volt, volt, current, volt, current }
+            << Wires { { 2, &Paths::envSensorsHumiditySensor(0), &Paths::heatExchangerAmbientHumidity(),
+                           ParamClass::HumiditySrc },
+                   { 3, &Paths::envSensorsFanCvSignal(0), &Paths::hydroPadRegulation(), ParamClass::PadFanCvSrc },
+                   { 4, &Paths::envSensorsTempSensor(0), &Paths::heatExchangerAmbientTemp(), ParamClass::TempSrc } }
+            << Ranges { { &Paths::envSensorsTempSensor(0), ParamClass::SensorTempMin, -35.0 },
+                   { &Paths::envSensorsTempSensor(0), ParamClass::SensorTempMax, 75.0 } }
             << outputLinks(&alarm, &warning, nullptr, &padOperation, &drain, nullptr, &wetting) + padInputs;
     }
 
@@ -257,7 +264,8 @@ private slots:
         for (const PurePath *node : builtNodes)
             unit.tree.node(*node);
         for (int sensor = 0; sensor < 2; ++sensor)
-            unit.point<Float64Param>(Paths::envSensorsPressSensor(sensor), ParamClass::SensorPressMax)->setContent(33.0);
+            unit.point<Float64Param>(Paths::envSensorsPressSensor(sensor), ParamClass::SensorPressMax)
+                ->setContent(33.0);
         // Links that a plant without these functions must lose.
         QVERIFY(TestSupport::UnitTree::select(unit.tree.node(Paths::envDevicesIocAnalogOutput(0)),
             ParamClass::AnalogSignalSrc, unit.tree.node(Paths::motorManagementRegulationForFanGroupFanCv(0))));

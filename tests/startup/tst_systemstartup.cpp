@@ -71,7 +71,10 @@ struct Unit
     {
         return tree.point<T>(path, id);
     }
-    void setDone(int done) const { point<BoolParam>(Paths::system(), ParamClass::StartupDone)->setContent(switchOf(done)); }
+    void setDone(int done) const
+    {
+        point<BoolParam>(Paths::system(), ParamClass::StartupDone)->setContent(switchOf(done));
+    }
     void setPostProcess(int postProcess) const
     {
         point<EnumParam>(Paths::system(), ParamClass::StartupPostProcess)->setContent(contentOf(postProcess));
@@ -84,10 +87,7 @@ struct Unit
     {
         point<BoolProcessData>(path, id)->setContent(on);
     }
-    std::optional<int> language() const
-    {
-        return point<EnumParam>(Paths::locale(), ParamClass::Language)->content();
-    }
+    std::optional<int> language() const { return point<EnumParam>(Paths::locale(), ParamClass::Language)->content(); }
     std::optional<bool> reallyDone() const
     {
         return point<BoolProcessData>(Paths::system(), ParamClass::StartupReallyDone)->content();
@@ -111,10 +111,7 @@ class TestSystemStartup : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QLoggingCategory::setFilterRules(QStringLiteral("tavo.data.systemStartup.debug=true"));
-    }
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("tavo.data.systemStartup.debug=true")); }
 
     // The state at start: StartupReallyDone, and whether the wizard starts from its first page.
     void stateAtStart_data()
@@ -152,8 +149,7 @@ private slots:
         QCOMPARE(log.count(QStringLiteral("Starting start-up")), starting ? 1 : 0);
         QCOMPARE(log.count(QStringLiteral("Finishing start-up")), 0);
         QCOMPARE(unit.language(), std::optional<int>(starting ? Language::English : Language::German));
-        QCOMPARE(int(startup->startupPostProcess()),
-            postProcess == none ? int(StartupPostProcess::None) : postProcess);
+        QCOMPARE(int(startup->startupPostProcess()), postProcess == none ? int(StartupPostProcess::None) : postProcess);
         QCOMPARE(unit.eventRows(QStringLiteral("event_classes_id = 35")), 0);
     }
 
@@ -262,28 +258,27 @@ private slots:
         QTest::addColumn<bool>("motorManagementAvail");
         QTest::addColumn<int>("curFanDriveType");
         QTest::addColumn<int>("motorManagementOn"); // expected; the unit starts with none
-        QTest::addColumn<int>("hydroPadOn");        // expected; the unit starts with none
-        QTest::addColumn<int>("fanDriveType");      // expected; the unit starts with FrequencyDrive
+        QTest::addColumn<int>("hydroPadOn"); // expected; the unit starts with none
+        QTest::addColumn<int>("fanDriveType"); // expected; the unit starts with FrequencyDrive
         QTest::addColumn<bool>("warning");
 
         const int frequency = FanDriveType::FrequencyDrive;
         QTest::newRow("Vosk1") << int(SystemVariant::Vosk1) << 0 << false << none << 0 << 1 << frequency << false;
-        QTest::newRow("Trimb2 keeps both") << int(SystemVariant::Trimb2) << 1 << true << none << none << none << frequency
-                                           << false;
+        QTest::newRow("Trimb2 keeps both")
+            << int(SystemVariant::Trimb2) << 1 << true << none << none << none << frequency << false;
         QTest::newRow("PellXx1") << int(SystemVariant::PellXx1) << 1 << true << none << 1 << 0 << frequency << false;
         QTest::newRow("DrunLegacy") << int(SystemVariant::DrunLegacy) << 1 << true << none << 1 << 0 << frequency
                                     << false;
         QTest::newRow("empty: nothing changes") << none << 0 << true << none << none << none << frequency << true;
         QTest::newRow("PellAc1, fresh: analog drive")
-            << int(SystemVariant::PellAc1) << 0 << true << none << 1 << 0 << int(FanDriveType::AnalogFanDrive)
-            << false;
+            << int(SystemVariant::PellAc1) << 0 << true << none << 1 << 0 << int(FanDriveType::AnalogFanDrive) << false;
         QTest::newRow("TrimbFDrive1, fresh: analog drive")
-            << int(SystemVariant::TrimbFDrive1) << none << true << none << none << none << int(FanDriveType::AnalogFanDrive)
-            << false;
+            << int(SystemVariant::TrimbFDrive1) << none << true << none << none << none
+            << int(FanDriveType::AnalogFanDrive) << false;
         QTest::newRow("PellEc2, fresh: EC fans")
             << int(SystemVariant::PellEc2) << 0 << true << none << 1 << 0 << int(FanDriveType::EcFan) << false;
-        QTest::newRow("PellAc1, commissioned") << int(SystemVariant::PellAc1) << 1 << true << none << 1 << 0
-                                               << frequency << false;
+        QTest::newRow("PellAc1, commissioned")
+            << int(SystemVariant::PellAc1) << 1 << true << none << 1 << 0 << frequency << false;
         QTest::newRow("PellAc1, fresh, drive valid")
             << int(SystemVariant::PellAc1) << 0 << true << frequency << 1 << 0 << frequency << false;
         QTest::newRow("PellAc1, fresh, no motor management")
@@ -332,10 +327,12 @@ private slots:
         const int analog = FanDriveType::AnalogFanDrive;
         const int frequency = FanDriveType::FrequencyDrive;
         QTest::newRow("Trimb1: analog chosen, stays") << int(SystemVariant::Trimb1) << analog << analog;
-        QTest::newRow("PellAc1: frequency drive chosen, stays") << int(SystemVariant::PellAc1) << frequency << frequency;
+        QTest::newRow("PellAc1: frequency drive chosen, stays")
+            << int(SystemVariant::PellAc1) << frequency << frequency;
         QTest::newRow("PellAc1: EC fans chosen, not runnable") << int(SystemVariant::PellAc1) << ec << analog;
         QTest::newRow("PellAc1: none chosen means EC fans") << int(SystemVariant::PellAc1) << none << analog;
-        QTest::newRow("PellEc2: frequency drive chosen, not runnable") << int(SystemVariant::PellEc2) << frequency << ec;
+        QTest::newRow("PellEc2: frequency drive chosen, not runnable")
+            << int(SystemVariant::PellEc2) << frequency << ec;
     }
 
     void presetBeforeTheDriveIsPublished()
@@ -347,9 +344,10 @@ private slots:
         unit.setDone(0);
         QTemporaryDir dir;
         const QString board = dir.filePath(QStringLiteral("board"));
-        QVERIFY(TestSupport::EepromFiles::write(
-            board, TestSupport::EepromFiles::board(Data::Enum::DeviceType::TavoRail, quint16(variant))));
-        const Data::System::SystemInfo info(unit.tree.node(Paths::system()), board, dir.filePath(QStringLiteral("module")));
+        QVERIFY(TestSupport::EepromFiles::write(board,
+            TestSupport::EepromFiles::board(Data::Enum::DeviceType::TavoRail, quint16(variant))));
+        const Data::System::SystemInfo info(unit.tree.node(Paths::system()), board,
+            dir.filePath(QStringLiteral("module")));
         const auto drive = unit.point<EnumParam>(Paths::heatExchangerFans(), ParamClass::FanDriveType);
         drive->setContent(contentOf(chosen));
 
@@ -459,8 +457,9 @@ private slots:
     // A completion that cannot be stored changes nothing: no event, no clearing, no language reset.
     void refusedCompletion()
     {
-        Unit unit(QStringLiteral("CREATE TRIGGER refuse_true BEFORE INSERT ON param_bool_object_versions "
-                                 "WHEN NEW.param_bool_object_versions_value = 1 BEGIN SELECT RAISE(ABORT, 'refused'); END;\n"));
+        Unit unit(QStringLiteral(
+            "CREATE TRIGGER refuse_true BEFORE INSERT ON param_bool_object_versions "
+            "WHEN NEW.param_bool_object_versions_value = 1 BEGIN SELECT RAISE(ABORT, 'refused'); END;\n"));
         QVERIFY(unit.tree.isValid());
         unit.setDone(0);
         const auto startup = unit.start();

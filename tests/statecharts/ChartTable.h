@@ -3,8 +3,8 @@
 #include "support/ChartRecorder.h"
 #include "support/LogCapture.h"
 
-#include <QScxmlStateMachine>
 #include <QLoggingCategory>
+#include <QScxmlStateMachine>
 #include <QTest>
 
 // Shared form of the chart tables: a row runs its steps on a freshly started chart (see

@@ -81,8 +81,11 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     out << "instances per chart: " << count << "\n";
     out << qSetFieldWidth(26) << Qt::left << "chart" << qSetFieldWidth(12) << "data model" << Qt::right
-        << qSetFieldWidth(11) << "new [us]" << "start [us]" << "heap [KiB]" << "+start" << "RSS [KiB]"
-        << qSetFieldWidth(0) << "\n";
+        << qSetFieldWidth(11) << "new [us]"
+        << "start [us]"
+        << "heap [KiB]"
+        << "+start"
+        << "RSS [KiB]" << qSetFieldWidth(0) << "\n";
     // Warm up the meta-type registration and the shared script engine parts once.
     measure<Regl::Hydropad::HydroPadSc>(out, "(warm-up)", "ecmascript", 1);
     measure<Net::Modbus::WatchdogMonitorSc>(out, "WatchdogMonitorSc", "null", count);

@@ -32,13 +32,13 @@ QString wizardEvent(const QString &name, const Flags &f)
     return QStringLiteral("%1{postProcessFans:%2,analogFanDriveType:%3,motorManagementActive:%4,"
                           "motorManagementAvail:%5,hydroPadAvail:%6}")
         .arg(name, flagText(f.postProcessFans), flagText(f.analogFanDriveType), flagText(f.motorManagementActive),
-             flagText(f.motorManagementAvail), flagText(f.hydroPadAvail));
+            flagText(f.motorManagementAvail), flagText(f.hydroPadAvail));
 }
 
 // The wizard's page order going forward, as the commissioning procedure lists it.
 QStringList wizardPages(const Flags &f)
 {
-    QStringList pages{"startupLanguage", "startupAgreement"};
+    QStringList pages { "startupLanguage", "startupAgreement" };
     if (f.postProcessFans) {
         // Post-processing of the fans: only the date and the fan pages.
         pages << "startupDateTime";
@@ -51,7 +51,9 @@ QStringList wizardPages(const Flags &f)
         return pages;
     }
     // Full commissioning.
-    pages << "startupMode" << "startupDateTime" << "startupSystem";
+    pages << "startupMode"
+          << "startupDateTime"
+          << "startupSystem";
     if (f.hydroPadAvail) {
         pages << "startupHydroPad";
         if (!f.motorManagementAvail)
@@ -59,7 +61,8 @@ QStringList wizardPages(const Flags &f)
     }
     pages << "startupFans";
     if (f.motorManagementActive && !f.analogFanDriveType)
-        pages << "startupFanScan" << "startupHeatExchanger";
+        pages << "startupFanScan"
+              << "startupHeatExchanger";
     else if (f.motorManagementActive)
         pages << "startupHeatExchanger";
     return pages << "startupDone";
@@ -94,7 +97,7 @@ private slots:
     void wizard()
     {
         QFETCH(int, bits);
-        const Flags flags{bool(bits & 16), bool(bits & 8), bool(bits & 4), bool(bits & 2), bool(bits & 1)};
+        const Flags flags { bool(bits & 16), bool(bits & 8), bool(bits & 4), bool(bits & 2), bool(bits & 1) };
         const QStringList pages = wizardPages(flags);
         const QString forward = wizardEvent(QStringLiteral("startup.forward"), flags);
         const QString backward = wizardEvent(QStringLiteral("startup.backward"), flags);
@@ -102,30 +105,31 @@ private slots:
         Menu::Models::MenuStateChart chart;
         TestSupport::ChartRecorder recorder(chart);
         QVERIFY(recorder.start());
-        QVERIFY(recorder.run({"startStartup"}));
+        QVERIFY(recorder.run({ "startStartup" }));
         QCOMPARE(activePage(chart), pages.first());
 
         // Forward to the last page, then back to the first.
         for (int i = 1; i < pages.size(); ++i) {
-            QVERIFY(recorder.run({forward}));
+            QVERIFY(recorder.run({ forward }));
             QCOMPARE(activePage(chart), pages.at(i));
         }
         for (int i = pages.size() - 2; i >= 0; --i) {
-            QVERIFY(recorder.run({backward}));
+            QVERIFY(recorder.run({ backward }));
             QCOMPARE(activePage(chart), pages.at(i));
         }
         recorder.takeLog();
-        QVERIFY(recorder.run({backward}));
+        QVERIFY(recorder.run({ backward }));
         QCOMPARE(recorder.takeLog(), QStringList());
 
         for (int i = 1; i < pages.size(); ++i)
-            QVERIFY(recorder.run({forward}));
+            QVERIFY(recorder.run({ forward }));
         recorder.takeLog();
-        QVERIFY(recorder.run({forward}));
+        QVERIFY(recorder.run({ forward }));
         if (pages.last() == QLatin1String("startupDone")) {
-            QCOMPARE(recorder.activeStates(), (QStringList{"regular", "info"}));
-            QCOMPARE(recorder.takeLog(), (QStringList{"-startupDone", "+startupFinal", "-startupFinal", "+Final_1",
-                                                      "-Final_1", "-startup", "+regular", "+info"}));
+            QCOMPARE(recorder.activeStates(), (QStringList { "regular", "info" }));
+            QCOMPARE(recorder.takeLog(),
+                (QStringList { "-startupDone", "+startupFinal", "-startupFinal", "+Final_1", "-Final_1", "-startup",
+                    "+regular", "+info" }));
         } else {
             // Post-processing requested without motor management: the wizard stays on its page.
             QCOMPARE(activePage(chart), pages.last());
@@ -136,79 +140,80 @@ private slots:
     void navigation_data()
     {
         ChartTable::addColumns();
-        const Flags mmAnalogPost{true, true, true, true, false};
-        const Flags noMmAvail{false, false, false, true, true};
-        const Flags noMmNoAvail{false, false, false, false, true};
-        const QStringList regular{"-version", "+regular", "+info"};
-        const QStringList wizard{"-version", "+startup", "+startupLanguage"};
-        addRow("version to the regular menu", {"showRegular"}, {"regular", "info"}, regular);
-        addRow("version to the wizard", {"startStartup"}, {"startup", "startupLanguage"}, wizard);
-        addRow("menu pages", {"showRegular", "showNavigation{level:1}", "showEditor", "showInfo"}, {"regular", "info"},
-               regular + QStringList{"-info", "+navigation", "-navigation", "+info"});
+        const Flags mmAnalogPost { true, true, true, true, false };
+        const Flags noMmAvail { false, false, false, true, true };
+        const Flags noMmNoAvail { false, false, false, false, true };
+        const QStringList regular { "-version", "+regular", "+info" };
+        const QStringList wizard { "-version", "+startup", "+startupLanguage" };
+        addRow("version to the regular menu", { "showRegular" }, { "regular", "info" }, regular);
+        addRow("version to the wizard", { "startStartup" }, { "startup", "startupLanguage" }, wizard);
+        addRow("menu pages", { "showRegular", "showNavigation{level:1}", "showEditor", "showInfo" },
+            { "regular", "info" }, regular + QStringList { "-info", "+navigation", "-navigation", "+info" });
         addRow("editor and info requests that the state ignores",
-               {"showRegular", "showInfo", "showEditor", "showPrevious", "showNavigation", "showEditor", "showPrevious"},
-               {"regular", "navigation"}, regular + QStringList{"-info", "+navigation"});
-        addRow("regular menu to the wizard", {"showRegular", "startStartup"}, {"startup", "startupLanguage"},
-               regular + QStringList{"-info", "-regular", "+startup", "+startupLanguage"});
+            { "showRegular", "showInfo", "showEditor", "showPrevious", "showNavigation", "showEditor", "showPrevious" },
+            { "regular", "navigation" }, regular + QStringList { "-info", "+navigation" });
+        addRow("regular menu to the wizard", { "showRegular", "startStartup" }, { "startup", "startupLanguage" },
+            regular + QStringList { "-info", "-regular", "+startup", "+startupLanguage" });
         addRow("restart inside the wizard does not leave startup",
-               {"startStartup", "startup.forward", wizardEvent("startup.forward", noMmAvail), "startStartup"},
-               {"startup", "startupLanguage"},
-               wizard
-                   + QStringList{"-startupLanguage", "+startupAgreement", "-startupAgreement", "+startupMode",
-                                 "-startupMode", "+startupLanguage"});
+            { "startStartup", "startup.forward", wizardEvent("startup.forward", noMmAvail), "startStartup" },
+            { "startup", "startupLanguage" },
+            wizard
+                + QStringList { "-startupLanguage", "+startupAgreement", "-startupAgreement", "+startupMode",
+                    "-startupMode", "+startupLanguage" });
         addRow("leaving the wizard for the regular menu; the version page never returns",
-               {"startStartup", "showRegular", "showRegular", "startStartup", "showRegular"}, {"regular", "info"},
-               wizard
-                   + QStringList{"-startupLanguage", "-startup", "+regular", "+info", "-info", "-regular", "+startup",
-                                 "+startupLanguage", "-startupLanguage", "-startup", "+regular", "+info"});
+            { "startStartup", "showRegular", "showRegular", "startStartup", "showRegular" }, { "regular", "info" },
+            wizard
+                + QStringList { "-startupLanguage", "-startup", "+regular", "+info", "-info", "-regular", "+startup",
+                    "+startupLanguage", "-startupLanguage", "-startup", "+regular", "+info" });
         addRow("parameter set page and back",
-               {"startStartup", "startup.forward", wizardEvent("startup.forward", noMmAvail), "startup.forwardParam",
-                "startup.backward"},
-               {"startup", "startupMode"},
-               wizard
-                   + QStringList{"-startupLanguage", "+startupAgreement", "-startupAgreement", "+startupMode",
-                                 "-startupMode", "+startupParamSetLoad", "-startupParamSetLoad", "+startupMode"});
+            { "startStartup", "startup.forward", wizardEvent("startup.forward", noMmAvail), "startup.forwardParam",
+                "startup.backward" },
+            { "startup", "startupMode" },
+            wizard
+                + QStringList { "-startupLanguage", "+startupAgreement", "-startupAgreement", "+startupMode",
+                    "-startupMode", "+startupParamSetLoad", "-startupParamSetLoad", "+startupMode" });
         addRow("fans with analog drives and post-processing go to the end",
-               {"startStartup", "startup.forward", wizardEvent("startup.forward", mmAnalogPost),
-                wizardEvent("startup.forward", mmAnalogPost), wizardEvent("startup.forward", mmAnalogPost)},
-               {"startup", "startupDone"},
-               wizard
-                   + ChartTable::walk({"startupLanguage", "startupAgreement", "startupDateTime", "startupFans",
-                                       "startupDone"})
-                         .mid(1));
+            { "startStartup", "startup.forward", wizardEvent("startup.forward", mmAnalogPost),
+                wizardEvent("startup.forward", mmAnalogPost), wizardEvent("startup.forward", mmAnalogPost) },
+            { "startup", "startupDone" },
+            wizard
+                + ChartTable::walk(
+                    { "startupLanguage", "startupAgreement", "startupDateTime", "startupFans", "startupDone" })
+                      .mid(1));
         addRow("back from the end without motor management, available",
-               {"startStartup", "startup.forward", wizardEvent("startup.forward", noMmAvail),
+            { "startStartup", "startup.forward", wizardEvent("startup.forward", noMmAvail),
                 wizardEvent("startup.forward", noMmAvail), wizardEvent("startup.forward", noMmAvail),
                 wizardEvent("startup.forward", noMmAvail), wizardEvent("startup.forward", noMmAvail),
-                wizardEvent("startup.forward", noMmAvail), wizardEvent("startup.backward", noMmAvail)},
-               {"startup", "startupFans"},
-               wizard
-                   + ChartTable::walk({"startupLanguage", "startupAgreement", "startupMode", "startupDateTime",
-                                       "startupSystem", "startupHydroPad", "startupFans", "startupDone", "startupFans"})
-                         .mid(1));
+                wizardEvent("startup.forward", noMmAvail), wizardEvent("startup.backward", noMmAvail) },
+            { "startup", "startupFans" },
+            wizard
+                + ChartTable::walk(
+                    { "startupLanguage", "startupAgreement", "startupMode", "startupDateTime", "startupSystem",
+                        "startupHydroPad", "startupFans", "startupDone", "startupFans" })
+                      .mid(1));
         addRow("back from the end without motor management, not available",
-               {"startStartup", "startup.forward", wizardEvent("startup.forward", noMmNoAvail),
+            { "startStartup", "startup.forward", wizardEvent("startup.forward", noMmNoAvail),
                 wizardEvent("startup.forward", noMmNoAvail), wizardEvent("startup.forward", noMmNoAvail),
                 wizardEvent("startup.forward", noMmNoAvail), wizardEvent("startup.forward", noMmNoAvail),
-                wizardEvent("startup.backward", noMmNoAvail)},
-               {"startup", "startupHydroPad"},
-               wizard
-                   + ChartTable::walk({"startupLanguage", "startupAgreement", "startupMode", "startupDateTime",
-                                       "startupSystem", "startupHydroPad", "startupDone", "startupHydroPad"})
-                         .mid(1));
+                wizardEvent("startup.backward", noMmNoAvail) },
+            { "startup", "startupHydroPad" },
+            wizard
+                + ChartTable::walk({ "startupLanguage", "startupAgreement", "startupMode", "startupDateTime",
+                                       "startupSystem", "startupHydroPad", "startupDone", "startupHydroPad" })
+                      .mid(1));
         addRow("unconditional wizard steps need no data map",
-               {"startStartup", "startup.forward", "startup.backward", "startup.forward", "startup.forward"},
-               {"startup", "startupAgreement"},
-               wizard + QStringList{"-startupLanguage", "+startupAgreement", "-startupAgreement", "+startupLanguage",
-                                    "-startupLanguage", "+startupAgreement"});
+            { "startStartup", "startup.forward", "startup.backward", "startup.forward", "startup.forward" },
+            { "startup", "startupAgreement" },
+            wizard
+                + QStringList { "-startupLanguage", "+startupAgreement", "-startupAgreement", "+startupLanguage",
+                    "-startupLanguage", "+startupAgreement" });
     }
     void navigation() { ChartTable::checkRow<Menu::Models::MenuStateChart>(); }
 
     void wizardWithoutDataMap()
     {
-        ChartTable::checkMissingData<Menu::Models::MenuStateChart>({"startStartup", "startup.forward"},
-                                                                   QStringLiteral("startup.forward"),
-                                                                   {"startup", "startupAgreement"});
+        ChartTable::checkMissingData<Menu::Models::MenuStateChart>({ "startStartup", "startup.forward" },
+            QStringLiteral("startup.forward"), { "startup", "startupAgreement" });
     }
 
     void scriptIsInTheModelsBundle()
@@ -216,8 +221,8 @@ private slots:
         QFile script(QStringLiteral(":/models/MenuStateChart.js"));
         QVERIFY(script.open(QIODevice::ReadOnly));
         const QByteArray text = script.readAll();
-        for (const char *function : {"isPostProcessFans", "isAnalogFanDriveType", "isMotorManagementActive",
-                                     "isMotorManagementAvail", "isHydroPadAvail"})
+        for (const char *function : { "isPostProcessFans", "isAnalogFanDriveType", "isMotorManagementActive",
+                 "isMotorManagementAvail", "isHydroPadAvail" })
             QVERIFY2(text.contains(QByteArray("function ") + function + "()"), function);
     }
 
@@ -252,19 +257,19 @@ private slots:
                           "        onOccurred: received = received.concat([event.name])\n"
                           "    }\n"
                           "}\n",
-                          QUrl());
+            QUrl());
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
         auto *chart = qvariant_cast<Menu::Models::MenuStateChart *>(root->property("chart"));
         QVERIFY(chart);
         TestSupport::ChartRecorder recorder(*chart);
         QTRY_VERIFY(chart->isActive(QStringLiteral("version")));
-        QVERIFY(recorder.run({"showRegular"}));
+        QVERIFY(recorder.run({ "showRegular" }));
         recorder.takeLog();
 
-        QVERIFY(recorder.run({"showEditor", "showPrevious", "showInfo"}));
-        QCOMPARE(root->property("received").toStringList(), (QStringList{"showEditor", "showPrevious"}));
-        QCOMPARE(recorder.activeStates(), (QStringList{"regular", "info"}));
+        QVERIFY(recorder.run({ "showEditor", "showPrevious", "showInfo" }));
+        QCOMPARE(root->property("received").toStringList(), (QStringList { "showEditor", "showPrevious" }));
+        QCOMPARE(recorder.activeStates(), (QStringList { "regular", "info" }));
         QCOMPARE(recorder.takeLog(), QStringList());
     }
 };

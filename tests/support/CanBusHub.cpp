@@ -40,10 +40,10 @@ QList<QCanBusFrame> CanBusHub::framesFrom(const QString &sender) const
 
 void CanBusHub::post(MemoryCanBusDevice *sender, const QCanBusFrame &frame)
 {
-    m_log.append({sender->name(), frame});
+    m_log.append({ sender->name(), frame });
     if (m_pending.isEmpty())
         QMetaObject::invokeMethod(this, &CanBusHub::deliver, Qt::QueuedConnection);
-    m_pending.append({sender, frame});
+    m_pending.append({ sender, frame });
 }
 
 void CanBusHub::detach(MemoryCanBusDevice *device)

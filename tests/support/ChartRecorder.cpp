@@ -122,8 +122,7 @@ bool ChartRecorder::waitForStable(int timeoutMs)
     timeout.setSingleShot(true);
     QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
     // Connected after the counter, so the count has moved when the loop ends.
-    const auto stable = QObject::connect(&m_chart, &QScxmlStateMachine::reachedStableState, &loop,
-                                         &QEventLoop::quit);
+    const auto stable = QObject::connect(&m_chart, &QScxmlStateMachine::reachedStableState, &loop, &QEventLoop::quit);
     timeout.start(timeoutMs);
     if (m_stableCount == before)
         loop.exec();

@@ -39,7 +39,7 @@ bool DBusFake::start()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PYTHONDONTWRITEBYTECODE"), QStringLiteral("1"));
     m_process.setProcessEnvironment(environment);
-    m_process.start(QStringLiteral("/usr/bin/python3"), {m_script, m_address});
+    m_process.start(QStringLiteral("/usr/bin/python3"), { m_script, m_address });
     if (!m_process.waitForStarted())
         return false;
     QElapsedTimer timer;
@@ -54,8 +54,8 @@ bool DBusFake::start()
 
 QDBusMessage DBusFake::control(const QString &method, const QVariantList &arguments) const
 {
-    QDBusMessage message =
-        QDBusMessage::createMethodCall(m_service, QStringLiteral("/"), QStringLiteral("tavo.test.Control"), method);
+    QDBusMessage message
+        = QDBusMessage::createMethodCall(m_service, QStringLiteral("/"), QStringLiteral("tavo.test.Control"), method);
     message.setArguments(arguments);
     return m_connection.call(message);
 }

@@ -9,11 +9,11 @@ namespace TestSupport {
 // The ways a database file is found damaged after a power cut, a failing medium or a stray
 // write. SQLite opens each of them without complaint; only a statement finds the damage.
 enum class Damage {
-    CutShort,              // the file ends inside its pages
-    RandomBytes,           // no SQLite header at all
-    Empty,                 // zero bytes
+    CutShort, // the file ends inside its pages
+    RandomBytes, // no SQLite header at all
+    Empty, // zero bytes
     HeaderOverRandomPages, // a sound header, random bytes behind it
-    Folder,                // a folder where the file belongs: SQLite cannot open it
+    Folder, // a folder where the file belongs: SQLite cannot open it
 };
 
 // Damages the database file at path in that way; false when the file cannot be rewritten.

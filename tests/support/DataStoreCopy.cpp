@@ -27,16 +27,16 @@ void copyDefaultDatabases(const QTemporaryDir &dir)
             // Not every id names a database with a default.
         }
     }
-    for (const char *folder : {"spool", "sets", "usb"})
+    for (const char *folder : { "spool", "sets", "usb" })
         QDir(dir.path()).mkpath(QString::fromLatin1(folder));
 }
 
 Data::DataStore::Folders dataStoreFolders(const QString &folder)
 {
     const QDir dir(folder);
-    return {folder, Config::defaultDir(), dir.filePath(QStringLiteral("spool")), dir.filePath(QStringLiteral("sets")),
+    return { folder, Config::defaultDir(), dir.filePath(QStringLiteral("spool")), dir.filePath(QStringLiteral("sets")),
         dir.filePath(QStringLiteral("usb")), dir.filePath(QStringLiteral("usb-device")),
-        dir.filePath(QStringLiteral("board-eeprom")), dir.filePath(QStringLiteral("module-eeprom"))};
+        dir.filePath(QStringLiteral("board-eeprom")), dir.filePath(QStringLiteral("module-eeprom")) };
 }
 
 bool changeSchema(const QTemporaryDir &dir, const QString &statement)
@@ -73,7 +73,8 @@ std::unique_ptr<Data::DataStore> makeDataStoreCopy(const QTemporaryDir &dir, con
     if (!schemaChange.isEmpty() && !changeSchema(dir, schemaChange))
         qFatal("cannot change the schema of the data store fixture");
     const Data::DataStore::Folders folders = dataStoreFolders(dir.path());
-    if (!EepromFiles::write(folders.boardEeprom, boardEeprom) || !EepromFiles::write(folders.moduleEeprom, moduleEeprom))
+    if (!EepromFiles::write(folders.boardEeprom, boardEeprom)
+        || !EepromFiles::write(folders.moduleEeprom, moduleEeprom))
         qFatal("cannot write the EEPROM fixtures");
     LogCapture quiet;
     return makeDataStore(dir);

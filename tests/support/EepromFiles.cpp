@@ -23,7 +23,7 @@ QByteArray board(quint16 deviceType, std::optional<quint16> variant, quint16 yea
     quint16 revision)
 {
     QByteArray bytes(serialNumberOffset, '\0');
-    for (const quint16 word : {deviceType, year, week, serial, revision})
+    for (const quint16 word : { deviceType, year, week, serial, revision })
         appendWord(bytes, word);
     if (variant)
         appendWord(bytes, *variant);
@@ -33,7 +33,7 @@ QByteArray board(quint16 deviceType, std::optional<quint16> variant, quint16 yea
 QByteArray module(const QByteArray &first, const QByteArray &second, const QByteArray &third)
 {
     QByteArray bytes;
-    for (const QByteArray &text : {first, second, third})
+    for (const QByteArray &text : { first, second, third })
         bytes += text.left(fieldSize) + QByteArray(fieldSize - qMin(int(text.size()), fieldSize), '\0');
     return bytes;
 }

@@ -73,8 +73,7 @@ void FakeTimedatectl::setStatus(const QByteArray &output)
 
 void FakeTimedatectl::setSleep(const QString &verb, double seconds)
 {
-    writeFile(path(QStringLiteral("sleep-") + verb),
-        seconds > 0 ? QByteArray::number(seconds) : QByteArray());
+    writeFile(path(QStringLiteral("sleep-") + verb), seconds > 0 ? QByteArray::number(seconds) : QByteArray());
 }
 
 QStringList FakeTimedatectl::calls() const

@@ -8,9 +8,9 @@
 namespace TestSupport {
 
 // A fake timedatectl, alone in PATH while this object lives, so that no test can reach the real
-// command; a component that takes its program from the configuration is given program(). Each call is recorded as a line "start" and, when it ran to its end, a line "end",
-// followed by its arguments, each in brackets: "start [--no-pager][set-ntp][false]". The status
-// verb prints the canned status; any verb can be made to sleep first.
+// command; a component that takes its program from the configuration is given program(). Each call is recorded as a
+// line "start" and, when it ran to its end, a line "end", followed by its arguments, each in brackets: "start
+// [--no-pager][set-ntp][false]". The status verb prints the canned status; any verb can be made to sleep first.
 class FakeTimedatectl
 {
 public:

@@ -20,8 +20,7 @@ FanBench::FanBench(std::shared_ptr<Data::Tree::Node> ioControllerNode)
     : m_ioControllerNode(std::move(ioControllerNode))
     , m_controller(std::make_unique<FakeIoController>(m_dir.filePath(QStringLiteral("ttyIoc"))))
 {
-    m_controller->setResponder(
-        [this](const FakeIoController::Frame &frame) { return respond(frame); });
+    m_controller->setResponder([this](const FakeIoController::Frame &frame) { return respond(frame); });
 }
 
 FanBench::~FanBench()
@@ -37,8 +36,7 @@ bool FanBench::start()
     m_ioController = std::make_unique<Env::Dev::IoController>(
         m_ioControllerNode ? m_ioControllerNode : m_tree.node(Data::Tree::Paths::envDevicesIoc()), nullptr, nullptr,
         m_controller->portName());
-    return QTest::qWaitFor(
-        [this] { return m_ioController->masterState() == QModbusDevice::ConnectedState; },
+    return QTest::qWaitFor([this] { return m_ioController->masterState() == QModbusDevice::ConnectedState; },
         startTimeoutMs);
 }
 
@@ -73,8 +71,7 @@ std::optional<QByteArray> FanBench::respond(const FakeIoController::Frame &frame
         return std::nullopt;
     const QByteArray request = m_forwarded.take(channel).request;
     const auto device = m_devices.constFind(channel);
-    const auto answer =
-        device != m_devices.constEnd() ? (*device)(request) : m_fans[channel % 8].answer(request);
+    const auto answer = device != m_devices.constEnd() ? (*device)(request) : m_fans[channel % 8].answer(request);
     if (!answer)
         return FakeIoController::exception(readForward, targetFailed);
     QByteArray pdu(1, char(readForward));

@@ -38,15 +38,15 @@ public:
         char name[256] = {};
         if (openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0)
             return;
-        termios raw{};
+        termios raw {};
         tcgetattr(m_master, &raw);
         cfmakeraw(&raw);
         tcsetattr(m_master, TCSANOW, &raw);
         m_context = modbus_new_rtu(name, 19200, 'N', 8, 1);
         if (m_context)
             modbus_set_slave(m_context, serverAddress);
-        m_mapping = modbus_mapping_new_start_address(
-            0, 0, 0, 0, holdingStart, unsigned(holdingCount), inputStart, unsigned(inputCount));
+        m_mapping = modbus_mapping_new_start_address(0, 0, 0, 0, holdingStart, unsigned(holdingCount), inputStart,
+            unsigned(inputCount));
         if (!m_context || !m_mapping || modbus_connect(m_context) != 0)
             return;
         m_thread = std::thread([this] { serve(); });
@@ -117,7 +117,7 @@ private:
         fd_set readable;
         FD_ZERO(&readable);
         FD_SET(m_master, &readable);
-        timeval wait{0, answerWaitMs * 1000};
+        timeval wait { 0, answerWaitMs * 1000 };
         if (select(m_master + 1, &readable, nullptr, nullptr, &wait) <= 0)
             return false;
         char buffer[260];
@@ -160,7 +160,7 @@ private:
     modbus_t *m_context = nullptr;
     modbus_mapping_t *m_mapping = nullptr;
     std::thread m_thread;
-    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_stop { false };
     mutable std::mutex m_mutex;
     QStringList m_decoded;
 };

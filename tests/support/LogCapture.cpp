@@ -8,7 +8,7 @@ namespace TestSupport {
 namespace {
 LogCapture *s_active = nullptr;
 QMutex s_mutex;
-}
+} // namespace
 
 LogCapture::LogCapture()
 {
@@ -29,7 +29,7 @@ void LogCapture::handler(QtMsgType type, const QMessageLogContext &context, cons
 {
     QMutexLocker lock(&s_mutex);
     if (s_active)
-        s_active->m_messages.append({type, QString::fromUtf8(context.category), text});
+        s_active->m_messages.append({ type, QString::fromUtf8(context.category), text });
 }
 
 QList<LogCapture::Message> LogCapture::messages() const

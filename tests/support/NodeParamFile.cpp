@@ -12,7 +12,8 @@ NodeParamFile::NodeParamFile(const QString &file)
 
 std::optional<int> NodeParamFile::entryId(const Data::Tree::PurePath &path) const
 {
-    auto rows = sqlRows(m_file, QStringLiteral("SELECT node_objects_id FROM node_objects WHERE node_objects_parent IS NULL"));
+    auto rows
+        = sqlRows(m_file, QStringLiteral("SELECT node_objects_id FROM node_objects WHERE node_objects_parent IS NULL"));
     if (rows.isEmpty())
         return std::nullopt;
     int id = rows.constFirst().value(0).toInt();
@@ -21,11 +22,12 @@ std::optional<int> NodeParamFile::entryId(const Data::Tree::PurePath &path) cons
         if (!item.isNodeKey())
             continue;
         const auto &key = item.nodeKey();
-        rows = sqlRows(m_file, QStringLiteral("SELECT node_objects_id FROM node_objects WHERE node_objects_parent = %1 "
-                                              "AND node_classes_id = %2 AND node_objects_subidx = %3")
-                                   .arg(id)
-                                   .arg(int(key.nodeClassId()))
-                                   .arg(key.nodeSubidx()));
+        rows = sqlRows(m_file,
+            QStringLiteral("SELECT node_objects_id FROM node_objects WHERE node_objects_parent = %1 "
+                           "AND node_classes_id = %2 AND node_objects_subidx = %3")
+                .arg(id)
+                .arg(int(key.nodeClassId()))
+                .arg(key.nodeSubidx()));
         if (rows.isEmpty())
             return std::nullopt;
         id = rows.constFirst().value(0).toInt();
@@ -33,7 +35,8 @@ std::optional<int> NodeParamFile::entryId(const Data::Tree::PurePath &path) cons
     return id;
 }
 
-QVariant NodeParamFile::value(const Data::Tree::PurePath &path, Data::Tree::ParamClass::Id id, const QString &type) const
+QVariant NodeParamFile::value(const Data::Tree::PurePath &path, Data::Tree::ParamClass::Id id,
+    const QString &type) const
 {
     const auto node = entryId(path);
     if (!node)

@@ -14,7 +14,7 @@ namespace TestSupport {
 NotifySocket::NotifySocket(const QString &path)
     : m_path(path)
 {
-    sockaddr_un address{};
+    sockaddr_un address {};
     address.sun_family = AF_UNIX;
     const QByteArray encoded = QFile::encodeName(path);
     if (encoded.size() >= int(sizeof address.sun_path))
@@ -38,7 +38,7 @@ NotifySocket::~NotifySocket()
 QStringList NotifySocket::receive(int timeoutMs)
 {
     QStringList lines;
-    pollfd descriptor{m_fd, POLLIN, 0};
+    pollfd descriptor { m_fd, POLLIN, 0 };
     int wait = timeoutMs;
     while (m_fd >= 0 && ::poll(&descriptor, 1, wait) > 0) {
         char buffer[4096];

@@ -6,8 +6,8 @@ namespace {
 
 using Data::Tree::ParamClass;
 
-const ParamClass::Id paramClasses[] = {ParamClass::TempSp, ParamClass::AnalogSignalSrc,
-    ParamClass::BusMasterFanCv, ParamClass::BusMasterFreeCoolingValveCv};
+const ParamClass::Id paramClasses[] = { ParamClass::TempSp, ParamClass::AnalogSignalSrc, ParamClass::BusMasterFanCv,
+    ParamClass::BusMasterFreeCoolingValveCv };
 
 void addParams(Data::Tree::Node &node)
 {

@@ -58,7 +58,8 @@ bool PrivateSystemBus::start()
     config.close();
     m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_daemon.start(QStringLiteral("dbus-daemon"),
-        {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"), QStringLiteral("--nopidfile")});
+        { QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
+            QStringLiteral("--nopidfile") });
     if (!m_daemon.waitForStarted())
         return false;
     for (int i = 0; i < 500 && m_daemon.state() == QProcess::Running; ++i) {

@@ -99,7 +99,7 @@ void ScriptedSdoNode::handle(quint8 node, const QCanBusFrame &frame)
     const auto subIndex = static_cast<quint8>(in[3]);
     switch (byte0 >> 5) {
     case 1: { // initiate download
-        Transfer transfer{true, index, subIndex, false, {}, 0};
+        Transfer transfer { true, index, subIndex, false, {}, 0 };
         if (byte0 & 0x02) {
             const int size = (byte0 & 0x01) ? 4 - ((byte0 >> 2) & 0x03) : 4;
             transfer.data = in.mid(4, size);
@@ -127,7 +127,7 @@ void ScriptedSdoNode::handle(quint8 node, const QCanBusFrame &frame)
     }
     case 2: { // initiate upload
         transfers << describe(false, node, index, subIndex, {});
-        const Reply reply = onUpload ? onUpload(node, index, subIndex) : Reply{0x06020000, {}};
+        const Reply reply = onUpload ? onUpload(node, index, subIndex) : Reply { 0x06020000, {} };
         if (reply.abortCode != 0) {
             abort(node, index, subIndex, reply.abortCode);
             return;
@@ -140,7 +140,7 @@ void ScriptedSdoNode::handle(quint8 node, const QCanBusFrame &frame)
         }
         QByteArray bytes = header(0x41, index, subIndex);
         qToLittleEndian(static_cast<quint32>(reply.data.size()), bytes.data() + 4);
-        m_transfers[node] = Transfer{false, index, subIndex, false, reply.data, 0};
+        m_transfers[node] = Transfer { false, index, subIndex, false, reply.data, 0 };
         answer(node, bytes);
         return;
     }

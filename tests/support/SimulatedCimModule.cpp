@@ -80,8 +80,7 @@ QString SimulatedCimModule::describe(const QByteArray &requestPdu)
     if (requestPdu.isEmpty())
         return {};
     const quint8 code = quint8(requestPdu.at(0));
-    const QString prefix
-        = QStringLiteral("%1 %2").arg(code, 2, 16, QLatin1Char('0')).arg(wordAt(requestPdu, 1));
+    const QString prefix = QStringLiteral("%1 %2").arg(code, 2, 16, QLatin1Char('0')).arg(wordAt(requestPdu, 1));
     switch (code) {
     case readHolding:
     case readInput:
@@ -105,29 +104,36 @@ SimulatedCimModule::SimulatedCimModule()
 void SimulatedCimModule::scriptPump()
 {
     // Each range from its first register, the values in order.
-    const std::initializer_list<std::pair<int, QVector<quint16>>> ranges{
-        {29, {38, 10, 0}},
-        {200, {0x0200, 0, 1, 2, 0, 0}},
-        {219, {0, 0, 10}},
-        {300, {1500, 123}},
-        {307, {5000}},
-        {311, {0, 150}},
-        {326, {0, 12345}},
-        {331, {0, 678}},
-        {354, {29315}},
-        {400, {0x0002, 0, 0, 1000, 0, 12, 0, 31315}},
-        {410, {0, 0, 0, 900, 0, 0, 0, 29815}},
+    const std::initializer_list<std::pair<int, QVector<quint16>>> ranges {
+        { 29, { 38, 10, 0 } },
+        { 200, { 0x0200, 0, 1, 2, 0, 0 } },
+        { 219, { 0, 0, 10 } },
+        { 300, { 1500, 123 } },
+        { 307, { 5000 } },
+        { 311, { 0, 150 } },
+        { 326, { 0, 12345 } },
+        { 331, { 0, 678 } },
+        { 354, { 29315 } },
+        { 400, { 0x0002, 0, 0, 1000, 0, 12, 0, 31315 } },
+        { 410, { 0, 0, 0, 900, 0, 0, 0, 29815 } },
     };
     for (const auto &[first, values] : ranges) {
         for (int i = 0; i < values.size(); ++i)
             m_pumpInputs.insert(first + i, values.at(i));
     }
-    const std::initializer_list<std::tuple<quint8, quint8, const char *>> items{
-        {4, 241, "01"},
-        {11, 123, "0000"}, {11, 124, "0064"}, {11, 143, "0000"}, {11, 144, "0050"},
-        {11, 131, "0af0"}, {11, 132, "1d4c"}, {11, 151, "0000"}, {11, 152, "0000"},
-        {14, 45, "00000af0"}, {14, 46, "00001d4c"},
-        {15, 106, "00000168"},
+    const std::initializer_list<std::tuple<quint8, quint8, const char *>> items {
+        { 4, 241, "01" },
+        { 11, 123, "0000" },
+        { 11, 124, "0064" },
+        { 11, 143, "0000" },
+        { 11, 144, "0050" },
+        { 11, 131, "0af0" },
+        { 11, 132, "1d4c" },
+        { 11, 151, "0000" },
+        { 11, 152, "0000" },
+        { 14, 45, "00000af0" },
+        { 14, 46, "00001d4c" },
+        { 15, 106, "00000168" },
     };
     for (const auto &[apduClass, id, hex] : items)
         setItem(apduClass, id, QByteArray::fromHex(hex));
@@ -167,8 +173,7 @@ void SimulatedCimModule::setReplyAddresses(quint8 destination, quint8 source)
     m_replySource = source;
 }
 
-QList<SimulatedCimModule::Pdu> SimulatedCimModule::pdus(
-    quint8 functionCode, std::optional<quint16> start) const
+QList<SimulatedCimModule::Pdu> SimulatedCimModule::pdus(quint8 functionCode, std::optional<quint16> start) const
 {
     QList<Pdu> result;
     for (const Pdu &pdu : m_pdus) {
@@ -219,7 +224,7 @@ QByteArray SimulatedCimModule::handle(const QByteArray &pdu)
     case writeSingle:
         if (pdu.size() != 5)
             return exception(code, illegalValue);
-        return writeRegisters(code, start, {wordAt(pdu, 3)}, pdu);
+        return writeRegisters(code, start, { wordAt(pdu, 3) }, pdu);
     case writeMultiple: {
         const quint16 count = wordAt(pdu, 3);
         if (count < 1 || count > 123 || pdu.size() < 6 || quint8(pdu.at(5)) != 2 * count
@@ -236,8 +241,8 @@ QByteArray SimulatedCimModule::handle(const QByteArray &pdu)
     }
 }
 
-QByteArray SimulatedCimModule::readRegisters(
-    quint8 code, const QVector<quint16> &area, int areaStart, quint16 start, quint16 count)
+QByteArray SimulatedCimModule::readRegisters(quint8 code, const QVector<quint16> &area, int areaStart, quint16 start,
+    quint16 count)
 {
     if (count < 1 || count > 125)
         return exception(code, illegalValue);
@@ -265,8 +270,8 @@ QByteArray SimulatedCimModule::readPumpRegisters(quint16 start, quint16 count) c
     return response;
 }
 
-QByteArray SimulatedCimModule::writeRegisters(
-    quint8 code, quint16 start, const QVector<quint16> &values, const QByteArray &echo)
+QByteArray SimulatedCimModule::writeRegisters(quint8 code, quint16 start, const QVector<quint16> &values,
+    const QByteArray &echo)
 {
     if (start < requestAreaStart || start + values.size() > requestAreaStart + areaSize)
         return exception(code, illegalAddress);
@@ -292,7 +297,7 @@ void SimulatedCimModule::submitRequest()
              << m_replySource.value_or(quint8(m_holding.at(destinationOffset)));
     for (const char byte : apdus)
         telegram << quint8(byte);
-    m_pending = PendingReply{m_holding.at(0), telegram, Util::Clock::now() + m_replyDelay};
+    m_pending = PendingReply { m_holding.at(0), telegram, Util::Clock::now() + m_replyDelay };
 }
 
 QByteArray SimulatedCimModule::replyApdus(const QByteArray &requestApdus) const
@@ -335,8 +340,7 @@ void SimulatedCimModule::showReplyWhenDue()
     const QVector<quint16> &telegram = m_pending->telegram;
     for (int i = 0; i < telegram.size() && lengthOffset + i < areaSize; ++i)
         m_input[lengthOffset + i] = telegram.at(i);
-    for (auto it = m_replyRegisterOverrides.constBegin(); it != m_replyRegisterOverrides.constEnd();
-         ++it)
+    for (auto it = m_replyRegisterOverrides.constBegin(); it != m_replyRegisterOverrides.constEnd(); ++it)
         setInputRegister(it.key(), it.value());
     m_input[0] = m_pending->sequence;
     m_pending.reset();

@@ -66,10 +66,7 @@ public:
     // Becomes the device behind the fake I/O controller's forwarding channel.
     void plugInto(FakeIoController &fake, quint8 channel = 0);
 
-    quint16 holdingRegister(int address) const
-    {
-        return m_holding.value(address - requestAreaStart);
-    }
+    quint16 holdingRegister(int address) const { return m_holding.value(address - requestAreaStart); }
     void setHoldingRegister(int address, quint16 value);
     // A register of the reply area or of the pump.
     void setInputRegister(int address, quint16 value);
@@ -91,28 +88,20 @@ public:
     // 1070 announces this instead of the reply's own length.
     void setAnnouncedLength(std::optional<quint16> length) { m_announcedLength = length; }
     // A reply register that holds this value instead of its telegram byte.
-    void setReplyRegister(int address, quint16 value)
-    {
-        m_replyRegisterOverrides.insert(address, value);
-    }
+    void setReplyRegister(int address, quint16 value) { m_replyRegisterOverrides.insert(address, value); }
     // The reply's destination and source (right: the request's source and destination).
     void setReplyAddresses(quint8 destination, quint8 source);
     // Every APDU of the class is answered with this acknowledge code and no data.
-    void setAcknowledgeCode(quint8 apduClass, quint8 code)
-    {
-        m_acknowledgeCodes.insert(apduClass, code);
-    }
+    void setAcknowledgeCode(quint8 apduClass, quint8 code) { m_acknowledgeCodes.insert(apduClass, code); }
     // The reply leaves out the APDU answering the request's last one.
     void setLastApduMissing(bool missing) { m_lastApduMissing = missing; }
 
 private:
     QByteArray handle(const QByteArray &pdu);
-    QByteArray readRegisters(
-        quint8 code, const QVector<quint16> &area, int areaStart, quint16 start, quint16 count);
+    QByteArray readRegisters(quint8 code, const QVector<quint16> &area, int areaStart, quint16 start, quint16 count);
     QByteArray readPumpRegisters(quint16 start, quint16 count) const;
     void scriptPump();
-    QByteArray writeRegisters(
-        quint8 code, quint16 start, const QVector<quint16> &values, const QByteArray &echo);
+    QByteArray writeRegisters(quint8 code, quint16 start, const QVector<quint16> &values, const QByteArray &echo);
     void submitRequest();
     QByteArray replyApdus(const QByteArray &requestApdus) const;
     QByteArray itemValue(quint8 apduClass, quint8 id) const;
@@ -139,7 +128,7 @@ private:
     quint8 m_failingCode = 0;
     int m_failuresLeft = 0;
     quint8 m_exceptionCode = 0x04;
-    std::chrono::milliseconds m_replyDelay{0};
+    std::chrono::milliseconds m_replyDelay { 0 };
     bool m_sequenceFrozen = false;
     std::optional<quint16> m_announcedLength;
     QHash<int, quint16> m_replyRegisterOverrides;

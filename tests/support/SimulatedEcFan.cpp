@@ -38,7 +38,7 @@ SimulatedEcFan::Request parse(const QByteArray &pdu)
     switch (request.functionCode) {
     case 0x06:
         request.count = 1;
-        request.values = {wordAt(data, 2)};
+        request.values = { wordAt(data, 2) };
         break;
     case 0x10:
         request.count = wordAt(data, 2);
@@ -83,10 +83,9 @@ void SimulatedEcFan::identifyAsStandardFan()
     setHolding(0xD119, 1400);
 }
 
-void SimulatedEcFan::addFault(
-    quint8 functionCode, quint16 start, Fault fault, int times, quint8 exceptionCode)
+void SimulatedEcFan::addFault(quint8 functionCode, quint16 start, Fault fault, int times, quint8 exceptionCode)
 {
-    m_faults.append({functionCode, start, fault, times, exceptionCode});
+    m_faults.append({ functionCode, start, fault, times, exceptionCode });
 }
 
 void SimulatedEcFan::clearFaults()
@@ -95,8 +94,7 @@ void SimulatedEcFan::clearFaults()
     m_silent = false;
 }
 
-std::optional<SimulatedEcFan::Fault> SimulatedEcFan::takeFault(
-    const Request &request, quint8 *exceptionCode)
+std::optional<SimulatedEcFan::Fault> SimulatedEcFan::takeFault(const Request &request, quint8 *exceptionCode)
 {
     if (m_silent)
         return Fault::Silence;
@@ -146,8 +144,7 @@ std::optional<QByteArray> SimulatedEcFan::answer(const QByteArray &pdu)
     }
 }
 
-QByteArray SimulatedEcFan::readAnswer(
-    const Request &request, const QHash<quint16, quint16> &bank, bool shortOne) const
+QByteArray SimulatedEcFan::readAnswer(const Request &request, const QHash<quint16, quint16> &bank, bool shortOne) const
 {
     const int count = shortOne ? qMax(0, request.count - 1) : request.count;
     QByteArray answer(1, char(request.functionCode));

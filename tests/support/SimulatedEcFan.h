@@ -47,8 +47,7 @@ public:
 
     // The next `times` requests with that function code and start address get the fault; a
     // negative count makes it permanent.
-    void addFault(quint8 functionCode, quint16 start, Fault fault, int times = -1,
-        quint8 exceptionCode = 0x02);
+    void addFault(quint8 functionCode, quint16 start, Fault fault, int times = -1, quint8 exceptionCode = 0x02);
     // Every request gets the fault until the faults are cleared.
     void setSilent(bool silent) { m_silent = silent; }
     void clearFaults();

@@ -91,7 +91,7 @@ std::optional<QByteArray> SimulatedFrequencyDrive::answer(const QByteArray &pdu)
     const int before = m_bank.requests().size();
     const auto response = m_bank.answer(pdu);
     if (m_bank.requests().size() > before)
-        m_requests.append({m_bank.requests().constLast(), Util::Clock::now()});
+        m_requests.append({ m_bank.requests().constLast(), Util::Clock::now() });
     const bool accepted = response && !response->isEmpty() && !(quint8(response->at(0)) & 0x80);
     if (accepted && !m_requests.isEmpty()) {
         const SimulatedEcFan::Request &request = m_requests.constLast().request;

@@ -19,8 +19,8 @@ public:
         lastManager = fanManager;
         return model(QStringLiteral("EcFanModel"));
     }
-    std::unique_ptr<QObject> createEcFanValidator(
-        std::shared_ptr<Data::Tree::Node> startupNode, Env::Act::Fan::FanManager *fanManager) const override
+    std::unique_ptr<QObject> createEcFanValidator(std::shared_ptr<Data::Tree::Node> startupNode,
+        Env::Act::Fan::FanManager *fanManager) const override
     {
         lastManager = fanManager;
         lastNode = std::move(startupNode);

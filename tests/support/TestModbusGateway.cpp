@@ -59,15 +59,14 @@ void TestModbusGateway::serveNext()
     if (m_port->isQueueEmpty())
         return;
     const Net::Modbus::ModbusGatewayPort::QueueElement element = m_port->takeFirst();
-    const QByteArray response = m_device
-        ? m_device(quint8(element.addressFrame.at(0)), requestPdu(element.request))
-        : QByteArray();
+    const QByteArray response
+        = m_device ? m_device(quint8(element.addressFrame.at(0)), requestPdu(element.request)) : QByteArray();
     // The caller, or a test's device hook, may have deleted the reply.
     if (!element.reply)
         return;
     if (response.isEmpty()) {
-        element.reply->setRawResult(QModbusExceptionResponse(
-            element.request.functionCode(), QModbusPdu::GatewayTargetDeviceFailedToRespond));
+        element.reply->setRawResult(
+            QModbusExceptionResponse(element.request.functionCode(), QModbusPdu::GatewayTargetDeviceFailedToRespond));
         element.reply->setError(QModbusDevice::ProtocolError, QStringLiteral("Timeout error2."));
     } else {
         complete(*element.reply, responseOf(response), element.unit);

@@ -34,50 +34,51 @@ TxioBus::TxioBus(const QByteArray &boardEeprom, const QString &schemaChange)
     slaveDevice.reset(hub.createDevice(QStringLiteral("modules")));
     slaveDevice->connectDevice();
     slaves = std::make_unique<ScriptedSdoNode>(slaveDevice.get());
-    for (quint8 node : {0x31, 0x32, 0x33, 0x34})
+    for (quint8 node : { 0x31, 0x32, 0x33, 0x34 })
         slaves->addNode(node);
     slaves->onUpload = [this](quint8 node, quint16 index, quint8 subIndex) {
         if (index == tunnelObject && tunnelDevice)
             return tunnelAnswer(node, subIndex);
-        const auto it = answers.find({node, index, subIndex});
-        return it != answers.end() ? it->second : ScriptedSdoNode::Reply{0x06020000, {}};
+        const auto it = answers.find({ node, index, subIndex });
+        return it != answers.end() ? it->second : ScriptedSdoNode::Reply { 0x06020000, {} };
     };
     slaves->onDownload = [this](quint8 node, quint16 index, quint8 subIndex, const QByteArray &data) {
         if (index == tunnelObject) {
-            tunnelRequests[{node, subIndex}] = data;
-            tunnelRequestAges[{node, subIndex}].start();
+            tunnelRequests[{ node, subIndex }] = data;
+            tunnelRequestAges[{ node, subIndex }].start();
         }
-        downloadLog.append({node, QStringLiteral("%1:%2 %3")
-                                      .arg(index, 4, 16, QLatin1Char('0'))
-                                      .arg(subIndex)
-                                      .arg(QString::fromLatin1(data.toHex(' ')))});
+        downloadLog.append({ node,
+            QStringLiteral("%1:%2 %3")
+                .arg(index, 4, 16, QLatin1Char('0'))
+                .arg(subIndex)
+                .arg(QString::fromLatin1(data.toHex(' '))) });
         return quint32(0);
     };
     {
         TestSupport::LogCapture quiet;
-        canBus = std::make_unique<Net::Canbus::CanBusManager>(
-            nullptr, QString::fromUtf8(BuildPaths::sourceShare) + QStringLiteral("/co-nmt-master.dcf"),
+        canBus = std::make_unique<Net::Canbus::CanBusManager>(nullptr,
+            QString::fromUtf8(BuildPaths::sourceShare) + QStringLiteral("/co-nmt-master.dcf"),
             [this](QString *) { return hub.createDevice(QStringLiteral("master")); });
     }
 }
 
 ScriptedSdoNode::Reply TxioBus::tunnelAnswer(quint8 node, quint8 channel)
 {
-    const auto found = tunnelRequests.find({node, channel});
+    const auto found = tunnelRequests.find({ node, channel });
     if (found == tunnelRequests.end() || found->second.size() < 2)
-        return {0, QByteArray(1, char(timeoutStatus))};
-    if (tunnelRequestAges[{node, channel}].elapsed() < tunnelAnswerDelayMs)
-        return {0, QByteArray(1, char(busyStatus))};
+        return { 0, QByteArray(1, char(timeoutStatus)) };
+    if (tunnelRequestAges[{ node, channel }].elapsed() < tunnelAnswerDelayMs)
+        return { 0, QByteArray(1, char(busyStatus)) };
     const QByteArray request = found->second;
     tunnelRequests.erase(found);
     const auto address = quint8(request.at(0));
     const QByteArray response = tunnelDevice(node, channel, address, request.mid(1));
     if (response.isEmpty())
-        return {0, QByteArray(1, char(timeoutStatus))};
+        return { 0, QByteArray(1, char(timeoutStatus)) };
     QByteArray reply(1, '\0');
     reply.append(char(address));
     reply.append(response);
-    return {0, reply};
+    return { 0, reply };
 }
 
 TxioBus::~TxioBus()
@@ -132,16 +133,16 @@ QByteArray le16(quint16 value)
 
 void TxioBus::identify(quint8 node, const QByteArray &version, std::array<quint16, 5> parts)
 {
-    answers[{node, 0x100A, 0}] = {0, version};
+    answers[{ node, 0x100A, 0 }] = { 0, version };
     for (quint8 i = 0; i < 5; ++i)
-        answers[{node, 0x3001, quint8(i + 1)}] = {0, le16(parts[i])};
+        answers[{ node, 0x3001, quint8(i + 1) }] = { 0, le16(parts[i]) };
 }
 
 void TxioBus::extension(quint8 node, quint8 id, std::array<quint16, 5> parts)
 {
-    answers[{node, 0x2111, 0}] = {0, QByteArray(1, char(id))};
+    answers[{ node, 0x2111, 0 }] = { 0, QByteArray(1, char(id)) };
     for (quint8 i = 0; i < 5; ++i)
-        answers[{node, 0x2120, quint8(i + 1)}] = {0, le16(parts[i])};
+        answers[{ node, 0x2120, quint8(i + 1) }] = { 0, le16(parts[i]) };
 }
 
 QStringList TxioBus::downloads(quint8 node) const
@@ -192,8 +193,8 @@ int TxioBus::events(const QString &text) const
     auto *events = store->eventManager();
     int count = 0;
     for (int row = 0; row < events->rowCount(); ++row) {
-        const auto *event =
-            events->data(events->index(row), Data::Evt::EventManager::EventRole).value<Data::Evt::Event *>();
+        const auto *event
+            = events->data(events->index(row), Data::Evt::EventManager::EventRole).value<Data::Evt::Event *>();
         count += event && event->message() == text ? 1 : 0;
     }
     return count;

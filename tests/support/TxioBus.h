@@ -83,8 +83,7 @@ struct TxioBus
     // download there holds the request (server address, function code, data); the next upload
     // answers status 0, the address and the device's response PDU, or status 1 (time-out) when
     // the device returns nothing. Unset: 0x2000 is answered from the table like any object.
-    using TunnelDevice =
-        std::function<QByteArray(quint8 node, quint8 channel, quint8 address, const QByteArray &pdu)>;
+    using TunnelDevice = std::function<QByteArray(quint8 node, quint8 channel, quint8 address, const QByteArray &pdu)>;
     TunnelDevice tunnelDevice;
     // The module reports the device as busy until this long after the request's download.
     int tunnelAnswerDelayMs = 0;

@@ -13,7 +13,7 @@ bool UnitFolder::layOut()
     if (!m_dir.isValid())
         return false;
     const QDir root(m_dir.path());
-    for (const char *folder : {"var/lib/tavo/spool", "usr/share/tavo/default", "bin", "dev"}) {
+    for (const char *folder : { "var/lib/tavo/spool", "usr/share/tavo/default", "bin", "dev" }) {
         if (!root.mkpath(QString::fromLatin1(folder)))
             return false;
     }
@@ -21,7 +21,7 @@ bool UnitFolder::layOut()
     if (!QFile::copy(standIn, path(QStringLiteral("bin/timedatectl"))))
         return false;
     const QDir defaults(QString::fromUtf8(BuildPaths::defaults));
-    for (const QString &file : defaults.entryList({QStringLiteral("*.sqlite3")}, QDir::Files)) {
+    for (const QString &file : defaults.entryList({ QStringLiteral("*.sqlite3") }, QDir::Files)) {
         if (!QFile::copy(defaults.filePath(file), path(QStringLiteral("usr/share/tavo/default/") + file)))
             return false;
     }
@@ -31,7 +31,7 @@ bool UnitFolder::layOut()
 bool UnitFolder::copyDefaultsToWorking() const
 {
     const QDir defaults(path(QStringLiteral("usr/share/tavo/default")));
-    for (const QString &file : defaults.entryList({QStringLiteral("*.sqlite3")}, QDir::Files)) {
+    for (const QString &file : defaults.entryList({ QStringLiteral("*.sqlite3") }, QDir::Files)) {
         if (!QFile::copy(defaults.filePath(file), path(QStringLiteral("var/lib/tavo/") + file)))
             return false;
     }

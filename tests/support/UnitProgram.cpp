@@ -28,7 +28,7 @@ qint64 UnitProgram::startUntilReady(const QString &executable, const QString &lo
     m_log.clear();
     m_process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"WATCHDOG_USEC", "WATCHDOG_PID", "DBUS_SYSTEM_BUS_ADDRESS"})
+    for (const char *name : { "WATCHDOG_USEC", "WATCHDOG_PID", "DBUS_SYSTEM_BUS_ADDRESS" })
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("NOTIFY_SOCKET"), m_notify->path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

@@ -75,7 +75,7 @@ public:
         const std::shared_ptr<Data::Tree::Node> &input);
 
 private:
-    DataTreeFixture m_fixture{DataTreeFixture::DefaultSchema{}};
+    DataTreeFixture m_fixture { DataTreeFixture::DefaultSchema {} };
     TempDatabase m_logDir;
     std::unique_ptr<Data::SqliteConnection> m_connection;
     std::shared_ptr<Data::Tree::Node> m_root;

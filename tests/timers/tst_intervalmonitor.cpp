@@ -34,23 +34,22 @@ private slots:
         // Per step, the signals that follow it, joined by spaces.
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("inside stays quiet") << 0 << QStringList{"enable", "1"} << QStringList{"", ""};
-        QTest::newRow("not enabled") << 0 << QStringList{"2", "0", "expire"} << QStringList{"", "", ""};
-        QTest::newRow("pre-alarm cancelled")
-            << 0 << QStringList{"enable", "2", "1", "expire"}
-            << QStringList{"", "+above start +preHigh", "stop -preHigh -above", ""};
+        QTest::newRow("inside stays quiet") << 0 << QStringList { "enable", "1" } << QStringList { "", "" };
+        QTest::newRow("not enabled") << 0 << QStringList { "2", "0", "expire" } << QStringList { "", "", "" };
+        QTest::newRow("pre-alarm cancelled") << 0 << QStringList { "enable", "2", "1", "expire" }
+                                             << QStringList { "", "+above start +preHigh", "stop -preHigh -above", "" };
         QTest::newRow("high alarm, no hysteresis")
-            << 0 << QStringList{"enable", "2", "expire", "1"}
-            << QStringList{"", "+above start +preHigh", "stop -preHigh +alarmHigh", "-alarmHigh -above"};
+            << 0 << QStringList { "enable", "2", "expire", "1" }
+            << QStringList { "", "+above start +preHigh", "stop -preHigh +alarmHigh", "-alarmHigh -above" };
         QTest::newRow("hysteresis keeps the alarm")
-            << 2 << QStringList{"enable", "3", "expire", "1", "-1", "-2"}
-            << QStringList{"", "+above start +preHigh", "stop -preHigh +alarmHigh", "",
-                   "-alarmHigh -above", "+below start +preLow"};
+            << 2 << QStringList { "enable", "3", "expire", "1", "-1", "-2" }
+            << QStringList { "", "+above start +preHigh", "stop -preHigh +alarmHigh", "", "-alarmHigh -above",
+                   "+below start +preLow" };
         QTest::newRow("low alarm, then disable")
-            << 0 << QStringList{"enable", "0", "expire", "disable"}
-            << QStringList{"", "+below start +preLow", "stop -preLow +alarmLow", "-alarmLow -below"};
+            << 0 << QStringList { "enable", "0", "expire", "disable" }
+            << QStringList { "", "+below start +preLow", "stop -preLow +alarmLow", "-alarmLow -below" };
         QTest::newRow("enable finds the value outside")
-            << 0 << QStringList{"2", "enable"} << QStringList{"", "+above start +preHigh"};
+            << 0 << QStringList { "2", "enable" } << QStringList { "", "+above start +preHigh" };
     }
 
     void sequence()
@@ -61,9 +60,9 @@ private slots:
 
         TestSupport::DataTreeFixture fixture;
         QVERIFY(fixture.isValid());
-        QVERIFY(fixture.exec(QStringLiteral(
-            "INSERT INTO param_classes VALUES (774, 'TwinPumpCyclingMaxWarnDelay', 0, 1);\n"
-            "INSERT INTO param_int64_classes VALUES (774, 11, 2, 0, 32767);\n")));
+        QVERIFY(
+            fixture.exec(QStringLiteral("INSERT INTO param_classes VALUES (774, 'TwinPumpCyclingMaxWarnDelay', 0, 1);\n"
+                                        "INSERT INTO param_int64_classes VALUES (774, 11, 2, 0, 32767);\n")));
         Data::SqliteConnection connection(fixture.filePath());
         const auto root = Node::createRoot(connection);
         QVERIFY(root);
@@ -74,8 +73,7 @@ private slots:
         IntIntervalMonitor monitor(1, 1, hysteresis, 1);
         connect(&monitor, &IntIntervalMonitor::requestStartAlarmTimer, &timer, &ParamTimer::start);
         connect(&monitor, &IntIntervalMonitor::requestStopAlarmTimer, &timer, &ParamTimer::stop);
-        connect(&timer, &ParamTimer::expiredChanged, &monitor,
-            &IntIntervalMonitor::onAlarmTimerExpiredChanged);
+        connect(&timer, &ParamTimer::expiredChanged, &monitor, &IntIntervalMonitor::onAlarmTimerExpiredChanged);
 
         QStringList log;
         const auto record = [&log](const char *name) {

@@ -47,11 +47,12 @@ class TestParamTimer : public QObject
     {
         m_fixture = std::make_unique<TestSupport::DataTreeFixture>();
         if (!m_fixture->isValid()
-            || !m_fixture->exec(QStringLiteral(
-                "INSERT INTO param_classes VALUES (774, 'TwinPumpCyclingMaxWarnDelay', 0, 1), "
-                "(529, 'MonitorAlarmDelayRemaining', 0, 2);\n"
-                "INSERT INTO param_int64_classes VALUES (774, 11, 10, -100, 100000), "
-                "(529, %1, NULL, 0, 0);\n").arg(processDataUnit)))
+            || !m_fixture->exec(
+                QStringLiteral("INSERT INTO param_classes VALUES (774, 'TwinPumpCyclingMaxWarnDelay', 0, 1), "
+                               "(529, 'MonitorAlarmDelayRemaining', 0, 2);\n"
+                               "INSERT INTO param_int64_classes VALUES (774, 11, 10, -100, 100000), "
+                               "(529, %1, NULL, 0, 0);\n")
+                    .arg(processDataUnit)))
             return false;
         m_connection = std::make_unique<Data::SqliteConnection>(m_fixture->filePath());
         m_root = Node::createRoot(*m_connection);
@@ -106,8 +107,8 @@ private slots:
         QVERIFY(openTree(unit));
         const auto point = processValue();
         QVERIFY(point);
-        point->setContent(value.isValid() ? Int64ProcessData::ContentType(value.toLongLong())
-                                          : Int64ProcessData::ContentType());
+        point->setContent(
+            value.isValid() ? Int64ProcessData::ContentType(value.toLongLong()) : Int64ProcessData::ContentType());
 
         ParamTimer timer(point, zeroMeansNoDuration);
         QCOMPARE(timer.hasDuration(), expectedMs != noDuration);
@@ -156,15 +157,15 @@ private slots:
 
         timer.reset(500ms);
         timer.resume();
-        QList<long long> seconds{timer.remainingSeconds()->count()};
-        for (const auto step : {1000ms, 1000ms, 500ms}) {
+        QList<long long> seconds { timer.remainingSeconds()->count() };
+        for (const auto step : { 1000ms, 1000ms, 500ms }) {
             clock.advance(step);
             remaining.clear();
             QVERIFY(remaining.wait(2000));
             seconds << timer.remainingSeconds()->count();
         }
         QLoggingCategory::setFilterRules(QString());
-        QCOMPARE(seconds, (QList<long long>{2, 1, 0, 0}));
+        QCOMPARE(seconds, (QList<long long> { 2, 1, 0, 0 }));
         QCOMPARE(expired.count(), 1);
         QVERIFY(timer.isExpired());
 
@@ -175,7 +176,7 @@ private slots:
                 ticks << message.text.mid(at + 18).trimmed();
         }
         // After expiry the running timer goes on ticking once a second.
-        QCOMPARE(ticks, (QStringList{"1000 ms", "1000 ms", "500 ms", "1000 ms"}));
+        QCOMPARE(ticks, (QStringList { "1000 ms", "1000 ms", "500 ms", "1000 ms" }));
     }
 
     // A test's move of the manual clock shows on the next pass of the event loop, not at the
@@ -226,12 +227,12 @@ private slots:
         // Shortening below the elapsed time expires at once, before durationChanged.
         clock.advance(5s);
         QVERIFY(delay->setContent(2) == DataPointError::None);
-        QCOMPARE(log, (QStringList{"elapsed", "remaining", "expired", "duration"}));
+        QCOMPARE(log, (QStringList { "elapsed", "remaining", "expired", "duration" }));
         log.clear();
 
         // Lengthening it again ends the expiry at once.
         QVERIFY(delay->setContent(60) == DataPointError::None);
-        QCOMPARE(log, (QStringList{"remaining", "notExpired", "duration"}));
+        QCOMPARE(log, (QStringList { "remaining", "notExpired", "duration" }));
         log.clear();
 
         // pause emits nothing although the elapsed time moves on.
@@ -244,7 +245,7 @@ private slots:
         QVERIFY(timer.isExpired());
         log.clear();
         timer.stop();
-        QCOMPARE(log, (QStringList{"elapsed", "remaining", "notExpired"}));
+        QCOMPARE(log, (QStringList { "elapsed", "remaining", "notExpired" }));
         log.clear();
         timer.stop();
         QVERIFY(log.isEmpty());

@@ -15,16 +15,17 @@ private slots:
         QTest::addColumn<unsigned>("attempts");
         QTest::addColumn<QString>("expected");
         const QString base = QStringLiteral("2024-05-06_07-08-09");
-        QTest::newRow("free") << QStringList() << QStringLiteral("duvorar") << 1000u << base + QStringLiteral(".duvorar");
-        QTest::newRow("taken once") << QStringList{base + QStringLiteral(".duvorar")} << QStringLiteral("duvorar")
+        QTest::newRow("free") << QStringList() << QStringLiteral("duvorar") << 1000u
+                              << base + QStringLiteral(".duvorar");
+        QTest::newRow("taken once") << QStringList { base + QStringLiteral(".duvorar") } << QStringLiteral("duvorar")
                                     << 1000u << base + QStringLiteral("_0.duvorar");
-        QTest::newRow("gap") << QStringList{base + QStringLiteral(".duvorar"), base + QStringLiteral("_0.duvorar")}
+        QTest::newRow("gap") << QStringList { base + QStringLiteral(".duvorar"), base + QStringLiteral("_0.duvorar") }
                              << QStringLiteral("duvorar") << 1000u << base + QStringLiteral("_1.duvorar");
-        QTest::newRow("no suffix") << QStringList{base} << QString() << 3u << base + QStringLiteral("_0");
+        QTest::newRow("no suffix") << QStringList { base } << QString() << 3u << base + QStringLiteral("_0");
         QTest::newRow("no attempts, free") << QStringList() << QStringLiteral("x") << 0u << base + QStringLiteral(".x");
-        QTest::newRow("no attempts, taken") << QStringList{base + QStringLiteral(".x")} << QStringLiteral("x") << 0u
-                                            << QString();
-        QTest::newRow("all taken") << QStringList{base + QStringLiteral(".x"), base + QStringLiteral("_0.x")}
+        QTest::newRow("no attempts, taken")
+            << QStringList { base + QStringLiteral(".x") } << QStringLiteral("x") << 0u << QString();
+        QTest::newRow("all taken") << QStringList { base + QStringLiteral(".x"), base + QStringLiteral("_0.x") }
                                    << QStringLiteral("x") << 1u << QString();
     }
 
@@ -39,13 +40,15 @@ private slots:
             QFile file(dir.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        const QString result = Util::uniqueFilePath(dir.path(), QStringLiteral("2024-05-06_07-08-09"), suffix, attempts);
+        const QString result
+            = Util::uniqueFilePath(dir.path(), QStringLiteral("2024-05-06_07-08-09"), suffix, attempts);
         QCOMPARE(result, expected.isEmpty() ? QString() : dir.filePath(expected));
     }
 
     void uniqueFilePathNeedsTheFolder()
     {
-        QVERIFY(Util::uniqueFilePath(QStringLiteral("/nonexistent/folder"), QStringLiteral("a"), QString(), 5).isEmpty());
+        QVERIFY(
+            Util::uniqueFilePath(QStringLiteral("/nonexistent/folder"), QStringLiteral("a"), QString(), 5).isEmpty());
     }
 
     void ensureDir()

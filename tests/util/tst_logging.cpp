@@ -17,8 +17,8 @@ struct Category
 
 std::vector<Category> allCategories()
 {
-#define TAVO_LIST_CATEGORY(name, text, level) {&name, level},
-    return {TAVO_LOG_CATEGORIES(TAVO_LIST_CATEGORY)};
+#define TAVO_LIST_CATEGORY(name, text, level) { &name, level },
+    return { TAVO_LOG_CATEGORIES(TAVO_LIST_CATEGORY) };
 #undef TAVO_LIST_CATEGORY
 }
 
@@ -39,7 +39,7 @@ private slots:
         for (const Category &c : categories) {
             const QString name = QString::fromLatin1(c.accessor().categoryName());
             QVERIFY2(QRegularExpression(QStringLiteral("^tavo(\\.[A-Za-z0-9]+)+$")).match(name).hasMatch(),
-                     qPrintable(name));
+                qPrintable(name));
             names.insert(name);
         }
         QCOMPARE(names.size(), int(categories.size()));

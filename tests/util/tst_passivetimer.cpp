@@ -104,40 +104,37 @@ private slots:
         const QVariant none;
         const QVariant d2500 = qint64(2500);
         QTest::newRow("idle timer with zero duration is not expired")
-            << QVariant(qint64(0)) << QStringList{} << qint64(0) << QVariant(qint64(0)) << false << false;
+            << QVariant(qint64(0)) << QStringList {} << qint64(0) << QVariant(qint64(0)) << false << false;
         QTest::newRow("getters do not read the clock")
-            << d2500 << QStringList{"resume", "+1000ms"} << qint64(0) << d2500 << false << true;
-        QTest::newRow("update accounts the running time")
-            << d2500 << QStringList{"resume", "+1000ms", "update"} << qint64(1000) << QVariant(qint64(1500))
-            << false << true;
+            << d2500 << QStringList { "resume", "+1000ms" } << qint64(0) << d2500 << false << true;
+        QTest::newRow("update accounts the running time") << d2500 << QStringList { "resume", "+1000ms", "update" }
+                                                          << qint64(1000) << QVariant(qint64(1500)) << false << true;
         QTest::newRow("expires when elapsed reaches the duration")
-            << d2500 << QStringList{"resume", "+2500ms", "update"} << qint64(2500) << QVariant(qint64(0)) << true
+            << d2500 << QStringList { "resume", "+2500ms", "update" } << qint64(2500) << QVariant(qint64(0)) << true
             << true;
-        QTest::newRow("remaining is clamped at zero")
-            << d2500 << QStringList{"resume", "+1h", "update"} << qint64(3600000) << QVariant(qint64(0)) << true
-            << true;
+        QTest::newRow("remaining is clamped at zero") << d2500 << QStringList { "resume", "+1h", "update" }
+                                                      << qint64(3600000) << QVariant(qint64(0)) << true << true;
         QTest::newRow("pause freezes the elapsed time")
-            << d2500 << QStringList{"resume", "+1000ms", "pause", "+5s", "update"} << qint64(1000)
+            << d2500 << QStringList { "resume", "+1000ms", "pause", "+5s", "update" } << qint64(1000)
             << QVariant(qint64(1500)) << false << false;
         QTest::newRow("paused timer resumes from its elapsed time")
-            << d2500 << QStringList{"resume", "+1000ms", "pause", "+5s", "resume", "+1500ms", "update"}
+            << d2500 << QStringList { "resume", "+1000ms", "pause", "+5s", "resume", "+1500ms", "update" }
             << qint64(2500) << QVariant(qint64(0)) << true << true;
         QTest::newRow("resume while running does not restart")
-            << d2500 << QStringList{"resume", "+1000ms", "resume", "+500ms", "update"} << qint64(1500)
+            << d2500 << QStringList { "resume", "+1000ms", "resume", "+500ms", "update" } << qint64(1500)
             << QVariant(qint64(1000)) << false << true;
         QTest::newRow("reset to a positive time is started and can be expired while stopped")
-            << d2500 << QStringList{"reset:3000"} << qint64(3000) << QVariant(qint64(0)) << true << false;
+            << d2500 << QStringList { "reset:3000" } << qint64(3000) << QVariant(qint64(0)) << true << false;
         QTest::newRow("reset to zero is idle again")
-            << d2500 << QStringList{"resume", "+3s", "update", "reset:0"} << qint64(0) << d2500 << false << false;
-        QTest::newRow("reset to a negative time is not started")
-            << QVariant(qint64(-10)) << QStringList{"reset:-5"} << qint64(-5) << QVariant(qint64(0)) << false
-            << false;
+            << d2500 << QStringList { "resume", "+3s", "update", "reset:0" } << qint64(0) << d2500 << false << false;
+        QTest::newRow("reset to a negative time is not started") << QVariant(qint64(-10)) << QStringList { "reset:-5" }
+                                                                 << qint64(-5) << QVariant(qint64(0)) << false << false;
         QTest::newRow("negative duration is expired from the start")
-            << QVariant(qint64(-1000)) << QStringList{"resume"} << qint64(0) << QVariant(qint64(0)) << true << true;
+            << QVariant(qint64(-1000)) << QStringList { "resume" } << qint64(0) << QVariant(qint64(0)) << true << true;
         QTest::newRow("no duration never expires")
-            << none << QStringList{"resume", "+1000h", "update"} << qint64(3600000000) << none << false << true;
+            << none << QStringList { "resume", "+1000h", "update" } << qint64(3600000000) << none << false << true;
         QTest::newRow("fractions below a unit are dropped at every accounting")
-            << d2500 << QStringList{"resume", "+600us", "update", "+600us", "update"} << qint64(0) << d2500 << false
+            << d2500 << QStringList { "resume", "+600us", "update", "+600us", "update" } << qint64(0) << d2500 << false
             << true;
     }
 
@@ -163,10 +160,10 @@ private slots:
     {
         TestSupport::ManualClock clock;
         Util::PassiveTimer<std::chrono::seconds> timer(10s);
-        QVERIFY(apply(timer, clock, {"resume", "+1999ms", "update"}));
+        QVERIFY(apply(timer, clock, { "resume", "+1999ms", "update" }));
         QCOMPARE(timer.elapsed(), 1s);
         // The 999 ms dropped above are not carried into the next accounting.
-        QVERIFY(apply(timer, clock, {"+999ms", "update"}));
+        QVERIFY(apply(timer, clock, { "+999ms", "update" }));
         QCOMPARE(timer.elapsed(), 1s);
         QCOMPARE(timer.remaining(), std::optional<std::chrono::seconds>(9s));
     }
@@ -175,7 +172,7 @@ private slots:
     {
         TestSupport::ManualClock clock;
         Util::PassiveTimer<std::chrono::milliseconds> timer(5000ms);
-        QVERIFY(apply(timer, clock, {"resume", "+3s", "update"}));
+        QVERIFY(apply(timer, clock, { "resume", "+3s", "update" }));
         QVERIFY(!timer.isExpired());
         timer.setDuration(2000ms);
         QVERIFY(timer.isExpired());
@@ -190,11 +187,11 @@ private slots:
         QTest::addColumn<QStringList>("ops");
         QTest::addColumn<QString>("text");
         QTest::newRow("running with duration")
-            << QVariant(qint64(2500)) << QStringList{"resume", "+1000ms", "update"}
+            << QVariant(qint64(2500)) << QStringList { "resume", "+1000ms", "update" }
             << QStringLiteral("PassiveTimer(duration: std::optional(2500 ms), elapsed: 1000 ms, remaining: "
                               "std::optional(1500 ms), isRunning: true)");
         QTest::newRow("idle without duration")
-            << QVariant() << QStringList{}
+            << QVariant() << QStringList {}
             << QStringLiteral(
                    "PassiveTimer(duration: std::nullopt, elapsed: 0 ms, remaining: std::nullopt, isRunning: false)");
     }
@@ -218,8 +215,8 @@ private slots:
         QString out;
         QDebug(&out) << timer;
         QCOMPARE(out.trimmed(),
-                 QStringLiteral("PassiveTimer(duration: std::optional(90000 ms), elapsed: 0 ms, remaining: "
-                                "std::optional(90000 ms), isRunning: false)"));
+            QStringLiteral("PassiveTimer(duration: std::optional(90000 ms), elapsed: 0 ms, remaining: "
+                           "std::optional(90000 ms), isRunning: false)"));
     }
 };
 

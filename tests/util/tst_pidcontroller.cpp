@@ -86,44 +86,44 @@ private slots:
         QTest::addColumn<QVector<double>>("integralParts");
 
         const QVector<double> unchecked;
-        QTest::newRow("P only") << false << 2.0 << 0.0 << 0.0 << false << -1 << 0.0
-                                << QVector<double>{10} << QVector<double>{20} << QVector<double>{0};
+        QTest::newRow("P only") << false << 2.0 << 0.0 << 0.0 << false << -1 << 0.0 << QVector<double> { 10 }
+                                << QVector<double> { 20 } << QVector<double> { 0 };
         QTest::newRow("P beyond the range: the integral part keeps the output at the maximum")
-            << false << 2.0 << 0.0 << 0.0 << false << -1 << 0.0 << QVector<double>{80}
-            << QVector<double>{100} << QVector<double>{-60};
+            << false << 2.0 << 0.0 << 0.0 << false << -1 << 0.0 << QVector<double> { 80 } << QVector<double> { 100 }
+            << QVector<double> { -60 };
         QTest::newRow("first integral increment, trapezoidal")
-            << false << 1.0 << 10.0 << 0.0 << false << -1 << 0.0 << QVector<double>{2}
-            << QVector<double>{2.01} << QVector<double>{0.01};
-        QTest::newRow("reset to 50") << false << 1.0 << 10.0 << 0.0 << false << 0 << 50.0
-                                     << QVector<double>{0} << QVector<double>{50} << QVector<double>{50};
+            << false << 1.0 << 10.0 << 0.0 << false << -1 << 0.0 << QVector<double> { 2 } << QVector<double> { 2.01 }
+            << QVector<double> { 0.01 };
+        QTest::newRow("reset to 50") << false << 1.0 << 10.0 << 0.0 << false << 0 << 50.0 << QVector<double> { 0 }
+                                     << QVector<double> { 50 } << QVector<double> { 50 };
         // Setpoint 30, process value 35.
         QTest::newRow("cooling: inverse, too warm, output rises from 0")
             << true << 2.0 << 100.0 << 0.0 << true << -1 << 0.0 << repeated(3, -5.0)
-            << QVector<double>{0.005, 0.015, 0.025} << QVector<double>{-9.995, -9.985, -9.975};
+            << QVector<double> { 0.005, 0.015, 0.025 } << QVector<double> { -9.995, -9.985, -9.975 };
         QTest::newRow("heating: too warm, output held at 0")
-            << true << 2.0 << 100.0 << 0.0 << false << -1 << 0.0 << repeated(3, -5.0)
-            << QVector<double>{0, 0, 0} << QVector<double>{10, 10, 10};
+            << true << 2.0 << 100.0 << 0.0 << false << -1 << 0.0 << repeated(3, -5.0) << QVector<double> { 0, 0, 0 }
+            << QVector<double> { 10, 10, 10 };
         QTest::newRow("anti-windup at the maximum, then after a reset to 0")
-            << false << 100.0 << 10.0 << 0.0 << false << 1 << 0.0 << repeated(2, 1.5)
-            << QVector<double>{100, 50} << QVector<double>{-50, -100};
+            << false << 100.0 << 10.0 << 0.0 << false << 1 << 0.0 << repeated(2, 1.5) << QVector<double> { 100, 50 }
+            << QVector<double> { -50, -100 };
         QTest::newRow("fresh P step: the reset cancels the integral part")
-            << true << 2.0 << 0.0 << 0.0 << false << -1 << 0.0 << QVector<double>{0.5}
-            << QVector<double>{1.0} << QVector<double>{0};
+            << true << 2.0 << 0.0 << 0.0 << false << -1 << 0.0 << QVector<double> { 0.5 } << QVector<double> { 1.0 }
+            << QVector<double> { 0 };
         QTest::newRow("reset to 30 with a small deviation")
-            << false << 10.0 << 60.0 << 0.0 << false << 0 << 30.0 << QVector<double>{0.2}
-            << QVector<double>{30.0 + 1.0 / 600.0} << unchecked;
+            << false << 10.0 << 60.0 << 0.0 << false << 0 << 30.0 << QVector<double> { 0.2 }
+            << QVector<double> { 30.0 + 1.0 / 600.0 } << unchecked;
 
         QVector<double> ramp;
         for (int k = 0; k < 200; ++k)
             ramp << 0.05 + 0.1 * k;
-        QTest::newRow("inverse ramp over 200 steps") << true << 5.0 << 25.0 << 0.0 << true << -1
-                                                    << 0.0 << repeated(200, -5.0) << ramp << unchecked;
+        QTest::newRow("inverse ramp over 200 steps")
+            << true << 5.0 << 25.0 << 0.0 << true << -1 << 0.0 << repeated(200, -5.0) << ramp << unchecked;
         // D = K·Td·(e − last error)/dt without a filter: 20, 10, 0.
         QTest::newRow("derivative, unfiltered")
-            << false << 2.0 << 0.0 << 1.0 << false << -1 << 0.0 << QVector<double>{1, 1.5, 1.5}
-            << QVector<double>{22, 13, 3} << unchecked;
+            << false << 2.0 << 0.0 << 1.0 << false << -1 << 0.0 << QVector<double> { 1, 1.5, 1.5 }
+            << QVector<double> { 22, 13, 3 } << unchecked;
         QTest::newRow("derivative, inverse") << false << 2.0 << 0.0 << 1.0 << true << -1 << 0.0
-                                             << QVector<double>{-1} << QVector<double>{22} << unchecked;
+                                             << QVector<double> { -1 } << QVector<double> { 22 } << unchecked;
     }
 
     void steps()

@@ -65,8 +65,8 @@ private slots:
         // Only a granted watchdog sends keep-alives, the first one during construction.
         Util::SystemdWatchdog watchdog;
         watchdog.notifySporadic();
-        const QStringList expected = timeout ? QStringList{QStringLiteral("WATCHDOG=1"), QStringLiteral("WATCHDOG=1")}
-                                             : QStringList{};
+        const QStringList expected
+            = timeout ? QStringList { QStringLiteral("WATCHDOG=1"), QStringLiteral("WATCHDOG=1") } : QStringList {};
         QCOMPARE(m_socket->receive(timeout ? 1000 : 50), expected);
     }
 
@@ -89,7 +89,7 @@ private slots:
         Util::SystemdWatchdog::notifyReloading();
         Util::SystemdWatchdog::notifyStopping();
         QCOMPARE(m_socket->receive(1000),
-                 (QStringList{QStringLiteral("READY=1"), QStringLiteral("RELOADING=1"), QStringLiteral("STOPPING=1")}));
+            (QStringList { QStringLiteral("READY=1"), QStringLiteral("RELOADING=1"), QStringLiteral("STOPPING=1") }));
         QVERIFY(capture.contains(QStringLiteral("daemon is READY now")));
         QVERIFY(capture.contains(QStringLiteral("daemon is STOPPING now")));
     }
@@ -107,7 +107,7 @@ private slots:
         qunsetenv("TAVO_TEST_MARKER");
         const QByteArray output = child.readAllStandardOutput();
         QVERIFY(output.contains("TAVO_TEST_MARKER=kept\n"));
-        for (const char *name : {"NOTIFY_SOCKET=", "WATCHDOG_USEC=", "WATCHDOG_PID="})
+        for (const char *name : { "NOTIFY_SOCKET=", "WATCHDOG_USEC=", "WATCHDOG_PID=" })
             QVERIFY2(!output.contains(name), name);
     }
 };

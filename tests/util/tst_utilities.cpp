@@ -30,13 +30,13 @@ private slots:
         const qint64 max = std::numeric_limits<qint64>::max();
         QTest::addColumn<Counts>("values");
         QTest::addColumn<qint64>("total");
-        QTest::newRow("first value is only a base") << Counts{42} << qint64(0);
-        QTest::newRow("a drop only moves the base") << Counts{100, 105, 3, 10} << qint64(12);
-        QTest::newRow("a lost source makes a new base") << Counts{100, 105, none, 110} << qint64(5);
-        QTest::newRow("repeated value counts nothing") << Counts{7, 7, 7} << qint64(0);
-        QTest::newRow("empty before the first value") << Counts{none, 10, 11} << qint64(1);
-        QTest::newRow("overflowing total restarts at zero") << Counts{0, max, max - 1, max} << qint64(0);
-        QTest::newRow("difference too large is a restart") << Counts{-max, max} << qint64(0);
+        QTest::newRow("first value is only a base") << Counts { 42 } << qint64(0);
+        QTest::newRow("a drop only moves the base") << Counts { 100, 105, 3, 10 } << qint64(12);
+        QTest::newRow("a lost source makes a new base") << Counts { 100, 105, none, 110 } << qint64(5);
+        QTest::newRow("repeated value counts nothing") << Counts { 7, 7, 7 } << qint64(0);
+        QTest::newRow("empty before the first value") << Counts { none, 10, 11 } << qint64(1);
+        QTest::newRow("overflowing total restarts at zero") << Counts { 0, max, max - 1, max } << qint64(0);
+        QTest::newRow("difference too large is a restart") << Counts { -max, max } << qint64(0);
     }
 
     void deltaCounter()
@@ -66,8 +66,8 @@ private slots:
         QTest::addColumn<QString>("build");
         QTest::addColumn<QString>("text");
         QTest::newRow("plain") << QString() << QString() << QStringLiteral("1.20.0");
-        QTest::newRow("pre-release and build") << QStringLiteral("rc1") << QStringLiteral("abc")
-                                               << QStringLiteral("1.20.0-rc1+abc");
+        QTest::newRow("pre-release and build")
+            << QStringLiteral("rc1") << QStringLiteral("abc") << QStringLiteral("1.20.0-rc1+abc");
         QTest::newRow("build only") << QString() << QStringLiteral("7") << QStringLiteral("1.20.0+7");
         QTest::newRow("pre-release only") << QStringLiteral("beta") << QString() << QStringLiteral("1.20.0-beta");
     }
@@ -127,15 +127,16 @@ private slots:
         QCOMPARE(Util::readFile(file.fileName(), offset, size), expected);
     }
 
-    void readMissingFileIsEmpty()
-    {
-        QVERIFY(Util::readFile(QStringLiteral("/nonexistent/eeprom"), 0, 48).isEmpty());
-    }
+    void readMissingFileIsEmpty() { QVERIFY(Util::readFile(QStringLiteral("/nonexistent/eeprom"), 0, 48).isEmpty()); }
 
     void udevWrappersOwnTheirHandle()
     {
         // Null handles are allowed and release nothing.
-        { Util::Udev context(nullptr); Util::UdevDevice device(nullptr); Util::UdevMonitor monitor(nullptr); }
+        {
+            Util::Udev context(nullptr);
+            Util::UdevDevice device(nullptr);
+            Util::UdevMonitor monitor(nullptr);
+        }
         udev *raw = udev_new();
         QVERIFY(raw);
         udev_ref(raw);

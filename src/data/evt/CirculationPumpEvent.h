@@ -10,8 +10,8 @@ class CirculationPumpEvent : public Event
     Q_OBJECT
 
 public:
-    CirculationPumpEvent(int entryId, EventClass *eventClass, const QDateTime &start,
-        const QDateTime &stop, int coilIndex, int pumpIndex);
+    CirculationPumpEvent(int entryId, EventClass *eventClass, const QDateTime &start, const QDateTime &stop,
+        int coilIndex, int pumpIndex);
 
     int coilIndex() const { return m_coilIndex; }
     int pumpIndex() const { return m_pumpIndex; }

@@ -2,8 +2,8 @@
 
 namespace Data::Evt {
 
-CirculationPumpEventMonitor::CirculationPumpEventMonitor(EventManager *eventManager,
-    EventClass::Id eventClassId, int coilIndex, int pumpIndex)
+CirculationPumpEventMonitor::CirculationPumpEventMonitor(EventManager *eventManager, EventClass::Id eventClassId,
+    int coilIndex, int pumpIndex)
     : EventMonitor(eventManager, eventClassId)
     , m_coilIndex(coilIndex)
     , m_pumpIndex(pumpIndex)

@@ -8,8 +8,7 @@ namespace Data::Evt {
 class CirculationPumpEventMonitor : public EventMonitor
 {
 public:
-    CirculationPumpEventMonitor(EventManager *eventManager, EventClass::Id eventClassId,
-        int coilIndex, int pumpIndex);
+    CirculationPumpEventMonitor(EventManager *eventManager, EventClass::Id eventClassId, int coilIndex, int pumpIndex);
 
     int coilIndex() const { return m_coilIndex; }
     int pumpIndex() const { return m_pumpIndex; }

@@ -10,8 +10,8 @@ class CirculationTwinPumpEvent : public Event
     Q_OBJECT
 
 public:
-    CirculationTwinPumpEvent(int entryId, EventClass *eventClass, const QDateTime &start,
-        const QDateTime &stop, int coilIndex);
+    CirculationTwinPumpEvent(int entryId, EventClass *eventClass, const QDateTime &start, const QDateTime &stop,
+        int coilIndex);
 
     int coilIndex() const { return m_coilIndex; }
 

@@ -8,8 +8,7 @@ namespace Data::Evt {
 class CirculationTwinPumpEventMonitor : public EventMonitor
 {
 public:
-    CirculationTwinPumpEventMonitor(EventManager *eventManager, EventClass::Id eventClassId,
-        int coilIndex);
+    CirculationTwinPumpEventMonitor(EventManager *eventManager, EventClass::Id eventClassId, int coilIndex);
 
     int coilIndex() const { return m_coilIndex; }
     void setEventActive(bool active);

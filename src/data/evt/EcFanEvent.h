@@ -10,8 +10,7 @@ class EcFanEvent : public Event
     Q_OBJECT
 
 public:
-    EcFanEvent(int entryId, EventClass *eventClass, const QDateTime &start,
-        const QDateTime &stop, int fanIndex);
+    EcFanEvent(int entryId, EventClass *eventClass, const QDateTime &start, const QDateTime &stop, int fanIndex);
 
     int fanIndex() const { return m_fanIndex; }
 

@@ -71,8 +71,8 @@ QDebug operator<<(QDebug debug, const Event &event)
 {
     QDebugStateSaver saver(debug);
     debug.nospace() << "Event(id: " << event.entryId() << ", eventClass: " << *event.eventClass()
-                    << ", start: " << event.start() << ", stop: " << event.stop()
-                    << ", isActive: " << event.isActive() << ")";
+                    << ", start: " << event.start() << ", stop: " << event.stop() << ", isActive: " << event.isActive()
+                    << ")";
     return debug;
 }
 

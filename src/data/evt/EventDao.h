@@ -39,25 +39,21 @@ public:
     int createEvent(const EventClass &eventClass, const QDateTime &time) const;
     int createPartialEvent(const EventClass &eventClass, const QDateTime &start) const;
     int createEcFanEvent(const EventClass &eventClass, const QDateTime &start, int fanIndex) const;
-    int createLocalAnalogInputEvent(const EventClass &eventClass, const QDateTime &start,
-        int aiIndex) const;
-    int createCirculationPumpEvent(const EventClass &eventClass, const QDateTime &start,
-        int coilIndex, int pumpIndex) const;
+    int createLocalAnalogInputEvent(const EventClass &eventClass, const QDateTime &start, int aiIndex) const;
+    int createCirculationPumpEvent(const EventClass &eventClass, const QDateTime &start, int coilIndex,
+        int pumpIndex) const;
     // An empty coil index is stored as NULL.
     int createMeasureMonitorEvent(const EventClass &eventClass, const QDateTime &start,
         std::optional<int> coilIndex) const;
     int createTxioEvent(const EventClass &eventClass, const QDateTime &start, int txioIndex) const;
-    int createUioEvent(const EventClass &eventClass, const QDateTime &start, int txioIndex,
-        int ioIndex) const;
+    int createUioEvent(const EventClass &eventClass, const QDateTime &start, int txioIndex, int ioIndex) const;
     int createVfdEvent(const EventClass &eventClass, const QDateTime &start, int vfdIndex) const;
     int createVfdRelayedEvent(const EventClass &eventClass, const QDateTime &start, int vfdIndex,
         int relayedValue) const;
-    int createCirculationTwinPumpEvent(const EventClass &eventClass, const QDateTime &start,
-        int coilIndex) const;
-    int createPadWaterFlowSectionEvent(const EventClass &eventClass, const QDateTime &start,
-        int sectionIndex) const;
-    int createExtDeviceMonitorEvent(const EventClass &eventClass, const QDateTime &start,
-        int deviceIndex, int deviceType) const;
+    int createCirculationTwinPumpEvent(const EventClass &eventClass, const QDateTime &start, int coilIndex) const;
+    int createPadWaterFlowSectionEvent(const EventClass &eventClass, const QDateTime &start, int sectionIndex) const;
+    int createExtDeviceMonitorEvent(const EventClass &eventClass, const QDateTime &start, int deviceIndex,
+        int deviceType) const;
 
     void finishEvent(int entryId, const QDateTime &stop) const;
     // Keeps the newest count finished events, in the order of the event list, and deletes the
@@ -74,10 +70,9 @@ private:
     };
 
     // A detail table of nullptr stores the event row alone.
-    int queueEvent(const EventClass &eventClass, const QDateTime &start, bool complete,
-        const char *detailTable, std::initializer_list<Detail> details) const;
-    void queueStatement(const QString &statement,
-        std::vector<std::pair<QString, QVariant>> values) const;
+    int queueEvent(const EventClass &eventClass, const QDateTime &start, bool complete, const char *detailTable,
+        std::initializer_list<Detail> details) const;
+    void queueStatement(const QString &statement, std::vector<std::pair<QString, QVariant>> values) const;
 
     void loadBasicEvents(EventManager &manager) const;
     void loadEcFanEvents(EventManager &manager) const;

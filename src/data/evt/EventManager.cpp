@@ -14,13 +14,11 @@
 namespace Data::Evt {
 
 EventManager::EventManager(QObject *parent)
-    : EventManager(DataStore::databaseFile(EventLog), DataStore::defaultDatabaseFile(EventLog),
-        parent)
+    : EventManager(DataStore::databaseFile(EventLog), DataStore::defaultDatabaseFile(EventLog), parent)
 {
 }
 
-EventManager::EventManager(const QString &eventLogFile, const QString &defaultEventLogFile,
-    QObject *parent)
+EventManager::EventManager(const QString &eventLogFile, const QString &defaultEventLogFile, QObject *parent)
     : QAbstractListModel(parent)
 {
     openEventLog(eventLogFile, defaultEventLogFile);
@@ -38,17 +36,17 @@ void EventManager::openEventLog(const QString &eventLogFile, const QString &defa
     if (tryEventLog(eventLogFile))
         return;
     // A damaged file is kept for service under another name; a new copy of the default records.
-    if (DataStore::setAsideDamagedFile(eventLogFile, defaultEventLogFile, QStringLiteral("Event log could not be used:"))
+    if (DataStore::setAsideDamagedFile(eventLogFile, defaultEventLogFile,
+            QStringLiteral("Event log could not be used:"))
         && tryEventLog(eventLogFile))
         return;
     m_fallbackDir = std::make_unique<QTemporaryDir>();
     const QString copy = m_fallbackDir->filePath(QFileInfo(defaultEventLogFile).fileName());
     if (m_fallbackDir->isValid() && QFile::copy(defaultEventLogFile, copy)
-        && QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner)
-        && tryEventLog(copy))
+        && QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner) && tryEventLog(copy))
         return;
-    qCWarning(logCategoryDataEvent) << "Default event log could not be used either:"
-                                    << defaultEventLogFile << "- events are not recorded";
+    qCWarning(logCategoryDataEvent) << "Default event log could not be used either:" << defaultEventLogFile
+                                    << "- events are not recorded";
 }
 
 bool EventManager::tryEventLog(const QString &file)
@@ -191,8 +189,8 @@ QDateTime EventManager::stopTimeOf(const Event &event)
 
 void EventManager::skipLoadedEvent(int entryId, EventClass::Id eventClassId)
 {
-    qCWarning(logCategoryDataEvent) << "Stored event" << entryId << "of unknown class"
-                                    << static_cast<int>(eventClassId) << "skipped";
+    qCWarning(logCategoryDataEvent) << "Stored event" << entryId << "of unknown class" << static_cast<int>(eventClassId)
+                                    << "skipped";
 }
 
 void EventManager::trimEvents()
@@ -236,7 +234,7 @@ QVariant EventManager::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> EventManager::roleNames() const
 {
-    return {{EventRole, QByteArrayLiteral("event")}};
+    return { { EventRole, QByteArrayLiteral("event") } };
 }
 
 } // namespace Data::Evt

@@ -54,8 +54,7 @@ public:
     // On the unit's event log (the data store's file for it).
     explicit EventManager(QObject *parent = nullptr);
     // On the given event log; its default stands in when it cannot be used.
-    EventManager(const QString &eventLogFile, const QString &defaultEventLogFile,
-        QObject *parent = nullptr);
+    EventManager(const QString &eventLogFile, const QString &defaultEventLogFile, QObject *parent = nullptr);
     ~EventManager() override;
 
     // Records a momentary event of that class now.
@@ -75,8 +74,8 @@ public:
     // Used by the event log's loader, once per stored event. An event that the previous run left
     // open is finished now.
     template<typename Kind, typename... Details>
-    void addLoadedEvent(int entryId, EventClass::Id eventClassId, const QDateTime &start,
-        const QDateTime &stop, Details... details);
+    void addLoadedEvent(int entryId, EventClass::Id eventClassId, const QDateTime &start, const QDateTime &stop,
+        Details... details);
 
     // Keeps the newest 1000 finished events and deletes the older ones from the event log.
     void trimEvents();
@@ -129,8 +128,7 @@ EventTicket EventManager::startEvent(EventClass::Id eventClassId, Details... det
 }
 
 template<typename Kind, typename... Details>
-int EventManager::storeOpenEvent(const EventClass &eventClass, const QDateTime &start,
-    Details... details)
+int EventManager::storeOpenEvent(const EventClass &eventClass, const QDateTime &start, Details... details)
 {
     const EventDao &dao = *m_dao;
     if constexpr (std::is_same_v<Kind, BasicEvent>)
@@ -162,8 +160,8 @@ int EventManager::storeOpenEvent(const EventClass &eventClass, const QDateTime &
 }
 
 template<typename Kind, typename... Details>
-void EventManager::addLoadedEvent(int entryId, EventClass::Id eventClassId,
-    const QDateTime &start, const QDateTime &stop, Details... details)
+void EventManager::addLoadedEvent(int entryId, EventClass::Id eventClassId, const QDateTime &start,
+    const QDateTime &stop, Details... details)
 {
     EventClass *eventClass = m_typeStore ? m_typeStore->findClass(eventClassId) : nullptr;
     if (!eventClass) {

@@ -7,19 +7,19 @@ namespace Data::Evt {
 namespace {
 
 const Event::ClassText extDeviceMonitorTexts[] = {
-    {EventClass::ExtDeviceMonitorSignalActive,
-        QT_TRANSLATE_NOOP3("Data::Evt::ExtDeviceMonitorEvent",
-            "External device %1 (%2): signal active.", "ExtDeviceMonitorEvent")},
+    { EventClass::ExtDeviceMonitorSignalActive,
+        QT_TRANSLATE_NOOP3("Data::Evt::ExtDeviceMonitorEvent", "External device %1 (%2): signal active.",
+            "ExtDeviceMonitorEvent") },
 };
 const Event::Text extDeviceMonitorFallback = QT_TRANSLATE_NOOP3("Data::Evt::ExtDeviceMonitorEvent",
     "External device %1 (%2): unknown event!", "ExtDeviceMonitorEvent");
-const Event::Text unknownType = QT_TRANSLATE_NOOP3("Data::Evt::ExtDeviceMonitorEvent",
-    "Unknown device type #%1", "ExtDeviceMonitorEvent");
+const Event::Text unknownType
+    = QT_TRANSLATE_NOOP3("Data::Evt::ExtDeviceMonitorEvent", "Unknown device type #%1", "ExtDeviceMonitorEvent");
 
 } // namespace
 
-ExtDeviceMonitorEvent::ExtDeviceMonitorEvent(int entryId, EventClass *eventClass,
-    const QDateTime &start, const QDateTime &stop, int deviceIndex, int deviceType)
+ExtDeviceMonitorEvent::ExtDeviceMonitorEvent(int entryId, EventClass *eventClass, const QDateTime &start,
+    const QDateTime &stop, int deviceIndex, int deviceType)
     : Event(entryId, eventClass, start, stop)
     , m_deviceIndex(deviceIndex)
     , m_deviceType(deviceType)

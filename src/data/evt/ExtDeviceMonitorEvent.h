@@ -12,8 +12,8 @@ class ExtDeviceMonitorEvent : public Event
     Q_OBJECT
 
 public:
-    ExtDeviceMonitorEvent(int entryId, EventClass *eventClass, const QDateTime &start,
-        const QDateTime &stop, int deviceIndex, int deviceType);
+    ExtDeviceMonitorEvent(int entryId, EventClass *eventClass, const QDateTime &start, const QDateTime &stop,
+        int deviceIndex, int deviceType);
 
     int deviceIndex() const { return m_deviceIndex; }
     int deviceType() const { return m_deviceType; }

@@ -2,8 +2,8 @@
 
 namespace Data::Evt {
 
-ExtDeviceMonitorEventMonitor::ExtDeviceMonitorEventMonitor(EventManager *eventManager,
-    EventClass::Id eventClassId, int deviceIndex, int deviceType)
+ExtDeviceMonitorEventMonitor::ExtDeviceMonitorEventMonitor(EventManager *eventManager, EventClass::Id eventClassId,
+    int deviceIndex, int deviceType)
     : EventMonitor(eventManager, eventClassId)
     , m_deviceIndex(deviceIndex)
     , m_deviceType(deviceType)

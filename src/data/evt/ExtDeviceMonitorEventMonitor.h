@@ -8,8 +8,8 @@ namespace Data::Evt {
 class ExtDeviceMonitorEventMonitor : public EventMonitor
 {
 public:
-    ExtDeviceMonitorEventMonitor(EventManager *eventManager, EventClass::Id eventClassId,
-        int deviceIndex, int deviceType);
+    ExtDeviceMonitorEventMonitor(EventManager *eventManager, EventClass::Id eventClassId, int deviceIndex,
+        int deviceType);
 
     int deviceIndex() const { return m_deviceIndex; }
     int deviceType() const { return m_deviceType; }

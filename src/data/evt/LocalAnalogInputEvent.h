@@ -10,8 +10,8 @@ class LocalAnalogInputEvent : public Event
     Q_OBJECT
 
 public:
-    LocalAnalogInputEvent(int entryId, EventClass *eventClass, const QDateTime &start,
-        const QDateTime &stop, int aiIndex);
+    LocalAnalogInputEvent(int entryId, EventClass *eventClass, const QDateTime &start, const QDateTime &stop,
+        int aiIndex);
 
     int aiIndex() const { return m_aiIndex; }
 

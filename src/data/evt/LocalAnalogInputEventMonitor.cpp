@@ -2,8 +2,8 @@
 
 namespace Data::Evt {
 
-LocalAnalogInputEventMonitor::LocalAnalogInputEventMonitor(EventManager *eventManager,
-    EventClass::Id eventClassId, int aiIndex)
+LocalAnalogInputEventMonitor::LocalAnalogInputEventMonitor(EventManager *eventManager, EventClass::Id eventClassId,
+    int aiIndex)
     : EventMonitor(eventManager, eventClassId)
     , m_aiIndex(aiIndex)
 {

@@ -9,8 +9,7 @@ namespace Data::Evt {
 class LocalAnalogInputEventMonitor : public EventMonitor, public SingleEventMonitor
 {
 public:
-    LocalAnalogInputEventMonitor(EventManager *eventManager, EventClass::Id eventClassId,
-        int aiIndex);
+    LocalAnalogInputEventMonitor(EventManager *eventManager, EventClass::Id eventClassId, int aiIndex);
 
     int aiIndex() const { return m_aiIndex; }
     void setEventActive(bool active) override;

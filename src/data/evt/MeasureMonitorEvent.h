@@ -13,8 +13,8 @@ class MeasureMonitorEvent : public Event
     Q_OBJECT
 
 public:
-    MeasureMonitorEvent(int entryId, EventClass *eventClass, const QDateTime &start,
-        const QDateTime &stop, std::optional<int> coilIndex);
+    MeasureMonitorEvent(int entryId, EventClass *eventClass, const QDateTime &start, const QDateTime &stop,
+        std::optional<int> coilIndex);
 
     std::optional<int> coilIndex() const { return m_coilIndex; }
 

@@ -2,8 +2,8 @@
 
 namespace Data::Evt {
 
-MeasureMonitorEventMonitor::MeasureMonitorEventMonitor(EventManager *eventManager,
-    EventClass::Id eventClassId, std::optional<int> coilIndex)
+MeasureMonitorEventMonitor::MeasureMonitorEventMonitor(EventManager *eventManager, EventClass::Id eventClassId,
+    std::optional<int> coilIndex)
     : EventMonitor(eventManager, eventClassId)
     , m_coilIndex(coilIndex)
 {

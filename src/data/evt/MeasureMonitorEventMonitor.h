@@ -10,8 +10,7 @@ namespace Data::Evt {
 class MeasureMonitorEventMonitor : public EventMonitor
 {
 public:
-    MeasureMonitorEventMonitor(EventManager *eventManager, EventClass::Id eventClassId,
-        std::optional<int> coilIndex);
+    MeasureMonitorEventMonitor(EventManager *eventManager, EventClass::Id eventClassId, std::optional<int> coilIndex);
 
     std::optional<int> coilIndex() const { return m_coilIndex; }
     void setEventActive(bool active);

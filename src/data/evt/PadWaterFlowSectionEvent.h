@@ -10,8 +10,8 @@ class PadWaterFlowSectionEvent : public Event
     Q_OBJECT
 
 public:
-    PadWaterFlowSectionEvent(int entryId, EventClass *eventClass, const QDateTime &start,
-        const QDateTime &stop, int sectionIndex);
+    PadWaterFlowSectionEvent(int entryId, EventClass *eventClass, const QDateTime &start, const QDateTime &stop,
+        int sectionIndex);
 
     int sectionIndex() const { return m_sectionIndex; }
 

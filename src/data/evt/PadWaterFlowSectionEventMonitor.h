@@ -8,8 +8,7 @@ namespace Data::Evt {
 class PadWaterFlowSectionEventMonitor : public EventMonitor
 {
 public:
-    PadWaterFlowSectionEventMonitor(EventManager *eventManager, EventClass::Id eventClassId,
-        int sectionIndex);
+    PadWaterFlowSectionEventMonitor(EventManager *eventManager, EventClass::Id eventClassId, int sectionIndex);
 
     int sectionIndex() const { return m_sectionIndex; }
     void setEventActive(bool active);

@@ -5,16 +5,15 @@ namespace Data::Evt {
 namespace {
 
 const Event::ClassText txioTexts[] = {
-    {EventClass::TxioWarning,
-        QT_TRANSLATE_NOOP3("Data::Evt::TxioEvent", "TXIO 08 #%1 not available.", "TxioWarning")},
+    { EventClass::TxioWarning,
+        QT_TRANSLATE_NOOP3("Data::Evt::TxioEvent", "TXIO 08 #%1 not available.", "TxioWarning") },
 };
-const Event::Text txioFallback =
-    QT_TRANSLATE_NOOP3("Data::Evt::TxioEvent", "TXIO 08 #%1 unknown warning!", "TxioWarning");
+const Event::Text txioFallback
+    = QT_TRANSLATE_NOOP3("Data::Evt::TxioEvent", "TXIO 08 #%1 unknown warning!", "TxioWarning");
 
 } // namespace
 
-TxioEvent::TxioEvent(int entryId, EventClass *eventClass, const QDateTime &start,
-    const QDateTime &stop, int txioIndex)
+TxioEvent::TxioEvent(int entryId, EventClass *eventClass, const QDateTime &start, const QDateTime &stop, int txioIndex)
     : Event(entryId, eventClass, start, stop)
     , m_txioIndex(txioIndex)
 {

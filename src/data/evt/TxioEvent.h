@@ -10,8 +10,7 @@ class TxioEvent : public Event
     Q_OBJECT
 
 public:
-    TxioEvent(int entryId, EventClass *eventClass, const QDateTime &start,
-        const QDateTime &stop, int txioIndex);
+    TxioEvent(int entryId, EventClass *eventClass, const QDateTime &start, const QDateTime &stop, int txioIndex);
 
     int txioIndex() const { return m_txioIndex; }
 

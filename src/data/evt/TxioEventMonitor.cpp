@@ -2,8 +2,7 @@
 
 namespace Data::Evt {
 
-TxioEventMonitor::TxioEventMonitor(EventManager *eventManager, EventClass::Id eventClassId,
-    int txioIndex)
+TxioEventMonitor::TxioEventMonitor(EventManager *eventManager, EventClass::Id eventClassId, int txioIndex)
     : EventMonitor(eventManager, eventClassId)
     , m_txioIndex(txioIndex)
 {

@@ -10,8 +10,8 @@ class UioEvent : public Event
     Q_OBJECT
 
 public:
-    UioEvent(int entryId, EventClass *eventClass, const QDateTime &start,
-        const QDateTime &stop, int txioIndex, int ioIndex);
+    UioEvent(int entryId, EventClass *eventClass, const QDateTime &start, const QDateTime &stop, int txioIndex,
+        int ioIndex);
 
     int txioIndex() const { return m_txioIndex; }
     int ioIndex() const { return m_ioIndex; }

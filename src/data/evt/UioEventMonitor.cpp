@@ -2,8 +2,7 @@
 
 namespace Data::Evt {
 
-UioEventMonitor::UioEventMonitor(EventManager *eventManager, EventClass::Id eventClassId,
-    int txioIndex, int ioIndex)
+UioEventMonitor::UioEventMonitor(EventManager *eventManager, EventClass::Id eventClassId, int txioIndex, int ioIndex)
     : EventMonitor(eventManager, eventClassId)
     , m_txioIndex(txioIndex)
     , m_ioIndex(ioIndex)

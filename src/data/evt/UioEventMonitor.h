@@ -9,8 +9,7 @@ namespace Data::Evt {
 class UioEventMonitor : public EventMonitor, public SingleEventMonitor
 {
 public:
-    UioEventMonitor(EventManager *eventManager, EventClass::Id eventClassId,
-        int txioIndex, int ioIndex);
+    UioEventMonitor(EventManager *eventManager, EventClass::Id eventClassId, int txioIndex, int ioIndex);
 
     int txioIndex() const { return m_txioIndex; }
     int ioIndex() const { return m_ioIndex; }

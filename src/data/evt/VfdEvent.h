@@ -10,8 +10,7 @@ class VfdEvent : public Event
     Q_OBJECT
 
 public:
-    VfdEvent(int entryId, EventClass *eventClass, const QDateTime &start,
-        const QDateTime &stop, int vfdIndex);
+    VfdEvent(int entryId, EventClass *eventClass, const QDateTime &start, const QDateTime &stop, int vfdIndex);
 
     int vfdIndex() const { return m_vfdIndex; }
 

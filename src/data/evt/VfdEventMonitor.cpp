@@ -2,8 +2,7 @@
 
 namespace Data::Evt {
 
-VfdEventMonitor::VfdEventMonitor(EventManager *eventManager, EventClass::Id eventClassId,
-    int vfdIndex)
+VfdEventMonitor::VfdEventMonitor(EventManager *eventManager, EventClass::Id eventClassId, int vfdIndex)
     : EventMonitor(eventManager, eventClassId)
     , m_vfdIndex(vfdIndex)
 {

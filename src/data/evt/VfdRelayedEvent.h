@@ -10,8 +10,8 @@ class VfdRelayedEvent : public Event
     Q_OBJECT
 
 public:
-    VfdRelayedEvent(int entryId, EventClass *eventClass, const QDateTime &start,
-        const QDateTime &stop, int vfdIndex, int relayedValue);
+    VfdRelayedEvent(int entryId, EventClass *eventClass, const QDateTime &start, const QDateTime &stop, int vfdIndex,
+        int relayedValue);
 
     int vfdIndex() const { return m_vfdIndex; }
     int relayedValue() const { return m_relayedValue; }

@@ -2,8 +2,7 @@
 
 namespace Data::Evt {
 
-VfdRelayedEventMonitor::VfdRelayedEventMonitor(EventManager *eventManager,
-    EventClass::Id eventClassId, int vfdIndex)
+VfdRelayedEventMonitor::VfdRelayedEventMonitor(EventManager *eventManager, EventClass::Id eventClassId, int vfdIndex)
     : EventMonitor(eventManager, eventClassId)
     , m_vfdIndex(vfdIndex)
 {

@@ -2,8 +2,8 @@
 
 namespace Data::Fan {
 
-FanSpec::FanSpec(const QString &erpCode, const VtNumber &vtNumber, quint16 manufacturer,
-    double rpmMin, double diameter, int phaseCount)
+FanSpec::FanSpec(const QString &erpCode, const VtNumber &vtNumber, quint16 manufacturer, double rpmMin, double diameter,
+    int phaseCount)
     : m_erpCode(erpCode)
     , m_vtNumber(vtNumber)
     , m_manufacturer(manufacturer)

@@ -19,8 +19,8 @@ public:
         OtherManufacturer = 4,
     };
 
-    FanSpec(const QString &erpCode, const VtNumber &vtNumber, quint16 manufacturer, double rpmMin,
-        double diameter, int phaseCount);
+    FanSpec(const QString &erpCode, const VtNumber &vtNumber, quint16 manufacturer, double rpmMin, double diameter,
+        int phaseCount);
     virtual ~FanSpec();
 
     QString erpCode() const { return m_erpCode; }

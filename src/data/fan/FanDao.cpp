@@ -2,8 +2,8 @@
 
 #include "data/SqlCheck.h"
 #include "data/SqliteConnection.h"
-#include "data/fan/FanProfile.h"
 #include "data/fan/FanCatalogueEntry.h"
+#include "data/fan/FanProfile.h"
 #include "util/Logging.h"
 
 #include <QHash>
@@ -18,8 +18,8 @@ namespace Data::Fan {
 namespace {
 
 // A column in the type the catalogue promises; a value that cannot be converted ends the read.
-std::optional<QVariant> column(
-    const QSqlQuery &query, int index, const char *table, const char *name, QMetaType::Type type)
+std::optional<QVariant> column(const QSqlQuery &query, int index, const char *table, const char *name,
+    QMetaType::Type type)
 {
     QVariant value = query.value(index);
     if (int(value.type()) == int(type))
@@ -27,8 +27,7 @@ std::optional<QVariant> column(
     const QVariant original = value;
     if (!value.convert(int(type))) {
         qCWarning(logCategoryDataTree)
-            << QStringLiteral("%1.%2 contains wrong type:").arg(QLatin1String(table), QLatin1String(name))
-            << original;
+            << QStringLiteral("%1.%2 contains wrong type:").arg(QLatin1String(table), QLatin1String(name)) << original;
         return std::nullopt;
     }
     return value;
@@ -64,8 +63,8 @@ std::unique_ptr<FanSpec> FanDao::findFanSpec(const VtNumber &vtNumber) const
             "fans_rpm_min, fans_diameter, fans_phase_count FROM fans WHERE fans_vt_number = "
             ":fansVtNumber AND fans_vt_version <= :fansVtVersion ORDER BY fans_vt_version DESC "
             "LIMIT 1",
-            {{QStringLiteral(":fansVtNumber"), int(vtNumber.number())},
-                {QStringLiteral(":fansVtVersion"), int(vtNumber.version())}}))
+            { { QStringLiteral(":fansVtNumber"), int(vtNumber.number()) },
+                { QStringLiteral(":fansVtVersion"), int(vtNumber.version()) } }))
         return nullptr;
 
     const auto erpCode = column(query, 0, "fans", "fans_erp_code", QMetaType::QString);
@@ -90,9 +89,8 @@ std::unique_ptr<FanSpec> FanDao::findFanSpec(const VtNumber &vtNumber) const
     if (!phaseCount)
         return nullptr;
     return std::make_unique<FanSpec>(erpCode->toString(),
-        VtNumber(quint16(number->toUInt()), quint16(version->toUInt())),
-        manufacturerFromName(manufacturer->toString()), rpmMin->toDouble(), diameter->toDouble(),
-        phaseCount->toInt());
+        VtNumber(quint16(number->toUInt()), quint16(version->toUInt())), manufacturerFromName(manufacturer->toString()),
+        rpmMin->toDouble(), diameter->toDouble(), phaseCount->toInt());
 }
 
 std::unique_ptr<FanProfile> FanDao::findFanProfile(int fanId) const
@@ -102,7 +100,7 @@ std::unique_ptr<FanProfile> FanDao::findFanProfile(int fanId) const
             "SELECT fans_vt_number, fans_vt_version, fan_connections_rpm_max FROM fan_connections "
             "INNER JOIN fans USING (fans_erp_code) WHERE fan_connections_id = :fanId ORDER BY "
             "fan_connections_id ASC LIMIT 1",
-            {{QStringLiteral(":fanId"), fanId}}))
+            { { QStringLiteral(":fanId"), fanId } }))
         return nullptr;
 
     const auto number = column(query, 0, "fans", "fans_vt_number", QMetaType::UShort);
@@ -122,11 +120,11 @@ std::unique_ptr<FanProfile> FanDao::findFanProfile(int fanId) const
 
 quint16 FanDao::manufacturerFromName(const QString &name)
 {
-    static const QHash<QString, quint16> codes{
-        {QStringLiteral("EBM"), FanSpec::Ebm},
-        {QStringLiteral("ZA"), FanSpec::Za},
-        {QStringLiteral("E-Flow"), FanSpec::EFlow},
-        {QStringLiteral("Rotomatika"), FanSpec::Rotomatika},
+    static const QHash<QString, quint16> codes {
+        { QStringLiteral("EBM"), FanSpec::Ebm },
+        { QStringLiteral("ZA"), FanSpec::Za },
+        { QStringLiteral("E-Flow"), FanSpec::EFlow },
+        { QStringLiteral("Rotomatika"), FanSpec::Rotomatika },
     };
     return codes.value(name, FanSpec::OtherManufacturer);
 }

@@ -40,8 +40,7 @@ QString VtNumber::toString() const
 QDebug operator<<(QDebug debug, const VtNumber &vtNumber)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace() << "VtNumber(number: " << vtNumber.number() << ", version: " << vtNumber.version()
-                    << ")";
+    debug.nospace() << "VtNumber(number: " << vtNumber.number() << ", version: " << vtNumber.version() << ")";
     return debug;
 }
 

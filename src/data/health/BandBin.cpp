@@ -20,8 +20,7 @@ constexpr int bandBinCount = 8;
 
 } // namespace
 
-BandBin::BandBin(std::shared_ptr<Data::Tree::Node> node, int lower, int upper,
-    std::chrono::milliseconds updateInterval)
+BandBin::BandBin(std::shared_ptr<Data::Tree::Node> node, int lower, int upper, std::chrono::milliseconds updateInterval)
     : TreeProcessor(std::move(node))
     , m_lower(lower)
     , m_upper(upper)
@@ -132,8 +131,7 @@ void BandBin::publish()
     if (!m_hours)
         return;
     const bool inHours = m_hours->unitTypeId() == Data::Tree::UnitType::Hour;
-    m_hours->setContent(inHours ? Int64ProcessData::ContentType(m_stopwatch.elapsed().count() / 3600)
-                                : std::nullopt);
+    m_hours->setContent(inHours ? Int64ProcessData::ContentType(m_stopwatch.elapsed().count() / 3600) : std::nullopt);
 }
 
 } // namespace Data::Health

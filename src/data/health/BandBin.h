@@ -48,8 +48,7 @@ public:
     void addMinutes(qint64 minutes);
 
 protected:
-    BandBin(std::shared_ptr<Data::Tree::Node> node, int lower, int upper,
-        std::chrono::milliseconds updateInterval);
+    BandBin(std::shared_ptr<Data::Tree::Node> node, int lower, int upper, std::chrono::milliseconds updateInterval);
 
     // The end of a derived constructor: restores the stored minutes, publishes them and starts
     // counting when the level is already inside the band. Without the hours point the bin

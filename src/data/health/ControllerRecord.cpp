@@ -2,9 +2,8 @@
 
 namespace Data::Health {
 
-ControllerRecord::ControllerRecord(int id, double energyConsumption,
-    qint64 motorReglOperationActiveTime, const QDateTime &timestampStart,
-    const QDateTime &timestampStop)
+ControllerRecord::ControllerRecord(int id, double energyConsumption, qint64 motorReglOperationActiveTime,
+    const QDateTime &timestampStart, const QDateTime &timestampStop)
     : m_id(id)
     , m_energyConsumption(energyConsumption)
     , m_motorReglOperationActiveTime(motorReglOperationActiveTime)

@@ -27,19 +27,17 @@ constexpr double hoursPerMillisecond = 2.7777777777777776e-07;
 
 } // namespace
 
-EcFanEnergyConsumption::EcFanEnergyConsumption(std::shared_ptr<Data::Tree::Node> node,
-    SqliteConnection *connection, std::chrono::milliseconds updateInterval)
+EcFanEnergyConsumption::EcFanEnergyConsumption(std::shared_ptr<Data::Tree::Node> node, SqliteConnection *connection,
+    std::chrono::milliseconds updateInterval)
     : TreeProcessor(std::move(node))
-    , m_fanPower(Data::Tree::dataPointOf<Float64ProcessData>(this->node(),
-          Data::Tree::Paths::heatExchangerFans(), ParamClass::FanPower))
-    , m_energyConsumption(Data::Tree::dataPointOf<Int64ProcessData>(this->node(),
-          ParamClass::EnergyConsumption))
-    , m_energyConsumptionWattHour(Data::Tree::dataPointOf<Int64ProcessData>(this->node(),
-          ParamClass::EnergyConsumptionWattHour))
+    , m_fanPower(Data::Tree::dataPointOf<Float64ProcessData>(this->node(), Data::Tree::Paths::heatExchangerFans(),
+          ParamClass::FanPower))
+    , m_energyConsumption(Data::Tree::dataPointOf<Int64ProcessData>(this->node(), ParamClass::EnergyConsumption))
+    , m_energyConsumptionWattHour(
+          Data::Tree::dataPointOf<Int64ProcessData>(this->node(), ParamClass::EnergyConsumptionWattHour))
     , m_connection(connection)
 {
-    connect(&m_updateTimer, &QTimer::timeout, this,
-        &EcFanEnergyConsumption::updateEnergyConsumption);
+    connect(&m_updateTimer, &QTimer::timeout, this, &EcFanEnergyConsumption::updateEnergyConsumption);
     restore();
     m_updateTimer.setInterval(updateInterval);
     updateEnergyConsumption();
@@ -54,8 +52,8 @@ void EcFanEnergyConsumption::store()
 {
     if (m_total == 0.0 || !m_connection)
         return;
-    if (!m_dao.storeEnergyConsumption(m_connection->database(), HealthDao::controllerId,
-            m_total, QDateTime::currentDateTime()))
+    if (!m_dao.storeEnergyConsumption(m_connection->database(), HealthDao::controllerId, m_total,
+            QDateTime::currentDateTime()))
         qCWarning(logCategoryDataHealth) << "Energy consumption could not be saved.";
 }
 
@@ -97,8 +95,7 @@ void EcFanEnergyConsumption::publish()
     // 2,147,483,647 Wh.
     const auto wattHours = qint64(m_total);
     if (m_energyConsumption)
-        m_energyConsumption->setContent(
-            m_energyConsumption->unitTypeId() == UnitType::KilowattHour
+        m_energyConsumption->setContent(m_energyConsumption->unitTypeId() == UnitType::KilowattHour
                 ? Int64ProcessData::ContentType(qint64(m_total * 0.001))
                 : std::nullopt);
     if (m_energyConsumptionWattHour)
@@ -110,18 +107,14 @@ void EcFanEnergyConsumption::logStep(std::chrono::milliseconds elapsed) const
     if (!logCategoryDataHealth().isDebugEnabled())
         return;
     const auto kilowattHours = m_energyConsumption ? m_energyConsumption->content() : std::nullopt;
-    const auto wattHours =
-        m_energyConsumptionWattHour ? m_energyConsumptionWattHour->content() : std::nullopt;
+    const auto wattHours = m_energyConsumptionWattHour ? m_energyConsumptionWattHour->content() : std::nullopt;
     const auto power = m_fanPower ? m_fanPower->content() : std::nullopt;
     const auto number = [](double value) { return QString::number(value, 'g', 9); };
-    const QString precise = kilowattHours && wattHours
-        ? QStringLiteral("%1,%2").arg(*kilowattHours).arg(*wattHours)
-        : QString();
+    const QString precise
+        = kilowattHours && wattHours ? QStringLiteral("%1,%2").arg(*kilowattHours).arg(*wattHours) : QString();
     qCDebug(logCategoryDataHealth).noquote()
-        << "\nPrecise energy consumption (kWh):" << precise
-        << "\nTotal energy consumption (Wh):    " << number(m_total)
-        << "\nActual fan power:" << (power ? number(*power) : QString())
-        << "\nElapsed time:" << elapsed.count();
+        << "\nPrecise energy consumption (kWh):" << precise << "\nTotal energy consumption (Wh):    " << number(m_total)
+        << "\nActual fan power:" << (power ? number(*power) : QString()) << "\nElapsed time:" << elapsed.count();
 }
 
 double EcFanEnergyConsumption::fanPower() const
@@ -141,8 +134,8 @@ void EcFanEnergyConsumption::waitForPowerChange()
 {
     QObject::disconnect(m_powerChangeConnection);
     if (m_fanPower)
-        m_powerChangeConnection = connect(m_fanPower.get(), &Float64ProcessData::contentChanged,
-            this, &EcFanEnergyConsumption::updateEnergyConsumption);
+        m_powerChangeConnection = connect(m_fanPower.get(), &Float64ProcessData::contentChanged, this,
+            &EcFanEnergyConsumption::updateEnergyConsumption);
 }
 
 } // namespace Data::Health

@@ -19,8 +19,7 @@ using Data::Tree::ParamClass;
 
 namespace {
 
-std::shared_ptr<Data::Tree::Node> ecFanPvBinFanNode(const std::shared_ptr<Data::Tree::Node> &node,
-    int fanIndex)
+std::shared_ptr<Data::Tree::Node> ecFanPvBinFanNode(const std::shared_ptr<Data::Tree::Node> &node, int fanIndex)
 {
     if (!node || fanIndex < 0 || fanIndex >= Data::Tree::Paths::fanCount) {
         qCWarning(logCategoryDataHealth) << "No EC fan with index" << fanIndex << "to count";
@@ -31,9 +30,8 @@ std::shared_ptr<Data::Tree::Node> ecFanPvBinFanNode(const std::shared_ptr<Data::
 
 } // namespace
 
-EcFanPvBin::EcFanPvBin(std::shared_ptr<Data::Tree::Node> node, int fanIndex, int binId,
-    int lower, int upper, qint64 storedMinutes, SqliteConnection *connection,
-    std::chrono::milliseconds updateInterval)
+EcFanPvBin::EcFanPvBin(std::shared_ptr<Data::Tree::Node> node, int fanIndex, int binId, int lower, int upper,
+    qint64 storedMinutes, SqliteConnection *connection, std::chrono::milliseconds updateInterval)
     : BandBin(std::move(node), lower, upper, updateInterval)
     , m_fanIndex(fanIndex)
     , m_binId(binId)
@@ -41,14 +39,13 @@ EcFanPvBin::EcFanPvBin(std::shared_ptr<Data::Tree::Node> node, int fanIndex, int
 {
     const auto fan = ecFanPvBinFanNode(this->node(), fanIndex);
     m_speed = Data::Tree::dataPointOf<Float64ProcessData>(fan, ParamClass::EcFanSpeedRpm);
-    m_maxLimit =
-        Data::Tree::dataPointOf<Float64ProcessData>(fan, ParamClass::CurEcFanSpeedMaxLimit);
+    m_maxLimit = Data::Tree::dataPointOf<Float64ProcessData>(fan, ParamClass::CurEcFanSpeedMaxLimit);
     if (m_speed)
-        m_speedConnection = connect(m_speed.get(), &Float64ProcessData::contentChanged, this,
-            &EcFanPvBin::onEcFanPvChanged);
+        m_speedConnection
+            = connect(m_speed.get(), &Float64ProcessData::contentChanged, this, &EcFanPvBin::onEcFanPvChanged);
     if (m_maxLimit)
-        m_limitConnection = connect(m_maxLimit.get(), &Float64ProcessData::contentChanged, this,
-            &EcFanPvBin::onEcFanPvChanged);
+        m_limitConnection
+            = connect(m_maxLimit.get(), &Float64ProcessData::contentChanged, this, &EcFanPvBin::onEcFanPvChanged);
     start(Data::Tree::dataPointOf<Data::Tree::Int64ProcessData>(this->node(),
               ParamClass::EcFanModulationLevelDistribution),
         storedMinutes);
@@ -65,8 +62,7 @@ bool EcFanPvBin::storeValue(SqliteConnection *connection, int binId, qint64 minu
 {
     if (connection && HealthDao().storeEcFanPvBin(connection->database(), binId, minutes))
         return true;
-    qCWarning(logCategoryDataHealth)
-        << "The EC fan distribution with ID:" << binId << "could not be saved.";
+    qCWarning(logCategoryDataHealth) << "The EC fan distribution with ID:" << binId << "could not be saved.";
     return false;
 }
 
@@ -80,14 +76,11 @@ std::optional<int> EcFanPvBin::level() const
     const auto speed = Data::Tree::contentOf(m_speed);
     const auto limit = Data::Tree::contentOf(m_maxLimit);
     if (!speed || !limit) {
-        qCDebug(logCategoryDataHealth)
-            << "Currently ec fan speed or maximal limit has no value for fan:"
-            << m_fanIndex;
+        qCDebug(logCategoryDataHealth) << "Currently ec fan speed or maximal limit has no value for fan:" << m_fanIndex;
         return std::nullopt;
     }
     if (*limit == 0.0) {
-        qCDebug(logCategoryDataHealth)
-            << "Currently ec fan maximal limit is zero for fan:" << m_fanIndex;
+        qCDebug(logCategoryDataHealth) << "Currently ec fan maximal limit is zero for fan:" << m_fanIndex;
         return std::nullopt;
     }
     // The share is taken in double, its hundredths in single precision, as the fans count them.
@@ -100,8 +93,7 @@ bool EcFanPvBin::write(qint64 minutes)
     if (!storeValue(m_connection, m_binId, minutes))
         return false;
     qCDebug(logCategoryDataHealth) << "The distribution with ID:" << m_binId << "Value:" << minutes
-                                   << "Current time:" << QDateTime::currentDateTime()
-                                   << "was saved.";
+                                   << "Current time:" << QDateTime::currentDateTime() << "was saved.";
     return true;
 }
 

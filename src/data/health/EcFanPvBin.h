@@ -23,8 +23,8 @@ class EcFanPvBin : public BandBin
 
 public:
     // The fan index counts from 0; the stored minutes are those of the bin's row.
-    EcFanPvBin(std::shared_ptr<Data::Tree::Node> node, int fanIndex, int binId, int lower,
-        int upper, qint64 storedMinutes, SqliteConnection *connection,
+    EcFanPvBin(std::shared_ptr<Data::Tree::Node> node, int fanIndex, int binId, int lower, int upper,
+        qint64 storedMinutes, SqliteConnection *connection,
         std::chrono::milliseconds updateInterval = std::chrono::hours(1));
     // Writes the counted time once more.
     ~EcFanPvBin() override;

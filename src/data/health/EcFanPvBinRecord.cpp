@@ -2,8 +2,8 @@
 
 namespace Data::Health {
 
-EcFanPvBinRecord::EcFanPvBinRecord(int id, int fansId,
-    const std::optional<EcFanIdentity> &identity, int index, qint64 value)
+EcFanPvBinRecord::EcFanPvBinRecord(int id, int fansId, const std::optional<EcFanIdentity> &identity, int index,
+    qint64 value)
     : m_id(id)
     , m_fansId(fansId)
     , m_identity(identity)

@@ -12,8 +12,7 @@ namespace Data::Health {
 class EcFanPvBinRecord
 {
 public:
-    EcFanPvBinRecord(int id, int fansId, const std::optional<EcFanIdentity> &identity, int index,
-        qint64 value);
+    EcFanPvBinRecord(int id, int fansId, const std::optional<EcFanIdentity> &identity, int index, qint64 value);
     virtual ~EcFanPvBinRecord();
     EcFanPvBinRecord(const EcFanPvBinRecord &) = default;
     EcFanPvBinRecord &operator=(const EcFanPvBinRecord &) = default;

@@ -33,21 +33,19 @@ constexpr qint64 minutesPerReportedCount = 180;
 
 } // namespace
 
-EcFanPvDistribution::EcFanPvDistribution(std::shared_ptr<Data::Tree::Node> node,
-    SqliteConnection *connection, std::chrono::milliseconds updateInterval)
+EcFanPvDistribution::EcFanPvDistribution(std::shared_ptr<Data::Tree::Node> node, SqliteConnection *connection,
+    std::chrono::milliseconds updateInterval)
     : TreeProcessor(std::move(node))
-    , m_fanCount(Data::Tree::dataPointOf<Int64Param>(this->node(), Paths::heatExchangerFans(),
-          ParamClass::FanCount))
-    , m_startupReallyDone(Data::Tree::dataPointOf<BoolProcessData>(this->node(), Paths::system(),
-          ParamClass::StartupReallyDone))
-    , m_distributionCount(Data::Tree::dataPointOf<Int64ProcessData>(this->node(),
-          ParamClass::EcFanModulationLevelDistributionCount))
+    , m_fanCount(Data::Tree::dataPointOf<Int64Param>(this->node(), Paths::heatExchangerFans(), ParamClass::FanCount))
+    , m_startupReallyDone(
+          Data::Tree::dataPointOf<BoolProcessData>(this->node(), Paths::system(), ParamClass::StartupReallyDone))
+    , m_distributionCount(
+          Data::Tree::dataPointOf<Int64ProcessData>(this->node(), ParamClass::EcFanModulationLevelDistributionCount))
     , m_connection(connection)
     , m_updateInterval(updateInterval)
 {
     if (m_fanCount)
-        connect(m_fanCount.get(), &Int64Param::contentChanged, this,
-            &EcFanPvDistribution::onEcFanCountChanged);
+        connect(m_fanCount.get(), &Int64Param::contentChanged, this, &EcFanPvDistribution::onEcFanCountChanged);
     loadDistributionCount();
     reloadAll();
     if (m_startupReallyDone)
@@ -77,20 +75,17 @@ void EcFanPvDistribution::storeNotCommitted()
         bin->storeNotCommitted();
 }
 
-void EcFanPvDistribution::onPvDistributionBackupChanged(int fanId,
-    QVector<quint16> distribution)
+void EcFanPvDistribution::onPvDistributionBackupChanged(int fanId, QVector<quint16> distribution)
 {
     if (distribution.size() < ecFanPvBinsPerFan) {
-        qCWarning(logCategoryDataHealth)
-            << "The modulation level distribution of fan" << fanId << "holds"
-            << distribution.size() << "values instead of" << ecFanPvBinsPerFan
-            << "and is ignored.";
+        qCWarning(logCategoryDataHealth) << "The modulation level distribution of fan" << fanId << "holds"
+                                         << distribution.size() << "values instead of" << ecFanPvBinsPerFan
+                                         << "and is ignored.";
         return;
     }
     if (fanId < 1 || fanId > int(m_serialNumbers.size())) {
         qCWarning(logCategoryDataHealth) << "The modulation level distribution of fan" << fanId
-                                         << "is ignored: the unit counts"
-                                         << m_serialNumbers.size() << "fans.";
+                                         << "is ignored: the unit counts" << m_serialNumbers.size() << "fans.";
         return;
     }
     loadFan(fanId - 1, &distribution);
@@ -110,10 +105,13 @@ void EcFanPvDistribution::onEcFanIdentityChanged()
     if (m_reloadQueued)
         return;
     m_reloadQueued = true;
-    QMetaObject::invokeMethod(this, [this]() {
-        m_reloadQueued = false;
-        reloadAll();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            m_reloadQueued = false;
+            reloadAll();
+        },
+        Qt::QueuedConnection);
 }
 
 void EcFanPvDistribution::onStartupReallyDoneChanged()
@@ -124,8 +122,7 @@ void EcFanPvDistribution::onStartupReallyDoneChanged()
     for (const auto &pending : m_pendingIdentities)
         if (!m_dao.setFanStart(db, pending))
             qCWarning(logCategoryDataHealth)
-                << "Failed to set the start timestamp for following ec fan serial number"
-                << pending.serialNumber();
+                << "Failed to set the start timestamp for following ec fan serial number" << pending.serialNumber();
     m_pendingIdentities.clear();
 }
 
@@ -149,17 +146,13 @@ void EcFanPvDistribution::rebuildIdentities(int fans)
     m_motorTypes.reserve(std::size_t(fans));
     for (int i = 0; i < fans; ++i) {
         const auto fan = node() ? node()->getNode(Paths::envActuatorsEcFan(i)) : nullptr;
-        m_serialNumbers.push_back(
-            Data::Tree::dataPointOf<StringProcessData>(fan, ParamClass::EcFanSerialNumber));
-        m_motorTypes.push_back(
-            Data::Tree::dataPointOf<Int64ProcessData>(fan, ParamClass::EcFanMotorType));
+        m_serialNumbers.push_back(Data::Tree::dataPointOf<StringProcessData>(fan, ParamClass::EcFanSerialNumber));
+        m_motorTypes.push_back(Data::Tree::dataPointOf<Int64ProcessData>(fan, ParamClass::EcFanMotorType));
         if (const auto &serialNumber = m_serialNumbers.back())
-            m_identityConnections.push_back(connect(serialNumber.get(),
-                &StringProcessData::contentChanged, this,
+            m_identityConnections.push_back(connect(serialNumber.get(), &StringProcessData::contentChanged, this,
                 &EcFanPvDistribution::onEcFanIdentityChanged));
         if (const auto &motorType = m_motorTypes.back())
-            m_identityConnections.push_back(connect(motorType.get(),
-                &Int64ProcessData::contentChanged, this,
+            m_identityConnections.push_back(connect(motorType.get(), &Int64ProcessData::contentChanged, this,
                 &EcFanPvDistribution::onEcFanIdentityChanged));
     }
 }
@@ -178,15 +171,13 @@ void EcFanPvDistribution::loadDistributionCount()
     const QSqlDatabase db = m_connection->database();
     const auto latest = m_dao.latestFanDistributionId(db);
     if (!latest) {
-        qCWarning(logCategoryDataHealth)
-            << "Failed to load the latest ec fan modulation level distribution ID";
+        qCWarning(logCategoryDataHealth) << "Failed to load the latest ec fan modulation level distribution ID";
         return;
     }
     const auto count = m_dao.fanDistributionCount(db, *latest);
     if (!count) {
-        qCWarning(logCategoryDataHealth)
-            << "Failed to load the modulation level distribution count for following ID:"
-            << *latest;
+        qCWarning(logCategoryDataHealth) << "Failed to load the modulation level distribution count for following ID:"
+                                         << *latest;
         return;
     }
     if (m_distributionCount)
@@ -216,9 +207,8 @@ void EcFanPvDistribution::dropBins()
     Data::Tree::Savepoint savepoint(*m_connection, QStringLiteral("ec_fan_reload"));
     m_bins.clear();
     if (savepoint.isOpen() && !savepoint.release())
-        qCWarning(logCategoryDataHealth)
-            << "The ec fan distributions could not be saved before the reload:"
-            << savepoint.lastError();
+        qCWarning(logCategoryDataHealth) << "The ec fan distributions could not be saved before the reload:"
+                                         << savepoint.lastError();
 }
 
 void EcFanPvDistribution::loadFan(int fanIndex, const QVector<quint16> *reported)
@@ -235,9 +225,8 @@ void EcFanPvDistribution::loadFan(int fanIndex, const QVector<quint16> *reported
     }
     const Rows rows = m_dao.loadEcFanPvBins(m_connection->database(), *fan);
     if (rows.size() != std::size_t(ecFanPvBinsPerFan)) {
-        qCWarning(logCategoryDataHealth)
-            << "The size of the loaded distribution does not match the expected size."
-            << "Expected size:" << ecFanPvBinsPerFan << "Loaded size: " << rows.size();
+        qCWarning(logCategoryDataHealth) << "The size of the loaded distribution does not match the expected size."
+                                         << "Expected size:" << ecFanPvBinsPerFan << "Loaded size: " << rows.size();
         return;
     }
     if (reported)
@@ -261,8 +250,8 @@ void EcFanPvDistribution::registerFan(const EcFanIdentity &identity)
     // A fan row with only some of its bins would never load; it stays out until it can be whole.
     Data::Tree::Savepoint savepoint(*m_connection, QStringLiteral("ec_fan_insert"));
     if (!savepoint.isOpen() || !m_dao.insertFanBins(db, identity) || !savepoint.release()) {
-        qCWarning(logCategoryDataHealth)
-            << "Failed to insert the following ec fan serial number" << identity.serialNumber();
+        qCWarning(logCategoryDataHealth) << "Failed to insert the following ec fan serial number"
+                                         << identity.serialNumber();
         return;
     }
     m_pendingIdentities.push_back(identity);
@@ -270,12 +259,9 @@ void EcFanPvDistribution::registerFan(const EcFanIdentity &identity)
 
 bool EcFanPvDistribution::isDuplicateIdentity(int fanIndex) const
 {
-    const auto serialNumber = [this](int i) {
-        return Data::Tree::contentOf(m_serialNumbers.at(std::size_t(i))).value_or(QString());
-    };
-    const auto motorType = [this](int i) {
-        return Data::Tree::contentOf(m_motorTypes.at(std::size_t(i))).value_or(0);
-    };
+    const auto serialNumber
+        = [this](int i) { return Data::Tree::contentOf(m_serialNumbers.at(std::size_t(i))).value_or(QString()); };
+    const auto motorType = [this](int i) { return Data::Tree::contentOf(m_motorTypes.at(std::size_t(i))).value_or(0); };
     for (int i = 0; i < fanIndex; ++i)
         if (serialNumber(i) == serialNumber(fanIndex) && motorType(i) == motorType(fanIndex))
             return true;
@@ -287,24 +273,23 @@ void EcFanPvDistribution::createBins(int fanIndex, const Rows &rows)
     for (const auto &[binId, row] : rows) {
         const int binIndex = row->index();
         if (binIndex < 1 || binIndex > ecFanPvBinsPerFan) {
-            qCWarning(logCategoryDataHealth) << "The ec fan distribution bin" << binId
-                                             << "with index" << binIndex << "is skipped.";
+            qCWarning(logCategoryDataHealth)
+                << "The ec fan distribution bin" << binId << "with index" << binIndex << "is skipped.";
             continue;
         }
         // The first band begins at 0.01 %: a fan at a standstill counts nowhere.
         m_bins.push_back(std::make_unique<EcFanPvBin>(
-            node()->getNode(
-                Paths::motorManagementFeaturesPredictiveMaintenanceForFanModulationLevelDistribution8(
-                    fanIndex, binIndex - 1)),
-            fanIndex, binId, std::max(1, BandBin::lowerBound(binIndex)),
-            BandBin::upperBound(binIndex), row->value(), m_connection, m_updateInterval));
+            node()->getNode(Paths::motorManagementFeaturesPredictiveMaintenanceForFanModulationLevelDistribution8(
+                fanIndex, binIndex - 1)),
+            fanIndex, binId, std::max(1, BandBin::lowerBound(binIndex)), BandBin::upperBound(binIndex), row->value(),
+            m_connection, m_updateInterval));
     }
 }
 
 void EcFanPvDistribution::seed(const Rows &rows, const QVector<quint16> &reported)
 {
-    const bool allZero = std::all_of(rows.cbegin(), rows.cend(),
-        [](const auto &entry) { return entry.second->value() == 0; });
+    const bool allZero
+        = std::all_of(rows.cbegin(), rows.cend(), [](const auto &entry) { return entry.second->value() == 0; });
     if (!allZero) {
         qCDebug(logCategoryDataHealth) << "The fan's record is kept; its report is ignored.";
         return;
@@ -327,8 +312,8 @@ void EcFanPvDistribution::seed(const Rows &rows, const QVector<quint16> &reporte
 
 EcFanPvBin *EcFanPvDistribution::liveBin(int binId) const
 {
-    const auto found = std::find_if(m_bins.cbegin(), m_bins.cend(),
-        [binId](const auto &bin) { return bin->binId() == binId; });
+    const auto found
+        = std::find_if(m_bins.cbegin(), m_bins.cend(), [binId](const auto &bin) { return bin->binId() == binId; });
     return found == m_bins.cend() ? nullptr : found->get();
 }
 

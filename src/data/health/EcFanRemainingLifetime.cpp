@@ -23,31 +23,28 @@ constexpr float nominalLifetimeHours = 40000.0F;
 // A fan lasts longer the lower it runs: 1 + (7 − j) / 8 for band j.
 double remainingLifetimeFactor(int band)
 {
-    return 1.0 + double(Paths::modulationLevelDistributionCount - 1 - band)
-        / Paths::modulationLevelDistributionCount;
+    return 1.0 + double(Paths::modulationLevelDistributionCount - 1 - band) / Paths::modulationLevelDistributionCount;
 }
 
 } // namespace
 
 EcFanRemainingLifetime::EcFanRemainingLifetime(std::shared_ptr<Data::Tree::Node> node)
     : TreeProcessor(std::move(node))
-    , m_remainingHours(Data::Tree::dataPointOf<Int64ProcessData>(this->node(),
-          ParamClass::EcFanRemainingLifetimeHour))
-    , m_remainingPercent(Data::Tree::dataPointOf<Float64ProcessData>(this->node(),
-          ParamClass::EcFanRemainingLifetimePercent))
+    , m_remainingHours(Data::Tree::dataPointOf<Int64ProcessData>(this->node(), ParamClass::EcFanRemainingLifetimeHour))
+    , m_remainingPercent(
+          Data::Tree::dataPointOf<Float64ProcessData>(this->node(), ParamClass::EcFanRemainingLifetimePercent))
 {
     const int fan = nodeSubidx();
     if (!this->node() || fan < 0 || fan >= Paths::fanCount) {
         qCWarning(logCategoryDataHealth) << "No EC fan with index" << fan << "to estimate";
         return;
     }
-    m_operatingTime = Data::Tree::dataPointOf<Int64ProcessData>(this->node(),
-        Paths::envActuatorsEcFan(fan), ParamClass::EcFanOperatingTime);
+    m_operatingTime = Data::Tree::dataPointOf<Int64ProcessData>(this->node(), Paths::envActuatorsEcFan(fan),
+        ParamClass::EcFanOperatingTime);
     m_bins.reserve(Paths::modulationLevelDistributionCount);
     for (int band = 0; band < Paths::modulationLevelDistributionCount; ++band) {
         auto hours = Data::Tree::dataPointOf<Int64ProcessData>(this->node(),
-            Paths::motorManagementFeaturesPredictiveMaintenanceForFanModulationLevelDistribution8(
-                fan, band),
+            Paths::motorManagementFeaturesPredictiveMaintenanceForFanModulationLevelDistribution8(fan, band),
             ParamClass::EcFanModulationLevelDistribution);
         if (!hours)
             continue;

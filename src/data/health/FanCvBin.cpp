@@ -31,15 +31,14 @@ std::shared_ptr<Float64ProcessData> fanCvOfGroup(const std::shared_ptr<Data::Tre
 
 } // namespace
 
-FanCvBin::FanCvBin(std::shared_ptr<Data::Tree::Node> node, int lower, int upper,
-    qint64 storedMinutes, SqliteConnection *connection, std::chrono::milliseconds updateInterval)
+FanCvBin::FanCvBin(std::shared_ptr<Data::Tree::Node> node, int lower, int upper, qint64 storedMinutes,
+    SqliteConnection *connection, std::chrono::milliseconds updateInterval)
     : BandBin(std::move(node), lower, upper, updateInterval)
     , m_fanCv(fanCvOfGroup(this->node()))
     , m_connection(connection)
 {
     if (m_fanCv)
-        connect(m_fanCv.get(), &Float64ProcessData::contentChanged, this,
-            &FanCvBin::onFanCvChanged);
+        connect(m_fanCv.get(), &Float64ProcessData::contentChanged, this, &FanCvBin::onFanCvChanged);
     start(Data::Tree::dataPointOf<Data::Tree::Int64ProcessData>(this->node(),
               ParamClass::EcFanGroupModulationLevelDistribution),
         storedMinutes);
@@ -67,15 +66,12 @@ bool FanCvBin::write(qint64 minutes)
     const int binIndex = nodeSubidx() + 1;
     const int fanGroup = (node() ? node()->parentSubidx() : std::nullopt).value_or(-1) + 1;
     const QDateTime now = QDateTime::currentDateTime();
-    if (!m_connection || !m_fanCv
-        || !m_dao.storeFanCvBin(m_connection->database(), binIndex, fanGroup, minutes, now)) {
-        qCWarning(logCategoryDataHealth)
-            << "The distribution with index:" << binIndex << "could not be saved.";
+    if (!m_connection || !m_fanCv || !m_dao.storeFanCvBin(m_connection->database(), binIndex, fanGroup, minutes, now)) {
+        qCWarning(logCategoryDataHealth) << "The distribution with index:" << binIndex << "could not be saved.";
         return false;
     }
-    qCDebug(logCategoryDataHealth) << "The distribution with index:" << binIndex
-                                   << "Value:" << minutes << "Current time:" << now
-                                   << "was saved.";
+    qCDebug(logCategoryDataHealth) << "The distribution with index:" << binIndex << "Value:" << minutes
+                                   << "Current time:" << now << "was saved.";
     return true;
 }
 

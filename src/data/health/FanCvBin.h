@@ -22,8 +22,7 @@ class FanCvBin : public BandBin
 
 public:
     FanCvBin(std::shared_ptr<Data::Tree::Node> node, int lower, int upper, qint64 storedMinutes,
-        SqliteConnection *connection,
-        std::chrono::milliseconds updateInterval = std::chrono::hours(1));
+        SqliteConnection *connection, std::chrono::milliseconds updateInterval = std::chrono::hours(1));
     // Writes the counted time once more.
     ~FanCvBin() override;
 

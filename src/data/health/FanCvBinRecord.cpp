@@ -2,8 +2,7 @@
 
 namespace Data::Health {
 
-FanCvBinRecord::FanCvBinRecord(int id, int index, int fanGroupId, qint64 value,
-    const QDateTime &timestampStop)
+FanCvBinRecord::FanCvBinRecord(int id, int index, int fanGroupId, qint64 value, const QDateTime &timestampStop)
     : m_id(id)
     , m_index(index)
     , m_fanGroupId(fanGroupId)

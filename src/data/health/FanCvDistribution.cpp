@@ -16,11 +16,11 @@ namespace Data::Health {
 using Data::Tree::Int64ProcessData;
 namespace Paths = Data::Tree::Paths;
 
-FanCvDistribution::FanCvDistribution(std::shared_ptr<Data::Tree::Node> node,
-    SqliteConnection *connection, std::chrono::milliseconds updateInterval)
+FanCvDistribution::FanCvDistribution(std::shared_ptr<Data::Tree::Node> node, SqliteConnection *connection,
+    std::chrono::milliseconds updateInterval)
     : TreeProcessor(std::move(node))
-    , m_fanGroupCount(Data::Tree::dataPointOf<Int64ProcessData>(this->node(),
-          Paths::heatExchangerFans(), Data::Tree::ParamClass::FanGroupCount))
+    , m_fanGroupCount(Data::Tree::dataPointOf<Int64ProcessData>(this->node(), Paths::heatExchangerFans(),
+          Data::Tree::ParamClass::FanGroupCount))
     , m_connection(connection)
     , m_updateInterval(updateInterval)
 {
@@ -66,9 +66,8 @@ void FanCvDistribution::rebuildBins()
     const std::size_t wanted = std::size_t(groups) * Paths::modulationLevelDistributionCount;
     const auto rows = m_dao.loadFanCvBins(m_connection->database());
     if (rows.size() < wanted) {
-        qCWarning(logCategoryDataHealth)
-            << "The number of fan control value distributions:" << rows.size()
-            << "does not match the calculated number:" << wanted;
+        qCWarning(logCategoryDataHealth) << "The number of fan control value distributions:" << rows.size()
+                                         << "does not match the calculated number:" << wanted;
         return;
     }
     m_bins.reserve(wanted);
@@ -77,17 +76,15 @@ void FanCvDistribution::rebuildBins()
         const int fanGroup = row->fanGroupId();
         if (binIndex < 1 || binIndex > Paths::modulationLevelDistributionCount || fanGroup < 1
             || fanGroup > Paths::fanGroupCount) {
-            qCWarning(logCategoryDataHealth)
-                << "The fan control value distribution bin" << id << "with index" << binIndex
-                << "of fan group" << fanGroup << "is skipped.";
+            qCWarning(logCategoryDataHealth) << "The fan control value distribution bin" << id << "with index"
+                                             << binIndex << "of fan group" << fanGroup << "is skipped.";
             continue;
         }
         m_bins.push_back(std::make_unique<FanCvBin>(
-            node()->getNode(
-                Paths::motorManagementFeaturesPredictiveMaintenanceForFanGroupModulationLevelDistribution8(
-                    fanGroup - 1, binIndex - 1)),
-            BandBin::lowerBound(binIndex), BandBin::upperBound(binIndex), row->value(),
-            m_connection, m_updateInterval));
+            node()->getNode(Paths::motorManagementFeaturesPredictiveMaintenanceForFanGroupModulationLevelDistribution8(
+                fanGroup - 1, binIndex - 1)),
+            BandBin::lowerBound(binIndex), BandBin::upperBound(binIndex), row->value(), m_connection,
+            m_updateInterval));
         if (m_bins.size() == wanted)
             break;
     }

@@ -28,9 +28,7 @@ T field(const QSqlQuery &query, int index, const char *table, const char *column
     const QVariant value = query.value(index);
     if (value.isNull())
         return T();
-    return Util::SqlReader<T>::convertedFromQuery(value, QLatin1String(table),
-        QLatin1String(column))
-        .value_or(T());
+    return Util::SqlReader<T>::convertedFromQuery(value, QLatin1String(table), QLatin1String(column)).value_or(T());
 }
 
 // The first column of the first row; none without a row or for NULL.
@@ -77,8 +75,8 @@ std::unique_ptr<ControllerRecord> HealthDao::loadController(const QSqlDatabase &
         field<QDateTime>(query, 4, table, "controller_timestamp_stop"));
 }
 
-bool HealthDao::updateController(const QSqlDatabase &db, int id, ControllerColumn column,
-    qint64 value, const QDateTime &timestamp) const
+bool HealthDao::updateController(const QSqlDatabase &db, int id, ControllerColumn column, qint64 value,
+    const QDateTime &timestamp) const
 {
     const QString name = controllerColumnName(column);
     if (name.isEmpty()) {
@@ -90,21 +88,18 @@ bool HealthDao::updateController(const QSqlDatabase &db, int id, ControllerColum
         QStringLiteral("UPDATE controller SET %1 = :value, controller_timestamp_stop = "
                        "julianday(:timestamp, 'utc') WHERE controller_id = :id ")
             .arg(name),
-        {{":id", id}, {":value", value}, {":timestamp", localTimeParameter(timestamp)}});
+        { { ":id", id }, { ":value", value }, { ":timestamp", localTimeParameter(timestamp) } });
 }
 
-bool HealthDao::storeEnergyConsumption(const QSqlDatabase &db, int id, double value,
-    const QDateTime &timestamp) const
+bool HealthDao::storeEnergyConsumption(const QSqlDatabase &db, int id, double value, const QDateTime &timestamp) const
 {
-    return updateController(db, id, ControllerColumn::EnergyConsumption, qint64(value),
-        timestamp);
+    return updateController(db, id, ControllerColumn::EnergyConsumption, qint64(value), timestamp);
 }
 
 bool HealthDao::storeMotorReglOperationActiveTime(const QSqlDatabase &db, int id, qint64 value,
     const QDateTime &timestamp) const
 {
-    return updateController(db, id, ControllerColumn::MotorReglOperationActiveTime, value,
-        timestamp);
+    return updateController(db, id, ControllerColumn::MotorReglOperationActiveTime, value, timestamp);
 }
 
 QString HealthDao::controllerColumnName(ControllerColumn column)
@@ -125,8 +120,8 @@ bool HealthDao::setFanStart(const QSqlDatabase &db, const EcFanIdentity &identit
         QStringLiteral("UPDATE fans SET fan_serial_numbers_timestamp_start = julianday(:timestamp, "
                        "'utc') WHERE fan_serial_number = :serialNumber AND fan_motor_type = "
                        ":motorType"),
-        {{":timestamp", now()}, {":serialNumber", identity.serialNumber()},
-            {":motorType", identity.motorType()}});
+        { { ":timestamp", now() }, { ":serialNumber", identity.serialNumber() },
+            { ":motorType", identity.motorType() } });
 }
 
 std::optional<int> HealthDao::fanId(const QSqlDatabase &db, const EcFanIdentity &identity) const
@@ -135,13 +130,12 @@ std::optional<int> HealthDao::fanId(const QSqlDatabase &db, const EcFanIdentity 
     if (!runStatement(query,
             QStringLiteral("SELECT fans_id FROM fans WHERE fan_serial_number = :serialNumber AND "
                            "fan_motor_type = :motorType"),
-            {{":serialNumber", identity.serialNumber()}, {":motorType", identity.motorType()}}))
+            { { ":serialNumber", identity.serialNumber() }, { ":motorType", identity.motorType() } }))
         return std::nullopt;
     return firstValue(query);
 }
 
-std::optional<int> HealthDao::insertFan(const QSqlDatabase &db,
-    const EcFanIdentity &identity) const
+std::optional<int> HealthDao::insertFan(const QSqlDatabase &db, const EcFanIdentity &identity) const
 {
     QSqlQuery query(db);
     const QVariant start = now();
@@ -150,8 +144,8 @@ std::optional<int> HealthDao::insertFan(const QSqlDatabase &db,
                            "fan_serial_numbers_timestamp_start, "
                            "fan_serial_numbers_timestamp_stop) VALUES (:serialNumber, "
                            ":motorType, julianday(:start, 'utc'), julianday(:stop, 'utc'))"),
-            {{":serialNumber", identity.serialNumber()}, {":motorType", identity.motorType()},
-                {":start", start}, {":stop", start}}))
+            { { ":serialNumber", identity.serialNumber() }, { ":motorType", identity.motorType() }, { ":start", start },
+                { ":stop", start } }))
         return std::nullopt;
     return Util::convertQVariantToStdOptional<int>(query.lastInsertId());
 }
@@ -167,15 +161,14 @@ std::optional<int> HealthDao::latestFanDistributionId(const QSqlDatabase &db) co
     return firstValue(query);
 }
 
-std::optional<int> HealthDao::fanDistributionCount(const QSqlDatabase &db,
-    int distributionId) const
+std::optional<int> HealthDao::fanDistributionCount(const QSqlDatabase &db, int distributionId) const
 {
     QSqlQuery query(db);
     if (!runStatement(query,
             QStringLiteral("SELECT fan_modulation_level_distributions_count FROM "
                            "fan_modulation_level_distributions WHERE "
                            "fan_modulation_level_distributions_id = :distributionId"),
-            {{":distributionId", distributionId}}))
+            { { ":distributionId", distributionId } }))
         return std::nullopt;
     return firstValue(query);
 }
@@ -185,21 +178,19 @@ bool HealthDao::insertFanBins(const QSqlDatabase &db, const EcFanIdentity &ident
     const auto fansId = insertFan(db, identity);
     const auto latest = latestFanDistributionId(db);
     if (!fansId) {
-        qCWarning(logCategoryDataHealth)
-            << "Failed to insert the following ec fan serial number:" << identity.serialNumber();
+        qCWarning(logCategoryDataHealth) << "Failed to insert the following ec fan serial number:"
+                                         << identity.serialNumber();
         return false;
     }
     if (!latest) {
-        qCWarning(logCategoryDataHealth)
-            << "Failed to load the latest ec fan modulation level distribution ID:"
-            << identity.serialNumber();
+        qCWarning(logCategoryDataHealth) << "Failed to load the latest ec fan modulation level distribution ID:"
+                                         << identity.serialNumber();
         return false;
     }
     const auto count = fanDistributionCount(db, *latest);
     if (!count) {
-        qCWarning(logCategoryDataHealth)
-            << "Failed to load the modulation level distribution count for following ID:"
-            << *latest;
+        qCWarning(logCategoryDataHealth) << "Failed to load the modulation level distribution count for following ID:"
+                                         << *latest;
         return false;
     }
     if (*count == 0)
@@ -211,7 +202,7 @@ bool HealthDao::insertFanBins(const QSqlDatabase &db, const EcFanIdentity &ident
                                "(fans_id, fan_modulation_level_distributions_id, "
                                "fan_modulation_level_distribution_bins_idx) VALUES (:fansId, "
                                ":distributionId, :binsIdx )"),
-                {{":fansId", *fansId}, {":distributionId", *latest}, {":binsIdx", index}}))
+                { { ":fansId", *fansId }, { ":distributionId", *latest }, { ":binsIdx", index } }))
             return false;
     }
     return true;
@@ -223,7 +214,7 @@ std::optional<int> HealthDao::fanIdOfBin(const QSqlDatabase &db, int binId) cons
     if (!runStatement(query,
             QStringLiteral("SELECT fans_id FROM fan_modulation_level_distribution_bins WHERE "
                            "fan_modulation_level_distribution_bins_id = :binId"),
-            {{":binId", binId}}))
+            { { ":binId", binId } }))
         return std::nullopt;
     return firstValue(query);
 }
@@ -234,7 +225,7 @@ bool HealthDao::setFanStop(const QSqlDatabase &db, int fansId) const
     return runStatement(query,
         QStringLiteral("UPDATE fans SET fan_serial_numbers_timestamp_stop = julianday(:timestamp, "
                        "'utc') WHERE fans_id = :fansId"),
-        {{":timestamp", now()}, {":fansId", fansId}});
+        { { ":timestamp", now() }, { ":fansId", fansId } });
 }
 
 bool HealthDao::storeEcFanPvBin(const QSqlDatabase &db, int binId, qint64 value) const
@@ -253,11 +244,11 @@ bool HealthDao::storeEcFanPvBin(const QSqlDatabase &db, int binId, qint64 value)
         QStringLiteral("UPDATE fan_modulation_level_distribution_bins SET "
                        "fan_modulation_level_distribution_bins_value = :value WHERE "
                        "fan_modulation_level_distribution_bins_id = :binId"),
-        {{":binId", binId}, {":value", value}});
+        { { ":binId", binId }, { ":value", value } });
 }
 
-std::map<int, std::unique_ptr<EcFanPvBinRecord>> HealthDao::loadEcFanPvBins(
-    const QSqlDatabase &db, const EcFanIdentity &identity) const
+std::map<int, std::unique_ptr<EcFanPvBinRecord>> HealthDao::loadEcFanPvBins(const QSqlDatabase &db,
+    const EcFanIdentity &identity) const
 {
     std::map<int, std::unique_ptr<EcFanPvBinRecord>> bins;
     const auto fansId = fanId(db, identity);
@@ -271,14 +262,13 @@ std::map<int, std::unique_ptr<EcFanPvBinRecord>> HealthDao::loadEcFanPvBins(
                            "fan_motor_type FROM fan_modulation_level_distribution_bins INNER JOIN "
                            "fans USING (fans_id) WHERE fans_id = :fansId ORDER BY "
                            "fan_modulation_level_distribution_bins_idx ASC"),
-            {{":fansId", *fansId}}))
+            { { ":fansId", *fansId } }))
         return bins;
     const char *table = "fan_modulation_level_distribution_bins";
     while (query.next()) {
         const int id = field<int>(query, 0, table, "fan_modulation_level_distribution_bins_id");
         bins.try_emplace(id,
-            std::make_unique<EcFanPvBinRecord>(id, field<int>(query, 1, table, "fans_id"),
-                identityOfRow(query, 5, 4),
+            std::make_unique<EcFanPvBinRecord>(id, field<int>(query, 1, table, "fans_id"), identityOfRow(query, 5, 4),
                 field<int>(query, 2, table, "fan_modulation_level_distribution_bins_idx"),
                 field<qint64>(query, 3, table, "fan_modulation_level_distribution_bins_value")));
     }
@@ -292,13 +282,12 @@ std::optional<int> HealthDao::latestDistributionId(const QSqlDatabase &db, int f
             QStringLiteral("SELECT modulation_level_distributions_id, "
                            "max(modulation_level_distributions_revision) FROM "
                            "modulation_level_distributions WHERE fan_group_id = :fanGroup"),
-            {{":fanGroup", fanGroup}}))
+            { { ":fanGroup", fanGroup } }))
         return std::nullopt;
     return firstValue(query);
 }
 
-std::optional<int> HealthDao::distributionBinId(const QSqlDatabase &db, int distributionId,
-    int binIdx) const
+std::optional<int> HealthDao::distributionBinId(const QSqlDatabase &db, int distributionId, int binIdx) const
 {
     QSqlQuery query(db);
     if (!runStatement(query,
@@ -306,20 +295,19 @@ std::optional<int> HealthDao::distributionBinId(const QSqlDatabase &db, int dist
                            "modulation_level_distribution_bins WHERE "
                            "modulation_level_distributions_id = :distributionId AND "
                            "modulation_level_distribution_bins_idx = :binIdx"),
-            {{":distributionId", distributionId}, {":binIdx", binIdx}}))
+            { { ":distributionId", distributionId }, { ":binIdx", binIdx } }))
         return std::nullopt;
     return firstValue(query);
 }
 
-bool HealthDao::setDistributionStop(const QSqlDatabase &db, int distributionId,
-    const QDateTime &timestamp) const
+bool HealthDao::setDistributionStop(const QSqlDatabase &db, int distributionId, const QDateTime &timestamp) const
 {
     QSqlQuery query(db);
     return runStatement(query,
         QStringLiteral("UPDATE modulation_level_distributions SET "
                        "modulation_level_distributions_stop = julianday(:timestamp, 'utc') WHERE "
                        "modulation_level_distributions_id = :distributionId"),
-        {{":timestamp", localTimeParameter(timestamp)}, {":distributionId", distributionId}});
+        { { ":timestamp", localTimeParameter(timestamp) }, { ":distributionId", distributionId } });
 }
 
 bool HealthDao::storeFanCvBin(const QSqlDatabase &db, int binIdx, int fanGroup, qint64 value,
@@ -344,11 +332,10 @@ bool HealthDao::storeFanCvBin(const QSqlDatabase &db, int binIdx, int fanGroup, 
         QStringLiteral("UPDATE modulation_level_distribution_bins SET "
                        "modulation_level_distribution_bins_value = :value WHERE "
                        "modulation_level_distribution_bins_id = :binId"),
-        {{":binId", *binId}, {":value", value}});
+        { { ":binId", *binId }, { ":value", value } });
 }
 
-std::map<int, std::unique_ptr<FanCvBinRecord>> HealthDao::loadFanCvBins(
-    const QSqlDatabase &db) const
+std::map<int, std::unique_ptr<FanCvBinRecord>> HealthDao::loadFanCvBins(const QSqlDatabase &db) const
 {
     std::map<int, std::unique_ptr<FanCvBinRecord>> bins;
     QSqlQuery query(db);
@@ -365,16 +352,15 @@ std::map<int, std::unique_ptr<FanCvBinRecord>> HealthDao::loadFanCvBins(
     while (query.next()) {
         const int id = field<int>(query, 0, table, "modulation_level_distribution_bins_id");
         const bool inserted = bins.try_emplace(id,
-            std::make_unique<FanCvBinRecord>(id,
-                field<int>(query, 1, table, "modulation_level_distribution_bins_idx"),
-                field<int>(query, 3, "modulation_level_distributions", "fan_group_id"),
-                field<qint64>(query, 2, table, "modulation_level_distribution_bins_value"),
-                field<QDateTime>(query, 4, "modulation_level_distributions",
-                    "modulation_level_distributions_stop")))
+                                      std::make_unique<FanCvBinRecord>(id,
+                                          field<int>(query, 1, table, "modulation_level_distribution_bins_idx"),
+                                          field<int>(query, 3, "modulation_level_distributions", "fan_group_id"),
+                                          field<qint64>(query, 2, table, "modulation_level_distribution_bins_value"),
+                                          field<QDateTime>(query, 4, "modulation_level_distributions",
+                                              "modulation_level_distributions_stop")))
                                   .second;
         if (inserted)
-            qCDebug(logCategoryDataSystem)
-                << "modulation_level_distribution_bins_id: element" << id << "inserted";
+            qCDebug(logCategoryDataSystem) << "modulation_level_distribution_bins_id: element" << id << "inserted";
         else
             qCWarning(logCategoryDataSystem)
                 << "modulation_level_distribution_bins_id: element" << id << "not inserted";

@@ -40,8 +40,7 @@ public:
     bool updateController(const QSqlDatabase &db, int id, ControllerColumn column, qint64 value,
         const QDateTime &timestamp) const;
     // Whole watt-hours, truncated toward zero.
-    bool storeEnergyConsumption(const QSqlDatabase &db, int id, double value,
-        const QDateTime &timestamp) const;
+    bool storeEnergyConsumption(const QSqlDatabase &db, int id, double value, const QDateTime &timestamp) const;
     // Minutes.
     bool storeMotorReglOperationActiveTime(const QSqlDatabase &db, int id, qint64 value,
         const QDateTime &timestamp) const;
@@ -70,10 +69,8 @@ public:
 
     // The fan group's distribution of the highest revision.
     std::optional<int> latestDistributionId(const QSqlDatabase &db, int fanGroup) const;
-    std::optional<int> distributionBinId(const QSqlDatabase &db, int distributionId,
-        int binIdx) const;
-    bool setDistributionStop(const QSqlDatabase &db, int distributionId,
-        const QDateTime &timestamp) const;
+    std::optional<int> distributionBinId(const QSqlDatabase &db, int distributionId, int binIdx) const;
+    bool setDistributionStop(const QSqlDatabase &db, int distributionId, const QDateTime &timestamp) const;
     // Writes the minutes of bin binIdx of the group's current distribution and the
     // distribution's stop time stamp.
     bool storeFanCvBin(const QSqlDatabase &db, int binIdx, int fanGroup, qint64 value,

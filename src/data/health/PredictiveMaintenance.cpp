@@ -14,9 +14,8 @@ namespace Data::Health {
 using Data::Tree::Int64Param;
 namespace Paths = Data::Tree::Paths;
 
-PredictiveMaintenance::PredictiveMaintenance(std::shared_ptr<Data::Tree::Node> node,
-    SqliteConnection *connection, std::chrono::milliseconds syncInterval,
-    std::chrono::milliseconds hourlyInterval)
+PredictiveMaintenance::PredictiveMaintenance(std::shared_ptr<Data::Tree::Node> node, SqliteConnection *connection,
+    std::chrono::milliseconds syncInterval, std::chrono::milliseconds hourlyInterval)
     : TreeProcessor(std::move(node))
     , m_fanCount(Data::Tree::dataPointOf<Int64Param>(this->node(), Paths::heatExchangerFans(),
           Data::Tree::ParamClass::FanCount))
@@ -27,8 +26,7 @@ PredictiveMaintenance::PredictiveMaintenance(std::shared_ptr<Data::Tree::Node> n
     , m_connection(connection)
 {
     if (m_fanCount)
-        connect(m_fanCount.get(), &Int64Param::contentChanged, this,
-            &PredictiveMaintenance::onFanCountChanged);
+        connect(m_fanCount.get(), &Int64Param::contentChanged, this, &PredictiveMaintenance::onFanCountChanged);
     connect(&m_syncTimer, &QTimer::timeout, this, &PredictiveMaintenance::onSyncTimerExpired);
     rebuildRemainingLifetimes();
     m_syncTimer.start(syncInterval);
@@ -54,8 +52,7 @@ void PredictiveMaintenance::storeAll()
     m_ecFanPvDistribution.storeNotCommitted();
 }
 
-void PredictiveMaintenance::updateEcFanPvDistribution(int fanId,
-    QVector<quint16> distribution)
+void PredictiveMaintenance::updateEcFanPvDistribution(int fanId, QVector<quint16> distribution)
 {
     m_ecFanPvDistribution.onPvDistributionBackupChanged(fanId, std::move(distribution));
 }
@@ -82,10 +79,9 @@ void PredictiveMaintenance::rebuildRemainingLifetimes()
     m_remainingLifetimes.clear();
     m_remainingLifetimes.reserve(std::size_t(fans));
     for (int i = 0; i < fans; ++i)
-        m_remainingLifetimes.push_back(std::make_unique<EcFanRemainingLifetime>(
-            this->node() ? this->node()->getNode(
-                               Paths::motorManagementFeaturesPredictiveMaintenanceForFan(i))
-                         : nullptr));
+        m_remainingLifetimes.push_back(std::make_unique<EcFanRemainingLifetime>(this->node()
+                ? this->node()->getNode(Paths::motorManagementFeaturesPredictiveMaintenanceForFan(i))
+                : nullptr));
 }
 
 } // namespace Data::Health

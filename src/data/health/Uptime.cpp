@@ -23,10 +23,9 @@ Uptime::Uptime(std::shared_ptr<Data::Tree::Node> node, SqliteConnection *connect
     std::chrono::milliseconds updateInterval)
     : TreeProcessor(std::move(node))
     , m_operationActive(Data::Tree::dataPointOf<BoolProcessData>(this->node(),
-          Data::Tree::Paths::motorManagementFeaturesDiagnosis(),
-          ParamClass::MotorReglOperationActive))
-    , m_operationActiveTime(Data::Tree::dataPointOf<Int64ProcessData>(this->node(),
-          ParamClass::MotorReglOperationActiveTime))
+          Data::Tree::Paths::motorManagementFeaturesDiagnosis(), ParamClass::MotorReglOperationActive))
+    , m_operationActiveTime(
+          Data::Tree::dataPointOf<Int64ProcessData>(this->node(), ParamClass::MotorReglOperationActiveTime))
     , m_connection(connection)
 {
     if (m_operationActive)
@@ -78,8 +77,8 @@ void Uptime::update()
     m_stopwatch.update();
     m_minutes = m_stopwatch.elapsed().count() / 60;
     publish();
-    qCDebug(logCategoryDataHealth) << "Operation time in hours:" << m_operationActiveTime
-                                   << "Operation time in minutes" << m_minutes;
+    qCDebug(logCategoryDataHealth) << "Operation time in hours:" << m_operationActiveTime << "Operation time in minutes"
+                                   << m_minutes;
 }
 
 void Uptime::store()
@@ -87,8 +86,8 @@ void Uptime::store()
     m_savedMinutesBeforeStore = m_savedMinutes;
     if (m_minutes == m_savedMinutes || !m_connection)
         return;
-    if (m_dao.storeMotorReglOperationActiveTime(m_connection->database(),
-            HealthDao::controllerId, m_minutes, QDateTime::currentDateTime()))
+    if (m_dao.storeMotorReglOperationActiveTime(m_connection->database(), HealthDao::controllerId, m_minutes,
+            QDateTime::currentDateTime()))
         m_savedMinutes = m_minutes;
     else
         qCWarning(logCategoryDataHealth) << "Operation active time could not be saved.";
@@ -106,8 +105,7 @@ void Uptime::restore()
     publish();
     qCDebug(logCategoryDataHealth)
         << "Saved uptime:" << m_minutes << "Elapsed from timer"
-        << std::chrono::duration_cast<std::chrono::milliseconds>(m_stopwatch.elapsed()).count()
-        << " ms"
+        << std::chrono::duration_cast<std::chrono::milliseconds>(m_stopwatch.elapsed()).count() << " ms"
         << "Uptime in Datapoint" << m_operationActiveTime;
 }
 
@@ -116,9 +114,8 @@ void Uptime::publish()
     if (!m_operationActiveTime)
         return;
     const bool inHours = m_operationActiveTime->unitTypeId() == Data::Tree::UnitType::Hour;
-    m_operationActiveTime->setContent(inHours
-            ? Int64ProcessData::ContentType(m_stopwatch.elapsed().count() / 3600)
-            : std::nullopt);
+    m_operationActiveTime->setContent(
+        inHours ? Int64ProcessData::ContentType(m_stopwatch.elapsed().count() / 3600) : std::nullopt);
 }
 
 bool Uptime::isOperationActive() const

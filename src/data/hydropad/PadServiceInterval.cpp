@@ -4,8 +4,8 @@
 
 namespace Data::Hydropad {
 
-PadServiceInterval::PadServiceInterval(int id, const QDateTime &timestamp,
-    Litres waterConsumption, Seconds uptime, Seconds wettingTime)
+PadServiceInterval::PadServiceInterval(int id, const QDateTime &timestamp, Litres waterConsumption, Seconds uptime,
+    Seconds wettingTime)
     : m_id(id)
     , m_timestamp(timestamp)
     , m_waterConsumption(waterConsumption)
@@ -52,9 +52,8 @@ QDebug operator<<(QDebug debug, const PadServiceInterval &interval)
 {
     QDebugStateSaver saver(debug);
     debug.nospace() << "PadServiceInterval(id: " << interval.id() << ", water_consumption: \""
-                    << interval.waterConsumption().value() << " L\", uptime: \""
-                    << interval.uptime().value() << " s\", wetting_time: \""
-                    << interval.wettingTime().value() << " s\")";
+                    << interval.waterConsumption().value() << " L\", uptime: \"" << interval.uptime().value()
+                    << " s\", wetting_time: \"" << interval.wettingTime().value() << " s\")";
     return debug;
 }
 

@@ -47,8 +47,8 @@ struct IntervalTimeTexts
 IntervalTimeTexts intervalTimeTexts(Counter counter)
 {
     if (counter == Counter::Uptime)
-        return {"Invalid new uptime:", "Write-back uptime:"};
-    return {"Invalid new wetting time:", "Write-back wetting time:"};
+        return { "Invalid new uptime:", "Write-back uptime:" };
+    return { "Invalid new wetting time:", "Write-back wetting time:" };
 }
 
 struct DurationUnit
@@ -58,19 +58,18 @@ struct DurationUnit
 };
 
 // Largest first; a year and a month as the mean Gregorian ones.
-constexpr std::array<DurationUnit, 6> durationUnits{{
-    {Data::Tree::UnitType::Year, 31556952},
-    {Data::Tree::UnitType::Month, 2629746},
-    {Data::Tree::UnitType::Day, 86400},
-    {Data::Tree::UnitType::Hour, 3600},
-    {Data::Tree::UnitType::Minute, 60},
-    {Data::Tree::UnitType::Second, 1},
-}};
+constexpr std::array<DurationUnit, 6> durationUnits { {
+    { Data::Tree::UnitType::Year, 31556952 },
+    { Data::Tree::UnitType::Month, 2629746 },
+    { Data::Tree::UnitType::Day, 86400 },
+    { Data::Tree::UnitType::Hour, 3600 },
+    { Data::Tree::UnitType::Minute, 60 },
+    { Data::Tree::UnitType::Second, 1 },
+} };
 
 QString durationPart(qint64 count, Data::Tree::UnitType::Id unit)
 {
-    return QLocale().toString(count) + QLatin1Char(' ')
-        + Menu::Texts::TextsUnitTypeId().getSymbol(unit);
+    return QLocale().toString(count) + QLatin1Char(' ') + Menu::Texts::TextsUnitTypeId().getSymbol(unit);
 }
 
 } // namespace
@@ -131,9 +130,8 @@ void PadServiceIntervalManager::logActiveInterval() const
     const qint64 since = m_preActive->timestamp().secsTo(QDateTime::currentDateTime());
     qCInfo(logCategoryDataHydropad).nospace()
         << "Active interval: water consumption = " << waterConsumptionSincePreActive()
-        << ", uptime = " << uptimeSincePreActive()
-        << ", wetting time = " << wettingTimeSincePreActive() << ", active since "
-        << durationText(since);
+        << ", uptime = " << uptimeSincePreActive() << ", wetting time = " << wettingTimeSincePreActive()
+        << ", active since " << durationText(since);
 }
 
 std::optional<Litres> PadServiceIntervalManager::waterConsumption() const
@@ -209,11 +207,9 @@ void PadServiceIntervalManager::setTimeSincePreActive(Counter counter, Seconds v
 
 void PadServiceIntervalManager::writeBackTime(Counter counter)
 {
-    qCDebug(logCategoryDataHydropad) << intervalTimeTexts(counter).writeBack
-                                     << timeSincePreActive(counter) << "->"
+    qCDebug(logCategoryDataHydropad) << intervalTimeTexts(counter).writeBack << timeSincePreActive(counter) << "->"
                                      << intervalTime(*m_active, counter) << "absolute";
-    m_dao.updateCounter(m_connection->database(), m_active->id(), counter,
-        intervalTime(*m_active, counter).value());
+    m_dao.updateCounter(m_connection->database(), m_active->id(), counter, intervalTime(*m_active, counter).value());
 }
 
 void PadServiceIntervalManager::startNewInterval()
@@ -247,20 +243,18 @@ void PadServiceIntervalManager::writeBackAll()
         return;
     qCDebug(logCategoryDataHydropad) << "Write-back all counters:" << *m_active;
     markSaved(m_active->waterConsumption());
-    m_dao.updateCounters(m_connection->database(), m_active->id(), m_active->waterConsumption(),
-        m_active->uptime(), m_active->wettingTime());
+    m_dao.updateCounters(m_connection->database(), m_active->id(), m_active->waterConsumption(), m_active->uptime(),
+        m_active->wettingTime());
 }
 
 void PadServiceIntervalManager::writeBackWaterConsumption()
 {
     if (!hasActive("writeBackWaterConsumption"))
         return;
-    qCDebug(logCategoryDataHydropad) << "Write-back water consumption:"
-                                     << waterConsumptionSincePreActive() << "->"
+    qCDebug(logCategoryDataHydropad) << "Write-back water consumption:" << waterConsumptionSincePreActive() << "->"
                                      << m_active->waterConsumption() << "absolute";
     markSaved(m_active->waterConsumption());
-    m_dao.updateWaterConsumption(m_connection->database(), m_active->id(),
-        m_active->waterConsumption());
+    m_dao.updateWaterConsumption(m_connection->database(), m_active->id(), m_active->waterConsumption());
 }
 
 void PadServiceIntervalManager::storeWaterConsumption(Litres total)

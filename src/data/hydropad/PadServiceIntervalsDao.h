@@ -31,8 +31,7 @@ public:
     std::optional<bool> isIntervalActive(const QSqlDatabase &db, int id) const;
     // The offset-th row at or below the id, newest first. A value of the wrong type reads as
     // zero (the time stamp as invalid); null without a row.
-    std::unique_ptr<PadServiceInterval> loadInterval(const QSqlDatabase &db, int id,
-        int offset) const;
+    std::unique_ptr<PadServiceInterval> loadInterval(const QSqlDatabase &db, int id, int offset) const;
     // Keeps the newest rows only.
     bool deleteOldIntervals(const QSqlDatabase &db, int maxIntervals) const;
     bool finalizeInterval(const QSqlDatabase &db, int id, const QDateTime &timestamp) const;

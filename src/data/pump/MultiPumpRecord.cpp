@@ -2,8 +2,8 @@
 
 namespace Data::Pump {
 
-MultiPumpRecord::MultiPumpRecord(int id, const QDateTime &monitorStart,
-    const QDateTime &monitorStop, qint64 operatingTime, int coilSubidx)
+MultiPumpRecord::MultiPumpRecord(int id, const QDateTime &monitorStart, const QDateTime &monitorStop,
+    qint64 operatingTime, int coilSubidx)
     : PumpRecord(id, monitorStart, monitorStop, operatingTime)
     , m_coilSubidx(coilSubidx)
 {

@@ -8,8 +8,8 @@ namespace Data::Pump {
 class MultiPumpRecord : public PumpRecord
 {
 public:
-    MultiPumpRecord(int id, const QDateTime &monitorStart, const QDateTime &monitorStop,
-        qint64 operatingTime, int coilSubidx);
+    MultiPumpRecord(int id, const QDateTime &monitorStart, const QDateTime &monitorStop, qint64 operatingTime,
+        int coilSubidx);
     ~MultiPumpRecord() override;
     MultiPumpRecord(const MultiPumpRecord &) = default;
     MultiPumpRecord &operator=(const MultiPumpRecord &) = default;

@@ -21,8 +21,7 @@ namespace {
 template<typename T>
 std::optional<T> column(const QSqlQuery &query, int index, const char *table, const char *name)
 {
-    return Util::SqlReader<T>::fromQuery(query.value(index), QLatin1String(table),
-        QLatin1String(name));
+    return Util::SqlReader<T>::fromQuery(query.value(index), QLatin1String(table), QLatin1String(name));
 }
 
 // The `pumps` columns that both readers select first.
@@ -48,7 +47,7 @@ std::optional<PumpColumns> readPumpColumns(const QSqlQuery &query)
     const auto operatingTime = column<qint64>(query, 3, "pumps", "pumps_operating_time");
     if (!operatingTime)
         return std::nullopt;
-    return PumpColumns{*id, *monitorStart, *monitorStop, *operatingTime};
+    return PumpColumns { *id, *monitorStart, *monitorStop, *operatingTime };
 }
 
 QDateTime now()
@@ -83,7 +82,7 @@ std::unique_ptr<MultiPumpRecord> PumpDao::readMultiPumpRecord(int coilSubidx) co
             "datetime(pumps_monitor_stop, 'localtime'), pumps_operating_time, "
             "multi_pumps_coil_subidx FROM pumps INNER JOIN multi_pumps USING (pumps_id) "
             "WHERE multi_pumps_coil_subidx = :coilSubidx",
-            {{":coilSubidx", coilSubidx}})
+            { { ":coilSubidx", coilSubidx } })
         || !query.next())
         return nullptr;
     const auto pump = readPumpColumns(query);
@@ -92,32 +91,30 @@ std::unique_ptr<MultiPumpRecord> PumpDao::readMultiPumpRecord(int coilSubidx) co
     const auto coil = column<int>(query, 4, "multi_pumps", "multi_pumps_coil_subidx");
     if (!coil)
         return nullptr;
-    return std::make_unique<MultiPumpRecord>(pump->id, pump->monitorStart, pump->monitorStop,
-        pump->operatingTime, *coil);
+    return std::make_unique<MultiPumpRecord>(pump->id, pump->monitorStart, pump->monitorStop, pump->operatingTime,
+        *coil);
 }
 
 std::optional<int> PumpDao::multiPumpId(int coilSubidx) const
 {
     QSqlQuery query(m_connection->database());
-    if (!runStatement(query,
-            "SELECT pumps_id FROM multi_pumps WHERE multi_pumps_coil_subidx = :coilSubidx ",
-            {{":coilSubidx", coilSubidx}})
+    if (!runStatement(query, "SELECT pumps_id FROM multi_pumps WHERE multi_pumps_coil_subidx = :coilSubidx ",
+            { { ":coilSubidx", coilSubidx } })
         || !query.next())
         return std::nullopt;
     return column<int>(query, 0, "pumps", "pumps_id");
 }
 
-std::optional<int> PumpDao::insertPump(const QDateTime &monitorStart,
-    const QDateTime &monitorStop, qint64 operatingTime) const
+std::optional<int> PumpDao::insertPump(const QDateTime &monitorStart, const QDateTime &monitorStop,
+    qint64 operatingTime) const
 {
     QSqlQuery query(m_connection->database());
     if (!runStatement(query,
             "INSERT INTO pumps (pumps_monitor_start, pumps_monitor_stop, pumps_operating_time) "
             "VALUES (julianday(:monitorStart, 'utc'), julianday(:monitorStop, 'utc'), "
             ":operatingTime)",
-            {{":monitorStart", localTimeParameter(monitorStart)},
-                {":monitorStop", localTimeParameter(monitorStop)},
-                {":operatingTime", operatingTime}}))
+            { { ":monitorStart", localTimeParameter(monitorStart) },
+                { ":monitorStop", localTimeParameter(monitorStop) }, { ":operatingTime", operatingTime } }))
         return std::nullopt;
     return Util::convertQVariantToStdOptional<int>(query.lastInsertId());
 }
@@ -128,20 +125,19 @@ std::optional<int> PumpDao::insertMultiPump(int pumpId, int coilSubidx) const
     if (!runStatement(query,
             "INSERT INTO multi_pumps (pumps_id, multi_pumps_coil_subidx) "
             "VALUES (:pumpId, :coilSubidx)",
-            {{":pumpId", pumpId}, {":coilSubidx", coilSubidx}}))
+            { { ":pumpId", pumpId }, { ":coilSubidx", coilSubidx } }))
         return std::nullopt;
     return pumpId;
 }
 
-std::optional<int> PumpDao::insertPumpHead(int pumpId, int multiPumpId, int subidx,
-    qint64 startCount) const
+std::optional<int> PumpDao::insertPumpHead(int pumpId, int multiPumpId, int subidx, qint64 startCount) const
 {
     QSqlQuery query(m_connection->database());
     if (!runStatement(query,
             "INSERT INTO pump_heads (pumps_id, multi_pumps_id, pump_heads_subidx, "
             "pump_heads_start_count) VALUES (:pumpId, :multiPumpId, :subidx, :startCount)",
-            {{":pumpId", pumpId}, {":multiPumpId", multiPumpId}, {":subidx", subidx},
-                {":startCount", startCount}}))
+            { { ":pumpId", pumpId }, { ":multiPumpId", multiPumpId }, { ":subidx", subidx },
+                { ":startCount", startCount } }))
         return std::nullopt;
     return pumpId;
 }
@@ -152,8 +148,8 @@ bool PumpDao::updatePump(int pumpId, const QDateTime &monitorStop, qint64 operat
     return runStatement(query,
         "UPDATE pumps SET pumps_monitor_stop = julianday(:monitorStop, 'utc'), "
         "pumps_operating_time = :operatingTime WHERE pumps_id = :pumpId",
-        {{":monitorStop", localTimeParameter(monitorStop)}, {":operatingTime", operatingTime},
-            {":pumpId", pumpId}});
+        { { ":monitorStop", localTimeParameter(monitorStop) }, { ":operatingTime", operatingTime },
+            { ":pumpId", pumpId } });
 }
 
 bool PumpDao::updatePump(const PumpRecord &record) const
@@ -164,9 +160,8 @@ bool PumpDao::updatePump(const PumpRecord &record) const
 bool PumpDao::updatePumpHeadStartCount(int pumpId, qint64 startCount) const
 {
     QSqlQuery query(m_connection->database());
-    return runStatement(query,
-        "UPDATE pump_heads SET pump_heads_start_count = :startCount WHERE pumps_id = :pumpId",
-        {{":startCount", startCount}, {":pumpId", pumpId}});
+    return runStatement(query, "UPDATE pump_heads SET pump_heads_start_count = :startCount WHERE pumps_id = :pumpId",
+        { { ":startCount", startCount }, { ":pumpId", pumpId } });
 }
 
 bool PumpDao::updatePumpHeadStartCount(const PumpHeadRecord &record) const
@@ -180,7 +175,7 @@ bool PumpDao::updatePumpMonitorStart(int pumpId, const QDateTime &monitorStart) 
     return runStatement(query,
         "UPDATE pumps SET pumps_monitor_start = julianday(:monitorStart, 'utc') "
         "WHERE pumps_id = :pumpId",
-        {{":monitorStart", localTimeParameter(monitorStart)}, {":pumpId", pumpId}});
+        { { ":monitorStart", localTimeParameter(monitorStart) }, { ":pumpId", pumpId } });
 }
 
 bool PumpDao::updatePumpMonitorStart(const PumpRecord &record) const
@@ -198,7 +193,7 @@ std::unique_ptr<PumpHeadRecord> PumpDao::readPumpHeadRecord(int coilSubidx, int 
             "pump_heads_subidx, pump_heads_start_count FROM pumps INNER JOIN pump_heads USING "
             "(pumps_id) INNER JOIN multi_pumps ON multi_pumps.pumps_id = multi_pumps_id WHERE "
             "multi_pumps_coil_subidx = :coilSubidx AND pump_heads_subidx = :subidx",
-            {{":coilSubidx", coilSubidx}, {":subidx", subidx}})
+            { { ":coilSubidx", coilSubidx }, { ":subidx", subidx } })
         || !query.next())
         return nullptr;
     const auto pump = readPumpColumns(query);
@@ -213,8 +208,8 @@ std::unique_ptr<PumpHeadRecord> PumpDao::readPumpHeadRecord(int coilSubidx, int 
     const auto startCount = column<qint64>(query, 6, "pump_heads", "pump_heads_start_count");
     if (!startCount)
         return nullptr;
-    return std::make_unique<PumpHeadRecord>(pump->id, pump->monitorStart, pump->monitorStop,
-        pump->operatingTime, *multiPump, *head, *startCount);
+    return std::make_unique<PumpHeadRecord>(pump->id, pump->monitorStart, pump->monitorStop, pump->operatingTime,
+        *multiPump, *head, *startCount);
 }
 
 std::unique_ptr<MultiPumpRecord> PumpDao::createMultiPumpRecord(const QDateTime &monitorStart,
@@ -225,8 +220,7 @@ std::unique_ptr<MultiPumpRecord> PumpDao::createMultiPumpRecord(const QDateTime 
     const auto id = insertPump(monitorStart, monitorStop, operatingTime);
     if (!id || !insertMultiPump(*id, coilSubidx) || !transaction.commit())
         return nullptr;
-    return std::make_unique<MultiPumpRecord>(*id, monitorStart, monitorStop, operatingTime,
-        coilSubidx);
+    return std::make_unique<MultiPumpRecord>(*id, monitorStart, monitorStop, operatingTime, coilSubidx);
 }
 
 std::unique_ptr<MultiPumpRecord> PumpDao::createMultiPumpRecord(int coilSubidx) const
@@ -242,8 +236,7 @@ std::unique_ptr<MultiPumpRecord> PumpDao::readOrCreateMultiPumpRecord(int coilSu
 }
 
 std::unique_ptr<PumpHeadRecord> PumpDao::createPumpHeadRecord(const QDateTime &monitorStart,
-    const QDateTime &monitorStop, qint64 operatingTime, int coilSubidx, int subidx,
-    qint64 startCount) const
+    const QDateTime &monitorStop, qint64 operatingTime, int coilSubidx, int subidx, qint64 startCount) const
 {
     QSqlDatabase database = m_connection->database();
     DatabaseTransaction transaction(database);
@@ -253,8 +246,7 @@ std::unique_ptr<PumpHeadRecord> PumpDao::createPumpHeadRecord(const QDateTime &m
     const auto twinId = multiPumpId(coilSubidx);
     if (!twinId || !insertPumpHead(*id, *twinId, subidx, startCount) || !transaction.commit())
         return nullptr;
-    return std::make_unique<PumpHeadRecord>(*id, monitorStart, monitorStop, operatingTime,
-        *twinId, subidx, startCount);
+    return std::make_unique<PumpHeadRecord>(*id, monitorStart, monitorStop, operatingTime, *twinId, subidx, startCount);
 }
 
 std::unique_ptr<PumpHeadRecord> PumpDao::createPumpHeadRecord(int coilSubidx, int subidx) const
@@ -263,8 +255,7 @@ std::unique_ptr<PumpHeadRecord> PumpDao::createPumpHeadRecord(int coilSubidx, in
     return createPumpHeadRecord(start, start, 0, coilSubidx, subidx, 0);
 }
 
-std::unique_ptr<PumpHeadRecord> PumpDao::readOrCreatePumpHeadRecord(int coilSubidx,
-    int subidx) const
+std::unique_ptr<PumpHeadRecord> PumpDao::readOrCreatePumpHeadRecord(int coilSubidx, int subidx) const
 {
     auto record = readPumpHeadRecord(coilSubidx, subidx);
     return record ? std::move(record) : createPumpHeadRecord(coilSubidx, subidx);
@@ -272,9 +263,8 @@ std::unique_ptr<PumpHeadRecord> PumpDao::readOrCreatePumpHeadRecord(int coilSubi
 
 void PumpDao::storeMultiPumpRecord(const MultiPumpRecord &record) const
 {
-    m_connection->writeQueue().enqueue([record](SqliteConnection &connection) {
-        return PumpDao(&connection).updatePump(record);
-    });
+    m_connection->writeQueue().enqueue(
+        [record](SqliteConnection &connection) { return PumpDao(&connection).updatePump(record); });
 }
 
 void PumpDao::storePumpHeadRecord(const PumpHeadRecord &record) const

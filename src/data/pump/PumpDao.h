@@ -35,8 +35,7 @@ public:
         qint64 operatingTime) const;
     // The pump id once inserted.
     std::optional<int> insertMultiPump(int pumpId, int coilSubidx) const;
-    std::optional<int> insertPumpHead(int pumpId, int multiPumpId, int subidx,
-        qint64 startCount) const;
+    std::optional<int> insertPumpHead(int pumpId, int multiPumpId, int subidx, qint64 startCount) const;
     bool updatePump(int pumpId, const QDateTime &monitorStop, qint64 operatingTime) const;
     bool updatePump(const PumpRecord &record) const;
     bool updatePumpHeadStartCount(int pumpId, qint64 startCount) const;
@@ -47,13 +46,12 @@ public:
 
     // Composite operations, one transaction each. The creators without times start the data
     // now with zero counters; a head's rows need its twin pump's rows first.
-    std::unique_ptr<MultiPumpRecord> createMultiPumpRecord(const QDateTime &monitorStart,
-        const QDateTime &monitorStop, qint64 operatingTime, int coilSubidx) const;
+    std::unique_ptr<MultiPumpRecord> createMultiPumpRecord(const QDateTime &monitorStart, const QDateTime &monitorStop,
+        qint64 operatingTime, int coilSubidx) const;
     std::unique_ptr<MultiPumpRecord> createMultiPumpRecord(int coilSubidx) const;
     std::unique_ptr<MultiPumpRecord> readOrCreateMultiPumpRecord(int coilSubidx) const;
-    std::unique_ptr<PumpHeadRecord> createPumpHeadRecord(const QDateTime &monitorStart,
-        const QDateTime &monitorStop, qint64 operatingTime, int coilSubidx, int subidx,
-        qint64 startCount) const;
+    std::unique_ptr<PumpHeadRecord> createPumpHeadRecord(const QDateTime &monitorStart, const QDateTime &monitorStop,
+        qint64 operatingTime, int coilSubidx, int subidx, qint64 startCount) const;
     std::unique_ptr<PumpHeadRecord> createPumpHeadRecord(int coilSubidx, int subidx) const;
     std::unique_ptr<PumpHeadRecord> readOrCreatePumpHeadRecord(int coilSubidx, int subidx) const;
 

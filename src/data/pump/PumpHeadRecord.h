@@ -8,8 +8,8 @@ namespace Data::Pump {
 class PumpHeadRecord : public PumpRecord
 {
 public:
-    PumpHeadRecord(int id, const QDateTime &monitorStart, const QDateTime &monitorStop,
-        qint64 operatingTime, int multiPumpId, int subidx, qint64 startCount);
+    PumpHeadRecord(int id, const QDateTime &monitorStart, const QDateTime &monitorStop, qint64 operatingTime,
+        int multiPumpId, int subidx, qint64 startCount);
     ~PumpHeadRecord() override;
     PumpHeadRecord(const PumpHeadRecord &) = default;
     PumpHeadRecord &operator=(const PumpHeadRecord &) = default;

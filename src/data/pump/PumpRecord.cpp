@@ -2,8 +2,7 @@
 
 namespace Data::Pump {
 
-PumpRecord::PumpRecord(int id, const QDateTime &monitorStart, const QDateTime &monitorStop,
-    qint64 operatingTime)
+PumpRecord::PumpRecord(int id, const QDateTime &monitorStart, const QDateTime &monitorStop, qint64 operatingTime)
     : m_id(id)
     , m_monitorStart(monitorStart)
     , m_monitorStop(monitorStop)

@@ -9,8 +9,7 @@ namespace Data::Pump {
 class PumpRecord
 {
 public:
-    PumpRecord(int id, const QDateTime &monitorStart, const QDateTime &monitorStop,
-        qint64 operatingTime);
+    PumpRecord(int id, const QDateTime &monitorStart, const QDateTime &monitorStop, qint64 operatingTime);
     virtual ~PumpRecord();
     PumpRecord(const PumpRecord &) = default;
     PumpRecord &operator=(const PumpRecord &) = default;

@@ -37,8 +37,7 @@ QDebug operator<<(QDebug debug, const PurgeData &data)
 {
     QDebugStateSaver saver(debug);
     debug.nospace() << "PurgeData(id: " << data.id() << ", inlet_water_consumption: \""
-                    << data.waterConsumption(PurgeData::basinInlet).value()
-                    << " L\", outlet_water_consumption: \""
+                    << data.waterConsumption(PurgeData::basinInlet).value() << " L\", outlet_water_consumption: \""
                     << data.waterConsumption(PurgeData::basinOutlet).value() << " L\")";
     return debug;
 }

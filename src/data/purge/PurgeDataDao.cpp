@@ -17,9 +17,7 @@ const QString purgeTable = QStringLiteral("automatic_purge");
 template<typename T>
 T purgeColumn(const QSqlQuery &query, int index, const char *name)
 {
-    return Util::SqlReader<T>::convertedFromQuery(query.value(index), purgeTable,
-        QLatin1String(name))
-        .value_or(T{});
+    return Util::SqlReader<T>::convertedFromQuery(query.value(index), purgeTable, QLatin1String(name)).value_or(T {});
 }
 
 } // namespace
@@ -42,17 +40,15 @@ std::unique_ptr<PurgeData> PurgeDataDao::loadLatest(const QSqlDatabase &db) cons
         litres(purgeColumn<double>(query, 2, "purge_basin_outlet_water_consumption")));
 }
 
-bool PurgeDataDao::updateWaterConsumption(const QSqlDatabase &db, int id, int meter,
-    Litres value) const
+bool PurgeDataDao::updateWaterConsumption(const QSqlDatabase &db, int id, int meter, Litres value) const
 {
     const QString column = waterConsumptionColumn(meter);
     if (column.isEmpty())
         return false;
     QSqlQuery query(db);
     return runStatement(query,
-        QStringLiteral("UPDATE automatic_purge SET %1 = :value WHERE automatic_purge_id = :id ")
-            .arg(column),
-        {{":value", wholeLitres(value)}, {":id", id}});
+        QStringLiteral("UPDATE automatic_purge SET %1 = :value WHERE automatic_purge_id = :id ").arg(column),
+        { { ":value", wholeLitres(value) }, { ":id", id } });
 }
 
 QString PurgeDataDao::waterConsumptionColumn(int meter)

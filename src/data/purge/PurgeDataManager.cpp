@@ -8,8 +8,7 @@
 
 namespace Data::Purge {
 
-PurgeDataManager::PurgeDataManager(SqliteConnection *connection, int meter,
-    std::chrono::milliseconds saveInterval)
+PurgeDataManager::PurgeDataManager(SqliteConnection *connection, int meter, std::chrono::milliseconds saveInterval)
     : WaterConsumptionKeeper(logCategoryDataAutomaticPurge, saveInterval)
     , m_meter(meter)
     , m_connection(connection)
@@ -36,14 +35,12 @@ std::optional<Litres> PurgeDataManager::waterConsumption() const
 void PurgeDataManager::writeBackWaterConsumption()
 {
     if (!m_data) {
-        qCWarning(logCategoryDataAutomaticPurge)
-            << "Write-back water consumption: no purge data loaded!";
+        qCWarning(logCategoryDataAutomaticPurge) << "Write-back water consumption: no purge data loaded!";
         return;
     }
     qCDebug(logCategoryDataAutomaticPurge) << "Write-back water consumption:" << waterConsumption();
     markSaved(waterConsumption());
-    m_dao.updateWaterConsumption(m_connection->database(), m_data->id(), m_meter,
-        m_data->waterConsumption(m_meter));
+    m_dao.updateWaterConsumption(m_connection->database(), m_data->id(), m_meter, m_data->waterConsumption(m_meter));
 }
 
 void PurgeDataManager::storeWaterConsumption(Litres total)

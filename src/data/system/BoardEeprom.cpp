@@ -24,8 +24,8 @@ quint16 wordAt(const QByteArray &bytes, int index)
 // The words stand as type, year, week, serial, revision; the type orders them differently.
 std::unique_ptr<SerialNumber> parseDeviceSerialNumber(const QByteArray &bytes)
 {
-    return std::make_unique<SerialNumber>(
-        wordAt(bytes, 0), wordAt(bytes, 4), wordAt(bytes, 1), wordAt(bytes, 2), wordAt(bytes, 3));
+    return std::make_unique<SerialNumber>(wordAt(bytes, 0), wordAt(bytes, 4), wordAt(bytes, 1), wordAt(bytes, 2),
+        wordAt(bytes, 3));
 }
 
 std::optional<Enum::SystemVariant::Id> parseSystemVariant(const QByteArray &bytes)
@@ -60,9 +60,8 @@ std::optional<Enum::SystemVariant::Id> loadSystemVariant(const QString &path)
         return std::nullopt;
     const auto variant = parseSystemVariant(bytes);
     if (variant) {
-        qCInfo(logCategoryDataSystem)
-            << "system variant is:"
-            << QMetaEnum::fromType<Enum::SystemVariant::Id>().valueToKey(*variant);
+        qCInfo(logCategoryDataSystem) << "system variant is:"
+                                      << QMetaEnum::fromType<Enum::SystemVariant::Id>().valueToKey(*variant);
     } else {
         qCWarning(logCategoryDataSystem) << "could not load system variant from" << path;
     }

@@ -87,8 +87,7 @@ bool DeviceData::isValid() const
 QDebug operator<<(QDebug debug, const DeviceData &deviceData)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace() << "DeviceData(magic: " << deviceData.magic()
-                    << ", format version: " << deviceData.formatVersion()
+    debug.nospace() << "DeviceData(magic: " << deviceData.magic() << ", format version: " << deviceData.formatVersion()
                     << ", created time: " << deviceData.createdTime()
                     << ", vimbrel version: " << deviceData.vimbrelVersion()
                     << ", item count: " << deviceData.itemCount()

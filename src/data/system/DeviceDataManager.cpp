@@ -45,8 +45,7 @@ DeviceDataManager::DeviceDataManager(std::shared_ptr<Tree::Node> node, const QSt
     , m_apiVersion(Tree::dataPointOf<Int64ProcessData>(node, ParamClass::DeviceDataApiVersion))
     , m_entryCount(Tree::dataPointOf<Int64ProcessData>(node, ParamClass::DeviceDataEntryCount))
     , m_requestedIndex(Tree::dataPointOf<Int64Param>(node, ParamClass::DeviceDataRequestedEntryIndex))
-    , m_selectedIndex(
-          Tree::dataPointOf<Int64ProcessData>(node, ParamClass::DeviceDataSelectedEntryIndex))
+    , m_selectedIndex(Tree::dataPointOf<Int64ProcessData>(node, ParamClass::DeviceDataSelectedEntryIndex))
     , m_key(Tree::dataPointOf<StringProcessData>(node, ParamClass::DeviceDataSelectedEntryKeyContent),
           Tree::dataPointOf<Int64ProcessData>(node, ParamClass::DeviceDataSelectedEntryKeyLength))
     , m_value(Tree::dataPointOf<StringProcessData>(node, ParamClass::DeviceDataSelectedEntryValueContent),
@@ -74,8 +73,7 @@ bool DeviceDataManager::readFile(const QString &filePath)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError) {
-        qCWarning(logCategoryDataSystemDeviceData)
-            << "Could not parse json:" << error.errorString();
+        qCWarning(logCategoryDataSystemDeviceData) << "Could not parse json:" << error.errorString();
         return true;
     }
     m_deviceData = DeviceData::fromJson(document.object());
@@ -89,14 +87,12 @@ void DeviceDataManager::publish()
     // A persistent request survives the restart, so its entry is selected again.
     applyRequestedIndex(requestedIndex());
     if (m_requestedIndex) {
-        connect(m_requestedIndex.get(), &Int64Param::contentChanged, this,
-            &DeviceDataManager::onRequestedIndexChanged);
+        connect(m_requestedIndex.get(), &Int64Param::contentChanged, this, &DeviceDataManager::onRequestedIndexChanged);
     }
     qCInfo(logCategoryDataSystemDeviceData) << "Active API version is:" << m_apiVersion;
 }
 
-void DeviceDataManager::onRequestedIndexChanged(
-    const Tree::Int64DataPoint::ContentType &newContent,
+void DeviceDataManager::onRequestedIndexChanged(const Tree::Int64DataPoint::ContentType &newContent,
     const Tree::Int64DataPoint::ContentType &oldContent)
 {
     qCDebug(logCategoryDataSystemDeviceData)

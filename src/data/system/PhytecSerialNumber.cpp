@@ -2,8 +2,7 @@
 
 namespace Data::System {
 
-PhytecSerialNumber::PhytecSerialNumber(const QString &firstPart, const QString &secondPart,
-    const QString &thirdPart)
+PhytecSerialNumber::PhytecSerialNumber(const QString &firstPart, const QString &secondPart, const QString &thirdPart)
     : m_firstPart(firstPart)
     , m_secondPart(secondPart)
     , m_thirdPart(thirdPart)

@@ -9,8 +9,7 @@ namespace Data::System {
 class PhytecSerialNumber
 {
 public:
-    PhytecSerialNumber(const QString &firstPart, const QString &secondPart,
-        const QString &thirdPart);
+    PhytecSerialNumber(const QString &firstPart, const QString &secondPart, const QString &thirdPart);
     virtual ~PhytecSerialNumber();
 
     QString firstPart() const { return m_firstPart; }

@@ -31,8 +31,7 @@ std::unique_ptr<PhytecSerialNumber> PhytecSerialNumberLoader::load() const
 {
     const QByteArray block = readBlock(0, FieldSize * FieldCount);
     if (block.isEmpty()) {
-        qCWarning(logCategoryDataSystem) << "could not load Phytec serial number from"
-                                         << m_eepromFile;
+        qCWarning(logCategoryDataSystem) << "could not load Phytec serial number from" << m_eepromFile;
         return nullptr;
     }
     auto serialNumber = std::make_unique<PhytecSerialNumber>(readText(block.mid(0, FieldSize)),

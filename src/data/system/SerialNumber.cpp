@@ -4,8 +4,7 @@
 
 namespace Data::System {
 
-SerialNumber::SerialNumber(quint16 deviceType, quint16 hardwareRevision, quint16 year,
-    quint16 week, quint16 serial)
+SerialNumber::SerialNumber(quint16 deviceType, quint16 hardwareRevision, quint16 year, quint16 week, quint16 serial)
     : m_deviceType(deviceType)
     , m_hardwareRevision(hardwareRevision)
     , m_year(year)

@@ -11,8 +11,7 @@ namespace Data::System {
 class SerialNumber
 {
 public:
-    SerialNumber(quint16 deviceType, quint16 hardwareRevision, quint16 year, quint16 week,
-        quint16 serial);
+    SerialNumber(quint16 deviceType, quint16 hardwareRevision, quint16 year, quint16 week, quint16 serial);
     virtual ~SerialNumber();
 
     int deviceType() const { return m_deviceType; }

@@ -18,8 +18,7 @@ class SizedString
 {
 public:
     // Publishes the content the string point holds now, so the length matches from the start.
-    SizedString(std::shared_ptr<Tree::StringProcessData> content,
-        std::shared_ptr<Tree::Int64ProcessData> length);
+    SizedString(std::shared_ptr<Tree::StringProcessData> content, std::shared_ptr<Tree::Int64ProcessData> length);
     virtual ~SizedString();
 
     // The string first, then its length (0 without a string). The length point gets no value

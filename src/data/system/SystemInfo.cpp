@@ -34,8 +34,8 @@ bool systemInfoVariantIn(std::optional<int> variant, std::initializer_list<Varia
 }
 
 // The variants whose units drive fans and watch circulation pumps.
-const std::initializer_list<Variant::Id> systemInfoFanControlVariants = {Variant::PellXx1, Variant::Trimb1,
-    Variant::PellEc2, Variant::PellAc1, Variant::Trimb2, Variant::TrimbFDrive1, Variant::DrunLegacy};
+const std::initializer_list<Variant::Id> systemInfoFanControlVariants = { Variant::PellXx1, Variant::Trimb1,
+    Variant::PellEc2, Variant::PellAc1, Variant::Trimb2, Variant::TrimbFDrive1, Variant::DrunLegacy };
 
 template<typename T>
 void systemInfoSet(const std::shared_ptr<T> &dataPoint, const typename T::ContentType &content)
@@ -71,12 +71,12 @@ void SystemInfo::linkDataPoints()
     m_deviceType = Tree::dataPointOf<Tree::EnumProcessData>(bound, ParamClass::TavoDeviceType);
     m_systemVariant = Tree::dataPointOf<Tree::EnumProcessData>(bound, ParamClass::TavoSystemVariant);
     m_softwareVersionText = Tree::dataPointOf<Tree::StringProcessData>(bound, ParamClass::TavoSoftwareVersion);
-    m_motorManagementAvail = Tree::dataPointOf<Tree::BoolProcessData>(
-        bound, Tree::Paths::motorManagement(), ParamClass::MotorManagementAvail);
+    m_motorManagementAvail = Tree::dataPointOf<Tree::BoolProcessData>(bound, Tree::Paths::motorManagement(),
+        ParamClass::MotorManagementAvail);
     m_hydroPadAvail
         = Tree::dataPointOf<Tree::BoolProcessData>(bound, Tree::Paths::hydroPad(), ParamClass::HydroPadAvail);
-    m_automaticPurgeAvail = Tree::dataPointOf<Tree::BoolProcessData>(
-        bound, Tree::Paths::automaticPurge(), ParamClass::AutomaticPurgeAvail);
+    m_automaticPurgeAvail = Tree::dataPointOf<Tree::BoolProcessData>(bound, Tree::Paths::automaticPurge(),
+        ParamClass::AutomaticPurgeAvail);
     m_circulationPumpMonitorAvail = Tree::dataPointOf<Tree::BoolProcessData>(bound,
         Tree::Paths::motorManagementFeaturesCirculationPumpMonitor(), ParamClass::CirculationPumpMonitorAvail);
 }
@@ -96,9 +96,10 @@ void SystemInfo::publishAvailability()
     systemInfoSet(m_motorManagementAvail, std::optional<bool>(fanControl));
     systemInfoSet(m_hydroPadAvail,
         std::optional<bool>(isTavoRail()
-            && systemInfoVariantIn(variant, {Variant::Vosk1, Variant::Trimb1, Variant::Trimb2, Variant::TrimbFDrive1})));
+            && systemInfoVariantIn(variant,
+                { Variant::Vosk1, Variant::Trimb1, Variant::Trimb2, Variant::TrimbFDrive1 })));
     systemInfoSet(m_automaticPurgeAvail,
-        std::optional<bool>(isTavoRail() && systemInfoVariantIn(variant, {Variant::Trimb2, Variant::TrimbFDrive1})));
+        std::optional<bool>(isTavoRail() && systemInfoVariantIn(variant, { Variant::Trimb2, Variant::TrimbFDrive1 })));
     systemInfoSet(m_circulationPumpMonitorAvail, std::optional<bool>(fanControl));
 }
 

@@ -61,8 +61,8 @@ void SystemManager::buildSlotInfos()
     for (const int id : m_systemUpdateDao->findLastSystemUpdates()) {
         const auto update = m_updates.find(id);
         if (update == m_updates.end()) {
-            qCWarning(logCategoryDataSystem) << "system_updates: element" << id
-                                             << "is the newest of its slot but was not loaded, slot not listed";
+            qCWarning(logCategoryDataSystem)
+                << "system_updates: element" << id << "is the newest of its slot but was not loaded, slot not listed";
             continue;
         }
         const SystemSlot *slot = update->second->slot();

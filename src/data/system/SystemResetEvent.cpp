@@ -51,9 +51,8 @@ Evt::EventClass::Id eventClassOf(const std::optional<int> &resetKind)
 
 } // namespace
 
-SystemResetEvent::SystemResetEvent(std::shared_ptr<Tree::Node> node,
-    Evt::EventManager *eventManager, ResetEventCode resetEventCode,
-    ClearResetStatus clearResetStatus, const std::string &randomSource)
+SystemResetEvent::SystemResetEvent(std::shared_ptr<Tree::Node> node, Evt::EventManager *eventManager,
+    ResetEventCode resetEventCode, ClearResetStatus clearResetStatus, const std::string &randomSource)
     : TreeProcessor(node)
     , m_eventManager(eventManager)
     , m_resetEventCode(std::move(resetEventCode))
@@ -62,8 +61,7 @@ SystemResetEvent::SystemResetEvent(std::shared_ptr<Tree::Node> node,
     , m_resetEvent(Tree::dataPointOf<Tree::EnumProcessData>(node, Tree::ParamClass::SystemResetEvent))
     , m_resetDate(Tree::dataPointOf<Tree::DateProcessData>(node, Tree::ParamClass::SystemResetEventDate))
     , m_resetTime(Tree::dataPointOf<Tree::TimeProcessData>(node, Tree::ParamClass::SystemResetEventTime))
-    , m_randomNumber(
-          Tree::dataPointOf<Tree::Int64ProcessData>(node, Tree::ParamClass::SystemResetEventRandomNumber))
+    , m_randomNumber(Tree::dataPointOf<Tree::Int64ProcessData>(node, Tree::ParamClass::SystemResetEventRandomNumber))
 {
 }
 
@@ -133,8 +131,8 @@ std::optional<long long> SystemResetEvent::drawRandomNumber() const
         std::uniform_int_distribution<long long> distribution(0, 65535);
         return distribution(generator);
     } catch (const std::exception &error) {
-        qCWarning(logCategoryDataSystem)
-            << "system reset event: no random number, the random source failed:" << error.what();
+        qCWarning(logCategoryDataSystem) << "system reset event: no random number, the random source failed:"
+                                         << error.what();
         return std::nullopt;
     }
 }

@@ -39,9 +39,8 @@ public:
     using ClearResetStatus = std::function<void()>;
 
     // randomSource is the token of std::random_device; "default" is the system's source.
-    SystemResetEvent(std::shared_ptr<Tree::Node> node, Evt::EventManager *eventManager,
-        ResetEventCode resetEventCode, ClearResetStatus clearResetStatus,
-        const std::string &randomSource = "default");
+    SystemResetEvent(std::shared_ptr<Tree::Node> node, Evt::EventManager *eventManager, ResetEventCode resetEventCode,
+        ClearResetStatus clearResetStatus, const std::string &randomSource = "default");
     ~SystemResetEvent() override;
 
     // Connects the region's refresh signal to regionUpdated(); the record cuts the connection
@@ -50,8 +49,7 @@ public:
     void listenTo(const Region *region, Signal regionRefreshed)
     {
         QObject::disconnect(m_regionConnection);
-        m_regionConnection =
-            connect(region, regionRefreshed, this, &SystemResetEvent::regionUpdated);
+        m_regionConnection = connect(region, regionRefreshed, this, &SystemResetEvent::regionUpdated);
     }
 
     void writeResetEvent();

@@ -21,7 +21,8 @@ std::map<int, std::unique_ptr<SystemSlot>> SystemSlotDao::loadAll() const
         SystemRow row(query);
         const int id = row.toInt(0, "system_slots.system_slots_id contains non-integer value:");
         if (row.valid())
-            SystemRow::insert(systemSlots, id, std::make_unique<SystemSlot>(id, row.toString(1)), "system_slots: element");
+            SystemRow::insert(systemSlots, id, std::make_unique<SystemSlot>(id, row.toString(1)),
+                "system_slots: element");
     }
     return systemSlots;
 }

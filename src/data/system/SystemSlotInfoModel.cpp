@@ -33,7 +33,7 @@ QVariant SystemSlotInfoModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> SystemSlotInfoModel::roleNames() const
 {
-    return {{SystemSlotInfoRole, QByteArrayLiteral("systemSlotInfo")}};
+    return { { SystemSlotInfoRole, QByteArrayLiteral("systemSlotInfo") } };
 }
 
 } // namespace Data::System

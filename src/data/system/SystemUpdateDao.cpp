@@ -30,8 +30,8 @@ void SystemUpdateDao::loadAll(SystemContainer &container) const
         const int slotId = row.toInt(1, "system_updates.system_slots_id contains non-integer value:");
         const int versionId = row.toInt(2, "system_updates.system_versions_id contains non-integer value:");
         const int revision = row.toInt(3, "system_updates.system_updates_revision contains non-integer value:");
-        const QDateTime timestamp =
-            row.toDateTime(4, "system_updates.system_updates_timestamp contains invalid date-time:");
+        const QDateTime timestamp
+            = row.toDateTime(4, "system_updates.system_updates_timestamp contains invalid date-time:");
         if (row.valid())
             container.addSystemUpdate(id, slotId, versionId, revision, timestamp);
     }

@@ -18,8 +18,8 @@ class SystemVersion : public QObject
     Q_PROPERTY(QDateTime timestamp READ timestamp CONSTANT)
 
 public:
-    SystemVersion(int entryId, int majorVersion, int minorVersion, int patchVersion,
-        const QString &preReleaseVersion, const QString &buildVersion, const QDateTime &timestamp);
+    SystemVersion(int entryId, int majorVersion, int minorVersion, int patchVersion, const QString &preReleaseVersion,
+        const QString &buildVersion, const QDateTime &timestamp);
 
     int entryId() const { return m_entryId; }
     int majorVersion() const { return m_majorVersion; }

@@ -26,8 +26,8 @@ std::map<int, std::unique_ptr<SystemVersion>> SystemVersionDao::loadAll() const
         const int major = row.toInt(1, "system_versions.system_versions_major contains non-integer value:");
         const int minor = row.toInt(2, "system_versions.system_versions_minor contains non-integer value:");
         const int patch = row.toInt(3, "system_versions.system_versions_patch contains non-integer value:");
-        const QDateTime timestamp =
-            row.toDateTime(6, "system_versions.system_versions_timestamp contains invalid date-time:");
+        const QDateTime timestamp
+            = row.toDateTime(6, "system_versions.system_versions_timestamp contains invalid date-time:");
         if (row.valid()) {
             SystemRow::insert(versions, id,
                 std::make_unique<SystemVersion>(id, major, minor, patch, row.toString(4), row.toString(5), timestamp),

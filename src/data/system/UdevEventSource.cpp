@@ -15,7 +15,8 @@ UdevEventSource::UdevEventSource()
     udev_monitor *monitor = m_monitor->handle();
     if (!monitor || udev_monitor_filter_add_match_subsystem_devtype(monitor, "block", nullptr) < 0
         || udev_monitor_enable_receiving(monitor) < 0) {
-        qCWarning(logCategoryDataSystem) << "udev: block devices cannot be watched; USB storage is looked for at start only";
+        qCWarning(logCategoryDataSystem)
+            << "udev: block devices cannot be watched; USB storage is looked for at start only";
         return;
     }
     auto *notifier = new QSocketNotifier(udev_monitor_get_fd(monitor), QSocketNotifier::Read, this);
@@ -32,8 +33,8 @@ void UdevEventSource::onNotifierActivated()
         return;
     QList<QByteArray> links;
     udev_list_entry *entry = nullptr;
-    udev_list_entry_foreach(entry, udev_device_get_devlinks_list_entry(device.handle()))
-        links << QByteArray(udev_list_entry_get_name(entry));
+    udev_list_entry_foreach(entry, udev_device_get_devlinks_list_entry(device.handle())) links
+        << QByteArray(udev_list_entry_get_name(entry));
     emit deviceEvent(QByteArray(udev_device_get_action(device.handle())), links);
 }
 

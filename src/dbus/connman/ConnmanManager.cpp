@@ -26,8 +26,8 @@ ConnmanManager::ConnmanManager(std::shared_ptr<Data::Tree::Node> node, HostInter
     : TreeProcessor(std::move(node))
     , m_scan(std::move(scan))
     , m_offlineModeOn(Data::Tree::dataPointOf<Data::Tree::BoolParam>(this->node(), ParamClass::OfflineModeOn))
-    , m_startupDone(Data::Tree::dataPointOf<Data::Tree::BoolParam>(
-          this->node(), Data::Tree::Paths::system(), ParamClass::StartupDone))
+    , m_startupDone(Data::Tree::dataPointOf<Data::Tree::BoolParam>(this->node(), Data::Tree::Paths::system(),
+          ParamClass::StartupDone))
 {
     QTimer::singleShot(0, this, &ConnmanManager::connectManager);
 }
@@ -51,8 +51,8 @@ void ConnmanManager::connectManager()
         qCDebug(logCategoryDbusConnmanManager) << "Manager is already connected";
         return;
     }
-    m_manager = std::make_unique<NetConnmanManagerInterface>(
-        QStringLiteral("net.connman"), QStringLiteral("/"), SystemBus::connection());
+    m_manager = std::make_unique<NetConnmanManagerInterface>(QStringLiteral("net.connman"), QStringLiteral("/"),
+        SystemBus::connection());
     if (!m_manager->isValid()) {
         qCCritical(logCategoryDbusConnmanManager) << "Can not connect to connman.Manager";
         m_manager.reset();
@@ -79,9 +79,8 @@ void ConnmanManager::initInterfaces()
         const auto node = ethNode(interface.name);
         if (!node)
             continue;
-        m_interfaces.push_back({interface,
-            node->dataPoint<Data::Tree::StringProcessData>(ParamClass::MacAddress),
-            node->dataPoint<Data::Tree::EnumProcessData>(ParamClass::NetworkErrorState)});
+        m_interfaces.push_back({ interface, node->dataPoint<Data::Tree::StringProcessData>(ParamClass::MacAddress),
+            node->dataPoint<Data::Tree::EnumProcessData>(ParamClass::NetworkErrorState) });
     }
     if (m_interfaces.empty()) {
         qCWarning(logCategoryDbusConnmanManager) << "No ethernet interfaces available";
@@ -112,8 +111,7 @@ std::shared_ptr<Data::Tree::Node> ConnmanManager::ethNode(const QString &interfa
 {
     const auto index = interfaceIndex(interfaceName);
     if (!index) {
-        qCWarning(logCategoryDbusConnmanManager) << "No Ethernet port for interface" << interfaceName
-                                                 << "- skipped";
+        qCWarning(logCategoryDbusConnmanManager) << "No Ethernet port for interface" << interfaceName << "- skipped";
         return nullptr;
     }
     return node() ? node()->getNode(Data::Tree::Paths::systemNetworkEth(*index)) : nullptr;

@@ -51,13 +51,13 @@ const QString ConnmanService::Disconnect = QStringLiteral("disconnect");
 const QString ConnmanService::Online = QStringLiteral("online");
 const QString ConnmanService::StartupIp4Address = QStringLiteral("169.254.1.1");
 const QMap<QString, NetworkErrorState::Id> ConnmanService::States = {
-    {Idle, NetworkErrorState::Idle},
-    {Failure, NetworkErrorState::Failure},
-    {Association, NetworkErrorState::Association},
-    {Configuration, NetworkErrorState::Configuration},
-    {Ready, NetworkErrorState::Ready},
-    {Disconnect, NetworkErrorState::Disconnect},
-    {Online, NetworkErrorState::Online},
+    { Idle, NetworkErrorState::Idle },
+    { Failure, NetworkErrorState::Failure },
+    { Association, NetworkErrorState::Association },
+    { Configuration, NetworkErrorState::Configuration },
+    { Ready, NetworkErrorState::Ready },
+    { Disconnect, NetworkErrorState::Disconnect },
+    { Online, NetworkErrorState::Online },
 };
 
 struct ConnmanService::FamilyClasses
@@ -82,8 +82,9 @@ constexpr AddressFamily connmanIp6 = QAbstractSocket::IPv6Protocol;
 // four dotted decimal octets, and each setting only as an address of its own family.
 bool connmanParseAddress(const std::optional<QString> &text, AddressFamily family, QHostAddress &address)
 {
-    static const QRegularExpression dottedQuad(QStringLiteral(
-        "\\A(?:(?:25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\\.){3}(?:25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\\z"));
+    static const QRegularExpression dottedQuad(
+        QStringLiteral("\\A(?:(?:25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\\.){3}(?:25[0-5]|2[0-4][0-9]|1[0-9][0-9]|"
+                       "[1-9]?[0-9])\\z"));
     if (!text || (family == connmanIp4 && !dottedQuad.match(*text).hasMatch()))
         return false;
     return address.setAddress(*text) && address.protocol() == family;
@@ -147,15 +148,15 @@ ConnmanService::ConnmanService(const QDBusObjectPath &path, ConnmanManager *mana
     , TreeProcessor(ethNode)
     , m_manager(manager)
     , m_ip4(bindFamily(ethNode,
-          {"IPv4", NodeClass::Ip4, ParamClass::Ip4AddressActual, ParamClass::CurIp4Netmask,
+          { "IPv4", NodeClass::Ip4, ParamClass::Ip4AddressActual, ParamClass::CurIp4Netmask,
               ParamClass::CurIp4PrefixLength, ParamClass::Ip4GatewayActual, ParamClass::Ip4ConfigMode,
               ParamClass::Ip4Address, ParamClass::Ip4PrefixLength, ParamClass::Ip4Gateway, ParamClass::Ip4Nameserver,
-              ParamClass::CurIp4Nameserver}))
+              ParamClass::CurIp4Nameserver }))
     , m_ip6(bindFamily(ethNode,
-          {"IPv6", NodeClass::Ip6, ParamClass::Ip6AddressActual, ParamClass::CurIp6Netmask,
+          { "IPv6", NodeClass::Ip6, ParamClass::Ip6AddressActual, ParamClass::CurIp6Netmask,
               ParamClass::CurIp6PrefixLength, ParamClass::Ip6GatewayActual, ParamClass::Ip6ConfigMode,
               ParamClass::Ip6Address, ParamClass::Ip6PrefixLength, ParamClass::Ip6Gateway, ParamClass::Ip6Nameserver,
-              ParamClass::CurIp6Nameserver}))
+              ParamClass::CurIp6Nameserver }))
 {
     clearCurrentSettings(m_ip4);
     clearCurrentSettings(m_ip6);
@@ -174,8 +175,8 @@ ConnmanService::~ConnmanService()
     qCDebug(logCategoryDbusConnmanService) << "Service removed:" << QDBusObjectPath(path());
 }
 
-ConnmanService::Family ConnmanService::bindFamily(
-    const std::shared_ptr<Data::Tree::Node> &ethNode, const FamilyClasses &classes)
+ConnmanService::Family ConnmanService::bindFamily(const std::shared_ptr<Data::Tree::Node> &ethNode,
+    const FamilyClasses &classes)
 {
     Family family;
     family.name = QString::fromLatin1(classes.name);
@@ -277,7 +278,7 @@ std::optional<Properties> ConnmanService::ip4Config() const
         return std::nullopt;
     if (*mode == Data::Enum::Ip4ConfigMode::Manual)
         return manualIp4Config();
-    return Properties{{Method, ip4Method(*mode)}};
+    return Properties { { Method, ip4Method(*mode) } };
 }
 
 std::optional<Properties> ConnmanService::ip6Config() const
@@ -287,7 +288,7 @@ std::optional<Properties> ConnmanService::ip6Config() const
         return std::nullopt;
     if (*mode == Data::Enum::Ip6ConfigMode::Manual)
         return manualIp6Config();
-    return Properties{{Method, ip6Method(*mode)}};
+    return Properties { { Method, ip6Method(*mode) } };
 }
 
 bool ConnmanService::isStartupIp4Config() const
@@ -297,22 +298,23 @@ bool ConnmanService::isStartupIp4Config() const
 
 Properties ConnmanService::startupIp4Config() const
 {
-    return {{Method, Manual}, {Address, connmanCanonicalAddress(StartupIp4Address, connmanIp4)},
-        {Netmask, connmanNetmask(StartupIp4Address, connmanIp4, connmanStartupPrefixLength)}};
+    return { { Method, Manual }, { Address, connmanCanonicalAddress(StartupIp4Address, connmanIp4) },
+        { Netmask, connmanNetmask(StartupIp4Address, connmanIp4, connmanStartupPrefixLength) } };
 }
 
 Properties ConnmanService::manualIp4Config() const
 {
     const auto address = Data::Tree::contentOf(m_ip4.address);
-    return {{Method, Manual}, {Address, connmanCanonicalAddress(address, connmanIp4)},
-        {Netmask, connmanNetmask(address, connmanIp4, Data::Tree::contentOf(m_ip4.prefixLength))},
-        {Gateway, connmanCanonicalAddress(Data::Tree::contentOf(m_ip4.gateway), connmanIp4)}};
+    return { { Method, Manual }, { Address, connmanCanonicalAddress(address, connmanIp4) },
+        { Netmask, connmanNetmask(address, connmanIp4, Data::Tree::contentOf(m_ip4.prefixLength)) },
+        { Gateway, connmanCanonicalAddress(Data::Tree::contentOf(m_ip4.gateway), connmanIp4) } };
 }
 
 Properties ConnmanService::manualIp6Config() const
 {
-    Properties config{{Method, Manual}, {Address, connmanCanonicalAddress(Data::Tree::contentOf(m_ip6.address), connmanIp6)},
-        {Gateway, connmanCanonicalAddress(Data::Tree::contentOf(m_ip6.gateway), connmanIp6)}};
+    Properties config { { Method, Manual },
+        { Address, connmanCanonicalAddress(Data::Tree::contentOf(m_ip6.address), connmanIp6) },
+        { Gateway, connmanCanonicalAddress(Data::Tree::contentOf(m_ip6.gateway), connmanIp6) } };
     // Travels as a byte (y), the low eight bits.
     if (const auto prefixLength = Data::Tree::contentOf(m_ip6.prefixLength))
         config.insert(PrefixLength, QVariant::fromValue(uchar(*prefixLength & 0xFF)));
@@ -402,8 +404,7 @@ NetworkErrorState::Id ConnmanService::networkErrorState(const QString &state) co
     const auto found = States.find(state);
     if (found != States.end())
         return found.value();
-    qCWarning(logCategoryDbusConnmanService)
-        << "Service" << QDBusObjectPath(path()) << "has invalid state:" << state;
+    qCWarning(logCategoryDbusConnmanService) << "Service" << QDBusObjectPath(path()) << "has invalid state:" << state;
     return NetworkErrorState::Idle;
 }
 
@@ -443,8 +444,8 @@ void ConnmanService::updateCurrentIp6Settings(const Properties &settings)
 
 void ConnmanService::updateCurrentNameservers(const QStringList &nameservers)
 {
-    qCDebug(logCategoryDbusConnmanService).noquote()
-        << "Updating" << nameservers.size() << "nameservers:" << "(" + nameservers.join(QStringLiteral(", ")) + ")";
+    qCDebug(logCategoryDbusConnmanService).noquote() << "Updating" << nameservers.size() << "nameservers:"
+                                                     << "(" + nameservers.join(QStringLiteral(", ")) + ")";
     std::size_t ip4Filled = 0;
     std::size_t ip6Filled = 0;
     for (const QString &entry : nameservers) {
@@ -457,8 +458,8 @@ void ConnmanService::updateCurrentNameservers(const QStringList &nameservers)
         Family &family = isIp4 ? m_ip4 : m_ip6;
         std::size_t &filled = isIp4 ? ip4Filled : ip6Filled;
         if (filled >= family.currentNameservers.size()) {
-            qCDebug(logCategoryDbusConnmanService) << "Can not add more:" << family.currentNameservers.at(0)
-                                                   << family.currentNameservers.at(1);
+            qCDebug(logCategoryDbusConnmanService)
+                << "Can not add more:" << family.currentNameservers.at(0) << family.currentNameservers.at(1);
             continue;
         }
         connmanSet(family.currentNameservers.at(filled), entry);
@@ -466,15 +467,14 @@ void ConnmanService::updateCurrentNameservers(const QStringList &nameservers)
             << "Added" << family.name << "nameserver:" << entry << family.currentNameservers.at(filled);
         ++filled;
     }
-    for (auto [family, filled] : {std::pair<Family *, std::size_t>{&m_ip4, ip4Filled}, {&m_ip6, ip6Filled}}) {
+    for (auto [family, filled] : { std::pair<Family *, std::size_t> { &m_ip4, ip4Filled }, { &m_ip6, ip6Filled } }) {
         for (std::size_t i = filled; i < family->currentNameservers.size(); ++i) {
             qCDebug(logCategoryDbusConnmanService).noquote()
                 << "Clean up" << family->name << "nameserver:" << family->currentNameservers.at(i);
             connmanSet(family->currentNameservers.at(i), std::nullopt);
         }
-        qCDebug(logCategoryDbusConnmanService).noquote() << family->name << "nameservers:"
-                                                         << family->currentNameservers.at(0)
-                                                         << family->currentNameservers.at(1);
+        qCDebug(logCategoryDbusConnmanService).noquote()
+            << family->name << "nameservers:" << family->currentNameservers.at(0) << family->currentNameservers.at(1);
     }
 }
 

@@ -57,7 +57,8 @@ QDebug operator<<(QDebug debug, const Properties &properties)
 
 QDebug operator<<(QDebug debug, const ObjectProperties &objectProperties)
 {
-    debug << "ObjectProperties {\n" << "Path =" << objectProperties.first.path() << "\n";
+    debug << "ObjectProperties {\n"
+          << "Path =" << objectProperties.first.path() << "\n";
     debug << objectProperties.second << "\n}";
     return debug;
 }

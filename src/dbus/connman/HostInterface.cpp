@@ -8,7 +8,7 @@ QVector<HostInterface> hostInterfaces()
 {
     QVector<HostInterface> found;
     for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces())
-        found.append({interface.name(), interface.hardwareAddress()});
+        found.append({ interface.name(), interface.hardwareAddress() });
     return found;
 }
 

@@ -13,8 +13,8 @@ class NetConnmanClockInterface : public QDBusAbstractInterface
     Q_OBJECT
 
 public:
-    NetConnmanClockInterface(const QString &service, const QString &path,
-        const QDBusConnection &connection, QObject *parent = nullptr);
+    NetConnmanClockInterface(const QString &service, const QString &path, const QDBusConnection &connection,
+        QObject *parent = nullptr);
     ~NetConnmanClockInterface() override;
 
     QDBusPendingReply<DBus::Connman::Properties> GetProperties();

@@ -13,8 +13,8 @@ class NetConnmanManagerInterface : public QDBusAbstractInterface
     Q_OBJECT
 
 public:
-    NetConnmanManagerInterface(const QString &service, const QString &path,
-        const QDBusConnection &connection, QObject *parent = nullptr);
+    NetConnmanManagerInterface(const QString &service, const QString &path, const QDBusConnection &connection,
+        QObject *parent = nullptr);
     ~NetConnmanManagerInterface() override;
 
     QDBusPendingReply<DBus::Connman::Properties> GetProperties();

@@ -14,8 +14,8 @@ class NetConnmanServiceInterface : public QDBusAbstractInterface
     Q_OBJECT
 
 public:
-    NetConnmanServiceInterface(const QString &service, const QString &path,
-        const QDBusConnection &connection, QObject *parent = nullptr);
+    NetConnmanServiceInterface(const QString &service, const QString &path, const QDBusConnection &connection,
+        QObject *parent = nullptr);
     ~NetConnmanServiceInterface() override;
 
     QDBusPendingReply<> SetProperty(const QString &name, const QDBusVariant &value);

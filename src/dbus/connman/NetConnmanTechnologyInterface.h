@@ -11,8 +11,8 @@ class NetConnmanTechnologyInterface : public QDBusAbstractInterface
     Q_OBJECT
 
 public:
-    NetConnmanTechnologyInterface(const QString &service, const QString &path,
-        const QDBusConnection &connection, QObject *parent = nullptr);
+    NetConnmanTechnologyInterface(const QString &service, const QString &path, const QDBusConnection &connection,
+        QObject *parent = nullptr);
     ~NetConnmanTechnologyInterface() override;
 
 signals:

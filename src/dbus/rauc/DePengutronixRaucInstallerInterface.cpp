@@ -2,8 +2,8 @@
 
 namespace DBus::Rauc {
 
-DePengutronixRaucInstallerInterface::DePengutronixRaucInstallerInterface(const QString &service,
-    const QString &path, const QDBusConnection &connection, QObject *parent)
+DePengutronixRaucInstallerInterface::DePengutronixRaucInstallerInterface(const QString &service, const QString &path,
+    const QDBusConnection &connection, QObject *parent)
     : QDBusAbstractInterface(service, path, "de.pengutronix.rauc.Installer", connection, parent)
 {
 }

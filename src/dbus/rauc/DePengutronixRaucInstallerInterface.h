@@ -14,8 +14,8 @@ class DePengutronixRaucInstallerInterface : public QDBusAbstractInterface
     Q_OBJECT
 
 public:
-    DePengutronixRaucInstallerInterface(const QString &service, const QString &path,
-        const QDBusConnection &connection, QObject *parent = nullptr);
+    DePengutronixRaucInstallerInterface(const QString &service, const QString &path, const QDBusConnection &connection,
+        QObject *parent = nullptr);
     ~DePengutronixRaucInstallerInterface() override;
 
     QDBusPendingReply<DBus::Rauc::RaucSlotStatusArray> GetSlotStatus();

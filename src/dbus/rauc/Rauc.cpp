@@ -43,7 +43,7 @@ const QString Rauc::dbus_object_path = QStringLiteral("/");
 
 Rauc::Rauc(int slotStatusTimeoutMs)
     : m_properties(std::make_unique<OrgFreedesktopDBusPropertiesInterface>(dbus_service, dbus_object_path,
-          SystemBus::connection()))
+        SystemBus::connection()))
     , m_installer(std::make_unique<DePengutronixRaucInstallerInterface>(dbus_service, dbus_object_path,
           SystemBus::connection()))
 {

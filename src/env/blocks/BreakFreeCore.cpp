@@ -76,14 +76,14 @@ bool BreakFreeCore::propagateToFanIndex(int fanIdx)
         return false;
     }
     if (!m_breakFreeOn) {
-        qCDebug(logCategoryReglBreakFree) << "Can not propagate incomplete set of break free parameter"
-                                          << m_breakFreeOn << "to fan index @" << fanIdx;
+        qCDebug(logCategoryReglBreakFree) << "Can not propagate incomplete set of break free parameter" << m_breakFreeOn
+                                          << "to fan index @" << fanIdx;
         return false;
     }
     const auto content = m_breakFreeOn->content();
     if (!content) {
-        qCDebug(logCategoryReglBreakFree) << "Can not propagate incomplete values of break free parameter" << content
-                                          << "to fan index @" << fanIdx;
+        qCDebug(logCategoryReglBreakFree)
+            << "Can not propagate incomplete values of break free parameter" << content << "to fan index @" << fanIdx;
         return false;
     }
     return propagateToFan(fanIdx, *content);
@@ -92,8 +92,8 @@ bool BreakFreeCore::propagateToFanIndex(int fanIdx)
 bool BreakFreeCore::propagateToFan(int fanIdx, bool value)
 {
     if (!m_fans->operational(fanIdx)) {
-        qCDebug(logCategoryReglBreakFree) << "Can not propagate break free parameter to not operational fan"
-                                          << m_fans->fanHandle(fanIdx);
+        qCDebug(logCategoryReglBreakFree)
+            << "Can not propagate break free parameter to not operational fan" << m_fans->fanHandle(fanIdx);
         return false;
     }
     qCDebug(logCategoryReglBreakFree) << "Propagate break free =" << value << "to fan" << m_fans->fanHandle(fanIdx);
@@ -115,8 +115,8 @@ bool BreakFreeCore::isBreakFreeAvailable() const
             continue;
         }
         available = m_fans->operational(fanIdx) && m_fans->isBreakFreeSupported(fanIdx);
-        qCDebug(logCategoryReglBreakFree) << "BreakFree for fan handle" << m_fans->fanHandle(fanIdx)
-                                          << "is available =" << available;
+        qCDebug(logCategoryReglBreakFree)
+            << "BreakFree for fan handle" << m_fans->fanHandle(fanIdx) << "is available =" << available;
     }
     qCDebug(logCategoryReglBreakFree) << "Break free is available on at least one fan =" << available;
     return available;

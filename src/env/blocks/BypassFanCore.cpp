@@ -118,8 +118,8 @@ float BypassFanCore::cvPercent() const
 bool BypassFanCore::propagateToFan(int fanIdx, bool bypassOn, float cvPercent)
 {
     if (!m_fans->operational(fanIdx)) {
-        qCDebug(logCategoryReglBypassFan) << "Can not propagate bypass parameters to not operational fan"
-                                          << m_fans->fanHandle(fanIdx);
+        qCDebug(logCategoryReglBypassFan)
+            << "Can not propagate bypass parameters to not operational fan" << m_fans->fanHandle(fanIdx);
         return false;
     }
     const auto fraction = float(cvPercent / 100.0);

@@ -63,12 +63,10 @@ Clock::Clock(const std::shared_ptr<Data::Tree::Node> &node, const QString &progr
     connect(this, &Clock::currentDateChanged, this, &Clock::updateSystemDate);
     connect(this, &Clock::currentTimeChanged, this, &Clock::updateSystemTime);
     if (m_systemDate) {
-        connect(m_systemDate.get(), &Data::Tree::DateParam::contentChanged, this,
-            &Clock::updateCurrentDate);
+        connect(m_systemDate.get(), &Data::Tree::DateParam::contentChanged, this, &Clock::updateCurrentDate);
     }
     if (m_systemTime) {
-        connect(m_systemTime.get(), &Data::Tree::TimeParam::contentChanged, this,
-            &Clock::updateCurrentTime);
+        connect(m_systemTime.get(), &Data::Tree::TimeParam::contentChanged, this, &Clock::updateCurrentTime);
     }
 
     m_steps.push_back([this]() { runStatus(); });
@@ -319,7 +317,7 @@ void Clock::queueSet(std::function<QDateTime()> target)
         const QDateTime value = target();
         *text = value.toString(QLatin1String(setTimeFormat));
         qCDebug(logCategoryEnvDevClock) << "Clock value" << value << "formating to" << *text;
-        runCommand({noPager, QStringLiteral("set-time"), *text}, setTimeLimitMs, {});
+        runCommand({ noPager, QStringLiteral("set-time"), *text }, setTimeLimitMs, {});
     });
     m_steps.push_back([this]() { checkClockChanged(); });
     m_steps.push_back([this, text]() {
@@ -354,22 +352,19 @@ void Clock::runSteps(bool commandEnded)
 
 void Clock::runStatus(std::function<void()> then)
 {
-    runCommand({noPager, QStringLiteral("status")}, statusLimitMs,
-        [this, then](const QString &output) {
-            readStatus(output);
-            if (then)
-                then();
-        });
+    runCommand({ noPager, QStringLiteral("status") }, statusLimitMs, [this, then](const QString &output) {
+        readStatus(output);
+        if (then)
+            then();
+    });
 }
 
 void Clock::runSetNtp(bool on)
 {
     const QString value = on ? QStringLiteral("true") : QStringLiteral("false");
-    runCommand({noPager, QStringLiteral("set-ntp"), value}, setNtpLimitMs,
-        [value](const QString &output) {
-            qCDebug(logCategoryEnvDevClock).noquote()
-                << "Clock set-ntp to [" + value + "] command output:" << output;
-        });
+    runCommand({ noPager, QStringLiteral("set-ntp"), value }, setNtpLimitMs, [value](const QString &output) {
+        qCDebug(logCategoryEnvDevClock).noquote() << "Clock set-ntp to [" + value + "] command output:" << output;
+    });
 }
 
 void Clock::runCommand(const QStringList &arguments, int limitMs, Done done)
@@ -385,8 +380,7 @@ void Clock::runCommand(const QStringList &arguments, int limitMs, Done done)
     m_done = std::move(done);
     connect(m_process, &QProcess::readyReadStandardOutput, this,
         [this]() { m_output += m_process->readAllStandardOutput(); });
-    connect(m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
-        &Clock::onCommandEnded);
+    connect(m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, &Clock::onCommandEnded);
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         // Only a start failure ends without finished.
         if (error != QProcess::FailedToStart)
@@ -403,9 +397,8 @@ void Clock::onCommandLimit()
 {
     if (!m_process)
         return;
-    qCWarning(logCategoryEnvDevClock).noquote()
-        << "Clock command killed after" << m_limitTimer.interval() << "ms:" << m_program
-        << m_process->arguments().join(QLatin1Char(' '));
+    qCWarning(logCategoryEnvDevClock).noquote() << "Clock command killed after" << m_limitTimer.interval()
+                                                << "ms:" << m_program << m_process->arguments().join(QLatin1Char(' '));
     // finished follows; the output so far is used.
     m_process->kill();
 }
@@ -434,8 +427,7 @@ void Clock::onCommandEnded()
 
 void Clock::readStatus(const QString &output)
 {
-    m_rtcValid = !output.trimmed().isEmpty()
-        && !output.contains(QLatin1String("failed"), Qt::CaseInsensitive)
+    m_rtcValid = !output.trimmed().isEmpty() && !output.contains(QLatin1String("failed"), Qt::CaseInsensitive)
         && !output.contains(QLatin1String("invalid"), Qt::CaseInsensitive);
     if (!m_rtcValid)
         qCWarning(logCategoryEnvDevClock) << "Failed to get clock status" << output;
@@ -462,8 +454,7 @@ bool Clock::eventFilter(QObject *watched, QEvent *event)
     const QLocale current;
     if (showsAmPm(m_previousLocale) != showsAmPm(current)) {
         emit currentIsAmPmChanged();
-        qCDebug(logCategoryEnvDevClock)
-            << "Time format changed:" << current.timeFormat(QLocale::ShortFormat);
+        qCDebug(logCategoryEnvDevClock) << "Time format changed:" << current.timeFormat(QLocale::ShortFormat);
     }
     m_previousLocale = current;
     return false;

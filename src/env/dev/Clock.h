@@ -67,8 +67,8 @@ public:
 
     // node: Server/System, where SystemDate and SystemTime live. program: the timedatectl to run;
     // a name without a slash is looked up in PATH.
-    explicit Clock(const std::shared_ptr<Data::Tree::Node> &node,
-        const QString &program = Config::timedatectlProgram(), QObject *parent = nullptr);
+    explicit Clock(const std::shared_ptr<Data::Tree::Node> &node, const QString &program = Config::timedatectlProgram(),
+        QObject *parent = nullptr);
     ~Clock() override;
 
     QString shortTimeString() const;

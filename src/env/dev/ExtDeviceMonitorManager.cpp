@@ -32,8 +32,8 @@ const QString warningActiveState = QStringLiteral("WarningActive");
 
 } // namespace
 
-ExtDeviceMonitorManager::Indication::Indication(
-    std::shared_ptr<BoolParam> enable, std::shared_ptr<BoolProcessData> active)
+ExtDeviceMonitorManager::Indication::Indication(std::shared_ptr<BoolParam> enable,
+    std::shared_ptr<BoolProcessData> active)
     : m_enable(std::move(enable))
     , m_active(std::move(active))
 {
@@ -56,13 +56,13 @@ void ExtDeviceMonitorManager::Indication::setActive(bool active)
         m_active->setContent(active);
 }
 
-ExtDeviceMonitorManager::ExtDeviceMonitorManager(
-    std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager)
+ExtDeviceMonitorManager::ExtDeviceMonitorManager(std::shared_ptr<Data::Tree::Node> node,
+    Data::Evt::EventManager *eventManager)
     : TreeProcessor(node)
     , m_signal(dataPointOf<BoolProcessData>(node, ParamClass::ExtDeviceMonitorSignalActive))
     , m_deviceType(dataPointOf<Data::Tree::EnumParam>(node, ParamClass::ExtDeviceMonitorDeviceType))
-    , m_digitalInputSrc(dataPointOf<Data::Tree::NodeParam>(
-          ExtDeviceSignalSwitchCore::switchNodeOf(node), ParamClass::DigitalInputSrc))
+    , m_digitalInputSrc(dataPointOf<Data::Tree::NodeParam>(ExtDeviceSignalSwitchCore::switchNodeOf(node),
+          ParamClass::DigitalInputSrc))
     , m_alarm(dataPointOf<BoolParam>(node, ParamClass::ExtDeviceMonitorAlarmOn),
           dataPointOf<BoolProcessData>(node, ParamClass::ExtDeviceMonitorAlarmActive))
     , m_warning(dataPointOf<BoolParam>(node, ParamClass::ExtDeviceMonitorWarningOn),
@@ -76,8 +76,8 @@ ExtDeviceMonitorManager::ExtDeviceMonitorManager(
     buildEventMonitor();
 
     if (m_signal) {
-        m_signalConnection = std::make_unique<Util::Disconnector>(
-            connect(m_signal.get(), &BoolProcessData::contentChanged, this,
+        m_signalConnection
+            = std::make_unique<Util::Disconnector>(connect(m_signal.get(), &BoolProcessData::contentChanged, this,
                 &ExtDeviceMonitorManager::onInputSignalChanged, Qt::DirectConnection));
     }
     if (m_deviceType) {
@@ -97,14 +97,13 @@ ExtDeviceMonitorManager::ExtDeviceMonitorManager(
             &ExtDeviceMonitorManager::onWarningEnableChanged, Qt::DirectConnection);
     }
     m_sc->connectToState(alarmActiveState, this, &ExtDeviceMonitorManager::onScAlarmActiveChanged);
-    m_sc->connectToState(
-        warningActiveState, this, &ExtDeviceMonitorManager::onScWarningActiveChanged);
+    m_sc->connectToState(warningActiveState, this, &ExtDeviceMonitorManager::onScWarningActiveChanged);
 
-    m_sc->setInitialValues(QVariantMap{
-        {monitorEnabledName, monitorEnabled()},
-        {signalActiveName, signalActive()},
-        {alarmOnName, m_alarm.isEnabled()},
-        {warningOnName, m_warning.isEnabled()},
+    m_sc->setInitialValues(QVariantMap {
+        { monitorEnabledName, monitorEnabled() },
+        { signalActiveName, signalActive() },
+        { alarmOnName, m_alarm.isEnabled() },
+        { warningOnName, m_warning.isEnabled() },
     });
     m_sc->init();
     qCDebug(logCategoryEnvDevExtDeviceMonitor) << "SCXML initial:" << m_sc->initialValues();
@@ -190,8 +189,8 @@ void ExtDeviceMonitorManager::buildEventMonitor()
     const auto deviceType = m_deviceType ? m_deviceType->content() : std::nullopt;
     if (!deviceType || !m_eventManager)
         return;
-    m_eventMonitor.emplace(m_eventManager, Data::Evt::EventClass::ExtDeviceMonitorSignalActive,
-        nodeSubidx(), *deviceType);
+    m_eventMonitor.emplace(m_eventManager, Data::Evt::EventClass::ExtDeviceMonitorSignalActive, nodeSubidx(),
+        *deviceType);
     m_eventMonitor->setEventActive(signalActive());
 }
 

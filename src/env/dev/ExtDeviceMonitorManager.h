@@ -37,8 +37,7 @@ class ExtDeviceMonitorManager : public QObject, public Data::Tree::TreeProcessor
 
 public:
     // The node Server/Features/ExtDeviceMonitor. The event manager must outlive the monitor.
-    ExtDeviceMonitorManager(
-        std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager);
+    ExtDeviceMonitorManager(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager);
     ~ExtDeviceMonitorManager() override;
 
 public slots:
@@ -56,8 +55,7 @@ private:
     class Indication
     {
     public:
-        Indication(std::shared_ptr<Data::Tree::BoolParam> enable,
-            std::shared_ptr<Data::Tree::BoolProcessData> active);
+        Indication(std::shared_ptr<Data::Tree::BoolParam> enable, std::shared_ptr<Data::Tree::BoolProcessData> active);
         ~Indication();
         Indication(const Indication &) = delete;
         Indication &operator=(const Indication &) = delete;

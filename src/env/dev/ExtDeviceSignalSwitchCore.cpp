@@ -11,8 +11,7 @@ using Data::Tree::NodeClass;
 using Data::Tree::NodeKey;
 using Data::Tree::ParamClass;
 
-std::shared_ptr<BoolProcessData> dataPointOf(
-    const std::shared_ptr<Data::Tree::Node> &node, ParamClass::Id id)
+std::shared_ptr<BoolProcessData> dataPointOf(const std::shared_ptr<Data::Tree::Node> &node, ParamClass::Id id)
 {
     return node ? node->dataPoint<BoolProcessData>(id) : nullptr;
 }
@@ -29,8 +28,7 @@ ExtDeviceSignalSwitchCore::ExtDeviceSignalSwitchCore(std::shared_ptr<Data::Tree:
     m_link.connect();
 }
 
-std::shared_ptr<Data::Tree::Node> ExtDeviceSignalSwitchCore::switchNodeOf(
-    const std::shared_ptr<Data::Tree::Node> &node)
+std::shared_ptr<Data::Tree::Node> ExtDeviceSignalSwitchCore::switchNodeOf(const std::shared_ptr<Data::Tree::Node> &node)
 {
     return node ? node->getChild(NodeKey(NodeClass::SwitchExtDeviceSignal, 0)) : nullptr;
 }

@@ -33,8 +33,7 @@ public:
     static std::shared_ptr<Data::Tree::Node> switchNodeOf(const std::shared_ptr<Data::Tree::Node> &node);
 
 private:
-    using SignalLink =
-        Data::Tree::DataPointLink<const Data::Tree::BoolProcessData, Data::Tree::BoolProcessData>;
+    using SignalLink = Data::Tree::DataPointLink<const Data::Tree::BoolProcessData, Data::Tree::BoolProcessData>;
 
     Regl::SwitchCore m_switch;
     SignalLink m_link;

@@ -4,11 +4,11 @@
 #include "data/tree/process/BoolProcessData.h"
 #include "env/dev/IocRegion.h"
 #include "env/dev/IocRegions.h"
+#include "env/io/SensorAlarmSummary.h"
 #include "env/io/point/AnalogInput.h"
 #include "env/io/point/AnalogOutput.h"
 #include "env/io/point/DigitalInput.h"
 #include "env/io/point/DigitalOutput.h"
-#include "env/io/SensorAlarmSummary.h"
 #include "util/Conversions.h"
 #include "util/Logging.h"
 
@@ -75,15 +75,39 @@ std::optional<int> modeCode(Data::Enum::AnalogInputMode::Id modeId)
 
 // Controller addresses of the registers this driver uses.
 constexpr int digitalStatesAddress = 1;
-constexpr int analogValueAddress(int k) { return 82 + 4 * k; }
-constexpr int impulseCounterAddress(int k) { return 16 + 2 * k; }
-constexpr int impulseFrequencyAddress(int k) { return 48 + 2 * k; }
+constexpr int analogValueAddress(int k)
+{
+    return 82 + 4 * k;
+}
+constexpr int impulseCounterAddress(int k)
+{
+    return 16 + 2 * k;
+}
+constexpr int impulseFrequencyAddress(int k)
+{
+    return 48 + 2 * k;
+}
 constexpr int digitalOutputMaskAddress = 1;
-constexpr int digitalInputCtrlAddress(int k) { return 16 + k; }
-constexpr int lowThresholdAddress(int k) { return 32 + 2 * k; }
-constexpr int highThresholdAddress(int k) { return 33 + 2 * k; }
-constexpr int analogInputCtrlAddress(int k) { return 64 + k; }
-constexpr int analogOutputAddress(int k) { return 112 + k; }
+constexpr int digitalInputCtrlAddress(int k)
+{
+    return 16 + k;
+}
+constexpr int lowThresholdAddress(int k)
+{
+    return 32 + 2 * k;
+}
+constexpr int highThresholdAddress(int k)
+{
+    return 33 + 2 * k;
+}
+constexpr int analogInputCtrlAddress(int k)
+{
+    return 64 + k;
+}
+constexpr int analogOutputAddress(int k)
+{
+    return 112 + k;
+}
 
 } // namespace
 
@@ -95,20 +119,19 @@ IocAnlgDigIo::IocAnlgDigIo(std::shared_ptr<Data::Tree::Node> node, Data::Evt::Ev
 {
     m_analogInputCtrlField1.fill(defaultAnalogInputCtrlField);
     m_analogInputCtrlField2.fill(defaultAnalogInputCtrlField);
-    m_digitalInputLowThreshold.fill({defaultLowThresholdVolts, Unit::Volt});
-    m_digitalInputHighThreshold.fill({defaultHighThresholdVolts, Unit::Volt});
+    m_digitalInputLowThreshold.fill({ defaultLowThresholdVolts, Unit::Volt });
+    m_digitalInputHighThreshold.fill({ defaultHighThresholdVolts, Unit::Volt });
 
-    const auto child = [&node](NodeClass::Id nodeClass, int k) {
-        return node ? node->getChild(NodeKey(nodeClass, k)) : nullptr;
-    };
+    const auto child
+        = [&node](NodeClass::Id nodeClass, int k) { return node ? node->getChild(NodeKey(nodeClass, k)) : nullptr; };
 
     m_analogInputs.reserve(analogInputCount);
     for (int k = 0; k < analogInputCount; ++k) {
         const auto inputNode = child(NodeClass::AnalogInput, k);
         m_analogInputs.push_back(std::make_unique<Io::AnalogInput>(inputNode, eventManager));
         if (sensorAlarms && inputNode)
-            sensorAlarms->registerAlarm(inputNode->dataPoint<Data::Tree::BoolProcessData>(
-                Data::Tree::ParamClass::SignalMonitorStateAlarm));
+            sensorAlarms->registerAlarm(
+                inputNode->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::SignalMonitorStateAlarm));
         setAnalogInputMode(m_analogInputs.back()->analogInputModeId(), k);
         connect(m_analogInputs.back().get(), &Io::AnalogInput::analogInputModeChanged, this,
             &IocAnlgDigIo::setAnalogInputMode);
@@ -137,7 +160,7 @@ IocAnlgDigIo::IocAnlgDigIo(std::shared_ptr<Data::Tree::Node> node, Data::Evt::Ev
     // Until the first read of each region the inputs report nothing.
     invalidateDigitalStates();
     invalidateImpulseCounters();
-    m_working.impulseFrequency.fill({0.0, Unit::Hertz});
+    m_working.impulseFrequency.fill({ 0.0, Unit::Hertz });
     updateDigitalInputCtrl();
     updateDigitalInputThresholds();
     invalidateAnalogValues();
@@ -179,10 +202,8 @@ void IocAnlgDigIo::connectRegions()
     connect(m_regions->digitalInputImpulseFrequency(), &IocRegion::InputUpdated, this,
         &IocAnlgDigIo::updateDigitalInputImpulseFreqRegion);
 
-    connect(m_regions->eventDiKeyboard(), &IocRegion::InputInvalidated, this,
-        &IocAnlgDigIo::invalidateDigitalStates);
-    connect(m_regions->analogInputValues(), &IocRegion::InputInvalidated, this,
-        &IocAnlgDigIo::invalidateAnalogValues);
+    connect(m_regions->eventDiKeyboard(), &IocRegion::InputInvalidated, this, &IocAnlgDigIo::invalidateDigitalStates);
+    connect(m_regions->analogInputValues(), &IocRegion::InputInvalidated, this, &IocAnlgDigIo::invalidateAnalogValues);
     connect(m_regions->digitalInputImpulseCounter(), &IocRegion::InputInvalidated, this,
         &IocAnlgDigIo::invalidateImpulseCounters);
     connect(m_regions->digitalInputImpulseFrequency(), &IocRegion::InputInvalidated, this,
@@ -206,8 +227,7 @@ void IocAnlgDigIo::feedAnalogInputs()
     for (int k = 0; k < analogInputCount; ++k) {
         const quantity &value = m_stable.analogInputValue[k];
         std::optional<double> raw;
-        if (m_stable.analogInputStatus[k] >= 0 && m_stable.analogInputStatus[k] <= 2
-            && std::isfinite(value.value))
+        if (m_stable.analogInputStatus[k] >= 0 && m_stable.analogInputStatus[k] <= 2 && std::isfinite(value.value))
             raw = value.unit == Unit::Ampere ? value.value * 1000.0 : value.value;
         m_analogInputs[k]->setRawContent(raw);
     }
@@ -254,19 +274,19 @@ void IocAnlgDigIo::on_updated_analog_input_region()
         quantity &stored = m_working.analogInputValue[k];
         switch (m_analogInputModeCode[k]) {
         case voltage_0_10V:
-            stored = {value, Unit::Volt};
+            stored = { value, Unit::Volt };
             break;
         case current_0_20mA:
         case current_4_20mA:
             // The controller reports milliamperes; the image keeps amperes.
-            stored = {value / 1000.0f, Unit::Ampere};
+            stored = { value / 1000.0f, Unit::Ampere };
             break;
         case resistance_0_3kohm:
         case rtd_700_1500ohm:
-            stored = {value, Unit::Ohm};
+            stored = { value, Unit::Ohm };
             break;
         default:
-            stored = {value, Unit::None};
+            stored = { value, Unit::None };
             break;
         }
     }
@@ -278,7 +298,7 @@ void IocAnlgDigIo::updateDigitalInputImpulseCounterRegion()
     for (int k = 0; k < digitalInputCount; ++k) {
         const int upper = impulseCounterAddress(k);
         const qint32 count = Util::registersToInt32(registerAt(region, upper + 1), registerAt(region, upper));
-        m_working.impulseCounter[k] = {double(count), Unit::Count};
+        m_working.impulseCounter[k] = { double(count), Unit::Count };
     }
 }
 
@@ -286,7 +306,7 @@ void IocAnlgDigIo::updateDigitalInputImpulseFreqRegion()
 {
     const IocRegion &region = *m_regions->digitalInputImpulseFrequency();
     for (int k = 0; k < digitalInputCount; ++k)
-        m_working.impulseFrequency[k] = {floatAt(region, impulseFrequencyAddress(k)), Unit::Hertz};
+        m_working.impulseFrequency[k] = { floatAt(region, impulseFrequencyAddress(k)), Unit::Hertz };
 }
 
 void IocAnlgDigIo::invalidateDigitalStates()
@@ -297,17 +317,17 @@ void IocAnlgDigIo::invalidateDigitalStates()
 void IocAnlgDigIo::invalidateAnalogValues()
 {
     m_working.analogInputStatus.fill(statusInvalid);
-    m_working.analogInputValue.fill({-1.0, Unit::Volt});
+    m_working.analogInputValue.fill({ -1.0, Unit::Volt });
 }
 
 void IocAnlgDigIo::invalidateImpulseCounters()
 {
-    m_working.impulseCounter.fill({-1.0, Unit::Count});
+    m_working.impulseCounter.fill({ -1.0, Unit::Count });
 }
 
 void IocAnlgDigIo::invalidateImpulseFrequencies()
 {
-    m_working.impulseFrequency.fill({-1.0, Unit::Hertz});
+    m_working.impulseFrequency.fill({ -1.0, Unit::Hertz });
 }
 
 void IocAnlgDigIo::setAnalogInputMode(Data::Enum::AnalogInputMode::Id modeId, int index)
@@ -354,7 +374,8 @@ void IocAnlgDigIo::updateDigitalInputCtrl()
     IocRegion &region = *m_regions->digInputCtrl();
     bool changed = false;
     for (int k = 0; k < digitalInputCount; ++k) {
-        const quint16 word = (m_digitalInputCtrlMode[k] == 1 ? 0x1 : 0x0) | (m_digitalInputCtrlFlag[k] != 0 ? 0x4 : 0x0);
+        const quint16 word
+            = (m_digitalInputCtrlMode[k] == 1 ? 0x1 : 0x0) | (m_digitalInputCtrlFlag[k] != 0 ? 0x4 : 0x0);
         if (writeRegisterAt(region, digitalInputCtrlAddress(k), word)) {
             // The state read under the old control word no longer holds.
             m_working.digitalInputState[k] = stateUndetermined;
@@ -374,8 +395,7 @@ void IocAnlgDigIo::updateDigitalInputThresholds()
     for (int k = 0; k < digitalInputCount; ++k) {
         const quint16 low = thresholdMillivolts(m_digitalInputLowThreshold[k].value);
         const quint16 high = thresholdMillivolts(m_digitalInputHighThreshold[k].value);
-        if (registerAt(region, lowThresholdAddress(k)) != low
-            || registerAt(region, highThresholdAddress(k)) != high) {
+        if (registerAt(region, lowThresholdAddress(k)) != low || registerAt(region, highThresholdAddress(k)) != high) {
             writeRegisterAt(region, lowThresholdAddress(k), low);
             writeRegisterAt(region, highThresholdAddress(k), high);
             changed = true;
@@ -489,12 +509,12 @@ int IocAnlgDigIo::digitalInputCtrlFlag(int index) const
 
 IocAnlgDigIo::quantity IocAnlgDigIo::digitalInputLowThreshold(int index) const
 {
-    return isChannel(index, "digitalInputLowThreshold") ? m_digitalInputLowThreshold[index] : quantity{};
+    return isChannel(index, "digitalInputLowThreshold") ? m_digitalInputLowThreshold[index] : quantity {};
 }
 
 IocAnlgDigIo::quantity IocAnlgDigIo::digitalInputHighThreshold(int index) const
 {
-    return isChannel(index, "digitalInputHighThreshold") ? m_digitalInputHighThreshold[index] : quantity{};
+    return isChannel(index, "digitalInputHighThreshold") ? m_digitalInputHighThreshold[index] : quantity {};
 }
 
 int IocAnlgDigIo::analogInputStatus(int index, quantity *value) const

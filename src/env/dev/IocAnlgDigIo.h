@@ -75,8 +75,8 @@ public:
 
     // node: Server/Env/Devices/Ioc. The summary receives the alarm points of the analog inputs;
     // it may be null (then no one hears of them).
-    IocAnlgDigIo(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager,
-        IocRegions *regions, Io::SensorAlarmSummary *sensorAlarms, QObject *parent = nullptr);
+    IocAnlgDigIo(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager, IocRegions *regions,
+        Io::SensorAlarmSummary *sensorAlarms, QObject *parent = nullptr);
     ~IocAnlgDigIo() override;
 
     // Register encodings: an analog output in millivolts to the nearest integer, ties to even
@@ -123,11 +123,11 @@ public slots:
 private:
     struct Image
     {
-        std::array<qint32, digitalStateCount> digitalInputState{};
-        std::array<qint32, analogInputCount> analogInputStatus{};
-        std::array<quantity, analogInputCount> analogInputValue{};
-        std::array<quantity, digitalInputCount> impulseCounter{};
-        std::array<quantity, digitalInputCount> impulseFrequency{};
+        std::array<qint32, digitalStateCount> digitalInputState {};
+        std::array<qint32, analogInputCount> analogInputStatus {};
+        std::array<quantity, analogInputCount> analogInputValue {};
+        std::array<quantity, digitalInputCount> impulseCounter {};
+        std::array<quantity, digitalInputCount> impulseFrequency {};
     };
 
     void feedAnalogInputs();
@@ -147,13 +147,13 @@ private:
     IocRegions *m_regions;
     Image m_working;
     Image m_stable;
-    std::array<int, digitalInputCount> m_digitalInputCtrlMode{};
-    std::array<int, digitalInputCount> m_digitalInputCtrlFlag{};
-    std::array<quantity, digitalInputCount> m_digitalInputLowThreshold{};
-    std::array<quantity, digitalInputCount> m_digitalInputHighThreshold{};
-    std::array<int, analogInputCount> m_analogInputModeCode{};
-    std::array<int, analogInputCount> m_analogInputCtrlField1{};
-    std::array<int, analogInputCount> m_analogInputCtrlField2{};
+    std::array<int, digitalInputCount> m_digitalInputCtrlMode {};
+    std::array<int, digitalInputCount> m_digitalInputCtrlFlag {};
+    std::array<quantity, digitalInputCount> m_digitalInputLowThreshold {};
+    std::array<quantity, digitalInputCount> m_digitalInputHighThreshold {};
+    std::array<int, analogInputCount> m_analogInputModeCode {};
+    std::array<int, analogInputCount> m_analogInputCtrlField1 {};
+    std::array<int, analogInputCount> m_analogInputCtrlField2 {};
     std::vector<std::unique_ptr<Io::AnalogInput>> m_analogInputs;
     std::vector<std::unique_ptr<Io::DigitalInput>> m_digitalInputs;
     std::vector<std::unique_ptr<Io::AnalogOutput>> m_analogOutputs;

@@ -12,11 +12,10 @@ IocInfo::IocInfo(const std::shared_ptr<Data::Tree::Node> &node, IocRegions *regi
     : m_regions(regions)
 {
     if (node) {
-        m_softwareVersion =
-            node->dataPoint<Data::Tree::StringProcessData>(Data::Tree::ParamClass::IocSoftwareVersion);
+        m_softwareVersion = node->dataPoint<Data::Tree::StringProcessData>(Data::Tree::ParamClass::IocSoftwareVersion);
     }
-    m_regionConnection = connect(m_regions->metaInformation(), &IocRegion::InputUpdated, this,
-        &IocInfo::updateSoftwareVersion);
+    m_regionConnection
+        = connect(m_regions->metaInformation(), &IocRegion::InputUpdated, this, &IocInfo::updateSoftwareVersion);
 }
 
 IocInfo::~IocInfo() = default;

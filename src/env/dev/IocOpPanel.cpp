@@ -9,18 +9,18 @@ namespace {
 
 // First and second word of each LED pattern; how the controller shows a pair is up to its
 // firmware.
-constexpr std::array<std::array<quint16, 2>, IocOpPanel::patternCount> patternTable{{
-    {{0x0000, 0x0000}},
-    {{0x0000, 0xFFFF}},
-    {{0xFFFF, 0xFFFF}},
-    {{0xFFFF, 0x0000}},
-    {{0x0000, 0x00FF}},
-    {{0x00FF, 0x00FF}},
-    {{0x00FF, 0x0000}},
-    {{0x0000, 0x0101}},
-    {{0x0101, 0x0101}},
-    {{0x0101, 0x0000}},
-}};
+constexpr std::array<std::array<quint16, 2>, IocOpPanel::patternCount> patternTable { {
+    { { 0x0000, 0x0000 } },
+    { { 0x0000, 0xFFFF } },
+    { { 0xFFFF, 0xFFFF } },
+    { { 0xFFFF, 0x0000 } },
+    { { 0x0000, 0x00FF } },
+    { { 0x00FF, 0x00FF } },
+    { { 0x00FF, 0x0000 } },
+    { { 0x0000, 0x0101 } },
+    { { 0x0101, 0x0101 } },
+    { { 0x0101, 0x0000 } },
+} };
 
 } // namespace
 
@@ -28,10 +28,8 @@ IocOpPanel::IocOpPanel(IocRegions *regions)
     : m_regions(regions)
 {
     qRegisterMetaType<Env::Dev::IocOpPanel::panel_input>("Env::Dev::IocOpPanel::panel_input");
-    connect(m_regions->eventDiKeyboard(), &IocRegion::InputUpdated, this,
-        &IocOpPanel::on_input_updated);
-    connect(m_regions->eventDiKeyboard(), &IocRegion::InputInvalidated, this,
-        &IocOpPanel::onInputInvalidated);
+    connect(m_regions->eventDiKeyboard(), &IocRegion::InputUpdated, this, &IocOpPanel::on_input_updated);
+    connect(m_regions->eventDiKeyboard(), &IocRegion::InputInvalidated, this, &IocOpPanel::onInputInvalidated);
     updateLeds();
 }
 
@@ -47,7 +45,7 @@ int IocOpPanel::ledPattern(int led) const
 std::array<quint16, 2> IocOpPanel::patternWords(int pattern)
 {
     if (pattern < 0 || pattern >= patternCount)
-        return {{0, 0}};
+        return { { 0, 0 } };
     return patternTable[std::size_t(pattern)];
 }
 
@@ -76,8 +74,7 @@ void IocOpPanel::setLedPattern(int led, int pattern)
         return;
     }
     if (pattern < 0 || pattern >= patternCount) {
-        qCWarning(logCategoryEnvDevIoController)
-            << "LED pattern" << pattern << "does not exist; LED" << led << "kept";
+        qCWarning(logCategoryEnvDevIoController) << "LED pattern" << pattern << "does not exist; LED" << led << "kept";
         return;
     }
     m_ledPatterns[std::size_t(led)] = pattern;

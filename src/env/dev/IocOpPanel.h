@@ -74,7 +74,7 @@ private slots:
 private:
     IocRegions *m_regions;
     panel_input m_input;
-    std::array<int, ledCount> m_ledPatterns{{4, 0, 0}};
+    std::array<int, ledCount> m_ledPatterns { { 4, 0, 0 } };
 };
 
 } // namespace Env::Dev

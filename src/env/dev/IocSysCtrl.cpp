@@ -21,8 +21,7 @@ IocSysCtrl::IocSysCtrl(const std::shared_ptr<Data::Tree::Node> &node, IocRegions
     Data::Evt::EventManager *eventManager)
     : m_regions(regions)
 {
-    const auto recordNode =
-        node ? node->getNode(Data::Tree::Paths::systemSystemResetEvent()) : nullptr;
+    const auto recordNode = node ? node->getNode(Data::Tree::Paths::systemSystemResetEvent()) : nullptr;
     m_resetEventRecord = std::make_unique<Data::System::SystemResetEvent>(
         recordNode, eventManager, [this] { return resetEvent(); }, [this] { acknowledgeResetStatus(); });
     m_resetEventRecord->listenTo(this, &IocSysCtrl::regionRefreshed);
@@ -49,8 +48,7 @@ void IocSysCtrl::updateSysCtrl()
         m_resetEventCode = word & 0x0F;
         m_bootMode = (word >> 4) & 0x07;
         qCDebug(logCategoryEnvDevIoController).nospace()
-            << "Reset status is valid - ResetEvent: " << m_resetEventCode
-            << " / BootMode: " << m_bootMode;
+            << "Reset status is valid - ResetEvent: " << m_resetEventCode << " / BootMode: " << m_bootMode;
     }
     emit regionRefreshed();
 }

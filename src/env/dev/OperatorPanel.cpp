@@ -16,7 +16,7 @@ namespace Env::Dev {
 namespace {
 
 // Bit n of the key word is the key at position n; bits 7 to 15 send no events.
-constexpr std::array<Qt::Key, 7> keyTable{{
+constexpr std::array<Qt::Key, 7> keyTable { {
     Qt::Key_Up,
     Qt::Key_Down,
     Qt::Key_Escape,
@@ -24,7 +24,7 @@ constexpr std::array<Qt::Key, 7> keyTable{{
     Qt::Key_Left,
     Qt::Key_Right,
     Qt::Key_Return,
-}};
+} };
 
 constexpr int okBit = 6;
 constexpr quint16 okMask = 1U << okBit;

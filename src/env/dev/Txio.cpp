@@ -38,12 +38,12 @@ constexpr int portsPerModule = 8;
 
 } // namespace
 
-const std::map<quint8, int> Txio::m_devIdMapVrdRail = {{0x31, 0}, {0x32, 1}, {0x33, 2}, {0x34, 3}};
-const std::map<quint8, int> Txio::m_devIdMapVrdEc = {{0x32, 0}, {0x33, 1}};
+const std::map<quint8, int> Txio::m_devIdMapVrdRail = { { 0x31, 0 }, { 0x32, 1 }, { 0x33, 2 }, { 0x34, 3 } };
+const std::map<quint8, int> Txio::m_devIdMapVrdEc = { { 0x32, 0 }, { 0x33, 1 } };
 
 Txio::Txio(std::shared_ptr<Data::Tree::Node> node, Net::Canbus::CanBusManager *canBusManager,
-           std::shared_ptr<Net::Canbus::Canopen::CanOpenGateway> gateway, int index,
-           Data::Evt::EventManager *eventManager, Io::SensorAlarmSummary *sensorAlarms, Timing timing)
+    std::shared_ptr<Net::Canbus::Canopen::CanOpenGateway> gateway, int index, Data::Evt::EventManager *eventManager,
+    Io::SensorAlarmSummary *sensorAlarms, Timing timing)
     : TreeProcessor(node)
     , m_index(index)
     , m_timing(timing)
@@ -86,7 +86,8 @@ Txio::Txio(std::shared_ptr<Data::Tree::Node> node, Net::Canbus::CanBusManager *c
     const auto fanCount = dataPointOf<Data::Tree::Int64Param>(node, Paths::heatExchangerFans(), ParamClass::FanCount);
     if (fanCount)
         connect(fanCount.get(), &Data::Tree::Int64Param::contentChanged, this, &Txio::updateFailures);
-    const auto fanDriveType = dataPointOf<Data::Tree::EnumParam>(node, Paths::heatExchangerFans(), ParamClass::FanDriveType);
+    const auto fanDriveType
+        = dataPointOf<Data::Tree::EnumParam>(node, Paths::heatExchangerFans(), ParamClass::FanDriveType);
     if (fanDriveType)
         connect(fanDriveType.get(), &Data::Tree::EnumParam::contentChanged, this, &Txio::updateFailures);
     if (m_startupDone)
@@ -183,9 +184,9 @@ void Txio::heartBeatIndication(quint8 nodeId, int reason)
 void Txio::resetMetaInformation()
 {
     m_meta.clear();
-    m_meta.push_back({TxioSoftwareVersion, 0, false, {}});
+    m_meta.push_back({ TxioSoftwareVersion, 0, false, {} });
     for (quint8 part = 1; part <= 5; ++part)
-        m_meta.push_back({TxioSerialNumber, part, false, {}});
+        m_meta.push_back({ TxioSerialNumber, part, false, {} });
     m_softwareVersionText.clear();
     m_serialNumberParts.assign(5, 0);
 }
@@ -198,7 +199,7 @@ void Txio::readNextMetaInformation()
             continue;
         if (m_sdo->sdoUploadRequest(static_cast<quint8>(sdoClientNumber()), entry.index, entry.subIndex) == 0)
             connect(m_sdo->customSdo(), &Net::Canbus::Canopen::CustomCanOpenSdo::txioSdoUploadResponse, this,
-                    &Txio::uploadResponse, Qt::UniqueConnection);
+                &Txio::uploadResponse, Qt::UniqueConnection);
         return;
     }
     m_metaTimer.stop();
@@ -215,7 +216,7 @@ void Txio::uploadResponse(quint8 clientNumber, Net::Canbus::Canopen::CanOpenSdoF
         if (entry.index != frame.index() || entry.subIndex != frame.subIndex())
             continue;
         disconnect(m_sdo->customSdo(), &Net::Canbus::Canopen::CustomCanOpenSdo::txioSdoUploadResponse, this,
-                   &Txio::uploadResponse);
+            &Txio::uploadResponse);
         if (frame.abortCode() == Net::Canbus::Canopen::CanOpenSdoFrame::NoError) {
             entry.received = true;
             entry.data = frame.data();
@@ -240,8 +241,8 @@ void Txio::decodeMetaInformation()
         const std::vector<quint8> &data = m_meta[i].data;
         if (i == 0) {
             if (!data.empty())
-                m_softwareVersionText = QString::fromUtf8(reinterpret_cast<const char *>(data.data()),
-                                                          static_cast<int>(data.size()));
+                m_softwareVersionText
+                    = QString::fromUtf8(reinterpret_cast<const char *>(data.data()), static_cast<int>(data.size()));
         } else if (data.size() == 2) {
             m_serialNumberParts[i - 1] = static_cast<quint16>(data[0] | (data[1] << 8));
         }
@@ -255,8 +256,8 @@ void Txio::publishMetaInformation()
         qCDebug(logCategoryEnvDevTxio) << *m_softwareVersion;
     }
     const auto &p = m_serialNumberParts;
-    const QString serial = QStringList{QString::number(p[0]), QString::number(p[4]), QString::number(p[1]),
-                                       QString::number(p[2]), QString::number(p[3])}
+    const QString serial = QStringList { QString::number(p[0]), QString::number(p[4]), QString::number(p[1]),
+        QString::number(p[2]), QString::number(p[3]) }
                                .join(QLatin1Char('-'));
     if (m_serialNumber) {
         m_serialNumber->setContent(serial);
@@ -274,9 +275,9 @@ void Txio::setGatewayPortConnection()
             continue;
         port->setGatewayState(QModbusDevice::ConnectedState);
         connect(port, &Net::Modbus::ModbusGatewayPort::errorOccurred, this, &Txio::onGatewayPortError,
-                Qt::UniqueConnection);
+            Qt::UniqueConnection);
         connect(port, &Net::Modbus::ModbusGatewayPort::stateChanged, this, &Txio::onGatewayPortStateChange,
-                Qt::UniqueConnection);
+            Qt::UniqueConnection);
     }
 }
 
@@ -321,8 +322,8 @@ void Txio::onStartupDoneChanged()
 void Txio::connectHeartbeat()
 {
     disconnect(m_heartbeatConnection);
-    m_heartbeatConnection = connect(m_nmt, &Net::Canbus::Canopen::CanOpenNmt::heartBeatIndication, this,
-                                    &Txio::heartBeatIndication);
+    m_heartbeatConnection
+        = connect(m_nmt, &Net::Canbus::Canopen::CanOpenNmt::heartBeatIndication, this, &Txio::heartBeatIndication);
 }
 
 void Txio::onGatewayPortError(QModbusDevice::Error)

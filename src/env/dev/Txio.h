@@ -75,9 +75,8 @@ public:
     static const std::map<quint8, int> m_devIdMapVrdEc;
 
     Txio(std::shared_ptr<Data::Tree::Node> node, Net::Canbus::CanBusManager *canBusManager,
-         std::shared_ptr<Net::Canbus::Canopen::CanOpenGateway> gateway, int index,
-         Data::Evt::EventManager *eventManager, Io::SensorAlarmSummary *sensorAlarms,
-         Timing timing = Timing{});
+        std::shared_ptr<Net::Canbus::Canopen::CanOpenGateway> gateway, int index, Data::Evt::EventManager *eventManager,
+        Io::SensorAlarmSummary *sensorAlarms, Timing timing = Timing {});
     ~Txio() override;
 
     int index() const { return m_index; }

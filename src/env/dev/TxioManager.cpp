@@ -22,7 +22,7 @@ using Data::Tree::ParamClass;
 } // namespace
 
 TxioManager::TxioManager(Data::DataStore *dataStore, Net::Canbus::CanBusManager *canBusManager,
-                         Io::SensorAlarmSummary *sensorAlarms, Txio::Timing timing)
+    Io::SensorAlarmSummary *sensorAlarms, Txio::Timing timing)
     : TreeProcessor(dataStore->rootNode())
     , m_dataStore(dataStore)
 {
@@ -30,19 +30,19 @@ TxioManager::TxioManager(Data::DataStore *dataStore, Net::Canbus::CanBusManager 
     const auto root = node();
     m_deviceType = dataPointOf<Data::Tree::EnumProcessData>(root, Paths::system(), ParamClass::TavoDeviceType);
     m_warning = dataPointOf<Data::Tree::BoolProcessData>(root, Paths::motorManagementFeaturesDiagnosis(),
-                                                    ParamClass::OneTxio8WarningActive);
+        ParamClass::OneTxio8WarningActive);
 
-    const auto gateway = std::make_shared<Net::Canbus::Canopen::CanOpenGateway>(
-        canBusManager->canOpenManager()->tunnel());
+    const auto gateway
+        = std::make_shared<Net::Canbus::Canopen::CanOpenGateway>(canBusManager->canOpenManager()->tunnel());
 
     // The count is fixed at start-up; a later change of the device type waits for a restart.
     const int count = isDeviceType(Data::Enum::DeviceType::TavoEc) ? 2 : 3;
     const auto devices = root ? root->getNode(Paths::envDevices()) : nullptr;
     for (int i = 0; i < count; ++i) {
-        const auto moduleNode = devices ? devices->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::Txio8, i))
-                                        : nullptr;
-        m_txios.push_back(std::make_shared<Txio>(moduleNode, canBusManager, gateway, i,
-                                                 dataStore->eventManager(), sensorAlarms, timing));
+        const auto moduleNode
+            = devices ? devices->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::Txio8, i)) : nullptr;
+        m_txios.push_back(std::make_shared<Txio>(moduleNode, canBusManager, gateway, i, dataStore->eventManager(),
+            sensorAlarms, timing));
     }
 }
 

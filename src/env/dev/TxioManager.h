@@ -36,7 +36,7 @@ class TxioManager : public QObject, public Data::Tree::TreeProcessor
 public:
     // The universal I/O pins of module 0 register their alarm points with the summary (may be null).
     TxioManager(Data::DataStore *dataStore, Net::Canbus::CanBusManager *canBusManager,
-                Io::SensorAlarmSummary *sensorAlarms, Txio::Timing timing = Txio::Timing{});
+        Io::SensorAlarmSummary *sensorAlarms, Txio::Timing timing = Txio::Timing {});
     ~TxioManager() override;
 
     void process() override;

@@ -36,8 +36,8 @@ constexpr quint8 zpeUio = 1;
 } // namespace
 
 UioStorage::UioStorage(std::shared_ptr<Data::Tree::Node> node, Net::Canbus::CanBusManager *canBusManager,
-                       Data::Evt::EventManager *eventManager, Io::SensorAlarmSummary *sensorAlarms,
-                       int sdoClientNumber, Txio::Timing timing)
+    Data::Evt::EventManager *eventManager, Io::SensorAlarmSummary *sensorAlarms, int sdoClientNumber,
+    Txio::Timing timing)
     : TreeProcessor(node)
     , m_node(node)
     , m_canBusManager(canBusManager)
@@ -156,7 +156,7 @@ void UioStorage::requestPlugAndPlayId()
         return;
     }
     connect(m_sdo->customSdo(), &CustomCanOpenSdo::zpeSdoUploadResponse, this, &UioStorage::resPlugAndPlayId,
-            Qt::UniqueConnection);
+        Qt::UniqueConnection);
 }
 
 void UioStorage::resPlugAndPlayId(quint8 clientNumber, CanOpenSdoFrame frame)
@@ -171,8 +171,8 @@ void UioStorage::resPlugAndPlayId(quint8 clientNumber, CanOpenSdoFrame frame)
         if (m_plugAndPlayId)
             m_plugAndPlayId->setContent(std::nullopt);
         qCWarning(logCategoryEnvDevZpeUio).noquote()
-            << "Error while reading the meta information from TXIO: " << int(clientNumber) << "SDO Index: "
-            << frame.index() << "SDO Error: " << CanOpenSdoFrame::abortCodeName(frame.abortCode());
+            << "Error while reading the meta information from TXIO: " << int(clientNumber)
+            << "SDO Index: " << frame.index() << "SDO Error: " << CanOpenSdoFrame::abortCodeName(frame.abortCode());
         return;
     }
     disconnect(m_sdo->customSdo(), &CustomCanOpenSdo::zpeSdoUploadResponse, this, &UioStorage::resPlugAndPlayId);
@@ -193,7 +193,7 @@ void UioStorage::requestSerialNumber(quint8 part)
         return;
     }
     connect(m_sdo->customSdo(), &CustomCanOpenSdo::zpeSdoUploadResponse, this, &UioStorage::resSerialNumber,
-            Qt::UniqueConnection);
+        Qt::UniqueConnection);
 }
 
 void UioStorage::resSerialNumber(quint8 clientNumber, CanOpenSdoFrame frame)
@@ -202,8 +202,8 @@ void UioStorage::resSerialNumber(quint8 clientNumber, CanOpenSdoFrame frame)
         return;
     if (frame.abortCode() != CanOpenSdoFrame::NoError) {
         qCWarning(logCategoryEnvDevZpeUio).noquote()
-            << "Error while reading the meta information from TXIO: " << int(clientNumber) << "SDO Index: "
-            << frame.index() << "SDO Error: " << CanOpenSdoFrame::abortCodeName(frame.abortCode());
+            << "Error while reading the meta information from TXIO: " << int(clientNumber)
+            << "SDO Index: " << frame.index() << "SDO Error: " << CanOpenSdoFrame::abortCodeName(frame.abortCode());
         return;
     }
     const auto &data = frame.data();
@@ -228,8 +228,8 @@ void UioStorage::publishSerialNumber()
     if (m_serialNumberParts.size() != 5 || !m_serialNumber)
         return;
     const auto &p = m_serialNumberParts;
-    m_serialNumber->setContent(QStringList{QString::number(p[0]), QString::number(p[4]), QString::number(p[1]),
-                                           QString::number(p[2]), QString::number(p[3])}
+    m_serialNumber->setContent(QStringList { QString::number(p[0]), QString::number(p[4]), QString::number(p[1]),
+        QString::number(p[2]), QString::number(p[3]) }
                                    .join(QLatin1Char('-')));
     if (logCategoryEnvDevZpeUio().isInfoEnabled()) {
         const auto content = m_serialNumber->content();
@@ -266,9 +266,9 @@ void UioStorage::createPins()
         writeReqOperatingModeType(k + 1, pin->pinOperatingMode());
         m_digitalOutputValuesType1[static_cast<std::size_t>(k)] = pin->digitalOutputValue();
         connect(pin.get(), &UioType1::uioType1Changed, this, &UioStorage::writeReqOperatingModeType,
-                Qt::UniqueConnection);
+            Qt::UniqueConnection);
         connect(pin.get(), &UioType1::uioDigitalOutputValueChanged, this, &UioStorage::storeDigitalOutputValueType1,
-                Qt::UniqueConnection);
+            Qt::UniqueConnection);
         m_uioType1Pins.push_back(std::move(pin));
     }
     m_outputTimerType1.start();
@@ -281,11 +281,11 @@ void UioStorage::createPins()
         m_analogOutputValues[static_cast<std::size_t>(k)] = pin->analogOutputValue();
         m_digitalOutputValuesType2[static_cast<std::size_t>(k)] = pin->digitalOutputValue();
         connect(pin.get(), &UioType2::uioType2Changed, this, &UioStorage::writeReqOperatingModeType,
-                Qt::UniqueConnection);
+            Qt::UniqueConnection);
         connect(pin.get(), &UioType2::uioAnalogOutputValueChanged, this, &UioStorage::storeAnalogOutputValue,
-                Qt::UniqueConnection);
+            Qt::UniqueConnection);
         connect(pin.get(), &UioType2::uioDigitalOutputValueChanged, this, &UioStorage::storeDigitalOutputValueType2,
-                Qt::UniqueConnection);
+            Qt::UniqueConnection);
         m_uioType2Pins.push_back(std::move(pin));
     }
     m_outputTimerType2.start();
@@ -293,10 +293,11 @@ void UioStorage::createPins()
 
 void UioStorage::writeReqOperatingModeType(int pin, int mode)
 {
-    m_sdoFrame = CanOpenSdoFrame(Txio::UioOperationalMode, static_cast<quint8>(pin), {static_cast<quint8>(mode & 0xFF)});
+    m_sdoFrame
+        = CanOpenSdoFrame(Txio::UioOperationalMode, static_cast<quint8>(pin), { static_cast<quint8>(mode & 0xFF) });
     if (m_sdo->sdoDownloadRequest(static_cast<quint8>(m_sdoClientNumber), m_sdoFrame) == 0)
         connect(m_sdo->customSdo(), &CustomCanOpenSdo::zpeSdoDownloadResponse, this,
-                &UioStorage::writeResOperatingModeType, Qt::UniqueConnection);
+            &UioStorage::writeResOperatingModeType, Qt::UniqueConnection);
     else
         qCWarning(logCategoryEnvDevZpeUio) << "Error while write the meta information to ZPE"
                                            << "SDO Index: " << int(Txio::UioOperationalMode);
@@ -306,7 +307,7 @@ void UioStorage::writeReqOperatingModeType(int pin, int mode)
 void UioStorage::writeResOperatingModeType(quint8 clientNumber, CanOpenSdoFrame frame)
 {
     disconnect(m_sdo->customSdo(), &CustomCanOpenSdo::zpeSdoDownloadResponse, this,
-               &UioStorage::writeResOperatingModeType);
+        &UioStorage::writeResOperatingModeType);
     if (clientNumber == m_sdoClientNumber && frame.index() == Txio::UioOperationalMode
         && frame.abortCode() != CanOpenSdoFrame::NoError)
         qCWarning(logCategoryEnvDevZpeUio) << "Error while write the Operating mode of ZPE UIO"
@@ -375,8 +376,8 @@ void UioStorage::calcDigitalOutputValueType1()
             continue;
         const bool state = *entry;
         entry.reset();
-        download(Txio::UioDigitalOutputValue, static_cast<quint8>(k + 1), {quint8(state ? 1 : 0)},
-                 "Error while writing digital output value to ZPE");
+        download(Txio::UioDigitalOutputValue, static_cast<quint8>(k + 1), { quint8(state ? 1 : 0) },
+            "Error while writing digital output value to ZPE");
     }
 }
 
@@ -388,8 +389,8 @@ void UioStorage::calcDigitalOutputValueType2()
             continue;
         const bool state = *entry;
         entry.reset();
-        download(Txio::UioDigitalOutputValue, static_cast<quint8>(k + 4), {quint8(state ? 1 : 0)},
-                 "Error while writing digital output value to ZPE");
+        download(Txio::UioDigitalOutputValue, static_cast<quint8>(k + 4), { quint8(state ? 1 : 0) },
+            "Error while writing digital output value to ZPE");
     }
 }
 
@@ -402,7 +403,7 @@ void UioStorage::calcAnalogOutputValue()
         const float value = *entry;
         entry.reset();
         download(Txio::UioAnalogOutputValue, static_cast<quint8>(k + 4), Util::floatToBytes(value),
-                 "Error while writing analog output value to ZPE");
+            "Error while writing analog output value to ZPE");
     }
 }
 

@@ -53,8 +53,8 @@ public:
     };
 
     UioStorage(std::shared_ptr<Data::Tree::Node> node, Net::Canbus::CanBusManager *canBusManager,
-               Data::Evt::EventManager *eventManager, Io::SensorAlarmSummary *sensorAlarms, int sdoClientNumber,
-               Txio::Timing timing = Txio::Timing{});
+        Data::Evt::EventManager *eventManager, Io::SensorAlarmSummary *sensorAlarms, int sdoClientNumber,
+        Txio::Timing timing = Txio::Timing {});
     ~UioStorage() override;
 
     void process() override;

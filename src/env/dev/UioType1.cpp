@@ -34,7 +34,7 @@ std::optional<double> finite(float value)
 } // namespace
 
 UioType1::UioType1(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager,
-                   Net::Canbus::CanBusManager *canBusManager)
+    Net::Canbus::CanBusManager *canBusManager)
     : TreeProcessor(node)
     , m_eventManager(eventManager)
     , m_objectDirectory(canBusManager->objectDirectory())
@@ -77,7 +77,7 @@ void UioType1::onUioType1ProfileChanged()
     if (profile && *profile >= 1 && *profile <= 8) {
         m_analogInput = std::make_unique<Env::Io::UioAnalogInput>(node(), m_eventManager);
         connect(m_analogInput.get(), &Env::Io::UioAnalogInput::uioPinOperatingModeChanged, this,
-                &UioType1::uioPinOperatingModeChanged);
+            &UioType1::uioPinOperatingModeChanged);
         if (m_analogInput->aiState())
             uioPinOperatingModeChanged(m_analogInput->uioPinOperatingModeId(), nodeSubidx());
         return;
@@ -87,7 +87,7 @@ void UioType1::onUioType1ProfileChanged()
     } else if (*profile == digitalOutputProfile) {
         m_digitalOutput = std::make_unique<Env::Io::DigitalOutput>(node());
         connect(m_digitalOutput.get(), &Env::Io::DigitalOutput::digitalSignalValueChanged, this,
-                &UioType1::onDigitalOutputChanged);
+            &UioType1::onDigitalOutputChanged);
     } else {
         return;
     }

@@ -37,7 +37,7 @@ class UioType1 : public QObject, public Data::Tree::TreeProcessor
 
 public:
     UioType1(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager,
-             Net::Canbus::CanBusManager *canBusManager);
+        Net::Canbus::CanBusManager *canBusManager);
     ~UioType1() override;
 
     int pinOperatingMode() const { return m_pinOperatingMode; }

@@ -22,8 +22,13 @@ void warnUnknownProfile()
 } // namespace
 
 const std::map<int, int> UioType2::m_operatingMode = {
-    {1, Mode::VoltageOutput}, {2, Mode::VoltageOutput}, {3, Mode::CurrentOutput},        {4, Mode::CurrentOutput},
-    {5, Mode::VoltageOutput}, {6, Mode::CurrentOutput}, {7, Mode::DigitalOutputPushPull},
+    { 1, Mode::VoltageOutput },
+    { 2, Mode::VoltageOutput },
+    { 3, Mode::CurrentOutput },
+    { 4, Mode::CurrentOutput },
+    { 5, Mode::VoltageOutput },
+    { 6, Mode::CurrentOutput },
+    { 7, Mode::DigitalOutputPushPull },
 };
 
 UioType2::UioType2(std::shared_ptr<Data::Tree::Node> node)
@@ -36,12 +41,12 @@ UioType2::UioType2(std::shared_ptr<Data::Tree::Node> node)
     onUioType2ProfileChanged();
     m_analogOutput = std::make_unique<Env::Io::UioAnalogOutput>(node);
     connect(m_analogOutput.get(), &Env::Io::UioAnalogOutput::analogOutputVoltageChanged, this,
-            &UioType2::onAnalogOutputVoltageChanged);
+        &UioType2::onAnalogOutputVoltageChanged);
     connect(m_analogOutput.get(), &Env::Io::UioAnalogOutput::analogOutputCurrentChanged, this,
-            &UioType2::onAnalogOutputCurrentChanged);
+        &UioType2::onAnalogOutputCurrentChanged);
     m_digitalOutput = std::make_unique<Env::Io::DigitalOutput>(node);
     connect(m_digitalOutput.get(), &Env::Io::DigitalOutput::digitalSignalValueChanged, this,
-            &UioType2::onDigitalOutputChanged);
+        &UioType2::onDigitalOutputChanged);
 }
 
 UioType2::~UioType2()
@@ -98,13 +103,13 @@ void UioType2::onUioType2ProfileChanged()
 void UioType2::onAnalogOutputVoltageChanged()
 {
     emit uioAnalogOutputValueChanged(nodeSubidx(),
-                                     static_cast<float>(m_analogOutput->analogOutputVoltage().value_or(0.0)));
+        static_cast<float>(m_analogOutput->analogOutputVoltage().value_or(0.0)));
 }
 
 void UioType2::onAnalogOutputCurrentChanged()
 {
     emit uioAnalogOutputValueChanged(nodeSubidx(),
-                                     static_cast<float>(m_analogOutput->analogOutputCurrent().value_or(0.0)));
+        static_cast<float>(m_analogOutput->analogOutputCurrent().value_or(0.0)));
 }
 
 void UioType2::onDigitalOutputChanged()

@@ -5,11 +5,10 @@
 namespace Env::Dev {
 
 ZpeUio::ZpeUio(std::shared_ptr<Data::Tree::Node> node, Net::Canbus::CanBusManager *canBusManager,
-               Data::Evt::EventManager *eventManager, Io::SensorAlarmSummary *sensorAlarms, Txio *txio,
-               Txio::Timing timing)
+    Data::Evt::EventManager *eventManager, Io::SensorAlarmSummary *sensorAlarms, Txio *txio, Txio::Timing timing)
     : TreeProcessor(node)
-    , m_storage(std::make_unique<UioStorage>(
-          node, canBusManager, eventManager, sensorAlarms, txio->sdoClientNumber(), timing))
+    , m_storage(std::make_unique<UioStorage>(node, canBusManager, eventManager, sensorAlarms, txio->sdoClientNumber(),
+          timing))
 {
     connect(txio, &Txio::coState, this, &ZpeUio::txioState);
 }

@@ -27,8 +27,8 @@ class ZpeUio : public QObject, public Data::Tree::TreeProcessor
 
 public:
     ZpeUio(std::shared_ptr<Data::Tree::Node> node, Net::Canbus::CanBusManager *canBusManager,
-           Data::Evt::EventManager *eventManager, Io::SensorAlarmSummary *sensorAlarms, Txio *txio,
-           Txio::Timing timing = Txio::Timing{});
+        Data::Evt::EventManager *eventManager, Io::SensorAlarmSummary *sensorAlarms, Txio *txio,
+        Txio::Timing timing = Txio::Timing {});
     ~ZpeUio() override;
 
     UioStorage *storage() const { return m_storage.get(); }

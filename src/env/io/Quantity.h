@@ -37,11 +37,29 @@ constexpr Q quantityOf(double value)
     return Q::from_value(value);
 }
 
-inline Current milliAmperes(double value) { return quantityOf<Current>(value); }
-inline Voltage volts(double value) { return quantityOf<Voltage>(value); }
-inline Resistance ohms(double value) { return quantityOf<Resistance>(value); }
-inline Frequency hertz(double value) { return quantityOf<Frequency>(value); }
-inline Hours hours(double value) { return quantityOf<Hours>(value); }
-inline Power kiloWatts(double value) { return quantityOf<Power>(value); }
+inline Current milliAmperes(double value)
+{
+    return quantityOf<Current>(value);
+}
+inline Voltage volts(double value)
+{
+    return quantityOf<Voltage>(value);
+}
+inline Resistance ohms(double value)
+{
+    return quantityOf<Resistance>(value);
+}
+inline Frequency hertz(double value)
+{
+    return quantityOf<Frequency>(value);
+}
+inline Hours hours(double value)
+{
+    return quantityOf<Hours>(value);
+}
+inline Power kiloWatts(double value)
+{
+    return quantityOf<Power>(value);
+}
 
 } // namespace Env::Io

@@ -10,10 +10,10 @@ namespace Env::Io {
 
 SensorAlarmSummary::SensorAlarmSummary(const std::shared_ptr<Data::Tree::Node> &treeNode)
 {
-    if (const auto diagnosis =
-            treeNode ? treeNode->getNode(Data::Tree::Paths::motorManagementFeaturesDiagnosis()) : nullptr)
-        m_oneSensorAlarmActive = diagnosis->dataPoint<Data::Tree::BoolProcessData>(
-            Data::Tree::ParamClass::OneSensorAlarmActive);
+    if (const auto diagnosis
+        = treeNode ? treeNode->getNode(Data::Tree::Paths::motorManagementFeaturesDiagnosis()) : nullptr)
+        m_oneSensorAlarmActive
+            = diagnosis->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::OneSensorAlarmActive);
     update();
 }
 

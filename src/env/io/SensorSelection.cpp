@@ -13,8 +13,7 @@ int SensorSelection::countSelecting(const std::shared_ptr<Data::Tree::Node> &inp
     const std::shared_ptr<Data::Tree::Node> sensors = input->getNode(Data::Tree::Paths::envSensors());
     if (!sensors)
         return 0;
-    const Data::Tree::NodeDataPointContentIs selectsInput(
-        Data::Tree::ParamClass::AnalogInputSrc, input->entryId());
+    const Data::Tree::NodeDataPointContentIs selectsInput(Data::Tree::ParamClass::AnalogInputSrc, input->entryId());
     int count = 0;
     for (const auto &entry : sensors->children()) {
         if (entry.second && selectsInput(*entry.second))

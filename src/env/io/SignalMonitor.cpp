@@ -17,8 +17,7 @@ void write(const std::shared_ptr<Data::Tree::BoolProcessData> &point, bool value
 
 } // namespace
 
-SignalMonitor::SignalMonitor(std::shared_ptr<Data::Tree::Node> node,
-    std::unique_ptr<IntervalState> intervalState,
+SignalMonitor::SignalMonitor(std::shared_ptr<Data::Tree::Node> node, std::unique_ptr<IntervalState> intervalState,
     std::unique_ptr<Data::Evt::SingleEventMonitor> highEventMonitor,
     std::unique_ptr<Data::Evt::SingleEventMonitor> lowEventMonitor, int preAlarmIntervalMs)
     : QObject(nullptr)
@@ -54,14 +53,13 @@ SignalMonitor::SignalMonitor(std::shared_ptr<Data::Tree::Node> node,
     m_chart.start();
 
     if (m_intervalState)
-        connect(m_intervalState.get(), &IntervalState::stateChanged, this,
-            &SignalMonitor::onMonitorStateChanged);
+        connect(m_intervalState.get(), &IntervalState::stateChanged, this, &SignalMonitor::onMonitorStateChanged);
     if (m_analogInputUsed)
         connect(m_analogInputUsed.get(), &Data::Tree::BoolProcessData::contentChanged, this,
             &SignalMonitor::onAnalogInputUsedChanged);
     if (m_signalMonitorStateAlarm)
-        m_alarmConnection = connect(m_signalMonitorStateAlarm.get(),
-            &Data::Tree::BoolProcessData::contentChanged, this, &SignalMonitor::alarmActiveChanged);
+        m_alarmConnection = connect(m_signalMonitorStateAlarm.get(), &Data::Tree::BoolProcessData::contentChanged, this,
+            &SignalMonitor::alarmActiveChanged);
     onAnalogInputUsedChanged();
 }
 
@@ -70,8 +68,8 @@ SignalMonitor::~SignalMonitor()
     // The owner hears nothing of the alarm that ends with the monitor.
     disconnect(m_alarmConnection);
     disconnect(&m_chart, nullptr, this, nullptr);
-    for (auto *point : {&m_signalMonitorStateActive, &m_signalMonitorStateHigh, &m_signalMonitorStateLow,
-             &m_signalMonitorStateAlarm}) {
+    for (auto *point : { &m_signalMonitorStateActive, &m_signalMonitorStateHigh, &m_signalMonitorStateLow,
+             &m_signalMonitorStateAlarm }) {
         if (*point)
             (*point)->setContent(std::nullopt);
         point->reset();

@@ -26,9 +26,9 @@ class IntervalState;
 // pre-alarm delay does the alarm start, raising the high or low signal event and withholding the
 // input's signal value (alarmActive). The alarm ends once the value is back inside by the
 // hysteresis; the value is evaluated again whenever the monitor is back inside, so that a jump
-// across the interval starts the other side's pre-alarm at once. It runs only while the input is in use (AnalogInputUsed) and publishes its state as
-// SignalMonitorStateActive, -High, -Low and -Alarm. The sequencing is done by the compiled chart,
-// which takes submitted events in the event loop in submission order.
+// across the interval starts the other side's pre-alarm at once. It runs only while the input is in use
+// (AnalogInputUsed) and publishes its state as SignalMonitorStateActive, -High, -Low and -Alarm. The sequencing is done
+// by the compiled chart, which takes submitted events in the event loop in submission order.
 class SignalMonitor : public QObject, public Data::Tree::TreeProcessor
 {
     Q_OBJECT

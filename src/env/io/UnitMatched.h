@@ -10,8 +10,7 @@ namespace Env::Io {
 
 // The content of a Float64 data point as a number in the unit the reader expects: empty when the
 // data point is missing, holds no value or carries another unit. Nothing is converted.
-inline std::optional<double> unitMatched(const Data::Tree::Float64DataPoint *dataPoint,
-    Data::Tree::UnitType::Id unit)
+inline std::optional<double> unitMatched(const Data::Tree::Float64DataPoint *dataPoint, Data::Tree::UnitType::Id unit)
 {
     if (!dataPoint)
         return std::nullopt;

@@ -6,7 +6,7 @@ namespace Env::Sen {
 
 ConductivitySensor::ConductivitySensor(std::shared_ptr<Data::Tree::Node> node)
     : ScaledSensor(std::move(node), Data::Tree::ParamClass::SensorConductivityMax,
-          Data::Tree::ParamClass::SensorConductivityMin, Data::Tree::ParamClass::ConductivityValue)
+        Data::Tree::ParamClass::SensorConductivityMin, Data::Tree::ParamClass::ConductivityValue)
 {
 }
 

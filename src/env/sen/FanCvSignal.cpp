@@ -5,8 +5,8 @@
 namespace Env::Sen {
 
 FanCvSignal::FanCvSignal(std::shared_ptr<Data::Tree::Node> node)
-    : ScaledSensor(std::move(node), Data::Tree::ParamClass::SignalFanCvMax,
-          Data::Tree::ParamClass::SignalFanCvMin, Data::Tree::ParamClass::FanCv)
+    : ScaledSensor(std::move(node), Data::Tree::ParamClass::SignalFanCvMax, Data::Tree::ParamClass::SignalFanCvMin,
+        Data::Tree::ParamClass::FanCv)
 {
 }
 

@@ -6,7 +6,7 @@ namespace Env::Sen {
 
 FreeCoolingValveCvSignal::FreeCoolingValveCvSignal(std::shared_ptr<Data::Tree::Node> node)
     : ScaledSensor(std::move(node), Data::Tree::ParamClass::SignalFreeCoolingValveCvMax,
-          Data::Tree::ParamClass::SignalFreeCoolingValveCvMin, Data::Tree::ParamClass::AnalogMasterFreeCoolingValveCv)
+        Data::Tree::ParamClass::SignalFreeCoolingValveCvMin, Data::Tree::ParamClass::AnalogMasterFreeCoolingValveCv)
 {
 }
 

@@ -6,7 +6,7 @@ namespace Env::Sen {
 
 HumiditySensor::HumiditySensor(std::shared_ptr<Data::Tree::Node> node)
     : ScaledSensor(std::move(node), Data::Tree::ParamClass::SensorHumidityMax,
-          Data::Tree::ParamClass::SensorHumidityMin, Data::Tree::ParamClass::HumidityValue)
+        Data::Tree::ParamClass::SensorHumidityMin, Data::Tree::ParamClass::HumidityValue)
 {
 }
 

@@ -5,8 +5,8 @@
 namespace Env::Sen {
 
 PressSensor::PressSensor(std::shared_ptr<Data::Tree::Node> node)
-    : ScaledSensor(std::move(node), Data::Tree::ParamClass::SensorPressMax,
-          Data::Tree::ParamClass::SensorPressMin, Data::Tree::ParamClass::PressValue)
+    : ScaledSensor(std::move(node), Data::Tree::ParamClass::SensorPressMax, Data::Tree::ParamClass::SensorPressMin,
+        Data::Tree::ParamClass::PressValue)
 {
 }
 

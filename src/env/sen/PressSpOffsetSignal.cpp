@@ -6,7 +6,7 @@ namespace Env::Sen {
 
 PressSpOffsetSignal::PressSpOffsetSignal(std::shared_ptr<Data::Tree::Node> node)
     : ScaledSensor(std::move(node), Data::Tree::ParamClass::SignalPressSpOffsetMax,
-          Data::Tree::ParamClass::SignalPressSpOffsetMin, Data::Tree::ParamClass::PressValue)
+        Data::Tree::ParamClass::SignalPressSpOffsetMin, Data::Tree::ParamClass::PressValue)
 {
 }
 

@@ -5,8 +5,8 @@
 namespace Env::Sen {
 
 PressSpSignal::PressSpSignal(std::shared_ptr<Data::Tree::Node> node)
-    : ScaledSensor(std::move(node), Data::Tree::ParamClass::SignalPressSpMax,
-          Data::Tree::ParamClass::SignalPressSpMin, Data::Tree::ParamClass::PressValue)
+    : ScaledSensor(std::move(node), Data::Tree::ParamClass::SignalPressSpMax, Data::Tree::ParamClass::SignalPressSpMin,
+        Data::Tree::ParamClass::PressValue)
 {
 }
 

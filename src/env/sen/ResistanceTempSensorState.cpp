@@ -24,21 +24,17 @@ using Data::Tree::UnitType;
 
 ResistanceTempSensorState::ResistanceTempSensorState(std::shared_ptr<Data::Tree::Node> node)
     : TempSensorState(node)
-    , m_resistanceTempSensor(
-          dataPointOf<Data::Tree::EnumParam>(node, ParamClass::ResistanceTempSensor))
+    , m_resistanceTempSensor(dataPointOf<Data::Tree::EnumParam>(node, ParamClass::ResistanceTempSensor))
     , m_resistance(dataPointOf<Data::Tree::NodeParam>(node, ParamClass::AnalogInputSrc),
           ParamClass::AnalogInputResistance)
     , m_tempValue(dataPointOf<Data::Tree::Float64ProcessData>(node, ParamClass::TempValue))
-    , m_converter(createConverter(
-          m_resistanceTempSensor ? m_resistanceTempSensor->content() : std::nullopt))
+    , m_converter(createConverter(m_resistanceTempSensor ? m_resistanceTempSensor->content() : std::nullopt))
 {
     if (m_resistanceTempSensor) {
         m_resistanceTempSensorConnection.emplace(connect(m_resistanceTempSensor.get(),
-            &Data::Tree::EnumParam::contentChanged, this,
-            &ResistanceTempSensorState::onResistanceTempSensorChanged));
+            &Data::Tree::EnumParam::contentChanged, this, &ResistanceTempSensorState::onResistanceTempSensorChanged));
     }
-    m_resistanceConnection.emplace(connect(&m_resistance,
-        &Data::Tree::LinkedFloat64Content::contentChanged, this,
+    m_resistanceConnection.emplace(connect(&m_resistance, &Data::Tree::LinkedFloat64Content::contentChanged, this,
         &ResistanceTempSensorState::onAnalogInputResistanceChanged));
     updateTempValue();
 }
@@ -52,8 +48,7 @@ ResistanceTempSensorState::~ResistanceTempSensorState()
     m_converter.reset();
 }
 
-std::unique_ptr<ResistanceTempConverter> ResistanceTempSensorState::createConverter(
-    std::optional<int> type)
+std::unique_ptr<ResistanceTempConverter> ResistanceTempSensorState::createConverter(std::optional<int> type)
 {
     if (!type)
         return nullptr;
@@ -70,8 +65,7 @@ std::unique_ptr<ResistanceTempConverter> ResistanceTempSensorState::createConver
 void ResistanceTempSensorState::onResistanceTempSensorChanged()
 {
     m_converter.reset();
-    m_converter = createConverter(
-        m_resistanceTempSensor ? m_resistanceTempSensor->content() : std::nullopt);
+    m_converter = createConverter(m_resistanceTempSensor ? m_resistanceTempSensor->content() : std::nullopt);
     updateTempValue();
 }
 
@@ -85,9 +79,8 @@ void ResistanceTempSensorState::updateTempValue()
     if (!m_tempValue)
         return;
     const std::optional<double> celsius = temperature();
-    m_tempValue->setContent(celsius
-            ? QuantityUnits::temperature().fromMetric(*celsius, m_tempValue->unitTypeId())
-            : std::nullopt);
+    m_tempValue->setContent(
+        celsius ? QuantityUnits::temperature().fromMetric(*celsius, m_tempValue->unitTypeId()) : std::nullopt);
 }
 
 std::optional<double> ResistanceTempSensorState::temperature() const

@@ -2,8 +2,7 @@
 
 namespace Env::Sen {
 
-const std::vector<double> Rsk210::coefficients{
-    -172.23, 0.14897, -3.6843e-5, 6.9653e-9, -5.656e-13};
+const std::vector<double> Rsk210::coefficients { -172.23, 0.14897, -3.6843e-5, 6.9653e-9, -5.656e-13 };
 
 Rsk210::Rsk210()
     : m_coefficients(coefficients)

@@ -22,30 +22,25 @@ using Data::Tree::UnitType;
 
 } // namespace
 
-ScaledSensor::ScaledSensor(std::shared_ptr<Data::Tree::Node> node, ParamClass::Id maxClass,
-    ParamClass::Id minClass, ParamClass::Id outputClass)
+ScaledSensor::ScaledSensor(std::shared_ptr<Data::Tree::Node> node, ParamClass::Id maxClass, ParamClass::Id minClass,
+    ParamClass::Id outputClass)
     : Sensor(node)
     , m_max(dataPointOf<Data::Tree::Float64Param>(node, maxClass))
     , m_min(dataPointOf<Data::Tree::Float64Param>(node, minClass))
     , m_invert(dataPointOf<Data::Tree::BoolParam>(node, ParamClass::SignalInvert))
-    , m_source(dataPointOf<Data::Tree::NodeParam>(node, ParamClass::AnalogInputSrc),
-          ParamClass::AnalogSignalValue)
+    , m_source(dataPointOf<Data::Tree::NodeParam>(node, ParamClass::AnalogInputSrc), ParamClass::AnalogSignalValue)
     , m_output(dataPointOf<Data::Tree::Float64ProcessData>(node, outputClass))
 {
     if (m_max) {
-        connect(m_max.get(), &Data::Tree::Float64Param::contentChanged, this,
-            &ScaledSensor::updateOutputValue);
+        connect(m_max.get(), &Data::Tree::Float64Param::contentChanged, this, &ScaledSensor::updateOutputValue);
     }
     if (m_min) {
-        connect(m_min.get(), &Data::Tree::Float64Param::contentChanged, this,
-            &ScaledSensor::updateOutputValue);
+        connect(m_min.get(), &Data::Tree::Float64Param::contentChanged, this, &ScaledSensor::updateOutputValue);
     }
     if (m_invert) {
-        connect(m_invert.get(), &Data::Tree::BoolParam::contentChanged, this,
-            &ScaledSensor::updateOutputValue);
+        connect(m_invert.get(), &Data::Tree::BoolParam::contentChanged, this, &ScaledSensor::updateOutputValue);
     }
-    connect(&m_source, &Data::Tree::LinkedFloat64Content::contentChanged, this,
-        &ScaledSensor::updateOutputValue);
+    connect(&m_source, &Data::Tree::LinkedFloat64Content::contentChanged, this, &ScaledSensor::updateOutputValue);
 }
 
 ScaledSensor::~ScaledSensor()
@@ -93,8 +88,8 @@ void ScaledSensor::scaleIn(const QuantityUnits &units)
     m_output->setContent(shown);
 }
 
-std::optional<double> ScaledSensor::boundIn(
-    const std::shared_ptr<Data::Tree::Float64Param> &bound, const QuantityUnits &units) const
+std::optional<double> ScaledSensor::boundIn(const std::shared_ptr<Data::Tree::Float64Param> &bound,
+    const QuantityUnits &units) const
 {
     if (!bound)
         return std::nullopt;

@@ -46,8 +46,8 @@ protected:
     void scaleIn(const QuantityUnits &units);
 
 private:
-    std::optional<double> boundIn(
-        const std::shared_ptr<Data::Tree::Float64Param> &bound, const QuantityUnits &units) const;
+    std::optional<double> boundIn(const std::shared_ptr<Data::Tree::Float64Param> &bound,
+        const QuantityUnits &units) const;
     std::optional<double> signal() const;
 
     std::shared_ptr<Data::Tree::Float64Param> m_max;

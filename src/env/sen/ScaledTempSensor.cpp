@@ -5,8 +5,8 @@
 namespace Env::Sen {
 
 ScaledTempSensor::ScaledTempSensor(std::shared_ptr<Data::Tree::Node> node)
-    : ScaledSensor(std::move(node), Data::Tree::ParamClass::SensorTempMax,
-          Data::Tree::ParamClass::SensorTempMin, Data::Tree::ParamClass::TempValue)
+    : ScaledSensor(std::move(node), Data::Tree::ParamClass::SensorTempMax, Data::Tree::ParamClass::SensorTempMin,
+        Data::Tree::ParamClass::TempValue)
 {
 }
 

@@ -14,18 +14,15 @@ namespace Env::Sen {
 using Data::Tree::NodeKey;
 using Data::Tree::ParamClass;
 
-SensorManager::SensorManager(std::shared_ptr<Data::Tree::Node> sensorsNode,
-    Data::Tree::NodeClass::Id nodeClass, std::unique_ptr<SensorFactory> factory,
-    Data::Tree::ParamClass::Id countParamClass)
+SensorManager::SensorManager(std::shared_ptr<Data::Tree::Node> sensorsNode, Data::Tree::NodeClass::Id nodeClass,
+    std::unique_ptr<SensorFactory> factory, Data::Tree::ParamClass::Id countParamClass)
     : TreeProcessor(sensorsNode)
     , m_nodeClass(nodeClass)
     , m_factory(std::move(factory))
-    , m_count(sensorsNode ? sensorsNode->dataPoint<Data::Tree::Int64Param>(countParamClass)
-                          : nullptr)
+    , m_count(sensorsNode ? sensorsNode->dataPoint<Data::Tree::Int64Param>(countParamClass) : nullptr)
 {
     if (m_count) {
-        connect(m_count.get(), &Data::Tree::Int64Param::contentChanged, this,
-            &SensorManager::onSensorCountChanged);
+        connect(m_count.get(), &Data::Tree::Int64Param::contentChanged, this, &SensorManager::onSensorCountChanged);
     }
     synchronise();
 }
@@ -52,8 +49,7 @@ std::optional<int> SensorManager::addSensor()
     const long long count = m_count->content().value_or(0);
     if (count >= m_count->maxValue())
         return std::nullopt;
-    qCInfo(logCategoryEnvSen).nospace()
-        << "adding sensor (" << m_nodeClass << ", " << count << ")";
+    qCInfo(logCategoryEnvSen).nospace() << "adding sensor (" << m_nodeClass << ", " << count << ")";
     if (!writeCount(count + 1))
         return std::nullopt;
     return int(count);
@@ -65,15 +61,13 @@ std::optional<int> SensorManager::removeSensor()
         return std::nullopt;
     const auto content = m_count->content();
     if (!content) {
-        qCWarning(logCategoryEnvSen) << "cannot remove a sensor of" << m_nodeClass
-                                     << "while its count has no value";
+        qCWarning(logCategoryEnvSen) << "cannot remove a sensor of" << m_nodeClass << "while its count has no value";
         return std::nullopt;
     }
     const long long count = *content;
     if (count <= m_count->minValue())
         return std::nullopt;
-    qCInfo(logCategoryEnvSen).nospace()
-        << "removing sensor (" << m_nodeClass << ", " << count - 1 << ")";
+    qCInfo(logCategoryEnvSen).nospace() << "removing sensor (" << m_nodeClass << ", " << count - 1 << ")";
     if (!writeCount(count - 1))
         return std::nullopt;
     return int(count - 1);
@@ -108,8 +102,7 @@ void SensorManager::synchronise()
         const NodeKey key(m_nodeClass, int(m_sensors.size() - 1));
         // The node stays; it must no longer refer to an input.
         if (const auto sensorNode = m_sensors.back()->node()) {
-            if (const auto source
-                = sensorNode->dataPoint<Data::Tree::NodeParam>(ParamClass::AnalogInputSrc)) {
+            if (const auto source = sensorNode->dataPoint<Data::Tree::NodeParam>(ParamClass::AnalogInputSrc)) {
                 source->setContent(std::nullopt);
             }
         }
@@ -123,8 +116,7 @@ bool SensorManager::writeCount(long long count)
     const auto error = m_count->setContent(count);
     if (error == Data::Tree::DataPointError::None)
         return true;
-    qCWarning(logCategoryEnvSen) << "cannot change the count of" << m_nodeClass << "to" << count
-                                 << ":" << error;
+    qCWarning(logCategoryEnvSen) << "cannot change the count of" << m_nodeClass << "to" << count << ":" << error;
     return false;
 }
 

@@ -31,9 +31,8 @@ class SensorManager : public QObject, public Data::Tree::TreeProcessor
 public:
     // Creates the sensors that the stored count asks for; they are announced before anyone can
     // be connected, so in effect not at all.
-    SensorManager(std::shared_ptr<Data::Tree::Node> sensorsNode,
-        Data::Tree::NodeClass::Id nodeClass, std::unique_ptr<SensorFactory> factory,
-        Data::Tree::ParamClass::Id countParamClass);
+    SensorManager(std::shared_ptr<Data::Tree::Node> sensorsNode, Data::Tree::NodeClass::Id nodeClass,
+        std::unique_ptr<SensorFactory> factory, Data::Tree::ParamClass::Id countParamClass);
     // Deletes the sensors in ascending order, without announcing them and without touching their
     // stored settings; each sensor empties its output.
     ~SensorManager() override;

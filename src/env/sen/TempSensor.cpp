@@ -38,8 +38,8 @@ TempSensor::TempSensor(std::shared_ptr<Data::Tree::Node> node)
     // shows it empty, so its readings are complete from the start.
     Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(node, ParamClass::TempValue);
     if (m_source) {
-        m_sourceConnection.emplace(connect(m_source.get(), &Data::Tree::NodeParam::contentChanged,
-            this, &TempSensor::onAnalogInputSrcChanged));
+        m_sourceConnection.emplace(connect(m_source.get(), &Data::Tree::NodeParam::contentChanged, this,
+            &TempSensor::onAnalogInputSrcChanged));
     }
     onAnalogInputSrcChanged();
 }
@@ -61,8 +61,7 @@ void TempSensor::onAnalogInputSrcChanged()
     if (m_sourceNode) {
         switch (m_sourceNode->nodeClassId()) {
         case NodeClass::AnalogInput:
-            m_profile = m_sourceNode->dataPoint<Data::Tree::EnumParam>(
-                ParamClass::AnalogInputProfile);
+            m_profile = m_sourceNode->dataPoint<Data::Tree::EnumParam>(ParamClass::AnalogInputProfile);
             break;
         case NodeClass::UioType1:
             m_profile = m_sourceNode->dataPoint<Data::Tree::EnumParam>(ParamClass::UioType1Profile);
@@ -72,8 +71,8 @@ void TempSensor::onAnalogInputSrcChanged()
         }
     }
     if (m_profile) {
-        m_profileConnection = connect(m_profile.get(), &Data::Tree::EnumParam::contentChanged, this,
-            &TempSensor::onProfileChanged);
+        m_profileConnection
+            = connect(m_profile.get(), &Data::Tree::EnumParam::contentChanged, this, &TempSensor::onProfileChanged);
     }
     rebuildState();
 }

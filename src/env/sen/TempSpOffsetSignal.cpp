@@ -6,7 +6,7 @@ namespace Env::Sen {
 
 TempSpOffsetSignal::TempSpOffsetSignal(std::shared_ptr<Data::Tree::Node> node)
     : ScaledSensor(std::move(node), Data::Tree::ParamClass::SignalTempSpOffsetMax,
-          Data::Tree::ParamClass::SignalTempSpOffsetMin, Data::Tree::ParamClass::RelTempValue)
+        Data::Tree::ParamClass::SignalTempSpOffsetMin, Data::Tree::ParamClass::RelTempValue)
 {
 }
 

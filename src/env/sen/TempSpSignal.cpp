@@ -5,8 +5,8 @@
 namespace Env::Sen {
 
 TempSpSignal::TempSpSignal(std::shared_ptr<Data::Tree::Node> node)
-    : ScaledSensor(std::move(node), Data::Tree::ParamClass::SignalTempSpMax,
-          Data::Tree::ParamClass::SignalTempSpMin, Data::Tree::ParamClass::TempValue)
+    : ScaledSensor(std::move(node), Data::Tree::ParamClass::SignalTempSpMax, Data::Tree::ParamClass::SignalTempSpMin,
+        Data::Tree::ParamClass::TempValue)
 {
 }
 

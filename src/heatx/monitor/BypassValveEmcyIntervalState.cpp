@@ -6,10 +6,10 @@ namespace HeatX::Monitor {
 
 BypassValveEmcyIntervalState::BypassValveEmcyIntervalState(const std::shared_ptr<Data::Tree::Node> &node)
     : EmcyIntervalState(node,
-          {Data::Tree::ParamClass::BypassValveEmcyTempMax, Data::Tree::ParamClass::BypassValveEmcyTempMin,
-              Data::Tree::ParamClass::BypassValveEmcyTempHyst, Data::Tree::Paths::heatExchangerCoilsCoilOutletTemp,
-              Data::Evt::EventClass::BypassValveEmcyTempHigh, Data::Evt::EventClass::BypassValveEmcyTempLow,
-              Data::Evt::EventClass::BypassValveEmcyTempUnavailable})
+        { Data::Tree::ParamClass::BypassValveEmcyTempMax, Data::Tree::ParamClass::BypassValveEmcyTempMin,
+            Data::Tree::ParamClass::BypassValveEmcyTempHyst, Data::Tree::Paths::heatExchangerCoilsCoilOutletTemp,
+            Data::Evt::EventClass::BypassValveEmcyTempHigh, Data::Evt::EventClass::BypassValveEmcyTempLow,
+            Data::Evt::EventClass::BypassValveEmcyTempUnavailable })
 {
 }
 

@@ -6,7 +6,8 @@
 
 namespace HeatX::Monitor {
 
-BypassValveEmcyState::BypassValveEmcyState(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager)
+BypassValveEmcyState::BypassValveEmcyState(std::shared_ptr<Data::Tree::Node> node,
+    Data::Evt::EventManager *eventManager)
     : EmcyState(std::move(node), eventManager)
 {
     resetMonitor();

@@ -18,8 +18,8 @@ std::shared_ptr<Data::Tree::Node> nodeOf(const DataPointMonitorState::LimitPoint
 
 } // namespace
 
-DataPointMonitorState::DataPointMonitorState(LimitPoint max, LimitPoint min, LimitPoint hyst,
-    ValuePoint value, Data::Evt::EventClass::Id highEventId, Data::Evt::EventClass::Id lowEventId,
+DataPointMonitorState::DataPointMonitorState(LimitPoint max, LimitPoint min, LimitPoint hyst, ValuePoint value,
+    Data::Evt::EventClass::Id highEventId, Data::Evt::EventClass::Id lowEventId,
     Data::Evt::EventClass::Id unavailableEventId)
     : MonitorState(nodeOf(max))
     , m_max(std::move(max))
@@ -58,10 +58,14 @@ std::optional<double> DataPointMonitorState::read(Input input, Data::Tree::UnitT
 const Data::Tree::Float64DataPoint *DataPointMonitorState::point(Input input) const
 {
     switch (input) {
-    case Input::Max: return m_max.get();
-    case Input::Min: return m_min.get();
-    case Input::Hyst: return m_hyst.get();
-    case Input::Value: return m_value.get();
+    case Input::Max:
+        return m_max.get();
+    case Input::Min:
+        return m_min.get();
+    case Input::Hyst:
+        return m_hyst.get();
+    case Input::Value:
+        return m_value.get();
     }
     return nullptr;
 }
@@ -72,9 +76,21 @@ void DataPointMonitorState::update(Input input)
     emit stateChanged();
 }
 
-void DataPointMonitorState::onMonitorValueChanged() { update(Input::Value); }
-void DataPointMonitorState::onMonitorMinChanged() { update(Input::Min); }
-void DataPointMonitorState::onMonitorMaxChanged() { update(Input::Max); }
-void DataPointMonitorState::onMonitorHystChanged() { update(Input::Hyst); }
+void DataPointMonitorState::onMonitorValueChanged()
+{
+    update(Input::Value);
+}
+void DataPointMonitorState::onMonitorMinChanged()
+{
+    update(Input::Min);
+}
+void DataPointMonitorState::onMonitorMaxChanged()
+{
+    update(Input::Max);
+}
+void DataPointMonitorState::onMonitorHystChanged()
+{
+    update(Input::Hyst);
+}
 
 } // namespace HeatX::Monitor

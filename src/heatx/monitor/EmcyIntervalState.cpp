@@ -11,11 +11,11 @@ namespace {
 using Data::Tree::dataPointOf;
 using Data::Tree::Float64Param;
 
-std::shared_ptr<Data::Tree::Float64ProcessData> emcyGuardingTemp(
-    const std::shared_ptr<Data::Tree::Node> &node, const Data::Tree::PurePath &(*valuePath)(int))
+std::shared_ptr<Data::Tree::Float64ProcessData> emcyGuardingTemp(const std::shared_ptr<Data::Tree::Node> &node,
+    const Data::Tree::PurePath &(*valuePath)(int))
 {
-    return node ? dataPointOf<Data::Tree::Float64ProcessData>(
-               node->getNode(valuePath(node->subidx())), Data::Tree::ParamClass::TempValue)
+    return node ? dataPointOf<Data::Tree::Float64ProcessData>(node->getNode(valuePath(node->subidx())),
+               Data::Tree::ParamClass::TempValue)
                 : nullptr;
 }
 
@@ -23,8 +23,8 @@ std::shared_ptr<Data::Tree::Float64ProcessData> emcyGuardingTemp(
 
 EmcyIntervalState::EmcyIntervalState(const std::shared_ptr<Data::Tree::Node> &node, const Classes &classes)
     : TempMonitorIntervalState(dataPointOf<Float64Param>(node, classes.max),
-          dataPointOf<Float64Param>(node, classes.min), dataPointOf<Float64Param>(node, classes.hyst),
-          emcyGuardingTemp(node, classes.valuePath), classes.high, classes.low, classes.unavailable)
+        dataPointOf<Float64Param>(node, classes.min), dataPointOf<Float64Param>(node, classes.hyst),
+        emcyGuardingTemp(node, classes.valuePath), classes.high, classes.low, classes.unavailable)
 {
 }
 

@@ -10,8 +10,8 @@ namespace HeatX::Monitor {
 EmcyMonitor::EmcyMonitor(std::shared_ptr<Data::Tree::Node> node, std::shared_ptr<Data::Tree::BoolParam> funcOn,
     std::shared_ptr<Data::Tree::Int64Param> alarmDelay, std::unique_ptr<MonitorState> intervalState,
     Data::Evt::EventManager *eventManager)
-    : MeasureMonitor(node, {std::move(funcOn), false, node ? std::optional(node->subidx()) : std::nullopt},
-          std::move(alarmDelay), std::move(intervalState), eventManager)
+    : MeasureMonitor(node, { std::move(funcOn), false, node ? std::optional(node->subidx()) : std::nullopt },
+        std::move(alarmDelay), std::move(intervalState), eventManager)
 {
 }
 

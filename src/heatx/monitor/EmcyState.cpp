@@ -11,15 +11,19 @@
 
 namespace HeatX::Monitor {
 
-std::unique_ptr<EmcyState> EmcyState::create(
-    const std::shared_ptr<Data::Tree::Node> &node, Data::Evt::EventManager *eventManager)
+std::unique_ptr<EmcyState> EmcyState::create(const std::shared_ptr<Data::Tree::Node> &node,
+    Data::Evt::EventManager *eventManager)
 {
     using Data::Tree::NodeClass;
-    switch (node ? node->nodeClassId() : NodeClass::Id{}) {
-    case NodeClass::ForBypassValve: return std::make_unique<BypassValveEmcyState>(node, eventManager);
-    case NodeClass::ForHrcValve: return std::make_unique<HrcValveEmcyState>(node, eventManager);
-    case NodeClass::ForFreeCoolingValve: return std::make_unique<FreeCoolingValveEmcyState>(node, eventManager);
-    default: return nullptr;
+    switch (node ? node->nodeClassId() : NodeClass::Id {}) {
+    case NodeClass::ForBypassValve:
+        return std::make_unique<BypassValveEmcyState>(node, eventManager);
+    case NodeClass::ForHrcValve:
+        return std::make_unique<HrcValveEmcyState>(node, eventManager);
+    case NodeClass::ForFreeCoolingValve:
+        return std::make_unique<FreeCoolingValveEmcyState>(node, eventManager);
+    default:
+        return nullptr;
     }
 }
 

@@ -29,8 +29,8 @@ class EmcyState : public QObject, public Data::Tree::TreeProcessor
 
 public:
     // The state for a bypass, heat-recovery or free-cooling valve node; none for any other node.
-    static std::unique_ptr<EmcyState> create(
-        const std::shared_ptr<Data::Tree::Node> &node, Data::Evt::EventManager *eventManager);
+    static std::unique_ptr<EmcyState> create(const std::shared_ptr<Data::Tree::Node> &node,
+        Data::Evt::EventManager *eventManager);
 
     ~EmcyState() override;
 

@@ -14,13 +14,12 @@ using Data::Tree::Float64ProcessData;
 
 FreeCoolingValveEmcyIntervalState::FreeCoolingValveEmcyIntervalState(const std::shared_ptr<Data::Tree::Node> &node)
     : EmcyIntervalState(node,
-          {Data::Tree::ParamClass::FreeCoolingValveEmcyTempMax, Data::Tree::ParamClass::FreeCoolingValveEmcyTempMin,
-              Data::Tree::ParamClass::FreeCoolingValveEmcyTempHyst,
-              Data::Tree::Paths::heatExchangerCoilsCoilOutletTemp,
-              Data::Evt::EventClass::FreeCoolingValveEmcyTempHigh, Data::Evt::EventClass::FreeCoolingValveEmcyTempLow,
-              Data::Evt::EventClass::FreeCoolingValveEmcyTempUnavailable})
-    , m_ambientTemp(Data::Tree::dataPointOf<Float64ProcessData>(
-          node, Data::Tree::Paths::heatExchangerAmbientTemp(), Data::Tree::ParamClass::TempValue))
+        { Data::Tree::ParamClass::FreeCoolingValveEmcyTempMax, Data::Tree::ParamClass::FreeCoolingValveEmcyTempMin,
+            Data::Tree::ParamClass::FreeCoolingValveEmcyTempHyst, Data::Tree::Paths::heatExchangerCoilsCoilOutletTemp,
+            Data::Evt::EventClass::FreeCoolingValveEmcyTempHigh, Data::Evt::EventClass::FreeCoolingValveEmcyTempLow,
+            Data::Evt::EventClass::FreeCoolingValveEmcyTempUnavailable })
+    , m_ambientTemp(Data::Tree::dataPointOf<Float64ProcessData>(node, Data::Tree::Paths::heatExchangerAmbientTemp(),
+          Data::Tree::ParamClass::TempValue))
 {
     followPresence(m_ambientTemp);
 }

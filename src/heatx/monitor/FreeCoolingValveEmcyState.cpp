@@ -36,17 +36,17 @@ bool freeCoolingAutomatic(std::optional<int> mode)
 
 } // namespace
 
-FreeCoolingValveEmcyState::FreeCoolingValveEmcyState(
-    std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager)
+FreeCoolingValveEmcyState::FreeCoolingValveEmcyState(std::shared_ptr<Data::Tree::Node> node,
+    Data::Evt::EventManager *eventManager)
     : EmcyState(node, eventManager)
     , m_freeCoolingOn(dataPointOf<BoolParam>(freeCoolingCoilNode(node), ParamClass::FreeCoolingOn))
-    , m_freeCoolingReleaseActive(dataPointOf<BoolProcessData>(
-          Data::Tree::childOf(freeCoolingCoilNode(node), NodeClass::FreeCoolingRelease),
-          ParamClass::FreeCoolingReleaseActive))
+    , m_freeCoolingReleaseActive(
+          dataPointOf<BoolProcessData>(Data::Tree::childOf(freeCoolingCoilNode(node), NodeClass::FreeCoolingRelease),
+              ParamClass::FreeCoolingReleaseActive))
     , m_manualModeActive(
           dataPointOf<BoolProcessData>(node, Paths::motorManagementFeaturesManualMode(), ParamClass::ManualModeActive))
-    , m_operatingMode(dataPointOf<Data::Tree::EnumParam>(
-          node, Paths::motorManagementRegulation(), ParamClass::OperatingMode))
+    , m_operatingMode(
+          dataPointOf<Data::Tree::EnumParam>(node, Paths::motorManagementRegulation(), ParamClass::OperatingMode))
     , m_monitorCondiDisableActive(dataPointOf<BoolProcessData>(node, ParamClass::MonitorCondiDisableActive))
     , m_alarmLink(std::make_unique<AlarmLink>(dataPointOf<BoolProcessData>(node, ParamClass::SignalMonitorStateAlarm),
           dataPointOf<BoolProcessData>(node, ParamClass::FreeCoolingValveEmcyAlarmActive)))
@@ -56,7 +56,7 @@ FreeCoolingValveEmcyState::FreeCoolingValveEmcyState(
     const auto update = [this] { updateMonitorCondiDisableActive(); };
     if (m_freeCoolingOn)
         connect(m_freeCoolingOn.get(), &BoolParam::contentChanged, this, update);
-    for (const auto &input : {m_freeCoolingReleaseActive, m_manualModeActive}) {
+    for (const auto &input : { m_freeCoolingReleaseActive, m_manualModeActive }) {
         if (input)
             connect(input.get(), &BoolProcessData::contentChanged, this, update);
     }

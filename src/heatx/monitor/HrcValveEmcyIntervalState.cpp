@@ -18,15 +18,15 @@ namespace Paths = Data::Tree::Paths;
 
 HrcValveEmcyIntervalState::HrcValveEmcyIntervalState(const std::shared_ptr<Data::Tree::Node> &node)
     : EmcyIntervalState(node,
-          {ParamClass::HrcValveEmcyTempMax, ParamClass::HrcValveEmcyTempMin, ParamClass::HrcValveEmcyTempHyst,
-              Paths::heatExchangerCoilsCoilInletTemp, Data::Evt::EventClass::HrcValveEmcyTempHigh,
-              Data::Evt::EventClass::HrcValveEmcyTempLow, Data::Evt::EventClass::HrcValveEmcyTempUnavailable})
-    , m_hrcControlMode(Data::Tree::dataPointOf<Data::Tree::EnumParam>(
-          node, Paths::flowControlRegulationHrcOperation(), ParamClass::HrcControlMode))
-    , m_hrcAdvancedControlTemp(node ? Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(node,
-                                          Paths::heatExchangerCoilsCoilHrcAdvancedControlTemp(node->subidx()),
-                                          ParamClass::TempValue)
-                                    : nullptr)
+        { ParamClass::HrcValveEmcyTempMax, ParamClass::HrcValveEmcyTempMin, ParamClass::HrcValveEmcyTempHyst,
+            Paths::heatExchangerCoilsCoilInletTemp, Data::Evt::EventClass::HrcValveEmcyTempHigh,
+            Data::Evt::EventClass::HrcValveEmcyTempLow, Data::Evt::EventClass::HrcValveEmcyTempUnavailable })
+    , m_hrcControlMode(Data::Tree::dataPointOf<Data::Tree::EnumParam>(node, Paths::flowControlRegulationHrcOperation(),
+          ParamClass::HrcControlMode))
+    , m_hrcAdvancedControlTemp(node
+              ? Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(node,
+                  Paths::heatExchangerCoilsCoilHrcAdvancedControlTemp(node->subidx()), ParamClass::TempValue)
+              : nullptr)
 {
     if (m_hrcControlMode)
         connect(m_hrcControlMode.get(), &Data::Tree::EnumParam::contentChanged, this, &MonitorState::stateChanged);

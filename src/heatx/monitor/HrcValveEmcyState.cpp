@@ -1,8 +1,8 @@
 #include "heatx/monitor/HrcValveEmcyState.h"
 
 #include "data/tree/Paths.h"
-#include "heatx/monitor/HrcValveEmcyIntervalState.h"
 #include "heatx/monitor/EmcyMonitor.h"
+#include "heatx/monitor/HrcValveEmcyIntervalState.h"
 
 namespace HeatX::Monitor {
 
@@ -16,8 +16,9 @@ HrcValveEmcyState::~HrcValveEmcyState() = default;
 
 std::unique_ptr<EmcyMonitor> HrcValveEmcyState::createMonitor()
 {
-    return makeMonitor(Data::Tree::Paths::flowControlRegulationHrcOperationForCoil, Data::Tree::ParamClass::HrcOperationOn,
-        Data::Tree::ParamClass::HrcValveEmcyAlarmDelay, std::make_unique<HrcValveEmcyIntervalState>(node()));
+    return makeMonitor(Data::Tree::Paths::flowControlRegulationHrcOperationForCoil,
+        Data::Tree::ParamClass::HrcOperationOn, Data::Tree::ParamClass::HrcValveEmcyAlarmDelay,
+        std::make_unique<HrcValveEmcyIntervalState>(node()));
 }
 
 } // namespace HeatX::Monitor

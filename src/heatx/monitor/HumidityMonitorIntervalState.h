@@ -7,8 +7,7 @@ namespace HeatX::Monitor {
 
 // Classifies the ambient relative humidity, in percent only.
 class HumidityMonitorIntervalState
-    : public QuantityMonitorState<Humidity, Humidity,
-          Data::Tree::UnitType::Percent, Data::Tree::UnitType::Percent>
+    : public QuantityMonitorState<Humidity, Humidity, Data::Tree::UnitType::Percent, Data::Tree::UnitType::Percent>
 {
     Q_OBJECT
 

@@ -28,14 +28,14 @@ HydroPadServiceMonitor::HydroPadServiceMonitor(std::shared_ptr<Data::Tree::Node>
     const auto uptime = Data::Tree::childOf(node, NodeClass::PadServiceMonitorUptime);
     using Data::Tree::BoolParam;
     using Data::Tree::dataPointOf;
-    m_wettingPreWarnActive =
-        dataPointOf<Data::Tree::BoolProcessData>(wetting, ParamClass::PadServiceMonitorWettingPreWarnActive);
-    m_uptimePreWarnActive =
-        dataPointOf<Data::Tree::BoolProcessData>(uptime, ParamClass::PadServiceMonitorUptimePreWarnActive);
-    m_wettingPreWarnCommandExecuted =
-        dataPointOf<BoolParam>(wetting, ParamClass::PadServiceMonitorWettingPreWarnCommandExecuted);
-    m_uptimePreWarnCommandExecuted =
-        dataPointOf<BoolParam>(uptime, ParamClass::PadServiceMonitorUptimePreWarnCommandExecuted);
+    m_wettingPreWarnActive
+        = dataPointOf<Data::Tree::BoolProcessData>(wetting, ParamClass::PadServiceMonitorWettingPreWarnActive);
+    m_uptimePreWarnActive
+        = dataPointOf<Data::Tree::BoolProcessData>(uptime, ParamClass::PadServiceMonitorUptimePreWarnActive);
+    m_wettingPreWarnCommandExecuted
+        = dataPointOf<BoolParam>(wetting, ParamClass::PadServiceMonitorWettingPreWarnCommandExecuted);
+    m_uptimePreWarnCommandExecuted
+        = dataPointOf<BoolParam>(uptime, ParamClass::PadServiceMonitorUptimePreWarnCommandExecuted);
     m_wettingPreWarnConfirmed = dataPointOf<BoolParam>(wetting, ParamClass::PadServiceMonitorWettingPreWarnConfirmed);
     m_uptimePreWarnConfirmed = dataPointOf<BoolParam>(uptime, ParamClass::PadServiceMonitorUptimePreWarnConfirmed);
     m_warnConfirmed = dataPointOf<BoolParam>(node, ParamClass::PadServiceMonitorWarnConfirmed);
@@ -56,28 +56,38 @@ HydroPadServiceMonitor::~HydroPadServiceMonitor() = default;
 std::shared_ptr<Data::Tree::BoolProcessData> HydroPadServiceMonitor::preWarnActivePoint(MonitorType monitorType) const
 {
     switch (monitorType) {
-    case WettingPreWarning: return m_wettingPreWarnActive;
-    case UptimePreWarning: return m_uptimePreWarnActive;
-    default: return nullptr;
+    case WettingPreWarning:
+        return m_wettingPreWarnActive;
+    case UptimePreWarning:
+        return m_uptimePreWarnActive;
+    default:
+        return nullptr;
     }
 }
 
 std::shared_ptr<Data::Tree::BoolParam> HydroPadServiceMonitor::preWarnConfirmedPoint(MonitorType monitorType) const
 {
     switch (monitorType) {
-    case WettingPreWarning: return m_wettingPreWarnCommandExecuted;
-    case UptimePreWarning: return m_uptimePreWarnCommandExecuted;
-    default: return nullptr;
+    case WettingPreWarning:
+        return m_wettingPreWarnCommandExecuted;
+    case UptimePreWarning:
+        return m_uptimePreWarnCommandExecuted;
+    default:
+        return nullptr;
     }
 }
 
 std::shared_ptr<Data::Tree::BoolParam> HydroPadServiceMonitor::commandPoint(MonitorType monitorType) const
 {
     switch (monitorType) {
-    case ServiceInterval: return m_warnConfirmed;
-    case WettingPreWarning: return m_wettingPreWarnConfirmed;
-    case UptimePreWarning: return m_uptimePreWarnConfirmed;
-    default: return nullptr;
+    case ServiceInterval:
+        return m_warnConfirmed;
+    case WettingPreWarning:
+        return m_wettingPreWarnConfirmed;
+    case UptimePreWarning:
+        return m_uptimePreWarnConfirmed;
+    default:
+        return nullptr;
     }
 }
 
@@ -99,18 +109,21 @@ void HydroPadServiceMonitor::confirm(MonitorType monitorType)
 }
 
 // The service-interval command is always executed.
-void HydroPadServiceMonitor::onResetServiceIntervalChanged(std::optional<bool> newContent, std::optional<bool> oldContent)
+void HydroPadServiceMonitor::onResetServiceIntervalChanged(std::optional<bool> newContent,
+    std::optional<bool> oldContent)
 {
     if (commandTaken(newContent, oldContent))
         emit confirmed(ServiceInterval);
 }
 
-void HydroPadServiceMonitor::onConfirmWettingPreWarnChanged(std::optional<bool> newContent, std::optional<bool> oldContent)
+void HydroPadServiceMonitor::onConfirmWettingPreWarnChanged(std::optional<bool> newContent,
+    std::optional<bool> oldContent)
 {
     announcePreWarning(WettingPreWarning, newContent, oldContent);
 }
 
-void HydroPadServiceMonitor::onConfirmUptimePreWarnChanged(std::optional<bool> newContent, std::optional<bool> oldContent)
+void HydroPadServiceMonitor::onConfirmUptimePreWarnChanged(std::optional<bool> newContent,
+    std::optional<bool> oldContent)
 {
     announcePreWarning(UptimePreWarning, newContent, oldContent);
 }
@@ -118,8 +131,8 @@ void HydroPadServiceMonitor::onConfirmUptimePreWarnChanged(std::optional<bool> n
 // A monitor writes every command back, also one it refused for want of an active pre-warning.
 // While it writes back, its pre-warning flag still shows whether it acted, so only then is the
 // confirmation announced: a page must not report success for nothing.
-void HydroPadServiceMonitor::announcePreWarning(
-    MonitorType monitorType, std::optional<bool> newContent, std::optional<bool> oldContent)
+void HydroPadServiceMonitor::announcePreWarning(MonitorType monitorType, std::optional<bool> newContent,
+    std::optional<bool> oldContent)
 {
     if (commandTaken(newContent, oldContent) && preWarnActive(monitorType))
         emit confirmed(monitorType);

@@ -20,7 +20,7 @@ using Data::Tree::ParamClass;
 
 EventClass::Id eventIdOf(const MonitorState *state, EventClass::Id (MonitorState::*id)() const)
 {
-    return state ? (state->*id)() : EventClass::Id{};
+    return state ? (state->*id)() : EventClass::Id {};
 }
 
 void writeFlag(const std::shared_ptr<BoolProcessData> &point, std::optional<bool> value)
@@ -53,9 +53,8 @@ MeasureMonitor::MeasureMonitor(std::shared_ptr<Data::Tree::Node> node,
     std::shared_ptr<Data::Tree::Int64Param> alarmDelay, std::unique_ptr<MonitorState> intervalState,
     Data::Evt::EventManager *eventManager)
     : MeasureMonitor(node,
-          {node ? node->dataPoint<Data::Tree::BoolParam>(ParamClass::MonitorOn) : nullptr, true,
-              parentCoilIndex(node)},
-          std::move(alarmDelay), std::move(intervalState), eventManager)
+        { node ? node->dataPoint<Data::Tree::BoolParam>(ParamClass::MonitorOn) : nullptr, true, parentCoilIndex(node) },
+        std::move(alarmDelay), std::move(intervalState), eventManager)
 {
 }
 
@@ -76,23 +75,20 @@ MeasureMonitor::MeasureMonitor(std::shared_ptr<Data::Tree::Node> node, Variant v
           node ? node->dataPoint<BoolProcessData>(ParamClass::SignalMonitorStateActive) : nullptr)
     , m_signalMonitorStateHigh(node ? node->dataPoint<BoolProcessData>(ParamClass::SignalMonitorStateHigh) : nullptr)
     , m_signalMonitorStateLow(node ? node->dataPoint<BoolProcessData>(ParamClass::SignalMonitorStateLow) : nullptr)
-    , m_signalMonitorStateAlarm(
-          node ? node->dataPoint<BoolProcessData>(ParamClass::SignalMonitorStateAlarm) : nullptr)
+    , m_signalMonitorStateAlarm(node ? node->dataPoint<BoolProcessData>(ParamClass::SignalMonitorStateAlarm) : nullptr)
     , m_preAlarmTimer(m_alarmDelay)
     , m_intervalState(std::move(intervalState))
     , m_highEventMonitor(eventManager, eventIdOf(m_intervalState.get(), &MonitorState::highEventId), coilIndex())
     , m_lowEventMonitor(eventManager, eventIdOf(m_intervalState.get(), &MonitorState::lowEventId), coilIndex())
-    , m_noValueEventMonitor(
-          eventManager, eventIdOf(m_intervalState.get(), &MonitorState::unavailableEventId), coilIndex())
+    , m_noValueEventMonitor(eventManager, eventIdOf(m_intervalState.get(), &MonitorState::unavailableEventId),
+          coilIndex())
 {
     writeOutputs(false);
     // A delay changed during a pre-alarm counts in full from the change: the timer must not take
     // the time already run as expired before onAlarmDelayChanged restarts it.
     m_preAlarmTimer.restartOnDurationChange();
-    connect(&m_preAlarmTimer, &Util::ParamTimer::expiredChanged, this,
-        &MeasureMonitor::onPreAlarmTimerExpiredChanged);
-    connect(&m_preAlarmTimer, &Util::ParamTimer::remainingTick, this,
-        &MeasureMonitor::onPreAlarmDelayRemainingTick);
+    connect(&m_preAlarmTimer, &Util::ParamTimer::expiredChanged, this, &MeasureMonitor::onPreAlarmTimerExpiredChanged);
+    connect(&m_preAlarmTimer, &Util::ParamTimer::remainingTick, this, &MeasureMonitor::onPreAlarmDelayRemainingTick);
 
     m_chart.connectToState(QStringLiteral("monitorActive"), this, &MeasureMonitor::onMonitorActiveChanged);
     m_chart.connectToState(QStringLiteral("insideInterval"), this, &MeasureMonitor::onInsideIntervalChanged);
@@ -127,14 +123,14 @@ void MeasureMonitor::bindDataPoints()
         m_dataPointConnections << connect(m_monitorOn.get(), &Data::Tree::BoolParam::contentChanged, this,
             &MeasureMonitor::onEnableInputChanged);
     if (m_signalMonitorStateAlarm)
-        m_dataPointConnections << connect(m_signalMonitorStateAlarm.get(), &BoolProcessData::contentChanged,
-            this, &MeasureMonitor::alarmActiveChanged);
+        m_dataPointConnections << connect(m_signalMonitorStateAlarm.get(), &BoolProcessData::contentChanged, this,
+            &MeasureMonitor::alarmActiveChanged);
     if (m_alarmDelay)
         m_dataPointConnections << connect(m_alarmDelay.get(), &Data::Tree::Int64Param::contentChanged, this,
             &MeasureMonitor::onAlarmDelayChanged);
     if (m_monitorCondiDisableActive)
-        m_dataPointConnections << connect(m_monitorCondiDisableActive.get(), &BoolProcessData::contentChanged,
-            this, &MeasureMonitor::onEnableInputChanged);
+        m_dataPointConnections << connect(m_monitorCondiDisableActive.get(), &BoolProcessData::contentChanged, this,
+            &MeasureMonitor::onEnableInputChanged);
 }
 
 void MeasureMonitor::unbindDataPoints()
@@ -147,8 +143,8 @@ void MeasureMonitor::unbindDataPoints()
 // The four flags false (or empty), then the remaining delay empty.
 void MeasureMonitor::writeOutputs(std::optional<bool> state)
 {
-    for (const auto *point : {&m_signalMonitorStateActive, &m_signalMonitorStateHigh, &m_signalMonitorStateLow,
-             &m_signalMonitorStateAlarm})
+    for (const auto *point : { &m_signalMonitorStateActive, &m_signalMonitorStateHigh, &m_signalMonitorStateLow,
+             &m_signalMonitorStateAlarm })
         writeFlag(*point, state);
     if (m_monitorAlarmDelayRemaining)
         m_monitorAlarmDelayRemaining->setContent(std::nullopt);

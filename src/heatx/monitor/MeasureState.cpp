@@ -21,8 +21,8 @@ std::unique_ptr<MonitorState> makeMonitorState(const MeasureState::Row &row,
     std::shared_ptr<Data::Tree::Float64Param> max, std::shared_ptr<Data::Tree::Float64Param> min,
     std::shared_ptr<Data::Tree::Float64Param> hyst, std::shared_ptr<Data::Tree::Float64ProcessData> value)
 {
-    return std::make_unique<State>(std::move(max), std::move(min), std::move(hyst), std::move(value),
-        row.highEvent, row.lowEvent, row.unavailableEvent);
+    return std::make_unique<State>(std::move(max), std::move(min), std::move(hyst), std::move(value), row.highEvent,
+        row.lowEvent, row.unavailableEvent);
 }
 
 } // namespace
@@ -64,8 +64,7 @@ std::shared_ptr<Data::Tree::Node> MeasureState::valueNode(const Row &row) const
     const int coil = coilIndex();
     if (coil < 0 || coil >= HeatExchanger::maxCoilCount) {
         qCWarning(logCategoryHeatxMonitors) << "No monitor for" << node() << "- coil" << coil
-                                            << "lies outside the coils 0 to"
-                                            << HeatExchanger::maxCoilCount - 1;
+                                            << "lies outside the coils 0 to" << HeatExchanger::maxCoilCount - 1;
         return nullptr;
     }
     return node()->getNode(row.coilPath(coil));
@@ -86,16 +85,22 @@ std::unique_ptr<MeasureMonitor> MeasureState::buildMonitor(const Row &row)
     auto value = valueAt->dataPoint<Float64ProcessData>(row.value);
     auto delay = boundNode->dataPoint<Int64Param>(row.duration);
     if (!max || !min || !hyst || !value || !delay) {
-        qCWarning(logCategoryHeatxMonitors) << "No monitor for" << boundNode
-                                            << "- a limit, the hysteresis, the delay or the value is missing";
+        qCWarning(logCategoryHeatxMonitors)
+            << "No monitor for" << boundNode << "- a limit, the hysteresis, the delay or the value is missing";
         return nullptr;
     }
 
     std::unique_ptr<MonitorState> state;
     switch (row.quantity) {
-    case Quantity::Temperature: state = makeMonitorState<TempMonitorIntervalState>(row, max, min, hyst, value); break;
-    case Quantity::Pressure: state = makeMonitorState<PressMonitorIntervalState>(row, max, min, hyst, value); break;
-    case Quantity::Humidity: state = makeMonitorState<HumidityMonitorIntervalState>(row, max, min, hyst, value); break;
+    case Quantity::Temperature:
+        state = makeMonitorState<TempMonitorIntervalState>(row, max, min, hyst, value);
+        break;
+    case Quantity::Pressure:
+        state = makeMonitorState<PressMonitorIntervalState>(row, max, min, hyst, value);
+        break;
+    case Quantity::Humidity:
+        state = makeMonitorState<HumidityMonitorIntervalState>(row, max, min, hyst, value);
+        break;
     case Quantity::TemperatureSpread:
         state = makeMonitorState<SpreadTempMonitorIntervalState>(row, max, min, hyst, value);
         break;

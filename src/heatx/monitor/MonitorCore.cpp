@@ -21,8 +21,8 @@ namespace HeatX::Monitor {
 namespace {
 
 template<typename State>
-std::unique_ptr<MeasureState> makeMeasureState(
-    const std::shared_ptr<Data::Tree::Node> &child, Data::Evt::EventManager *context)
+std::unique_ptr<MeasureState> makeMeasureState(const std::shared_ptr<Data::Tree::Node> &child,
+    Data::Evt::EventManager *context)
 {
     return std::make_unique<State>(child, context);
 }
@@ -47,14 +47,22 @@ std::unique_ptr<MeasureState> MonitorCore::createMeasureState(const std::shared_
 {
     using Data::Tree::NodeClass;
     switch (child->nodeClassId()) {
-    case NodeClass::ForAmbientTemp: return makeMeasureState<AmbientTempMeasureState>(child, m_context);
-    case NodeClass::ForAmbientHumidity: return makeMeasureState<AmbientHumidityMeasureState>(child, m_context);
-    case NodeClass::ForWetBulbTemp: return makeMeasureState<WetBulbTempMeasureState>(child, m_context);
-    case NodeClass::ForInletTemp: return makeMeasureState<InletTempMeasureState>(child, m_context);
-    case NodeClass::ForOutletTemp: return makeMeasureState<OutletTempMeasureState>(child, m_context);
-    case NodeClass::ForBrinePress: return makeMeasureState<BrinePressMeasureState>(child, m_context);
-    case NodeClass::ForRefrigPress: return makeMeasureState<RefrigPressMeasureState>(child, m_context);
-    case NodeClass::ForRefrigTemp: return makeMeasureState<RefrigTempMeasureState>(child, m_context);
+    case NodeClass::ForAmbientTemp:
+        return makeMeasureState<AmbientTempMeasureState>(child, m_context);
+    case NodeClass::ForAmbientHumidity:
+        return makeMeasureState<AmbientHumidityMeasureState>(child, m_context);
+    case NodeClass::ForWetBulbTemp:
+        return makeMeasureState<WetBulbTempMeasureState>(child, m_context);
+    case NodeClass::ForInletTemp:
+        return makeMeasureState<InletTempMeasureState>(child, m_context);
+    case NodeClass::ForOutletTemp:
+        return makeMeasureState<OutletTempMeasureState>(child, m_context);
+    case NodeClass::ForBrinePress:
+        return makeMeasureState<BrinePressMeasureState>(child, m_context);
+    case NodeClass::ForRefrigPress:
+        return makeMeasureState<RefrigPressMeasureState>(child, m_context);
+    case NodeClass::ForRefrigTemp:
+        return makeMeasureState<RefrigTempMeasureState>(child, m_context);
     case NodeClass::ForSpreadInletTempOutletTemp:
         return makeMeasureState<SpreadInletTempOutletTempMeasureState>(child, m_context);
     case NodeClass::ForSpreadOutletTempAmbientTemp:
@@ -65,7 +73,8 @@ std::unique_ptr<MeasureState> MonitorCore::createMeasureState(const std::shared_
         return makeMeasureState<HrcAdvancedControlTempMeasureState>(child, m_context);
     case NodeClass::ForSpreadInletTempHrcAdvancedControlTemp:
         return makeMeasureState<SpreadInletTempHrcAdvancedControlTempMeasureState>(child, m_context);
-    default: return nullptr;
+    default:
+        return nullptr;
     }
 }
 

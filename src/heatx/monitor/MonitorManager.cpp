@@ -20,10 +20,9 @@ namespace Paths = Data::Tree::Paths;
 // The summary flags, in the order they are written.
 enum SummaryOutput { AlarmMessage, WarningMessage, TempGroup, PressGroup, HumidityGroup, SpreadGroup };
 
-constexpr std::array<ParamClass::Id, 6> summaryOutputClasses{ParamClass::OneMonitorReglAlarmActive,
-    ParamClass::OneMonitorReglWarningActive, ParamClass::OneTempGroupAlarmActive,
-    ParamClass::OnePressGroupAlarmActive, ParamClass::OneHumidityGroupAlarmActive,
-    ParamClass::OneSpreadGroupAlarmActive};
+constexpr std::array<ParamClass::Id, 6> summaryOutputClasses { ParamClass::OneMonitorReglAlarmActive,
+    ParamClass::OneMonitorReglWarningActive, ParamClass::OneTempGroupAlarmActive, ParamClass::OnePressGroupAlarmActive,
+    ParamClass::OneHumidityGroupAlarmActive, ParamClass::OneSpreadGroupAlarmActive };
 
 struct SummaryGroup
 {
@@ -40,16 +39,20 @@ std::optional<SummaryGroup> summaryGroupOf(NodeClass::Id nodeClass)
     case NodeClass::ForInletTemp:
     case NodeClass::ForOutletTemp:
     case NodeClass::ForRefrigTemp:
-    case NodeClass::ForHrcAdvancedControlTemp: return SummaryGroup{ParamClass::MonitorTempGroupAlarmOn, TempGroup};
-    case NodeClass::ForAmbientHumidity: return SummaryGroup{ParamClass::MonitorHumidityGroupAlarmOn, HumidityGroup};
+    case NodeClass::ForHrcAdvancedControlTemp:
+        return SummaryGroup { ParamClass::MonitorTempGroupAlarmOn, TempGroup };
+    case NodeClass::ForAmbientHumidity:
+        return SummaryGroup { ParamClass::MonitorHumidityGroupAlarmOn, HumidityGroup };
     case NodeClass::ForBrinePress:
-    case NodeClass::ForRefrigPress: return SummaryGroup{ParamClass::MonitorPressGroupAlarmOn, PressGroup};
+    case NodeClass::ForRefrigPress:
+        return SummaryGroup { ParamClass::MonitorPressGroupAlarmOn, PressGroup };
     case NodeClass::ForSpreadInletTempOutletTemp:
     case NodeClass::ForSpreadOutletTempAmbientTemp:
     case NodeClass::ForSpreadRefrigTempAmbientTemp:
     case NodeClass::ForSpreadInletTempHrcAdvancedControlTemp:
-        return SummaryGroup{ParamClass::MonitorSpreadGroupAlarmOn, SpreadGroup};
-    default: return std::nullopt;
+        return SummaryGroup { ParamClass::MonitorSpreadGroupAlarmOn, SpreadGroup };
+    default:
+        return std::nullopt;
     }
 }
 
@@ -100,14 +103,14 @@ MonitorManager::~MonitorManager()
 void MonitorManager::updateAlarms()
 {
     ++m_summaryRuns;
-    std::array<bool, 6> results{};
+    std::array<bool, 6> results {};
     if (const auto boundNode = node()) {
         for (const Data::Tree::Node &monitorNode : boundNode->descendants()) {
             const auto group = summaryGroupOf(monitorNode.nodeClassId());
             if (!group)
                 continue;
-            const auto alarm =
-                summaryPointOf<Data::Tree::BoolProcessData>(monitorNode, ParamClass::SignalMonitorStateAlarm);
+            const auto alarm
+                = summaryPointOf<Data::Tree::BoolProcessData>(monitorNode, ParamClass::SignalMonitorStateAlarm);
             if (!alarm || !alarm->content().value_or(false))
                 continue;
             results[AlarmMessage] |= summarySwitchOn(monitorNode, ParamClass::MonitorReglAlarmOn);
@@ -174,8 +177,8 @@ int MonitorManager::coilCoreCount() const
     if (!content || *content <= 0)
         return 0;
     if (*content > HeatExchanger::maxCoilCount) {
-        qCWarning(logCategoryHeatxMonitors) << "Coil count" << *content << "refused, building"
-                                            << HeatExchanger::maxCoilCount << "coil monitors";
+        qCWarning(logCategoryHeatxMonitors)
+            << "Coil count" << *content << "refused, building" << HeatExchanger::maxCoilCount << "coil monitors";
         return HeatExchanger::maxCoilCount;
     }
     return int(*content);
@@ -193,7 +196,7 @@ void MonitorManager::connectMonitor(const std::shared_ptr<Data::Tree::Node> &mon
     }
     followInSummary(alarm);
     // Created when missing: a switch nobody has set yet counts with its default, not as off.
-    for (const auto id : {ParamClass::MonitorReglAlarmOn, ParamClass::MonitorReglWarningOn, group->groupSwitch})
+    for (const auto id : { ParamClass::MonitorReglAlarmOn, ParamClass::MonitorReglWarningOn, group->groupSwitch })
         followInSummary(monitorNode->dataPoint<Data::Tree::BoolParam>(id));
 }
 
@@ -203,8 +206,8 @@ void MonitorManager::followInSummary(const std::shared_ptr<Point> &point)
     if (!point)
         return;
     // Unique: a rebuild of the cores meets the same data points again.
-    if (const auto connection =
-            connect(point.get(), &Point::contentChanged, this, &MonitorManager::updateAlarms, Qt::UniqueConnection))
+    if (const auto connection
+        = connect(point.get(), &Point::contentChanged, this, &MonitorManager::updateAlarms, Qt::UniqueConnection))
         m_summaryConnections.push_back(connection);
 }
 

@@ -12,8 +12,7 @@ namespace HeatX::Monitor {
 // Relative humidity: the percent value itself (65 % is 65.0).
 using Humidity = boost::units::quantity<boost::units::si::dimensionless, double>;
 // A measured temperature in degrees Celsius.
-using Temperature =
-    boost::units::quantity<boost::units::absolute<boost::units::celsius::temperature>, double>;
+using Temperature = boost::units::quantity<boost::units::absolute<boost::units::celsius::temperature>, double>;
 // A temperature difference (a hysteresis, a spread): kelvin, counted in the Celsius unit.
 using TemperatureDifference = boost::units::quantity<boost::units::celsius::temperature, double>;
 // A gauge pressure in bar.

@@ -7,8 +7,7 @@ namespace HeatX::Monitor {
 
 // Classifies a gauge pressure, in bar or psig.
 class PressMonitorIntervalState
-    : public QuantityMonitorState<Pressure, Pressure,
-          Data::Tree::UnitType::Bar, Data::Tree::UnitType::Bar>
+    : public QuantityMonitorState<Pressure, Pressure, Data::Tree::UnitType::Bar, Data::Tree::UnitType::Bar>
 {
     Q_OBJECT
 

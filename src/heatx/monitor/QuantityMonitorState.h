@@ -18,11 +18,11 @@ public:
     QuantityMonitorState(LimitPoint max, LimitPoint min, LimitPoint hyst, ValuePoint value,
         Data::Evt::EventClass::Id highEventId, Data::Evt::EventClass::Id lowEventId,
         Data::Evt::EventClass::Id unavailableEventId)
-        : DataPointMonitorState(std::move(max), std::move(min), std::move(hyst), std::move(value),
-              highEventId, lowEventId, unavailableEventId)
+        : DataPointMonitorState(std::move(max), std::move(min), std::move(hyst), std::move(value), highEventId,
+            lowEventId, unavailableEventId)
         , m_interval(std::make_unique<MonitorIntervalState<V, H>>())
     {
-        for (Input input : {Input::Max, Input::Min, Input::Hyst, Input::Value})
+        for (Input input : { Input::Max, Input::Min, Input::Hyst, Input::Value })
             QuantityMonitorState::reread(input);
     }
 
@@ -45,10 +45,18 @@ protected:
     void reread(Input input) override
     {
         switch (input) {
-        case Input::Max: m_interval->max = quantity<V>(input, ValueUnit); break;
-        case Input::Min: m_interval->min = quantity<V>(input, ValueUnit); break;
-        case Input::Hyst: m_interval->hyst = quantity<H>(input, HystUnit); break;
-        case Input::Value: m_interval->value = quantity<V>(input, ValueUnit); break;
+        case Input::Max:
+            m_interval->max = quantity<V>(input, ValueUnit);
+            break;
+        case Input::Min:
+            m_interval->min = quantity<V>(input, ValueUnit);
+            break;
+        case Input::Hyst:
+            m_interval->hyst = quantity<H>(input, HystUnit);
+            break;
+        case Input::Value:
+            m_interval->value = quantity<V>(input, ValueUnit);
+            break;
         }
     }
 

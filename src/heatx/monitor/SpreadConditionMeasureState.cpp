@@ -19,7 +19,7 @@ std::optional<double> spreadConditionReading(const Data::Tree::Float64DataPoint 
     if (!point || !point->content())
         return std::nullopt;
     const auto &units = reading == Term::Reading::Degrees ? Env::Sen::QuantityUnits::temperature()
-                                                              : Env::Sen::QuantityUnits::percent();
+                                                          : Env::Sen::QuantityUnits::percent();
     return units.toMetric(*point->content(), point->unitTypeId());
 }
 
@@ -31,7 +31,7 @@ SpreadConditionMeasureState::SpreadConditionMeasureState(std::shared_ptr<Data::T
 {
     const auto ownNode = inputNode(nullptr, nullptr);
     for (const Term &term : terms) {
-        Input input{&term, nullptr, nullptr};
+        Input input { &term, nullptr, nullptr };
         if (ownNode)
             input.limit = ownNode->dataPoint<Data::Tree::Float64Param>(term.limit);
         if (const auto valueNode = inputNode(term.coilPath, term.unitPath))

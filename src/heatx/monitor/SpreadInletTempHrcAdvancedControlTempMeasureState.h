@@ -17,8 +17,8 @@ class SpreadInletTempHrcAdvancedControlTempMeasureState : public SpreadMeasureSt
     Q_OBJECT
 
 public:
-    SpreadInletTempHrcAdvancedControlTempMeasureState(
-        std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *context);
+    SpreadInletTempHrcAdvancedControlTempMeasureState(std::shared_ptr<Data::Tree::Node> node,
+        Data::Evt::EventManager *context);
     ~SpreadInletTempHrcAdvancedControlTempMeasureState() override;
 
 protected:

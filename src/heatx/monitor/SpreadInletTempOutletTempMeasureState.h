@@ -12,8 +12,8 @@ class SpreadInletTempOutletTempMeasureState : public SpreadConditionMeasureState
 
 public:
     SpreadInletTempOutletTempMeasureState(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *context)
-        : SpreadConditionMeasureState(
-              std::move(node), context, spreadInletTempOutletTempMeasure, spreadInletTempOutletTempTerms)
+        : SpreadConditionMeasureState(std::move(node), context, spreadInletTempOutletTempMeasure,
+            spreadInletTempOutletTempTerms)
     {
     }
 };

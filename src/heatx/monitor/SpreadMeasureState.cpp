@@ -7,8 +7,8 @@
 
 namespace HeatX::Monitor {
 
-SpreadMeasureState::SpreadMeasureState(
-    std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *context, const Row &row)
+SpreadMeasureState::SpreadMeasureState(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *context,
+    const Row &row)
     : MeasureState(std::move(node), context)
     , m_row(row)
 {
@@ -25,16 +25,16 @@ void SpreadMeasureState::startMonitoring()
 {
     const auto boundNode = node();
     if (boundNode && coilInCatalogue()) {
-        m_condiDisableActive =
-            boundNode->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::MonitorCondiDisableActive);
+        m_condiDisableActive
+            = boundNode->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::MonitorCondiDisableActive);
         updateCondiDisableActive();
         connectCondiDisableInputs();
     }
     resetMonitor();
 }
 
-std::shared_ptr<Data::Tree::Node> SpreadMeasureState::inputNode(
-    const Data::Tree::PurePath &(*coilPath)(int), const Data::Tree::PurePath &(*unitPath)()) const
+std::shared_ptr<Data::Tree::Node> SpreadMeasureState::inputNode(const Data::Tree::PurePath &(*coilPath)(int),
+    const Data::Tree::PurePath &(*unitPath)()) const
 {
     const auto boundNode = node();
     if (!boundNode)

@@ -39,8 +39,8 @@ protected:
     }
     // The node of an input: at the catalogue path of the state's coil, at a path of the whole
     // unit, or the state's own node when both are missing; none for a coil outside the catalogue.
-    std::shared_ptr<Data::Tree::Node> inputNode(
-        const Data::Tree::PurePath &(*coilPath)(int), const Data::Tree::PurePath &(*unitPath)()) const;
+    std::shared_ptr<Data::Tree::Node> inputNode(const Data::Tree::PurePath &(*coilPath)(int),
+        const Data::Tree::PurePath &(*unitPath)()) const;
 
     std::unique_ptr<MeasureMonitor> createMonitor() override;
 

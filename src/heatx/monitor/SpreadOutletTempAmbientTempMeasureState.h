@@ -12,8 +12,8 @@ class SpreadOutletTempAmbientTempMeasureState : public SpreadConditionMeasureSta
 
 public:
     SpreadOutletTempAmbientTempMeasureState(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *context)
-        : SpreadConditionMeasureState(
-              std::move(node), context, spreadOutletTempAmbientTempMeasure, spreadOutletTempAmbientTempTerms)
+        : SpreadConditionMeasureState(std::move(node), context, spreadOutletTempAmbientTempMeasure,
+            spreadOutletTempAmbientTempTerms)
     {
     }
 };

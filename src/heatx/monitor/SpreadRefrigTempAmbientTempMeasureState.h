@@ -12,8 +12,8 @@ class SpreadRefrigTempAmbientTempMeasureState : public SpreadConditionMeasureSta
 
 public:
     SpreadRefrigTempAmbientTempMeasureState(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *context)
-        : SpreadConditionMeasureState(
-              std::move(node), context, spreadRefrigTempAmbientTempMeasure, spreadRefrigTempAmbientTempTerms)
+        : SpreadConditionMeasureState(std::move(node), context, spreadRefrigTempAmbientTempMeasure,
+            spreadRefrigTempAmbientTempTerms)
     {
     }
 };

@@ -6,9 +6,8 @@
 namespace HeatX::Monitor {
 
 // Classifies a temperature spread, a difference in kelvin or Fahrenheit degrees, as is its hysteresis.
-class SpreadTempMonitorIntervalState
-    : public QuantityMonitorState<TemperatureDifference, TemperatureDifference,
-          Data::Tree::UnitType::DeltaDegC, Data::Tree::UnitType::DeltaDegC>
+class SpreadTempMonitorIntervalState : public QuantityMonitorState<TemperatureDifference, TemperatureDifference,
+                                           Data::Tree::UnitType::DeltaDegC, Data::Tree::UnitType::DeltaDegC>
 {
     Q_OBJECT
 

@@ -7,9 +7,8 @@ namespace HeatX::Monitor {
 
 // Classifies an absolute temperature, in degrees Celsius or Fahrenheit; the hysteresis is a
 // temperature difference.
-class TempMonitorIntervalState
-    : public QuantityMonitorState<Temperature, TemperatureDifference,
-          Data::Tree::UnitType::DegC, Data::Tree::UnitType::DeltaDegC>
+class TempMonitorIntervalState : public QuantityMonitorState<Temperature, TemperatureDifference,
+                                     Data::Tree::UnitType::DegC, Data::Tree::UnitType::DeltaDegC>
 {
     Q_OBJECT
 

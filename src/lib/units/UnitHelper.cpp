@@ -27,23 +27,40 @@ UnitHelper::Conversions makeConversions()
 double convertToPartner(double value, UnitHelper::UnitId from)
 {
     switch (from) {
-    case UnitType::DegC: return value * 1.8 + 32.0;
-    case UnitType::DegF: return (value - 32.0) * 0.5555555555555556;
-    case UnitType::DeltaDegC: return value * 1.8;
-    case UnitType::DeltaDegF: return value * 0.5555555555555556;
-    case UnitType::Bar: return value * 14.503773758649924;
-    case UnitType::Psig: return value * 0.068947573;
-    case UnitType::Metre: return value * 3.280839895013124;
-    case UnitType::Foot: return value * 0.30479999999999996;
-    case UnitType::CubicMetre: return value * 0.26417203728418465;
-    case UnitType::Kilogallon: return value * 3.785412;
-    case UnitType::MetrePerSecond: return value * 196.85039370078744;
-    case UnitType::FootPerMinute: return value * 0.0050799999999999994;
-    case UnitType::LitrePerHour: return value * 0.004402867288069744;
-    case UnitType::GallonPerMinute: return value * 227.12472;
-    case UnitType::CubicMetrePerHour: return value * 0.5885777786914768;
-    case UnitType::CubicFootPerMinute: return value * 1.6990107955199993;
-    default: return value;
+    case UnitType::DegC:
+        return value * 1.8 + 32.0;
+    case UnitType::DegF:
+        return (value - 32.0) * 0.5555555555555556;
+    case UnitType::DeltaDegC:
+        return value * 1.8;
+    case UnitType::DeltaDegF:
+        return value * 0.5555555555555556;
+    case UnitType::Bar:
+        return value * 14.503773758649924;
+    case UnitType::Psig:
+        return value * 0.068947573;
+    case UnitType::Metre:
+        return value * 3.280839895013124;
+    case UnitType::Foot:
+        return value * 0.30479999999999996;
+    case UnitType::CubicMetre:
+        return value * 0.26417203728418465;
+    case UnitType::Kilogallon:
+        return value * 3.785412;
+    case UnitType::MetrePerSecond:
+        return value * 196.85039370078744;
+    case UnitType::FootPerMinute:
+        return value * 0.0050799999999999994;
+    case UnitType::LitrePerHour:
+        return value * 0.004402867288069744;
+    case UnitType::GallonPerMinute:
+        return value * 227.12472;
+    case UnitType::CubicMetrePerHour:
+        return value * 0.5885777786914768;
+    case UnitType::CubicFootPerMinute:
+        return value * 1.6990107955199993;
+    default:
+        return value;
     }
 }
 
@@ -91,11 +108,16 @@ std::optional<double> UnitHelper::convert(double value, UnitId from, UnitId to)
 std::optional<double> UnitHelper::secondsPerUnit(UnitId unit)
 {
     switch (unit) {
-    case UnitType::Second: return 1.0;
-    case UnitType::Minute: return 60.0;
-    case UnitType::Hour: return 3600.0;
-    case UnitType::Month: return 2629746.0;
-    default: return std::nullopt;
+    case UnitType::Second:
+        return 1.0;
+    case UnitType::Minute:
+        return 60.0;
+    case UnitType::Hour:
+        return 3600.0;
+    case UnitType::Month:
+        return 2629746.0;
+    default:
+        return std::nullopt;
     }
 }
 

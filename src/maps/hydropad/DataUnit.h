@@ -11,11 +11,10 @@ class DataUnit : public Next::DataUnit
 public:
     // A record of a Bool, Enum or Int64 data point; bit is its place in a status word (0 for a
     // whole register).
-    DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, Run run, int unsignedValue,
-        unsigned int bit = 0);
+    DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, Run run, int unsignedValue, unsigned int bit = 0);
     // A Float64 record.
-    DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, Run run, int unsignedValue,
-        float scaleSi, float scaleIp, int twoRegisters16);
+    DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, Run run, int unsignedValue, float scaleSi, float scaleIp,
+        int twoRegisters16);
     ~DataUnit() override;
 
     unsigned int bit() const { return m_bit; }

@@ -73,11 +73,20 @@ double wholeHours(qint64 value, UnitType::Id unit)
 {
     double factor = 0.0;
     switch (unit) {
-    case UnitType::Second: factor = 1.0; break;
-    case UnitType::Minute: factor = 60.0; break;
-    case UnitType::Hour: factor = 3600.0; break;
-    case UnitType::Month: factor = secondsPerMonth; break;
-    default: return double(value);
+    case UnitType::Second:
+        factor = 1.0;
+        break;
+    case UnitType::Minute:
+        factor = 60.0;
+        break;
+    case UnitType::Hour:
+        factor = 3600.0;
+        break;
+    case UnitType::Month:
+        factor = secondsPerMonth;
+        break;
+    default:
+        return double(value);
     }
     const double seconds = std::trunc(double(value) * factor);
     return std::trunc(seconds * hoursPerSecond);
@@ -85,8 +94,8 @@ double wholeHours(qint64 value, UnitType::Id unit)
 
 } // namespace
 
-HydropadStorage::HydropadStorage(std::shared_ptr<Data::Tree::Node> mapNode,
-    std::shared_ptr<QModbusServer> server, ModbusStorage *storage)
+HydropadStorage::HydropadStorage(std::shared_ptr<Data::Tree::Node> mapNode, std::shared_ptr<QModbusServer> server,
+    ModbusStorage *storage)
     : m_mapNode(std::move(mapNode))
     , m_server(std::move(server))
     , m_storage(storage)
@@ -96,16 +105,16 @@ HydropadStorage::HydropadStorage(std::shared_ptr<Data::Tree::Node> mapNode,
         return;
     }
     if (const auto locale = m_mapNode->getNode(Data::Tree::Paths::locale()))
-        m_unitSystem = std::dynamic_pointer_cast<Data::Tree::EnumParam>(
-            locale->dataPoint<DataPoint>(ParamClass::UnitSystem));
+        m_unitSystem
+            = std::dynamic_pointer_cast<Data::Tree::EnumParam>(locale->dataPoint<DataPoint>(ParamClass::UnitSystem));
     if (!m_server) {
         qCWarning(logCategoryNetModbus) << "QModbusServer is not available";
         return;
     }
     buildServerMap();
     if (m_unitSystem) {
-        m_unitSystemConnection = connect(m_unitSystem.get(), &Data::Tree::EnumParam::contentChanged,
-            this, &HydropadStorage::unitSystemChanged);
+        m_unitSystemConnection = connect(m_unitSystem.get(), &Data::Tree::EnumParam::contentChanged, this,
+            &HydropadStorage::unitSystemChanged);
     }
     loadTables();
 }
@@ -127,10 +136,10 @@ bool HydropadStorage::isRetired() const
 
 DataUnit *HydropadStorage::findUnit(QModbusDataUnit::RegisterType type, int address) const
 {
-    const auto found = std::find_if(m_dataUnits.begin(), m_dataUnits.end(),
-        [type, address](const std::unique_ptr<DataUnit> &unit) {
-            return unit->registerType() == type && unit->startAddress() == address;
-        });
+    const auto found
+        = std::find_if(m_dataUnits.begin(), m_dataUnits.end(), [type, address](const std::unique_ptr<DataUnit> &unit) {
+              return unit->registerType() == type && unit->startAddress() == address;
+          });
     return found == m_dataUnits.end() ? nullptr : found->get();
 }
 
@@ -139,7 +148,7 @@ DataUnit *HydropadStorage::findUnit(QModbusDataUnit::RegisterType type, int addr
 void HydropadStorage::buildServerMap()
 {
     QModbusDataUnitMap map;
-    for (const auto type : {QModbusDataUnit::HoldingRegisters, QModbusDataUnit::InputRegisters})
+    for (const auto type : { QModbusDataUnit::HoldingRegisters, QModbusDataUnit::InputRegisters })
         map.insert(type, QModbusDataUnit(type, 0, tableSize));
     m_server->setMap(map);
 }
@@ -164,26 +173,25 @@ void HydropadStorage::loadTable(QModbusDataUnit::RegisterType type, const Regist
             continue;
         if constexpr (std::is_same_v<Entry, Float64RegisterEntry>) {
             auto unit = std::make_unique<DataUnit>(std::move(dataPoint),
-                DataUnit::Run{type, entry.address16, entry.twoRegisters16 ? 2 : 1},
-                entry.unsignedValue, entry.scaleSi, entry.scaleIp, entry.twoRegisters16);
+                DataUnit::Run { type, entry.address16, entry.twoRegisters16 ? 2 : 1 }, entry.unsignedValue,
+                entry.scaleSi, entry.scaleIp, entry.twoRegisters16);
             unit->setAddress32(entry.address32);
             unit->setAddress16(entry.address16);
             addUnit(std::move(unit));
         } else if constexpr (std::is_same_v<Entry, Int64RegisterEntry>) {
             addUnit(std::make_unique<DataUnit>(std::move(dataPoint),
-                DataUnit::Run{type, entry.address, entry.twoRegisters ? 2 : 1},
-                entry.unsignedValue));
+                DataUnit::Run { type, entry.address, entry.twoRegisters ? 2 : 1 }, entry.unsignedValue));
         } else if constexpr (std::is_same_v<Entry, BitRegisterEntry>) {
-            addUnit(std::make_unique<DataUnit>(std::move(dataPoint), DataUnit::Run{type, entry.address, 1}, 1,
+            addUnit(std::make_unique<DataUnit>(std::move(dataPoint), DataUnit::Run { type, entry.address, 1 }, 1,
                 unsigned(entry.bit) & 0xF));
         } else {
-            addUnit(std::make_unique<DataUnit>(std::move(dataPoint), DataUnit::Run{type, entry.address, 1}, 0));
+            addUnit(std::make_unique<DataUnit>(std::move(dataPoint), DataUnit::Run { type, entry.address, 1 }, 0));
         }
     }
 }
 
-std::shared_ptr<DataPoint> HydropadStorage::createEntryDataPoint(const Data::Tree::NodeKeyRow *path,
-    int length, ParamClass::Id paramClass)
+std::shared_ptr<DataPoint> HydropadStorage::createEntryDataPoint(const Data::Tree::NodeKeyRow *path, int length,
+    ParamClass::Id paramClass)
 {
     std::shared_ptr<Data::Tree::Node> node;
     if (const auto root = m_mapNode->rootNode()) {

@@ -80,8 +80,8 @@ private:
     void loadTables();
     template<typename Entry>
     void loadTable(QModbusDataUnit::RegisterType type, const RegisterTable<Entry> &table);
-    std::shared_ptr<Data::Tree::DataPoint> createEntryDataPoint(const Data::Tree::NodeKeyRow *path,
-        int length, Data::Tree::ParamClass::Id paramClass);
+    std::shared_ptr<Data::Tree::DataPoint> createEntryDataPoint(const Data::Tree::NodeKeyRow *path, int length,
+        Data::Tree::ParamClass::Id paramClass);
     void addUnit(std::unique_ptr<DataUnit> unit);
     void encodeUnit(DataUnit &unit);
     void encodeBit(DataUnit &unit);

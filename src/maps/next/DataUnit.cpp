@@ -18,8 +18,8 @@ DataUnit::DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, Run run, in
 {
 }
 
-DataUnit::DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, Run run, int unsignedValue,
-    float scaleSi, float scaleIp, int twoRegisters16)
+DataUnit::DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, Run run, int unsignedValue, float scaleSi,
+    float scaleIp, int twoRegisters16)
     : m_dataPoint(std::move(dataPoint))
     , m_type(run.type)
     , m_startAddress(run.start)
@@ -33,8 +33,7 @@ DataUnit::DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, Run run, in
 {
 }
 
-DataUnit::DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, Run run,
-    const SourceRegistry &registry)
+DataUnit::DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, Run run, const SourceRegistry &registry)
     : m_dataPoint(std::move(dataPoint))
     , m_type(run.type)
     , m_startAddress(run.start)

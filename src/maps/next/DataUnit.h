@@ -31,12 +31,11 @@ public:
     // Time); the run's count is the room the record reserves.
     DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, Run run, int unsignedValue);
     // A Float64 record; the map sets both addresses afterwards.
-    DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, Run run, int unsignedValue,
-        float scaleSi, float scaleIp, int twoRegisters16);
+    DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, Run run, int unsignedValue, float scaleSi, float scaleIp,
+        int twoRegisters16);
     // A node-type record. The unit refers to its registry, which must outlive it: the registries
     // are immutable and live for the whole run, and a hundred page selectors share one.
-    DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, Run run,
-        const SourceRegistry &registry);
+    DataUnit(std::shared_ptr<Data::Tree::DataPoint> dataPoint, Run run, const SourceRegistry &registry);
     virtual ~DataUnit();
     DataUnit(const DataUnit &) = delete;
     DataUnit &operator=(const DataUnit &) = delete;

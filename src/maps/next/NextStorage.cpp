@@ -38,15 +38,24 @@ struct PageKind
 };
 
 constexpr PageKind pageKinds[] = {
-    {NodeClass::TempSensor, ParamClass::SensorTempMin, ParamClass::SensorTempMax, ParamClass::TempValue, 100.0f, 100.0f},
-    {NodeClass::PressSensor, ParamClass::SensorPressMin, ParamClass::SensorPressMax, ParamClass::PressValue, 100.0f, 10.0f},
-    {NodeClass::TempSpSignal, ParamClass::SignalTempSpMin, ParamClass::SignalTempSpMax, ParamClass::TempValue, 100.0f, 100.0f},
-    {NodeClass::PressSpSignal, ParamClass::SignalPressSpMin, ParamClass::SignalPressSpMax, ParamClass::PressValue, 100.0f, 10.0f},
-    {NodeClass::FanCvSignal, ParamClass::SignalFanCvMin, ParamClass::SignalFanCvMax, ParamClass::FanCv, 100.0f, 100.0f},
-    {NodeClass::TempSpOffsetSignal, ParamClass::SignalTempSpOffsetMin, ParamClass::SignalTempSpOffsetMax, ParamClass::RelTempValue, 100.0f, 100.0f},
-    {NodeClass::PressSpOffsetSignal, ParamClass::SignalPressSpOffsetMin, ParamClass::SignalPressSpOffsetMax, ParamClass::PressValue, 100.0f, 10.0f},
-    {NodeClass::HumiditySensor, ParamClass::SensorHumidityMin, ParamClass::SensorHumidityMax, ParamClass::HumidityValue, 100.0f, 100.0f},
-    {NodeClass::ConductivitySensor, ParamClass::SensorConductivityMin, ParamClass::SensorConductivityMax, ParamClass::ConductivityValue, 1.0f, 1.0f},
+    { NodeClass::TempSensor, ParamClass::SensorTempMin, ParamClass::SensorTempMax, ParamClass::TempValue, 100.0f,
+        100.0f },
+    { NodeClass::PressSensor, ParamClass::SensorPressMin, ParamClass::SensorPressMax, ParamClass::PressValue, 100.0f,
+        10.0f },
+    { NodeClass::TempSpSignal, ParamClass::SignalTempSpMin, ParamClass::SignalTempSpMax, ParamClass::TempValue, 100.0f,
+        100.0f },
+    { NodeClass::PressSpSignal, ParamClass::SignalPressSpMin, ParamClass::SignalPressSpMax, ParamClass::PressValue,
+        100.0f, 10.0f },
+    { NodeClass::FanCvSignal, ParamClass::SignalFanCvMin, ParamClass::SignalFanCvMax, ParamClass::FanCv, 100.0f,
+        100.0f },
+    { NodeClass::TempSpOffsetSignal, ParamClass::SignalTempSpOffsetMin, ParamClass::SignalTempSpOffsetMax,
+        ParamClass::RelTempValue, 100.0f, 100.0f },
+    { NodeClass::PressSpOffsetSignal, ParamClass::SignalPressSpOffsetMin, ParamClass::SignalPressSpOffsetMax,
+        ParamClass::PressValue, 100.0f, 10.0f },
+    { NodeClass::HumiditySensor, ParamClass::SensorHumidityMin, ParamClass::SensorHumidityMax,
+        ParamClass::HumidityValue, 100.0f, 100.0f },
+    { NodeClass::ConductivitySensor, ParamClass::SensorConductivityMin, ParamClass::SensorConductivityMax,
+        ParamClass::ConductivityValue, 1.0f, 1.0f },
 };
 
 const PageKind *pageKind(NodeClass::Id nodeClass)
@@ -111,8 +120,8 @@ NextStorage::TableSet NextStorage::generatedTables()
     return tables;
 }
 
-NextStorage::NextStorage(std::shared_ptr<Data::Tree::Node> mapNode,
-    std::shared_ptr<QModbusServer> server, ModbusStorage *storage, const TableSet &tables)
+NextStorage::NextStorage(std::shared_ptr<Data::Tree::Node> mapNode, std::shared_ptr<QModbusServer> server,
+    ModbusStorage *storage, const TableSet &tables)
     : m_mapNode(std::move(mapNode))
     , m_server(std::move(server))
     , m_storage(storage)
@@ -131,14 +140,14 @@ NextStorage::NextStorage(std::shared_ptr<Data::Tree::Node> mapNode,
     }
 
     QModbusDataUnitMap map;
-    for (const auto type : {QModbusDataUnit::HoldingRegisters, QModbusDataUnit::InputRegisters,
-             QModbusDataUnit::DiscreteInputs, QModbusDataUnit::Coils})
+    for (const auto type : { QModbusDataUnit::HoldingRegisters, QModbusDataUnit::InputRegisters,
+             QModbusDataUnit::DiscreteInputs, QModbusDataUnit::Coils })
         map.insert(type, QModbusDataUnit(type, 0, tableSize));
     m_server->setMap(map);
 
     if (m_unitSystem) {
-        track(connect(m_unitSystem.get(), &Data::Tree::EnumParam::contentChanged, this,
-            &NextStorage::unitSystemChanged));
+        track(
+            connect(m_unitSystem.get(), &Data::Tree::EnumParam::contentChanged, this, &NextStorage::unitSystemChanged));
     }
     setUpPages();
     loadTables(tables);
@@ -211,14 +220,14 @@ void NextStorage::loadTable(QModbusDataUnit::RegisterType type, const RegisterTa
         if (!dataPoint)
             continue;
         if constexpr (std::is_same_v<Entry, Float64RegisterEntry>) {
-            addFloat64Unit(type, std::move(dataPoint), entry.address32, entry.address16,
-                entry.scaleSi, entry.scaleIp, entry.twoRegisters16, entry.unsignedValue);
+            addFloat64Unit(type, std::move(dataPoint), entry.address32, entry.address16, entry.scaleSi, entry.scaleIp,
+                entry.twoRegisters16, entry.unsignedValue);
         } else if constexpr (std::is_same_v<Entry, NodeRegisterEntry>) {
-            addUnit(std::make_unique<DataUnit>(std::move(dataPoint), DataUnit::Run{type, entry.address, 1},
+            addUnit(std::make_unique<DataUnit>(std::move(dataPoint), DataUnit::Run { type, entry.address, 1 },
                 entry.registry ? entry.registry() : emptySourceRegistry()));
         } else {
             addUnit(std::make_unique<DataUnit>(std::move(dataPoint),
-                DataUnit::Run{type, entry.address, registerCountOf(entry)}, unsignedOf(entry)));
+                DataUnit::Run { type, entry.address, registerCountOf(entry) }, unsignedOf(entry)));
         }
     }
 }
@@ -249,14 +258,13 @@ std::shared_ptr<DataPoint> NextStorage::resolveOn(const std::shared_ptr<Data::Tr
     return dataPoint;
 }
 
-void NextStorage::addFloat64Unit(QModbusDataUnit::RegisterType type,
-    std::shared_ptr<DataPoint> dataPoint, int address32, int address16, float scaleSi,
-    float scaleIp, int twoRegisters16, int unsignedValue)
+void NextStorage::addFloat64Unit(QModbusDataUnit::RegisterType type, std::shared_ptr<DataPoint> dataPoint,
+    int address32, int address16, float scaleSi, float scaleIp, int twoRegisters16, int unsignedValue)
 {
     const bool is32Bit = format().is32Bit;
     const int count = is32Bit || twoRegisters16 ? 2 : 1;
     auto unit = std::make_unique<DataUnit>(std::move(dataPoint),
-        DataUnit::Run{type, is32Bit ? address32 : address16, count}, unsignedValue, scaleSi, scaleIp,
+        DataUnit::Run { type, is32Bit ? address32 : address16, count }, unsignedValue, scaleSi, scaleIp,
         twoRegisters16);
     unit->setAddress32(address32);
     unit->setAddress16(address16);
@@ -289,7 +297,7 @@ void NextStorage::setUpPages()
             if (!pageSrc)
                 continue;
         }
-        m_pages.push_back({pageSrc, pageBase + pageSize * i});
+        m_pages.push_back({ pageSrc, pageBase + pageSize * i });
         if (pageSrc->content())
             rebuildPage(int(m_pages.size()) - 1);
     }
@@ -314,14 +322,14 @@ void NextStorage::buildPage(const RegisterPage &page, const std::shared_ptr<Data
     const int base = page.baseAddress;
     if (auto source = resolveOn(node, ParamClass::AnalogInputSrc)) {
         addUnit(std::make_unique<DataUnit>(std::move(source),
-            DataUnit::Run{QModbusDataUnit::HoldingRegisters, base, 1}, analogInputSourceRegistry()));
+            DataUnit::Run { QModbusDataUnit::HoldingRegisters, base, 1 }, analogInputSourceRegistry()));
     }
     if (auto invert = resolveOn(node, ParamClass::SignalInvert))
-        addUnit(std::make_unique<DataUnit>(std::move(invert), DataUnit::Run{QModbusDataUnit::Coils, base, 1}, 0));
+        addUnit(std::make_unique<DataUnit>(std::move(invert), DataUnit::Run { QModbusDataUnit::Coils, base, 1 }, 0));
     if (node->nodeClassId() == NodeClass::TempSensor) {
         if (auto element = resolveOn(node, ParamClass::ResistanceTempSensor)) {
             addUnit(std::make_unique<DataUnit>(std::move(element),
-                DataUnit::Run{QModbusDataUnit::HoldingRegisters, base + 1, 1}, 0));
+                DataUnit::Run { QModbusDataUnit::HoldingRegisters, base + 1, 1 }, 0));
         }
     }
     const PageKind *kind = pageKind(node->nodeClassId());
@@ -331,7 +339,8 @@ void NextStorage::buildPage(const RegisterPage &page, const std::shared_ptr<Data
     if (auto minimum = resolveOn(node, kind->minimum))
         addFloat64Unit(QModbusDataUnit::HoldingRegisters, std::move(minimum), v, v, kind->scaleSi, kind->scaleIp, 0, 0);
     if (auto maximum = resolveOn(node, kind->maximum))
-        addFloat64Unit(QModbusDataUnit::HoldingRegisters, std::move(maximum), v + 2, v + 1, kind->scaleSi, kind->scaleIp, 0, 0);
+        addFloat64Unit(QModbusDataUnit::HoldingRegisters, std::move(maximum), v + 2, v + 1, kind->scaleSi,
+            kind->scaleIp, 0, 0);
     if (auto value = resolveOn(node, kind->value))
         addFloat64Unit(QModbusDataUnit::InputRegisters, std::move(value), v, v, kind->scaleSi, kind->scaleIp, 0, 0);
 }
@@ -339,8 +348,8 @@ void NextStorage::buildPage(const RegisterPage &page, const std::shared_ptr<Data
 void NextStorage::removePage(int pageAddr)
 {
     for (int address = pageAddr; address < pageAddr + pageSize; ++address) {
-        for (const auto type : {QModbusDataUnit::HoldingRegisters, QModbusDataUnit::InputRegisters,
-                 QModbusDataUnit::Coils}) {
+        for (const auto type :
+            { QModbusDataUnit::HoldingRegisters, QModbusDataUnit::InputRegisters, QModbusDataUnit::Coils }) {
             if (DataUnit *unit = findUnit(type, address)) {
                 const std::vector<quint16> zeros(std::size_t(unit->registerCount()), 0);
                 disconnect(unit->connection());

@@ -45,21 +45,21 @@ public:
     // The fifteen register tables, one per register type and data type.
     struct TableSet
     {
-        RegisterTable<RegisterEntry> coils{};
-        RegisterTable<RegisterEntry> discreteInputs{};
-        RegisterTable<RegisterEntry> holdingRegistersDateType{};
-        RegisterTable<RegisterEntry> holdingRegistersEnumType{};
-        RegisterTable<Float64RegisterEntry> holdingRegistersFloat64Type{};
-        RegisterTable<Int64RegisterEntry> holdingRegistersInt64Type{};
-        RegisterTable<NodeRegisterEntry> holdingRegistersNodeType{};
-        RegisterTable<StringRegisterEntry> holdingRegistersStringType{};
-        RegisterTable<RegisterEntry> holdingRegistersTimeType{};
-        RegisterTable<RegisterEntry> inputRegistersEnumType{};
-        RegisterTable<Float64RegisterEntry> inputRegistersFloat64Type{};
-        RegisterTable<Int64RegisterEntry> inputRegistersInt64Type{};
-        RegisterTable<StringRegisterEntry> inputRegistersStringType{};
-        RegisterTable<RegisterEntry> inputRegistersDateType{};
-        RegisterTable<RegisterEntry> inputRegistersTimeType{};
+        RegisterTable<RegisterEntry> coils {};
+        RegisterTable<RegisterEntry> discreteInputs {};
+        RegisterTable<RegisterEntry> holdingRegistersDateType {};
+        RegisterTable<RegisterEntry> holdingRegistersEnumType {};
+        RegisterTable<Float64RegisterEntry> holdingRegistersFloat64Type {};
+        RegisterTable<Int64RegisterEntry> holdingRegistersInt64Type {};
+        RegisterTable<NodeRegisterEntry> holdingRegistersNodeType {};
+        RegisterTable<StringRegisterEntry> holdingRegistersStringType {};
+        RegisterTable<RegisterEntry> holdingRegistersTimeType {};
+        RegisterTable<RegisterEntry> inputRegistersEnumType {};
+        RegisterTable<Float64RegisterEntry> inputRegistersFloat64Type {};
+        RegisterTable<Int64RegisterEntry> inputRegistersInt64Type {};
+        RegisterTable<StringRegisterEntry> inputRegistersStringType {};
+        RegisterTable<RegisterEntry> inputRegistersDateType {};
+        RegisterTable<RegisterEntry> inputRegistersTimeType {};
     };
 
     struct RegisterPage
@@ -127,9 +127,8 @@ private:
     void keepUnbound(QModbusDataUnit::RegisterType type, int address, quint16 value);
     // After units moved.
     void rebuildUnitIndex();
-    void addFloat64Unit(QModbusDataUnit::RegisterType type,
-        std::shared_ptr<Data::Tree::DataPoint> dataPoint, int address32, int address16, float scaleSi,
-        float scaleIp, int twoRegisters16, int unsignedValue);
+    void addFloat64Unit(QModbusDataUnit::RegisterType type, std::shared_ptr<Data::Tree::DataPoint> dataPoint,
+        int address32, int address16, float scaleSi, float scaleIp, int twoRegisters16, int unsignedValue);
     void setUpPages();
     void rebuildPage(int index);
     void buildPage(const RegisterPage &page, const std::shared_ptr<Data::Tree::Node> &node);

@@ -23,7 +23,7 @@ PageControl::PageControl(std::shared_ptr<Data::Tree::Node> node, Env::Environmen
                 continue;
             // A data point of the class but another type is left out without a message.
             if (auto source = page->dataPoint<Data::Tree::NodeParam>(Data::Tree::ParamClass::PageSrc))
-                m_pages.push_back({index, std::move(source)});
+                m_pages.push_back({ index, std::move(source) });
         }
     }
     // Connected by signature: the environment's library builds on this one, not the other way.
@@ -59,8 +59,8 @@ void PageControl::onSensorAdded(const Data::Tree::NodeKey &nodeKey)
     }
     for (const Page &page : m_pages) {
         if (!page.source->content()) {
-            qCInfo(logCategoryNetModbus)
-                << "added sensor" << nodeKey << "now visible in previously empty page" << page.index;
+            qCInfo(logCategoryNetModbus) << "added sensor" << nodeKey << "now visible in previously empty page"
+                                         << page.index;
             page.source->setContent(entryId);
             return;
         }

@@ -71,19 +71,17 @@ bool isIp6Class(ParamClass::Id id)
 // The address settings a master may write as numbers; other address classes are read-only texts.
 bool isWritableIp4Class(ParamClass::Id id)
 {
-    return id == ParamClass::Ip4Address || id == ParamClass::Ip4Gateway
-        || id == ParamClass::Ip4Nameserver;
+    return id == ParamClass::Ip4Address || id == ParamClass::Ip4Gateway || id == ParamClass::Ip4Nameserver;
 }
 
 bool isWritableIp6Class(ParamClass::Id id)
 {
-    return id == ParamClass::Ip6Address || id == ParamClass::Ip6Gateway
-        || id == ParamClass::Ip6Nameserver;
+    return id == ParamClass::Ip6Address || id == ParamClass::Ip6Gateway || id == ParamClass::Ip6Nameserver;
 }
 
 Registers twoWords(quint32 value)
 {
-    return {quint16(value >> 16), quint16(value & 0xFFFF)};
+    return { quint16(value >> 16), quint16(value & 0xFFFF) };
 }
 
 // Clamps instead of wrapping, so that a value out of the register's range shows its nearest limit.
@@ -98,8 +96,8 @@ Target saturated(double value)
 Registers oneRegister(double value, bool isUnsigned)
 {
     if (isUnsigned)
-        return {saturated<quint16>(value)};
-    return {quint16(saturated<qint16>(value))};
+        return { saturated<quint16>(value) };
+    return { quint16(saturated<qint16>(value)) };
 }
 
 double scale(const DataUnit &unit, RegisterCoding::Format format)
@@ -199,18 +197,17 @@ Registers encodeString(const DataUnit &unit, const Data::Tree::StringDataPoint &
     return registers;
 }
 
-Registers encodeNode(const DataUnit &unit, const Data::Tree::NodeDataPoint &dataPoint,
-    const Data::Tree::Node &mapNode)
+Registers encodeNode(const DataUnit &unit, const Data::Tree::NodeDataPoint &dataPoint, const Data::Tree::Node &mapNode)
 {
     const std::optional<int> selected = dataPoint.content();
     if (!selected)
-        return {0};
+        return { 0 };
     const std::shared_ptr<Data::Tree::Node> node = mapNode.findNodeByEntryId(*selected);
     if (!node)
-        return {RegisterCoding::staleSelection};
+        return { RegisterCoding::staleSelection };
     if (const std::optional<int> key = unit.registry().key(node->purePath()))
-        return {quint16(*key)};
-    return {RegisterCoding::staleSelection};
+        return { quint16(*key) };
+    return { RegisterCoding::staleSelection };
 }
 
 Result answer(DataPointError::Id error)
@@ -229,8 +226,8 @@ quint32 joined(const QVector<quint16> &values)
     return quint32(values.at(0)) << 16 | values.at(1);
 }
 
-Result decodeFloat64(const DataUnit &unit, const QVector<quint16> &values,
-    RegisterCoding::Format format, Data::Tree::Float64Param &param)
+Result decodeFloat64(const DataUnit &unit, const QVector<quint16> &values, RegisterCoding::Format format,
+    Data::Tree::Float64Param &param)
 {
     double value = 0.0;
     if (format.is32Bit || unit.isTwoRegisters16()) {
@@ -252,16 +249,15 @@ Result decodeFloat64(const DataUnit &unit, const QVector<quint16> &values,
         value /= s;
     }
     if (!format.isSi)
-        value = Lib::Units::UnitHelper::convert(
-            value, Lib::Units::UnitHelper::otherSystemUnit(param.unitTypeId()), param.unitTypeId())
+        value = Lib::Units::UnitHelper::convert(value, Lib::Units::UnitHelper::otherSystemUnit(param.unitTypeId()),
+            param.unitTypeId())
                     .value_or(value);
     if (!std::isfinite(value))
         return Result::Refused;
     return answer(param.setContent(value));
 }
 
-Result decodeString(const DataUnit &unit, const QVector<quint16> &values,
-    Data::Tree::StringParam &param)
+Result decodeString(const DataUnit &unit, const QVector<quint16> &values, Data::Tree::StringParam &param)
 {
     const int reserved = unit.reservedRegisters();
     const ParamClass::Id id = param.paramClassId();
@@ -290,7 +286,7 @@ Result decodeString(const DataUnit &unit, const QVector<quint16> &values,
     QByteArray bytes;
     bool terminated = false;
     for (int i = 0; i < available && !terminated; ++i) {
-        for (const quint8 byte : {quint8(values.at(i) >> 8), quint8(values.at(i) & 0xFF)}) {
+        for (const quint8 byte : { quint8(values.at(i) >> 8), quint8(values.at(i) & 0xFF) }) {
             if (byte == 0) {
                 terminated = true;
                 break;
@@ -305,8 +301,7 @@ Result decodeString(const DataUnit &unit, const QVector<quint16> &values,
 
 } // namespace
 
-std::optional<Registers> RegisterCoding::encode(const DataUnit &unit, Format format,
-    const Data::Tree::Node &mapNode)
+std::optional<Registers> RegisterCoding::encode(const DataUnit &unit, Format format, const Data::Tree::Node &mapNode)
 {
     DataPoint *dataPoint = unit.dataPoint().get();
     if (!dataPoint)
@@ -314,11 +309,11 @@ std::optional<Registers> RegisterCoding::encode(const DataUnit &unit, Format for
     switch (dataPoint->dataTypeId()) {
     case DataType::BoolType:
         if (const auto *typed = dynamic_cast<const Data::Tree::BoolDataPoint *>(dataPoint))
-            return Registers{quint16(typed->content().value_or(false) ? 1 : 0)};
+            return Registers { quint16(typed->content().value_or(false) ? 1 : 0) };
         break;
     case DataType::EnumType:
         if (const auto *typed = dynamic_cast<const Data::Tree::EnumDataPoint *>(dataPoint))
-            return Registers{quint16(typed->content().value_or(0) & 0xFFFF)};
+            return Registers { quint16(typed->content().value_or(0) & 0xFFFF) };
         break;
     case DataType::Float64Type:
         if (const auto *typed = dynamic_cast<const Data::Tree::Float64DataPoint *>(dataPoint))
@@ -337,7 +332,7 @@ std::optional<Registers> RegisterCoding::encode(const DataUnit &unit, Format for
             QDate date = typed->content().value_or(QDate());
             if (!date.isValid())
                 date = QDate(defaultDateYear, 1, 1);
-            return Registers{quint16(date.year()), quint16(date.month()), quint16(date.day())};
+            return Registers { quint16(date.year()), quint16(date.month()), quint16(date.day()) };
         }
         break;
     case DataType::TimeType:
@@ -345,7 +340,7 @@ std::optional<Registers> RegisterCoding::encode(const DataUnit &unit, Format for
             QTime time = typed->content().value_or(QTime(0, 0));
             if (!time.isValid())
                 time = QTime(0, 0);
-            return Registers{quint16(time.hour()), quint16(time.minute()), quint16(time.second())};
+            return Registers { quint16(time.hour()), quint16(time.minute()), quint16(time.second()) };
         }
         break;
     case DataType::NodeType:
@@ -374,8 +369,8 @@ Registers RegisterCoding::integerRegisters(const DataUnit &unit, double value)
     return oneRegister(value, unit.isUnsigned());
 }
 
-RegisterCoding::Result RegisterCoding::decode(const DataUnit &unit, const QVector<quint16> &values,
-    Format format, Data::Tree::Node &mapNode)
+RegisterCoding::Result RegisterCoding::decode(const DataUnit &unit, const QVector<quint16> &values, Format format,
+    Data::Tree::Node &mapNode)
 {
     DataPoint *dataPoint = unit.dataPoint().get();
     if (!dataPoint || dataPoint->dataPointTypeId() != Data::Tree::DataPointType::ParamType)

@@ -36,15 +36,14 @@ public:
 
     enum class Result {
         Accepted, // the data point took the value (changed or not)
-        Refused,  // too few or unreadable values, or the data point refused: restore the registers
-        Ignored,  // process data, or a data point that cannot be written through the map
+        Refused, // too few or unreadable values, or the data point refused: restore the registers
+        Ignored, // process data, or a data point that cannot be written through the map
     };
 
     // The registers that show the unit's current value; empty when the unit has no data point of
     // its data type. A selected node that the unit's registry does not list shows as
     // staleSelection. mapNode resolves nodes.
-    static std::optional<Registers> encode(const DataUnit &unit, Format format,
-        const Data::Tree::Node &mapNode);
+    static std::optional<Registers> encode(const DataUnit &unit, Format format, const Data::Tree::Node &mapNode);
 
     // Decodes a master's values, starting at the unit's first register (values beyond the unit
     // are not used), and writes the result through the data point's setter as the last step.

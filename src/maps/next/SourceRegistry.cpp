@@ -38,10 +38,14 @@ using IndexedPath = const PurePath &(*)(int);
 
 // The sensor families of the all-sensor registry, in block order.
 const IndexedPath sensorFamilies[] = {
-    Paths::envSensorsTempSensor,         Paths::envSensorsPressSensor,
-    Paths::envSensorsTempSpSignal,       Paths::envSensorsPressSpSignal,
-    Paths::envSensorsFanCvSignal,        Paths::envSensorsTempSpOffsetSignal,
-    Paths::envSensorsPressSpOffsetSignal, Paths::envSensorsHumiditySensor,
+    Paths::envSensorsTempSensor,
+    Paths::envSensorsPressSensor,
+    Paths::envSensorsTempSpSignal,
+    Paths::envSensorsPressSpSignal,
+    Paths::envSensorsFanCvSignal,
+    Paths::envSensorsTempSpOffsetSignal,
+    Paths::envSensorsPressSpOffsetSignal,
+    Paths::envSensorsHumiditySensor,
     Paths::envSensorsConductivitySensor,
 };
 
@@ -93,10 +97,7 @@ SourceRegistry sensorRegistry(IndexedPath family)
 
 SourceRegistry digitalInputRegistry()
 {
-    return RegistryBuilder()
-        .add(Paths::envDevicesIocDigitalInput, iocInputCount)
-        .add(uio, uioCount)
-        .build();
+    return RegistryBuilder().add(Paths::envDevicesIocDigitalInput, iocInputCount).add(uio, uioCount).build();
 }
 
 // Digital inputs, then one flag per coil, then the universal points.
@@ -208,86 +209,87 @@ const SourceRegistry &digitalInputSourceRegistry2()
 
 const SourceRegistry &analogInputSourceRegistry()
 {
-    static const SourceRegistry registry = RegistryBuilder()
-                                                  .add(Paths::envDevicesIocAnalogInput, iocInputCount)
-                                                  .add(uio, uioCount)
-                                                  .build();
+    static const SourceRegistry registry
+        = RegistryBuilder().add(Paths::envDevicesIocAnalogInput, iocInputCount).add(uio, uioCount).build();
     return registry;
 }
 
 const SourceRegistry &digitalFanLockSourceRegistry()
 {
-    static const SourceRegistry registry = RegistryBuilder()
-            .add(Paths::envDevicesIocDigitalInput, iocInputCount)
-            .add(Paths::flowControlRegulationHrcOperationForCoilHrcFanLockActive, coilCount)
-            .add(uio, uioCount)
-            .add(Paths::flowControlRegulationFreeCoolingForCoilFreeCoolingFanLockActive, coilCount)
-            .build();
+    static const SourceRegistry registry
+        = RegistryBuilder()
+              .add(Paths::envDevicesIocDigitalInput, iocInputCount)
+              .add(Paths::flowControlRegulationHrcOperationForCoilHrcFanLockActive, coilCount)
+              .add(uio, uioCount)
+              .add(Paths::flowControlRegulationFreeCoolingForCoilFreeCoolingFanLockActive, coilCount)
+              .build();
     return registry;
 }
 
 const SourceRegistry &hrcReleaseSourceRegistry()
 {
-    static const SourceRegistry registry = coilFlagRegistry(Paths::flowControlRegulationHrcOperationForCoilHrcReleaseActive);
+    static const SourceRegistry registry
+        = coilFlagRegistry(Paths::flowControlRegulationHrcOperationForCoilHrcReleaseActive);
     return registry;
 }
 
 const SourceRegistry &hrcRequestSourceRegistry()
 {
-    static const SourceRegistry registry = coilFlagRegistry(Paths::flowControlRegulationHrcOperationForCoilHrcRequestHrcRequestActive);
+    static const SourceRegistry registry
+        = coilFlagRegistry(Paths::flowControlRegulationHrcOperationForCoilHrcRequestHrcRequestActive);
     return registry;
 }
 
 const SourceRegistry &digitalSignalSourceRegistry()
 {
-    static const SourceRegistry registry = RegistryBuilder()
-            .add(Paths::envDevicesIocDigitalInput, iocInputCount)
-            .add(Paths::motorManagementFeaturesDiagnosisAllReglAlarmActive())
-            .add(Paths::motorManagementFeaturesDiagnosisAllReglWarningActive())
-            .add(Paths::motorManagementFeaturesDiagnosisMotorReglOperationActive())
-            .add(Paths::motorManagementFeaturesThresholdForCoilThresholdActive, coilCount)
-            .add(Paths::flowControlRegulationHrcOperationForCoilHrcReleaseActive, coilCount)
-            .add(Paths::motorManagementFeaturesDiagnosisTempGroupAlarm())
-            .add(Paths::motorManagementFeaturesDiagnosisPressGroupAlarm())
-            .add(Paths::motorManagementFeaturesDiagnosisHumidityGroupAlarm())
-            .add(Paths::motorManagementFeaturesDiagnosisSpreadGroupAlarm())
-            .add(uio, uioCount)
-            .add(Paths::hydroPadRegulationPadDrainValveClose())
-            .add(Paths::hydroPadFeaturesDiagnosisHydroReglOperationActive())
-            .add(Paths::flowControlFeaturesDiagnosisOneFreeCoolingValveOperationActive())
-            .add(Paths::automaticPurgeRegulationPurgeValveOpen())
-            .add(Paths::automaticPurgeFeaturesDiagnosisConductivityWarningActive())
-            .build();
+    static const SourceRegistry registry
+        = RegistryBuilder()
+              .add(Paths::envDevicesIocDigitalInput, iocInputCount)
+              .add(Paths::motorManagementFeaturesDiagnosisAllReglAlarmActive())
+              .add(Paths::motorManagementFeaturesDiagnosisAllReglWarningActive())
+              .add(Paths::motorManagementFeaturesDiagnosisMotorReglOperationActive())
+              .add(Paths::motorManagementFeaturesThresholdForCoilThresholdActive, coilCount)
+              .add(Paths::flowControlRegulationHrcOperationForCoilHrcReleaseActive, coilCount)
+              .add(Paths::motorManagementFeaturesDiagnosisTempGroupAlarm())
+              .add(Paths::motorManagementFeaturesDiagnosisPressGroupAlarm())
+              .add(Paths::motorManagementFeaturesDiagnosisHumidityGroupAlarm())
+              .add(Paths::motorManagementFeaturesDiagnosisSpreadGroupAlarm())
+              .add(uio, uioCount)
+              .add(Paths::hydroPadRegulationPadDrainValveClose())
+              .add(Paths::hydroPadFeaturesDiagnosisHydroReglOperationActive())
+              .add(Paths::flowControlFeaturesDiagnosisOneFreeCoolingValveOperationActive())
+              .add(Paths::automaticPurgeRegulationPurgeValveOpen())
+              .add(Paths::automaticPurgeFeaturesDiagnosisConductivityWarningActive())
+              .build();
     return registry;
 }
 
 // Keys 38 to 45 are left free; the valves start at 46.
 const SourceRegistry &analogSignalSourceRegistry()
 {
-    static const SourceRegistry registry = RegistryBuilder()
-            .add(Paths::envDevicesIocAnalogInput, iocInputCount)
-            .add(Paths::motorManagementRegulationForCoilFanCv, coilCount)
-            .add(Paths::motorManagementRegulationForFanGroupFanCv, fanGroupCount)
-            .add(Paths::motorManagementFeaturesSubcoolerSubcoolerFanCv())
-            .add(Paths::motorManagementRegulationForFanFanCv, fanCount)
-            .skipTo(46)
-            .add(Paths::flowControlRegulationForBypassValveBypassValvePos, valveCount)
-            .add(Paths::flowControlRegulationForHrcValveHrcValvePos, valveCount)
-            .add(Paths::motorManagementFeaturesAnalogFanDriveForFanGroupFanDriveCv, fanGroupCount)
-            .add(uio, uioCount)
-            .add(Paths::hydroPadRegulationPadWettingValvePadWettingValveCv())
-            .add(Paths::flowControlRegulationFreeCoolingForCoilFreeCoolingValveFreeCoolingValveCv, coilCount)
-            .add(Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSection1PadWettingValvePadWettingValveCv())
-            .build();
+    static const SourceRegistry registry
+        = RegistryBuilder()
+              .add(Paths::envDevicesIocAnalogInput, iocInputCount)
+              .add(Paths::motorManagementRegulationForCoilFanCv, coilCount)
+              .add(Paths::motorManagementRegulationForFanGroupFanCv, fanGroupCount)
+              .add(Paths::motorManagementFeaturesSubcoolerSubcoolerFanCv())
+              .add(Paths::motorManagementRegulationForFanFanCv, fanCount)
+              .skipTo(46)
+              .add(Paths::flowControlRegulationForBypassValveBypassValvePos, valveCount)
+              .add(Paths::flowControlRegulationForHrcValveHrcValvePos, valveCount)
+              .add(Paths::motorManagementFeaturesAnalogFanDriveForFanGroupFanDriveCv, fanGroupCount)
+              .add(uio, uioCount)
+              .add(Paths::hydroPadRegulationPadWettingValvePadWettingValveCv())
+              .add(Paths::flowControlRegulationFreeCoolingForCoilFreeCoolingValveFreeCoolingValveCv, coilCount)
+              .add(Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSection1PadWettingValvePadWettingValveCv())
+              .build();
     return registry;
 }
 
 const SourceRegistry &wetBulbTempSourceRegistry()
 {
-    static const SourceRegistry registry = RegistryBuilder()
-                                                  .add(Paths::heatExchangerAmbientTemp())
-                                                  .add(Paths::heatExchangerWetBulbTemp())
-                                                  .build();
+    static const SourceRegistry registry
+        = RegistryBuilder().add(Paths::heatExchangerAmbientTemp()).add(Paths::heatExchangerWetBulbTemp()).build();
     return registry;
 }
 

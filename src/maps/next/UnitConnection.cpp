@@ -29,20 +29,18 @@ using Encode = UnitConnection::Encode;
 
 // Connects the data point's change signal to the unit's re-encoding, when it is of type T.
 template<typename T>
-bool connectAs(const std::shared_ptr<DataPoint> &dataPoint, QObject *context, DataUnit &unit,
-    Encode encode)
+bool connectAs(const std::shared_ptr<DataPoint> &dataPoint, QObject *context, DataUnit &unit, Encode encode)
 {
     auto *typed = dynamic_cast<T *>(dataPoint.get());
     if (!typed)
         return false;
     DataUnit *target = &unit;
-    unit.setConnection(QObject::connect(typed, &T::contentChanged, context,
-        [encode, context, target] { encode(context, *target); }));
+    unit.setConnection(
+        QObject::connect(typed, &T::contentChanged, context, [encode, context, target] { encode(context, *target); }));
     return true;
 }
 
-bool connectParam(const std::shared_ptr<DataPoint> &dataPoint, QObject *context, DataUnit &unit,
-    Encode encode)
+bool connectParam(const std::shared_ptr<DataPoint> &dataPoint, QObject *context, DataUnit &unit, Encode encode)
 {
     switch (dataPoint->dataTypeId()) {
     case DataType::BoolType:
@@ -66,8 +64,7 @@ bool connectParam(const std::shared_ptr<DataPoint> &dataPoint, QObject *context,
 }
 
 // A node selection held as process data is never shown.
-bool connectProcessData(const std::shared_ptr<DataPoint> &dataPoint, QObject *context,
-    DataUnit &unit, Encode encode)
+bool connectProcessData(const std::shared_ptr<DataPoint> &dataPoint, QObject *context, DataUnit &unit, Encode encode)
 {
     switch (dataPoint->dataTypeId()) {
     case DataType::BoolType:

@@ -25,7 +25,7 @@ bool sameKey(const Entry &a, const Entry &b)
 
 void UnitIndex::add(DataUnit &unit)
 {
-    const Entry entry{int(unit.registerType()), unit.startAddress(), &unit};
+    const Entry entry { int(unit.registerType()), unit.startAddress(), &unit };
     if (m_sorted && !m_entries.empty() && !keyBefore(m_entries.back(), entry.type, entry.address))
         m_sorted = false;
     m_entries.push_back(entry);
@@ -59,8 +59,7 @@ DataUnit *UnitIndex::covering(QModbusDataUnit::RegisterType type, int address) c
     if (found == m_entries.cbegin())
         return nullptr;
     --found;
-    const bool covers = found->type == int(type)
-        && address < found->address + found->unit->registerCount();
+    const bool covers = found->type == int(type) && address < found->address + found->unit->registerCount();
     return covers ? found->unit : nullptr;
 }
 

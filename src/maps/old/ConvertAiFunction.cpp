@@ -19,8 +19,8 @@ using Code = ServerRegister::AiFunctions;
 using Input = ServerRegister::InputRegister;
 
 // The function register of analog input n.
-constexpr quint16 functionRegisters[] = {quint16(Input::FunctionAi1), quint16(Input::FunctionAi2),
-    quint16(Input::FunctionAi3), quint16(Input::FunctionAi4)};
+constexpr quint16 functionRegisters[] = { quint16(Input::FunctionAi1), quint16(Input::FunctionAi2),
+    quint16(Input::FunctionAi3), quint16(Input::FunctionAi4) };
 
 constexpr quint16 code(Code function)
 {
@@ -51,8 +51,7 @@ ConvertAiFunction::ConvertAiFunction(std::shared_ptr<Data::Tree::Node> node, Mod
 
 ConvertAiFunction::~ConvertAiFunction() = default;
 
-std::shared_ptr<Data::Tree::NodeParam> ConvertAiFunction::sourceAt(const Data::Tree::PurePath &path,
-    ParamClass::Id id)
+std::shared_ptr<Data::Tree::NodeParam> ConvertAiFunction::sourceAt(const Data::Tree::PurePath &path, ParamClass::Id id)
 {
     const auto found = node()->getNode(path);
     return found ? found->dataPoint<Data::Tree::NodeParam>(id) : nullptr;
@@ -61,16 +60,16 @@ std::shared_ptr<Data::Tree::NodeParam> ConvertAiFunction::sourceAt(const Data::T
 void ConvertAiFunction::connectSources()
 {
     const std::pair<const std::shared_ptr<Data::Tree::NodeParam> *, Slot> sources[] = {
-        {&m_pressSrc, &ConvertAiFunction::updatePressSrc},
-        {&m_brinePressSrc, &ConvertAiFunction::updateBrinePressSrc},
-        {&m_tempSrc, &ConvertAiFunction::updateTempSrc},
-        {&m_inletTempSrc, &ConvertAiFunction::updateInletTempSrc},
-        {&m_ambTempSrc, &ConvertAiFunction::updateAmbTempSrc},
-        {&m_tempSp1Src, &ConvertAiFunction::updateSp1Src},
-        {&m_pressSp1Src, &ConvertAiFunction::updateSp1Src},
-        {&m_tempSp2Src, &ConvertAiFunction::updateSp2Src},
-        {&m_pressSp2Src, &ConvertAiFunction::updateSp2Src},
-        {&m_fanCvSrc, &ConvertAiFunction::updateFanCvSrc},
+        { &m_pressSrc, &ConvertAiFunction::updatePressSrc },
+        { &m_brinePressSrc, &ConvertAiFunction::updateBrinePressSrc },
+        { &m_tempSrc, &ConvertAiFunction::updateTempSrc },
+        { &m_inletTempSrc, &ConvertAiFunction::updateInletTempSrc },
+        { &m_ambTempSrc, &ConvertAiFunction::updateAmbTempSrc },
+        { &m_tempSp1Src, &ConvertAiFunction::updateSp1Src },
+        { &m_pressSp1Src, &ConvertAiFunction::updateSp1Src },
+        { &m_tempSp2Src, &ConvertAiFunction::updateSp2Src },
+        { &m_pressSp2Src, &ConvertAiFunction::updateSp2Src },
+        { &m_fanCvSrc, &ConvertAiFunction::updateFanCvSrc },
     };
     for (const auto &[source, slot] : sources) {
         if (*source)
@@ -93,49 +92,49 @@ void ConvertAiFunction::updateAll()
 
 void ConvertAiFunction::updatePressSrc()
 {
-    updateSensorFunction({code(Code::ActualValuePressure0_25), code(Code::ActualValuePressure0_40)}, m_pressSrc,
+    updateSensorFunction({ code(Code::ActualValuePressure0_25), code(Code::ActualValuePressure0_40) }, m_pressSrc,
         m_pressAiSrcConnections, &ConvertAiFunction::updatePressSrc, &ConvertAiFunction::pressSensorFunction);
 }
 
 void ConvertAiFunction::updateBrinePressSrc()
 {
-    updateFixedFunction(code(Code::BrinePressure), {m_brinePressSrc}, m_brinePressAiSrcConnections,
+    updateFixedFunction(code(Code::BrinePressure), { m_brinePressSrc }, m_brinePressAiSrcConnections,
         &ConvertAiFunction::updateBrinePressSrc);
 }
 
 void ConvertAiFunction::updateTempSrc()
 {
-    updateSensorFunction({code(Code::ActualValueRSK210), code(Code::ActualValueTemperature)}, m_tempSrc,
+    updateSensorFunction({ code(Code::ActualValueRSK210), code(Code::ActualValueTemperature) }, m_tempSrc,
         m_tempAiSrcConnections, &ConvertAiFunction::updateTempSrc, &ConvertAiFunction::tempSensorFunction);
 }
 
 void ConvertAiFunction::updateInletTempSrc()
 {
-    updateFixedFunction(code(Code::FlowTemperature), {m_inletTempSrc}, m_inletTempAiSrcConnections,
+    updateFixedFunction(code(Code::FlowTemperature), { m_inletTempSrc }, m_inletTempAiSrcConnections,
         &ConvertAiFunction::updateInletTempSrc);
 }
 
 void ConvertAiFunction::updateAmbTempSrc()
 {
-    updateFixedFunction(code(Code::AmbientTemperature), {m_ambTempSrc}, m_ambTempAiSrcConnections,
+    updateFixedFunction(code(Code::AmbientTemperature), { m_ambTempSrc }, m_ambTempAiSrcConnections,
         &ConvertAiFunction::updateAmbTempSrc);
 }
 
 void ConvertAiFunction::updateSp1Src()
 {
-    updateFixedFunction(code(Code::Setpoint1), {m_tempSp1Src, m_pressSp1Src}, m_sp1AiSrcConnections,
+    updateFixedFunction(code(Code::Setpoint1), { m_tempSp1Src, m_pressSp1Src }, m_sp1AiSrcConnections,
         &ConvertAiFunction::updateSp1Src);
 }
 
 void ConvertAiFunction::updateSp2Src()
 {
-    updateFixedFunction(code(Code::Setpoint2), {m_tempSp2Src, m_pressSp2Src}, m_sp2AiSrcConnections,
+    updateFixedFunction(code(Code::Setpoint2), { m_tempSp2Src, m_pressSp2Src }, m_sp2AiSrcConnections,
         &ConvertAiFunction::updateSp2Src);
 }
 
 void ConvertAiFunction::updateFanCvSrc()
 {
-    updateFixedFunction(code(Code::ControlValueSlave), {m_fanCvSrc}, m_fanCvAiSrcConnections,
+    updateFixedFunction(code(Code::ControlValueSlave), { m_fanCvSrc }, m_fanCvAiSrcConnections,
         &ConvertAiFunction::updateFanCvSrc);
 }
 
@@ -151,7 +150,7 @@ void ConvertAiFunction::updateSensorFunction(std::initializer_list<quint16> func
 {
     for (const quint16 function : functions)
         clearFunction(function);
-    const auto input = resolveAnalogInput({source}, watches, slot);
+    const auto input = resolveAnalogInput({ source }, watches, slot);
     if (!input || input->subidx() >= 4)
         return;
     if (const auto function = (this->*sensorFunction)(m_sourceNode))
@@ -189,10 +188,10 @@ std::optional<quint16> ConvertAiFunction::pressSensorFunction(const std::shared_
         return std::nullopt;
     disconnect(m_pressMinConnection);
     disconnect(m_pressMaxConnection);
-    m_pressMinConnection = connect(minimum.get(), &Data::Tree::Float64Param::contentChanged, this,
-        &ConvertAiFunction::updatePressSrc);
-    m_pressMaxConnection = connect(maximum.get(), &Data::Tree::Float64Param::contentChanged, this,
-        &ConvertAiFunction::updatePressSrc);
+    m_pressMinConnection
+        = connect(minimum.get(), &Data::Tree::Float64Param::contentChanged, this, &ConvertAiFunction::updatePressSrc);
+    m_pressMaxConnection
+        = connect(maximum.get(), &Data::Tree::Float64Param::contentChanged, this, &ConvertAiFunction::updatePressSrc);
     if (minimum->content().value_or(0.0) != 0.0)
         return std::nullopt;
     const auto upper = maximum->content();
@@ -210,11 +209,11 @@ std::optional<quint16> ConvertAiFunction::tempSensorFunction(const std::shared_p
     if (!type)
         return std::nullopt;
     disconnect(m_tempSensorTypeConnection);
-    m_tempSensorTypeConnection = connect(type.get(), &Data::Tree::EnumParam::contentChanged, this,
-        &ConvertAiFunction::updateTempSrc);
+    m_tempSensorTypeConnection
+        = connect(type.get(), &Data::Tree::EnumParam::contentChanged, this, &ConvertAiFunction::updateTempSrc);
     const int sensorType = type->content().value_or(Data::Enum::ResistanceTempSensor::Pt1000);
     return sensorType == Data::Enum::ResistanceTempSensor::Pt1000 ? code(Code::ActualValueTemperature)
-                                                                 : code(Code::ActualValueRSK210);
+                                                                  : code(Code::ActualValueRSK210);
 }
 
 void ConvertAiFunction::clearFunction(quint16 function)

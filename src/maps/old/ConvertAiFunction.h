@@ -64,8 +64,9 @@ private:
     std::shared_ptr<Data::Tree::Node> resolveAnalogInput(const Sources &sources, Watches &watches, Slot slot);
     using SensorFunction = std::optional<quint16> (ConvertAiFunction::*)(const std::shared_ptr<Data::Tree::Node> &);
     // A quantity whose code depends on its sensor: its codes cleared, then the sensor's written.
-    void updateSensorFunction(std::initializer_list<quint16> functions, const std::shared_ptr<Data::Tree::NodeParam> &source,
-        Watches &watches, Slot slot, SensorFunction sensorFunction);
+    void updateSensorFunction(std::initializer_list<quint16> functions,
+        const std::shared_ptr<Data::Tree::NodeParam> &source, Watches &watches, Slot slot,
+        SensorFunction sensorFunction);
     // A quantity with one code: cleared, then written at its input.
     void updateFixedFunction(quint16 code, const Sources &sources, Watches &watches, Slot slot);
     std::optional<quint16> pressSensorFunction(const std::shared_ptr<Data::Tree::Node> &sensor);

@@ -21,13 +21,20 @@ struct EnumCoding
 EnumCoding enumCodingOf(ParamClass::Id paramClass)
 {
     switch (paramClass) {
-    case ParamClass::OperatingMode: return {&ConvertEnum::m_operatingMode, "OperatingModeExt"};
-    case ParamClass::Refrigerant: return {&ConvertEnum::m_refrigerant, "RefrigerantExt"};
-    case ParamClass::ModbusRtuBaudrate: return {&ConvertEnum::m_baudrate, "BaudRateExt"};
-    case ParamClass::ModbusRtuFraming: return {&ConvertEnum::m_framing, "FramingExt"};
-    case ParamClass::HeatExchanger: return {&ConvertEnum::m_heatExchanger, "HeatExchangerExt"};
-    case ParamClass::UnitSystem: return {&ConvertEnum::m_unitSystem, "UnitSystemExt"};
-    default: return {nullptr, nullptr};
+    case ParamClass::OperatingMode:
+        return { &ConvertEnum::m_operatingMode, "OperatingModeExt" };
+    case ParamClass::Refrigerant:
+        return { &ConvertEnum::m_refrigerant, "RefrigerantExt" };
+    case ParamClass::ModbusRtuBaudrate:
+        return { &ConvertEnum::m_baudrate, "BaudRateExt" };
+    case ParamClass::ModbusRtuFraming:
+        return { &ConvertEnum::m_framing, "FramingExt" };
+    case ParamClass::HeatExchanger:
+        return { &ConvertEnum::m_heatExchanger, "HeatExchangerExt" };
+    case ParamClass::UnitSystem:
+        return { &ConvertEnum::m_unitSystem, "UnitSystemExt" };
+    default:
+        return { nullptr, nullptr };
     }
 }
 
@@ -51,12 +58,12 @@ ConvertEnum::CodeMap shiftedByOne(int count)
 
 const ConvertEnum::CodeMap ConvertEnum::m_operatingMode = shiftedByOne(5);
 const ConvertEnum::CodeMap ConvertEnum::m_refrigerant = shiftedByOne(26);
-const ConvertEnum::CodeMap ConvertEnum::m_heatExchanger = {{1, 0}, {2, 2}};
+const ConvertEnum::CodeMap ConvertEnum::m_heatExchanger = { { 1, 0 }, { 2, 2 } };
 // The program has no 76800 Bd: code 7 stays without an entry.
-const ConvertEnum::CodeMap ConvertEnum::m_baudrate = {
-    {1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 6}, {8, 8}};
-const ConvertEnum::CodeMap ConvertEnum::m_framing = {{1, 1}, {2, 2}, {3, 3}, {4, 0}};
-const ConvertEnum::CodeMap ConvertEnum::m_unitSystem = {{1, 0}, {2, 1}};
+const ConvertEnum::CodeMap ConvertEnum::m_baudrate
+    = { { 1, 0 }, { 2, 1 }, { 3, 2 }, { 4, 3 }, { 5, 4 }, { 6, 5 }, { 7, 6 }, { 8, 8 } };
+const ConvertEnum::CodeMap ConvertEnum::m_framing = { { 1, 1 }, { 2, 2 }, { 3, 3 }, { 4, 0 } };
+const ConvertEnum::CodeMap ConvertEnum::m_unitSystem = { { 1, 0 }, { 2, 1 } };
 
 quint16 ConvertEnum::convertFromDataPoints(const Points &points)
 {

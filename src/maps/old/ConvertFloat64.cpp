@@ -12,8 +12,7 @@ using Data::Tree::UnitType;
 // Counts and durations that the older family carries as they are, not in tenths.
 bool isUnscaledUnit(UnitType::Id unit)
 {
-    return unit == UnitType::Percent || unit == UnitType::Rpm || unit == UnitType::Second
-        || unit == UnitType::Watt;
+    return unit == UnitType::Percent || unit == UnitType::Rpm || unit == UnitType::Second || unit == UnitType::Watt;
 }
 
 } // namespace

@@ -57,48 +57,49 @@ void setSignalSource(Data::Tree::Node &anyNode, const Data::Tree::PurePath &swit
 
 const ConvertNode::PathMap &ConvertNode::digOutMode()
 {
-    static const PathMap codes{
-        {int(Do::ErrorSignal), Paths::motorManagementFeaturesDiagnosisAllReglAlarmActive()},
-        {int(Do::WarningSignal), Paths::motorManagementFeaturesDiagnosisAllReglWarningActive()},
-        {int(Do::GeneralOperation), Paths::motorManagementFeaturesDiagnosisMotorReglOperationActive()},
-        {int(Do::GeneralThreshold), Paths::motorManagementFeaturesThresholdForCoilThresholdActive(0)},
-        {int(Do::AhtAlarmPressure), Paths::motorManagementFeaturesDiagnosisPressGroupAlarm()},
-        {int(Do::AhtAlarmTemperature), Paths::motorManagementFeaturesDiagnosisTempGroupAlarm()},
-        {int(Do::HrcRelease), Paths::flowControlRegulationHrcOperationForCoilHrcReleaseActive(0)},
+    static const PathMap codes {
+        { int(Do::ErrorSignal), Paths::motorManagementFeaturesDiagnosisAllReglAlarmActive() },
+        { int(Do::WarningSignal), Paths::motorManagementFeaturesDiagnosisAllReglWarningActive() },
+        { int(Do::GeneralOperation), Paths::motorManagementFeaturesDiagnosisMotorReglOperationActive() },
+        { int(Do::GeneralThreshold), Paths::motorManagementFeaturesThresholdForCoilThresholdActive(0) },
+        { int(Do::AhtAlarmPressure), Paths::motorManagementFeaturesDiagnosisPressGroupAlarm() },
+        { int(Do::AhtAlarmTemperature), Paths::motorManagementFeaturesDiagnosisTempGroupAlarm() },
+        { int(Do::HrcRelease), Paths::flowControlRegulationHrcOperationForCoilHrcReleaseActive(0) },
     };
     return codes;
 }
 
 const ConvertNode::PathMap &ConvertNode::analogOutMode()
 {
-    static const PathMap codes{
-        {int(Ao::ControlledValue), Paths::motorManagementRegulationForCoilFanCv(0)},
-        {int(Ao::BypassValve), Paths::flowControlRegulationForBypassValveBypassValvePos(0)},
-        {int(Ao::HrcValve), Paths::flowControlRegulationForHrcValveHrcValvePos(0)},
+    static const PathMap codes {
+        { int(Ao::ControlledValue), Paths::motorManagementRegulationForCoilFanCv(0) },
+        { int(Ao::BypassValve), Paths::flowControlRegulationForBypassValveBypassValvePos(0) },
+        { int(Ao::HrcValve), Paths::flowControlRegulationForHrcValveHrcValvePos(0) },
     };
     return codes;
 }
 
 const ConvertNode::PathMap &ConvertNode::digInputMode()
 {
-    static const PathMap codes{
-        {int(Di::ExternalRelease), Paths::motorManagementRegulationForCoilReleaseSwitchRelease(0)},
-        {int(Di::SecondSetpoint), Paths::motorManagementRegulationForCoilSetpoint1SwitchSetpoint(0)},
-        {int(Di::SpeedLimiter), Paths::motorManagementFeaturesNightSetbackStartNightSetback()},
-        {int(Di::ManualMode), Paths::motorManagementFeaturesManualModeStartManualMode()},
-        {int(Di::AlarmPump),
-            Paths::motorManagementFeaturesAlarmCirculationPumpForCoilForCirculationPumpStartAlarmCirculationPump(0, 0)},
-        {int(Di::HrcRequest), Paths::flowControlRegulationHrcOperationForCoilHrcRequestSwitchHrcRequest(0)},
+    static const PathMap codes {
+        { int(Di::ExternalRelease), Paths::motorManagementRegulationForCoilReleaseSwitchRelease(0) },
+        { int(Di::SecondSetpoint), Paths::motorManagementRegulationForCoilSetpoint1SwitchSetpoint(0) },
+        { int(Di::SpeedLimiter), Paths::motorManagementFeaturesNightSetbackStartNightSetback() },
+        { int(Di::ManualMode), Paths::motorManagementFeaturesManualModeStartManualMode() },
+        { int(Di::AlarmPump),
+            Paths::motorManagementFeaturesAlarmCirculationPumpForCoilForCirculationPumpStartAlarmCirculationPump(0,
+                0) },
+        { int(Di::HrcRequest), Paths::flowControlRegulationHrcOperationForCoilHrcRequestSwitchHrcRequest(0) },
     };
     return codes;
 }
 
 const std::map<quint16, Data::Tree::PurePath> &ConvertNode::digInputPath()
 {
-    static const std::map<quint16, Data::Tree::PurePath> inputs{
-        {ServerRegister::FunctionDi1, Paths::envDevicesIocDigitalInput(0)},
-        {ServerRegister::FunctionDi2, Paths::envDevicesIocDigitalInput(1)},
-        {ServerRegister::FunctionDi3, Paths::envDevicesIocDigitalInput(2)},
+    static const std::map<quint16, Data::Tree::PurePath> inputs {
+        { ServerRegister::FunctionDi1, Paths::envDevicesIocDigitalInput(0) },
+        { ServerRegister::FunctionDi2, Paths::envDevicesIocDigitalInput(1) },
+        { ServerRegister::FunctionDi3, Paths::envDevicesIocDigitalInput(2) },
     };
     return inputs;
 }
@@ -147,10 +148,17 @@ void ConvertNode::convertFromModDataPoint(std::shared_ptr<Data::Tree::DataPoint>
     if (!source)
         return;
     switch (source->paramClassId()) {
-    case ParamClass::DigitalSignalSrc: writeDigitalOutput(*source, value); break;
-    case ParamClass::AnalogSignalSrc: writeAnalogOutput(*source, value); break;
-    case ParamClass::DigitalInputSrc: writeDigitalInput(value); break;
-    default: break;
+    case ParamClass::DigitalSignalSrc:
+        writeDigitalOutput(*source, value);
+        break;
+    case ParamClass::AnalogSignalSrc:
+        writeAnalogOutput(*source, value);
+        break;
+    case ParamClass::DigitalInputSrc:
+        writeDigitalInput(value);
+        break;
+    default:
+        break;
     }
 }
 
@@ -174,8 +182,8 @@ void ConvertNode::writeAnalogOutput(Data::Tree::NodeParam &source, quint16 value
         return;
     const auto leftValve = valveFunctionOf(source);
     const int otherOutput = owner->subidx() == 0 ? 1 : 0;
-    const auto otherSource =
-        paramAt<Data::Tree::NodeParam>(*owner, Paths::envDevicesIocAnalogOutput(otherOutput), ParamClass::AnalogSignalSrc);
+    const auto otherSource = paramAt<Data::Tree::NodeParam>(*owner, Paths::envDevicesIocAnalogOutput(otherOutput),
+        ParamClass::AnalogSignalSrc);
     const bool otherCarriesIt = otherSource && leftValve && valveFunctionOf(*otherSource) == leftValve;
 
     source.setContent(value == 0 ? std::nullopt : entryIdAt(*owner, code->second));

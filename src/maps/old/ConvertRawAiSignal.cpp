@@ -44,10 +44,17 @@ quint16 ConvertRawAiSignal::convertFromDataPoints(const Points &points)
             if (dynamic_cast<const Data::Tree::EnumParam *>(dataPoint.get()))
                 raw.profile = PointValues::enumeration(dataPoint).value_or(0);
             break;
-        case ParamClass::AnalogInputCurrent: raw.current = measuredOf(dataPoint); break;
-        case ParamClass::AnalogInputVoltage: raw.voltage = measuredOf(dataPoint); break;
-        case ParamClass::AnalogInputResistance: raw.resistance = measuredOf(dataPoint); break;
-        default: break;
+        case ParamClass::AnalogInputCurrent:
+            raw.current = measuredOf(dataPoint);
+            break;
+        case ParamClass::AnalogInputVoltage:
+            raw.voltage = measuredOf(dataPoint);
+            break;
+        case ParamClass::AnalogInputResistance:
+            raw.resistance = measuredOf(dataPoint);
+            break;
+        default:
+            break;
         }
     }
     switch (raw.profile) {

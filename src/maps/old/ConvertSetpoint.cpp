@@ -60,10 +60,13 @@ void ConvertSetpoint::convertFromModDataPoint(std::shared_ptr<Data::Tree::DataPo
 std::shared_ptr<Data::Tree::Float64Param> ConvertSetpoint::selectedSetpoint() const
 {
     switch (CoilActualValue::of(m_heatExchangerType, m_refrigerantType)) {
-    case CoilActualValue::RefrigPress: return m_pressSp;
+    case CoilActualValue::RefrigPress:
+        return m_pressSp;
     case CoilActualValue::RefrigTemp:
-    case CoilActualValue::OutletTemp: return m_tempSp;
-    default: return nullptr;
+    case CoilActualValue::OutletTemp:
+        return m_tempSp;
+    default:
+        return nullptr;
     }
 }
 

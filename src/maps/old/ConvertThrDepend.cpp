@@ -27,11 +27,24 @@ quint16 ConvertThrDepend::convertFromDataPoints(const Points &points)
             if (isEnum)
                 m_refrigerantType = PointValues::enumeration(dataPoint).value_or(1);
             break;
-        case ParamClass::ThresholdCondiFanCvMax: if (maximum) m_fanCvMax = maximum; break;
-        case ParamClass::ThresholdCondiOutletTempMax: if (maximum) m_outletTempMax = maximum; break;
-        case ParamClass::ThresholdCondiRefrigPressMax: if (maximum) m_refrigPressMax = maximum; break;
-        case ParamClass::ThresholdCondiRefrigTempMax: if (maximum) m_refrigTempMax = maximum; break;
-        default: break;
+        case ParamClass::ThresholdCondiFanCvMax:
+            if (maximum)
+                m_fanCvMax = maximum;
+            break;
+        case ParamClass::ThresholdCondiOutletTempMax:
+            if (maximum)
+                m_outletTempMax = maximum;
+            break;
+        case ParamClass::ThresholdCondiRefrigPressMax:
+            if (maximum)
+                m_refrigPressMax = maximum;
+            break;
+        case ParamClass::ThresholdCondiRefrigTempMax:
+            if (maximum)
+                m_refrigTempMax = maximum;
+            break;
+        default:
+            break;
         }
     }
     if (showsFanCvMax()) {
@@ -71,10 +84,14 @@ std::shared_ptr<Data::Tree::Float64Param> ConvertThrDepend::actualValueMax() con
         && m_thresholdDepend != Dependency::DependencyActualValueAndAmbient)
         return nullptr;
     switch (CoilActualValue::of(m_heatExchangerType, m_refrigerantType)) {
-    case CoilActualValue::RefrigPress: return m_refrigPressMax;
-    case CoilActualValue::RefrigTemp: return m_refrigTempMax;
-    case CoilActualValue::OutletTemp: return m_outletTempMax;
-    default: return nullptr;
+    case CoilActualValue::RefrigPress:
+        return m_refrigPressMax;
+    case CoilActualValue::RefrigTemp:
+        return m_refrigTempMax;
+    case CoilActualValue::OutletTemp:
+        return m_outletTempMax;
+    default:
+        return nullptr;
     }
 }
 

@@ -36,8 +36,8 @@ private:
     std::shared_ptr<Data::Tree::Float64Param> m_outletTempMax;
     std::shared_ptr<Data::Tree::Float64Param> m_refrigPressMax;
     std::shared_ptr<Data::Tree::Float64Param> m_refrigTempMax;
-    ServerRegister::ThresholdDependencyExt m_thresholdDepend =
-        ServerRegister::ThresholdDependencyExt::DependencyControlValue;
+    ServerRegister::ThresholdDependencyExt m_thresholdDepend
+        = ServerRegister::ThresholdDependencyExt::DependencyControlValue;
 };
 
 } // namespace Net::Modbus::Old

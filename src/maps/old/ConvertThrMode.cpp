@@ -65,12 +65,28 @@ quint16 ConvertThrMode::convertFromDataPoints(const Points &points)
                     continue;
                 const bool content = dependOn->content().value_or(false);
                 switch (node->nodeClassId()) {
-                case NodeClass::ThresholdDependFanCv: m_fanCvDependOn = dependOn; on.fanCv = content; break;
-                case NodeClass::ThresholdDependOutletTemp: m_outletTempDependOn = dependOn; on.outletTemp = content; break;
-                case NodeClass::ThresholdDependRefrigPress: m_refrigPressDependOn = dependOn; on.refrigPress = content; break;
-                case NodeClass::ThresholdDependRefrigTemp: m_refrigTempDependOn = dependOn; on.refrigTemp = content; break;
-                case NodeClass::ThresholdDependAmbientTemp: m_ambientTempDependOn = dependOn; on.ambient = content; break;
-                default: break;
+                case NodeClass::ThresholdDependFanCv:
+                    m_fanCvDependOn = dependOn;
+                    on.fanCv = content;
+                    break;
+                case NodeClass::ThresholdDependOutletTemp:
+                    m_outletTempDependOn = dependOn;
+                    on.outletTemp = content;
+                    break;
+                case NodeClass::ThresholdDependRefrigPress:
+                    m_refrigPressDependOn = dependOn;
+                    on.refrigPress = content;
+                    break;
+                case NodeClass::ThresholdDependRefrigTemp:
+                    m_refrigTempDependOn = dependOn;
+                    on.refrigTemp = content;
+                    break;
+                case NodeClass::ThresholdDependAmbientTemp:
+                    m_ambientTempDependOn = dependOn;
+                    on.ambient = content;
+                    break;
+                default:
+                    break;
                 }
             } else if (dynamic_cast<const Data::Tree::EnumParam *>(dataPoint.get())) {
                 if (dataPoint->paramClassId() == ParamClass::HeatExchanger)

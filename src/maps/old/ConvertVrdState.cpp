@@ -56,18 +56,33 @@ quint16 ConvertVrdState::convertFromDataPoints(const Points &points)
         if (!PointValues::boolean(dataPoint).value_or(false))
             continue;
         switch (paramClass) {
-        case ParamClass::ThresholdEmcyFanOn: flags.emergencyFanOn = true; break;
+        case ParamClass::ThresholdEmcyFanOn:
+            flags.emergencyFanOn = true;
+            break;
         case ParamClass::ThresholdActive:
             flags.thresholdActive = true;
             flags.word |= 1u << 15;
             break;
-        case ParamClass::SignalActive: flags.word |= 1u << 8; break;
-        case ParamClass::NightSetbackActive: flags.word |= 1u << 9; break;
-        case ParamClass::SpOffsetActive: flags.word |= 1u << 11; break;
-        case ParamClass::MaintenanceRunActive: flags.word |= 1u << 12; break;
-        case ParamClass::InverseRunActive: flags.word |= 1u << 13; break;
-        case ParamClass::DigitalSignalValue: addDiagnosisSignal(flags, *dataPoint); break;
-        default: break;
+        case ParamClass::SignalActive:
+            flags.word |= 1u << 8;
+            break;
+        case ParamClass::NightSetbackActive:
+            flags.word |= 1u << 9;
+            break;
+        case ParamClass::SpOffsetActive:
+            flags.word |= 1u << 11;
+            break;
+        case ParamClass::MaintenanceRunActive:
+            flags.word |= 1u << 12;
+            break;
+        case ParamClass::InverseRunActive:
+            flags.word |= 1u << 13;
+            break;
+        case ParamClass::DigitalSignalValue:
+            addDiagnosisSignal(flags, *dataPoint);
+            break;
+        default:
+            break;
         }
     }
     if (flags.emergencyFanOn && flags.thresholdActive)

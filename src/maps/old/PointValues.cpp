@@ -52,9 +52,8 @@ std::optional<bool> PointValues::isImperial(const DataPoint &dataPoint)
     const auto node = dataPoint.node().lock();
     const auto root = node ? node->rootNode() : nullptr;
     const auto locale = root ? root->getNode(Data::Tree::Paths::locale()) : nullptr;
-    const auto unitSystem = locale
-        ? locale->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::UnitSystem)
-        : nullptr;
+    const auto unitSystem
+        = locale ? locale->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::UnitSystem) : nullptr;
     if (!unitSystem)
         return std::nullopt;
     return unitSystem->content() == int(Data::Enum::UnitSystem::IpUnits);

@@ -49,8 +49,8 @@ using Data::Tree::ParamClass;
 using Input = ServerRegister::InputRegister;
 
 // The scaled value of on-board analog input n.
-constexpr quint16 scaledValueRegisters[] = {quint16(Input::ScaledValueAi1), quint16(Input::ScaledValueAi2),
-    quint16(Input::ScaledValueAi3), quint16(Input::ScaledValueAi4)};
+constexpr quint16 scaledValueRegisters[] = { quint16(Input::ScaledValueAi1), quint16(Input::ScaledValueAi2),
+    quint16(Input::ScaledValueAi3), quint16(Input::ScaledValueAi4) };
 
 // Looked up, not created: most nodes below the sensors have no source.
 std::shared_ptr<Data::Tree::NodeParam> analogInputSourceOf(const Data::Tree::Node &sensor)
@@ -61,12 +61,18 @@ std::shared_ptr<Data::Tree::NodeParam> analogInputSourceOf(const Data::Tree::Nod
 std::shared_ptr<ConvertStrategy> defaultStrategyOf(DataType::Id dataType)
 {
     switch (dataType) {
-    case DataType::BoolType: return std::make_shared<ConvertBool>();
-    case DataType::EnumType: return std::make_shared<ConvertEnum>();
-    case DataType::Float64Type: return std::make_shared<ConvertFloat64>();
-    case DataType::Int64Type: return std::make_shared<ConvertInt64>();
-    case DataType::NodeType: return std::make_shared<ConvertNode>();
-    default: return nullptr;
+    case DataType::BoolType:
+        return std::make_shared<ConvertBool>();
+    case DataType::EnumType:
+        return std::make_shared<ConvertEnum>();
+    case DataType::Float64Type:
+        return std::make_shared<ConvertFloat64>();
+    case DataType::Int64Type:
+        return std::make_shared<ConvertInt64>();
+    case DataType::NodeType:
+        return std::make_shared<ConvertNode>();
+    default:
+        return nullptr;
     }
 }
 
@@ -101,8 +107,7 @@ Storage::Storage(std::shared_ptr<Data::Tree::Node> node, std::shared_ptr<QModbus
     qRegisterMetaType<QModbusDataUnit::RegisterType>("QModbusDataUnit::RegisterType");
 
     QModbusDataUnitMap map;
-    map.insert(QModbusDataUnit::HoldingRegisters,
-        QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 0, holdingCount));
+    map.insert(QModbusDataUnit::HoldingRegisters, QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 0, holdingCount));
     map.insert(QModbusDataUnit::InputRegisters,
         QModbusDataUnit(QModbusDataUnit::InputRegisters, inputStart, inputCount));
     m_server->setMap(map);
@@ -115,12 +120,11 @@ Storage::Storage(std::shared_ptr<Data::Tree::Node> node, std::shared_ptr<QModbus
     initAnalogInputSrc();
     for (int input = 0; input < 4; ++input) {
         const auto analogInput = this->node()->getNode(Paths::envDevicesIocAnalogInput(input));
-        const auto used = analogInput
-            ? analogInput->dataPoint<Data::Tree::BoolProcessData>(ParamClass::AnalogInputUsed)
-            : nullptr;
+        const auto used
+            = analogInput ? analogInput->dataPoint<Data::Tree::BoolProcessData>(ParamClass::AnalogInputUsed) : nullptr;
         if (used)
-            track(connect(used.get(), &Data::Tree::BoolProcessData::contentChanged, this,
-                &Storage::initAnalogInputSrc));
+            track(
+                connect(used.get(), &Data::Tree::BoolProcessData::contentChanged, this, &Storage::initAnalogInputSrc));
     }
 }
 
@@ -173,8 +177,7 @@ void Storage::addHoldingConverter(const Points &points, std::shared_ptr<ConvertS
     ModbusStorage *image)
 {
     auto converter = std::make_shared<DataStoreConverter>(points, std::move(strategy),
-        std::make_shared<ModbusDataPoint>(QModbusDataUnit::HoldingRegisters, address),
-        image ? image : m_modbusStorage);
+        std::make_shared<ModbusDataPoint>(QModbusDataUnit::HoldingRegisters, address), image ? image : m_modbusStorage);
     m_holdingIndex.emplace(address, converter.get());
     m_holdingConverters.push_back(std::move(converter));
 }
@@ -185,8 +188,8 @@ void Storage::initEndpointRegisters()
     if (!m_overridableServer)
         return;
     m_endpointRegisters = std::make_unique<ModbusStorage>();
-    m_endpointRegisters->setMap({{QModbusDataUnit::HoldingRegisters,
-        QModbusDataUnit(QModbusDataUnit::HoldingRegisters, ServerRegister::Watchdog, 1)}});
+    m_endpointRegisters->setMap({ { QModbusDataUnit::HoldingRegisters,
+        QModbusDataUnit(QModbusDataUnit::HoldingRegisters, ServerRegister::Watchdog, 1) } });
     track(connect(m_endpointRegisters.get(), &ModbusStorage::setNewData, this, [this](const QModbusDataUnit &unit) {
         for (int i = 0; i < int(unit.valueCount()); ++i)
             m_overridableServer->setRegisterOverride(unit.registerType(), quint16(unit.startAddress() + i),
@@ -259,7 +262,8 @@ void Storage::initInputRegisters()
                 [] { return std::make_shared<ConvertEcFanTemp>(); });
             break;
         case Input::ErrorsFan1:
-            addFanFamily(address, [this](Points &points, int fan) { addFanFailPoints(points, fan); },
+            addFanFamily(
+                address, [this](Points &points, int fan) { addFanFailPoints(points, fan); },
                 [] { return std::make_shared<ConvertBit>(); });
             break;
         case Input::RawValueAi1:
@@ -277,7 +281,7 @@ void Storage::initInputRegisters()
             for (int i = 0; i < 5; ++i) {
                 addMetaDataPoint(points,
                     Input(address) == Input::DigitalInputsStatus ? Paths::envDevicesIocDigitalInput(i)
-                                                                   : Paths::envDevicesIocDigitalOutput(i),
+                                                                 : Paths::envDevicesIocDigitalOutput(i),
                     paramClass, i);
             }
             addInputConverter(points, std::make_shared<ConvertBit>(), address);
@@ -332,8 +336,8 @@ void Storage::initRawAiSignal(int input, quint16 address)
 {
     Points points;
     const auto &path = Paths::envDevicesIocAnalogInput(input);
-    for (const ParamClass::Id paramClass : {ParamClass::AnalogInputProfile, ParamClass::AnalogInputCurrent,
-             ParamClass::AnalogInputVoltage, ParamClass::AnalogInputResistance})
+    for (const ParamClass::Id paramClass : { ParamClass::AnalogInputProfile, ParamClass::AnalogInputCurrent,
+             ParamClass::AnalogInputVoltage, ParamClass::AnalogInputResistance })
         addMetaDataPoint(points, path, paramClass);
     addInputConverter(points, std::make_shared<ConvertRawAiSignal>(), address);
 }
@@ -347,7 +351,7 @@ void Storage::addInputConverter(const Points &points, std::shared_ptr<ConvertStr
 void Storage::addDefaultInputConverter(const std::shared_ptr<Data::Tree::DataPoint> &dataPoint, quint16 address)
 {
     if (auto strategy = dataPoint ? inputStrategyOf(dataPoint->dataTypeId()) : nullptr)
-        addInputConverter({MetaDataPoint(dataPoint)}, std::move(strategy), address);
+        addInputConverter({ MetaDataPoint(dataPoint) }, std::move(strategy), address);
 }
 
 // One register per fan below the served count, from the fan's data point of that class.
@@ -401,7 +405,7 @@ Storage::Points Storage::controllerStatePoints()
             continue;
         }
         for (const NodeClass::Id signal :
-            {NodeClass::AllReglAlarmActive, NodeClass::AllReglWarningActive, NodeClass::MotorReglOperationActive}) {
+            { NodeClass::AllReglAlarmActive, NodeClass::AllReglWarningActive, NodeClass::MotorReglOperationActive }) {
             Data::Tree::PurePath signalPath = path;
             addMetaDataPoint(points, signalPath.append(Data::Tree::NodeKey(signal, 0)), paramClass);
         }
@@ -428,7 +432,7 @@ void Storage::initHoldingRegisters()
         // A function register finds its input or output by the register address.
         record.setRegisterAddress(address);
         if (auto strategy = defaultStrategyOf(dataPoint->dataTypeId()))
-            addHoldingConverter({record}, std::move(strategy), address);
+            addHoldingConverter({ record }, std::move(strategy), address);
     }
     initThresholdDependency();
 }
@@ -447,11 +451,11 @@ Storage::Points Storage::coilTypePoints()
 void Storage::initThresholdDependency()
 {
     Points points = coilTypePoints();
-    for (const auto *path : {&Paths::motorManagementFeaturesThresholdForCoilThresholdDependFanCv(0),
+    for (const auto *path : { &Paths::motorManagementFeaturesThresholdForCoilThresholdDependFanCv(0),
              &Paths::motorManagementFeaturesThresholdForCoilThresholdDependOutletTemp(0),
              &Paths::motorManagementFeaturesThresholdForCoilThresholdDependRefrigPress(0),
              &Paths::motorManagementFeaturesThresholdForCoilThresholdDependRefrigTemp(0),
-             &Paths::motorManagementFeaturesThresholdForCoilThresholdDependAmbientTemp(0)})
+             &Paths::motorManagementFeaturesThresholdForCoilThresholdDependAmbientTemp(0) })
         addMetaDataPoint(points, *path, ParamClass::ThresholdDependOn);
     const auto mode = std::make_shared<ConvertThrMode>();
     addHoldingConverter(points, mode, ServerRegister::ThresholdDependency);
@@ -526,8 +530,8 @@ bool Storage::specialRegister(quint16 address, const std::shared_ptr<Data::Tree:
         if (address == ServerRegister::FunctionDi1) {
             switches.push_back(switchOf(ServerRegister::DiFunctions::AlarmPump));
         } else {
-            for (const auto code : {ServerRegister::DiFunctions::SecondSetpoint, ServerRegister::DiFunctions::SpeedLimiter,
-                     ServerRegister::DiFunctions::ManualMode})
+            for (const auto code : { ServerRegister::DiFunctions::SecondSetpoint,
+                     ServerRegister::DiFunctions::SpeedLimiter, ServerRegister::DiFunctions::ManualMode })
                 switches.push_back(switchOf(code));
             if (address == ServerRegister::FunctionDi3)
                 switches.push_back(switchOf(ServerRegister::DiFunctions::HrcRequest));
@@ -583,7 +587,7 @@ void Storage::initSoftwareVersionRegister()
 
 void Storage::connectCoilSettings()
 {
-    for (const auto &param : {m_heatExchangerParam, m_refrigerantParam}) {
+    for (const auto &param : { m_heatExchangerParam, m_refrigerantParam }) {
         if (param)
             track(connect(param.get(), &Data::Tree::EnumParam::contentChanged, this,
                 &Storage::initAnalogInputScaledValue));

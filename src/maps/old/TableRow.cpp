@@ -14,7 +14,7 @@ using Data::Tree::PurePath;
 
 PurePath serverPath(const TableRow &row)
 {
-    return extendedPath({PathItem(PathItem::Root), NodeKey(NodeClass::Server, 0)}, row.path, row.pathLength);
+    return extendedPath({ PathItem(PathItem::Root), NodeKey(NodeClass::Server, 0) }, row.path, row.pathLength);
 }
 
 } // namespace

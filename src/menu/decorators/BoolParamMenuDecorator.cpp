@@ -1,7 +1,7 @@
 #include "menu/decorators/BoolParamMenuDecorator.h"
 
-#include "menu/decorators/MenuDecoratorValues.h"
 #include "menu/decorators/MenuDecoratorSignals.h"
+#include "menu/decorators/MenuDecoratorValues.h"
 
 namespace Data::Tree {
 

@@ -25,8 +25,8 @@ class BoolParamMenuDecorator : public BoolParamDecorator,
     Q_PROPERTY(Data::Tree::BoolTypeModel *model READ model CONSTANT)
 
 public:
-    BoolParamMenuDecorator(const std::shared_ptr<BoolParam> &decorated,
-        Menu::Locale::LocaleManager *localeManager, QObject *parent = nullptr);
+    BoolParamMenuDecorator(const std::shared_ptr<BoolParam> &decorated, Menu::Locale::LocaleManager *localeManager,
+        QObject *parent = nullptr);
     ~BoolParamMenuDecorator() override;
 
     QString name() const override;

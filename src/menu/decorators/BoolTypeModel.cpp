@@ -19,21 +19,24 @@ QVariant BoolTypeModel::data(const QModelIndex &index, int role) const
         return {};
     const bool value = index.row() != 0;
     switch (role) {
-    case ValueRole: return value;
-    case NameRole: return m_texts.getText(m_paramClassId, value);
-    default: return {};
+    case ValueRole:
+        return value;
+    case NameRole:
+        return m_texts.getText(m_paramClassId, value);
+    default:
+        return {};
     }
 }
 
 QHash<int, QByteArray> BoolTypeModel::roleNames() const
 {
-    static const QHash<int, QByteArray> names{{ValueRole, "value"}, {NameRole, "name"}};
+    static const QHash<int, QByteArray> names { { ValueRole, "value" }, { NameRole, "name" } };
     return names;
 }
 
 void BoolTypeModel::onLanguageChanged()
 {
-    emit dataChanged(QModelIndex(), QModelIndex(), {NameRole});
+    emit dataChanged(QModelIndex(), QModelIndex(), { NameRole });
 }
 
 } // namespace Data::Tree

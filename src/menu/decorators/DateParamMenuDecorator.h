@@ -26,8 +26,8 @@ class DateParamMenuDecorator : public DateParamDecorator,
     Q_PROPERTY(QString parentNodeName READ parentNodeName NOTIFY nameChanged)
 
 public:
-    DateParamMenuDecorator(const std::shared_ptr<DateParam> &decorated,
-        Menu::Locale::LocaleManager *localeManager, QObject *parent = nullptr);
+    DateParamMenuDecorator(const std::shared_ptr<DateParam> &decorated, Menu::Locale::LocaleManager *localeManager,
+        QObject *parent = nullptr);
     ~DateParamMenuDecorator() override;
 
     QString name() const override;

@@ -42,8 +42,8 @@ bool fanDriveFits(int fanDriveType, int variant, int deviceType)
 
 } // namespace
 
-EnumDataPointModel::EnumDataPointModel(
-    EnumDataPoint *dataPoint, Menu::Locale::LocaleManager *localeManager, QObject *parent)
+EnumDataPointModel::EnumDataPointModel(EnumDataPoint *dataPoint, Menu::Locale::LocaleManager *localeManager,
+    QObject *parent)
     : QSortFilterProxyModel(parent)
     , m_dataPoint(dataPoint)
     , m_sourceModel(new EnumTypeModel(dataPoint ? dataPoint->enumType() : nullptr, localeManager, parent))
@@ -73,8 +73,8 @@ int EnumDataPointModel::listPosition(const QModelIndex &sourceIndex) const
     using Data::Enum::PasswordProtectionSecurityLevel;
     if (!m_dataPoint || m_dataPoint->paramClassId() != ParamClass::PasswordProtectionSecurityLevel)
         return sourceIndex.row();
-    static const QList<int> byStrength{PasswordProtectionSecurityLevel::None,
-        PasswordProtectionSecurityLevel::Standard, PasswordProtectionSecurityLevel::High};
+    static const QList<int> byStrength { PasswordProtectionSecurityLevel::None,
+        PasswordProtectionSecurityLevel::Standard, PasswordProtectionSecurityLevel::High };
     return byStrength.indexOf(sourceIndex.data(EnumTypeModel::ValueRole).toInt());
 }
 

@@ -21,8 +21,7 @@ class EnumDataPointModel : public QSortFilterProxyModel
 
 public:
     // The data point must outlive the model.
-    EnumDataPointModel(EnumDataPoint *dataPoint, Menu::Locale::LocaleManager *localeManager,
-        QObject *parent = nullptr);
+    EnumDataPointModel(EnumDataPoint *dataPoint, Menu::Locale::LocaleManager *localeManager, QObject *parent = nullptr);
     ~EnumDataPointModel() override;
 
     bool isSelectable(int subidx) const;

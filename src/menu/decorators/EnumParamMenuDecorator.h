@@ -25,8 +25,8 @@ class EnumParamMenuDecorator : public EnumParamDecorator,
     Q_PROPERTY(QString parentNodeName READ parentNodeName NOTIFY nameChanged)
 
 public:
-    EnumParamMenuDecorator(const std::shared_ptr<EnumParam> &decorated,
-        Menu::Locale::LocaleManager *localeManager, QObject *parent = nullptr);
+    EnumParamMenuDecorator(const std::shared_ptr<EnumParam> &decorated, Menu::Locale::LocaleManager *localeManager,
+        QObject *parent = nullptr);
     ~EnumParamMenuDecorator() override;
 
     QString name() const override;

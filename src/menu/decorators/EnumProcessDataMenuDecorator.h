@@ -12,8 +12,8 @@ namespace Data::Tree {
 
 // An Enum process value as the menu shows it: its label and its value text.
 class EnumProcessDataMenuDecorator : public EnumProcessDataDecorator,
-                               public Menu::Texts::TextsDataPoint,
-                               public Menu::Texts::TextsEnumType
+                                     public Menu::Texts::TextsDataPoint,
+                                     public Menu::Texts::TextsEnumType
 {
     Q_OBJECT
     Q_PROPERTY(QString name READ name NOTIFY nameChanged)

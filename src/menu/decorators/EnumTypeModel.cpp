@@ -8,17 +8,16 @@ namespace Data::Tree {
 EnumTypeModel::EnumTypeModel(const EnumType *enumType, QObject *parent)
     : QAbstractListModel(parent)
     , m_enumType(enumType)
-    , m_roleNames{{ValueRole, "value"}, {NameRole, "name"}}
+    , m_roleNames { { ValueRole, "value" }, { NameRole, "name" } }
 {
 }
 
-EnumTypeModel::EnumTypeModel(
-    const EnumType *enumType, Menu::Locale::LocaleManager *localeManager, QObject *parent)
+EnumTypeModel::EnumTypeModel(const EnumType *enumType, Menu::Locale::LocaleManager *localeManager, QObject *parent)
     : EnumTypeModel(enumType, parent)
 {
     if (localeManager) {
         connect(localeManager, &Menu::Locale::LocaleManager::languageChanged, this,
-            [this] { emit dataChanged(QModelIndex(), QModelIndex(), {NameRole}); });
+            [this] { emit dataChanged(QModelIndex(), QModelIndex(), { NameRole }); });
     }
 }
 
@@ -34,9 +33,12 @@ QVariant EnumTypeModel::data(const QModelIndex &index, int role) const
     const int subidx = m_enumType->subidxAt(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case ValueRole: return subidx;
-    case NameRole: return m_texts.getText(*m_enumType, subidx);
-    default: return {};
+    case ValueRole:
+        return subidx;
+    case NameRole:
+        return m_texts.getText(*m_enumType, subidx);
+    default:
+        return {};
     }
 }
 

@@ -23,8 +23,7 @@ public:
     Q_ENUM(Roles)
 
     // Without an enum type the list is empty.
-    EnumTypeModel(const EnumType *enumType, Menu::Locale::LocaleManager *localeManager,
-        QObject *parent = nullptr);
+    EnumTypeModel(const EnumType *enumType, Menu::Locale::LocaleManager *localeManager, QObject *parent = nullptr);
     explicit EnumTypeModel(const EnumType *enumType, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;

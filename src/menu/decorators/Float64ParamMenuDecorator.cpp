@@ -15,8 +15,8 @@ Float64ParamMenuDecorator::Float64ParamMenuDecorator(const std::shared_ptr<Float
     MenuDecoratorSignals::onContent(this);
     connect(this, &Float64Param::minValueChanged, this, &Self::textValueChanged);
     connect(this, &Float64Param::maxValueChanged, this, &Self::textValueChanged);
-    MenuDecoratorSignals::onLanguage(
-        this, localeManager, &Self::nameChanged, &Self::unitChanged, &Self::textValueChanged);
+    MenuDecoratorSignals::onLanguage(this, localeManager, &Self::nameChanged, &Self::unitChanged,
+        &Self::textValueChanged);
     MenuDecoratorSignals::onUnitSystem(this, localeManager, &Self::unitChanged, &Self::textValueChanged);
     if (const auto motorFrequency = ratedMotorFrequency()) {
         connect(motorFrequency.get(), &Float64Param::contentChanged, this, &Self::nameChanged);
@@ -53,8 +53,8 @@ Float64ParamMenuDecorator::ContentType Float64ParamMenuDecorator::content() cons
 
 DataPointError::Id Float64ParamMenuDecorator::setContent(const ContentType &content)
 {
-    return MenuDecoratorValues::writeFloat64(content, this->content(), unitTypeId(), decimals(),
-        m_localeManager, [this](double value) { return Float64ParamDecorator::setContent(value); });
+    return MenuDecoratorValues::writeFloat64(content, this->content(), unitTypeId(), decimals(), m_localeManager,
+        [this](double value) { return Float64ParamDecorator::setContent(value); });
 }
 
 double Float64ParamMenuDecorator::minValue() const
@@ -107,8 +107,8 @@ QString Float64ParamMenuDecorator::textValueParamClassUnit() const
     const auto stored = Float64ParamDecorator::content();
     if (!stored)
         return noValueText();
-    return MenuDecoratorValues::joined(
-        MenuDecoratorValues::float64String(*stored, unitTypeId(), decimals()), getUnitText(unitTypeId()));
+    return MenuDecoratorValues::joined(MenuDecoratorValues::float64String(*stored, unitTypeId(), decimals()),
+        getUnitText(unitTypeId()));
 }
 
 QVariant Float64ParamMenuDecorator::contentParamClassUnit() const

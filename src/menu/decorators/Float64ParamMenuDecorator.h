@@ -29,8 +29,8 @@ class Float64ParamMenuDecorator : public Float64ParamDecorator,
     Q_PROPERTY(QString maxValueLocaleString READ maxValueLocaleString NOTIFY textValueChanged)
     Q_PROPERTY(QString parentNodeName READ parentNodeName NOTIFY nameChanged)
     Q_PROPERTY(QString textValueParamClassUnit READ textValueParamClassUnit NOTIFY textValueChanged)
-    Q_PROPERTY(QVariant contentParamClassUnit READ contentParamClassUnit WRITE setContentParamClassUnit
-            NOTIFY textValueChanged)
+    Q_PROPERTY(QVariant contentParamClassUnit READ contentParamClassUnit WRITE setContentParamClassUnit NOTIFY
+            textValueChanged)
 
 public:
     // The locale manager must not be null: it decides the display unit.

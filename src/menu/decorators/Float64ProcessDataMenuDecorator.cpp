@@ -5,16 +5,15 @@
 
 namespace Data::Tree {
 
-Float64ProcessDataMenuDecorator::Float64ProcessDataMenuDecorator(
-    const std::shared_ptr<Float64ProcessData> &decorated, Menu::Locale::LocaleManager *localeManager,
-    QObject *parent)
+Float64ProcessDataMenuDecorator::Float64ProcessDataMenuDecorator(const std::shared_ptr<Float64ProcessData> &decorated,
+    Menu::Locale::LocaleManager *localeManager, QObject *parent)
     : Float64ProcessDataDecorator(decorated, parent)
     , m_localeManager(localeManager)
 {
     using Self = Float64ProcessDataMenuDecorator;
     MenuDecoratorSignals::onContent(this);
-    MenuDecoratorSignals::onLanguage(
-        this, localeManager, &Self::nameChanged, &Self::unitChanged, &Self::textValueChanged);
+    MenuDecoratorSignals::onLanguage(this, localeManager, &Self::nameChanged, &Self::unitChanged,
+        &Self::textValueChanged);
     MenuDecoratorSignals::onUnitSystem(this, localeManager, &Self::unitChanged, &Self::textValueChanged);
 }
 
@@ -27,14 +26,13 @@ QString Float64ProcessDataMenuDecorator::name() const
 
 Float64ProcessDataMenuDecorator::ContentType Float64ProcessDataMenuDecorator::content() const
 {
-    return MenuDecoratorValues::toDisplay(
-        Float64ProcessDataDecorator::content(), unitTypeId(), m_localeManager);
+    return MenuDecoratorValues::toDisplay(Float64ProcessDataDecorator::content(), unitTypeId(), m_localeManager);
 }
 
 DataPointError::Id Float64ProcessDataMenuDecorator::setContent(const ContentType &content)
 {
-    return MenuDecoratorValues::writeFloat64(content, this->content(), unitTypeId(), decimals(),
-        m_localeManager, [this](double value) { return Float64ProcessDataDecorator::setContent(value); });
+    return MenuDecoratorValues::writeFloat64(content, this->content(), unitTypeId(), decimals(), m_localeManager,
+        [this](double value) { return Float64ProcessDataDecorator::setContent(value); });
 }
 
 QString Float64ProcessDataMenuDecorator::textValue() const

@@ -14,8 +14,8 @@ Int64ParamMenuDecorator::Int64ParamMenuDecorator(const std::shared_ptr<Int64Para
     MenuDecoratorSignals::onContent(this);
     connect(this, &Int64Param::minValueChanged, this, &Self::textValueChanged);
     connect(this, &Int64Param::maxValueChanged, this, &Self::textValueChanged);
-    MenuDecoratorSignals::onLanguage(
-        this, localeManager, &Self::nameChanged, &Self::unitChanged, &Self::textValueChanged);
+    MenuDecoratorSignals::onLanguage(this, localeManager, &Self::nameChanged, &Self::unitChanged,
+        &Self::textValueChanged);
     MenuDecoratorSignals::onUnitSystem(this, localeManager, &Self::unitChanged, &Self::textValueChanged);
 }
 

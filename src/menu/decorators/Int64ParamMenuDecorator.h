@@ -29,8 +29,8 @@ class Int64ParamMenuDecorator : public Int64ParamDecorator,
 
 public:
     // The locale manager must not be null: it decides the display unit.
-    Int64ParamMenuDecorator(const std::shared_ptr<Int64Param> &decorated,
-        Menu::Locale::LocaleManager *localeManager, QObject *parent = nullptr);
+    Int64ParamMenuDecorator(const std::shared_ptr<Int64Param> &decorated, Menu::Locale::LocaleManager *localeManager,
+        QObject *parent = nullptr);
     ~Int64ParamMenuDecorator() override;
 
     QString name() const override;

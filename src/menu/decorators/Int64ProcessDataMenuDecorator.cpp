@@ -29,8 +29,10 @@ bool int64MenuIsDurationClass(ParamClass::Id id)
     case ParamClass::PadServiceMonitorUptimeIntervalRemaining:
     case ParamClass::PadServiceMonitorWettingIntervalElapsedAbs:
     case ParamClass::PadServiceMonitorUptimeIntervalElapsedAbs:
-    case ParamClass::TwinPumpCyclingMaxInterval: return true;
-    default: return false;
+    case ParamClass::TwinPumpCyclingMaxInterval:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -39,12 +41,18 @@ bool int64MenuIsDurationClass(ParamClass::Id id)
 long long int64MenuSecondsPerUnit(UnitType::Id unit)
 {
     switch (unit) {
-    case UnitType::Second: return 1;
-    case UnitType::Minute: return 60;
-    case UnitType::Hour: return 3600;
-    case UnitType::Day: return 86400;
-    case UnitType::Month: return 2629746;
-    default: return 0;
+    case UnitType::Second:
+        return 1;
+    case UnitType::Minute:
+        return 60;
+    case UnitType::Hour:
+        return 3600;
+    case UnitType::Day:
+        return 86400;
+    case UnitType::Month:
+        return 2629746;
+    default:
+        return 0;
     }
 }
 
@@ -53,29 +61,27 @@ using DurationPart = std::pair<long long, UnitType::Id>;
 // The largest unit that the duration reaches and the next smaller one; none under a minute.
 std::array<DurationPart, 2> int64MenuDurationParts(long long seconds)
 {
-    static constexpr std::array<DurationPart, 6> steps{{{31556952, UnitType::Year},
-        {2629746, UnitType::Month}, {86400, UnitType::Day}, {3600, UnitType::Hour}, {60, UnitType::Minute},
-        {1, UnitType::Second}}};
+    static constexpr std::array<DurationPart, 6> steps { { { 31556952, UnitType::Year }, { 2629746, UnitType::Month },
+        { 86400, UnitType::Day }, { 3600, UnitType::Hour }, { 60, UnitType::Minute }, { 1, UnitType::Second } } };
     for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
         const auto [size, unit] = steps[i];
         if (seconds / size != 0)
-            return {{{seconds / size, unit}, {(seconds % size) / steps[i + 1].first, steps[i + 1].second}}};
+            return { { { seconds / size, unit }, { (seconds % size) / steps[i + 1].first, steps[i + 1].second } } };
     }
     return {};
 }
 
 } // namespace
 
-Int64ProcessDataMenuDecorator::Int64ProcessDataMenuDecorator(
-    const std::shared_ptr<Int64ProcessData> &decorated, Menu::Locale::LocaleManager *localeManager,
-    QObject *parent)
+Int64ProcessDataMenuDecorator::Int64ProcessDataMenuDecorator(const std::shared_ptr<Int64ProcessData> &decorated,
+    Menu::Locale::LocaleManager *localeManager, QObject *parent)
     : Int64ProcessDataDecorator(decorated, parent)
     , m_localeManager(localeManager)
 {
     using Self = Int64ProcessDataMenuDecorator;
     MenuDecoratorSignals::onContent(this);
-    MenuDecoratorSignals::onLanguage(
-        this, localeManager, &Self::nameChanged, &Self::unitChanged, &Self::textValueChanged);
+    MenuDecoratorSignals::onLanguage(this, localeManager, &Self::nameChanged, &Self::unitChanged,
+        &Self::textValueChanged);
     MenuDecoratorSignals::onUnitSystem(this, localeManager, &Self::unitChanged, &Self::textValueChanged);
 }
 

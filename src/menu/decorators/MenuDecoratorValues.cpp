@@ -51,16 +51,16 @@ UnitType::Id MenuDecoratorValues::displayUnit(UnitType::Id own, const Menu::Loca
     return imperial ? UnitHelper::imperialUnit(own) : UnitHelper::metricUnit(own);
 }
 
-std::optional<double> MenuDecoratorValues::toDisplay(
-    const std::optional<double> &value, UnitType::Id own, const Menu::Locale::LocaleManager *locale)
+std::optional<double> MenuDecoratorValues::toDisplay(const std::optional<double> &value, UnitType::Id own,
+    const Menu::Locale::LocaleManager *locale)
 {
     if (!value)
         return std::nullopt;
     return convertedOrSame(*value, own, displayUnit(own, locale));
 }
 
-std::optional<long long> MenuDecoratorValues::toDisplay(
-    const std::optional<long long> &value, UnitType::Id own, const Menu::Locale::LocaleManager *locale)
+std::optional<long long> MenuDecoratorValues::toDisplay(const std::optional<long long> &value, UnitType::Id own,
+    const Menu::Locale::LocaleManager *locale)
 {
     if (!value)
         return std::nullopt;
@@ -71,8 +71,8 @@ std::optional<long long> MenuDecoratorValues::toDisplay(
 }
 
 DataPointError::Id MenuDecoratorValues::writeFloat64(const std::optional<double> &value,
-    const std::optional<double> &shown, UnitType::Id own, int decimals,
-    const Menu::Locale::LocaleManager *locale, const Float64Write &write)
+    const std::optional<double> &shown, UnitType::Id own, int decimals, const Menu::Locale::LocaleManager *locale,
+    const Float64Write &write)
 {
     if (!value)
         return DataPointError::BadNull;
@@ -152,8 +152,8 @@ QString MenuDecoratorValues::joined(const QString &number, const QString &symbol
     return QStringLiteral("%1 %2").arg(number, symbol).trimmed();
 }
 
-QString MenuDecoratorValues::enumText(const EnumDataPoint &dataPoint,
-    const Menu::Texts::TextsEnumType &enumTexts, const Menu::Texts::TextsDataPoint &texts)
+QString MenuDecoratorValues::enumText(const EnumDataPoint &dataPoint, const Menu::Texts::TextsEnumType &enumTexts,
+    const Menu::Texts::TextsDataPoint &texts)
 {
     const auto option = dataPoint.content();
     if (!option)

@@ -13,14 +13,14 @@ class DataPoint;
 class EnumDataPoint;
 class Float64DataPoint;
 class Int64DataPoint;
-}
+} // namespace Data::Tree
 namespace Menu::Locale {
 class LocaleManager;
 }
 namespace Menu::Texts {
 class TextsDataPoint;
 class TextsEnumType;
-}
+} // namespace Menu::Texts
 
 namespace Data::Tree {
 
@@ -36,21 +36,20 @@ public:
     // The partner of the own unit in the selected unit system; SI without a manager's answer.
     static UnitType::Id displayUnit(UnitType::Id own, const Menu::Locale::LocaleManager *locale);
 
-    static std::optional<double> toDisplay(
-        const std::optional<double> &value, UnitType::Id own, const Menu::Locale::LocaleManager *locale);
+    static std::optional<double> toDisplay(const std::optional<double> &value, UnitType::Id own,
+        const Menu::Locale::LocaleManager *locale);
     // Rounded to the nearest integer, halves away from zero, so that an unchanged value read and
     // written back gives the stored one again.
-    static std::optional<long long> toDisplay(
-        const std::optional<long long> &value, UnitType::Id own, const Menu::Locale::LocaleManager *locale);
+    static std::optional<long long> toDisplay(const std::optional<long long> &value, UnitType::Id own,
+        const Menu::Locale::LocaleManager *locale);
 
     // A write in the display unit: empty is BadNull, non-finite is BadValue, a value equal to the
     // shown one stores nothing and answers None; otherwise the converted value (rounded to the
     // decimals when converted) goes to write.
     static DataPointError::Id writeFloat64(const std::optional<double> &value, const std::optional<double> &shown,
         UnitType::Id own, int decimals, const Menu::Locale::LocaleManager *locale, const Float64Write &write);
-    static DataPointError::Id writeInt64(const std::optional<long long> &value,
-        const std::optional<long long> &shown, UnitType::Id own, const Menu::Locale::LocaleManager *locale,
-        const Int64Write &write);
+    static DataPointError::Id writeInt64(const std::optional<long long> &value, const std::optional<long long> &shown,
+        UnitType::Id own, const Menu::Locale::LocaleManager *locale, const Int64Write &write);
 
     // Numbers in the default locale; a plain number has no group separator.
     static QString float64String(double value, UnitType::Id own, int decimals);
@@ -64,8 +63,8 @@ public:
     static QString unitSymbol(const Int64DataPoint &shown, const Menu::Locale::LocaleManager *locale);
     // Number and unit symbol, or the "no value" text.
     template<typename Shown>
-    static QString numberText(
-        const Shown &shown, const Menu::Locale::LocaleManager *locale, const Menu::Texts::TextsDataPoint &texts)
+    static QString numberText(const Shown &shown, const Menu::Locale::LocaleManager *locale,
+        const Menu::Texts::TextsDataPoint &texts)
     {
         return shown.content() ? joined(localeString(shown), unitSymbol(shown, locale)) : noValueText(texts);
     }

@@ -33,8 +33,8 @@ bool nodeModelIsOneOf(NodeClass::Id id, std::initializer_list<NodeClass::Id> cla
 
 } // namespace
 
-NodeDataPointModel::NodeDataPointModel(
-    NodeDataPoint *dataPoint, Menu::Locale::LocaleManager *localeManager, QObject *parent)
+NodeDataPointModel::NodeDataPointModel(NodeDataPoint *dataPoint, Menu::Locale::LocaleManager *localeManager,
+    QObject *parent)
     : QSortFilterProxyModel(parent)
     , m_dataPoint(dataPoint)
 {
@@ -50,8 +50,7 @@ NodeDataPointModel::NodeDataPointModel(
     if (m_observer) {
         connect(m_observer.get(), &Menu::ConfigObserver::fanCountChanged, this, &NodeDataPointModel::invalidate);
         connect(m_observer.get(), &Menu::ConfigObserver::coilCountChanged, this, &NodeDataPointModel::invalidate);
-        connect(m_observer.get(), &Menu::ConfigObserver::fanGroupCountChanged, this,
-            &NodeDataPointModel::invalidate);
+        connect(m_observer.get(), &Menu::ConfigObserver::fanGroupCountChanged, this, &NodeDataPointModel::invalidate);
     }
 }
 
@@ -74,58 +73,62 @@ bool NodeDataPointModel::filterAcceptsRow(int sourceRow, const QModelIndex &sour
     if (!node || !m_observer)
         return false;
     const NodeInterface *interface = m_dataPoint->nodeInterface();
-    return interface && interface->contains(node->nodeClassId()) && isFeatureActive(*node)
-        && isSelectable(*node);
+    return interface && interface->contains(node->nodeClassId()) && isFeatureActive(*node) && isSelectable(*node);
 }
 
 bool NodeDataPointModel::isFeatureActive(const Node &node) const
 {
     const NodeClass::Id id = node.nodeClassId();
-    if (nodeModelIsOneOf(id, {NodeClass::FanCv, NodeClass::MotorReglOperationActive, NodeClass::ThresholdActive,
-            NodeClass::SubcoolerFanCv, NodeClass::BypassValvePos, NodeClass::HrcValvePos,
-            NodeClass::HrcReleaseActive, NodeClass::TempGroupAlarm, NodeClass::PressGroupAlarm,
-            NodeClass::HumidityGroupAlarm, NodeClass::SpreadGroupAlarm, NodeClass::FanDriveCv,
-            NodeClass::FreeCoolingValveCv, NodeClass::OneFreeCoolingValveOperationActive}))
+    if (nodeModelIsOneOf(id,
+            { NodeClass::FanCv, NodeClass::MotorReglOperationActive, NodeClass::ThresholdActive,
+                NodeClass::SubcoolerFanCv, NodeClass::BypassValvePos, NodeClass::HrcValvePos,
+                NodeClass::HrcReleaseActive, NodeClass::TempGroupAlarm, NodeClass::PressGroupAlarm,
+                NodeClass::HumidityGroupAlarm, NodeClass::SpreadGroupAlarm, NodeClass::FanDriveCv,
+                NodeClass::FreeCoolingValveCv, NodeClass::OneFreeCoolingValveOperationActive }))
         return m_observer->isMotorManagementActive();
-    if (nodeModelIsOneOf(id, {NodeClass::PadWettingValveCv, NodeClass::PadDrainValveClose,
-            NodeClass::HydroReglOperationActive}))
+    if (nodeModelIsOneOf(id,
+            { NodeClass::PadWettingValveCv, NodeClass::PadDrainValveClose, NodeClass::HydroReglOperationActive }))
         return m_observer->isHydroPadActive();
-    if (nodeModelIsOneOf(id, {NodeClass::PurgeValveOpen, NodeClass::ConductivityWarningActive}))
+    if (nodeModelIsOneOf(id, { NodeClass::PurgeValveOpen, NodeClass::ConductivityWarningActive }))
         return m_observer->isAutomaticPurgeEnabled();
     return true;
 }
 
 bool NodeDataPointModel::isSelectable(const Node &node) const
 {
-    qCDebug(logCategoryMenuModels).nospace()
-        << "NodeDataPointModel::isSelectable: " << *m_dataPoint << "@" << node;
+    qCDebug(logCategoryMenuModels).nospace() << "NodeDataPointModel::isSelectable: " << *m_dataPoint << "@" << node;
     const auto own = m_dataPoint->node().lock();
     const NodeClass::Id id = node.nodeClassId();
     switch (m_dataPoint->paramClassId()) {
-    case ParamClass::DigitalInputSrc: return isDigitalInput(node);
+    case ParamClass::DigitalInputSrc:
+        return isDigitalInput(node);
     case ParamClass::DigitalSignalSrc:
-        return nodeModelIsOneOf(id, {NodeClass::DigitalInput, NodeClass::UioType1}) ? isDigitalInput(node)
-                                                                                    : generalRule(node);
+        return nodeModelIsOneOf(id, { NodeClass::DigitalInput, NodeClass::UioType1 }) ? isDigitalInput(node)
+                                                                                      : generalRule(node);
     case ParamClass::AnalogSignalSrc:
-        return nodeModelIsOneOf(id, {NodeClass::AnalogInput, NodeClass::UioType1}) ? isAnalogInput(node)
-                                                                                   : generalRule(node);
-    case ParamClass::AnalogInputSrc: return isAnalogInputSrcSelectable(node, own.get());
+        return nodeModelIsOneOf(id, { NodeClass::AnalogInput, NodeClass::UioType1 }) ? isAnalogInput(node)
+                                                                                     : generalRule(node);
+    case ParamClass::AnalogInputSrc:
+        return isAnalogInputSrcSelectable(node, own.get());
     case ParamClass::FanLockSignalSrc:
     case ParamClass::LimitSpOffsetMaxSignalSrc:
-    case ParamClass::LimitBypassValvePosMaxSignalSrc: return isSignalLockSelectable(node, own.get());
-    default: return generalRule(node);
+    case ParamClass::LimitBypassValvePosMaxSignalSrc:
+        return isSignalLockSelectable(node, own.get());
+    default:
+        return generalRule(node);
     }
 }
 
 bool NodeDataPointModel::isAnalogInputSrcSelectable(const Node &node, const Node *own) const
 {
-    const NodeClass::Id ownClass = own ? own->nodeClassId() : NodeClass::Id{};
+    const NodeClass::Id ownClass = own ? own->nodeClassId() : NodeClass::Id {};
     if (own && ownClass == NodeClass::TempSensor)
         return isAnalogInput(node);
     if (own
-        && nodeModelIsOneOf(ownClass, {NodeClass::PressSensor, NodeClass::TempSpSignal, NodeClass::PressSpSignal,
-            NodeClass::FanCvSignal, NodeClass::TempSpOffsetSignal, NodeClass::PressSpOffsetSignal,
-            NodeClass::HumiditySensor, NodeClass::ConductivitySensor}))
+        && nodeModelIsOneOf(ownClass,
+            { NodeClass::PressSensor, NodeClass::TempSpSignal, NodeClass::PressSpSignal, NodeClass::FanCvSignal,
+                NodeClass::TempSpOffsetSignal, NodeClass::PressSpOffsetSignal, NodeClass::HumiditySensor,
+                NodeClass::ConductivitySensor }))
         return isAnalogInput(node) && !isResistanceOrDigital(node);
     return generalRule(node);
 }
@@ -136,8 +139,8 @@ bool NodeDataPointModel::isSignalLockSelectable(const Node &node, const Node *ow
     const auto ownGrandparent = ownParent ? ownParent->parent() : nullptr;
     const auto parent = node.parent();
     const NodeClass::Id id = node.nodeClassId();
-    if (nodeModelIsOneOf(id, {NodeClass::HrcReleaseActive, NodeClass::HrcFanLockActive,
-            NodeClass::FreeCoolingFanLockActive})) {
+    if (nodeModelIsOneOf(id,
+            { NodeClass::HrcReleaseActive, NodeClass::HrcFanLockActive, NodeClass::FreeCoolingFanLockActive })) {
         const auto grandSubidx = nodeModelSubidx(ownGrandparent);
         return ownParent && parent && grandSubidx && parent->subidx() == *grandSubidx;
     }
@@ -161,8 +164,8 @@ bool NodeDataPointModel::isAnalogInput(const Node &node) const
     if (node.nodeClassId() == NodeClass::AnalogInput)
         return true;
     const auto profile = Menu::ConfigObserver::uioType1Profile(node);
-    return node.nodeClassId() == NodeClass::UioType1 && profile && *profile >= 1
-        && *profile <= customResistanceProfile && isExtensionModulePresent();
+    return node.nodeClassId() == NodeClass::UioType1 && profile && *profile >= 1 && *profile <= customResistanceProfile
+        && isExtensionModulePresent();
 }
 
 bool NodeDataPointModel::isResistanceOrDigital(const Node &node) const
@@ -190,11 +193,13 @@ bool NodeDataPointModel::generalRule(const Node &node) const
         return false;
     const int subidx = parent->subidx();
     switch (parent->nodeClassId()) {
-    case NodeClass::ForFan: return !m_observer->isAnalogFanDriveType() && subidx < m_observer->fanCount();
+    case NodeClass::ForFan:
+        return !m_observer->isAnalogFanDriveType() && subidx < m_observer->fanCount();
     case NodeClass::ForCoil:
     case NodeClass::Coil:
     case NodeClass::ForBypassValve:
-    case NodeClass::ForHrcValve: return subidx < m_observer->coilCount();
+    case NodeClass::ForHrcValve:
+        return subidx < m_observer->coilCount();
     case NodeClass::ForFanGroup: {
         const auto grandparent = parent->parent();
         const bool analogDrive = grandparent && grandparent->nodeClassId() == NodeClass::AnalogFanDrive;
@@ -204,7 +209,8 @@ bool NodeDataPointModel::generalRule(const Node &node) const
         const auto grandSubidx = nodeModelSubidx(parent->parent());
         return !grandSubidx || *grandSubidx < m_observer->coilCount();
     }
-    default: return true;
+    default:
+        return true;
     }
 }
 

@@ -30,8 +30,7 @@ class NodeDataPointModel : public QSortFilterProxyModel
 
 public:
     // The data point must outlive the model. Without its node only the first row is offered.
-    NodeDataPointModel(NodeDataPoint *dataPoint, Menu::Locale::LocaleManager *localeManager,
-        QObject *parent = nullptr);
+    NodeDataPointModel(NodeDataPoint *dataPoint, Menu::Locale::LocaleManager *localeManager, QObject *parent = nullptr);
     ~NodeDataPointModel() override;
 
     bool isSelectable(const Node &node) const;

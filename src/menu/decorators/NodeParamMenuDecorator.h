@@ -24,8 +24,8 @@ class NodeParamMenuDecorator : public NodeParamDecorator,
     Q_PROPERTY(QString parentNodeName READ parentNodeName NOTIFY parentNodeNameChanged)
 
 public:
-    NodeParamMenuDecorator(const std::shared_ptr<NodeParam> &decorated,
-        Menu::Locale::LocaleManager *localeManager, QObject *parent = nullptr);
+    NodeParamMenuDecorator(const std::shared_ptr<NodeParam> &decorated, Menu::Locale::LocaleManager *localeManager,
+        QObject *parent = nullptr);
     ~NodeParamMenuDecorator() override;
 
     QString name() const override;

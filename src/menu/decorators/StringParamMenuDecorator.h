@@ -10,8 +10,7 @@ class LocaleManager;
 namespace Data::Tree {
 
 // A String parameter as the menu shows it: its label and the string itself.
-class StringParamMenuDecorator : public StringParamDecorator,
-                                 public Menu::Texts::TextsDataPoint
+class StringParamMenuDecorator : public StringParamDecorator, public Menu::Texts::TextsDataPoint
 {
     Q_OBJECT
     Q_PROPERTY(QString name READ name NOTIFY nameChanged)
@@ -20,8 +19,8 @@ class StringParamMenuDecorator : public StringParamDecorator,
     Q_PROPERTY(QString parentNodeName READ parentNodeName NOTIFY nameChanged)
 
 public:
-    StringParamMenuDecorator(const std::shared_ptr<StringParam> &decorated,
-        Menu::Locale::LocaleManager *localeManager, QObject *parent = nullptr);
+    StringParamMenuDecorator(const std::shared_ptr<StringParam> &decorated, Menu::Locale::LocaleManager *localeManager,
+        QObject *parent = nullptr);
     ~StringParamMenuDecorator() override;
 
     QString name() const override;

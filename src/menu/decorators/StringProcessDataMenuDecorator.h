@@ -10,8 +10,7 @@ class LocaleManager;
 namespace Data::Tree {
 
 // A String process value as the menu shows it: its label and the string itself.
-class StringProcessDataMenuDecorator : public StringProcessDataDecorator,
-                                       public Menu::Texts::TextsDataPoint
+class StringProcessDataMenuDecorator : public StringProcessDataDecorator, public Menu::Texts::TextsDataPoint
 {
     Q_OBJECT
     Q_PROPERTY(QString name READ name NOTIFY nameChanged)

@@ -25,8 +25,8 @@ class TimeParamMenuDecorator : public TimeParamDecorator,
     Q_PROPERTY(QString parentNodeName READ parentNodeName NOTIFY nameChanged)
 
 public:
-    TimeParamMenuDecorator(const std::shared_ptr<TimeParam> &decorated,
-        Menu::Locale::LocaleManager *localeManager, QObject *parent = nullptr);
+    TimeParamMenuDecorator(const std::shared_ptr<TimeParam> &decorated, Menu::Locale::LocaleManager *localeManager,
+        QObject *parent = nullptr);
     ~TimeParamMenuDecorator() override;
 
     QString name() const override;

@@ -99,8 +99,7 @@ void LocaleManager::installTranslation()
     const QString name = locale.name();
     const QString language = locale.nativeLanguageName();
     const QString translation = QStringLiteral("Translation");
-    if (!m_translator->load(locale, QStringLiteral("tavo"), QStringLiteral("_"),
-            QStringLiteral(":/i18n/translations")))
+    if (!m_translator->load(locale, QStringLiteral("tavo"), QStringLiteral("_"), QStringLiteral(":/i18n/translations")))
         qCDebug(logCategoryMenuLocale) << translation << name << language << QStringLiteral("not found");
     if (m_translator->isEmpty())
         qCDebug(logCategoryMenuLocale) << "Translation is empty";
@@ -114,9 +113,8 @@ bool LocaleManager::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::LanguageChange)
         return QObject::eventFilter(watched, event);
-    qCDebug(logCategoryMenuLocale) << metaObject()->className() << "Processing languageChanged event from"
-                                   << watched << watched->metaObject()->className() << "accepted ="
-                                   << event->isAccepted();
+    qCDebug(logCategoryMenuLocale) << metaObject()->className() << "Processing languageChanged event from" << watched
+                                   << watched->metaObject()->className() << "accepted =" << event->isAccepted();
     emit languageChanged();
     return false;
 }

@@ -15,7 +15,7 @@ class QTranslator;
 namespace Data::Tree {
 class EnumParam;
 class EnumParamMenuDecorator;
-}
+} // namespace Data::Tree
 
 namespace Menu::Locale {
 

@@ -27,19 +27,19 @@ bool idIn(Id id, std::initializer_list<Id> ids)
 }
 
 // Node classes whose data points are labelled by their parameter text alone.
-constexpr std::initializer_list<NodeClass::Id> plainNodeClasses = {NodeClass::Ioc, NodeClass::HeatExchanger,
+constexpr std::initializer_list<NodeClass::Id> plainNodeClasses = { NodeClass::Ioc, NodeClass::HeatExchanger,
     NodeClass::Txio8, NodeClass::DawSpray, NodeClass::AnalogInput, NodeClass::DigitalInput, NodeClass::AnalogOutput,
     NodeClass::DigitalOutput, NodeClass::TempSensor, NodeClass::PressSensor, NodeClass::TempSpSignal,
     NodeClass::PressSpSignal, NodeClass::FanCvSignal, NodeClass::TempSpOffsetSignal, NodeClass::PressSpOffsetSignal,
     NodeClass::SwitchSetpoint, NodeClass::Pid, NodeClass::StartMaintenanceRun, NodeClass::StartNightSetback,
-    NodeClass::StartManualMode, NodeClass::SwitchHeatReglMode, NodeClass::StartInverseRun,
-    NodeClass::MotorManagement, NodeClass::Slcmm, NodeClass::FanGroup, NodeClass::SwitchRelease,
-    NodeClass::HumiditySensor, NodeClass::ForBypassValve, NodeClass::ForHrcValve, NodeClass::BypassValvePos,
-    NodeClass::HrcValvePos, NodeClass::SwitchHrcRequest, NodeClass::ForCirculationPump,
-    NodeClass::StartAlarmCirculationPump, NodeClass::SwitchFanLock, NodeClass::SwitchLimitSpOffsetMax,
-    NodeClass::LimitSpOffsetMax, NodeClass::LimitBypassValvePosMax, NodeClass::SwitchLimitBypassValvePosMax,
-    NodeClass::ForAmbientTemp, NodeClass::ForAmbientHumidity, NodeClass::ForWetBulbTemp, NodeClass::ForInletTemp,
-    NodeClass::ForOutletTemp, NodeClass::ForBrinePress, NodeClass::ForRefrigPress, NodeClass::ForRefrigTemp,
+    NodeClass::StartManualMode, NodeClass::SwitchHeatReglMode, NodeClass::StartInverseRun, NodeClass::MotorManagement,
+    NodeClass::Slcmm, NodeClass::FanGroup, NodeClass::SwitchRelease, NodeClass::HumiditySensor,
+    NodeClass::ForBypassValve, NodeClass::ForHrcValve, NodeClass::BypassValvePos, NodeClass::HrcValvePos,
+    NodeClass::SwitchHrcRequest, NodeClass::ForCirculationPump, NodeClass::StartAlarmCirculationPump,
+    NodeClass::SwitchFanLock, NodeClass::SwitchLimitSpOffsetMax, NodeClass::LimitSpOffsetMax,
+    NodeClass::LimitBypassValvePosMax, NodeClass::SwitchLimitBypassValvePosMax, NodeClass::ForAmbientTemp,
+    NodeClass::ForAmbientHumidity, NodeClass::ForWetBulbTemp, NodeClass::ForInletTemp, NodeClass::ForOutletTemp,
+    NodeClass::ForBrinePress, NodeClass::ForRefrigPress, NodeClass::ForRefrigTemp,
     NodeClass::ForSpreadInletTempOutletTemp, NodeClass::ForSpreadOutletTempAmbientTemp,
     NodeClass::ForSpreadRefrigTempAmbientTemp, NodeClass::Zpe, NodeClass::UioType1, NodeClass::UioType2,
     NodeClass::SwitchSlcmmRelease, NodeClass::ForHrcAdvancedControlTemp,
@@ -56,24 +56,24 @@ constexpr std::initializer_list<NodeClass::Id> plainNodeClasses = {NodeClass::Io
     NodeClass::ConductivityWarningActive, NodeClass::PurgeExtDrain, NodeClass::SwitchPurgeExtDrain,
     NodeClass::BasinInletWaterMeter, NodeClass::BasinOutletWaterMeter, NodeClass::ConductivitySensor,
     NodeClass::PurgeRelease, NodeClass::SwitchPurgeRelease, NodeClass::NoiseBalancer, NodeClass::PadSplitWetting,
-    NodeClass::ExtDeviceMonitor, NodeClass::SwitchExtDeviceSignal};
+    NodeClass::ExtDeviceMonitor, NodeClass::SwitchExtDeviceSignal };
 
 // Node classes whose data points are labelled by the node's class text.
-constexpr std::initializer_list<NodeClass::Id> groupNodeClasses = {NodeClass::AllReglAlarmActive,
+constexpr std::initializer_list<NodeClass::Id> groupNodeClasses = { NodeClass::AllReglAlarmActive,
     NodeClass::AllReglWarningActive, NodeClass::MotorReglOperationActive, NodeClass::TempGroupAlarm,
-    NodeClass::PressGroupAlarm, NodeClass::HumidityGroupAlarm, NodeClass::SpreadGroupAlarm};
+    NodeClass::PressGroupAlarm, NodeClass::HumidityGroupAlarm, NodeClass::SpreadGroupAlarm };
 
 // Parents under which a per-instance node's data points keep their parameter text.
-constexpr std::initializer_list<NodeClass::Id> functionParentClasses = {NodeClass::Threshold,
-    NodeClass::MaintenanceRun, NodeClass::Lcmm, NodeClass::SpOffset, NodeClass::InverseRun, NodeClass::Regulation,
-    NodeClass::HrcOperation, NodeClass::HrcSystem, NodeClass::AnalogFanDrive, NodeClass::HydroPad,
-    NodeClass::FreeCooling, NodeClass::CirculationPumpMonitor, NodeClass::NoiseBalancer};
+constexpr std::initializer_list<NodeClass::Id> functionParentClasses
+    = { NodeClass::Threshold, NodeClass::MaintenanceRun, NodeClass::Lcmm, NodeClass::SpOffset, NodeClass::InverseRun,
+          NodeClass::Regulation, NodeClass::HrcOperation, NodeClass::HrcSystem, NodeClass::AnalogFanDrive,
+          NodeClass::HydroPad, NodeClass::FreeCooling, NodeClass::CirculationPumpMonitor, NodeClass::NoiseBalancer };
 
 // Parameter classes labelled by their text alone wherever they sit.
-constexpr std::initializer_list<ParamClass::Id> plainParamClasses = {ParamClass::HeatExchanger,
+constexpr std::initializer_list<ParamClass::Id> plainParamClasses = { ParamClass::HeatExchanger,
     ParamClass::Refrigerant, ParamClass::UnitSystem, ParamClass::ReleaseActive, ParamClass::ModbusMapping,
     ParamClass::ModbusDataFormat, ParamClass::HrcRequestActive, ParamClass::AlarmCirculationPumpActive,
-    ParamClass::FanLockActive, ParamClass::HrcControlMode, ParamClass::ModbusWatchdogMode};
+    ParamClass::FanLockActive, ParamClass::HrcControlMode, ParamClass::ModbusWatchdogMode };
 
 QString nodeNumberOf(const Data::Tree::Node &node)
 {
@@ -83,18 +83,18 @@ QString nodeNumberOf(const Data::Tree::Node &node)
 bool noiseBalancerOnFrom(const Data::Tree::Node &node)
 {
     const auto feature = node.findNode(Data::Tree::Paths::motorManagementFeaturesNoiseBalancer());
-    const auto on = feature ? std::dynamic_pointer_cast<Data::Tree::BoolParam>(
-                        feature->findDataPoint(ParamClass::NoiseBalancerOn))
-                            : nullptr;
+    const auto on = feature
+        ? std::dynamic_pointer_cast<Data::Tree::BoolParam>(feature->findDataPoint(ParamClass::NoiseBalancerOn))
+        : nullptr;
     return on && on->content().value_or(false);
 }
 
 bool frequencyDrivesFrom(const Data::Tree::Node &node)
 {
     const auto fans = node.findNode(Data::Tree::Paths::heatExchangerFans());
-    const auto type = fans ? std::dynamic_pointer_cast<Data::Tree::EnumDataPoint>(
-                          fans->findDataPoint(ParamClass::CurFanDriveType))
-                           : nullptr;
+    const auto type = fans
+        ? std::dynamic_pointer_cast<Data::Tree::EnumDataPoint>(fans->findDataPoint(ParamClass::CurFanDriveType))
+        : nullptr;
     return type && type->content() == int(Data::Enum::FanDriveType::FrequencyDrive);
 }
 
@@ -194,8 +194,7 @@ std::optional<QString> TextsDataPoint::labelByParamClass(const Data::Tree::DataP
     }
 }
 
-QString TextsDataPoint::templateByParamClass(const Data::Tree::DataPoint &dataPoint,
-    const Data::Tree::Node &node) const
+QString TextsDataPoint::templateByParamClass(const Data::Tree::DataPoint &dataPoint, const Data::Tree::Node &node) const
 {
     const ParamClass::Id paramClass = dataPoint.paramClassId();
     const QString blank = QStringLiteral(" ");

@@ -29,10 +29,10 @@ public:
 private:
     // The label decided by the node's class, or by the parameter class alone; none lets the
     // template decide.
-    std::optional<QString> labelByNodeClass(const Data::Tree::DataPoint &dataPoint,
-        const Data::Tree::Node &node, const QString &paramText) const;
-    std::optional<QString> labelByParamClass(const Data::Tree::DataPoint &dataPoint,
-        const Data::Tree::Node &node, const QString &paramText) const;
+    std::optional<QString> labelByNodeClass(const Data::Tree::DataPoint &dataPoint, const Data::Tree::Node &node,
+        const QString &paramText) const;
+    std::optional<QString> labelByParamClass(const Data::Tree::DataPoint &dataPoint, const Data::Tree::Node &node,
+        const QString &paramText) const;
     // The template chosen by the parameter class; empty when the node's template applies.
     QString templateByParamClass(const Data::Tree::DataPoint &dataPoint, const Data::Tree::Node &node) const;
 

@@ -27,43 +27,43 @@ QString nodeNumber(const Data::Tree::Node &node)
 }
 
 // Classes whose label is the placeholder alone.
-constexpr std::initializer_list<NodeClass::Id> contentOnlyClasses = {NodeClass::Locale, NodeClass::System,
-    NodeClass::EcFan, NodeClass::Coils, NodeClass::Pid, NodeClass::ThresholdDependFanCv, NodeClass::Fans,
-    NodeClass::Lcmm, NodeClass::NightSetback, NodeClass::ManualMode, NodeClass::Bypass, NodeClass::BreakFree,
-    NodeClass::SpOffset, NodeClass::InverseRun, NodeClass::Subcooler, NodeClass::ModbusRtu, NodeClass::ModbusTcp,
-    NodeClass::Network, NodeClass::Eth, NodeClass::Regulation, NodeClass::Alarms, NodeClass::Warnings,
-    NodeClass::MasterFanCv, NodeClass::ReglMode, NodeClass::Ip4, NodeClass::Ip6,
-    NodeClass::ThresholdDependOutletTemp, NodeClass::ThresholdDependRefrigPress,
-    NodeClass::ThresholdDependRefrigTemp, NodeClass::ThresholdDependAmbientTemp, NodeClass::StandardMode};
+constexpr std::initializer_list<NodeClass::Id> contentOnlyClasses
+    = { NodeClass::Locale, NodeClass::System, NodeClass::EcFan, NodeClass::Coils, NodeClass::Pid,
+          NodeClass::ThresholdDependFanCv, NodeClass::Fans, NodeClass::Lcmm, NodeClass::NightSetback,
+          NodeClass::ManualMode, NodeClass::Bypass, NodeClass::BreakFree, NodeClass::SpOffset, NodeClass::InverseRun,
+          NodeClass::Subcooler, NodeClass::ModbusRtu, NodeClass::ModbusTcp, NodeClass::Network, NodeClass::Eth,
+          NodeClass::Regulation, NodeClass::Alarms, NodeClass::Warnings, NodeClass::MasterFanCv, NodeClass::ReglMode,
+          NodeClass::Ip4, NodeClass::Ip6, NodeClass::ThresholdDependOutletTemp, NodeClass::ThresholdDependRefrigPress,
+          NodeClass::ThresholdDependRefrigTemp, NodeClass::ThresholdDependAmbientTemp, NodeClass::StandardMode };
 
 // Classes whose label is their own text.
-constexpr std::initializer_list<NodeClass::Id> ownTextClasses = {NodeClass::Release, NodeClass::InletTemp,
+constexpr std::initializer_list<NodeClass::Id> ownTextClasses = { NodeClass::Release, NodeClass::InletTemp,
     NodeClass::OutletTemp, NodeClass::RefrigPress, NodeClass::RefrigTemp, NodeClass::AmbientTemp,
     NodeClass::WetBulbTemp, NodeClass::BrinePress, NodeClass::AmbientHumidity, NodeClass::FanAirVolume,
-    NodeClass::HrcAdvancedControlTemp, NodeClass::SpreadInletTempHrcAdvancedControlTemp,
-    NodeClass::PadDrainValveClose, NodeClass::PadWaterMeter, NodeClass::HydroReglOperationActive,
-    NodeClass::OneFreeCoolingValveOperationActive, NodeClass::PurgeValveOpen, NodeClass::ConductivityWarningActive};
+    NodeClass::HrcAdvancedControlTemp, NodeClass::SpreadInletTempHrcAdvancedControlTemp, NodeClass::PadDrainValveClose,
+    NodeClass::PadWaterMeter, NodeClass::HydroReglOperationActive, NodeClass::OneFreeCoolingValveOperationActive,
+    NodeClass::PurgeValveOpen, NodeClass::ConductivityWarningActive };
 
 // Classes whose label is their own text followed by their parent's template.
-constexpr std::initializer_list<NodeClass::Id> ownTextAndParentClasses = {NodeClass::HrcRequestActive,
-    NodeClass::FanCv, NodeClass::AllReglAlarmActive, NodeClass::AllReglWarningActive,
-    NodeClass::MotorReglOperationActive, NodeClass::ThresholdActive, NodeClass::BypassValvePos,
-    NodeClass::HrcValvePos, NodeClass::HrcReleaseActive, NodeClass::HrcFanLockActive, NodeClass::TempGroupAlarm,
-    NodeClass::PressGroupAlarm, NodeClass::HumidityGroupAlarm, NodeClass::SpreadGroupAlarm, NodeClass::FanDriveCv,
-    NodeClass::FreeCoolingValve, NodeClass::FreeCoolingFanLockActive};
+constexpr std::initializer_list<NodeClass::Id> ownTextAndParentClasses
+    = { NodeClass::HrcRequestActive, NodeClass::FanCv, NodeClass::AllReglAlarmActive, NodeClass::AllReglWarningActive,
+          NodeClass::MotorReglOperationActive, NodeClass::ThresholdActive, NodeClass::BypassValvePos,
+          NodeClass::HrcValvePos, NodeClass::HrcReleaseActive, NodeClass::HrcFanLockActive, NodeClass::TempGroupAlarm,
+          NodeClass::PressGroupAlarm, NodeClass::HumidityGroupAlarm, NodeClass::SpreadGroupAlarm, NodeClass::FanDriveCv,
+          NodeClass::FreeCoolingValve, NodeClass::FreeCoolingFanLockActive };
 
 // Classes numbered after the placeholder: "Temperature sensor 2".
-constexpr std::initializer_list<NodeClass::Id> numberedClasses = {NodeClass::TempSensor, NodeClass::PressSensor,
+constexpr std::initializer_list<NodeClass::Id> numberedClasses = { NodeClass::TempSensor, NodeClass::PressSensor,
     NodeClass::TempSpSignal, NodeClass::PressSpSignal, NodeClass::FanCvSignal, NodeClass::TempSpOffsetSignal,
-    NodeClass::PressSpOffsetSignal, NodeClass::HumiditySensor, NodeClass::Page, NodeClass::ConductivitySensor};
+    NodeClass::PressSpOffsetSignal, NodeClass::HumiditySensor, NodeClass::Page, NodeClass::ConductivitySensor };
 
 // Classes shown in parentheses with their number: "(Coil 1)".
-constexpr std::initializer_list<NodeClass::Id> bracketedClasses = {NodeClass::Coil, NodeClass::ForFanRow,
-    NodeClass::ForCoil, NodeClass::ForFanGroup, NodeClass::ForFan};
+constexpr std::initializer_list<NodeClass::Id> bracketedClasses
+    = { NodeClass::Coil, NodeClass::ForFanRow, NodeClass::ForCoil, NodeClass::ForFanGroup, NodeClass::ForFan };
 
 // I/O points numbered without a blank: "AI1".
-constexpr std::initializer_list<NodeClass::Id> ioPointClasses = {NodeClass::AnalogInput, NodeClass::DigitalInput,
-    NodeClass::AnalogOutput, NodeClass::DigitalOutput};
+constexpr std::initializer_list<NodeClass::Id> ioPointClasses
+    = { NodeClass::AnalogInput, NodeClass::DigitalInput, NodeClass::AnalogOutput, NodeClass::DigitalOutput };
 
 } // namespace
 
@@ -117,8 +117,7 @@ QString TextsNodeClass::labelTemplate(const Data::Tree::Node &node) const
     case NodeClass::UioType2:
         return QStringLiteral("TXIO 08 UIO IO%1").arg(node.subidx() + 4);
     case NodeClass::PadWettingValveCv:
-        return appendSectionNumber(std::const_pointer_cast<Data::Tree::Node>(node.shared_from_this()),
-            ownText(node));
+        return appendSectionNumber(std::const_pointer_cast<Data::Tree::Node>(node.shared_from_this()), ownText(node));
     case NodeClass::FreeCoolingValveCv:
         return parent ? labelTemplate(*parent) : QString();
     case NodeClass::Diagnosis:
@@ -139,8 +138,7 @@ QString TextsNodeClass::getNodeLabel(const Data::Tree::Node &node) const
     return QString(label).replace(content, ownText(node)).trimmed();
 }
 
-QString TextsNodeClass::appendSectionNumber(const std::shared_ptr<Data::Tree::Node> &node,
-    const QString &text) const
+QString TextsNodeClass::appendSectionNumber(const std::shared_ptr<Data::Tree::Node> &node, const QString &text) const
 {
     if (!node)
         return text;

@@ -10,7 +10,7 @@ CanBusManager::CanBusManager(std::shared_ptr<Data::Tree::Node> communicationNode
 }
 
 CanBusManager::CanBusManager(std::shared_ptr<Data::Tree::Node> communicationNode, const QString &dcfPath,
-                             CanDevice::DeviceFactory deviceFactory)
+    CanDevice::DeviceFactory deviceFactory)
     : m_objectDirectory(dcfPath)
     , m_canDevice(&m_objectDirectory, nullptr, std::move(deviceFactory))
     , m_canOpenManager(std::move(communicationNode), &m_objectDirectory, &m_canDevice)

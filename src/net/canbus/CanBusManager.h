@@ -21,7 +21,7 @@ public:
     // The installed description and the configured CAN interface.
     explicit CanBusManager(std::shared_ptr<Data::Tree::Node> communicationNode);
     CanBusManager(std::shared_ptr<Data::Tree::Node> communicationNode, const QString &dcfPath,
-                  CanDevice::DeviceFactory deviceFactory);
+        CanDevice::DeviceFactory deviceFactory);
     virtual ~CanBusManager();
     CanBusManager(const CanBusManager &) = delete;
     CanBusManager &operator=(const CanBusManager &) = delete;

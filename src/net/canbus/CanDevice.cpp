@@ -41,8 +41,7 @@ CanDevice::CanDevice(Canopen::ObjectDirectory *objectDirectory, QObject *parent,
     connect(m_device, &QCanBusDevice::framesReceived, this, &CanDevice::framesReceived);
     connect(m_device, &QCanBusDevice::errorOccurred, this, &CanDevice::errorOccurred);
     m_device->setConfigurationParameter(QCanBusDevice::CanFdKey, false);
-    m_device->setConfigurationParameter(
-        QCanBusDevice::RawFilterKey,
+    m_device->setConfigurationParameter(QCanBusDevice::RawFilterKey,
         QVariant::fromValue(ReceiveFilter::list(objectDirectory->canOpenDevice()->nodeId())));
     if (!m_device->connectDevice())
         qCWarning(logCategoryNetCanbus).noquote() << m_device->errorString();

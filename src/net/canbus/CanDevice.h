@@ -31,7 +31,7 @@ public:
 
     // The configured plug-in and interface by default.
     explicit CanDevice(Canopen::ObjectDirectory *objectDirectory, QObject *parent = nullptr,
-                       DeviceFactory factory = {});
+        DeviceFactory factory = {});
     ~CanDevice() override;
 
     // True when the bus device accepted the frame.

@@ -15,8 +15,7 @@ constexpr quint8 classString = 7;
 
 } // namespace
 
-GeniProApdu::GeniProApdu(
-    quint8 apduClass, quint8 acknowledgeCode, const quint8 *header, quint8 dataLength)
+GeniProApdu::GeniProApdu(quint8 apduClass, quint8 acknowledgeCode, const quint8 *header, quint8 dataLength)
     : m_class(apduClass)
     , m_acknowledgeCode(acknowledgeCode)
     , m_header(header)

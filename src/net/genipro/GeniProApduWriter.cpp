@@ -39,8 +39,7 @@ void GeniProApduWriter::appendBytes(const quint8 *bytes, int count)
 
 quint8 GeniProApduWriter::secondHeaderByte() const
 {
-    return quint8(((m_operation & operationMask) << GeniProApdu::codeShift)
-        | (m_dataCount & GeniProApdu::lengthMask));
+    return quint8(((m_operation & operationMask) << GeniProApdu::codeShift) | (m_dataCount & GeniProApdu::lengthMask));
 }
 
 } // namespace Net::GeniPro

@@ -57,8 +57,8 @@ const char *errorName(GeniProReply::Error error)
 
 } // namespace
 
-GeniProModbusClient::GeniProModbusClient(
-    std::shared_ptr<Net::Modbus::ModbusGatewayPort> port, int serverAddress, QObject *parent)
+GeniProModbusClient::GeniProModbusClient(std::shared_ptr<Net::Modbus::ModbusGatewayPort> port, int serverAddress,
+    QObject *parent)
     : QObject(parent)
     , m_chart(std::make_unique<GeniProModbusClientSc>())
     , m_port(std::move(port))
@@ -66,8 +66,7 @@ GeniProModbusClient::GeniProModbusClient(
 {
     m_retryTimer.setSingleShot(true);
     m_retryTimer.setInterval(modbusRetryDelayMs);
-    connect(
-        &m_retryTimer, &QTimer::timeout, this, &GeniProModbusClient::onModbusRequestRetryTimeout);
+    connect(&m_retryTimer, &QTimer::timeout, this, &GeniProModbusClient::onModbusRequestRetryTimeout);
     m_pollTimer.setSingleShot(true);
     m_pollTimer.setInterval(pollIntervalMs);
     connect(&m_pollTimer, &QTimer::timeout, this, &GeniProModbusClient::onGeniProReplyTimeout);
@@ -84,8 +83,7 @@ GeniProModbusClient::GeniProModbusClient(
         &GeniProModbusClient::onWriteGeniProRequestContentChanged);
     chart.connectToState(QStringLiteral("submitGeniProRequest"), this,
         &GeniProModbusClient::onSubmitGeniProRequestChanged);
-    chart.connectToState(QStringLiteral("awaitGeniProReply"), this,
-        &GeniProModbusClient::onAwaitGeniProReplyChanged);
+    chart.connectToState(QStringLiteral("awaitGeniProReply"), this, &GeniProModbusClient::onAwaitGeniProReplyChanged);
     chart.connectToState(QStringLiteral("readGeniProReplySeqNum"), this,
         &GeniProModbusClient::onReadGeniProReplySeqNumChanged);
     chart.connectToState(QStringLiteral("readGeniProReplyContent"), this,
@@ -106,8 +104,7 @@ GeniProReply *GeniProModbusClient::sendRequest(const QVector<quint8> &apdus)
     auto *reply = new GeniProReply(sourceAddress, destinationAddress);
     if (apdus.size() > maxRequestApduBytes) {
         qCWarning(logCategoryNetGeniproGeniProModbusClient).nospace()
-            << "GENIpro request too long: " << apdus.size() << " APDU bytes, at most "
-            << maxRequestApduBytes;
+            << "GENIpro request too long: " << apdus.size() << " APDU bytes, at most " << maxRequestApduBytes;
         QTimer::singleShot(0, reply, [reply]() {
             reply->setError(GeniProReply::ModbusError);
             reply->setFinished(true);
@@ -116,9 +113,8 @@ GeniProReply *GeniProModbusClient::sendRequest(const QVector<quint8> &apdus)
     }
     qCDebug(logCategoryNetGeniproGeniProModbusClient).nospace()
         << "Task queue size: " << m_tasks.size() << ", pushing task ...";
-    m_tasks.push_back(Task{GeniProRequest(destinationAddress, sourceAddress, apdus), reply,
-        modbusAttempts, modbusAttempts, geniProAttempts, geniProAttempts,
-        Util::PassiveTimer<std::chrono::milliseconds>(replyTime)});
+    m_tasks.push_back(Task { GeniProRequest(destinationAddress, sourceAddress, apdus), reply, modbusAttempts,
+        modbusAttempts, geniProAttempts, geniProAttempts, Util::PassiveTimer<std::chrono::milliseconds>(replyTime) });
     submit("processGeniProRequest");
     return reply;
 }
@@ -221,8 +217,7 @@ void GeniProModbusClient::sendStepRequest()
     QModbusReply *reply = stepRequest();
     if (!reply) {
         qCWarning(logCategoryNetGeniproGeniProModbusClient).noquote()
-            << "request error:"
-            << (m_port ? m_port->errorString() : QStringLiteral("no gateway port"));
+            << "request error:" << (m_port ? m_port->errorString() : QStringLiteral("no gateway port"));
         retryModbusRequest();
         return;
     }
@@ -237,29 +232,26 @@ QModbusReply *GeniProModbusClient::stepRequest()
         return nullptr;
     switch (m_step) {
     case ReadRequestSeqNum:
-        return m_port->sendReadRequest(
-            QModbusDataUnit(QModbusDataUnit::HoldingRegisters, requestAreaStart, 1),
+        return m_port->sendReadRequest(QModbusDataUnit(QModbusDataUnit::HoldingRegisters, requestAreaStart, 1),
             m_serverAddress);
     case WriteRequestContent: {
         const GeniProRequest &request = m_tasks.front().request;
-        QVector<quint16> values{
-            request.length(), request.destinationAddress(), request.sourceAddress()};
+        QVector<quint16> values { request.length(), request.destinationAddress(), request.sourceAddress() };
         for (const quint8 byte : request.data())
             values.append(byte);
         return m_port->sendWriteRequest(
-            QModbusDataUnit(QModbusDataUnit::HoldingRegisters, requestAreaStart + 1, values),
-            m_serverAddress);
+            QModbusDataUnit(QModbusDataUnit::HoldingRegisters, requestAreaStart + 1, values), m_serverAddress);
     }
     case SubmitRequest:
-        return m_port->sendWriteRequest(QModbusDataUnit(QModbusDataUnit::HoldingRegisters,
-                                            requestAreaStart, QVector<quint16>{m_requestSeqNum}),
+        return m_port->sendWriteRequest(
+            QModbusDataUnit(QModbusDataUnit::HoldingRegisters, requestAreaStart, QVector<quint16> { m_requestSeqNum }),
             m_serverAddress);
     case ReadReplySeqNum:
-        return m_port->sendReadRequest(
-            QModbusDataUnit(QModbusDataUnit::InputRegisters, replyAreaStart, 2), m_serverAddress);
+        return m_port->sendReadRequest(QModbusDataUnit(QModbusDataUnit::InputRegisters, replyAreaStart, 2),
+            m_serverAddress);
     case ReadReplyContent:
-        return m_port->sendReadRequest(QModbusDataUnit(QModbusDataUnit::InputRegisters,
-                                           replyAreaStart, m_replyLength.value_or(0) + 2),
+        return m_port->sendReadRequest(
+            QModbusDataUnit(QModbusDataUnit::InputRegisters, replyAreaStart, m_replyLength.value_or(0) + 2),
             m_serverAddress);
     default:
         return nullptr;
@@ -314,8 +306,7 @@ void GeniProModbusClient::checkReplySequence(const QVector<quint16> &values)
 {
     m_replySeqNum = quint8(valueAt(values, 0));
     const quint16 length = valueAt(values, 1);
-    m_replyLength
-        = length >= 2 && length <= 255 ? std::optional<quint8>(quint8(length)) : std::nullopt;
+    m_replyLength = length >= 2 && length <= 255 ? std::optional<quint8>(quint8(length)) : std::nullopt;
 
     auto &stopwatch = m_tasks.front().replyStopwatch;
     stopwatch.update();
@@ -340,8 +331,7 @@ void GeniProModbusClient::checkReplySequence(const QVector<quint16> &values)
 
 void GeniProModbusClient::checkReplyContent(const QVector<quint16> &values)
 {
-    const bool bytesOnly
-        = std::all_of(values.begin(), values.end(), [](quint16 value) { return value <= 0xFF; });
+    const bool bytesOnly = std::all_of(values.begin(), values.end(), [](quint16 value) { return value <= 0xFF; });
     if (!bytesOnly) {
         failGeniProRequest(GeniProReply::TunnelError);
         return;
@@ -354,9 +344,8 @@ void GeniProModbusClient::checkReplyContent(const QVector<quint16> &values)
 
     const Task &task = m_tasks.front();
     // The reply travels from the request's destination back to its source.
-    const bool consistent = m_replyLength && byteAt(0) == m_replySeqNum
-        && byteAt(1) == *m_replyLength && byteAt(2) == task.request.sourceAddress()
-        && byteAt(3) == task.request.destinationAddress();
+    const bool consistent = m_replyLength && byteAt(0) == m_replySeqNum && byteAt(1) == *m_replyLength
+        && byteAt(2) == task.request.sourceAddress() && byteAt(3) == task.request.destinationAddress();
     if (!consistent) {
         failGeniProRequest(GeniProReply::TunnelError);
         return;
@@ -372,8 +361,7 @@ void GeniProModbusClient::checkReplyContent(const QVector<quint16> &values)
 
 void GeniProModbusClient::logResponseError(const QModbusReply &reply) const
 {
-    qCWarning(logCategoryNetGeniproGeniProModbusClient).noquote()
-        << Net::Modbus::replyErrorText(reply);
+    qCWarning(logCategoryNetGeniproGeniProModbusClient).noquote() << Net::Modbus::replyErrorText(reply);
 }
 
 void GeniProModbusClient::retryModbusRequest()
@@ -385,15 +373,13 @@ void GeniProModbusClient::retryModbusRequest()
     }
     --task.modbusAttemptsLeft;
     qCWarning(logCategoryNetGeniproGeniProModbusClient).nospace()
-        << "retrying Modbus request: " << m_step
-        << ", remaining attempts: " << task.modbusAttemptsLeft;
+        << "retrying Modbus request: " << m_step << ", remaining attempts: " << task.modbusAttemptsLeft;
     m_retryTimer.start();
 }
 
 void GeniProModbusClient::failGeniProRequest(GeniProReply::Error error)
 {
-    qCWarning(logCategoryNetGeniproGeniProModbusClient).nospace()
-        << "GENIpro request failed: " << errorName(error);
+    qCWarning(logCategoryNetGeniproGeniProModbusClient).nospace() << "GENIpro request failed: " << errorName(error);
     Task &task = m_tasks.front();
     if (task.geniProAttemptsLeft >= 1) {
         --task.geniProAttemptsLeft;

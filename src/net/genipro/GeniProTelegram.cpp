@@ -2,8 +2,7 @@
 
 namespace Net::GeniPro {
 
-GeniProTelegram::GeniProTelegram(
-    quint8 destinationAddress, quint8 sourceAddress, const QVector<quint8> &data)
+GeniProTelegram::GeniProTelegram(quint8 destinationAddress, quint8 sourceAddress, const QVector<quint8> &data)
     : m_destinationAddress(destinationAddress)
     , m_sourceAddress(sourceAddress)
     , m_data(data)

@@ -8,7 +8,7 @@ bool ImageChangeQueue::append(const QModbusDataUnit &unit)
 {
     const int count = int(unit.valueCount());
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_changes.push_back({unit.registerType(), unit.startAddress(), count, m_values.size()});
+    m_changes.push_back({ unit.registerType(), unit.startAddress(), count, m_values.size() });
     // value() gives 0 past the values a unit holds, as the image's setData takes them.
     for (int i = 0; i < count; ++i)
         m_values.push_back(unit.value(i));

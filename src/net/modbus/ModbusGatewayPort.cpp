@@ -228,31 +228,27 @@ QModbusReply *ModbusGatewayPort::sendReadRequest(const QModbusDataUnit &read, in
 {
     const QModbusRequest request = readRequest(read);
     qCDebug(logCategoryNetModbusModbusGatewayPort) << "sendReadRequest:";
-    qCDebug(logCategoryNetModbusModbusGatewayPort)
-        << "  readReq.functionCode: " << functionCodeOf(request);
+    qCDebug(logCategoryNetModbusModbusGatewayPort) << "  readReq.functionCode: " << functionCodeOf(request);
     qCDebug(logCategoryNetModbusModbusGatewayPort) << "  readReq: " << request;
     return sendRequest(request, serverAddress, &read);
 }
 
-QModbusReply *ModbusGatewayPort::sendWriteRequest(
-    const QModbusDataUnit &write, int serverAddress, bool secret)
+QModbusReply *ModbusGatewayPort::sendWriteRequest(const QModbusDataUnit &write, int serverAddress, bool secret)
 {
     const QModbusRequest request = writeRequest(write);
     qCDebug(logCategoryNetModbusModbusGatewayPort) << "sendWriteRequest:";
-    qCDebug(logCategoryNetModbusModbusGatewayPort)
-        << "  writeReq.functionCode: " << functionCodeOf(request);
+    qCDebug(logCategoryNetModbusModbusGatewayPort) << "  writeReq.functionCode: " << functionCodeOf(request);
     if (secret) {
         qCDebug(logCategoryNetModbusModbusGatewayPort)
-            << "  writeReq: " << functionCodeOf(request) << write.startAddress()
-            << write.valueCount() << "<redacted>";
+            << "  writeReq: " << functionCodeOf(request) << write.startAddress() << write.valueCount() << "<redacted>";
     } else {
         qCDebug(logCategoryNetModbusModbusGatewayPort) << "  writeReq: " << request;
     }
     return sendRequest(request, serverAddress, &write, secret);
 }
 
-QModbusReply *ModbusGatewayPort::sendReadWriteRequest(
-    const QModbusDataUnit &read, const QModbusDataUnit &write, int serverAddress)
+QModbusReply *ModbusGatewayPort::sendReadWriteRequest(const QModbusDataUnit &read, const QModbusDataUnit &write,
+    int serverAddress)
 {
     return sendRequest(readWriteRequest(read, write), serverAddress, &read);
 }
@@ -260,8 +256,7 @@ QModbusReply *ModbusGatewayPort::sendReadWriteRequest(
 QModbusReply *ModbusGatewayPort::sendRawRequest(const QModbusRequest &request, int serverAddress)
 {
     qCDebug(logCategoryNetModbusModbusGatewayPort) << "sendRawRequest:";
-    qCDebug(logCategoryNetModbusModbusGatewayPort)
-        << "  rawReq.functionCode: " << functionCodeOf(request);
+    qCDebug(logCategoryNetModbusModbusGatewayPort) << "  rawReq.functionCode: " << functionCodeOf(request);
     qCDebug(logCategoryNetModbusModbusGatewayPort) << "  rawReq: " << request;
     return sendRequest(request, serverAddress, nullptr);
 }
@@ -271,16 +266,13 @@ QModbusReply *ModbusGatewayPort::sendRequest(const QModbusRequest &request, int 
 {
     if (m_state != QModbusDevice::ConnectedState) {
         qCWarning(logCategoryNetModbusModbusGatewayPort) << "(Client) Device is not connected";
-        setError(QCoreApplication::translate("QModbusClient", "Device not connected."),
-            QModbusDevice::ConnectionError);
+        setError(QCoreApplication::translate("QModbusClient", "Device not connected."), QModbusDevice::ConnectionError);
         return nullptr;
     }
     const int code = int(request.functionCode());
     if (code < 1 || code > 255 || request.dataSize() > maxRequestDataSize) {
-        qCWarning(logCategoryNetModbusModbusGatewayPort)
-            << "(Client) Refuse to send invalid request.";
-        setError(QCoreApplication::translate("QModbusClient", "Invalid Modbus request."),
-            QModbusDevice::ProtocolError);
+        qCWarning(logCategoryNetModbusModbusGatewayPort) << "(Client) Refuse to send invalid request.";
+        setError(QCoreApplication::translate("QModbusClient", "Invalid Modbus request."), QModbusDevice::ProtocolError);
         return nullptr;
     }
     // The devices' addresses 1 to 247, and 248, on which the frequency drives answer behind the
@@ -289,14 +281,12 @@ QModbusReply *ModbusGatewayPort::sendRequest(const QModbusRequest &request, int 
     if (serverAddress < 1 || serverAddress > 248) {
         qCWarning(logCategoryNetModbusModbusGatewayPort)
             << "(Client) Refuse to send to server address" << serverAddress << "outside 1 to 248";
-        setError(QCoreApplication::translate("QModbusClient", "Invalid Modbus request."),
-            QModbusDevice::ProtocolError);
+        setError(QCoreApplication::translate("QModbusClient", "Invalid Modbus request."), QModbusDevice::ProtocolError);
         return nullptr;
     }
 
     QueueElement element;
-    element.reply = new QModbusReply(
-        unit ? QModbusReply::Common : QModbusReply::Raw, serverAddress, this);
+    element.reply = new QModbusReply(unit ? QModbusReply::Common : QModbusReply::Raw, serverAddress, this);
     element.request = request;
     element.unit = unit ? *unit : QModbusDataUnit();
     element.addressFrame.append(char(quint8(serverAddress)));

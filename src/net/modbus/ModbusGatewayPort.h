@@ -81,10 +81,8 @@ public:
     // errorOccurred tell why). Only the low 8 bits of the server address travel.
     QModbusReply *sendReadRequest(const QModbusDataUnit &read, int serverAddress);
     // A secret write is logged without its values, here and by the gateway.
-    QModbusReply *sendWriteRequest(
-        const QModbusDataUnit &write, int serverAddress, bool secret = false);
-    QModbusReply *sendReadWriteRequest(
-        const QModbusDataUnit &read, const QModbusDataUnit &write, int serverAddress);
+    QModbusReply *sendWriteRequest(const QModbusDataUnit &write, int serverAddress, bool secret = false);
+    QModbusReply *sendReadWriteRequest(const QModbusDataUnit &read, const QModbusDataUnit &write, int serverAddress);
     QModbusReply *sendRawRequest(const QModbusRequest &request, int serverAddress);
 
     // For the gateway: the oldest queued request, taken out of the queue.
@@ -106,8 +104,8 @@ signals:
     void deviceErrorOccured(Net::Modbus::ModbusGatewayPort::PortDeviceError deviceError);
 
 private:
-    QModbusReply *sendRequest(const QModbusRequest &request, int serverAddress,
-        const QModbusDataUnit *unit, bool secret = false);
+    QModbusReply *sendRequest(const QModbusRequest &request, int serverAddress, const QModbusDataUnit *unit,
+        bool secret = false);
 
     QList<QueueElement> m_queue;
     QModbusDevice::State m_gatewayState = QModbusDevice::UnconnectedState;

@@ -25,9 +25,8 @@ bool decodeBits(const QModbusResponse &response, QModbusDataUnit *data)
     // setValue ignores positions outside the unit's value list.
     for (int i = 0; i < int(data->valueCount()) && i / 8 < byteCount; ++i)
         data->setValue(i, (quint8(bytes.at(1 + i / 8)) >> (i % 8)) & 1u);
-    data->setRegisterType(response.functionCode() == QModbusPdu::ReadCoils
-            ? QModbusDataUnit::Coils
-            : QModbusDataUnit::DiscreteInputs);
+    data->setRegisterType(
+        response.functionCode() == QModbusPdu::ReadCoils ? QModbusDataUnit::Coils : QModbusDataUnit::DiscreteInputs);
     return true;
 }
 
@@ -62,7 +61,7 @@ bool decodeSingleWrite(const QModbusResponse &response, QModbusDataUnit *data)
     if (isCoil && value != 0xFF00 && value != 0x0000)
         return false;
     data->setStartAddress(address);
-    data->setValues({value});
+    data->setValues({ value });
     data->setValueCount(1);
     data->setRegisterType(isCoil ? QModbusDataUnit::Coils : QModbusDataUnit::HoldingRegisters);
     return true;
@@ -86,11 +85,9 @@ bool decodeMultipleWrite(const QModbusResponse &response, QModbusDataUnit *data)
 
 } // namespace
 
-bool ModbusGatewayPrivate::processResponse(
-    const QModbusResponse &response, QModbusDataUnit *data) const
+bool ModbusGatewayPrivate::processResponse(const QModbusResponse &response, QModbusDataUnit *data) const
 {
-    if (!data || !response.isValid() || response.isException()
-        || response.dataSize() > maxDataSize) {
+    if (!data || !response.isValid() || response.isException() || response.dataSize() > maxDataSize) {
         return false;
     }
     switch (response.functionCode()) {

@@ -19,9 +19,8 @@ bool ModbusMapFactory::has(ModbusMapKind kind) const
     return bool(m_creators[std::size_t(kind)]);
 }
 
-std::unique_ptr<ModbusMap> ModbusMapFactory::create(ModbusMapKind kind,
-    std::shared_ptr<Data::Tree::Node> endpointNode, std::shared_ptr<QModbusServer> server,
-    ModbusStorage *storage) const
+std::unique_ptr<ModbusMap> ModbusMapFactory::create(ModbusMapKind kind, std::shared_ptr<Data::Tree::Node> endpointNode,
+    std::shared_ptr<QModbusServer> server, ModbusStorage *storage) const
 {
     const Creator &creator = m_creators[std::size_t(kind)];
     if (!creator)

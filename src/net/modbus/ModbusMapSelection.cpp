@@ -30,9 +30,8 @@ std::shared_ptr<Data::Tree::Node> nodeAt(const std::shared_ptr<Data::Tree::Node>
 } // namespace
 
 ModbusMapSelection::ModbusMapSelection(std::shared_ptr<Data::Tree::Node> modbusNode,
-    Data::Tree::NodeClass::Id endpointClass, Data::Tree::ParamClass::Id endpointSwitchClass,
-    ModbusStorage *storage, std::shared_ptr<QModbusServer> server, std::function<void()> detachMap,
-    ModbusMapFactory factory)
+    Data::Tree::NodeClass::Id endpointClass, Data::Tree::ParamClass::Id endpointSwitchClass, ModbusStorage *storage,
+    std::shared_ptr<QModbusServer> server, std::function<void()> detachMap, ModbusMapFactory factory)
     : m_modbusNode(std::move(modbusNode))
     , m_endpointClass(endpointClass)
     , m_storage(storage)
@@ -43,10 +42,10 @@ ModbusMapSelection::ModbusMapSelection(std::shared_ptr<Data::Tree::Node> modbusN
     , m_endpointSwitch(dataPointOf<Data::Tree::BoolParam>(endpointNode(), endpointSwitchClass))
     , m_motorManagementActive(dataPointOf<Data::Tree::BoolProcessData>(
           nodeAt(m_modbusNode, Data::Tree::Paths::motorManagement()), ParamClass::MotorManagementActive))
-    , m_hydroPadActive(dataPointOf<Data::Tree::BoolProcessData>(
-          nodeAt(m_modbusNode, Data::Tree::Paths::hydroPad()), ParamClass::HydroPadActive))
-    , m_startupDone(dataPointOf<Data::Tree::BoolParam>(
-          nodeAt(m_modbusNode, Data::Tree::Paths::system()), ParamClass::StartupDone))
+    , m_hydroPadActive(dataPointOf<Data::Tree::BoolProcessData>(nodeAt(m_modbusNode, Data::Tree::Paths::hydroPad()),
+          ParamClass::HydroPadActive))
+    , m_startupDone(dataPointOf<Data::Tree::BoolParam>(nodeAt(m_modbusNode, Data::Tree::Paths::system()),
+          ParamClass::StartupDone))
 {
 }
 
@@ -58,8 +57,8 @@ ModbusMapSelection::~ModbusMapSelection()
         delete retired.data();
 }
 
-std::optional<ModbusMapKind> ModbusMapSelection::choose(bool serving,
-    std::optional<int> modbusMapping, bool motorManagementActive, bool hydroPadActive)
+std::optional<ModbusMapKind> ModbusMapSelection::choose(bool serving, std::optional<int> modbusMapping,
+    bool motorManagementActive, bool hydroPadActive)
 {
     using Data::Enum::ModbusMapping;
     if (!serving)
@@ -96,8 +95,7 @@ void ModbusMapSelection::updateMapping()
         m_updateAgain = false;
         const std::optional<int> mapping = contentOf(m_modbusMapping);
         removeMap();
-        const bool serving =
-            contentOf(m_endpointSwitch).value_or(false) || !contentOf(m_startupDone).value_or(false);
+        const bool serving = contentOf(m_endpointSwitch).value_or(false) || !contentOf(m_startupDone).value_or(false);
         const auto kind = choose(serving, mapping, contentOf(m_motorManagementActive).value_or(false),
             contentOf(m_hydroPadActive).value_or(false));
         if (kind)
@@ -108,8 +106,8 @@ void ModbusMapSelection::updateMapping()
 
 void ModbusMapSelection::removeMap()
 {
-    m_retired.erase(std::remove_if(m_retired.begin(), m_retired.end(),
-                        [](const QPointer<ModbusMap> &map) { return map.isNull(); }),
+    m_retired.erase(
+        std::remove_if(m_retired.begin(), m_retired.end(), [](const QPointer<ModbusMap> &map) { return map.isNull(); }),
         m_retired.end());
     if (m_map) {
         QObject::disconnect(m_dataWrittenConnection);
@@ -130,16 +128,15 @@ void ModbusMapSelection::buildMap(ModbusMapKind kind)
     auto map = m_factory.create(kind, endpointNode(), m_server, m_storage);
     if (!map)
         return;
-    m_dataWrittenConnection = QObject::connect(m_server.get(), &QModbusServer::dataWritten,
-        map.get(), [this, target = map.get()](QModbusDataUnit::RegisterType type, int address, int size) {
+    m_dataWrittenConnection = QObject::connect(m_server.get(), &QModbusServer::dataWritten, map.get(),
+        [this, target = map.get()](QModbusDataUnit::RegisterType type, int address, int size) {
             storeWrite(*target, type, address, size);
         });
     m_map = std::move(map);
     m_kind = kind;
 }
 
-void ModbusMapSelection::storeWrite(ModbusMap &map, QModbusDataUnit::RegisterType type, int address,
-    int size)
+void ModbusMapSelection::storeWrite(ModbusMap &map, QModbusDataUnit::RegisterType type, int address, int size)
 {
     Data::Tree::VersionBatch batch(m_modbusNode->connection());
     map.dataWritten(type, address, size);

@@ -40,9 +40,8 @@ class ModbusStorage;
 class ModbusMapSelection
 {
 public:
-    ModbusMapSelection(std::shared_ptr<Data::Tree::Node> modbusNode,
-        Data::Tree::NodeClass::Id endpointClass, Data::Tree::ParamClass::Id endpointSwitchClass,
-        ModbusStorage *storage, std::shared_ptr<QModbusServer> server,
+    ModbusMapSelection(std::shared_ptr<Data::Tree::Node> modbusNode, Data::Tree::NodeClass::Id endpointClass,
+        Data::Tree::ParamClass::Id endpointSwitchClass, ModbusStorage *storage, std::shared_ptr<QModbusServer> server,
         std::function<void()> detachMap, ModbusMapFactory factory);
     ~ModbusMapSelection();
     ModbusMapSelection(const ModbusMapSelection &) = delete;
@@ -67,10 +66,7 @@ public:
     {
         return m_motorManagementActive;
     }
-    const std::shared_ptr<Data::Tree::BoolProcessData> &hydroPadActive() const
-    {
-        return m_hydroPadActive;
-    }
+    const std::shared_ptr<Data::Tree::BoolProcessData> &hydroPadActive() const { return m_hydroPadActive; }
     const std::shared_ptr<Data::Tree::BoolParam> &startupDone() const { return m_startupDone; }
 
 private:

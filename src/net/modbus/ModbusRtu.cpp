@@ -31,39 +31,38 @@ using Data::Tree::ParamClass;
 } // namespace
 
 const std::map<int, int> ModbusRtu::m_baudRateMap = {
-    {UartBaudrate::Baud1200, QSerialPort::Baud1200},
-    {UartBaudrate::Baud2400, QSerialPort::Baud2400},
-    {UartBaudrate::Baud4800, QSerialPort::Baud4800},
-    {UartBaudrate::Baud9600, QSerialPort::Baud9600},
-    {UartBaudrate::Baud19200, QSerialPort::Baud19200},
-    {UartBaudrate::Baud38400, QSerialPort::Baud38400},
-    {UartBaudrate::Baud57600, QSerialPort::Baud57600},
-    {UartBaudrate::Baud115200, QSerialPort::Baud115200},
+    { UartBaudrate::Baud1200, QSerialPort::Baud1200 },
+    { UartBaudrate::Baud2400, QSerialPort::Baud2400 },
+    { UartBaudrate::Baud4800, QSerialPort::Baud4800 },
+    { UartBaudrate::Baud9600, QSerialPort::Baud9600 },
+    { UartBaudrate::Baud19200, QSerialPort::Baud19200 },
+    { UartBaudrate::Baud38400, QSerialPort::Baud38400 },
+    { UartBaudrate::Baud57600, QSerialPort::Baud57600 },
+    { UartBaudrate::Baud115200, QSerialPort::Baud115200 },
 };
 
 const std::map<int, int> ModbusRtu::m_parityMap = {
-    {UartFraming::DataBits8ParityNoneStopBits1, QSerialPort::NoParity},
-    {UartFraming::DataBits8ParityNoneStopBits2, QSerialPort::NoParity},
-    {UartFraming::DataBits8ParityOddStopBits1, QSerialPort::OddParity},
-    {UartFraming::DataBits8ParityEvenStopBits1, QSerialPort::EvenParity},
+    { UartFraming::DataBits8ParityNoneStopBits1, QSerialPort::NoParity },
+    { UartFraming::DataBits8ParityNoneStopBits2, QSerialPort::NoParity },
+    { UartFraming::DataBits8ParityOddStopBits1, QSerialPort::OddParity },
+    { UartFraming::DataBits8ParityEvenStopBits1, QSerialPort::EvenParity },
 };
 
 const std::map<int, int> ModbusRtu::m_stopBitsMap = {
-    {UartFraming::DataBits8ParityNoneStopBits1, QSerialPort::OneStop},
-    {UartFraming::DataBits8ParityNoneStopBits2, QSerialPort::TwoStop},
-    {UartFraming::DataBits8ParityOddStopBits1, QSerialPort::OneStop},
-    {UartFraming::DataBits8ParityEvenStopBits1, QSerialPort::OneStop},
+    { UartFraming::DataBits8ParityNoneStopBits1, QSerialPort::OneStop },
+    { UartFraming::DataBits8ParityNoneStopBits2, QSerialPort::TwoStop },
+    { UartFraming::DataBits8ParityOddStopBits1, QSerialPort::OneStop },
+    { UartFraming::DataBits8ParityEvenStopBits1, QSerialPort::OneStop },
 };
 
-ModbusRtu::ModbusRtu(std::shared_ptr<Data::Tree::Node> node,
-    std::shared_ptr<ModbusRtuSerialSlaveImpl> server, Data::Evt::EventManager *eventManager)
+ModbusRtu::ModbusRtu(std::shared_ptr<Data::Tree::Node> node, std::shared_ptr<ModbusRtuSerialSlaveImpl> server,
+    Data::Evt::EventManager *eventManager)
     : ModbusRtu(std::move(node), std::move(server), eventManager, Hardware())
 {
 }
 
-ModbusRtu::ModbusRtu(std::shared_ptr<Data::Tree::Node> node,
-    std::shared_ptr<ModbusRtuSerialSlaveImpl> server, Data::Evt::EventManager *eventManager,
-    Hardware hardware)
+ModbusRtu::ModbusRtu(std::shared_ptr<Data::Tree::Node> node, std::shared_ptr<ModbusRtuSerialSlaveImpl> server,
+    Data::Evt::EventManager *eventManager, Hardware hardware)
     : TreeProcessor(std::move(node))
     , m_server(std::move(server))
     , m_eventManager(eventManager)
@@ -83,17 +82,16 @@ ModbusRtu::ModbusRtu(std::shared_ptr<Data::Tree::Node> node,
     m_server->setConnectionParameter(QModbusDevice::SerialDataBitsParameter, QSerialPort::Data8);
 
     if (m_modbusRtuOn)
-        connect(m_modbusRtuOn.get(), &Data::Tree::BoolParam::contentChanged, this,
-                &ModbusRtu::onModbusOnChanged);
+        connect(m_modbusRtuOn.get(), &Data::Tree::BoolParam::contentChanged, this, &ModbusRtu::onModbusOnChanged);
     if (m_modbusAddress)
         connect(m_modbusAddress.get(), &Data::Tree::Int64Param::contentChanged, this,
-                &ModbusRtu::onModbusAddressChanged);
+            &ModbusRtu::onModbusAddressChanged);
     if (m_modbusRtuBaudrate)
         connect(m_modbusRtuBaudrate.get(), &Data::Tree::EnumParam::contentChanged, this,
-                &ModbusRtu::onModbusBaudrateChanged);
+            &ModbusRtu::onModbusBaudrateChanged);
     if (m_modbusRtuFraming)
         connect(m_modbusRtuFraming.get(), &Data::Tree::EnumParam::contentChanged, this,
-                &ModbusRtu::onModbusFramingChanged);
+            &ModbusRtu::onModbusFramingChanged);
     connect(m_server.get(), &QModbusDevice::errorOccurred, this, &ModbusRtu::handleDeviceErrorRTU);
 
     setModbusAddress(modbusAddress());
@@ -103,8 +101,7 @@ ModbusRtu::ModbusRtu(std::shared_ptr<Data::Tree::Node> node,
     onModbusOnChanged();
     onStartupDoneChanged();
     if (m_startupDone)
-        connect(m_startupDone.get(), &Data::Tree::BoolParam::contentChanged, this,
-                &ModbusRtu::onStartupDoneChanged);
+        connect(m_startupDone.get(), &Data::Tree::BoolParam::contentChanged, this, &ModbusRtu::onStartupDoneChanged);
 }
 
 ModbusRtu::~ModbusRtu() = default;
@@ -142,8 +139,8 @@ int ModbusRtu::framing() const
 void ModbusRtu::setModbusAddress(int address)
 {
     if (address < 1 || address > 247) {
-        qCWarning(logCategoryNetModbusExtModbusServer)
-            << "The Modbus address" << address << "is invalid" << "and will be set to" << 1;
+        qCWarning(logCategoryNetModbusExtModbusServer) << "The Modbus address" << address << "is invalid"
+                                                       << "and will be set to" << 1;
         address = 1;
     }
     m_server->setServerAddress(address);
@@ -156,8 +153,7 @@ void ModbusRtu::setBaudrate(int baudrate)
         m_server->setConnectionParameter(QModbusDevice::SerialBaudRateParameter, it->second);
         return;
     }
-    qCWarning(logCategoryNetModbusExtModbusServer)
-        << "Baud rate not found. Baud rate will be set to default value";
+    qCWarning(logCategoryNetModbusExtModbusServer) << "Baud rate not found. Baud rate will be set to default value";
     m_server->setConnectionParameter(QModbusDevice::SerialBaudRateParameter, int(QSerialPort::Baud9600));
 }
 
@@ -167,16 +163,14 @@ void ModbusRtu::setFraming(int framing)
     if (parity != m_parityMap.end()) {
         m_server->setConnectionParameter(QModbusDevice::SerialParityParameter, parity->second);
     } else {
-        qCWarning(logCategoryNetModbusExtModbusServer)
-            << "Parity not found. Parity will be set to default value";
+        qCWarning(logCategoryNetModbusExtModbusServer) << "Parity not found. Parity will be set to default value";
         m_server->setConnectionParameter(QModbusDevice::SerialParityParameter, int(QSerialPort::NoParity));
     }
     const auto stopBits = m_stopBitsMap.find(framing);
     if (stopBits != m_stopBitsMap.end()) {
         m_server->setConnectionParameter(QModbusDevice::SerialStopBitsParameter, stopBits->second);
     } else {
-        qCWarning(logCategoryNetModbusExtModbusServer)
-            << "Stop bits not found. Stop bits will be set to default value";
+        qCWarning(logCategoryNetModbusExtModbusServer) << "Stop bits not found. Stop bits will be set to default value";
         m_server->setConnectionParameter(QModbusDevice::SerialStopBitsParameter, int(QSerialPort::OneStop));
     }
 }
@@ -223,11 +217,9 @@ void ModbusRtu::onModbusOnChanged()
 
 void ModbusRtu::createWatchdog()
 {
-    m_watchdog = std::make_unique<Watchdog>(node(), m_eventManager,
-        Data::Evt::EventClass::ModbusRtuWatchdogWarning);
+    m_watchdog = std::make_unique<Watchdog>(node(), m_eventManager, Data::Evt::EventClass::ModbusRtuWatchdogWarning);
     // Reports come at most once per trigger window, queued from the RTU thread's answers.
-    connect(m_server.get(), &ModbusRtuSerialSlaveImpl::triggerReceived, m_watchdog.get(),
-        &Watchdog::triggerWatchdog);
+    connect(m_server.get(), &ModbusRtuSerialSlaveImpl::triggerReceived, m_watchdog.get(), &Watchdog::triggerWatchdog);
 }
 
 void ModbusRtu::onModbusAddressChanged()
@@ -261,8 +253,7 @@ void ModbusRtu::onModbusFramingChanged()
     if (parity == m_parityMap.end() || stopBits == m_stopBitsMap.end())
         return;
     if (m_server->getConnectionParameter(QModbusDevice::SerialParityParameter).toInt() == parity->second
-        && m_server->getConnectionParameter(QModbusDevice::SerialStopBitsParameter).toInt()
-            == stopBits->second)
+        && m_server->getConnectionParameter(QModbusDevice::SerialStopBitsParameter).toInt() == stopBits->second)
         return;
     disconnectServer();
     setFraming(value);
@@ -289,8 +280,8 @@ bool ModbusRtu::requestStateLed(int level)
     m_ledOff = level != 0;
     QString error;
     // The request gives back the line held before, together with its chip.
-    if (!m_hardware.ledLine->request(m_hardware.ledChip, ledLineOffset,
-                                     QStringLiteral("tbr-rs485-led"), level, &error)) {
+    if (!m_hardware.ledLine->request(m_hardware.ledChip, ledLineOffset, QStringLiteral("tbr-rs485-led"), level,
+            &error)) {
         qCWarning(logCategoryNetModbusExtModbusServer).noquote() << error;
         return false;
     }

@@ -57,11 +57,10 @@ public:
     };
 
     // The event manager is for the endpoint's communication watchdog.
-    ModbusRtu(std::shared_ptr<Data::Tree::Node> node,
-        std::shared_ptr<ModbusRtuSerialSlaveImpl> server, Data::Evt::EventManager *eventManager);
-    ModbusRtu(std::shared_ptr<Data::Tree::Node> node,
-        std::shared_ptr<ModbusRtuSerialSlaveImpl> server, Data::Evt::EventManager *eventManager,
-        Hardware hardware);
+    ModbusRtu(std::shared_ptr<Data::Tree::Node> node, std::shared_ptr<ModbusRtuSerialSlaveImpl> server,
+        Data::Evt::EventManager *eventManager);
+    ModbusRtu(std::shared_ptr<Data::Tree::Node> node, std::shared_ptr<ModbusRtuSerialSlaveImpl> server,
+        Data::Evt::EventManager *eventManager, Hardware hardware);
     ~ModbusRtu() override;
 
     // The settings in force, computed anew on every use.

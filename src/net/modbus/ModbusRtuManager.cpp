@@ -10,25 +10,23 @@ namespace Net::Modbus {
 
 using Data::Tree::NodeClass;
 
-ModbusRtuManager::ModbusRtuManager(std::shared_ptr<Data::Tree::Node> modbusNode,
-    ModbusStorage *storage, Data::Evt::EventManager *eventManager, ModbusRtu::Hardware hardware,
-    ModbusMapFactory factory)
+ModbusRtuManager::ModbusRtuManager(std::shared_ptr<Data::Tree::Node> modbusNode, ModbusStorage *storage,
+    Data::Evt::EventManager *eventManager, ModbusRtu::Hardware hardware, ModbusMapFactory factory)
     : QObject(nullptr)
     , m_modbusNode(std::move(modbusNode))
     , m_storage(storage)
     , m_server(std::make_shared<ModbusRtuSerialSlaveImpl>(storage, nullptr))
 {
-    const auto endpointNode =
-        m_modbusNode ? m_modbusNode->getChild(Data::Tree::NodeKey(NodeClass::ModbusRtu, 0)) : nullptr;
+    const auto endpointNode
+        = m_modbusNode ? m_modbusNode->getChild(Data::Tree::NodeKey(NodeClass::ModbusRtu, 0)) : nullptr;
     m_endpoint = std::make_unique<ModbusRtu>(endpointNode, m_server, eventManager, std::move(hardware));
     ModbusRtuSerialSlaveImpl *server = m_server.get();
-    m_selection = std::make_unique<ModbusMapSelection>(m_modbusNode, NodeClass::ModbusRtu,
-        Data::Tree::ParamClass::ModbusRtuOn, storage, m_server, [server] { server->detachMap(); },
-        std::move(factory));
+    m_selection = std::make_unique<ModbusMapSelection>(
+        m_modbusNode, NodeClass::ModbusRtu, Data::Tree::ParamClass::ModbusRtuOn, storage, m_server,
+        [server] { server->detachMap(); }, std::move(factory));
 
     if (const auto &point = m_selection->modbusMapping())
-        connect(point.get(), &Data::Tree::EnumParam::contentChanged, this,
-            &ModbusRtuManager::onModbusMappingChanged);
+        connect(point.get(), &Data::Tree::EnumParam::contentChanged, this, &ModbusRtuManager::onModbusMappingChanged);
     if (const auto &point = m_selection->motorManagementActive())
         connect(point.get(), &Data::Tree::BoolProcessData::contentChanged, this,
             &ModbusRtuManager::onMotorManagementActiveChanged);
@@ -36,11 +34,9 @@ ModbusRtuManager::ModbusRtuManager(std::shared_ptr<Data::Tree::Node> modbusNode,
         connect(point.get(), &Data::Tree::BoolProcessData::contentChanged, this,
             &ModbusRtuManager::onHydroPadActiveChanged);
     if (const auto &point = m_selection->endpointSwitch())
-        connect(point.get(), &Data::Tree::BoolParam::contentChanged, this,
-            &ModbusRtuManager::onModbusRtuOnChanged);
+        connect(point.get(), &Data::Tree::BoolParam::contentChanged, this, &ModbusRtuManager::onModbusRtuOnChanged);
     if (const auto &point = m_selection->startupDone())
-        connect(point.get(), &Data::Tree::BoolParam::contentChanged, this,
-            &ModbusRtuManager::onStartupDoneChanged);
+        connect(point.get(), &Data::Tree::BoolParam::contentChanged, this, &ModbusRtuManager::onStartupDoneChanged);
     m_selection->updateMapping();
 }
 

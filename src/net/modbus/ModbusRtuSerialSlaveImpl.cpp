@@ -10,8 +10,8 @@
 
 namespace Net::Modbus {
 
-ModbusRtuSerialSlaveImpl::ModbusRtuSerialSlaveImpl(ModbusStorage *storage, QObject *parent,
-    int callTimeoutMs, int writeTimeoutMs, int pendingDropMs, int triggerWindowMs)
+ModbusRtuSerialSlaveImpl::ModbusRtuSerialSlaveImpl(ModbusStorage *storage, QObject *parent, int callTimeoutMs,
+    int writeTimeoutMs, int pendingDropMs, int triggerWindowMs)
     : QModbusServer(parent)
     , m_storage(storage)
     , m_changes(std::make_shared<ImageChangeQueue>())
@@ -39,10 +39,8 @@ ModbusRtuSerialSlaveImpl::ModbusRtuSerialSlaveImpl(ModbusStorage *storage, QObje
     connect(this, &Server::initThread, m_worker, &Worker::initThread, queued);
     connect(this, &Server::getServerAddressStart, m_worker, &Worker::getServerAddress, queued);
     connect(this, &Server::setServerAddressStart, m_worker, &Worker::setServerAddress, queued);
-    connect(this, &Server::getConnectionParameterStart, m_worker, &Worker::getConnectionParameter,
-            queued);
-    connect(this, &Server::setConnectionParameterStart, m_worker, &Worker::setConnectionParameter,
-            queued);
+    connect(this, &Server::getConnectionParameterStart, m_worker, &Worker::getConnectionParameter, queued);
+    connect(this, &Server::setConnectionParameterStart, m_worker, &Worker::setConnectionParameter, queued);
     connect(this, &Server::connectDeviceStart, m_worker, &Worker::connectDevice, queued);
     connect(this, &Server::disconnectDeviceStart, m_worker, &Worker::disconnectDevice, queued);
     connect(this, &Server::getStateStart, m_worker, &Worker::getState, queued);
@@ -54,26 +52,18 @@ ModbusRtuSerialSlaveImpl::ModbusRtuSerialSlaveImpl(ModbusStorage *storage, QObje
             emit imageChangesWaiting();
     });
     connect(this, &Server::imageChangesWaiting, m_worker, &Worker::applyImageChanges, queued);
-    connect(this, &Server::writeDataRequestFinished, m_worker, &Worker::writeDataRequestFinished,
-            queued);
+    connect(this, &Server::writeDataRequestFinished, m_worker, &Worker::writeDataRequestFinished, queued);
 
     connect(m_worker, &Worker::initThreadReady, this, &Server::initThreadFinished, queued);
-    connect(m_worker, &Worker::getServerAddressReady, this, &Server::getServerAddressFinished,
-            queued);
-    connect(m_worker, &Worker::setServerAddressReady, this, &Server::setServerAddressFinished,
-            queued);
-    connect(m_worker, &Worker::getConnectionParameterReady, this,
-            &Server::getConnectionParameterFinished, queued);
-    connect(m_worker, &Worker::setConnectionParameterReady, this,
-            &Server::setConnectionParameterFinished, queued);
+    connect(m_worker, &Worker::getServerAddressReady, this, &Server::getServerAddressFinished, queued);
+    connect(m_worker, &Worker::setServerAddressReady, this, &Server::setServerAddressFinished, queued);
+    connect(m_worker, &Worker::getConnectionParameterReady, this, &Server::getConnectionParameterFinished, queued);
+    connect(m_worker, &Worker::setConnectionParameterReady, this, &Server::setConnectionParameterFinished, queued);
     connect(m_worker, &Worker::connectDeviceReady, this, &Server::connectDeviceFinished, queued);
-    connect(m_worker, &Worker::disconnectDeviceReady, this, &Server::disconnectDeviceFinished,
-            queued);
+    connect(m_worker, &Worker::disconnectDeviceReady, this, &Server::disconnectDeviceFinished, queued);
     connect(m_worker, &Worker::getStateReady, this, &Server::getStateFinished, queued);
-    connect(m_worker, &Worker::triggerRequestRevceived, this, &Server::triggerRequestRevceived,
-            queued);
-    connect(m_worker, &Worker::writeDataRequestReceived, this, &Server::writeDataRequestReceived,
-            queued);
+    connect(m_worker, &Worker::triggerRequestRevceived, this, &Server::triggerRequestRevceived, queued);
+    connect(m_worker, &Worker::writeDataRequestReceived, this, &Server::writeDataRequestReceived, queued);
 
     m_thread.start(QThread::InheritPriority);
     // Every later call queues behind it, so the serial slave exists before any call reaches it.
@@ -87,8 +77,7 @@ ModbusRtuSerialSlaveImpl::~ModbusRtuSerialSlaveImpl()
     m_thread.quit();
     if (!m_thread.wait(m_callTimeoutMs)) {
         qCWarning(logCategoryNetModbusModbusRtuSerialSlave).noquote()
-            << QStringLiteral("RtuThread has not finished after %1 ms, still waiting")
-                   .arg(m_callTimeoutMs);
+            << QStringLiteral("RtuThread has not finished after %1 ms, still waiting").arg(m_callTimeoutMs);
         m_thread.wait();
     }
 }
@@ -151,8 +140,8 @@ void ModbusRtuSerialSlaveImpl::answer(quint64 callId, const QVariant &value)
 
 int ModbusRtuSerialSlaveImpl::getServerAddress()
 {
-    const QVariant answer = runCall(QStringLiteral("getServerAddress"),
-        [this](quint64 id) { emit getServerAddressStart(id); });
+    const QVariant answer
+        = runCall(QStringLiteral("getServerAddress"), [this](quint64 id) { emit getServerAddressStart(id); });
     return answer.isValid() ? answer.toInt() : -1;
 }
 
@@ -172,28 +161,25 @@ QVariant ModbusRtuSerialSlaveImpl::getConnectionParameter(int parameter)
 
 void ModbusRtuSerialSlaveImpl::setConnectionParameter(int parameter, const QVariant &value)
 {
-    runCall(QStringLiteral("setConnectionParameter"), [this, parameter, value](quint64 id) {
-        emit setConnectionParameterStart(id, parameter, value);
-    });
+    runCall(QStringLiteral("setConnectionParameter"),
+        [this, parameter, value](quint64 id) { emit setConnectionParameterStart(id, parameter, value); });
 }
 
 bool ModbusRtuSerialSlaveImpl::connectDevice()
 {
-    const QVariant answer = runCall(QStringLiteral("connectDevice"),
-        [this](quint64 id) { emit connectDeviceStart(id); });
+    const QVariant answer
+        = runCall(QStringLiteral("connectDevice"), [this](quint64 id) { emit connectDeviceStart(id); });
     return answer.isValid() && answer.toBool();
 }
 
 void ModbusRtuSerialSlaveImpl::disconnectDevice()
 {
-    runCall(QStringLiteral("disconnectDevice"),
-        [this](quint64 id) { emit disconnectDeviceStart(id); });
+    runCall(QStringLiteral("disconnectDevice"), [this](quint64 id) { emit disconnectDeviceStart(id); });
 }
 
 QModbusDevice::State ModbusRtuSerialSlaveImpl::getState()
 {
-    const QVariant answer = runCall(QStringLiteral("getState"),
-        [this](quint64 id) { emit getStateStart(id); });
+    const QVariant answer = runCall(QStringLiteral("getState"), [this](quint64 id) { emit getStateStart(id); });
     return answer.isValid() ? QModbusDevice::State(answer.toInt()) : QModbusDevice::UnconnectedState;
 }
 
@@ -219,7 +205,7 @@ void ModbusRtuSerialSlaveImpl::setServerAddressFinished(quint64 callId)
 
 void ModbusRtuSerialSlaveImpl::getConnectionParameterFinished(quint64 callId, const QVariant &value)
 {
-    answer(callId, QVariantList {value});
+    answer(callId, QVariantList { value });
 }
 
 void ModbusRtuSerialSlaveImpl::setConnectionParameterFinished(quint64 callId)
@@ -282,8 +268,7 @@ void ModbusRtuSerialSlaveImpl::detachMap()
     clearRegisterOverrides();
 }
 
-void ModbusRtuSerialSlaveImpl::setRegisterOverride(QModbusDataUnit::RegisterType type, quint16 address,
-    quint16 value)
+void ModbusRtuSerialSlaveImpl::setRegisterOverride(QModbusDataUnit::RegisterType type, quint16 address, quint16 value)
 {
     m_overrides.set(type, address, value);
     m_changes->holdBarrier();
@@ -316,8 +301,8 @@ bool ModbusRtuSerialSlaveImpl::readData(QModbusDataUnit *newData) const
 bool ModbusRtuSerialSlaveImpl::writeData(const QModbusDataUnit &unit)
 {
     m_writeRefused = false;
-    const QModbusDataUnit *stored =
-        m_mapAttached ? ModbusStorage::table(m_storage->map(), unit.registerType()) : nullptr;
+    const QModbusDataUnit *stored
+        = m_mapAttached ? ModbusStorage::table(m_storage->map(), unit.registerType()) : nullptr;
     const ModbusStorage::WriteCheck check = m_overrides.checkWrite(stored, unit);
     if (check != ModbusStorage::WriteCheck::Changes)
         return check == ModbusStorage::WriteCheck::Unchanged;

@@ -31,8 +31,8 @@ class ModbusRtuSerialSlaveThread;
 //
 // A master's write that changes the RTU copy arrives here: it is applied to the shared image's
 // register map exactly like a TCP write (last written unit, dataWritten), and then completed towards
-// the RTU thread, which only then replies (exception 04 when the map could not store it). Request reports become the watchdog trigger, at most one
-// per trigger window, and a request counter for the state LED.
+// the RTU thread, which only then replies (exception 04 when the map could not store it). Request reports become the
+// watchdog trigger, at most one per trigger window, and a request counter for the state LED.
 //
 // The two threads exchange queued signals carrying copies, and the change queue: what the shared
 // image takes (setNewData) is appended to it here, in this thread, and the RTU copy applies it
@@ -46,9 +46,8 @@ public:
     enum AsyncFuncState { invalid = -1, busy = 0, ready = 1, timeout = 2 };
     Q_ENUM(AsyncFuncState)
 
-    explicit ModbusRtuSerialSlaveImpl(ModbusStorage *storage, QObject *parent = nullptr,
-        int callTimeoutMs = 1000, int writeTimeoutMs = 900, int pendingDropMs = 10000,
-        int triggerWindowMs = 500);
+    explicit ModbusRtuSerialSlaveImpl(ModbusStorage *storage, QObject *parent = nullptr, int callTimeoutMs = 1000,
+        int writeTimeoutMs = 900, int pendingDropMs = 10000, int triggerWindowMs = 500);
     ~ModbusRtuSerialSlaveImpl() override;
 
     // The synchronous calls; each hides the library function of the same name where there is one.

@@ -5,8 +5,8 @@
 
 namespace Net::Modbus {
 
-ModbusRtuSerialSlaveThread::ModbusRtuSerialSlaveThread(
-    std::shared_ptr<ImageChangeQueue> changes, int writeTimeoutMs, int pendingDropMs)
+ModbusRtuSerialSlaveThread::ModbusRtuSerialSlaveThread(std::shared_ptr<ImageChangeQueue> changes, int writeTimeoutMs,
+    int pendingDropMs)
     : m_changes(std::move(changes))
     , m_writeTimeoutMs(writeTimeoutMs)
     , m_pendingDropMs(pendingDropMs)
@@ -27,9 +27,9 @@ void ModbusRtuSerialSlaveThread::initThread()
 {
     m_slave = new ModbusRtuSerialSlaveThreadImpl(m_changes, m_writeTimeoutMs, m_pendingDropMs);
     connect(m_slave, &ModbusRtuSerialSlaveThreadImpl::requestReceived, this,
-            &ModbusRtuSerialSlaveThread::requestReceived);
+        &ModbusRtuSerialSlaveThread::requestReceived);
     connect(m_slave, &ModbusRtuSerialSlaveThreadImpl::requestWriteData, this,
-            &ModbusRtuSerialSlaveThread::writeDataRequestReceived);
+        &ModbusRtuSerialSlaveThread::writeDataRequestReceived);
     emit initThreadReady();
 }
 
@@ -49,8 +49,7 @@ void ModbusRtuSerialSlaveThread::getConnectionParameter(quint64 callId, int para
     emit getConnectionParameterReady(callId, m_slave->connectionParameter(parameter));
 }
 
-void ModbusRtuSerialSlaveThread::setConnectionParameter(
-    quint64 callId, int parameter, const QVariant &value)
+void ModbusRtuSerialSlaveThread::setConnectionParameter(quint64 callId, int parameter, const QVariant &value)
 {
     m_slave->setConnectionParameter(parameter, value);
     emit setConnectionParameterReady(callId);

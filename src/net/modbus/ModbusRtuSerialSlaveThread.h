@@ -22,8 +22,7 @@ class ModbusRtuSerialSlaveThread : public QObject
     Q_OBJECT
 
 public:
-    ModbusRtuSerialSlaveThread(std::shared_ptr<ImageChangeQueue> changes, int writeTimeoutMs,
-        int pendingDropMs);
+    ModbusRtuSerialSlaveThread(std::shared_ptr<ImageChangeQueue> changes, int writeTimeoutMs, int pendingDropMs);
     ~ModbusRtuSerialSlaveThread() override;
 
 signals:

@@ -22,8 +22,8 @@ quint16 crc16(const QByteArray &data)
 
 } // namespace
 
-ModbusRtuSerialSlaveThreadImpl::ModbusRtuSerialSlaveThreadImpl(
-    std::shared_ptr<ImageChangeQueue> changes, int writeTimeoutMs, int pendingDropMs, QObject *parent)
+ModbusRtuSerialSlaveThreadImpl::ModbusRtuSerialSlaveThreadImpl(std::shared_ptr<ImageChangeQueue> changes,
+    int writeTimeoutMs, int pendingDropMs, QObject *parent)
     : QModbusRtuSerialSlave(parent)
     , m_changes(std::move(changes))
     , m_pendingDropMs(pendingDropMs)
@@ -77,10 +77,9 @@ void ModbusRtuSerialSlaveThreadImpl::clearPendingWrite(quint64 sequence, int exc
             << "Write applied, but the master has sent another request meanwhile: no reply";
         return;
     }
-    sendReply(exceptionCode == 0
-            ? m_heldReply.response
-            : QModbusExceptionResponse(m_heldReply.response.functionCode(),
-                  QModbusExceptionResponse::ExceptionCode(exceptionCode)));
+    sendReply(exceptionCode == 0 ? m_heldReply.response
+                                 : QModbusExceptionResponse(m_heldReply.response.functionCode(),
+                                     QModbusExceptionResponse::ExceptionCode(exceptionCode)));
 }
 
 void ModbusRtuSerialSlaveThreadImpl::replyTimeout()
@@ -100,8 +99,7 @@ void ModbusRtuSerialSlaveThreadImpl::sendReply(const QModbusResponse &response)
         return;
     QByteArray adu;
     adu.append(char(serverAddress()));
-    adu.append(char(quint8(response.functionCode())
-                     | (response.isException() ? QModbusPdu::ExceptionByte : 0)));
+    adu.append(char(quint8(response.functionCode()) | (response.isException() ? QModbusPdu::ExceptionByte : 0)));
     adu.append(response.data());
     const quint16 crc = crc16(adu);
     adu.append(char(crc & 0xFF));
@@ -157,8 +155,7 @@ QModbusResponse ModbusRtuSerialSlaveThreadImpl::processRequest(const QModbusPdu 
     const QModbusResponse response = QModbusRtuSerialSlave::processRequest(request);
 
     if (m_refusedBusy)
-        return QModbusExceptionResponse(request.functionCode(),
-                                        QModbusExceptionResponse::ServerDeviceBusy);
+        return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::ServerDeviceBusy);
     if (m_handedOver == 0)
         return response;
 

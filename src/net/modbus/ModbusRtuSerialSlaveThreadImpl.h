@@ -36,8 +36,8 @@ class ModbusRtuSerialSlaveThreadImpl : public QModbusRtuSerialSlave
     Q_OBJECT
 
 public:
-    ModbusRtuSerialSlaveThreadImpl(std::shared_ptr<ImageChangeQueue> changes, int writeTimeoutMs,
-        int pendingDropMs, QObject *parent = nullptr);
+    ModbusRtuSerialSlaveThreadImpl(std::shared_ptr<ImageChangeQueue> changes, int writeTimeoutMs, int pendingDropMs,
+        QObject *parent = nullptr);
     ~ModbusRtuSerialSlaveThreadImpl() override;
 
     // setMap, setOverrides and clearPendingWrite are the main thread's calls that hold a barrier of

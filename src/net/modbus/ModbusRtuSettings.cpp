@@ -2,8 +2,8 @@
 
 namespace Net::Modbus {
 
-ModbusRtuSettings::ModbusRtuSettings(int parity, int baudRate, int dataBits, int stopBits,
-    int timeout, int numberOfRetries)
+ModbusRtuSettings::ModbusRtuSettings(int parity, int baudRate, int dataBits, int stopBits, int timeout,
+    int numberOfRetries)
     : m_parity(parity)
     , m_baudRate(baudRate)
     , m_dataBits(dataBits)

@@ -7,8 +7,7 @@ namespace Net::Modbus {
 class ModbusRtuSettings
 {
 public:
-    ModbusRtuSettings(int parity, int baudRate, int dataBits, int stopBits, int timeout,
-        int numberOfRetries);
+    ModbusRtuSettings(int parity, int baudRate, int dataBits, int stopBits, int timeout, int numberOfRetries);
     virtual ~ModbusRtuSettings();
 
     int parity() const { return m_parity; }

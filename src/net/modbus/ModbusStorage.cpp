@@ -38,8 +38,7 @@ ModbusStorage::ModbusStorage()
     qRegisterMetaType<QModbusDataUnit>("QModbusDataUnit");
 }
 
-const QModbusDataUnit *ModbusStorage::table(const QModbusDataUnitMap &image,
-                                            QModbusDataUnit::RegisterType type)
+const QModbusDataUnit *ModbusStorage::table(const QModbusDataUnitMap &image, QModbusDataUnit::RegisterType type)
 {
     const auto it = image.constFind(type);
     if (it == image.constEnd() || !it->isValid())
@@ -70,8 +69,8 @@ bool ModbusStorage::readData(const QModbusDataUnitMap &image, QModbusDataUnit *n
     return true;
 }
 
-bool ModbusStorage::readBits(const QModbusDataUnitMap &image, QModbusDataUnit::RegisterType type, int start,
-                             int count, quint8 *bytes)
+bool ModbusStorage::readBits(const QModbusDataUnitMap &image, QModbusDataUnit::RegisterType type, int start, int count,
+    quint8 *bytes)
 {
     // Straight from the table's values: a read of 2000 bits makes no copy of them.
     const quint16 *values = heldValues(table(image, type), start, count);
@@ -84,8 +83,8 @@ bool ModbusStorage::readBits(const QModbusDataUnitMap &image, QModbusDataUnit::R
     return true;
 }
 
-bool ModbusStorage::readRegisters(const QModbusDataUnitMap &image, QModbusDataUnit::RegisterType type,
-                                  int start, int count, quint8 *bytes)
+bool ModbusStorage::readRegisters(const QModbusDataUnitMap &image, QModbusDataUnit::RegisterType type, int start,
+    int count, quint8 *bytes)
 {
     const quint16 *values = heldValues(table(image, type), start, count);
     if (!values)
@@ -97,8 +96,7 @@ bool ModbusStorage::readRegisters(const QModbusDataUnitMap &image, QModbusDataUn
     return true;
 }
 
-ModbusStorage::WriteCheck ModbusStorage::checkWrite(const QModbusDataUnit *table,
-                                                    const QModbusDataUnit &unit)
+ModbusStorage::WriteCheck ModbusStorage::checkWrite(const QModbusDataUnit *table, const QModbusDataUnit &unit)
 {
     if (!table)
         return WriteCheck::NotFitting;

@@ -25,8 +25,7 @@ public:
     enum class WriteCheck { NotFitting, Unchanged, Changes };
 
     // The image's table of that type; null when it has none or an invalid one.
-    static const QModbusDataUnit *table(const QModbusDataUnitMap &image,
-                                        QModbusDataUnit::RegisterType type);
+    static const QModbusDataUnit *table(const QModbusDataUnitMap &image, QModbusDataUnit::RegisterType type);
     // True when the registers start ... start + count - 1 all lie in the table.
     static bool fits(const QModbusDataUnit &table, qint64 start, qint64 count);
     // Fills newData from the image: the whole table for a negative start address, else the values
@@ -36,13 +35,13 @@ public:
     // coils or discrete inputs answers them: the first in the lowest bit of the first byte, any
     // non-zero value as 1. bytes holds (count + 7) / 8 zeroed bytes. False, with nothing written,
     // for a missing table or a range outside it.
-    static bool readBits(const QModbusDataUnitMap &image, QModbusDataUnit::RegisterType type, int start,
-                         int count, quint8 *bytes);
+    static bool readBits(const QModbusDataUnitMap &image, QModbusDataUnit::RegisterType type, int start, int count,
+        quint8 *bytes);
     // Writes count registers of the image's table of that type from start into bytes as a read of
     // holding or input registers answers them: two bytes each, high byte first. False, with
     // nothing written, for a missing table or a range outside it.
-    static bool readRegisters(const QModbusDataUnitMap &image, QModbusDataUnit::RegisterType type, int start,
-                              int count, quint8 *bytes);
+    static bool readRegisters(const QModbusDataUnitMap &image, QModbusDataUnit::RegisterType type, int start, int count,
+        quint8 *bytes);
     // What a master's write would do to a table (null: no table). A write without values changes
     // nothing; coils compare as booleans.
     static WriteCheck checkWrite(const QModbusDataUnit *table, const QModbusDataUnit &unit);

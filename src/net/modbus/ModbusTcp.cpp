@@ -19,15 +19,14 @@ using Data::Tree::contentOf;
 using Data::Tree::dataPointOf;
 using Data::Tree::ParamClass;
 
-ModbusTcp::ModbusTcp(std::shared_ptr<Data::Tree::Node> node,
-    std::shared_ptr<ModbusTcpServerImpl> server, Data::Evt::EventManager *eventManager)
+ModbusTcp::ModbusTcp(std::shared_ptr<Data::Tree::Node> node, std::shared_ptr<ModbusTcpServerImpl> server,
+    Data::Evt::EventManager *eventManager)
     : ModbusTcp(std::move(node), std::move(server), eventManager, Defaults())
 {
 }
 
-ModbusTcp::ModbusTcp(std::shared_ptr<Data::Tree::Node> node,
-    std::shared_ptr<ModbusTcpServerImpl> server, Data::Evt::EventManager *eventManager,
-    Defaults defaults)
+ModbusTcp::ModbusTcp(std::shared_ptr<Data::Tree::Node> node, std::shared_ptr<ModbusTcpServerImpl> server,
+    Data::Evt::EventManager *eventManager, Defaults defaults)
     : QObject(nullptr)
     , TreeProcessor(std::move(node))
     , m_server(std::move(server))
@@ -55,14 +54,11 @@ ModbusTcp::ModbusTcp(std::shared_ptr<Data::Tree::Node> node,
     connect(m_server.get(), &QModbusDevice::stateChanged, this, &ModbusTcp::onStateChangedTCP);
     connect(m_server.get(), &QModbusDevice::errorOccurred, this, &ModbusTcp::handleDeviceErrorTCP);
     if (m_modbusTcpOn)
-        connect(m_modbusTcpOn.get(), &Data::Tree::BoolParam::contentChanged, this,
-            &ModbusTcp::onModbusOnChanged);
+        connect(m_modbusTcpOn.get(), &Data::Tree::BoolParam::contentChanged, this, &ModbusTcp::onModbusOnChanged);
     if (m_unitId)
-        connect(m_unitId.get(), &Data::Tree::Int64Param::contentChanged, this,
-            &ModbusTcp::onUnitIdChanged);
+        connect(m_unitId.get(), &Data::Tree::Int64Param::contentChanged, this, &ModbusTcp::onUnitIdChanged);
     if (m_tcpPort)
-        connect(m_tcpPort.get(), &Data::Tree::Int64Param::contentChanged, this,
-            &ModbusTcp::onTcpPortChanged);
+        connect(m_tcpPort.get(), &Data::Tree::Int64Param::contentChanged, this, &ModbusTcp::onTcpPortChanged);
     if (m_ip4AddressActual)
         connect(m_ip4AddressActual.get(), &Data::Tree::StringProcessData::contentChanged, this,
             &ModbusTcp::onIp4AddressChanged);
@@ -71,8 +67,7 @@ ModbusTcp::ModbusTcp(std::shared_ptr<Data::Tree::Node> node,
     onModbusOnChanged();
     onStartupDoneChanged();
     if (m_startupDone)
-        connect(m_startupDone.get(), &Data::Tree::BoolParam::contentChanged, this,
-            &ModbusTcp::onStartupDoneChanged);
+        connect(m_startupDone.get(), &Data::Tree::BoolParam::contentChanged, this, &ModbusTcp::onStartupDoneChanged);
 }
 
 // The watchdog goes first (ending its event), the server with the manager's last reference.
@@ -116,8 +111,8 @@ int ModbusTcp::validPort(long long port) const
 void ModbusTcp::setUnitId(long long unitId)
 {
     if (unitId < 1 || unitId > 247) {
-        qCWarning(logCategoryNetModbusModbusTcpServer)
-            << "The Modbus unit id" << unitId << "is invalid" << "and will be set to" << 1;
+        qCWarning(logCategoryNetModbusModbusTcpServer) << "The Modbus unit id" << unitId << "is invalid"
+                                                       << "and will be set to" << 1;
         unitId = 1;
     }
     m_server->setServerAddress(int(unitId));
@@ -128,8 +123,8 @@ void ModbusTcp::setTcpPort(long long port)
     // Never wrapped into the 16 bits of a port.
     const int valid = validPort(port);
     if (valid != port)
-        qCWarning(logCategoryNetModbusModbusTcpServer)
-            << "The Modbus TCP port" << port << "is invalid" << "and will be set to" << valid;
+        qCWarning(logCategoryNetModbusModbusTcpServer) << "The Modbus TCP port" << port << "is invalid"
+                                                       << "and will be set to" << valid;
     m_server->setConnectionParameter(QModbusDevice::NetworkPortParameter, valid);
 }
 
@@ -167,10 +162,8 @@ void ModbusTcp::disconnectServer()
 
 void ModbusTcp::createWatchdog()
 {
-    m_watchdog = std::make_unique<Watchdog>(node(), m_eventManager,
-        Data::Evt::EventClass::ModbusTcpWatchdogWarning);
-    connect(m_server.get(), &ModbusTcpServerImpl::triggerReceived, m_watchdog.get(),
-        &Watchdog::triggerWatchdog);
+    m_watchdog = std::make_unique<Watchdog>(node(), m_eventManager, Data::Evt::EventClass::ModbusTcpWatchdogWarning);
+    connect(m_server.get(), &ModbusTcpServerImpl::triggerReceived, m_watchdog.get(), &Watchdog::triggerWatchdog);
 }
 
 void ModbusTcp::onModbusOnChanged()
@@ -207,8 +200,7 @@ void ModbusTcp::onTcpPortChanged()
 void ModbusTcp::onIp4AddressChanged()
 {
     const QHostAddress address(ip4Address());
-    const QHostAddress current(
-        m_server->connectionParameter(QModbusDevice::NetworkAddressParameter).toString());
+    const QHostAddress current(m_server->connectionParameter(QModbusDevice::NetworkAddressParameter).toString());
     if (address == current)
         return;
     disconnectServer();

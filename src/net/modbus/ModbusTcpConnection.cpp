@@ -73,14 +73,14 @@ ModbusTcpConnection::~ModbusTcpConnection()
 
 QString ModbusTcpConnection::peerName(qintptr socketDescriptor)
 {
-    sockaddr_storage address{};
+    sockaddr_storage address {};
     socklen_t size = sizeof address;
     if (::getpeername(int(socketDescriptor), reinterpret_cast<sockaddr *>(&address), &size) != 0)
         return QStringLiteral("an unknown peer");
     const QHostAddress host(reinterpret_cast<const sockaddr *>(&address));
-    const quint16 port = ntohs(address.ss_family == AF_INET6
-                                   ? reinterpret_cast<const sockaddr_in6 *>(&address)->sin6_port
-                                   : reinterpret_cast<const sockaddr_in *>(&address)->sin_port);
+    const quint16 port
+        = ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6 *>(&address)->sin6_port
+                                              : reinterpret_cast<const sockaddr_in *>(&address)->sin_port);
     return host.toString() + QLatin1Char(':') + QString::number(port);
 }
 
@@ -215,8 +215,7 @@ void ModbusTcpConnection::processInput()
         const quint16 transactionId = word(frame);
         const quint16 protocolId = word(frame + 2);
         const quint8 unitId = quint8(frame[6]);
-        const QModbusRequest request(QModbusPdu::FunctionCode(quint8(frame[7])),
-                                     QByteArray(frame + 8, needed - 8));
+        const QModbusRequest request(QModbusPdu::FunctionCode(quint8(frame[7])), QByteArray(frame + 8, needed - 8));
         position += needed;
         m_lastFrame.start();
         m_partialSince.invalidate();
@@ -273,8 +272,7 @@ void ModbusTcpConnection::send(const QByteArray &bytes)
 }
 
 void ModbusTcpConnection::appendAnswer(QByteArray *out, quint16 transactionId, quint8 unitId,
-                                       const QModbusRequest &request,
-                                       const QModbusResponse &response) const
+    const QModbusRequest &request, const QModbusResponse &response) const
 {
     quint8 functionCode = quint8(response.functionCode()) | (response.isException() ? 0x80 : 0x00);
     QByteArray data = response.data();

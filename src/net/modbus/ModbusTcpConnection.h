@@ -25,8 +25,7 @@ class ModbusTcpConnection : public QObject
 
 public:
     // Decides on one request: false leaves it unanswered, true sends the response it filled in.
-    using RequestHandler =
-        std::function<bool(quint8 unitId, const QModbusRequest &request, QModbusResponse *response)>;
+    using RequestHandler = std::function<bool(quint8 unitId, const QModbusRequest &request, QModbusResponse *response)>;
 
     // Takes ownership of the connected socket descriptor.
     ModbusTcpConnection(qintptr socketDescriptor, RequestHandler handler, QObject *parent = nullptr);
@@ -57,8 +56,8 @@ private:
     void send(const QByteArray &bytes);
     void closeSocket();
     void finish();
-    void appendAnswer(QByteArray *out, quint16 transactionId, quint8 unitId,
-                      const QModbusRequest &request, const QModbusResponse &response) const;
+    void appendAnswer(QByteArray *out, quint16 transactionId, quint8 unitId, const QModbusRequest &request,
+        const QModbusResponse &response) const;
 
     int m_descriptor;
     QSocketNotifier *m_readNotifier;

@@ -10,25 +10,23 @@ namespace Net::Modbus {
 
 using Data::Tree::NodeClass;
 
-ModbusTcpManager::ModbusTcpManager(std::shared_ptr<Data::Tree::Node> modbusNode,
-    ModbusStorage *storage, Data::Evt::EventManager *eventManager, ModbusTcp::Defaults defaults,
-    ModbusMapFactory factory)
+ModbusTcpManager::ModbusTcpManager(std::shared_ptr<Data::Tree::Node> modbusNode, ModbusStorage *storage,
+    Data::Evt::EventManager *eventManager, ModbusTcp::Defaults defaults, ModbusMapFactory factory)
     : QObject(nullptr)
     , m_modbusNode(std::move(modbusNode))
     , m_storage(storage)
     , m_server(std::make_shared<ModbusTcpServerImpl>(storage, nullptr))
 {
-    const auto endpointNode =
-        m_modbusNode ? m_modbusNode->getChild(Data::Tree::NodeKey(NodeClass::ModbusTcp, 0)) : nullptr;
+    const auto endpointNode
+        = m_modbusNode ? m_modbusNode->getChild(Data::Tree::NodeKey(NodeClass::ModbusTcp, 0)) : nullptr;
     m_endpoint = std::make_unique<ModbusTcp>(endpointNode, m_server, eventManager, std::move(defaults));
     ModbusTcpServerImpl *server = m_server.get();
-    m_selection = std::make_unique<ModbusMapSelection>(m_modbusNode, NodeClass::ModbusTcp,
-        Data::Tree::ParamClass::ModbusTcpOn, storage, m_server, [server] { server->detachMap(); },
-        std::move(factory));
+    m_selection = std::make_unique<ModbusMapSelection>(
+        m_modbusNode, NodeClass::ModbusTcp, Data::Tree::ParamClass::ModbusTcpOn, storage, m_server,
+        [server] { server->detachMap(); }, std::move(factory));
 
     if (const auto &point = m_selection->modbusMapping())
-        connect(point.get(), &Data::Tree::EnumParam::contentChanged, this,
-            &ModbusTcpManager::onModbusMappingChanged);
+        connect(point.get(), &Data::Tree::EnumParam::contentChanged, this, &ModbusTcpManager::onModbusMappingChanged);
     if (const auto &point = m_selection->motorManagementActive())
         connect(point.get(), &Data::Tree::BoolProcessData::contentChanged, this,
             &ModbusTcpManager::onMotorManagementActiveChanged);
@@ -36,11 +34,9 @@ ModbusTcpManager::ModbusTcpManager(std::shared_ptr<Data::Tree::Node> modbusNode,
         connect(point.get(), &Data::Tree::BoolProcessData::contentChanged, this,
             &ModbusTcpManager::onHydroPadActiveChanged);
     if (const auto &point = m_selection->endpointSwitch())
-        connect(point.get(), &Data::Tree::BoolParam::contentChanged, this,
-            &ModbusTcpManager::onModbusTcpOnChanged);
+        connect(point.get(), &Data::Tree::BoolParam::contentChanged, this, &ModbusTcpManager::onModbusTcpOnChanged);
     if (const auto &point = m_selection->startupDone())
-        connect(point.get(), &Data::Tree::BoolParam::contentChanged, this,
-            &ModbusTcpManager::onStartupDoneChanged);
+        connect(point.get(), &Data::Tree::BoolParam::contentChanged, this, &ModbusTcpManager::onStartupDoneChanged);
     m_selection->updateMapping();
 }
 

@@ -55,8 +55,7 @@ ModbusTcpServerImpl::ModbusTcpServerImpl(ModbusStorage *storage, QObject *parent
     : QModbusTcpServer(parent)
     , m_storage(storage)
     , m_triggerWindow(std::make_unique<QTimer>())
-    , m_transport(maxConnections, [this](quint8 unitId, const QModbusRequest &request,
-                                         QModbusResponse *response) {
+    , m_transport(maxConnections, [this](quint8 unitId, const QModbusRequest &request, QModbusResponse *response) {
         return handleRequest(unitId, request, response);
     })
 {
@@ -142,8 +141,7 @@ void ModbusTcpServerImpl::close()
     setState(UnconnectedState);
 }
 
-bool ModbusTcpServerImpl::handleRequest(quint8 unitId, const QModbusRequest &request,
-                                        QModbusResponse *response)
+bool ModbusTcpServerImpl::handleRequest(quint8 unitId, const QModbusRequest &request, QModbusResponse *response)
 {
     if (unitId != serverAddress()) {
         // A wrong unit id in the master shows in the log without flooding it.
@@ -167,8 +165,7 @@ QModbusResponse ModbusTcpServerImpl::processRequest(const QModbusPdu &request)
         emit triggerReceived();
     }
     if (!isServed(request.functionCode()) || request.isException())
-        return QModbusExceptionResponse(request.functionCode(),
-                                        QModbusExceptionResponse::IllegalFunction);
+        return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::IllegalFunction);
     if (registerTypeRead(request.functionCode()) != QModbusDataUnit::Invalid)
         return answerRead(request);
     return QModbusTcpServer::processRequest(request);
@@ -209,8 +206,8 @@ bool ModbusTcpServerImpl::readData(QModbusDataUnit *newData) const
 
 bool ModbusTcpServerImpl::writeData(const QModbusDataUnit &unit)
 {
-    const QModbusDataUnit *stored =
-        m_mapAttached ? ModbusStorage::table(m_storage->map(), unit.registerType()) : nullptr;
+    const QModbusDataUnit *stored
+        = m_mapAttached ? ModbusStorage::table(m_storage->map(), unit.registerType()) : nullptr;
     const ModbusStorage::WriteCheck check = m_overrides.checkWrite(stored, unit);
     if (check != ModbusStorage::WriteCheck::Changes)
         return check == ModbusStorage::WriteCheck::Unchanged;

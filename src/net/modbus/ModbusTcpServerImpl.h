@@ -36,7 +36,7 @@ class ModbusTcpServerImpl : public QModbusTcpServer, public OverridableServer
 
 public:
     explicit ModbusTcpServerImpl(ModbusStorage *storage, QObject *parent = nullptr,
-                                 int maxConnections = Config::modbusTcpMaxConnections());
+        int maxConnections = Config::modbusTcpMaxConnections());
     ~ModbusTcpServerImpl() override;
 
     // Called by a register map when it is built: its tables become the register image, and the

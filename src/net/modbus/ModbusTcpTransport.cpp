@@ -13,8 +13,7 @@ constexpr qint64 warningIntervalMs = 1000;
 
 } // namespace
 
-ModbusTcpTransport::ModbusTcpTransport(int maxConnections, ModbusTcpConnection::RequestHandler handler,
-                                       QObject *parent)
+ModbusTcpTransport::ModbusTcpTransport(int maxConnections, ModbusTcpConnection::RequestHandler handler, QObject *parent)
     : QTcpServer(parent)
     , m_maxConnections(qMax(1, maxConnections))
     , m_handler(std::move(handler))
@@ -88,8 +87,7 @@ void ModbusTcpTransport::warn(const QString &text)
     }
     if (m_suppressedWarnings > 0) {
         qCWarning(logCategoryNetModbusModbusTcpServer).noquote()
-            << QStringLiteral("%1 further warnings about Modbus TCP traffic were suppressed")
-                   .arg(m_suppressedWarnings);
+            << QStringLiteral("%1 further warnings about Modbus TCP traffic were suppressed").arg(m_suppressedWarnings);
         m_suppressedWarnings = 0;
     }
     qCWarning(logCategoryNetModbusModbusTcpServer).noquote() << text;

@@ -19,8 +19,7 @@ class ModbusTcpTransport : public QTcpServer
     Q_OBJECT
 
 public:
-    ModbusTcpTransport(int maxConnections, ModbusTcpConnection::RequestHandler handler,
-                       QObject *parent = nullptr);
+    ModbusTcpTransport(int maxConnections, ModbusTcpConnection::RequestHandler handler, QObject *parent = nullptr);
     ~ModbusTcpTransport() override;
 
     // Stops listening and drops every connection; safe from within the request handler.

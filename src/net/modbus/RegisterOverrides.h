@@ -21,10 +21,10 @@ public:
     bool read(const QModbusDataUnitMap &image, QModbusDataUnit *newData) const;
     // ModbusStorage::readBits with the overridden values of the range in place.
     bool readBits(const QModbusDataUnitMap &image, QModbusDataUnit::RegisterType type, int start, int count,
-                  quint8 *bytes) const;
+        quint8 *bytes) const;
     // ModbusStorage::readRegisters with the overridden registers of the range in place.
     bool readRegisters(const QModbusDataUnitMap &image, QModbusDataUnit::RegisterType type, int start, int count,
-                       quint8 *bytes) const;
+        quint8 *bytes) const;
     // ModbusStorage::checkWrite against the values this endpoint shows.
     ModbusStorage::WriteCheck checkWrite(const QModbusDataUnit *table, const QModbusDataUnit &unit) const;
 

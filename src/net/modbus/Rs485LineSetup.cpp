@@ -94,25 +94,25 @@ QString lineAttributesText(const termios &attributes)
 {
     const tcflag_t cflag = attributes.c_cflag;
     QString text = QStringLiteral("options.c_cflag: ") + hexWord(cflag) + characterSize(cflag)
-        + flagNames(cflag, {{CSTOPB, "CSTOPB"}, {CREAD, "CREAD"}, {PARENB, "PARENB"},
-                               {HUPCL, "HUPCL"}, {CLOCAL, "CLOCAL"}, {CRTSCTS, "CRTSCTS"}});
+        + flagNames(cflag,
+            { { CSTOPB, "CSTOPB" }, { CREAD, "CREAD" }, { PARENB, "PARENB" }, { HUPCL, "HUPCL" }, { CLOCAL, "CLOCAL" },
+                { CRTSCTS, "CRTSCTS" } });
     text += QStringLiteral(" / options.c_lflag: ") + hexWord(attributes.c_lflag)
         + flagNames(attributes.c_lflag,
-            {{ISIG, "ISIG"}, {ICANON, "ICANON"}, {XCASE, "XCASE"}, {ECHO, "ECHO"},
-                {ECHOE, "ECHOE"}, {ECHOK, "ECHOK"}, {ECHONL, "ECHONL"}, {NOFLSH, "NOFLSH"},
-                {TOSTOP, "TOSTOP"}, {ECHOCTL, "ECHOCTL"}, {ECHOPRT, "ECHOPRT"},
-                {ECHOKE, "ECHOKE"}, {FLUSHO, "FLUSHO"}, {PENDIN, "PENDIN"}, {IEXTEN, "IEXTEN"},
-                {EXTPROC, "EXTPROC"}});
+            { { ISIG, "ISIG" }, { ICANON, "ICANON" }, { XCASE, "XCASE" }, { ECHO, "ECHO" }, { ECHOE, "ECHOE" },
+                { ECHOK, "ECHOK" }, { ECHONL, "ECHONL" }, { NOFLSH, "NOFLSH" }, { TOSTOP, "TOSTOP" },
+                { ECHOCTL, "ECHOCTL" }, { ECHOPRT, "ECHOPRT" }, { ECHOKE, "ECHOKE" }, { FLUSHO, "FLUSHO" },
+                { PENDIN, "PENDIN" }, { IEXTEN, "IEXTEN" }, { EXTPROC, "EXTPROC" } });
     text += QStringLiteral(" / options.c_iflag: ") + hexWord(attributes.c_iflag)
         + flagNames(attributes.c_iflag,
-            {{IGNBRK, "IGNBRK"}, {BRKINT, "BRKINT"}, {IGNPAR, "IGNPAR"}, {PARMRK, "PARMRK"},
-                {INPCK, "INPCK"}, {ISTRIP, "ISTRIP"}, {INLCR, "INLCR"}, {IGNCR, "IGNCR"},
-                {ICRNL, "ICRNL"}, {IUCLC, "IUCLC"}, {IXON, "IXON"}, {IXANY, "IXANY"},
-                {IXOFF, "IXOFF"}, {IMAXBEL, "IMAXBEL"}, {IUTF8, "IUTF8"}});
+            { { IGNBRK, "IGNBRK" }, { BRKINT, "BRKINT" }, { IGNPAR, "IGNPAR" }, { PARMRK, "PARMRK" },
+                { INPCK, "INPCK" }, { ISTRIP, "ISTRIP" }, { INLCR, "INLCR" }, { IGNCR, "IGNCR" }, { ICRNL, "ICRNL" },
+                { IUCLC, "IUCLC" }, { IXON, "IXON" }, { IXANY, "IXANY" }, { IXOFF, "IXOFF" }, { IMAXBEL, "IMAXBEL" },
+                { IUTF8, "IUTF8" } });
     text += QStringLiteral(" / options.c_oflag: ") + hexWord(attributes.c_oflag)
         + flagNames(attributes.c_oflag,
-            {{OPOST, "OPOST"}, {OLCUC, "OLCUC"}, {ONLCR, "ONLCR"}, {OCRNL, "OCRNL"},
-                {ONOCR, "ONOCR"}, {ONLRET, "ONLRET"}, {OFILL, "OFILL"}, {OFDEL, "OFDEL"}});
+            { { OPOST, "OPOST" }, { OLCUC, "OLCUC" }, { ONLCR, "ONLCR" }, { OCRNL, "OCRNL" }, { ONOCR, "ONOCR" },
+                { ONLRET, "ONLRET" }, { OFILL, "OFILL" }, { OFDEL, "OFDEL" } });
     text += QStringLiteral(" / options.c_cc[VMIN]: %1").arg(attributes.c_cc[VMIN]);
     text += QStringLiteral(" / options.c_cc[VTIME]: %1").arg(attributes.c_cc[VTIME]);
     return text;

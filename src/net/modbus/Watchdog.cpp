@@ -16,10 +16,8 @@ Watchdog::Watchdog(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManag
     : QObject(nullptr)
     , TreeProcessor(std::move(node))
     , m_modbusWatchdogOn(dataPointOf<Data::Tree::BoolParam>(this->node(), ParamClass::ModbusWatchdogOn))
-    , m_alarmActive(
-          dataPointOf<Data::Tree::BoolProcessData>(this->node(), ParamClass::ModbusWatchdogAlarmActive))
-    , m_monitorActive(dataPointOf<Data::Tree::BoolProcessData>(
-          this->node(), ParamClass::ModbusWatchdogMonitorActive))
+    , m_alarmActive(dataPointOf<Data::Tree::BoolProcessData>(this->node(), ParamClass::ModbusWatchdogAlarmActive))
+    , m_monitorActive(dataPointOf<Data::Tree::BoolProcessData>(this->node(), ParamClass::ModbusWatchdogMonitorActive))
     , m_timeout(dataPointOf<Data::Tree::Int64Param>(this->node(), ParamClass::ModbusWatchdogTimeout))
     // A timeout of zero switches the alarm off instead of raising it at once.
     , m_warnTimer(std::make_unique<Util::ParamTimer>(m_timeout, true))
@@ -36,8 +34,7 @@ Watchdog::Watchdog(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManag
     if (m_modbusWatchdogOn)
         connect(m_modbusWatchdogOn.get(), &Data::Tree::BoolParam::contentChanged, this,
             &Watchdog::onModbusWatchdogOnChanged);
-    connect(m_warnTimer.get(), &Util::ParamTimer::expiredChanged, this,
-        &Watchdog::onWarnTimerExpiredChanged);
+    connect(m_warnTimer.get(), &Util::ParamTimer::expiredChanged, this, &Watchdog::onWarnTimerExpiredChanged);
 
     m_chart.connectToState(QStringLiteral("monitorActive"), this, &Watchdog::onMonitorActiveChanged);
     m_chart.connectToState(QStringLiteral("monitoring"), this, &Watchdog::onMonitoringChanged);
@@ -68,11 +65,10 @@ void Watchdog::onModbusWatchdogOnChanged()
 
 void Watchdog::updateMonitorEnable()
 {
-    const bool watchdogOn =
-        m_modbusWatchdogOn && m_modbusWatchdogOn->content().value_or(false);
+    const bool watchdogOn = m_modbusWatchdogOn && m_modbusWatchdogOn->content().value_or(false);
     // Submitted every time: the chart ignores an enable while watching and a disable while idle.
-    m_chart.submitEvent(watchdogOn && m_modbusOn ? QStringLiteral("monitor.enable")
-                                                 : QStringLiteral("monitor.disable"));
+    m_chart.submitEvent(
+        watchdogOn && m_modbusOn ? QStringLiteral("monitor.enable") : QStringLiteral("monitor.disable"));
 }
 
 void Watchdog::onMonitorActiveChanged(bool active)

@@ -17,8 +17,8 @@ using Data::Tree::ParamClass;
 namespace {
 
 template<typename T>
-std::shared_ptr<T> dataPointAt(const std::shared_ptr<Data::Tree::Node> &from,
-    const Data::Tree::PurePath &path, ParamClass::Id id)
+std::shared_ptr<T> dataPointAt(const std::shared_ptr<Data::Tree::Node> &from, const Data::Tree::PurePath &path,
+    ParamClass::Id id)
 {
     const auto node = from ? from->getNode(path) : nullptr;
     return node ? node->dataPoint<T>(id) : nullptr;
@@ -29,14 +29,13 @@ std::shared_ptr<T> dataPointAt(const std::shared_ptr<Data::Tree::Node> &from,
 WatchdogRegl::WatchdogRegl(std::shared_ptr<Data::Tree::Node> modbusNode)
     : QObject(nullptr)
     , TreeProcessor(std::move(modbusNode))
-    , m_warningActive(dataPointAt<Data::Tree::BoolProcessData>(
-          node(), Data::Tree::Paths::diagnosis(), ParamClass::OneModbusWatchdogWarningActive))
-    , m_watchdogMode(node() ? node()->dataPoint<Data::Tree::EnumParam>(ParamClass::ModbusWatchdogMode)
-                            : nullptr)
-    , m_systemVariant(dataPointAt<Data::Tree::EnumProcessData>(
-          node(), Data::Tree::Paths::system(), ParamClass::TavoSystemVariant))
-    , m_operatingMode(dataPointAt<Data::Tree::EnumParam>(
-          node(), Data::Tree::Paths::motorManagementRegulation(), ParamClass::OperatingMode))
+    , m_warningActive(dataPointAt<Data::Tree::BoolProcessData>(node(), Data::Tree::Paths::diagnosis(),
+          ParamClass::OneModbusWatchdogWarningActive))
+    , m_watchdogMode(node() ? node()->dataPoint<Data::Tree::EnumParam>(ParamClass::ModbusWatchdogMode) : nullptr)
+    , m_systemVariant(
+          dataPointAt<Data::Tree::EnumProcessData>(node(), Data::Tree::Paths::system(), ParamClass::TavoSystemVariant))
+    , m_operatingMode(dataPointAt<Data::Tree::EnumParam>(node(), Data::Tree::Paths::motorManagementRegulation(),
+          ParamClass::OperatingMode))
 {
     if (m_warningActive)
         connect(m_warningActive.get(), &Data::Tree::BoolProcessData::contentChanged, this,
@@ -71,8 +70,7 @@ void WatchdogRegl::applyWatchdogMode()
     if (contentOf(m_watchdogMode).value_or(ModbusWatchdogMode::KeepLastBusValue)
         != ModbusWatchdogMode::SwitchToAutoInternal)
         return;
-    if (contentOf(m_operatingMode).value_or(OperatingMode::AutoInternal)
-        != OperatingMode::SlaveExternalBus)
+    if (contentOf(m_operatingMode).value_or(OperatingMode::AutoInternal) != OperatingMode::SlaveExternalBus)
         return;
     m_operatingMode->setContent(int(OperatingMode::AutoInternal));
 }

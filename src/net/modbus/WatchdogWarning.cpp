@@ -14,8 +14,7 @@ using Data::Tree::ParamClass;
 
 namespace {
 
-std::shared_ptr<BoolProcessData> alarmOf(const std::shared_ptr<Data::Tree::Node> &modbusNode,
-    NodeClass::Id endpoint)
+std::shared_ptr<BoolProcessData> alarmOf(const std::shared_ptr<Data::Tree::Node> &modbusNode, NodeClass::Id endpoint)
 {
     const auto node = modbusNode ? modbusNode->getChild(NodeKey(endpoint, 0)) : nullptr;
     return node ? node->dataPoint<BoolProcessData>(ParamClass::ModbusWatchdogAlarmActive) : nullptr;
@@ -31,8 +30,7 @@ WatchdogWarning::WatchdogWarning(std::shared_ptr<Data::Tree::Node> modbusNode)
 {
     const auto diagnosis = node() ? node()->getNode(Data::Tree::Paths::diagnosis()) : nullptr;
     if (diagnosis)
-        m_warningActive =
-            diagnosis->dataPoint<BoolProcessData>(ParamClass::OneModbusWatchdogWarningActive);
+        m_warningActive = diagnosis->dataPoint<BoolProcessData>(ParamClass::OneModbusWatchdogWarningActive);
 
     if (m_rtuAlarmActive)
         connect(m_rtuAlarmActive.get(), &BoolProcessData::contentChanged, this,

@@ -14,8 +14,8 @@ class GpioLine
 public:
     virtual ~GpioLine();
 
-    virtual bool request(const QString &chip, unsigned int offset, const QString &consumer,
-                         int level, QString *error) = 0;
+    virtual bool request(const QString &chip, unsigned int offset, const QString &consumer, int level, QString *error)
+        = 0;
     // Gives the line back, closing its chip; nothing when none is held.
     virtual void release() = 0;
     virtual bool isRequested() const = 0;

@@ -18,8 +18,7 @@ GpiodLine::GpiodLine() = default;
 
 GpiodLine::~GpiodLine() = default;
 
-bool GpiodLine::request(const QString &chip, unsigned int offset, const QString &consumer,
-                        int level, QString *error)
+bool GpiodLine::request(const QString &chip, unsigned int offset, const QString &consumer, int level, QString *error)
 {
     // The binding reports system errors as std::system_error and misuse as std::logic_error;
     // neither may leave this component.
@@ -27,7 +26,7 @@ bool GpiodLine::request(const QString &chip, unsigned int offset, const QString 
         release();
         const gpiod::chip device(chip.toStdString(), gpiod::chip::OPEN_LOOKUP);
         m_line = device.get_line(offset);
-        m_line.request({consumer.toStdString(), gpiod::line_request::DIRECTION_OUTPUT, 0}, level);
+        m_line.request({ consumer.toStdString(), gpiod::line_request::DIRECTION_OUTPUT, 0 }, level);
         return true;
     } catch (const std::exception &exception) {
         setError(error, exception);

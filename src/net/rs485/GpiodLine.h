@@ -14,8 +14,7 @@ public:
     GpiodLine();
     ~GpiodLine() override;
 
-    bool request(const QString &chip, unsigned int offset, const QString &consumer, int level,
-                 QString *error) override;
+    bool request(const QString &chip, unsigned int offset, const QString &consumer, int level, QString *error) override;
     void release() override;
     bool isRequested() const override;
     int value(QString *error) const override;

@@ -7,18 +7,17 @@
 
 namespace Net::Rs485 {
 
-Polarization::Polarization(const std::shared_ptr<Data::Tree::Node> &portNode,
-    std::unique_ptr<GpioLine> line, const QString &chip)
+Polarization::Polarization(const std::shared_ptr<Data::Tree::Node> &portNode, std::unique_ptr<GpioLine> line,
+    const QString &chip)
     : m_line(line ? std::move(line) : std::make_unique<GpiodLine>())
     , m_chip(chip)
 {
     // The typed getter warns when the parameter can be neither found nor created.
     if (portNode)
-        m_polarization = portNode->dataPoint<Data::Tree::BoolParam>(
-            Data::Tree::ParamClass::Rs485Polarization);
+        m_polarization = portNode->dataPoint<Data::Tree::BoolParam>(Data::Tree::ParamClass::Rs485Polarization);
     if (m_polarization)
         connect(m_polarization.get(), &Data::Tree::BoolParam::contentChanged, this,
-                &Polarization::onPolarizationChanged);
+            &Polarization::onPolarizationChanged);
     // Without the parameter the bus stays unbiased, as with an empty one.
     applyPolarization();
 }

@@ -28,8 +28,8 @@ public:
     static constexpr unsigned int lineOffset = 12;
 
     // Without a line of its own it uses libgpiod's.
-    explicit Polarization(const std::shared_ptr<Data::Tree::Node> &portNode,
-        std::unique_ptr<GpioLine> line = nullptr, const QString &chip = Config::gpioChip1());
+    explicit Polarization(const std::shared_ptr<Data::Tree::Node> &portNode, std::unique_ptr<GpioLine> line = nullptr,
+        const QString &chip = Config::gpioChip1());
     ~Polarization() override;
 
     // Drives the line from the parameter.

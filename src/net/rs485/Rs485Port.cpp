@@ -11,10 +11,8 @@ Rs485Port::Rs485Port(const std::shared_ptr<Data::Tree::Node> &communicationNode,
 {
     std::shared_ptr<Data::Tree::Node> portNode;
     if (communicationNode)
-        portNode = communicationNode->getChild(
-            Data::Tree::NodeKey(Data::Tree::NodeClass::Rs485Port, 0));
-    m_polarization = std::make_unique<Polarization>(
-        portNode, std::move(polarizationLine), polarizationChip);
+        portNode = communicationNode->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::Rs485Port, 0));
+    m_polarization = std::make_unique<Polarization>(portNode, std::move(polarizationLine), polarizationChip);
 }
 
 Rs485Port::~Rs485Port() = default;

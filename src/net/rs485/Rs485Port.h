@@ -22,8 +22,7 @@ class Rs485Port
 public:
     // Finds or creates the port node below the given Server/Communication node.
     explicit Rs485Port(const std::shared_ptr<Data::Tree::Node> &communicationNode,
-        std::unique_ptr<GpioLine> polarizationLine = nullptr,
-        const QString &polarizationChip = Config::gpioChip1());
+        std::unique_ptr<GpioLine> polarizationLine = nullptr, const QString &polarizationChip = Config::gpioChip1());
     virtual ~Rs485Port();
 
     Rs485Port(const Rs485Port &) = delete;

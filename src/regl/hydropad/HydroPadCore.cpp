@@ -80,7 +80,8 @@ std::shared_ptr<Data::Tree::Node> hydroPadFeature(const std::shared_ptr<Data::Tr
     return childOf(childOf(node, NodeClass::Features), id);
 }
 
-std::shared_ptr<Data::Tree::Node> hydroPadAt(const std::shared_ptr<Data::Tree::Node> &node, const Data::Tree::PurePath &path)
+std::shared_ptr<Data::Tree::Node> hydroPadAt(const std::shared_ptr<Data::Tree::Node> &node,
+    const Data::Tree::PurePath &path)
 {
     const auto root = node ? node->rootNode() : nullptr;
     return root ? root->getNode(path) : nullptr;
@@ -143,10 +144,12 @@ void HydroPadCore::bindDataPoints()
     const auto fullLoad = hydroPadFullLoad(pad);
     const auto manualMode = hydroPadAt(pad, Paths::hydroPadFeaturesManualMode());
     const auto surge = hydroPadFeature(pad, NodeClass::PadSurge);
-    m_ambientTemp = dataPointOf<Float64ProcessData>(hydroPadAt(pad, Paths::heatExchangerAmbientTemp()), ParamClass::TempValue);
-    m_ambientHumidity = dataPointOf<Float64ProcessData>(
-        hydroPadAt(pad, Paths::heatExchangerAmbientHumidity()), ParamClass::HumidityValue);
-    m_releaseActive = dataPointOf<BoolProcessData>(childOf(regulation, NodeClass::PadRelease), ParamClass::PadReleaseActive);
+    m_ambientTemp
+        = dataPointOf<Float64ProcessData>(hydroPadAt(pad, Paths::heatExchangerAmbientTemp()), ParamClass::TempValue);
+    m_ambientHumidity = dataPointOf<Float64ProcessData>(hydroPadAt(pad, Paths::heatExchangerAmbientHumidity()),
+        ParamClass::HumidityValue);
+    m_releaseActive
+        = dataPointOf<BoolProcessData>(childOf(regulation, NodeClass::PadRelease), ParamClass::PadReleaseActive);
     m_wettingCondiFanCvMin = dataPointOf<Float64Param>(regulation, ParamClass::PadWettingCondiFanCvMin);
     m_wettingCondiFanCvMinOff = dataPointOf<Float64Param>(regulation, ParamClass::PadWettingCondiFanCvMinOff);
     m_wettingCondiAmbientTempMin = dataPointOf<Float64Param>(regulation, ParamClass::PadWettingCondiAmbientTempMin);
@@ -155,23 +158,23 @@ void HydroPadCore::bindDataPoints()
     m_wettingValveOpenDuringDrain = dataPointOf<BoolParam>(regulation, ParamClass::PadWettingValveOpenDuringDrain);
     m_waterFlowSpMin = dataPointOf<Float64Param>(waterFlowSp, ParamClass::PadWaterFlowSpMin);
     m_waterFlowSpBase = dataPointOf<Float64ProcessData>(waterFlowSp, ParamClass::PadWaterFlowSpBase);
-    m_fullLoadReleaseActive = dataPointOf<BoolProcessData>(
-        childOf(fullLoad, NodeClass::PadFullLoadRelease), ParamClass::PadFullLoadReleaseActive);
+    m_fullLoadReleaseActive = dataPointOf<BoolProcessData>(childOf(fullLoad, NodeClass::PadFullLoadRelease),
+        ParamClass::PadFullLoadReleaseActive);
     m_fullLoadCondiFanCvMin = dataPointOf<Float64Param>(fullLoad, ParamClass::PadFullLoadCondiFanCvMin);
     m_fullLoadBypassActive = dataPointOf<BoolProcessData>(fullLoad, ParamClass::PadFullLoadBypassActive);
-    m_wettingValveCvPid = dataPointOf<Float64ProcessData>(
-        childOf(regulation, NodeClass::PadWettingValve), ParamClass::PadWettingValveCvPid);
+    m_wettingValveCvPid = dataPointOf<Float64ProcessData>(childOf(regulation, NodeClass::PadWettingValve),
+        ParamClass::PadWettingValveCvPid);
     m_padFanCv = dataPointOf<Float64ProcessData>(regulation, ParamClass::PadFanCv);
-    m_waterFlowSpAlarmActive = dataPointOf<BoolProcessData>(
-        hydroPadAt(pad, Paths::hydroPadFeaturesDiagnosis()), ParamClass::PadWaterFlowSpAlarmActive);
+    m_waterFlowSpAlarmActive = dataPointOf<BoolProcessData>(hydroPadAt(pad, Paths::hydroPadFeaturesDiagnosis()),
+        ParamClass::PadWaterFlowSpAlarmActive);
     m_manualModeActive = dataPointOf<BoolProcessData>(manualMode, ParamClass::PadManualModeActive);
     m_manualDrain = dataPointOf<BoolParam>(manualMode, ParamClass::PadManualDrain);
     m_surgeOn = dataPointOf<BoolParam>(surge, ParamClass::PadSurgeOn);
     m_extSurgeActive = dataPointOf<BoolProcessData>(surge, ParamClass::PadExtSurgeActive);
     m_surgeWaterFlowMode = dataPointOf<Data::Tree::EnumParam>(surge, ParamClass::PadSurgeWaterFlowMode);
     m_surgeEnforceDurationOn = dataPointOf<BoolParam>(surge, ParamClass::PadSurgeEnforceDurationOn);
-    m_extDrainActive = dataPointOf<BoolProcessData>(
-        hydroPadFeature(pad, NodeClass::PadExtDrain), ParamClass::PadExtDrainActive);
+    m_extDrainActive
+        = dataPointOf<BoolProcessData>(hydroPadFeature(pad, NodeClass::PadExtDrain), ParamClass::PadExtDrainActive);
     m_startupReallyDone = dataPointOf<BoolProcessData>(hydroPadAt(pad, Paths::system()), ParamClass::StartupReallyDone);
     m_manualModeOn = dataPointOf<BoolParam>(manualMode, ParamClass::PadManualModeOn);
     m_fullLoadActive = dataPointOf<BoolProcessData>(fullLoad, ParamClass::PadFullLoadActive);
@@ -187,24 +190,25 @@ void HydroPadCore::buildMembers(Data::Evt::EventManager *eventManager, Data::Sql
     const auto surge = hydroPadFeature(pad, NodeClass::PadSurge);
     m_manualModeCore = std::make_unique<PadManualModeCore>(hydroPadFeature(pad, NodeClass::ManualMode));
     m_releaseCore = std::make_unique<PadReleaseCore>(childOf(regulation, NodeClass::PadRelease));
-    m_fullLoadReleaseCore = std::make_unique<PadFullLoadReleaseCore>(
-        childOf(hydroPadFullLoad(pad), NodeClass::PadFullLoadRelease));
+    m_fullLoadReleaseCore
+        = std::make_unique<PadFullLoadReleaseCore>(childOf(hydroPadFullLoad(pad), NodeClass::PadFullLoadRelease));
     m_extDrainCore = std::make_unique<PadExtDrainCore>(hydroPadFeature(pad, NodeClass::PadExtDrain));
     m_extSurgeCore = std::make_unique<PadExtSurgeCore>(surge);
     m_fanCvCore = std::make_unique<PadFanCvCore>(regulation);
     // Zero is a valid duration for all three: no wait at all.
     m_drainIntervalTimer = std::make_unique<ParamTimer>(
         dataPointOf<Data::Tree::Int64Param>(regulation, ParamClass::PadDrainInterval), false);
-    m_surgeIntervalTimer = std::make_unique<ParamTimer>(
-        dataPointOf<Data::Tree::Int64Param>(surge, ParamClass::PadSurgeInterval), false);
-    m_surgeDurationTimer = std::make_unique<ParamTimer>(
-        dataPointOf<Data::Tree::Int64Param>(surge, ParamClass::PadSurgeDuration), false);
+    m_surgeIntervalTimer
+        = std::make_unique<ParamTimer>(dataPointOf<Data::Tree::Int64Param>(surge, ParamClass::PadSurgeInterval), false);
+    m_surgeDurationTimer
+        = std::make_unique<ParamTimer>(dataPointOf<Data::Tree::Int64Param>(surge, ParamClass::PadSurgeDuration), false);
     m_waterFlowSpBaseCore = std::make_unique<PadWaterFlowSpBaseCore>(hydroPadWaterFlowSp(pad));
     m_waterFlowSpCore = std::make_unique<PadWaterFlowSpCore>(hydroPadWaterFlowSp(pad));
-    m_waterFlowBalancer = std::make_unique<PadWaterFlowBalancer>(hydroPadAt(pad, Paths::hydroPadFeaturesPadSplitWetting()));
+    m_waterFlowBalancer
+        = std::make_unique<PadWaterFlowBalancer>(hydroPadAt(pad, Paths::hydroPadFeaturesPadSplitWetting()));
     m_drainValveCore = std::make_unique<PadDrainValveCore>(regulation);
-    m_padDiagnosis = std::make_unique<PadDiagnosis>(
-        hydroPadFeature(pad, NodeClass::Diagnosis), eventManager, eternalLogConnection);
+    m_padDiagnosis = std::make_unique<PadDiagnosis>(hydroPadFeature(pad, NodeClass::Diagnosis), eventManager,
+        eternalLogConnection);
     m_padWaterMeter = std::make_unique<HeatX::PadWaterMeter>(
         childOf(hydroPadAt(pad, Paths::heatExchanger()), NodeClass::PadWaterMeter),
         m_padDiagnosis->padServiceIntervalManager());
@@ -232,19 +236,19 @@ void HydroPadCore::connectInputs()
 void HydroPadCore::connectStates()
 {
     const std::pair<const char *, void (HydroPadCore::*)(bool)> states[] = {
-        {"startup", &HydroPadCore::onStartupChanged},
-        {"modeManualOutputs", &HydroPadCore::onModeManualOutputsChanged},
-        {"modeAuto", &HydroPadCore::onModeAutoChanged},
-        {"drainingExt", &HydroPadCore::onDrainingExtChanged},
-        {"drainable", &HydroPadCore::onDrainableChanged},
-        {"idle", &HydroPadCore::onIdleChanged},
-        {"idleDry", &HydroPadCore::onIdleDryChanged},
-        {"idleWet", &HydroPadCore::onIdleWetChanged},
-        {"wetting", &HydroPadCore::onWettingChanged},
-        {"wettingAuto", &HydroPadCore::onWettingAutoChanged},
-        {"wettingAutoPartial", &HydroPadCore::onWettingAutoPartialChanged},
-        {"wettingAutoFull", &HydroPadCore::onWettingAutoFullChanged},
-        {"wettingSurge", &HydroPadCore::onWettingSurgeChanged},
+        { "startup", &HydroPadCore::onStartupChanged },
+        { "modeManualOutputs", &HydroPadCore::onModeManualOutputsChanged },
+        { "modeAuto", &HydroPadCore::onModeAutoChanged },
+        { "drainingExt", &HydroPadCore::onDrainingExtChanged },
+        { "drainable", &HydroPadCore::onDrainableChanged },
+        { "idle", &HydroPadCore::onIdleChanged },
+        { "idleDry", &HydroPadCore::onIdleDryChanged },
+        { "idleWet", &HydroPadCore::onIdleWetChanged },
+        { "wetting", &HydroPadCore::onWettingChanged },
+        { "wettingAuto", &HydroPadCore::onWettingAutoChanged },
+        { "wettingAutoPartial", &HydroPadCore::onWettingAutoPartialChanged },
+        { "wettingAutoFull", &HydroPadCore::onWettingAutoFullChanged },
+        { "wettingSurge", &HydroPadCore::onWettingSurgeChanged },
     };
     for (const auto &[state, slot] : states)
         m_chart.connectToState(QString::fromLatin1(state), this, slot);
@@ -326,7 +330,7 @@ void HydroPadCore::submit(const char *event)
 
 void HydroPadCore::submit(const char *event, const char *key, bool value)
 {
-    m_chart.submitEvent(QString::fromLatin1(event), QVariantMap{{QString::fromLatin1(key), value}});
+    m_chart.submitEvent(QString::fromLatin1(event), QVariantMap { { QString::fromLatin1(key), value } });
 }
 
 // Decides from the states as they are now; the chart takes the submitted events afterwards, in
@@ -448,20 +452,30 @@ void HydroPadCore::onPadSurgeDurationTimerExpiredChanged(bool expired)
         updateEvents();
 }
 
-void HydroPadCore::onStartupChanged(bool) {}
+void HydroPadCore::onStartupChanged(bool)
+{
+}
 
-void HydroPadCore::onModeManualOutputsChanged(bool) {}
+void HydroPadCore::onModeManualOutputsChanged(bool)
+{
+}
 
-void HydroPadCore::onModeAutoChanged(bool) {}
+void HydroPadCore::onModeAutoChanged(bool)
+{
+}
 
 void HydroPadCore::onDrainingExtChanged(bool)
 {
     writeDrainActive();
 }
 
-void HydroPadCore::onDrainableChanged(bool) {}
+void HydroPadCore::onDrainableChanged(bool)
+{
+}
 
-void HydroPadCore::onIdleChanged(bool) {}
+void HydroPadCore::onIdleChanged(bool)
+{
+}
 
 void HydroPadCore::onIdleDryChanged(bool)
 {
@@ -537,7 +551,7 @@ void HydroPadCore::writeFullLoadActive()
 
 void HydroPadCore::emptyStateOutputs()
 {
-    for (const auto &output : {m_fullLoadActive, m_wettingActive, m_drainActive, m_surgeActive}) {
+    for (const auto &output : { m_fullLoadActive, m_wettingActive, m_drainActive, m_surgeActive }) {
         if (output)
             output->setContent(std::nullopt);
     }

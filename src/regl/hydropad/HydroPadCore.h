@@ -61,7 +61,7 @@ class HydroPadCore : public QObject, public Data::Tree::TreeProcessor
     Q_OBJECT
 
 public:
-    static constexpr std::chrono::milliseconds updateInterval{500};
+    static constexpr std::chrono::milliseconds updateInterval { 500 };
 
     // The event manager and the permanent-log connection of the data store, for the diagnosis.
     HydroPadCore(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager,

@@ -7,8 +7,7 @@
 namespace Regl::Hydropad {
 
 PadBasicWaterFlowSection::PadBasicWaterFlowSection(std::shared_ptr<Data::Tree::Node> node,
-    std::shared_ptr<Data::Tree::Node> valveNode,
-    std::shared_ptr<Data::Tree::Float64Param> manualControlValue,
+    std::shared_ptr<Data::Tree::Node> valveNode, std::shared_ptr<Data::Tree::Float64Param> manualControlValue,
     std::shared_ptr<Data::Tree::Float64ProcessData> measuredFlow,
     std::shared_ptr<Data::Tree::Float64ProcessData> setpoint,
     std::shared_ptr<Data::Tree::Float64ProcessData> maximumFlow,
@@ -40,10 +39,14 @@ void PadBasicWaterFlowSection::setMode(Mode::Id mode)
 std::optional<double> PadBasicWaterFlowSection::valvePosition(Mode::Id mode) const
 {
     switch (mode) {
-    case Mode::FullyClosed: return 0.0;
-    case Mode::FullyOpened: return 100.0;
-    case Mode::Manual: return percentValue(m_manualControlValue.get());
-    case Mode::PidController: return m_pidCore.controlValue();
+    case Mode::FullyClosed:
+        return 0.0;
+    case Mode::FullyOpened:
+        return 100.0;
+    case Mode::Manual:
+        return percentValue(m_manualControlValue.get());
+    case Mode::PidController:
+        return m_pidCore.controlValue();
     }
     return 0.0;
 }

@@ -14,8 +14,7 @@ class PadBasicWaterFlowSection : public QObject, public Data::Tree::TreeProcesso
 public:
     using Mode = Data::Enum::PadWaterFlowBalancerMode;
 
-    PadBasicWaterFlowSection(std::shared_ptr<Data::Tree::Node> node,
-        std::shared_ptr<Data::Tree::Node> valveNode,
+    PadBasicWaterFlowSection(std::shared_ptr<Data::Tree::Node> node, std::shared_ptr<Data::Tree::Node> valveNode,
         std::shared_ptr<Data::Tree::Float64Param> manualControlValue,
         std::shared_ptr<Data::Tree::Float64ProcessData> measuredFlow,
         std::shared_ptr<Data::Tree::Float64ProcessData> setpoint,

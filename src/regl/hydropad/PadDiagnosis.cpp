@@ -15,8 +15,8 @@ using Data::Tree::ParamClass;
 namespace Paths = Data::Tree::Paths;
 
 // Catalogue paths start at the root, so any node of the tree resolves them.
-std::shared_ptr<Data::Tree::Node> padDiagnosisNodeAt(
-    const std::shared_ptr<Data::Tree::Node> &node, const Data::Tree::PurePath &path)
+std::shared_ptr<Data::Tree::Node> padDiagnosisNodeAt(const std::shared_ptr<Data::Tree::Node> &node,
+    const Data::Tree::PurePath &path)
 {
     return node ? node->getNode(path) : nullptr;
 }
@@ -38,16 +38,18 @@ PadDiagnosis::PadDiagnosis(std::shared_ptr<Data::Tree::Node> node, Data::Evt::Ev
     Data::SqliteConnection *eternalLogConnection)
     : TreeProcessor(node)
     , m_padWaterFlowSpAlarmActive(padDiagnosisPoint(node, ParamClass::PadWaterFlowSpAlarmActive))
-    , m_padWaterFlowDeviationWarnActive(padDiagnosisPoint(
-          Data::Tree::childOf(node, NodeClass::PadWaterFlowDeviation), ParamClass::PadWaterFlowDeviationWarnActive))
-    , m_uptimePreWarnActive(padDiagnosisPoint(
-          Data::Tree::childOf(Data::Tree::childOf(node, NodeClass::PadServiceMonitor), NodeClass::PadServiceMonitorUptime),
-          ParamClass::PadServiceMonitorUptimePreWarnActive))
-    , m_wettingPreWarnActive(padDiagnosisPoint(
-          Data::Tree::childOf(Data::Tree::childOf(node, NodeClass::PadServiceMonitor), NodeClass::PadServiceMonitorWetting),
-          ParamClass::PadServiceMonitorWettingPreWarnActive))
-    , m_serviceWarnActive(padDiagnosisPoint(
-          Data::Tree::childOf(node, NodeClass::PadServiceMonitor), ParamClass::PadServiceMonitorWarnActive))
+    , m_padWaterFlowDeviationWarnActive(padDiagnosisPoint(Data::Tree::childOf(node, NodeClass::PadWaterFlowDeviation),
+          ParamClass::PadWaterFlowDeviationWarnActive))
+    , m_uptimePreWarnActive(
+          padDiagnosisPoint(Data::Tree::childOf(Data::Tree::childOf(node, NodeClass::PadServiceMonitor),
+                                NodeClass::PadServiceMonitorUptime),
+              ParamClass::PadServiceMonitorUptimePreWarnActive))
+    , m_wettingPreWarnActive(
+          padDiagnosisPoint(Data::Tree::childOf(Data::Tree::childOf(node, NodeClass::PadServiceMonitor),
+                                NodeClass::PadServiceMonitorWetting),
+              ParamClass::PadServiceMonitorWettingPreWarnActive))
+    , m_serviceWarnActive(padDiagnosisPoint(Data::Tree::childOf(node, NodeClass::PadServiceMonitor),
+          ParamClass::PadServiceMonitorWarnActive))
     , m_padWettingActive(
           padDiagnosisPoint(padDiagnosisNodeAt(node, Paths::hydroPadRegulation()), ParamClass::PadWettingActive))
     , m_alarmActive(padDiagnosisPoint(node, ParamClass::HydroReglAlarmActive))
@@ -57,7 +59,8 @@ PadDiagnosis::PadDiagnosis(std::shared_ptr<Data::Tree::Node> node, Data::Evt::Ev
     , m_ledWarningLink(m_warningActive, padDiagnosisPoint(node, ParamClass::LedWarningActive))
     , m_ledOperationLink(m_operationActive, padDiagnosisPoint(node, ParamClass::LedOperationActive))
     , m_operationSignalLink(m_operationActive,
-          padDiagnosisPoint(Data::Tree::childOf(node, NodeClass::HydroReglOperationActive), ParamClass::DigitalSignalValue))
+          padDiagnosisPoint(Data::Tree::childOf(node, NodeClass::HydroReglOperationActive),
+              ParamClass::DigitalSignalValue))
     , m_padWaterFlowSpAlarmCore(node)
     , m_padServiceIntervalManager(eternalLogConnection)
     , m_padWaterFlowDeviationManager(Data::Tree::childOf(node, NodeClass::PadWaterFlowDeviation), eventManager)
@@ -66,7 +69,7 @@ PadDiagnosis::PadDiagnosis(std::shared_ptr<Data::Tree::Node> node, Data::Evt::Ev
     , m_hydroPadServiceMonitor(padDiagnosisNodeAt(node, Paths::hydroPadFeaturesDiagnosisPadServiceMonitor()))
 {
     connectInputs();
-    for (Link *link : {&m_ledAlarmLink, &m_ledWarningLink, &m_ledOperationLink, &m_operationSignalLink})
+    for (Link *link : { &m_ledAlarmLink, &m_ledWarningLink, &m_ledOperationLink, &m_operationSignalLink })
         link->connect();
     updateAlarmActive();
     updateWarningActive();
@@ -78,7 +81,7 @@ PadDiagnosis::PadDiagnosis(std::shared_ptr<Data::Tree::Node> node, Data::Evt::Ev
 PadDiagnosis::~PadDiagnosis()
 {
     disconnectInputs();
-    for (const auto &output : {m_alarmActive, m_warningActive, m_operationActive})
+    for (const auto &output : { m_alarmActive, m_warningActive, m_operationActive })
         setPadDiagnosisOutput(output, std::nullopt);
 }
 
@@ -86,12 +89,12 @@ void PadDiagnosis::connectInputs()
 {
     using Input = void (PadDiagnosis::*)();
     const std::pair<std::shared_ptr<BoolProcessData>, Input> inputs[] = {
-        {m_padWaterFlowSpAlarmActive, &PadDiagnosis::onPadWaterFlowSpAlarmActiveChanged},
-        {m_padWaterFlowDeviationWarnActive, &PadDiagnosis::onPadWaterFlowDeviationWarnActiveChanged},
-        {m_uptimePreWarnActive, &PadDiagnosis::onPadServiceMonitorUptimePreWarnActiveChanged},
-        {m_wettingPreWarnActive, &PadDiagnosis::onPadServiceMonitorWettingPreWarnActiveChanged},
-        {m_serviceWarnActive, &PadDiagnosis::onPadServiceMonitorWarnActiveChanged},
-        {m_padWettingActive, &PadDiagnosis::onPadWettingActiveChanged},
+        { m_padWaterFlowSpAlarmActive, &PadDiagnosis::onPadWaterFlowSpAlarmActiveChanged },
+        { m_padWaterFlowDeviationWarnActive, &PadDiagnosis::onPadWaterFlowDeviationWarnActiveChanged },
+        { m_uptimePreWarnActive, &PadDiagnosis::onPadServiceMonitorUptimePreWarnActiveChanged },
+        { m_wettingPreWarnActive, &PadDiagnosis::onPadServiceMonitorWettingPreWarnActiveChanged },
+        { m_serviceWarnActive, &PadDiagnosis::onPadServiceMonitorWarnActiveChanged },
+        { m_padWettingActive, &PadDiagnosis::onPadWettingActiveChanged },
     };
     for (const auto &[input, slot] : inputs)
         if (input)
@@ -100,8 +103,8 @@ void PadDiagnosis::connectInputs()
 
 void PadDiagnosis::disconnectInputs()
 {
-    for (const auto &input : {m_padWaterFlowSpAlarmActive, m_padWaterFlowDeviationWarnActive, m_uptimePreWarnActive,
-             m_wettingPreWarnActive, m_serviceWarnActive, m_padWettingActive})
+    for (const auto &input : { m_padWaterFlowSpAlarmActive, m_padWaterFlowDeviationWarnActive, m_uptimePreWarnActive,
+             m_wettingPreWarnActive, m_serviceWarnActive, m_padWettingActive })
         if (input)
             disconnect(input.get(), nullptr, this, nullptr);
 }
@@ -117,7 +120,7 @@ void PadDiagnosis::updateWarningActive()
 {
     std::optional<bool> warning;
     for (const auto &input :
-        {m_serviceWarnActive, m_wettingPreWarnActive, m_uptimePreWarnActive, m_padWaterFlowDeviationWarnActive})
+        { m_serviceWarnActive, m_wettingPreWarnActive, m_uptimePreWarnActive, m_padWaterFlowDeviationWarnActive })
         if (input)
             warning = Util::orValue(*input, warning);
     setPadDiagnosisOutput(m_warningActive, warning);

@@ -12,8 +12,8 @@ PadDrainValveCore::PadDrainValveCore(std::shared_ptr<Data::Tree::Node> node)
     : TreeProcessor(node)
     , m_drainValveClose(Data::Tree::dataPointOf<BoolProcessData>(node, ParamClass::PadDrainValveClose))
     , m_outputLink(Data::Tree::dataPointOf<const BoolProcessData>(node, ParamClass::PadDrainValveClose),
-          Data::Tree::dataPointOf<BoolProcessData>(
-              Data::Tree::childOf(node, Data::Tree::NodeClass::PadDrainValveClose), ParamClass::DigitalSignalValue))
+          Data::Tree::dataPointOf<BoolProcessData>(Data::Tree::childOf(node, Data::Tree::NodeClass::PadDrainValveClose),
+              ParamClass::DigitalSignalValue))
 {
     m_outputLink.connect();
 }

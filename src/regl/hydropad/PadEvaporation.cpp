@@ -30,8 +30,7 @@ double humidAirDensity(double altitude, double absoluteTemp, double relHumidity)
 {
     const double pressure = barometricPressure(altitude);
     const double vapourPressure = relHumidity * saturationVapourPressure(absoluteTemp - evaporationZeroCelsius);
-    return ((pressure - vapourPressure) / evaporationDryAirGasConstant
-               + vapourPressure / evaporationVapourGasConstant)
+    return ((pressure - vapourPressure) / evaporationDryAirGasConstant + vapourPressure / evaporationVapourGasConstant)
         / absoluteTemp;
 }
 
@@ -40,8 +39,7 @@ double humidityRatio(double vapourPressure, double airPressure)
     return 0.6219800858985514 * vapourPressure / (airPressure - vapourPressure);
 }
 
-std::optional<double> evaporationRate(
-    double airVolumeFlow, double altitude, double dryBulbTemp, double relHumidity)
+std::optional<double> evaporationRate(double airVolumeFlow, double altitude, double dryBulbTemp, double relHumidity)
 {
     using HeatX::WetBulbTemp;
     if (!std::isfinite(dryBulbTemp) || !std::isfinite(relHumidity))

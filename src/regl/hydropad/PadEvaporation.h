@@ -11,8 +11,7 @@ namespace Regl::Hydropad {
 
 // Empty when no wet-bulb temperature exists or the result is not finite (an input that is not
 // finite, an altitude outside the pressure formula).
-std::optional<double> evaporationRate(
-    double airVolumeFlow, double altitude, double dryBulbTemp, double relHumidity);
+std::optional<double> evaporationRate(double airVolumeFlow, double altitude, double dryBulbTemp, double relHumidity);
 double barometricPressure(double altitude);
 double saturationVapourPressure(double temp);
 double humidAirDensity(double altitude, double absoluteTemp, double relHumidity);

@@ -26,8 +26,8 @@ constexpr int padFanCvMaxFanGroups = 2;
 
 PadFanCvMaxState::PadFanCvMaxState(std::shared_ptr<Data::Tree::Node> node, PadFanCvCore *core)
     : PadFanCvState(node, core)
-    , m_fanGroupCount(Data::Tree::dataPointOf<Data::Tree::Int64ProcessData>(
-          node ? node->rootNode() : nullptr, Paths::heatExchangerFans(), ParamClass::FanGroupCount))
+    , m_fanGroupCount(Data::Tree::dataPointOf<Data::Tree::Int64ProcessData>(node ? node->rootNode() : nullptr,
+          Paths::heatExchangerFans(), ParamClass::FanGroupCount))
 {
     connectContentChanged(m_fanGroupCount, this, &PadFanCvMaxState::onFanGroupCountChanged);
     bindFanGroupCvs();
@@ -75,7 +75,8 @@ void PadFanCvMaxState::bindFanGroupCvs()
     const auto root = node() ? node()->rootNode() : nullptr;
     const auto regulation = root ? root->getNode(Paths::motorManagementRegulation()) : nullptr;
     for (int i = 0; i < count; ++i) {
-        const auto fanCvNode = Data::Tree::childOf(Data::Tree::childOf(regulation, NodeClass::ForFanGroup, i), NodeClass::FanCv);
+        const auto fanCvNode
+            = Data::Tree::childOf(Data::Tree::childOf(regulation, NodeClass::ForFanGroup, i), NodeClass::FanCv);
         auto fanCv = Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(fanCvNode, ParamClass::FanCv);
         // A group whose control value cannot be bound counts as empty.
         if (!fanCv)

@@ -7,9 +7,10 @@ namespace Regl::Hydropad {
 
 PadFullLoadReleaseCore::PadFullLoadReleaseCore(std::shared_ptr<Data::Tree::Node> node)
     : TreeProcessor(node)
-    , m_switch(Data::Tree::childOf(node, Data::Tree::NodeClass::SwitchPadFullLoadRelease), Data::Tree::ParamClass::DigitalInputSrc, true,
-          false)
-    , m_link(Data::Tree::dataPointOf<const Data::Tree::BoolProcessData>(m_switch.node(), Data::Tree::ParamClass::SignalActive),
+    , m_switch(Data::Tree::childOf(node, Data::Tree::NodeClass::SwitchPadFullLoadRelease),
+          Data::Tree::ParamClass::DigitalInputSrc, true, false)
+    , m_link(Data::Tree::dataPointOf<const Data::Tree::BoolProcessData>(m_switch.node(),
+                 Data::Tree::ParamClass::SignalActive),
           Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(node, Data::Tree::ParamClass::PadFullLoadReleaseActive))
 {
     m_link.connect();

@@ -18,17 +18,15 @@ namespace Paths = Data::Tree::Paths;
 PadSingleWaterFlowBalancerState::PadSingleWaterFlowBalancerState(std::shared_ptr<Data::Tree::Node> node)
     : PadWaterFlowBalancerState(node)
 {
-    const auto nodeAt = [&node](const Data::Tree::PurePath &path) {
-        return node ? node->getNode(path) : nullptr;
-    };
+    const auto nodeAt = [&node](const Data::Tree::PurePath &path) { return node ? node->getNode(path) : nullptr; };
     const auto valveNode = nodeAt(Paths::hydroPadRegulationPadWettingValve());
     const auto manualModeNode = nodeAt(Paths::hydroPadFeaturesManualMode());
     const auto waterMeterNode = nodeAt(Paths::heatExchangerPadWaterMeter());
     const auto setpointNode = nodeAt(Paths::hydroPadRegulationPadWaterFlowSp());
 
     const auto maximum = dataPointOf<Float64ProcessData>(valveNode, ParamClass::PadCurWaterFlowMax);
-    m_maximumLink = std::make_unique<MaximumLink>(
-        dataPointOf<Float64Param>(valveNode, ParamClass::PadWaterFlowMax), maximum);
+    m_maximumLink
+        = std::make_unique<MaximumLink>(dataPointOf<Float64Param>(valveNode, ParamClass::PadWaterFlowMax), maximum);
     m_maximumLink->connect();
 
     m_section = std::make_unique<PadBasicWaterFlowSection>(node, valveNode,

@@ -14,14 +14,15 @@ using Data::Tree::Float64ProcessData;
 using Data::Tree::ParamClass;
 namespace Paths = Data::Tree::Paths;
 
-PadSingleWaterFlowDeviationState::PadSingleWaterFlowDeviationState(
-    std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager)
+PadSingleWaterFlowDeviationState::PadSingleWaterFlowDeviationState(std::shared_ptr<Data::Tree::Node> node,
+    Data::Evt::EventManager *eventManager)
     : PadWaterFlowDeviationState(node)
     , m_core(std::make_unique<PadWaterFlowDeviationCore>(node,
           dataPointOf<Float64ProcessData>(node, Paths::heatExchangerPadWaterMeter(), ParamClass::PadCurWaterFlowPv),
-          dataPointOf<Float64ProcessData>(node, Paths::hydroPadRegulationPadWaterFlowSp(), ParamClass::PadCurWaterFlowSp)))
-    , m_eventMonitor(
-          std::make_unique<Data::Evt::BasicEventMonitor>(eventManager, Data::Evt::EventClass::PadWaterFlowDeviationHigh))
+          dataPointOf<Float64ProcessData>(node, Paths::hydroPadRegulationPadWaterFlowSp(),
+              ParamClass::PadCurWaterFlowSp)))
+    , m_eventMonitor(std::make_unique<Data::Evt::BasicEventMonitor>(eventManager,
+          Data::Evt::EventClass::PadWaterFlowDeviationHigh))
 {
     connect(m_core.get(), &PadWaterFlowDeviationCore::warnActiveChanged, this,
         &PadSingleWaterFlowDeviationState::updatePadWaterFlowDeviationHighEvent);

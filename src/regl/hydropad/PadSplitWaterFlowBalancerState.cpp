@@ -22,16 +22,16 @@ namespace Paths = Data::Tree::Paths;
 PadSplitWaterFlowBalancerState::PadSplitWaterFlowBalancerState(std::shared_ptr<Data::Tree::Node> node)
     : PadWaterFlowBalancerState(node)
     , m_upperFactor(dataPointOf<Float64Param>(node, ParamClass::PadSplitWettingUpperFactor))
-    , m_totalSetpoint(dataPointOf<Float64ProcessData>(
-          node, Paths::hydroPadRegulationPadWaterFlowSp(), ParamClass::PadCurWaterFlowSp))
-    , m_totalMaximum(dataPointOf<Float64Param>(
-          node, Paths::hydroPadRegulationPadWettingValve(), ParamClass::PadWaterFlowMax))
-    , m_upperFactorConnection(connectContentChanged(
-          m_upperFactor, this, &PadSplitWaterFlowBalancerState::onPadSplitWettingUpperFactorChanged))
-    , m_totalSetpointConnection(connectContentChanged(
-          m_totalSetpoint, this, &PadSplitWaterFlowBalancerState::onPadCurWaterFlowSpChanged))
-    , m_totalMaximumConnection(connectContentChanged(
-          m_totalMaximum, this, &PadSplitWaterFlowBalancerState::onPadWaterFlowMaxChanged))
+    , m_totalSetpoint(dataPointOf<Float64ProcessData>(node, Paths::hydroPadRegulationPadWaterFlowSp(),
+          ParamClass::PadCurWaterFlowSp))
+    , m_totalMaximum(
+          dataPointOf<Float64Param>(node, Paths::hydroPadRegulationPadWettingValve(), ParamClass::PadWaterFlowMax))
+    , m_upperFactorConnection(connectContentChanged(m_upperFactor, this,
+          &PadSplitWaterFlowBalancerState::onPadSplitWettingUpperFactorChanged))
+    , m_totalSetpointConnection(
+          connectContentChanged(m_totalSetpoint, this, &PadSplitWaterFlowBalancerState::onPadCurWaterFlowSpChanged))
+    , m_totalMaximumConnection(
+          connectContentChanged(m_totalMaximum, this, &PadSplitWaterFlowBalancerState::onPadWaterFlowMaxChanged))
 {
     // The shares are in place before the sections read them.
     createSectionSetpoints();
@@ -96,8 +96,8 @@ std::shared_ptr<Data::Tree::Node> PadSplitWaterFlowBalancerState::sectionValveNo
             : Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSectionPadWettingValve(index));
 }
 
-std::optional<double> PadSplitWaterFlowBalancerState::sectionShare(
-    int index, const Data::Tree::Float64DataPoint *total) const
+std::optional<double> PadSplitWaterFlowBalancerState::sectionShare(int index,
+    const Data::Tree::Float64DataPoint *total) const
 {
     const auto flow = metricValue(total, padLitrePerHourUnits);
     // A total without a usable factor cannot be shared out: neither section gets a value.
@@ -106,9 +106,12 @@ std::optional<double> PadSplitWaterFlowBalancerState::sectionShare(
         return std::nullopt;
     const double upperShare = *factor / 100.0;
     switch (index) {
-    case 0: return upperShare * *flow;
-    case 1: return (1.0 - upperShare) * *flow;
-    default: return std::nullopt;
+    case 0:
+        return upperShare * *flow;
+    case 1:
+        return (1.0 - upperShare) * *flow;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -139,8 +142,8 @@ void PadSplitWaterFlowBalancerState::createSectionSetpoints()
     m_sectionSetpoints.clear();
     m_sectionSetpoints.reserve(waterSectionCount);
     for (int i = 0; i < waterSectionCount; ++i) {
-        const auto setpointNode = Data::Tree::childOf(
-            Data::Tree::childOf(node(), NodeClass::PadSplitWettingSection, i), NodeClass::PadWaterFlowSp);
+        const auto setpointNode = Data::Tree::childOf(Data::Tree::childOf(node(), NodeClass::PadSplitWettingSection, i),
+            NodeClass::PadWaterFlowSp);
         m_sectionSetpoints.push_back(dataPointOf<Float64ProcessData>(setpointNode, ParamClass::PadCurWaterFlowSp));
     }
     updateSectionSetpoints();
@@ -164,14 +167,13 @@ void PadSplitWaterFlowBalancerState::createSections()
         const auto valveNode = sectionValveNode(i);
         // The first section is the main valve, worked by hand from the pad's manual mode.
         const auto manualNode = i == 0 && node() ? node()->getNode(Paths::hydroPadFeaturesManualMode()) : valveNode;
-        const auto meterNode = node() ? node()->getNode(
-                                   Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSectionPadWaterMeter(i))
-                                      : nullptr;
+        const auto meterNode = node()
+            ? node()->getNode(Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSectionPadWaterMeter(i))
+            : nullptr;
         m_sections.push_back(std::make_unique<PadBasicWaterFlowSection>(node(), valveNode,
             dataPointOf<Float64Param>(manualNode, ParamClass::PadManualWettingValveCv),
-            dataPointOf<Float64ProcessData>(meterNode, ParamClass::PadCurWaterFlowPv),
-            m_sectionSetpoints[i], m_sectionMaxima[i],
-            dataPointOf<Float64Param>(mainValveNode, ParamClass::PadWettingValveCvMax)));
+            dataPointOf<Float64ProcessData>(meterNode, ParamClass::PadCurWaterFlowPv), m_sectionSetpoints[i],
+            m_sectionMaxima[i], dataPointOf<Float64Param>(mainValveNode, ParamClass::PadWettingValveCvMax)));
     }
 }
 

@@ -15,15 +15,15 @@ using Data::Tree::Float64ProcessData;
 using Data::Tree::ParamClass;
 namespace Paths = Data::Tree::Paths;
 
-PadSplitWaterFlowDeviationState::PadSplitWaterFlowDeviationState(
-    std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager)
+PadSplitWaterFlowDeviationState::PadSplitWaterFlowDeviationState(std::shared_ptr<Data::Tree::Node> node,
+    Data::Evt::EventManager *eventManager)
     : PadWaterFlowDeviationState(node)
     , m_padWarnActive(dataPointOf<Data::Tree::BoolProcessData>(node, ParamClass::PadWaterFlowDeviationWarnActive))
 {
     for (int i = 0; i < waterSectionCount; ++i) {
-        m_cores.push_back(std::make_unique<PadWaterFlowDeviationCore>(
-            node ? node->getNode(Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSectionPadWaterFlowDeviation(i))
-                 : nullptr,
+        m_cores.push_back(std::make_unique<PadWaterFlowDeviationCore>(node
+                ? node->getNode(Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSectionPadWaterFlowDeviation(i))
+                : nullptr,
             dataPointOf<Float64ProcessData>(node,
                 Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSectionPadWaterMeter(i),
                 ParamClass::PadCurWaterFlowPv),
@@ -36,8 +36,8 @@ PadSplitWaterFlowDeviationState::PadSplitWaterFlowDeviationState(
     updatePadWaterFlowDeviationWarnActive();
     // Connected after the pads' flag, so that a section's change reaches the flag first.
     for (int i = 0; i < waterSectionCount; ++i) {
-        m_eventMonitors.push_back(std::make_unique<Data::Evt::PadWaterFlowSectionEventMonitor>(
-            eventManager, Data::Evt::EventClass::PadWaterFlowSectionDeviationHigh, i));
+        m_eventMonitors.push_back(std::make_unique<Data::Evt::PadWaterFlowSectionEventMonitor>(eventManager,
+            Data::Evt::EventClass::PadWaterFlowSectionDeviationHigh, i));
         connect(m_cores[i].get(), &PadWaterFlowDeviationCore::warnActiveChanged, this,
             [this, i] { updatePadWaterFlowSectionDeviationHighEvent(i); });
         updatePadWaterFlowSectionDeviationHighEvent(i);

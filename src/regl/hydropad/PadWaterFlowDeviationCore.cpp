@@ -20,16 +20,16 @@ using Data::Tree::ParamClass;
 namespace Paths = Data::Tree::Paths;
 
 PadWaterFlowDeviationCore::PadWaterFlowDeviationCore(std::shared_ptr<Data::Tree::Node> node,
-    std::shared_ptr<Data::Tree::Float64ProcessData> actualFlow, std::shared_ptr<Data::Tree::Float64ProcessData> setpoint)
+    std::shared_ptr<Data::Tree::Float64ProcessData> actualFlow,
+    std::shared_ptr<Data::Tree::Float64ProcessData> setpoint)
     : TreeProcessor(node)
     , m_actualFlow(std::move(actualFlow))
     , m_setpoint(std::move(setpoint))
-    , m_warnMax(dataPointOf<Data::Tree::Float64Param>(
-          node, Paths::hydroPadFeaturesDiagnosisPadWaterFlowDeviation(), ParamClass::PadWaterFlowDeviationWarnMax))
+    , m_warnMax(dataPointOf<Data::Tree::Float64Param>(node, Paths::hydroPadFeaturesDiagnosisPadWaterFlowDeviation(),
+          ParamClass::PadWaterFlowDeviationWarnMax))
     , m_warnActive(dataPointOf<Data::Tree::BoolProcessData>(node, ParamClass::PadWaterFlowDeviationWarnActive))
     // A delay of 0 is valid: the warning follows the deviation at once.
-    , m_delayTimer(dataPointOf<Data::Tree::Int64Param>(
-                       node, Paths::hydroPadFeaturesDiagnosisPadWaterFlowDeviation(),
+    , m_delayTimer(dataPointOf<Data::Tree::Int64Param>(node, Paths::hydroPadFeaturesDiagnosisPadWaterFlowDeviation(),
                        ParamClass::PadWaterFlowDeviationWarnDelay),
           false)
     , m_actualFlowConnection(
@@ -45,10 +45,10 @@ PadWaterFlowDeviationCore::PadWaterFlowDeviationCore(std::shared_ptr<Data::Tree:
     m_chart.connectToState(QStringLiteral("alarm"), this, &PadWaterFlowDeviationCore::onAlarmChanged);
     // The chart enters its first state only from the event loop; judging the inputs there, and
     // again on every return inside, catches a deviation that was there before and never moves.
-    m_chart.connectToState(
-        QStringLiteral("monitorInactive"), this, &PadWaterFlowDeviationCore::onEvaluatingStateEntered);
-    m_chart.connectToState(
-        QStringLiteral("insideInterval"), this, &PadWaterFlowDeviationCore::onEvaluatingStateEntered);
+    m_chart.connectToState(QStringLiteral("monitorInactive"), this,
+        &PadWaterFlowDeviationCore::onEvaluatingStateEntered);
+    m_chart.connectToState(QStringLiteral("insideInterval"), this,
+        &PadWaterFlowDeviationCore::onEvaluatingStateEntered);
     m_chart.start();
     updateWarnActive();
 }

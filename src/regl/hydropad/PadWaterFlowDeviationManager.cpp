@@ -11,11 +11,11 @@ namespace Regl::Hydropad {
 
 using Data::Tree::ParamClass;
 
-PadWaterFlowDeviationManager::PadWaterFlowDeviationManager(
-    std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager)
+PadWaterFlowDeviationManager::PadWaterFlowDeviationManager(std::shared_ptr<Data::Tree::Node> node,
+    Data::Evt::EventManager *eventManager)
     : TreeProcessor(node)
-    , m_splitWettingOn(Data::Tree::dataPointOf<Data::Tree::BoolParam>(
-          node, Data::Tree::Paths::hydroPadFeaturesPadSplitWetting(), ParamClass::PadSplitWettingOn))
+    , m_splitWettingOn(Data::Tree::dataPointOf<Data::Tree::BoolParam>(node,
+          Data::Tree::Paths::hydroPadFeaturesPadSplitWetting(), ParamClass::PadSplitWettingOn))
     , m_eventManager(eventManager)
     , m_state(createDeviationState())
     , m_splitWettingOnConnection(

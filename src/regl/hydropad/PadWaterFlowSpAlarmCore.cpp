@@ -24,12 +24,12 @@ bool padAlarmInputValid(const std::shared_ptr<Data::Tree::Float64ProcessData> &i
 
 PadWaterFlowSpAlarmCore::PadWaterFlowSpAlarmCore(std::shared_ptr<Data::Tree::Node> node)
     : TreeProcessor(node)
-    , m_ambientTemp(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(
-          node, Data::Tree::Paths::heatExchangerAmbientTemp(), ParamClass::TempValue))
-    , m_ambientHumidity(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(
-          node, Data::Tree::Paths::heatExchangerAmbientHumidity(), ParamClass::HumidityValue))
-    , m_padFanCv(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(
-          node, Data::Tree::Paths::hydroPadRegulation(), ParamClass::PadFanCv))
+    , m_ambientTemp(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(node,
+          Data::Tree::Paths::heatExchangerAmbientTemp(), ParamClass::TempValue))
+    , m_ambientHumidity(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(node,
+          Data::Tree::Paths::heatExchangerAmbientHumidity(), ParamClass::HumidityValue))
+    , m_padFanCv(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(node, Data::Tree::Paths::hydroPadRegulation(),
+          ParamClass::PadFanCv))
     , m_alarmActive(Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(node, ParamClass::PadWaterFlowSpAlarmActive))
 {
     using Data::Tree::Float64ProcessData;

@@ -39,28 +39,27 @@ bool spBaseIsTrue(const std::shared_ptr<Flag> &flag)
 
 PadWaterFlowSpBaseCore::PadWaterFlowSpBaseCore(std::shared_ptr<Data::Tree::Node> node)
     : TreeProcessor(node)
-    , m_ambientTemp(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(
-          node, Paths::heatExchangerAmbientTemp(), ParamClass::TempValue))
-    , m_ambientHumidity(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(
-          node, Paths::heatExchangerAmbientHumidity(), ParamClass::HumidityValue))
-    , m_airVolumeFlowMax(Data::Tree::dataPointOf<Data::Tree::Float64Param>(
-          node, Paths::heatExchanger(), ParamClass::AirVolumeFlowMax))
+    , m_ambientTemp(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(node, Paths::heatExchangerAmbientTemp(),
+          ParamClass::TempValue))
+    , m_ambientHumidity(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(node,
+          Paths::heatExchangerAmbientHumidity(), ParamClass::HumidityValue))
+    , m_airVolumeFlowMax(
+          Data::Tree::dataPointOf<Data::Tree::Float64Param>(node, Paths::heatExchanger(), ParamClass::AirVolumeFlowMax))
     , m_elevation(
           Data::Tree::dataPointOf<Data::Tree::Float64Param>(node, Paths::heatExchanger(), ParamClass::Elevation))
     , m_waterFlowSpMin(Data::Tree::dataPointOf<Data::Tree::Float64Param>(node, ParamClass::PadWaterFlowSpMin))
     , m_fullLoadReleaseActive(Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(
           Data::Tree::childOf(spBaseFullLoadNodeOf(node), NodeClass::PadFullLoadRelease),
           ParamClass::PadFullLoadReleaseActive))
-    , m_fullLoadCondiFanCvMin(Data::Tree::dataPointOf<Data::Tree::Float64Param>(
-          spBaseFullLoadNodeOf(node), ParamClass::PadFullLoadCondiFanCvMin))
+    , m_fullLoadCondiFanCvMin(Data::Tree::dataPointOf<Data::Tree::Float64Param>(spBaseFullLoadNodeOf(node),
+          ParamClass::PadFullLoadCondiFanCvMin))
     , m_fullLoadBypassOn(
           Data::Tree::dataPointOf<Data::Tree::BoolParam>(spBaseFullLoadNodeOf(node), ParamClass::PadFullLoadBypassOn))
-    , m_padFanCv(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(
-          node, Paths::hydroPadRegulation(), ParamClass::PadFanCv))
-    , m_waterFlowSpBase(
-          Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(node, ParamClass::PadWaterFlowSpBase))
-    , m_fullLoadBypassActive(Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(
-          spBaseFullLoadNodeOf(node), ParamClass::PadFullLoadBypassActive))
+    , m_padFanCv(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(node, Paths::hydroPadRegulation(),
+          ParamClass::PadFanCv))
+    , m_waterFlowSpBase(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(node, ParamClass::PadWaterFlowSpBase))
+    , m_fullLoadBypassActive(Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(spBaseFullLoadNodeOf(node),
+          ParamClass::PadFullLoadBypassActive))
 {
     invalidateOutputs();
 }

@@ -18,15 +18,14 @@ namespace Paths = Data::Tree::Paths;
 PadWaterFlowSpCore::PadWaterFlowSpCore(std::shared_ptr<Data::Tree::Node> node)
     : TreeProcessor(node)
     , m_postFactor(Data::Tree::dataPointOf<Data::Tree::Float64Param>(node, ParamClass::PadWaterFlowSpPostFactor))
-    , m_waterFlowSpBase(
-          Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(node, ParamClass::PadWaterFlowSpBase))
+    , m_waterFlowSpBase(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(node, ParamClass::PadWaterFlowSpBase))
     , m_modeFactor(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(node, ParamClass::PadWaterFlowSpModeFactor))
-    , m_surgeActive(Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(
-          node, Paths::hydroPadFeaturesPadSurge(), ParamClass::PadSurgeActive))
-    , m_surgeWaterFlowMode(Data::Tree::dataPointOf<Data::Tree::EnumParam>(
-          node, Paths::hydroPadFeaturesPadSurge(), ParamClass::PadSurgeWaterFlowMode))
-    , m_surgeWaterFlowSp(Data::Tree::dataPointOf<Data::Tree::Float64Param>(
-          node, Paths::hydroPadFeaturesPadSurge(), ParamClass::PadSurgeWaterFlowSp))
+    , m_surgeActive(Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(node, Paths::hydroPadFeaturesPadSurge(),
+          ParamClass::PadSurgeActive))
+    , m_surgeWaterFlowMode(Data::Tree::dataPointOf<Data::Tree::EnumParam>(node, Paths::hydroPadFeaturesPadSurge(),
+          ParamClass::PadSurgeWaterFlowMode))
+    , m_surgeWaterFlowSp(Data::Tree::dataPointOf<Data::Tree::Float64Param>(node, Paths::hydroPadFeaturesPadSurge(),
+          ParamClass::PadSurgeWaterFlowSp))
     , m_curWaterFlowSp(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(node, ParamClass::PadCurWaterFlowSp))
 {
     invalidateOutput();
@@ -53,8 +52,8 @@ std::optional<double> PadWaterFlowSpCore::scaledSetpoint() const
 void PadWaterFlowSpCore::update()
 {
     // The surge setpoint stands alone: the base setpoint is no fallback for it.
-    const auto setpoint = isControlledSurge() ? metricValue(m_surgeWaterFlowSp.get(), padLitrePerHourUnits)
-                                              : scaledSetpoint();
+    const auto setpoint
+        = isControlledSurge() ? metricValue(m_surgeWaterFlowSp.get(), padLitrePerHourUnits) : scaledSetpoint();
     setMetricValue(m_curWaterFlowSp.get(), setpoint, padLitrePerHourUnits);
 }
 

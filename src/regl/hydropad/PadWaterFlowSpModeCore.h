@@ -63,7 +63,7 @@ private:
     Util::ParamTimer m_stepTimer;
     std::unique_ptr<PadWaterFlowSpModeState> m_loadState;
     // Where the last step stood on the step timer while its delay is 0.
-    std::chrono::milliseconds m_zeroDelayStepElapsed{0};
+    std::chrono::milliseconds m_zeroDelayStepElapsed { 0 };
 };
 
 } // namespace Regl::Hydropad

@@ -2,8 +2,7 @@
 
 namespace Regl::Hydropad {
 
-PadWaterFlowSpModeState::PadWaterFlowSpModeState(
-    std::shared_ptr<Data::Tree::Node> node, PadWaterFlowSpModeCore *core)
+PadWaterFlowSpModeState::PadWaterFlowSpModeState(std::shared_ptr<Data::Tree::Node> node, PadWaterFlowSpModeCore *core)
     : TreeProcessor(std::move(node))
     , m_core(core)
 {

@@ -55,9 +55,8 @@ std::optional<double> PadWettingValvePidCore::calcControlValue()
     const auto result = m_controller.step(Dimensionless::from_value(setpointPercent - processPercent));
     if (!result)
         return std::nullopt;
-    qCDebug(logCategoryUtilPidController) << "setpoint: " << setpointPercent
-                                          << ", processValue: " << processPercent
-                                          << ", result: " << result->value();
+    qCDebug(logCategoryUtilPidController)
+        << "setpoint: " << setpointPercent << ", processValue: " << processPercent << ", result: " << result->value();
     return result->value();
 }
 

@@ -36,20 +36,19 @@ std::optional<long long> serviceSeconds(std::optional<Data::Seconds> value)
 } // namespace
 
 ServiceMonitor::ServiceMonitor(std::shared_ptr<Data::Tree::Node> node,
-    Data::Hydropad::PadServiceIntervalManager *intervals, Data::Evt::EventManager *eventManager,
-    ParamClassId monitorOn, ParamClassId preWarnActive, ParamClassId preWarnConfirmed, ParamClassId warnActive,
-    ParamClassId interval, ParamClassId preWarnCommandExecuted, ParamClassId intervalElapsed,
-    ParamClassId intervalRemaining, ParamClassId intervalElapsedAbs, ParamClassId preWarnInterval,
-    Data::Evt::EventClass::Id eventClass)
+    Data::Hydropad::PadServiceIntervalManager *intervals, Data::Evt::EventManager *eventManager, ParamClassId monitorOn,
+    ParamClassId preWarnActive, ParamClassId preWarnConfirmed, ParamClassId warnActive, ParamClassId interval,
+    ParamClassId preWarnCommandExecuted, ParamClassId intervalElapsed, ParamClassId intervalRemaining,
+    ParamClassId intervalElapsedAbs, ParamClassId preWarnInterval, Data::Evt::EventClass::Id eventClass)
     : TreeProcessor(node)
-    , m_counter(!node                                                 ? Counter::None
+    , m_counter(!node                                                      ? Counter::None
               : node->nodeClassId() == NodeClass::PadServiceMonitorWetting ? Counter::WettingTime
               : node->nodeClassId() == NodeClass::PadServiceMonitorUptime  ? Counter::Uptime
                                                                            : Counter::None)
     , m_monitorOn(Data::Tree::dataPointOf<Data::Tree::BoolParam>(node, monitorOn))
     , m_interval(Data::Tree::dataPointOf<Data::Tree::Int64Param>(node, interval))
-    , m_preWarnThreshold(Data::Tree::dataPointOf<Data::Tree::Float64Param>(
-          node ? node->parent() : nullptr, Data::Tree::ParamClass::PadServiceMonitorPreWarnThreshold))
+    , m_preWarnThreshold(Data::Tree::dataPointOf<Data::Tree::Float64Param>(node ? node->parent() : nullptr,
+          Data::Tree::ParamClass::PadServiceMonitorPreWarnThreshold))
     , m_preWarnConfirmed(Data::Tree::dataPointOf<Data::Tree::BoolParam>(node, preWarnConfirmed))
     , m_preWarnCommandExecuted(Data::Tree::dataPointOf<Data::Tree::BoolParam>(node, preWarnCommandExecuted))
     , m_preWarnActive(Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(node, preWarnActive))
@@ -83,10 +82,10 @@ ServiceMonitor::~ServiceMonitor()
     disconnect(&m_chart, nullptr, this, nullptr);
     disconnect(&m_warningTimer, nullptr, this, nullptr);
     disconnect(&m_preWarningTimer, nullptr, this, nullptr);
-    for (const auto &flag : {m_preWarnActive, m_warnActive})
+    for (const auto &flag : { m_preWarnActive, m_warnActive })
         if (flag)
             flag->setContent(std::nullopt);
-    for (const auto &time : {m_intervalElapsed, m_intervalRemaining, m_intervalElapsedAbs, m_preWarnInterval})
+    for (const auto &time : { m_intervalElapsed, m_intervalRemaining, m_intervalElapsedAbs, m_preWarnInterval })
         if (time)
             time->setContent(std::nullopt);
 }
@@ -120,8 +119,7 @@ void ServiceMonitor::connectChart()
     m_chart.connectToState(QStringLiteral("noWarning"), this, &ServiceMonitor::onNoWarningChanged);
     m_chart.connectToState(QStringLiteral("preWarningEntered"), this, &ServiceMonitor::onPreWarningEnteredChanged);
     m_chart.connectToState(QStringLiteral("preWarningActive"), this, &ServiceMonitor::onPreWarningActiveChanged);
-    m_chart.connectToState(
-        QStringLiteral("preWarningConfirmed"), this, &ServiceMonitor::onPreWarningConfirmedChanged);
+    m_chart.connectToState(QStringLiteral("preWarningConfirmed"), this, &ServiceMonitor::onPreWarningConfirmedChanged);
     m_chart.connectToState(QStringLiteral("warningActive"), this, &ServiceMonitor::onWarningActiveChanged);
     m_chart.connectToState(QStringLiteral("monitorInactive"), this, &ServiceMonitor::onMonitorInactiveChanged);
 }
@@ -135,7 +133,7 @@ void ServiceMonitor::restoreElapsed()
     else if (m_intervals && m_counter == Counter::Uptime)
         stored = m_intervals->uptimeSincePreActive();
     const std::chrono::seconds elapsed(serviceSeconds(stored).value_or(0));
-    for (Util::ParamTimer *timer : {&m_warningTimer, &m_preWarningTimer}) {
+    for (Util::ParamTimer *timer : { &m_warningTimer, &m_preWarningTimer }) {
         timer->reset(elapsed);
         timer->resume();
     }
@@ -249,7 +247,9 @@ void ServiceMonitor::onPreWarnThresholdChanged()
     updatePreWarningInterval();
 }
 
-void ServiceMonitor::onMonitorActiveChanged(bool /*active*/) {}
+void ServiceMonitor::onMonitorActiveChanged(bool /*active*/)
+{
+}
 
 // Expiries while monitoring was off, or before the chart ran, are raised on entry.
 void ServiceMonitor::onNoWarningChanged(bool active)
@@ -262,7 +262,9 @@ void ServiceMonitor::onNoWarningChanged(bool active)
         submit("preWarnThresholdReach");
 }
 
-void ServiceMonitor::onPreWarningEnteredChanged(bool /*active*/) {}
+void ServiceMonitor::onPreWarningEnteredChanged(bool /*active*/)
+{
+}
 
 // A pre-warning confirmed before a restart stays confirmed within its interval.
 void ServiceMonitor::onPreWarningActiveChanged(bool active)

@@ -27,23 +27,20 @@ ServiceMonitorCore::ServiceMonitorCore(std::shared_ptr<Data::Tree::Node> node, D
           Data::Tree::childOf(node, NodeClass::PadServiceMonitorWetting),
           ParamClass::PadServiceMonitorWettingWarnActive))
     , m_uptimeWarnActive(Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(
-          Data::Tree::childOf(node, NodeClass::PadServiceMonitorUptime),
-          ParamClass::PadServiceMonitorUptimeWarnActive))
-    , m_padWettingActive(Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(
-          node, Paths::hydroPadRegulation(), ParamClass::PadWettingActive))
+          Data::Tree::childOf(node, NodeClass::PadServiceMonitorUptime), ParamClass::PadServiceMonitorUptimeWarnActive))
+    , m_padWettingActive(Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(node, Paths::hydroPadRegulation(),
+          ParamClass::PadWettingActive))
     , m_warnActive(Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(node, ParamClass::PadServiceMonitorWarnActive))
     , m_warnConfirmed(Data::Tree::dataPointOf<Data::Tree::BoolParam>(node, ParamClass::PadServiceMonitorWarnConfirmed))
-    , m_wettingMonitor(
-          Data::Tree::childOf(node, NodeClass::PadServiceMonitorWetting),
-          intervals, eventManager, ParamClass::PadServiceMonitorWettingOn, ParamClass::PadServiceMonitorWettingPreWarnActive,
+    , m_wettingMonitor(Data::Tree::childOf(node, NodeClass::PadServiceMonitorWetting), intervals, eventManager,
+          ParamClass::PadServiceMonitorWettingOn, ParamClass::PadServiceMonitorWettingPreWarnActive,
           ParamClass::PadServiceMonitorWettingPreWarnConfirmed, ParamClass::PadServiceMonitorWettingWarnActive,
           ParamClass::PadServiceMonitorWettingInterval, ParamClass::PadServiceMonitorWettingPreWarnCommandExecuted,
           ParamClass::PadServiceMonitorWettingIntervalElapsed, ParamClass::PadServiceMonitorWettingIntervalRemaining,
           ParamClass::PadServiceMonitorWettingIntervalElapsedAbs, ParamClass::PadServiceMonitorWettingPreWarnInterval,
           Data::Evt::EventClass::PadServiceMonitorWettingPreWarnReset)
-    , m_uptimeMonitor(
-          Data::Tree::childOf(node, NodeClass::PadServiceMonitorUptime),
-          intervals, eventManager, ParamClass::PadServiceMonitorUptimeOn, ParamClass::PadServiceMonitorUptimePreWarnActive,
+    , m_uptimeMonitor(Data::Tree::childOf(node, NodeClass::PadServiceMonitorUptime), intervals, eventManager,
+          ParamClass::PadServiceMonitorUptimeOn, ParamClass::PadServiceMonitorUptimePreWarnActive,
           ParamClass::PadServiceMonitorUptimePreWarnConfirmed, ParamClass::PadServiceMonitorUptimeWarnActive,
           ParamClass::PadServiceMonitorUptimeInterval, ParamClass::PadServiceMonitorUptimePreWarnCommandExecuted,
           ParamClass::PadServiceMonitorUptimeIntervalElapsed, ParamClass::PadServiceMonitorUptimeIntervalRemaining,

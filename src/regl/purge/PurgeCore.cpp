@@ -38,7 +38,8 @@ std::shared_ptr<Data::Tree::Node> purgeCoreRootNode(const std::shared_ptr<Data::
     return node ? node->rootNode() : nullptr;
 }
 
-std::shared_ptr<Data::Tree::Node> purgeCoreMeterNode(const std::shared_ptr<Data::Tree::Node> &node, NodeClass::Id meterClassId)
+std::shared_ptr<Data::Tree::Node> purgeCoreMeterNode(const std::shared_ptr<Data::Tree::Node> &node,
+    NodeClass::Id meterClassId)
 {
     const auto root = purgeCoreRootNode(node);
     return childOf(root ? root->getNode(Paths::heatExchanger()) : nullptr, meterClassId);
@@ -58,10 +59,10 @@ PurgeCore::PurgeCore(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventMan
     m_releaseActive = dataPointOf<BoolProcessData>(release, ParamClass::PurgeReleaseActive);
     m_startConductivity = dataPointOf<Data::Tree::Float64Param>(regulation, ParamClass::PurgeStartConductivity);
     m_stopConductivity = dataPointOf<Data::Tree::Float64Param>(regulation, ParamClass::PurgeStopConductivity);
-    m_conductivity = dataPointOf<Data::Tree::Float64ProcessData>(
-        root, Paths::heatExchangerBasinConductivity(), ParamClass::ConductivityValue);
-    m_manualModeActive = dataPointOf<BoolProcessData>(
-        root, Paths::motorManagementFeaturesManualMode(), ParamClass::ManualModeActive);
+    m_conductivity = dataPointOf<Data::Tree::Float64ProcessData>(root, Paths::heatExchangerBasinConductivity(),
+        ParamClass::ConductivityValue);
+    m_manualModeActive
+        = dataPointOf<BoolProcessData>(root, Paths::motorManagementFeaturesManualMode(), ParamClass::ManualModeActive);
     m_manualDrain = dataPointOf<BoolParam>(childOf(features, NodeClass::ManualMode), ParamClass::PurgeManualDrain);
     m_extDrainActive = dataPointOf<BoolProcessData>(extDrain, ParamClass::PurgeExtDrainActive);
     m_startupReallyDone = dataPointOf<BoolProcessData>(root, Paths::system(), ParamClass::StartupReallyDone);
@@ -78,8 +79,8 @@ PurgeCore::PurgeCore(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventMan
     m_purgeDelayTimer = std::make_unique<ParamTimer>(
         dataPointOf<Data::Tree::Int64Param>(regulation, ParamClass::PurgeDelayTimeInterval), false);
     m_valveCore = std::make_unique<PurgeValveCore>(regulation);
-    m_diagnosis = std::make_unique<PurgeDiagnosis>(
-        childOf(features, NodeClass::Diagnosis), eventManager, eternalLogConnection);
+    m_diagnosis
+        = std::make_unique<PurgeDiagnosis>(childOf(features, NodeClass::Diagnosis), eventManager, eternalLogConnection);
     m_inletMeter = std::make_unique<HeatX::BasinWaterMeter>(purgeCoreMeterNode(node, NodeClass::BasinInletWaterMeter),
         &m_diagnosis->inletPurgeDataManager(), ParamClass::BasinInletWaterMeterImpulseRate,
         ParamClass::BasinInletWaterMeterImpulseUnit, ParamClass::BasinInletCurWaterFlowPv,
@@ -139,15 +140,15 @@ Data::Purge::PurgeDataManager &PurgeCore::outletPurgeDataManager() const
 void PurgeCore::connectStates()
 {
     const std::pair<const char *, void (PurgeCore::*)(bool)> states[] = {
-        {"startup", &PurgeCore::onStartupChanged},
-        {"modeManualOutput", &PurgeCore::onModeManualOutputChanged},
-        {"modeAuto", &PurgeCore::onModeAutoChanged},
-        {"purgeExt", &PurgeCore::onDrainingExtChanged},
-        {"purgeable", &PurgeCore::onPurgeableChanged},
-        {"idle", &PurgeCore::onIdleChanged},
-        {"purge", &PurgeCore::onPurgeChanged},
-        {"activePurge", &PurgeCore::onActivePurgeChanged},
-        {"pausedPurge", &PurgeCore::onPausedPurgeChanged},
+        { "startup", &PurgeCore::onStartupChanged },
+        { "modeManualOutput", &PurgeCore::onModeManualOutputChanged },
+        { "modeAuto", &PurgeCore::onModeAutoChanged },
+        { "purgeExt", &PurgeCore::onDrainingExtChanged },
+        { "purgeable", &PurgeCore::onPurgeableChanged },
+        { "idle", &PurgeCore::onIdleChanged },
+        { "purge", &PurgeCore::onPurgeChanged },
+        { "activePurge", &PurgeCore::onActivePurgeChanged },
+        { "pausedPurge", &PurgeCore::onPausedPurgeChanged },
     };
     for (const auto &[state, slot] : states)
         m_chart.connectToState(QString::fromLatin1(state), this, slot);
@@ -230,19 +231,33 @@ void PurgeCore::onStartupReallyDoneChanged()
     updateEvents();
 }
 
-void PurgeCore::onStartupChanged(bool) {}
+void PurgeCore::onStartupChanged(bool)
+{
+}
 
-void PurgeCore::onModeManualOutputChanged(bool) {}
+void PurgeCore::onModeManualOutputChanged(bool)
+{
+}
 
-void PurgeCore::onModeAutoChanged(bool) {}
+void PurgeCore::onModeAutoChanged(bool)
+{
+}
 
-void PurgeCore::onDrainingExtChanged(bool) {}
+void PurgeCore::onDrainingExtChanged(bool)
+{
+}
 
-void PurgeCore::onPurgeableChanged(bool) {}
+void PurgeCore::onPurgeableChanged(bool)
+{
+}
 
-void PurgeCore::onIdleChanged(bool) {}
+void PurgeCore::onIdleChanged(bool)
+{
+}
 
-void PurgeCore::onPurgeChanged(bool) {}
+void PurgeCore::onPurgeChanged(bool)
+{
+}
 
 void PurgeCore::onActivePurgeChanged(bool active)
 {
@@ -331,8 +346,8 @@ void PurgeCore::publishRemaining(const ParamTimer &timer, Data::Tree::Int64Proce
     if (!target)
         return;
     const std::optional<std::chrono::seconds> seconds = timer.remainingSeconds();
-    target->setContent(Util::durationInUnit(
-        seconds ? std::optional<long long>(seconds->count()) : std::nullopt, target->unitTypeId()));
+    target->setContent(Util::durationInUnit(seconds ? std::optional<long long>(seconds->count()) : std::nullopt,
+        target->unitTypeId()));
 }
 
 } // namespace Regl::Purge

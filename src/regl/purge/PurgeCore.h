@@ -52,7 +52,7 @@ class PurgeCore : public QObject, public Data::Tree::TreeProcessor
     Q_OBJECT
 
 public:
-    static constexpr std::chrono::milliseconds updateInterval{500};
+    static constexpr std::chrono::milliseconds updateInterval { 500 };
 
     PurgeCore(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager,
         Data::SqliteConnection *eternalLogConnection);

@@ -18,11 +18,11 @@ namespace Paths = Data::Tree::Paths;
 
 PurgeDeviationCore::PurgeDeviationCore(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager)
     : TreeProcessor(node)
-    , m_purgeOn(Data::Tree::dataPointOf<Data::Tree::BoolParam>(
-          node ? node->rootNode() : nullptr, Paths::automaticPurge(), ParamClass::AutomaticPurgeOn))
+    , m_purgeOn(Data::Tree::dataPointOf<Data::Tree::BoolParam>(node ? node->rootNode() : nullptr,
+          Paths::automaticPurge(), ParamClass::AutomaticPurgeOn))
     , m_warnMax(Data::Tree::dataPointOf<Data::Tree::Float64Param>(node, ParamClass::ConductivityWarnMax))
-    , m_conductivity(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(
-          node ? node->rootNode() : nullptr, Paths::heatExchangerBasinConductivity(), ParamClass::ConductivityValue))
+    , m_conductivity(Data::Tree::dataPointOf<Data::Tree::Float64ProcessData>(node ? node->rootNode() : nullptr,
+          Paths::heatExchangerBasinConductivity(), ParamClass::ConductivityValue))
     , m_warnActive(Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(node, ParamClass::ConductivityWarnActive))
     // A delay of 0 is valid: the warning follows the pre-warning at once.
     , m_delayTimer(Data::Tree::dataPointOf<Data::Tree::Int64Param>(node, ParamClass::ConductivityWarnDelay), false)

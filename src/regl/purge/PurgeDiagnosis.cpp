@@ -16,11 +16,11 @@ namespace {
 constexpr int purgeDiagnosisInletMeter = 0;
 constexpr int purgeDiagnosisOutletMeter = 1;
 
-std::shared_ptr<BoolProcessData> purgeDiagnosisSignalPoint(
-    const std::shared_ptr<Data::Tree::Node> &node, ParamClass::Id paramClassId)
+std::shared_ptr<BoolProcessData> purgeDiagnosisSignalPoint(const std::shared_ptr<Data::Tree::Node> &node,
+    ParamClass::Id paramClassId)
 {
-    return Data::Tree::dataPointOf<BoolProcessData>(
-        Data::Tree::childOf(node, NodeClass::ConductivityWarningActive), paramClassId);
+    return Data::Tree::dataPointOf<BoolProcessData>(Data::Tree::childOf(node, NodeClass::ConductivityWarningActive),
+        paramClassId);
 }
 
 } // namespace
@@ -28,8 +28,8 @@ std::shared_ptr<BoolProcessData> purgeDiagnosisSignalPoint(
 PurgeDiagnosis::PurgeDiagnosis(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager,
     Data::SqliteConnection *eternalLogConnection)
     : TreeProcessor(node)
-    , m_conductivityWarning(std::make_unique<PurgeDeviationCore>(
-          Data::Tree::childOf(node, NodeClass::ConductivityWarning), eventManager))
+    , m_conductivityWarning(
+          std::make_unique<PurgeDeviationCore>(Data::Tree::childOf(node, NodeClass::ConductivityWarning), eventManager))
     , m_inletStore(eternalLogConnection, purgeDiagnosisInletMeter)
     , m_outletStore(eternalLogConnection, purgeDiagnosisOutletMeter)
     , m_warningSignalLink(

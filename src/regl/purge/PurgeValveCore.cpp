@@ -13,8 +13,8 @@ PurgeValveCore::PurgeValveCore(std::shared_ptr<Data::Tree::Node> node)
     : TreeProcessor(node)
     , m_purgeValveOpen(Data::Tree::dataPointOf<BoolProcessData>(node, ParamClass::PurgeValveOpen))
     , m_signalLink(m_purgeValveOpen,
-          Data::Tree::dataPointOf<BoolProcessData>(
-              Data::Tree::childOf(node, Data::Tree::NodeClass::PurgeValveOpen), ParamClass::DigitalSignalValue))
+          Data::Tree::dataPointOf<BoolProcessData>(Data::Tree::childOf(node, Data::Tree::NodeClass::PurgeValveOpen),
+              ParamClass::DigitalSignalValue))
 {
     m_signalLink.connect();
 }

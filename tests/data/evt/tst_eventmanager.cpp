@@ -10,8 +10,8 @@
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QPointer>
-#include <QSignalSpy>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -46,23 +46,23 @@ Kind kindOf(int id)
         }
         return false;
     };
-    if (in({{1, 28}, {103, 104}}))
+    if (in({ { 1, 28 }, { 103, 104 } }))
         return Kind::EcFan;
-    if (in({{29, 34}}))
+    if (in({ { 29, 34 } }))
         return Kind::LocalAnalogInput;
-    if (in({{36, 36}, {132, 133}}))
+    if (in({ { 36, 36 }, { 132, 133 } }))
         return Kind::CirculationPump;
-    if (in({{37, 62}, {67, 85}, {100, 102}, {129, 129}}))
+    if (in({ { 37, 62 }, { 67, 85 }, { 100, 102 }, { 129, 129 } }))
         return Kind::MeasureMonitor;
     if (id == 63)
         return Kind::Txio;
-    if (in({{88, 93}}))
+    if (in({ { 88, 93 } }))
         return Kind::Uio;
-    if (in({{113, 114}}))
+    if (in({ { 113, 114 } }))
         return Kind::VfdRelayed;
-    if (in({{115, 121}}))
+    if (in({ { 115, 121 } }))
         return Kind::Vfd;
-    if (in({{123, 128}, {130, 131}, {134, 135}}))
+    if (in({ { 123, 128 }, { 130, 131 }, { 134, 135 } }))
         return Kind::CirculationTwinPump;
     if (id == 136)
         return Kind::PadWaterFlowSection;
@@ -71,7 +71,7 @@ Kind kindOf(int id)
     return Kind::Basic;
 }
 
-const QSet<int> triggeredClasses{35, 64, 65, 94, 95, 96, 105, 106, 107, 108, 110, 111, 112};
+const QSet<int> triggeredClasses { 35, 64, 65, 94, 95, 96, 105, 106, 107, 108, 110, 111, 112 };
 
 QList<int> allClassIds()
 {
@@ -84,9 +84,18 @@ QList<int> allClassIds()
 }
 
 // Details that differ from class to class, so a mix-up shows.
-int first(int id) { return id % 7; }
-int second(int id) { return id % 5 + 1; }
-std::optional<int> coil(int id) { return id % 2 ? std::optional<int>(first(id)) : std::nullopt; }
+int first(int id)
+{
+    return id % 7;
+}
+int second(int id)
+{
+    return id % 5 + 1;
+}
+std::optional<int> coil(int id)
+{
+    return id % 2 ? std::optional<int>(first(id)) : std::nullopt;
+}
 
 void raise(EventManager &manager, int id)
 {
@@ -96,17 +105,33 @@ void raise(EventManager &manager, int id)
         return;
     }
     switch (kindOf(id)) {
-    case Kind::Basic: manager.startEvent<BasicEvent>(classId); break;
-    case Kind::EcFan: manager.startEvent<EcFanEvent>(classId, first(id)); break;
-    case Kind::LocalAnalogInput: manager.startEvent<LocalAnalogInputEvent>(classId, first(id)); break;
+    case Kind::Basic:
+        manager.startEvent<BasicEvent>(classId);
+        break;
+    case Kind::EcFan:
+        manager.startEvent<EcFanEvent>(classId, first(id));
+        break;
+    case Kind::LocalAnalogInput:
+        manager.startEvent<LocalAnalogInputEvent>(classId, first(id));
+        break;
     case Kind::CirculationPump:
         manager.startEvent<CirculationPumpEvent>(classId, first(id), second(id));
         break;
-    case Kind::MeasureMonitor: manager.startEvent<MeasureMonitorEvent>(classId, coil(id)); break;
-    case Kind::Txio: manager.startEvent<TxioEvent>(classId, first(id)); break;
-    case Kind::Uio: manager.startEvent<UioEvent>(classId, first(id), second(id)); break;
-    case Kind::Vfd: manager.startEvent<VfdEvent>(classId, first(id)); break;
-    case Kind::VfdRelayed: manager.startEvent<VfdRelayedEvent>(classId, first(id), -second(id)); break;
+    case Kind::MeasureMonitor:
+        manager.startEvent<MeasureMonitorEvent>(classId, coil(id));
+        break;
+    case Kind::Txio:
+        manager.startEvent<TxioEvent>(classId, first(id));
+        break;
+    case Kind::Uio:
+        manager.startEvent<UioEvent>(classId, first(id), second(id));
+        break;
+    case Kind::Vfd:
+        manager.startEvent<VfdEvent>(classId, first(id));
+        break;
+    case Kind::VfdRelayed:
+        manager.startEvent<VfdRelayedEvent>(classId, first(id), -second(id));
+        break;
     case Kind::CirculationTwinPump:
         manager.startEvent<CirculationTwinPumpEvent>(classId, first(id));
         break;
@@ -194,11 +219,10 @@ QStringList texts(const TestSupport::LogCapture &log, QtMsgType type,
 }
 
 // 1200 finished momentary events, one a minute, the oldest first.
-const char *fillStatement =
-    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
-    "INSERT INTO event_objects (event_classes_id, event_objects_start, event_objects_stop) "
-    "SELECT 35, julianday('2024-01-01 00:00:00', '+' || i || ' minutes'), "
-    "julianday('2024-01-01 00:00:00', '+' || i || ' minutes') FROM n";
+const char *fillStatement = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+                            "INSERT INTO event_objects (event_classes_id, event_objects_start, event_objects_stop) "
+                            "SELECT 35, julianday('2024-01-01 00:00:00', '+' || i || ' minutes'), "
+                            "julianday('2024-01-01 00:00:00', '+' || i || ' minutes') FROM n";
 
 } // namespace
 
@@ -259,7 +283,7 @@ void TestEventManager::rowsAndRoles()
     const EventTicket t1 = manager->startEvent<EcFanEvent>(EventClass::EcFanAlertBlocked, 1);
     manager->triggerEvent(EventClass::StartupDone);
     const EventTicket t2 = manager->startEvent<VfdEvent>(EventClass::VfdErrorPhaseLoss, 0);
-    QCOMPARE(QList<quint32>({t0.id(), t1.id(), t2.id()}), QList<quint32>({0, 1, 2}));
+    QCOMPARE(QList<quint32>({ t0.id(), t1.id(), t2.id() }), QList<quint32>({ 0, 1, 2 }));
     QVERIFY(t0.isValid() && t1.isValid() && t2.isValid());
 
     // Running events first, newest first; then the finished ones.
@@ -276,7 +300,7 @@ void TestEventManager::rowsAndRoles()
 
     QVERIFY(!manager->data(manager->index(0), Qt::DisplayRole).isValid());
     QVERIFY(!manager->data(manager->index(4), EventManager::EventRole).isValid());
-    QCOMPARE(manager->roleNames(), (QHash<int, QByteArray>{{257, "event"}}));
+    QCOMPARE(manager->roleNames(), (QHash<int, QByteArray> { { 257, "event" } }));
 }
 
 void TestEventManager::stopMovesToFirstFinishedRow_data()
@@ -335,7 +359,7 @@ void TestEventManager::stopWithInvalidTicket()
     TestSupport::LogCapture log;
     EventTicket again = EventTicket(ticket.id());
     manager->stopEvent(again);
-    QCOMPARE(texts(log, QtWarningMsg), QStringList{"Trying to stop event with invalid ticket 0"});
+    QCOMPARE(texts(log, QtWarningMsg), QStringList { "Trying to stop event with invalid ticket 0" });
     QVERIFY(!again.isValid());
     QCOMPARE(again.id(), 0u);
     QCOMPARE(changed.size(), 0);
@@ -373,8 +397,8 @@ void TestEventManager::clockSetBackEndsEventsAtTheirStart()
     const QDateTime start = now;
     auto manager = build();
     manager->setWallClock([&now] { return now; });
-    QList<EventTicket> tickets{manager->startEvent<BasicEvent>(EventClass::DawWarning),
-        manager->startEvent<EcFanEvent>(EventClass::EcFanAlertBlocked, 1)};
+    QList<EventTicket> tickets { manager->startEvent<BasicEvent>(EventClass::DawWarning),
+        manager->startEvent<EcFanEvent>(EventClass::EcFanAlertBlocked, 1) };
     now = now.addYears(-10);
     TestSupport::LogCapture log;
     for (EventTicket &ticket : tickets)
@@ -391,9 +415,8 @@ void TestEventManager::clockSetBackEndsEventsAtTheirStart()
     manager = build();
     QCOMPARE(texts(log, QtWarningMsg).filter("The clock is behind the start of").size(), 1);
     QCOMPARE(m_copy->scalar("SELECT count(*) FROM event_objects WHERE event_objects_stop IS NULL").toInt(), 0);
-    QCOMPARE(m_copy->scalar("SELECT count(*) FROM event_objects WHERE event_objects_stop < event_objects_start")
-                 .toInt(),
-        0);
+    QCOMPARE(
+        m_copy->scalar("SELECT count(*) FROM event_objects WHERE event_objects_stop < event_objects_start").toInt(), 0);
 }
 
 void TestEventManager::keepsThousandFinishedEvents()
@@ -427,11 +450,10 @@ void TestEventManager::keepsThousandFinishedEvents()
 // kept one: exactly the newest 1000 remain, in the list and in the file.
 void TestEventManager::keepsThousandEventsStoppedWithinOneSecond()
 {
-    QVERIFY(m_copy->exec(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1005) "
-        "INSERT INTO event_objects (event_classes_id, event_objects_start, event_objects_stop) "
-        "SELECT 35, julianday('2024-01-01 00:00:00'), "
-        "julianday('2024-01-01 00:00:00', '+' || (MAX(i, 10) * 0.0009) || ' seconds') FROM n"));
+    QVERIFY(m_copy->exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1005) "
+                         "INSERT INTO event_objects (event_classes_id, event_objects_start, event_objects_stop) "
+                         "SELECT 35, julianday('2024-01-01 00:00:00'), "
+                         "julianday('2024-01-01 00:00:00', '+' || (MAX(i, 10) * 0.0009) || ' seconds') FROM n"));
     auto manager = build();
     QCOMPARE(manager->rowCount(), 1000);
     QCOMPARE(m_copy->count("event_objects"), 1000);
@@ -518,7 +540,8 @@ void TestEventManager::failedInsertStillListed()
     QFETCH(bool, started);
 
     QVERIFY(m_copy->exec(QStringLiteral("CREATE TRIGGER refuse_insert BEFORE INSERT ON %1 BEGIN "
-                                        "SELECT RAISE(ABORT, 'event log full'); END").arg(failingTable)));
+                                        "SELECT RAISE(ABORT, 'event log full'); END")
+                             .arg(failingTable)));
     auto manager = build();
     TestSupport::LogCapture log;
     EcFanEventMonitor monitor(manager.get(), EventClass::EcFanAlertBlocked);
@@ -580,8 +603,8 @@ void TestEventManager::unknownClass()
     monitor.setEventActive(true);
 
     QCOMPARE(texts(log, QtWarningMsg),
-        QStringList({"Event class 109 is unknown to the event log; its events are not recorded",
-            "Event class 138 is unknown to the event log; its events are not recorded"}));
+        QStringList({ "Event class 109 is unknown to the event log; its events are not recorded",
+            "Event class 138 is unknown to the event log; its events are not recorded" }));
     QCOMPARE(manager->rowCount(), 0);
     QCOMPARE(m_copy->count("event_objects"), 0);
     // The ticket counter did not move.
@@ -620,8 +643,7 @@ void TestEventManager::unusableEventLog()
     const QDateTime now = QDateTime::currentDateTime();
     if (nameTaken) {
         for (int second = -2; second < 30; ++second)
-            QVERIFY(QDir().mkpath(
-                path + now.addSecs(second).toString(QStringLiteral("'.damaged-'yyyyMMdd-HHmmss"))));
+            QVERIFY(QDir().mkpath(path + now.addSecs(second).toString(QStringLiteral("'.damaged-'yyyyMMdd-HHmmss"))));
     }
     const QByteArray before = contentOf(path);
 
@@ -642,13 +664,16 @@ void TestEventManager::unusableEventLog()
         QCOMPARE(contentOf(path), before);
         return;
     }
-    const QStringList setAside = QDir(m_copy->folderPath(QString())).entryList({QStringLiteral("working.sqlite3.*")},
-        QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList setAside
+        = QDir(m_copy->folderPath(QString()))
+              .entryList({ QStringLiteral("working.sqlite3.*") }, QDir::AllEntries | QDir::NoDotAndDotDot);
     if (damage == QLatin1String("missing")) {
         QVERIFY(setAside.isEmpty());
     } else {
         QCOMPARE(setAside.size(), 1);
-        QVERIFY2(QRegularExpression(QStringLiteral("^working\\.sqlite3\\.damaged-\\d{8}-\\d{6}$")).match(setAside[0]).hasMatch(),
+        QVERIFY2(QRegularExpression(QStringLiteral("^working\\.sqlite3\\.damaged-\\d{8}-\\d{6}$"))
+                     .match(setAside[0])
+                     .hasMatch(),
             qPrintable(setAside[0]));
         const QString aside = m_copy->folderPath(setAside[0]);
         QVERIFY(texts(log, QtWarningMsg, QString()).filter("has been set aside as").size() == 1);
@@ -668,7 +693,7 @@ void TestEventManager::monitorStartsAndStopsOnce()
     QSignalSpy inserted(manager.get(), &QAbstractItemModel::rowsInserted);
     {
         BasicEventMonitor monitor(manager.get(), EventClass::ModbusTcpWatchdogWarning);
-        for (bool condition : {true, true, false, false})
+        for (bool condition : { true, true, false, false })
             monitor.setEventActive(condition);
         QCOMPARE(monitor.state(), EventMonitor::Inactive);
         QVERIFY(!monitor.ticket().isValid());
@@ -705,7 +730,7 @@ void TestEventManager::destroyedMonitorFinishesItsEvent()
 void TestEventManager::monitorWithoutEventManager()
 {
     auto monitor = std::make_unique<BasicEventMonitor>(nullptr, EventClass::ExtFanDriveAlarm);
-    for (bool condition : {true, false, true})
+    for (bool condition : { true, false, true })
         monitor->setEventActive(condition);
     QCOMPARE(monitor->state(), EventMonitor::Inactive);
     QVERIFY(!monitor->ticket().isValid());
@@ -723,8 +748,8 @@ void TestEventManager::monitorDetails()
     QCOMPARE(manager->rowCount(), 1);
 
     // Through the interface a signal monitor holds.
-    std::unique_ptr<SingleEventMonitor> uio = std::make_unique<UioEventMonitor>(manager.get(),
-        EventClass::UniversalInputOutputSignalVoltageHigh, 3, 6);
+    std::unique_ptr<SingleEventMonitor> uio
+        = std::make_unique<UioEventMonitor>(manager.get(), EventClass::UniversalInputOutputSignalVoltageHigh, 3, 6);
     uio->setEventActive(true);
     auto *uioEvent = qobject_cast<UioEvent *>(eventAt(*manager, 0));
     QVERIFY(uioEvent);
@@ -734,8 +759,10 @@ void TestEventManager::monitorDetails()
     MeasureMonitorEventMonitor unit(manager.get(), EventClass::MonitorAmbientTempHigh, std::nullopt);
     unit.setEventActive(true);
     QCOMPARE(qobject_cast<MeasureMonitorEvent *>(eventAt(*manager, 0))->coilIndex(), std::nullopt);
-    QVERIFY(m_copy->scalar("SELECT measure_monitor_event_objects_coil_index FROM "
-                           "measure_monitor_event_objects").isNull());
+    QVERIFY(m_copy
+                ->scalar("SELECT measure_monitor_event_objects_coil_index FROM "
+                         "measure_monitor_event_objects")
+                .isNull());
 }
 
 void TestEventManager::benchmarkConstructionOnFullLog()
@@ -745,7 +772,8 @@ void TestEventManager::benchmarkConstructionOnFullLog()
     QVERIFY(m_copy->exec("INSERT INTO ec_fan_event_objects SELECT event_objects_id, 3 FROM event_objects "
                          "WHERE event_classes_id = 1"));
     std::unique_ptr<EventManager> manager;
-    QBENCHMARK_ONCE {
+    QBENCHMARK_ONCE
+    {
         manager = build();
     }
     QCOMPARE(manager->rowCount(), 1000);
@@ -754,7 +782,8 @@ void TestEventManager::benchmarkConstructionOnFullLog()
 void TestEventManager::benchmarkStartBurst()
 {
     auto manager = build();
-    QBENCHMARK_ONCE {
+    QBENCHMARK_ONCE
+    {
         for (int fan = 0; fan < 100; ++fan)
             manager->startEvent<EcFanEvent>(EventClass::EcFanAlertPhase, fan);
     }

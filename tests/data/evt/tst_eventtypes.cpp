@@ -32,7 +32,7 @@ void TestEventTypes::defaultEventLog()
 
     // Every class the program names is in the file, with a level, and exactly the triggered
     // ones are momentary.
-    const QSet<int> momentary{35, 64, 65, 94, 95, 96, 105, 106, 107, 108, 110, 111, 112};
+    const QSet<int> momentary { 35, 64, 65, 94, 95, 96, 105, 106, 107, 108, 110, 111, 112 };
     const QMetaEnum ids = QMetaEnum::fromType<EventClass::Id>();
     QCOMPARE(ids.keyCount(), 136);
     for (int i = 0; i < ids.keyCount(); ++i) {
@@ -56,33 +56,29 @@ void TestEventTypes::guardedReads_data()
     QTest::addColumn<QString>("class5Level");
 
     QTest::newRow("class level of wrong type")
-        << QStringList{"UPDATE event_classes SET event_levels_id = 'abc' WHERE event_classes_id = 5"}
-        << "event_classes.event_levels_id contains wrong type: QVariant(QString, \"abc\")" << 4 << 135
-        << -1 << QString();
+        << QStringList { "UPDATE event_classes SET event_levels_id = 'abc' WHERE event_classes_id = 5" }
+        << "event_classes.event_levels_id contains wrong type: QVariant(QString, \"abc\")" << 4 << 135 << -1
+        << QString();
     QTest::newRow("code as text of digits")
-        << QStringList{"UPDATE event_classes SET event_classes_code = '42' WHERE event_classes_id = 5"}
-        << QString() << 4 << 136 << 42 << "Alert";
+        << QStringList { "UPDATE event_classes SET event_classes_code = '42' WHERE event_classes_id = 5" } << QString()
+        << 4 << 136 << 42 << "Alert";
     QTest::newRow("code as text of words")
-        << QStringList{"UPDATE event_classes SET event_classes_code = 'many' WHERE event_classes_id = 5"}
+        << QStringList { "UPDATE event_classes SET event_classes_code = 'many' WHERE event_classes_id = 5" }
         << QString() << 4 << 136 << 0 << "Alert";
     QTest::newRow("level without row")
-        << QStringList{"UPDATE event_classes SET event_levels_id = 9 WHERE event_classes_id = 5"}
-        << "event_classes: element 5 skipped, its level 9 is not loaded" << 4 << 135 << -1
-        << QString();
-    QTest::newRow("level outside the known ids")
-        << QStringList{"INSERT INTO event_levels VALUES (7, 7, 'Extra')",
-               "UPDATE event_classes SET event_levels_id = 7 WHERE event_classes_id = 5"}
-        << QString() << 5 << 136 << 5 << "Invalid";
-    QTest::newRow("no levels")
-        << QStringList{"DELETE FROM event_levels"}
-        << "event_classes: element 1 skipped, its level 1 is not loaded" << 0 << 0 << -1
-        << QString();
+        << QStringList { "UPDATE event_classes SET event_levels_id = 9 WHERE event_classes_id = 5" }
+        << "event_classes: element 5 skipped, its level 9 is not loaded" << 4 << 135 << -1 << QString();
+    QTest::newRow("level outside the known ids") << QStringList { "INSERT INTO event_levels VALUES (7, 7, 'Extra')",
+        "UPDATE event_classes SET event_levels_id = 7 WHERE event_classes_id = 5" }
+                                                 << QString() << 5 << 136 << 5 << "Invalid";
+    QTest::newRow("no levels") << QStringList { "DELETE FROM event_levels" }
+                               << "event_classes: element 1 skipped, its level 1 is not loaded" << 0 << 0 << -1
+                               << QString();
     QTest::newRow("level id twice, first row stays")
-        << QStringList{"ALTER TABLE event_levels RENAME TO old_levels",
+        << QStringList { "ALTER TABLE event_levels RENAME TO old_levels",
                "CREATE TABLE event_levels (event_levels_id INTEGER, event_levels_priority INTEGER, "
                "event_levels_name TEXT)",
-               "INSERT INTO event_levels SELECT * FROM old_levels",
-               "INSERT INTO event_levels VALUES (1, 99, 'Again')"}
+               "INSERT INTO event_levels SELECT * FROM old_levels", "INSERT INTO event_levels VALUES (1, 99, 'Again')" }
         << "event_levels: element 1 not inserted" << 4 << 136 << 5 << "Alert";
 }
 

@@ -19,10 +19,7 @@ private slots:
     void missing();
 
 private:
-    static std::optional<qint64> countOf(int count)
-    {
-        return count < 0 ? std::nullopt : std::optional<qint64>(count);
-    }
+    static std::optional<qint64> countOf(int count) { return count < 0 ? std::nullopt : std::optional<qint64>(count); }
 };
 
 void TestTextsUnitTypeId::withoutCatalogue_data()
@@ -31,13 +28,24 @@ void TestTextsUnitTypeId::withoutCatalogue_data()
     QTest::addColumn<QString>("symbol");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("unitText");
-    QTest::newRow("rpm") << int(UnitType::Rpm) << "rpm" << "Revolutions per minute" << "rpm";
-    QTest::newRow("delta °F shares the symbol") << int(UnitType::DeltaDegF) << "°F" << "Fahrenheit (relative)" << "°F";
-    QTest::newRow("month shows its name") << int(UnitType::Month) << "M" << "Month(s)" << "Month(s)";
-    QTest::newRow("factor: empty symbol") << int(UnitType::Factor) << "" << "Factor" << "";
-    QTest::newRow("plain number: empty symbol") << int(UnitType::PlainNumber) << "" << "Plain number" << "";
+    QTest::newRow("rpm") << int(UnitType::Rpm) << "rpm"
+                         << "Revolutions per minute"
+                         << "rpm";
+    QTest::newRow("delta °F shares the symbol") << int(UnitType::DeltaDegF) << "°F"
+                                                << "Fahrenheit (relative)"
+                                                << "°F";
+    QTest::newRow("month shows its name") << int(UnitType::Month) << "M"
+                                          << "Month(s)"
+                                          << "Month(s)";
+    QTest::newRow("factor: empty symbol") << int(UnitType::Factor) << ""
+                                          << "Factor"
+                                          << "";
+    QTest::newRow("plain number: empty symbol") << int(UnitType::PlainNumber) << ""
+                                                << "Plain number"
+                                                << "";
     QTest::newRow("conductivity") << int(UnitType::MicroSiemensPerCentiMetre) << "µS/cm"
-                                  << "MicroSiemensPerCentiMetre" << "µS/cm";
+                                  << "MicroSiemensPerCentiMetre"
+                                  << "µS/cm";
 }
 
 void TestTextsUnitTypeId::withoutCatalogue()

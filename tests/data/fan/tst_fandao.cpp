@@ -1,7 +1,7 @@
 #include "data/SqliteConnection.h"
+#include "data/fan/FanCatalogueEntry.h"
 #include "data/fan/FanDao.h"
 #include "data/fan/FanProfile.h"
-#include "data/fan/FanCatalogueEntry.h"
 #include "data/fan/VtNumber.h"
 #include "support/LogCapture.h"
 #include "support/TempDatabase.h"
@@ -77,11 +77,12 @@ private slots:
         QFETCH(int, number);
         QFETCH(int, version);
         QFETCH(QString, text);
-        const VtNumber vt{quint16(number), quint16(version)};
+        const VtNumber vt { quint16(number), quint16(version) };
         QCOMPARE(vt.toString(), text);
         QString printed;
         QDebug(&printed) << vt;
-        QCOMPARE(printed, QStringLiteral("VtNumber(number: %1, version: %2) ").arg(number).arg(version == 65535 ? 0 : version));
+        QCOMPARE(printed,
+            QStringLiteral("VtNumber(number: %1, version: %2) ").arg(number).arg(version == 65535 ? 0 : version));
     }
 
     void findFanSpec_data()

@@ -64,8 +64,7 @@ private slots:
             m_rig->maxLimit(fan)->setContent(1500.0);
         }
         QCOMPARE(m_rig->fanCount()->setContent(benchFans), Data::Tree::DataPointError::None);
-        m_maintenance = std::make_unique<PredictiveMaintenance>(m_rig->node(),
-            m_rig->connection(), 1h, benchHour);
+        m_maintenance = std::make_unique<PredictiveMaintenance>(m_rig->node(), m_rig->connection(), 1h, benchHour);
     }
 
     void cleanupTestCase()
@@ -86,9 +85,10 @@ private slots:
             m_maintenance->storeAll();
             times.push_back(double(timer.nsecsElapsed()) / 1e6);
         }
-        QCOMPARE(m_rig->value(QStringLiteral("SELECT COUNT(*) FROM "
-                                             "fan_modulation_level_distribution_bins WHERE "
-                                             "fan_modulation_level_distribution_bins_value > 0"))
+        QCOMPARE(m_rig
+                     ->value(QStringLiteral("SELECT COUNT(*) FROM "
+                                            "fan_modulation_level_distribution_bins WHERE "
+                                            "fan_modulation_level_distribution_bins_value > 0"))
                      .toInt(),
             benchFans * 8);
         report("storeAll, 24 fans and 2 groups, every bin dirty:", times);
@@ -103,8 +103,7 @@ private slots:
         for (int run = 0; run < benchRuns; ++run) {
             sweepAllBands();
             timer.start();
-            m_rig->identify(benchFans - 1,
-                QStringLiteral("SN-%1%2").arg(benchFans - 1).arg(run % 2 ? "" : "b"), 1001);
+            m_rig->identify(benchFans - 1, QStringLiteral("SN-%1%2").arg(benchFans - 1).arg(run % 2 ? "" : "b"), 1001);
             times.push_back(double(timer.nsecsElapsed()) / 1e6);
         }
         report("reload after an identity change, 24 fans:", times);

@@ -30,8 +30,8 @@ namespace {
 
 // The bands as the unit counts them, in hundredths of a percent; an EC fan's first band begins
 // at 0.01 %, a fan group's at 0 %.
-constexpr int bandBounds[8][2] = {{0, 1249}, {1250, 2499}, {2500, 3749}, {3750, 4999},
-    {5000, 6249}, {6250, 7499}, {7500, 8749}, {8750, 10000}};
+constexpr int bandBounds[8][2] = { { 0, 1249 }, { 1250, 2499 }, { 2500, 3749 }, { 3750, 4999 }, { 5000, 6249 },
+    { 6250, 7499 }, { 7500, 8749 }, { 8750, 10000 } };
 
 const QString serialNumber = QStringLiteral("SN-BIN");
 
@@ -85,10 +85,9 @@ class TestBandBins : public QObject
     {
         return std::make_unique<EcFanPvBin>(
             m_rig->node()->getNode(
-                Paths::motorManagementFeaturesPredictiveMaintenanceForFanModulationLevelDistribution8(
-                    0, band - 1)),
-            0, binId, std::max(1, bandBounds[band - 1][0]), bandBounds[band - 1][1],
-            storedMinutes, m_rig->connection(), interval);
+                Paths::motorManagementFeaturesPredictiveMaintenanceForFanModulationLevelDistribution8(0, band - 1)),
+            0, binId, std::max(1, bandBounds[band - 1][0]), bandBounds[band - 1][1], storedMinutes, m_rig->connection(),
+            interval);
     }
     std::vector<std::unique_ptr<BandBin>> fanBins() const
     {
@@ -102,10 +101,9 @@ class TestBandBins : public QObject
     {
         return std::make_unique<FanCvBin>(
             m_rig->node()->getNode(
-                Paths::motorManagementFeaturesPredictiveMaintenanceForFanGroupModulationLevelDistribution8(
-                    0, band - 1)),
-            bandBounds[band - 1][0], bandBounds[band - 1][1], storedMinutes,
-            m_rig->connection());
+                Paths::motorManagementFeaturesPredictiveMaintenanceForFanGroupModulationLevelDistribution8(0,
+                    band - 1)),
+            bandBounds[band - 1][0], bandBounds[band - 1][1], storedMinutes, m_rig->connection());
     }
     std::vector<std::unique_ptr<BandBin>> groupBins() const
     {
@@ -121,13 +119,13 @@ class TestBandBins : public QObject
     }
     QString stores() const
     {
-        return m_rig->value(QStringLiteral("SELECT group_concat(what || ':' || value) FROM "
-                                           "store_log"))
+        return m_rig
+            ->value(QStringLiteral("SELECT group_concat(what || ':' || value) FROM "
+                                   "store_log"))
             .toString();
     }
     // Counts 90 s and stores every bin.
-    static QString minutesAfter90s(TestSupport::ManualClock &clock,
-        const std::vector<std::unique_ptr<BandBin>> &bins)
+    static QString minutesAfter90s(TestSupport::ManualClock &clock, const std::vector<std::unique_ptr<BandBin>> &bins)
     {
         clock.advance(90s);
         QStringList minutes;
@@ -236,15 +234,12 @@ private slots:
     {
         QFETCH(bool, inHours);
         rig(inHours ? QString()
-                    : TestSupport::DataTreeFixture::unitScript(
-                        ParamClass::EcFanModulationLevelDistribution, "param_int64_classes",
-                        Data::Tree::UnitType::Minute));
+                    : TestSupport::DataTreeFixture::unitScript(ParamClass::EcFanModulationLevelDistribution,
+                        "param_int64_classes", Data::Tree::UnitType::Minute));
         runFan(750.0);
         const auto ids = insertFanRows();
         const auto bin = fanBin(5, 90, ids.at(4));
-        const auto shown = [&](qint64 hours) {
-            return inHours ? Int64ProcessData::ContentType(hours) : std::nullopt;
-        };
+        const auto shown = [&](qint64 hours) { return inHours ? Int64ProcessData::ContentType(hours) : std::nullopt; };
         QCOMPARE(m_rig->fanBinHours(0, 5)->content(), shown(1));
         m_clock->advance(30min);
         QVERIFY(bin->updateAndStore());
@@ -290,7 +285,8 @@ private slots:
         QTest::addColumn<bool>("group");
         QTest::addColumn<QString>("warning");
         QTest::addColumn<QString>("store");
-        QTest::newRow("fan") << false << "The EC fan distribution with ID:" << "fan:3";
+        QTest::newRow("fan") << false << "The EC fan distribution with ID:"
+                             << "fan:3";
         QTest::newRow("group") << true << "The distribution with index: 5 could not be saved."
                                << "group:3";
     }
@@ -304,8 +300,7 @@ private slots:
         runFan(750.0);
         m_rig->fanCv(1)->setContent(50.0);
         const auto ids = insertFanRows();
-        std::unique_ptr<BandBin> bin =
-            group ? std::unique_ptr<BandBin>(groupBin(5, 0)) : fanBin(5, 0, ids.at(4));
+        std::unique_ptr<BandBin> bin = group ? std::unique_ptr<BandBin>(groupBin(5, 0)) : fanBin(5, 0, ids.at(4));
         m_clock->advance(2min);
         QVERIFY(m_rig->exec(HealthRig::failingBinWrite));
         {
@@ -324,19 +319,13 @@ private slots:
     {
         QTest::addColumn<QString>("schemaScript");
         QTest::addColumn<bool>("group");
-        QTest::newRow("speed") << deletedClass(ParamClass::EcFanSpeedRpm, "param_float64_classes")
-                               << false;
-        QTest::newRow("limit")
-            << deletedClass(ParamClass::CurEcFanSpeedMaxLimit, "param_float64_classes") << false;
-        QTest::newRow("fan hours")
-            << deletedClass(ParamClass::EcFanModulationLevelDistribution, "param_int64_classes")
-            << false;
-        QTest::newRow("control value")
-            << deletedClass(ParamClass::FanCv, "param_float64_classes") << true;
-        QTest::newRow("group hours")
-            << deletedClass(ParamClass::EcFanGroupModulationLevelDistribution,
-                   "param_int64_classes")
-            << true;
+        QTest::newRow("speed") << deletedClass(ParamClass::EcFanSpeedRpm, "param_float64_classes") << false;
+        QTest::newRow("limit") << deletedClass(ParamClass::CurEcFanSpeedMaxLimit, "param_float64_classes") << false;
+        QTest::newRow("fan hours") << deletedClass(ParamClass::EcFanModulationLevelDistribution, "param_int64_classes")
+                                   << false;
+        QTest::newRow("control value") << deletedClass(ParamClass::FanCv, "param_float64_classes") << true;
+        QTest::newRow("group hours") << deletedClass(ParamClass::EcFanGroupModulationLevelDistribution,
+            "param_int64_classes") << true;
     }
 
     void missingPointsCountNothing()

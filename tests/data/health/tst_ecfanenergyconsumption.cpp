@@ -47,13 +47,9 @@ class TestEcFanEnergyConsumption : public QObject
 
     std::unique_ptr<EcFanEnergyConsumption> make() const
     {
-        return std::make_unique<EcFanEnergyConsumption>(m_rig->node(), m_rig->connection(),
-            shortInterval);
+        return std::make_unique<EcFanEnergyConsumption>(m_rig->node(), m_rig->connection(), shortInterval);
     }
-    void setPower(const std::optional<double> &watts) const
-    {
-        m_rig->fanPower()->setContent(watts);
-    }
+    void setPower(const std::optional<double> &watts) const { m_rig->fanPower()->setContent(watts); }
     void rig(const QString &schemaScript = {})
     {
         m_rig = std::make_unique<HealthRig>(schemaScript);
@@ -113,12 +109,10 @@ private slots:
         QTest::addColumn<std::optional<double>>("power");
         QTest::newRow("no reading") << QString() << std::optional<double>();
         QTest::newRow("negative") << QString() << std::optional<double>(-500.0);
-        QTest::newRow("infinite") << QString()
-                                  << std::optional<double>(std::numeric_limits<double>::infinity());
-        QTest::newRow("in kilowatts")
-            << TestSupport::DataTreeFixture::unitScript(ParamClass::FanPower,
-                   "param_float64_classes", UnitType::Kilowatt)
-            << std::optional<double>(2.0);
+        QTest::newRow("infinite") << QString() << std::optional<double>(std::numeric_limits<double>::infinity());
+        QTest::newRow("in kilowatts") << TestSupport::DataTreeFixture::unitScript(ParamClass::FanPower,
+            "param_float64_classes", UnitType::Kilowatt)
+                                      << std::optional<double>(2.0);
     }
 
     void powerCountingAsZero()
@@ -144,10 +138,9 @@ private slots:
         QTest::addColumn<qint64>("kilowattHours");
         QTest::addColumn<qint64>("wattHours");
         QTest::addColumn<qint64>("written");
-        QTest::newRow("12,345 Wh") << QStringLiteral("12345") << qint64(12) << qint64(345)
-                                   << qint64(12345);
-        QTest::newRow("beyond 32 bits") << QStringLiteral("3000000123.4") << qint64(3000000)
-                                        << qint64(123) << qint64(3000000123);
+        QTest::newRow("12,345 Wh") << QStringLiteral("12345") << qint64(12) << qint64(345) << qint64(12345);
+        QTest::newRow("beyond 32 bits") << QStringLiteral("3000000123.4") << qint64(3000000) << qint64(123)
+                                        << qint64(3000000123);
     }
 
     void publishesAndStoresTheTotal()
@@ -157,9 +150,7 @@ private slots:
         QFETCH(qint64, wattHours);
         QFETCH(qint64, written);
         rig();
-        QVERIFY(m_rig->exec(
-            QStringLiteral("UPDATE controller SET controller_energy_consumption = %1;\n")
-                .arg(stored)));
+        QVERIFY(m_rig->exec(QStringLiteral("UPDATE controller SET controller_energy_consumption = %1;\n").arg(stored)));
         QSignalSpy kilowattSpy(m_rig->published(ParamClass::EnergyConsumption).get(),
             &Int64ProcessData::contentChanged);
         QSignalSpy wattSpy(m_rig->published(ParamClass::EnergyConsumptionWattHour).get(),
@@ -180,14 +171,12 @@ private slots:
 
     void kilowattHoursInAnotherUnitAreEmpty()
     {
-        rig(TestSupport::DataTreeFixture::unitScript(ParamClass::EnergyConsumption,
-            "param_int64_classes", UnitType::WattHour));
-        QVERIFY(m_rig->exec(
-            QStringLiteral("UPDATE controller SET controller_energy_consumption = 12345;\n")));
+        rig(TestSupport::DataTreeFixture::unitScript(ParamClass::EnergyConsumption, "param_int64_classes",
+            UnitType::WattHour));
+        QVERIFY(m_rig->exec(QStringLiteral("UPDATE controller SET controller_energy_consumption = 12345;\n")));
         m_rig->published(ParamClass::EnergyConsumption)->setContent(7);
         const auto energy = make();
-        QCOMPARE(m_rig->published(ParamClass::EnergyConsumption)->content(),
-            Int64ProcessData::ContentType());
+        QCOMPARE(m_rig->published(ParamClass::EnergyConsumption)->content(), Int64ProcessData::ContentType());
         QCOMPARE(m_rig->published(ParamClass::EnergyConsumptionWattHour)->content(),
             Int64ProcessData::ContentType(345));
     }
@@ -196,8 +185,7 @@ private slots:
     void failedStoreKeepsTheTotal()
     {
         rig();
-        QVERIFY(m_rig->exec(
-            QStringLiteral("UPDATE controller SET controller_energy_consumption = 100;\n")));
+        QVERIFY(m_rig->exec(QStringLiteral("UPDATE controller SET controller_energy_consumption = 100;\n")));
         setPower(3600.0);
         auto energy = make();
         m_clock->advance(1000ms);

@@ -22,15 +22,15 @@ const QString zeros = QStringLiteral("0,0,0,0,0,0,0,0");
 // The fan's own distribution as it reports it: three hours per count, lowest band first.
 QVector<quint16> reportOf(quint16 band1, quint16 band2)
 {
-    return {band1, band2, 0, 0, 0, 0, 0, 0};
+    return { band1, band2, 0, 0, 0, 0, 0, 0 };
 }
 
 // A fan row with bins 1 to count of the default layout, all 0.
 QString storedFan(const QString &serialNumber, int count)
 {
-    QString script = QStringLiteral(
-        "INSERT INTO fans (fans_id, fan_serial_number, fan_motor_type) VALUES (50, '%1', 7);\n")
-                         .arg(serialNumber);
+    QString script
+        = QStringLiteral("INSERT INTO fans (fans_id, fan_serial_number, fan_motor_type) VALUES (50, '%1', 7);\n")
+              .arg(serialNumber);
     for (int index = 1; index <= count; ++index)
         script += QStringLiteral("INSERT INTO fan_modulation_level_distribution_bins (fans_id, "
                                  "fan_modulation_level_distributions_id, "
@@ -65,10 +65,7 @@ class TestEcFanPvDistribution : public QObject
         m_rig->maxLimit(fan)->setContent(1500.0);
         m_rig->speed(fan)->setContent(1500.0 * (band - 0.5) / 8.0);
     }
-    Int64ProcessData::ContentType hours(int fan, int band) const
-    {
-        return m_rig->fanBinHours(fan, band)->content();
-    }
+    Int64ProcessData::ContentType hours(int fan, int band) const { return m_rig->fanBinHours(fan, band)->content(); }
     QVariant fans(const QString &column) const
     {
         return m_rig->value(QStringLiteral("SELECT %1 FROM fans").arg(column));
@@ -101,8 +98,7 @@ private slots:
         m_rig->startupReallyDone()->setContent(false);
         QCOMPARE(fans(QStringLiteral("fan_serial_numbers_timestamp_start")).toDouble(), 1.0);
         m_rig->startupReallyDone()->setContent(true);
-        QVERIFY(fans(QStringLiteral("fan_serial_numbers_timestamp_start > julianday('now') - 1.0 / 1440"))
-                    .toBool());
+        QVERIFY(fans(QStringLiteral("fan_serial_numbers_timestamp_start > julianday('now') - 1.0 / 1440")).toBool());
         // Started once: a second end of commissioning leaves the stamp.
         QVERIFY(m_rig->exec(QStringLiteral("UPDATE fans SET fan_serial_numbers_timestamp_start = 1;\n")));
         m_rig->startupReallyDone()->setContent(false);
@@ -121,16 +117,15 @@ private slots:
         QTest::addColumn<QString>("warning");
         QTest::newRow("duplicate") << QString() << QString() << "SN-0" << qint64(7)
                                    << "\"SN-0\" is available multiple times.";
-        QTest::newRow("7 stored rows") << QString() << storedFan(QStringLiteral("SN-1"), 7)
-                                       << "SN-1" << qint64(7) << "Expected size: 8 Loaded size:  7";
-        QTest::newRow("9 stored rows") << QString() << storedFan(QStringLiteral("SN-1"), 9)
-                                       << "SN-1" << qint64(7) << "Expected size: 8 Loaded size:  9";
+        QTest::newRow("7 stored rows") << QString() << storedFan(QStringLiteral("SN-1"), 7) << "SN-1" << qint64(7)
+                                       << "Expected size: 8 Loaded size:  7";
+        QTest::newRow("9 stored rows") << QString() << storedFan(QStringLiteral("SN-1"), 9) << "SN-1" << qint64(7)
+                                       << "Expected size: 8 Loaded size:  9";
         QTest::newRow("no serial number") << QString() << QString() << "" << qint64(7) << "";
         QTest::newRow("motor type 0") << QString() << QString() << "SN-1" << qint64(0) << "";
-        QTest::newRow("count in hours")
-            << TestSupport::DataTreeFixture::unitScript(ParamClass::FanCount,
-                   "param_int64_classes", Data::Tree::UnitType::Hour)
-            << QString() << "SN-1" << qint64(7) << "";
+        QTest::newRow("count in hours") << TestSupport::DataTreeFixture::unitScript(ParamClass::FanCount,
+            "param_int64_classes", Data::Tree::UnitType::Hour)
+                                        << QString() << "SN-1" << qint64(7) << "";
     }
 
     void fansWithoutBins()
@@ -197,15 +192,12 @@ private slots:
         QTest::addColumn<QString>("rows");
         QTest::addColumn<qint64>("band1Hours");
         QTest::addColumn<qint64>("band2Hours");
-        QTest::newRow("all zero") << QString() << 0 << "540,1800,0,0,0,0,0,0" << qint64(9)
-                                  << qint64(30);
-        QTest::newRow("counted 2 min") << QString() << 2 << "542,1800,0,0,0,0,0,0" << qint64(9)
-                                       << qint64(30);
-        QTest::newRow("time stored")
-            << QStringLiteral("UPDATE fan_modulation_level_distribution_bins SET "
-                              "fan_modulation_level_distribution_bins_value = 60 WHERE "
-                              "fan_modulation_level_distribution_bins_idx = 8;\n")
-            << 0 << "0,0,0,0,0,0,0,60" << qint64(0) << qint64(0);
+        QTest::newRow("all zero") << QString() << 0 << "540,1800,0,0,0,0,0,0" << qint64(9) << qint64(30);
+        QTest::newRow("counted 2 min") << QString() << 2 << "542,1800,0,0,0,0,0,0" << qint64(9) << qint64(30);
+        QTest::newRow("time stored") << QStringLiteral("UPDATE fan_modulation_level_distribution_bins SET "
+                                                       "fan_modulation_level_distribution_bins_value = 60 WHERE "
+                                                       "fan_modulation_level_distribution_bins_idx = 8;\n")
+                                     << 0 << "0,0,0,0,0,0,0,60" << qint64(0) << qint64(0);
     }
 
     void reportSeedsAnEmptyRecord()
@@ -235,8 +227,7 @@ private slots:
         QTest::addColumn<int>("fanId");
         QTest::addColumn<QVector<quint16>>("report");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("7 values") << 1 << QVector<quint16>{3, 10, 0, 0, 0, 0, 0}
-                                  << "holds 7 values instead of 8";
+        QTest::newRow("7 values") << 1 << QVector<quint16> { 3, 10, 0, 0, 0, 0, 0 } << "holds 7 values instead of 8";
         QTest::newRow("fan id 0") << 0 << reportOf(3, 10) << "the unit counts 1 fans.";
         QTest::newRow("fan id 2 of 1") << 2 << reportOf(3, 10) << "the unit counts 1 fans.";
     }
@@ -276,21 +267,18 @@ private slots:
     void failedInsertLeavesNoPart()
     {
         rig(1);
-        QVERIFY(m_rig->exec(QStringLiteral(
-            "CREATE TRIGGER injected BEFORE INSERT ON fan_modulation_level_distribution_bins WHEN "
-            "NEW.fan_modulation_level_distribution_bins_idx = 5 BEGIN SELECT RAISE(ABORT, "
-            "'injected'); END;\n")));
+        QVERIFY(m_rig->exec(
+            QStringLiteral("CREATE TRIGGER injected BEFORE INSERT ON fan_modulation_level_distribution_bins WHEN "
+                           "NEW.fan_modulation_level_distribution_bins_idx = 5 BEGIN SELECT RAISE(ABORT, "
+                           "'injected'); END;\n")));
         const auto distribution = make();
         {
             LogCapture log;
             m_rig->identify(0, QStringLiteral("SN-A"), 7);
-            QVERIFY(log.contains(
-                QStringLiteral("Failed to insert the following ec fan serial number \"SN-A\"")));
+            QVERIFY(log.contains(QStringLiteral("Failed to insert the following ec fan serial number \"SN-A\"")));
         }
         QCOMPARE(fans(QStringLiteral("COUNT(*)")).toInt(), 0);
-        QCOMPARE(m_rig->value(QStringLiteral(
-                                  "SELECT COUNT(*) FROM fan_modulation_level_distribution_bins"))
-                     .toInt(),
+        QCOMPARE(m_rig->value(QStringLiteral("SELECT COUNT(*) FROM fan_modulation_level_distribution_bins")).toInt(),
             0);
         QCOMPARE(hours(0, 1), Int64ProcessData::ContentType());
         QVERIFY(m_rig->exec(QStringLiteral("DROP TRIGGER injected;\n")));

@@ -41,8 +41,7 @@ class TestEcFanRemainingLifetime : public QObject
     Float64ProcessData::ContentType remainingPercent(int fan) const
     {
         return m_rig->tree()
-            .point<Float64ProcessData>(
-                Paths::motorManagementFeaturesPredictiveMaintenanceForFan(fan),
+            .point<Float64ProcessData>(Paths::motorManagementFeaturesPredictiveMaintenanceForFan(fan),
                 ParamClass::EcFanRemainingLifetimePercent)
             ->content();
     }
@@ -57,23 +56,18 @@ private slots:
         QTest::addColumn<double>("percent");
         // 0 for an exact comparison.
         QTest::addColumn<double>("tolerance");
-        const BandHours none{0, 0, 0, 0, 0, 0, 0, 0};
+        const BandHours none { 0, 0, 0, 0, 0, 0, 0, 0 };
         // 39000 / 40000 in single precision, then × 100 in double.
-        QTest::newRow("no hours, 1000 h run")
-            << none << qint64(1000) << qint64(39000) << 97.50000238418579 << 0.0;
+        QTest::newRow("no hours, 1000 h run") << none << qint64(1000) << qint64(39000) << 97.50000238418579 << 0.0;
         QTest::newRow("no hours, 50000 h run") << none << qint64(50000) << qint64(0) << 0.0 << 0.0;
         QTest::newRow("3000 h lowest, 3000 h run")
-            << BandHours{3000, 0, 0, 0, 0, 0, 0, 0} << qint64(3000) << qint64(72000) << 96.0
-            << 1e-5;
+            << BandHours { 3000, 0, 0, 0, 0, 0, 0, 0 } << qint64(3000) << qint64(72000) << 96.0 << 1e-5;
         QTest::newRow("5000 h highest, 5000 h run")
-            << BandHours{0, 0, 0, 0, 0, 0, 0, 5000} << qint64(5000) << qint64(35000) << 87.5
-            << 1e-5;
+            << BandHours { 0, 0, 0, 0, 0, 0, 0, 5000 } << qint64(5000) << qint64(35000) << 87.5 << 1e-5;
         QTest::newRow("1000 h lowest and highest, 2000 h run")
-            << BandHours{1000, 0, 0, 0, 0, 0, 0, 1000} << qint64(2000) << qint64(55500)
-            << 96.5217 << 1e-3;
+            << BandHours { 1000, 0, 0, 0, 0, 0, 0, 1000 } << qint64(2000) << qint64(55500) << 96.5217 << 1e-3;
         QTest::newRow("100 to 800 h, 3600 h run")
-            << BandHours{100, 200, 300, 400, 500, 600, 700, 800} << qint64(3600) << qint64(48067)
-            << 93.0323 << 1e-3;
+            << BandHours { 100, 200, 300, 400, 500, 600, 700, 800 } << qint64(3600) << qint64(48067) << 93.0323 << 1e-3;
     }
 
     void estimate()

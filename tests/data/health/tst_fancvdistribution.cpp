@@ -31,10 +31,7 @@ class TestFanCvDistribution : public QObject
     {
         return std::make_unique<FanCvDistribution>(m_rig->node(), m_rig->connection());
     }
-    bool hasBin(int group, int band) const
-    {
-        return m_rig->groupBinHours(group, band)->content().has_value();
-    }
+    bool hasBin(int group, int band) const { return m_rig->groupBinHours(group, band)->content().has_value(); }
 
 private slots:
     void init() { m_clock = std::make_unique<TestSupport::ManualClock>(); }
@@ -61,17 +58,13 @@ private slots:
         using Count = std::optional<long long>;
         QTest::newRow("one group of the default rows")
             << QString() << QString() << Count(1) << "" << 0 << true << false << false;
-        QTest::newRow("two groups") << QString() << QString() << Count(2) << "" << 0 << true
-                                    << true << true;
-        QTest::newRow("three groups") << QString() << QString() << Count(3)
-                                      << "The fan group count 3 exceeds the 2" << 1 << true
-                                      << true << true;
-        QTest::newRow("no count") << QString() << QString() << Count() << "" << 0 << false
-                                  << false << false;
-        QTest::newRow("count in hours")
-            << TestSupport::DataTreeFixture::unitScript(ParamClass::FanGroupCount,
-                   "param_int64_classes", Data::Tree::UnitType::Hour)
-            << QString() << Count(2) << "" << 0 << false << false << false;
+        QTest::newRow("two groups") << QString() << QString() << Count(2) << "" << 0 << true << true << true;
+        QTest::newRow("three groups") << QString() << QString() << Count(3) << "The fan group count 3 exceeds the 2"
+                                      << 1 << true << true << true;
+        QTest::newRow("no count") << QString() << QString() << Count() << "" << 0 << false << false << false;
+        QTest::newRow("count in hours") << TestSupport::DataTreeFixture::unitScript(ParamClass::FanGroupCount,
+            "param_int64_classes", Data::Tree::UnitType::Hour)
+                                        << QString() << Count(2) << "" << 0 << false << false << false;
         QTest::newRow("two groups, 8 rows")
             << QString()
             << QStringLiteral("DELETE FROM modulation_level_distribution_bins WHERE "
@@ -85,8 +78,7 @@ private slots:
             << QStringLiteral("UPDATE modulation_level_distribution_bins SET "
                               "modulation_level_distribution_bins_idx = 0 WHERE "
                               "modulation_level_distribution_bins_id = 16;\n")
-            << Count(2) << "distribution bin 16 with index 0 of fan group 2 is skipped." << 1
-            << true << true << false;
+            << Count(2) << "distribution bin 16 with index 0 of fan group 2 is skipped." << 1 << true << true << false;
         QTest::newRow("a row of group 3")
             << QString()
             << QStringLiteral("UPDATE modulation_level_distributions SET fan_group_id = 3 WHERE "

@@ -46,28 +46,25 @@ private slots:
         simulated.setHolding(0xD1A2, 0x1234);
         simulated.setHolding(0xD1A3, 0x5678);
         simulated.setHolding(0xD1A4, 0x0009);
-        const QVector<quint16> counters{3, 10, 0, 0, 0, 0, 0, 0};
+        const QVector<quint16> counters { 3, 10, 0, 0, 0, 0, 0, 0 };
         for (int i = 0; i < counters.size(); ++i)
             simulated.setHolding(quint16(0xD172 + i), counters.at(i));
         simulated.setHolding(0xD17A, Env::Act::Fan::StdEcFanRegister::distributionCrc(counters));
 
         const auto fanNode = bench.tree().node(Paths::envActuatorsEcFan(0));
         fanNode->dataPoint<Data::Tree::Float64Param>(ParamClass::EcFanSpeedMax)->setContent(1200);
-        QCOMPARE(bench.tree()
-                     .point<Data::Tree::Int64Param>(Paths::heatExchangerFans(), ParamClass::FanCount)
-                     ->setContent(1),
+        QCOMPARE(
+            bench.tree().point<Data::Tree::Int64Param>(Paths::heatExchangerFans(), ParamClass::FanCount)->setContent(1),
             Data::Tree::DataPointError::None);
         StdEcFan fan(fanNode, nullptr, bench.port(0), 1, 1, bench.tree().eventManager());
         QCOMPARE(fan.startProcess(), EcFan::Running);
         fan.requestConnect();
-        QVERIFY(QTest::qWaitFor([&] { return fan.connectionState() == EcFan::Connected; },
-            sequenceMs));
+        QVERIFY(QTest::qWaitFor([&] { return fan.connectionState() == EcFan::Connected; }, sequenceMs));
         fan.publishValues();
         QVERIFY(fan.distributionReady());
 
         Data::Health::PredictiveMaintenance maintenance(
-            bench.tree().node(Paths::motorManagementFeaturesPredictiveMaintenance()),
-            eternalLog.connection());
+            bench.tree().node(Paths::motorManagementFeaturesPredictiveMaintenance()), eternalLog.connection());
         // The fan manager's part: the fan's identity in the tree, then its report.
         fanNode->dataPoint<Data::Tree::StringProcessData>(ParamClass::EcFanSerialNumber)
             ->setContent(fan.published().serialNumber);
@@ -76,19 +73,17 @@ private slots:
         maintenance.updateEcFanPvDistribution(1, fan.published().distribution);
 
         QCOMPARE(eternalLog
-                     .value(QStringLiteral(
-                         "SELECT group_concat(fan_modulation_level_distribution_bins_value) FROM "
-                         "(SELECT fan_modulation_level_distribution_bins_value FROM "
-                         "fan_modulation_level_distribution_bins INNER JOIN fans USING (fans_id) "
-                         "WHERE fan_motor_type = 1001 ORDER BY "
-                         "fan_modulation_level_distribution_bins_idx)"))
+                     .value(QStringLiteral("SELECT group_concat(fan_modulation_level_distribution_bins_value) FROM "
+                                           "(SELECT fan_modulation_level_distribution_bins_value FROM "
+                                           "fan_modulation_level_distribution_bins INNER JOIN fans USING (fans_id) "
+                                           "WHERE fan_motor_type = 1001 ORDER BY "
+                                           "fan_modulation_level_distribution_bins_idx)"))
                      .toString(),
             QStringLiteral("540,1800,0,0,0,0,0,0"));
         const auto hours = [&](int band) {
             return bench.tree()
                 .point<Data::Tree::Int64ProcessData>(
-                    Paths::motorManagementFeaturesPredictiveMaintenanceForFanModulationLevelDistribution8(
-                        0, band - 1),
+                    Paths::motorManagementFeaturesPredictiveMaintenanceForFanModulationLevelDistribution8(0, band - 1),
                     ParamClass::EcFanModulationLevelDistribution)
                 ->content();
         };

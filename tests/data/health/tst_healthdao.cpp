@@ -41,12 +41,11 @@ class TestHealthDao : public QObject
     // "index:value" of the fan's bins of a layout, in index order.
     QString fanBins(int layout) const
     {
-        return value(QStringLiteral(
-            "SELECT group_concat(fan_modulation_level_distribution_bins_idx || ':' || "
-            "fan_modulation_level_distribution_bins_value) FROM (SELECT * FROM "
-            "fan_modulation_level_distribution_bins INNER JOIN fans USING (fans_id) WHERE "
-            "fan_serial_number = 'S-100' AND fan_modulation_level_distributions_id = %1 ORDER "
-            "BY fan_modulation_level_distribution_bins_idx)")
+        return value(QStringLiteral("SELECT group_concat(fan_modulation_level_distribution_bins_idx || ':' || "
+                                    "fan_modulation_level_distribution_bins_value) FROM (SELECT * FROM "
+                                    "fan_modulation_level_distribution_bins INNER JOIN fans USING (fans_id) WHERE "
+                                    "fan_serial_number = 'S-100' AND fan_modulation_level_distributions_id = %1 ORDER "
+                                    "BY fan_modulation_level_distribution_bins_idx)")
                          .arg(layout))
             .toString();
     }
@@ -78,12 +77,10 @@ private slots:
         QTest::addColumn<bool>("inserted");
         QTest::addColumn<int>("layout");
         QTest::addColumn<QString>("bins");
-        QTest::newRow("default layout of 8") << QString() << true << 1
-                                             << QStringLiteral("1:0,2:0,3:0,4:0,5:0,6:0,7:0,8:0");
-        QTest::newRow("newer layout of 3") << QStringLiteral("(2, 3)") << true << 2
-                                           << QStringLiteral("1:0,2:0,3:0");
-        QTest::newRow("newest layout empty") << QStringLiteral("(2, 3), (3, 0)") << false << 3
-                                             << QString();
+        QTest::newRow("default layout of 8")
+            << QString() << true << 1 << QStringLiteral("1:0,2:0,3:0,4:0,5:0,6:0,7:0,8:0");
+        QTest::newRow("newer layout of 3") << QStringLiteral("(2, 3)") << true << 2 << QStringLiteral("1:0,2:0,3:0");
+        QTest::newRow("newest layout empty") << QStringLiteral("(2, 3), (3, 0)") << false << 3 << QString();
     }
 
     void insertFanBins()
@@ -94,8 +91,7 @@ private slots:
         QFETCH(QString, bins);
         if (!layouts.isEmpty())
             QVERIFY(m_log->exec(
-                QStringLiteral("INSERT INTO fan_modulation_level_distributions VALUES %1;\n")
-                    .arg(layouts)));
+                QStringLiteral("INSERT INTO fan_modulation_level_distributions VALUES %1;\n").arg(layouts)));
         QVERIFY(!m_dao.fanId(db(), fan));
 
         QCOMPARE(m_dao.insertFanBins(db(), fan), inserted);
@@ -108,8 +104,7 @@ private slots:
     void knownFanIsNotInsertedAgain()
     {
         QVERIFY(m_dao.insertFan(db(), fan));
-        QVERIFY(m_log->exec(QStringLiteral(
-            "UPDATE fans SET fan_serial_numbers_timestamp_start = NULL;\n")));
+        QVERIFY(m_log->exec(QStringLiteral("UPDATE fans SET fan_serial_numbers_timestamp_start = NULL;\n")));
         m_dao.insertFan(db(), fan);
         QVERIFY(m_dao.insertFan(db(), EcFanIdentity(4, QStringLiteral("S-100"))));
         QCOMPARE(count("fans"), 2);
@@ -124,12 +119,11 @@ private slots:
     void ecFanPvBins()
     {
         QVERIFY(m_dao.insertFanBins(db(), fan));
-        QVERIFY(m_log->exec(QStringLiteral(
-            "UPDATE fans SET fan_serial_numbers_timestamp_stop = NULL;\n")));
-        const int binId = value(QStringLiteral(
-            "SELECT fan_modulation_level_distribution_bins_id FROM "
-            "fan_modulation_level_distribution_bins WHERE "
-            "fan_modulation_level_distribution_bins_idx = 2")).toInt();
+        QVERIFY(m_log->exec(QStringLiteral("UPDATE fans SET fan_serial_numbers_timestamp_stop = NULL;\n")));
+        const int binId = value(QStringLiteral("SELECT fan_modulation_level_distribution_bins_id FROM "
+                                               "fan_modulation_level_distribution_bins WHERE "
+                                               "fan_modulation_level_distribution_bins_idx = 2"))
+                              .toInt();
 
         QVERIFY(m_dao.storeEcFanPvBin(db(), binId, 42));
         QCOMPARE(fanBins(1), QStringLiteral("1:0,2:42,3:0,4:0,5:0,6:0,7:0,8:0"));
@@ -156,8 +150,7 @@ private slots:
     // The bins of a fan that is not stored are not even looked for.
     void unknownFanHasNoBins()
     {
-        QVERIFY(m_log->exec(QStringLiteral(
-            "ALTER TABLE fan_modulation_level_distribution_bins RENAME TO moved;\n")));
+        QVERIFY(m_log->exec(QStringLiteral("ALTER TABLE fan_modulation_level_distribution_bins RENAME TO moved;\n")));
         LogCapture log;
         QVERIFY(m_dao.loadEcFanPvBins(db(), fan).empty());
         QVERIFY(log.messages(QtWarningMsg).isEmpty());
@@ -175,9 +168,8 @@ private slots:
         QTest::newRow("group 2, bin 3") << QString() << 3 << 2 << 11 << 2 << QString();
         QTest::newRow("group 1, bin 8") << QString() << 8 << 1 << 8 << 1 << QString();
         QTest::newRow("newer revision of group 2")
-            << QStringLiteral(
-                   "INSERT INTO modulation_level_distributions VALUES (3, 2, 2, NULL);\n"
-                   "INSERT INTO modulation_level_distribution_bins VALUES (17, 3, 3, 0);\n")
+            << QStringLiteral("INSERT INTO modulation_level_distributions VALUES (3, 2, 2, NULL);\n"
+                              "INSERT INTO modulation_level_distribution_bins VALUES (17, 3, 3, 0);\n")
             << 3 << 2 << 17 << 3 << QString();
         QTest::newRow("unknown group") << QString() << 3 << 3 << 0 << 0
                                        << QStringLiteral("Failed to find the last distribution ID");
@@ -250,8 +242,8 @@ private slots:
         // The writers address a row that may be missing; the reader takes the highest id.
         QVERIFY(m_dao.storeEnergyConsumption(db(), 7, 1.0, local(14)));
         QCOMPARE(count("controller"), 1);
-        QVERIFY(m_log->exec(QStringLiteral(
-            "INSERT INTO controller VALUES (2, 5, 6, julianday('2024-01-01 10:00:00'), NULL);\n")));
+        QVERIFY(m_log->exec(
+            QStringLiteral("INSERT INTO controller VALUES (2, 5, 6, julianday('2024-01-01 10:00:00'), NULL);\n")));
         QCOMPARE(m_dao.loadController(db())->timestampStart(), local(11));
 
         QVERIFY(m_log->exec(QStringLiteral("DELETE FROM controller;\n")));
@@ -270,12 +262,11 @@ private slots:
     // A value that is no number reads as 0 with a warning; the rest of the record is read.
     void wrongTypeReadsAsDefault()
     {
-        QVERIFY(m_log->exec(QStringLiteral(
-            "UPDATE controller SET controller_energy_consumption = 'abc', "
-            "controller_motor_regl_operation_active_time = 17;\n"
-            "UPDATE modulation_level_distribution_bins SET "
-            "modulation_level_distribution_bins_value = 'x' WHERE "
-            "modulation_level_distribution_bins_id = 4;\n")));
+        QVERIFY(m_log->exec(QStringLiteral("UPDATE controller SET controller_energy_consumption = 'abc', "
+                                           "controller_motor_regl_operation_active_time = 17;\n"
+                                           "UPDATE modulation_level_distribution_bins SET "
+                                           "modulation_level_distribution_bins_value = 'x' WHERE "
+                                           "modulation_level_distribution_bins_id = 4;\n")));
         LogCapture log;
 
         const auto record = m_dao.loadController(db());
@@ -291,12 +282,11 @@ private slots:
         for (const auto &message : log.messages(QtWarningMsg, QStringLiteral("tavo.data.tree")))
             warnings << message.text;
         QCOMPARE(warnings,
-            QStringList({QStringLiteral(
-                             "controller.controller_energy_consumption contains wrong type: "
-                             "QVariant(QString, \"abc\")"),
+            QStringList({ QStringLiteral("controller.controller_energy_consumption contains wrong type: "
+                                         "QVariant(QString, \"abc\")"),
                 QStringLiteral("modulation_level_distribution_bins."
                                "modulation_level_distribution_bins_value contains wrong type: "
-                               "QVariant(QString, \"x\")")}));
+                               "QVariant(QString, \"x\")") }));
     }
 
     void failedStatementsAnswerNothing()

@@ -42,8 +42,7 @@ class TestPredictiveMaintenance : public QObject
     }
     std::unique_ptr<PredictiveMaintenance> make(std::chrono::milliseconds syncInterval = 1h) const
     {
-        return std::make_unique<PredictiveMaintenance>(m_rig->node(), m_rig->connection(),
-            syncInterval, shortHour);
+        return std::make_unique<PredictiveMaintenance>(m_rig->node(), m_rig->connection(), syncInterval, shortHour);
     }
     Int64ProcessData::ContentType remainingHours(int fan) const
     {
@@ -61,8 +60,9 @@ class TestPredictiveMaintenance : public QObject
     }
     QString stores() const
     {
-        return m_rig->value(QStringLiteral("SELECT group_concat(what || ':' || value) FROM "
-                                           "store_log"))
+        return m_rig
+            ->value(QStringLiteral("SELECT group_concat(what || ':' || value) FROM "
+                                   "store_log"))
             .toString();
     }
     // One fan and one group in band 5 and the motor regulation on, for two hours; then all
@@ -136,8 +136,7 @@ private slots:
         maintenance->storeAll();
         QCOMPARE(stores(), twoHoursStored);
         QCOMPARE(m_rig->controller("controller_energy_consumption").toLongLong(), 5000LL);
-        QCOMPARE(m_rig->controller("controller_motor_regl_operation_active_time").toLongLong(),
-            120LL);
+        QCOMPARE(m_rig->controller("controller_motor_regl_operation_active_time").toLongLong(), 120LL);
         QVERIFY(m_rig->stoppedJustNow());
         QCOMPARE(m_rig->groupBins(1), QStringLiteral("0,0,0,0,120,0,0,0"));
         QCOMPARE(m_rig->fanBins(QStringLiteral("SN-A")), QStringLiteral("0,0,0,0,120,0,0,0"));
@@ -161,10 +160,10 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("firstStores");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("bin writes fail")
-            << HealthRig::failingBinWrite << "energy:5000,uptime:120"
-            << "The EC fan distribution with ID:";
-        QTest::newRow("commit fails") << HealthRig::failingBinCommit << "" << "FOREIGN KEY";
+        QTest::newRow("bin writes fail") << HealthRig::failingBinWrite << "energy:5000,uptime:120"
+                                         << "The EC fan distribution with ID:";
+        QTest::newRow("commit fails") << HealthRig::failingBinCommit << ""
+                                      << "FOREIGN KEY";
     }
 
     void unsavedStatisticsAreWrittenAgain()
@@ -185,8 +184,7 @@ private slots:
         QVERIFY(m_rig->exec(HealthRig::repaired));
         QVERIFY(m_rig->exec(QStringLiteral("DELETE FROM store_log;\n")));
         maintenance->storeAll();
-        QCOMPARE(stores(), firstStores.isEmpty() ? twoHoursStored
-                                                 : QStringLiteral("energy:5000,group:120,fan:120"));
+        QCOMPARE(stores(), firstStores.isEmpty() ? twoHoursStored : QStringLiteral("energy:5000,group:120,fan:120"));
         QCOMPARE(m_rig->fanBins(QStringLiteral("SN-A")), QStringLiteral("0,0,0,0,120,0,0,0"));
     }
 
@@ -219,7 +217,7 @@ private slots:
         m_rig->fanCount()->setContent(1);
         m_rig->identify(0, QStringLiteral("SN-A"), 7);
         const auto maintenance = make();
-        maintenance->updateEcFanPvDistribution(1, {3, 10, 0, 0, 0, 0, 0, 0});
+        maintenance->updateEcFanPvDistribution(1, { 3, 10, 0, 0, 0, 0, 0, 0 });
         QCOMPARE(m_rig->fanBins(QStringLiteral("SN-A")), QStringLiteral("540,1800,0,0,0,0,0,0"));
         QCOMPARE(m_rig->fanBinHours(0, 2)->content(), Int64ProcessData::ContentType(30));
     }

@@ -24,11 +24,11 @@ namespace {
 constexpr std::chrono::milliseconds shortInterval = 1ms;
 
 // Every write of the minutes, in order.
-const QString recordedWrites = QStringLiteral(
-    "CREATE TABLE writes (minutes INTEGER);\n"
-    "CREATE TRIGGER record_write AFTER UPDATE OF controller_motor_regl_operation_active_time ON "
-    "controller BEGIN INSERT INTO writes VALUES (NEW.controller_motor_regl_operation_active_time); "
-    "END;\n");
+const QString recordedWrites
+    = QStringLiteral("CREATE TABLE writes (minutes INTEGER);\n"
+                     "CREATE TRIGGER record_write AFTER UPDATE OF controller_motor_regl_operation_active_time ON "
+                     "controller BEGIN INSERT INTO writes VALUES (NEW.controller_motor_regl_operation_active_time); "
+                     "END;\n");
 
 } // namespace
 
@@ -82,20 +82,15 @@ private slots:
         // Of two stores in a row.
         QTest::addColumn<QString>("writes");
         using Periods = QList<std::chrono::milliseconds>;
-        QTest::newRow("59 s on") << 0 << false << Periods{59s} << qint64(0) << qint64(0) << "";
-        QTest::newRow("59 min 59 s on")
-            << 0 << false << Periods{59min + 59s} << qint64(0) << qint64(0) << "59";
-        QTest::newRow("one hour on") << 0 << false << Periods{1h} << qint64(0) << qint64(1) << "60";
-        QTest::newRow("125 min stored, off")
-            << 125 << false << Periods{} << qint64(2) << qint64(2) << "125";
+        QTest::newRow("59 s on") << 0 << false << Periods { 59s } << qint64(0) << qint64(0) << "";
+        QTest::newRow("59 min 59 s on") << 0 << false << Periods { 59min + 59s } << qint64(0) << qint64(0) << "59";
+        QTest::newRow("one hour on") << 0 << false << Periods { 1h } << qint64(0) << qint64(1) << "60";
+        QTest::newRow("125 min stored, off") << 125 << false << Periods {} << qint64(2) << qint64(2) << "125";
         // 4 × 30 s + 59 s = 179 s: 2 min, where 4 × 30.9 s + 59.5 s would make 3.
         QTest::newRow("four runs of 30.9 s")
-            << 0 << false << Periods{30900ms, 30900ms, 30900ms, 30900ms, 59500ms} << qint64(0)
-            << qint64(0) << "2";
-        QTest::newRow("on at construction")
-            << 0 << true << Periods{2min} << qint64(0) << qint64(0) << "2";
-        QTest::newRow("stored 60 min, on 1 h")
-            << 60 << false << Periods{1h} << qint64(1) << qint64(2) << "120";
+            << 0 << false << Periods { 30900ms, 30900ms, 30900ms, 30900ms, 59500ms } << qint64(0) << qint64(0) << "2";
+        QTest::newRow("on at construction") << 0 << true << Periods { 2min } << qint64(0) << qint64(0) << "2";
+        QTest::newRow("stored 60 min, on 1 h") << 60 << false << Periods { 1h } << qint64(1) << qint64(2) << "120";
     }
 
     void counts()
@@ -159,8 +154,8 @@ private slots:
     // The hours are published in hours only; counting and storing go on.
     void hoursInAnotherUnitAreEmpty()
     {
-        rig(TestSupport::DataTreeFixture::unitScript(ParamClass::MotorReglOperationActiveTime,
-            "param_int64_classes", Data::Tree::UnitType::Minute));
+        rig(TestSupport::DataTreeFixture::unitScript(ParamClass::MotorReglOperationActiveTime, "param_int64_classes",
+            Data::Tree::UnitType::Minute));
         m_rig->published(ParamClass::MotorReglOperationActiveTime)->setContent(5);
         const auto uptime = make();
         QCOMPARE(shown(), Int64ProcessData::ContentType());

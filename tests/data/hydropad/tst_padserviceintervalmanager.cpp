@@ -52,15 +52,12 @@ class TestPadServiceIntervalManager : public QObject
                                 .arg(QLatin1String(name))
                                 .arg(id));
     }
-    int rows() const
-    {
-        return m_log->value(QStringLiteral("SELECT COUNT(*) FROM hydropad_service_intervals"))
-            .toInt();
-    }
+    int rows() const { return m_log->value(QStringLiteral("SELECT COUNT(*) FROM hydropad_service_intervals")).toInt(); }
     int latestId() const
     {
-        return m_log->value(QStringLiteral("SELECT MAX(hydropad_service_intervals_id) FROM "
-                                           "hydropad_service_intervals"))
+        return m_log
+            ->value(QStringLiteral("SELECT MAX(hydropad_service_intervals_id) FROM "
+                                   "hydropad_service_intervals"))
             .toInt();
     }
 
@@ -91,8 +88,7 @@ private slots:
     {
         LogCapture log;
         auto pads = manager();
-        QVERIFY(log.contains(QStringLiteral(
-            "Latest interval with id 1 is not active! Starting new interval...")));
+        QVERIFY(log.contains(QStringLiteral("Latest interval with id 1 is not active! Starting new interval...")));
         QVERIFY(log.contains(QStringLiteral(
             "Active interval: water consumption = std::optional(Quantity(0 L)), uptime = "
             "std::optional(Quantity(0 s)), wetting time = std::optional(Quantity(0 s)), active since \"")));
@@ -136,11 +132,11 @@ private slots:
 
     void oneOpenRowOnly()
     {
-        QVERIFY(m_log->exec(QStringLiteral(
-            "DELETE FROM hydropad_service_intervals;\n"
-            "INSERT INTO hydropad_service_intervals (hydropad_service_intervals_timestamp, "
-            "hydropad_service_intervals_water_consumption, hydropad_service_intervals_uptime, "
-            "hydropad_service_intervals_wetting_time) VALUES (NULL, 10, 20, 30);\n")));
+        QVERIFY(m_log->exec(
+            QStringLiteral("DELETE FROM hydropad_service_intervals;\n"
+                           "INSERT INTO hydropad_service_intervals (hydropad_service_intervals_timestamp, "
+                           "hydropad_service_intervals_water_consumption, hydropad_service_intervals_uptime, "
+                           "hydropad_service_intervals_wetting_time) VALUES (NULL, 10, 20, 30);\n")));
         LogCapture log;
         auto pads = manager();
         QVERIFY(log.contains(QStringLiteral("Failed to load pre-active interval!")));
@@ -167,8 +163,8 @@ private slots:
         const int id = latestId();
         LogCapture log;
         pads->updateWaterConsumption(litres(0.9));
-        QVERIFY(log.contains(QStringLiteral(
-            "Water consumption not changed significantly: Quantity(0.9 L) ~ Quantity(0 L)")));
+        QVERIFY(log.contains(
+            QStringLiteral("Water consumption not changed significantly: Quantity(0.9 L) ~ Quantity(0 L)")));
         QCOMPARE(plain(pads->waterConsumption()), std::optional<double>(0.0));
 
         pads->updateWaterConsumption(litres(150.0));
@@ -181,8 +177,7 @@ private slots:
         QTRY_COMPARE(column(id, "water_consumption").toLongLong(), 200);
 
         pads->updateWaterConsumption(litres(190.0));
-        QVERIFY(log.contains(QStringLiteral(
-            "Invalid new water consumption: Quantity(190 L) < Quantity(200 L)")));
+        QVERIFY(log.contains(QStringLiteral("Invalid new water consumption: Quantity(190 L) < Quantity(200 L)")));
 
         pads->updateWaterConsumption(litres(1234.9));
         pads.reset();
@@ -202,9 +197,9 @@ private slots:
     void time()
     {
         QFETCH(bool, wetting);
-        QVERIFY(m_log->exec(QStringLiteral(
-            "UPDATE hydropad_service_intervals SET hydropad_service_intervals_uptime = 1000, "
-            "hydropad_service_intervals_wetting_time = 1000;\n")));
+        QVERIFY(m_log->exec(
+            QStringLiteral("UPDATE hydropad_service_intervals SET hydropad_service_intervals_uptime = 1000, "
+                           "hydropad_service_intervals_wetting_time = 1000;\n")));
         auto pads = manager();
         const char *name = wetting ? "wetting_time" : "uptime";
         const auto set = [&](qint64 value, bool force) {
@@ -228,9 +223,8 @@ private slots:
 
         LogCapture log;
         set(3709, true);
-        QVERIFY(log.contains(wetting
-                ? QStringLiteral("Invalid new wetting time: Quantity(3709 s) < Quantity(3710 s)")
-                : QStringLiteral("Invalid new uptime: Quantity(3709 s) < Quantity(3710 s)")));
+        QVERIFY(log.contains(wetting ? QStringLiteral("Invalid new wetting time: Quantity(3709 s) < Quantity(3710 s)")
+                                     : QStringLiteral("Invalid new uptime: Quantity(3709 s) < Quantity(3710 s)")));
         QCOMPARE(total(), std::optional<qint64>(4710));
 
         // A manager built anew shares the marker: no write until an hour after it.
@@ -257,16 +251,17 @@ private slots:
         const int second = latestId();
         QCOMPARE(second, first + 1);
         QVERIFY(column(second, "timestamp").isNull());
-        const QDateTime closed = QDateTime::fromString(
-            m_log->value(QStringLiteral("SELECT datetime(hydropad_service_intervals_timestamp, "
-                                        "'localtime') FROM hydropad_service_intervals WHERE "
-                                        "hydropad_service_intervals_id = %1")
-                             .arg(first))
-                .toString(),
-            QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QDateTime closed
+            = QDateTime::fromString(m_log
+                                        ->value(QStringLiteral("SELECT datetime(hydropad_service_intervals_timestamp, "
+                                                               "'localtime') FROM hydropad_service_intervals WHERE "
+                                                               "hydropad_service_intervals_id = %1")
+                                                    .arg(first))
+                                        .toString(),
+                QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         QVERIFY(closed.isValid());
         QVERIFY(qAbs(closed.secsTo(QDateTime::currentDateTime())) <= 5);
-        for (const char *name : {"water_consumption", "uptime", "wetting_time"})
+        for (const char *name : { "water_consumption", "uptime", "wetting_time" })
             QCOMPARE(column(second, name), column(first, name));
         QCOMPARE(column(second, "water_consumption").toLongLong(), 50);
         // The fraction of a litre carries over: nothing counted since the confirmation.
@@ -292,9 +287,9 @@ private slots:
     void failedConfirmation()
     {
         auto pads = manager();
-        QVERIFY(m_log->exec(QStringLiteral(
-            "CREATE TRIGGER injected BEFORE UPDATE OF hydropad_service_intervals_timestamp ON "
-            "hydropad_service_intervals BEGIN SELECT RAISE(ABORT, 'injected'); END;\n")));
+        QVERIFY(m_log->exec(
+            QStringLiteral("CREATE TRIGGER injected BEFORE UPDATE OF hydropad_service_intervals_timestamp ON "
+                           "hydropad_service_intervals BEGIN SELECT RAISE(ABORT, 'injected'); END;\n")));
         LogCapture log;
         pads->startNewInterval();
         QVERIFY(log.contains(QStringLiteral("Latest interval could not be finalized!")));
@@ -303,10 +298,9 @@ private slots:
         QCOMPARE(rows(), 3);
         QCOMPARE(latestId(), 3);
 
-        QVERIFY(m_log->exec(QStringLiteral(
-            "DROP TRIGGER injected;\n"
-            "CREATE TRIGGER injected BEFORE INSERT ON hydropad_service_intervals "
-            "BEGIN SELECT RAISE(ABORT, 'injected'); END;\n")));
+        QVERIFY(m_log->exec(QStringLiteral("DROP TRIGGER injected;\n"
+                                           "CREATE TRIGGER injected BEFORE INSERT ON hydropad_service_intervals "
+                                           "BEGIN SELECT RAISE(ABORT, 'injected'); END;\n")));
         log.clear();
         pads->updateWaterConsumption(litres(20.0));
         pads->startNewInterval();
@@ -321,12 +315,12 @@ private slots:
     // A value that is no number reads as zero; the row is still used.
     void wrongTypeReadsAsZero()
     {
-        QVERIFY(m_log->exec(QStringLiteral(
-            "UPDATE hydropad_service_intervals SET hydropad_service_intervals_uptime = 'long';\n")));
+        QVERIFY(m_log->exec(
+            QStringLiteral("UPDATE hydropad_service_intervals SET hydropad_service_intervals_uptime = 'long';\n")));
         LogCapture log;
         auto pads = manager();
-        QVERIFY(log.contains(QStringLiteral(
-            "hydropad_service_intervals.hydropad_service_intervals_uptime contains wrong type:")));
+        QVERIFY(log.contains(
+            QStringLiteral("hydropad_service_intervals.hydropad_service_intervals_uptime contains wrong type:")));
         QCOMPARE(plain(pads->uptime()), std::optional<qint64>(0));
     }
 
@@ -335,14 +329,22 @@ private slots:
         QTest::addColumn<qint64>("seconds");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("day and hour") << qint64(90061) << "C" << "1 d 1 h";
-        QTest::newRow("hour and minute") << qint64(3661) << "C" << "1 h 1 min";
-        QTest::newRow("whole day") << qint64(86400) << "C" << "1 d 0 h";
-        QTest::newRow("under a minute") << qint64(59) << "C" << "59 s";
-        QTest::newRow("none") << qint64(0) << "C" << "0 s";
-        QTest::newRow("year and month") << qint64(31556952 + 2629746) << "C" << "1 y 1 M";
-        QTest::newRow("month and day") << qint64(2629746 + 86400) << "C" << "1 M 1 d";
-        QTest::newRow("grouped") << qint64(31556952) * 2000 << "de_DE" << "2.000 y 0 M";
+        QTest::newRow("day and hour") << qint64(90061) << "C"
+                                      << "1 d 1 h";
+        QTest::newRow("hour and minute") << qint64(3661) << "C"
+                                         << "1 h 1 min";
+        QTest::newRow("whole day") << qint64(86400) << "C"
+                                   << "1 d 0 h";
+        QTest::newRow("under a minute") << qint64(59) << "C"
+                                        << "59 s";
+        QTest::newRow("none") << qint64(0) << "C"
+                              << "0 s";
+        QTest::newRow("year and month") << qint64(31556952 + 2629746) << "C"
+                                        << "1 y 1 M";
+        QTest::newRow("month and day") << qint64(2629746 + 86400) << "C"
+                                       << "1 M 1 d";
+        QTest::newRow("grouped") << qint64(31556952) * 2000 << "de_DE"
+                                 << "2.000 y 0 M";
     }
 
     void durationText()

@@ -75,8 +75,8 @@ public:
         m_valid = QFile::copy(skeleton, path)
             && QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner)
             && execOn(path,
-                {QStringLiteral("INSERT INTO node_objects VALUES (1, 1, 0, NULL), (2, 9, 0, 1), (3, 76, 0, 2), "
-                                "(4, 169, 0, 2), (5, 208, 0, 2), (6, 12, 0, 2), (7, 51, 0, 6), (8, 14, 0, 2)")});
+                { QStringLiteral("INSERT INTO node_objects VALUES (1, 1, 0, NULL), (2, 9, 0, 1), (3, 76, 0, 2), "
+                                 "(4, 169, 0, 2), (5, 208, 0, 2), (6, 12, 0, 2), (7, 51, 0, 6), (8, 14, 0, 2)") });
     }
 
     bool isValid() const { return m_valid; }
@@ -87,11 +87,11 @@ public:
     {
         const int id = ++m_lastParam;
         return execOn(m_path,
-            {QStringLiteral("INSERT INTO param_objects VALUES (%1, %2, %3)").arg(id).arg(paramClassId).arg(node),
-                QStringLiteral("INSERT INTO param_%1_objects VALUES (%2, %3)").arg(type).arg(id).arg(literal)});
+            { QStringLiteral("INSERT INTO param_objects VALUES (%1, %2, %3)").arg(id).arg(paramClassId).arg(node),
+                QStringLiteral("INSERT INTO param_%1_objects VALUES (%2, %3)").arg(type).arg(id).arg(literal) });
     }
 
-    bool exec(const QString &statement) const { return execOn(m_path, {statement}); }
+    bool exec(const QString &statement) const { return execOn(m_path, { statement }); }
 
 private:
     QString m_path;

@@ -29,16 +29,16 @@ private slots:
         registerConverters();
         QLoggingCategory::setFilterRules(QStringLiteral("tavo.*.debug=false\ntavo.*.info=false"));
         const QDir base(m_dir.path());
-        for (const char *folder : {"data", "spool", "media"})
+        for (const char *folder : { "data", "spool", "media" })
             QVERIFY(base.mkpath(QLatin1String(folder)));
-        m_folders = {m_dir.filePath(QStringLiteral("data")), QStringLiteral(TAVO_DEFAULT_DIR),
+        m_folders = { m_dir.filePath(QStringLiteral("data")), QStringLiteral(TAVO_DEFAULT_DIR),
             m_dir.filePath(QStringLiteral("spool")), m_dir.filePath(QStringLiteral("param-set")),
             m_dir.filePath(QStringLiteral("media")), m_dir.filePath(QStringLiteral("usb")),
-            m_dir.filePath(QStringLiteral("board-eeprom")), m_dir.filePath(QStringLiteral("module-eeprom"))};
+            m_dir.filePath(QStringLiteral("board-eeprom")), m_dir.filePath(QStringLiteral("module-eeprom")) };
         // A unit that offers motor management, so that every reader and both value checks run.
         QVERIFY(TestSupport::EepromFiles::write(m_folders.boardEeprom,
             TestSupport::EepromFiles::board(Data::Enum::DeviceType::TavoEc, Data::Enum::SystemVariant::PellXx1)));
-        for (const char *file : {"node-param.sqlite3", "eternal-log.sqlite3", "event-log.sqlite3"}) {
+        for (const char *file : { "node-param.sqlite3", "eternal-log.sqlite3", "event-log.sqlite3" }) {
             Data::DataStore::copyMissingFile(QDir(m_folders.defaults).filePath(QLatin1String(file)),
                 QDir(m_folders.data).filePath(QLatin1String(file)));
         }

@@ -92,7 +92,8 @@ private slots:
         SetFile set(skeleton, dir.filePath(QStringLiteral("p.duvorar")));
         QVERIFY(set.isValid());
         // Major and minor without patch: no version, and the texts are not read.
-        QVERIFY(set.exec(QStringLiteral("INSERT INTO metadata VALUES (4, 1), (5, 2), (7, 'rc1'), (3, 'x'), (14, 6), (11, 24)")));
+        QVERIFY(set.exec(
+            QStringLiteral("INSERT INTO metadata VALUES (4, 1), (5, 2), (7, 'rc1'), (3, 'x'), (14, 6), (11, 24)")));
         const auto info = ParamSetDao().loadInfo(set.path());
         QVERIFY(info);
         QVERIFY(!info->softwareVersion());
@@ -148,10 +149,10 @@ private slots:
         QVERIFY(QFile::copy(nodeParamDefault, working));
         QVERIFY(QFile::setPermissions(working, QFile::permissions(working) | QFile::WriteOwner));
         QVERIFY(execOn(working,
-            {QStringLiteral("INSERT INTO node_objects VALUES (2, 9, 0, 1), (3, 12, 0, 2), (4, 37, 0, 3)"),
+            { QStringLiteral("INSERT INTO node_objects VALUES (2, 9, 0, 1), (3, 12, 0, 2), (4, 37, 0, 3)"),
                 QStringLiteral("INSERT INTO param_objects VALUES (10, 161, 4), (11, 154, 4)"),
                 QStringLiteral("INSERT INTO param_object_versions VALUES (1, 10, 1, 0), (2, 10, 2, 0)"),
-                QStringLiteral("INSERT INTO param_int64_object_versions VALUES (1, 2), (2, 3)")}));
+                QStringLiteral("INSERT INTO param_int64_object_versions VALUES (1, 2), (2, 3)") }));
         const QString set = dir.filePath(QStringLiteral("s.duvorar"));
         QVERIFY(QFile::copy(skeleton, set));
         QVERIFY(QFile::setPermissions(set, QFile::permissions(set) | QFile::WriteOwner));
@@ -162,25 +163,28 @@ private slots:
             QVERIFY(ParamSetDao().exportParamSet(connection.database(), set, info));
         }
         QCOMPARE(rowsOf(set, QStringLiteral("SELECT * FROM param_objects ORDER BY 1")),
-                 (QStringList{QStringLiteral("10|161|4"), QStringLiteral("11|154|4")}));
-        QCOMPARE(rowsOf(set, QStringLiteral("SELECT * FROM param_int64_objects")), QStringList{QStringLiteral("10|3")});
+            (QStringList { QStringLiteral("10|161|4"), QStringLiteral("11|154|4") }));
+        QCOMPARE(rowsOf(set, QStringLiteral("SELECT * FROM param_int64_objects")),
+            QStringList { QStringLiteral("10|3") });
 
         const QString fresh = dir.filePath(QStringLiteral("fresh.sqlite3"));
         QVERIFY(QFile::copy(nodeParamDefault, fresh));
         QVERIFY(QFile::setPermissions(fresh, QFile::permissions(fresh) | QFile::WriteOwner));
         QVERIFY(ParamSetDao().importParamSet(set, fresh, Data::Enum::StartupPostProcess::Fans));
-        QCOMPARE(rowsOf(fresh,
-                     QStringLiteral("SELECT v.param_objects_id, v.param_object_versions_revision, i.param_int64_object_versions_value "
-                                    "FROM param_object_versions AS v LEFT JOIN param_int64_object_versions AS i "
-                                    "USING (param_object_versions_id) WHERE v.param_objects_id IN (10, 11) ORDER BY 1")),
-                 (QStringList{QStringLiteral("10|1|3"), QStringLiteral("11|1|NULL")}));
+        QCOMPARE(
+            rowsOf(fresh,
+                QStringLiteral(
+                    "SELECT v.param_objects_id, v.param_object_versions_revision, i.param_int64_object_versions_value "
+                    "FROM param_object_versions AS v LEFT JOIN param_int64_object_versions AS i "
+                    "USING (param_object_versions_id) WHERE v.param_objects_id IN (10, 11) ORDER BY 1")),
+            (QStringList { QStringLiteral("10|1|3"), QStringLiteral("11|1|NULL") }));
         // No MotorManagementOn in the set: motor management counts as on, the fans are set up.
         QCOMPARE(rowsOf(fresh,
                      QStringLiteral("SELECT v.param_object_versions_revision, e.param_enum_object_versions_value FROM "
                                     "param_objects AS p JOIN param_object_versions AS v USING (param_objects_id) JOIN "
                                     "param_enum_object_versions AS e USING (param_object_versions_id) "
                                     "WHERE p.param_classes_id = 535")),
-                 QStringList{QStringLiteral("1|2")});
+            QStringList { QStringLiteral("1|2") });
     }
 
     void unknownEnumValue_data()
@@ -206,10 +210,10 @@ private slots:
         TestSupport::LogCapture capture;
         QCOMPARE(ParamSetDao().hasOnlyKnownEnumValues(set.path(), nodeParamDefault), known);
         if (!known) {
-            QVERIFY(capture.contains(
-                QStringLiteral("ParamObject 101 has unknown value %1 (ParamClassId: 574, ParamClassName: \"FanDriveType\", "
-                               "EnumTypeId: 38, EnumTypeName: \"FanDriveType\")")
-                    .arg(value)));
+            QVERIFY(capture.contains(QStringLiteral(
+                "ParamObject 101 has unknown value %1 (ParamClassId: 574, ParamClassName: \"FanDriveType\", "
+                "EnumTypeId: 38, EnumTypeName: \"FanDriveType\")")
+                                         .arg(value)));
         }
     }
 };

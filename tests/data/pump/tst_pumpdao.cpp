@@ -1,6 +1,6 @@
+#include "data/SqliteConnection.h"
 #include "data/pump/MultiPumpRecord.h"
 #include "data/pump/PumpDao.h"
-#include "data/SqliteConnection.h"
 #include "data/pump/PumpHeadRecord.h"
 #include "support/EternalLogCopy.h"
 #include "support/LogCapture.h"
@@ -25,13 +25,13 @@ QDateTime local(int hour, int minute = 0)
 const QString failingHeadUpdate = QStringLiteral(
     "CREATE TRIGGER injected BEFORE UPDATE ON pump_heads BEGIN SELECT RAISE(ABORT, 'injected'); END;\n");
 // The statements succeed; the commit fails on a deferred foreign key.
-const QString failingCommit = QStringLiteral(
-    "CREATE TABLE injected_child (parent INTEGER REFERENCES pumps (pumps_id) DEFERRABLE INITIALLY "
-    "DEFERRED);\n"
-    "CREATE TRIGGER injected_insert AFTER INSERT ON pumps BEGIN INSERT INTO injected_child VALUES "
-    "(-1); END;\n"
-    "CREATE TRIGGER injected_update AFTER UPDATE ON pumps BEGIN INSERT INTO injected_child VALUES "
-    "(-1); END;\n");
+const QString failingCommit
+    = QStringLiteral("CREATE TABLE injected_child (parent INTEGER REFERENCES pumps (pumps_id) DEFERRABLE INITIALLY "
+                     "DEFERRED);\n"
+                     "CREATE TRIGGER injected_insert AFTER INSERT ON pumps BEGIN INSERT INTO injected_child VALUES "
+                     "(-1); END;\n"
+                     "CREATE TRIGGER injected_update AFTER UPDATE ON pumps BEGIN INSERT INTO injected_child VALUES "
+                     "(-1); END;\n");
 
 } // namespace
 
@@ -44,14 +44,12 @@ class TestPumpDao : public QObject
     PumpDao dao() const { return PumpDao(m_log->connection()); }
     int count(const char *table) const
     {
-        return m_log->value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)))
-            .toInt();
+        return m_log->value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
     }
     QVariant pumpColumn(int id, const char *column) const
     {
-        return m_log->value(QStringLiteral("SELECT %1 FROM pumps WHERE pumps_id = %2")
-                                .arg(QLatin1String(column))
-                                .arg(id));
+        return m_log->value(
+            QStringLiteral("SELECT %1 FROM pumps WHERE pumps_id = %2").arg(QLatin1String(column)).arg(id));
     }
 
 private slots:
@@ -88,7 +86,8 @@ private slots:
             QCOMPARE(record->startCount(), qint64(0));
             QCOMPARE(m_log->value(QStringLiteral("SELECT multi_pumps_id || '/' || pump_heads_subidx "
                                                  "|| '/' || pump_heads_start_count FROM pump_heads "
-                                                 "WHERE pumps_id = %1").arg(record->id())),
+                                                 "WHERE pumps_id = %1")
+                                      .arg(record->id())),
                 QVariant(QStringLiteral("%1/%2/0").arg(twinPump->id()).arg(head)));
         }
         QCOMPARE(count("pumps"), 3);
@@ -156,8 +155,7 @@ private slots:
                                              "= pumps_monitor_stop AND pumps_operating_time = 0 "
                                              "AND pumps_monitor_start > julianday('2024-01-02')")),
             QVariant(2));
-        QCOMPARE(m_log->value(QStringLiteral("SELECT pump_heads_start_count FROM pump_heads")),
-            QVariant(0));
+        QCOMPARE(m_log->value(QStringLiteral("SELECT pump_heads_start_count FROM pump_heads")), QVariant(0));
     }
 
     // A queued store writes all or nothing; a failed one is logged once and tried again, in full
@@ -200,8 +198,9 @@ private slots:
         // The reset reached the file before the last store: a new start, the last counters.
         QCOMPARE(pumpColumn(head->id(), "pumps_operating_time"), QVariant(120));
         QCOMPARE(pumpColumn(head->id(), "pumps_monitor_start > julianday('2024-01-02')"), QVariant(1));
-        QCOMPARE(m_log->value(QStringLiteral("SELECT pump_heads_start_count FROM pump_heads WHERE pumps_id = %1")
-                                  .arg(head->id())),
+        QCOMPARE(
+            m_log->value(
+                QStringLiteral("SELECT pump_heads_start_count FROM pump_heads WHERE pumps_id = %1").arg(head->id())),
             QVariant(0));
         QCOMPARE(failures(), 1);
     }

@@ -31,9 +31,8 @@ class TestPurgeDataManager : public QObject
     {
         return m_log->value(
             QStringLiteral("SELECT %1 FROM automatic_purge WHERE automatic_purge_id = 1")
-                .arg(meter == PurgeData::basinInlet
-                        ? QStringLiteral("purge_basin_inlet_water_consumption")
-                        : QStringLiteral("purge_basin_outlet_water_consumption")));
+                .arg(meter == PurgeData::basinInlet ? QStringLiteral("purge_basin_inlet_water_consumption")
+                                                    : QStringLiteral("purge_basin_outlet_water_consumption")));
     }
     static std::optional<double> inLitres(std::optional<Litres> value)
     {
@@ -66,10 +65,8 @@ private slots:
                                      << "Water consumption not changed significantly: "
                                         "Quantity(500.9 L) ~ Quantity(500 L)";
         QTest::newRow("1.0 l above") << 501.0 << 501.0 << QString();
-        QTest::newRow("0.9 l below") << 499.1 << 500.0
-                                     << "Water consumption not changed significantly:";
-        QTest::newRow("below") << 400.0 << 500.0
-                               << "Invalid new water consumption: Quantity(400 L) < Quantity(500 L)";
+        QTest::newRow("0.9 l below") << 499.1 << 500.0 << "Water consumption not changed significantly:";
+        QTest::newRow("below") << 400.0 << 500.0 << "Invalid new water consumption: Quantity(400 L) < Quantity(500 L)";
         QTest::newRow("not finite") << qInf() << 500.0 << "Invalid new water consumption:";
     }
 
@@ -136,8 +133,7 @@ private slots:
 
         // A new manager starts from the stored total.
         outlet.reset();
-        QCOMPARE(inLitres(manager(PurgeData::basinOutlet)->waterConsumption()),
-            std::optional<double>(900.0));
+        QCOMPARE(inLitres(manager(PurgeData::basinOutlet)->waterConsumption()), std::optional<double>(900.0));
     }
 
     void emptyTable()
@@ -159,23 +155,21 @@ private slots:
     // A value that is no number reads as zero; the row is still used.
     void wrongTypeReadsAsZero()
     {
-        QVERIFY(m_log->exec(QStringLiteral(
-            "UPDATE automatic_purge SET purge_basin_inlet_water_consumption = 'many';\n")));
+        QVERIFY(
+            m_log->exec(QStringLiteral("UPDATE automatic_purge SET purge_basin_inlet_water_consumption = 'many';\n")));
         LogCapture log;
         auto purge = manager(PurgeData::basinInlet);
-        QVERIFY(log.contains(QStringLiteral(
-            "automatic_purge.purge_basin_inlet_water_consumption contains wrong type:")));
+        QVERIFY(
+            log.contains(QStringLiteral("automatic_purge.purge_basin_inlet_water_consumption contains wrong type:")));
         QCOMPARE(inLitres(purge->waterConsumption()), std::optional<double>(0.0));
-        QCOMPARE(inLitres(manager(PurgeData::basinOutlet)->waterConsumption()),
-            std::optional<double>(700.0));
+        QCOMPARE(inLitres(manager(PurgeData::basinOutlet)->waterConsumption()), std::optional<double>(700.0));
     }
 
     // A failed write is logged; the total stays in memory and reaches the file later.
     void failedWriteKeepsTheTotal()
     {
-        QVERIFY(m_log->exec(QStringLiteral(
-            "CREATE TRIGGER injected BEFORE UPDATE ON automatic_purge "
-            "BEGIN SELECT RAISE(ABORT, 'injected'); END;\n")));
+        QVERIFY(m_log->exec(QStringLiteral("CREATE TRIGGER injected BEFORE UPDATE ON automatic_purge "
+                                           "BEGIN SELECT RAISE(ABORT, 'injected'); END;\n")));
         auto purge = manager(PurgeData::basinInlet);
         LogCapture log;
         purge->updateWaterConsumption(litres(650.0));

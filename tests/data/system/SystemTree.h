@@ -20,8 +20,7 @@ public:
         if (!QFile::copy(TestSupport::DataTreeFixture::defaultDatabase(), m_file)
             || !QFile::setPermissions(m_file, QFile::permissions(m_file) | QFileDevice::WriteOwner))
             qFatal("cannot copy the default node-parameter database");
-        if (!schemaChanges.isEmpty()
-            && !m_dir.runScript(QStringLiteral("node-param.sqlite3"), schemaChanges))
+        if (!schemaChanges.isEmpty() && !m_dir.runScript(QStringLiteral("node-param.sqlite3"), schemaChanges))
             qFatal("cannot change the schema of the copy");
         open();
     }

@@ -48,8 +48,8 @@ struct Unit
     void bindPoints()
     {
         node = tree.node(Paths::systemDeviceData());
-        requested = std::dynamic_pointer_cast<Int64Param>(
-            node->findDataPoint(ParamClass::DeviceDataRequestedEntryIndex));
+        requested
+            = std::dynamic_pointer_cast<Int64Param>(node->findDataPoint(ParamClass::DeviceDataRequestedEntryIndex));
     }
 
     void makeManager()
@@ -72,25 +72,21 @@ struct Unit
     QStringList contents() const
     {
         QStringList result;
-        for (const auto id : {ParamClass::DeviceDataApiVersion, ParamClass::DeviceDataEntryCount,
-                 ParamClass::DeviceDataRequestedEntryIndex,
-                 ParamClass::DeviceDataSelectedEntryIndex,
-                 ParamClass::DeviceDataSelectedEntryKeyLength,
-                 ParamClass::DeviceDataSelectedEntryValueLength,
-                 ParamClass::DeviceDataSelectedEntryKeyContent,
-                 ParamClass::DeviceDataSelectedEntryValueContent})
+        for (const auto id : { ParamClass::DeviceDataApiVersion, ParamClass::DeviceDataEntryCount,
+                 ParamClass::DeviceDataRequestedEntryIndex, ParamClass::DeviceDataSelectedEntryIndex,
+                 ParamClass::DeviceDataSelectedEntryKeyLength, ParamClass::DeviceDataSelectedEntryValueLength,
+                 ParamClass::DeviceDataSelectedEntryKeyContent, ParamClass::DeviceDataSelectedEntryValueContent })
             result << content(id);
         return result;
     }
 
     void watchSelection(ContentRecorder &recorder) const
     {
-        for (const auto id : {ParamClass::DeviceDataSelectedEntryIndex,
-                 ParamClass::DeviceDataSelectedEntryKeyLength,
-                 ParamClass::DeviceDataSelectedEntryValueLength})
+        for (const auto id : { ParamClass::DeviceDataSelectedEntryIndex, ParamClass::DeviceDataSelectedEntryKeyLength,
+                 ParamClass::DeviceDataSelectedEntryValueLength })
             recorder.watch(node->dataPoint<Int64ProcessData>(id));
-        for (const auto id : {ParamClass::DeviceDataSelectedEntryKeyContent,
-                 ParamClass::DeviceDataSelectedEntryValueContent})
+        for (const auto id :
+            { ParamClass::DeviceDataSelectedEntryKeyContent, ParamClass::DeviceDataSelectedEntryValueContent })
             recorder.watch(node->dataPoint<StringProcessData>(id));
     }
 
@@ -126,10 +122,7 @@ class TestDeviceDataManager : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QLoggingCategory::setFilterRules(QStringLiteral("tavo.data.system.DeviceData.debug=true"));
-    }
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("tavo.data.system.DeviceData.debug=true")); }
 
     void invalidFile_data()
     {
@@ -143,35 +136,33 @@ private slots:
             << QByteArray() << QStringList() << QString()
             << R"(DeviceData(magic: 0, format version: 0, created time: "", vimbrel version: "", item count: 0, isValid: false))";
         QTest::newRow("no JSON")
-            << QByteArray(R"({"magic": 1377581417,)") << QStringList{"Could not parse json:", parseFailed}
+            << QByteArray(R"({"magic": 1377581417,)") << QStringList { "Could not parse json:", parseFailed }
             << QString()
             << R"(DeviceData(magic: 0, format version: 0, created time: "", vimbrel version: "", item count: 0, isValid: false))";
         QTest::newRow("magic as a string")
             << QByteArray(R"({"magic": "1377581417", "formatVersion": 1, "items": [{"key": "k", "value": "v"}]})")
-            << QStringList{parseFailed} << R"(Invalid magic: QJsonValue(string, "1377581417"))"
+            << QStringList { parseFailed } << R"(Invalid magic: QJsonValue(string, "1377581417"))"
             << R"(DeviceData(magic: 0, format version: 1, created time: "", vimbrel version: "", item count: 1, isValid: false))";
         QTest::newRow("formatVersion 2")
             << fileWith(twoEntries).replace(R"("formatVersion": 1)", R"("formatVersion": 2)")
-            << QStringList{parseFailed} << QString()
+            << QStringList { parseFailed } << QString()
             << R"(DeviceData(magic: 1377581417, format version: 2, created time: "2024-05-01 10:00", vimbrel version: "3.1.4", item count: 2, isValid: false))";
         QTest::newRow("formatVersion no integer")
             << fileWith(twoEntries).replace(R"("formatVersion": 1)", R"("formatVersion": 1.5)")
-            << QStringList{parseFailed} << QString()
+            << QStringList { parseFailed } << QString()
             << R"(DeviceData(magic: 1377581417, format version: 0, created time: "2024-05-01 10:00", vimbrel version: "3.1.4", item count: 2, isValid: false))";
         QTest::newRow("empty items")
-            << fileWith("[]") << QStringList{parseFailed} << QString()
+            << fileWith("[]") << QStringList { parseFailed } << QString()
             << R"(DeviceData(magic: 1377581417, format version: 1, created time: "2024-05-01 10:00", vimbrel version: "3.1.4", item count: 0, isValid: false))";
         QTest::newRow("items without an object")
-            << fileWith(R"([1, "a", null])") << QStringList{parseFailed}
+            << fileWith(R"([1, "a", null])") << QStringList { parseFailed }
             << R"(Invalid array item: QJsonValue(string, "a"))"
             << R"(DeviceData(magic: 1377581417, format version: 1, created time: "2024-05-01 10:00", vimbrel version: "3.1.4", item count: 0, isValid: false))";
         QTest::newRow("items no array")
-            << fileWith(R"({"key": "k", "value": "v"})") << QStringList{parseFailed}
-            << "Invalid items array:"
+            << fileWith(R"({"key": "k", "value": "v"})") << QStringList { parseFailed } << "Invalid items array:"
             << R"(DeviceData(magic: 1377581417, format version: 1, created time: "2024-05-01 10:00", vimbrel version: "3.1.4", item count: 0, isValid: false))";
         QTest::newRow("top level is an array")
-            << QByteArray("[" + fileWith(twoEntries) + "]") << QStringList{parseFailed}
-            << "Invalid magic:"
+            << QByteArray("[" + fileWith(twoEntries) + "]") << QStringList { parseFailed } << "Invalid magic:"
             << R"(DeviceData(magic: 0, format version: 0, created time: "", vimbrel version: "", item count: 0, isValid: false))";
     }
 
@@ -200,7 +191,7 @@ private slots:
         QVERIFY(!containsPrefix(infos, "Active API version is:"));
 
         // Nothing published; the lengths follow the empty contents.
-        const QStringList nothing{"none", "none", "0", "none", "0", "0", "none", "none"};
+        const QStringList nothing { "none", "none", "0", "none", "0", "0", "none", "none" };
         QCOMPARE(unit.contents(), nothing);
 
         // Requests are not followed.
@@ -221,24 +212,21 @@ private slots:
         QTest::addColumn<int>("valueLength");
         QTest::addColumn<QString>("debug");
 
-        QTest::newRow("a-umlaut value")
-            << QByteArray(R"([{"key": "Pad", "value": "ä"}])") << 1 << 1 << "Pad"
-            << QString::fromUtf8("ä") << 3 << 2 << QString();
-        QTest::newRow("three-byte key")
-            << QByteArray(R"([{"key": "温度", "value": "20 °C"}])") << 1 << 1
-            << QString::fromUtf8("温度") << QString::fromUtf8("20 °C") << 6 << 6 << QString();
+        QTest::newRow("a-umlaut value") << QByteArray(R"([{"key": "Pad", "value": "ä"}])") << 1 << 1 << "Pad"
+                                        << QString::fromUtf8("ä") << 3 << 2 << QString();
+        QTest::newRow("three-byte key") << QByteArray(R"([{"key": "温度", "value": "20 °C"}])") << 1 << 1
+                                        << QString::fromUtf8("温度") << QString::fromUtf8("20 °C") << 6 << 6
+                                        << QString();
         QTest::newRow("a number before two objects")
-            << QByteArray(R"([5, {"key": "a", "value": "first"}, {"key": "b", "value": "second"}])")
-            << 2 << 2 << "b" << "second" << 1 << 6 << "Invalid array item: QJsonValue(double, 5)";
-        QTest::newRow("numeric key")
-            << QByteArray(R"([{"key": 7, "value": "x"}])") << 1 << 1 << "" << "x" << 0 << 1
-            << "Invalid item key: QJsonValue(double, 7)";
-        QTest::newRow("value missing")
-            << QByteArray(R"([{"key": "k"}])") << 1 << 1 << "k" << "" << 1 << 0
-            << "Invalid item value: QJsonValue(undefined)";
+            << QByteArray(R"([5, {"key": "a", "value": "first"}, {"key": "b", "value": "second"}])") << 2 << 2 << "b"
+            << "second" << 1 << 6 << "Invalid array item: QJsonValue(double, 5)";
+        QTest::newRow("numeric key") << QByteArray(R"([{"key": 7, "value": "x"}])") << 1 << 1 << ""
+                                     << "x" << 0 << 1 << "Invalid item key: QJsonValue(double, 7)";
+        QTest::newRow("value missing") << QByteArray(R"([{"key": "k"}])") << 1 << 1 << "k"
+                                       << "" << 1 << 0 << "Invalid item value: QJsonValue(undefined)";
         QTest::newRow("duplicate keys by position")
-            << QByteArray(R"([{"key": "k", "value": "1"}, {"key": "k", "value": "22"}])") << 2 << 2
-            << "k" << "22" << 1 << 2 << QString();
+            << QByteArray(R"([{"key": "k", "value": "1"}, {"key": "k", "value": "22"}])") << 2 << 2 << "k"
+            << "22" << 1 << 2 << QString();
     }
 
     void validFile()
@@ -257,20 +245,18 @@ private slots:
         unit.makeManager();
         QVERIFY(texts(log, QtWarningMsg).isEmpty());
         QVERIFY(containsPrefix(texts(log, QtInfoMsg),
-            "Active API version is: Int64DataPoint(path: \"/Root@0/Server@0/System@0/DeviceData@0/DeviceDataApiVersion\", content: std::optional(1))"));
-        QVERIFY(texts(log, QtInfoMsg).last().endsWith(
-            QStringLiteral("item count: %1, isValid: true)").arg(count)));
+            "Active API version is: Int64DataPoint(path: "
+            "\"/Root@0/Server@0/System@0/DeviceData@0/DeviceDataApiVersion\", content: std::optional(1))"));
+        QVERIFY(texts(log, QtInfoMsg).last().endsWith(QStringLiteral("item count: %1, isValid: true)").arg(count)));
         if (!debug.isEmpty())
             QVERIFY2(containsPrefix(texts(log, QtDebugMsg), debug), qPrintable(debug));
 
         QCOMPARE(unit.requested->setContent(request), DataPointError::None);
         QCOMPARE(unit.contents(),
-            (QStringList{"1", QString::number(count), QString::number(request),
-                QString::number(request), QString::number(keyLength),
-                QString::number(valueLength), key, value}));
+            (QStringList { "1", QString::number(count), QString::number(request), QString::number(request),
+                QString::number(keyLength), QString::number(valueLength), key, value }));
         // An empty key is a published empty text, not the absence of one.
-        const auto keyContent =
-            unit.node->dataPoint<StringProcessData>(ParamClass::DeviceDataSelectedEntryKeyContent);
+        const auto keyContent = unit.node->dataPoint<StringProcessData>(ParamClass::DeviceDataSelectedEntryKeyContent);
         QCOMPARE(keyContent->content(), std::optional<QString>(key));
     }
 
@@ -288,36 +274,38 @@ private slots:
         // Key and value are in place before the index shows the selection.
         QCOMPARE(unit.requested->setContent(2), DataPointError::None);
         QCOMPARE(recorder.entries(),
-            (QStringList{"DeviceDataSelectedEntryKeyContent=bb",
-                "DeviceDataSelectedEntryKeyLength=2", "DeviceDataSelectedEntryValueContent=second",
-                "DeviceDataSelectedEntryValueLength=6", "DeviceDataSelectedEntryIndex=2"}));
+            (QStringList { "DeviceDataSelectedEntryKeyContent=bb", "DeviceDataSelectedEntryKeyLength=2",
+                "DeviceDataSelectedEntryValueContent=second", "DeviceDataSelectedEntryValueLength=6",
+                "DeviceDataSelectedEntryIndex=2" }));
         QVERIFY(containsPrefix(texts(log, QtDebugMsg),
             "Device data request changed [old --> new]: std::optional(0) --> std::optional(2)"));
-        QVERIFY(texts(log, QtDebugMsg).contains(
-            R"(Selected item is: Int64DataPoint(path: "/Root@0/Server@0/System@0/DeviceData@0/DeviceDataSelectedEntryIndex", content: std::optional(2)))"));
+        QVERIFY(
+            texts(log, QtDebugMsg)
+                .contains(
+                    R"(Selected item is: Int64DataPoint(path: "/Root@0/Server@0/System@0/DeviceData@0/DeviceDataSelectedEntryIndex", content: std::optional(2)))"));
 
         // Requests without an entry keep the selection.
         recorder.clear();
-        for (const int request : {3, -1, 1000}) {
+        for (const int request : { 3, -1, 1000 }) {
             QCOMPARE(unit.requested->setContent(request), DataPointError::None);
             QVERIFY(recorder.entries().isEmpty());
         }
         QCOMPARE(texts(log, QtDebugMsg).count("Ignoring not existing requested index."), 3);
-        QCOMPARE(unit.contents().mid(3), (QStringList{"2", "2", "6", "bb", "second"}));
+        QCOMPARE(unit.contents().mid(3), (QStringList { "2", "2", "6", "bb", "second" }));
 
         QCOMPARE(unit.requested->setContent(1), DataPointError::None);
         QCOMPARE(recorder.entries(),
-            (QStringList{"DeviceDataSelectedEntryKeyContent=a",
-                "DeviceDataSelectedEntryKeyLength=1", "DeviceDataSelectedEntryValueContent=first",
-                "DeviceDataSelectedEntryValueLength=5", "DeviceDataSelectedEntryIndex=1"}));
+            (QStringList { "DeviceDataSelectedEntryKeyContent=a", "DeviceDataSelectedEntryKeyLength=1",
+                "DeviceDataSelectedEntryValueContent=first", "DeviceDataSelectedEntryValueLength=5",
+                "DeviceDataSelectedEntryIndex=1" }));
 
         // Clearing takes the index away first.
         recorder.clear();
         QCOMPARE(unit.requested->setContent(0), DataPointError::None);
         QCOMPARE(recorder.entries(),
-            (QStringList{"DeviceDataSelectedEntryIndex=0", "DeviceDataSelectedEntryKeyContent=none",
+            (QStringList { "DeviceDataSelectedEntryIndex=0", "DeviceDataSelectedEntryKeyContent=none",
                 "DeviceDataSelectedEntryKeyLength=0", "DeviceDataSelectedEntryValueContent=none",
-                "DeviceDataSelectedEntryValueLength=0"}));
+                "DeviceDataSelectedEntryValueLength=0" }));
         QVERIFY(texts(log, QtDebugMsg).contains("Selected entry cleared."));
 
         // A request without value changes nothing either.
@@ -326,7 +314,7 @@ private slots:
         recorder.clear();
         unit.requested->setContent(std::nullopt);
         QVERIFY(recorder.entries().isEmpty());
-        QCOMPARE(unit.contents().mid(3), (QStringList{"2", "2", "6", "bb", "second"}));
+        QCOMPARE(unit.contents().mid(3), (QStringList { "2", "2", "6", "bb", "second" }));
     }
 
     void persistedRequestSelectedAtConstruction()
@@ -340,8 +328,7 @@ private slots:
         // The next start: the parameter comes back with 2 and selects that entry at once.
         unit.tree.reopen();
         unit.bindPoints();
-        const auto requested =
-            unit.node->dataPoint<Int64Param>(ParamClass::DeviceDataRequestedEntryIndex);
+        const auto requested = unit.node->dataPoint<Int64Param>(ParamClass::DeviceDataRequestedEntryIndex);
         QVERIFY(requested);
         QCOMPARE(requested->content(), std::optional<long long>(2));
         int changes = 0;
@@ -350,7 +337,7 @@ private slots:
         unit.makeManager();
 
         QCOMPARE(changes, 0);
-        QCOMPARE(unit.contents(), (QStringList{"1", "2", "2", "2", "2", "6", "bb", "second"}));
+        QCOMPARE(unit.contents(), (QStringList { "1", "2", "2", "2", "2", "6", "bb", "second" }));
         QVERIFY(!containsPrefix(texts(log, QtDebugMsg), "Device data request changed"));
     }
 
@@ -367,25 +354,23 @@ private slots:
                 .arg(unitType);
         };
         QTest::newRow("units as in the schema")
-            << QString() << QStringList{"1", "1", "1", "1", "1", "2", "k", "vv"} << false;
+            << QString() << QStringList { "1", "1", "1", "1", "1", "2", "k", "vv" } << false;
         QTest::newRow("api version counts")
-            << unitOf(762, 9) << QStringList{"none", "1", "1", "1", "1", "2", "k", "vv"} << false;
+            << unitOf(762, 9) << QStringList { "none", "1", "1", "1", "1", "2", "k", "vv" } << false;
         QTest::newRow("entry count is a plain number")
-            << unitOf(763, 23) << QStringList{"1", "none", "1", "1", "1", "2", "k", "vv"} << false;
+            << unitOf(763, 23) << QStringList { "1", "none", "1", "1", "1", "2", "k", "vv" } << false;
         QTest::newRow("selected index in bytes")
-            << unitOf(765, 22) << QStringList{"1", "1", "1", "none", "1", "2", "k", "vv"} << false;
+            << unitOf(765, 22) << QStringList { "1", "1", "1", "none", "1", "2", "k", "vv" } << false;
         QTest::newRow("key length counts")
-            << unitOf(766, 9) << QStringList{"1", "1", "1", "1", "none", "2", "k", "vv"} << false;
+            << unitOf(766, 9) << QStringList { "1", "1", "1", "1", "none", "2", "k", "vv" } << false;
         QTest::newRow("value length is a plain number")
-            << unitOf(767, 23) << QStringList{"1", "1", "1", "1", "1", "none", "k", "vv"} << false;
+            << unitOf(767, 23) << QStringList { "1", "1", "1", "1", "1", "none", "k", "vv" } << false;
         // The request is read as no value: nothing is ever selected.
-        QTest::newRow("request counts")
-            << unitOf(764, 9) << QStringList{"1", "1", "1", "none", "0", "0", "none", "none"}
-            << true;
-        QTest::newRow("key content missing")
-            << "DELETE FROM param_string_classes WHERE param_classes_id = 768;\n"
-               "DELETE FROM param_classes WHERE param_classes_id = 768;"
-            << QStringList{"1", "1", "1", "1", "1", "2", "missing", "vv"} << false;
+        QTest::newRow("request counts") << unitOf(764, 9)
+                                        << QStringList { "1", "1", "1", "none", "0", "0", "none", "none" } << true;
+        QTest::newRow("key content missing") << "DELETE FROM param_string_classes WHERE param_classes_id = 768;\n"
+                                                "DELETE FROM param_classes WHERE param_classes_id = 768;"
+                                             << QStringList { "1", "1", "1", "1", "1", "2", "missing", "vv" } << false;
     }
 
     void pointGuards()
@@ -399,8 +384,7 @@ private slots:
         unit.makeManager();
         QCOMPARE(unit.requested->setContent(1), DataPointError::None);
         QCOMPARE(unit.contents(), contents);
-        QCOMPARE(texts(log, QtDebugMsg).contains("Ignoring invalid requested index."),
-            requestIgnored);
+        QCOMPARE(texts(log, QtDebugMsg).contains("Ignoring invalid requested index."), requestIgnored);
         const auto treeWarnings = log.messages(QtWarningMsg, QStringLiteral("tavo.data.tree"));
         QCOMPARE(treeWarnings.size(), contents.contains("missing") ? 1 : 0);
     }

@@ -56,34 +56,30 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("serialNumber"); // null: none
-        QTest::addColumn<int>("deviceTypeId");     // -1: none
-        QTest::addColumn<int>("variant");          // -1: none
+        QTest::addColumn<int>("deviceTypeId"); // -1: none
+        QTest::addColumn<int>("variant"); // -1: none
         QTest::addColumn<bool>("variantWarning");
 
         const QByteArray example = QByteArray::fromHex("0100E8070C0039300200");
-        QTest::newRow("example, erased variant") << board(example + "\xFF\xFF")
-                                                 << "01-02-2024-12-12345" << 1
-                                                 << int(SystemVariant::DrunLegacy) << false;
-        QTest::newRow("variant 7") << board(example + QByteArray::fromHex("0700"))
-                                   << "01-02-2024-12-12345" << 1
+        QTest::newRow("example, erased variant")
+            << board(example + "\xFF\xFF") << "01-02-2024-12-12345" << 1 << int(SystemVariant::DrunLegacy) << false;
+        QTest::newRow("variant 7") << board(example + QByteArray::fromHex("0700")) << "01-02-2024-12-12345" << 1
                                    << int(SystemVariant::TrimbFDrive1) << false;
-        QTest::newRow("variant 8 is none") << board(example + QByteArray::fromHex("0800"))
-                                           << "01-02-2024-12-12345" << 1 << -1 << true;
-        QTest::newRow("variant 0 is none") << board(example + QByteArray(2, '\0'))
-                                           << "01-02-2024-12-12345" << 1 << -1 << true;
-        QTest::newRow("variant 256, high byte") << board(example + QByteArray::fromHex("0001"))
-                                                << "01-02-2024-12-12345" << 1 << -1 << true;
+        QTest::newRow("variant 8 is none")
+            << board(example + QByteArray::fromHex("0800")) << "01-02-2024-12-12345" << 1 << -1 << true;
+        QTest::newRow("variant 0 is none")
+            << board(example + QByteArray(2, '\0')) << "01-02-2024-12-12345" << 1 << -1 << true;
+        QTest::newRow("variant 256, high byte")
+            << board(example + QByteArray::fromHex("0001")) << "01-02-2024-12-12345" << 1 << -1 << true;
         // Type 2, year 21, week 7, serial 123, revision 3: filled to two and five digits.
         QTest::newRow("short numbers filled")
-            << board(QByteArray::fromHex("0200150007007B000300") + QByteArray::fromHex("0100"))
-            << "02-03-21-07-00123" << 2 << int(SystemVariant::PellXx1) << false;
+            << board(QByteArray::fromHex("0200150007007B000300") + QByteArray::fromHex("0100")) << "02-03-21-07-00123"
+            << 2 << int(SystemVariant::PellXx1) << false;
         QTest::newRow("unknown device type, large serial")
-            << board(QByteArray::fromHex("0300E8073500FFFF0C00") + QByteArray::fromHex("0400"))
-            << "03-12-2024-53-65535" << -1 << int(SystemVariant::PellEc2) << false;
-        QTest::newRow("exactly 2062 bytes") << board(example) << "01-02-2024-12-12345" << 1 << -1
-                                            << false;
-        QTest::newRow("2063 bytes") << board(example + "\x01") << "01-02-2024-12-12345" << 1 << -1
-                                    << false;
+            << board(QByteArray::fromHex("0300E8073500FFFF0C00") + QByteArray::fromHex("0400")) << "03-12-2024-53-65535"
+            << -1 << int(SystemVariant::PellEc2) << false;
+        QTest::newRow("exactly 2062 bytes") << board(example) << "01-02-2024-12-12345" << 1 << -1 << false;
+        QTest::newRow("2063 bytes") << board(example + "\x01") << "01-02-2024-12-12345" << 1 << -1 << false;
         QTest::newRow("2061 bytes") << board(example.left(9)) << QString() << -1 << -1 << false;
         QTest::newRow("empty file") << QByteArray("") << QString() << -1 << -1 << false;
         QTest::newRow("missing file") << QByteArray() << QString() << -1 << -1 << false;
@@ -105,8 +101,7 @@ private slots:
         QCOMPARE(bool(loaded), !serialNumber.isNull());
         if (loaded) {
             QCOMPARE(loaded->toString(), serialNumber);
-            QCOMPARE(loaded->deviceTypeId(),
-                deviceTypeId < 0 ? std::nullopt : std::optional<int>(deviceTypeId));
+            QCOMPARE(loaded->deviceTypeId(), deviceTypeId < 0 ? std::nullopt : std::optional<int>(deviceTypeId));
         }
 
         const auto loadedVariant = loadSystemVariant(path);
@@ -121,8 +116,7 @@ private slots:
         }
         QCOMPARE(texts(log, QtInfoMsg), infos);
         QCOMPARE(texts(log, QtWarningMsg),
-            variantWarning ? QStringList{QStringLiteral("could not load system variant from \"%1\"")
-                                             .arg(path)}
+            variantWarning ? QStringList { QStringLiteral("could not load system variant from \"%1\"").arg(path) }
                            : QStringList());
         QCOMPARE(log.messages().size(), infos.size() + (variantWarning ? 1 : 0));
     }
@@ -131,8 +125,7 @@ private slots:
     {
         // The EEPROM holds type, year, week, serial, revision; the getters must not mix them.
         TestSupport::TempDatabase dir;
-        const auto loaded = loadDeviceSerialNumber(
-            eepromFile(dir, board(QByteArray::fromHex("0100E8070C0039300200"))));
+        const auto loaded = loadDeviceSerialNumber(eepromFile(dir, board(QByteArray::fromHex("0100E8070C0039300200"))));
         QVERIFY(loaded);
         QCOMPARE(loaded->deviceType(), 1);
         QCOMPARE(loaded->year(), 2024);
@@ -147,27 +140,33 @@ private slots:
         QTest::addColumn<QStringList>("parts"); // empty list: no serial number
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("erased") << QByteArray(48, '\xFF') << QStringList{"", "", ""} << "--";
+        QTest::newRow("erased") << QByteArray(48, '\xFF') << QStringList { "", "", "" } << "--";
         QTest::newRow("two letters, then zeros")
-            << field("AB") + QByteArray(32, '\0') << QStringList{"AB", "", ""} << "AB--";
-        QTest::newRow("three fields")
-            << field("PCM-058") + field("1234567") + field("2024.05")
-            << QStringList{"PCM-058", "1234567", "2024.05"} << "PCM-058-1234567-2024.05";
+            << field("AB") + QByteArray(32, '\0') << QStringList { "AB", "", "" } << "AB--";
+        QTest::newRow("three fields") << field("PCM-058") + field("1234567") + field("2024.05")
+                                      << QStringList { "PCM-058", "1234567", "2024.05" } << "PCM-058-1234567-2024.05";
         QTest::newRow("full field without zero")
-            << QByteArray("0123456789ABCDEF") + field("x") + field("")
-            << QStringList{"0123456789ABCDEF", "x", ""} << "0123456789ABCDEF-x-";
-        QTest::newRow("tab and control bytes")
-            << field("A\tB") + field("\x85" "C\x7F") + field("\x01")
-            << QStringList{"A?B", "?C?", "?"} << "A?B-?C?-?";
-        QTest::newRow("Latin-1 letters kept")
-            << field("\xE9t\xE9") + field("\xFF" "A") + field("\xFF\xFF")
-            << QStringList{QString::fromLatin1("\xE9t\xE9"), QString::fromLatin1("\xFF" "A"), ""}
-            << QString::fromLatin1("\xE9t\xE9-\xFF" "A-");
+            << QByteArray("0123456789ABCDEF") + field("x") + field("") << QStringList { "0123456789ABCDEF", "x", "" }
+            << "0123456789ABCDEF-x-";
+        QTest::newRow("tab and control bytes") << field("A\tB")
+                + field("\x85"
+                        "C\x7F")
+                + field("\x01") << QStringList { "A?B", "?C?", "?" }
+                                               << "A?B-?C?-?";
+        QTest::newRow("Latin-1 letters kept") << field("\xE9t\xE9")
+                + field("\xFF"
+                        "A")
+                + field("\xFF\xFF")
+                                              << QStringList { QString::fromLatin1("\xE9t\xE9"),
+                                                     QString::fromLatin1("\xFF"
+                                                                         "A"),
+                                                     "" }
+                                              << QString::fromLatin1("\xE9t\xE9-\xFF"
+                                                                     "A-");
         QTest::newRow("text after the zero dropped")
-            << field(QByteArray("AB\0CD", 5)) + field("") + field("")
-            << QStringList{"AB", "", ""} << "AB--";
+            << field(QByteArray("AB\0CD", 5)) + field("") + field("") << QStringList { "AB", "", "" } << "AB--";
         QTest::newRow("longer file") << field("A") + field("B") + field("C") + QByteArray(100, 'Z')
-                                     << QStringList{"A", "B", "C"} << "A-B-C";
+                                     << QStringList { "A", "B", "C" } << "A-B-C";
         QTest::newRow("47 bytes") << QByteArray(47, 'A') << QStringList() << QString();
         QTest::newRow("empty file") << QByteArray("") << QStringList() << QString();
         QTest::newRow("missing file") << QByteArray() << QStringList() << QString();
@@ -186,16 +185,14 @@ private slots:
         const auto loaded = PhytecSerialNumberLoader(path).load();
         QCOMPARE(bool(loaded), !parts.isEmpty());
         if (loaded) {
-            QCOMPARE((QStringList{loaded->firstPart(), loaded->secondPart(), loaded->thirdPart()}),
-                parts);
+            QCOMPARE((QStringList { loaded->firstPart(), loaded->secondPart(), loaded->thirdPart() }), parts);
             QCOMPARE(loaded->toString(), text);
             QCOMPARE(texts(log, QtInfoMsg),
-                QStringList{QStringLiteral("Phytec serial number is: \"%1\"").arg(text)});
+                QStringList { QStringLiteral("Phytec serial number is: \"%1\"").arg(text) });
             QVERIFY(texts(log, QtWarningMsg).isEmpty());
         } else {
-            const QString warning =
-                QStringLiteral("could not load Phytec serial number from \"%1\"").arg(path);
-            QCOMPARE(texts(log, QtWarningMsg), QStringList{warning});
+            const QString warning = QStringLiteral("could not load Phytec serial number from \"%1\"").arg(path);
+            QCOMPARE(texts(log, QtWarningMsg), QStringList { warning });
             QVERIFY(texts(log, QtInfoMsg).isEmpty());
         }
     }

@@ -36,8 +36,8 @@ struct Edition
 {
     const char *name;
     std::optional<quint16> word; // the EEPROM word; none for a file that ends before it
-    bool named;                  // the word names a variant
-    bool fanControl;             // motor management and circulation-pump monitoring
+    bool named; // the word names a variant
+    bool fanControl; // motor management and circulation-pump monitoring
     Offer pad;
     Offer purge;
     Offer ecFan;
@@ -46,18 +46,18 @@ struct Edition
 };
 
 const Edition knownEditions[] = {
-    {"PellXx1", 1, true, true, No, No, Ec, No, No},
-    {"Vosk1", 2, true, false, Rail, No, No, No, No},
-    {"Trimb1", 3, true, true, Rail, No, Rail, Rail, No},
-    {"PellEc2", 4, true, true, No, No, Rail, No, No},
-    {"PellAc1", 5, true, true, No, No, No, Rail, Rail},
-    {"Trimb2", 6, true, true, Rail, Rail, Rail, No, No},
-    {"TrimbFDrive1", 7, true, true, Rail, Rail, No, Rail, Rail},
-    {"DrunLegacy", 0xFFFF, true, true, No, No, Yes, Rail, No},
+    { "PellXx1", 1, true, true, No, No, Ec, No, No },
+    { "Vosk1", 2, true, false, Rail, No, No, No, No },
+    { "Trimb1", 3, true, true, Rail, No, Rail, Rail, No },
+    { "PellEc2", 4, true, true, No, No, Rail, No, No },
+    { "PellAc1", 5, true, true, No, No, No, Rail, Rail },
+    { "Trimb2", 6, true, true, Rail, Rail, Rail, No, No },
+    { "TrimbFDrive1", 7, true, true, Rail, Rail, No, Rail, Rail },
+    { "DrunLegacy", 0xFFFF, true, true, No, No, Yes, Rail, No },
     // A word that names no variant, and a file too short for the word: nothing is offered, yet
     // the fan drives follow DrunLegacy.
-    {"unknown word 8", 8, false, false, No, No, Yes, Rail, No},
-    {"short file", std::nullopt, false, false, No, No, Yes, Rail, No},
+    { "unknown word 8", 8, false, false, No, No, Yes, Rail, No },
+    { "short file", std::nullopt, false, false, No, No, Yes, Rail, No },
 };
 
 bool offered(Offer offer, int deviceType)
@@ -105,10 +105,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("board");
         QTest::addColumn<int>("deviceType"); // the EEPROM's type word, -1 without a file
-        QTest::addColumn<int>("edition");    // index into knownEditions
+        QTest::addColumn<int>("edition"); // index into knownEditions
 
         for (int edition = 0; edition < int(std::size(knownEditions)); ++edition) {
-            for (const int type : {int(DeviceType::TavoEc), int(DeviceType::TavoRail), 0, 4}) {
+            for (const int type : { int(DeviceType::TavoEc), int(DeviceType::TavoRail), 0, 4 }) {
                 QTest::addRow("%s, type %d", knownEditions[edition].name, type)
                     << Eeprom::board(quint16(type), knownEditions[edition].word) << type << edition;
             }
@@ -130,8 +130,8 @@ private slots:
 
         QCOMPARE(unit.flag(Paths::motorManagement(), ParamClass::MotorManagementAvail),
             std::optional<bool>(expected.fanControl));
-        QCOMPARE(unit.flag(Paths::motorManagementFeaturesCirculationPumpMonitor(),
-                     ParamClass::CirculationPumpMonitorAvail),
+        QCOMPARE(
+            unit.flag(Paths::motorManagementFeaturesCirculationPumpMonitor(), ParamClass::CirculationPumpMonitorAvail),
             std::optional<bool>(expected.fanControl));
         QCOMPARE(unit.flag(Paths::hydroPad(), ParamClass::HydroPadAvail),
             std::optional<bool>(offered(expected.pad, deviceType)));
@@ -167,15 +167,15 @@ private slots:
         QTest::addColumn<QByteArray>("board");
         QTest::addColumn<QByteArray>("module");
         QTest::addColumn<QString>("serialNumber"); // null: none
-        QTest::addColumn<int>("deviceType");       // 0: none
+        QTest::addColumn<int>("deviceType"); // 0: none
         QTest::addColumn<QString>("moduleSerialNumber");
 
         const QByteArray module48 = Eeprom::module("PCM", "0815", "A1");
         QTest::newRow("rail with module") << Eeprom::board(2, SystemVariant::Trimb2, 21, 7, 123, 3) << module48
                                           << "02-03-21-07-00123" << int(DeviceType::TavoRail) << "PCM-0815-A1";
         QTest::newRow("unknown type, module one byte short")
-            << Eeprom::board(9, SystemVariant::Vosk1, 2024, 12, 12345, 1) << module48.left(47)
-            << "09-01-2024-12-12345" << 0 << QString();
+            << Eeprom::board(9, SystemVariant::Vosk1, 2024, 12, 12345, 1) << module48.left(47) << "09-01-2024-12-12345"
+            << 0 << QString();
         QTest::newRow("no EEPROMs") << QByteArray() << QByteArray() << QString() << 0 << QString();
         QTest::newRow("board ends inside the serial number")
             << Eeprom::board(2, std::nullopt).left(2061) << QByteArray("") << QString() << 0 << QString();

@@ -71,9 +71,8 @@ struct Start
         recorder.watch(date);
         recorder.watch(time);
         recorder.watch(random);
-        QObject::connect(&events, &EventManager::rowsInserted, &events, [this]() {
-            recorder.note(QStringLiteral("event=%1").arg(eventClassAt(0)));
-        });
+        QObject::connect(&events, &EventManager::rowsInserted, &events,
+            [this]() { recorder.note(QStringLiteral("event=%1").arg(eventClassAt(0))); });
     }
 
     int eventClassAt(int row) const
@@ -105,10 +104,9 @@ struct Start
     std::shared_ptr<Int64ProcessData> random;
 };
 
-const QStringList allSteps{QStringLiteral("SystemResetEvent"),
-    QStringLiteral("SystemResetEventDate"), QStringLiteral("SystemResetEventTime"),
-    QStringLiteral("SystemResetEventRandomNumber"), QStringLiteral("event"),
-    QStringLiteral("clear")};
+const QStringList allSteps { QStringLiteral("SystemResetEvent"), QStringLiteral("SystemResetEventDate"),
+    QStringLiteral("SystemResetEventTime"), QStringLiteral("SystemResetEventRandomNumber"), QStringLiteral("event"),
+    QStringLiteral("clear") };
 
 } // namespace
 
@@ -123,18 +121,16 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("eventClass");
 
-        QTest::newRow("0 power-on") << 0 << int(SystemResetEvent::PowerOnReset)
-                                    << int(EventClass::PowerOnReset);
-        QTest::newRow("1 firmware watchdog") << 1 << int(SystemResetEvent::IocFirmwareWatchdog)
-                                             << int(EventClass::IocFirmwareWatchdog);
-        QTest::newRow("5 Modbus watchdog") << 5 << int(SystemResetEvent::IocModbusWatchdog)
-                                           << int(EventClass::IocModbusWatchdog);
-        for (const int code : {2, 3, 4, 6, 7, 15}) {
+        QTest::newRow("0 power-on") << 0 << int(SystemResetEvent::PowerOnReset) << int(EventClass::PowerOnReset);
+        QTest::newRow("1 firmware watchdog")
+            << 1 << int(SystemResetEvent::IocFirmwareWatchdog) << int(EventClass::IocFirmwareWatchdog);
+        QTest::newRow("5 Modbus watchdog")
+            << 5 << int(SystemResetEvent::IocModbusWatchdog) << int(EventClass::IocModbusWatchdog);
+        for (const int code : { 2, 3, 4, 6, 7, 15 }) {
             QTest::addRow("%d system start", code)
                 << code << int(SystemResetEvent::SystemBoot) << int(EventClass::SystemBoot);
         }
-        QTest::newRow("-1 no valid status") << -1 << int(SystemResetEvent::SystemBoot)
-                                            << int(EventClass::SystemBoot);
+        QTest::newRow("-1 no valid status") << -1 << int(SystemResetEvent::SystemBoot) << int(EventClass::SystemBoot);
     }
 
     void recordsResetCause()
@@ -196,9 +192,8 @@ private slots:
 
         // std::random_device refuses a token it does not know, as it fails on a system
         // without a random source.
-        QTest::newRow("random source fails")
-            << QString() << "no-such-source"
-            << "system reset event: no random number, the random source failed:";
+        QTest::newRow("random source fails") << QString() << "no-such-source"
+                                             << "system reset event: no random number, the random source failed:";
         QTest::newRow("unit is not PlainNumber")
             << "UPDATE param_int64_classes SET unit_types_id = 9 WHERE param_classes_id = 747;"
             << "default" << QString();
@@ -240,15 +235,14 @@ private slots:
         QVERIFY(!start.date);
         const auto warnings = log.messages(QtWarningMsg, QStringLiteral("tavo.data.tree"));
         QVERIFY(!warnings.isEmpty());
-        QVERIFY(warnings.first().text.startsWith(QStringLiteral(
-            "Cannot create DataPoint with Data::Tree::ParamClass::SystemResetEventDate in")));
+        QVERIFY(warnings.first().text.startsWith(
+            QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::SystemResetEventDate in")));
 
         start.region.resetEventCode = 0;
         emit start.region.regionRefreshed();
         QCOMPARE(start.steps(),
-            (QStringList{QStringLiteral("SystemResetEvent"), QStringLiteral("SystemResetEventTime"),
-                QStringLiteral("SystemResetEventRandomNumber"), QStringLiteral("event"),
-                QStringLiteral("clear")}));
+            (QStringList { QStringLiteral("SystemResetEvent"), QStringLiteral("SystemResetEventTime"),
+                QStringLiteral("SystemResetEventRandomNumber"), QStringLiteral("event"), QStringLiteral("clear") }));
         QCOMPARE(start.eventClassAt(0), int(EventClass::PowerOnReset));
     }
 
@@ -259,8 +253,8 @@ private slots:
         Start start;
         std::set<long long> numbers;
         for (int i = 0; i < 8; ++i) {
-            Data::System::SystemResetEvent record(start.node, &start.events,
-                []() { return -1; }, []() {});
+            Data::System::SystemResetEvent record(
+                start.node, &start.events, []() { return -1; }, []() {});
             record.regionUpdated();
             QVERIFY(start.random->content());
             numbers.insert(*start.random->content());

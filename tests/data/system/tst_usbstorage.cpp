@@ -41,7 +41,7 @@ private slots:
         UsbStorage storage(m_link, std::move(events));
         QSignalSpy changed(&storage, &UsbStorage::availableChanged);
         QVERIFY(storage.available());
-        emit source->deviceEvent("add", {m_link});
+        emit source->deviceEvent("add", { m_link });
         QCOMPARE(changed.size(), 0);
         QVERIFY(stick.remove());
     }
@@ -53,11 +53,11 @@ private slots:
         QTest::addColumn<bool>("available");
 
         const QByteArray other = "/dev/disk/by-id/usb-other";
-        QTest::newRow("add") << QByteArray("add") << Links{other, m_link} << true;
-        QTest::newRow("change") << QByteArray("change") << Links{m_link} << false;
-        QTest::newRow("no action") << QByteArray() << Links{m_link} << false;
-        QTest::newRow("another device") << QByteArray("add") << Links{other} << false;
-        QTest::newRow("link that only begins with the path") << QByteArray("add") << Links{m_link + "1"} << false;
+        QTest::newRow("add") << QByteArray("add") << Links { other, m_link } << true;
+        QTest::newRow("change") << QByteArray("change") << Links { m_link } << false;
+        QTest::newRow("no action") << QByteArray() << Links { m_link } << false;
+        QTest::newRow("another device") << QByteArray("add") << Links { other } << false;
+        QTest::newRow("link that only begins with the path") << QByteArray("add") << Links { m_link + "1" } << false;
     }
 
     void events()
@@ -75,16 +75,17 @@ private slots:
         emit source->deviceEvent(action, links);
         QCOMPARE(storage.available(), available);
         QCOMPARE(changed.size(), available ? 1 : 0);
-        QCOMPARE(log.count(QStringLiteral("udev: device \"%1\" added").arg(QString::fromLatin1(m_link))), available ? 1 : 0);
+        QCOMPARE(log.count(QStringLiteral("udev: device \"%1\" added").arg(QString::fromLatin1(m_link))),
+            available ? 1 : 0);
         if (!available)
             return;
         QCOMPARE(changed.constFirst().constFirst().toBool(), true);
 
-        emit source->deviceEvent("add", {m_link});
+        emit source->deviceEvent("add", { m_link });
         QCOMPARE(changed.size(), 1);
         QCOMPARE(log.messages().size(), 1);
 
-        emit source->deviceEvent("remove", {m_link});
+        emit source->deviceEvent("remove", { m_link });
         QVERIFY(!storage.available());
         QCOMPARE(changed.size(), 2);
         QVERIFY(log.contains(QStringLiteral("removed")));

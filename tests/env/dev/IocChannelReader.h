@@ -28,13 +28,15 @@ protected:
     }
     QVariant analogPoint(int k, Data::Tree::ParamClass::Id paramClass) const
     {
-        return TestSupport::variantOf(analogInputNode(k)->dataPoint<Data::Tree::Float64ProcessData>(paramClass)->content());
+        return TestSupport::variantOf(
+            analogInputNode(k)->dataPoint<Data::Tree::Float64ProcessData>(paramClass)->content());
     }
     QVariant digitalState(int k) const
     {
-        return TestSupport::variantOf(digitalInputNode(k)
-                                          ->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::DigitalSignalValue)
-                                          ->content());
+        return TestSupport::variantOf(
+            digitalInputNode(k)
+                ->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::DigitalSignalValue)
+                ->content());
     }
     QVariant counter(int k) const
     {

@@ -40,8 +40,8 @@ class BenchIocAnlgDigIo : public QObject
             m_regions->digitalInputImpulseCounter()->setValue(2 * k + 1, count);
         }
         m_regions->eventDiKeyboard()->setValue(1, states);
-        for (IocRegion *region : {m_regions->eventDiKeyboard(), analog, m_regions->digitalInputImpulseCounter(),
-                 m_regions->digitalInputImpulseFrequency()})
+        for (IocRegion *region : { m_regions->eventDiKeyboard(), analog, m_regions->digitalInputImpulseCounter(),
+                 m_regions->digitalInputImpulseFrequency() })
             emit region->InputUpdated();
     }
 
@@ -68,8 +68,8 @@ private slots:
         }
         m_regions = std::make_unique<Env::Dev::IocRegions>();
         m_alarms = std::make_unique<Env::Io::SensorAlarmSummary>(m_tree->root());
-        m_io = std::make_unique<IocAnlgDigIo>(
-            m_tree->node(Paths::envDevicesIoc()), m_tree->eventManager(), m_regions.get(), m_alarms.get());
+        m_io = std::make_unique<IocAnlgDigIo>(m_tree->node(Paths::envDevicesIoc()), m_tree->eventManager(),
+            m_regions.get(), m_alarms.get());
         read(12.0f, 0x0015, 1);
         m_io->update();
     }
@@ -86,7 +86,8 @@ private slots:
     {
         read(12.0f, 0x0015, 1);
         m_io->update();
-        QBENCHMARK {
+        QBENCHMARK
+        {
             m_io->update();
         }
     }
@@ -94,7 +95,8 @@ private slots:
     void changedValues()
     {
         int step = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             ++step;
             read(step % 2 ? 12.5f : 13.0f, step % 2 ? 0x0015 : 0x000A, quint16(step));
             m_io->update();

@@ -42,8 +42,7 @@ void report(const char *what, std::vector<qint64> values)
         sum += double(value);
     std::printf("%-44s n=%4zu mean=%6.1f p50=%4lld p95=%4lld max=%4lld ms\n", what, values.size(),
         sum / double(values.size()), static_cast<long long>(values[values.size() / 2]),
-        static_cast<long long>(values[values.size() * 95 / 100]),
-        static_cast<long long>(values.back()));
+        static_cast<long long>(values[values.size() * 95 / 100]), static_cast<long long>(values.back()));
 }
 
 std::vector<qint64> gaps(const QList<FakeIoController::Frame> &frames, qint64 from)
@@ -71,8 +70,7 @@ public:
         if (m_stopped)
             return;
         m_clock.start();
-        QModbusReply *reply = m_port->sendReadRequest(
-            QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 0, 4), 5);
+        QModbusReply *reply = m_port->sendReadRequest(QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 0, 4), 5);
         if (!reply)
             return;
         connect(reply, &QModbusReply::finished, this, [this, reply]() {
@@ -114,8 +112,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < 20; ++i) {
         QElapsedTimer clock;
         clock.start();
-        QModbusReply *reply = port->sendReadRequest(
-            QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 0, 4), 5);
+        QModbusReply *reply = port->sendReadRequest(QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 0, 4), 5);
         while (!reply->isFinished())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         single.push_back(clock.elapsed());
@@ -142,8 +139,7 @@ int main(int argc, char **argv)
     report("8 busy ports: event region period", gaps(fake.frames(0x04, 0), from));
     report("8 busy ports: analog region period", gaps(fake.frames(0x04, 80), from));
     report("8 busy ports: forwarded request, round trip", trips);
-    std::printf("8 busy ports: %.1f forwarded requests per second\n",
-        double(trips.size()) * 1000.0 / phaseMs);
+    std::printf("8 busy ports: %.1f forwarded requests per second\n", double(trips.size()) * 1000.0 / phaseMs);
     wait(300);
     return 0;
 }

@@ -15,8 +15,8 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -42,12 +42,12 @@ QString call(const QStringList &arguments)
     return line;
 }
 
-const QString statusCall = call({"--no-pager", "status"});
-const QString ntpOffCall = call({"--no-pager", "set-ntp", "false"});
+const QString statusCall = call({ "--no-pager", "status" });
+const QString ntpOffCall = call({ "--no-pager", "set-ntp", "false" });
 
 QString setTimeCall(const QString &text)
 {
-    return call({"--no-pager", "set-time", text});
+    return call({ "--no-pager", "set-time", text });
 }
 
 bool waitForCommands(Clock &clock)
@@ -88,10 +88,7 @@ class TestClock : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QLoggingCategory::setFilterRules(QStringLiteral("tavo.env.dev.Clock.debug=true"));
-    }
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("tavo.env.dev.Clock.debug=true")); }
 
     void init()
     {
@@ -120,32 +117,27 @@ private slots:
         const auto at = [](int y, int mo, int d, int h, int mi, int s, int ms = 0) {
             return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms));
         };
-        const QStringList wholeTime{"amPm", "hour", "minute", "second", "time"};
+        const QStringList wholeTime { "amPm", "hour", "minute", "second", "time" };
         QTest::newRow("first tick") << QDateTime() << at(2024, 3, 10, 9, 15, 30, 250)
-            << (QStringList{"year", "daysInMonth", "month", "day", "date"} + wholeTime);
-        QTest::newRow("next second") << at(2024, 3, 10, 9, 15, 30, 250)
-                                     << at(2024, 3, 10, 9, 15, 31, 250)
-                                     << QStringList{"second", "time"};
-        QTest::newRow("same second") << at(2024, 3, 10, 9, 15, 30, 250)
-                                     << at(2024, 3, 10, 9, 15, 30, 750) << QStringList{"time"};
-        QTest::newRow("unchanged") << at(2024, 3, 10, 9, 15, 30) << at(2024, 3, 10, 9, 15, 30)
-                                   << QStringList{};
+                                    << (QStringList { "year", "daysInMonth", "month", "day", "date" } + wholeTime);
+        QTest::newRow("next second") << at(2024, 3, 10, 9, 15, 30, 250) << at(2024, 3, 10, 9, 15, 31, 250)
+                                     << QStringList { "second", "time" };
+        QTest::newRow("same second") << at(2024, 3, 10, 9, 15, 30, 250) << at(2024, 3, 10, 9, 15, 30, 750)
+                                     << QStringList { "time" };
+        QTest::newRow("unchanged") << at(2024, 3, 10, 9, 15, 30) << at(2024, 3, 10, 9, 15, 30) << QStringList {};
         QTest::newRow("next minute") << at(2024, 3, 10, 9, 15, 59) << at(2024, 3, 10, 9, 16, 0)
-                                     << QStringList{"minute", "second", "time"};
-        QTest::newRow("noon") << at(2024, 3, 10, 11, 59, 59) << at(2024, 3, 10, 12, 0, 0)
-                              << wholeTime;
+                                     << QStringList { "minute", "second", "time" };
+        QTest::newRow("noon") << at(2024, 3, 10, 11, 59, 59) << at(2024, 3, 10, 12, 0, 0) << wholeTime;
         QTest::newRow("13 o'clock") << at(2024, 3, 10, 12, 59, 59) << at(2024, 3, 10, 13, 0, 0)
-                                    << QStringList{"hour", "minute", "second", "time"};
+                                    << QStringList { "hour", "minute", "second", "time" };
         QTest::newRow("midnight") << at(2024, 3, 10, 23, 59, 59) << at(2024, 3, 11, 0, 0, 0)
-                                  << (QStringList{"day", "date"} + wholeTime);
-        QTest::newRow("into a shorter month") << at(2024, 1, 31, 23, 59, 59)
-                                              << at(2024, 2, 1, 0, 0, 0)
-            << (QStringList{"daysInMonth", "month", "day", "date"} + wholeTime);
-        QTest::newRow("into a month as long") << at(2024, 7, 31, 23, 59, 59)
-                                              << at(2024, 8, 1, 0, 0, 0)
-            << (QStringList{"month", "day", "date"} + wholeTime);
+                                  << (QStringList { "day", "date" } + wholeTime);
+        QTest::newRow("into a shorter month") << at(2024, 1, 31, 23, 59, 59) << at(2024, 2, 1, 0, 0, 0)
+                                              << (QStringList { "daysInMonth", "month", "day", "date" } + wholeTime);
+        QTest::newRow("into a month as long") << at(2024, 7, 31, 23, 59, 59) << at(2024, 8, 1, 0, 0, 0)
+                                              << (QStringList { "month", "day", "date" } + wholeTime);
         QTest::newRow("new year") << at(2024, 12, 31, 23, 59, 59) << at(2025, 1, 1, 0, 0, 0)
-                                  << (QStringList{"year", "month", "day", "date"} + wholeTime);
+                                  << (QStringList { "year", "month", "day", "date" } + wholeTime);
     }
 
     void announcesChangedFields()
@@ -208,10 +200,14 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<int>("changes");
 
-        QTest::newRow("24-hour to 12-hour") << "en_GB" << "en_US" << 1;
-        QTest::newRow("12-hour to 24-hour") << "en_US" << "de_DE" << 1;
-        QTest::newRow("two 24-hour locales") << "de_DE" << "fr_FR" << 0;
-        QTest::newRow("same locale") << "en_US" << "en_US" << 0;
+        QTest::newRow("24-hour to 12-hour") << "en_GB"
+                                            << "en_US" << 1;
+        QTest::newRow("12-hour to 24-hour") << "en_US"
+                                            << "de_DE" << 1;
+        QTest::newRow("two 24-hour locales") << "de_DE"
+                                             << "fr_FR" << 0;
+        QTest::newRow("same locale") << "en_US"
+                                     << "en_US" << 0;
     }
 
     // The user interface sets the default locale, then removes and installs a translation: two
@@ -244,24 +240,20 @@ private slots:
 
         const QString noStatus = QStringLiteral("Failed to get clock status");
         const QString noNtp = QStringLiteral("Failed to read NTP status");
-        QTest::newRow("network time on") << FakeTimedatectl::status(true) << true << true
-                                         << QStringList{};
-        QTest::newRow("network time off") << FakeTimedatectl::status(false) << true << false
-                                          << QStringList{};
-        QTest::newRow("any case") << QByteArray("NETWORK TIME ON:  Yes\n") << true << true
-                                  << QStringList{};
+        QTest::newRow("network time on") << FakeTimedatectl::status(true) << true << true << QStringList {};
+        QTest::newRow("network time off") << FakeTimedatectl::status(false) << true << false << QStringList {};
+        QTest::newRow("any case") << QByteArray("NETWORK TIME ON:  Yes\n") << true << true << QStringList {};
         QTest::newRow("without the network-time line")
-            << QByteArray("System clock synchronized: yes\n              NTP service: active\n")
-            << true << false << QStringList{noNtp};
-        QTest::newRow("failed in any case")
-            << QByteArray("FAILED to query server\nNetwork time on: yes\n") << false << true
-            << QStringList{noStatus};
-        QTest::newRow("invalid") << QByteArray("RTC time: Invalid\nNetwork time on: no\n")
-                                 << false << false << QStringList{noStatus};
-        QTest::newRow("empty") << QByteArray() << false << false << QStringList{noStatus, noNtp};
+            << QByteArray("System clock synchronized: yes\n              NTP service: active\n") << true << false
+            << QStringList { noNtp };
+        QTest::newRow("failed in any case") << QByteArray("FAILED to query server\nNetwork time on: yes\n") << false
+                                            << true << QStringList { noStatus };
+        QTest::newRow("invalid") << QByteArray("RTC time: Invalid\nNetwork time on: no\n") << false << false
+                                 << QStringList { noStatus };
+        QTest::newRow("empty") << QByteArray() << false << false << QStringList { noStatus, noNtp };
         QTest::newRow("cut at a NUL byte")
-            << QByteArray("Network time on: yes\n", 21) + QByteArray(1, '\0') + "failed\n" << true
-            << true << QStringList{};
+            << QByteArray("Network time on: yes\n", 21) + QByteArray(1, '\0') + "failed\n"
+            << true << true << QStringList {};
     }
 
     // Read once at construction; both answers stay false until the first status is in.
@@ -287,7 +279,7 @@ private slots:
         for (const QString &warning : warnings)
             expected << warning;
         QCOMPARE(seen, expected);
-        QCOMPARE(m_fake->started(), QStringList{statusCall});
+        QCOMPARE(m_fake->started(), QStringList { statusCall });
     }
 
     // A program that cannot be started is reported like a failing one, and nothing waits for it.
@@ -343,7 +335,7 @@ private slots:
         QVERIFY(log.contains(
             QStringLiteral("Clock command killed after 3000 ms: %1 --no-pager status").arg(m_fake->program())));
         QVERIFY(log.contains(QStringLiteral("Failed to get clock status")));
-        QCOMPARE(m_fake->calls(), QStringList{QStringLiteral("start ") + statusCall});
+        QCOMPARE(m_fake->calls(), QStringList { QStringLiteral("start ") + statusCall });
     }
 
     // A time parameter written from elsewhere sets the clock when it lies more than 500 ms
@@ -358,13 +350,11 @@ private slots:
         QTest::newRow("time 2 s ahead") << true << QVariant(now.addSecs(2)) << "2024-05-10 10:00:02";
         QTest::newRow("time 2 s behind, network time off")
             << false << QVariant(now.addSecs(-2)) << "2024-05-10 09:59:58";
-        QTest::newRow("time 501 ms ahead") << false << QVariant(now.addMSecs(501))
-                                           << "2024-05-10 10:00:00";
+        QTest::newRow("time 501 ms ahead") << false << QVariant(now.addMSecs(501)) << "2024-05-10 10:00:00";
         QTest::newRow("time 500 ms ahead") << true << QVariant(now.addMSecs(500)) << "";
         QTest::newRow("time 500 ms behind") << true << QVariant(now.addMSecs(-500)) << "";
         QTest::newRow("date of today") << true << QVariant(start.date()) << "";
-        QTest::newRow("another date") << true << QVariant(QDate(2024, 6, 1))
-                                      << "2024-06-01 10:00:00";
+        QTest::newRow("another date") << true << QVariant(QDate(2024, 6, 1)) << "2024-06-01 10:00:00";
     }
 
     void setsTheClockFromTheParameters()
@@ -381,7 +371,7 @@ private slots:
         Clock clock(system, m_fake->program());
         QVERIFY(waitForCommands(clock));
         // Building the clock brings the parameters up to it and sets nothing.
-        QCOMPARE(m_fake->started(), QStringList{statusCall});
+        QCOMPARE(m_fake->started(), QStringList { statusCall });
         const auto date = system->dataPoint<Data::Tree::DateParam>(Data::Tree::ParamClass::SystemDate);
         const auto time = system->dataPoint<Data::Tree::TimeParam>(Data::Tree::ParamClass::SystemTime);
         QVERIFY(date && time);
@@ -399,10 +389,10 @@ private slots:
         QVERIFY(waitForCommands(clock));
 
         if (setTime.isEmpty()) {
-            QCOMPARE(m_fake->started(), QStringList{});
+            QCOMPARE(m_fake->started(), QStringList {});
             return;
         }
-        QStringList expected{statusCall};
+        QStringList expected { statusCall };
         if (networkTime)
             expected << ntpOffCall;
         expected << setTimeCall(setTime) << statusCall;
@@ -442,8 +432,8 @@ private slots:
         QVERIFY(clock.isRtcValid());
         QVERIFY(!clock.isNtpOn());
         QCOMPARE(unit.timedatectlCalls(),
-            (QStringList{"--no-pager status", "--no-pager status", "--no-pager set-ntp false",
-                "--no-pager set-time 2024-05-10 10:00:02", "--no-pager status"}));
+            (QStringList { "--no-pager status", "--no-pager status", "--no-pager set-ntp false",
+                "--no-pager set-time 2024-05-10 10:00:02", "--no-pager status" }));
     }
 
     // While set-time sleeps the event loop runs on; a second set waits for the first and takes
@@ -461,9 +451,7 @@ private slots:
         QElapsedTimer sinceTick;
         qint64 longestPause = 0;
         QTimer tick;
-        connect(&tick, &QTimer::timeout, [&]() {
-            longestPause = std::max(longestPause, sinceTick.restart());
-        });
+        connect(&tick, &QTimer::timeout, [&]() { longestPause = std::max(longestPause, sinceTick.restart()); });
 
         clock.setTime(QTime(11, 30));
         clock.setDate(QDate(2024, 7, 1));
@@ -477,7 +465,7 @@ private slots:
         QVERIFY(finished.wait(8000));
         QVERIFY2(longestPause < 1000, qPrintable(QString::number(longestPause)));
 
-        const QStringList expected{
+        const QStringList expected {
             "start " + setTimeCall("2024-05-10 11:30:00"),
             "end " + setTimeCall("2024-05-10 11:30:00"),
             "start " + statusCall,
@@ -491,7 +479,7 @@ private slots:
         };
         // The first status of the first set came before the sleep.
         QStringList calls = m_fake->calls();
-        QCOMPARE(calls.mid(0, 2), (QStringList{"start " + statusCall, "end " + statusCall}));
+        QCOMPARE(calls.mid(0, 2), (QStringList { "start " + statusCall, "end " + statusCall }));
         QCOMPARE(calls.mid(2), expected);
     }
 
@@ -505,8 +493,7 @@ private slots:
         m_fake->setStatus(FakeTimedatectl::status(true));
         clock.setNtp(true);
         QVERIFY(waitForCommands(clock));
-        QCOMPARE(m_fake->started(),
-            (QStringList{call({"--no-pager", "set-ntp", "true"}), statusCall}));
+        QCOMPARE(m_fake->started(), (QStringList { call({ "--no-pager", "set-ntp", "true" }), statusCall }));
         QVERIFY(clock.isNtpOn());
     }
 
@@ -543,10 +530,10 @@ private slots:
         }
         QVERIFY(waitForCommands(clock));
         // Only the construction's status: the clock's own writes set nothing.
-        QCOMPARE(m_fake->started(), QStringList{statusCall});
-        const QVariant versions = tree.queryValue(QStringLiteral(
-            "SELECT COUNT(*) FROM param_object_versions v JOIN param_objects o "
-            "ON o.param_objects_id = v.param_objects_id WHERE o.param_classes_id IN (392, 393)"));
+        QCOMPARE(m_fake->started(), QStringList { statusCall });
+        const QVariant versions = tree.queryValue(
+            QStringLiteral("SELECT COUNT(*) FROM param_object_versions v JOIN param_objects o "
+                           "ON o.param_objects_id = v.param_objects_id WHERE o.param_classes_id IN (392, 393)"));
         QCOMPARE(versions.toInt(), 0);
     }
 };

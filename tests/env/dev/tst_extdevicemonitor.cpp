@@ -87,14 +87,10 @@ class TestExtDeviceMonitor : public QObject
     }
     void setDeviceType(int type)
     {
-        QCOMPARE(point<Data::Tree::EnumParam>(monitor(), ParamClass::ExtDeviceMonitorDeviceType)
-                     ->setContent(type),
+        QCOMPARE(point<Data::Tree::EnumParam>(monitor(), ParamClass::ExtDeviceMonitorDeviceType)->setContent(type),
             Data::Tree::DataPointError::None);
     }
-    std::optional<bool> value(ParamClass::Id id)
-    {
-        return point<BoolProcessData>(monitor(), id)->content();
-    }
+    std::optional<bool> value(ParamClass::Id id) { return point<BoolProcessData>(monitor(), id)->content(); }
     std::optional<bool> signal() { return value(ParamClass::ExtDeviceMonitorSignalActive); }
     std::optional<bool> alarm() { return value(ParamClass::ExtDeviceMonitorAlarmActive); }
     std::optional<bool> warning() { return value(ParamClass::ExtDeviceMonitorWarningActive); }
@@ -109,8 +105,8 @@ class TestExtDeviceMonitor : public QObject
                 manager->data(manager->index(row), EventManager::EventRole).value<Data::Evt::Event *>());
             if (!event)
                 continue;
-            events.prepend({int(event->eventClass()->entryId()), event->deviceIndex(),
-                event->deviceType(), event->isActive()});
+            events.prepend(
+                { int(event->eventClass()->entryId()), event->deviceIndex(), event->deviceType(), event->isActive() });
         }
         return events;
     }
@@ -126,10 +122,7 @@ class TestExtDeviceMonitor : public QObject
 private slots:
     void init() { build(); }
 
-    void cleanup()
-    {
-        m_tree.reset();
-    }
+    void cleanup() { m_tree.reset(); }
 
     // Without an assigned input nothing is signalled, whatever the enables say.
     void noInputAssigned()

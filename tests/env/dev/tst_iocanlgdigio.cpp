@@ -12,8 +12,8 @@
 #include "env/dev/IocAnlgDigIo.h"
 #include "env/dev/IocRegion.h"
 #include "env/dev/IocRegions.h"
-#include "env/io/point/AnalogInput.h"
 #include "env/io/SensorAlarmSummary.h"
+#include "env/io/point/AnalogInput.h"
 #include "maps/old/ServerRegister.h"
 #include "maps/old/Storage.h"
 #include "net/modbus/ModbusStorage.h"
@@ -24,8 +24,8 @@
 #include "support/UnitTree.h"
 
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <cstring>
 #include <limits>
@@ -51,7 +51,7 @@ std::pair<quint16, quint16> floatWords(float value)
 {
     quint32 bits;
     std::memcpy(&bits, &value, sizeof bits);
-    return {quint16(bits >> 16), quint16(bits)};
+    return { quint16(bits >> 16), quint16(bits) };
 }
 
 quint16 registerAt(const IocRegion *region, int address)
@@ -95,13 +95,14 @@ class TestIocAnlgDigIo : public QObject, private IocChannelReader
     void build()
     {
         m_alarms = std::make_unique<Env::Io::SensorAlarmSummary>(m_tree->root());
-        m_io = std::make_unique<IocAnlgDigIo>(
-            m_tree->node(Paths::envDevicesIoc()), m_tree->eventManager(), m_regions.get(), m_alarms.get());
+        m_io = std::make_unique<IocAnlgDigIo>(m_tree->node(Paths::envDevicesIoc()), m_tree->eventManager(),
+            m_regions.get(), m_alarms.get());
     }
 
     void setProfile(int k, int profile)
     {
-        QCOMPARE(analogInputNode(k)->dataPoint<Data::Tree::EnumParam>(ParamClass::AnalogInputProfile)->setContent(profile),
+        QCOMPARE(
+            analogInputNode(k)->dataPoint<Data::Tree::EnumParam>(ParamClass::AnalogInputProfile)->setContent(profile),
             Data::Tree::DataPointError::None);
     }
     void setAlarm(const std::shared_ptr<Data::Tree::Node> &node, const std::optional<bool> &alarm)
@@ -124,8 +125,8 @@ class TestIocAnlgDigIo : public QObject, private IocChannelReader
             setRegister(m_regions->digitalInputImpulseCounter(), 17 + 2 * k, quint16(count));
             setFloat(m_regions->digitalInputImpulseFrequency(), 48 + 2 * k, hertz);
         }
-        for (IocRegion *region : {m_regions->eventDiKeyboard(), m_regions->analogInputValues(),
-                 m_regions->digitalInputImpulseCounter(), m_regions->digitalInputImpulseFrequency()})
+        for (IocRegion *region : { m_regions->eventDiKeyboard(), m_regions->analogInputValues(),
+                 m_regions->digitalInputImpulseCounter(), m_regions->digitalInputImpulseFrequency() })
             emit region->InputUpdated();
     }
     // The events of the analog inputs; the controller's start adds its own.
@@ -210,11 +211,15 @@ private slots:
         const int volts = ParamClass::AnalogInputVoltage;
         const int milliAmperes = ParamClass::AnalogInputCurrent;
         using Profile = Data::Enum::AnalogInputProfile;
-        QTest::newRow("0-10 V: 0x4120/0x0000 is 10 V") << int(Profile::Voltage_0_10V) << 10.0f << volts << QVariant(10.0) << QVariant(1.0);
-        QTest::newRow("0-20 mA: the same registers are 10 mA") << int(Profile::Current_0_20mA) << 10.0f << milliAmperes << QVariant(10.0) << QVariant(0.5);
-        QTest::newRow("2-10 V at 6 V") << int(Profile::Voltage_2_10V) << 6.0f << volts << QVariant(6.0) << QVariant(0.5);
+        QTest::newRow("0-10 V: 0x4120/0x0000 is 10 V")
+            << int(Profile::Voltage_0_10V) << 10.0f << volts << QVariant(10.0) << QVariant(1.0);
+        QTest::newRow("0-20 mA: the same registers are 10 mA")
+            << int(Profile::Current_0_20mA) << 10.0f << milliAmperes << QVariant(10.0) << QVariant(0.5);
+        QTest::newRow("2-10 V at 6 V") << int(Profile::Voltage_2_10V) << 6.0f << volts << QVariant(6.0)
+                                       << QVariant(0.5);
         QTest::newRow("not a number") << int(Profile::Voltage_0_10V) << float(notANumber) << volts << none << none;
-        QTest::newRow("infinity") << int(Profile::Voltage_0_10V) << std::numeric_limits<float>::infinity() << volts << none << none;
+        QTest::newRow("infinity") << int(Profile::Voltage_0_10V) << std::numeric_limits<float>::infinity() << volts
+                                  << none << none;
     }
 
     void analogInputs()
@@ -296,8 +301,10 @@ private slots:
 
     void digitalOutputMask()
     {
-        for (int k : {0, 3})
-            m_tree->node(Paths::envDevicesIocDigitalOutput(k))->dataPoint<Data::Tree::BoolParam>(ParamClass::SignalInvert)->setContent(true);
+        for (int k : { 0, 3 })
+            m_tree->node(Paths::envDevicesIocDigitalOutput(k))
+                ->dataPoint<Data::Tree::BoolParam>(ParamClass::SignalInvert)
+                ->setContent(true);
         build();
         QCOMPARE(registerAt(m_regions->eventAckDo(), 1), quint16(0x0009));
         QVERIFY(m_regions->eventAckDo()->updatePending());
@@ -306,7 +313,9 @@ private slots:
         m_io->updateDigitalOutputValues();
         QVERIFY(!m_regions->eventAckDo()->updatePending());
 
-        m_tree->node(Paths::envDevicesIocDigitalOutput(3))->dataPoint<Data::Tree::BoolParam>(ParamClass::SignalInvert)->setContent(false);
+        m_tree->node(Paths::envDevicesIocDigitalOutput(3))
+            ->dataPoint<Data::Tree::BoolParam>(ParamClass::SignalInvert)
+            ->setContent(false);
         QCOMPARE(registerAt(m_regions->eventAckDo(), 1), quint16(0x0001));
         QVERIFY(m_regions->eventAckDo()->updatePending());
     }
@@ -351,23 +360,25 @@ private slots:
         build();
         clearPending();
         TestSupport::LogCapture log;
-        m_io->set_digital_input_low_volt_threshold(1, {16.0, IocAnlgDigIo::Unit::Volt});
-        QVERIFY(log.contains(QStringLiteral("set_digital_input_low_volt_threshold: invalid low_voltage_threshold adjusted")));
+        m_io->set_digital_input_low_volt_threshold(1, { 16.0, IocAnlgDigIo::Unit::Volt });
+        QVERIFY(log.contains(
+            QStringLiteral("set_digital_input_low_volt_threshold: invalid low_voltage_threshold adjusted")));
         QCOMPARE(m_io->digitalInputLowThreshold(1).value, 15.0);
         QCOMPARE(registerAt(m_regions->digInputThresholdLevel(), 34), quint16(15000));
         QCOMPARE(registerAt(m_regions->digInputThresholdLevel(), 35), quint16(15000));
         QVERIFY(m_regions->digInputThresholdLevel()->updatePending());
 
-        m_io->set_digital_input_high_volt_threshold(2, {4.0, IocAnlgDigIo::Unit::Volt});
-        QVERIFY(log.contains(QStringLiteral("set_digital_input_high_volt_threshold: invalid high_voltage_threshold adjusted")));
+        m_io->set_digital_input_high_volt_threshold(2, { 4.0, IocAnlgDigIo::Unit::Volt });
+        QVERIFY(log.contains(
+            QStringLiteral("set_digital_input_high_volt_threshold: invalid high_voltage_threshold adjusted")));
         QCOMPARE(registerAt(m_regions->digInputThresholdLevel(), 37), quint16(5000));
 
         // 2.0005 V rounds up, unlike the analog outputs.
-        m_io->set_digital_input_low_volt_threshold(0, {2.0005, IocAnlgDigIo::Unit::Volt});
+        m_io->set_digital_input_low_volt_threshold(0, { 2.0005, IocAnlgDigIo::Unit::Volt });
         QCOMPARE(registerAt(m_regions->digInputThresholdLevel(), 32), quint16(2001));
 
         log.clear();
-        m_io->set_digital_input_low_volt_threshold(5, {1.0, IocAnlgDigIo::Unit::Volt});
+        m_io->set_digital_input_low_volt_threshold(5, { 1.0, IocAnlgDigIo::Unit::Volt });
         m_io->set_analog_input_ctrl_field1(-1, 0);
         m_io->setAnalogInputMode(Data::Enum::AnalogInputMode::Current_0_20mA, 5);
         QCOMPARE(log.messages(QtWarningMsg).size(), 3);
@@ -389,7 +400,7 @@ private slots:
         QCOMPARE(analogPoint(1, ParamClass::AnalogInputVoltage), QVariant(5.0));
 
         clearPending();
-        for (int mode : {int(Data::Enum::AnalogInputMode::Rtd_700_1500ohm), 0, 6})
+        for (int mode : { int(Data::Enum::AnalogInputMode::Rtd_700_1500ohm), 0, 6 })
             m_io->setAnalogInputMode(Data::Enum::AnalogInputMode::Id(mode), 2);
         QVERIFY(!m_regions->analogInputOperationControl()->updatePending());
         QCOMPARE(registerAt(m_regions->analogInputOperationControl(), 66), quint16(0x7C));
@@ -487,8 +498,8 @@ private slots:
         };
         setVolts(5.0f);
         QCOMPARE(floatWords(5.0f), (std::pair<quint16, quint16>(0x40A0, 0x0000)));
-        Env::Dev::IoController controller(
-            m_tree->node(Paths::envDevicesIoc()), m_tree->eventManager(), nullptr, fake.portName());
+        Env::Dev::IoController controller(m_tree->node(Paths::envDevicesIoc()), m_tree->eventManager(), nullptr,
+            fake.portName());
         QTimer tick;
         connect(&tick, &QTimer::timeout, &controller, &Env::Dev::IoController::update);
         tick.start(100);
@@ -499,11 +510,11 @@ private slots:
         setVolts(12.0f);
         QTRY_COMPARE_WITH_TIMEOUT(analogPoint(0, ParamClass::AnalogInputVoltage), QVariant(12.0), 3000);
         QCOMPARE(analogPoint(0, ParamClass::AnalogSignalValue), QVariant(1.0));
-        QTRY_COMPARE_WITH_TIMEOUT(inputEvents(), QStringList{QStringLiteral("33 ai0 started open")}, 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(inputEvents(), QStringList { QStringLiteral("33 ai0 started open") }, 8000);
         QCOMPARE(analogPoint(0, ParamClass::AnalogSignalValue), none);
 
         setVolts(5.0f);
-        QTRY_COMPARE_WITH_TIMEOUT(inputEvents(), QStringList{QStringLiteral("33 ai0 started stopped")}, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(inputEvents(), QStringList { QStringLiteral("33 ai0 started stopped") }, 3000);
         QTRY_COMPARE_WITH_TIMEOUT(analogPoint(0, ParamClass::AnalogSignalValue), QVariant(0.5), 3000);
     }
 };

@@ -11,19 +11,19 @@
 #include "support/FakeIoController.h"
 #include "support/LogCapture.h"
 
-#include <QModbusReply>
-#include <QSignalSpy>
 #include <QEventLoop>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QModbusReply>
+#include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
-#include <numeric>
 #include <functional>
 #include <memory>
+#include <numeric>
 
 using Env::Dev::IoController;
 using Env::Dev::IocRegion;
@@ -111,10 +111,7 @@ class TestIoController : public QObject
     std::unique_ptr<FakeIoController> m_fake;
     std::unique_ptr<IoController> m_controller;
 
-    void start()
-    {
-        m_controller = std::make_unique<IoController>(m_ioc, nullptr, nullptr, m_fake->portName());
-    }
+    void start() { m_controller = std::make_unique<IoController>(m_ioc, nullptr, nullptr, m_fake->portName()); }
 
     IocRegions *regions() const { return m_controller->regions(); }
 
@@ -176,14 +173,13 @@ private slots:
         for (int i = 0; i < 5; ++i)
             m_fake->setInputRegister(i, quint16(0x100 + i));
         start();
-        QCOMPARE(regions()->eventDiKeyboard()->dataUnit().values(),
-            QVector<quint16>(5, IocRegion::presetValue));
+        QCOMPARE(regions()->eventDiKeyboard()->dataUnit().values(), QVector<quint16>(5, IocRegion::presetValue));
         QSignalSpy eventUpdates(regions()->eventDiKeyboard(), &IocRegion::InputUpdated);
 
         runFor(startupMs);
         QVERIFY(!eventUpdates.isEmpty());
         QCOMPARE(regions()->eventDiKeyboard()->dataUnit().values(),
-            (QVector<quint16>{0x100, 0x101, 0x102, 0x103, 0x104}));
+            (QVector<quint16> { 0x100, 0x101, 0x102, 0x103, 0x104 }));
 
         // Reads and writes come at their periods, never before: the scheduler restarts a region's
         // period when it sends, so on average the frames cannot come faster (a single frame can
@@ -197,11 +193,11 @@ private slots:
             QVERIFY2(mean >= period - 5, qPrintable(describe(gaps)));
             QVERIFY2(median(gaps) <= period + std::max<qint64>(40, period / 5), qPrintable(describe(gaps)));
         };
-        checkPeriod(0x04, 0, 50);   // events, keys and digital inputs
+        checkPeriod(0x04, 0, 50); // events, keys and digital inputs
         checkPeriod(0x04, 80, 100); // analog inputs
         checkPeriod(0x04, 16, 100); // impulse counters
         checkPeriod(0x04, 48, 100); // impulse frequencies
-        checkPeriod(0x10, 0, 500);  // digital outputs
+        checkPeriod(0x10, 0, 500); // digital outputs
         checkPeriod(0x10, 112, 500); // analog outputs
         // The LED region's period (5000 ms) has not run out yet: only the write of the LED
         // patterns chosen at construction went out.
@@ -244,10 +240,7 @@ private slots:
 
         const int from = m_fake->frames().size();
         auto hooked = std::make_shared<int>(-1);
-        onceOn(
-            [&](const Frame &frame) {
-                return afterUpdatePass ? isEventRead(frame) : frame.isRead(0x04, 80);
-            },
+        onceOn([&](const Frame &frame) { return afterUpdatePass ? isEventRead(frame) : frame.isRead(0x04, 80); },
             [this, hooked]() {
                 *hooked = m_fake->frames().size() - 1;
                 regions()->eventDiKeyboard()->setUpdatePending(true);
@@ -344,8 +337,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_fake->frames(0x04, 0).size() > eventReads + 2, failureMs);
 
         QVERIFY(updates.isEmpty());
-        QCOMPARE(regions()->analogInputValues()->dataUnit().values(),
-            QVector<quint16>(20, IocRegion::presetValue));
+        QCOMPARE(regions()->analogInputValues()->dataUnit().values(), QVector<quint16>(20, IocRegion::presetValue));
         QVERIFY(countOf(log, warning) >= 3);
         // Other regions still answer, so the link stays up.
         QCOMPARE(countOf(log, QStringLiteral("I/O controller link lost")), 0);
@@ -358,11 +350,10 @@ private slots:
         m_fake->setInputRegister(151, 10);
         m_fake->setInputRegister(152, 3);
         start();
-        const auto version =
-            m_ioc->dataPoint<Data::Tree::StringProcessData>(Data::Tree::ParamClass::IocSoftwareVersion);
+        const auto version
+            = m_ioc->dataPoint<Data::Tree::StringProcessData>(Data::Tree::ParamClass::IocSoftwareVersion);
         QVERIFY(version);
-        QTRY_COMPARE_WITH_TIMEOUT(version->content(), std::optional<QString>(QStringLiteral("2.10.3")),
-            startupMs);
+        QTRY_COMPARE_WITH_TIMEOUT(version->content(), std::optional<QString>(QStringLiteral("2.10.3")), startupMs);
         QVERIFY(log.contains(QStringLiteral("Software version is: \"2.10.3\"")));
 
         m_fake->setInputRegister(150, 3);
@@ -520,12 +511,11 @@ private slots:
         QVERIFY(port->connectDevice());
         QVERIFY(log.contains(QStringLiteral("modbus_gateway_port 3 state changed: Connected")));
 
-        QModbusReply *reply = port->sendReadRequest(
-            QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 100, 2), 7);
+        QModbusReply *reply = port->sendReadRequest(QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 100, 2), 7);
         QVERIFY(reply);
         QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), startupMs);
         QCOMPARE(reply->error(), QModbusDevice::NoError);
-        QCOMPARE(reply->result().values(), (QVector<quint16>{0x1234, 0x5678}));
+        QCOMPARE(reply->result().values(), (QVector<quint16> { 0x1234, 0x5678 }));
 
         // A refused request is reported by the controller.
         port->sendRawRequest(QModbusRequest(QModbusPdu::FunctionCode(0x65), QByteArray(253, 'x')), 7);

@@ -52,7 +52,7 @@ QVector<quint16> ledRegisters(const IocRegion *region)
 QVector<quint16> wordsOf(int led0, int led1, int led2)
 {
     QVector<quint16> words;
-    for (const int pattern : {led0, led1, led2}) {
+    for (const int pattern : { led0, led1, led2 }) {
         const auto pair = IocOpPanel::patternWords(pattern);
         words << pair[0] << pair[1];
     }
@@ -76,18 +76,15 @@ class TestIocOpPanel : public QObject
     // The controller on the unit's tree, talking to the fake.
     void startController()
     {
-        m_controller = std::make_unique<IoController>(
-            m_tree->node(Data::Tree::Paths::envDevicesIoc()), nullptr, nullptr, m_fake->portName());
+        m_controller = std::make_unique<IoController>(m_tree->node(Data::Tree::Paths::envDevicesIoc()), nullptr,
+            nullptr, m_fake->portName());
     }
 
     IocOpPanel *panel() const { return m_controller->opPanel(); }
     IocRegion *ledRegion() const { return m_controller->regions()->led(); }
 
 private slots:
-    void initTestCase()
-    {
-        QLoggingCategory::setFilterRules(QStringLiteral("tavo.env.dev.IoController.debug=true"));
-    }
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("tavo.env.dev.IoController.debug=true")); }
 
     void init()
     {
@@ -192,12 +189,11 @@ private slots:
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("second");
 
-        const int table[IocOpPanel::patternCount][2] = {{0x0000, 0x0000}, {0x0000, 0xFFFF},
-            {0xFFFF, 0xFFFF}, {0xFFFF, 0x0000}, {0x0000, 0x00FF}, {0x00FF, 0x00FF},
-            {0x00FF, 0x0000}, {0x0000, 0x0101}, {0x0101, 0x0101}, {0x0101, 0x0000}};
+        const int table[IocOpPanel::patternCount][2]
+            = { { 0x0000, 0x0000 }, { 0x0000, 0xFFFF }, { 0xFFFF, 0xFFFF }, { 0xFFFF, 0x0000 }, { 0x0000, 0x00FF },
+                  { 0x00FF, 0x00FF }, { 0x00FF, 0x0000 }, { 0x0000, 0x0101 }, { 0x0101, 0x0101 }, { 0x0101, 0x0000 } };
         for (int pattern = 0; pattern < IocOpPanel::patternCount; ++pattern) {
-            QTest::addRow("pattern %d", pattern)
-                << pattern << table[pattern][0] << table[pattern][1];
+            QTest::addRow("pattern %d", pattern) << pattern << table[pattern][0] << table[pattern][1];
         }
     }
 
@@ -213,7 +209,7 @@ private slots:
         IocOpPanel panel(&regions);
         IocRegion *region = regions.led();
         // Built with LED 0 on pattern 4, the others on 0.
-        QCOMPARE(ledRegisters(region), (QVector<quint16>{0, 0x00FF, 0, 0, 0, 0}));
+        QCOMPARE(ledRegisters(region), (QVector<quint16> { 0, 0x00FF, 0, 0, 0, 0 }));
         QVERIFY(region->updatePending());
 
         for (int led = 0; led < IocOpPanel::ledCount; ++led) {
@@ -370,7 +366,7 @@ private slots:
             if (entry.text.startsWith(QLatin1String("Keyboard")))
                 texts << entry.text;
         }
-        QCOMPARE(texts, (QStringList{message, QStringLiteral("Keyboard NONE")}));
+        QCOMPARE(texts, (QStringList { message, QStringLiteral("Keyboard NONE") }));
     }
 
     // Key words reach the panel from the controller's registers through the scheduler.

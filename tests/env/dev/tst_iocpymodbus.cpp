@@ -16,8 +16,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -88,7 +88,6 @@ class TestIocPymodbus : public QObject, private IocChannelReader
         return values.join(QLatin1Char(' '));
     }
 
-
 private slots:
     void initTestCase()
     {
@@ -96,8 +95,9 @@ private slots:
         if (m_socat.isEmpty())
             QSKIP("socat is not installed");
         QProcess probe;
-        probe.start(python, {QStringLiteral("-c"),
-            QStringLiteral("import pymodbus.server.async_io, pymodbus.framer.rtu_framer, serial_asyncio")});
+        probe.start(python,
+            { QStringLiteral("-c"),
+                QStringLiteral("import pymodbus.server.async_io, pymodbus.framer.rtu_framer, serial_asyncio") });
         if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
             const QByteArray reason = probe.readAllStandardError().trimmed();
             probe.kill();
@@ -140,18 +140,20 @@ private slots:
         const QString serverEnd = m_dir->filePath(QStringLiteral("pymodbus"));
         m_socatProcess = std::make_unique<QProcess>();
         m_socatProcess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_socatProcess->start(m_socat, {QStringLiteral("pty,raw,echo=0,link=") + controllerEnd,
-                                           QStringLiteral("pty,raw,echo=0,link=") + serverEnd});
+        m_socatProcess->start(m_socat,
+            { QStringLiteral("pty,raw,echo=0,link=") + controllerEnd,
+                QStringLiteral("pty,raw,echo=0,link=") + serverEnd });
         QVERIFY2(m_socatProcess->waitForStarted(3000), qPrintable(m_socatProcess->errorString()));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(controllerEnd) && QFileInfo::exists(serverEnd), 2000);
 
         m_server = std::make_unique<QProcess>();
         connect(m_server.get(), &QProcess::readyReadStandardOutput, this, &TestIocPymodbus::readServerOutput);
-        m_server->start(python, {QStringLiteral(TAVO_PYMODBUS_IOC_SCRIPT), serverEnd,
-                                    QStringLiteral("1=0x0013"), // digital inputs 0, 1 and 4
-                                    QStringLiteral("82=0x40A0"), QStringLiteral("83=0x0000"), // 5.0 V
-                                    QStringLiteral("16=0x0001"), QStringLiteral("17=0x0002"), // 65538
-                                    QStringLiteral("48=0x4020"), QStringLiteral("49=0x0000")}); // 2.5 Hz
+        m_server->start(python,
+            { QStringLiteral(TAVO_PYMODBUS_IOC_SCRIPT), serverEnd,
+                QStringLiteral("1=0x0013"), // digital inputs 0, 1 and 4
+                QStringLiteral("82=0x40A0"), QStringLiteral("83=0x0000"), // 5.0 V
+                QStringLiteral("16=0x0001"), QStringLiteral("17=0x0002"), // 65538
+                QStringLiteral("48=0x4020"), QStringLiteral("49=0x0000") }); // 2.5 Hz
         QVERIFY2(m_server->waitForStarted(3000), qPrintable(m_server->errorString()));
         QTRY_VERIFY2_WITH_TIMEOUT(!m_serverLine.isEmpty() || m_server->state() == QProcess::NotRunning,
             "no answer from the pymodbus server", 5000);
@@ -166,13 +168,13 @@ private slots:
                      ->setContent(Data::Enum::AnalogInputProfile::Voltage_0_10V),
             Data::Tree::DataPointError::None);
         QVERIFY(TestSupport::UnitTree::selectInput(m_tree->node(Paths::envSensorsPressSensor(0)), analogInputNode(0)));
-        for (int k : {0, 3})
+        for (int k : { 0, 3 })
             m_tree->node(Paths::envDevicesIocDigitalOutput(k))
                 ->dataPoint<Data::Tree::BoolParam>(ParamClass::SignalInvert)
                 ->setContent(true);
 
-        m_controller = std::make_unique<Env::Dev::IoController>(
-            m_tree->node(Paths::envDevicesIoc()), m_tree->eventManager(), nullptr, controllerEnd);
+        m_controller = std::make_unique<Env::Dev::IoController>(m_tree->node(Paths::envDevicesIoc()),
+            m_tree->eventManager(), nullptr, controllerEnd);
         QTimer tick;
         connect(&tick, &QTimer::timeout, m_controller.get(), &Env::Dev::IoController::update);
         tick.start(100);

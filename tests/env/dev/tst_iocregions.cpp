@@ -26,10 +26,9 @@ private slots:
         const auto ir = QModbusDataUnit::InputRegisters;
         const auto hr = QModbusDataUnit::HoldingRegisters;
         int row = 0;
-        const auto add = [&row](const char *name, IocRegion::Kind kind,
-                             QModbusDataUnit::RegisterType type, int start, int count, int period) {
-            QTest::newRow(name) << row++ << QString::fromLatin1(name) << kind << type << start
-                                << count << period;
+        const auto add = [&row](const char *name, IocRegion::Kind kind, QModbusDataUnit::RegisterType type, int start,
+                             int count, int period) {
+            QTest::newRow(name) << row++ << QString::fromLatin1(name) << kind << type << start << count << period;
         };
         add("Event/DI/Keyboard (input)", IocRegion::EventInput, ir, 0, 5, 50);
         add("LED (output)", IocRegion::Output, hr, 96, 6, 5000);
@@ -115,14 +114,11 @@ private slots:
         QTest::addColumn<int>("startedMsAgo");
         QTest::addColumn<QString>("pattern");
 
-        QTest::newRow("ran out 20 ms ago") << 1 << 70
-                                           << R"(\{ Timer, state: running, duration: 50ms, ETA: -2[01]ms \})";
-        QTest::newRow("expired") << 2 << 70
-                                 << R"(\{ Timer, state: expired, duration: 50ms, ETA: -2[01]ms \})";
-        QTest::newRow("idle, time left") << 0 << 10
-                                         << R"(\{ Timer, state: idle, duration: 50ms, ETA: (40|39)ms \})";
-        QTest::newRow("unknown state") << 7 << 0
-                                       << R"(\{ Timer, state: unknown!, duration: 50ms, ETA: (50|49)ms \})";
+        QTest::newRow("ran out 20 ms ago")
+            << 1 << 70 << R"(\{ Timer, state: running, duration: 50ms, ETA: -2[01]ms \})";
+        QTest::newRow("expired") << 2 << 70 << R"(\{ Timer, state: expired, duration: 50ms, ETA: -2[01]ms \})";
+        QTest::newRow("idle, time left") << 0 << 10 << R"(\{ Timer, state: idle, duration: 50ms, ETA: (40|39)ms \})";
+        QTest::newRow("unknown state") << 7 << 0 << R"(\{ Timer, state: unknown!, duration: 50ms, ETA: (50|49)ms \})";
     }
 
     void describesTheTimer()

@@ -87,7 +87,8 @@ private slots:
         QVERIFY(record);
         QCOMPARE(record->content(), std::optional<int>(cause));
         QCOMPARE(events.rowCount(), 1);
-        const auto *event = events.data(events.index(0), Data::Evt::EventManager::EventRole).value<Data::Evt::Event *>();
+        const auto *event
+            = events.data(events.index(0), Data::Evt::EventManager::EventRole).value<Data::Evt::Event *>();
         QVERIFY(event);
         QCOMPARE(int(event->eventClass()->entryId()), eventClass);
     }

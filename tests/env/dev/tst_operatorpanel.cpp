@@ -14,8 +14,8 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -92,9 +92,8 @@ public:
     {
         connect(panel, &OperatorPanel::keyPressed, this,
             [this](Qt::Key key) { lines << QStringLiteral("keyPressed ") + keyName(key); });
-        connect(panel, &OperatorPanel::anyKeyHoldDownChanged, this, [this, panel]() {
-            lines << (panel->anyKeyHoldDown() ? QStringLiteral("held") : QStringLiteral("free"));
-        });
+        connect(panel, &OperatorPanel::anyKeyHoldDownChanged, this,
+            [this, panel]() { lines << (panel->anyKeyHoldDown() ? QStringLiteral("held") : QStringLiteral("free")); });
     }
 };
 
@@ -139,38 +138,43 @@ private slots:
         QTest::addColumn<QStringList>("expected");
 
         QTest::newRow("Up down and up") << "01 00"
-            << QStringList{"keyPressed Key_Up", "press Key_Up", "held", "release Key_Up", "free"};
-        QTest::newRow("OK released within 1 s") << "40 w300 00"
-            << QStringList{"keyPressed Key_Return", "held", "press Key_Return",
-                   "release Key_Return", "free"};
+                                        << QStringList { "keyPressed Key_Up", "press Key_Up", "held", "release Key_Up",
+                                               "free" };
+        QTest::newRow("OK released within 1 s")
+            << "40 w300 00"
+            << QStringList { "keyPressed Key_Return", "held", "press Key_Return", "release Key_Return", "free" };
         QTest::newRow("OK held 1 s") << "40 w1200 00"
-            << QStringList{"keyPressed Key_Return", "held", "press Key_Menu", "release Key_Menu",
-                   "free"};
-        QTest::newRow("OK and Home held") << "48 w1200 00"
-            << QStringList{"keyPressed Key_Home", "press Key_Home", "keyPressed Key_Return", "held",
-                   "press Key_Menu +Alt", "release Key_Menu +Alt", "release Key_Home", "free"};
-        QTest::newRow("OK and Escape held") << "44 w1200 00"
-            << QStringList{"keyPressed Key_Escape", "press Key_Escape", "keyPressed Key_Return",
-                   "held", "press Key_Menu +Ctrl", "release Key_Menu +Ctrl", "release Key_Escape",
-                   "free"};
-        QTest::newRow("OK with Home and Escape held") << "4C w1200 00"
-            << QStringList{"keyPressed Key_Escape", "press Key_Escape", "keyPressed Key_Home",
-                   "press Key_Home", "keyPressed Key_Return", "held", "press Key_Menu",
-                   "release Key_Menu", "release Key_Escape", "release Key_Home", "free"};
-        QTest::newRow("Home joins the held OK key") << "40 w400 48 w800 00"
-            << QStringList{"keyPressed Key_Return", "held", "keyPressed Key_Home", "press Key_Home",
-                   "held", "press Key_Menu +Alt", "release Key_Menu +Alt", "release Key_Home",
-                   "free"};
-        QTest::newRow("Up released before Down pressed") << "01 02 00"
-            << QStringList{"keyPressed Key_Up", "press Key_Up", "held", "release Key_Up",
-                   "keyPressed Key_Down", "press Key_Down", "held", "release Key_Down", "free"};
+                                     << QStringList { "keyPressed Key_Return", "held", "press Key_Menu",
+                                            "release Key_Menu", "free" };
+        QTest::newRow("OK and Home held")
+            << "48 w1200 00"
+            << QStringList { "keyPressed Key_Home", "press Key_Home", "keyPressed Key_Return", "held",
+                   "press Key_Menu +Alt", "release Key_Menu +Alt", "release Key_Home", "free" };
+        QTest::newRow("OK and Escape held")
+            << "44 w1200 00"
+            << QStringList { "keyPressed Key_Escape", "press Key_Escape", "keyPressed Key_Return", "held",
+                   "press Key_Menu +Ctrl", "release Key_Menu +Ctrl", "release Key_Escape", "free" };
+        QTest::newRow("OK with Home and Escape held")
+            << "4C w1200 00"
+            << QStringList { "keyPressed Key_Escape", "press Key_Escape", "keyPressed Key_Home", "press Key_Home",
+                   "keyPressed Key_Return", "held", "press Key_Menu", "release Key_Menu", "release Key_Escape",
+                   "release Key_Home", "free" };
+        QTest::newRow("Home joins the held OK key")
+            << "40 w400 48 w800 00"
+            << QStringList { "keyPressed Key_Return", "held", "keyPressed Key_Home", "press Key_Home", "held",
+                   "press Key_Menu +Alt", "release Key_Menu +Alt", "release Key_Home", "free" };
+        QTest::newRow("Up released before Down pressed")
+            << "01 02 00"
+            << QStringList { "keyPressed Key_Up", "press Key_Up", "held", "release Key_Up", "keyPressed Key_Down",
+                   "press Key_Down", "held", "release Key_Down", "free" };
         QTest::newRow("Left and Right") << "30 00"
-            << QStringList{"keyPressed Key_Left", "press Key_Left", "keyPressed Key_Right",
-                   "press Key_Right", "held", "release Key_Left", "release Key_Right", "free"};
-        QTest::newRow("bit 7 alone") << "80 00" << QStringList{"held", "free"};
+                                        << QStringList { "keyPressed Key_Left", "press Key_Left",
+                                               "keyPressed Key_Right", "press Key_Right", "held", "release Key_Left",
+                                               "release Key_Right", "free" };
+        QTest::newRow("bit 7 alone") << "80 00" << QStringList { "held", "free" };
         QTest::newRow("same word again") << "02 02 00"
-            << QStringList{"keyPressed Key_Down", "press Key_Down", "held", "release Key_Down",
-                   "free"};
+                                         << QStringList { "keyPressed Key_Down", "press Key_Down", "held",
+                                                "release Key_Down", "free" };
     }
 
     void sendsKeyEvents()
@@ -230,9 +234,11 @@ private slots:
 
         QStringList expected;
         for (int i = 0; i < rightClicks; ++i)
-            expected << "press Key_Right" << "release Key_Right";
+            expected << "press Key_Right"
+                     << "release Key_Right";
         for (int i = 0; i < leftClicks; ++i)
-            expected << "press Key_Left" << "release Key_Left";
+            expected << "press Key_Left"
+                     << "release Key_Left";
         QCOMPARE(m_recorder->lines, expected);
         QCOMPARE(log.contains(QStringLiteral("Rotary encoder ignored")), ignored);
         // The key bits did not change: no hold state is announced.
@@ -241,7 +247,7 @@ private slots:
         // Later steps count from the new position, taken over even when the jump was dropped.
         m_recorder->lines.clear();
         m_panel->on_panel_input_changed(words(0, quint16(to + 1)));
-        QCOMPARE(m_recorder->lines, (QStringList{"press Key_Right", "release Key_Right"}));
+        QCOMPARE(m_recorder->lines, (QStringList { "press Key_Right", "release Key_Right" }));
     }
 
     // The link to the I/O controller is lost: held keys are released, a held OK key gives
@@ -253,13 +259,12 @@ private slots:
         m_panel->onPanelInputInvalidated();
         QVERIFY(!m_panel->anyKeyHoldDown());
         runFor(1200);
-        QCOMPARE(m_recorder->lines, (QStringList{"release Key_Up", "free"}));
+        QCOMPARE(m_recorder->lines, (QStringList { "release Key_Up", "free" }));
 
         m_recorder->lines.clear();
         m_panel->on_panel_input_changed(words(0x00, 302));
         QCOMPARE(m_recorder->lines,
-            (QStringList{"press Key_Right", "release Key_Right", "press Key_Right",
-                "release Key_Right"}));
+            (QStringList { "press Key_Right", "release Key_Right", "press Key_Right", "release Key_Right" }));
         // Nothing held: nothing to release.
         m_recorder->lines.clear();
         m_panel->onPanelInputInvalidated();
@@ -313,8 +318,7 @@ private slots:
         FakeIoController fake(dir.filePath(QStringLiteral("ttyIoc")));
         QVERIFY(fake.isOpen());
         fake.setInputRegister(4, 500);
-        IoController controller(
-            tree.node(Data::Tree::Paths::envDevicesIoc()), nullptr, nullptr, fake.portName());
+        IoController controller(tree.node(Data::Tree::Paths::envDevicesIoc()), nullptr, nullptr, fake.portName());
         connect(controller.opPanel(), &IocOpPanel::keyboard_inc_encoder_modified, m_panel.get(),
             &OperatorPanel::on_panel_input_changed);
         connect(controller.opPanel(), &IocOpPanel::panelInputInvalidated, m_panel.get(),
@@ -328,16 +332,15 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_recorder->lines.size(), 5, 500);
         runFor(200);
         QCOMPARE(m_recorder->lines,
-            (QStringList{"keyPressed Key_Return", "held", "press Key_Menu", "release Key_Menu",
-                "free"}));
+            (QStringList { "keyPressed Key_Return", "held", "press Key_Menu", "release Key_Menu", "free" }));
 
         m_recorder->lines.clear();
         fake.setInputRegister(4, 503);
         QTRY_COMPARE_WITH_TIMEOUT(m_recorder->lines.size(), 6, 500);
         runFor(200);
         QCOMPARE(m_recorder->lines,
-            (QStringList{"press Key_Right", "release Key_Right", "press Key_Right",
-                "release Key_Right", "press Key_Right", "release Key_Right"}));
+            (QStringList { "press Key_Right", "release Key_Right", "press Key_Right", "release Key_Right",
+                "press Key_Right", "release Key_Right" }));
     }
 };
 

@@ -29,7 +29,6 @@ using Data::Tree::ParamClass;
 using Env::Dev::Txio;
 using Net::Modbus::ModbusGatewayPort;
 
-
 // Interface number -> module index.
 using Interfaces = QList<QPair<int, int>>;
 
@@ -84,15 +83,13 @@ void TstTxio::layout_data()
     // interface -> module
     QTest::addColumn<Interfaces>("interfaces");
 
-    QTest::newRow("TavoEc") << std::optional<int>(tavoEc) << 2 << QList<int>{0x32, 0x33} << QList<int>{2, 3}
-                            << QList<int>{8, 16}
-                            << Interfaces{{9, 0}, {16, 0}, {17, 1}, {24, 1}};
-    QTest::newRow("TavoRail") << std::optional<int>(tavoRail) << 3 << QList<int>{0x31, 0x32, 0x33}
-                              << QList<int>{1, 2, 3} << QList<int>{0, 8, 16}
-                              << Interfaces{{0, 0}, {8, 0}, {9, 1}, {16, 1}, {17, 2}};
-    QTest::newRow("no type") << std::optional<int>() << 3 << QList<int>{0x31, 0x32, 0x33} << QList<int>{1, 2, 3}
-                             << QList<int>{0, 8, 16}
-                             << Interfaces{{1, 0}, {9, 0}, {17, 0}, {24, 0}};
+    QTest::newRow("TavoEc") << std::optional<int>(tavoEc) << 2 << QList<int> { 0x32, 0x33 } << QList<int> { 2, 3 }
+                            << QList<int> { 8, 16 } << Interfaces { { 9, 0 }, { 16, 0 }, { 17, 1 }, { 24, 1 } };
+    QTest::newRow("TavoRail") << std::optional<int>(tavoRail) << 3 << QList<int> { 0x31, 0x32, 0x33 }
+                              << QList<int> { 1, 2, 3 } << QList<int> { 0, 8, 16 }
+                              << Interfaces { { 0, 0 }, { 8, 0 }, { 9, 1 }, { 16, 1 }, { 17, 2 } };
+    QTest::newRow("no type") << std::optional<int>() << 3 << QList<int> { 0x31, 0x32, 0x33 } << QList<int> { 1, 2, 3 }
+                             << QList<int> { 0, 8, 16 } << Interfaces { { 1, 0 }, { 9, 0 }, { 17, 0 }, { 24, 0 } };
 }
 
 void TstTxio::layout()
@@ -116,7 +113,7 @@ void TstTxio::layout()
         QCOMPARE(int(txio.gatewayPorts().size()), 24);
         // Only the module's own node moves it; 0x34 belongs to none.
         QSignalSpy states(&txio, &Txio::coState);
-        for (int node : {0x31, 0x32, 0x33, 0x34})
+        for (int node : { 0x31, 0x32, 0x33, 0x34 })
             emit bus.nmt()->nmtBootIndication(quint8(node), 127, 0);
         QCOMPARE(states.count(), 1);
         QCOMPARE(txio.state(), Txio::Operational);
@@ -166,7 +163,7 @@ void TstTxio::bootIndication()
 
     TxioBus bus;
     bus.setDeviceType(tavoRail);
-    bus.identify(0x32, "V1.2", {12, 456, 7, 89, 3});
+    bus.identify(0x32, "V1.2", { 12, 456, 7, 89, 3 });
     bus.make();
     Txio &txio = bus.txio(1);
     QSignalSpy states(&txio, &Txio::coState);
@@ -177,8 +174,8 @@ void TstTxio::bootIndication()
         QCOMPARE(deviceErrors(txio, 8, 8), repeat(ModbusGatewayPort::NoPortDeviceError, 8));
 
     const auto serial = bus.dataPoint<Data::Tree::StringProcessData>(bus.moduleNode(1), ParamClass::Txio8SerialNumber);
-    const auto version =
-        bus.dataPoint<Data::Tree::StringProcessData>(bus.moduleNode(1), ParamClass::Txio8SoftwareVersion);
+    const auto version
+        = bus.dataPoint<Data::Tree::StringProcessData>(bus.moduleNode(1), ParamClass::Txio8SoftwareVersion);
     if (!readsMeta) {
         QTest::qWait(200);
         QCOMPARE(bus.uploadsOf(0x32, 0x100A), 0);
@@ -200,11 +197,11 @@ void TstTxio::emptyVersionKeepsTheLastOne()
     TxioBus bus;
     bus.setDeviceType(tavoRail);
     // A part of one byte counts as 0.
-    bus.identify(0x31, QByteArray(), {1, 2, 3, 4, 5});
-    bus.answers[{0x31, 0x3001, 2}] = {0, QByteArray(1, '\x07')};
+    bus.identify(0x31, QByteArray(), { 1, 2, 3, 4, 5 });
+    bus.answers[{ 0x31, 0x3001, 2 }] = { 0, QByteArray(1, '\x07') };
     bus.make();
-    const auto version =
-        bus.dataPoint<Data::Tree::StringProcessData>(bus.moduleNode(0), ParamClass::Txio8SoftwareVersion);
+    const auto version
+        = bus.dataPoint<Data::Tree::StringProcessData>(bus.moduleNode(0), ParamClass::Txio8SoftwareVersion);
     version->setContent(QStringLiteral("old"));
     emit bus.nmt()->nmtBootIndication(0x31, 5, 0);
     const auto serial = bus.dataPoint<Data::Tree::StringProcessData>(bus.moduleNode(0), ParamClass::Txio8SerialNumber);
@@ -230,7 +227,7 @@ void TstTxio::abortedMetaUploadResetsTheModuleAndRetries()
     }
     QVERIFY2(nmtCommands.contains(QStringLiteral("81 32")), qPrintable(nmtCommands.join(',')));
     QVERIFY(!nmtCommands.contains(QStringLiteral("81 02")));
-    bus.identify(0x32, "V9", {1, 1, 1, 1, 1});
+    bus.identify(0x32, "V9", { 1, 1, 1, 1, 1 });
     const auto serial = bus.dataPoint<Data::Tree::StringProcessData>(bus.moduleNode(0), ParamClass::Txio8SerialNumber);
     QTRY_COMPARE(serial->content(), std::optional<QString>(QStringLiteral("1-1-1-1-1")));
     QVERIFY(bus.uploadsOf(0x32, 0x100A) >= 2);
@@ -339,7 +336,7 @@ void TstTxio::portRequestReachesTheTunnelDevice()
     TxioBus bus;
     QList<std::tuple<int, int, int>> seen;
     bus.tunnelDevice = [&seen](quint8 node, quint8 channel, quint8 address, const QByteArray &pdu) {
-        seen.append({node, channel, address});
+        seen.append({ node, channel, address });
         return pdu.left(1) + QByteArray::fromHex("0203e9");
     };
     bus.setDeviceType(tavoRail);
@@ -354,7 +351,7 @@ void TstTxio::portRequestReachesTheTunnelDevice()
     QVERIFY(reply);
     QTRY_VERIFY(reply->isFinished());
     QCOMPARE(reply->error(), QModbusDevice::NoError);
-    QCOMPARE(reply->result().values(), QVector<quint16>{1001});
+    QCOMPARE(reply->result().values(), QVector<quint16> { 1001 });
     QCOMPARE(seen.size(), 1);
     QCOMPARE(std::get<0>(seen.first()), 0x31);
     QCOMPARE(std::get<2>(seen.first()), 9);

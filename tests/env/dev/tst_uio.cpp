@@ -29,8 +29,8 @@
 #include "util/OptionalConversions.h"
 
 #include <QSignalSpy>
-#include <QtEndian>
 #include <QTest>
+#include <QtEndian>
 
 #include <cmath>
 #include <limits>
@@ -82,7 +82,7 @@ private:
     static void boot(TxioBus &bus)
     {
         bus.setDeviceType(tavoRail);
-        bus.identify(0x31, "V1", {1, 1, 1, 1, 1});
+        bus.identify(0x31, "V1", { 1, 1, 1, 1, 1 });
         bus.make();
         bus.startCycle();
         emit bus.nmt()->nmtBootIndication(0x31, 5, 0);
@@ -106,7 +106,7 @@ void TstUio::noExtensionModule()
 void TstUio::discoveryCreatesThePins()
 {
     TxioBus bus;
-    bus.extension(0x31, 1, {1, 2, 3, 4, 5});
+    bus.extension(0x31, 1, { 1, 2, 3, 4, 5 });
     boot(bus);
     QTRY_COMPARE(storage(bus)->discoveryState(), int(UioStorage::Running));
     const auto serial = bus.dataPoint<Data::Tree::StringProcessData>(bus.zpeNode(), ParamClass::ZpeSerialNumber);
@@ -120,8 +120,8 @@ void TstUio::discoveryCreatesThePins()
     const auto oneSensorAlarmActive = bus.store->rootNode()
                                           ->getNode(Data::Tree::Paths::motorManagementFeaturesDiagnosis())
                                           ->dataPoint<Data::Tree::BoolProcessData>(ParamClass::OneSensorAlarmActive);
-    const auto pinAlarm = bus.dataPoint<Data::Tree::BoolProcessData>(
-        bus.pinNode(Data::Tree::NodeClass::UioType1, 2), ParamClass::SignalMonitorStateAlarm);
+    const auto pinAlarm = bus.dataPoint<Data::Tree::BoolProcessData>(bus.pinNode(Data::Tree::NodeClass::UioType1, 2),
+        ParamClass::SignalMonitorStateAlarm);
     QCOMPARE(oneSensorAlarmActive->content(), std::optional<bool>(false));
     pinAlarm->setContent(true);
     QCOMPARE(oneSensorAlarmActive->content(), std::optional<bool>(true));
@@ -129,17 +129,17 @@ void TstUio::discoveryCreatesThePins()
     QCOMPARE(oneSensorAlarmActive->content(), std::optional<bool>(false));
     // Default profiles: 0-10 V input on pins 1 to 3, 0-10 V output on pins 4 and 5.
     QTRY_COMPARE(matching(bus.downloads(0x31), QStringLiteral("2200:")),
-                 (QStringList{"2200:1 00", "2200:2 00", "2200:3 00", "2200:4 10", "2200:5 10"}));
+        (QStringList { "2200:1 00", "2200:2 00", "2200:3 00", "2200:4 10", "2200:5 10" }));
 }
 
 void TstUio::abortedIdentifierIsAskedAgain()
 {
     TxioBus bus;
-    bus.extension(0x31, 1, {1, 2, 3, 4, 5});
-    bus.answers.erase({0x31, 0x2111, 0});
+    bus.extension(0x31, 1, { 1, 2, 3, 4, 5 });
+    bus.answers.erase({ 0x31, 0x2111, 0 });
     // The module refuses the identifier with another abort than "no such object".
     bus.slaves->onUpload = [inner = bus.slaves->onUpload](quint8 node, quint16 index, quint8 sub) {
-        return index == 0x2111 ? ScriptedSdoNode::Reply{0x05040000, {}} : inner(node, index, sub);
+        return index == 0x2111 ? ScriptedSdoNode::Reply { 0x05040000, {} } : inner(node, index, sub);
     };
     TestSupport::LogCapture log;
     boot(bus);
@@ -148,17 +148,17 @@ void TstUio::abortedIdentifierIsAskedAgain()
     QVERIFY(log.contains(QStringLiteral("SDO Error:")));
     // Answered at last, the discovery goes on.
     bus.slaves->onUpload = [&bus](quint8 node, quint16 index, quint8 sub) {
-        const auto it = bus.answers.find({node, index, sub});
-        return it != bus.answers.end() ? it->second : ScriptedSdoNode::Reply{0x06020000, {}};
+        const auto it = bus.answers.find({ node, index, sub });
+        return it != bus.answers.end() ? it->second : ScriptedSdoNode::Reply { 0x06020000, {} };
     };
-    bus.answers[{0x31, 0x2111, 0}] = {0, QByteArray(1, '\x01')};
+    bus.answers[{ 0x31, 0x2111, 0 }] = { 0, QByteArray(1, '\x01') };
     QTRY_COMPARE(storage(bus)->discoveryState(), int(UioStorage::Running));
 }
 
 void TstUio::outputsAreCollectedPerGroup()
 {
     TxioBus bus;
-    bus.extension(0x31, 1, {1, 2, 3, 4, 5});
+    bus.extension(0x31, 1, { 1, 2, 3, 4, 5 });
     boot(bus);
     QTRY_COMPARE(storage(bus)->discoveryState(), int(UioStorage::Running));
     // The initial values of the pins have gone out (or wait, for the type-1 group).
@@ -176,23 +176,23 @@ void TstUio::outputsAreCollectedPerGroup()
     QTRY_VERIFY(!matching(bus.downloads(0x31), QStringLiteral("2240:2")).isEmpty());
     QVERIFY(sinceFirst.elapsed() >= TxioBus::shortTiming().outputBatch.count() - 20);
     QTest::qWait(100);
-    QCOMPARE(matching(bus.downloads(0x31), QStringLiteral("2240:2")), QStringList{"2240:2 01"});
+    QCOMPARE(matching(bus.downloads(0x31), QStringLiteral("2240:2")), QStringList { "2240:2 01" });
     QVERIFY(matching(bus.downloads(0x31), QStringLiteral("2240:4")).isEmpty());
 
     bus.downloadLog.clear();
     storage(bus)->storeAnalogOutputValue(0, 2.5F);
     storage(bus)->storeAnalogOutputValue(2, 9.0F);
-    QTRY_COMPARE(matching(bus.downloads(0x31), QStringLiteral("2230:")), QStringList{"2230:4 00 00 20 40"});
+    QTRY_COMPARE(matching(bus.downloads(0x31), QStringLiteral("2230:")), QStringList { "2230:4 00 00 20 40" });
 }
 
 void TstUio::failureEmptiesInputsAndRediscoveryReplacesPins()
 {
     TxioBus bus;
-    bus.extension(0x31, 1, {1, 2, 3, 4, 5});
+    bus.extension(0x31, 1, { 1, 2, 3, 4, 5 });
     boot(bus);
     QTRY_COMPARE(storage(bus)->discoveryState(), int(UioStorage::Running));
-    const auto voltage =
-        bus.pinNode(NodeClass::UioType1, 0)->dataPoint<Data::Tree::Float64ProcessData>(ParamClass::AnalogInputVoltage);
+    const auto voltage = bus.pinNode(NodeClass::UioType1, 0)
+                             ->dataPoint<Data::Tree::Float64ProcessData>(ParamClass::AnalogInputVoltage);
     storage(bus)->uioType1Pins().front()->analogInput()->setRawContent(4.0);
     QCOMPARE(voltage->content(), std::optional<double>(4.0));
 
@@ -217,10 +217,10 @@ void TstUio::type1Profiles_data()
     QTest::addColumn<QList<int>>("modes");
 
     using P = std::optional<int>;
-    QTest::newRow("default profile") << P(1) << P(1) << "analog input" << QList<int>{0};
-    QTest::newRow("digital input to 4-20 mA") << P(9) << P(4) << "analog input" << QList<int>{5, 1};
-    QTest::newRow("digital output") << P(9) << P(11) << "digital output" << QList<int>{5, 19};
-    QTest::newRow("custom resistance") << P(9) << P(8) << "analog input" << QList<int>{5, 2};
+    QTest::newRow("default profile") << P(1) << P(1) << "analog input" << QList<int> { 0 };
+    QTest::newRow("digital input to 4-20 mA") << P(9) << P(4) << "analog input" << QList<int> { 5, 1 };
+    QTest::newRow("digital output") << P(9) << P(11) << "digital output" << QList<int> { 5, 19 };
+    QTest::newRow("custom resistance") << P(9) << P(8) << "analog input" << QList<int> { 5, 2 };
 }
 
 void TstUio::type1Profiles()
@@ -236,7 +236,7 @@ void TstUio::type1Profiles()
     param->setContent(before);
     Env::Dev::UioType1 pin(node, bus.store->eventManager(), bus.canBus.get());
     QSignalSpy announced(&pin, &Env::Dev::UioType1::uioType1Changed);
-    QList<int> seen{pin.pinOperatingMode()};
+    QList<int> seen { pin.pinOperatingMode() };
     QCOMPARE(param->setContent(profile), Data::Tree::DataPointError::None);
     for (const auto &arguments : announced) {
         QCOMPARE(arguments.at(0).toInt(), 2);
@@ -274,7 +274,7 @@ void TstUio::type2Profiles()
     node->dataPoint<Data::Tree::EnumParam>(ParamClass::UioType2Profile)->setContent(profile);
     QCOMPARE(modes.count(), announced < 0 ? 0 : 1);
     if (announced >= 0)
-        QCOMPARE(modes.first(), (QVariantList{5, announced}));
+        QCOMPARE(modes.first(), (QVariantList { 5, announced }));
     QCOMPARE(pin.pinOperatingMode(), mode);
     QCOMPARE(log.contains(QStringLiteral("The map key could not be found.")), warns);
     if (profile == 7)
@@ -305,8 +305,7 @@ void TstUio::measuredValues()
     QVERIFY(dictionary.setValue<quint32>(0x2223, 3, 4294967295U));
     QVERIFY(dictionary.setValue<float>(0x2210, 3, std::numeric_limits<float>::infinity()));
     emit rpdo->rxPdoChanged();
-    const auto counter =
-        digitalNode->dataPoint<Data::Tree::Int64ProcessData>(ParamClass::DigitalInputImpulseCounter);
+    const auto counter = digitalNode->dataPoint<Data::Tree::Int64ProcessData>(ParamClass::DigitalInputImpulseCounter);
     QCOMPARE(counter->content(), std::optional<qint64>(4294967295LL));
     QVERIFY(!digitalNode->dataPoint<Data::Tree::Float64ProcessData>(ParamClass::DigitalInputImpulseFreq)->content());
 }
@@ -322,20 +321,20 @@ void TstUio::digitalInputStates()
     const auto state = node->dataPoint<Data::Tree::BoolProcessData>(ParamClass::DigitalSignalValue);
     QList<std::optional<bool>> taken;
     connect(state.get(), &Data::Tree::BoolProcessData::contentChanged, this,
-            [&taken](const std::optional<bool> &newContent) { taken << newContent; });
+        [&taken](const std::optional<bool> &newContent) { taken << newContent; });
     state->setContent(std::nullopt);
     taken.clear();
-    for (quint8 byte : {0, 0, 1, 255, 1, 0}) {
+    for (quint8 byte : { 0, 0, 1, 255, 1, 0 }) {
         QVERIFY(dictionary.setValue<quint8>(0x2220, 1, byte));
         emit rpdo4->rxPdoChanged();
     }
-    QCOMPARE(taken, (QList<std::optional<bool>>{false, true, false}));
+    QCOMPARE(taken, (QList<std::optional<bool>> { false, true, false }));
 }
 
 void TstUio::endToEnd()
 {
     TxioBus bus;
-    bus.extension(0x31, 1, {1, 2, 3, 4, 5});
+    bus.extension(0x31, 1, { 1, 2, 3, 4, 5 });
     boot(bus);
     QTRY_COMPARE(storage(bus)->discoveryState(), int(UioStorage::Running));
     QTest::qWait(int(TxioBus::shortTiming().outputBatch.count()) + 100);
@@ -347,8 +346,8 @@ void TstUio::endToEnd()
     std::memcpy(&bits, &volts, sizeof bits);
     qToLittleEndian(bits, payload.data());
     bus.slaveDevice->writeFrame(QCanBusFrame(0x1B1, payload));
-    const auto signal =
-        bus.pinNode(NodeClass::UioType1, 0)->dataPoint<Data::Tree::Float64ProcessData>(ParamClass::AnalogSignalValue);
+    const auto signal
+        = bus.pinNode(NodeClass::UioType1, 0)->dataPoint<Data::Tree::Float64ProcessData>(ParamClass::AnalogSignalValue);
     QTRY_COMPARE(signal->content(), std::optional<double>(0.5));
 
     // Pin 4 follows the signal of pin 2, held at 0.25: 2.5 V go out.
@@ -358,7 +357,7 @@ void TstUio::endToEnd()
     bus.pinNode(NodeClass::UioType2, 0)
         ->dataPoint<Data::Tree::NodeParam>(ParamClass::AnalogSignalSrc)
         ->setContent(source->entryId());
-    QTRY_COMPARE(matching(bus.downloads(0x31), QStringLiteral("2230:4")), QStringList{"2230:4 00 00 20 40"});
+    QTRY_COMPARE(matching(bus.downloads(0x31), QStringLiteral("2230:4")), QStringList { "2230:4 00 00 20 40" });
 }
 
 QTEST_GUILESS_MAIN(TstUio)

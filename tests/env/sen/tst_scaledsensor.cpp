@@ -48,41 +48,36 @@ struct Kind
     ParamClass::Id output;
 };
 
-const std::map<QString, Kind> kinds{
-    {"PressSensor",
-        {NodeClass::PressSensor, ParamClass::SensorPressMin, ParamClass::SensorPressMax,
-            ParamClass::PressValue}},
-    {"TempSpSignal",
-        {NodeClass::TempSpSignal, ParamClass::SignalTempSpMin, ParamClass::SignalTempSpMax,
-            ParamClass::TempValue}},
-    {"PressSpSignal",
-        {NodeClass::PressSpSignal, ParamClass::SignalPressSpMin, ParamClass::SignalPressSpMax,
-            ParamClass::PressValue}},
-    {"FanCvSignal",
-        {NodeClass::FanCvSignal, ParamClass::SignalFanCvMin, ParamClass::SignalFanCvMax,
-            ParamClass::FanCv}},
-    {"TempSpOffsetSignal",
-        {NodeClass::TempSpOffsetSignal, ParamClass::SignalTempSpOffsetMin,
-            ParamClass::SignalTempSpOffsetMax, ParamClass::RelTempValue}},
-    {"PressSpOffsetSignal",
-        {NodeClass::PressSpOffsetSignal, ParamClass::SignalPressSpOffsetMin,
-            ParamClass::SignalPressSpOffsetMax, ParamClass::PressValue}},
-    {"HumiditySensor",
-        {NodeClass::HumiditySensor, ParamClass::SensorHumidityMin, ParamClass::SensorHumidityMax,
-            ParamClass::HumidityValue}},
-    {"ConductivitySensor",
-        {NodeClass::ConductivitySensor, ParamClass::SensorConductivityMin,
-            ParamClass::SensorConductivityMax, ParamClass::ConductivityValue}},
-    {"ScaledTempSensor",
-        {NodeClass::TempSensor, ParamClass::SensorTempMin, ParamClass::SensorTempMax,
-            ParamClass::TempValue}},
-    {"FreeCoolingValveCvSignal",
-        {NodeClass::FreeCoolingValveCvSignal, ParamClass::SignalFreeCoolingValveCvMin,
-            ParamClass::SignalFreeCoolingValveCvMax, ParamClass::AnalogMasterFreeCoolingValveCv}},
+const std::map<QString, Kind> kinds {
+    { "PressSensor",
+        { NodeClass::PressSensor, ParamClass::SensorPressMin, ParamClass::SensorPressMax, ParamClass::PressValue } },
+    { "TempSpSignal",
+        { NodeClass::TempSpSignal, ParamClass::SignalTempSpMin, ParamClass::SignalTempSpMax, ParamClass::TempValue } },
+    { "PressSpSignal",
+        { NodeClass::PressSpSignal, ParamClass::SignalPressSpMin, ParamClass::SignalPressSpMax,
+            ParamClass::PressValue } },
+    { "FanCvSignal",
+        { NodeClass::FanCvSignal, ParamClass::SignalFanCvMin, ParamClass::SignalFanCvMax, ParamClass::FanCv } },
+    { "TempSpOffsetSignal",
+        { NodeClass::TempSpOffsetSignal, ParamClass::SignalTempSpOffsetMin, ParamClass::SignalTempSpOffsetMax,
+            ParamClass::RelTempValue } },
+    { "PressSpOffsetSignal",
+        { NodeClass::PressSpOffsetSignal, ParamClass::SignalPressSpOffsetMin, ParamClass::SignalPressSpOffsetMax,
+            ParamClass::PressValue } },
+    { "HumiditySensor",
+        { NodeClass::HumiditySensor, ParamClass::SensorHumidityMin, ParamClass::SensorHumidityMax,
+            ParamClass::HumidityValue } },
+    { "ConductivitySensor",
+        { NodeClass::ConductivitySensor, ParamClass::SensorConductivityMin, ParamClass::SensorConductivityMax,
+            ParamClass::ConductivityValue } },
+    { "ScaledTempSensor",
+        { NodeClass::TempSensor, ParamClass::SensorTempMin, ParamClass::SensorTempMax, ParamClass::TempValue } },
+    { "FreeCoolingValveCvSignal",
+        { NodeClass::FreeCoolingValveCvSignal, ParamClass::SignalFreeCoolingValveCvMin,
+            ParamClass::SignalFreeCoolingValveCvMax, ParamClass::AnalogMasterFreeCoolingValveCv } },
 };
 
-std::unique_ptr<Env::Sen::ScaledSensor> createSensor(
-    const QString &kind, std::shared_ptr<Data::Tree::Node> node)
+std::unique_ptr<Env::Sen::ScaledSensor> createSensor(const QString &kind, std::shared_ptr<Data::Tree::Node> node)
 {
     using namespace Env::Sen;
     if (kind == "PressSensor")
@@ -131,83 +126,64 @@ private slots:
         QTest::addColumn<QVariant>("expected");
 
         const int keep = schemaUnit;
-        QTest::newRow("pressure in bar")
-            << "PressSensor" << keep << keep << keep << keep << 0.0 << 10.0 << false << 0.5
-            << QVariant(5.0);
+        QTest::newRow("pressure in bar") << "PressSensor" << keep << keep << keep << keep << 0.0 << 10.0 << false << 0.5
+                                         << QVariant(5.0);
         QTest::newRow("pressure in psig")
-            << "PressSensor" << int(UnitType::Psig) << int(UnitType::Psig) << int(UnitType::Psig)
-            << keep << 0.0 << 145.03773758649924 << false << 0.5 << QVariant(72.51886879324962);
+            << "PressSensor" << int(UnitType::Psig) << int(UnitType::Psig) << int(UnitType::Psig) << keep << 0.0
+            << 145.03773758649924 << false << 0.5 << QVariant(72.51886879324962);
         QTest::newRow("bounds in psig, output in bar")
-            << "PressSensor" << int(UnitType::Psig) << int(UnitType::Psig) << keep << keep << 0.0
-            << 145.03773758649924 << false << 0.5 << QVariant(5.0);
+            << "PressSensor" << int(UnitType::Psig) << int(UnitType::Psig) << keep << keep << 0.0 << 145.03773758649924
+            << false << 0.5 << QVariant(5.0);
         QTest::newRow("set point in degF")
-            << "TempSpSignal" << int(UnitType::DegF) << int(UnitType::DegF) << int(UnitType::DegF)
-            << keep << 32.0 << 212.0 << false << 0.25 << QVariant(77.0);
+            << "TempSpSignal" << int(UnitType::DegF) << int(UnitType::DegF) << int(UnitType::DegF) << keep << 32.0
+            << 212.0 << false << 0.25 << QVariant(77.0);
         QTest::newRow("set point in degF, output in degC")
-            << "TempSpSignal" << int(UnitType::DegF) << int(UnitType::DegF) << keep << keep << 32.0
-            << 212.0 << false << 0.25 << QVariant(25.0);
-        QTest::newRow("offset in K")
-            << "TempSpOffsetSignal" << keep << keep << keep << keep << -5.0 << 5.0 << false << 1.0
-            << QVariant(5.0);
+            << "TempSpSignal" << int(UnitType::DegF) << int(UnitType::DegF) << keep << keep << 32.0 << 212.0 << false
+            << 0.25 << QVariant(25.0);
+        QTest::newRow("offset in K") << "TempSpOffsetSignal" << keep << keep << keep << keep << -5.0 << 5.0 << false
+                                     << 1.0 << QVariant(5.0);
         QTest::newRow("offset in delta degF")
-            << "TempSpOffsetSignal" << int(UnitType::DeltaDegF) << int(UnitType::DeltaDegF)
-            << int(UnitType::DeltaDegF) << keep << -9.0 << 9.0 << false << 1.0 << QVariant(9.0);
+            << "TempSpOffsetSignal" << int(UnitType::DeltaDegF) << int(UnitType::DeltaDegF) << int(UnitType::DeltaDegF)
+            << keep << -9.0 << 9.0 << false << 1.0 << QVariant(9.0);
         QTest::newRow("fan control value inverted")
-            << "FanCvSignal" << keep << keep << keep << keep << 0.0 << 100.0 << true << 0.25
-            << QVariant(75.0);
+            << "FanCvSignal" << keep << keep << keep << keep << 0.0 << 100.0 << true << 0.25 << QVariant(75.0);
         QTest::newRow("signal above 1 is limited")
-            << "FanCvSignal" << keep << keep << keep << keep << 0.0 << 100.0 << false << 1.2
-            << QVariant(100.0);
+            << "FanCvSignal" << keep << keep << keep << keep << 0.0 << 100.0 << false << 1.2 << QVariant(100.0);
         QTest::newRow("signal below 0 is limited")
-            << "FanCvSignal" << keep << keep << keep << keep << 0.0 << 100.0 << false << -0.1
-            << QVariant(0.0);
+            << "FanCvSignal" << keep << keep << keep << keep << 0.0 << 100.0 << false << -0.1 << QVariant(0.0);
         QTest::newRow("minimum above maximum")
-            << "FanCvSignal" << keep << keep << keep << keep << 80.0 << 20.0 << false << 0.25
-            << QVariant(65.0);
+            << "FanCvSignal" << keep << keep << keep << keep << 80.0 << 20.0 << false << 0.25 << QVariant(65.0);
         QTest::newRow("minimum above maximum, limited")
-            << "FanCvSignal" << keep << keep << keep << keep << 80.0 << 20.0 << false << 1.5
-            << QVariant(20.0);
+            << "FanCvSignal" << keep << keep << keep << keep << 80.0 << 20.0 << false << 1.5 << QVariant(20.0);
         QTest::newRow("pressure set point")
-            << "PressSpSignal" << keep << keep << keep << keep << 0.0 << 25.0 << false << 0.4
-            << QVariant(10.0);
+            << "PressSpSignal" << keep << keep << keep << keep << 0.0 << 25.0 << false << 0.4 << QVariant(10.0);
         QTest::newRow("pressure set-point offset")
-            << "PressSpOffsetSignal" << keep << keep << keep << keep << -2.0 << 2.0 << false
-            << 0.75 << QVariant(1.0);
-        QTest::newRow("humidity")
-            << "HumiditySensor" << keep << keep << keep << keep << 0.0 << 100.0 << false << 0.5
-            << QVariant(50.0);
-        QTest::newRow("conductivity")
-            << "ConductivitySensor" << keep << keep << keep << keep << 0.0 << 5000.0 << false
-            << 0.2 << QVariant(1000.0);
+            << "PressSpOffsetSignal" << keep << keep << keep << keep << -2.0 << 2.0 << false << 0.75 << QVariant(1.0);
+        QTest::newRow("humidity") << "HumiditySensor" << keep << keep << keep << keep << 0.0 << 100.0 << false << 0.5
+                                  << QVariant(50.0);
+        QTest::newRow("conductivity") << "ConductivitySensor" << keep << keep << keep << keep << 0.0 << 5000.0 << false
+                                      << 0.2 << QVariant(1000.0);
         QTest::newRow("temperature transmitter")
-            << "ScaledTempSensor" << keep << keep << keep << keep << -50.0 << 150.0 << false
-            << 0.5 << QVariant(50.0);
+            << "ScaledTempSensor" << keep << keep << keep << keep << -50.0 << 150.0 << false << 0.5 << QVariant(50.0);
         QTest::newRow("temperature transmitter in degF")
-            << "ScaledTempSensor" << int(UnitType::DegF) << int(UnitType::DegF)
-            << int(UnitType::DegF) << keep << -58.0 << 302.0 << false << 0.5 << QVariant(122.0);
-        QTest::newRow("free-cooling valve")
-            << "FreeCoolingValveCvSignal" << keep << keep << keep << keep << 0.0 << 100.0 << true
-            << 0.75 << QVariant(25.0);
+            << "ScaledTempSensor" << int(UnitType::DegF) << int(UnitType::DegF) << int(UnitType::DegF) << keep << -58.0
+            << 302.0 << false << 0.5 << QVariant(122.0);
+        QTest::newRow("free-cooling valve") << "FreeCoolingValveCvSignal" << keep << keep << keep << keep << 0.0
+                                            << 100.0 << true << 0.75 << QVariant(25.0);
 
         // Units and values that give no value.
-        QTest::newRow("conductivity minimum in percent")
-            << "ConductivitySensor" << int(UnitType::Percent) << keep << keep << keep << 0.0
-            << 5000.0 << false << 0.2 << QVariant();
-        QTest::newRow("temperature bounds in bar")
-            << "TempSpSignal" << int(UnitType::Bar) << int(UnitType::Bar) << keep << keep << 0.0
-            << 50.0 << false << 0.5 << QVariant();
-        QTest::newRow("humidity output in degF")
-            << "HumiditySensor" << keep << keep << int(UnitType::DegF) << keep << 0.0 << 100.0
-            << false << 0.5 << QVariant();
-        QTest::newRow("pressure output in degF")
-            << "PressSensor" << keep << keep << int(UnitType::DegF) << keep << 0.0 << 10.0
-            << false << 0.5 << QVariant();
-        QTest::newRow("signal in volts")
-            << "PressSensor" << keep << keep << keep << int(UnitType::Volt) << 0.0 << 10.0
-            << false << 0.5 << QVariant();
+        QTest::newRow("conductivity minimum in percent") << "ConductivitySensor" << int(UnitType::Percent) << keep
+                                                         << keep << keep << 0.0 << 5000.0 << false << 0.2 << QVariant();
+        QTest::newRow("temperature bounds in bar") << "TempSpSignal" << int(UnitType::Bar) << int(UnitType::Bar) << keep
+                                                   << keep << 0.0 << 50.0 << false << 0.5 << QVariant();
+        QTest::newRow("humidity output in degF") << "HumiditySensor" << keep << keep << int(UnitType::DegF) << keep
+                                                 << 0.0 << 100.0 << false << 0.5 << QVariant();
+        QTest::newRow("pressure output in degF") << "PressSensor" << keep << keep << int(UnitType::DegF) << keep << 0.0
+                                                 << 10.0 << false << 0.5 << QVariant();
+        QTest::newRow("signal in volts") << "PressSensor" << keep << keep << keep << int(UnitType::Volt) << 0.0 << 10.0
+                                         << false << 0.5 << QVariant();
         QTest::newRow("signal not a number")
-            << "PressSensor" << keep << keep << keep << keep << 0.0 << 10.0 << false << notANumber
-            << QVariant();
+            << "PressSensor" << keep << keep << keep << keep << 0.0 << 10.0 << false << notANumber << QVariant();
     }
 
     void scale()
@@ -224,12 +200,12 @@ private slots:
         QFETCH(QVariant, expected);
 
         const Kind &classes = kinds.at(kind);
-        UnitTree tree{UnitTree::Unloaded{}};
+        UnitTree tree { UnitTree::Unloaded {} };
         // Bounds shown in another unit need room beyond the metric limits.
         QVERIFY(tree.fixture().setFloat64Limits(classes.min, -100000.0, 100000.0));
         QVERIFY(tree.fixture().setFloat64Limits(classes.max, -100000.0, 100000.0));
-        const std::pair<int, int> units[] = {{classes.min, minUnit}, {classes.max, maxUnit},
-            {classes.output, outputUnit}, {ParamClass::AnalogSignalValue, signalUnit}};
+        const std::pair<int, int> units[] = { { classes.min, minUnit }, { classes.max, maxUnit },
+            { classes.output, outputUnit }, { ParamClass::AnalogSignalValue, signalUnit } };
         for (const auto &[paramClass, unit] : units) {
             if (unit != schemaUnit)
                 QVERIFY(tree.fixture().setFloat64Unit(paramClass, unit));
@@ -246,8 +222,7 @@ private slots:
         // The sensor follows every input from here on.
         QCOMPARE(node->dataPoint<Float64Param>(classes.min)->setContent(min), DataPointError::None);
         QCOMPARE(node->dataPoint<Float64Param>(classes.max)->setContent(max), DataPointError::None);
-        QCOMPARE(node->dataPoint<BoolParam>(ParamClass::SignalInvert)->setContent(invert),
-            DataPointError::None);
+        QCOMPARE(node->dataPoint<BoolParam>(ParamClass::SignalInvert)->setContent(invert), DataPointError::None);
         QVERIFY(UnitTree::select(node->dataPoint<NodeParam>(ParamClass::AnalogInputSrc), input));
         QCOMPARE(output->content(), std::nullopt);
         input->dataPoint<Float64ProcessData>(ParamClass::AnalogSignalValue)->setContent(signal);
@@ -279,10 +254,10 @@ private slots:
         QFETCH(double, max);
         QFETCH(double, atFiveVolts);
 
-        UnitTree tree{UnitTree::Unloaded{}};
+        UnitTree tree { UnitTree::Unloaded {} };
         if (unit != schemaUnit) {
-            for (ParamClass::Id paramClass : {ParamClass::SensorPressMin, ParamClass::SensorPressMax,
-                     ParamClass::PressValue}) {
+            for (ParamClass::Id paramClass :
+                { ParamClass::SensorPressMin, ParamClass::SensorPressMax, ParamClass::PressValue }) {
                 QVERIFY(tree.fixture().setFloat64Unit(paramClass, unit));
                 QVERIFY(tree.fixture().setFloat64Limits(paramClass, -1000.0, 1000.0));
             }
@@ -317,7 +292,7 @@ private slots:
 
     void selectionAndLifetime()
     {
-        UnitTree tree{UnitTree::Unloaded{}};
+        UnitTree tree { UnitTree::Unloaded {} };
         QVERIFY(tree.load());
         const auto node = tree.node(Paths::envSensorsPressSensor(0));
         const auto input = tree.node(Paths::envDevicesIocAnalogInput(0));
@@ -343,8 +318,7 @@ private slots:
         QCOMPARE(output->content(), std::optional<double>(1.0));
 
         // An input without a valid signal.
-        otherInput->dataPoint<Float64ProcessData>(ParamClass::AnalogSignalValue)->setContent(
-            std::nullopt);
+        otherInput->dataPoint<Float64ProcessData>(ParamClass::AnalogSignalValue)->setContent(std::nullopt);
         QCOMPARE(output->content(), std::nullopt);
         otherInput->dataPoint<Float64ProcessData>(ParamClass::AnalogSignalValue)->setContent(0.3);
         QCOMPARE(output->content(), std::optional<double>(3.0));

@@ -44,7 +44,7 @@ void compareOptional(const std::optional<double> &actual, const QVariant &expect
 // thermometer type are set before the sensor is built.
 struct Rig
 {
-    TestSupport::UnitTree tree{TestSupport::UnitTree::Unloaded{}};
+    TestSupport::UnitTree tree { TestSupport::UnitTree::Unloaded {} };
     std::shared_ptr<Data::Tree::Node> sensorNode;
     std::shared_ptr<Data::Tree::Node> input;
     std::shared_ptr<Float64ProcessData> tempValue;
@@ -60,8 +60,7 @@ struct Rig
     }
     bool setProfile(int profile) const
     {
-        return input->dataPoint<EnumParam>(ParamClass::AnalogInputProfile)->setContent(profile)
-            == DataPointError::None;
+        return input->dataPoint<EnumParam>(ParamClass::AnalogInputProfile)->setContent(profile) == DataPointError::None;
     }
     bool setType(int type) const
     {
@@ -70,8 +69,7 @@ struct Rig
     }
     bool select(const std::shared_ptr<Data::Tree::Node> &target) const
     {
-        return TestSupport::UnitTree::select(
-            sensorNode->dataPoint<NodeParam>(ParamClass::AnalogInputSrc), target);
+        return TestSupport::UnitTree::select(sensorNode->dataPoint<NodeParam>(ParamClass::AnalogInputSrc), target);
     }
     static void setResistance(const std::shared_ptr<Data::Tree::Node> &node, double ohms)
     {
@@ -103,8 +101,7 @@ private slots:
         QTest::newRow("Pt1000 highest") << pt1000 << 1573.1 << QVariant(149.95950548104764);
         QTest::newRow("Pt1000 below") << pt1000 << 803.0 << QVariant();
         QTest::newRow("Pt1000 above") << pt1000 << 1573.2 << QVariant();
-        QTest::newRow("Pt1000 NaN") << pt1000 << std::numeric_limits<double>::quiet_NaN()
-                                    << QVariant();
+        QTest::newRow("Pt1000 NaN") << pt1000 << std::numeric_limits<double>::quiet_NaN() << QVariant();
         QTest::newRow("Rsk210 lowest") << rsk210 << 1040.0 << QVariant(-49.977245582335996);
         QTest::newRow("Rsk210 2000") << rsk210 << 2000.0 << QVariant(25.010800000000017);
         QTest::newRow("Rsk210 1100") << rsk210 << 1100.0 << QVariant(-44.50031066);
@@ -133,18 +130,12 @@ private slots:
         QTest::addColumn<QVariant>("expected");
 
         const int keep = schemaUnit;
-        QTest::newRow("Pt1000") << pt1000 << 1385.0 << keep << keep
-                                << QVariant(99.98549887192519);
-        QTest::newRow("Rsk210") << rsk210 << 2000.0 << keep << keep
-                                << QVariant(25.010800000000017);
-        QTest::newRow("shown in degF") << pt1000 << 1000.0 << keep << int(UnitType::DegF)
-                                       << QVariant(32.0);
-        QTest::newRow("outside the characteristic") << pt1000 << 1573.2 << keep << keep
-                                                    << QVariant();
-        QTest::newRow("resistance not in ohms") << pt1000 << 1000.0 << int(UnitType::Volt) << keep
-                                                << QVariant();
-        QTest::newRow("shown in percent") << pt1000 << 1000.0 << keep << int(UnitType::Percent)
-                                          << QVariant();
+        QTest::newRow("Pt1000") << pt1000 << 1385.0 << keep << keep << QVariant(99.98549887192519);
+        QTest::newRow("Rsk210") << rsk210 << 2000.0 << keep << keep << QVariant(25.010800000000017);
+        QTest::newRow("shown in degF") << pt1000 << 1000.0 << keep << int(UnitType::DegF) << QVariant(32.0);
+        QTest::newRow("outside the characteristic") << pt1000 << 1573.2 << keep << keep << QVariant();
+        QTest::newRow("resistance not in ohms") << pt1000 << 1000.0 << int(UnitType::Volt) << keep << QVariant();
+        QTest::newRow("shown in percent") << pt1000 << 1000.0 << keep << int(UnitType::Percent) << QVariant();
         QTest::newRow("unknown thermometer type") << 3 << 1000.0 << keep << keep << QVariant();
     }
 
@@ -158,10 +149,10 @@ private slots:
 
         Rig rig;
         // A thermometer type that the program does not know.
-        QVERIFY(rig.tree.fixture().exec(QStringLiteral(
-            "INSERT INTO enum_values (enum_types_id, enum_values_subidx, enum_values_name) "
-            "SELECT enum_types_id, 3, 'Other' FROM enum_types "
-            "WHERE enum_types_name = 'ResistanceTempSensor';\n")));
+        QVERIFY(rig.tree.fixture().exec(
+            QStringLiteral("INSERT INTO enum_values (enum_types_id, enum_values_subidx, enum_values_name) "
+                           "SELECT enum_types_id, 3, 'Other' FROM enum_types "
+                           "WHERE enum_types_name = 'ResistanceTempSensor';\n")));
         if (resistanceUnit != schemaUnit)
             QVERIFY(rig.tree.fixture().setFloat64Unit(ParamClass::AnalogInputResistance, resistanceUnit));
         if (tempUnit != schemaUnit)
@@ -295,7 +286,7 @@ private slots:
     // Without an input the sensor still shows its value among its readings.
     void sensorWithoutInputHasItsValue()
     {
-        TestSupport::UnitTree tree{TestSupport::UnitTree::Unloaded{}};
+        TestSupport::UnitTree tree { TestSupport::UnitTree::Unloaded {} };
         QVERIFY(tree.load());
         const auto sensorNode = tree.node(Paths::envSensorsTempSensor(0));
         QVERIFY(sensorNode);
@@ -308,8 +299,7 @@ private slots:
     {
         Rig rig;
         // Let the selection name a digital input, which has no profile for the sensor.
-        QVERIFY(rig.tree.fixture().exec(QStringLiteral(
-            "INSERT INTO node_interface_values VALUES (%1, %2);\n")
+        QVERIFY(rig.tree.fixture().exec(QStringLiteral("INSERT INTO node_interface_values VALUES (%1, %2);\n")
                                             .arg(int(Data::Tree::NodeInterface::AnalogInputSrc))
                                             .arg(int(NodeClass::DigitalInput))));
         QVERIFY(rig.load());

@@ -33,8 +33,8 @@ inline QStringList eventMessages(const Data::Evt::EventManager &manager)
 {
     QStringList messages;
     for (int row = 0; row < manager.rowCount(); ++row) {
-        const auto *event =
-            manager.data(manager.index(row), Data::Evt::EventManager::EventRole).value<Data::Evt::Event *>();
+        const auto *event
+            = manager.data(manager.index(row), Data::Evt::EventManager::EventRole).value<Data::Evt::Event *>();
         if (event)
             messages << event->message();
     }

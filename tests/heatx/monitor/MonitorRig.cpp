@@ -67,8 +67,8 @@ std::shared_ptr<Float64ProcessData> MonitorRig::value(int coil) const
 QString MonitorRig::flags(int coil) const
 {
     QString digits;
-    for (const auto id : {ParamClass::SignalMonitorStateActive, ParamClass::SignalMonitorStateHigh,
-             ParamClass::SignalMonitorStateLow, ParamClass::SignalMonitorStateAlarm}) {
+    for (const auto id : { ParamClass::SignalMonitorStateActive, ParamClass::SignalMonitorStateHigh,
+             ParamClass::SignalMonitorStateLow, ParamClass::SignalMonitorStateAlarm }) {
         const auto content = monitorNode(coil)->dataPoint<BoolProcessData>(id)->content();
         digits += content ? (*content ? QLatin1Char('1') : QLatin1Char('0')) : QLatin1Char('-');
     }

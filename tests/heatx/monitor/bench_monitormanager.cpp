@@ -16,7 +16,7 @@ namespace {
 
 using CoilPath = const Data::Tree::PurePath &(*)(int);
 
-const std::array<CoilPath, 10> coilMonitorPaths{&Paths::motorManagementFeaturesMonitorsForCoilForInletTemp,
+const std::array<CoilPath, 10> coilMonitorPaths { &Paths::motorManagementFeaturesMonitorsForCoilForInletTemp,
     &Paths::motorManagementFeaturesMonitorsForCoilForOutletTemp,
     &Paths::motorManagementFeaturesMonitorsForCoilForBrinePress,
     &Paths::motorManagementFeaturesMonitorsForCoilForRefrigPress,
@@ -25,21 +25,21 @@ const std::array<CoilPath, 10> coilMonitorPaths{&Paths::motorManagementFeaturesM
     &Paths::motorManagementFeaturesMonitorsForCoilForSpreadOutletTempAmbientTemp,
     &Paths::motorManagementFeaturesMonitorsForCoilForSpreadRefrigTempAmbientTemp,
     &Paths::motorManagementFeaturesMonitorsForCoilForHrcAdvancedControlTemp,
-    &Paths::motorManagementFeaturesMonitorsForCoilForSpreadInletTempHrcAdvancedControlTemp};
+    &Paths::motorManagementFeaturesMonitorsForCoilForSpreadInletTempHrcAdvancedControlTemp };
 
 // Every monitor node of the unit and of five coils, with its switches, as the register map and the
 // menu leave them.
 void addMonitorNodes(const TestSupport::UnitTree &tree)
 {
-    std::vector<std::shared_ptr<Data::Tree::Node>> nodes{
-        tree.node(Paths::motorManagementFeaturesMonitorsForAmbientTemp()),
+    std::vector<std::shared_ptr<Data::Tree::Node>> nodes { tree.node(
+                                                               Paths::motorManagementFeaturesMonitorsForAmbientTemp()),
         tree.node(Paths::motorManagementFeaturesMonitorsForAmbientHumidity()),
-        tree.node(Paths::motorManagementFeaturesMonitorsForWetBulbTemp())};
+        tree.node(Paths::motorManagementFeaturesMonitorsForWetBulbTemp()) };
     for (int coil = 0; coil < HeatX::HeatExchanger::maxCoilCount; ++coil)
         for (CoilPath path : coilMonitorPaths)
             nodes.push_back(tree.node(path(coil)));
     for (const auto &node : nodes)
-        for (const auto id : {ParamClass::MonitorReglAlarmOn, ParamClass::MonitorReglWarningOn})
+        for (const auto id : { ParamClass::MonitorReglAlarmOn, ParamClass::MonitorReglWarningOn })
             node->dataPoint<Data::Tree::BoolParam>(id);
 }
 
@@ -83,7 +83,8 @@ private slots:
         // Once before measuring: the first rebuild creates and stores the data points of new nodes.
         count->setContent(5);
         count->setContent(1);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             count->setContent(5);
             count->setContent(1);
         }
@@ -97,13 +98,14 @@ private slots:
         QVERIFY(tree.isValid());
         addMonitorNodes(tree);
         tree.point<Data::Tree::Int64Param>(Paths::heatExchangerCoils(), ParamClass::CoilCount)->setContent(5);
-        HeatX::Monitor::MonitorManager manager(
-            tree.node(Paths::motorManagementFeaturesMonitors()), tree.eventManager());
+        HeatX::Monitor::MonitorManager manager(tree.node(Paths::motorManagementFeaturesMonitors()),
+            tree.eventManager());
         std::size_t states = manager.unitCore()->measureStates().size();
         for (const auto &core : manager.coilCores())
             states += core->measureStates().size();
         QCOMPARE(states, std::size_t(53));
-        QBENCHMARK {
+        QBENCHMARK
+        {
             manager.updateAlarms();
         }
     }

@@ -57,7 +57,8 @@ class TestEmcyMonitor : public QObject
         m_tree = std::make_unique<UnitTree>([=](const TestSupport::DataTreeFixture &fixture) {
             if (!fahrenheit)
                 return;
-            for (int id : {ParamClass::TempValue, ParamClass::BypassValveEmcyTempMax, ParamClass::BypassValveEmcyTempMin})
+            for (int id :
+                { ParamClass::TempValue, ParamClass::BypassValveEmcyTempMax, ParamClass::BypassValveEmcyTempMin })
                 QVERIFY(fixture.setFloat64Unit(id, UnitType::DegF));
             QVERIFY(fixture.setFloat64Unit(ParamClass::BypassValveEmcyTempHyst, UnitType::DeltaDegF));
         });
@@ -118,7 +119,8 @@ private slots:
         const auto inTree = [&](double celsius) { return fahrenheit ? celsius * 1.8 + 32 : celsius; };
         setBypassLimits(inTree(30), inTree(5), fahrenheit ? 3.6 : 2);
         const auto outlet = temp(Paths::heatExchangerCoilsCoilOutletTemp(0));
-        HeatX::Monitor::BypassValveEmcyIntervalState state(node(Paths::flowControlFeaturesEmcyOperationForBypassValve(0)));
+        HeatX::Monitor::BypassValveEmcyIntervalState state(
+            node(Paths::flowControlFeaturesEmcyOperationForBypassValve(0)));
         QSignalSpy changed(&state, &HeatX::Monitor::MonitorState::stateChanged);
 
         outlet->setContent(inTree(30));
@@ -182,7 +184,8 @@ private slots:
         load();
         temp(Paths::heatExchangerCoilsCoilInletTemp(0))->setContent(20.0);
         const auto advancedTemp = temp(Paths::heatExchangerCoilsCoilHrcAdvancedControlTemp(0));
-        const auto controlMode = m_tree->point<EnumParam>(Paths::flowControlRegulationHrcOperation(), ParamClass::HrcControlMode);
+        const auto controlMode
+            = m_tree->point<EnumParam>(Paths::flowControlRegulationHrcOperation(), ParamClass::HrcControlMode);
         advancedTemp->setContent(std::nullopt);
         HeatX::Monitor::HrcValveEmcyIntervalState state(node(Paths::flowControlFeaturesEmcyOperationForHrcValve(0)));
         QSignalSpy changed(&state, &HeatX::Monitor::MonitorState::stateChanged);
@@ -202,9 +205,9 @@ private slots:
         load();
         QVERIFY(!EmcyState::create(node(Paths::flowControlRegulationFreeCoolingForCoil(0)), m_tree->eventManager()));
         QVERIFY(!EmcyState::create(nullptr, m_tree->eventManager()));
-        for (const auto *path : {&Paths::flowControlFeaturesEmcyOperationForBypassValve(1),
+        for (const auto *path : { &Paths::flowControlFeaturesEmcyOperationForBypassValve(1),
                  &Paths::flowControlFeaturesEmcyOperationForHrcValve(1),
-                 &Paths::flowControlFeaturesEmcyOperationForFreeCoolingValve(1)}) {
+                 &Paths::flowControlFeaturesEmcyOperationForFreeCoolingValve(1) }) {
             const auto state = EmcyState::create(node(*path), m_tree->eventManager());
             QVERIFY(state);
             QVERIFY(state->monitor());
@@ -220,8 +223,8 @@ private slots:
     {
         load();
         setFreeCooling(true, true, std::nullopt, int(Data::Enum::OperatingMode::AutoExternalBus));
-        const auto state = EmcyState::create(
-            node(Paths::flowControlFeaturesEmcyOperationForFreeCoolingValve(0)), m_tree->eventManager());
+        const auto state = EmcyState::create(node(Paths::flowControlFeaturesEmcyOperationForFreeCoolingValve(0)),
+            m_tree->eventManager());
         QCOMPARE(freeCoolingFlag(ParamClass::MonitorCondiDisableActive), std::optional(false));
         QCOMPARE(freeCoolingFlag(ParamClass::FreeCoolingValveEmcyAlarmActive), std::optional(false));
 
@@ -266,7 +269,8 @@ private slots:
         const auto &at = Paths::flowControlFeaturesEmcyOperationForBypassValve(0);
         QVERIFY(m_tree->point<Data::Tree::Int64Param>(at, ParamClass::BypassValveEmcyAlarmDelay)->setContent(0)
             == DataPointError::None);
-        const auto bypassOn = m_tree->point<BoolParam>(Paths::flowControlRegulationForBypassValve(0), ParamClass::BypassValveOn);
+        const auto bypassOn
+            = m_tree->point<BoolParam>(Paths::flowControlRegulationForBypassValve(0), ParamClass::BypassValveOn);
         bypassOn->setContent(true);
         temp(Paths::heatExchangerCoilsCoilOutletTemp(0))->setContent(20.0);
         const auto state = EmcyState::create(node(at), m_tree->eventManager());
@@ -275,7 +279,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(state->alarmActive(), 2000);
         bypassOn->setContent(false);
         QTRY_VERIFY_WITH_TIMEOUT(!state->alarmActive(), 2000);
-        QCOMPARE(m_tree->point<BoolProcessData>(at, ParamClass::SignalMonitorStateActive)->content(), std::optional(false));
+        QCOMPARE(m_tree->point<BoolProcessData>(at, ParamClass::SignalMonitorStateActive)->content(),
+            std::optional(false));
     }
 };
 

@@ -24,8 +24,8 @@ void apply(MonitorRig &rig, const QString &step)
     } else if (step == QLatin1String("-")) {
         rig.value(0)->setContent(std::nullopt);
     } else {
-        rig.value(0)->setContent(step == QLatin1String("nan") ? std::numeric_limits<double>::quiet_NaN()
-                                                              : step.toDouble());
+        rig.value(0)->setContent(
+            step == QLatin1String("nan") ? std::numeric_limits<double>::quiet_NaN() : step.toDouble());
     }
     settle();
 }
@@ -49,25 +49,25 @@ private slots:
         const auto row = [](const char *name, const QStringList &steps, const char *flags, const QStringList &events) {
             QTest::newRow(name) << steps << QString::fromLatin1(flags) << events;
         };
-        row("inside stays quiet", {"20"}, "1000", {});
-        row("at the max is inside", {"30"}, "1000", {});
-        row("the hysteresis holds the alarm", {"31", "29"}, "1101", {"41 0 started open"});
-        row("back by the hysteresis", {"31", "29", "28"}, "1000", {"41 0 started stopped"});
-        row("low alarm", {"4"}, "1011", {"42 0 started open"});
-        row("low alarm back at min + hyst", {"4", "6.9", "7"}, "1000", {"42 0 started stopped"});
-        row("crossed limits: the high side first", {"on:0", "min:40", "35", "on:1"}, "1101", {"41 0 started open"});
-        row("switched off ends the alarm", {"31", "on:0"}, "0000", {"41 0 started stopped"});
-        row("a disabling condition ends the alarm", {"31", "condi:1"}, "0000", {"41 0 started stopped"});
-        row("an empty disabling condition enables", {"condi:1", "condi:-"}, "1000", {});
-        row("switched on with the value outside", {"on:0", "31", "on:1"}, "1101", {"41 0 started open"});
-        row("a lowered max under a steady value", {"20", "max:15"}, "1101", {"41 0 started open"});
-        row("no value ends the high alarm", {"31", "-"}, "1000", {"41 0 started stopped"});
-        row("valid again within 5 s", {"-", "20"}, "1000", {});
+        row("inside stays quiet", { "20" }, "1000", {});
+        row("at the max is inside", { "30" }, "1000", {});
+        row("the hysteresis holds the alarm", { "31", "29" }, "1101", { "41 0 started open" });
+        row("back by the hysteresis", { "31", "29", "28" }, "1000", { "41 0 started stopped" });
+        row("low alarm", { "4" }, "1011", { "42 0 started open" });
+        row("low alarm back at min + hyst", { "4", "6.9", "7" }, "1000", { "42 0 started stopped" });
+        row("crossed limits: the high side first", { "on:0", "min:40", "35", "on:1" }, "1101", { "41 0 started open" });
+        row("switched off ends the alarm", { "31", "on:0" }, "0000", { "41 0 started stopped" });
+        row("a disabling condition ends the alarm", { "31", "condi:1" }, "0000", { "41 0 started stopped" });
+        row("an empty disabling condition enables", { "condi:1", "condi:-" }, "1000", {});
+        row("switched on with the value outside", { "on:0", "31", "on:1" }, "1101", { "41 0 started open" });
+        row("a lowered max under a steady value", { "20", "max:15" }, "1101", { "41 0 started open" });
+        row("no value ends the high alarm", { "31", "-" }, "1000", { "41 0 started stopped" });
+        row("valid again within 5 s", { "-", "20" }, "1000", {});
         // A first value read after a start, which then stands: judged as it comes, not at its next change.
-        row("valid again above the max", {"-", "31"}, "1101", {"41 0 started open"});
-        row("valid again below the min", {"-", "4"}, "1011", {"42 0 started open"});
-        row("a jump across the interval is judged as it lands", {"31", "4"}, "1011",
-            {"41 0 started stopped", "42 0 started open"});
+        row("valid again above the max", { "-", "31" }, "1101", { "41 0 started open" });
+        row("valid again below the min", { "-", "4" }, "1011", { "42 0 started open" });
+        row("a jump across the interval is judged as it lands", { "31", "4" }, "1011",
+            { "41 0 started stopped", "42 0 started open" });
     }
 
     void sequences()
@@ -95,7 +95,7 @@ private slots:
         TestSupport::ManualClock clock;
         MonitorRig rig;
         rig.value(0)->setContent(20.0);
-        const auto state = rig.inletState(0, {30, 5, 2, 10});
+        const auto state = rig.inletState(0, { 30, 5, 2, 10 });
         settle();
         QSignalSpy alarm(state->monitor(), &HeatX::Monitor::MeasureMonitor::alarmActiveChanged);
         apply(rig, QStringLiteral("31"));
@@ -110,7 +110,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(state->alarmActive(), 2000);
         QCOMPARE(alarm.count(), 1);
         QCOMPARE(rig.remaining(0), std::optional<qint64>(10));
-        QCOMPARE(rig.events(), QStringList{"41 0 started open"});
+        QCOMPARE(rig.events(), QStringList { "41 0 started open" });
         QVERIFY(rig.messages().contains(QStringLiteral("Monitor coil 1 inlet temperature high.")));
     }
 
@@ -129,7 +129,7 @@ private slots:
         TestSupport::ManualClock clock;
         MonitorRig rig;
         rig.value(0)->setContent(20.0);
-        const auto state = rig.inletState(0, {30, 5, 2, 10});
+        const auto state = rig.inletState(0, { 30, 5, 2, 10 });
         apply(rig, QStringLiteral("4"));
         clock.advance(8s);
         QTRY_COMPARE_WITH_TIMEOUT(rig.remaining(0), std::optional<qint64>(2), 2000);
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(rig.flags(0), QStringLiteral("1010"));
         clock.advance(1s);
         QTRY_VERIFY_WITH_TIMEOUT(state->alarmActive(), 2000);
-        QCOMPARE(rig.events(), QStringList{"42 0 started open"});
+        QCOMPARE(rig.events(), QStringList { "42 0 started open" });
     }
 
     // The remaining delay in the unit of its own data point, truncated; empty in a unit that is no
@@ -164,9 +164,9 @@ private slots:
             days(unitOf(ParamClass::MonitorAlarmDelayRemaining, UnitType::Day)),
             dayDelay(unitOf(ParamClass::MonitorInletTempDuration, UnitType::Day));
         std::vector<std::unique_ptr<HeatX::Monitor::InletTempMeasureState>> states;
-        for (MonitorRig *rig : {&seconds, &minutes, &days, &dayDelay}) {
+        for (MonitorRig *rig : { &seconds, &minutes, &days, &dayDelay }) {
             rig->value(0)->setContent(20.0);
-            states.push_back(rig->inletState(0, {30, 5, 2, 60}));
+            states.push_back(rig->inletState(0, { 30, 5, 2, 60 }));
             QVERIFY(states.back());
             apply(*rig, QStringLiteral("31"));
         }
@@ -186,7 +186,7 @@ private slots:
     {
         MonitorRig rig;
         std::vector<std::unique_ptr<HeatX::Monitor::InletTempMeasureState>> states;
-        for (int coil : {0, 1, 2}) {
+        for (int coil : { 0, 1, 2 }) {
             rig.value(coil)->setContent(20.0);
             states.push_back(rig.inletState(coil, {}));
         }
@@ -200,7 +200,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(states[0]->alarmActive() && states[2]->alarmActive(), 7000);
         QCOMPARE(rig.flags(0), QStringLiteral("1001"));
         QCOMPARE(rig.flags(1), QStringLiteral("1000"));
-        QCOMPARE(rig.events(), (QStringList{"73 0 started open", "73 2 started open"}));
+        QCOMPARE(rig.events(), (QStringList { "73 0 started open", "73 2 started open" }));
         QVERIFY(rig.messages().contains(QStringLiteral("Monitor coil 3 inlet temperature unavailable.")));
 
         rig.value(0)->setContent(20.0);

@@ -73,50 +73,50 @@ private slots:
             QTest::newRow(name) << watched << QString::fromLatin1(intervalState) << QString::fromLatin1(event);
         };
         row("inlet",
-            {factoryOf<InletTempMeasureState>(), P::motorManagementFeaturesMonitorsForCoilForInletTemp(2),
+            { factoryOf<InletTempMeasureState>(), P::motorManagementFeaturesMonitorsForCoilForInletTemp(2),
                 ParamClass::MonitorInletTempMax, ParamClass::MonitorInletTempDuration,
-                P::heatExchangerCoilsCoilInletTemp(2), ParamClass::TempValue},
+                P::heatExchangerCoilsCoilInletTemp(2), ParamClass::TempValue },
             "HeatX::Monitor::TempMonitorIntervalState", "41 2 started open");
         row("HRC control",
-            {factoryOf<HrcAdvancedControlTempMeasureState>(),
+            { factoryOf<HrcAdvancedControlTempMeasureState>(),
                 P::motorManagementFeaturesMonitorsForCoilForHrcAdvancedControlTemp(2),
                 ParamClass::MonitorHrcAdvancedControlTempMax, ParamClass::MonitorHrcAdvancedControlTempDuration,
-                P::heatExchangerCoilsCoilHrcAdvancedControlTemp(2), ParamClass::TempValue},
+                P::heatExchangerCoilsCoilHrcAdvancedControlTemp(2), ParamClass::TempValue },
             "HeatX::Monitor::TempMonitorIntervalState", "67 2 started open");
         row("brine",
-            {factoryOf<BrinePressMeasureState>(), P::motorManagementFeaturesMonitorsForCoilForBrinePress(2),
+            { factoryOf<BrinePressMeasureState>(), P::motorManagementFeaturesMonitorsForCoilForBrinePress(2),
                 ParamClass::MonitorBrinePressMax, ParamClass::MonitorBrinePressDuration,
-                P::heatExchangerCoilsCoilBrinePress(2), ParamClass::PressValue},
+                P::heatExchangerCoilsCoilBrinePress(2), ParamClass::PressValue },
             "HeatX::Monitor::PressMonitorIntervalState", "47 2 started open");
         row("ambient",
-            {factoryOf<AmbientTempMeasureState>(), P::motorManagementFeaturesMonitorsForAmbientTemp(),
+            { factoryOf<AmbientTempMeasureState>(), P::motorManagementFeaturesMonitorsForAmbientTemp(),
                 ParamClass::MonitorAmbientTempMax, ParamClass::MonitorAmbientTempDuration,
-                P::heatExchangerAmbientTemp(), ParamClass::TempValue},
+                P::heatExchangerAmbientTemp(), ParamClass::TempValue },
             "HeatX::Monitor::TempMonitorIntervalState", "45 - started open");
         row("humidity",
-            {factoryOf<AmbientHumidityMeasureState>(), P::motorManagementFeaturesMonitorsForAmbientHumidity(),
+            { factoryOf<AmbientHumidityMeasureState>(), P::motorManagementFeaturesMonitorsForAmbientHumidity(),
                 ParamClass::MonitorAmbientHumidityMax, ParamClass::MonitorAmbientHumidityDuration,
-                P::heatExchangerAmbientHumidity(), ParamClass::HumidityValue},
+                P::heatExchangerAmbientHumidity(), ParamClass::HumidityValue },
             "HeatX::Monitor::HumidityMonitorIntervalState", "53 - started open");
         row("outlet",
-            {factoryOf<OutletTempMeasureState>(), P::motorManagementFeaturesMonitorsForCoilForOutletTemp(2),
+            { factoryOf<OutletTempMeasureState>(), P::motorManagementFeaturesMonitorsForCoilForOutletTemp(2),
                 ParamClass::MonitorOutletTempMax, ParamClass::MonitorOutletTempDuration,
-                P::heatExchangerCoilsCoilOutletTemp(2), ParamClass::TempValue},
+                P::heatExchangerCoilsCoilOutletTemp(2), ParamClass::TempValue },
             "HeatX::Monitor::TempMonitorIntervalState", "43 2 started open");
         row("refrigerant pressure",
-            {factoryOf<RefrigPressMeasureState>(), P::motorManagementFeaturesMonitorsForCoilForRefrigPress(2),
+            { factoryOf<RefrigPressMeasureState>(), P::motorManagementFeaturesMonitorsForCoilForRefrigPress(2),
                 ParamClass::MonitorRefrigPressMax, ParamClass::MonitorRefrigPressDuration,
-                P::heatExchangerCoilsCoilRefrigPress(2), ParamClass::PressValue},
+                P::heatExchangerCoilsCoilRefrigPress(2), ParamClass::PressValue },
             "HeatX::Monitor::PressMonitorIntervalState", "51 2 started open");
         row("refrigerant temperature",
-            {factoryOf<RefrigTempMeasureState>(), P::motorManagementFeaturesMonitorsForCoilForRefrigTemp(2),
+            { factoryOf<RefrigTempMeasureState>(), P::motorManagementFeaturesMonitorsForCoilForRefrigTemp(2),
                 ParamClass::MonitorRefrigTempMax, ParamClass::MonitorRefrigTempDuration,
-                P::heatExchangerCoilsCoilRefrigTemp(2), ParamClass::TempValue},
+                P::heatExchangerCoilsCoilRefrigTemp(2), ParamClass::TempValue },
             "HeatX::Monitor::TempMonitorIntervalState", "49 2 started open");
         row("wet bulb",
-            {factoryOf<WetBulbTempMeasureState>(), P::motorManagementFeaturesMonitorsForWetBulbTemp(),
+            { factoryOf<WetBulbTempMeasureState>(), P::motorManagementFeaturesMonitorsForWetBulbTemp(),
                 ParamClass::MonitorWetBulbTempMax, ParamClass::MonitorWetBulbTempDuration,
-                P::heatExchangerWetBulbTemp(), ParamClass::TempValue},
+                P::heatExchangerWetBulbTemp(), ParamClass::TempValue },
             "HeatX::Monitor::TempMonitorIntervalState", "55 - started open");
     }
 
@@ -142,7 +142,7 @@ private slots:
         tree.point<Float64ProcessData>(watched.valueNode, watched.value)->setContent(50.0);
         settle();
         QVERIFY(state->alarmActive());
-        QCOMPARE(rig.events(), QStringList{event});
+        QCOMPARE(rig.events(), QStringList { event });
     }
 
     void withoutNodeNoMonitor()
@@ -181,7 +181,7 @@ private slots:
         state->resetMonitor();
         settle();
         QVERIFY(state->alarmActive());
-        QCOMPARE(rig.events(), (QStringList{"41 0 started stopped", "41 0 started open"}));
+        QCOMPARE(rig.events(), (QStringList { "41 0 started stopped", "41 0 started open" }));
     }
 
     void destroyedWithAnAlarm()
@@ -194,7 +194,7 @@ private slots:
         state.reset();
         QCOMPARE(rig.flags(0), QStringLiteral("----"));
         QCOMPARE(rig.remaining(0), std::nullopt);
-        QCOMPARE(rig.events(), QStringList{"41 0 started stopped"});
+        QCOMPARE(rig.events(), QStringList { "41 0 started stopped" });
     }
 
     // Every delay of the measured-value and valve emergency monitors has a default in a timer unit
@@ -203,12 +203,12 @@ private slots:
     {
         MonitorRig rig;
         QStringList delays;
-        for (int id : {ParamClass::MonitorInletTempDuration, ParamClass::MonitorHrcAdvancedControlTempDuration,
+        for (int id : { ParamClass::MonitorInletTempDuration, ParamClass::MonitorHrcAdvancedControlTempDuration,
                  ParamClass::MonitorBrinePressDuration, ParamClass::MonitorAmbientTempDuration,
                  ParamClass::MonitorAmbientHumidityDuration, ParamClass::MonitorOutletTempDuration,
                  ParamClass::MonitorRefrigPressDuration, ParamClass::MonitorRefrigTempDuration,
                  ParamClass::MonitorWetBulbTempDuration, ParamClass::BypassValveEmcyAlarmDelay,
-                 ParamClass::HrcValveEmcyAlarmDelay, ParamClass::FreeCoolingValveEmcyAlarmDelay})
+                 ParamClass::HrcValveEmcyAlarmDelay, ParamClass::FreeCoolingValveEmcyAlarmDelay })
             delays << QString::number(id);
         const QVariant timed = rig.tree().queryValue(
             QStringLiteral("SELECT count(*) FROM param_int64_classes WHERE param_classes_id IN (%1) "

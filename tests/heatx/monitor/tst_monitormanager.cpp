@@ -22,7 +22,7 @@ using TestSupport::UnitTree;
 
 namespace {
 
-const QStringList monitorNames{"ambient", "humidity", "inlet", "outlet", "brine", "spread"};
+const QStringList monitorNames { "ambient", "humidity", "inlet", "outlet", "brine", "spread" };
 
 // The monitor nodes the tests use, by name: two of the unit, four of coil 0.
 const PurePath &monitorPath(const QString &name)
@@ -93,11 +93,11 @@ public:
     QString summary() const
     {
         QString digits;
-        for (const auto id : {ParamClass::OneMonitorReglAlarmActive, ParamClass::OneMonitorReglWarningActive,
+        for (const auto id : { ParamClass::OneMonitorReglAlarmActive, ParamClass::OneMonitorReglWarningActive,
                  ParamClass::OneTempGroupAlarmActive, ParamClass::OnePressGroupAlarmActive,
-                 ParamClass::OneHumidityGroupAlarmActive, ParamClass::OneSpreadGroupAlarmActive}) {
-            const auto content =
-                m_tree.point<BoolProcessData>(Paths::motorManagementFeaturesDiagnosis(), id)->content();
+                 ParamClass::OneHumidityGroupAlarmActive, ParamClass::OneSpreadGroupAlarmActive }) {
+            const auto content
+                = m_tree.point<BoolProcessData>(Paths::motorManagementFeaturesDiagnosis(), id)->content();
             digits += content ? (*content ? QLatin1Char('1') : QLatin1Char('0')) : QLatin1Char('-');
         }
         return digits;
@@ -216,7 +216,7 @@ private slots:
             if (message.text.startsWith(QLatin1String("Measure state for Node("))
                 && message.text.endsWith(QLatin1String(" not available.")))
                 notAvailable << message.text.section(QLatin1Char('/'), -1).section(QLatin1Char('"'), 0, 0);
-        QCOMPARE(notAvailable, (QStringList{"ForCoil@0", "ForCoil@1"}));
+        QCOMPARE(notAvailable, (QStringList { "ForCoil@0", "ForCoil@1" }));
         QCOMPARE(log.count(QStringLiteral(" added")), 3);
     }
 
@@ -254,14 +254,22 @@ private slots:
     {
         QTest::addColumn<QString>("alarms");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no alarm") << "" << "000000";
-        QTest::newRow("two temperatures, one with the group") << "inlet:G outlet:" << "001000";
-        QTest::newRow("spread with alarm and group") << "spread:AG" << "100001";
-        QTest::newRow("humidity, all off") << "humidity:" << "000000";
-        QTest::newRow("the unit's ambient") << "ambient:G" << "001000";
-        QTest::newRow("the coil's inlet") << "inlet:G" << "001000";
-        QTest::newRow("brine with warning and group") << "brine:WG" << "010100";
-        QTest::newRow("humidity with all on") << "humidity:AWG" << "110010";
+        QTest::newRow("no alarm") << ""
+                                  << "000000";
+        QTest::newRow("two temperatures, one with the group") << "inlet:G outlet:"
+                                                              << "001000";
+        QTest::newRow("spread with alarm and group") << "spread:AG"
+                                                     << "100001";
+        QTest::newRow("humidity, all off") << "humidity:"
+                                           << "000000";
+        QTest::newRow("the unit's ambient") << "ambient:G"
+                                            << "001000";
+        QTest::newRow("the coil's inlet") << "inlet:G"
+                                          << "001000";
+        QTest::newRow("brine with warning and group") << "brine:WG"
+                                                      << "010100";
+        QTest::newRow("humidity with all on") << "humidity:AWG"
+                                              << "110010";
     }
 
     void summary()
@@ -363,15 +371,15 @@ private slots:
             DataPointError::None);
         MonitorManager manager(rig.tree().node(Paths::motorManagementFeaturesMonitors()), rig.tree().eventManager());
         settle();
-        const auto tempGroup = rig.tree().point<BoolProcessData>(
-            Paths::motorManagementFeaturesDiagnosis(), ParamClass::OneTempGroupAlarmActive);
+        const auto tempGroup = rig.tree().point<BoolProcessData>(Paths::motorManagementFeaturesDiagnosis(),
+            ParamClass::OneTempGroupAlarmActive);
         QCOMPARE(tempGroup->content(), std::optional<bool>(true));
 
         QCOMPARE(rig.tree().point<Int64Param>(Paths::heatExchangerCoils(), ParamClass::CoilCount)->setContent(2),
             DataPointError::None);
         QCOMPARE(tempGroup->content(), std::optional<bool>(false));
         QCOMPARE(rig.flags(2), QStringLiteral("----"));
-        QCOMPARE(rig.events(), QStringList{"41 2 started stopped"});
+        QCOMPARE(rig.events(), QStringList { "41 2 started stopped" });
     }
 
     // The spread of coil 0 computed by the heat-exchanger model raises its alarm through the
@@ -380,8 +388,8 @@ private slots:
     {
         ManagerRig rig;
         auto &tree = rig.tree();
-        const auto outlet =
-            tree.point<Float64ProcessData>(Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempValue);
+        const auto outlet
+            = tree.point<Float64ProcessData>(Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempValue);
         const auto ambient = tree.point<Float64ProcessData>(Paths::heatExchangerAmbientTemp(), ParamClass::TempValue);
         outlet->setContent(30.0);
         ambient->setContent(10.0);
@@ -397,8 +405,8 @@ private slots:
             DataPointError::None);
         QCOMPARE(node->dataPoint<Int64Param>(ParamClass::MonitorSpreadOutletTempAmbientTempDuration)->setContent(0),
             DataPointError::None);
-        const auto ambientMin =
-            node->dataPoint<Float64Param>(ParamClass::AmbientTempMinMonitorSpreadOutletTempAmbientTemp);
+        const auto ambientMin
+            = node->dataPoint<Float64Param>(ParamClass::AmbientTempMinMonitorSpreadOutletTempAmbientTemp);
         QCOMPARE(ambientMin->setContent(5.0), DataPointError::None);
         QCOMPARE(node->dataPoint<BoolParam>(ParamClass::MonitorOn)->setContent(true), DataPointError::None);
         rig.setSwitches("spread", "G");
@@ -406,7 +414,7 @@ private slots:
         const auto manager = rig.build();
         settle();
         QCOMPARE(rig.summary(), QStringLiteral("000001"));
-        QCOMPARE(MonitorTest::measureEvents(tree.eventLogPath()), QStringList{"61 0 started open"});
+        QCOMPARE(MonitorTest::measureEvents(tree.eventLogPath()), QStringList { "61 0 started open" });
         QVERIFY(MonitorTest::eventMessages(*tree.eventManager())
                     .contains(QStringLiteral("Monitor coil 1 spread between outlet and ambient temperature high.")));
 
@@ -414,7 +422,7 @@ private slots:
         settle();
         QCOMPARE(rig.alarm("spread")->content(), std::optional<bool>(false));
         QCOMPARE(rig.summary(), QStringLiteral("000000"));
-        QCOMPARE(MonitorTest::measureEvents(tree.eventLogPath()), QStringList{"61 0 started stopped"});
+        QCOMPARE(MonitorTest::measureEvents(tree.eventLogPath()), QStringList { "61 0 started stopped" });
     }
 };
 

@@ -36,31 +36,31 @@ ConditionLimits limitsOf(Spread spread)
     const auto none = ParamClass::Id(0);
     switch (spread) {
     case Spread::InletOutlet:
-        return {{ParamClass::AmbientTempMinMonitorSpreadInletTempOutletTemp,
-                    ParamClass::FanCvMinMonitorSpreadInletTempOutletTemp,
-                    ParamClass::BypassValvePosMaxMonitorSpreadInletTempOutletTemp,
-                    ParamClass::HrcValvePosMaxMonitorSpreadInletTempOutletTemp,
-                    ParamClass::FreeCoolingValvePosMinMonitorSpreadInletTempOutletTemp},
-            &Paths::motorManagementFeaturesMonitorsForCoilForSpreadInletTempOutletTemp};
+        return { { ParamClass::AmbientTempMinMonitorSpreadInletTempOutletTemp,
+                     ParamClass::FanCvMinMonitorSpreadInletTempOutletTemp,
+                     ParamClass::BypassValvePosMaxMonitorSpreadInletTempOutletTemp,
+                     ParamClass::HrcValvePosMaxMonitorSpreadInletTempOutletTemp,
+                     ParamClass::FreeCoolingValvePosMinMonitorSpreadInletTempOutletTemp },
+            &Paths::motorManagementFeaturesMonitorsForCoilForSpreadInletTempOutletTemp };
     case Spread::OutletAmbient:
-        return {{ParamClass::AmbientTempMinMonitorSpreadOutletTempAmbientTemp,
-                    ParamClass::FanCvMinMonitorSpreadSpreadOutletTempAmbientTemp,
-                    ParamClass::BypassValvePosMaxMonitorSpreadOutletTempAmbientTemp,
-                    ParamClass::HrcValvePosMaxMonitorSpreadOutletTempAmbientTemp,
-                    ParamClass::FreeCoolingValvePosMinMonitorSpreadOutletTempAmbientTemp},
-            &Paths::motorManagementFeaturesMonitorsForCoilForSpreadOutletTempAmbientTemp};
+        return { { ParamClass::AmbientTempMinMonitorSpreadOutletTempAmbientTemp,
+                     ParamClass::FanCvMinMonitorSpreadSpreadOutletTempAmbientTemp,
+                     ParamClass::BypassValvePosMaxMonitorSpreadOutletTempAmbientTemp,
+                     ParamClass::HrcValvePosMaxMonitorSpreadOutletTempAmbientTemp,
+                     ParamClass::FreeCoolingValvePosMinMonitorSpreadOutletTempAmbientTemp },
+            &Paths::motorManagementFeaturesMonitorsForCoilForSpreadOutletTempAmbientTemp };
     case Spread::RefrigAmbient:
-        return {{ParamClass::AmbientTempMinMonitorSpreadRefrigTempAmbientTemp,
-                    ParamClass::FanCvMinMonitorSpreadRefrigTempAmbientTemp, none, none, none},
-            &Paths::motorManagementFeaturesMonitorsForCoilForSpreadRefrigTempAmbientTemp};
+        return { { ParamClass::AmbientTempMinMonitorSpreadRefrigTempAmbientTemp,
+                     ParamClass::FanCvMinMonitorSpreadRefrigTempAmbientTemp, none, none, none },
+            &Paths::motorManagementFeaturesMonitorsForCoilForSpreadRefrigTempAmbientTemp };
     case Spread::InletHrc:
     default:
-        return {{none, none, none, none, none},
-            &Paths::motorManagementFeaturesMonitorsForCoilForSpreadInletTempHrcAdvancedControlTemp};
+        return { { none, none, none, none, none },
+            &Paths::motorManagementFeaturesMonitorsForCoilForSpreadInletTempHrcAdvancedControlTemp };
     }
 }
 
-const QStringList limitNames{"ambientMin", "fanMin", "bypassMax", "hrcMax", "fcMin"};
+const QStringList limitNames { "ambientMin", "fanMin", "bypassMax", "hrcMax", "fcMin" };
 
 // Every limit of every condition starts empty, as does the HRC control mode; the units name
 // classes shown in another unit ("ambient:F" for the temperatures, "fan:Factor", "ambientMin:F").
@@ -68,7 +68,7 @@ UnitTree::Prepare conditionSchema(const QString &units)
 {
     return [units](const TestSupport::DataTreeFixture &fixture) {
         QStringList ids;
-        for (Spread spread : {Spread::InletOutlet, Spread::OutletAmbient, Spread::RefrigAmbient})
+        for (Spread spread : { Spread::InletOutlet, Spread::OutletAmbient, Spread::RefrigAmbient })
             for (ParamClass::Id id : limitsOf(spread).ids)
                 if (id)
                     ids << QString::number(id);
@@ -92,15 +92,19 @@ UnitTree::Prepare conditionSchema(const QString &units)
     };
 }
 
-std::unique_ptr<MeasureState> makeSpreadState(
-    Spread spread, std::shared_ptr<Node> node, Data::Evt::EventManager *events)
+std::unique_ptr<MeasureState> makeSpreadState(Spread spread, std::shared_ptr<Node> node,
+    Data::Evt::EventManager *events)
 {
     switch (spread) {
-    case Spread::InletOutlet: return std::make_unique<SpreadInletTempOutletTempMeasureState>(node, events);
-    case Spread::OutletAmbient: return std::make_unique<SpreadOutletTempAmbientTempMeasureState>(node, events);
-    case Spread::RefrigAmbient: return std::make_unique<SpreadRefrigTempAmbientTempMeasureState>(node, events);
+    case Spread::InletOutlet:
+        return std::make_unique<SpreadInletTempOutletTempMeasureState>(node, events);
+    case Spread::OutletAmbient:
+        return std::make_unique<SpreadOutletTempAmbientTempMeasureState>(node, events);
+    case Spread::RefrigAmbient:
+        return std::make_unique<SpreadRefrigTempAmbientTempMeasureState>(node, events);
     case Spread::InletHrc:
-    default: return std::make_unique<SpreadInletTempHrcAdvancedControlTempMeasureState>(node, events);
+    default:
+        return std::make_unique<SpreadInletTempHrcAdvancedControlTempMeasureState>(node, events);
     }
 }
 
@@ -169,9 +173,8 @@ private:
 
     std::shared_ptr<Float64ProcessData> processValue(const QString &name) const
     {
-        const auto at = [this](const PurePath &path, ParamClass::Id id) {
-            return m_tree.point<Float64ProcessData>(path, id);
-        };
+        const auto at
+            = [this](const PurePath &path, ParamClass::Id id) { return m_tree.point<Float64ProcessData>(path, id); };
         if (name == QLatin1String("ambient"))
             return at(Paths::heatExchangerAmbientTemp(), ParamClass::TempValue);
         if (name == QLatin1String("fan"))
@@ -181,8 +184,8 @@ private:
         if (name == QLatin1String("hrc"))
             return at(Paths::flowControlRegulationForHrcValveHrcValvePos(coil), ParamClass::HrcValvePos);
         if (name == QLatin1String("fc"))
-            return at(
-                Paths::flowControlRegulationFreeCoolingForCoilFreeCoolingValve(coil), ParamClass::FreeCoolingValveCv);
+            return at(Paths::flowControlRegulationFreeCoolingForCoilFreeCoolingValve(coil),
+                ParamClass::FreeCoolingValveCv);
         return nullptr;
     }
 
@@ -299,8 +302,7 @@ private slots:
     void followsTheHeatRecovery()
     {
         SpreadRig rig(Spread::InletHrc);
-        const QString continuous =
-            QStringLiteral("mode=%1").arg(Data::Enum::HrcControlMode::HrcContinuousControl);
+        const QString continuous = QStringLiteral("mode=%1").arg(Data::Enum::HrcControlMode::HrcContinuousControl);
         QVERIFY(rig.write("release=1 " + continuous));
         const auto state = rig.build();
         QCOMPARE(rig.condiDisableActive(), std::optional<bool>(false));

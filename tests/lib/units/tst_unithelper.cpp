@@ -26,15 +26,15 @@ private slots:
 
 void TestUnitHelper::pairsInOrder()
 {
-    const std::vector<std::pair<UnitType::Id, UnitType::Id>> expected{
-        {UnitType::DegC, UnitType::DegF},
-        {UnitType::DeltaDegC, UnitType::DeltaDegF},
-        {UnitType::Bar, UnitType::Psig},
-        {UnitType::Metre, UnitType::Foot},
-        {UnitType::CubicMetre, UnitType::Kilogallon},
-        {UnitType::MetrePerSecond, UnitType::FootPerMinute},
-        {UnitType::LitrePerHour, UnitType::GallonPerMinute},
-        {UnitType::CubicMetrePerHour, UnitType::CubicFootPerMinute},
+    const std::vector<std::pair<UnitType::Id, UnitType::Id>> expected {
+        { UnitType::DegC, UnitType::DegF },
+        { UnitType::DeltaDegC, UnitType::DeltaDegF },
+        { UnitType::Bar, UnitType::Psig },
+        { UnitType::Metre, UnitType::Foot },
+        { UnitType::CubicMetre, UnitType::Kilogallon },
+        { UnitType::MetrePerSecond, UnitType::FootPerMinute },
+        { UnitType::LitrePerHour, UnitType::GallonPerMinute },
+        { UnitType::CubicMetrePerHour, UnitType::CubicFootPerMinute },
     };
     QCOMPARE(UnitHelper::m_conversions.size(), expected.size());
     std::size_t i = 0;

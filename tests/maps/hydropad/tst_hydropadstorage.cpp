@@ -44,7 +44,7 @@ constexpr auto Input = QModbusDataUnit::InputRegisters;
 
 PurePath serverPath(const NodeKeyRow *items, int count)
 {
-    return extendedPath({PathItem::Root, NodeKey(NodeClass::Server, 0)}, items, count);
+    return extendedPath({ PathItem::Root, NodeKey(NodeClass::Server, 0) }, items, count);
 }
 
 // A row of a pad-map table as the tables list it: address, class and path, and the scale of a
@@ -158,8 +158,8 @@ private:
 void TestHydropadStorage::initTestCase()
 {
     registerConverters();
-    m_tree = std::make_unique<TestSupport::UnitTree>(QStringLiteral(
-        "UPDATE param_int64_classes SET unit_types_id = 11 WHERE param_classes_id = 631;\n"));
+    m_tree = std::make_unique<TestSupport::UnitTree>(
+        QStringLiteral("UPDATE param_int64_classes SET unit_types_id = 11 WHERE param_classes_id = 631;\n"));
     QVERIFY(m_tree->isValid());
     m_tree->queryValue(QStringLiteral("PRAGMA synchronous = OFF"));
     m_storage = std::make_unique<ModbusStorage>();
@@ -236,27 +236,29 @@ void TestHydropadStorage::everyRowReachesItsDataPoint()
         QCOMPARE(unit->registerCount(), 1);
         (unit->registerType() == Holding ? holding : input).insert(unit->startAddress());
     }
-    QCOMPARE(holding, (std::set<int>{0, 53248, 53251, 53252, 53253, 53254, 53255, 53256, 53257, 53270,
-                          53271, 53272, 53273, 53274}));
-    QCOMPARE(input, (std::set<int>{53520, 53521, 53522, 53523, 53524, 53525, 53526, 53528, 53529, 53530,
-                        53536, 53537, 53538, 53539, 53540, 53542, 53544, 53546}));
+    QCOMPARE(holding,
+        (std::set<int> { 0, 53248, 53251, 53252, 53253, 53254, 53255, 53256, 53257, 53270, 53271, 53272, 53273,
+            53274 }));
+    QCOMPARE(input,
+        (std::set<int> { 53520, 53521, 53522, 53523, 53524, 53525, 53526, 53528, 53529, 53530, 53536, 53537, 53538,
+            53539, 53540, 53542, 53544, 53546 }));
 
     // 53524 reads analog input 3, not 2.
     const auto voltage = point<Float64ProcessData>("Env/Devices/Ioc/AnalogInput[3]", ParamClass::AnalogInputVoltage);
     QCOMPARE(m_map->findUnit(Input, 53524)->dataPoint(), std::static_pointer_cast<DataPoint>(voltage));
     voltage->setContent(7.5);
-    QCOMPARE(m_client->readInputRegisters(53524, 1).values, Registers{75});
+    QCOMPARE(m_client->readInputRegisters(53524, 1).values, Registers { 75 });
 }
 
 void TestHydropadStorage::imageHoldsRegistersOnly()
 {
     const QModbusDataUnitMap layout = m_storage->map();
-    QCOMPARE(layout.keys(), (QList<QModbusDataUnit::RegisterType>{Input, Holding}));
+    QCOMPARE(layout.keys(), (QList<QModbusDataUnit::RegisterType> { Input, Holding }));
     QCOMPARE(int(layout.value(Holding).valueCount()), HydropadStorage::tableSize);
     QCOMPARE(int(layout.value(Input).valueCount()), HydropadStorage::tableSize);
     QVERIFY(LibmodbusClient::isIllegalDataAddress(m_client->readCoils(0, 1)));
     QVERIFY(LibmodbusClient::isIllegalDataAddress(m_client->readDiscreteInputs(0, 1)));
-    QCOMPARE(m_client->readInputRegisters(100, 1).values, Registers{0});
+    QCOMPARE(m_client->readInputRegisters(100, 1).values, Registers { 0 });
 }
 
 void TestHydropadStorage::statusWords()
@@ -268,7 +270,7 @@ void TestHydropadStorage::statusWords()
     input(0)->setContent(true);
     input(1)->setContent(false);
     input(2)->setContent(true);
-    QCOMPARE(m_client->readInputRegisters(53520, 1).values, Registers{5});
+    QCOMPARE(m_client->readInputRegisters(53520, 1).values, Registers { 5 });
     input(1)->setContent(true);
     QCOMPARE(image(Input, 53520), quint16(7));
     input(0)->setContent(BoolProcessData::ContentType());
@@ -276,7 +278,7 @@ void TestHydropadStorage::statusWords()
 
     point<BoolProcessData>("HydroPad/Regulation", ParamClass::PadWettingActive)->setContent(true);
     point<BoolProcessData>("HydroPad/Features/Diagnosis", ParamClass::HydroReglAlarmActive)->setContent(true);
-    QCOMPARE(m_client->readInputRegisters(53538, 1).values, Registers{0x0081});
+    QCOMPARE(m_client->readInputRegisters(53538, 1).values, Registers { 0x0081 });
     const auto alarm3 = point<BoolProcessData>("Env/Devices/Ioc/AnalogInput[3]", ParamClass::SignalMonitorStateAlarm);
     alarm3->setContent(true);
     QCOMPARE(image(Input, 53538), quint16(0x0881));
@@ -288,10 +290,12 @@ void TestHydropadStorage::statusWords()
 void TestHydropadStorage::sharedBitShowsEitherPreWarning()
 {
     const char *monitor = "HydroPad/Features/Diagnosis/PadServiceMonitor/";
-    const auto wetting = point<BoolProcessData>(qPrintable(QString::fromLatin1(monitor) + QStringLiteral("PadServiceMonitorWetting")),
-        ParamClass::PadServiceMonitorWettingPreWarnActive);
-    const auto total = point<BoolProcessData>(qPrintable(QString::fromLatin1(monitor) + QStringLiteral("PadServiceMonitorUptime")),
-        ParamClass::PadServiceMonitorUptimePreWarnActive);
+    const auto wetting
+        = point<BoolProcessData>(qPrintable(QString::fromLatin1(monitor) + QStringLiteral("PadServiceMonitorWetting")),
+            ParamClass::PadServiceMonitorWettingPreWarnActive);
+    const auto total
+        = point<BoolProcessData>(qPrintable(QString::fromLatin1(monitor) + QStringLiteral("PadServiceMonitorUptime")),
+            ParamClass::PadServiceMonitorUptimePreWarnActive);
     wetting->setContent(true);
     total->setContent(true);
     total->setContent(false);
@@ -313,17 +317,23 @@ void TestHydropadStorage::coding_data()
     const int ip = Data::Enum::UnitSystem::IpUnits;
     const QString ambient = QStringLiteral("HeatExchanger/AmbientTemp");
     const QString meter = QStringLiteral("HeatExchanger/PadWaterMeter");
-    const QString wettingMonitor = QStringLiteral("HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorWetting");
+    const QString wettingMonitor
+        = QStringLiteral("HydroPad/Features/Diagnosis/PadServiceMonitor/PadServiceMonitorWetting");
     QTest::newRow("IP temperature") << ip << ambient << int(ParamClass::TempValue) << 53525 << QVariant(20.0) << 680;
     QTest::newRow("SI empty temperature") << si << ambient << int(ParamClass::TempValue) << 53525 << QVariant() << 0;
     QTest::newRow("IP empty temperature") << ip << ambient << int(ParamClass::TempValue) << 53525 << QVariant() << 320;
-    QTest::newRow("IP flow in gallons") << ip << meter << int(ParamClass::PadCurWaterFlowPv) << 53537 << QVariant(1000.0) << 2642;
-    QTest::newRow("IP volume in cubic feet") << ip << meter << int(ParamClass::PadWaterMeterConsumptionAbs) << 53544 << QVariant(100.0) << 35;
-    QTest::newRow("SI flow saturates") << si << meter << int(ParamClass::PadCurWaterFlowPv) << 53537 << QVariant(4000.0) << 32767;
-    QTest::newRow("negative rounds away from zero") << si << QStringLiteral("HydroPad/Regulation")
-        << int(ParamClass::PadWettingCondiAmbientTempMin) << 53253 << QVariant(-2.5) << 0xFFFD;
-    QTest::newRow("wetting time in whole hours") << si << wettingMonitor
-        << int(ParamClass::PadServiceMonitorWettingIntervalElapsed) << 53542 << QVariant(qint64(7199)) << 1;
+    QTest::newRow("IP flow in gallons") << ip << meter << int(ParamClass::PadCurWaterFlowPv) << 53537
+                                        << QVariant(1000.0) << 2642;
+    QTest::newRow("IP volume in cubic feet")
+        << ip << meter << int(ParamClass::PadWaterMeterConsumptionAbs) << 53544 << QVariant(100.0) << 35;
+    QTest::newRow("SI flow saturates") << si << meter << int(ParamClass::PadCurWaterFlowPv) << 53537 << QVariant(4000.0)
+                                       << 32767;
+    QTest::newRow("negative rounds away from zero")
+        << si << QStringLiteral("HydroPad/Regulation") << int(ParamClass::PadWettingCondiAmbientTempMin) << 53253
+        << QVariant(-2.5) << 0xFFFD;
+    QTest::newRow("wetting time in whole hours")
+        << si << wettingMonitor << int(ParamClass::PadServiceMonitorWettingIntervalElapsed) << 53542
+        << QVariant(qint64(7199)) << 1;
 }
 
 void TestHydropadStorage::coding()
@@ -347,7 +357,8 @@ void TestHydropadStorage::unitSystemSwitchRecodesAtOnce()
 {
     setUnitSystem(Data::Enum::UnitSystem::SiUnits);
     point<Float64ProcessData>("HeatExchanger/AmbientTemp", ParamClass::TempValue)->setContent(20.0);
-    QVERIFY(point<Float64Param>("HydroPad/Regulation", ParamClass::PadFrostTemp)->setContent(5.0) == DataPointError::None);
+    QVERIFY(
+        point<Float64Param>("HydroPad/Regulation", ParamClass::PadFrostTemp)->setContent(5.0) == DataPointError::None);
     QCOMPARE(image(Input, 53525), quint16(200));
     QCOMPARE(image(Holding, 53252), quint16(5));
     setUnitSystem(Data::Enum::UnitSystem::IpUnits);
@@ -363,7 +374,7 @@ void TestHydropadStorage::writes()
     manual->setContent(false);
     QVERIFY(m_client->writeRegister(53271, 5).ok);
     QCOMPARE(manual->content(), std::optional<bool>(true));
-    QCOMPARE(m_client->readHoldingRegisters(53271, 1).values, Registers{1});
+    QCOMPARE(m_client->readHoldingRegisters(53271, 1).values, Registers { 1 });
 
     // 68 °F is 20 °C.
     const auto frost = point<Float64Param>("HydroPad/Regulation", ParamClass::PadFrostTemp);
@@ -374,7 +385,7 @@ void TestHydropadStorage::writes()
     const int versions = versionCount(ParamClass::PadFrostTemp);
     QVERIFY(m_client->writeRegister(53252, 2000).ok);
     QCOMPARE(frost->content(), std::optional<double>(20.0));
-    QCOMPARE(m_client->readHoldingRegisters(53252, 1).values, Registers{68});
+    QCOMPARE(m_client->readHoldingRegisters(53252, 1).values, Registers { 68 });
     QCOMPARE(versionCount(ParamClass::PadFrostTemp), versions);
 
     // The RTU slave address, on the TCP endpoint too; 0xFFFF offers -1, which is refused.
@@ -383,12 +394,12 @@ void TestHydropadStorage::writes()
     QCOMPARE(address->content(), std::optional<qint64>(17));
     QVERIFY(m_client->writeRegister(53248, 0xFFFF).ok);
     QCOMPARE(address->content(), std::optional<qint64>(17));
-    QCOMPARE(m_client->readHoldingRegisters(53248, 1).values, Registers{17});
+    QCOMPARE(m_client->readHoldingRegisters(53248, 1).values, Registers { 17 });
 
     // Process data are never set from the bus, even when a write of their register reaches the map.
     const auto ambient = point<Float64ProcessData>("HeatExchanger/AmbientTemp", ParamClass::TempValue);
     ambient->setContent(20.0);
-    m_storage->setDataUnit(QModbusDataUnit(Input, 53525, Registers{999}));
+    m_storage->setDataUnit(QModbusDataUnit(Input, 53525, Registers { 999 }));
     m_map->dataWritten(Input, 53525, 1);
     QCOMPARE(ambient->content(), std::optional<double>(20.0));
 }
@@ -589,8 +600,8 @@ void TestHydropadStorage::blockWriteOverUnmappedRegisters()
     const auto frost = point<Float64Param>("HydroPad/Regulation", ParamClass::PadFrostTemp);
     setUnitSystem(Data::Enum::UnitSystem::SiUnits);
     const auto before = interval->content();
-    QVERIFY(m_client->writeRegisters(53249, {7, 7, quint16(before.value_or(0) == 30 ? 31 : 30), 4}).ok);
-    QCOMPARE(m_client->readHoldingRegisters(53249, 2).values, (Registers{0, 0}));
+    QVERIFY(m_client->writeRegisters(53249, { 7, 7, quint16(before.value_or(0) == 30 ? 31 : 30), 4 }).ok);
+    QCOMPARE(m_client->readHoldingRegisters(53249, 2).values, (Registers { 0, 0 }));
     QVERIFY(interval->content() != before);
     QCOMPARE(frost->content(), std::optional<double>(4.0));
 }
@@ -610,10 +621,9 @@ void TestHydropadStorage::noServer()
 // with its warnings, the map is built on and codes in IP units.
 void TestHydropadStorage::rowsThatCannotBeBound()
 {
-    TestSupport::UnitTree tree(QStringLiteral(
-        "DELETE FROM param_bool_classes WHERE param_classes_id = 648;\n"
-        "DELETE FROM param_enum_classes WHERE param_classes_id = 243;\n"
-        "DELETE FROM param_classes WHERE param_classes_id IN (648, 243);\n"));
+    TestSupport::UnitTree tree(QStringLiteral("DELETE FROM param_bool_classes WHERE param_classes_id = 648;\n"
+                                              "DELETE FROM param_enum_classes WHERE param_classes_id = 243;\n"
+                                              "DELETE FROM param_classes WHERE param_classes_id IN (648, 243);\n"));
     QVERIFY(tree.isValid());
     TestSupport::LogCapture log;
     ModbusStorage storage;

@@ -37,12 +37,12 @@ constexpr int maxBitsPerRead = 2000;
 PurePath serverPath(const QString &text)
 {
     static const QRegularExpression item(QStringLiteral("^([A-Za-z0-9]+)(?:\\[(\\d+)\\])?$"));
-    PurePath path{PathItem::Root, NodeKey(NodeClass::Server, 0)};
+    PurePath path { PathItem::Root, NodeKey(NodeClass::Server, 0) };
     for (const QString &token : text.split(QLatin1Char('/'))) {
         const auto match = item.match(token);
         bool known = false;
-        const int nodeClass = QMetaEnum::fromType<NodeClass::Id>().keyToValue(
-            match.captured(1).toLatin1().constData(), &known);
+        const int nodeClass
+            = QMetaEnum::fromType<NodeClass::Id>().keyToValue(match.captured(1).toLatin1().constData(), &known);
         if (!match.hasMatch() || !known)
             qFatal("bad path item %s", qPrintable(token));
         path.append(NodeKey(NodeClass::Id(nodeClass), match.captured(2).toInt()));
@@ -52,7 +52,7 @@ PurePath serverPath(const QString &text)
 
 PurePath serverPath(const NodeKeyRow *items, int count)
 {
-    return extendedPath({PathItem::Root, NodeKey(NodeClass::Server, 0)}, items, count);
+    return extendedPath({ PathItem::Root, NodeKey(NodeClass::Server, 0) }, items, count);
 }
 
 } // namespace
@@ -131,8 +131,7 @@ QPointer<NextStorage> TestNextDiscreteInputs::makeMap()
     return map;
 }
 
-std::shared_ptr<BoolProcessData> TestNextDiscreteInputs::point(const PurePath &path,
-    ParamClass::Id paramClass) const
+std::shared_ptr<BoolProcessData> TestNextDiscreteInputs::point(const PurePath &path, ParamClass::Id paramClass) const
 {
     const auto node = m_tree->node(path);
     return node ? node->dataPoint<BoolProcessData>(paramClass) : nullptr;
@@ -162,7 +161,7 @@ QVector<int> TestNextDiscreteInputs::inputsSetOverTcp()
         const int count = qMin(maxBitsPerRead, lastInput + 1 - start);
         const auto reply = m_client->readDiscreteInputs(start, count);
         if (!reply.ok || reply.values.size() != count)
-            return {-1};
+            return { -1 };
         for (int i = 0; i < count; ++i) {
             if (reply.values[i])
                 set.append(start + i);
@@ -192,14 +191,17 @@ void TestNextDiscreteInputs::handWrittenRows_data()
     row(350, ParamClass::CirculationPumpMonitorAvail, "MotorManagement/Features/CirculationPumpMonitor");
     // Coil monitors
     row(7034, ParamClass::SignalMonitorStateAlarm, "MotorManagement/Features/Monitors/ForCoil[3]/ForInletTemp");
-    row(6822, ParamClass::SignalMonitorStateActive, "MotorManagement/Features/Monitors/ForCoil[4]/ForSpreadInletTempHrcAdvancedControlTemp");
+    row(6822, ParamClass::SignalMonitorStateActive,
+        "MotorManagement/Features/Monitors/ForCoil[4]/ForSpreadInletTempHrcAdvancedControlTemp");
     // Coils, pumps and fan groups
-    row(6540, ParamClass::CirculationPumpOperationActive, "MotorManagement/Features/CirculationPumpMonitor/ForCoil[2]/ForCirculationPump[1]");
+    row(6540, ParamClass::CirculationPumpOperationActive,
+        "MotorManagement/Features/CirculationPumpMonitor/ForCoil[2]/ForCirculationPump[1]");
     row(7181, ParamClass::SignalActive, "MotorManagement/Regulation/ForCoil/Setpoint[1]/SwitchSetpoint");
     row(7189, ParamClass::SignalActive, "MotorManagement/Features/MaintenanceRun/ForFanGroup[1]/StartMaintenanceRun");
     // Free cooling and valve emergencies
     row(6690, ParamClass::SignalMonitorStateAlarm, "FlowControl/Features/EmcyOperation/ForFreeCoolingValve[4]");
-    row(6663, ParamClass::SignalActive, "FlowControl/Regulation/FreeCooling/ForCoil[2]/FreeCoolingRelease/SwitchFreeCoolingRelease");
+    row(6663, ParamClass::SignalActive,
+        "FlowControl/Regulation/FreeCooling/ForCoil[2]/FreeCoolingRelease/SwitchFreeCoolingRelease");
     // I/O points and the external device
     row(6447, ParamClass::ExtDeviceMonitorWarningActive, "Features/ExtDeviceMonitor");
     row(6779, ParamClass::DigitalSignalValue, "Env/Devices/Txio8/Zpe/Uio/UioType1[2]");
@@ -249,7 +251,7 @@ void TestNextDiscreteInputs::everyRowSetsItsOwnInputOnly()
         const auto bit = point(serverPath(entry.path, entry.pathLength), entry.paramClass);
         QVERIFY2(bit, QByteArray::number(entry.address));
         bit->setContent(true);
-        QCOMPARE(inputsSet(), QVector<int>{entry.address});
+        QCOMPARE(inputsSet(), QVector<int> { entry.address });
         bit->setContent(std::nullopt);
     }
     QCOMPARE(inputsSet(), QVector<int>());
@@ -264,13 +266,13 @@ void TestNextDiscreteInputs::everyRowOverTcp()
         const auto bit = point(serverPath(entry.path, entry.pathLength), entry.paramClass);
         QVERIFY2(bit, QByteArray::number(entry.address));
         bit->setContent(true);
-        QCOMPARE(inputsSetOverTcp(), QVector<int>{entry.address});
+        QCOMPARE(inputsSetOverTcp(), QVector<int> { entry.address });
         bit->setContent(std::nullopt);
     }
     const auto &last = table.entries[table.count - 1];
     const auto bit = point(serverPath(last.path, last.pathLength), last.paramClass);
     bit->setContent(true);
-    QCOMPARE(inputsSetOverTcp(), QVector<int>{lastInput});
+    QCOMPARE(inputsSetOverTcp(), QVector<int> { lastInput });
     bit->setContent(std::nullopt);
 }
 
@@ -285,7 +287,7 @@ void TestNextDiscreteInputs::unboundInputsReadZero()
         bits.back()->setContent(true);
     }
     QCOMPARE(inputsSet().size(), table.count);
-    for (const auto &[start, count] : {std::pair{3, 253}, std::pair{8190, 2000}, std::pair{63534, 2000}}) {
+    for (const auto &[start, count] : { std::pair { 3, 253 }, std::pair { 8190, 2000 }, std::pair { 63534, 2000 } }) {
         const auto reply = m_client->readDiscreteInputs(start, count);
         QVERIFY(reply.ok);
         QCOMPARE(reply.values, Bits(count, 0));
@@ -334,12 +336,14 @@ void TestNextDiscreteInputs::coilWritesLeaveTheInputs()
     const int count = 8;
     std::vector<std::shared_ptr<BoolParam>> coils;
     for (int i = 0; i < count; ++i) {
-        const auto path = serverPath(QStringLiteral("HeatExchanger/Coils/Coil[%1]/ForFanRow[%2]").arg(i % 5).arg(i / 5));
+        const auto path
+            = serverPath(QStringLiteral("HeatExchanger/Coils/Coil[%1]/ForFanRow[%2]").arg(i % 5).arg(i / 5));
         coils.push_back(m_tree->node(path)->dataPoint<BoolParam>(ParamClass::BelongsToFanRow));
         QVERIFY(coils.back());
         QCOMPARE(coils.back()->setContent(false), DataPointError::None);
     }
-    const auto input2 = point(serverPath(QStringLiteral("Env/Devices/Ioc/DigitalInput[2]")), ParamClass::DigitalSignalValue);
+    const auto input2
+        = point(serverPath(QStringLiteral("Env/Devices/Ioc/DigitalInput[2]")), ParamClass::DigitalSignalValue);
     input2->setContent(false);
 
     const auto reply = multiple ? m_client->writeCoils(start, Bits(count, 1)) : m_client->writeCoil(start, true);
@@ -392,7 +396,8 @@ void TestNextDiscreteInputs::rebuiltMapBindsTheSamePoints()
     };
     const auto before = boundPoints(*m_map);
     QCOMPARE(int(before.size()), NextStorage::DiscreteInputs.count);
-    const auto blocked = point(serverPath(QStringLiteral("Env/Actuators/EcFan[5]/Alarms")), ParamClass::EcFanAlarmBlocked);
+    const auto blocked
+        = point(serverPath(QStringLiteral("Env/Actuators/EcFan[5]/Alarms")), ParamClass::EcFanAlarmBlocked);
     blocked->setContent(true);
 
     delete m_map;
@@ -401,7 +406,7 @@ void TestNextDiscreteInputs::rebuiltMapBindsTheSamePoints()
     m_map = makeMap();
 
     QVERIFY(boundPoints(*m_map) == before);
-    QCOMPARE(inputsSet(), (QVector<int>{307, 7429}));
+    QCOMPARE(inputsSet(), (QVector<int> { 307, 7429 }));
     blocked->setContent(std::nullopt);
     active->setContent(std::nullopt);
     QCOMPARE(inputsSet(), QVector<int>());
@@ -411,20 +416,21 @@ void TestNextDiscreteInputs::rebuiltMapBindsTheSamePoints()
 // around it still bind.
 void TestNextDiscreteInputs::rowsThatCannotBeBound()
 {
-    const NodeKeyRow fan[] = {{NodeClass::Env, 0}, {NodeClass::Actuators, 0}, {NodeClass::EcFan, 2}};
-    const NodeKeyRow unknownNode[] = {{NodeClass::Env, 0}, {NodeClass::Id(60000), 0}};
+    const NodeKeyRow fan[] = { { NodeClass::Env, 0 }, { NodeClass::Actuators, 0 }, { NodeClass::EcFan, 2 } };
+    const NodeKeyRow unknownNode[] = { { NodeClass::Env, 0 }, { NodeClass::Id(60000), 0 } };
     const RegisterEntry rows[] = {
-        {10, ParamClass::EcFanAlarmActive, fan, 3},
-        {11, ParamClass::EcFanAlarmActive, unknownNode, 2},
-        {12, ParamClass::Id(60000), fan, 3},
-        {13, ParamClass::EcFanWarningActive, fan, 3},
+        { 10, ParamClass::EcFanAlarmActive, fan, 3 },
+        { 11, ParamClass::EcFanAlarmActive, unknownNode, 2 },
+        { 12, ParamClass::Id(60000), fan, 3 },
+        { 13, ParamClass::EcFanWarningActive, fan, 3 },
     };
     NextStorage::TableSet tables;
-    tables.discreteInputs = {rows, 4};
+    tables.discreteInputs = { rows, 4 };
     ModbusStorage storage;
     const auto server = std::make_shared<ModbusTcpServerImpl>(&storage);
     TestSupport::LogCapture log;
-    NextStorage map(m_tree->node(serverPath(QStringLiteral("Communication/Modbus/ModbusTcp"))), server, &storage, tables);
+    NextStorage map(m_tree->node(serverPath(QStringLiteral("Communication/Modbus/ModbusTcp"))), server, &storage,
+        tables);
 
     QCOMPARE(log.messages(QtWarningMsg, QStringLiteral("tavo.net.modbus")).size(), 2);
     QVERIFY(log.contains(QStringLiteral("The node could not be created")));

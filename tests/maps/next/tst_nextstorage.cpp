@@ -58,19 +58,17 @@ enum Direction { Encode = 1, Decode = 2, Both = 3 };
 constexpr int testAddress = 4096;
 
 // Every test row sits on Server/HeatExchanger.
-const NodeKeyRow testPath[] = {{NodeClass::HeatExchanger, 0}};
-const NodeKeyRow settingsPath[] = {{NodeClass::Communication, 0}, {NodeClass::Modbus, 0},
-    {NodeClass::StandardMode, 0}};
-const NodeKeyRow rtuPath[] = {{NodeClass::Communication, 0}, {NodeClass::Modbus, 0},
-    {NodeClass::ModbusRtu, 0}};
-const NodeKeyRow tcpPath[] = {{NodeClass::Communication, 0}, {NodeClass::Modbus, 0},
-    {NodeClass::ModbusTcp, 0}};
-const NodeKeyRow systemPath[] = {{NodeClass::System, 0}};
+const NodeKeyRow testPath[] = { { NodeClass::HeatExchanger, 0 } };
+const NodeKeyRow settingsPath[]
+    = { { NodeClass::Communication, 0 }, { NodeClass::Modbus, 0 }, { NodeClass::StandardMode, 0 } };
+const NodeKeyRow rtuPath[] = { { NodeClass::Communication, 0 }, { NodeClass::Modbus, 0 }, { NodeClass::ModbusRtu, 0 } };
+const NodeKeyRow tcpPath[] = { { NodeClass::Communication, 0 }, { NodeClass::Modbus, 0 }, { NodeClass::ModbusTcp, 0 } };
+const NodeKeyRow systemPath[] = { { NodeClass::System, 0 } };
 
 const SourceRegistry &testRegistry()
 {
-    static const SourceRegistry registry{
-        {1, Paths::envSensorsTempSensor(0)}, {2, Paths::envSensorsTempSensor(1)}};
+    static const SourceRegistry registry { { 1, Paths::envSensorsTempSensor(0) },
+        { 2, Paths::envSensorsTempSensor(1) } };
     return registry;
 }
 
@@ -190,12 +188,12 @@ void TestNextStorage::cleanupTestCase()
 void TestNextStorage::setSettings(bool format32, bool ipUnits)
 {
     const auto node = settings();
-    QCOMPARE(node->dataPoint<EnumParam>(ParamClass::ModbusDataFormat)->setContent(
-                 format32 ? Data::Enum::ModbusDataFormat::DataFormat32Bit
-                          : Data::Enum::ModbusDataFormat::DataFormat16Bit),
+    QCOMPARE(node->dataPoint<EnumParam>(ParamClass::ModbusDataFormat)
+                 ->setContent(format32 ? Data::Enum::ModbusDataFormat::DataFormat32Bit
+                                       : Data::Enum::ModbusDataFormat::DataFormat16Bit),
         DataPointError::None);
-    QCOMPARE(node->dataPoint<EnumParam>(ParamClass::UnitSystem)->setContent(
-                 ipUnits ? Data::Enum::UnitSystem::IpUnits : Data::Enum::UnitSystem::SiUnits),
+    QCOMPARE(node->dataPoint<EnumParam>(ParamClass::UnitSystem)
+                 ->setContent(ipUnits ? Data::Enum::UnitSystem::IpUnits : Data::Enum::UnitSystem::SiUnits),
         DataPointError::None);
 }
 
@@ -209,8 +207,7 @@ Registers TestNextStorage::image(QModbusDataUnit::RegisterType type, int address
     return NextMapAccess::image(*m_storage, type, address, count);
 }
 
-void TestNextStorage::write(NextStorage &map, QModbusDataUnit::RegisterType type, int address,
-    const Registers &values)
+void TestNextStorage::write(NextStorage &map, QModbusDataUnit::RegisterType type, int address, const Registers &values)
 {
     NextMapAccess::write(*m_storage, map, type, address, values);
 }
@@ -228,7 +225,7 @@ void TestNextStorage::codings_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("paramClass");
-    QTest::addColumn<int>("size");       // Int64: registers; String: the row's length
+    QTest::addColumn<int>("size"); // Int64: registers; String: the row's length
     QTest::addColumn<int>("unsignedValue");
     QTest::addColumn<float>("scaleSi");
     QTest::addColumn<float>("scaleIp");
@@ -238,54 +235,67 @@ void TestNextStorage::codings_data()
     QTest::addColumn<Registers>("registers");
     QTest::addColumn<int>("direction");
 
-    const auto row = [](const char *name, Kind kind, ParamClass::Id paramClass, int size,
-                         int unsignedValue, float scaleSi, float scaleIp, bool format32,
-                         bool ipUnits, const QVariant &content, const Registers &registers,
-                         Direction direction) {
-        QTest::newRow(name) << int(kind) << int(paramClass) << size << unsignedValue << scaleSi
-                            << scaleIp << format32 << ipUnits << content << registers
-                            << int(direction);
+    const auto row = [](const char *name, Kind kind, ParamClass::Id paramClass, int size, int unsignedValue,
+                         float scaleSi, float scaleIp, bool format32, bool ipUnits, const QVariant &content,
+                         const Registers &registers, Direction direction) {
+        QTest::newRow(name) << int(kind) << int(paramClass) << size << unsignedValue << scaleSi << scaleIp << format32
+                            << ipUnits << content << registers << int(direction);
     };
-    const auto float64 = [&row](const char *name, ParamClass::Id paramClass, float si, float ip,
-                             int unsignedValue, bool format32, bool ipUnits, double value,
-                             const Registers &registers, Direction direction) {
-        row(name, Float64, paramClass, 0, unsignedValue, si, ip, format32, ipUnits, value, registers,
-            direction);
-    };
+    const auto float64
+        = [&row](const char *name, ParamClass::Id paramClass, float si, float ip, int unsignedValue, bool format32,
+              bool ipUnits, double value, const Registers &registers, Direction direction) {
+              row(name, Float64, paramClass, 0, unsignedValue, si, ip, format32, ipUnits, value, registers, direction);
+          };
 
-    float64("temperature, IP, scale 100", ParamClass::TempSp, 100, 100, 0, false, true, 21.5, {7070}, Both);
-    float64("temperature, SI, negative", ParamClass::TempSp, 100, 100, 0, false, false, -12.5, {64286}, Both);
-    float64("temperature, 32-bit", ParamClass::TempSp, 100, 100, 0, true, false, 21.5, {0x41AC, 0x0000}, Both);
-    float64("pressure, SI, scale 100", ParamClass::PressValue, 100, 10, 0, false, false, 1.2345, {123}, Encode);
-    float64("pressure, 32-bit float high word first", ParamClass::PressValue, 100, 10, 0, true, false, 1.2345, {0x3F9E, 0x0419}, Encode);
-    float64("pressure, IP, scale 10", ParamClass::PressValue, 100, 10, 0, false, true, 1.0, {145}, Encode);
-    float64("signed register saturates", ParamClass::TempValue, 100, 100, 0, false, false, 400.0, {32767}, Encode);
-    float64("unsigned register saturates at 0", ParamClass::TempValue, 100, 100, 1, false, false, -0.4, {0}, Encode);
-    float64("unsigned register", ParamClass::TempValue, 100, 100, 1, false, false, 400.0, {40000}, Encode);
+    float64("temperature, IP, scale 100", ParamClass::TempSp, 100, 100, 0, false, true, 21.5, { 7070 }, Both);
+    float64("temperature, SI, negative", ParamClass::TempSp, 100, 100, 0, false, false, -12.5, { 64286 }, Both);
+    float64("temperature, 32-bit", ParamClass::TempSp, 100, 100, 0, true, false, 21.5, { 0x41AC, 0x0000 }, Both);
+    float64("pressure, SI, scale 100", ParamClass::PressValue, 100, 10, 0, false, false, 1.2345, { 123 }, Encode);
+    float64("pressure, 32-bit float high word first", ParamClass::PressValue, 100, 10, 0, true, false, 1.2345,
+        { 0x3F9E, 0x0419 }, Encode);
+    float64("pressure, IP, scale 10", ParamClass::PressValue, 100, 10, 0, false, true, 1.0, { 145 }, Encode);
+    float64("signed register saturates", ParamClass::TempValue, 100, 100, 0, false, false, 400.0, { 32767 }, Encode);
+    float64("unsigned register saturates at 0", ParamClass::TempValue, 100, 100, 1, false, false, -0.4, { 0 }, Encode);
+    float64("unsigned register", ParamClass::TempValue, 100, 100, 1, false, false, 400.0, { 40000 }, Encode);
 
-    row("empty date", Plain, ParamClass::SystemDate, 0, 0, 1, 1, false, false, QVariant(), {2020, 1, 1}, Encode);
-    row("date", Plain, ParamClass::SystemDate, 0, 0, 1, 1, false, false, QDate(2024, 2, 29), {2024, 2, 29}, Both);
-    row("time in three registers", Plain, ParamClass::NightSetbackStartTime, 0, 0, 1, 1, false, false, QTime(22, 15, 30), {22, 15, 30}, Both);
-    row("bool", Plain, ParamClass::SignalInvert, 0, 0, 1, 1, false, false, true, {1}, Both);
+    row("empty date", Plain, ParamClass::SystemDate, 0, 0, 1, 1, false, false, QVariant(), { 2020, 1, 1 }, Encode);
+    row("date", Plain, ParamClass::SystemDate, 0, 0, 1, 1, false, false, QDate(2024, 2, 29), { 2024, 2, 29 }, Both);
+    row("time in three registers", Plain, ParamClass::NightSetbackStartTime, 0, 0, 1, 1, false, false,
+        QTime(22, 15, 30), { 22, 15, 30 }, Both);
+    row("bool", Plain, ParamClass::SignalInvert, 0, 0, 1, 1, false, false, true, { 1 }, Both);
 
-    row("int64, two registers high word first", Int64, ParamClass::DigitalInputImpulseCounter, 2, 0, 1, 1, false, false, qlonglong(70000), {1, 4464}, Encode);
-    row("int64, two registers saturate", Int64, ParamClass::DigitalInputImpulseCounter, 2, 0, 1, 1, false, false, qlonglong(5000000000), {0x7FFF, 0xFFFF}, Encode);
-    row("int64, two registers written", Int64, ParamClass::ModbusTcpPort, 2, 0, 1, 1, false, false, qlonglong(50000), {0, 50000}, Both);
-    row("int64, one unsigned register", Int64, ParamClass::ModbusTcpPort, 1, 1, 1, 1, false, false, qlonglong(50000), {50000}, Both);
-    row("int64, one signed register saturates", Int64, ParamClass::DigitalInputImpulseCounter, 1, 0, 1, 1, false, false, qlonglong(70000), {32767}, Encode);
-    row("int64, one unsigned register saturates", Int64, ParamClass::DigitalInputImpulseCounter, 1, 1, 1, 1, false, false, qlonglong(70000), {65535}, Encode);
+    row("int64, two registers high word first", Int64, ParamClass::DigitalInputImpulseCounter, 2, 0, 1, 1, false, false,
+        qlonglong(70000), { 1, 4464 }, Encode);
+    row("int64, two registers saturate", Int64, ParamClass::DigitalInputImpulseCounter, 2, 0, 1, 1, false, false,
+        qlonglong(5000000000), { 0x7FFF, 0xFFFF }, Encode);
+    row("int64, two registers written", Int64, ParamClass::ModbusTcpPort, 2, 0, 1, 1, false, false, qlonglong(50000),
+        { 0, 50000 }, Both);
+    row("int64, one unsigned register", Int64, ParamClass::ModbusTcpPort, 1, 1, 1, 1, false, false, qlonglong(50000),
+        { 50000 }, Both);
+    row("int64, one signed register saturates", Int64, ParamClass::DigitalInputImpulseCounter, 1, 0, 1, 1, false, false,
+        qlonglong(70000), { 32767 }, Encode);
+    row("int64, one unsigned register saturates", Int64, ParamClass::DigitalInputImpulseCounter, 1, 1, 1, 1, false,
+        false, qlonglong(70000), { 65535 }, Encode);
 
-    row("IPv4", Text, ParamClass::Ip4Address, 4, 0, 1, 1, false, false, QStringLiteral("10.0.0.1"), {10, 0, 0, 1}, Both);
-    row("IPv6 as eight groups", Text, ParamClass::Ip6Address, 8, 0, 1, 1, false, false, QStringLiteral("fe80:0:0:0:0:0:0:1"), {0xFE80, 0, 0, 0, 0, 0, 0, 1}, Both);
-    row("MAC as six bytes", Text, ParamClass::MacAddress, 6, 0, 1, 1, false, false, QStringLiteral("00:1A:2B:3C:4D:5E"), {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E}, Encode);
-    row("text", Text, ParamClass::Nameserver, 2, 0, 1, 1, false, false, QStringLiteral("ab"), {0x6162, 0x0000}, Both);
-    row("text of odd length", Text, ParamClass::Nameserver, 3, 0, 1, 1, false, false, QStringLiteral("abc"), {0x6162, 0x6300, 0x0000}, Both);
-    row("text filling its row", Text, ParamClass::Nameserver, 2, 0, 1, 1, false, false, QStringLiteral("abcd"), {0x6162, 0x6364}, Both);
-    row("text cut to its row", Text, ParamClass::Nameserver, 2, 0, 1, 1, false, false, QStringLiteral("abcdef"), {0x6162, 0x6364}, Encode);
-    row("text cut at a whole character", Text, ParamClass::Txio8SoftwareVersion, 2, 0, 1, 1, false, false, QStringLiteral("a\u00e9\u20ac"), {0x61C3, 0xA900}, Encode);
+    row("IPv4", Text, ParamClass::Ip4Address, 4, 0, 1, 1, false, false, QStringLiteral("10.0.0.1"), { 10, 0, 0, 1 },
+        Both);
+    row("IPv6 as eight groups", Text, ParamClass::Ip6Address, 8, 0, 1, 1, false, false,
+        QStringLiteral("fe80:0:0:0:0:0:0:1"), { 0xFE80, 0, 0, 0, 0, 0, 0, 1 }, Both);
+    row("MAC as six bytes", Text, ParamClass::MacAddress, 6, 0, 1, 1, false, false, QStringLiteral("00:1A:2B:3C:4D:5E"),
+        { 0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E }, Encode);
+    row("text", Text, ParamClass::Nameserver, 2, 0, 1, 1, false, false, QStringLiteral("ab"), { 0x6162, 0x0000 }, Both);
+    row("text of odd length", Text, ParamClass::Nameserver, 3, 0, 1, 1, false, false, QStringLiteral("abc"),
+        { 0x6162, 0x6300, 0x0000 }, Both);
+    row("text filling its row", Text, ParamClass::Nameserver, 2, 0, 1, 1, false, false, QStringLiteral("abcd"),
+        { 0x6162, 0x6364 }, Both);
+    row("text cut to its row", Text, ParamClass::Nameserver, 2, 0, 1, 1, false, false, QStringLiteral("abcdef"),
+        { 0x6162, 0x6364 }, Encode);
+    row("text cut at a whole character", Text, ParamClass::Txio8SoftwareVersion, 2, 0, 1, 1, false, false,
+        QStringLiteral("a\u00e9\u20ac"), { 0x61C3, 0xA900 }, Encode);
 
-    row("node selected", NodeKind, ParamClass::PageSrc, 0, 0, 1, 1, false, false, tempSensor1, {2}, Both);
-    row("node 0 clears the selection", NodeKind, ParamClass::PageSrc, 0, 0, 1, 1, false, false, QVariant(), {0}, Both);
+    row("node selected", NodeKind, ParamClass::PageSrc, 0, 0, 1, 1, false, false, tempSensor1, { 2 }, Both);
+    row("node 0 clears the selection", NodeKind, ParamClass::PageSrc, 0, 0, 1, 1, false, false, QVariant(), { 0 },
+        Both);
 }
 
 void TestNextStorage::codings()
@@ -309,29 +319,29 @@ void TestNextStorage::codings()
     if (content.toString() == tempSensor1)
         content = m_tree->node(Paths::envSensorsTempSensor(1))->entryId();
 
-    const RegisterEntry plain[] = {{testAddress, pc, testPath, 1}};
-    const Int64RegisterEntry int64[] = {{testAddress, pc, testPath, 1, size == 2, unsignedValue}};
-    const StringRegisterEntry text[] = {{testAddress, pc, testPath, 1, size}};
-    const NodeRegisterEntry node[] = {{testAddress, pc, testPath, 1, &testRegistry}};
-    const Float64RegisterEntry float64[] = {
-        {testAddress, testAddress, pc, testPath, 1, scaleSi, scaleIp, 0, unsignedValue}};
+    const RegisterEntry plain[] = { { testAddress, pc, testPath, 1 } };
+    const Int64RegisterEntry int64[] = { { testAddress, pc, testPath, 1, size == 2, unsignedValue } };
+    const StringRegisterEntry text[] = { { testAddress, pc, testPath, 1, size } };
+    const NodeRegisterEntry node[] = { { testAddress, pc, testPath, 1, &testRegistry } };
+    const Float64RegisterEntry float64[]
+        = { { testAddress, testAddress, pc, testPath, 1, scaleSi, scaleIp, 0, unsignedValue } };
     NextStorage::TableSet tables;
     const auto type = pc == ParamClass::SignalInvert ? QModbusDataUnit::Coils : QModbusDataUnit::HoldingRegisters;
     switch (Kind(kind)) {
     case Plain:
-        (type == QModbusDataUnit::Coils ? tables.coils : tables.holdingRegistersDateType) = {plain, 1};
+        (type == QModbusDataUnit::Coils ? tables.coils : tables.holdingRegistersDateType) = { plain, 1 };
         break;
     case Int64:
-        tables.holdingRegistersInt64Type = {int64, 1};
+        tables.holdingRegistersInt64Type = { int64, 1 };
         break;
     case Text:
-        tables.holdingRegistersStringType = {text, 1};
+        tables.holdingRegistersStringType = { text, 1 };
         break;
     case NodeKind:
-        tables.holdingRegistersNodeType = {node, 1};
+        tables.holdingRegistersNodeType = { node, 1 };
         break;
     case Float64:
-        tables.holdingRegistersFloat64Type = {float64, 1};
+        tables.holdingRegistersFloat64Type = { float64, 1 };
         break;
     }
 
@@ -369,33 +379,41 @@ void TestNextStorage::writesThatStoreNothing_data()
     QTest::addColumn<Registers>("shown");
     QTest::addColumn<Registers>("written");
 
-    const auto row = [](const char *name, Kind kind, ParamClass::Id paramClass, int size,
-                         bool format32, const QVariant &content, const Registers &shown,
-                         const Registers &written) {
+    const auto row = [](const char *name, Kind kind, ParamClass::Id paramClass, int size, bool format32,
+                         const QVariant &content, const Registers &shown, const Registers &written) {
         QTest::newRow(name) << int(kind) << int(paramClass) << size << format32 << content << shown << written;
     };
     const auto echo = [&row](const char *name, Kind kind, ParamClass::Id paramClass, int size, bool format32,
                           const QVariant &content, const Registers &shown) {
         row(name, kind, paramClass, size, format32, content, shown, shown);
     };
-    echo("empty IPv4 as zeros", Text, ParamClass::Ip4Address, 4, false, QVariant::fromValue(nullptr), {0, 0, 0, 0});
-    echo("empty IPv6 as zeros", Text, ParamClass::Ip6Address, 8, false, QString(), {0, 0, 0, 0, 0, 0, 0, 0});
+    echo("empty IPv4 as zeros", Text, ParamClass::Ip4Address, 4, false, QVariant::fromValue(nullptr), { 0, 0, 0, 0 });
+    echo("empty IPv6 as zeros", Text, ParamClass::Ip6Address, 8, false, QString(), { 0, 0, 0, 0, 0, 0, 0, 0 });
     echo("float beyond single precision", Float64, ParamClass::TempSp, 0, true, 21.23, float32Registers(21.23));
-    echo("float beyond the scale", Float64, ParamClass::TempSp, 0, false, 21.234, {2123});
-    echo("text longer than its row", Text, ParamClass::Nameserver, 2, false, QStringLiteral("abcdef"), {0x6162, 0x6364});
-    row("zeros over an address", Text, ParamClass::Ip4Address, 4, false, QStringLiteral("10.0.0.1"), {10, 0, 0, 1}, {0, 0, 0, 0});
-    row("one register of a 32-bit float", Float64, ParamClass::TempSp, 0, true, 21.5, {0x41AC, 0}, {0x41B0});
-    row("float outside the limits", Float64, ParamClass::TempSp, 0, false, 21.5, {2150}, {20000});
-    row("not a number", Float64, ParamClass::TempSp, 0, true, 21.5, {0x41AC, 0}, {0x7FC0, 0});
-    row("octet above 255", Text, ParamClass::Ip4Address, 4, false, QStringLiteral("10.0.0.1"), {10, 0, 0, 1}, {10, 0, 0, 256});
-    row("address shorter than its row", Text, ParamClass::Ip4Address, 4, false, QStringLiteral("10.0.0.1"), {10, 0, 0, 1}, {10, 0, 2});
-    row("IPv6 shorter than its row", Text, ParamClass::Ip6Address, 8, false, QStringLiteral("fe80:0:0:0:0:0:0:1"), {0xFE80, 0, 0, 0, 0, 0, 0, 1}, {0xFE80, 0, 0});
-    row("text stopping inside its row", Text, ParamClass::Nameserver, 3, false, QStringLiteral("xy"), {0x7879, 0, 0}, {0x6162});
-    row("non-key node value", NodeKind, ParamClass::PageSrc, 0, false, tempSensor1, {2}, {7});
-    row("one-register date", Plain, ParamClass::SystemDate, 0, false, QDate(2024, 2, 29), {2024, 2, 29}, {2025});
-    row("impossible date", Plain, ParamClass::SystemDate, 0, false, QDate(2024, 2, 29), {2024, 2, 29}, {2025, 13, 1});
-    row("two-register int64 with one value", Int64, ParamClass::ModbusTcpPort, 2, false, qlonglong(502), {0, 502}, {1});
-    row("int64 outside the limits", Int64, ParamClass::ModbusTcpPort, 2, false, qlonglong(502), {0, 502}, {0xFFFF, 0xFFFF});
+    echo("float beyond the scale", Float64, ParamClass::TempSp, 0, false, 21.234, { 2123 });
+    echo("text longer than its row", Text, ParamClass::Nameserver, 2, false, QStringLiteral("abcdef"),
+        { 0x6162, 0x6364 });
+    row("zeros over an address", Text, ParamClass::Ip4Address, 4, false, QStringLiteral("10.0.0.1"), { 10, 0, 0, 1 },
+        { 0, 0, 0, 0 });
+    row("one register of a 32-bit float", Float64, ParamClass::TempSp, 0, true, 21.5, { 0x41AC, 0 }, { 0x41B0 });
+    row("float outside the limits", Float64, ParamClass::TempSp, 0, false, 21.5, { 2150 }, { 20000 });
+    row("not a number", Float64, ParamClass::TempSp, 0, true, 21.5, { 0x41AC, 0 }, { 0x7FC0, 0 });
+    row("octet above 255", Text, ParamClass::Ip4Address, 4, false, QStringLiteral("10.0.0.1"), { 10, 0, 0, 1 },
+        { 10, 0, 0, 256 });
+    row("address shorter than its row", Text, ParamClass::Ip4Address, 4, false, QStringLiteral("10.0.0.1"),
+        { 10, 0, 0, 1 }, { 10, 0, 2 });
+    row("IPv6 shorter than its row", Text, ParamClass::Ip6Address, 8, false, QStringLiteral("fe80:0:0:0:0:0:0:1"),
+        { 0xFE80, 0, 0, 0, 0, 0, 0, 1 }, { 0xFE80, 0, 0 });
+    row("text stopping inside its row", Text, ParamClass::Nameserver, 3, false, QStringLiteral("xy"), { 0x7879, 0, 0 },
+        { 0x6162 });
+    row("non-key node value", NodeKind, ParamClass::PageSrc, 0, false, tempSensor1, { 2 }, { 7 });
+    row("one-register date", Plain, ParamClass::SystemDate, 0, false, QDate(2024, 2, 29), { 2024, 2, 29 }, { 2025 });
+    row("impossible date", Plain, ParamClass::SystemDate, 0, false, QDate(2024, 2, 29), { 2024, 2, 29 },
+        { 2025, 13, 1 });
+    row("two-register int64 with one value", Int64, ParamClass::ModbusTcpPort, 2, false, qlonglong(502), { 0, 502 },
+        { 1 });
+    row("int64 outside the limits", Int64, ParamClass::ModbusTcpPort, 2, false, qlonglong(502), { 0, 502 },
+        { 0xFFFF, 0xFFFF });
 }
 
 void TestNextStorage::writesThatStoreNothing()
@@ -417,18 +435,28 @@ void TestNextStorage::writesThatStoreNothing()
     dataPoint->setVariantContent(content);
     QCOMPARE(dataPoint->variantContent(), content);
 
-    const RegisterEntry plain[] = {{testAddress, pc, testPath, 1}};
-    const Int64RegisterEntry int64[] = {{testAddress, pc, testPath, 1, size == 2, 0}};
-    const StringRegisterEntry text[] = {{testAddress, pc, testPath, 1, size}};
-    const NodeRegisterEntry node[] = {{testAddress, pc, testPath, 1, &testRegistry}};
-    const Float64RegisterEntry float64[] = {{testAddress, testAddress, pc, testPath, 1, 100, 100, 0, 0}};
+    const RegisterEntry plain[] = { { testAddress, pc, testPath, 1 } };
+    const Int64RegisterEntry int64[] = { { testAddress, pc, testPath, 1, size == 2, 0 } };
+    const StringRegisterEntry text[] = { { testAddress, pc, testPath, 1, size } };
+    const NodeRegisterEntry node[] = { { testAddress, pc, testPath, 1, &testRegistry } };
+    const Float64RegisterEntry float64[] = { { testAddress, testAddress, pc, testPath, 1, 100, 100, 0, 0 } };
     NextStorage::TableSet tables;
     switch (Kind(kind)) {
-    case Plain: tables.holdingRegistersDateType = {plain, 1}; break;
-    case Int64: tables.holdingRegistersInt64Type = {int64, 1}; break;
-    case Text: tables.holdingRegistersStringType = {text, 1}; break;
-    case NodeKind: tables.holdingRegistersNodeType = {node, 1}; break;
-    case Float64: tables.holdingRegistersFloat64Type = {float64, 1}; break;
+    case Plain:
+        tables.holdingRegistersDateType = { plain, 1 };
+        break;
+    case Int64:
+        tables.holdingRegistersInt64Type = { int64, 1 };
+        break;
+    case Text:
+        tables.holdingRegistersStringType = { text, 1 };
+        break;
+    case NodeKind:
+        tables.holdingRegistersNodeType = { node, 1 };
+        break;
+    case Float64:
+        tables.holdingRegistersFloat64Type = { float64, 1 };
+        break;
     }
     const auto map = makeMap(tables);
     QCOMPARE(image(QModbusDataUnit::HoldingRegisters, testAddress, shown.size()), shown);
@@ -456,22 +484,22 @@ void TestNextStorage::unitSystemSwitch()
     const auto enable = testNode()->dataPoint<BoolParam>(ParamClass::SignalInvert);
     QCOMPARE(temperature->setContent(21.5), DataPointError::None);
     QCOMPARE(enable->setContent(true), DataPointError::None);
-    const Float64RegisterEntry float64[] = {{4100, 4100, ParamClass::TempSp, testPath, 1, 100, 100, 0, 0}};
-    const RegisterEntry coils[] = {{7, ParamClass::SignalInvert, testPath, 1}};
+    const Float64RegisterEntry float64[] = { { 4100, 4100, ParamClass::TempSp, testPath, 1, 100, 100, 0, 0 } };
+    const RegisterEntry coils[] = { { 7, ParamClass::SignalInvert, testPath, 1 } };
     NextStorage::TableSet tables;
-    tables.holdingRegistersFloat64Type = {float64, 1};
-    tables.coils = {coils, 1};
+    tables.holdingRegistersFloat64Type = { float64, 1 };
+    tables.coils = { coils, 1 };
     const auto map = makeMap(tables);
-    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, 4100, 1), Registers{2150});
+    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, 4100, 1), Registers { 2150 });
 
     QSignalSpy published(m_storage.get(), &ModbusStorage::setNewData);
     settings()->dataPoint<EnumParam>(ParamClass::UnitSystem)->setContent(Data::Enum::UnitSystem::IpUnits);
-    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, 4100, 1), Registers{7070});
+    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, 4100, 1), Registers { 7070 });
     QCOMPARE(published.count(), 1); // the coil is not re-encoded
     settings()->dataPoint<EnumParam>(ParamClass::UnitSystem)->setContent(std::nullopt);
-    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, 4100, 1), Registers{7070}); // no valid value: IP
+    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, 4100, 1), Registers { 7070 }); // no valid value: IP
     settings()->dataPoint<EnumParam>(ParamClass::UnitSystem)->setContent(Data::Enum::UnitSystem::SiUnits);
-    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, 4100, 1), Registers{2150});
+    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, 4100, 1), Registers { 2150 });
 }
 
 void TestNextStorage::dataFormatSwitch()
@@ -482,27 +510,31 @@ void TestNextStorage::dataFormatSwitch()
     QCOMPARE(node->dataPoint<Float64Param>(ParamClass::SensorPressMin)->setContent(-0.5), DataPointError::None);
     // Two values packed in 16-bit format, spread in 32-bit format; an integer row in between.
     const Float64RegisterEntry float64[] = {
-        {4096, 4096, ParamClass::TempSp, testPath, 1, 100, 100, 0, 0},
-        {4098, 4097, ParamClass::SensorPressMin, testPath, 1, 100, 10, 0, 0},
+        { 4096, 4096, ParamClass::TempSp, testPath, 1, 100, 100, 0, 0 },
+        { 4098, 4097, ParamClass::SensorPressMin, testPath, 1, 100, 10, 0, 0 },
     };
-    const Int64RegisterEntry int64[] = {{4100, ParamClass::ModbusTcpPort, testPath, 1, 0, 1}};
+    const Int64RegisterEntry int64[] = { { 4100, ParamClass::ModbusTcpPort, testPath, 1, 0, 1 } };
     NextStorage::TableSet tables;
-    tables.holdingRegistersFloat64Type = {float64, 2};
-    tables.holdingRegistersInt64Type = {int64, 1};
+    tables.holdingRegistersFloat64Type = { float64, 2 };
+    tables.holdingRegistersInt64Type = { int64, 1 };
     QCOMPARE(node->dataPoint<DataPoint>(ParamClass::ModbusTcpPort)->variantContent(), QVariant(qlonglong(502)));
     const auto map = makeMap(tables);
-    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, 4096, 5), (Registers{2150, quint16(-50), 0, 0, 502}));
+    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, 4096, 5), (Registers { 2150, quint16(-50), 0, 0, 502 }));
 
-    settings()->dataPoint<EnumParam>(ParamClass::ModbusDataFormat)->setContent(Data::Enum::ModbusDataFormat::DataFormat32Bit);
-    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, 4096, 5), (Registers{0x41AC, 0, 0xBF00, 0, 502}));
+    settings()
+        ->dataPoint<EnumParam>(ParamClass::ModbusDataFormat)
+        ->setContent(Data::Enum::ModbusDataFormat::DataFormat32Bit);
+    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, 4096, 5), (Registers { 0x41AC, 0, 0xBF00, 0, 502 }));
     QCOMPARE(map->findUnit(QModbusDataUnit::HoldingRegisters, 4098)->registerCount(), 2);
 
-    settings()->dataPoint<EnumParam>(ParamClass::ModbusDataFormat)->setContent(Data::Enum::ModbusDataFormat::DataFormat16Bit);
-    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, 4096, 5), (Registers{2150, quint16(-50), 0, 0, 502}));
+    settings()
+        ->dataPoint<EnumParam>(ParamClass::ModbusDataFormat)
+        ->setContent(Data::Enum::ModbusDataFormat::DataFormat16Bit);
+    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, 4096, 5), (Registers { 2150, quint16(-50), 0, 0, 502 }));
     QVERIFY(!map->findUnit(QModbusDataUnit::HoldingRegisters, 4098));
 
     // A master's write reaches the unit at its current address.
-    write(*map, QModbusDataUnit::HoldingRegisters, 4097, {quint16(-75)});
+    write(*map, QModbusDataUnit::HoldingRegisters, 4097, { quint16(-75) });
     QCOMPARE(node->dataPoint<Float64Param>(ParamClass::SensorPressMin)->content(), std::optional<double>(-0.75));
 }
 
@@ -534,20 +566,20 @@ void TestNextStorage::mapReplacedByItsOwnWrite()
     QCOMPARE(startupDone->setContent(true), DataPointError::None);
 
     const RegisterEntry enums[] = {
-        {0, ParamClass::ModbusMapping, settingsPath, 3},
-        {1, ParamClass::UnitSystem, settingsPath, 3},
-        {2, ParamClass::ModbusDataFormat, settingsPath, 3},
+        { 0, ParamClass::ModbusMapping, settingsPath, 3 },
+        { 1, ParamClass::UnitSystem, settingsPath, 3 },
+        { 2, ParamClass::ModbusDataFormat, settingsPath, 3 },
     };
     const RegisterEntry switches[] = {
-        {256, ParamClass::ModbusRtuOn, rtuPath, 3},
-        {257, ParamClass::ModbusWatchdogOn, rtuPath, 3},
-        {258, ParamClass::ModbusTcpOn, tcpPath, 3},
-        {259, ParamClass::ModbusWatchdogOn, tcpPath, 3},
-        {260, ParamClass::StartupDone, systemPath, 1},
+        { 256, ParamClass::ModbusRtuOn, rtuPath, 3 },
+        { 257, ParamClass::ModbusWatchdogOn, rtuPath, 3 },
+        { 258, ParamClass::ModbusTcpOn, tcpPath, 3 },
+        { 259, ParamClass::ModbusWatchdogOn, tcpPath, 3 },
+        { 260, ParamClass::StartupDone, systemPath, 1 },
     };
     NextStorage::TableSet tables;
-    tables.holdingRegistersEnumType = {enums, 3};
-    tables.coils = {switches, 5};
+    tables.holdingRegistersEnumType = { enums, 3 };
+    tables.coils = { switches, 5 };
     QPointer<NextStorage> map = new NextStorage(mapNode(), m_server, m_storage.get(), tables);
 
     // The manager's reaction, through direct connections as in the endpoint managers.
@@ -561,14 +593,14 @@ void TestNextStorage::mapReplacedByItsOwnWrite()
     connect(tcpOn.get(), &BoolParam::contentChanged, this, replace);
 
     if (coils) {
-        write(*map, QModbusDataUnit::Coils, 256, {1, 1, 0, 1, 1});
+        write(*map, QModbusDataUnit::Coils, 256, { 1, 1, 0, 1, 1 });
         QCOMPARE(rtuWatchdog->content(), std::optional<bool>(true));
         QCOMPARE(tcpOn->content(), std::optional<bool>(false));
         QCOMPARE(tcpWatchdog->content(), std::optional<bool>(false)); // not applied
     } else {
         write(*map, QModbusDataUnit::HoldingRegisters, 0,
-            {Data::Enum::ModbusMapping::CompatibleVrdEc, Data::Enum::UnitSystem::IpUnits,
-                Data::Enum::ModbusDataFormat::DataFormat32Bit});
+            { Data::Enum::ModbusMapping::CompatibleVrdEc, Data::Enum::UnitSystem::IpUnits,
+                Data::Enum::ModbusDataFormat::DataFormat32Bit });
         QCOMPARE(mapping->content(), std::optional<int>(Data::Enum::ModbusMapping::CompatibleVrdEc));
         QCOMPARE(unitSystem->content(), std::optional<int>(Data::Enum::UnitSystem::SiUnits));
         QCOMPARE(format->content(), std::optional<int>(Data::Enum::ModbusDataFormat::DataFormat16Bit));
@@ -581,14 +613,14 @@ void TestNextStorage::retiredMapIsSilent()
 {
     const auto enable = testNode()->dataPoint<BoolParam>(ParamClass::SignalInvert);
     QCOMPARE(enable->setContent(false), DataPointError::None);
-    const RegisterEntry coils[] = {{5, ParamClass::SignalInvert, testPath, 1}};
+    const RegisterEntry coils[] = { { 5, ParamClass::SignalInvert, testPath, 1 } };
     NextStorage::TableSet tables;
-    tables.coils = {coils, 1};
+    tables.coils = { coils, 1 };
     const auto map = makeMap(tables);
     map->retire();
     QSignalSpy published(m_storage.get(), &ModbusStorage::setNewData);
     QCOMPARE(enable->setContent(true), DataPointError::None);
-    write(*map, QModbusDataUnit::Coils, 5, {0});
+    write(*map, QModbusDataUnit::Coils, 5, { 0 });
     settings()->dataPoint<EnumParam>(ParamClass::UnitSystem)->setContent(Data::Enum::UnitSystem::IpUnits);
     QCOMPARE(published.count(), 0);
     QCOMPARE(enable->content(), std::optional<bool>(true));
@@ -598,17 +630,17 @@ void TestNextStorage::processDataIgnoresWrites()
 {
     const auto value = testNode()->dataPoint<Int64ProcessData>(ParamClass::DigitalInputImpulseCounter);
     value->setContent(12);
-    const Int64RegisterEntry int64[] = {{30, ParamClass::DigitalInputImpulseCounter, testPath, 1, 0, 0}};
+    const Int64RegisterEntry int64[] = { { 30, ParamClass::DigitalInputImpulseCounter, testPath, 1, 0, 0 } };
     NextStorage::TableSet tables;
-    tables.inputRegistersInt64Type = {int64, 1};
+    tables.inputRegistersInt64Type = { int64, 1 };
     const auto map = makeMap(tables);
-    QCOMPARE(image(QModbusDataUnit::InputRegisters, 30, 1), Registers{12});
+    QCOMPARE(image(QModbusDataUnit::InputRegisters, 30, 1), Registers { 12 });
     QSignalSpy published(m_storage.get(), &ModbusStorage::setNewData);
-    write(*map, QModbusDataUnit::InputRegisters, 30, {99});
+    write(*map, QModbusDataUnit::InputRegisters, 30, { 99 });
     QCOMPARE(value->content(), std::optional<long long>(12));
     QCOMPARE(published.count(), 0);
     value->setContent(13);
-    QCOMPARE(image(QModbusDataUnit::InputRegisters, 30, 1), Registers{13});
+    QCOMPARE(image(QModbusDataUnit::InputRegisters, 30, 1), Registers { 13 });
 }
 
 // A page follows its source selection: the units of the selected node's class, at the page's base
@@ -621,53 +653,57 @@ void TestNextStorage::sensorPages()
     QCOMPARE(temp->dataPoint<Float64Param>(ParamClass::SensorTempMax)->setContent(120.0), DataPointError::None);
     QCOMPARE(temp->dataPoint<BoolParam>(ParamClass::SignalInvert)->setContent(true), DataPointError::None);
     QCOMPARE(press->dataPoint<Float64Param>(ParamClass::SensorPressMax)->setContent(25.0), DataPointError::None);
-    const auto pageSrc = m_tree->node(Paths::communicationModbusStandardModePage(2))
-                             ->dataPoint<NodeParam>(ParamClass::PageSrc);
+    const auto pageSrc
+        = m_tree->node(Paths::communicationModbusStandardModePage(2))->dataPoint<NodeParam>(ParamClass::PageSrc);
     QVERIFY(pageSrc);
     QCOMPARE(pageSrc->setContent(temp->entryId()), DataPointError::None);
     const int base = 8192 + 2 * 24;
 
     const auto map = makeMap({});
     QCOMPARE(int(map->pages().size()), NextStorage::pageCount);
-    QCOMPARE(image(QModbusDataUnit::Coils, base, 1), Registers{1});
+    QCOMPARE(image(QModbusDataUnit::Coils, base, 1), Registers { 1 });
     QVERIFY(map->findUnit(QModbusDataUnit::HoldingRegisters, base + 1)); // the sensor element
-    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, base + 9, 1), Registers{12000}); // maximum at V + 1
+    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, base + 9, 1), Registers { 12000 }); // maximum at V + 1
 
-    settings()->dataPoint<EnumParam>(ParamClass::ModbusDataFormat)->setContent(Data::Enum::ModbusDataFormat::DataFormat32Bit);
-    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, base + 10, 2), (Registers{0x42F0, 0})); // at V + 2
-    settings()->dataPoint<EnumParam>(ParamClass::ModbusDataFormat)->setContent(Data::Enum::ModbusDataFormat::DataFormat16Bit);
+    settings()
+        ->dataPoint<EnumParam>(ParamClass::ModbusDataFormat)
+        ->setContent(Data::Enum::ModbusDataFormat::DataFormat32Bit);
+    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, base + 10, 2), (Registers { 0x42F0, 0 })); // at V + 2
+    settings()
+        ->dataPoint<EnumParam>(ParamClass::ModbusDataFormat)
+        ->setContent(Data::Enum::ModbusDataFormat::DataFormat16Bit);
 
     QCOMPARE(pageSrc->setContent(press->entryId()), DataPointError::None);
-    QCOMPARE(image(QModbusDataUnit::Coils, base, 1), Registers{0});
+    QCOMPARE(image(QModbusDataUnit::Coils, base, 1), Registers { 0 });
     QVERIFY(!map->findUnit(QModbusDataUnit::HoldingRegisters, base + 1));
-    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, base + 9, 1), Registers{2500});
+    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, base + 9, 1), Registers { 2500 });
     settings()->dataPoint<EnumParam>(ParamClass::UnitSystem)->setContent(Data::Enum::UnitSystem::IpUnits);
-    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, base + 9, 1), Registers{3626}); // psi, scale 10
+    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, base + 9, 1), Registers { 3626 }); // psi, scale 10
 
     QCOMPARE(pageSrc->setContent(std::nullopt), DataPointError::None);
-    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, base + 9, 1), Registers{0});
+    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, base + 9, 1), Registers { 0 });
     for (int address = base; address < base + 24; ++address) {
         QVERIFY(!map->findUnit(QModbusDataUnit::HoldingRegisters, address));
         QVERIFY(!map->findUnit(QModbusDataUnit::Coils, address));
     }
     // A write to an empty page reaches no data point; the coil keeps it like any unbound one.
-    write(*map, QModbusDataUnit::Coils, base, {1});
-    QCOMPARE(image(QModbusDataUnit::Coils, base, 1), Registers{1});
+    write(*map, QModbusDataUnit::Coils, base, { 1 });
+    QCOMPARE(image(QModbusDataUnit::Coils, base, 1), Registers { 1 });
     QVERIFY(!map->findUnit(QModbusDataUnit::Coils, base));
 }
 
 void TestNextStorage::noServer()
 {
     TestSupport::LogCapture log;
-    const RegisterEntry coils[] = {{5, ParamClass::SignalInvert, testPath, 1}};
+    const RegisterEntry coils[] = { { 5, ParamClass::SignalInvert, testPath, 1 } };
     NextStorage::TableSet tables;
-    tables.coils = {coils, 1};
+    tables.coils = { coils, 1 };
     NextStorage map(mapNode(), nullptr, m_storage.get(), tables);
     QCOMPARE(log.messages(QtWarningMsg, QStringLiteral("tavo.net.modbus")).size(), 1);
     QVERIFY(log.contains(QStringLiteral("QModbusServer is not available")));
     QVERIFY(map.dataUnits().empty());
     QSignalSpy published(m_storage.get(), &ModbusStorage::setNewData);
-    write(map, QModbusDataUnit::Coils, 5, {1});
+    write(map, QModbusDataUnit::Coils, 5, { 1 });
     settings()->dataPoint<EnumParam>(ParamClass::UnitSystem)->setContent(Data::Enum::UnitSystem::IpUnits);
     QCOMPARE(published.count(), 0);
 }
@@ -679,7 +715,7 @@ void TestNextStorage::coilsTable()
     QCOMPARE(table.entries[0].address, 0);
     QCOMPARE(table.entries[0].paramClass, ParamClass::MotorManagementOn);
     QCOMPARE(table.entries[0].pathLength, 1);
-    QCOMPARE(pathItems(table.entries[0].path, 1), std::vector<PathItem>{NodeKey(NodeClass::MotorManagement, 0)});
+    QCOMPARE(pathItems(table.entries[0].path, 1), std::vector<PathItem> { NodeKey(NodeClass::MotorManagement, 0) });
     const auto &last = table.entries[table.count - 1];
     QCOMPARE(last.address, 8191);
     QCOMPARE(last.paramClass, ParamClass::BelongsToFanRow);
@@ -698,13 +734,13 @@ void TestNextStorage::coilsTable()
         QString path;
         for (const PathItem &item : pathItems(entry.path, entry.pathLength))
             path += item.toString();
-        QVERIFY2(pairs.insert({entry.paramClass, path}).second, qPrintable(path));
+        QVERIFY2(pairs.insert({ entry.paramClass, path }).second, qPrintable(path));
         ++byLength[entry.pathLength];
         items += entry.pathLength;
         signalInvert += entry.paramClass == ParamClass::SignalInvert;
     }
     QCOMPARE(items, 1970);
-    QCOMPARE(byLength, (std::map<int, int>{{1, 4}, {2, 4}, {3, 29}, {4, 85}, {5, 251}, {6, 46}}));
+    QCOMPARE(byLength, (std::map<int, int> { { 1, 4 }, { 2, 4 }, { 3, 29 }, { 4, 85 }, { 5, 251 }, { 6, 46 } }));
     QCOMPARE(signalInvert, 87);
 }
 
@@ -717,18 +753,17 @@ void TestNextStorage::discreteInputsTable()
     const auto &first = table.entries[0];
     QCOMPARE(first.address, 0);
     QCOMPARE(first.paramClass, ParamClass::MotorManagementAvail);
-    QCOMPARE(pathItems(first.path, first.pathLength),
-        std::vector<PathItem>{NodeKey(NodeClass::MotorManagement, 0)});
+    QCOMPARE(pathItems(first.path, first.pathLength), std::vector<PathItem> { NodeKey(NodeClass::MotorManagement, 0) });
     const auto &last = table.entries[table.count - 1];
     QCOMPARE(last.address, 8189);
     QCOMPARE(last.paramClass, ParamClass::DigitalSignalValue);
     QCOMPARE(pathItems(last.path, last.pathLength),
-        (std::vector<PathItem>{NodeKey(NodeClass::Env, 0), NodeKey(NodeClass::Devices, 0),
-            NodeKey(NodeClass::Ioc, 0), NodeKey(NodeClass::DigitalOutput, 4)}));
+        (std::vector<PathItem> { NodeKey(NodeClass::Env, 0), NodeKey(NodeClass::Devices, 0), NodeKey(NodeClass::Ioc, 0),
+            NodeKey(NodeClass::DigitalOutput, 4) }));
 
-    const std::set<NodeClass::Id> serverChildren{NodeClass::MotorManagement, NodeClass::HydroPad,
+    const std::set<NodeClass::Id> serverChildren { NodeClass::MotorManagement, NodeClass::HydroPad,
         NodeClass::AutomaticPurge, NodeClass::FlowControl, NodeClass::Env, NodeClass::HeatExchanger,
-        NodeClass::Communication, NodeClass::System, NodeClass::Features, NodeClass::Diagnosis};
+        NodeClass::Communication, NodeClass::System, NodeClass::Features, NodeClass::Diagnosis };
     std::map<int, int> byLength;
     std::set<ParamClass::Id> classes;
     int items = 0;
@@ -745,17 +780,17 @@ void TestNextStorage::discreteInputsTable()
         classes.insert(entry.paramClass);
     }
     QCOMPARE(items, 5975);
-    QCOMPARE(byLength, (std::map<int, int>{{1, 8}, {2, 11}, {3, 189}, {4, 935}, {5, 264}, {6, 53}}));
+    QCOMPARE(byLength, (std::map<int, int> { { 1, 8 }, { 2, 11 }, { 3, 189 }, { 4, 935 }, { 5, 264 }, { 6, 53 } }));
     QCOMPARE(int(classes.size()), 143);
 
     // The first and last entry of every block; from 340 on one place lower than a table that kept
     // both rows at 339.
-    const std::map<int, int> addressAt{{0, 0}, {2, 2}, {3, 256}, {86, 339}, {87, 340}, {99, 352},
-        {100, 6383}, {103, 6479}, {104, 6511}, {142, 6549}, {143, 6550}, {214, 6637}, {215, 6646},
-        {259, 6690}, {260, 6691}, {283, 6714}, {284, 6723}, {298, 6779}, {299, 6783}, {338, 6822},
-        {339, 6823}, {340, 6827}, {341, 6831}, {385, 6875}, {386, 6876}, {435, 6925}, {436, 6926},
-        {480, 6970}, {481, 6971}, {510, 7000}, {511, 7001}, {670, 7160}, {671, 7161}, {709, 7199},
-        {710, 7200}, {1069, 7671}, {1070, 7680}, {1429, 8151}, {1430, 8160}, {1459, 8189}};
+    const std::map<int, int> addressAt { { 0, 0 }, { 2, 2 }, { 3, 256 }, { 86, 339 }, { 87, 340 }, { 99, 352 },
+        { 100, 6383 }, { 103, 6479 }, { 104, 6511 }, { 142, 6549 }, { 143, 6550 }, { 214, 6637 }, { 215, 6646 },
+        { 259, 6690 }, { 260, 6691 }, { 283, 6714 }, { 284, 6723 }, { 298, 6779 }, { 299, 6783 }, { 338, 6822 },
+        { 339, 6823 }, { 340, 6827 }, { 341, 6831 }, { 385, 6875 }, { 386, 6876 }, { 435, 6925 }, { 436, 6926 },
+        { 480, 6970 }, { 481, 6971 }, { 510, 7000 }, { 511, 7001 }, { 670, 7160 }, { 671, 7161 }, { 709, 7199 },
+        { 710, 7200 }, { 1069, 7671 }, { 1070, 7680 }, { 1429, 8151 }, { 1430, 8160 }, { 1459, 8189 } };
     for (const auto &[position, address] : addressAt)
         QCOMPARE(table.entries[position].address, address);
     QCOMPARE(table.entries[86].paramClass, ParamClass::OneModbusWatchdogWarningActive);
@@ -798,8 +833,8 @@ void TestNextStorage::holdingRegisterTables()
     QCOMPARE(floats.entries[800].address32, 8190);
     QCOMPARE(floats.entries[800].address16, 8189);
     // The first entry of each group of rows, with its 32-bit address.
-    const std::map<int, int> groups{{0, 4096}, {51, 6456}, {124, 6650}, {239, 6880}, {322, 7202},
-        {427, 7412}, {597, 7752}, {719, 7996}};
+    const std::map<int, int> groups { { 0, 4096 }, { 51, 6456 }, { 124, 6650 }, { 239, 6880 }, { 322, 7202 },
+        { 427, 7412 }, { 597, 7752 }, { 719, 7996 } };
     std::set<int> twoRegisters, unsignedEntries;
     for (int i = 0; i < floats.count; ++i) {
         const auto &entry = floats.entries[i];
@@ -818,8 +853,8 @@ void TestNextStorage::holdingRegisterTables()
             unsignedEntries.insert(i);
     }
     QCOMPARE(floats.entries[0].address16, 4096);
-    QCOMPARE(twoRegisters, std::set<int>{21});
-    QCOMPARE(unsignedEntries, (std::set<int>{23, 36, 50}));
+    QCOMPARE(twoRegisters, std::set<int> { 21 });
+    QCOMPARE(unsignedEntries, (std::set<int> { 23, 36, 50 }));
 
     const auto &ints = NextStorage::HoldingRegistersInt64Type;
     QCOMPARE(ints.count, 180);
@@ -835,7 +870,7 @@ void TestNextStorage::holdingRegisterTables()
             unsignedInts.insert(entry.address);
     }
     QCOMPARE(twoRegisterInts, 56);
-    QCOMPARE(unsignedInts, (std::set<int>{261, 33024}));
+    QCOMPARE(unsignedInts, (std::set<int> { 261, 33024 }));
 
     const auto &nodes = NextStorage::HoldingRegistersNodeType;
     QCOMPARE(nodes.count, 267);
@@ -870,47 +905,67 @@ void TestNextStorage::float64HoldingRuns_data()
     QTest::addColumn<float>("scaleIp");
     // The 16-bit register of entry 0, inside the class's limits in both unit systems.
     QTest::addColumn<int>("raw");
-    const auto run = [](const char *name, ParamClass::Id paramClass, const RunPath &path, int count,
-                         int address32, int address16, float scaleSi, float scaleIp, int raw) {
-        QTest::newRow(name) << int(paramClass) << path << count << address32 << address16 << scaleSi
-                            << scaleIp << raw;
+    const auto run = [](const char *name, ParamClass::Id paramClass, const RunPath &path, int count, int address32,
+                         int address16, float scaleSi, float scaleIp, int raw) {
+        QTest::newRow(name) << int(paramClass) << path << count << address32 << address16 << scaleSi << scaleIp << raw;
     };
     using namespace Paths;
     // The unit-wide settings.
-    run("inverse run", ParamClass::InverseRunFanCv, single(motorManagementFeaturesInverseRun), 1, 4098, 4097, 100, 100, 2000);
-    run("inverse run start", ParamClass::InverseRunCondiFanCvMax, single(motorManagementFeaturesInverseRun), 1, 4100, 4098, 100, 100, 3000);
-    run("manual mode", ParamClass::ManualFanCv, single(motorManagementFeaturesManualMode), 1, 4102, 4099, 100, 100, 4000);
+    run("inverse run", ParamClass::InverseRunFanCv, single(motorManagementFeaturesInverseRun), 1, 4098, 4097, 100, 100,
+        2000);
+    run("inverse run start", ParamClass::InverseRunCondiFanCvMax, single(motorManagementFeaturesInverseRun), 1, 4100,
+        4098, 100, 100, 3000);
+    run("manual mode", ParamClass::ManualFanCv, single(motorManagementFeaturesManualMode), 1, 4102, 4099, 100, 100,
+        4000);
     // Noise balancer and drives.
-    run("noise balancer offsets", ParamClass::NoiseBalancerFanCvOffset, indexed(motorManagementFeaturesNoiseBalancerForFan), 24, 6458, 6458, 100, 100, 100);
-    run("drive motor frequencies", ParamClass::VfdMotorFreqNominal, indexed(envActuatorsVfd), 24, 6522, 6522, 10, 10, 400);
+    run("noise balancer offsets", ParamClass::NoiseBalancerFanCvOffset,
+        indexed(motorManagementFeaturesNoiseBalancerForFan), 24, 6458, 6458, 100, 100, 100);
+    run("drive motor frequencies", ParamClass::VfdMotorFreqNominal, indexed(envActuatorsVfd), 24, 6522, 6522, 10, 10,
+        400);
     run("drive fan speeds", ParamClass::VfdFanSpeedNominal, indexed(envActuatorsVfd), 24, 6586, 6586, 1, 1, 800);
     // Free cooling.
-    run("free cooling ambient min", ParamClass::FreeCoolingCondiAmbientTempMin, indexed(flowControlRegulationFreeCoolingForCoil), 5, 6650, 6650, 100, 100, 500);
-    run("free cooling ambient max", ParamClass::FreeCoolingCondiAmbientTempMax, indexed(flowControlRegulationFreeCoolingForCoil), 5, 6660, 6660, 100, 100, 1500);
+    run("free cooling ambient min", ParamClass::FreeCoolingCondiAmbientTempMin,
+        indexed(flowControlRegulationFreeCoolingForCoil), 5, 6650, 6650, 100, 100, 500);
+    run("free cooling ambient max", ParamClass::FreeCoolingCondiAmbientTempMax,
+        indexed(flowControlRegulationFreeCoolingForCoil), 5, 6660, 6660, 100, 100, 1500);
     // The I/O module's universal points.
     const RunPath uioPoint0 = [](int) { return envDevicesTxio8ZpeUioUioType1(0, 0); };
     run("universal point current min", ParamClass::AnalogInputCurrentMin, uioPoint0, 1, 6880, 6880, 1000, 1000, 3000);
     run("universal point current max", ParamClass::AnalogInputCurrentMax, uioPoint0, 1, 6888, 6888, 1000, 1000, 19000);
     // Bypass valves.
-    run("bypass emergency min", ParamClass::BypassValveEmcyTempMin, indexed(flowControlFeaturesEmcyOperationForBypassValve), 5, 7212, 7212, 100, 100, 500);
-    run("bypass emergency max", ParamClass::BypassValveEmcyTempMax, indexed(flowControlFeaturesEmcyOperationForBypassValve), 5, 7222, 7222, 100, 100, 3000);
+    run("bypass emergency min", ParamClass::BypassValveEmcyTempMin,
+        indexed(flowControlFeaturesEmcyOperationForBypassValve), 5, 7212, 7212, 100, 100, 500);
+    run("bypass emergency max", ParamClass::BypassValveEmcyTempMax,
+        indexed(flowControlFeaturesEmcyOperationForBypassValve), 5, 7222, 7222, 100, 100, 3000);
     // Measured-value monitors: another scale in IP units.
-    run("brine pressure min", ParamClass::MonitorBrinePressMin, indexed(motorManagementFeaturesMonitorsForCoilForBrinePress), 5, 7412, 7412, 100, 10, 100);
-    run("brine pressure max", ParamClass::MonitorBrinePressMax, indexed(motorManagementFeaturesMonitorsForCoilForBrinePress), 5, 7422, 7422, 100, 10, 300);
+    run("brine pressure min", ParamClass::MonitorBrinePressMin,
+        indexed(motorManagementFeaturesMonitorsForCoilForBrinePress), 5, 7412, 7412, 100, 10, 100);
+    run("brine pressure max", ParamClass::MonitorBrinePressMax,
+        indexed(motorManagementFeaturesMonitorsForCoilForBrinePress), 5, 7422, 7422, 100, 10, 300);
     // Regulation.
-    run("PID derivative time", ParamClass::PidTd, indexed(motorManagementRegulationForCoilPid), 5, 7772, 7772, 10, 10, 20);
-    run("PID integral time", ParamClass::PidTi, indexed(motorManagementRegulationForCoilPid), 5, 7782, 7782, 10, 10, 300);
+    run("PID derivative time", ParamClass::PidTd, indexed(motorManagementRegulationForCoilPid), 5, 7772, 7772, 10, 10,
+        20);
+    run("PID integral time", ParamClass::PidTi, indexed(motorManagementRegulationForCoilPid), 5, 7782, 7782, 10, 10,
+        300);
     // EC fans and the on-board analog I/O ranges, the whole block.
     run("EC fan speed max", ParamClass::EcFanSpeedMax, indexed(envActuatorsEcFan), 24, 7996, 7996, 1, 1, 1200);
     run("EC fan speed min", ParamClass::EcFanSpeedMin, indexed(envActuatorsEcFan), 24, 8060, 8060, 1, 1, 100);
-    run("input resistance max", ParamClass::AnalogInputResistanceMax, indexed(envDevicesIocAnalogInput), 5, 8124, 8124, 10, 10, 20000);
-    run("input resistance min", ParamClass::AnalogInputResistanceMin, indexed(envDevicesIocAnalogInput), 5, 8134, 8134, 10, 10, 1000);
-    run("input voltage max", ParamClass::AnalogInputVoltageMax, indexed(envDevicesIocAnalogInput), 5, 8144, 8144, 100, 100, 900);
-    run("input voltage min", ParamClass::AnalogInputVoltageMin, indexed(envDevicesIocAnalogInput), 5, 8154, 8154, 100, 100, 100);
-    run("input current max", ParamClass::AnalogInputCurrentMax, indexed(envDevicesIocAnalogInput), 5, 8164, 8164, 1000, 1000, 19000);
-    run("input current min", ParamClass::AnalogInputCurrentMin, indexed(envDevicesIocAnalogInput), 5, 8174, 8174, 1000, 1000, 3000);
-    run("output voltage max", ParamClass::AnalogOutputVoltageMax, indexed(envDevicesIocAnalogOutput), 2, 8184, 8184, 100, 100, 900);
-    run("output voltage min", ParamClass::AnalogOutputVoltageMin, indexed(envDevicesIocAnalogOutput), 2, 8188, 8188, 100, 100, 100);
+    run("input resistance max", ParamClass::AnalogInputResistanceMax, indexed(envDevicesIocAnalogInput), 5, 8124, 8124,
+        10, 10, 20000);
+    run("input resistance min", ParamClass::AnalogInputResistanceMin, indexed(envDevicesIocAnalogInput), 5, 8134, 8134,
+        10, 10, 1000);
+    run("input voltage max", ParamClass::AnalogInputVoltageMax, indexed(envDevicesIocAnalogInput), 5, 8144, 8144, 100,
+        100, 900);
+    run("input voltage min", ParamClass::AnalogInputVoltageMin, indexed(envDevicesIocAnalogInput), 5, 8154, 8154, 100,
+        100, 100);
+    run("input current max", ParamClass::AnalogInputCurrentMax, indexed(envDevicesIocAnalogInput), 5, 8164, 8164, 1000,
+        1000, 19000);
+    run("input current min", ParamClass::AnalogInputCurrentMin, indexed(envDevicesIocAnalogInput), 5, 8174, 8174, 1000,
+        1000, 3000);
+    run("output voltage max", ParamClass::AnalogOutputVoltageMax, indexed(envDevicesIocAnalogOutput), 2, 8184, 8184,
+        100, 100, 900);
+    run("output voltage min", ParamClass::AnalogOutputVoltageMin, indexed(envDevicesIocAnalogOutput), 2, 8188, 8188,
+        100, 100, 100);
 }
 
 void TestNextStorage::float64HoldingRuns()
@@ -936,15 +991,15 @@ void TestNextStorage::float64HoldingRuns()
         const QByteArray where = QByteArray::number(k);
 
         setSettings(false, false);
-        write(*map, type, address16 + k, {quint16(entryRaw)});
+        write(*map, type, address16 + k, { quint16(entryRaw) });
         QVERIFY2(qAbs(point->content().value_or(-1e9) - entryRaw / double(scaleSi)) < 1e-9, where);
         QCOMPARE(point->setContent((entryRaw + 1) / double(scaleSi)), DataPointError::None);
-        QCOMPARE(image(type, address16 + k, 1), Registers{quint16(entryRaw + 1)});
+        QCOMPARE(image(type, address16 + k, 1), Registers { quint16(entryRaw + 1) });
 
         setSettings(false, true);
-        write(*map, type, address16 + k, {quint16(entryRaw)});
-        const auto shownIp = Lib::Units::UnitHelper::toUnitSystem(
-            point->content().value_or(-1e9), point->unitTypeId(), true);
+        write(*map, type, address16 + k, { quint16(entryRaw) });
+        const auto shownIp
+            = Lib::Units::UnitHelper::toUnitSystem(point->content().value_or(-1e9), point->unitTypeId(), true);
         QVERIFY2(shownIp && qAbs(*shownIp * double(scaleIp) - entryRaw) < 1e-6, where);
 
         setSettings(true, false);
@@ -999,7 +1054,8 @@ void TestNextStorage::inputRegisterTables()
     QCOMPARE(NextStorage::InputRegistersTimeType.count, 6);
 
     const auto &floats = NextStorage::InputRegistersFloat64Type;
-    const std::map<int, int> blocks{{0, 4096}, {143, 7188}, {257, 7528}, {473, 8104}, {517, 48234}, {592, 48384}};
+    const std::map<int, int> blocks { { 0, 4096 }, { 143, 7188 }, { 257, 7528 }, { 473, 8104 }, { 517, 48234 },
+        { 592, 48384 } };
     for (const auto &[index, address32] : blocks) {
         QCOMPARE(floats.entries[index].address32, address32);
         QCOMPARE(floats.entries[index].address16, address32);
@@ -1022,27 +1078,27 @@ void TestNextStorage::inputRegisterTables()
     using Range = std::pair<int, int>;
     // Free in both formats: the integer table's holes, the slots of fans 24 to 31, the gap before
     // the unit's floats, the sensor pages.
-    std::vector<Range> freeInBoth{{3427, 3434}, {3459, 3466}, {3491, 3498}, {3501, 3506}, {3509, 3514},
-        {3517, 3522}, {3557, 3564}, {3761, 3824}, {3929, 3936}, {3961, 3968}, {3993, 4000}, {4132, 6873},
-        {8192, 10591}, {40440, 40447}, {40472, 40479}, {40528, 40543}, {40592, 40607}, {40632, 40639},
-        {40664, 40671}};
+    std::vector<Range> freeInBoth { { 3427, 3434 }, { 3459, 3466 }, { 3491, 3498 }, { 3501, 3506 }, { 3509, 3514 },
+        { 3517, 3522 }, { 3557, 3564 }, { 3761, 3824 }, { 3929, 3936 }, { 3961, 3968 }, { 3993, 4000 }, { 4132, 6873 },
+        { 8192, 10591 }, { 40440, 40447 }, { 40472, 40479 }, { 40528, 40543 }, { 40592, 40607 }, { 40632, 40639 },
+        { 40664, 40671 } };
     for (int block = 0; block < 8; ++block)
         freeInBoth.emplace_back(40696 + 32 * block, 40703 + 32 * block);
     // The room of fans 24 to 31 after each family of 24 floats, and the unbound tail of each of the
     // twelve fan-health windows of 64 registers, which the 16-bit format leaves longer.
-    std::vector<Range> free32{{6932, 6947}, {7010, 7025}, {7074, 7089}, {7168, 7183}, {7448, 7463}};
+    std::vector<Range> free32 { { 6932, 6947 }, { 7010, 7025 }, { 7074, 7089 }, { 7168, 7183 }, { 7448, 7463 } };
     std::vector<Range> free16;
     for (int window = 48384; window < 49152; window += 64) {
         free32.emplace_back(window + 48, window + 63);
         free16.emplace_back(window + 24, window + 63);
     }
-    for (const bool format32 : {false, true}) {
+    for (const bool format32 : { false, true }) {
         const std::set<int> claimed = claimedInputRegisters(format32);
-        for (const auto &[first, last] : {Range{33024, 33292}, {40116, 40415}, {3825, 3896}, {4001, 4095}}) {
+        for (const auto &[first, last] : { Range { 33024, 33292 }, { 40116, 40415 }, { 3825, 3896 }, { 4001, 4095 } }) {
             for (int address = first; address <= last; ++address)
                 QVERIFY2(claimed.count(address), qPrintable(QString::number(address)));
         }
-        for (const auto *ranges : {&freeInBoth, format32 ? &free32 : &free16}) {
+        for (const auto *ranges : { &freeInBoth, format32 ? &free32 : &free16 }) {
             for (const auto &[first, last] : *ranges) {
                 for (int address = first; address <= last; ++address)
                     QVERIFY2(!claimed.count(address), qPrintable(QString::number(address)));
@@ -1057,27 +1113,26 @@ void TestNextStorage::staleNodeSelection()
 {
     const auto pageSrc = testNode()->dataPoint<NodeParam>(ParamClass::PageSrc);
     QVERIFY(pageSrc);
-    QCOMPARE(pageSrc->setContent(m_tree->node(Paths::envSensorsTempSensor(5))->entryId()),
-        DataPointError::None);
-    const NodeRegisterEntry node[] = {{testAddress, ParamClass::PageSrc, testPath, 1, &testRegistry}};
+    QCOMPARE(pageSrc->setContent(m_tree->node(Paths::envSensorsTempSensor(5))->entryId()), DataPointError::None);
+    const NodeRegisterEntry node[] = { { testAddress, ParamClass::PageSrc, testPath, 1, &testRegistry } };
     NextStorage::TableSet tables;
-    tables.holdingRegistersNodeType = {node, 1};
+    tables.holdingRegistersNodeType = { node, 1 };
     const auto map = makeMap(tables);
-    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, testAddress, 1), Registers{0xFFFF});
+    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, testAddress, 1), Registers { 0xFFFF });
 
     const auto stale = pageSrc->content();
     const int versions = versionCount(ParamClass::PageSrc);
-    write(*map, QModbusDataUnit::HoldingRegisters, testAddress, {0xFFFF});
+    write(*map, QModbusDataUnit::HoldingRegisters, testAddress, { 0xFFFF });
     QCOMPARE(pageSrc->content(), stale);
     QCOMPARE(versionCount(ParamClass::PageSrc), versions);
-    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, testAddress, 1), Registers{0xFFFF});
+    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, testAddress, 1), Registers { 0xFFFF });
 
-    write(*map, QModbusDataUnit::HoldingRegisters, testAddress, {2});
+    write(*map, QModbusDataUnit::HoldingRegisters, testAddress, { 2 });
     QCOMPARE(pageSrc->content(), std::optional<int>(m_tree->node(Paths::envSensorsTempSensor(1))->entryId()));
-    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, testAddress, 1), Registers{2});
-    write(*map, QModbusDataUnit::HoldingRegisters, testAddress, {0});
+    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, testAddress, 1), Registers { 2 });
+    write(*map, QModbusDataUnit::HoldingRegisters, testAddress, { 0 });
     QCOMPARE(pageSrc->content(), std::nullopt);
-    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, testAddress, 1), Registers{0});
+    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, testAddress, 1), Registers { 0 });
 }
 
 // The generated tables bind on the delivered database, and the version reads 16 in both formats.
@@ -1095,7 +1150,7 @@ void TestNextStorage::buildOnDefaultDatabase()
     // The coils, the discrete inputs, the holding and the input registers of every data type.
     QCOMPARE(int(map->dataUnits().size()), 419 + 1460 + 1339 + 1601);
     QCOMPARE(int(map->pages().size()), NextStorage::pageCount);
-    QCOMPARE(image(QModbusDataUnit::InputRegisters, 0, 1), Registers{16});
+    QCOMPARE(image(QModbusDataUnit::InputRegisters, 0, 1), Registers { 16 });
     // The page selectors share the one all-sensor registry instead of a copy each.
     constexpr int firstSelector = 3996;
     for (int selector = firstSelector; selector < firstSelector + NextStorage::pageCount; ++selector) {
@@ -1109,9 +1164,11 @@ void TestNextStorage::buildOnDefaultDatabase()
     const qint64 secondBuild = timer.restart();
     setSettings(true, true);
     const qint64 switchTime = timer.elapsed();
-    QCOMPARE(image(QModbusDataUnit::InputRegisters, 0, 1), Registers{16});
-    std::fprintf(stderr, "map build on a fresh database %lld ms, on a used one %lld ms, format and "
-                         "unit switch %lld ms\n", firstBuild, secondBuild, switchTime);
+    QCOMPARE(image(QModbusDataUnit::InputRegisters, 0, 1), Registers { 16 });
+    std::fprintf(stderr,
+        "map build on a fresh database %lld ms, on a used one %lld ms, format and "
+        "unit switch %lld ms\n",
+        firstBuild, secondBuild, switchTime);
 }
 
 QTEST_GUILESS_MAIN(TestNextStorage)

@@ -44,15 +44,15 @@ namespace {
 
 constexpr int unitId = 1;
 
-const NodeKeyRow settingsPath[] = {{NodeClass::Communication, 0}, {NodeClass::Modbus, 0},
-    {NodeClass::StandardMode, 0}};
+const NodeKeyRow settingsPath[]
+    = { { NodeClass::Communication, 0 }, { NodeClass::Modbus, 0 }, { NodeClass::StandardMode, 0 } };
 
 // The map's own unit system and data format, as registers 1 and 2 take them.
 struct Settings
 {
     bool format32 = false;
     bool ipUnits = false;
-    Registers registers() const { return {quint16(ipUnits ? 2 : 1), quint16(format32 ? 2 : 1)}; }
+    Registers registers() const { return { quint16(ipUnits ? 2 : 1), quint16(format32 ? 2 : 1) }; }
 };
 
 // One write of a master, with FC06 for a single register and FC16 for more; true when answered
@@ -84,14 +84,22 @@ Registers writeThenRead(modbus_t *context, int address, const Registers &values,
 const char *versionTableWord(DataType::Id type)
 {
     switch (type) {
-    case DataType::BoolType: return "bool";
-    case DataType::EnumType: return "enum";
-    case DataType::Float64Type: return "float64";
-    case DataType::StringType: return "string";
-    case DataType::Int64Type: return "int64";
-    case DataType::DateType: return "date";
-    case DataType::TimeType: return "time";
-    case DataType::NodeType: return "node";
+    case DataType::BoolType:
+        return "bool";
+    case DataType::EnumType:
+        return "enum";
+    case DataType::Float64Type:
+        return "float64";
+    case DataType::StringType:
+        return "string";
+    case DataType::Int64Type:
+        return "int64";
+    case DataType::DateType:
+        return "date";
+    case DataType::TimeType:
+        return "time";
+    case DataType::NodeType:
+        return "node";
     }
     return "";
 }
@@ -206,18 +214,20 @@ QPointer<NextStorage> TestNextStorageTcp::makeMap(const NextStorage::TableSet &t
 
 std::pair<int, QVariant> TestNextStorageTcp::newestVersion(const DataPoint &dataPoint, const Node &node) const
 {
-    const QString table = QStringLiteral("param_%1_object_versions").arg(QLatin1String(versionTableWord(dataPoint.dataTypeId())));
-    const QString where = QStringLiteral(" FROM %1 JOIN param_object_versions USING (param_object_versions_id) "
-                                         "JOIN param_objects USING (param_objects_id) WHERE param_classes_id = %2 "
-                                         "AND node_objects_id = %3 ORDER BY param_object_versions_revision DESC LIMIT 1")
-                              .arg(table)
-                              .arg(int(dataPoint.paramClassId()))
-                              .arg(node.entryId());
+    const QString table
+        = QStringLiteral("param_%1_object_versions").arg(QLatin1String(versionTableWord(dataPoint.dataTypeId())));
+    const QString where
+        = QStringLiteral(" FROM %1 JOIN param_object_versions USING (param_object_versions_id) "
+                         "JOIN param_objects USING (param_objects_id) WHERE param_classes_id = %2 "
+                         "AND node_objects_id = %3 ORDER BY param_object_versions_revision DESC LIMIT 1")
+              .arg(table)
+              .arg(int(dataPoint.paramClassId()))
+              .arg(node.entryId());
     const QString value = dataPoint.dataTypeId() == DataType::TimeType ? QStringLiteral("time(%1_value)")
-        : dataPoint.dataTypeId() == DataType::DateType                ? QStringLiteral("date(%1_value)")
-                                                                      : QStringLiteral("%1_value");
-    return {m_tree->queryValue(QStringLiteral("SELECT param_object_versions_revision") + where).toInt(),
-        m_tree->queryValue(QStringLiteral("SELECT ") + value.arg(table) + where)};
+        : dataPoint.dataTypeId() == DataType::DateType                 ? QStringLiteral("date(%1_value)")
+                                                                       : QStringLiteral("%1_value");
+    return { m_tree->queryValue(QStringLiteral("SELECT param_object_versions_revision") + where).toInt(),
+        m_tree->queryValue(QStringLiteral("SELECT ") + value.arg(table) + where) };
 }
 
 int TestNextStorageTcp::versionCount() const
@@ -232,7 +242,7 @@ bool TestNextStorageTcp::asMaster(const std::function<void(modbus_t *)> &request
         return false;
     modbus_set_slave(context, unitId);
     modbus_set_response_timeout(context, 5, 0);
-    std::atomic<bool> done{false};
+    std::atomic<bool> done { false };
     bool connected = false;
     std::thread master([&] {
         connected = modbus_connect(context) == 0;
@@ -249,8 +259,8 @@ bool TestNextStorageTcp::asMaster(const std::function<void(modbus_t *)> &request
 
 void TestNextStorageTcp::defaultMap()
 {
-    const auto manualFanOn = m_tree->node(Paths::motorManagementFeaturesManualMode())
-                                 ->dataPoint<BoolParam>(ParamClass::ManualFanOn);
+    const auto manualFanOn
+        = m_tree->node(Paths::motorManagementFeaturesManualMode())->dataPoint<BoolParam>(ParamClass::ManualFanOn);
     QVERIFY(manualFanOn);
     QCOMPARE(manualFanOn->setContent(false), DataPointError::None);
     const auto versions = [this] {
@@ -298,11 +308,11 @@ void TestNextStorageTcp::mapReplacedByItsOwnWrite()
     QCOMPARE(mapping->setContent(1), DataPointError::None);
     QCOMPARE(unitSystem->setContent(1), DataPointError::None);
     const RegisterEntry enums[] = {
-        {0, ParamClass::ModbusMapping, settingsPath, 3},
-        {1, ParamClass::UnitSystem, settingsPath, 3},
+        { 0, ParamClass::ModbusMapping, settingsPath, 3 },
+        { 1, ParamClass::UnitSystem, settingsPath, 3 },
     };
     NextStorage::TableSet tables;
-    tables.holdingRegistersEnumType = {enums, 2};
+    tables.holdingRegistersEnumType = { enums, 2 };
     m_map = makeMap(tables);
     connect(mapping.get(), &EnumParam::contentChanged, this, [this] {
         if (m_map && !m_map->isRetired()) {
@@ -314,7 +324,7 @@ void TestNextStorageTcp::mapReplacedByItsOwnWrite()
 
     int writeResult = -1;
     QVERIFY(asMaster([&](modbus_t *context) {
-        const uint16_t values[] = {Data::Enum::ModbusMapping::CompatibleVrdEc, 2};
+        const uint16_t values[] = { Data::Enum::ModbusMapping::CompatibleVrdEc, 2 };
         writeResult = modbus_write_registers(context, 0, 2, values);
     }));
     QCOMPARE(writeResult, 2);
@@ -337,44 +347,43 @@ void TestNextStorageTcp::holdingRoundTrips_data()
     QTest::addColumn<int>("readAddress");
     QTest::addColumn<Registers>("readBack");
 
-    const Settings si16, ip16{false, true}, si32{true, false}, ip32{true, true};
+    const Settings si16, ip16 { false, true }, si32 { true, false }, ip32 { true, true };
     const auto row = [](const char *name, Settings settings, int address, const Registers &written,
-                         const PurePath &node, ParamClass::Id paramClass, const QVariant &value,
-                         bool persistent, Settings readSettings, int readAddress, const Registers &readBack) {
-        QTest::newRow(name) << settings << address << written << node << int(paramClass) << value
-                            << persistent << readSettings << readAddress << readBack;
+                         const PurePath &node, ParamClass::Id paramClass, const QVariant &value, bool persistent,
+                         Settings readSettings, int readAddress, const Registers &readBack) {
+        QTest::newRow(name) << settings << address << written << node << int(paramClass) << value << persistent
+                            << readSettings << readAddress << readBack;
     };
     const PurePath manualMode = Paths::motorManagementFeaturesManualMode();
     const PurePath brinePress = Paths::motorManagementFeaturesMonitorsForCoilForBrinePress(0);
     const PurePath setpoint = Paths::motorManagementRegulationForCoilSetpoint(0, 0);
-    row("float, 32-bit SI, read 16-bit", si32, 4102, {0x4236, 0}, manualMode, ParamClass::ManualFanCv,
-        45.5, true, si16, 4099, {4550});
-    row("float, 16-bit IP, read 32-bit", ip16, 4099, {4551}, manualMode, ParamClass::ManualFanCv,
-        45.51, true, si32, 4102, {0x4236, 0x0A3D});
-    row("pressure, 16-bit SI, read IP 16-bit", si16, 7412, {250}, brinePress,
-        ParamClass::MonitorBrinePressMin, 2.5, true, ip16, 7412, {363});
-    row("pressure of coil 1, 16-bit SI, read IP 32-bit", si16, 7413, {250},
-        Paths::motorManagementFeaturesMonitorsForCoilForBrinePress(1), ParamClass::MonitorBrinePressMin,
-        2.5, true, ip32, 7414, {0x4211, 0x09A9});
-    row("temperature, 16-bit IP, read SI", ip16, 7812, {8600}, setpoint, ParamClass::TempSp, 30.0,
-        true, si16, 7812, {3000});
-    row("two-register float, 16-bit SI, read IP", si16, 4142, {0x0001, 0x86A0}, Paths::heatExchanger(),
-        ParamClass::AirVolumeFlowMax, 100000.0, true, ip16, 4142, {0x0008, 0xFB22});
-    row("two-register integer", ip32, 3693, {1, 0}, brinePress, ParamClass::MonitorBrinePressDuration,
-        qlonglong(65536), true, si16, 3693, {1, 0});
-    row("unsigned integer", si16, 261, {50000}, Paths::communicationModbusModbusTcp(),
-        ParamClass::ModbusTcpPort, qlonglong(50000), true, si32, 261, {50000});
-    row("enumeration", si32, 305, {3}, Paths::motorManagementRegulation(), ParamClass::OperatingMode,
-        3, true, ip16, 305, {3});
-    row("date, not stored", si16, 265, {2027, 3, 14}, Paths::system(), ParamClass::SystemDate,
-        QDate(2027, 3, 14), false, ip32, 265, {2027, 3, 14});
-    row("IPv4 address", ip16, 3940, {10, 0, 0, 1}, Paths::systemNetworkEthIp4(0),
-        ParamClass::Ip4Gateway, QStringLiteral("10.0.0.1"), true, si32, 3940, {10, 0, 0, 1});
-    row("IPv6 address", si32, 3960, {65152, 0, 0, 0, 0, 0, 0, 1}, Paths::systemNetworkEthIp6(0),
-        ParamClass::Ip6Address, QStringLiteral("fe80:0:0:0:0:0:0:1"), true, si16, 3960,
-        {65152, 0, 0, 0, 0, 0, 0, 1});
-    row("time", ip32, 298, {22, 30, 0}, Paths::motorManagementFeaturesNightSetback(),
-        ParamClass::NightSetbackStartTime, QTime(22, 30), true, si16, 298, {22, 30, 0});
+    row("float, 32-bit SI, read 16-bit", si32, 4102, { 0x4236, 0 }, manualMode, ParamClass::ManualFanCv, 45.5, true,
+        si16, 4099, { 4550 });
+    row("float, 16-bit IP, read 32-bit", ip16, 4099, { 4551 }, manualMode, ParamClass::ManualFanCv, 45.51, true, si32,
+        4102, { 0x4236, 0x0A3D });
+    row("pressure, 16-bit SI, read IP 16-bit", si16, 7412, { 250 }, brinePress, ParamClass::MonitorBrinePressMin, 2.5,
+        true, ip16, 7412, { 363 });
+    row("pressure of coil 1, 16-bit SI, read IP 32-bit", si16, 7413, { 250 },
+        Paths::motorManagementFeaturesMonitorsForCoilForBrinePress(1), ParamClass::MonitorBrinePressMin, 2.5, true,
+        ip32, 7414, { 0x4211, 0x09A9 });
+    row("temperature, 16-bit IP, read SI", ip16, 7812, { 8600 }, setpoint, ParamClass::TempSp, 30.0, true, si16, 7812,
+        { 3000 });
+    row("two-register float, 16-bit SI, read IP", si16, 4142, { 0x0001, 0x86A0 }, Paths::heatExchanger(),
+        ParamClass::AirVolumeFlowMax, 100000.0, true, ip16, 4142, { 0x0008, 0xFB22 });
+    row("two-register integer", ip32, 3693, { 1, 0 }, brinePress, ParamClass::MonitorBrinePressDuration,
+        qlonglong(65536), true, si16, 3693, { 1, 0 });
+    row("unsigned integer", si16, 261, { 50000 }, Paths::communicationModbusModbusTcp(), ParamClass::ModbusTcpPort,
+        qlonglong(50000), true, si32, 261, { 50000 });
+    row("enumeration", si32, 305, { 3 }, Paths::motorManagementRegulation(), ParamClass::OperatingMode, 3, true, ip16,
+        305, { 3 });
+    row("date, not stored", si16, 265, { 2027, 3, 14 }, Paths::system(), ParamClass::SystemDate, QDate(2027, 3, 14),
+        false, ip32, 265, { 2027, 3, 14 });
+    row("IPv4 address", ip16, 3940, { 10, 0, 0, 1 }, Paths::systemNetworkEthIp4(0), ParamClass::Ip4Gateway,
+        QStringLiteral("10.0.0.1"), true, si32, 3940, { 10, 0, 0, 1 });
+    row("IPv6 address", si32, 3960, { 65152, 0, 0, 0, 0, 0, 0, 1 }, Paths::systemNetworkEthIp6(0),
+        ParamClass::Ip6Address, QStringLiteral("fe80:0:0:0:0:0:0:1"), true, si16, 3960, { 65152, 0, 0, 0, 0, 0, 0, 1 });
+    row("time", ip32, 298, { 22, 30, 0 }, Paths::motorManagementFeaturesNightSetback(),
+        ParamClass::NightSetbackStartTime, QTime(22, 30), true, si16, 298, { 22, 30, 0 });
 }
 
 // A master's write reaches the data point named by the row, is stored as the newest version when
@@ -429,8 +438,8 @@ void TestNextStorageTcp::refusedHoldingWrites_data()
     QTest::addColumn<int>("firstRegister");
     QTest::addColumn<int>("registerCount");
 
-    const auto row = [](const char *name, bool format32, int address, const Registers &written,
-                         const PurePath &node, ParamClass::Id paramClass, int firstRegister, int registerCount) {
+    const auto row = [](const char *name, bool format32, int address, const Registers &written, const PurePath &node,
+                         ParamClass::Id paramClass, int firstRegister, int registerCount) {
         QTest::newRow(name) << format32 << address << written << node << int(paramClass) << firstRegister
                             << registerCount;
     };
@@ -438,24 +447,25 @@ void TestNextStorageTcp::refusedHoldingWrites_data()
     const PurePath brinePress = Paths::motorManagementFeaturesMonitorsForCoilForBrinePress(0);
     const PurePath nightSetback = Paths::motorManagementFeaturesNightSetback();
     const PurePath ip4 = Paths::systemNetworkEthIp4(0);
-    row("one register of a 32-bit float", true, 4102, {0x4236}, manualMode, ParamClass::ManualFanCv, 4102, 2);
-    row("second register of a 32-bit float alone", true, 4103, {0x1234}, manualMode, ParamClass::ManualFanCv, 4102, 2);
-    row("NaN", true, 4102, {0x7FC0, 0}, manualMode, ParamClass::ManualFanCv, 4102, 2);
-    row("infinity", true, 4102, {0x7F80, 0}, manualMode, ParamClass::ManualFanCv, 4102, 2);
-    row("one register of a two-register integer", false, 3693, {1}, brinePress,
-        ParamClass::MonitorBrinePressDuration, 3693, 2);
-    row("integer beyond its limit", false, 3693, {1, 34464}, brinePress,
-        ParamClass::MonitorBrinePressDuration, 3693, 2);
-    row("signed one-register integer below its limit", false, 276, {50000}, Paths::heatExchangerFans(),
+    row("one register of a 32-bit float", true, 4102, { 0x4236 }, manualMode, ParamClass::ManualFanCv, 4102, 2);
+    row("second register of a 32-bit float alone", true, 4103, { 0x1234 }, manualMode, ParamClass::ManualFanCv, 4102,
+        2);
+    row("NaN", true, 4102, { 0x7FC0, 0 }, manualMode, ParamClass::ManualFanCv, 4102, 2);
+    row("infinity", true, 4102, { 0x7F80, 0 }, manualMode, ParamClass::ManualFanCv, 4102, 2);
+    row("one register of a two-register integer", false, 3693, { 1 }, brinePress, ParamClass::MonitorBrinePressDuration,
+        3693, 2);
+    row("integer beyond its limit", false, 3693, { 1, 34464 }, brinePress, ParamClass::MonitorBrinePressDuration, 3693,
+        2);
+    row("signed one-register integer below its limit", false, 276, { 50000 }, Paths::heatExchangerFans(),
         ParamClass::FanCount, 276, 1);
-    row("two registers of an IPv4 address", false, 3940, {10, 0}, ip4, ParamClass::Ip4Gateway, 3940, 4);
-    row("IPv4 octet above 255", false, 3940, {10, 0, 256, 1}, ip4, ParamClass::Ip4Gateway, 3940, 4);
-    row("one register of a date", false, 265, {2027}, Paths::system(), ParamClass::SystemDate, 265, 3);
-    row("two registers of a date", false, 265, {2027, 3}, Paths::system(), ParamClass::SystemDate, 265, 3);
-    row("one register of a time", false, 298, {23}, nightSetback, ParamClass::NightSetbackStartTime, 298, 3);
-    row("two registers of a time", false, 298, {22, 30}, nightSetback, ParamClass::NightSetbackStartTime, 298, 3);
-    row("hour 24", false, 298, {24, 0, 0}, nightSetback, ParamClass::NightSetbackStartTime, 298, 3);
-    row("key outside the registry", false, 272, {65}, Paths::heatExchangerAmbientTemp(), ParamClass::TempSrc, 272, 1);
+    row("two registers of an IPv4 address", false, 3940, { 10, 0 }, ip4, ParamClass::Ip4Gateway, 3940, 4);
+    row("IPv4 octet above 255", false, 3940, { 10, 0, 256, 1 }, ip4, ParamClass::Ip4Gateway, 3940, 4);
+    row("one register of a date", false, 265, { 2027 }, Paths::system(), ParamClass::SystemDate, 265, 3);
+    row("two registers of a date", false, 265, { 2027, 3 }, Paths::system(), ParamClass::SystemDate, 265, 3);
+    row("one register of a time", false, 298, { 23 }, nightSetback, ParamClass::NightSetbackStartTime, 298, 3);
+    row("two registers of a time", false, 298, { 22, 30 }, nightSetback, ParamClass::NightSetbackStartTime, 298, 3);
+    row("hour 24", false, 298, { 24, 0, 0 }, nightSetback, ParamClass::NightSetbackStartTime, 298, 3);
+    row("key outside the registry", false, 272, { 65 }, Paths::heatExchangerAmbientTemp(), ParamClass::TempSrc, 272, 1);
 }
 
 // A refused write is answered normally, changes nothing, stores nothing and leaves the registers
@@ -478,13 +488,12 @@ void TestNextStorageTcp::refusedHoldingWrites()
 
     Registers shown, after;
     QVERIFY(asMaster([&](modbus_t *context) {
-        shown = writeThenRead(context, 1, Settings{format32, false}.registers(), firstRegister, registerCount);
+        shown = writeThenRead(context, 1, Settings { format32, false }.registers(), firstRegister, registerCount);
     }));
     QCOMPARE(shown.size(), registerCount);
     const int versions = versionCount();
-    QVERIFY(asMaster([&](modbus_t *context) {
-        after = writeThenRead(context, address, written, firstRegister, registerCount);
-    }));
+    QVERIFY(asMaster(
+        [&](modbus_t *context) { after = writeThenRead(context, address, written, firstRegister, registerCount); }));
     QCOMPARE(dataPoint->variantContent(), before);
     QCOMPARE(versionCount(), versions);
     QCOMPARE(after, shown);
@@ -504,19 +513,22 @@ void TestNextStorageTcp::unboundHoldingRegisters()
     uint8_t coil = 9;
     QVERIFY(asMaster([&](modbus_t *context) {
         read = writeThenRead(context, 4096, block, 4096, 25);
-        readGap = writeThenRead(context, 5000, {7, 8}, 5000, 2);
+        readGap = writeThenRead(context, 5000, { 7, 8 }, 5000, 2);
         coilWritten = modbus_write_bit(context, 5000, 1);
         modbus_read_bits(context, 5000, 1, &coil);
     }));
     QCOMPARE(read, block);
-    QCOMPARE(readGap, (Registers{7, 8}));
+    QCOMPARE(readGap, (Registers { 7, 8 }));
     QCOMPARE(coilWritten, 1);
     QCOMPARE(coil, uint8_t(1));
     // 4096 to 4103 and 4112 to 4120 are the 17 entries of the 16-bit format.
     QCOMPARE(versionCount(), versions + 17);
-    QCOMPARE(m_tree->point<Float64Param>(Paths::motorManagementFeaturesManualMode(), ParamClass::ManualFanCv)->content(),
+    QCOMPARE(
+        m_tree->point<Float64Param>(Paths::motorManagementFeaturesManualMode(), ParamClass::ManualFanCv)->content(),
         std::optional<double>(10.03));
-    QCOMPARE(m_tree->point<Float64Param>(Paths::motorManagementFeaturesMonitorsForWetBulbTemp(), ParamClass::MonitorWetBulbTempHyst)
+    QCOMPARE(m_tree
+                 ->point<Float64Param>(Paths::motorManagementFeaturesMonitorsForWetBulbTemp(),
+                     ParamClass::MonitorWetBulbTempHyst)
                  ->content(),
         std::optional<double>(10.24));
 
@@ -530,28 +542,28 @@ void TestNextStorageTcp::unboundHoldingRegisters()
 void TestNextStorageTcp::nodeSelection()
 {
     const auto registry = []() -> const SourceRegistry & {
-        static const SourceRegistry sensors{
-            {1, Paths::envSensorsTempSensor(0)}, {2, Paths::envSensorsTempSensor(1)}};
+        static const SourceRegistry sensors { { 1, Paths::envSensorsTempSensor(0) },
+            { 2, Paths::envSensorsTempSensor(1) } };
         return sensors;
     };
-    const NodeKeyRow ambientPath[] = {{NodeClass::HeatExchanger, 0}, {NodeClass::AmbientTemp, 0}};
-    const NodeRegisterEntry nodes[] = {{272, ParamClass::TempSrc, ambientPath, 2, registry}};
+    const NodeKeyRow ambientPath[] = { { NodeClass::HeatExchanger, 0 }, { NodeClass::AmbientTemp, 0 } };
+    const NodeRegisterEntry nodes[] = { { 272, ParamClass::TempSrc, ambientPath, 2, registry } };
     NextStorage::TableSet tables;
-    tables.holdingRegistersNodeType = {nodes, 1};
+    tables.holdingRegistersNodeType = { nodes, 1 };
     const auto tempSrc = m_tree->point<NodeParam>(Paths::heatExchangerAmbientTemp(), ParamClass::TempSrc);
     QVERIFY(tempSrc);
     m_map = makeMap(tables);
 
     Registers selected, refused, cleared;
     QVERIFY(asMaster([&](modbus_t *context) {
-        selected = writeThenRead(context, 272, {2}, 272, 1);
-        refused = writeThenRead(context, 272, {3}, 272, 1);
+        selected = writeThenRead(context, 272, { 2 }, 272, 1);
+        refused = writeThenRead(context, 272, { 3 }, 272, 1);
     }));
-    QCOMPARE(selected, Registers{2});
-    QCOMPARE(refused, Registers{2});
+    QCOMPARE(selected, Registers { 2 });
+    QCOMPARE(refused, Registers { 2 });
     QCOMPARE(tempSrc->content(), std::optional<int>(m_tree->node(Paths::envSensorsTempSensor(1))->entryId()));
-    QVERIFY(asMaster([&](modbus_t *context) { cleared = writeThenRead(context, 272, {0}, 272, 1); }));
-    QCOMPARE(cleared, Registers{0});
+    QVERIFY(asMaster([&](modbus_t *context) { cleared = writeThenRead(context, 272, { 0 }, 272, 1); }));
+    QCOMPARE(cleared, Registers { 0 });
     QCOMPARE(tempSrc->content(), std::nullopt);
 }
 
@@ -559,19 +571,20 @@ void TestNextStorageTcp::nodeSelection()
 // on Locale) does not.
 void TestNextStorageTcp::unitSystemRegisters()
 {
-    const auto tempSp = m_tree->point<Float64Param>(Paths::motorManagementRegulationForCoilSetpoint(0, 0), ParamClass::TempSp);
+    const auto tempSp
+        = m_tree->point<Float64Param>(Paths::motorManagementRegulationForCoilSetpoint(0, 0), ParamClass::TempSp);
     QVERIFY(tempSp);
     QCOMPARE(tempSp->setContent(30.0), DataPointError::None);
     m_map = makeMap(NextStorage::generatedTables());
     Registers si, displayIp, mapIp;
     QVERIFY(asMaster([&](modbus_t *context) {
         si = readRegisters(context, 7812, 1);
-        displayIp = writeThenRead(context, 264, {2}, 7812, 1);
-        mapIp = writeThenRead(context, 1, {2}, 7812, 1);
+        displayIp = writeThenRead(context, 264, { 2 }, 7812, 1);
+        mapIp = writeThenRead(context, 1, { 2 }, 7812, 1);
     }));
-    QCOMPARE(si, Registers{3000});
-    QCOMPARE(displayIp, Registers{3000});
-    QCOMPARE(mapIp, Registers{8600});
+    QCOMPARE(si, Registers { 3000 });
+    QCOMPARE(displayIp, Registers { 3000 });
+    QCOMPARE(mapIp, Registers { 8600 });
     QCOMPARE(m_tree->point<EnumParam>(Paths::locale(), ParamClass::UnitSystem)->content(), std::optional<int>(2));
 }
 
@@ -586,64 +599,63 @@ void TestNextStorageTcp::inputRegisters_data()
     QTest::addColumn<bool>("truncated");
     QTest::addColumn<int>("exception");
 
-    const Settings si16, ip16{false, true};
+    const Settings si16, ip16 { false, true };
     const auto row = [](const char *name, Settings settings, const PurePath &node, ParamClass::Id paramClass,
                          const QVariant &value, int address, const Registers &expected, bool truncated = false) {
-        QTest::newRow(name) << settings << node << int(paramClass) << value << address << expected << truncated
-                            << 0;
+        QTest::newRow(name) << settings << node << int(paramClass) << value << address << expected << truncated << 0;
     };
     // A read the endpoint refuses with the exception; no data point is set.
     const auto refused = [si16](const char *name, int address, int count, int exception) {
-        QTest::newRow(name) << si16 << PurePath() << 0 << QVariant() << address << Registers(count, 0xDEAD)
-                            << false << exception;
+        QTest::newRow(name) << si16 << PurePath() << 0 << QVariant() << address << Registers(count, 0xDEAD) << false
+                            << exception;
     };
     const PurePath system = Paths::system();
     const PurePath resetEvent = Paths::systemSystemResetEvent();
     const QVariant empty;
-    row("outlet temperature, SI", si16, Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempValue, 21.5,
-        8158, {2150});
-    row("outlet temperature, IP", ip16, Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempValue, 21.5,
-        8158, {7070});
-    row("brine pressure, SI", si16, Paths::heatExchangerCoilsCoilBrinePress(0), ParamClass::PressValue, 2.5,
-        8138, {250});
-    row("brine pressure, IP", ip16, Paths::heatExchangerCoilsCoilBrinePress(0), ParamClass::PressValue, 2.5,
-        8138, {363});
-    row("negative inlet temperature", si16, Paths::heatExchangerCoilsCoilInletTemp(0), ParamClass::TempValue,
-        -5.25, 8148, {quint16(-525)});
-    row("pad water flow, SI", si16, Paths::heatExchangerPadWaterMeter(), ParamClass::PadCurWaterFlowPv, 1500.0,
-        4112, {1500});
-    row("pad water flow, IP", ip16, Paths::heatExchangerPadWaterMeter(), ParamClass::PadCurWaterFlowPv, 1500.0,
-        4112, {660});
+    row("outlet temperature, SI", si16, Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempValue, 21.5, 8158,
+        { 2150 });
+    row("outlet temperature, IP", ip16, Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempValue, 21.5, 8158,
+        { 7070 });
+    row("brine pressure, SI", si16, Paths::heatExchangerCoilsCoilBrinePress(0), ParamClass::PressValue, 2.5, 8138,
+        { 250 });
+    row("brine pressure, IP", ip16, Paths::heatExchangerCoilsCoilBrinePress(0), ParamClass::PressValue, 2.5, 8138,
+        { 363 });
+    row("negative inlet temperature", si16, Paths::heatExchangerCoilsCoilInletTemp(0), ParamClass::TempValue, -5.25,
+        8148, { quint16(-525) });
+    row("pad water flow, SI", si16, Paths::heatExchangerPadWaterMeter(), ParamClass::PadCurWaterFlowPv, 1500.0, 4112,
+        { 1500 });
+    row("pad water flow, IP", ip16, Paths::heatExchangerPadWaterMeter(), ParamClass::PadCurWaterFlowPv, 1500.0, 4112,
+        { 660 });
     row("meter reading in two registers", si16, Paths::heatExchangerPadWaterMeter(),
-        ParamClass::PadWaterMeterConsumptionAbs, 0.75, 4110, {0, 750});
-    row("fan power rounded half away from zero", si16, Paths::heatExchangerFans(), ParamClass::FanPower, 12345.0,
-        4099, {1235});
+        ParamClass::PadWaterMeterConsumptionAbs, 0.75, 4110, { 0, 750 });
+    row("fan power rounded half away from zero", si16, Paths::heatExchangerFans(), ParamClass::FanPower, 12345.0, 4099,
+        { 1235 });
     row("serial number", si16, system, ParamClass::TavoSerialNumber, QStringLiteral("AB-12"), 256,
-        {0x4142, 0x2D31, 0x3200, 0});
-    row("non-ASCII text", si16, system, ParamClass::TavoSerialNumber, QStringLiteral("\u00fc"), 256, {0xC3BC, 0});
-    row("MAC address", si16, Paths::systemNetworkEth(0), ParamClass::MacAddress,
-        QStringLiteral("00:1a:2b:3c:4d:5e"), 4006, {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E});
+        { 0x4142, 0x2D31, 0x3200, 0 });
+    row("non-ASCII text", si16, system, ParamClass::TavoSerialNumber, QStringLiteral("\u00fc"), 256, { 0xC3BC, 0 });
+    row("MAC address", si16, Paths::systemNetworkEth(0), ParamClass::MacAddress, QStringLiteral("00:1a:2b:3c:4d:5e"),
+        4006, { 0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E });
     row("IPv6 address of the second interface", si16, Paths::systemNetworkEthIp6(1), ParamClass::Ip6AddressActual,
-        QStringLiteral("fe80::1"), 4054, {0xFE80, 0, 0, 0, 0, 0, 0, 1});
+        QStringLiteral("fe80::1"), 4054, { 0xFE80, 0, 0, 0, 0, 0, 0, 1 });
     row("time of the last start", si16, resetEvent, ParamClass::SystemResetEventTime, QTime(13, 5, 59), 33033,
-        {13, 5, 59});
+        { 13, 5, 59 });
     row("system variant of the legacy board", si16, system, ParamClass::TavoSystemVariant,
-        int(Data::Enum::SystemVariant::DrunLegacy), 1, {65535});
-    row("empty date", si16, resetEvent, ParamClass::SystemResetEventDate, empty, 33030, {2020, 1, 1});
+        int(Data::Enum::SystemVariant::DrunLegacy), 1, { 65535 });
+    row("empty date", si16, resetEvent, ParamClass::SystemResetEventDate, empty, 33030, { 2020, 1, 1 });
     // Values beyond their registers saturate rather than wrap.
-    row("resistance beyond the register", si16, Paths::envDevicesIocAnalogInput(0),
-        ParamClass::AnalogInputResistance, 4000.0, 8114, {32767});
+    row("resistance beyond the register", si16, Paths::envDevicesIocAnalogInput(0), ParamClass::AnalogInputResistance,
+        4000.0, 8114, { 32767 });
     row("energy beyond 32 bits", si16, Paths::motorManagementFeaturesPredictiveMaintenance(),
-        ParamClass::EnergyConsumption, qlonglong((1LL << 32) + (1 << 16) + 2), 33024, {0x7FFF, 0xFFFF});
+        ParamClass::EnergyConsumption, qlonglong((1LL << 32) + (1 << 16) + 2), 33024, { 0x7FFF, 0xFFFF });
     row("operating time beyond 16 bits", si16, Paths::envActuatorsEcFan(0), ParamClass::EcFanOperatingTime,
-        qlonglong((1 << 16) + 5), 3969, {65535});
+        qlonglong((1 << 16) + 5), 3969, { 65535 });
     row("negative unsigned version", si16, Paths::communicationModbusStandardMode(), ParamClass::ModbusVersion,
-        qlonglong(-1), 0, {0});
+        qlonglong(-1), 0, { 0 });
     row("negative signed count", si16, Paths::heatExchangerFans(), ParamClass::FanGroupCount, qlonglong(-1), 304,
-        {0xFFFF});
+        { 0xFFFF });
     row("EC fan serial number beyond its registers", si16, Paths::envActuatorsEcFan(0), ParamClass::EcFanSerialNumber,
-        QStringLiteral("0123456789ABCDEFGHIJ"), 3569, {0x3031, 0x3233, 0x3435, 0x3637, 0x3839, 0x4142, 0x4344, 0x4546},
-        true);
+        QStringLiteral("0123456789ABCDEFGHIJ"), 3569,
+        { 0x3031, 0x3233, 0x3435, 0x3637, 0x3839, 0x4142, 0x4344, 0x4546 }, true);
     // The tables end at 65533.
     const int illegalDataAddress = EMBXILADD - MODBUS_ENOBASE;
     refused("reaching 65534", 65533, 2, illegalDataAddress);
@@ -704,15 +716,15 @@ void TestNextStorageTcp::holdingWritesLeaveInputRegisters()
     bool written = false;
     Registers holding, input;
     QVERIFY(asMaster([&](modbus_t *context) {
-        written = writeRegisters(context, address, {250}) && writeRegisters(context, address, {260, 270});
+        written = writeRegisters(context, address, { 250 }) && writeRegisters(context, address, { 260, 270 });
         holding = readRegisters(context, address, 2);
         input.resize(2);
         if (modbus_read_input_registers(context, address, 2, input.data()) != 2)
             input.clear();
     }));
     QVERIFY(written);
-    QCOMPARE(holding, (Registers{260, 270}));
-    QCOMPARE(input, (Registers{2150, 0}));
+    QCOMPARE(holding, (Registers { 260, 270 }));
+    QCOMPARE(input, (Registers { 2150, 0 }));
     QCOMPARE(outletTemp->content(), std::optional<double>(21.5));
 }
 
@@ -770,14 +782,14 @@ void TestNextStorageTcp::nodeRowsOnTheRealRegistries()
 
     Registers read;
     QVERIFY(asMaster([&](modbus_t *context) {
-        writeRegisters(context, address, {quint16(key)});
+        writeRegisters(context, address, { quint16(key) });
         read = readRegisters(context, address, 1);
     }));
     if (selected == PurePath()) {
         QCOMPARE(source->content(), before);
-        QVERIFY(read != Registers{quint16(key)});
+        QVERIFY(read != Registers { quint16(key) });
     } else {
-        QCOMPARE(read, Registers{quint16(key)});
+        QCOMPARE(read, Registers { quint16(key) });
         QCOMPARE(source->content(), std::optional<int>(m_tree->node(selected)->entryId()));
     }
 }
@@ -791,7 +803,7 @@ void TestNextStorageTcp::selectionInTheTreeShowsItsKey()
     QCOMPARE(inletSrc->setContent(m_tree->node(Paths::envSensorsTempSensor(3))->entryId()), DataPointError::None);
     Registers read;
     QVERIFY(asMaster([&](modbus_t *context) { read = readRegisters(context, 3927, 1); }));
-    QCOMPARE(read, Registers{4});
+    QCOMPARE(read, Registers { 4 });
 }
 
 QTEST_GUILESS_MAIN(TestNextStorageTcp)

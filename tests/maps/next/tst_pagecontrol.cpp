@@ -219,26 +219,26 @@ void TestPageControl::selectedPageShowsTheSensor()
     NextStorage::TableSet tables;
     tables.holdingRegistersNodeType = NextStorage::HoldingRegistersNodeType;
     Endpoint tcp(mapNode(), tables);
-    tcp.storage.setDataUnit(QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 3996, Registers{65}));
+    tcp.storage.setDataUnit(QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 3996, Registers { 65 }));
     tcp.map->dataWritten(QModbusDataUnit::HoldingRegisters, 3996, 1);
 
     QCOMPARE(pageSrc(0)->content(), press->entryId());
-    QCOMPARE(tcp.image(QModbusDataUnit::HoldingRegisters, 8192, 2), (Registers{2, 0}));
-    QCOMPARE(tcp.image(QModbusDataUnit::Coils, 8192, 1), Registers{1});
-    QCOMPARE(tcp.image(QModbusDataUnit::HoldingRegisters, 8200, 2), (Registers{quint16(-100), 2500}));
-    QCOMPARE(tcp.image(QModbusDataUnit::InputRegisters, 8200, 1), Registers{1234});
+    QCOMPARE(tcp.image(QModbusDataUnit::HoldingRegisters, 8192, 2), (Registers { 2, 0 }));
+    QCOMPARE(tcp.image(QModbusDataUnit::Coils, 8192, 1), Registers { 1 });
+    QCOMPARE(tcp.image(QModbusDataUnit::HoldingRegisters, 8200, 2), (Registers { quint16(-100), 2500 }));
+    QCOMPARE(tcp.image(QModbusDataUnit::InputRegisters, 8200, 1), Registers { 1234 });
     QVERIFY(!tcp.map->findUnit(QModbusDataUnit::HoldingRegisters, 8193));
 
     // A key beyond the registry is refused: the page keeps its sensor and its units.
-    tcp.storage.setDataUnit(QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 3996, Registers{577}));
+    tcp.storage.setDataUnit(QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 3996, Registers { 577 }));
     tcp.map->dataWritten(QModbusDataUnit::HoldingRegisters, 3996, 1);
     QCOMPARE(pageSrc(0)->content(), press->entryId());
-    QCOMPARE(tcp.image(QModbusDataUnit::HoldingRegisters, 3996, 1), Registers{65});
-    QCOMPARE(tcp.image(QModbusDataUnit::HoldingRegisters, 8192, 1), Registers{2});
+    QCOMPARE(tcp.image(QModbusDataUnit::HoldingRegisters, 3996, 1), Registers { 65 });
+    QCOMPARE(tcp.image(QModbusDataUnit::HoldingRegisters, 8192, 1), Registers { 2 });
     press->dataPoint<Float64ProcessData>(ParamClass::PressValue)->setContent(5.5);
-    QCOMPARE(tcp.image(QModbusDataUnit::InputRegisters, 8200, 1), Registers{550});
+    QCOMPARE(tcp.image(QModbusDataUnit::InputRegisters, 8200, 1), Registers { 550 });
 
-    tcp.storage.setDataUnit(QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 3997, Registers{1}));
+    tcp.storage.setDataUnit(QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 3997, Registers { 1 }));
     tcp.map->dataWritten(QModbusDataUnit::HoldingRegisters, 3997, 1);
     QCOMPARE(pageSrc(1)->content(), entryId(Paths::envSensorsTempSensor(0)));
     QVERIFY(tcp.map->findUnit(QModbusDataUnit::HoldingRegisters, 8192 + pageSize + 1));

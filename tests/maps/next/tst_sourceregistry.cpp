@@ -18,27 +18,27 @@ struct NamedRegistry
 };
 
 const NamedRegistry allRegistries[] = {
-    {"temp sensor", tempSensorRegistry},
-    {"press sensor", pressSensorRegistry},
-    {"humidity sensor", humiditySensorRegistry},
-    {"conductivity sensor", conductivitySensorRegistry},
-    {"temp setpoint", tempSpSignalRegistry},
-    {"temp setpoint 2", tempSpSignalRegistry2},
-    {"press setpoint", pressSpSignalRegistry},
-    {"fan control value", fanCvSignalRegistry},
-    {"fan control value 2", fanCvSignalRegistry2},
-    {"temp setpoint offset", tempSpOffsetSignalRegistry},
-    {"press setpoint offset", pressSpOffsetSignalRegistry},
-    {"all sensors", allSensorRegistry},
-    {"digital input", digitalInputSourceRegistry},
-    {"digital input 2", digitalInputSourceRegistry2},
-    {"analog input", analogInputSourceRegistry},
-    {"digital fan lock", digitalFanLockSourceRegistry},
-    {"heat-recovery release", hrcReleaseSourceRegistry},
-    {"heat-recovery request", hrcRequestSourceRegistry},
-    {"digital signal", digitalSignalSourceRegistry},
-    {"analog signal", analogSignalSourceRegistry},
-    {"wet-bulb temperature", wetBulbTempSourceRegistry},
+    { "temp sensor", tempSensorRegistry },
+    { "press sensor", pressSensorRegistry },
+    { "humidity sensor", humiditySensorRegistry },
+    { "conductivity sensor", conductivitySensorRegistry },
+    { "temp setpoint", tempSpSignalRegistry },
+    { "temp setpoint 2", tempSpSignalRegistry2 },
+    { "press setpoint", pressSpSignalRegistry },
+    { "fan control value", fanCvSignalRegistry },
+    { "fan control value 2", fanCvSignalRegistry2 },
+    { "temp setpoint offset", tempSpOffsetSignalRegistry },
+    { "press setpoint offset", pressSpOffsetSignalRegistry },
+    { "all sensors", allSensorRegistry },
+    { "digital input", digitalInputSourceRegistry },
+    { "digital input 2", digitalInputSourceRegistry2 },
+    { "analog input", analogInputSourceRegistry },
+    { "digital fan lock", digitalFanLockSourceRegistry },
+    { "heat-recovery release", hrcReleaseSourceRegistry },
+    { "heat-recovery request", hrcRequestSourceRegistry },
+    { "digital signal", digitalSignalSourceRegistry },
+    { "analog signal", analogSignalSourceRegistry },
+    { "wet-bulb temperature", wetBulbTempSourceRegistry },
 };
 
 } // namespace
@@ -63,8 +63,8 @@ void TestSourceRegistry::everyRegistryHoldsEachKeyAndPathOnce_data()
     QTest::addColumn<const SourceRegistry *>("registry");
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("lastKey");
-    const int sizes[] = {64, 64, 64, 64, 64, 64, 64, 64, 64, 64, 64, 576, 8, 8, 8, 18, 13, 13, 30, 59, 2};
-    const int lastKeys[] = {64, 64, 64, 64, 64, 64, 64, 64, 64, 64, 64, 576, 8, 8, 8, 18, 13, 13, 30, 67, 2};
+    const int sizes[] = { 64, 64, 64, 64, 64, 64, 64, 64, 64, 64, 64, 576, 8, 8, 8, 18, 13, 13, 30, 59, 2 };
+    const int lastKeys[] = { 64, 64, 64, 64, 64, 64, 64, 64, 64, 64, 64, 576, 8, 8, 8, 18, 13, 13, 30, 67, 2 };
     for (std::size_t i = 0; i < std::size(allRegistries); ++i) {
         QTest::newRow(allRegistries[i].name) << &allRegistries[i].registry() << sizes[i] << lastKeys[i];
     }
@@ -107,18 +107,21 @@ void TestSourceRegistry::keyToPath_data()
     for (int key = 38; key <= 45; ++key) {
         QTest::addRow("analog signal: free %d", key) << &analogSignalSourceRegistry() << key << false << PurePath();
     }
-    QTest::newRow("analog signal: first bypass valve") << &analogSignalSourceRegistry() << 46 << true
-                                                       << Paths::flowControlRegulationForBypassValveBypassValvePos(0);
-    QTest::newRow("analog signal: split wetting section") << &analogSignalSourceRegistry() << 67 << true
+    QTest::newRow("analog signal: first bypass valve")
+        << &analogSignalSourceRegistry() << 46 << true << Paths::flowControlRegulationForBypassValveBypassValvePos(0);
+    QTest::newRow("analog signal: split wetting section")
+        << &analogSignalSourceRegistry() << 67 << true
         << Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSection1PadWettingValvePadWettingValveCv();
     QTest::newRow("analog signal: 68") << &analogSignalSourceRegistry() << 68 << false << PurePath();
     QTest::newRow("digital signal: purge warning") << &digitalSignalSourceRegistry() << 30 << true
-        << Paths::automaticPurgeFeaturesDiagnosisConductivityWarningActive();
+                                                   << Paths::automaticPurgeFeaturesDiagnosisConductivityWarningActive();
     QTest::newRow("digital signal: first UIO")
         << &digitalSignalSourceRegistry() << 23 << true << Paths::envDevicesTxio8ZpeUioUioType1(0, 0);
-    QTest::newRow("fan lock: first free-cooling lock") << &digitalFanLockSourceRegistry() << 14 << true
+    QTest::newRow("fan lock: first free-cooling lock")
+        << &digitalFanLockSourceRegistry() << 14 << true
         << Paths::flowControlRegulationFreeCoolingForCoilFreeCoolingFanLockActive(0);
-    QTest::newRow("heat-recovery request: last coil") << &hrcRequestSourceRegistry() << 10 << true
+    QTest::newRow("heat-recovery request: last coil")
+        << &hrcRequestSourceRegistry() << 10 << true
         << Paths::flowControlRegulationHrcOperationForCoilHrcRequestHrcRequestActive(4);
     QTest::newRow("wet bulb") << &wetBulbTempSourceRegistry() << 2 << true << Paths::heatExchangerWetBulbTemp();
     QTest::newRow("wet bulb: 3") << &wetBulbTempSourceRegistry() << 3 << false << PurePath();

@@ -47,18 +47,18 @@ void TestUnitIndex::lookups_data()
     QTest::addColumn<Runs>("runs");
     QTest::addColumn<Lookups>("lookups");
 
-    QTest::newRow("added out of order") << Runs{{Holding, 10, 2}, {Holding, 5, 1}, {Coils, 10, 1}}
-        << Lookups{{false, Holding, 5, 1}, {false, Holding, 10, 0}, {false, Coils, 10, 2},
-               {false, Input, 10, -1}, {false, Holding, 11, -1}};
-    QTest::newRow("the first unit of an address wins")
-        << Runs{{Holding, 7, 1}, {Holding, 3, 1}, {Holding, 7, 2}}
-        << Lookups{{false, Holding, 7, 0}, {true, Holding, 8, -1}, {false, Holding, 3, 1}};
+    QTest::newRow("added out of order") << Runs { { Holding, 10, 2 }, { Holding, 5, 1 }, { Coils, 10, 1 } }
+                                        << Lookups { { false, Holding, 5, 1 }, { false, Holding, 10, 0 },
+                                               { false, Coils, 10, 2 }, { false, Input, 10, -1 },
+                                               { false, Holding, 11, -1 } };
+    QTest::newRow("the first unit of an address wins") << Runs { { Holding, 7, 1 }, { Holding, 3, 1 },
+        { Holding, 7, 2 } } << Lookups { { false, Holding, 7, 0 }, { true, Holding, 8, -1 }, { false, Holding, 3, 1 } };
     QTest::newRow("covering within the run and the type")
-        << Runs{{Holding, 10, 2}, {Input, 0, 4}, {Holding, 12, 1}}
-        << Lookups{{true, Holding, 10, 0}, {true, Holding, 11, 0}, {true, Holding, 12, 2},
-               {true, Holding, 13, -1}, {true, Holding, 9, -1}, {true, Input, 3, 1},
-               {true, Input, 4, -1}, {true, Coils, 0, -1}};
-    QTest::newRow("empty") << Runs{} << Lookups{{false, Holding, 0, -1}, {true, Holding, 0, -1}};
+        << Runs { { Holding, 10, 2 }, { Input, 0, 4 }, { Holding, 12, 1 } }
+        << Lookups { { true, Holding, 10, 0 }, { true, Holding, 11, 0 }, { true, Holding, 12, 2 },
+               { true, Holding, 13, -1 }, { true, Holding, 9, -1 }, { true, Input, 3, 1 }, { true, Input, 4, -1 },
+               { true, Coils, 0, -1 } };
+    QTest::newRow("empty") << Runs {} << Lookups { { false, Holding, 0, -1 }, { true, Holding, 0, -1 } };
 }
 
 void TestUnitIndex::lookups()
@@ -72,22 +72,23 @@ void TestUnitIndex::lookups()
         index.add(*units.back());
     }
     for (const Lookup &lookup : lookups) {
-        const DataUnit *found = lookup.covering ? index.covering(lookup.type, lookup.address)
-                                                : index.find(lookup.type, lookup.address);
+        const DataUnit *found
+            = lookup.covering ? index.covering(lookup.type, lookup.address) : index.find(lookup.type, lookup.address);
         const DataUnit *expected = lookup.expected < 0 ? nullptr : units.at(std::size_t(lookup.expected)).get();
-        QVERIFY2(found == expected, qPrintable(QStringLiteral("%1 of type %2 at %3")
-                                                  .arg(lookup.covering ? "covering" : "find")
-                                                  .arg(lookup.type)
-                                                  .arg(lookup.address)));
+        QVERIFY2(found == expected,
+            qPrintable(QStringLiteral("%1 of type %2 at %3")
+                           .arg(lookup.covering ? "covering" : "find")
+                           .arg(lookup.type)
+                           .arg(lookup.address)));
     }
 }
 
 // A page's units are removed by address and others added in their place.
 void TestUnitIndex::removedAddressIsGone()
 {
-    DataUnit first(nullptr, {Holding, 8192, 1}, 0);
-    DataUnit second(nullptr, {Holding, 8193, 1}, 0);
-    DataUnit replacement(nullptr, {Holding, 8192, 2}, 0);
+    DataUnit first(nullptr, { Holding, 8192, 1 }, 0);
+    DataUnit second(nullptr, { Holding, 8193, 1 }, 0);
+    DataUnit replacement(nullptr, { Holding, 8192, 2 }, 0);
     UnitIndex index;
     index.add(second);
     index.add(first);
@@ -103,7 +104,7 @@ void TestUnitIndex::removedAddressIsGone()
 // A Float64 unit grows from one register to two when the data format changes.
 void TestUnitIndex::coveringFollowsThePublishedCount()
 {
-    DataUnit unit(nullptr, {Holding, 20, 1}, 0);
+    DataUnit unit(nullptr, { Holding, 20, 1 }, 0);
     UnitIndex index;
     index.add(unit);
     QCOMPARE(index.covering(Holding, 21), nullptr);

@@ -15,7 +15,7 @@ OldMapFixture::OldMapFixture(const QString &endpointName, const Prepare &prepare
     server->setObjectName(endpointName);
     namespace Paths = Data::Tree::Paths;
     const auto &endpoint = endpointName == QLatin1String("ModbusTcp") ? Paths::communicationModbusModbusTcp()
-                                                                       : Paths::communicationModbusModbusRtu();
+                                                                      : Paths::communicationModbusModbusRtu();
     map = std::make_unique<Net::Modbus::Old::Storage>(tree.node(endpoint), server, &image);
 }
 

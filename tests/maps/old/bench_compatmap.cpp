@@ -101,7 +101,7 @@ BuildFigures buildBoth(const TestSupport::UnitTree &tree, ModbusMapKind kind, En
         factory.create(kind, tree.node(Paths::communicationModbusModbusTcp()), endpoints->tcp, &endpoints->image));
     endpoints->maps.push_back(
         factory.create(kind, tree.node(Paths::communicationModbusModbusRtu()), endpoints->rtu, &endpoints->image));
-    return {double(timer.nsecsElapsed()) / 1e6, heapInUseMiB() - heapBefore};
+    return { double(timer.nsecsElapsed()) / 1e6, heapInUseMiB() - heapBefore };
 }
 
 void selectCompatibilityMap(const TestSupport::UnitTree &tree)
@@ -117,16 +117,16 @@ void printBuildTable()
     std::printf("| Build | Current map | Compatibility map | Ratio (time) | Ratio (heap) |\n");
     std::printf("|---|---:|---:|---:|---:|\n");
     std::map<ModbusMapKind, std::pair<BuildFigures, BuildFigures>> figures;
-    for (const ModbusMapKind kind : {ModbusMapKind::Current, ModbusMapKind::Compatibility}) {
+    for (const ModbusMapKind kind : { ModbusMapKind::Current, ModbusMapKind::Compatibility }) {
         TestSupport::UnitTree tree;
         Endpoints endpoints;
         const BuildFigures fresh = buildBoth(tree, kind, &endpoints);
         const BuildFigures used = buildBoth(tree, kind, &endpoints);
-        figures[kind] = {fresh, used};
+        figures[kind] = { fresh, used };
     }
     const auto row = [](const char *name, const BuildFigures &current, const BuildFigures &compatibility) {
-        std::printf("| %s | %.0f ms, %.1f MiB | %.0f ms, %.1f MiB | %.2f | %.2f |\n", name, current.ms,
-            current.heapMiB, compatibility.ms, compatibility.heapMiB, compatibility.ms / current.ms,
+        std::printf("| %s | %.0f ms, %.1f MiB | %.0f ms, %.1f MiB | %.2f | %.2f |\n", name, current.ms, current.heapMiB,
+            compatibility.ms, compatibility.heapMiB, compatibility.ms / current.ms,
             compatibility.heapMiB / current.heapMiB);
     };
     row("Both endpoints, fresh database", figures[ModbusMapKind::Current].first,
@@ -134,7 +134,6 @@ void printBuildTable()
     row("Both endpoints, used database", figures[ModbusMapKind::Current].second,
         figures[ModbusMapKind::Compatibility].second);
 }
-
 
 // The input side with 16 fans on the TCP endpoint: a rebuild (fan count 15 and 16 in turns) and a
 // cycle of new fan values, each timed over many runs.
@@ -158,8 +157,8 @@ void printFanTable()
 
     std::vector<std::shared_ptr<Data::Tree::Float64ProcessData>> values;
     for (int fan = 0; fan < 16; ++fan) {
-        for (const ParamClass::Id id : {ParamClass::EcFanSpeedRpm, ParamClass::EcFanSpeedPercent,
-                 ParamClass::EcFanPower, ParamClass::EcFanMotorTemp, ParamClass::EcFanElectronicTemp})
+        for (const ParamClass::Id id : { ParamClass::EcFanSpeedRpm, ParamClass::EcFanSpeedPercent,
+                 ParamClass::EcFanPower, ParamClass::EcFanMotorTemp, ParamClass::EcFanElectronicTemp })
             values.push_back(tree.point<Data::Tree::Float64ProcessData>(Paths::envActuatorsEcFan(fan), id));
     }
     constexpr int cycles = 200;
@@ -222,26 +221,26 @@ int main(int argc, char *argv[])
         const char *name;
         TestSupport::LibmodbusLoad::Request request;
     };
-    const std::vector<Workload> workloads{
-        {"FC03, 125 registers from 0xD000",
+    const std::vector<Workload> workloads {
+        { "FC03, 125 registers from 0xD000",
             [](modbus_t *context, int) {
                 uint16_t values[125];
                 return modbus_read_registers(context, ServerRegister::ControlValue, 125, values);
-            }},
-        {"FC16, 2 registers, unchanged values",
+            } },
+        { "FC16, 2 registers, unchanged values",
             [&thresholds](modbus_t *context, int) {
                 return modbus_write_registers(context, ServerRegister::AlarmThresholdLowAi4, 2, thresholds);
-            }},
-        {"FC16, 2 registers, bus control value",
+            } },
+        { "FC16, 2 registers, bus control value",
             [operatingMode](modbus_t *context, int i) {
-                const uint16_t values[2] = {uint16_t(i % 1000), operatingMode};
+                const uint16_t values[2] = { uint16_t(i % 1000), operatingMode };
                 return modbus_write_registers(context, ServerRegister::ControlValue, 2, values);
-            }},
-        {"FC16, 2 registers, persistent parameter",
+            } },
+        { "FC16, 2 registers, persistent parameter",
             [&thresholds](modbus_t *context, int i) {
-                const uint16_t values[2] = {uint16_t(20 + i % 2), thresholds[1]};
+                const uint16_t values[2] = { uint16_t(20 + i % 2), thresholds[1] };
                 return modbus_write_registers(context, ServerRegister::AlarmThresholdLowAi4, 2, values);
-            }},
+            } },
     };
 
     // The client runs in its own thread while this thread's event loop serves the endpoint. The
@@ -253,7 +252,8 @@ int main(int argc, char *argv[])
                 const bool persistent = std::string(workload.name).find("persistent") != std::string::npos;
                 if (persistent && round % 10 != 0)
                     continue;
-                TestSupport::LibmodbusLoad::measureSlice(port, workload.request, &results[std::string(workload.name) + "|map"]);
+                TestSupport::LibmodbusLoad::measureSlice(port, workload.request,
+                    &results[std::string(workload.name) + "|map"]);
                 TestSupport::LibmodbusLoad::measureSlice(reference.port(), workload.request,
                     &results[std::string(workload.name) + "|reference"]);
             }
@@ -268,8 +268,8 @@ int main(int argc, char *argv[])
     TestSupport::LibmodbusLoad::printTableHead();
     for (const Workload &workload : workloads) {
         const std::string name = workload.name;
-        const double referenceRate =
-            TestSupport::LibmodbusLoad::printRow(workload.name, "libmodbus reference", results[name + "|reference"]);
+        const double referenceRate
+            = TestSupport::LibmodbusLoad::printRow(workload.name, "libmodbus reference", results[name + "|reference"]);
         TestSupport::LibmodbusLoad::printRow(workload.name, "ModbusTcpManager, compatibility map",
             results[name + "|map"], referenceRate);
     }

@@ -49,11 +49,13 @@ ConvertStrategy::Points statusRecords(const TestSupport::UnitTree &tree)
     const auto threshold = Paths::motorManagementFeaturesThresholdForCoil(0);
     add(tree.point<Data::Tree::BoolProcessData>(threshold, ParamClass::ThresholdActive));
     add(tree.point<Data::Tree::BoolParam>(threshold, ParamClass::ThresholdEmcyFanOn));
-    add(tree.point<Data::Tree::BoolProcessData>(Paths::motorManagementFeaturesNightSetback(), ParamClass::NightSetbackActive));
-    add(tree.point<Data::Tree::EnumProcessData>(Paths::motorManagementRegulationReglMode(), ParamClass::CurrentReglMode));
-    for (const auto *path : {&Paths::motorManagementFeaturesDiagnosisAllReglAlarmActive(),
+    add(tree.point<Data::Tree::BoolProcessData>(Paths::motorManagementFeaturesNightSetback(),
+        ParamClass::NightSetbackActive));
+    add(tree.point<Data::Tree::EnumProcessData>(Paths::motorManagementRegulationReglMode(),
+        ParamClass::CurrentReglMode));
+    for (const auto *path : { &Paths::motorManagementFeaturesDiagnosisAllReglAlarmActive(),
              &Paths::motorManagementFeaturesDiagnosisAllReglWarningActive(),
-             &Paths::motorManagementFeaturesDiagnosisMotorReglOperationActive()})
+             &Paths::motorManagementFeaturesDiagnosisMotorReglOperationActive() })
         add(tree.point<Data::Tree::BoolProcessData>(*path, ParamClass::DigitalSignalValue));
     return points;
 }
@@ -97,14 +99,14 @@ void TestOldConverters::statusWord_data()
 
     // Record order: threshold active, emergency fan on, night setback, regulation mode, alarm,
     // warning, operation.
-    QTest::newRow("nothing") << QVector<int>{} << 1 << 0x0000;
-    QTest::newRow("threshold and emergency fan") << QVector<int>{0, 1} << 1 << 0x8001;
-    QTest::newRow("threshold alone") << QVector<int>{0} << 1 << 0x8000;
-    QTest::newRow("emergency fan alone") << QVector<int>{1} << 1 << 0x0000;
-    QTest::newRow("warning alone") << QVector<int>{5} << 1 << 0x0008;
-    QTest::newRow("alarm alone") << QVector<int>{4} << 1 << 0x0008;
-    QTest::newRow("heating") << QVector<int>{} << 2 << 0x0400;
-    QTest::newRow("all") << QVector<int>{0, 1, 2, 4, 5, 6} << 2 << 0x860D;
+    QTest::newRow("nothing") << QVector<int> {} << 1 << 0x0000;
+    QTest::newRow("threshold and emergency fan") << QVector<int> { 0, 1 } << 1 << 0x8001;
+    QTest::newRow("threshold alone") << QVector<int> { 0 } << 1 << 0x8000;
+    QTest::newRow("emergency fan alone") << QVector<int> { 1 } << 1 << 0x0000;
+    QTest::newRow("warning alone") << QVector<int> { 5 } << 1 << 0x0008;
+    QTest::newRow("alarm alone") << QVector<int> { 4 } << 1 << 0x0008;
+    QTest::newRow("heating") << QVector<int> {} << 2 << 0x0400;
+    QTest::newRow("all") << QVector<int> { 0, 1, 2, 4, 5, 6 } << 2 << 0x860D;
 }
 
 void TestOldConverters::statusWord()
@@ -113,7 +115,7 @@ void TestOldConverters::statusWord()
     QFETCH(int, reglMode);
     QFETCH(int, expected);
     const auto points = statusRecords(m_tree);
-    for (const std::size_t index : {0u, 2u, 4u, 5u, 6u})
+    for (const std::size_t index : { 0u, 2u, 4u, 5u, 6u })
         setRecord<Data::Tree::BoolProcessData>(points, index, setRecords.contains(int(index)));
     setRecord<Data::Tree::BoolParam>(points, 1, setRecords.contains(1));
     setRecord<Data::Tree::EnumProcessData>(points, 3, reglMode);
@@ -170,7 +172,7 @@ void TestOldConverters::fanTemperatures()
     motorTemp->setContent(motor);
     electronicsTemp->setContent(electronics);
     Net::Modbus::Old::ConvertEcFanTemp converter;
-    QCOMPARE(converter.convertFromDataPoints({MetaDataPoint(motorTemp), MetaDataPoint(electronicsTemp)}),
+    QCOMPARE(converter.convertFromDataPoints({ MetaDataPoint(motorTemp), MetaDataPoint(electronicsTemp) }),
         quint16(expected));
 }
 
@@ -195,36 +197,36 @@ void TestOldConverters::saturatedNumbers()
     QFETCH(double, content);
     QFETCH(int, expected);
     setImperial(m_tree, false);
-    const auto point = m_tree.point<Data::Tree::Float64ProcessData>(Paths::envActuatorsEcFan(1),
-        ParamClass::Id(paramClass));
+    const auto point
+        = m_tree.point<Data::Tree::Float64ProcessData>(Paths::envActuatorsEcFan(1), ParamClass::Id(paramClass));
     QVERIFY(point);
     point->setContent(content);
     Net::Modbus::Old::ConvertFloat64 converter;
-    QCOMPARE(converter.convertFromDataPoints({MetaDataPoint(point)}), quint16(expected));
+    QCOMPARE(converter.convertFromDataPoints({ MetaDataPoint(point) }), quint16(expected));
 
     // Integers saturate the same way: -1 reads 0, 65536 reads 65535.
-    const auto count = m_tree.point<Data::Tree::Int64ProcessData>(Paths::envActuatorsEcFan(1),
-        ParamClass::EcFanOperatingTime);
+    const auto count
+        = m_tree.point<Data::Tree::Int64ProcessData>(Paths::envActuatorsEcFan(1), ParamClass::EcFanOperatingTime);
     Net::Modbus::Old::ConvertInt64 integer;
     QVERIFY(count);
     count->setContent(-1);
-    QCOMPARE(integer.convertFromDataPoints({MetaDataPoint(count)}), quint16(0));
+    QCOMPARE(integer.convertFromDataPoints({ MetaDataPoint(count) }), quint16(0));
     count->setContent(65536);
-    QCOMPARE(integer.convertFromDataPoints({MetaDataPoint(count)}), quint16(65535));
+    QCOMPARE(integer.convertFromDataPoints({ MetaDataPoint(count) }), quint16(65535));
 }
 
 void TestOldConverters::float64WritesInTheParametersUnit()
 {
     setImperial(m_tree, false);
-    const auto percent = m_tree.point<Data::Tree::Float64Param>(Paths::motorManagementFeaturesManualMode(),
-        ParamClass::ManualFanCv);
+    const auto percent
+        = m_tree.point<Data::Tree::Float64Param>(Paths::motorManagementFeaturesManualMode(), ParamClass::ManualFanCv);
     QVERIFY(percent);
     Net::Modbus::Old::ConvertFloat64 converter;
     converter.convertFromModDataPoint(percent, 55);
     QCOMPARE(percent->content(), std::optional<double>(55.0));
     // Process data are never written.
-    const auto speed = m_tree.point<Data::Tree::Float64ProcessData>(Paths::envActuatorsEcFan(1),
-        ParamClass::EcFanSpeedRpm);
+    const auto speed
+        = m_tree.point<Data::Tree::Float64ProcessData>(Paths::envActuatorsEcFan(1), ParamClass::EcFanSpeedRpm);
     speed->setContent(100.0);
     converter.convertFromModDataPoint(speed, 300);
     QCOMPARE(speed->content(), std::optional<double>(100.0));
@@ -239,17 +241,18 @@ void TestOldConverters::rawSignal_data()
     QTest::addColumn<int>("expected");
     QTest::newRow("4-20 mA") << int(Profile::Current_4_20mA) << int(ParamClass::AnalogInputCurrent) << 12.34 << 123;
     QTest::newRow("2-10 V") << int(Profile::Voltage_2_10V) << int(ParamClass::AnalogInputVoltage) << 6.06 << 61;
-    QTest::newRow("RTD, below the half") << int(Profile::ResistanceThermometer) << int(ParamClass::AnalogInputResistance)
-                                        << 1096.4 << 1096;
+    QTest::newRow("RTD, below the half") << int(Profile::ResistanceThermometer)
+                                         << int(ParamClass::AnalogInputResistance) << 1096.4 << 1096;
     QTest::newRow("RTD, the half") << int(Profile::ResistanceThermometer) << int(ParamClass::AnalogInputResistance)
                                    << 1096.5 << 1097;
     // Beyond the register the value saturates instead of keeping its low 16 bits.
     QTest::newRow("RTD, beyond 16 bits") << int(Profile::ResistanceThermometer)
                                          << int(ParamClass::AnalogInputResistance) << 70000.0 << 65535;
-    QTest::newRow("negative current") << int(Profile::Current_0_20mA) << int(ParamClass::AnalogInputCurrent) << -0.2 << 0;
+    QTest::newRow("negative current") << int(Profile::Current_0_20mA) << int(ParamClass::AnalogInputCurrent) << -0.2
+                                      << 0;
     QTest::newRow("no profile") << 0 << int(ParamClass::AnalogInputVoltage) << 5.0 << 0;
-    QTest::newRow("voltage of a current input") << int(Profile::CustomCurrent) << int(ParamClass::AnalogInputVoltage)
-                                                << 5.0 << 0;
+    QTest::newRow("voltage of a current input")
+        << int(Profile::CustomCurrent) << int(ParamClass::AnalogInputVoltage) << 5.0 << 0;
 }
 
 // The raw measurement in the quantity of the input's profile.
@@ -261,9 +264,9 @@ void TestOldConverters::rawSignal()
     QFETCH(int, expected);
     const auto &input = Paths::envDevicesIocAnalogInput(1);
     const auto profileParam = m_tree.point<Data::Tree::EnumParam>(input, ParamClass::AnalogInputProfile);
-    ConvertStrategy::Points points{MetaDataPoint(profileParam)};
+    ConvertStrategy::Points points { MetaDataPoint(profileParam) };
     for (const ParamClass::Id paramClass :
-        {ParamClass::AnalogInputCurrent, ParamClass::AnalogInputVoltage, ParamClass::AnalogInputResistance}) {
+        { ParamClass::AnalogInputCurrent, ParamClass::AnalogInputVoltage, ParamClass::AnalogInputResistance }) {
         const auto value = m_tree.point<Data::Tree::Float64ProcessData>(input, paramClass);
         value->setContent(paramClass == measuredClass ? measured : 0.0);
         points.emplace_back(value);
@@ -289,16 +292,16 @@ void TestOldConverters::setpoint_data()
     using Data::Enum::HeatExchanger;
     using Data::Enum::Refrigerant;
     // TempSp 35.0 degC and PressSp 12.5 bar before each row; 95.0 degF is 35.0 degC.
-    QTest::newRow("condenser, R134a, SI") << int(HeatExchanger::Condenser) << int(Refrigerant::R134a) << false << 350
-                                          << quint16(400) << 40.0 << 12.5;
-    QTest::newRow("condenser, R134a, IP") << int(HeatExchanger::Condenser) << int(Refrigerant::R134a) << true << 950
-                                          << quint16(1040) << 40.0 << 12.5;
+    QTest::newRow("condenser, R134a, SI")
+        << int(HeatExchanger::Condenser) << int(Refrigerant::R134a) << false << 350 << quint16(400) << 40.0 << 12.5;
+    QTest::newRow("condenser, R134a, IP")
+        << int(HeatExchanger::Condenser) << int(Refrigerant::R134a) << true << 950 << quint16(1040) << 40.0 << 12.5;
     QTest::newRow("condenser, unknown refrigerant, SI")
         << int(HeatExchanger::Condenser) << int(Refrigerant::Unknown) << false << 125 << quint16(150) << 35.0 << 15.0;
     QTest::newRow("condenser, unknown refrigerant, IP")
         << int(HeatExchanger::Condenser) << int(Refrigerant::Unknown) << true << 1813 << quint16(1813) << 35.0 << 12.5;
-    QTest::newRow("dry cooler, negative write") << int(HeatExchanger::DryCooler) << int(Refrigerant::R134a) << false
-                                                << 350 << quint16(0xFFCE) << -5.0 << 12.5;
+    QTest::newRow("dry cooler, negative write")
+        << int(HeatExchanger::DryCooler) << int(Refrigerant::R134a) << false << 350 << quint16(0xFFCE) << -5.0 << 12.5;
 }
 
 // The set point that the coil's type and refrigerant select, read and written in the unit system.
@@ -322,9 +325,10 @@ void TestOldConverters::setpoint()
         Data::Tree::DataPointError::None);
     tempSp->setContent(35.0);
     pressSp->setContent(12.5);
-    const ConvertStrategy::Points points{MetaDataPoint(m_tree.point<Data::Tree::EnumParam>(coil, ParamClass::Refrigerant)),
+    const ConvertStrategy::Points points { MetaDataPoint(
+                                               m_tree.point<Data::Tree::EnumParam>(coil, ParamClass::Refrigerant)),
         MetaDataPoint(m_tree.point<Data::Tree::EnumParam>(coil, ParamClass::HeatExchanger)), MetaDataPoint(pressSp),
-        MetaDataPoint(tempSp)};
+        MetaDataPoint(tempSp) };
     Net::Modbus::Old::ConvertSetpoint converter;
     QCOMPARE(converter.convertFromDataPoints(points), quint16(expected));
     converter.convertFromModDataPoint(points.front().dataPoint(), written);
@@ -343,8 +347,8 @@ void TestOldConverters::setpointFollowsTheRefrigerant()
     const auto refrigerant = m_tree.point<Data::Tree::EnumParam>(coil, ParamClass::Refrigerant);
     const auto tempSp = m_tree.point<Data::Tree::Float64Param>(setpointNode, ParamClass::TempSp);
     const auto pressSp = m_tree.point<Data::Tree::Float64Param>(setpointNode, ParamClass::PressSp);
-    const ConvertStrategy::Points points{MetaDataPoint(refrigerant), MetaDataPoint(heatExchanger),
-        MetaDataPoint(pressSp), MetaDataPoint(tempSp)};
+    const ConvertStrategy::Points points { MetaDataPoint(refrigerant), MetaDataPoint(heatExchanger),
+        MetaDataPoint(pressSp), MetaDataPoint(tempSp) };
     Net::Modbus::Old::ConvertSetpoint converter;
     heatExchanger->setContent(Data::Enum::HeatExchanger::DryCooler);
     tempSp->setContent(-5.25);

@@ -58,7 +58,7 @@ void TestOldFunctionRegisters::digitalOutput()
 {
     OldMapFixture fixture;
     const auto source = sourceAt(fixture, Paths::envDevicesIocDigitalOutput(0), ParamClass::DigitalSignalSrc);
-    fixture.write(ServerRegister::FunctionDo1, {9});
+    fixture.write(ServerRegister::FunctionDo1, { 9 });
     QCOMPARE(targetOf(source), Paths::motorManagementFeaturesThresholdForCoilThresholdActive(0));
     QCOMPARE(fixture.holding(ServerRegister::FunctionDo1), std::optional<quint16>(9));
 
@@ -67,11 +67,11 @@ void TestOldFunctionRegisters::digitalOutput()
     QCOMPARE(fixture.holding(ServerRegister::FunctionDo1), std::optional<quint16>(0));
 
     select(fixture, source, Paths::motorManagementFeaturesDiagnosisAllReglAlarmActive());
-    for (const quint16 refused : {2, 13})
-        fixture.write(ServerRegister::FunctionDo1, {refused});
+    for (const quint16 refused : { 2, 13 })
+        fixture.write(ServerRegister::FunctionDo1, { refused });
     QCOMPARE(targetOf(source), Paths::motorManagementFeaturesDiagnosisAllReglAlarmActive());
     QCOMPARE(fixture.holding(ServerRegister::FunctionDo1), std::optional<quint16>(1));
-    fixture.write(ServerRegister::FunctionDo1, {0});
+    fixture.write(ServerRegister::FunctionDo1, { 0 });
     QVERIFY(!source->content());
 }
 
@@ -88,21 +88,21 @@ void TestOldFunctionRegisters::analogOutputValveFunctions()
         Paths::flowControlRegulationForBypassValveLimitBypassValvePosMaxSwitchLimitBypassValvePosMax(0),
         ParamClass::LimitBypassValvePosMaxSignalSrc);
 
-    fixture.write(ServerRegister::FunctionAO2, {5});
+    fixture.write(ServerRegister::FunctionAO2, { 5 });
     QCOMPARE(targetOf(output), Paths::flowControlRegulationForBypassValveBypassValvePos(0));
     QVERIFY(isOn(fixture, Paths::flowControlRegulationForBypassValve(0), ParamClass::BypassValveOn));
     QCOMPARE(targetOf(limit), Paths::flowControlRegulationHrcOperationForCoilHrcRequestHrcRequestActive(0));
     QCOMPARE(fixture.holding(ServerRegister::FunctionAO2), std::optional<quint16>(5));
 
-    fixture.write(ServerRegister::FunctionAO2, {0});
+    fixture.write(ServerRegister::FunctionAO2, { 0 });
     QVERIFY(!output->content());
     QVERIFY(!isOn(fixture, Paths::flowControlRegulationForBypassValve(0), ParamClass::BypassValveOn));
     QVERIFY(!limit->content());
     QCOMPARE(hrcOn->content(), std::optional<bool>(true));
 
     // Codes without a node change nothing.
-    for (const quint16 refused : {1, 3, 4, 7})
-        fixture.write(ServerRegister::FunctionAO2, {refused});
+    for (const quint16 refused : { 1, 3, 4, 7 })
+        fixture.write(ServerRegister::FunctionAO2, { refused });
     QVERIFY(!output->content());
 }
 
@@ -114,15 +114,15 @@ void TestOldFunctionRegisters::analogOutputLeavesOnlyTheValveItCarried()
     const auto bypassOn = [&fixture] {
         return isOn(fixture, Paths::flowControlRegulationForBypassValve(0), ParamClass::BypassValveOn);
     };
-    fixture.write(ServerRegister::FunctionAO2, {5});
-    fixture.write(ServerRegister::FunctionAO1, {2});
+    fixture.write(ServerRegister::FunctionAO2, { 5 });
+    fixture.write(ServerRegister::FunctionAO1, { 2 });
     QVERIFY(bypassOn());
     QCOMPARE(fixture.holding(ServerRegister::FunctionAO1), std::optional<quint16>(2));
 
-    fixture.write(ServerRegister::FunctionAO1, {5});
-    fixture.write(ServerRegister::FunctionAO1, {0});
+    fixture.write(ServerRegister::FunctionAO1, { 5 });
+    fixture.write(ServerRegister::FunctionAO1, { 0 });
     QVERIFY(bypassOn());
-    fixture.write(ServerRegister::FunctionAO2, {6});
+    fixture.write(ServerRegister::FunctionAO2, { 6 });
     QVERIFY(!bypassOn());
     QVERIFY(isOn(fixture, Paths::flowControlRegulationHrcOperationForCoil(0), ParamClass::HrcOperationOn));
 }
@@ -135,15 +135,15 @@ void TestOldFunctionRegisters::digitalInputMovesBetweenSwitches()
     const auto input = Paths::envDevicesIocDigitalInput(1);
     const auto release = sourceAt(fixture, Paths::motorManagementRegulationForCoilReleaseSwitchRelease(0),
         ParamClass::DigitalInputSrc);
-    const auto manualMode = sourceAt(fixture, Paths::motorManagementFeaturesManualModeStartManualMode(),
-        ParamClass::DigitalInputSrc);
+    const auto manualMode
+        = sourceAt(fixture, Paths::motorManagementFeaturesManualModeStartManualMode(), ParamClass::DigitalInputSrc);
     const auto secondSetpoint = sourceAt(fixture, Paths::motorManagementRegulationForCoilSetpoint1SwitchSetpoint(0),
         ParamClass::DigitalInputSrc);
     select(fixture, release, input);
     select(fixture, secondSetpoint, input);
     QCOMPARE(fixture.holding(ServerRegister::FunctionDi2), std::optional<quint16>(1));
 
-    fixture.write(ServerRegister::FunctionDi2, {9});
+    fixture.write(ServerRegister::FunctionDi2, { 9 });
     QCOMPARE(targetOf(manualMode), input);
     QVERIFY(!release->content());
     QVERIFY(!secondSetpoint->content());
@@ -151,18 +151,18 @@ void TestOldFunctionRegisters::digitalInputMovesBetweenSwitches()
 
     // Again the same code: the switch keeps its input without a moment without it.
     const int versions = fixture.versions(*manualMode);
-    fixture.write(ServerRegister::FunctionDi2, {9});
-    fixture.write(ServerRegister::FunctionDi2, {2});
+    fixture.write(ServerRegister::FunctionDi2, { 9 });
+    fixture.write(ServerRegister::FunctionDi2, { 2 });
     QCOMPARE(fixture.versions(*manualMode), versions);
     QCOMPARE(targetOf(manualMode), input);
 
     // The first input's register does not list the second set point's switch.
     select(fixture, release, Paths::envDevicesIocDigitalInput(0));
-    fixture.write(ServerRegister::FunctionDi1, {4});
+    fixture.write(ServerRegister::FunctionDi1, { 4 });
     QCOMPARE(targetOf(release), Paths::envDevicesIocDigitalInput(0));
     QCOMPARE(fixture.holding(ServerRegister::FunctionDi1), std::optional<quint16>(1));
 
-    fixture.write(ServerRegister::FunctionDi2, {0});
+    fixture.write(ServerRegister::FunctionDi2, { 0 });
     QVERIFY(!manualMode->content());
     QCOMPARE(fixture.holding(ServerRegister::FunctionDi2), std::optional<quint16>(0));
 }

@@ -76,7 +76,7 @@ void TestOldInputRegisters::fanFamiliesFollowTheFanCount()
 {
     OldMapFixture fixture(QStringLiteral("ModbusTcp"), fanCount(3));
     const std::set<quint16> served = servedInputs(fixture);
-    for (const quint16 first : {0xD111, 0xD131, 0xD151, 0xD171, 0xD181, 0xD1A9}) {
+    for (const quint16 first : { 0xD111, 0xD131, 0xD151, 0xD171, 0xD181, 0xD1A9 }) {
         for (int fan = 0; fan < 16; ++fan)
             QVERIFY2(served.count(quint16(first + fan)) == (fan < 3 ? 1 : 0),
                 qPrintable(QStringLiteral("0x%1").arg(first + fan, 0, 16)));
@@ -121,52 +121,50 @@ void TestOldInputRegisters::bitWords_data()
 
     QTest::newRow("nothing on") << SetUp() << vrdStatus << quint16(0);
     QTest::newRow("fan 3: phase and DC voltage low")
-        << on({{Paths::envActuatorsEcFanAlarms(2), ParamClass::EcFanAlarmPhase},
-               {Paths::envActuatorsEcFanWarnings(2), ParamClass::EcFanWarningDcVoltageLow}})
+        << on({ { Paths::envActuatorsEcFanAlarms(2), ParamClass::EcFanAlarmPhase },
+               { Paths::envActuatorsEcFanWarnings(2), ParamClass::EcFanWarningDcVoltageLow } })
         << quint16(0xD173) << quint16(0x0804);
-    QTest::newRow("threshold exceeded") << on({{threshold, ParamClass::ThresholdActive}}) << vrdStatus << quint16(0x8000);
+    QTest::newRow("threshold exceeded") << on({ { threshold, ParamClass::ThresholdActive } }) << vrdStatus
+                                        << quint16(0x8000);
     QTest::newRow("threshold with emergency fan")
-        << on({{threshold, ParamClass::ThresholdActive}, {threshold, ParamClass::ThresholdEmcyFanOn}}) << vrdStatus
-        << quint16(0x8001);
-    QTest::newRow("warning summary")
-        << on({{Paths::motorManagementFeaturesDiagnosisAllReglWarningActive(), ParamClass::DigitalSignalValue}})
-        << vrdStatus << quint16(0x0008);
-    QTest::newRow("set-point shifter")
-        << on({{Paths::motorManagementFeaturesSpOffsetForCoil(0), ParamClass::SpOffsetActive}}) << vrdStatus
-        << quint16(0x0800);
-    QTest::newRow("second set point")
-        << on({{Paths::motorManagementRegulationForCoilSetpoint1SwitchSetpoint(0), ParamClass::SignalActive}})
-        << vrdStatus << quint16(0x0100);
+        << on({ { threshold, ParamClass::ThresholdActive }, { threshold, ParamClass::ThresholdEmcyFanOn } })
+        << vrdStatus << quint16(0x8001);
+    QTest::newRow("warning summary") << on(
+        { { Paths::motorManagementFeaturesDiagnosisAllReglWarningActive(), ParamClass::DigitalSignalValue } })
+                                     << vrdStatus << quint16(0x0008);
+    QTest::newRow("set-point shifter") << on(
+        { { Paths::motorManagementFeaturesSpOffsetForCoil(0), ParamClass::SpOffsetActive } })
+                                       << vrdStatus << quint16(0x0800);
+    QTest::newRow("second set point") << on(
+        { { Paths::motorManagementRegulationForCoilSetpoint1SwitchSetpoint(0), ParamClass::SignalActive } })
+                                      << vrdStatus << quint16(0x0100);
     QTest::newRow("input 3 and all fans in alarm")
-        << on({{Paths::envDevicesIocAnalogInput(2), ParamClass::SignalMonitorStateAlarm},
-               {Paths::motorManagementFeaturesDiagnosis(), ParamClass::AllFansAlarmActive}})
+        << on({ { Paths::envDevicesIocAnalogInput(2), ParamClass::SignalMonitorStateAlarm },
+               { Paths::motorManagementFeaturesDiagnosis(), ParamClass::AllFansAlarmActive } })
         << quint16(Input::VrdAlarms) << quint16(0x8004);
-    QTest::newRow("inlet/outlet spread in alarm")
-        << on({{spreadInOut, ParamClass::SignalMonitorStateActive}, {spreadInOut, ParamClass::SignalMonitorStateAlarm}})
-        << quint16(Input::SpreadAlarmStatus) << quint16(0x0300);
-    QTest::newRow("outlet/ambient spread in alarm")
-        << on({{spreadOutAmb, ParamClass::SignalMonitorStateActive},
-               {spreadOutAmb, ParamClass::SignalMonitorStateAlarm}})
-        << quint16(Input::SpreadAlarmStatus) << quint16(0x0003);
-    QTest::newRow("heat recovery, every condition")
-        << on({{hrcDiagnosis, ParamClass::OutletTempLessBypassValveTempMin},
-               {hrcDiagnosis, ParamClass::OutletTempLessBypassValveTempMinPlusBypassValveTempHyst},
-               {hrcDiagnosis, ParamClass::OutletTempLessBypassValveTempMinMinusBypassValveTempHyst},
-               {hrcDiagnosis, ParamClass::InletTempLessHrcValveTempMinAndHrcRequestActive},
-               {hrcDiagnosis, ParamClass::InletTempGreaterHrcValveTempMaxAndHrcRequestActive},
-               {hrcDiagnosis, ParamClass::InletTempGreaterHrcSystemAlarmTempMaxAndHrcRequestActive},
-               {hrcDiagnosis, ParamClass::InletTempGreaterHrcValveTempMaxMinusHrcValveTempHyst},
-               {hrcDiagnosis, ParamClass::InletTempLessHrcValveTempMin},
-               {Paths::flowControlRegulationHrcOperationForCoilHrcRequest(0), ParamClass::HrcRequestActive},
-               {Paths::flowControlRegulationHrcOperationForCoil(0), ParamClass::HrcReleaseActive},
-               {hrcSystem, ParamClass::HrcSystemAlarmTempMaxActive},
-               {hrcSystem, ParamClass::HrcSystemAlarmStopTimeActive},
-               {hrcSystem, ParamClass::HrcSystemStartupTimeActive},
-               {Paths::motorManagementFeaturesSpOffsetForCoilLimitSpOffsetMax(0), ParamClass::LimitSpOffsetMaxActive}})
-        << quint16(Input::HeatRecoveryStatus1) << quint16(0x3F7F);
-    QTest::newRow("digital input 4")
-        << on({{Paths::envDevicesIocDigitalInput(3), ParamClass::DigitalSignalValue}})
-        << quint16(Input::DigitalInputsStatus) << quint16(0x0008);
+    QTest::newRow("inlet/outlet spread in alarm") << on(
+        { { spreadInOut, ParamClass::SignalMonitorStateActive }, { spreadInOut, ParamClass::SignalMonitorStateAlarm } })
+                                                  << quint16(Input::SpreadAlarmStatus) << quint16(0x0300);
+    QTest::newRow("outlet/ambient spread in alarm") << on({ { spreadOutAmb, ParamClass::SignalMonitorStateActive },
+        { spreadOutAmb, ParamClass::SignalMonitorStateAlarm } })
+                                                    << quint16(Input::SpreadAlarmStatus) << quint16(0x0003);
+    QTest::newRow("heat recovery, every condition") << on({ { hrcDiagnosis,
+                                                                ParamClass::OutletTempLessBypassValveTempMin },
+        { hrcDiagnosis, ParamClass::OutletTempLessBypassValveTempMinPlusBypassValveTempHyst },
+        { hrcDiagnosis, ParamClass::OutletTempLessBypassValveTempMinMinusBypassValveTempHyst },
+        { hrcDiagnosis, ParamClass::InletTempLessHrcValveTempMinAndHrcRequestActive },
+        { hrcDiagnosis, ParamClass::InletTempGreaterHrcValveTempMaxAndHrcRequestActive },
+        { hrcDiagnosis, ParamClass::InletTempGreaterHrcSystemAlarmTempMaxAndHrcRequestActive },
+        { hrcDiagnosis, ParamClass::InletTempGreaterHrcValveTempMaxMinusHrcValveTempHyst },
+        { hrcDiagnosis, ParamClass::InletTempLessHrcValveTempMin },
+        { Paths::flowControlRegulationHrcOperationForCoilHrcRequest(0), ParamClass::HrcRequestActive },
+        { Paths::flowControlRegulationHrcOperationForCoil(0), ParamClass::HrcReleaseActive },
+        { hrcSystem, ParamClass::HrcSystemAlarmTempMaxActive }, { hrcSystem, ParamClass::HrcSystemAlarmStopTimeActive },
+        { hrcSystem, ParamClass::HrcSystemStartupTimeActive },
+        { Paths::motorManagementFeaturesSpOffsetForCoilLimitSpOffsetMax(0), ParamClass::LimitSpOffsetMaxActive } })
+                                                    << quint16(Input::HeatRecoveryStatus1) << quint16(0x3F7F);
+    QTest::newRow("digital input 4") << on({ { Paths::envDevicesIocDigitalInput(3), ParamClass::DigitalSignalValue } })
+                                     << quint16(Input::DigitalInputsStatus) << quint16(0x0008);
 }
 
 // The status and alarm words follow their data points as they change.
@@ -192,7 +190,7 @@ void TestOldInputRegisters::singleRegisters()
     QCOMPARE(fixture.input(quint16(Input::KluSoftwVersion)), std::optional<quint16>(1));
 
     // The fourth input's raw value sits at 0xD10B; the third input has none.
-    for (const int index : {2, 3}) {
+    for (const int index : { 2, 3 }) {
         const auto &input = Paths::envDevicesIocAnalogInput(index);
         fixture.point<Data::Tree::DataPoint>(input, ParamClass::AnalogInputProfile)
             ->setVariantContent(int(Data::Enum::AnalogInputProfile::Current_4_20mA));

@@ -35,21 +35,21 @@ namespace {
 TestSupport::UnitTree::Prepare numberSchema(UnitType::Id unit, double min, double max, int decimals)
 {
     return [=](const TestSupport::DataTreeFixture &fixture) {
-        QVERIFY(fixture.exec(QStringLiteral(
-            "UPDATE param_float64_classes SET unit_types_id = %1, param_float64_classes_min = %2, "
-            "param_float64_classes_max = %3, param_float64_classes_decimals = %4, "
-            "param_float64_classes_default = NULL "
-            "WHERE param_classes_id IN (167, 170)")
-                                 .arg(int(unit))
-                                 .arg(min)
-                                 .arg(max)
-                                 .arg(decimals)));
-        QVERIFY(fixture.exec(QStringLiteral(
-            "UPDATE param_int64_classes SET unit_types_id = %1, param_int64_classes_min = %2, "
-            "param_int64_classes_max = %3 WHERE param_classes_id IN (370, 413, 255)")
-                                 .arg(int(unit))
-                                 .arg(qint64(min))
-                                 .arg(qint64(max))));
+        QVERIFY(fixture.exec(
+            QStringLiteral("UPDATE param_float64_classes SET unit_types_id = %1, param_float64_classes_min = %2, "
+                           "param_float64_classes_max = %3, param_float64_classes_decimals = %4, "
+                           "param_float64_classes_default = NULL "
+                           "WHERE param_classes_id IN (167, 170)")
+                .arg(int(unit))
+                .arg(min)
+                .arg(max)
+                .arg(decimals)));
+        QVERIFY(fixture.exec(
+            QStringLiteral("UPDATE param_int64_classes SET unit_types_id = %1, param_int64_classes_min = %2, "
+                           "param_int64_classes_max = %3 WHERE param_classes_id IN (370, 413, 255)")
+                .arg(int(unit))
+                .arg(qint64(min))
+                .arg(qint64(max))));
     };
 }
 
@@ -122,13 +122,24 @@ void TestNumberDecorators::float64Shown_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("ownText");
 
-    QTest::newRow("degC in IP") << UnitType::DegC << true << 20.0 << 68.0 << "°F" << "68.0 °F" << "20.0 °C";
-    QTest::newRow("degC in SI") << UnitType::DegC << false << 20.0 << 20.0 << "°C" << "20.0 °C" << "20.0 °C";
-    QTest::newRow("psig in SI") << UnitType::Psig << false << 14.5 << 14.5 * 0.068947573 << "bar" << "1.0 bar"
+    QTest::newRow("degC in IP") << UnitType::DegC << true << 20.0 << 68.0 << "°F"
+                                << "68.0 °F"
+                                << "20.0 °C";
+    QTest::newRow("degC in SI") << UnitType::DegC << false << 20.0 << 20.0 << "°C"
+                                << "20.0 °C"
+                                << "20.0 °C";
+    QTest::newRow("psig in SI") << UnitType::Psig << false << 14.5 << 14.5 * 0.068947573 << "bar"
+                                << "1.0 bar"
                                 << "14.5 psig";
-    QTest::newRow("psig in IP") << UnitType::Psig << true << 14.5 << 14.5 << "psig" << "14.5 psig" << "14.5 psig";
-    QTest::newRow("percent in IP") << UnitType::Percent << true << 55.5 << 55.5 << "%" << "55.5 %" << "55.5 %";
-    QTest::newRow("rpm in SI") << UnitType::Rpm << false << 900.0 << 900.0 << "1/min" << "900.0 1/min" << "900.0 1/min";
+    QTest::newRow("psig in IP") << UnitType::Psig << true << 14.5 << 14.5 << "psig"
+                                << "14.5 psig"
+                                << "14.5 psig";
+    QTest::newRow("percent in IP") << UnitType::Percent << true << 55.5 << 55.5 << "%"
+                                   << "55.5 %"
+                                   << "55.5 %";
+    QTest::newRow("rpm in SI") << UnitType::Rpm << false << 900.0 << 900.0 << "1/min"
+                               << "900.0 1/min"
+                               << "900.0 1/min";
 }
 
 void TestNumberDecorators::float64Shown()
@@ -337,8 +348,8 @@ void TestNumberDecorators::durations_data()
     QTest::newRow("under a minute") << manualMode << UnitType::Second << 45LL << "45 s";
     QTest::newRow("zero") << manualMode << UnitType::Hour << 0LL << "0 h";
     QTest::newRow("years") << manualMode << UnitType::Year << 3LL << "3 y";
-    QTest::newRow("twin pump's longest stop") << int(ParamClass::TwinPumpCyclingMaxInterval) << UnitType::Second
-                                              << 173400LL << "2 d 0 h";
+    QTest::newRow("twin pump's longest stop")
+        << int(ParamClass::TwinPumpCyclingMaxInterval) << UnitType::Second << 173400LL << "2 d 0 h";
     QTest::newRow("no timer") << int(ParamClass::EcFanOperatingTime) << UnitType::Minute << 5LL << "5 min";
 }
 
@@ -361,8 +372,8 @@ void TestNumberDecorators::signalsOfUnitSystem()
 {
     makeTree(UnitType::DegC, false);
     Float64ParamMenuDecorator floatDecorator(point<Float64Param>(ParamClass::TempSp), m_locale.get());
-    Int64ProcessDataMenuDecorator intDecorator(
-        point<Int64ProcessData>(ParamClass::ManualModeTimeRemaining), m_locale.get());
+    Int64ProcessDataMenuDecorator intDecorator(point<Int64ProcessData>(ParamClass::ManualModeTimeRemaining),
+        m_locale.get());
     QStringList order;
     connect(&floatDecorator, &Float64ParamMenuDecorator::unitChanged, this, [&order] { order << "unit"; });
     connect(&floatDecorator, &Float64ParamMenuDecorator::textValueChanged, this, [&order] { order << "text"; });
@@ -371,7 +382,7 @@ void TestNumberDecorators::signalsOfUnitSystem()
 
     const auto unitSystem = m_tree->point<EnumParam>(Paths::locale(), ParamClass::UnitSystem);
     QCOMPARE(unitSystem->setContent(int(UnitSystem::IpUnits)), DataPointError::None);
-    QCOMPARE(order, (QStringList{"unit", "text"}));
+    QCOMPARE(order, (QStringList { "unit", "text" }));
     QCOMPARE(intUnit.count(), 1);
     QCOMPARE(intText.count(), 1);
     QCOMPARE(floatDecorator.unitSymbol(), QStringLiteral("°F"));

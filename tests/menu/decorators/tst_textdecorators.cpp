@@ -22,8 +22,8 @@
 #include "support/LogCapture.h"
 #include "support/UnitTree.h"
 
-#include <QSignalSpy>
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -109,7 +109,7 @@ void TestTextDecorators::boolLanguageChange()
 
     QVERIFY(setLanguage(Language::German));
     QVERIFY(order.size() >= 3);
-    QCOMPARE(order.mid(0, 3), (QStringList{"name", "text", "model 257"}));
+    QCOMPARE(order.mid(0, 3), (QStringList { "name", "text", "model 257" }));
     // A unit-system change means nothing to a Bool.
     order.clear();
     emit m_locale->unitSystemChanged();
@@ -182,8 +182,8 @@ void TestTextDecorators::dateParts()
     QFETCH(DateContent, expected);
 
     // A class without a text: the label falls back on the class's own name.
-    const DateParamClass paramClass(ParamClass::Id(9999), QStringLiteral("Date"), false,
-        DataPointType::ProcessDataType, std::nullopt);
+    const DateParamClass paramClass(ParamClass::Id(9999), QStringLiteral("Date"), false, DataPointType::ProcessDataType,
+        std::nullopt);
     const auto data = std::make_shared<DateProcessDataImpl>(paramClass);
     data->setContent(content);
     DateProcessDataMenuDecorator decorator(data, m_locale.get());
@@ -218,8 +218,8 @@ void TestTextDecorators::timeParts()
     QFETCH(int, value);
     QFETCH(TimeContent, expected);
 
-    const TimeParamClass paramClass(ParamClass::Id(1), QStringLiteral("Time"), false,
-        DataPointType::ProcessDataType, std::nullopt);
+    const TimeParamClass paramClass(ParamClass::Id(1), QStringLiteral("Time"), false, DataPointType::ProcessDataType,
+        std::nullopt);
     const auto data = std::make_shared<TimeProcessDataImpl>(paramClass);
     data->setContent(content);
     TimeProcessDataMenuDecorator decorator(data, m_locale.get());

@@ -125,14 +125,14 @@ void TestValueLists::enumTypeRows()
 {
     EnumType type(EnumType::Id(1), QStringLiteral("Sparse"));
     EnumValues values;
-    for (const int subidx : {5, 0, 2})
+    for (const int subidx : { 5, 0, 2 })
         values.emplace(subidx, std::make_unique<EnumValue>(subidx + 100, subidx, QStringLiteral("V%1").arg(subidx)));
     type.setValues(std::move(values));
     EnumTypeModel model(&type, m_locale.get());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(model.rowCount(), 3);
-    QCOMPARE(visibleValues(model, 257), (QList<int>{0, 2, 5}));
-    QCOMPARE(visibleValues(model, Qt::DisplayRole), (QList<int>{0, 2, 5}));
+    QCOMPARE(visibleValues(model, 257), (QList<int> { 0, 2, 5 }));
+    QCOMPARE(visibleValues(model, Qt::DisplayRole), (QList<int> { 0, 2, 5 }));
 }
 
 void TestValueLists::enumFindRow()
@@ -154,11 +154,11 @@ void TestValueLists::enumFindRow()
 void TestValueLists::securityLevelsByStrength()
 {
     using Level = Data::Enum::PasswordProtectionSecurityLevel;
-    const auto level = m_tree->point<EnumParam>(
-        Paths::systemPasswordProtection(), ParamClass::PasswordProtectionSecurityLevel);
+    const auto level
+        = m_tree->point<EnumParam>(Paths::systemPasswordProtection(), ParamClass::PasswordProtectionSecurityLevel);
     EnumDataPointModel model(level.get(), m_locale.get());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    QCOMPARE(visibleValues(model, 257), (QList<int>{Level::None, Level::Standard, Level::High}));
+    QCOMPARE(visibleValues(model, 257), (QList<int> { Level::None, Level::Standard, Level::High }));
     QCOMPARE(model.findRow(int(Level::High)), QVariant(2));
 }
 
@@ -169,18 +169,18 @@ void TestValueLists::fanDriveTypes_data()
     QTest::addColumn<QList<int>>("offered");
 
     QTest::newRow("PellAc1 rail") << int(SystemVariant::PellAc1) << int(DeviceType::TavoRail)
-                                  << QList<int>{FanDriveType::AnalogFanDrive, FanDriveType::FrequencyDrive};
-    QTest::newRow("PellAc1 EC") << int(SystemVariant::PellAc1) << int(DeviceType::TavoEc) << QList<int>{};
+                                  << QList<int> { FanDriveType::AnalogFanDrive, FanDriveType::FrequencyDrive };
+    QTest::newRow("PellAc1 EC") << int(SystemVariant::PellAc1) << int(DeviceType::TavoEc) << QList<int> {};
     QTest::newRow("DrunLegacy EC") << int(SystemVariant::DrunLegacy) << int(DeviceType::TavoEc)
-                                   << QList<int>{FanDriveType::EcFan};
+                                   << QList<int> { FanDriveType::EcFan };
     QTest::newRow("DrunLegacy rail") << int(SystemVariant::DrunLegacy) << int(DeviceType::TavoRail)
-                                     << QList<int>{FanDriveType::EcFan, FanDriveType::AnalogFanDrive};
+                                     << QList<int> { FanDriveType::EcFan, FanDriveType::AnalogFanDrive };
     QTest::newRow("PellXx1 EC") << int(SystemVariant::PellXx1) << int(DeviceType::TavoEc)
-                                << QList<int>{FanDriveType::EcFan};
+                                << QList<int> { FanDriveType::EcFan };
     QTest::newRow("Trimb1 rail") << int(SystemVariant::Trimb1) << int(DeviceType::TavoRail)
-                                 << QList<int>{FanDriveType::EcFan, FanDriveType::AnalogFanDrive};
-    QTest::newRow("Vosk1 rail") << int(SystemVariant::Vosk1) << int(DeviceType::TavoRail) << QList<int>{};
-    QTest::newRow("no variant") << -1 << int(DeviceType::TavoRail) << QList<int>{};
+                                 << QList<int> { FanDriveType::EcFan, FanDriveType::AnalogFanDrive };
+    QTest::newRow("Vosk1 rail") << int(SystemVariant::Vosk1) << int(DeviceType::TavoRail) << QList<int> {};
+    QTest::newRow("no variant") << -1 << int(DeviceType::TavoRail) << QList<int> {};
 }
 
 void TestValueLists::fanDriveTypes()
@@ -209,8 +209,8 @@ void TestValueLists::analogInputsBySensor()
 
     QLoggingCategory::setFilterRules(QStringLiteral("tavo.menu.models.debug=true"));
     TestSupport::LogCapture log;
-    NodeDataPointModel temperature(
-        sourceParam(Paths::envSensorsTempSensor(0), ParamClass::AnalogInputSrc).get(), m_locale.get());
+    NodeDataPointModel temperature(sourceParam(Paths::envSensorsTempSensor(0), ParamClass::AnalogInputSrc).get(),
+        m_locale.get());
     QLoggingCategory::setFilterRules(QString());
     QVERIFY(log.contains(QStringLiteral("Entries in NodeDataPointModel: %1").arg(temperature.rowCount())));
     QAbstractItemModelTester tester(&temperature, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -218,8 +218,8 @@ void TestValueLists::analogInputsBySensor()
     QVERIFY(temperature.findRow(entryOf(rtdInput)).isValid());
     QVERIFY(temperature.findRow(entryOf(currentInput)).isValid());
 
-    const NodeDataPointModel pressure(
-        sourceParam(Paths::envSensorsPressSensor(0), ParamClass::AnalogInputSrc).get(), m_locale.get());
+    const NodeDataPointModel pressure(sourceParam(Paths::envSensorsPressSensor(0), ParamClass::AnalogInputSrc).get(),
+        m_locale.get());
     QVERIFY(!pressure.findRow(entryOf(rtdInput)).isValid());
     QVERIFY(pressure.findRow(entryOf(currentInput)).isValid());
     QCOMPARE(pressure.findRow(QVariant::fromValue(nullptr)), QVariant(0));
@@ -231,8 +231,8 @@ void TestValueLists::coilCountWidensList()
     set<Int64Param>(Paths::heatExchangerCoils(), ParamClass::CoilCount, 2LL);
     const auto thirdCoil = m_tree->node(Paths::motorManagementRegulationForCoilFanCv(2));
     const auto secondCoil = m_tree->node(Paths::motorManagementRegulationForCoilFanCv(1));
-    NodeDataPointModel model(
-        sourceParam(Paths::envSensorsFanCvSignal(0), ParamClass::AnalogSignalSrc).get(), m_locale.get());
+    NodeDataPointModel model(sourceParam(Paths::envSensorsFanCvSignal(0), ParamClass::AnalogSignalSrc).get(),
+        m_locale.get());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QVERIFY(model.findRow(entryOf(secondCoil)).isValid());
     QVERIFY(!model.findRow(entryOf(thirdCoil)).isValid());

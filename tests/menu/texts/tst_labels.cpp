@@ -116,8 +116,8 @@ void TestLabels::dataPointLabels_data()
     QTest::newRow("point of a coil's diagnosis")
         << Paths::flowControlFeaturesDiagnosisForCoil(1) << int(ParamClass::OutletTempLessBypassValveTempMin)
         << "Outlet temp. < min. (Coil 2)";
-    QTest::newRow("diagnosis falls back") << Paths::motorManagementFeaturesDiagnosis()
-                                          << int(ParamClass::EnergyConsumption) << "Energy consumption";
+    QTest::newRow("diagnosis falls back")
+        << Paths::motorManagementFeaturesDiagnosis() << int(ParamClass::EnergyConsumption) << "Energy consumption";
 }
 
 void TestLabels::dataPointLabels()

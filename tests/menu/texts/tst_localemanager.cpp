@@ -40,10 +40,7 @@ private slots:
     void missingParameters();
 
 private:
-    std::shared_ptr<EnumParam> param(ParamClass::Id id) const
-    {
-        return m_tree->point<EnumParam>(Paths::locale(), id);
-    }
+    std::shared_ptr<EnumParam> param(ParamClass::Id id) const { return m_tree->point<EnumParam>(Paths::locale(), id); }
     // One entry of the installed catalogue, or its source text without one.
     static QString translatedFan() { return QCoreApplication::translate("TextsNodeClass", "EcFan"); }
 
@@ -144,10 +141,10 @@ void TestLocaleManager::missingParameters()
 {
     // A schema without the two classes: the getter's warnings, no translator, no crash.
     m_manager.reset();
-    const TestSupport::UnitTree tree(QStringLiteral(
-        "PRAGMA foreign_keys = OFF;\n"
-        "DELETE FROM param_enum_classes WHERE param_classes_id IN (242, 243);\n"
-        "DELETE FROM param_classes WHERE param_classes_id IN (242, 243);\n"));
+    const TestSupport::UnitTree tree(
+        QStringLiteral("PRAGMA foreign_keys = OFF;\n"
+                       "DELETE FROM param_enum_classes WHERE param_classes_id IN (242, 243);\n"
+                       "DELETE FROM param_classes WHERE param_classes_id IN (242, 243);\n"));
     QVERIFY(tree.isValid());
     TestSupport::LogCapture log;
     LocaleManager manager(tree.node(Paths::locale()));

@@ -91,7 +91,7 @@ void TestNodeModel::depthFirst()
     const auto a1 = a->getChild(NodeKey(NodeClass::Page, 0));
     const NodeModel model(root, m_locale.get());
     QCOMPARE(model.rowCount(), 5);
-    const Node *expected[] = {root.get(), a.get(), a1.get(), b.get()};
+    const Node *expected[] = { root.get(), a.get(), a1.get(), b.get() };
     for (int row = 1; row < 5; ++row)
         QCOMPARE(data(model, row, nodeRole).value<Node *>(), expected[row - 1]);
     QCOMPARE(data(model, 4, nameRole).toString(), QStringLiteral("Temperature sensor 2"));
@@ -110,7 +110,7 @@ void TestNodeModel::outOfRange()
     QFETCH(int, row);
     QFETCH(int, column);
     const ProbedNodeModel model(freshRoot(), m_locale.get());
-    for (int role : {nodeRole, nameRole, valueRole})
+    for (int role : { nodeRole, nameRole, valueRole })
         QVERIFY(!model.data(model.forged(row, column), role).isValid());
     QVERIFY(model.data(model.forged(1, 0), nameRole).isValid());
     QCOMPARE(model.rowCount(model.index(1)), 0);
@@ -126,7 +126,7 @@ void TestNodeModel::languageChange()
     const auto args = changed.last();
     QCOMPARE(args.at(0).toModelIndex().row(), 0);
     QCOMPARE(args.at(1).toModelIndex().row(), model.rowCount() - 1);
-    QCOMPARE(args.at(2).value<QVector<int>>(), QVector<int>{nameRole});
+    QCOMPARE(args.at(2).value<QVector<int>>(), QVector<int> { nameRole });
     QCOMPARE(data(model, 0, nameRole).toString(), QStringLiteral("Nicht ausgewählt"));
 }
 

@@ -91,8 +91,7 @@ void TestTexts::paramAndNodeClasses()
     QVERIFY(nodes.getText(NodeClass::Monitors).isNull());
     const auto warnings = log.messages(QtWarningMsg, textsCategory);
     QCOMPARE(warnings.size(), 2); // every miss is reported
-    QCOMPARE(warnings[0].text,
-        QStringLiteral("No text available for node class: Data::Tree::NodeClass::Monitors"));
+    QCOMPARE(warnings[0].text, QStringLiteral("No text available for node class: Data::Tree::NodeClass::Monitors"));
 
     const auto english = install(QStringLiteral("en_US"));
     QCOMPARE(params.getText(ParamClass::AnalogInputCurrent), QStringLiteral("Current"));
@@ -111,15 +110,17 @@ void TestTexts::menuLevels_data()
     const QString source;
     const QString en = QStringLiteral("en_US");
     const QString none;
-    QTest::newRow("no title") << source << Levels::HomeAutomaticPurgeFlow << noSubidx << "[HomeAutomaticPurgeFlow]"
-                              << "No text available for menu level Menu::Models::MenuLevel::Levels::HomeAutomaticPurgeFlow";
-    QTest::newRow("no title, indexed") << source << Levels::HomeAutomaticPurgeFlow << 2 << "[HomeAutomaticPurgeFlow@2]"
-                                       << "No text available for menu level Menu::Models::MenuLevel::Levels::HomeAutomaticPurgeFlow";
+    QTest::newRow("no title")
+        << source << Levels::HomeAutomaticPurgeFlow << noSubidx << "[HomeAutomaticPurgeFlow]"
+        << "No text available for menu level Menu::Models::MenuLevel::Levels::HomeAutomaticPurgeFlow";
+    QTest::newRow("no title, indexed")
+        << source << Levels::HomeAutomaticPurgeFlow << 2 << "[HomeAutomaticPurgeFlow@2]"
+        << "No text available for menu level Menu::Models::MenuLevel::Levels::HomeAutomaticPurgeFlow";
     QTest::newRow("family without title")
         << source << Levels::ReadingsConductivitySensor << noSubidx << "[ReadingsConductivitySensor]"
         << "No text available for menu level Menu::Models::MenuLevel::Levels::ReadingsConductivitySensor";
-    QTest::newRow("family title") << source << Levels::ReadingsConductivitySensor << 0
-                                  << "Conductivity sensor #1" << none;
+    QTest::newRow("family title") << source << Levels::ReadingsConductivitySensor << 0 << "Conductivity sensor #1"
+                                  << none;
     QTest::newRow("plain level, indexed") << source << Levels::Favorites << 3 << "Favorites@3" << none;
     QTest::newRow("phrase") << source << Levels::ConfigEcFan << noSubidx << "Fan configuration" << none;
     QTest::newRow("coil") << en << Levels::ReadingsCoil << 1 << "Coil 2" << none;
@@ -155,9 +156,9 @@ void TestTexts::enumOptionsOfSchemaTypes()
 {
     const Menu::Texts::TextsEnumType texts;
     const auto deviceType = enumType(EnumType::DeviceType, QStringLiteral("DeviceType"),
-        {{1, QStringLiteral("TavoEc")}, {2, QStringLiteral("TavoRail")}});
-    const auto operatingMode = enumType(EnumType::OperatingMode, QStringLiteral("OperatingMode"),
-        {{1, QStringLiteral("AutoInternal")}});
+        { { 1, QStringLiteral("TavoEc") }, { 2, QStringLiteral("TavoRail") } });
+    const auto operatingMode
+        = enumType(EnumType::OperatingMode, QStringLiteral("OperatingMode"), { { 1, QStringLiteral("AutoInternal") } });
 
     {
         LogCapture log;
@@ -188,10 +189,14 @@ void TestTexts::boolTexts_data()
     QTest::addColumn<QString>("whenTrue");
     QTest::addColumn<QString>("whenFalse");
     QTest::addColumn<bool>("listed");
-    QTest::newRow("digital signal") << int(ParamClass::DigitalSignalValue) << "active" << "inactive" << true;
-    QTest::newRow("monitor switch") << int(ParamClass::MonitorOn) << "yes" << "no" << true;
-    QTest::newRow("feature switch") << int(ParamClass::OfflineModeOn) << "yes" << "no" << true;
-    QTest::newRow("not a listed class") << int(ParamClass::TempValue) << "1" << "0" << false;
+    QTest::newRow("digital signal") << int(ParamClass::DigitalSignalValue) << "active"
+                                    << "inactive" << true;
+    QTest::newRow("monitor switch") << int(ParamClass::MonitorOn) << "yes"
+                                    << "no" << true;
+    QTest::newRow("feature switch") << int(ParamClass::OfflineModeOn) << "yes"
+                                    << "no" << true;
+    QTest::newRow("not a listed class") << int(ParamClass::TempValue) << "1"
+                                        << "0" << false;
 }
 
 void TestTexts::boolTexts()

@@ -41,7 +41,7 @@ void measure(const char *name, int iterations, Prepare prepare, Step step)
     }
     std::sort(micros.begin(), micros.end());
     std::printf("%-48s median %9.2f us   p99 %9.2f us   max %9.2f us\n", name, micros[micros.size() / 2],
-                micros[micros.size() * 99 / 100], micros.back());
+        micros[micros.size() * 99 / 100], micros.back());
 }
 
 void nothing()
@@ -61,7 +61,8 @@ int main(int argc, char *argv[])
     TestSupport::CanBusHub hub;
     measure("build directory, CAN device and CANopen stack", iterations, nothing, [&hub] {
         Net::Canbus::Canopen::ObjectDirectory directory(shippedFile);
-        Net::Canbus::CanDevice device(&directory, nullptr, [&hub](QString *) { return hub.createDevice(QStringLiteral("master")); });
+        Net::Canbus::CanDevice device(&directory, nullptr,
+            [&hub](QString *) { return hub.createDevice(QStringLiteral("master")); });
         Net::Canbus::Canopen::CanOpen canOpen(&directory, &device);
     });
 
@@ -93,9 +94,11 @@ int main(int argc, char *argv[])
     // Let the long ones time out, then each step finds all five SDO time-outs due.
     now += std::chrono::hours(2);
     network.setTime(now);
-    measure("10 ms step, all five SDO time-outs due", iterations, [&] { armAll(5ms); }, [&] {
-        now += 10ms;
-        network.setTime(now);
-    });
+    measure(
+        "10 ms step, all five SDO time-outs due", iterations, [&] { armAll(5ms); },
+        [&] {
+            now += 10ms;
+            network.setTime(now);
+        });
     return 0;
 }

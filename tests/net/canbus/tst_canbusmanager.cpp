@@ -32,18 +32,18 @@ struct Fixture
 {
     explicit Fixture(const QString &dcf = QStringLiteral(TAVO_SOURCE_SHARE_DIR "/co-nmt-master.dcf"))
     {
-        const bool schema = tree.exec(QStringLiteral(
-            "INSERT INTO node_classes VALUES (11, 'Env'), (13, 'Communication'), (15, 'Devices'),"
-            " (18, 'Txio8'), (156, 'Zpe');\n"
-            "INSERT INTO enum_types VALUES (32, 'ZpePlugAndPlayId');\n"
-            "INSERT INTO enum_values VALUES (3201, 32, 1, 'ZpeUio');\n"
-            "INSERT INTO param_classes VALUES (536, 'ZpePlugAndPlayId', 0, 2);\n"
-            "INSERT INTO param_enum_classes VALUES (536, 32, NULL);\n"));
+        const bool schema = tree.exec(
+            QStringLiteral("INSERT INTO node_classes VALUES (11, 'Env'), (13, 'Communication'), (15, 'Devices'),"
+                           " (18, 'Txio8'), (156, 'Zpe');\n"
+                           "INSERT INTO enum_types VALUES (32, 'ZpePlugAndPlayId');\n"
+                           "INSERT INTO enum_values VALUES (3201, 32, 1, 'ZpeUio');\n"
+                           "INSERT INTO param_classes VALUES (536, 'ZpePlugAndPlayId', 0, 2);\n"
+                           "INSERT INTO param_enum_classes VALUES (536, 32, NULL);\n"));
         Q_ASSERT(schema && tree.isValid());
         connection = std::make_unique<Data::SqliteConnection>(tree.filePath());
         root = Data::Tree::Node::createRoot(*connection);
         const auto communication = root->getNode(
-            PurePath{PathItem::Root, NodeKey(NodeClass::Server, 0), NodeKey(NodeClass::Communication, 0)});
+            PurePath { PathItem::Root, NodeKey(NodeClass::Server, 0), NodeKey(NodeClass::Communication, 0) });
         peer.reset(hub.createDevice(QStringLiteral("peer")));
         peer->connectDevice();
         manager = std::make_unique<CanBusManager>(communication, dcf, [this](QString *) {
@@ -63,7 +63,9 @@ struct Fixture
     {
         QStringList frames;
         for (const QCanBusFrame &frame : hub.framesFrom(QStringLiteral("master")))
-            frames << QStringLiteral("%1 %2").arg(frame.frameId(), 0, 16).arg(QString::fromLatin1(frame.payload().toHex(' ')));
+            frames << QStringLiteral("%1 %2")
+                          .arg(frame.frameId(), 0, 16)
+                          .arg(QString::fromLatin1(frame.payload().toHex(' ')));
         return frames;
     }
 
@@ -101,12 +103,12 @@ void TestCanBusManager::masterBootsAndFollowsTheExtensionModule()
 {
     Fixture f;
     QVERIFY(f.asked);
-    QCOMPARE(f.busFrames(), QStringList{QStringLiteral("730 00")}); // boot-up, no heartbeat frame
+    QCOMPARE(f.busFrames(), QStringList { QStringLiteral("730 00") }); // boot-up, no heartbeat frame
     QVERIFY(f.handed.isEmpty());
     QCOMPARE(f.manager->canOpenManager()->canOpen()->nmt().state(), Co::Nmt::State::Operational);
 
     f.plugAndPlayId->setContent(1);
-    QCOMPARE(f.handed, QStringList{QStringLiteral("0x630 [2B 17 10 00 30 75 00 00]")});
+    QCOMPARE(f.handed, QStringList { QStringLiteral("0x630 [2B 17 10 00 30 75 00 00]") });
     QCOMPARE(f.dictionary().value<quint16>(0x1017, 0), std::optional<quint16>(30000));
     QCOMPARE(f.busFrames().last(), QStringLiteral("5b0 60 17 10 00 00 00 00 00"));
 
@@ -114,9 +116,9 @@ void TestCanBusManager::masterBootsAndFollowsTheExtensionModule()
     f.step(29990ms);
     QVERIFY(f.busFrames().isEmpty());
     f.step(10ms);
-    QCOMPARE(f.busFrames(), QStringList{QStringLiteral("730 05")});
+    QCOMPARE(f.busFrames(), QStringList { QStringLiteral("730 05") });
     f.step(30s);
-    QCOMPARE(f.busFrames(), (QStringList{QStringLiteral("730 05"), QStringLiteral("730 05")}));
+    QCOMPARE(f.busFrames(), (QStringList { QStringLiteral("730 05"), QStringLiteral("730 05") }));
 
     f.plugAndPlayId->setContent(std::nullopt);
     QCOMPARE(f.handed.last(), QStringLiteral("0x630 [2B 17 10 00 00 00 00 00]"));

@@ -79,7 +79,8 @@ void TestCanDevice::opensWithTheFiltersOfTheOwnNodeId()
     QCOMPARE(f.device->busDevice(), f.master);
     QCOMPARE(f.master->state(), QCanBusDevice::ConnectedState);
     QCOMPARE(f.master->configurationParameter(QCanBusDevice::CanFdKey), QVariant(false));
-    const auto filters = f.master->configurationParameter(QCanBusDevice::RawFilterKey).value<QList<QCanBusDevice::Filter>>();
+    const auto filters
+        = f.master->configurationParameter(QCanBusDevice::RawFilterKey).value<QList<QCanBusDevice::Filter>>();
     QCOMPARE(filters, ReceiveFilter::list(0x30));
 }
 
@@ -133,7 +134,8 @@ void TestCanDevice::noBusDevice_data()
 
     QTest::newRow("unknown plug-in") << shippedFile << "nosuchplugin" << false << "nosuchplugin";
     QTest::newRow("connecting fails") << shippedFile << "" << true << "The memory CAN bus refused to connect";
-    QTest::newRow("no object directory") << "/nonexistent.dcf" << "" << false << "";
+    QTest::newRow("no object directory") << "/nonexistent.dcf"
+                                         << "" << false << "";
 }
 
 void TestCanDevice::noBusDevice()

@@ -16,7 +16,7 @@ inline QVector<quint8> request()
     Net::GeniPro::GeniProApduWriter writer;
     writer.beginApdu(4, 0);
     writer.appendByte(241);
-    const quint8 speeds[] = {123, 124, 143, 144};
+    const quint8 speeds[] = { 123, 124, 143, 144 };
     writer.beginApdu(11, 0);
     writer.appendBytes(speeds, 4);
     writer.beginApdu(15, 0);
@@ -38,7 +38,9 @@ inline void scriptItems(TestSupport::SimulatedCimModule &module)
 inline QVector<quint8> replyApdus()
 {
     QVector<quint8> bytes;
-    for (const char byte : QByteArray::fromHex("040102" "0b080001000205dc0000" "0f040000012c"))
+    for (const char byte : QByteArray::fromHex("040102"
+                                               "0b080001000205dc0000"
+                                               "0f040000012c"))
         bytes.append(quint8(byte));
     return bytes;
 }
@@ -47,9 +49,8 @@ inline QVector<quint8> replyApdus()
 // next sequence number submitted, one poll, the reply read (length 21).
 inline QStringList steps(int sequenceNumber)
 {
-    return {QStringLiteral("03 1000x1"), QStringLiteral("10 1001x15"),
-        QStringLiteral("06 1000=%1").arg(sequenceNumber), QStringLiteral("04 1069x2"),
-        QStringLiteral("04 1069x23")};
+    return { QStringLiteral("03 1000x1"), QStringLiteral("10 1001x15"),
+        QStringLiteral("06 1000=%1").arg(sequenceNumber), QStringLiteral("04 1069x2"), QStringLiteral("04 1069x23") };
 }
 
 inline QStringList stepsOf(const QList<TestSupport::SimulatedCimModule::Pdu> &pdus)

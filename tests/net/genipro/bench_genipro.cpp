@@ -2,6 +2,7 @@
 // serial gateway, Qt's RTU master, the fake controller on a pseudo-terminal, the simulated
 // interface module behind channel 0), against its floor: five single forwarded requests and one
 // poll interval. Run by hand; figures in docs/BENCHMARKS.md.
+#include "TpModeExchange.h"
 #include "data/tree/Paths.h"
 #include "env/dev/IoController.h"
 #include "net/genipro/GeniProModbusClient.h"
@@ -11,7 +12,6 @@
 #include "support/FakeIoController.h"
 #include "support/SimulatedCimModule.h"
 #include "support/UnitTree.h"
-#include "TpModeExchange.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -54,8 +54,8 @@ double singleRequestMs(Net::Modbus::ModbusGatewayPort &port)
 {
     QElapsedTimer timer;
     timer.start();
-    QModbusReply *reply = port.sendReadRequest(QModbusDataUnit(QModbusDataUnit::HoldingRegisters,
-                                                   SimulatedCimModule::requestAreaStart, 1),
+    QModbusReply *reply = port.sendReadRequest(
+        QModbusDataUnit(QModbusDataUnit::HoldingRegisters, SimulatedCimModule::requestAreaStart, 1),
         SimulatedCimModule::defaultServerAddress);
     if (!reply || !runUntil([reply]() { return reply->isFinished(); }))
         return -1;
@@ -76,8 +76,7 @@ int main(int argc, char **argv)
     SimulatedCimModule module;
     TpModeExchange::scriptItems(module);
     module.plugInto(fake, 0);
-    Env::Dev::IoController controller(
-        tree.node(Data::Tree::Paths::envDevicesIoc()), nullptr, nullptr, fake.portName());
+    Env::Dev::IoController controller(tree.node(Data::Tree::Paths::envDevicesIoc()), nullptr, nullptr, fake.portName());
     if (!runUntil([&]() { return controller.masterState() == QModbusDevice::ConnectedState; }))
         return 1;
     const auto port = controller.gateway()->port(0);
@@ -93,8 +92,7 @@ int main(int argc, char **argv)
         const int before = fake.frames(0x41).size();
         QElapsedTimer timer;
         timer.start();
-        const std::unique_ptr<Net::GeniPro::GeniProReply> reply(
-            client.sendRequest(TpModeExchange::request()));
+        const std::unique_ptr<Net::GeniPro::GeniProReply> reply(client.sendRequest(TpModeExchange::request()));
         if (!runUntil([&reply]() { return reply->isFinished(); })
             || reply->error() != Net::GeniPro::GeniProReply::NoError) {
             std::printf("request %d failed\n", round);
@@ -111,7 +109,7 @@ int main(int argc, char **argv)
     std::printf("single forwarded request: p50 %.1f ms\n", median(single));
     std::printf("TpMode request: p50 %.1f ms, %.1f forwarded requests each, n=%d\n", median(tpMode),
         double(forwarded) / rounds, rounds);
-    std::printf("floor (5 single requests + %d ms poll): %.1f ms, ratio %.2f\n", pollIntervalMs,
-        floor, median(tpMode) / floor);
+    std::printf("floor (5 single requests + %d ms poll): %.1f ms, ratio %.2f\n", pollIntervalMs, floor,
+        median(tpMode) / floor);
     return 0;
 }

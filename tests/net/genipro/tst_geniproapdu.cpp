@@ -72,18 +72,17 @@ private slots:
         QTest::addColumn<int>("operation");
         QTest::addColumn<QByteArray>("expected");
 
-        QTest::newRow("class 4, item 241") << QList<QByteArray>{QByteArray::fromHex("04f1")} << 0
-                                           << QByteArray("0401f1");
-        QTest::newRow("then class 11 with four ids")
-            << QList<QByteArray>{QByteArray::fromHex("04f1"), QByteArray::fromHex("0b7b7c8f90")}
-            << 0 << QByteArray("0401f10b047b7c8f90");
-        QTest::newRow("class 7 without data") << QList<QByteArray>{QByteArray::fromHex("07")} << 0
-                                              << QByteArray("0700");
+        QTest::newRow("class 4, item 241")
+            << QList<QByteArray> { QByteArray::fromHex("04f1") } << 0 << QByteArray("0401f1");
+        QTest::newRow("then class 11 with four ids") << QList<QByteArray> { QByteArray::fromHex("04f1"),
+            QByteArray::fromHex("0b7b7c8f90") } << 0 << QByteArray("0401f10b047b7c8f90");
+        QTest::newRow("class 7 without data")
+            << QList<QByteArray> { QByteArray::fromHex("07") } << 0 << QByteArray("0700");
         QTest::newRow("64 data bytes: the length field reads 0")
-            << QList<QByteArray>{QByteArray(1, '\x04') + QByteArray(64, '\x22')} << 0
+            << QList<QByteArray> { QByteArray(1, '\x04') + QByteArray(64, '\x22') } << 0
             << QByteArray("0400" + QByteArray(64, '\x22').toHex());
         QTest::newRow("class limited to five bits, operation in bits 6-7")
-            << QList<QByteArray>{QByteArray::fromHex("e401")} << 2 << QByteArray("048101");
+            << QList<QByteArray> { QByteArray::fromHex("e401") } << 2 << QByteArray("048101");
     }
 
     void writer()
@@ -114,37 +113,55 @@ private slots:
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("outcomes");
 
-        QTest::newRow("a value of each class")
-            << QByteArray("0401f1"
-                          "0b0600017f10fffe"
-                          "0e0412345678"
-                          "0f04deadbeef")
-            << "next4 u8 next11 u16 u16 u16 next14 u32 next15 u32"
-            << "241 1 32528 65534 305419896 3735928559";
-        QTest::newRow("pair: the first item is the high half")
-            << QByteArray("0b0400010002") << "next11 pair" << "65538";
-        QTest::newRow("text up to the first zero, twice")
-            << QByteArray("07054142430000") << "next7 str str" << "\"ABC\" \"ABC\"";
-        QTest::newRow("text without a zero") << QByteArray("07024142") << "next7 str" << "\"AB\"";
-        QTest::newRow("one byte: no APDU") << QByteArray("04") << "next4" << "E0";
-        QTest::newRow("empty list: no APDU") << QByteArray() << "next4" << "E0";
-        QTest::newRow("length beyond the list") << QByteArray("040501") << "next4" << "E2";
+        QTest::newRow("a value of each class") << QByteArray("0401f1"
+                                                             "0b0600017f10fffe"
+                                                             "0e0412345678"
+                                                             "0f04deadbeef")
+                                               << "next4 u8 next11 u16 u16 u16 next14 u32 next15 u32"
+                                               << "241 1 32528 65534 305419896 3735928559";
+        QTest::newRow("pair: the first item is the high half") << QByteArray("0b0400010002") << "next11 pair"
+                                                               << "65538";
+        QTest::newRow("text up to the first zero, twice") << QByteArray("07054142430000") << "next7 str str"
+                                                          << "\"ABC\" \"ABC\"";
+        QTest::newRow("text without a zero") << QByteArray("07024142") << "next7 str"
+                                             << "\"AB\"";
+        QTest::newRow("one byte: no APDU") << QByteArray("04") << "next4"
+                                           << "E0";
+        QTest::newRow("empty list: no APDU") << QByteArray() << "next4"
+                                             << "E0";
+        QTest::newRow("length beyond the list") << QByteArray("040501") << "next4"
+                                                << "E2";
         QTest::newRow("class 4 where 11 is expected") << QByteArray("0401f1") << "next11 u8"
                                                       << "E1 none";
-        QTest::newRow("not accepted: every read throws, the next APDU opens")
-            << QByteArray("048100" "0b020007") << "next4 u8 str next11 u16" << "A2 A2 7";
-        QTest::newRow("u16 on a class-4 APDU") << QByteArray("04020001") << "next4 u16" << "E3";
-        QTest::newRow("text read on class 11") << QByteArray("0b020001") << "next11 str" << "E3";
-        QTest::newRow("one unread class-11 byte") << QByteArray("0b0105") << "next11 u16" << "E4";
-        QTest::newRow("width tested before class") << QByteArray("040101") << "next4 u16" << "E4";
-        QTest::newRow("u32 on class 11") << QByteArray("0b0400010002") << "next11 u32" << "E3";
-        QTest::newRow("read past the data") << QByteArray("040101") << "next4 u8 u8" << "1 E4";
-        QTest::newRow("a read with no APDU open") << QByteArray("0401f1") << "u8" << "none";
-        QTest::newRow("leading 0x80 skipped once")
-            << QByteArray("80" "0401f1") << "next4 u8" << "241";
-        QTest::newRow("a later byte with bit 7 set")
-            << QByteArray("80" "0401f1" "840101") << "next4 u8 next4" << "241 E0";
-        QTest::newRow("past the last APDU") << QByteArray("0401f1") << "next4 next4" << "E0";
+        QTest::newRow("not accepted: every read throws, the next APDU opens") << QByteArray("048100"
+                                                                                            "0b020007")
+                                                                              << "next4 u8 str next11 u16"
+                                                                              << "A2 A2 7";
+        QTest::newRow("u16 on a class-4 APDU") << QByteArray("04020001") << "next4 u16"
+                                               << "E3";
+        QTest::newRow("text read on class 11") << QByteArray("0b020001") << "next11 str"
+                                               << "E3";
+        QTest::newRow("one unread class-11 byte") << QByteArray("0b0105") << "next11 u16"
+                                                  << "E4";
+        QTest::newRow("width tested before class") << QByteArray("040101") << "next4 u16"
+                                                   << "E4";
+        QTest::newRow("u32 on class 11") << QByteArray("0b0400010002") << "next11 u32"
+                                         << "E3";
+        QTest::newRow("read past the data") << QByteArray("040101") << "next4 u8 u8"
+                                            << "1 E4";
+        QTest::newRow("a read with no APDU open") << QByteArray("0401f1") << "u8"
+                                                  << "none";
+        QTest::newRow("leading 0x80 skipped once") << QByteArray("80"
+                                                                 "0401f1")
+                                                   << "next4 u8"
+                                                   << "241";
+        QTest::newRow("a later byte with bit 7 set") << QByteArray("80"
+                                                                   "0401f1"
+                                                                   "840101")
+                                                     << "next4 u8 next4"
+                                                     << "241 E0";
+        QTest::newRow("past the last APDU") << QByteArray("0401f1") << "next4 next4"
+                                            << "E0";
     }
 
     void reader()
@@ -188,8 +205,7 @@ private slots:
         reply.setFinished(true);
         QCOMPARE(finished.count(), 1);
         QVERIFY(reply.isFinished());
-        QCOMPARE(QString::fromLatin1(QMetaEnum::fromType<GeniProReply::Error>().valueToKey(
-                     GeniProReply::TunnelError)),
+        QCOMPARE(QString::fromLatin1(QMetaEnum::fromType<GeniProReply::Error>().valueToKey(GeniProReply::TunnelError)),
             QStringLiteral("TunnelError"));
     }
 };

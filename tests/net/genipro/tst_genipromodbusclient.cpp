@@ -1,3 +1,4 @@
+#include "TpModeExchange.h"
 #include "net/genipro/AcknowledgeCodeError.h"
 #include "net/genipro/GeniProApduReader.h"
 #include "net/genipro/GeniProApduReaderError.h"
@@ -8,7 +9,6 @@
 #include "support/ManualClock.h"
 #include "support/SimulatedCimModule.h"
 #include "support/TestModbusGateway.h"
-#include "TpModeExchange.h"
 
 #include <QModbusReply>
 #include <QSignalSpy>
@@ -165,12 +165,11 @@ private slots:
         m_clock = std::make_unique<ManualClock>();
         m_module = std::make_unique<SimulatedCimModule>();
         TpModeExchange::scriptItems(*m_module);
-        m_gateway = std::make_unique<TestModbusGateway>(
-            [this](quint8 address, const QByteArray &pdu) {
-                if (m_beforeAnswer)
-                    m_beforeAnswer(pdu);
-                return m_module->respond(address, pdu);
-            });
+        m_gateway = std::make_unique<TestModbusGateway>([this](quint8 address, const QByteArray &pdu) {
+            if (m_beforeAnswer)
+                m_beforeAnswer(pdu);
+            return m_module->respond(address, pdu);
+        });
         QVERIFY(m_gateway->port()->connectDevice());
         m_client = std::make_unique<GeniProModbusClient>(m_gateway->port(), moduleAddress);
     }
@@ -209,12 +208,10 @@ private slots:
     {
         QTest::addColumn<QVector<quint8>>("apdus");
         QTest::addColumn<QVector<quint16>>("registers");
-        QTest::newRow("one APDU of five data bytes")
-            << QVector<quint8>{4, 5, 241, 242, 243, 244, 245}
-            << QVector<quint16>{9, 255, 5, 4, 5, 241, 242, 243, 244, 245};
-        QTest::newRow("TpMode")
-            << TpModeExchange::request()
-            << QVector<quint16>{14, 255, 5, 4, 1, 241, 11, 4, 123, 124, 143, 144, 15, 1, 106};
+        QTest::newRow("one APDU of five data bytes") << QVector<quint8> { 4, 5, 241, 242, 243, 244, 245 }
+                                                     << QVector<quint16> { 9, 255, 5, 4, 5, 241, 242, 243, 244, 245 };
+        QTest::newRow("TpMode") << TpModeExchange::request()
+                                << QVector<quint16> { 14, 255, 5, 4, 1, 241, 11, 4, 123, 124, 143, 144, 15, 1, 106 };
     }
 
     // Length, destination, source, then the APDU bytes, one per register.
@@ -255,7 +252,7 @@ private slots:
         QStringList steps = TpModeExchange::steps(next);
         steps.insert(3, QStringLiteral("04 1069x2"));
         QCOMPARE(stepsOf(m_module->pdus()), steps);
-        QCOMPARE(firstValues(m_module->pdus(0x04, 1069)), (QVector<quint16>{previous, next, next}));
+        QCOMPARE(firstValues(m_module->pdus(0x04, 1069)), (QVector<quint16> { previous, next, next }));
         const QList<SimulatedCimModule::Pdu> polls = m_module->pdus(0x04, 1069);
         // A coarse Qt timer may fire up to 5 % early, and both times are whole milliseconds.
         QVERIFY2(polls.at(1).msecs - polls.at(0).msecs >= 189,
@@ -268,16 +265,12 @@ private slots:
         QTest::addColumn<GeniProReply::Error>("error");
         QTest::addColumn<bool>("contentRead");
 
-        QTest::newRow("reply length 1")
-            << Fault::ReplyLengthOne << GeniProReply::ReplyInvalid << false;
-        QTest::newRow("reply length 300")
-            << Fault::ReplyLength300 << GeniProReply::ReplyInvalid << false;
+        QTest::newRow("reply length 1") << Fault::ReplyLengthOne << GeniProReply::ReplyInvalid << false;
+        QTest::newRow("reply length 300") << Fault::ReplyLength300 << GeniProReply::ReplyInvalid << false;
         QTest::newRow("a reply register holding 0x0100")
             << Fault::RegisterAbove255 << GeniProReply::TunnelError << true;
-        QTest::newRow("third byte not 5")
-            << Fault::WrongReplyDestination << GeniProReply::TunnelError << true;
-        QTest::newRow("fourth byte not 255")
-            << Fault::WrongReplySource << GeniProReply::TunnelError << true;
+        QTest::newRow("third byte not 5") << Fault::WrongReplyDestination << GeniProReply::TunnelError << true;
+        QTest::newRow("fourth byte not 255") << Fault::WrongReplySource << GeniProReply::TunnelError << true;
     }
 
     // Every exchange starts over at the sequence number with a new one; the fourth failure ends
@@ -323,16 +316,12 @@ private slots:
         QTest::addColumn<int>("sends");
         QTest::addColumn<int>("failedExchanges");
 
-        QTest::newRow("read of 1000 fails three times")
-            << 0x03 << 1 << 3 << GeniProReply::NoError << 4 << 0;
-        QTest::newRow("telegram write fails three times")
-            << 0x10 << 2 << 3 << GeniProReply::NoError << 4 << 0;
-        QTest::newRow("poll fails three times")
-            << 0x04 << 4 << 3 << GeniProReply::NoError << 5 << 0;
+        QTest::newRow("read of 1000 fails three times") << 0x03 << 1 << 3 << GeniProReply::NoError << 4 << 0;
+        QTest::newRow("telegram write fails three times") << 0x10 << 2 << 3 << GeniProReply::NoError << 4 << 0;
+        QTest::newRow("poll fails three times") << 0x04 << 4 << 3 << GeniProReply::NoError << 5 << 0;
         QTest::newRow("submit fails four times: the exchange fails once")
             << 0x06 << 3 << 4 << GeniProReply::NoError << 5 << 1;
-        QTest::newRow("read of 1000 always fails")
-            << 0x03 << 1 << 1000 << GeniProReply::ModbusError << 16 << 4;
+        QTest::newRow("read of 1000 always fails") << 0x03 << 1 << 1000 << GeniProReply::ModbusError << 16 << 4;
     }
 
     void failedModbusRequestsAreRetried()
@@ -351,12 +340,10 @@ private slots:
         QCOMPARE(reply->error(), error);
         QCOMPARE(m_module->pdus(quint8(functionCode)).size(), sends);
         QCOMPARE(log.count(QStringLiteral("GENIpro request failed: ModbusError")), failedExchanges);
-        QCOMPARE(log.count(QStringLiteral(
-                     "response error: Modbus Exception Response., Modbus exception code: 4")),
+        QCOMPARE(log.count(QStringLiteral("response error: Modbus Exception Response., Modbus exception code: 4")),
             std::min(failures, 16));
         for (int left = 2; left >= 0; --left) {
-            const QString retry =
-                QStringLiteral("retrying Modbus request: %1, remaining attempts: %2");
+            const QString retry = QStringLiteral("retrying Modbus request: %1, remaining attempts: %2");
             QVERIFY(log.count(retry.arg(step).arg(left)) >= 1);
         }
         if (error == GeniProReply::NoError)
@@ -398,24 +385,20 @@ private slots:
     {
         QStringList order;
         const auto first = sendTpMode();
-        GeniProReply *secondReply = m_client->sendRequest({4, 1, 241});
+        GeniProReply *secondReply = m_client->sendRequest({ 4, 1, 241 });
         const std::unique_ptr<GeniProReply> second(secondReply);
-        connect(first.get(), &GeniProReply::finished, this,
-            [&]() { order << QStringLiteral("first"); });
-        connect(second.get(), &GeniProReply::finished, this,
-            [&]() { order << QStringLiteral("second"); });
+        connect(first.get(), &GeniProReply::finished, this, [&]() { order << QStringLiteral("first"); });
+        connect(second.get(), &GeniProReply::finished, this, [&]() { order << QStringLiteral("second"); });
         QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, requestTimeoutMs);
-        QCOMPARE(order, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+        QCOMPARE(order, (QStringList { QStringLiteral("first"), QStringLiteral("second") }));
         QCOMPARE(second->error(), GeniProReply::NoError);
-        QCOMPARE(second->data(), (QVector<quint8>{4, 1, 2}));
+        QCOMPARE(second->data(), (QVector<quint8> { 4, 1, 2 }));
         QCOMPARE(m_module->requests(),
-            (QList<QByteArray>{QByteArray::fromHex("0401f10b047b7c8f900f016a"),
-                QByteArray::fromHex("0401f1")}));
+            (QList<QByteArray> { QByteArray::fromHex("0401f10b047b7c8f900f016a"), QByteArray::fromHex("0401f1") }));
         // The second exchange starts after the first has read its reply.
         QStringList expected = TpModeExchange::steps(1);
-        expected << QStringLiteral("03 1000x1") << QStringLiteral("10 1001x6")
-                 << QStringLiteral("06 1000=2") << QStringLiteral("04 1069x2")
-                 << QStringLiteral("04 1069x7");
+        expected << QStringLiteral("03 1000x1") << QStringLiteral("10 1001x6") << QStringLiteral("06 1000=2")
+                 << QStringLiteral("04 1069x2") << QStringLiteral("04 1069x7");
         QCOMPARE(stepsOf(m_module->pdus()), expected);
     }
 
@@ -432,7 +415,7 @@ private slots:
                 first = nullptr;
             }
         };
-        const std::unique_ptr<GeniProReply> second(m_client->sendRequest({4, 1, 241}));
+        const std::unique_ptr<GeniProReply> second(m_client->sendRequest({ 4, 1, 241 }));
         QSignalSpy secondFinished(second.get(), &GeniProReply::finished);
         QVERIFY(secondFinished.wait(requestTimeoutMs));
         QVERIFY(!first);
@@ -449,13 +432,12 @@ private slots:
         QTest::addColumn<QStringList>("read");
 
         QTest::newRow("no fault") << Fault::None << GeniProReply::NoError
-                                  << QStringList{"2", "1", "2", "1500", "0", "300"};
+                                  << QStringList { "2", "1", "2", "1500", "0", "300" };
         QTest::newRow("class 11 not accepted")
-            << Fault::Class11NotAccepted << GeniProReply::NoError << QStringList{"2", "A2"};
-        QTest::newRow("last APDU missing") << Fault::LastApduMissing << GeniProReply::NoError
-                                           << QStringList{"2", "1", "2", "1500", "0", "E0"};
-        QTest::newRow("silent module")
-            << Fault::Silent << GeniProReply::ModbusError << QStringList();
+            << Fault::Class11NotAccepted << GeniProReply::NoError << QStringList { "2", "A2" };
+        QTest::newRow("last APDU missing")
+            << Fault::LastApduMissing << GeniProReply::NoError << QStringList { "2", "1", "2", "1500", "0", "E0" };
+        QTest::newRow("silent module") << Fault::Silent << GeniProReply::ModbusError << QStringList();
         QTest::newRow("another server address")
             << Fault::OtherServerAddress << GeniProReply::ModbusError << QStringList();
     }
@@ -539,7 +521,7 @@ private slots:
     {
         QFETCH(int, ids);
         QFETCH(bool, accepted);
-        QVector<quint8> apdus{4, quint8(ids & 0x3F)};
+        QVector<quint8> apdus { 4, quint8(ids & 0x3F) };
         for (int id = 0; id < ids; ++id)
             apdus << quint8(id);
         LogCapture log;

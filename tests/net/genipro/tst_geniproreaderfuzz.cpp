@@ -16,7 +16,7 @@ namespace {
 constexpr int listCount = 5000;
 // Beyond the 253 APDU bytes a reply can carry, to reach the reader's own limits.
 constexpr int maxListSize = 300;
-constexpr quint8 classes[] = {4, 7, 11, 14, 15};
+constexpr quint8 classes[] = { 4, 7, 11, 14, 15 };
 
 enum class Outcome { Values, ReaderError, AcknowledgeError, NoApduOpen };
 
@@ -46,7 +46,7 @@ public:
     {
         QVector<Expected> expected(1 + below(4));
         for (Expected &apdu : expected)
-            apdu = {classes[below(5)], 1 + below(4)};
+            apdu = { classes[below(5)], 1 + below(4) };
         return expected;
     }
 
@@ -59,8 +59,7 @@ public:
         if (below(8) == 0)
             list << quint8(0x80 | below(128));
         for (const Expected &apdu : expected) {
-            const int dataSize =
-                apdu.apduClass == 7 ? below(64) : apdu.values * widthOf(apdu.apduClass);
+            const int dataSize = apdu.apduClass == 7 ? below(64) : apdu.values * widthOf(apdu.apduClass);
             const quint8 acknowledge = below(10) == 0 ? quint8(1 + below(3)) : 0;
             list << apdu.apduClass << quint8((acknowledge << 6) | (dataSize & 0x3F));
             for (int i = 0; i < dataSize; ++i)

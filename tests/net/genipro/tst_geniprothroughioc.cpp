@@ -1,3 +1,4 @@
+#include "TpModeExchange.h"
 #include "data/tree/Paths.h"
 #include "env/dev/IoController.h"
 #include "net/genipro/GeniProModbusClient.h"
@@ -7,7 +8,6 @@
 #include "support/FakeIoController.h"
 #include "support/SimulatedCimModule.h"
 #include "support/UnitTree.h"
-#include "TpModeExchange.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -39,8 +39,8 @@ private slots:
         TpModeExchange::scriptItems(module);
         module.plugInto(fake, 0);
 
-        Env::Dev::IoController controller(
-            tree.node(Data::Tree::Paths::envDevicesIoc()), nullptr, nullptr, fake.portName());
+        Env::Dev::IoController controller(tree.node(Data::Tree::Paths::envDevicesIoc()), nullptr, nullptr,
+            fake.portName());
         const auto port = controller.gateway()->port(0);
         QTRY_COMPARE_WITH_TIMEOUT(controller.masterState(), QModbusDevice::ConnectedState, 5000);
         QVERIFY(port->connectDevice());
@@ -64,8 +64,8 @@ private slots:
             forwarded << SimulatedCimModule::describe(frame.data.mid(2));
         }
         QCOMPARE(forwarded, TpModeExchange::steps(1));
-        qInfo("TpMode request: %lld ms, %d forwarded requests, %d frames on the line", elapsedMs,
-            int(forwarded.size()), int(fake.frames(0x41).size() + fake.frames(0x42).size()));
+        qInfo("TpMode request: %lld ms, %d forwarded requests, %d frames on the line", elapsedMs, int(forwarded.size()),
+            int(fake.frames(0x41).size() + fake.frames(0x42).size()));
     }
 };
 

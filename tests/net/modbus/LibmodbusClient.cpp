@@ -14,8 +14,7 @@ LibmodbusClient::LibmodbusClient(const QString &host, int port, int unitId, int 
     : m_context(modbus_new_tcp(host.toLatin1().constData(), port))
 {
     modbus_set_slave(m_context, unitId);
-    modbus_set_response_timeout(m_context, responseTimeoutMs / 1000,
-        uint32_t(responseTimeoutMs % 1000) * 1000);
+    modbus_set_response_timeout(m_context, responseTimeoutMs / 1000, uint32_t(responseTimeoutMs % 1000) * 1000);
 }
 
 LibmodbusClient::~LibmodbusClient()
@@ -37,7 +36,7 @@ void LibmodbusClient::setUnitId(int unitId)
 LibmodbusClient::Reply LibmodbusClient::run(const std::function<int(modbus_t *, Reply *)> &request)
 {
     Reply reply;
-    std::atomic<bool> done{false};
+    std::atomic<bool> done { false };
     std::thread worker([&] {
         errno = 0;
         const int rc = request(m_context, &reply);

@@ -10,8 +10,8 @@
 
 namespace TestSupport {
 
-bool LibmodbusLoad::measure(const char *host, int port, int unitId, int warmUp, int requests,
-    const Request &request, Figures *figures)
+bool LibmodbusLoad::measure(const char *host, int port, int unitId, int warmUp, int requests, const Request &request,
+    Figures *figures)
 {
     modbus_t *context = modbus_new_tcp(host, port);
     if (!context)
@@ -69,8 +69,7 @@ void LibmodbusLoad::printTableHead()
     std::printf("|---|---|---:|---:|---:|---:|\n");
 }
 
-double LibmodbusLoad::printRow(const char *workload, const char *server, const Figures &figures,
-    double referenceRate)
+double LibmodbusLoad::printRow(const char *workload, const char *server, const Figures &figures, double referenceRate)
 {
     const Summary summary = summarize(figures);
     const double rate = summary.requestsPerSecond;

@@ -33,8 +33,8 @@ public:
 
     // Connects to host:port, sends warmUp requests that are not counted, then requests timed ones,
     // and closes. False, with the reason on stderr, when the connection or a request fails.
-    static bool measure(const char *host, int port, int unitId, int warmUp, int requests,
-        const Request &request, Figures *figures);
+    static bool measure(const char *host, int port, int unitId, int warmUp, int requests, const Request &request,
+        Figures *figures);
 
     // One slice of the in-process benchmarks: unit id 1 on 127.0.0.1, 200 requests of warm-up, then
     // sliceRequests timed ones. A failed slice ends the benchmark: its figures would mean nothing.
@@ -47,8 +47,7 @@ public:
     // The benchmarks' Markdown table: its head, and one row per server and workload. The ratio is
     // to referenceRate; a row without it is the reference (1.00). Returns the row's rate.
     static void printTableHead();
-    static double printRow(const char *workload, const char *server, const Figures &figures,
-        double referenceRate = 0);
+    static double printRow(const char *workload, const char *server, const Figures &figures, double referenceRate = 0);
 };
 
 } // namespace TestSupport

@@ -21,7 +21,7 @@ LibmodbusReferenceServer::LibmodbusReferenceServer(int registersPerTable, int un
     m_socket = modbus_tcp_listen(m_context, 1);
     if (m_socket == -1)
         return;
-    sockaddr_in address{};
+    sockaddr_in address {};
     socklen_t size = sizeof(address);
     getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &size);
     m_port = ntohs(address.sin_port);

@@ -14,7 +14,7 @@ void appendWord(QByteArray *out, quint16 value)
     out->append(char(value & 0xFF));
 }
 
-template <typename Condition>
+template<typename Condition>
 bool spinUntil(Condition condition, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
@@ -111,8 +111,7 @@ void MbapTestClient::collect()
     m_received.append(m_socket.readAll());
 }
 
-QByteArray MbapTestClient::frame(quint16 transactionId, quint8 unitId, const QByteArray &pdu,
-                                 quint16 protocolId)
+QByteArray MbapTestClient::frame(quint16 transactionId, quint8 unitId, const QByteArray &pdu, quint16 protocolId)
 {
     QByteArray out;
     appendWord(&out, transactionId);
@@ -123,8 +122,7 @@ QByteArray MbapTestClient::frame(quint16 transactionId, quint8 unitId, const QBy
     return out;
 }
 
-QByteArray MbapTestClient::frameWithLength(quint16 transactionId, quint8 unitId, quint16 length,
-                                           const QByteArray &pdu)
+QByteArray MbapTestClient::frameWithLength(quint16 transactionId, quint8 unitId, quint16 length, const QByteArray &pdu)
 {
     QByteArray out;
     appendWord(&out, transactionId);

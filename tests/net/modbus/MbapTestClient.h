@@ -35,10 +35,8 @@ public:
     QTcpSocket &socket();
 
     // An MBAP frame around a PDU, with the length field set from the PDU or given explicitly.
-    static QByteArray frame(quint16 transactionId, quint8 unitId, const QByteArray &pdu,
-                            quint16 protocolId = 0);
-    static QByteArray frameWithLength(quint16 transactionId, quint8 unitId, quint16 length,
-                                      const QByteArray &pdu);
+    static QByteArray frame(quint16 transactionId, quint8 unitId, const QByteArray &pdu, quint16 protocolId = 0);
+    static QByteArray frameWithLength(quint16 transactionId, quint8 unitId, quint16 length, const QByteArray &pdu);
     static QByteArrayList bytewise(const QByteArray &bytes);
 
 private:

@@ -98,8 +98,7 @@ void RtuTestMaster::write(const QByteArray &bytes)
 void RtuTestMaster::drain()
 {
     char chunk[512];
-    while (::read(m_masterFd, chunk, sizeof chunk) > 0) {
-    }
+    while (::read(m_masterFd, chunk, sizeof chunk) > 0) { }
     m_buffer.clear();
 }
 

@@ -42,18 +42,18 @@ std::shared_ptr<Node> SlaveSideUnit::system() const
 
 int SlaveSideUnit::eventCount(int eventClassId, bool openOnly) const
 {
-    return sqlCount(m_eventLog, QStringLiteral("SELECT count(*) FROM event_objects WHERE "
-                                             "event_classes_id = %1%2")
-                                  .arg(eventClassId)
-                                  .arg(openOnly ? QStringLiteral(" AND event_objects_stop IS NULL")
-                                                : QString()));
+    return sqlCount(m_eventLog,
+        QStringLiteral("SELECT count(*) FROM event_objects WHERE "
+                       "event_classes_id = %1%2")
+            .arg(eventClassId)
+            .arg(openOnly ? QStringLiteral(" AND event_objects_stop IS NULL") : QString()));
 }
 
 int SlaveSideUnit::versionCount(int paramId) const
 {
     return m_tree
-        .queryValue(QStringLiteral("SELECT count(*) FROM param_object_versions WHERE param_objects_id = %1")
-                        .arg(paramId))
+        .queryValue(
+            QStringLiteral("SELECT count(*) FROM param_object_versions WHERE param_objects_id = %1").arg(paramId))
         .toInt();
 }
 

@@ -29,29 +29,26 @@ quint16 registerValue(const Point &point)
 
 } // namespace
 
-TestRegisterMap::TestRegisterMap(std::shared_ptr<Node> endpointNode,
-    std::shared_ptr<QModbusServer> server, Net::Modbus::ModbusStorage *storage, quint16 marker,
-    bool smallLayout)
+TestRegisterMap::TestRegisterMap(std::shared_ptr<Node> endpointNode, std::shared_ptr<QModbusServer> server,
+    Net::Modbus::ModbusStorage *storage, quint16 marker, bool smallLayout)
     : m_storage(storage)
     , m_marker(marker)
 {
     const int size = smallLayout ? smallSize : fullSize;
     QModbusDataUnitMap tables;
-    tables.insert(QModbusDataUnit::HoldingRegisters, {QModbusDataUnit::HoldingRegisters, 0, quint16(size)});
-    tables.insert(QModbusDataUnit::InputRegisters, {QModbusDataUnit::InputRegisters, 0, quint16(size)});
+    tables.insert(QModbusDataUnit::HoldingRegisters, { QModbusDataUnit::HoldingRegisters, 0, quint16(size) });
+    tables.insert(QModbusDataUnit::InputRegisters, { QModbusDataUnit::InputRegisters, 0, quint16(size) });
     if (!smallLayout) {
-        tables.insert(QModbusDataUnit::Coils, {QModbusDataUnit::Coils, 0, quint16(size)});
-        tables.insert(QModbusDataUnit::DiscreteInputs, {QModbusDataUnit::DiscreteInputs, 0, quint16(size)});
+        tables.insert(QModbusDataUnit::Coils, { QModbusDataUnit::Coils, 0, quint16(size) });
+        tables.insert(QModbusDataUnit::DiscreteInputs, { QModbusDataUnit::DiscreteInputs, 0, quint16(size) });
     }
     server->setMap(tables);
     m_storage->setData(QModbusDataUnit::InputRegisters, 0, marker);
 
     const auto modbusNode = endpointNode->parent();
     const bool rtu = endpointNode->nodeKey().nodeClassId() == NodeClass::ModbusRtu;
-    bind(QModbusDataUnit::HoldingRegisters, 0,
-        endpointNode->dataPoint<Int64Param>(ParamClass::ModbusWatchdogTimeout));
-    bind(QModbusDataUnit::HoldingRegisters, 1,
-        modbusNode->dataPoint<EnumParam>(ParamClass::ModbusWatchdogMode));
+    bind(QModbusDataUnit::HoldingRegisters, 0, endpointNode->dataPoint<Int64Param>(ParamClass::ModbusWatchdogTimeout));
+    bind(QModbusDataUnit::HoldingRegisters, 1, modbusNode->dataPoint<EnumParam>(ParamClass::ModbusWatchdogMode));
     bind(QModbusDataUnit::HoldingRegisters, 2, modbusNode->dataPoint<EnumParam>(ParamClass::ModbusMapping));
     if (!smallLayout) {
         bind(QModbusDataUnit::HoldingRegisters, 3,
@@ -84,8 +81,8 @@ void TestRegisterMap::bind(QModbusDataUnit::RegisterType type, int address, cons
         return point->setContent(Content(value)) == DataPointError::None;
     };
     const int index = m_bindings.size();
-    binding.connection = connect(point.get(), &Point::contentChanged, this,
-        [this, index] { publish(m_bindings.at(index)); });
+    binding.connection
+        = connect(point.get(), &Point::contentChanged, this, [this, index] { publish(m_bindings.at(index)); });
     m_bindings.append(binding);
 }
 
@@ -104,7 +101,7 @@ void TestRegisterMap::retire()
 
 void TestRegisterMap::dataWritten(QModbusDataUnit::RegisterType type, int address, int size)
 {
-    m_writes.append({type, address, size});
+    m_writes.append({ type, address, size });
     const QModbusDataUnit unit = m_storage->dataUnit();
     for (int i = 0; i < size; ++i) {
         for (const Binding &binding : qAsConst(m_bindings)) {
@@ -127,8 +124,7 @@ Net::Modbus::ModbusMapFactory TestRegisterMap::factory(bool current, bool padSys
         factory.setCreator(kind,
             [marker, small](std::shared_ptr<Node> node, std::shared_ptr<QModbusServer> server,
                 Net::Modbus::ModbusStorage *storage) -> std::unique_ptr<Net::Modbus::ModbusMap> {
-                return std::make_unique<TestRegisterMap>(std::move(node), std::move(server), storage,
-                    marker, small);
+                return std::make_unique<TestRegisterMap>(std::move(node), std::move(server), storage, marker, small);
             });
     };
     if (current)

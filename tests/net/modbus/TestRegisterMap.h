@@ -49,9 +49,8 @@ public:
         int size;
     };
 
-    TestRegisterMap(std::shared_ptr<Data::Tree::Node> endpointNode,
-        std::shared_ptr<QModbusServer> server, Net::Modbus::ModbusStorage *storage, quint16 marker,
-        bool smallLayout = false);
+    TestRegisterMap(std::shared_ptr<Data::Tree::Node> endpointNode, std::shared_ptr<QModbusServer> server,
+        Net::Modbus::ModbusStorage *storage, quint16 marker, bool smallLayout = false);
     ~TestRegisterMap() override;
 
     void retire() override;
@@ -65,8 +64,7 @@ public:
 
     // A factory whose kinds build test maps with the markers 1 (current), 2 (pad system) and
     // 3 (compatibility, small layout); a kind left out builds nothing.
-    static Net::Modbus::ModbusMapFactory factory(bool current = true, bool padSystem = true,
-        bool compatibility = true);
+    static Net::Modbus::ModbusMapFactory factory(bool current = true, bool padSystem = true, bool compatibility = true);
 
 public slots:
     void dataWritten(QModbusDataUnit::RegisterType type, int address, int size) override;

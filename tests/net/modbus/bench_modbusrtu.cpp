@@ -1,7 +1,7 @@
 // Request-to-reply time of the RTU slave over a pseudo-terminal: FC03 answered from the RTU thread's
 // copy, and FC16 through the main thread, once with a map that only publishes the value and once
-// with one that stores a persistent parameter (one SQLite version insert per write) first. Run by hand; prints median, 99th percentile
-// and maximum in microseconds.
+// with one that stores a persistent parameter (one SQLite version insert per write) first. Run by hand; prints median,
+// 99th percentile and maximum in microseconds.
 
 #include "RtuTestMaster.h"
 
@@ -40,8 +40,8 @@ void report(const char *name, std::vector<qint64> times, int failures)
         return;
     }
     const auto at = [&times](double share) { return times[size_t(share * double(times.size() - 1))]; };
-    std::printf("%-34s n=%zu median %lld us, p99 %lld us, max %lld us, failures %d\n", name,
-                times.size(), at(0.5), at(0.99), times.back(), failures);
+    std::printf("%-34s n=%zu median %lld us, p99 %lld us, max %lld us, failures %d\n", name, times.size(), at(0.5),
+        at(0.99), times.back(), failures);
 }
 
 } // namespace
@@ -64,11 +64,9 @@ int main(int argc, char *argv[])
     ModbusStorage storage;
     ModbusRtuSerialSlaveImpl server(&storage);
     QModbusDataUnitMap map;
-    map.insert(QModbusDataUnit::HoldingRegisters,
-               {QModbusDataUnit::HoldingRegisters, 0, QVector<quint16>(100)});
+    map.insert(QModbusDataUnit::HoldingRegisters, { QModbusDataUnit::HoldingRegisters, 0, QVector<quint16>(100) });
     server.setMap(map);
-    storage.setData(QModbusDataUnit::HoldingRegisters, coilCountRegister,
-                    quint16(coilCount->content().value_or(0)));
+    storage.setData(QModbusDataUnit::HoldingRegisters, coilCountRegister, quint16(coilCount->content().value_or(0)));
     // The register map's part: store the parameter, then publish what it holds.
     QObject::connect(&server, &ModbusRtuSerialSlaveImpl::dataWritten, &server,
         [&](QModbusDataUnit::RegisterType type, int address, int) {
@@ -80,7 +78,7 @@ int main(int argc, char *argv[])
             }
             coilCount->setContent(storage.dataUnit().value(0));
             storage.setData(QModbusDataUnit::HoldingRegisters, coilCountRegister,
-                            quint16(coilCount->content().value_or(0)));
+                quint16(coilCount->content().value_or(0)));
         });
 
     RtuTestMaster master;
@@ -113,9 +111,8 @@ int main(int argc, char *argv[])
     }
     for (int i = 0; i < rounds; ++i) {
         // 1 to 5, never the value held, so every write stores a new version.
-        const quint16 value = quint16(i % 5 + 1) == quint16(coilCount->content().value_or(0))
-            ? quint16((i + 1) % 5 + 1)
-            : quint16(i % 5 + 1);
+        const quint16 value = quint16(i % 5 + 1) == quint16(coilCount->content().value_or(0)) ? quint16((i + 1) % 5 + 1)
+                                                                                              : quint16(i % 5 + 1);
         QByteArray pdu = RtuTestMaster::hex("10 000A 0001 02");
         pdu.append(char(value >> 8));
         pdu.append(char(value & 0xFF));

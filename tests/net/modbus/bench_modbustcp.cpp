@@ -25,8 +25,8 @@
 #include "support/UnitTree.h"
 
 #include <QCoreApplication>
-#include <QModbusTcpServer>
 #include <QLoggingCategory>
+#include <QModbusTcpServer>
 #include <QTcpServer>
 #include <QTimer>
 
@@ -52,7 +52,6 @@ constexpr int sliceSize = TestSupport::LibmodbusLoad::sliceRequests;
 
 using Figures = TestSupport::LibmodbusLoad::Figures;
 
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -68,8 +67,8 @@ int main(int argc, char *argv[])
     ModbusStorage storage;
     ModbusTcpServerImpl server(&storage);
     QModbusDataUnitMap tables;
-    for (auto type : {QModbusDataUnit::DiscreteInputs, QModbusDataUnit::Coils, QModbusDataUnit::InputRegisters,
-                      QModbusDataUnit::HoldingRegisters}) {
+    for (auto type : { QModbusDataUnit::DiscreteInputs, QModbusDataUnit::Coils, QModbusDataUnit::InputRegisters,
+             QModbusDataUnit::HoldingRegisters }) {
         QVector<quint16> values(tableSize);
         for (int i = 0; i < tableSize; ++i)
             values[i] = type == QModbusDataUnit::HoldingRegisters ? quint16(0x1000 + i) : 0;
@@ -77,7 +76,7 @@ int main(int argc, char *argv[])
     }
     server.setMap(tables);
     QObject::connect(&server, &ModbusTcpServerImpl::dataWritten, &server,
-                     [&storage] { storage.setData(storage.dataUnit()); });
+        [&storage] { storage.setData(storage.dataUnit()); });
     server.setServerAddress(unitId);
     server.setConnectionParameter(QModbusDevice::NetworkAddressParameter, QStringLiteral("127.0.0.1"));
     server.setConnectionParameter(QModbusDevice::NetworkPortParameter, 0);
@@ -135,42 +134,42 @@ int main(int argc, char *argv[])
         const char *name;
         std::function<int(modbus_t *, int)> request;
     };
-    const std::vector<Workload> workloads{
-        {"FC03, 125 registers",
-         [](modbus_t *context, int) {
-             uint16_t values[125];
-             return modbus_read_registers(context, 0, 125, values);
-         }},
-        {"FC16, 2 registers, changed values",
-         [](modbus_t *context, int i) {
-             const uint16_t values[2] = {uint16_t(i), uint16_t(i + 1)};
-             return modbus_write_registers(context, 100, 2, values);
-         }},
-        {"FC16, 2 registers, unchanged values",
-         [](modbus_t *context, int) {
-             const uint16_t values[2] = {0x1000 + 200, 0x1000 + 201};
-             return modbus_write_registers(context, 200, 2, values);
-         }},
+    const std::vector<Workload> workloads {
+        { "FC03, 125 registers",
+            [](modbus_t *context, int) {
+                uint16_t values[125];
+                return modbus_read_registers(context, 0, 125, values);
+            } },
+        { "FC16, 2 registers, changed values",
+            [](modbus_t *context, int i) {
+                const uint16_t values[2] = { uint16_t(i), uint16_t(i + 1) };
+                return modbus_write_registers(context, 100, 2, values);
+            } },
+        { "FC16, 2 registers, unchanged values",
+            [](modbus_t *context, int) {
+                const uint16_t values[2] = { 0x1000 + 200, 0x1000 + 201 };
+                return modbus_write_registers(context, 200, 2, values);
+            } },
     };
 
     // Holding register 0 is the watchdog timeout (persistent, default 60), register 1 the watchdog
     // mode (default 2): the unchanged workload writes these defaults, so it runs first.
-    const std::vector<Workload> managedWorkloads{
-        {"FC03, 125 registers",
-         [](modbus_t *context, int) {
-             uint16_t values[125];
-             return modbus_read_registers(context, 0, 125, values);
-         }},
-        {"FC16, 2 registers, unchanged values",
-         [](modbus_t *context, int) {
-             const uint16_t values[2] = {60, 2};
-             return modbus_write_registers(context, 0, 2, values);
-         }},
-        {"FC16, 2 registers, persistent parameter",
-         [](modbus_t *context, int i) {
-             const uint16_t values[2] = {uint16_t(100 + i % 2), 2};
-             return modbus_write_registers(context, 0, 2, values);
-         }},
+    const std::vector<Workload> managedWorkloads {
+        { "FC03, 125 registers",
+            [](modbus_t *context, int) {
+                uint16_t values[125];
+                return modbus_read_registers(context, 0, 125, values);
+            } },
+        { "FC16, 2 registers, unchanged values",
+            [](modbus_t *context, int) {
+                const uint16_t values[2] = { 60, 2 };
+                return modbus_write_registers(context, 0, 2, values);
+            } },
+        { "FC16, 2 registers, persistent parameter",
+            [](modbus_t *context, int i) {
+                const uint16_t values[2] = { uint16_t(100 + i % 2), 2 };
+                return modbus_write_registers(context, 0, 2, values);
+            } },
     };
     const int managedRounds = std::max(1, rounds / 10);
 
@@ -179,15 +178,19 @@ int main(int argc, char *argv[])
     std::thread client([&] {
         for (int round = 0; round < rounds; ++round) {
             for (const Workload &workload : workloads) {
-                TestSupport::LibmodbusLoad::measureSlice(endpointPort, workload.request, &results[std::string(workload.name) + "|endpoint"]);
-                TestSupport::LibmodbusLoad::measureSlice(reference.port(), workload.request, &results[std::string(workload.name) + "|reference"]);
+                TestSupport::LibmodbusLoad::measureSlice(endpointPort, workload.request,
+                    &results[std::string(workload.name) + "|endpoint"]);
+                TestSupport::LibmodbusLoad::measureSlice(reference.port(), workload.request,
+                    &results[std::string(workload.name) + "|reference"]);
                 if (qtPort)
-                    TestSupport::LibmodbusLoad::measureSlice(qtPort, workload.request, &results[std::string(workload.name) + "|qt"]);
+                    TestSupport::LibmodbusLoad::measureSlice(qtPort, workload.request,
+                        &results[std::string(workload.name) + "|qt"]);
             }
         }
         for (int round = 0; round < managedRounds; ++round) {
             for (const Workload &workload : managedWorkloads) {
-                TestSupport::LibmodbusLoad::measureSlice(managedPort, workload.request, &results[std::string(workload.name) + "|managed"]);
+                TestSupport::LibmodbusLoad::measureSlice(managedPort, workload.request,
+                    &results[std::string(workload.name) + "|managed"]);
                 TestSupport::LibmodbusLoad::measureSlice(rollbackPort, workload.request,
                     &results[std::string(workload.name) + "|managed rollback"]);
                 TestSupport::LibmodbusLoad::measureSlice(reference.port(), workload.request,
@@ -199,8 +202,8 @@ int main(int argc, char *argv[])
     app.exec();
     client.join();
 
-    std::printf("%d requests per server and workload in slices of %d, one client, loopback.\n\n",
-                rounds * sliceSize, sliceSize);
+    std::printf("%d requests per server and workload in slices of %d, one client, loopback.\n\n", rounds * sliceSize,
+        sliceSize);
     // Each workload's reference first: the rows after it take their ratio to its rate.
     const auto printRows = [&results](const char *workload,
                                const std::vector<std::pair<const char *, const char *>> &targetsAndServers) {
@@ -216,16 +219,18 @@ int main(int argc, char *argv[])
     };
     TestSupport::LibmodbusLoad::printTableHead();
     for (const Workload &workload : workloads)
-        printRows(workload.name, {{"reference", "libmodbus reference"}, {"endpoint", "ModbusTcpServerImpl"},
-                                     {"qt", "QModbusTcpServer (bare Qt)"}});
+        printRows(workload.name,
+            { { "reference", "libmodbus reference" }, { "endpoint", "ModbusTcpServerImpl" },
+                { "qt", "QModbusTcpServer (bare Qt)" } });
 
     std::printf("\n%d requests per server and workload: the endpoint behind its manager on the default "
                 "database, with a register map on a persistent parameter.\n\n",
         managedRounds * sliceSize);
     TestSupport::LibmodbusLoad::printTableHead();
     for (const Workload &workload : managedWorkloads)
-        printRows(workload.name, {{"managed reference", "libmodbus reference"},
-                                     {"managed", "ModbusTcpManager with a register map (write-ahead log)"},
-                                     {"managed rollback", "ModbusTcpManager with a register map (rollback journal)"}});
+        printRows(workload.name,
+            { { "managed reference", "libmodbus reference" },
+                { "managed", "ModbusTcpManager with a register map (write-ahead log)" },
+                { "managed rollback", "ModbusTcpManager with a register map (rollback journal)" } });
     return 0;
 }

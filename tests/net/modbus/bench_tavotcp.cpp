@@ -70,60 +70,60 @@ struct Workload
 // 48234 to 48358 belongs to a bound float (the circulation pumps' monitors).
 const std::vector<Workload> &workloads()
 {
-    static const std::vector<Workload> list{
-        {"FC03, 125 holding registers from 0",
-         [](modbus_t *context, int) {
-             uint16_t values[125];
-             return modbus_read_registers(context, 0, 125, values);
-         }},
-        {"FC03, 125 holding registers from 4096 (floats)",
-         [](modbus_t *context, int) {
-             uint16_t values[125];
-             return modbus_read_registers(context, 4096, 125, values);
-         }},
-        {"FC16, the float at 7812, a new value each time (stored)",
-         [](modbus_t *context, int i) {
-             // 20.00 to 29.99 °C: two writes in a row never carry the same value.
-             uint16_t values[2];
-             modbus_set_float_abcd(20.0f + float(i % 1000) / 100.0f, values);
-             return modbus_write_registers(context, 7812, 2, values);
-         }},
-        {"FC16, 2 holding registers from 100, changed values",
-         [](modbus_t *context, int i) {
-             const uint16_t values[2] = {uint16_t(i), uint16_t(i + 1)};
-             return modbus_write_registers(context, 100, 2, values);
-         }},
-        {"FC16, 2 holding registers from 200, unchanged values",
-         [](modbus_t *context, int) {
-             const uint16_t values[2] = {0, 0};
-             return modbus_write_registers(context, 200, 2, values);
-         }},
-        {"FC01, 2000 coils from 7680",
-         [](modbus_t *context, int) {
-             uint8_t bits[2000];
-             return modbus_read_bits(context, 7680, 2000, bits);
-         }},
-        {"FC02, 2000 discrete inputs from 0",
-         [](modbus_t *context, int) {
-             uint8_t bits[2000];
-             return modbus_read_input_bits(context, 0, 2000, bits);
-         }},
-        {"FC04, 1 input register from 0",
-         [](modbus_t *context, int) {
-             uint16_t value;
-             return modbus_read_input_registers(context, 0, 1, &value);
-         }},
-        {"FC04, 125 input registers from 48234 (floats)",
-         [](modbus_t *context, int) {
-             uint16_t values[125];
-             return modbus_read_input_registers(context, 48234, 125, values);
-         }},
-        {"FC03, 125 holding registers from 65500: exception 02",
-         [](modbus_t *context, int) {
-             uint16_t values[125];
-             const int result = modbus_read_registers(context, 65500, 125, values);
-             return result == -1 && errno == EMBXILADD ? 0 : -1;
-         }},
+    static const std::vector<Workload> list {
+        { "FC03, 125 holding registers from 0",
+            [](modbus_t *context, int) {
+                uint16_t values[125];
+                return modbus_read_registers(context, 0, 125, values);
+            } },
+        { "FC03, 125 holding registers from 4096 (floats)",
+            [](modbus_t *context, int) {
+                uint16_t values[125];
+                return modbus_read_registers(context, 4096, 125, values);
+            } },
+        { "FC16, the float at 7812, a new value each time (stored)",
+            [](modbus_t *context, int i) {
+                // 20.00 to 29.99 °C: two writes in a row never carry the same value.
+                uint16_t values[2];
+                modbus_set_float_abcd(20.0f + float(i % 1000) / 100.0f, values);
+                return modbus_write_registers(context, 7812, 2, values);
+            } },
+        { "FC16, 2 holding registers from 100, changed values",
+            [](modbus_t *context, int i) {
+                const uint16_t values[2] = { uint16_t(i), uint16_t(i + 1) };
+                return modbus_write_registers(context, 100, 2, values);
+            } },
+        { "FC16, 2 holding registers from 200, unchanged values",
+            [](modbus_t *context, int) {
+                const uint16_t values[2] = { 0, 0 };
+                return modbus_write_registers(context, 200, 2, values);
+            } },
+        { "FC01, 2000 coils from 7680",
+            [](modbus_t *context, int) {
+                uint8_t bits[2000];
+                return modbus_read_bits(context, 7680, 2000, bits);
+            } },
+        { "FC02, 2000 discrete inputs from 0",
+            [](modbus_t *context, int) {
+                uint8_t bits[2000];
+                return modbus_read_input_bits(context, 0, 2000, bits);
+            } },
+        { "FC04, 1 input register from 0",
+            [](modbus_t *context, int) {
+                uint16_t value;
+                return modbus_read_input_registers(context, 0, 1, &value);
+            } },
+        { "FC04, 125 input registers from 48234 (floats)",
+            [](modbus_t *context, int) {
+                uint16_t values[125];
+                return modbus_read_input_registers(context, 48234, 125, values);
+            } },
+        { "FC03, 125 holding registers from 65500: exception 02",
+            [](modbus_t *context, int) {
+                uint16_t values[125];
+                const int result = modbus_read_registers(context, 65500, 125, values);
+                return result == -1 && errno == EMBXILADD ? 0 : -1;
+            } },
     };
     return list;
 }
@@ -159,7 +159,7 @@ bool answers(const QString &host, int port)
 // The program listens on 127.0.0.1 until the first Ethernet interface reports an address.
 QStringList candidateHosts()
 {
-    QStringList hosts{QStringLiteral("127.0.0.1")};
+    QStringList hosts { QStringLiteral("127.0.0.1") };
     for (const QHostAddress &address : QNetworkInterface::allAddresses()) {
         if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
             hosts += address.toString();
@@ -271,7 +271,7 @@ int main(int argc, char *argv[])
 
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"NOTIFY_SOCKET", "WATCHDOG_USEC", "WATCHDOG_PID"})
+    for (const char *name : { "NOTIFY_SOCKET", "WATCHDOG_USEC", "WATCHDOG_PID" })
         environment.remove(QString::fromLatin1(name));
     if (!environment.contains(QStringLiteral("DISPLAY")) && !environment.contains(QStringLiteral("WAYLAND_DISPLAY")))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -347,8 +347,8 @@ int main(int argc, char *argv[])
             sliceSize);
         std::printf("Program: %s, endpoint %s:%d answered %lld ms after the start.\n", TAVO_PROGRAM_EXE,
             qPrintable(host), port, answeredAfterMs);
-        std::printf("Program CPU: %.1f %% idle; %.2f s in the %.1f s of the measurement (%.0f %%).\n",
-            idleCpu * 100, programCpu, wallSeconds, programCpu / wallSeconds * 100);
+        std::printf("Program CPU: %.1f %% idle; %.2f s in the %.1f s of the measurement (%.0f %%).\n", idleCpu * 100,
+            programCpu, wallSeconds, programCpu / wallSeconds * 100);
         std::printf("Program log: %d lines up to the first answer, %d during the idle seconds and the measurement.\n",
             linesAtStart, linesDuring);
         std::printf("Load average before the start: %s; after the measurement: %s.\n", loadBefore.constData(),
@@ -358,8 +358,8 @@ int main(int argc, char *argv[])
         LibmodbusLoad::printTableHead();
         for (const Workload &workload : workloads()) {
             const std::string name = workload.name;
-            const double referenceRate =
-                LibmodbusLoad::printRow(workload.name, "libmodbus reference", results[name + "|reference"]);
+            const double referenceRate
+                = LibmodbusLoad::printRow(workload.name, "libmodbus reference", results[name + "|reference"]);
             LibmodbusLoad::printRow(workload.name, "tavo, running on its defaults", results[name + "|program"],
                 referenceRate);
         }

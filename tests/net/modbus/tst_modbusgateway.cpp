@@ -144,7 +144,7 @@ private slots:
         const QModbusDataUnit result = reply->result();
         QCOMPARE(result.registerType(), QModbusDataUnit::HoldingRegisters);
         QCOMPARE(result.startAddress(), 100);
-        QCOMPARE(result.values(), (QVector<quint16>{0x1234, 0x5678}));
+        QCOMPARE(result.values(), (QVector<quint16> { 0x1234, 0x5678 }));
         QCOMPARE(reply->rawResult().functionCode(), QModbusPdu::ReadHoldingRegisters);
         QCOMPARE(reply->rawResult().data(), pdu("0412345678"));
 
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(reply->error(), error);
         QCOMPARE(reply->errorString(), text);
         if (error == QModbusDevice::NoError) {
-            QCOMPARE(reply->result().values(), QVector<quint16>{42});
+            QCOMPARE(reply->result().values(), QVector<quint16> { 42 });
         } else {
             // The gateway answers for the target that did not.
             QCOMPARE(reply->rawResult().data(), pdu("0b"));
@@ -228,28 +228,22 @@ private slots:
 
         QTest::newRow("write-forward exception")
             << answer(0x41, "c104") << protocol << exceptionText << madeUp << 50 << 1;
-        QTest::newRow("write-forward silence")
-            << answer(0x41, "") << protocol << exceptionText << madeUp << 50 << 4;
+        QTest::newRow("write-forward silence") << answer(0x41, "") << protocol << exceptionText << madeUp << 50 << 4;
         QTest::newRow("write-forward wrong channel")
             << answer(0x41, "410511") << protocol << wrongChannel << QByteArray() << 50 << 1;
         QTest::newRow("read-forward exception 0x11")
-            << answer(0x42, "c211") << protocol << QStringLiteral("Timeout error2.") << madeUp << 0
-            << 1;
-        QTest::newRow("read-forward exception 0x04")
-            << answer(0x42, "c204") << QModbusDevice::TimeoutError
-            << QStringLiteral("Timeout error3.") << QByteArray() << 0 << 1;
+            << answer(0x42, "c211") << protocol << QStringLiteral("Timeout error2.") << madeUp << 0 << 1;
+        QTest::newRow("read-forward exception 0x04") << answer(0x42, "c204") << QModbusDevice::TimeoutError
+                                                     << QStringLiteral("Timeout error3.") << QByteArray() << 0 << 1;
         QTest::newRow("read-forward silence")
-            << answer(0x42, "") << protocol << QStringLiteral("Timeout error5.") << QByteArray()
-            << 0 << 1;
+            << answer(0x42, "") << protocol << QStringLiteral("Timeout error5.") << QByteArray() << 0 << 1;
         QTest::newRow("read-forward wrong channel")
-            << answer(0x42, "42050003021234") << protocol << wrongChannel << QByteArray() << 50
-            << 1;
+            << answer(0x42, "42050003021234") << protocol << wrongChannel << QByteArray() << 50 << 1;
         QTest::newRow("target exception")
             << answer(0x42, "420400 8302") << protocol << exceptionText << pdu("8302") << 0 << 1;
-        QTest::newRow("odd byte count")
-            << answer(0x42, "420400 0303123456") << QModbusDevice::UnknownError
-            << QStringLiteral("An invalid response has been received.") << pdu("0303123456") << 0
-            << 1;
+        QTest::newRow("odd byte count") << answer(0x42, "420400 0303123456") << QModbusDevice::UnknownError
+                                        << QStringLiteral("An invalid response has been received.") << pdu("0303123456")
+                                        << 0 << 1;
     }
 
     void completesFailedExchanges()
@@ -317,12 +311,12 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(fast->isFinished(), replyTimeoutMs);
         QVERIFY(!slow->isFinished());
-        QCOMPARE(fast->result().values(), QVector<quint16>{51});
+        QCOMPARE(fast->result().values(), QVector<quint16> { 51 });
         QTRY_VERIFY_WITH_TIMEOUT(slowNext->isFinished(), replyTimeoutMs);
-        QCOMPARE(slow->result().values(), QVector<quint16>{41});
-        QCOMPARE(slowNext->result().values(), QVector<quint16>{41});
+        QCOMPARE(slow->result().values(), QVector<quint16> { 41 });
+        QCOMPARE(slowNext->result().values(), QVector<quint16> { 41 });
         // Port 4's second forward went out only after its first answer was fetched.
-        QCOMPARE(channelsOf(m_fake->frames(0x41)), (QList<int>{4, 5, 4}));
+        QCOMPARE(channelsOf(m_fake->frames(0x41)), (QList<int> { 4, 5, 4 }));
         const QList<Frame> forwards = m_fake->frames(0x41);
         QVERIFY(forwards.at(2).msecs - forwards.at(0).msecs >= 290);
     }
@@ -346,7 +340,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(second && other, replyTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(second->isFinished() && other->isFinished(), replyTimeoutMs);
         QVERIFY(first->isFinished());
-        QCOMPARE(channelsOf(m_fake->frames(0x41)), (QList<int>{1, 2, 1}));
+        QCOMPARE(channelsOf(m_fake->frames(0x41)), (QList<int> { 1, 2, 1 }));
         // Requests of one port keep their order.
         QCOMPARE(m_fake->frames(0x41).at(0).word(3), quint16(0));
         QCOMPARE(m_fake->frames(0x41).at(2).word(3), quint16(1));
@@ -376,7 +370,7 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(last->isFinished(), replyTimeoutMs);
         QVERIFY(deletedDuring.isNull());
-        QCOMPARE(last->result().values(), QVector<quint16>{33});
+        QCOMPARE(last->result().values(), QVector<quint16> { 33 });
         // Every exchange took place all the same.
         QCOMPARE(m_fake->frames(0x41).size(), 3);
         QCOMPARE(m_fake->frames(0x42).size(), 3);
@@ -393,8 +387,8 @@ private slots:
 
         QTest::newRow("master not connected")
             << false << 4 << QModbusDevice::ConnectionError << QStringLiteral("Device not connected.");
-        QTest::newRow("250 data bytes")
-            << true << 250 << QModbusDevice::ProtocolError << QStringLiteral("Invalid Modbus request.");
+        QTest::newRow("250 data bytes") << true << 250 << QModbusDevice::ProtocolError
+                                        << QStringLiteral("Invalid Modbus request.");
     }
 
     void completesRequestsTheMasterRefuses()
@@ -421,8 +415,7 @@ private slots:
         QCOMPARE(finished.count(), 1);
         QCOMPARE(refused->error(), error);
         QCOMPARE(refused->errorString(), text);
-        QCOMPARE(following->error(),
-            masterConnected ? QModbusDevice::NoError : QModbusDevice::ConnectionError);
+        QCOMPARE(following->error(), masterConnected ? QModbusDevice::NoError : QModbusDevice::ConnectionError);
     }
 
     void delimitsForwardingAnswers_data()
@@ -461,43 +454,32 @@ private slots:
         using U = QModbusDataUnit;
         const U two(U::HoldingRegisters, 100, 2);
         const U tenCoils(U::Coils, 0, 10);
-        QTest::newRow("holding registers")
-            << 0x03 << pdu("0412345678") << two << true
-            << U(U::HoldingRegisters, 100, QVector<quint16>{0x1234, 0x5678});
-        QTest::newRow("input registers")
-            << 0x04 << pdu("020001") << U(U::InputRegisters, 7, 1) << true
-            << U(U::InputRegisters, 7, QVector<quint16>{1});
-        QTest::newRow("read/write registers")
-            << 0x17 << pdu("02abcd") << U(U::HoldingRegisters, 1, 1) << true
-            << U(U::HoldingRegisters, 1, QVector<quint16>{0xABCD});
+        QTest::newRow("holding registers") << 0x03 << pdu("0412345678") << two << true
+                                           << U(U::HoldingRegisters, 100, QVector<quint16> { 0x1234, 0x5678 });
+        QTest::newRow("input registers") << 0x04 << pdu("020001") << U(U::InputRegisters, 7, 1) << true
+                                         << U(U::InputRegisters, 7, QVector<quint16> { 1 });
+        QTest::newRow("read/write registers") << 0x17 << pdu("02abcd") << U(U::HoldingRegisters, 1, 1) << true
+                                              << U(U::HoldingRegisters, 1, QVector<quint16> { 0xABCD });
         QTest::newRow("odd byte count") << 0x03 << pdu("03123456") << two << false << two;
         QTest::newRow("byte count too large") << 0x03 << pdu("041234") << two << false << two;
-        QTest::newRow("coils")
-            << 0x01 << pdu("020501") << tenCoils << true
-            << U(U::Coils, 0, QVector<quint16>{1, 0, 1, 0, 0, 0, 0, 0, 1, 0});
-        QTest::newRow("discrete inputs")
-            << 0x02 << pdu("0103") << U(U::Coils, 4, 2) << true
-            << U(U::DiscreteInputs, 4, QVector<quint16>{1, 1});
+        QTest::newRow("coils") << 0x01 << pdu("020501") << tenCoils << true
+                               << U(U::Coils, 0, QVector<quint16> { 1, 0, 1, 0, 0, 0, 0, 0, 1, 0 });
+        QTest::newRow("discrete inputs") << 0x02 << pdu("0103") << U(U::Coils, 4, 2) << true
+                                         << U(U::DiscreteInputs, 4, QVector<quint16> { 1, 1 });
         QTest::newRow("coil byte count off") << 0x01 << pdu("0305") << tenCoils << false << tenCoils;
-        QTest::newRow("single coil")
-            << 0x05 << pdu("0009ff00") << U(U::Coils, 9, 1) << true
-            << U(U::Coils, 9, QVector<quint16>{0xFF00});
+        QTest::newRow("single coil") << 0x05 << pdu("0009ff00") << U(U::Coils, 9, 1) << true
+                                     << U(U::Coils, 9, QVector<quint16> { 0xFF00 });
         QTest::newRow("single coil of another value")
             << 0x05 << pdu("00091234") << U(U::Coils, 9, 1) << false << U(U::Coils, 9, 1);
-        QTest::newRow("single register")
-            << 0x06 << pdu("012cbeef") << U(U::HoldingRegisters, 0, 1) << true
-            << U(U::HoldingRegisters, 300, QVector<quint16>{0xBEEF});
-        QTest::newRow("single register too long")
-            << 0x06 << pdu("012cbeef00") << two << false << two;
-        QTest::newRow("multiple coils")
-            << 0x0F << pdu("0010000a") << tenCoils << true << U(U::Coils, 16, 10);
+        QTest::newRow("single register") << 0x06 << pdu("012cbeef") << U(U::HoldingRegisters, 0, 1) << true
+                                         << U(U::HoldingRegisters, 300, QVector<quint16> { 0xBEEF });
+        QTest::newRow("single register too long") << 0x06 << pdu("012cbeef00") << two << false << two;
+        QTest::newRow("multiple coils") << 0x0F << pdu("0010000a") << tenCoils << true << U(U::Coils, 16, 10);
         QTest::newRow("multiple registers")
-            << 0x10 << pdu("00030003") << U(U::HoldingRegisters, 3, QVector<quint16>{1, 2, 3})
-            << true << U(U::HoldingRegisters, 3, QVector<quint16>{1, 2, 3});
-        QTest::newRow("multiple registers, count 0")
-            << 0x10 << pdu("00030000") << two << false << two;
-        QTest::newRow("multiple registers, count 124")
-            << 0x10 << pdu("0003007c") << two << false << two;
+            << 0x10 << pdu("00030003") << U(U::HoldingRegisters, 3, QVector<quint16> { 1, 2, 3 }) << true
+            << U(U::HoldingRegisters, 3, QVector<quint16> { 1, 2, 3 });
+        QTest::newRow("multiple registers, count 0") << 0x10 << pdu("00030000") << two << false << two;
+        QTest::newRow("multiple registers, count 124") << 0x10 << pdu("0003007c") << two << false << two;
         QTest::newRow("exception") << 0x83 << pdu("02") << two << false << two;
         QTest::newRow("other function code") << 0x2B << pdu("0e01") << two << false << two;
     }

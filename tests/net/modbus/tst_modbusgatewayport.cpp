@@ -7,7 +7,6 @@
 
 using Net::Modbus::ModbusGatewayPort;
 
-
 namespace {
 
 using Send = std::function<QModbusReply *(ModbusGatewayPort &port)>;
@@ -62,68 +61,52 @@ private slots:
         QTest::addColumn<QModbusReply::ReplyType>("replyType");
 
         const auto read = [](QModbusDataUnit::RegisterType type) {
-            return Send([type](ModbusGatewayPort &port) {
-                return port.sendReadRequest(QModbusDataUnit(type, 0x0102, 3), 7);
-            });
+            return Send(
+                [type](ModbusGatewayPort &port) { return port.sendReadRequest(QModbusDataUnit(type, 0x0102, 3), 7); });
         };
         const auto write = [](QModbusDataUnit unit, int address = 7) {
-            return Send([unit, address](ModbusGatewayPort &port) {
-                return port.sendWriteRequest(unit, address);
-            });
+            return Send([unit, address](ModbusGatewayPort &port) { return port.sendWriteRequest(unit, address); });
         };
         const QByteArray seven("\x07", 1);
 
-        QTest::newRow("read coils") << read(QModbusDataUnit::Coils) << 0x01
-                                    << QByteArray::fromHex("01020003") << seven
+        QTest::newRow("read coils") << read(QModbusDataUnit::Coils) << 0x01 << QByteArray::fromHex("01020003") << seven
                                     << QModbusReply::Common;
-        QTest::newRow("read discrete inputs")
-            << read(QModbusDataUnit::DiscreteInputs) << 0x02 << QByteArray::fromHex("01020003")
-            << seven << QModbusReply::Common;
-        QTest::newRow("read input registers")
-            << read(QModbusDataUnit::InputRegisters) << 0x04 << QByteArray::fromHex("01020003")
-            << seven << QModbusReply::Common;
-        QTest::newRow("read holding registers")
-            << read(QModbusDataUnit::HoldingRegisters) << 0x03 << QByteArray::fromHex("01020003")
-            << seven << QModbusReply::Common;
-        QTest::newRow("one coil of value 5")
-            << write(unitOf(QModbusDataUnit::Coils, 9, {5})) << 0x05
-            << QByteArray::fromHex("0009ff00") << seven << QModbusReply::Common;
-        QTest::newRow("one coil of value 0")
-            << write(unitOf(QModbusDataUnit::Coils, 9, {0})) << 0x05
-            << QByteArray::fromHex("00090000") << seven << QModbusReply::Common;
+        QTest::newRow("read discrete inputs") << read(QModbusDataUnit::DiscreteInputs) << 0x02
+                                              << QByteArray::fromHex("01020003") << seven << QModbusReply::Common;
+        QTest::newRow("read input registers") << read(QModbusDataUnit::InputRegisters) << 0x04
+                                              << QByteArray::fromHex("01020003") << seven << QModbusReply::Common;
+        QTest::newRow("read holding registers") << read(QModbusDataUnit::HoldingRegisters) << 0x03
+                                                << QByteArray::fromHex("01020003") << seven << QModbusReply::Common;
+        QTest::newRow("one coil of value 5") << write(unitOf(QModbusDataUnit::Coils, 9, { 5 })) << 0x05
+                                             << QByteArray::fromHex("0009ff00") << seven << QModbusReply::Common;
+        QTest::newRow("one coil of value 0") << write(unitOf(QModbusDataUnit::Coils, 9, { 0 })) << 0x05
+                                             << QByteArray::fromHex("00090000") << seven << QModbusReply::Common;
         // Ten coils: two bytes, bits 2 to 7 of the second one clear.
-        QTest::newRow("ten coils")
-            << write(unitOf(QModbusDataUnit::Coils, 16, {1, 0, 1, 0, 0, 0, 0, 1, 1, 1})) << 0x0F
-            << QByteArray::fromHex("0010000a028503") << seven << QModbusReply::Common;
+        QTest::newRow("ten coils") << write(unitOf(QModbusDataUnit::Coils, 16, { 1, 0, 1, 0, 0, 0, 0, 1, 1, 1 }))
+                                   << 0x0F << QByteArray::fromHex("0010000a028503") << seven << QModbusReply::Common;
         // A value count beyond the values: the missing ones are 0.
-        QModbusDataUnit shortCoils(QModbusDataUnit::Coils, 0, QVector<quint16>{1});
+        QModbusDataUnit shortCoils(QModbusDataUnit::Coils, 0, QVector<quint16> { 1 });
         shortCoils.setValueCount(9);
         QTest::newRow("coils beyond the values")
-            << write(shortCoils) << 0x0F << QByteArray::fromHex("000000090201 00") << seven
-            << QModbusReply::Common;
+            << write(shortCoils) << 0x0F << QByteArray::fromHex("000000090201 00") << seven << QModbusReply::Common;
         QTest::newRow("one holding register")
-            << write(unitOf(QModbusDataUnit::HoldingRegisters, 300, {0xBEEF})) << 0x06
+            << write(unitOf(QModbusDataUnit::HoldingRegisters, 300, { 0xBEEF })) << 0x06
             << QByteArray::fromHex("012cbeef") << seven << QModbusReply::Common;
         QTest::newRow("three holding registers")
-            << write(unitOf(QModbusDataUnit::HoldingRegisters, 3, {1, 2, 0x0300})) << 0x10
+            << write(unitOf(QModbusDataUnit::HoldingRegisters, 3, { 1, 2, 0x0300 })) << 0x10
             << QByteArray::fromHex("00030003 06 0001 0002 0300") << seven << QModbusReply::Common;
-        QTest::newRow("read/write registers")
-            << Send([](ModbusGatewayPort &port) {
-                   return port.sendReadWriteRequest(
-                       QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 1, 2),
-                       unitOf(QModbusDataUnit::HoldingRegisters, 5, {0xAAAA}), 7);
-               })
-            << 0x17 << QByteArray::fromHex("0001 0002 0005 0001 02 aaaa") << seven
-            << QModbusReply::Common;
-        QTest::newRow("raw request")
-            << Send([](ModbusGatewayPort &port) {
-                   return port.sendRawRequest(
-                       QModbusRequest(QModbusPdu::FunctionCode(0x65), QByteArray("\x01\x02", 2)), 7);
-               })
-            << 0x65 << QByteArray::fromHex("0102") << seven << QModbusReply::Raw;
+        QTest::newRow("read/write registers") << Send([](ModbusGatewayPort &port) {
+            return port.sendReadWriteRequest(QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 1, 2),
+                unitOf(QModbusDataUnit::HoldingRegisters, 5, { 0xAAAA }), 7);
+        }) << 0x17 << QByteArray::fromHex("0001 0002 0005 0001 02 aaaa")
+                                              << seven << QModbusReply::Common;
+        QTest::newRow("raw request") << Send([](ModbusGatewayPort &port) {
+            return port.sendRawRequest(QModbusRequest(QModbusPdu::FunctionCode(0x65), QByteArray("\x01\x02", 2)), 7);
+        }) << 0x65 << QByteArray::fromHex("0102")
+                                     << seven << QModbusReply::Raw;
         // The highest server address travels as it is; higher ones and 0 are refused (refusesRequests).
         QTest::newRow("server address 247")
-            << write(unitOf(QModbusDataUnit::HoldingRegisters, 0, {1}), 247) << 0x06
+            << write(unitOf(QModbusDataUnit::HoldingRegisters, 0, { 1 }), 247) << 0x06
             << QByteArray::fromHex("00000001") << QByteArray("\xF7", 1) << QModbusReply::Common;
     }
 
@@ -170,41 +153,32 @@ private slots:
         const QString invalid = QStringLiteral("Invalid Modbus request.");
         const QString notConnected = QStringLiteral("Device not connected.");
         const auto raw = [](int bytes) {
-            return Send([bytes](ModbusGatewayPort &port) {
-                return port.sendRawRequest(rawRequest(bytes), 1);
-            });
+            return Send([bytes](ModbusGatewayPort &port) { return port.sendRawRequest(rawRequest(bytes), 1); });
         };
         const auto read = [](QModbusDataUnit::RegisterType type) {
-            return Send([type](ModbusGatewayPort &port) {
-                return port.sendReadRequest(QModbusDataUnit(type, 0, 1), 1);
-            });
+            return Send(
+                [type](ModbusGatewayPort &port) { return port.sendReadRequest(QModbusDataUnit(type, 0, 1), 1); });
         };
         const auto write = [](QModbusDataUnit::RegisterType type) {
-            return Send([type](ModbusGatewayPort &port) {
-                return port.sendWriteRequest(QModbusDataUnit(type, 0, 2), 1);
-            });
+            return Send(
+                [type](ModbusGatewayPort &port) { return port.sendWriteRequest(QModbusDataUnit(type, 0, 2), 1); });
         };
         const QModbusDevice::State connected = QModbusDevice::ConnectedState;
 
         QTest::newRow("252 data bytes") << connected << raw(252) << none << QString();
         QTest::newRow("253 data bytes") << connected << raw(253) << protocol << invalid;
-        QTest::newRow("function code 0")
-            << connected
-            << Send([](ModbusGatewayPort &port) { return port.sendRawRequest(QModbusRequest(), 1); })
-            << protocol << invalid;
-        QTest::newRow("read of Invalid") << connected << read(QModbusDataUnit::Invalid) << protocol
-                                         << invalid;
+        QTest::newRow("function code 0") << connected << Send([](ModbusGatewayPort &port) {
+            return port.sendRawRequest(QModbusRequest(), 1);
+        }) << protocol << invalid;
+        QTest::newRow("read of Invalid") << connected << read(QModbusDataUnit::Invalid) << protocol << invalid;
         QTest::newRow("write to input registers")
             << connected << write(QModbusDataUnit::InputRegisters) << protocol << invalid;
         QTest::newRow("write to discrete inputs")
             << connected << write(QModbusDataUnit::DiscreteInputs) << protocol << invalid;
-        QTest::newRow("read/write without holding registers")
-            << connected
-            << Send([](ModbusGatewayPort &port) {
-                   return port.sendReadWriteRequest(QModbusDataUnit(QModbusDataUnit::Coils, 0, 1),
-                       QModbusDataUnit(QModbusDataUnit::InputRegisters, 0, 1), 1);
-               })
-            << protocol << invalid;
+        QTest::newRow("read/write without holding registers") << connected << Send([](ModbusGatewayPort &port) {
+            return port.sendReadWriteRequest(QModbusDataUnit(QModbusDataUnit::Coils, 0, 1),
+                QModbusDataUnit(QModbusDataUnit::InputRegisters, 0, 1), 1);
+        }) << protocol << invalid;
         // A server address outside 1 to 248 (the drives' address) would reach another device, or every one.
         const auto toServer = [](int serverAddress) {
             return Send([serverAddress](ModbusGatewayPort &port) {
@@ -216,12 +190,10 @@ private slots:
         QTest::newRow("server address 249") << connected << toServer(249) << protocol << invalid;
         QTest::newRow("server address 257") << connected << toServer(257) << protocol << invalid;
         QTest::newRow("broadcast address 0") << connected << toServer(0) << protocol << invalid;
-        QTest::newRow("unconnected") << QModbusDevice::UnconnectedState
-                                     << read(QModbusDataUnit::Coils) << connection << notConnected;
-        QTest::newRow("connecting") << QModbusDevice::ConnectingState << raw(1) << connection
-                                    << notConnected;
-        QTest::newRow("closing") << QModbusDevice::ClosingState << raw(1) << connection
-                                 << notConnected;
+        QTest::newRow("unconnected") << QModbusDevice::UnconnectedState << read(QModbusDataUnit::Coils) << connection
+                                     << notConnected;
+        QTest::newRow("connecting") << QModbusDevice::ConnectingState << raw(1) << connection << notConnected;
+        QTest::newRow("closing") << QModbusDevice::ClosingState << raw(1) << connection << notConnected;
     }
 
     void refusesRequests()
@@ -254,16 +226,14 @@ private slots:
 
         QVERIFY(!port.connectDevice());
         QCOMPARE(states(changes),
-            (QList<QModbusDevice::State>{QModbusDevice::ConnectingState,
-                QModbusDevice::UnconnectedState}));
+            (QList<QModbusDevice::State> { QModbusDevice::ConnectingState, QModbusDevice::UnconnectedState }));
 
         changes.clear();
         port.setGatewayState(QModbusDevice::ConnectedState);
         QVERIFY(changes.isEmpty()); // a connected gateway never connects a port by itself
         QVERIFY(port.connectDevice());
         QCOMPARE(states(changes),
-            (QList<QModbusDevice::State>{QModbusDevice::ConnectingState,
-                QModbusDevice::ConnectedState}));
+            (QList<QModbusDevice::State> { QModbusDevice::ConnectingState, QModbusDevice::ConnectedState }));
 
         changes.clear();
         QVERIFY(!port.connectDevice());
@@ -272,7 +242,7 @@ private slots:
         // The gateway dropping takes the port along; the same state again changes nothing.
         port.setGatewayState(QModbusDevice::UnconnectedState);
         port.setGatewayState(QModbusDevice::UnconnectedState);
-        QCOMPARE(states(changes), QList<QModbusDevice::State>{QModbusDevice::UnconnectedState});
+        QCOMPARE(states(changes), QList<QModbusDevice::State> { QModbusDevice::UnconnectedState });
         QCOMPARE(port.state(), QModbusDevice::UnconnectedState);
     }
 
@@ -282,8 +252,7 @@ private slots:
         QSignalSpy changes(&port, &ModbusGatewayPort::stateChanged);
         port.disconnectDevice();
         QCOMPARE(states(changes),
-            (QList<QModbusDevice::State>{QModbusDevice::ClosingState,
-                QModbusDevice::UnconnectedState}));
+            (QList<QModbusDevice::State> { QModbusDevice::ClosingState, QModbusDevice::UnconnectedState }));
     }
 
     void keepsAcceptedRequestsAcrossDisconnection()
@@ -321,8 +290,7 @@ private slots:
         port.setConnectionParameter(QModbusDevice::SerialPortNameParameter, QStringLiteral("CHNL4"));
         port.setConnectionParameter(42, QStringLiteral("user"));
         QCOMPARE(port.connectionParameter(QModbusDevice::SerialBaudRateParameter), QVariant(9600));
-        QCOMPARE(port.connectionParameter(QModbusDevice::SerialPortNameParameter),
-            QVariant(QStringLiteral("CHNL4")));
+        QCOMPARE(port.connectionParameter(QModbusDevice::SerialPortNameParameter), QVariant(QStringLiteral("CHNL4")));
         QCOMPARE(port.connectionParameter(42), QVariant(QStringLiteral("user")));
     }
 };

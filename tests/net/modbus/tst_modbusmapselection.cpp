@@ -49,9 +49,12 @@ int markerOf(std::optional<ModbusMapKind> kind)
     if (!kind)
         return none;
     switch (*kind) {
-    case ModbusMapKind::Current: return current;
-    case ModbusMapKind::PadSystem: return padSystem;
-    case ModbusMapKind::Compatibility: return compatibility;
+    case ModbusMapKind::Current:
+        return current;
+    case ModbusMapKind::PadSystem:
+        return padSystem;
+    case ModbusMapKind::Compatibility:
+        return compatibility;
     }
     return none;
 }
@@ -90,13 +93,10 @@ class TestModbusMapSelection : public QObject
     {
         ModbusTcp::Defaults defaults;
         defaults.tcpPort = m_port;
-        m_manager = std::make_unique<ModbusTcpManager>(m_unit->modbus(), m_storage.get(),
-            m_unit->eventManager(), defaults, std::move(factory));
+        m_manager = std::make_unique<ModbusTcpManager>(m_unit->modbus(), m_storage.get(), m_unit->eventManager(),
+            defaults, std::move(factory));
     }
-    TestRegisterMap *map() const
-    {
-        return qobject_cast<TestRegisterMap *>(m_manager->mapSelection().map());
-    }
+    TestRegisterMap *map() const { return qobject_cast<TestRegisterMap *>(m_manager->mapSelection().map()); }
 
 private slots:
     void initTestCase() { registerConverters(); }
@@ -154,9 +154,7 @@ private slots:
         QFETCH(bool, padSystemBuilt);
         QFETCH(int, expected);
 
-        const auto optional = [](int value) {
-            return value < 0 ? std::optional<int>() : std::optional<int>(value);
-        };
+        const auto optional = [](int value) { return value < 0 ? std::optional<int>() : std::optional<int>(value); };
         if (padSystemBuilt)
             QCOMPARE(markerOf(ModbusMapSelection::choose(serving, optional(mappingValue), motor > 0, pad > 0)),
                 expected);
@@ -211,7 +209,7 @@ private slots:
         QVERIFY(first->isRetired());
         QCOMPARE(m_manager->mapSelection().retiredMapCount(), 1);
         QTRY_VERIFY(first.isNull());
-        QCOMPARE(m_destroyed, QStringList{QStringLiteral("map 1")});
+        QCOMPARE(m_destroyed, QStringList { QStringLiteral("map 1") });
     }
 
     // A master switching to the compatibility map through the current one: the current map is
@@ -229,17 +227,18 @@ private slots:
         // The timeout register comes after the mapping: the retired map must not reach it.
         const auto timeout = tcpNode()->dataPoint<Data::Tree::Int64Param>(ParamClass::ModbusWatchdogTimeout);
         const auto before = timeout->content();
-        QVERIFY(client.writeRegisters(2, {quint16(ModbusMapping::CompatibleVrdEc), 50}).ok);
+        QVERIFY(client.writeRegisters(2, { quint16(ModbusMapping::CompatibleVrdEc), 50 }).ok);
         QCOMPARE(markerOf(m_manager->mapSelection().mapKind()), compatibility);
         QTRY_VERIFY(first.isNull());
         QCOMPARE(timeout->content(), before);
 
         const QModbusDataUnitMap image = m_storage->map();
-        QCOMPARE(image.keys(), (QList<QModbusDataUnit::RegisterType>{
-                                   QModbusDataUnit::InputRegisters, QModbusDataUnit::HoldingRegisters}));
+        QCOMPARE(image.keys(),
+            (QList<QModbusDataUnit::RegisterType> { QModbusDataUnit::InputRegisters,
+                QModbusDataUnit::HoldingRegisters }));
         QCOMPARE(int(image.value(QModbusDataUnit::HoldingRegisters).valueCount()), 100);
         const auto marker = client.readInputRegisters(0, 1);
-        QCOMPARE(marker.values, QVector<quint16>{quint16(compatibility)});
+        QCOMPARE(marker.values, QVector<quint16> { quint16(compatibility) });
         QVERIFY(LibmodbusClient::isIllegalDataAddress(client.readCoils(0, 1)));
     }
 
@@ -259,19 +258,19 @@ private slots:
         LibmodbusClient client(localhost, m_port, 1);
         QVERIFY(client.connect());
 
-        QVERIFY(client.writeRegisters(0, {quint16(ModbusMapping::CompatibleVrdEc), 2, 2}).ok);
+        QVERIFY(client.writeRegisters(0, { quint16(ModbusMapping::CompatibleVrdEc), 2, 2 }).ok);
         QCOMPARE(mapping()->content(), std::optional<int>(ModbusMapping::CompatibleVrdEc));
         QCOMPARE(unitSystem->content(), unitSystemBefore);
         QCOMPARE(dataFormat->content(), dataFormatBefore);
         QCOMPARE(markerOf(m_manager->mapSelection().mapKind()), compatibility);
         const auto mapped = client.readHoldingRegisters(0, 1);
         QVERIFY(mapped.ok);
-        QCOMPARE(mapped.values, QVector<quint16>{quint16(ModbusMapping::CompatibleVrdEc)});
+        QCOMPARE(mapped.values, QVector<quint16> { quint16(ModbusMapping::CompatibleVrdEc) });
         QVERIFY(LibmodbusClient::isIllegalDataAddress(client.readCoils(0, 1)));
         QVERIFY(LibmodbusClient::isIllegalDataAddress(client.readHoldingRegisters(0xD082, 1)));
 
         // Registers 1 and 2 of the current map are its unit system and data format: untouched.
-        QVERIFY(client.writeRegisters(0, {quint16(ModbusMapping::StandardTavo), 2, 2}).ok);
+        QVERIFY(client.writeRegisters(0, { quint16(ModbusMapping::StandardTavo), 2, 2 }).ok);
         QCOMPARE(mapping()->content(), std::optional<int>(ModbusMapping::StandardTavo));
         QCOMPARE(markerOf(m_manager->mapSelection().mapKind()), current);
         QCOMPARE(unitSystem->content(), unitSystemBefore);
@@ -291,19 +290,21 @@ private slots:
         const Net::Modbus::Next::ModbusVersion version(m_unit->modbus());
         makeManager(Net::Modbus::ModbusManager::standardMaps());
         QCOMPARE(markerOf(m_manager->mapSelection().mapKind()), padSystem);
-        const auto unitSystem = m_unit->tree().node(Paths::communicationModbusStandardMode())
+        const auto unitSystem = m_unit->tree()
+                                    .node(Paths::communicationModbusStandardMode())
                                     ->dataPoint<EnumParam>(ParamClass::UnitSystem);
         const auto unitSystemBefore = unitSystem->content();
         // The switch builds the current map on a fresh database within the write: slow under ASan.
         LibmodbusClient client(localhost, m_port, 1, 10000);
         QVERIFY(client.connect());
 
-        QCOMPARE(client.readHoldingRegisters(0, 1).values, QVector<quint16>{quint16(ModbusMapping::CompatibleVrdEc)});
+        QCOMPARE(client.readHoldingRegisters(0, 1).values,
+            QVector<quint16> { quint16(ModbusMapping::CompatibleVrdEc) });
         QVERIFY(LibmodbusClient::isIllegalDataAddress(client.readCoils(0, 1)));
-        QVERIFY(client.writeRegisters(0, {quint16(ModbusMapping::StandardTavo), 2}).ok);
+        QVERIFY(client.writeRegisters(0, { quint16(ModbusMapping::StandardTavo), 2 }).ok);
         QCOMPARE(markerOf(m_manager->mapSelection().mapKind()), current);
         QCOMPARE(unitSystem->content(), unitSystemBefore);
-        QCOMPARE(client.readInputRegisters(0, 1).values, QVector<quint16>{quint16(version.version)});
+        QCOMPARE(client.readInputRegisters(0, 1).values, QVector<quint16> { quint16(version.version) });
     }
 
     // Maps still waiting for the event loop go with the manager, before the image does.

@@ -61,7 +61,7 @@ QModbusDataUnitMap imageTables()
     QVector<quint16> holding(16);
     for (int i = 0; i < holding.size(); ++i)
         holding[i] = quint16(0x1000 + i);
-    map.insert(QModbusDataUnit::HoldingRegisters, {QModbusDataUnit::HoldingRegisters, 0, holding});
+    map.insert(QModbusDataUnit::HoldingRegisters, { QModbusDataUnit::HoldingRegisters, 0, holding });
     return map;
 }
 
@@ -84,8 +84,7 @@ class TestModbusRtu : public QObject
     std::unique_ptr<ModbusRtu> m_endpoint;
 
     template<typename P>
-    void set(const std::shared_ptr<Node> &node, ParamClass::Id paramClass,
-             typename P::ContentType::value_type value)
+    void set(const std::shared_ptr<Node> &node, ParamClass::Id paramClass, typename P::ContentType::value_type value)
     {
         const auto param = node->dataPoint<P>(paramClass);
         QVERIFY(param);
@@ -120,10 +119,7 @@ class TestModbusRtu : public QObject
     QStringList ledSets() const { return m_board->events.filter(QStringLiteral("set ")); }
 
 private slots:
-    void initTestCase()
-    {
-        registerConverters();
-    }
+    void initTestCase() { registerConverters(); }
 
     void init()
     {
@@ -170,7 +166,7 @@ private slots:
 
         QCOMPARE(m_server->objectName(), QStringLiteral("ModbusRtu"));
         QCOMPARE(m_server->getConnectionParameter(QModbusDevice::SerialPortNameParameter).toString(),
-                 m_ec->slaveName());
+            m_ec->slaveName());
         QCOMPARE(m_server->getServerAddress(), 1);
         QCOMPARE(parameter(QModbusDevice::SerialBaudRateParameter), int(QSerialPort::Baud9600));
         QCOMPARE(parameter(QModbusDevice::SerialDataBitsParameter), int(QSerialPort::Data8));
@@ -187,7 +183,7 @@ private slots:
         deviceType->setContent(2);
         makeEndpoint();
         QCOMPARE(m_server->getConnectionParameter(QModbusDevice::SerialPortNameParameter).toString(),
-                 m_rail->slaveName());
+            m_rail->slaveName());
         QCOMPARE(ask(*m_rail, 1), RtuTestMaster::hex("03 02 1002"));
     }
 
@@ -204,18 +200,26 @@ private slots:
 
         const int none = QSerialPort::NoParity;
         const int one = QSerialPort::OneStop;
-        QTest::newRow("address 17") << int(ParamClass::ModbusAddress) << 17 << 17 << 9600 << none << one << true << QString();
+        QTest::newRow("address 17") << int(ParamClass::ModbusAddress) << 17 << 17 << 9600 << none << one << true
+                                    << QString();
         QTest::newRow("address 248") << int(ParamClass::ModbusAddress) << 248 << 1 << 9600 << none << one << true
                                      << QStringLiteral("The Modbus address 248 is invalid and will be set to 1");
         QTest::newRow("address 0") << int(ParamClass::ModbusAddress) << 0 << 1 << 9600 << none << one << true
                                    << QStringLiteral("The Modbus address 0 is invalid and will be set to 1");
-        QTest::newRow("address unchanged") << int(ParamClass::ModbusAddress) << 1 << 1 << 9600 << none << one << false << QString();
-        QTest::newRow("19200 Bd") << int(ParamClass::ModbusRtuBaudrate) << 5 << 1 << 19200 << none << one << true << QString();
-        QTest::newRow("9600 Bd unchanged") << int(ParamClass::ModbusRtuBaudrate) << 4 << 1 << 9600 << none << one << false << QString();
-        QTest::newRow("8N1 to 8N2") << int(ParamClass::ModbusRtuFraming) << 2 << 1 << 9600 << none << int(QSerialPort::TwoStop) << true << QString();
-        QTest::newRow("8N1 to 8O1") << int(ParamClass::ModbusRtuFraming) << 3 << 1 << 9600 << int(QSerialPort::OddParity) << one << true << QString();
-        QTest::newRow("8N1 to 8E1") << int(ParamClass::ModbusRtuFraming) << 4 << 1 << 9600 << int(QSerialPort::EvenParity) << one << true << QString();
-        QTest::newRow("8N1 unchanged") << int(ParamClass::ModbusRtuFraming) << 1 << 1 << 9600 << none << one << false << QString();
+        QTest::newRow("address unchanged")
+            << int(ParamClass::ModbusAddress) << 1 << 1 << 9600 << none << one << false << QString();
+        QTest::newRow("19200 Bd") << int(ParamClass::ModbusRtuBaudrate) << 5 << 1 << 19200 << none << one << true
+                                  << QString();
+        QTest::newRow("9600 Bd unchanged")
+            << int(ParamClass::ModbusRtuBaudrate) << 4 << 1 << 9600 << none << one << false << QString();
+        QTest::newRow("8N1 to 8N2") << int(ParamClass::ModbusRtuFraming) << 2 << 1 << 9600 << none
+                                    << int(QSerialPort::TwoStop) << true << QString();
+        QTest::newRow("8N1 to 8O1") << int(ParamClass::ModbusRtuFraming) << 3 << 1 << 9600
+                                    << int(QSerialPort::OddParity) << one << true << QString();
+        QTest::newRow("8N1 to 8E1") << int(ParamClass::ModbusRtuFraming) << 4 << 1 << 9600
+                                    << int(QSerialPort::EvenParity) << one << true << QString();
+        QTest::newRow("8N1 unchanged") << int(ParamClass::ModbusRtuFraming) << 1 << 1 << 9600 << none << one << false
+                                       << QString();
     }
 
     // After commissioning, with the endpoint on: a setting that differs closes and reopens the
@@ -253,7 +257,7 @@ private slots:
         QStringList warnings;
         for (const LogCapture::Message &message : log.messages(QtWarningMsg, endpointCategory))
             warnings << message.text;
-        QCOMPARE(warnings, warning.isEmpty() ? QStringList() : QStringList {warning});
+        QCOMPARE(warnings, warning.isEmpty() ? QStringList() : QStringList { warning });
 
         QCOMPARE(m_server->getServerAddress(), address);
         QCOMPARE(parameter(QModbusDevice::SerialBaudRateParameter), baudRate);

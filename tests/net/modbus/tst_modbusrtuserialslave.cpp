@@ -44,10 +44,10 @@ QModbusDataUnitMap imageTables()
         coils[i] = i % 3 == 0;
         discrete[i] = i % 2 == 0;
     }
-    map.insert(QModbusDataUnit::HoldingRegisters, {QModbusDataUnit::HoldingRegisters, 0, holding});
-    map.insert(QModbusDataUnit::InputRegisters, {QModbusDataUnit::InputRegisters, 0, input});
-    map.insert(QModbusDataUnit::Coils, {QModbusDataUnit::Coils, 0, coils});
-    map.insert(QModbusDataUnit::DiscreteInputs, {QModbusDataUnit::DiscreteInputs, 0, discrete});
+    map.insert(QModbusDataUnit::HoldingRegisters, { QModbusDataUnit::HoldingRegisters, 0, holding });
+    map.insert(QModbusDataUnit::InputRegisters, { QModbusDataUnit::InputRegisters, 0, input });
+    map.insert(QModbusDataUnit::Coils, { QModbusDataUnit::Coils, 0, coils });
+    map.insert(QModbusDataUnit::DiscreteInputs, { QModbusDataUnit::DiscreteInputs, 0, discrete });
     return map;
 }
 
@@ -97,8 +97,8 @@ public slots:
     void dataWritten(QModbusDataUnit::RegisterType type, int address, int size)
     {
         const QModbusDataUnit unit = m_storage->dataUnit();
-        writes.append({int(type), address, size, unit.values(),
-            QThread::currentThread() == QCoreApplication::instance()->thread()});
+        writes.append({ int(type), address, size, unit.values(),
+            QThread::currentThread() == QCoreApplication::instance()->thread() });
         for (int i = 0; i < size; ++i) {
             const quint16 register_ = quint16(address + i);
             quint16 value = unit.value(i);
@@ -141,10 +141,7 @@ class TestModbusRtuSerialSlave : public QObject
     QByteArray ask(const char *pdu) { return ask(hex(pdu)); }
 
 private slots:
-    void initTestCase()
-    {
-        qRegisterMetaType<QModbusDataUnit::RegisterType>();
-    }
+    void initTestCase() { qRegisterMetaType<QModbusDataUnit::RegisterType>(); }
 
     void init()
     {
@@ -154,8 +151,7 @@ private slots:
         m_storage = std::make_unique<ModbusStorage>();
         m_map = std::make_unique<TestRegisterMap>(m_storage.get());
         m_server = std::make_unique<ModbusRtuSerialSlaveImpl>(m_storage.get());
-        connect(m_server.get(), &ModbusRtuSerialSlaveImpl::dataWritten, m_map.get(),
-                &TestRegisterMap::dataWritten);
+        connect(m_server.get(), &ModbusRtuSerialSlaveImpl::dataWritten, m_map.get(), &TestRegisterMap::dataWritten);
         QVERIFY(m_server->setMap(imageTables()));
 
         m_server->setConnectionParameter(QModbusDevice::SerialPortNameParameter, m_master->slaveName());
@@ -180,7 +176,7 @@ private slots:
         QCOMPARE(m_server->rtuThread()->objectName(), QStringLiteral("RtuThread"));
         QCOMPARE(m_server->worker()->thread(), m_server->rtuThread());
         // A pseudo-terminal has no RS-485 mode; the connect went ahead all the same.
-        QCOMPARE(warnings(), QStringList {QStringLiteral("Failed to get RS485 config")});
+        QCOMPARE(warnings(), QStringList { QStringLiteral("Failed to get RS485 config") });
         QCOMPARE(m_server->getState(), QModbusDevice::ConnectedState);
         QCOMPARE(m_server->asyncFuncState(), ModbusRtuSerialSlaveImpl::ready);
 
@@ -188,9 +184,9 @@ private slots:
         QCOMPARE(m_server->getServerAddress(), 17);
         m_server->setConnectionParameter(QModbusDevice::SerialStopBitsParameter, QSerialPort::TwoStop);
         QCOMPARE(m_server->getConnectionParameter(QModbusDevice::SerialStopBitsParameter).toInt(),
-                 int(QSerialPort::TwoStop));
+            int(QSerialPort::TwoStop));
         QCOMPARE(m_server->getConnectionParameter(QModbusDevice::SerialPortNameParameter).toString(),
-                 m_master->slaveName());
+            m_master->slaveName());
 
         m_server->disconnectDevice();
         QCOMPARE(m_server->getState(), QModbusDevice::UnconnectedState);
@@ -203,9 +199,9 @@ private slots:
         m_server->disconnectDevice();
         m_log->clear();
         m_server->setConnectionParameter(QModbusDevice::SerialPortNameParameter,
-                                         QStringLiteral("/dev/tavo-no-such-tty"));
+            QStringLiteral("/dev/tavo-no-such-tty"));
         QVERIFY(!m_server->connectDevice());
-        QCOMPARE(warnings(), QStringList {QStringLiteral("Failed to open the device")});
+        QCOMPARE(warnings(), QStringList { QStringLiteral("Failed to open the device") });
         QCOMPARE(m_server->getState(), QModbusDevice::UnconnectedState);
         QVERIFY(m_server->errorString().isEmpty());
     }
@@ -243,7 +239,7 @@ private slots:
     void copyFollowsTheImage()
     {
         QVERIFY(m_storage->setData(QModbusDataUnit::HoldingRegisters, 3, 0x0BEE));
-        QVERIFY(m_storage->setData(QModbusDataUnit(QModbusDataUnit::InputRegisters, 4, {1, 2, 3})));
+        QVERIFY(m_storage->setData(QModbusDataUnit(QModbusDataUnit::InputRegisters, 4, { 1, 2, 3 })));
         QCOMPARE(ask("03 0003 0001"), hex("03 02 0BEE"));
         QCOMPARE(ask("04 0004 0003"), hex("04 06 0001 0002 0003"));
     }
@@ -264,39 +260,33 @@ private slots:
         const int holding = QModbusDataUnit::HoldingRegisters;
         const int coils = QModbusDataUnit::Coils;
 
-        QTest::newRow("FC16 changed")
-            << none << hex("10 0005 0002 04 1234 5678") << hex("10 0005 0002") << holding << 5
-            << QVector<quint16> {0x1234, 0x5678} << hex("03 0005 0002") << hex("03 04 1234 5678");
+        QTest::newRow("FC16 changed") << none << hex("10 0005 0002 04 1234 5678") << hex("10 0005 0002") << holding << 5
+                                      << QVector<quint16> { 0x1234, 0x5678 } << hex("03 0005 0002")
+                                      << hex("03 04 1234 5678");
         QTest::newRow("FC16 partly changed")
             << none << hex("10 0005 0002 04 1005 5678") << hex("10 0005 0002") << holding << 5
-            << QVector<quint16> {0x1005, 0x5678} << hex("03 0005 0002") << hex("03 04 1005 5678");
-        QTest::newRow("FC06 changed")
-            << none << hex("06 0007 ABCD") << hex("06 0007 ABCD") << holding << 7
-            << QVector<quint16> {0xABCD} << hex("03 0007 0001") << hex("03 02 ABCD");
-        QTest::newRow("FC06 unchanged")
-            << none << hex("06 0007 1007") << hex("06 0007 1007") << noWrite << 0
-            << QVector<quint16> {} << hex("03 0007 0001") << hex("03 02 1007");
+            << QVector<quint16> { 0x1005, 0x5678 } << hex("03 0005 0002") << hex("03 04 1005 5678");
+        QTest::newRow("FC06 changed") << none << hex("06 0007 ABCD") << hex("06 0007 ABCD") << holding << 7
+                                      << QVector<quint16> { 0xABCD } << hex("03 0007 0001") << hex("03 02 ABCD");
+        QTest::newRow("FC06 unchanged") << none << hex("06 0007 1007") << hex("06 0007 1007") << noWrite << 0
+                                        << QVector<quint16> {} << hex("03 0007 0001") << hex("03 02 1007");
         QTest::newRow("FC06 refused by the map")
-            << none << hex("06 0009 DEAD") << hex("06 0009 DEAD") << holding << 9
-            << QVector<quint16> {0xDEAD} << hex("03 0009 0001") << hex("03 02 1009");
+            << none << hex("06 0009 DEAD") << hex("06 0009 DEAD") << holding << 9 << QVector<quint16> { 0xDEAD }
+            << hex("03 0009 0001") << hex("03 02 1009");
         QTest::newRow("FC06 not stored by the map")
-            << none << hex("06 0009 FA11") << hex("86 04") << holding << 9
-            << QVector<quint16> {0xFA11} << hex("03 0009 0001") << hex("03 02 1009");
-        QTest::newRow("FC05 on, coil holding 5")
-            << 1 << hex("05 0001 FF00") << hex("05 0001 FF00") << noWrite << 0
-            << QVector<quint16> {} << hex("01 0001 0001") << hex("01 01 01");
-        QTest::newRow("FC05 on, changed")
-            << none << hex("05 0004 FF00") << hex("05 0004 FF00") << coils << 4
-            << QVector<quint16> {1} << hex("01 0004 0001") << hex("01 01 01");
-        QTest::newRow("FC05 off, changed")
-            << none << hex("05 0003 0000") << hex("05 0003 0000") << coils << 3
-            << QVector<quint16> {0} << hex("01 0003 0001") << hex("01 01 00");
-        QTest::newRow("FC15 changed")
-            << none << hex("0F 0000 0003 01 07") << hex("0F 0000 0003") << coils << 0
-            << QVector<quint16> {1, 1, 1} << hex("01 0000 0003") << hex("01 01 07");
+            << none << hex("06 0009 FA11") << hex("86 04") << holding << 9 << QVector<quint16> { 0xFA11 }
+            << hex("03 0009 0001") << hex("03 02 1009");
+        QTest::newRow("FC05 on, coil holding 5") << 1 << hex("05 0001 FF00") << hex("05 0001 FF00") << noWrite << 0
+                                                 << QVector<quint16> {} << hex("01 0001 0001") << hex("01 01 01");
+        QTest::newRow("FC05 on, changed") << none << hex("05 0004 FF00") << hex("05 0004 FF00") << coils << 4
+                                          << QVector<quint16> { 1 } << hex("01 0004 0001") << hex("01 01 01");
+        QTest::newRow("FC05 off, changed") << none << hex("05 0003 0000") << hex("05 0003 0000") << coils << 3
+                                           << QVector<quint16> { 0 } << hex("01 0003 0001") << hex("01 01 00");
+        QTest::newRow("FC15 changed") << none << hex("0F 0000 0003 01 07") << hex("0F 0000 0003") << coils << 0
+                                      << QVector<quint16> { 1, 1, 1 } << hex("01 0000 0003") << hex("01 01 07");
         QTest::newRow("FC16 past the table end")
-            << none << hex("10 FFFD 0002 04 0001 0002") << hex("90 02") << noWrite << 0
-            << QVector<quint16> {} << hex("03 FFFD 0001") << hex("03 02 0FFD");
+            << none << hex("10 FFFD 0002 04 0001 0002") << hex("90 02") << noWrite << 0 << QVector<quint16> {}
+            << hex("03 FFFD 0001") << hex("03 02 0FFD");
     }
 
     void writes()
@@ -414,7 +404,7 @@ private slots:
     void writeNotFittingTheImage()
     {
         QModbusDataUnitMap small;
-        small.insert(QModbusDataUnit::HoldingRegisters, {QModbusDataUnit::HoldingRegisters, 0, 16});
+        small.insert(QModbusDataUnit::HoldingRegisters, { QModbusDataUnit::HoldingRegisters, 0, 16 });
         m_storage->setMap(small);
 
         QSignalSpy handedOver(m_server.get(), &ModbusRtuSerialSlaveImpl::writeDataRequestFinished);
@@ -506,22 +496,22 @@ private slots:
         QVERIFY2(waited >= 990 && waited < 1400, qPrintable(QString::number(waited)));
         QVERIFY(!baudRate.isValid());
         QCOMPARE(m_server->asyncFuncState(), ModbusRtuSerialSlaveImpl::timeout);
-        QCOMPARE(warnings(), QStringList() << QStringLiteral("Failed to get RS485 config")
-                                           << QStringLiteral("Async busy timeout error: getConnectionParameter"));
+        QCOMPARE(warnings(),
+            QStringList() << QStringLiteral("Failed to get RS485 config")
+                          << QStringLiteral("Async busy timeout error: getConnectionParameter"));
 
         QCOMPARE(m_server->getServerAddress(), int(slaveAddress));
         QCOMPARE(m_server->asyncFuncState(), ModbusRtuSerialSlaveImpl::ready);
         QCOMPARE(m_server->getConnectionParameter(QModbusDevice::SerialBaudRateParameter).toInt(),
-                 int(QSerialPort::Baud9600));
+            int(QSerialPort::Baud9600));
     }
 
     // A slot that runs while a call waits may call again; each call gets its own answer.
     void nestedCalls()
     {
         QVariant nested;
-        QTimer::singleShot(0, this, [this, &nested] {
-            nested = m_server->getConnectionParameter(QModbusDevice::SerialBaudRateParameter);
-        });
+        QTimer::singleShot(0, this,
+            [this, &nested] { nested = m_server->getConnectionParameter(QModbusDevice::SerialBaudRateParameter); });
         QCOMPARE(m_server->getServerAddress(), int(slaveAddress));
         QCOMPARE(nested.toInt(), int(QSerialPort::Baud9600));
         QVERIFY(warnings().contains(QStringLiteral("m_asyncFuncState still busy: getServerAddress")));
@@ -556,13 +546,13 @@ private slots:
         modbus_set_slave(context, slaveAddress);
         modbus_set_response_timeout(context, 2, 0);
 
-        std::atomic<bool> done {false};
+        std::atomic<bool> done { false };
         int readResult = 0, writeResult = 0, readBackResult = 0;
         uint16_t read[10] = {};
         uint16_t readBack[2] = {};
         std::thread client([&] {
             readResult = modbus_read_registers(context, 0, 10, read);
-            const uint16_t values[2] = {7, 8};
+            const uint16_t values[2] = { 7, 8 };
             writeResult = modbus_write_registers(context, 200, 2, values);
             readBackResult = modbus_read_registers(context, 200, 2, readBack);
             done = true;

@@ -1,9 +1,9 @@
 #include "net/modbus/ModbusStorage.h"
 
-#include <QSignalSpy>
-#include <QThread>
 #include <QMutex>
+#include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 using Net::Modbus::ModbusStorage;
 
@@ -14,9 +14,9 @@ QModbusDataUnitMap smallTables()
 {
     QModbusDataUnitMap map;
     map.insert(QModbusDataUnit::HoldingRegisters,
-               QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 10, QVector<quint16>{1, 2, 3, 4}));
+        QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 10, QVector<quint16> { 1, 2, 3, 4 }));
     map.insert(QModbusDataUnit::InputRegisters,
-               QModbusDataUnit(QModbusDataUnit::InputRegisters, 0, QVector<quint16>{7}));
+        QModbusDataUnit(QModbusDataUnit::InputRegisters, 0, QVector<quint16> { 7 }));
     return map;
 }
 
@@ -24,10 +24,10 @@ QModbusDataUnitMap smallTables()
 QModbusDataUnitMap shortTables()
 {
     QModbusDataUnitMap map = smallTables();
-    QModbusDataUnit holding(QModbusDataUnit::HoldingRegisters, 10, QVector<quint16>{0x1234, 2});
+    QModbusDataUnit holding(QModbusDataUnit::HoldingRegisters, 10, QVector<quint16> { 0x1234, 2 });
     holding.setValueCount(4);
     map.insert(QModbusDataUnit::HoldingRegisters, holding);
-    QModbusDataUnit coils(QModbusDataUnit::Coils, 0, QVector<quint16>{1, 0, 1});
+    QModbusDataUnit coils(QModbusDataUnit::Coils, 0, QVector<quint16> { 1, 0, 1 });
     coils.setValueCount(10);
     map.insert(QModbusDataUnit::Coils, coils);
     return map;
@@ -64,18 +64,20 @@ void TestModbusStorage::setData_data()
     QTest::addColumn<bool>("result");
     QTest::addColumn<QVector<quint16>>("image");
 
-    const QVector<quint16> unchanged{1, 2, 3, 4};
-    QTest::newRow("one changed register") << 11 << QVector<quint16>{9} << -1 << true << QVector<quint16>{1, 9, 3, 4};
-    QTest::newRow("equal value") << 11 << QVector<quint16>{2} << -1 << false << unchanged;
-    QTest::newRow("several, one changed: all stored") << 10 << QVector<quint16>{1, 2, 3, 8} << -1 << true
-                                                      << QVector<quint16>{1, 2, 3, 8};
-    QTest::newRow("the whole table") << 10 << QVector<quint16>{5, 6, 7, 8} << -1 << true << QVector<quint16>{5, 6, 7, 8};
-    QTest::newRow("starts before the table") << 9 << QVector<quint16>{5, 6} << -1 << false << unchanged;
-    QTest::newRow("ends after the table") << 13 << QVector<quint16>{5, 6} << -1 << false << unchanged;
-    QTest::newRow("starts after the table") << 14 << QVector<quint16>{5} << -1 << false << unchanged;
-    QTest::newRow("no values") << 10 << QVector<quint16>{} << -1 << false << unchanged;
-    QTest::newRow("fewer values than counted: the rest is 0") << 12 << QVector<quint16>{3} << 2 << true
-                                                             << QVector<quint16>{1, 2, 3, 0};
+    const QVector<quint16> unchanged { 1, 2, 3, 4 };
+    QTest::newRow("one changed register")
+        << 11 << QVector<quint16> { 9 } << -1 << true << QVector<quint16> { 1, 9, 3, 4 };
+    QTest::newRow("equal value") << 11 << QVector<quint16> { 2 } << -1 << false << unchanged;
+    QTest::newRow("several, one changed: all stored")
+        << 10 << QVector<quint16> { 1, 2, 3, 8 } << -1 << true << QVector<quint16> { 1, 2, 3, 8 };
+    QTest::newRow("the whole table") << 10 << QVector<quint16> { 5, 6, 7, 8 } << -1 << true
+                                     << QVector<quint16> { 5, 6, 7, 8 };
+    QTest::newRow("starts before the table") << 9 << QVector<quint16> { 5, 6 } << -1 << false << unchanged;
+    QTest::newRow("ends after the table") << 13 << QVector<quint16> { 5, 6 } << -1 << false << unchanged;
+    QTest::newRow("starts after the table") << 14 << QVector<quint16> { 5 } << -1 << false << unchanged;
+    QTest::newRow("no values") << 10 << QVector<quint16> {} << -1 << false << unchanged;
+    QTest::newRow("fewer values than counted: the rest is 0")
+        << 12 << QVector<quint16> { 3 } << 2 << true << QVector<quint16> { 1, 2, 3, 0 };
 }
 
 void TestModbusStorage::setData()
@@ -149,15 +151,15 @@ void TestModbusStorage::lastWrittenUnit()
     QVERIFY(!storage.dataUnit().isValid());
     QCOMPARE(storage.dataUnit().startAddress(), -1);
 
-    QModbusDataUnit unit(QModbusDataUnit::HoldingRegisters, 11, QVector<quint16>{40, 41});
+    QModbusDataUnit unit(QModbusDataUnit::HoldingRegisters, 11, QVector<quint16> { 40, 41 });
     unit.setValueCount(3);
     storage.setDataUnit(unit);
     QCOMPARE(storage.dataUnit().registerType(), QModbusDataUnit::HoldingRegisters);
     QCOMPARE(storage.dataUnit().startAddress(), 11);
-    QCOMPARE(storage.dataUnit().values(), (QVector<quint16>{40, 41}));
+    QCOMPARE(storage.dataUnit().values(), (QVector<quint16> { 40, 41 }));
     QCOMPARE(storage.dataUnit().valueCount(), 3u);
     // Handing a write on does not change the image.
-    QCOMPARE(holding(storage), (QVector<quint16>{1, 2, 3, 4}));
+    QCOMPARE(holding(storage), (QVector<quint16> { 1, 2, 3, 4 }));
 }
 
 void TestModbusStorage::setMap()
@@ -168,13 +170,13 @@ void TestModbusStorage::setMap()
 
     // The map already held stays as it is.
     storage.setMap(storage.map());
-    QCOMPARE(holding(storage), (QVector<quint16>{100, 2, 3, 4}));
+    QCOMPARE(holding(storage), (QVector<quint16> { 100, 2, 3, 4 }));
 
     // Another map replaces the tables and their values.
     QModbusDataUnitMap other;
     other.insert(QModbusDataUnit::Coils, QModbusDataUnit(QModbusDataUnit::Coils, 0, 8));
     storage.setMap(other);
-    QCOMPARE(storage.map().keys(), QList<QModbusDataUnit::RegisterType>{QModbusDataUnit::Coils});
+    QCOMPARE(storage.map().keys(), QList<QModbusDataUnit::RegisterType> { QModbusDataUnit::Coils });
     quint16 value = 0;
     QVERIFY(!storage.data(QModbusDataUnit::HoldingRegisters, 10, &value));
 
@@ -192,19 +194,24 @@ void TestModbusStorage::setNewDataReachesAnotherThread()
     receiver.moveToThread(&thread);
     QVector<quint16> received;
     QMutex mutex;
-    connect(&storage, &ModbusStorage::setNewData, &receiver,
-            [&](const QModbusDataUnit &unit) {
-                QMutexLocker lock(&mutex);
-                received = unit.values();
-            },
-            Qt::QueuedConnection);
+    connect(
+        &storage, &ModbusStorage::setNewData, &receiver,
+        [&](const QModbusDataUnit &unit) {
+            QMutexLocker lock(&mutex);
+            received = unit.values();
+        },
+        Qt::QueuedConnection);
     thread.start();
     storage.setData(QModbusDataUnit::HoldingRegisters, 10, 55);
-    QTRY_COMPARE([&] { QMutexLocker lock(&mutex); return received; }(), QVector<quint16>{55});
+    QTRY_COMPARE(
+        [&] {
+            QMutexLocker lock(&mutex);
+            return received;
+        }(),
+        QVector<quint16> { 55 });
     thread.quit();
     thread.wait();
 }
-
 
 // The answers of reads of registers and bits, packed straight from the table.
 void TestModbusStorage::rawReads_data()
@@ -217,12 +224,12 @@ void TestModbusStorage::rawReads_data()
 
     const auto holdingType = int(QModbusDataUnit::HoldingRegisters);
     const auto coilType = int(QModbusDataUnit::Coils);
-    QTest::newRow("registers, high byte first") << smallTables() << holdingType << 11 << 2
-                                                << QByteArray::fromHex("00020003");
+    QTest::newRow("registers, high byte first")
+        << smallTables() << holdingType << 11 << 2 << QByteArray::fromHex("00020003");
     QTest::newRow("registers past the table") << smallTables() << holdingType << 13 << 2 << QByteArray();
     QTest::newRow("no such table") << smallTables() << coilType << 0 << 1 << QByteArray();
-    QTest::newRow("registers the table holds") << shortTables() << holdingType << 10 << 2
-                                               << QByteArray::fromHex("12340002");
+    QTest::newRow("registers the table holds")
+        << shortTables() << holdingType << 10 << 2 << QByteArray::fromHex("12340002");
     QTest::newRow("registers counted but not held") << shortTables() << holdingType << 11 << 2 << QByteArray();
     QTest::newRow("bits the table holds") << shortTables() << coilType << 0 << 3 << QByteArray::fromHex("05");
     QTest::newRow("bits counted but not held") << shortTables() << coilType << 0 << 10 << QByteArray();

@@ -53,8 +53,7 @@ class TestModbusTcpEndpoint : public QObject
     std::shared_ptr<Node> tcpNode() const { return m_unit->endpoint(true); }
 
     template<typename P>
-    void set(const std::shared_ptr<Node> &node, ParamClass::Id paramClass,
-        typename P::ContentType::value_type value)
+    void set(const std::shared_ptr<Node> &node, ParamClass::Id paramClass, typename P::ContentType::value_type value)
     {
         const auto point = node->dataPoint<P>(paramClass);
         QVERIFY(point);
@@ -74,14 +73,11 @@ class TestModbusTcpEndpoint : public QObject
         ModbusTcp::Defaults defaults;
         defaults.tcpPort = m_commissioningPort;
         defaults.openRetryMs = openRetryMs;
-        m_manager = std::make_unique<ModbusTcpManager>(m_unit->modbus(), m_storage.get(),
-            m_unit->eventManager(), defaults, TestRegisterMap::factory());
+        m_manager = std::make_unique<ModbusTcpManager>(m_unit->modbus(), m_storage.get(), m_unit->eventManager(),
+            defaults, TestRegisterMap::factory());
     }
     ModbusTcpServerImpl *server() const { return m_manager->server().get(); }
-    TestRegisterMap *map() const
-    {
-        return qobject_cast<TestRegisterMap *>(m_manager->mapSelection().map());
-    }
+    TestRegisterMap *map() const { return qobject_cast<TestRegisterMap *>(m_manager->mapSelection().map()); }
 
     // Input register 0 holds the installed map's marker.
     static LibmodbusClient::Reply readMarker(const QString &host, int port, int unitId)
@@ -131,7 +127,7 @@ private slots:
 
         const auto reply = readMarker(localhost, m_commissioningPort, 1);
         QVERIFY(reply.ok);
-        QCOMPARE(reply.values, QVector<quint16>{1});
+        QCOMPARE(reply.values, QVector<quint16> { 1 });
         QVERIFY(LibmodbusClient::isTimeout(readMarker(localhost, m_commissioningPort, 2)));
 
         QTest::qWait(50);
@@ -180,10 +176,8 @@ private slots:
 
         QTest::newRow("switched off") << false << 5LL << 0 << QString();
         QTest::newRow("unit id 5") << true << 5LL << 5 << QString();
-        QTest::newRow("unit id 248") << true << 248LL << 1
-                                     << "The Modbus unit id 248 is invalid and will be set to 1";
-        QTest::newRow("unit id 0") << true << 0LL << 1
-                                   << "The Modbus unit id 0 is invalid and will be set to 1";
+        QTest::newRow("unit id 248") << true << 248LL << 1 << "The Modbus unit id 248 is invalid and will be set to 1";
+        QTest::newRow("unit id 0") << true << 0LL << 1 << "The Modbus unit id 0 is invalid and will be set to 1";
     }
 
     // Once commissioned, the parameters hold: switched off means refused connections and no map.
@@ -255,25 +249,25 @@ private slots:
         QCOMPARE(written.at(0).at(2).toInt(), 1);
         QCOMPARE(timeout->content(), Int64Param::ContentType(30));
         QCOMPARE(m_unit->versionCount(timeout->paramId()), versions + 1);
-        QCOMPARE(client.readHoldingRegisters(0, 1).values, QVector<quint16>{30});
+        QCOMPARE(client.readHoldingRegisters(0, 1).values, QVector<quint16> { 30 });
 
         // Two registers, the second one unchanged: one hand-over with both.
         const quint16 currentMode = client.readHoldingRegisters(1, 1).values.value(0);
-        QVERIFY(client.writeRegisters(0, {45, currentMode}).ok);
+        QVERIFY(client.writeRegisters(0, { 45, currentMode }).ok);
         QCOMPARE(written.count(), 2);
         QCOMPARE(written.at(1).at(2).toInt(), 2);
         QCOMPARE(timeout->content(), Int64Param::ContentType(45));
 
-        QVERIFY(client.writeRegisters(0, {45, currentMode}).ok);
+        QVERIFY(client.writeRegisters(0, { 45, currentMode }).ok);
         QVERIFY(client.writeRegister(0, 45).ok);
         QCOMPARE(written.count(), 2);
 
         // Refused by the parameter's limits: answered, and the register shows the real value.
         QVERIFY(client.writeRegister(0, 40000).ok);
         QCOMPARE(timeout->content(), Int64Param::ContentType(45));
-        QCOMPARE(client.readHoldingRegisters(0, 1).values, QVector<quint16>{45});
+        QCOMPARE(client.readHoldingRegisters(0, 1).values, QVector<quint16> { 45 });
 
-        QVERIFY(LibmodbusClient::isIllegalDataAddress(client.writeRegisters(65533, {1, 2})));
+        QVERIFY(LibmodbusClient::isIllegalDataAddress(client.writeRegisters(65533, { 1, 2 })));
         QCOMPARE(written.count(), 3);
         QCOMPARE(map()->writes().size(), 3);
     }

@@ -42,8 +42,8 @@ quint16 imageValue(int type, int address)
 QModbusDataUnitMap imageTables()
 {
     QModbusDataUnitMap map;
-    for (auto type : {QModbusDataUnit::DiscreteInputs, QModbusDataUnit::Coils, QModbusDataUnit::InputRegisters,
-                      QModbusDataUnit::HoldingRegisters}) {
+    for (auto type : { QModbusDataUnit::DiscreteInputs, QModbusDataUnit::Coils, QModbusDataUnit::InputRegisters,
+             QModbusDataUnit::HoldingRegisters }) {
         QVector<quint16> values(tableSize);
         for (int a = 0; a < tableSize; ++a)
             values[a] = imageValue(type, a);
@@ -69,15 +69,14 @@ QByteArray expectedAnswer(const QByteArray &pdu, std::vector<Write> *writes)
 {
     const quint8 code = quint8(pdu.at(0));
     const QByteArray d = pdu.mid(1);
-    const auto exception = [code](quint8 exceptionCode) {
-        return QByteArray(1, char(code | 0x80)) + char(exceptionCode);
-    };
+    const auto exception
+        = [code](quint8 exceptionCode) { return QByteArray(1, char(code | 0x80)) + char(exceptionCode); };
     const auto word = [&d](int i) { return int(quint8(d[i]) << 8 | quint8(d[i + 1])); };
     const auto inImage = [](int start, int count) { return start + count <= tableSize; };
     const auto noteWrite = [writes](int type, int start, const QVector<quint16> &values) {
         for (int i = 0; i < values.size(); ++i) {
             if (values[i] != imageValue(type, start + i)) {
-                writes->push_back({type, start, values});
+                writes->push_back({ type, start, values });
                 return;
             }
         }
@@ -112,9 +111,8 @@ QByteArray expectedAnswer(const QByteArray &pdu, std::vector<Write> *writes)
         QByteArray answer(1, char(code));
         answer.append(char(2 * count));
         for (int i = 0; i < count; ++i) {
-            const quint16 v = imageValue(code == 3 ? QModbusDataUnit::HoldingRegisters
-                                                   : QModbusDataUnit::InputRegisters,
-                                         start + i);
+            const quint16 v = imageValue(
+                code == 3 ? QModbusDataUnit::HoldingRegisters : QModbusDataUnit::InputRegisters, start + i);
             answer.append(char(v >> 8)).append(char(v & 0xFF));
         }
         return answer;
@@ -127,7 +125,7 @@ QByteArray expectedAnswer(const QByteArray &pdu, std::vector<Write> *writes)
             return exception(3);
         if (!inImage(word(0), 1))
             return exception(2);
-        noteWrite(QModbusDataUnit::Coils, word(0), {quint16(value ? 1 : 0)});
+        noteWrite(QModbusDataUnit::Coils, word(0), { quint16(value ? 1 : 0) });
         return pdu;
     }
     case 6:
@@ -135,7 +133,7 @@ QByteArray expectedAnswer(const QByteArray &pdu, std::vector<Write> *writes)
             return exception(3);
         if (!inImage(word(0), 1))
             return exception(2);
-        noteWrite(QModbusDataUnit::HoldingRegisters, word(0), {quint16(word(2))});
+        noteWrite(QModbusDataUnit::HoldingRegisters, word(0), { quint16(word(2)) });
         return pdu;
     case 15: {
         if (d.size() < 6 || quint8(d[4]) != d.size() - 5)
@@ -183,7 +181,7 @@ public:
         QObject::connect(&m_socket, &QTcpSocket::readyRead, [this] { m_received += m_socket.readAll(); });
         // Every piece of a batch leaves as a segment of its own.
         QObject::connect(&m_socket, &QTcpSocket::connected,
-                         [this] { m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1); });
+            [this] { m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1); });
     }
 
     // Checks what has arrived and sends the next batch when allowed; returns an error text, or
@@ -245,22 +243,32 @@ private:
     quint16 someAddress(int count)
     {
         switch (pick(0, 5)) {
-        case 0: return 0;
-        case 1: return quint16(qMax(0, tableSize - count));
-        case 2: return quint16(tableSize - count + 1);
-        case 3: return quint16(pick(0xFFF0, 0xFFFF));
-        default: return quint16(pick(0, tableSize - 1));
+        case 0:
+            return 0;
+        case 1:
+            return quint16(qMax(0, tableSize - count));
+        case 2:
+            return quint16(tableSize - count + 1);
+        case 3:
+            return quint16(pick(0xFFF0, 0xFFFF));
+        default:
+            return quint16(pick(0, tableSize - 1));
         }
     }
 
     int someCount(int max)
     {
         switch (pick(0, 6)) {
-        case 0: return 0;
-        case 1: return max;
-        case 2: return max + 1;
-        case 3: return pick(0, 0xFFFF);
-        default: return pick(1, max);
+        case 0:
+            return 0;
+        case 1:
+            return max;
+        case 2:
+            return max + 1;
+        case 3:
+            return pick(0, 0xFFFF);
+        default:
+            return pick(1, max);
         }
     }
 
@@ -272,11 +280,14 @@ private:
     // A request of a served function code with fields near and beyond their limits.
     QByteArray servedRequest()
     {
-        static const quint8 codes[] = {1, 2, 3, 4, 5, 6, 15, 16};
+        static const quint8 codes[] = { 1, 2, 3, 4, 5, 6, 15, 16 };
         const quint8 code = codes[pick(0, 7)];
         QByteArray pdu(1, char(code));
         switch (code) {
-        case 1: case 2: case 3: case 4: {
+        case 1:
+        case 2:
+        case 3:
+        case 4: {
             const int count = someCount(code <= 2 ? 2000 : 125);
             appendWord(&pdu, someAddress(count));
             appendWord(&pdu, count);
@@ -407,14 +418,14 @@ void TestModbusTcpFuzz::hostileTraffic()
     std::vector<Write> expectedWrites;
     QStringList unexpectedWrites;
     connect(&server, &ModbusTcpServerImpl::dataWritten, &server,
-            [&](QModbusDataUnit::RegisterType type, int address, int size) {
-                const Write write{type, address, storage.dataUnit().values()};
-                const auto it = std::find(expectedWrites.begin(), expectedWrites.end(), write);
-                if (it == expectedWrites.end() || write.values.size() != size)
-                    unexpectedWrites << QStringLiteral("%1 at %2, %3 values").arg(type).arg(address).arg(size);
-                else
-                    expectedWrites.erase(it);
-            });
+        [&](QModbusDataUnit::RegisterType type, int address, int size) {
+            const Write write { type, address, storage.dataUnit().values() };
+            const auto it = std::find(expectedWrites.begin(), expectedWrites.end(), write);
+            if (it == expectedWrites.end() || write.values.size() != size)
+                unexpectedWrites << QStringLiteral("%1 at %2, %3 values").arg(type).arg(address).arg(size);
+            else
+                expectedWrites.erase(it);
+        });
 
     std::mt19937 random(20240611);
     std::vector<std::unique_ptr<FuzzMaster>> masters;
@@ -454,12 +465,12 @@ void TestModbusTcpFuzz::hostileTraffic()
     QVERIFY(client.connectTo(port, QHostAddress::LocalHost, 1000));
     client.send(MbapTestClient::frame(9, unitId, QByteArray::fromHex("0300100002")));
     QCOMPARE(client.receiveFrame(1000).toHex(' '),
-             MbapTestClient::frame(9, unitId, QByteArray::fromHex("03041010 1011")).toHex(' '));
+        MbapTestClient::frame(9, unitId, QByteArray::fromHex("03041010 1011")).toHex(' '));
     QVERIFY(answerTime.elapsed() < 1000);
 
     // A master switches the endpoint off through its write while others have requests pending.
-    const auto switchOff = connect(&server, &ModbusTcpServerImpl::dataWritten, &server,
-                                   [&server] { server.disconnectDevice(); });
+    const auto switchOff
+        = connect(&server, &ModbusTcpServerImpl::dataWritten, &server, [&server] { server.disconnectDevice(); });
     std::vector<std::unique_ptr<MbapTestClient>> others(3);
     for (auto &other : others) {
         other = std::make_unique<MbapTestClient>();
@@ -469,7 +480,7 @@ void TestModbusTcpFuzz::hostileTraffic()
     for (auto &other : others)
         other->send(MbapTestClient::frame(1, unitId, QByteArray::fromHex("0300000010")).repeated(20));
     client.send(MbapTestClient::frame(2, unitId, QByteArray::fromHex("0600200000"))
-                + MbapTestClient::frame(3, unitId, QByteArray::fromHex("0300000001")));
+        + MbapTestClient::frame(3, unitId, QByteArray::fromHex("0300000001")));
     QVERIFY(client.waitForClosed());
     for (auto &other : others)
         QVERIFY(other->waitForClosed());

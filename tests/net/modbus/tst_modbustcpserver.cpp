@@ -37,10 +37,10 @@ QModbusDataUnitMap imageTables()
         coils[i] = i % 3 == 0;
         discrete[i] = i % 2 == 0;
     }
-    map.insert(QModbusDataUnit::HoldingRegisters, {QModbusDataUnit::HoldingRegisters, 0, holding});
-    map.insert(QModbusDataUnit::InputRegisters, {QModbusDataUnit::InputRegisters, 0, input});
-    map.insert(QModbusDataUnit::Coils, {QModbusDataUnit::Coils, 0, coils});
-    map.insert(QModbusDataUnit::DiscreteInputs, {QModbusDataUnit::DiscreteInputs, 0, discrete});
+    map.insert(QModbusDataUnit::HoldingRegisters, { QModbusDataUnit::HoldingRegisters, 0, holding });
+    map.insert(QModbusDataUnit::InputRegisters, { QModbusDataUnit::InputRegisters, 0, input });
+    map.insert(QModbusDataUnit::Coils, { QModbusDataUnit::Coils, 0, coils });
+    map.insert(QModbusDataUnit::DiscreteInputs, { QModbusDataUnit::DiscreteInputs, 0, discrete });
     return map;
 }
 
@@ -129,8 +129,7 @@ bool TestModbusTcpServer::start(ModbusTcpServerImpl *server)
     server->setServerAddress(unitId);
     server->setConnectionParameter(QModbusDevice::NetworkAddressParameter, QStringLiteral("127.0.0.1"));
     server->setConnectionParameter(QModbusDevice::NetworkPortParameter, 0);
-    return server->connectDevice() && server->state() == QModbusDevice::ConnectedState
-        && server->listeningPort() != 0;
+    return server->connectDevice() && server->state() == QModbusDevice::ConnectedState && server->listeningPort() != 0;
 }
 
 void TestModbusTcpServer::initTestCase()
@@ -163,100 +162,139 @@ void TestModbusTcpServer::conformance_data()
     const Write none;
 
     // Each served function code, read and write, at a valid address.
-    QTest::newRow("FC01 read coils") << QByteArrayList{frame(1, "01 0000 000A")} << frame(1, "01 02 4902") << false << none;
-    QTest::newRow("FC02 read discrete inputs") << QByteArrayList{frame(2, "02 0001 0008")} << frame(2, "02 01 AA") << false << none;
-    QTest::newRow("FC01 2000 coils") << QByteArrayList{frame(17, "01 0101 07D0")}
-        << bitsAnswer(17, QModbusPdu::ReadCoils, 0x101, 2000) << false << none;
-    QTest::newRow("FC02 17 inputs up to the last") << QByteArrayList{frame(18, "02 FFED 0011")}
-        << bitsAnswer(18, QModbusPdu::ReadDiscreteInputs, 0xFFED, 17) << false << none;
+    QTest::newRow("FC01 read coils") << QByteArrayList { frame(1, "01 0000 000A") } << frame(1, "01 02 4902") << false
+                                     << none;
+    QTest::newRow("FC02 read discrete inputs")
+        << QByteArrayList { frame(2, "02 0001 0008") } << frame(2, "02 01 AA") << false << none;
+    QTest::newRow("FC01 2000 coils") << QByteArrayList { frame(17, "01 0101 07D0") }
+                                     << bitsAnswer(17, QModbusPdu::ReadCoils, 0x101, 2000) << false << none;
+    QTest::newRow("FC02 17 inputs up to the last")
+        << QByteArrayList { frame(18, "02 FFED 0011") } << bitsAnswer(18, QModbusPdu::ReadDiscreteInputs, 0xFFED, 17)
+        << false << none;
     // The server shows coil 256 on and discrete input 256 off over the image...
-    QTest::newRow("FC01 over an overridden coil") << QByteArrayList{frame(19, "01 00FE 0004")} << frame(19, "01 01 06")
-        << false << none;
-    QTest::newRow("FC02 over an overridden input") << QByteArrayList{frame(19, "02 00FF 0003")} << frame(19, "02 01 00")
-        << false << none;
+    QTest::newRow("FC01 over an overridden coil")
+        << QByteArrayList { frame(19, "01 00FE 0004") } << frame(19, "01 01 06") << false << none;
+    QTest::newRow("FC02 over an overridden input")
+        << QByteArrayList { frame(19, "02 00FF 0003") } << frame(19, "02 01 00") << false << none;
     // ... and holding register 0x12 as 0xBEEF.
-    QTest::newRow("FC03 over an overridden register") << QByteArrayList{frame(19, "03 0010 0003")}
-        << frame(19, "03 06 1010 1011 BEEF") << false << none;
-    QTest::newRow("FC03 read holding registers") << QByteArrayList{frame(3, "03 0010 0002")} << frame(3, "03 04 1010 1011") << false << none;
-    QTest::newRow("FC03 125 registers up to the last") << QByteArrayList{frame(3, "03 FF81 007D")}
-        << holdingAnswer(3, 0xFF81, 125) << false << none;
-    QTest::newRow("FC04 read input registers") << QByteArrayList{frame(4, "04 0020 0001")} << frame(4, "04 02 2020") << false << none;
-    QTest::newRow("FC05 write single coil") << QByteArrayList{frame(5, "05 0005 FF00")} << frame(5, "05 0005 FF00") << false
-        << Write{QModbusDataUnit::Coils, 5, {1}};
-    QTest::newRow("FC06 write single register") << QByteArrayList{frame(6, "06 0100 1234")} << frame(6, "06 0100 1234") << false
-        << Write{QModbusDataUnit::HoldingRegisters, 0x100, {0x1234}};
-    QTest::newRow("FC15 write multiple coils") << QByteArrayList{frame(7, "0F 0014 000A 02 CD01")} << frame(7, "0F 0014 000A") << false
-        << Write{QModbusDataUnit::Coils, 20, {1, 0, 1, 1, 0, 0, 1, 1, 1, 0}};
-    QTest::newRow("FC16 write multiple registers") << QByteArrayList{frame(8, "10 0200 0002 04 ABCD 0001")} << frame(8, "10 0200 0002") << false
-        << Write{QModbusDataUnit::HoldingRegisters, 0x200, {0xABCD, 0x0001}};
-    QTest::newRow("FC05 coil already on: answered, not handed on") << QByteArrayList{frame(9, "05 0006 FF00")} << frame(9, "05 0006 FF00") << false << none;
-    QTest::newRow("FC06 unchanged value: answered, not handed on") << QByteArrayList{frame(9, "06 0010 1010")} << frame(9, "06 0010 1010") << false << none;
+    QTest::newRow("FC03 over an overridden register")
+        << QByteArrayList { frame(19, "03 0010 0003") } << frame(19, "03 06 1010 1011 BEEF") << false << none;
+    QTest::newRow("FC03 read holding registers")
+        << QByteArrayList { frame(3, "03 0010 0002") } << frame(3, "03 04 1010 1011") << false << none;
+    QTest::newRow("FC03 125 registers up to the last")
+        << QByteArrayList { frame(3, "03 FF81 007D") } << holdingAnswer(3, 0xFF81, 125) << false << none;
+    QTest::newRow("FC04 read input registers")
+        << QByteArrayList { frame(4, "04 0020 0001") } << frame(4, "04 02 2020") << false << none;
+    QTest::newRow("FC05 write single coil") << QByteArrayList { frame(5, "05 0005 FF00") } << frame(5, "05 0005 FF00")
+                                            << false << Write { QModbusDataUnit::Coils, 5, { 1 } };
+    QTest::newRow("FC06 write single register")
+        << QByteArrayList { frame(6, "06 0100 1234") } << frame(6, "06 0100 1234") << false
+        << Write { QModbusDataUnit::HoldingRegisters, 0x100, { 0x1234 } };
+    QTest::newRow("FC15 write multiple coils")
+        << QByteArrayList { frame(7, "0F 0014 000A 02 CD01") } << frame(7, "0F 0014 000A") << false
+        << Write { QModbusDataUnit::Coils, 20, { 1, 0, 1, 1, 0, 0, 1, 1, 1, 0 } };
+    QTest::newRow("FC16 write multiple registers")
+        << QByteArrayList { frame(8, "10 0200 0002 04 ABCD 0001") } << frame(8, "10 0200 0002") << false
+        << Write { QModbusDataUnit::HoldingRegisters, 0x200, { 0xABCD, 0x0001 } };
+    QTest::newRow("FC05 coil already on: answered, not handed on")
+        << QByteArrayList { frame(9, "05 0006 FF00") } << frame(9, "05 0006 FF00") << false << none;
+    QTest::newRow("FC06 unchanged value: answered, not handed on")
+        << QByteArrayList { frame(9, "06 0010 1010") } << frame(9, "06 0010 1010") << false << none;
 
     // Function codes that are not served.
-    QTest::newRow("unassigned 0x55") << QByteArrayList{frame(10, "55 0102")} << frame(10, "D5 01") << false << none;
-    QTest::newRow("serial line 0x07") << QByteArrayList{frame(11, "07")} << frame(11, "87 01") << false << none;
-    QTest::newRow("diagnostics 0x08 (listen-only mode)") << QByteArrayList{frame(12, "08 0004 0000")} << frame(12, "88 01") << false << none;
-    QTest::newRow("device identification 0x2B/0x0E") << QByteArrayList{frame(13, "2B 0E 01 00")} << frame(13, "AB 01") << false << none;
-    QTest::newRow("read/write registers 0x17") << QByteArrayList{frame(14, "17 0000 0001 0000 0001 02 0001")} << frame(14, "97 01") << false << none;
-    QTest::newRow("function code 0") << QByteArrayList{frame(15, "00")} << frame(15, "80 01") << false << none;
-    QTest::newRow("function code with the exception bit") << QByteArrayList{frame(16, "83 0000 0001")} << frame(16, "83 01") << false << none;
+    QTest::newRow("unassigned 0x55") << QByteArrayList { frame(10, "55 0102") } << frame(10, "D5 01") << false << none;
+    QTest::newRow("serial line 0x07") << QByteArrayList { frame(11, "07") } << frame(11, "87 01") << false << none;
+    QTest::newRow("diagnostics 0x08 (listen-only mode)")
+        << QByteArrayList { frame(12, "08 0004 0000") } << frame(12, "88 01") << false << none;
+    QTest::newRow("device identification 0x2B/0x0E")
+        << QByteArrayList { frame(13, "2B 0E 01 00") } << frame(13, "AB 01") << false << none;
+    QTest::newRow("read/write registers 0x17")
+        << QByteArrayList { frame(14, "17 0000 0001 0000 0001 02 0001") } << frame(14, "97 01") << false << none;
+    QTest::newRow("function code 0") << QByteArrayList { frame(15, "00") } << frame(15, "80 01") << false << none;
+    QTest::newRow("function code with the exception bit")
+        << QByteArrayList { frame(16, "83 0000 0001") } << frame(16, "83 01") << false << none;
 
     // Addresses outside the tables.
-    QTest::newRow("FC03 at 0xFFF0") << QByteArrayList{frame(20, "03 FFF0 0010")} << frame(20, "83 02") << false << none;
-    QTest::newRow("FC03 one past the end") << QByteArrayList{frame(21, "03 FFFE 0001")} << frame(21, "83 02") << false << none;
-    QTest::newRow("FC06 one past the end") << QByteArrayList{frame(22, "06 FFFE 0001")} << frame(22, "86 02") << false << none;
-    QTest::newRow("FC16 reaching past the end") << QByteArrayList{frame(23, "10 FFFD 0002 04 0001 0002")} << frame(23, "90 02") << false << none;
-    QTest::newRow("FC15 reaching past the end") << QByteArrayList{frame(24, "0F FFFD 0002 01 03")} << frame(24, "8F 02") << false << none;
+    QTest::newRow("FC03 at 0xFFF0") << QByteArrayList { frame(20, "03 FFF0 0010") } << frame(20, "83 02") << false
+                                    << none;
+    QTest::newRow("FC03 one past the end")
+        << QByteArrayList { frame(21, "03 FFFE 0001") } << frame(21, "83 02") << false << none;
+    QTest::newRow("FC06 one past the end")
+        << QByteArrayList { frame(22, "06 FFFE 0001") } << frame(22, "86 02") << false << none;
+    QTest::newRow("FC16 reaching past the end")
+        << QByteArrayList { frame(23, "10 FFFD 0002 04 0001 0002") } << frame(23, "90 02") << false << none;
+    QTest::newRow("FC15 reaching past the end")
+        << QByteArrayList { frame(24, "0F FFFD 0002 01 03") } << frame(24, "8F 02") << false << none;
 
     // Bad quantities, byte counts and values.
-    QTest::newRow("FC03 quantity 0") << QByteArrayList{frame(30, "03 0000 0000")} << frame(30, "83 03") << false << none;
-    QTest::newRow("FC03 quantity 126") << QByteArrayList{frame(31, "03 0000 007E")} << frame(31, "83 03") << false << none;
-    QTest::newRow("FC02 reaching past the end") << QByteArrayList{frame(25, "02 FFF8 0010")} << frame(25, "82 02") << false << none;
-    QTest::newRow("FC01 quantity 0") << QByteArrayList{frame(32, "01 0000 0000")} << frame(32, "81 03") << false << none;
-    QTest::newRow("FC02 without a quantity") << QByteArrayList{frame(37, "02 0000")} << frame(37, "82 03") << false << none;
-    QTest::newRow("FC01 quantity 2001") << QByteArrayList{frame(32, "01 0000 07D1")} << frame(32, "81 03") << false << none;
-    QTest::newRow("FC05 value 0x1234") << QByteArrayList{frame(33, "05 0005 1234")} << frame(33, "85 03") << false << none;
-    QTest::newRow("FC16 byte count mismatch") << QByteArrayList{frame(34, "10 0000 0002 03 AABBCC")} << frame(34, "90 03") << false << none;
-    QTest::newRow("FC16 byte count beyond the data") << QByteArrayList{frame(35, "10 0000 0002 04 AABB")} << frame(35, "90 03") << false << none;
-    QTest::newRow("FC15 byte count for fewer coils") << QByteArrayList{frame(36, "0F 0000 000A 01 FF")} << frame(36, "8F 03") << false << none;
-    QTest::newRow("FC03 without a quantity") << QByteArrayList{frame(37, "03 0000")} << frame(37, "83 03") << false << none;
-    QTest::newRow("FC06 with a byte too many") << QByteArrayList{frame(38, "06 0000 0001 00")} << frame(38, "86 03") << false << none;
+    QTest::newRow("FC03 quantity 0") << QByteArrayList { frame(30, "03 0000 0000") } << frame(30, "83 03") << false
+                                     << none;
+    QTest::newRow("FC03 quantity 126") << QByteArrayList { frame(31, "03 0000 007E") } << frame(31, "83 03") << false
+                                       << none;
+    QTest::newRow("FC02 reaching past the end")
+        << QByteArrayList { frame(25, "02 FFF8 0010") } << frame(25, "82 02") << false << none;
+    QTest::newRow("FC01 quantity 0") << QByteArrayList { frame(32, "01 0000 0000") } << frame(32, "81 03") << false
+                                     << none;
+    QTest::newRow("FC02 without a quantity")
+        << QByteArrayList { frame(37, "02 0000") } << frame(37, "82 03") << false << none;
+    QTest::newRow("FC01 quantity 2001") << QByteArrayList { frame(32, "01 0000 07D1") } << frame(32, "81 03") << false
+                                        << none;
+    QTest::newRow("FC05 value 0x1234") << QByteArrayList { frame(33, "05 0005 1234") } << frame(33, "85 03") << false
+                                       << none;
+    QTest::newRow("FC16 byte count mismatch")
+        << QByteArrayList { frame(34, "10 0000 0002 03 AABBCC") } << frame(34, "90 03") << false << none;
+    QTest::newRow("FC16 byte count beyond the data")
+        << QByteArrayList { frame(35, "10 0000 0002 04 AABB") } << frame(35, "90 03") << false << none;
+    QTest::newRow("FC15 byte count for fewer coils")
+        << QByteArrayList { frame(36, "0F 0000 000A 01 FF") } << frame(36, "8F 03") << false << none;
+    QTest::newRow("FC03 without a quantity")
+        << QByteArrayList { frame(37, "03 0000") } << frame(37, "83 03") << false << none;
+    QTest::newRow("FC06 with a byte too many")
+        << QByteArrayList { frame(38, "06 0000 0001 00") } << frame(38, "86 03") << false << none;
 
     // MBAP framing.
     QTest::newRow("protocol id 1 dropped, next request answered")
-        << QByteArrayList{frame(40, "03 0000 0001", unitId, 1), frame(41, "03 0001 0001")}
-        << frame(41, "03 02 1001") << false << none;
+        << QByteArrayList { frame(40, "03 0000 0001", unitId, 1), frame(41, "03 0001 0001") } << frame(41, "03 02 1001")
+        << false << none;
     QTest::newRow("protocol id 1 dropped in the same segment")
-        << QByteArrayList{frame(40, "06 0000 4444", unitId, 1) + frame(41, "03 0001 0001")}
+        << QByteArrayList { frame(40, "06 0000 4444", unitId, 1) + frame(41, "03 0001 0001") }
         << frame(41, "03 02 1001") << false << none;
-    QTest::newRow("other unit id not answered") << QByteArrayList{frame(42, "03 0000 0001", 2)} << QByteArray() << false << none;
-    QTest::newRow("unit id 255 not answered") << QByteArrayList{frame(43, "03 0000 0001", 0xFF)} << QByteArray() << false << none;
-    QTest::newRow("length 0 closes") << QByteArrayList{MbapTestClient::frameWithLength(44, unitId, 0, hex("03 0000 0001"))}
-        << QByteArray() << true << none;
-    QTest::newRow("length 1 closes") << QByteArrayList{MbapTestClient::frameWithLength(45, unitId, 1, hex("03"))}
-        << QByteArray() << true << none;
-    QTest::newRow("length 255 closes") << QByteArrayList{MbapTestClient::frameWithLength(46, unitId, 255, QByteArray(254, '\0'))}
-        << QByteArray() << true << none;
-    QTest::newRow("length 300 closes") << QByteArrayList{MbapTestClient::frameWithLength(47, unitId, 300, hex("03 0000 0001"))}
-        << QByteArray() << true << none;
+    QTest::newRow("other unit id not answered")
+        << QByteArrayList { frame(42, "03 0000 0001", 2) } << QByteArray() << false << none;
+    QTest::newRow("unit id 255 not answered")
+        << QByteArrayList { frame(43, "03 0000 0001", 0xFF) } << QByteArray() << false << none;
+    QTest::newRow("length 0 closes") << QByteArrayList {
+        MbapTestClient::frameWithLength(44, unitId, 0, hex("03 0000 0001"))
+    } << QByteArray() << true << none;
+    QTest::newRow("length 1 closes") << QByteArrayList { MbapTestClient::frameWithLength(45, unitId, 1, hex("03")) }
+                                     << QByteArray() << true << none;
+    QTest::newRow("length 255 closes") << QByteArrayList {
+        MbapTestClient::frameWithLength(46, unitId, 255, QByteArray(254, '\0'))
+    } << QByteArray() << true << none;
+    QTest::newRow("length 300 closes") << QByteArrayList {
+        MbapTestClient::frameWithLength(47, unitId, 300, hex("03 0000 0001"))
+    } << QByteArray() << true << none;
     QTest::newRow("answers before a bad length are sent")
-        << QByteArrayList{frame(48, "03 0002 0001") + MbapTestClient::frameWithLength(49, unitId, 0, {})}
+        << QByteArrayList { frame(48, "03 0002 0001") + MbapTestClient::frameWithLength(49, unitId, 0, {}) }
         << frame(48, "03 02 1002") << true << none;
     QTest::newRow("length 253, the longest write")
-        << QByteArrayList{frame(50, QByteArray("10 0000 007B F6" + QByteArray(246 * 2, '0')).constData())}
+        << QByteArrayList { frame(50, QByteArray("10 0000 007B F6" + QByteArray(246 * 2, '0')).constData()) }
         << frame(50, "10 0000 007B") << false
-        << Write{QModbusDataUnit::HoldingRegisters, 0, QVector<quint16>(123, 0)};
+        << Write { QModbusDataUnit::HoldingRegisters, 0, QVector<quint16>(123, 0) };
     QTest::newRow("length 254 is a frame")
-        << QByteArrayList{frame(57, QByteArray("10 0000 007B F6" + QByteArray(247 * 2, '0')).constData())}
+        << QByteArrayList { frame(57, QByteArray("10 0000 007B F6" + QByteArray(247 * 2, '0')).constData()) }
         << frame(57, "90 03") << false << none;
-    QTest::newRow("request byte by byte") << MbapTestClient::bytewise(frame(51, "03 0003 0002"))
-        << frame(51, "03 04 1003 1004") << false << none;
-    QTest::newRow("header and PDU apart") << QByteArrayList{frame(52, "04 0000 0001").left(7), frame(52, "04 0000 0001").mid(7)}
+    QTest::newRow("request byte by byte")
+        << MbapTestClient::bytewise(frame(51, "03 0003 0002")) << frame(51, "03 04 1003 1004") << false << none;
+    QTest::newRow("header and PDU apart")
+        << QByteArrayList { frame(52, "04 0000 0001").left(7), frame(52, "04 0000 0001").mid(7) }
         << frame(52, "04 02 2000") << false << none;
-    QTest::newRow("two requests in one segment") << QByteArrayList{frame(53, "03 0000 0001") + frame(54, "04 0001 0001")}
+    QTest::newRow("two requests in one segment")
+        << QByteArrayList { frame(53, "03 0000 0001") + frame(54, "04 0001 0001") }
         << frame(53, "03 02 1000") + frame(54, "04 02 2001") << false << none;
     QTest::newRow("a request and a half, then the rest")
-        << QByteArrayList{frame(55, "03 0000 0001") + frame(56, "03 0005 0001").left(9), frame(56, "03 0005 0001").mid(9)}
+        << QByteArrayList { frame(55, "03 0000 0001") + frame(56, "03 0005 0001").left(9),
+               frame(56, "03 0005 0001").mid(9) }
         << frame(55, "03 02 1000") + frame(56, "03 02 1005") << false << none;
 }
 
@@ -281,8 +319,7 @@ void TestModbusTcpServer::conformance()
         QTRY_COMPARE(m_server->connectionCount(), 0);
     } else {
         client.send(probe);
-        QCOMPARE(client.receive(answers.size() + probeAnswer.size()).toHex(' '),
-                 (answers + probeAnswer).toHex(' '));
+        QCOMPARE(client.receive(answers.size() + probeAnswer.size()).toHex(' '), (answers + probeAnswer).toHex(' '));
         QVERIFY(client.isConnected());
     }
 
@@ -344,8 +381,7 @@ void TestModbusTcpServer::connectionBound()
 // A write that the register map could not store is answered with exception 04.
 void TestModbusTcpServer::writeNotStored()
 {
-    connect(m_server.get(), &ModbusTcpServerImpl::dataWritten, m_storage.get(),
-        [this] { m_storage->refuseWrite(); });
+    connect(m_server.get(), &ModbusTcpServerImpl::dataWritten, m_storage.get(), [this] { m_storage->refuseWrite(); });
     MbapTestClient client;
     QVERIFY(client.connectTo(m_server->listeningPort()));
     client.send(frame(1, "06 0009 ABCD"));
@@ -361,7 +397,7 @@ void TestModbusTcpServer::masterClosingMidFrame()
         MbapTestClient client;
         QVERIFY(client.connectTo(m_server->listeningPort()));
         const QByteArray write = frame(1, "10 0000 0002 04 0001 0002");
-        client.sendSegments({write.left(write.size() - 2)});
+        client.sendSegments({ write.left(write.size() - 2) });
         QTRY_COMPARE(m_server->connectionCount(), 1);
         client.close();
     }
@@ -371,7 +407,7 @@ void TestModbusTcpServer::masterClosingMidFrame()
     // Nothing of the cut frame is left over for the next connection.
     MbapTestClient next;
     QVERIFY(next.connectTo(m_server->listeningPort()));
-    next.sendSegments({hex("0002 0000"), hex("0006 01 03 0000 0001")});
+    next.sendSegments({ hex("0002 0000"), hex("0006 01 03 0000 0001") });
     QCOMPARE(next.receiveFrame().toHex(' '), frame(2, "03 02 1000").toHex(' '));
 }
 
@@ -389,7 +425,7 @@ void TestModbusTcpServer::masterReadingLate()
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
     const int small = 4096;
     ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-    sockaddr_in address{};
+    sockaddr_in address {};
     address.sin_family = AF_INET;
     address.sin_port = htons(m_server->listeningPort());
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -432,7 +468,7 @@ void TestModbusTcpServer::closingFromWithinAWrite()
     // A master switching the endpoint off through its own map: the server closes while it is
     // handling that very write. The answer may be lost; nothing may crash.
     const auto switchOff = connect(m_server.get(), &ModbusTcpServerImpl::dataWritten, m_server.get(),
-                                   [this] { m_server->disconnectDevice(); });
+        [this] { m_server->disconnectDevice(); });
     MbapTestClient client;
     QVERIFY(client.connectTo(m_server->listeningPort()));
     client.send(frame(1, "05 0101 FF00") + probe);
@@ -490,22 +526,22 @@ void TestModbusTcpServer::registerAccess_data()
     QTest::addColumn<bool>("handedOn");
 
     const int hr = QModbusDataUnit::HoldingRegisters;
-    QTest::newRow("read inside") << hr << 10 << QVector<quint16>{} << 3 << true
-                                 << QVector<quint16>{0x100A, 0x100B, 0x100C} << false;
-    QTest::newRow("read the last register") << hr << tableSize - 1 << QVector<quint16>{} << 1 << true
-                                            << QVector<quint16>{quint16(0x1000 + tableSize - 1)} << false;
-    QTest::newRow("read one past the end") << hr << tableSize - 1 << QVector<quint16>{} << 2 << false
-                                           << QVector<quint16>{} << false;
-    QTest::newRow("read a table not installed") << int(QModbusDataUnit::Invalid) << 0 << QVector<quint16>{} << 1
-                                                << false << QVector<quint16>{} << false;
-    QTest::newRow("write changed") << hr << 5 << QVector<quint16>{0x1005, 0x0000} << 2 << true
-                                   << QVector<quint16>{} << true;
-    QTest::newRow("write equal") << hr << 5 << QVector<quint16>{0x1005, 0x1006} << 2 << true
-                                 << QVector<quint16>{} << false;
-    QTest::newRow("write one past the end") << hr << tableSize - 1 << QVector<quint16>{1, 2} << 2 << false
-                                            << QVector<quint16>{} << false;
-    QTest::newRow("write before the start") << hr << -2 << QVector<quint16>{1, 2} << 2 << false
-                                            << QVector<quint16>{} << false;
+    QTest::newRow("read inside") << hr << 10 << QVector<quint16> {} << 3 << true
+                                 << QVector<quint16> { 0x100A, 0x100B, 0x100C } << false;
+    QTest::newRow("read the last register") << hr << tableSize - 1 << QVector<quint16> {} << 1 << true
+                                            << QVector<quint16> { quint16(0x1000 + tableSize - 1) } << false;
+    QTest::newRow("read one past the end")
+        << hr << tableSize - 1 << QVector<quint16> {} << 2 << false << QVector<quint16> {} << false;
+    QTest::newRow("read a table not installed")
+        << int(QModbusDataUnit::Invalid) << 0 << QVector<quint16> {} << 1 << false << QVector<quint16> {} << false;
+    QTest::newRow("write changed") << hr << 5 << QVector<quint16> { 0x1005, 0x0000 } << 2 << true << QVector<quint16> {}
+                                   << true;
+    QTest::newRow("write equal") << hr << 5 << QVector<quint16> { 0x1005, 0x1006 } << 2 << true << QVector<quint16> {}
+                                 << false;
+    QTest::newRow("write one past the end")
+        << hr << tableSize - 1 << QVector<quint16> { 1, 2 } << 2 << false << QVector<quint16> {} << false;
+    QTest::newRow("write before the start")
+        << hr << -2 << QVector<quint16> { 1, 2 } << 2 << false << QVector<quint16> {} << false;
 }
 
 void TestModbusTcpServer::registerAccess()
@@ -538,7 +574,7 @@ void TestModbusTcpServer::registerAccess()
         QVERIFY(!m_storage->dataUnit().isValid());
     }
     QCOMPARE(m_storage->map().value(QModbusDataUnit::HoldingRegisters).values(),
-             before.value(QModbusDataUnit::HoldingRegisters).values());
+        before.value(QModbusDataUnit::HoldingRegisters).values());
 
     // A negative start address reads the whole table.
     QModbusDataUnit whole(QModbusDataUnit::InputRegisters, -1, 0);
@@ -559,9 +595,9 @@ void TestModbusTcpServer::servesOnlyWithAMap()
     m_server->detachMap();
     QVERIFY(!m_server->isMapAttached());
     client.send(frame(1, "03 0000 0001") + frame(2, "10 0000 0001 02 0000") + frame(3, "05 0000 0000")
-                + frame(4, "03 0000 0000"));
+        + frame(4, "03 0000 0000"));
     QCOMPARE(client.receive(4 * 9).toHex(' '),
-             (frame(1, "83 02") + frame(2, "90 02") + frame(3, "85 02") + frame(4, "83 03")).toHex(' '));
+        (frame(1, "83 02") + frame(2, "90 02") + frame(3, "85 02") + frame(4, "83 03")).toHex(' '));
     QCOMPARE(written.count(), 0);
     QCOMPARE(m_storage->map().size(), 4);
 

@@ -34,12 +34,10 @@ private slots:
         QTest::addColumn<quint32>("expected");
 
         QTest::newRow("driver default") << quint32(0) << quint32(SER_RS485_ENABLED | SER_RS485_RTS_ON_SEND);
-        QTest::newRow("RTS after send and receiving during transmission cleared")
-            << quint32(SER_RS485_RTS_AFTER_SEND | SER_RS485_RX_DURING_TX)
-            << quint32(SER_RS485_ENABLED | SER_RS485_RTS_ON_SEND);
-        QTest::newRow("other bits kept")
-            << quint32(SER_RS485_ENABLED | SER_RS485_RTS_AFTER_SEND | (1u << 3) | (1u << 5) | 0x80000000u)
-            << quint32(SER_RS485_ENABLED | SER_RS485_RTS_ON_SEND | (1u << 3) | (1u << 5) | 0x80000000u);
+        QTest::newRow("RTS after send and receiving during transmission cleared") << quint32(
+            SER_RS485_RTS_AFTER_SEND | SER_RS485_RX_DURING_TX) << quint32(SER_RS485_ENABLED | SER_RS485_RTS_ON_SEND);
+        QTest::newRow("other bits kept") << quint32(SER_RS485_ENABLED | SER_RS485_RTS_AFTER_SEND | (1u << 3) | (1u << 5)
+            | 0x80000000u) << quint32(SER_RS485_ENABLED | SER_RS485_RTS_ON_SEND | (1u << 3) | (1u << 5) | 0x80000000u);
         QTest::newRow("already right") << quint32(SER_RS485_ENABLED | SER_RS485_RTS_ON_SEND)
                                        << quint32(SER_RS485_ENABLED | SER_RS485_RTS_ON_SEND);
     }
@@ -73,13 +71,12 @@ private slots:
         QTest::addColumn<quint32>("expectedLflag");
 
         // A freshly opened terminal in cooked mode.
-        QTest::newRow("cooked")
-            << quint32(ICRNL | IXON | IMAXBEL | IUTF8) << quint32(OPOST | ONLCR)
-            << quint32(B38400 | CS8 | CREAD | HUPCL) << quint32(ISIG | ICANON | ECHO | ECHOE | ECHOK | ECHOCTL | ECHOKE | IEXTEN)
-            << quint32(ONLCR) << quint32(ECHOE | ECHOK | ECHOCTL | ECHOKE);
-        QTest::newRow("all bits")
-            << ~0u << ~0u << ~0u << ~0u
-            << ~quint32(OPOST) << ~quint32(ISIG | ICANON | ECHO | ECHONL | IEXTEN);
+        QTest::newRow("cooked") << quint32(ICRNL | IXON | IMAXBEL | IUTF8) << quint32(OPOST | ONLCR)
+                                << quint32(B38400 | CS8 | CREAD | HUPCL)
+                                << quint32(ISIG | ICANON | ECHO | ECHOE | ECHOK | ECHOCTL | ECHOKE | IEXTEN)
+                                << quint32(ONLCR) << quint32(ECHOE | ECHOK | ECHOCTL | ECHOKE);
+        QTest::newRow("all bits") << ~0u << ~0u << ~0u << ~0u << ~quint32(OPOST)
+                                  << ~quint32(ISIG | ICANON | ECHO | ECHONL | IEXTEN);
         QTest::newRow("nothing set") << 0u << 0u << 0u << 0u << 0u << 0u;
     }
 
@@ -155,16 +152,15 @@ private slots:
         attributes.c_cc[VMIN] = 1;
         attributes.c_cc[VTIME] = 10;
 
-        const QString expected = QStringLiteral(
-            "options.c_cflag: 0x%1 -> CS7 CSTOPB CREAD PARENB CLOCAL CRTSCTS "
-            " / options.c_lflag: 0x%2 -> ECHOE IEXTEN "
-            " / options.c_iflag: 0x%3 -> IGNBRK INPCK IUTF8 "
-            " / options.c_oflag: 0x%4 -> OPOST ONLCR "
-            " / options.c_cc[VMIN]: 1 / options.c_cc[VTIME]: 10")
-            .arg(attributes.c_cflag, 8, 16, QLatin1Char('0'))
-            .arg(attributes.c_lflag, 8, 16, QLatin1Char('0'))
-            .arg(attributes.c_iflag, 8, 16, QLatin1Char('0'))
-            .arg(attributes.c_oflag, 8, 16, QLatin1Char('0'));
+        const QString expected = QStringLiteral("options.c_cflag: 0x%1 -> CS7 CSTOPB CREAD PARENB CLOCAL CRTSCTS "
+                                                " / options.c_lflag: 0x%2 -> ECHOE IEXTEN "
+                                                " / options.c_iflag: 0x%3 -> IGNBRK INPCK IUTF8 "
+                                                " / options.c_oflag: 0x%4 -> OPOST ONLCR "
+                                                " / options.c_cc[VMIN]: 1 / options.c_cc[VTIME]: 10")
+                                     .arg(attributes.c_cflag, 8, 16, QLatin1Char('0'))
+                                     .arg(attributes.c_lflag, 8, 16, QLatin1Char('0'))
+                                     .arg(attributes.c_iflag, 8, 16, QLatin1Char('0'))
+                                     .arg(attributes.c_oflag, 8, 16, QLatin1Char('0'));
         QCOMPARE(lineAttributesText(attributes), expected);
 
         // CS5 has no name of its own.
@@ -184,7 +180,7 @@ private slots:
         setupRs485(QString::fromLatin1(name));
 
         const QList<LogCapture::Message> warnings = log.messages(QtWarningMsg, category);
-        QCOMPARE(texts(warnings), QStringList {QStringLiteral("Failed to get RS485 config")});
+        QCOMPARE(texts(warnings), QStringList { QStringLiteral("Failed to get RS485 config") });
         // The two traces of the terminal attributes, none of an RS-485 configuration.
         const QStringList traces = texts(log.messages(QtDebugMsg, category));
         QCOMPARE(traces.size(), 2);
@@ -209,7 +205,7 @@ private slots:
         LogCapture log;
         setupRs485(QStringLiteral("/dev/tavo-no-such-tty"));
         QCOMPARE(texts(log.messages(QtWarningMsg, category)),
-                 QStringList {QStringLiteral("Failed to open the device")});
+            QStringList { QStringLiteral("Failed to open the device") });
         QVERIFY(log.messages(QtDebugMsg, category).isEmpty());
     }
 };

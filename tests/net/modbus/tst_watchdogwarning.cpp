@@ -47,13 +47,11 @@ class TestWatchdogWarning : public QObject
     }
     std::shared_ptr<BoolProcessData> warningPoint()
     {
-        return m_tree->node(Paths::diagnosis())
-            ->dataPoint<BoolProcessData>(ParamClass::OneModbusWatchdogWarningActive);
+        return m_tree->node(Paths::diagnosis())->dataPoint<BoolProcessData>(ParamClass::OneModbusWatchdogWarningActive);
     }
     std::shared_ptr<EnumParam> operatingMode()
     {
-        return m_tree->node(Paths::motorManagementRegulation())
-            ->dataPoint<EnumParam>(ParamClass::OperatingMode);
+        return m_tree->node(Paths::motorManagementRegulation())->dataPoint<EnumParam>(ParamClass::OperatingMode);
     }
 
 private slots:
@@ -120,12 +118,13 @@ private slots:
         const int keep = ModbusWatchdogMode::KeepLastBusValue;
         const int slaveBus = OperatingMode::SlaveExternalBus;
         QTest::newRow("switch from the bus value") << pell << toAuto << slaveBus << int(OperatingMode::AutoInternal);
-        QTest::newRow("empty variant counts as another") << -1 << toAuto << slaveBus << int(OperatingMode::AutoInternal);
+        QTest::newRow("empty variant counts as another")
+            << -1 << toAuto << slaveBus << int(OperatingMode::AutoInternal);
         QTest::newRow("keep the last bus value") << pell << keep << slaveBus << slaveBus;
-        QTest::newRow("other bus mode untouched") << pell << toAuto << int(OperatingMode::AutoExternalBus)
-                                                  << int(OperatingMode::AutoExternalBus);
-        QTest::newRow("analog slave untouched") << pell << toAuto << int(OperatingMode::SlaveExternalAnalog)
-                                                << int(OperatingMode::SlaveExternalAnalog);
+        QTest::newRow("other bus mode untouched")
+            << pell << toAuto << int(OperatingMode::AutoExternalBus) << int(OperatingMode::AutoExternalBus);
+        QTest::newRow("analog slave untouched")
+            << pell << toAuto << int(OperatingMode::SlaveExternalAnalog) << int(OperatingMode::SlaveExternalAnalog);
         QTest::newRow("never without motor management") << vosk << toAuto << slaveBus << slaveBus;
     }
 
@@ -137,8 +136,8 @@ private slots:
         QFETCH(int, mode);
         QFETCH(int, operating);
         QFETCH(int, expected);
-        const auto systemVariant =
-            m_tree->node(Paths::system())->dataPoint<EnumProcessData>(ParamClass::TavoSystemVariant);
+        const auto systemVariant
+            = m_tree->node(Paths::system())->dataPoint<EnumProcessData>(ParamClass::TavoSystemVariant);
         const auto watchdogMode = m_modbus->dataPoint<EnumParam>(ParamClass::ModbusWatchdogMode);
         QVERIFY(systemVariant && watchdogMode && operatingMode() && warningPoint());
         if (variant >= 0)

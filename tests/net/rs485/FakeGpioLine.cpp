@@ -12,8 +12,7 @@ FakeGpioLine::~FakeGpioLine()
     release();
 }
 
-bool FakeGpioLine::request(const QString &chip, unsigned int offset, const QString &consumer,
-                           int level, QString *error)
+bool FakeGpioLine::request(const QString &chip, unsigned int offset, const QString &consumer, int level, QString *error)
 {
     release();
     const QString line = QStringLiteral("%1 %2").arg(chip).arg(offset);

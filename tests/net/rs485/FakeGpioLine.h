@@ -28,8 +28,7 @@ public:
     explicit FakeGpioLine(std::shared_ptr<Board> board);
     ~FakeGpioLine() override;
 
-    bool request(const QString &chip, unsigned int offset, const QString &consumer, int level,
-                 QString *error) override;
+    bool request(const QString &chip, unsigned int offset, const QString &consumer, int level, QString *error) override;
     void release() override;
     bool isRequested() const override;
     int value(QString *error) const override;

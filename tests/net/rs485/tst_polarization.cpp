@@ -56,8 +56,8 @@ class TestPolarization : public QObject
         m_connection = std::make_unique<Data::SqliteConnection>(m_fixture->filePath());
         m_root = Node::createRoot(*m_connection);
         QVERIFY(m_root);
-        m_communication = m_root->getChild(NodeKey(NodeClass::Server, 0))
-                              ->getChild(NodeKey(NodeClass::Communication, 0));
+        m_communication
+            = m_root->getChild(NodeKey(NodeClass::Server, 0))->getChild(NodeKey(NodeClass::Communication, 0));
         QVERIFY(m_communication);
     }
 
@@ -73,15 +73,9 @@ class TestPolarization : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        registerConverters();
-    }
+    void initTestCase() { registerConverters(); }
 
-    void init()
-    {
-        m_board = std::make_shared<FakeGpioLine::Board>();
-    }
+    void init() { m_board = std::make_shared<FakeGpioLine::Board>(); }
 
     void cleanup()
     {
@@ -116,7 +110,7 @@ private slots:
         LogCapture log;
         const auto port = makePort();
         QCOMPARE(m_board->events,
-                 QStringList {QStringLiteral("request %1 12 Test %2").arg(Config::gpioChip1()).arg(level)});
+            QStringList { QStringLiteral("request %1 12 Test %2").arg(Config::gpioChip1()).arg(level) });
         QVERIFY(log.messages(QtWarningMsg).isEmpty());
     }
 
@@ -130,17 +124,16 @@ private slots:
         QCOMPARE(polarization->setContent(false), DataPointError::None);
 
         const QString line = QStringLiteral("%1 12").arg(Config::gpioChip1());
-        QCOMPARE(m_board->events, QStringList() << QStringLiteral("request %1 Test 1").arg(line)
-                                                << QStringLiteral("release %1").arg(line)
-                                                << QStringLiteral("request %1 Test 0").arg(line)
-                                                << QStringLiteral("release %1").arg(line)
-                                                << QStringLiteral("request %1 Test 1").arg(line));
+        QCOMPARE(m_board->events,
+            QStringList() << QStringLiteral("request %1 Test 1").arg(line) << QStringLiteral("release %1").arg(line)
+                          << QStringLiteral("request %1 Test 0").arg(line) << QStringLiteral("release %1").arg(line)
+                          << QStringLiteral("request %1 Test 1").arg(line));
         QCOMPARE(m_board->level, 1);
 
         // The port gives the line back when it goes.
         m_board->events.clear();
         port.reset();
-        QCOMPARE(m_board->events, QStringList {QStringLiteral("release %1").arg(line)});
+        QCOMPARE(m_board->events, QStringList { QStringLiteral("release %1").arg(line) });
     }
 
     // A line held elsewhere is refused; the next change tries again.
@@ -151,8 +144,7 @@ private slots:
         LogCapture log;
         const auto port = makePort();
         QCOMPARE(log.messages(QtWarningMsg, modbusCategory).size(), 1);
-        QCOMPARE(log.messages(QtWarningMsg, modbusCategory).first().text,
-                 QStringLiteral("Device or resource busy"));
+        QCOMPARE(log.messages(QtWarningMsg, modbusCategory).first().text, QStringLiteral("Device or resource busy"));
 
         m_board->held.clear();
         QCOMPARE(parameter()->setContent(true), DataPointError::None);
@@ -165,8 +157,8 @@ private slots:
     {
         buildTree(QStringLiteral("0"));
         LogCapture log;
-        const auto port = std::make_unique<Rs485Port>(m_communication, nullptr,
-                                                      QStringLiteral("tavo-test-no-such-gpiochip"));
+        const auto port
+            = std::make_unique<Rs485Port>(m_communication, nullptr, QStringLiteral("tavo-test-no-such-gpiochip"));
         QCOMPARE(log.messages(QtWarningMsg, modbusCategory).size(), 1);
         QVERIFY(!log.messages(QtWarningMsg, modbusCategory).first().text.isEmpty());
 
@@ -184,8 +176,7 @@ private slots:
         LogCapture log;
         const auto port = makePort();
         QVERIFY(log.contains(QStringLiteral("Cannot create DataPoint with")));
-        QCOMPARE(m_board->events,
-                 QStringList {QStringLiteral("request %1 12 Test 1").arg(Config::gpioChip1())});
+        QCOMPARE(m_board->events, QStringList { QStringLiteral("request %1 12 Test 1").arg(Config::gpioChip1()) });
     }
 };
 

@@ -51,8 +51,7 @@ private slots:
         for (int c = 0; c < coilCount; ++c) {
             const auto node = m_tree->node(Paths::motorManagementRegulationForCoilPid(c));
             node->dataPoint<Float64Param>(ParamClass::PidTd)->setContent(1.0);
-            m_coils[c] = std::make_unique<Controller>(
-                node, ParamClass::PidGain, ParamClass::PidTi, ParamClass::PidTd);
+            m_coils[c] = std::make_unique<Controller>(node, ParamClass::PidGain, ParamClass::PidTi, ParamClass::PidTd);
             m_coils[c]->controller().setInverse(true);
         }
         cycle(0);
@@ -69,7 +68,8 @@ private slots:
     void fiveCoils()
     {
         int k = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             cycle(++k);
         }
     }

@@ -44,8 +44,8 @@ class TestFanLockCore : public QObject
     }
     void setInvert(bool invert) const
     {
-        m_tree->point<BoolParam>(Paths::motorManagementRegulationForCoilFanLockSwitchFanLock(0),
-                  ParamClass::SignalInvert)
+        m_tree
+            ->point<BoolParam>(Paths::motorManagementRegulationForCoilFanLockSwitchFanLock(0), ParamClass::SignalInvert)
             ->setContent(invert);
     }
 
@@ -86,7 +86,7 @@ private slots:
         const FanLockCore core(fanLockNode());
         QCOMPARE(core.fanLockActive(), expected);
         QCOMPARE(core.property("fanLockActive").toBool(), expected);
-        QCOMPARE(written, QList<std::optional<bool>>{expected});
+        QCOMPARE(written, QList<std::optional<bool>> { expected });
     }
 
     // Every change of the lock is published once, and the data point holds it before the signal.
@@ -98,8 +98,7 @@ private slots:
         QTest::addColumn<bool>("nextInvert");
         QTest::addColumn<bool>("expected");
 
-        QTest::newRow("source true to false")
-            << std::optional(true) << false << std::optional(false) << false << false;
+        QTest::newRow("source true to false") << std::optional(true) << false << std::optional(false) << false << false;
         QTest::newRow("SignalInvert on, source false")
             << std::optional(false) << false << std::optional(false) << true << true;
         QTest::newRow("source loses its value while locked")
@@ -121,15 +120,14 @@ private slots:
         setInvert(invert);
         FanLockCore core(fanLockNode());
         QList<std::optional<bool>> seenByReceiver;
-        connect(&core, &FanLockCore::fanLockActiveChanged, this,
-            [&] { seenByReceiver << fanLockActive()->content(); });
+        connect(&core, &FanLockCore::fanLockActiveChanged, this, [&] { seenByReceiver << fanLockActive()->content(); });
         QSignalSpy spy(&core, &FanLockCore::fanLockActiveChanged);
 
         setInput(nextInput);
         setInvert(nextInvert);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.first().first().toBool(), expected);
-        QCOMPARE(seenByReceiver, QList<std::optional<bool>>{expected});
+        QCOMPARE(seenByReceiver, QList<std::optional<bool>> { expected });
         QCOMPARE(core.fanLockActive(), expected);
     }
 
@@ -146,9 +144,9 @@ private slots:
     // Without its data point the lock still follows the signal.
     void missingFanLockActive()
     {
-        m_tree = std::make_unique<UnitTree>(
-            QStringLiteral("DELETE FROM param_bool_classes WHERE param_classes_id = 462;\n"
-                           "DELETE FROM param_classes WHERE param_classes_id = 462;\n"));
+        m_tree
+            = std::make_unique<UnitTree>(QStringLiteral("DELETE FROM param_bool_classes WHERE param_classes_id = 462;\n"
+                                                        "DELETE FROM param_classes WHERE param_classes_id = 462;\n"));
         QVERIFY(m_tree->isValid());
         TestSupport::LogCapture log;
         selectInput();

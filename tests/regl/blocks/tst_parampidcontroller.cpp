@@ -55,10 +55,7 @@ class TestParamPidController : public QObject
     {
         return m_tree->node(Paths::motorManagementRegulationForCoilPid(0));
     }
-    std::shared_ptr<Float64Param> param(ParamClass::Id id) const
-    {
-        return pidNode()->dataPoint<Float64Param>(id);
-    }
+    std::shared_ptr<Float64Param> param(ParamClass::Id id) const { return pidNode()->dataPoint<Float64Param>(id); }
     std::unique_ptr<Controller> makeController(bool withDerivativeTime = true) const
     {
         return std::make_unique<Controller>(pidNode(), ParamClass::PidGain, ParamClass::PidTi,

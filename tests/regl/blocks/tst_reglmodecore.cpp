@@ -39,10 +39,7 @@ class TestReglModeCore : public QObject
     {
         return m_tree->node(Paths::motorManagementRegulationReglMode());
     }
-    std::shared_ptr<EnumParam> reglMode() const
-    {
-        return modeNode()->dataPoint<EnumParam>(ParamClass::ReglMode);
-    }
+    std::shared_ptr<EnumParam> reglMode() const { return modeNode()->dataPoint<EnumParam>(ParamClass::ReglMode); }
     std::shared_ptr<EnumProcessData> currentReglMode() const
     {
         return modeNode()->dataPoint<EnumProcessData>(ParamClass::CurrentReglMode);
@@ -58,10 +55,7 @@ class TestReglModeCore : public QObject
         m_tree->point<BoolProcessData>(Paths::envDevicesIocDigitalInput(0), ParamClass::DigitalSignalValue)
             ->setContent(active);
     }
-    void setReglMode(int mode) const
-    {
-        QCOMPARE(reglMode()->setContent(mode), Data::Tree::DataPointError::None);
-    }
+    void setReglMode(int mode) const { QCOMPARE(reglMode()->setContent(mode), Data::Tree::DataPointError::None); }
 
 private slots:
     void initTestCase() { qRegisterMetaType<ReglMode::Id>(); }
@@ -150,7 +144,7 @@ private slots:
         connect(currentReglMode().get(), &EnumProcessData::contentChanged, this,
             [&](const std::optional<int> &newContent) { written << newContent; });
         const ReglModeCore core(modeNode());
-        QCOMPARE(written, (QList<std::optional<int>>{cooling, heating}));
+        QCOMPARE(written, (QList<std::optional<int>> { cooling, heating }));
     }
 
     // An empty ReglMode keeps the mode selected before, silently.

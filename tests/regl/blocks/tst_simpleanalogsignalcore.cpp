@@ -44,8 +44,8 @@ class TestSimpleAnalogSignalCore : public QObject
     }
     std::shared_ptr<Float64ProcessData> signal() const
     {
-        return m_tree->point<Float64ProcessData>(
-            Paths::motorManagementFeaturesAnalogFanDriveForFanGroupFanDriveCv(0), ParamClass::AnalogSignalValue);
+        return m_tree->point<Float64ProcessData>(Paths::motorManagementFeaturesAnalogFanDriveForFanGroupFanDriveCv(0),
+            ParamClass::AnalogSignalValue);
     }
     std::unique_ptr<SimpleAnalogSignalCore> makeCore() const
     {

@@ -44,13 +44,16 @@ private slots:
         QTest::newRow("DeltaDegC is no temperature")
             << Reader::Celsius << int(UnitType::DeltaDegC) << std::optional(5.0) << none;
         QTest::newRow("temperature empty") << Reader::Celsius << int(UnitType::DegC) << none << none;
-        QTest::newRow("temperature infinite") << Reader::Celsius << int(UnitType::DegF) << std::optional(infinity) << none;
+        QTest::newRow("temperature infinite")
+            << Reader::Celsius << int(UnitType::DegF) << std::optional(infinity) << none;
         QTest::newRow("temperature NaN") << Reader::Celsius << int(UnitType::DegC) << std::optional(nan) << none;
-        QTest::newRow("Percent") << Reader::Percent << int(UnitType::Percent) << std::optional(40.0) << std::optional(40.0);
+        QTest::newRow("Percent") << Reader::Percent << int(UnitType::Percent) << std::optional(40.0)
+                                 << std::optional(40.0);
         QTest::newRow("Factor is no percent") << Reader::Percent << int(UnitType::Factor) << std::optional(0.4) << none;
         QTest::newRow("DegC is no percent") << Reader::Percent << int(UnitType::DegC) << std::optional(40.0) << none;
         QTest::newRow("percent empty") << Reader::Percent << int(UnitType::Percent) << none << none;
-        QTest::newRow("percent infinite") << Reader::Percent << int(UnitType::Percent) << std::optional(infinity) << none;
+        QTest::newRow("percent infinite")
+            << Reader::Percent << int(UnitType::Percent) << std::optional(infinity) << none;
     }
 
     void read()
@@ -68,8 +71,8 @@ private slots:
         QVERIFY(value);
         QCOMPARE(int(value->unitTypeId()), unit);
         value->setContent(content);
-        const auto result = reader == Reader::Celsius ? Regl::celsiusValue(value.get())
-                                                      : Regl::percentValue(value.get());
+        const auto result
+            = reader == Reader::Celsius ? Regl::celsiusValue(value.get()) : Regl::percentValue(value.get());
         QCOMPARE(result.has_value(), expected.has_value());
         if (expected)
             QVERIFY(qAbs(*result - *expected) < 1e-9);

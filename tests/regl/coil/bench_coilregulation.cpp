@@ -54,9 +54,12 @@ private slots:
         for (int c = 0; c < coilCount; ++c) {
             m_tree->point<Data::Tree::EnumParam>(Paths::heatExchangerCoilsCoil(c), ParamClass::HeatExchanger)
                 ->setContent(Data::Enum::HeatExchanger::DryCooler);
-            m_tree->point<Float64Param>(Paths::motorManagementRegulationForCoilSetpoint(c, 0), ParamClass::TempSp)->setContent(30.0);
-            m_tree->point<Float64Param>(Paths::motorManagementRegulationForCoilPid(c), ParamClass::PidTd)->setContent(1.0);
-            m_outletTemps[c] = m_tree->point<Float64ProcessData>(Paths::heatExchangerCoilsCoilOutletTemp(c), ParamClass::TempValue);
+            m_tree->point<Float64Param>(Paths::motorManagementRegulationForCoilSetpoint(c, 0), ParamClass::TempSp)
+                ->setContent(30.0);
+            m_tree->point<Float64Param>(Paths::motorManagementRegulationForCoilPid(c), ParamClass::PidTd)
+                ->setContent(1.0);
+            m_outletTemps[c]
+                = m_tree->point<Float64ProcessData>(Paths::heatExchangerCoilsCoilOutletTemp(c), ParamClass::TempValue);
             m_coils[c] = std::make_unique<Regl::CoilCore>(m_tree->node(Paths::motorManagementRegulationForCoil(c)));
             QVERIFY(qobject_cast<Regl::AutoCoilState *>(m_coils[c]->state()));
         }
@@ -75,7 +78,8 @@ private slots:
     void fiveCoils()
     {
         int k = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             tick(++k);
         }
     }

@@ -84,11 +84,13 @@ class TestAutoCoilState : public QObject
     }
     void setOutletTemp(std::optional<double> value) const
     {
-        m_tree->point<Float64ProcessData>(Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempValue)->setContent(value);
+        m_tree->point<Float64ProcessData>(Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempValue)
+            ->setContent(value);
     }
     void setReglMode(std::optional<int> mode) const
     {
-        m_tree->point<EnumProcessData>(Paths::motorManagementRegulationReglMode(), ParamClass::CurrentReglMode)->setContent(mode);
+        m_tree->point<EnumProcessData>(Paths::motorManagementRegulationReglMode(), ParamClass::CurrentReglMode)
+            ->setContent(mode);
     }
     std::shared_ptr<BoolProcessData> flag(const Data::Tree::PurePath &path, ParamClass::Id id) const
     {
@@ -101,7 +103,8 @@ class TestAutoCoilState : public QObject
     }
     std::optional<double> fanCv() const
     {
-        return m_tree->point<Float64ProcessData>(Paths::motorManagementRegulationForCoilFanCv(0), ParamClass::FanCv)->content();
+        return m_tree->point<Float64ProcessData>(Paths::motorManagementRegulationForCoilFanCv(0), ParamClass::FanCv)
+            ->content();
     }
 
 private slots:
@@ -121,12 +124,18 @@ private slots:
         QTest::addColumn<QVariantList>("results");
 
         const int degC = UnitType::DegC;
-        QTest::newRow("cooling at 35 °C") << std::optional(int(ReglMode::ReglModeCooling)) << degC << 35.0 << QVariantList{0.005, 0.015, 0.025};
-        QTest::newRow("no mode: cooling") << std::optional<int>() << degC << 35.0 << QVariantList{0.005, 0.015, 0.025};
-        QTest::newRow("95 °F is 35 °C") << std::optional(int(ReglMode::ReglModeCooling)) << int(UnitType::DegF) << 95.0 << QVariantList{0.005, 0.015, 0.025};
-        QTest::newRow("heating at 35 °C") << std::optional(int(ReglMode::ReglModeHeating)) << degC << 35.0 << QVariantList{0.0, 0.0, 0.0};
-        QTest::newRow("process value in bar") << std::optional(int(ReglMode::ReglModeCooling)) << int(UnitType::Bar) << 35.0 << QVariantList{QVariant(), QVariant()};
-        QTest::newRow("heating at 25 °C") << std::optional(int(ReglMode::ReglModeHeating)) << degC << 25.0 << QVariantList{0.005, 0.015, 0.025};
+        QTest::newRow("cooling at 35 °C")
+            << std::optional(int(ReglMode::ReglModeCooling)) << degC << 35.0 << QVariantList { 0.005, 0.015, 0.025 };
+        QTest::newRow("no mode: cooling")
+            << std::optional<int>() << degC << 35.0 << QVariantList { 0.005, 0.015, 0.025 };
+        QTest::newRow("95 °F is 35 °C") << std::optional(int(ReglMode::ReglModeCooling)) << int(UnitType::DegF) << 95.0
+                                        << QVariantList { 0.005, 0.015, 0.025 };
+        QTest::newRow("heating at 35 °C")
+            << std::optional(int(ReglMode::ReglModeHeating)) << degC << 35.0 << QVariantList { 0.0, 0.0, 0.0 };
+        QTest::newRow("process value in bar") << std::optional(int(ReglMode::ReglModeCooling)) << int(UnitType::Bar)
+                                              << 35.0 << QVariantList { QVariant(), QVariant() };
+        QTest::newRow("heating at 25 °C")
+            << std::optional(int(ReglMode::ReglModeHeating)) << degC << 25.0 << QVariantList { 0.005, 0.015, 0.025 };
     }
 
     void steps()
@@ -243,7 +252,8 @@ private slots:
         for (int tick = 0; tick < 5; ++tick)
             state->onPidTimerTimeout();
         QVERIFY(near(fanCv(), 0.045));
-        const auto setpoint = m_tree->point<Float64ProcessData>(Paths::motorManagementRegulationForCoil(0), ParamClass::CurTempSp);
+        const auto setpoint
+            = m_tree->point<Float64ProcessData>(Paths::motorManagementRegulationForCoil(0), ParamClass::CurTempSp);
         setpoint->setContent(std::nullopt);
         flag(Paths::motorManagementFeaturesSlcmm(), ParamClass::SlcmmActive)->setContent(true);
         state->onPidTimerTimeout();
@@ -287,14 +297,15 @@ private slots:
         QFETCH(int, unit);
         QFETCH(std::optional<double>, result);
 
-        loadTree([=](const DataTreeFixture &fixture) {
-            QVERIFY(fixture.setFloat64Unit(ParamClass::CurPressPv, unit));
-        });
+        loadTree(
+            [=](const DataTreeFixture &fixture) { QVERIFY(fixture.setFloat64Unit(ParamClass::CurPressPv, unit)); });
         setPid(20.0, 0.0);
         setParam(Paths::motorManagementRegulationForCoilSetpoint(0, 0), ParamClass::PressSp, 0.5);
-        m_tree->point<Float64ProcessData>(Paths::heatExchangerCoilsCoilRefrigPress(0), ParamClass::PressValue)->setContent(14.5);
-        const auto state = std::make_unique<PressAutoCoilState>(m_tree->node(Paths::motorManagementRegulationForCoil(0)),
-            HeatExchanger::Condenser, MediumDimension::Pressure, OperatingMode::AutoInternal);
+        m_tree->point<Float64ProcessData>(Paths::heatExchangerCoilsCoilRefrigPress(0), ParamClass::PressValue)
+            ->setContent(14.5);
+        const auto state
+            = std::make_unique<PressAutoCoilState>(m_tree->node(Paths::motorManagementRegulationForCoil(0)),
+                HeatExchanger::Condenser, MediumDimension::Pressure, OperatingMode::AutoInternal);
         state->onPidTimerTimeout();
         QVERIFY2(near(fanCv(), result, 1e-6), text(fanCv()));
     }
@@ -321,7 +332,8 @@ private slots:
         const auto lines = log.messages(QtDebugMsg, QStringLiteral("tavo.util.PidController"));
         QCOMPARE(lines.size(), 4);
         QVERIFY(lines[0].text.startsWith(QStringLiteral("errorValue:")));
-        QVERIFY2(lines[3].text.contains(QStringLiteral("setpoint:  Quantity(30 absolute C)")), qPrintable(lines[3].text));
+        QVERIFY2(lines[3].text.contains(QStringLiteral("setpoint:  Quantity(30 absolute C)")),
+            qPrintable(lines[3].text));
         QVERIFY(lines[3].text.contains(QStringLiteral("processValue:  Quantity(35 absolute C)")));
         QVERIFY(lines[3].text.contains(QStringLiteral("result:  Quantity(0.005 dimensionless)")));
     }

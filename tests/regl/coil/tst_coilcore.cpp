@@ -75,7 +75,8 @@ class TestCoilCore : public QObject
     }
     std::shared_ptr<EnumParam> enumParam(ParamClass::Id id) const
     {
-        const auto path = id == ParamClass::OperatingMode ? Paths::motorManagementRegulation() : Paths::heatExchangerCoilsCoil(0);
+        const auto path
+            = id == ParamClass::OperatingMode ? Paths::motorManagementRegulation() : Paths::heatExchangerCoilsCoil(0);
         return m_tree->point<EnumParam>(path, id);
     }
     void configure(std::optional<int> heatExchanger, std::optional<int> refrigerant, std::optional<int> mode) const
@@ -104,9 +105,13 @@ class TestCoilCore : public QObject
     }
     QList<std::optional<double>> pidValues() const
     {
-        return {pid(ParamClass::PidGain)->content(), pid(ParamClass::PidTi)->content(), pid(ParamClass::PidTd)->content()};
+        return { pid(ParamClass::PidGain)->content(), pid(ParamClass::PidTi)->content(),
+            pid(ParamClass::PidTd)->content() };
     }
-    static QString stateName(const CoilCore &core) { return QString::fromLatin1(core.state()->metaObject()->className()); }
+    static QString stateName(const CoilCore &core)
+    {
+        return QString::fromLatin1(core.state()->metaObject()->className());
+    }
 
 private slots:
     void cleanup() { m_tree.reset(); }
@@ -123,11 +128,17 @@ private slots:
 
         const auto v = [](int value) { return std::optional(value); };
         const std::optional<int> none;
-        QTest::newRow("dry cooler, AutoInternal") << v(HeatExchanger::DryCooler) << v(Refrigerant::Unknown) << v(OperatingMode::AutoInternal) << tempState;
-        QTest::newRow("condenser unknown, AutoExternalBus") << v(HeatExchanger::Condenser) << v(Refrigerant::Unknown) << v(OperatingMode::AutoExternalBus) << pressState;
-        QTest::newRow("condenser R134a, AutoExternalAnalog") << v(HeatExchanger::Condenser) << v(Refrigerant::R134a) << v(OperatingMode::AutoExternalAnalog) << tempState;
-        QTest::newRow("dry cooler, SlaveExternalBus") << v(HeatExchanger::DryCooler) << v(Refrigerant::R134a) << v(OperatingMode::SlaveExternalBus) << slaveState;
-        QTest::newRow("condenser unknown, SlaveExternalAnalog") << v(HeatExchanger::Condenser) << v(Refrigerant::Unknown) << v(OperatingMode::SlaveExternalAnalog) << slaveState;
+        QTest::newRow("dry cooler, AutoInternal")
+            << v(HeatExchanger::DryCooler) << v(Refrigerant::Unknown) << v(OperatingMode::AutoInternal) << tempState;
+        QTest::newRow("condenser unknown, AutoExternalBus") << v(HeatExchanger::Condenser) << v(Refrigerant::Unknown)
+                                                            << v(OperatingMode::AutoExternalBus) << pressState;
+        QTest::newRow("condenser R134a, AutoExternalAnalog") << v(HeatExchanger::Condenser) << v(Refrigerant::R134a)
+                                                             << v(OperatingMode::AutoExternalAnalog) << tempState;
+        QTest::newRow("dry cooler, SlaveExternalBus")
+            << v(HeatExchanger::DryCooler) << v(Refrigerant::R134a) << v(OperatingMode::SlaveExternalBus) << slaveState;
+        QTest::newRow("condenser unknown, SlaveExternalAnalog")
+            << v(HeatExchanger::Condenser) << v(Refrigerant::Unknown) << v(OperatingMode::SlaveExternalAnalog)
+            << slaveState;
         QTest::newRow("all empty") << none << none << none << pressState;
         QTest::newRow("empty type, R134a") << none << v(Refrigerant::R134a) << none << tempState;
         QTest::newRow("mode 6") << v(HeatExchanger::DryCooler) << none << v(6) << slaveState;
@@ -163,11 +174,14 @@ private slots:
         QTest::addColumn<QString>("state");
 
         const auto values = [](double gain, double integralTime, double derivativeTime) {
-            return QList<std::optional<double>>{gain, integralTime, derivativeTime};
+            return QList<std::optional<double>> { gain, integralTime, derivativeTime };
         };
-        QTest::newRow("refrigerant R134a") << int(ParamClass::Refrigerant) << int(Refrigerant::R134a) << values(10, 25, 0) << 3 << tempState;
-        QTest::newRow("dry cooler") << int(ParamClass::HeatExchanger) << int(HeatExchanger::DryCooler) << values(5, 25, 0) << 3 << tempState;
-        QTest::newRow("mode only") << int(ParamClass::OperatingMode) << int(OperatingMode::SlaveExternalAnalog) << values(7, 33, 2) << 0 << slaveState;
+        QTest::newRow("refrigerant R134a")
+            << int(ParamClass::Refrigerant) << int(Refrigerant::R134a) << values(10, 25, 0) << 3 << tempState;
+        QTest::newRow("dry cooler") << int(ParamClass::HeatExchanger) << int(HeatExchanger::DryCooler)
+                                    << values(5, 25, 0) << 3 << tempState;
+        QTest::newRow("mode only") << int(ParamClass::OperatingMode) << int(OperatingMode::SlaveExternalAnalog)
+                                   << values(7, 33, 2) << 0 << slaveState;
     }
 
     void pidDefaults()
@@ -204,7 +218,8 @@ private slots:
         setPid(7, 3, 2);
         const auto core = makeCore();
         TestSupport::LogCapture log;
-        QCOMPARE(enumParam(ParamClass::HeatExchanger)->setContent(HeatExchanger::Condenser), Data::Tree::DataPointError::None);
+        QCOMPARE(enumParam(ParamClass::HeatExchanger)->setContent(HeatExchanger::Condenser),
+            Data::Tree::DataPointError::None);
         QCOMPARE(pid(ParamClass::PidGain)->content(), std::optional(7.0));
         QVERIFY(qFuzzyCompare(pid(ParamClass::PidTi)->content().value_or(0), 40.0 / 60.0));
         QCOMPARE(pid(ParamClass::PidTd)->content(), std::optional(2.0));
@@ -224,19 +239,24 @@ private slots:
         m_tree->point<BoolProcessData>(Paths::motorManagementRegulationForCoilRelease(0), ParamClass::ReleaseActive)
             ->setContent(std::nullopt);
         QVERIFY(core->releaseActive());
-        QCOMPARE(enumParam(ParamClass::OperatingMode)->setContent(OperatingMode::SlaveExternalBus), Data::Tree::DataPointError::None);
+        QCOMPARE(enumParam(ParamClass::OperatingMode)->setContent(OperatingMode::SlaveExternalBus),
+            Data::Tree::DataPointError::None);
         QCOMPARE(stateName(*core), slaveState);
 
         QSignalSpy released(core.get(), &CoilCore::releaseActiveChanged);
         QSignalSpy locked(core.get(), &CoilCore::fanLockActiveChanged);
         const auto input = m_tree->node(Paths::envDevicesIocDigitalInput(0));
-        m_tree->point<BoolProcessData>(Paths::envDevicesIocDigitalInput(0), ParamClass::DigitalSignalValue)->setContent(false);
-        QVERIFY(UnitTree::select(m_tree->node(Paths::motorManagementRegulationForCoilReleaseSwitchRelease(0)), ParamClass::DigitalInputSrc, input));
-        QVERIFY(UnitTree::select(m_tree->node(Paths::motorManagementRegulationForCoilFanLockSwitchFanLock(0)), ParamClass::FanLockSignalSrc, input));
+        m_tree->point<BoolProcessData>(Paths::envDevicesIocDigitalInput(0), ParamClass::DigitalSignalValue)
+            ->setContent(false);
+        QVERIFY(UnitTree::select(m_tree->node(Paths::motorManagementRegulationForCoilReleaseSwitchRelease(0)),
+            ParamClass::DigitalInputSrc, input));
+        QVERIFY(UnitTree::select(m_tree->node(Paths::motorManagementRegulationForCoilFanLockSwitchFanLock(0)),
+            ParamClass::FanLockSignalSrc, input));
         QVERIFY(!released.isEmpty());
         QCOMPARE(released.last().at(0).toBool(), false);
         QVERIFY(!core->releaseActive());
-        m_tree->point<BoolProcessData>(Paths::envDevicesIocDigitalInput(0), ParamClass::DigitalSignalValue)->setContent(true);
+        m_tree->point<BoolProcessData>(Paths::envDevicesIocDigitalInput(0), ParamClass::DigitalSignalValue)
+            ->setContent(true);
         QCOMPARE(locked.last().at(0).toBool(), true);
         QVERIFY(core->fanLockActive());
         QCOMPARE(core->fanCv(), std::optional(0.0));
@@ -248,23 +268,29 @@ private slots:
     {
         loadTree();
         configure(HeatExchanger::DryCooler, Refrigerant::Unknown, OperatingMode::SlaveExternalBus);
-        QCOMPARE(m_tree->point<Float64Param>(Paths::motorManagementRegulation(), ParamClass::FanCvStart)->setContent(0.0),
+        QCOMPARE(
+            m_tree->point<Float64Param>(Paths::motorManagementRegulation(), ParamClass::FanCvStart)->setContent(0.0),
             Data::Tree::DataPointError::None);
-        QCOMPARE(m_tree->point<Float64Param>(Paths::motorManagementRegulationForCoilMasterFanCv(0), ParamClass::BusMasterFanCv)
-                     ->setContent(55.0),
+        QCOMPARE(
+            m_tree
+                ->point<Float64Param>(Paths::motorManagementRegulationForCoilMasterFanCv(0), ParamClass::BusMasterFanCv)
+                ->setContent(55.0),
             Data::Tree::DataPointError::None);
         auto core = makeCore();
         QCOMPARE(core->fanCv(), std::optional(55.0));
-        const auto fanCv = m_tree->point<Data::Tree::Float64ProcessData>(Paths::motorManagementRegulationForCoilFanCv(0), ParamClass::FanCv);
+        const auto fanCv = m_tree->point<Data::Tree::Float64ProcessData>(
+            Paths::motorManagementRegulationForCoilFanCv(0), ParamClass::FanCv);
         QList<std::optional<double>> changes;
         QObject receiver;
         connect(fanCv.get(), &Data::Tree::Float64ProcessData::contentChanged, &receiver,
             [&](const std::optional<double> &newContent) { changes << newContent; });
-        QCOMPARE(enumParam(ParamClass::OperatingMode)->setContent(OperatingMode::AutoInternal), Data::Tree::DataPointError::None);
+        QCOMPARE(enumParam(ParamClass::OperatingMode)->setContent(OperatingMode::AutoInternal),
+            Data::Tree::DataPointError::None);
         // An automatic state has no value before its first tick.
-        QCOMPARE(changes, QList<std::optional<double>>{std::nullopt});
+        QCOMPARE(changes, QList<std::optional<double>> { std::nullopt });
         QCOMPARE(core->fanCv(), std::optional<double>());
-        QCOMPARE(enumParam(ParamClass::OperatingMode)->setContent(OperatingMode::SlaveExternalBus), Data::Tree::DataPointError::None);
+        QCOMPARE(enumParam(ParamClass::OperatingMode)->setContent(OperatingMode::SlaveExternalBus),
+            Data::Tree::DataPointError::None);
         QCOMPARE(core->fanCv(), std::optional(55.0));
         core.reset();
         QCOMPARE(fanCv->content(), std::optional<double>());
@@ -273,16 +299,19 @@ private slots:
     // Data points the tree cannot make: their warnings, and the coil runs on what it has.
     void missingDataPoints()
     {
-        loadTree(QStringLiteral(
-            "DELETE FROM param_float64_classes WHERE param_classes_id IN (200, 349);\n"
-            "DELETE FROM param_bool_classes WHERE param_classes_id = 541;\n"
-            "DELETE FROM param_enum_classes WHERE param_classes_id = 211;\n"
-            "DELETE FROM param_classes WHERE param_classes_id IN (200, 349, 541, 211);\n"));
-        QCOMPARE(enumParam(ParamClass::HeatExchanger)->setContent(HeatExchanger::DryCooler), Data::Tree::DataPointError::None);
+        loadTree(QStringLiteral("DELETE FROM param_float64_classes WHERE param_classes_id IN (200, 349);\n"
+                                "DELETE FROM param_bool_classes WHERE param_classes_id = 541;\n"
+                                "DELETE FROM param_enum_classes WHERE param_classes_id = 211;\n"
+                                "DELETE FROM param_classes WHERE param_classes_id IN (200, 349, 541, 211);\n"));
+        QCOMPARE(enumParam(ParamClass::HeatExchanger)->setContent(HeatExchanger::DryCooler),
+            Data::Tree::DataPointError::None);
         TestSupport::LogCapture log;
         auto core = makeCore();
-        for (const char *name : {"FanCvBase", "NoEmcyFanCv", "SlcmmActive", "OperatingMode"})
-            QVERIFY2(log.contains(QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::%1").arg(QLatin1String(name))), name);
+        for (const char *name : { "FanCvBase", "NoEmcyFanCv", "SlcmmActive", "OperatingMode" })
+            QVERIFY2(
+                log.contains(
+                    QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::%1").arg(QLatin1String(name))),
+                name);
         QCOMPARE(stateName(*core), tempState);
         m_tree->point<Data::Tree::Float64ProcessData>(Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempValue)
             ->setContent(35.0);

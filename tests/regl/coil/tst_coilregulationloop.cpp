@@ -69,7 +69,8 @@ class TestCoilRegulationLoop : public QObject
     }
     void setHeating(bool active) const
     {
-        m_tree->point<BoolProcessData>(Paths::envDevicesIocDigitalInput(0), ParamClass::DigitalSignalValue)->setContent(active);
+        m_tree->point<BoolProcessData>(Paths::envDevicesIocDigitalInput(0), ParamClass::DigitalSignalValue)
+            ->setContent(active);
     }
     // A new state, as after a change of the operating mode, with the outlet at `temperature`.
     void freshState(double temperature) const
@@ -87,7 +88,8 @@ class TestCoilRegulationLoop : public QObject
             return std::nan("");
         current->onPidTimerTimeout();
         const double fanCv = m_fanCv->content().value_or(std::nan(""));
-        if (m_noEmcyFanCv->content() != m_fanCv->content() || std::abs(m_signal->content().value_or(-1) - fanCv / 100.0) > tolerance)
+        if (m_noEmcyFanCv->content() != m_fanCv->content()
+            || std::abs(m_signal->content().value_or(-1) - fanCv / 100.0) > tolerance)
             return std::nan("");
         return fanCv;
     }
@@ -104,7 +106,8 @@ class TestCoilRegulationLoop : public QObject
             QVERIFY2(limitIsMinimum ? temperature >= limit : temperature <= limit,
                 qPrintable(QStringLiteral("%1 °C at tick %2").arg(temperature).arg(n)));
             if (n >= settledAfter * ticksPerSecond) {
-                QVERIFY2(std::abs(temperature - 30.0) <= 0.1, qPrintable(QStringLiteral("%1 °C at tick %2").arg(temperature).arg(n)));
+                QVERIFY2(std::abs(temperature - 30.0) <= 0.1,
+                    qPrintable(QStringLiteral("%1 °C at tick %2").arg(temperature).arg(n)));
             }
         }
         QVERIFY2(std::abs(last - fanCv) <= 0.5, qPrintable(QString::number(last)));
@@ -129,27 +132,34 @@ private slots:
         m_reglMode = std::make_unique<Regl::ReglModeCore>(m_tree->node(Paths::motorManagementRegulationReglMode()));
         setEnum(Paths::motorManagementRegulation(), ParamClass::OperatingMode, OperatingMode::AutoInternal);
         setEnum(Paths::heatExchangerCoilsCoil(0), ParamClass::HeatExchanger, HeatExchanger::Condenser);
-        QCOMPARE(m_tree->point<Data::Tree::Int64Param>(Paths::motorManagementRegulationForCoil(0), ParamClass::SetpointCount)
-                     ->content(),
+        QCOMPARE(
+            m_tree->point<Data::Tree::Int64Param>(Paths::motorManagementRegulationForCoil(0), ParamClass::SetpointCount)
+                ->content(),
             std::optional<qint64>(1));
         setParam(Paths::motorManagementRegulationForCoilSetpoint(0, 0), ParamClass::TempSp, 30.0);
         setParam(Paths::motorManagementRegulation(), ParamClass::FanCvStart, 0.0);
         setParam(Paths::motorManagementRegulation(), ParamClass::FanCvBase, 0.0);
-        m_outletTemp = m_tree->point<Float64ProcessData>(Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempValue);
+        m_outletTemp
+            = m_tree->point<Float64ProcessData>(Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempValue);
         m_fanCv = m_tree->point<Float64ProcessData>(Paths::motorManagementRegulationForCoilFanCv(0), ParamClass::FanCv);
-        m_signal = m_tree->point<Float64ProcessData>(Paths::motorManagementRegulationForCoilFanCv(0), ParamClass::AnalogSignalValue);
-        m_noEmcyFanCv = m_tree->point<Float64ProcessData>(Paths::motorManagementRegulationForCoil(0), ParamClass::NoEmcyFanCv);
+        m_signal = m_tree->point<Float64ProcessData>(Paths::motorManagementRegulationForCoilFanCv(0),
+            ParamClass::AnalogSignalValue);
+        m_noEmcyFanCv
+            = m_tree->point<Float64ProcessData>(Paths::motorManagementRegulationForCoil(0), ParamClass::NoEmcyFanCv);
         m_core = std::make_unique<Regl::CoilCore>(m_tree->node(Paths::motorManagementRegulationForCoil(0)));
         setEnum(Paths::heatExchangerCoilsCoil(0), ParamClass::HeatExchanger, HeatExchanger::DryCooler);
         QVERIFY(state());
-        for (const auto &[id, value] : {std::pair(ParamClass::PidGain, 5.0), std::pair(ParamClass::PidTi, 25.0), std::pair(ParamClass::PidTd, 0.0)})
-            QCOMPARE(m_tree->point<Float64Param>(Paths::motorManagementRegulationForCoilPid(0), id)->content(), std::optional(value));
+        for (const auto &[id, value] : { std::pair(ParamClass::PidGain, 5.0), std::pair(ParamClass::PidTi, 25.0),
+                 std::pair(ParamClass::PidTd, 0.0) })
+            QCOMPARE(m_tree->point<Float64Param>(Paths::motorManagementRegulationForCoilPid(0), id)->content(),
+                std::optional(value));
 
         // Held at 35 °C: from 0 % up by 0.1 % a tick, half a step first.
         m_outletTemp->setContent(35.0);
         for (int n = 1; n <= 200; ++n) {
             const double fanCv = tick();
-            QVERIFY2(std::abs(fanCv - (0.1 * n - 0.05)) < tolerance, qPrintable(QStringLiteral("%1 at tick %2").arg(fanCv).arg(n)));
+            QVERIFY2(std::abs(fanCv - (0.1 * n - 0.05)) < tolerance,
+                qPrintable(QStringLiteral("%1 at tick %2").arg(fanCv).arg(n)));
         }
         QVERIFY(std::abs(m_fanCv->content().value_or(0) - 19.95) < tolerance);
 
@@ -158,7 +168,8 @@ private slots:
         double previous = 19.95;
         for (int n = 1; n <= 20; ++n) {
             const double fanCv = tick();
-            QVERIFY2(std::abs(fanCv - previous - (n == 1 ? 10.12 : 0.14)) < tolerance, qPrintable(QString::number(fanCv)));
+            QVERIFY2(std::abs(fanCv - previous - (n == 1 ? 10.12 : 0.14)) < tolerance,
+                qPrintable(QString::number(fanCv)));
             previous = fanCv;
         }
 

@@ -78,7 +78,8 @@ class TestCoilState : public QObject
     // Wires a switch of coil 0 to digital input `input` and sets that input.
     void wireSwitch(const Data::Tree::PurePath &switchPath, ParamClass::Id srcClass, int input, bool signal) const
     {
-        QVERIFY(UnitTree::select(m_tree->node(switchPath), srcClass, m_tree->node(Paths::envDevicesIocDigitalInput(input))));
+        QVERIFY(UnitTree::select(m_tree->node(switchPath), srcClass,
+            m_tree->node(Paths::envDevicesIocDigitalInput(input))));
         setInput(input, signal);
     }
     // Coil 0's threshold function active (its ambient-temperature condition exceeded) or not, its
@@ -129,17 +130,24 @@ private slots:
         const auto v = [](double value) { return std::optional(value); };
         QTest::newRow("30 passes") << true << false << false << none << v(30) << v(30) << v(30) << v(0.3);
         QTest::newRow("15 raised to the base") << true << false << false << none << v(15) << v(20) << v(20) << v(0.2);
-        QTest::newRow("at the start value: the base") << true << false << false << none << v(10) << v(20) << v(20) << v(0.2);
+        QTest::newRow("at the start value: the base")
+            << true << false << false << none << v(10) << v(20) << v(20) << v(0.2);
         QTest::newRow("below the start value: 0") << true << false << false << none << v(9.9) << v(0) << v(0) << v(0);
         QTest::newRow("emergency floor over 30") << true << false << true << v(80) << v(30) << v(80) << v(30) << v(0.8);
-        QTest::newRow("90 over the emergency floor") << true << false << true << v(80) << v(90) << v(90) << v(90) << v(0.9);
-        QTest::newRow("emergency floor over 0 below start") << true << false << true << v(80) << v(5) << v(80) << v(0) << v(0.8);
-        QTest::newRow("threshold inactive: no floor") << true << false << false << v(80) << v(30) << v(30) << v(30) << v(0.3);
-        QTest::newRow("emergency value off: no floor") << true << false << true << none << v(30) << v(30) << v(30) << v(0.3);
-        QTest::newRow("no release beats the emergency") << false << false << true << v(80) << v(30) << v(0) << v(0) << v(0);
+        QTest::newRow("90 over the emergency floor")
+            << true << false << true << v(80) << v(90) << v(90) << v(90) << v(0.9);
+        QTest::newRow("emergency floor over 0 below start")
+            << true << false << true << v(80) << v(5) << v(80) << v(0) << v(0.8);
+        QTest::newRow("threshold inactive: no floor")
+            << true << false << false << v(80) << v(30) << v(30) << v(30) << v(0.3);
+        QTest::newRow("emergency value off: no floor")
+            << true << false << true << none << v(30) << v(30) << v(30) << v(0.3);
+        QTest::newRow("no release beats the emergency")
+            << false << false << true << v(80) << v(30) << v(0) << v(0) << v(0);
         QTest::newRow("fan lock beats the emergency") << true << true << true << v(80) << v(30) << v(0) << v(0) << v(0);
         QTest::newRow("no value at all") << true << false << false << none << none << none << none << none;
-        QTest::newRow("no value but the emergency") << true << false << true << v(60) << none << v(60) << none << v(0.6);
+        QTest::newRow("no value but the emergency")
+            << true << false << true << v(60) << none << v(60) << none << v(0.6);
         QTest::newRow("no release, no value: 0") << false << false << false << none << none << v(0) << v(0) << v(0);
     }
 
@@ -155,8 +163,10 @@ private slots:
         QFETCH(std::optional<double>, signal);
 
         loadTree();
-        wireSwitch(Paths::motorManagementRegulationForCoilReleaseSwitchRelease(0), ParamClass::DigitalInputSrc, 0, released);
-        wireSwitch(Paths::motorManagementRegulationForCoilFanLockSwitchFanLock(0), ParamClass::FanLockSignalSrc, 1, locked);
+        wireSwitch(Paths::motorManagementRegulationForCoilReleaseSwitchRelease(0), ParamClass::DigitalInputSrc, 0,
+            released);
+        wireSwitch(Paths::motorManagementRegulationForCoilFanLockSwitchFanLock(0), ParamClass::FanLockSignalSrc, 1,
+            locked);
         setThreshold(thresholdActive, emcyFanCv);
         auto state = makeState();
         settle();
@@ -236,9 +246,11 @@ private slots:
 
         loadTree();
         if (isFanLock)
-            wireSwitch(Paths::motorManagementRegulationForCoilFanLockSwitchFanLock(0), ParamClass::FanLockSignalSrc, 0, false);
+            wireSwitch(Paths::motorManagementRegulationForCoilFanLockSwitchFanLock(0), ParamClass::FanLockSignalSrc, 0,
+                false);
         else
-            wireSwitch(Paths::motorManagementRegulationForCoilReleaseSwitchRelease(0), ParamClass::DigitalInputSrc, 0, true);
+            wireSwitch(Paths::motorManagementRegulationForCoilReleaseSwitchRelease(0), ParamClass::DigitalInputSrc, 0,
+                true);
         auto state = makeState();
         state->setRegulatedFanCv(70.0);
         QCOMPARE(fanCv(), std::optional(70.0));
@@ -246,9 +258,12 @@ private slots:
         QStringList order;
         // Gone before the order: the state empties FanCv as it goes.
         QObject receiver;
-        const auto fanCvPoint = m_tree->point<Float64ProcessData>(Paths::motorManagementRegulationForCoilFanCv(0), ParamClass::FanCv);
+        const auto fanCvPoint
+            = m_tree->point<Float64ProcessData>(Paths::motorManagementRegulationForCoilFanCv(0), ParamClass::FanCv);
         connect(fanCvPoint.get(), &Float64ProcessData::contentChanged, &receiver,
-            [&](const std::optional<double> &newContent) { order << QStringLiteral("FanCv %1").arg(newContent.value_or(-1)); });
+            [&](const std::optional<double> &newContent) {
+                order << QStringLiteral("FanCv %1").arg(newContent.value_or(-1));
+            });
         const auto recordSignal = [&](bool isActive) { order << QStringLiteral("signal %1").arg(isActive); };
         if (isFanLock)
             connect(state.get(), &Regl::CoilState::fanLockActiveChanged, &receiver, recordSignal);
@@ -256,10 +271,10 @@ private slots:
             connect(state.get(), &Regl::CoilState::releaseActiveChanged, &receiver, recordSignal);
 
         setInput(0, isFanLock);
-        QCOMPARE(order, (QStringList{QStringLiteral("signal %1").arg(isFanLock), QStringLiteral("FanCv 0")}));
+        QCOMPARE(order, (QStringList { QStringLiteral("signal %1").arg(isFanLock), QStringLiteral("FanCv 0") }));
         order.clear();
         setInput(0, !isFanLock);
-        QCOMPARE(order, (QStringList{QStringLiteral("signal %1").arg(!isFanLock), QStringLiteral("FanCv 70")}));
+        QCOMPARE(order, (QStringList { QStringLiteral("signal %1").arg(!isFanLock), QStringLiteral("FanCv 70") }));
     }
 };
 

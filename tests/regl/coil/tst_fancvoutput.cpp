@@ -70,11 +70,14 @@ private slots:
         const int percent = UnitType::Percent;
         const int factor = UnitType::Factor;
         QTest::newRow("45 %") << percent << factor << std::optional(45.0) << std::optional(45.0) << std::optional(0.45);
-        QTest::newRow("150 %") << percent << factor << std::optional(150.0) << std::optional(150.0) << std::optional(1.0);
+        QTest::newRow("150 %") << percent << factor << std::optional(150.0) << std::optional(150.0)
+                               << std::optional(1.0);
         QTest::newRow("-5 %") << percent << factor << std::optional(-5.0) << std::optional(-5.0) << std::optional(0.0);
         QTest::newRow("empty") << percent << factor << none << none << none;
-        QTest::newRow("FanCv in DegC") << int(UnitType::DegC) << factor << std::optional(45.0) << none << std::optional(0.45);
-        QTest::newRow("signal in Percent") << percent << percent << std::optional(45.0) << std::optional(45.0) << std::optional(0.45);
+        QTest::newRow("FanCv in DegC") << int(UnitType::DegC) << factor << std::optional(45.0) << none
+                                       << std::optional(0.45);
+        QTest::newRow("signal in Percent")
+            << percent << percent << std::optional(45.0) << std::optional(45.0) << std::optional(0.45);
     }
 
     void write()
@@ -145,9 +148,11 @@ private slots:
         QTest::addColumn<QVariantList>("inputs");
         QTest::addColumn<QVariantList>("outputs");
 
-        QTest::newRow("fresh") << QVariantList{0.8, 1.0, 0.8, 0.69, 0.9} << QVariantList{0.0, 1.0, 0.8, 0.0, 0.0};
-        QTest::newRow("on at exactly 1.0, on at exactly 0.7") << QVariantList{1.0, 0.7, 0.6999} << QVariantList{1.0, 0.7, 0.0};
-        QTest::newRow("empty switches on") << QVariantList{QVariant(), 0.8, 0.5, 0.8} << QVariantList{QVariant(), 0.8, 0.0, 0.0};
+        QTest::newRow("fresh") << QVariantList { 0.8, 1.0, 0.8, 0.69, 0.9 } << QVariantList { 0.0, 1.0, 0.8, 0.0, 0.0 };
+        QTest::newRow("on at exactly 1.0, on at exactly 0.7")
+            << QVariantList { 1.0, 0.7, 0.6999 } << QVariantList { 1.0, 0.7, 0.0 };
+        QTest::newRow("empty switches on")
+            << QVariantList { QVariant(), 0.8, 0.5, 0.8 } << QVariantList { QVariant(), 0.8, 0.0, 0.0 };
     }
 
     void postProcessor()

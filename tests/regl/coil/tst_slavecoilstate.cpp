@@ -44,7 +44,7 @@ class TestSlaveCoilState : public QObject
     {
         m_tree = std::make_unique<UnitTree>(prepare);
         QVERIFY(m_tree->isValid());
-        for (const auto id : {ParamClass::FanCvStart, ParamClass::FanCvBase})
+        for (const auto id : { ParamClass::FanCvStart, ParamClass::FanCvBase })
             QCOMPARE(m_tree->point<Float64Param>(Paths::motorManagementRegulation(), id)->setContent(0.0),
                 Data::Tree::DataPointError::None);
     }
@@ -64,20 +64,26 @@ class TestSlaveCoilState : public QObject
     }
     void setBusMaster(double value) const
     {
-        QCOMPARE(m_tree->point<Float64Param>(Paths::motorManagementRegulationForCoilMasterFanCv(0), ParamClass::BusMasterFanCv)
-                     ->setContent(value),
+        QCOMPARE(
+            m_tree
+                ->point<Float64Param>(Paths::motorManagementRegulationForCoilMasterFanCv(0), ParamClass::BusMasterFanCv)
+                ->setContent(value),
             Data::Tree::DataPointError::None);
     }
     std::optional<double> master() const
     {
-        return m_tree->point<Float64ProcessData>(Paths::motorManagementRegulationForCoilMasterFanCv(0), ParamClass::FanCv)
+        return m_tree
+            ->point<Float64ProcessData>(Paths::motorManagementRegulationForCoilMasterFanCv(0), ParamClass::FanCv)
             ->content();
     }
     std::optional<double> fanCv(const Data::Tree::PurePath &path, ParamClass::Id id) const
     {
         return m_tree->point<Float64ProcessData>(path, id)->content();
     }
-    std::optional<double> fanCv() const { return fanCv(Paths::motorManagementRegulationForCoilFanCv(0), ParamClass::FanCv); }
+    std::optional<double> fanCv() const
+    {
+        return fanCv(Paths::motorManagementRegulationForCoilFanCv(0), ParamClass::FanCv);
+    }
 
 private slots:
     void cleanup() { m_tree.reset(); }
@@ -108,8 +114,9 @@ private slots:
         QTest::addColumn<QVariantList>("inputs");
         QTest::addColumn<QVariantList>("outputs");
 
-        QTest::newRow("rising and falling") << QVariantList{0.5, 0.9, 1.0, 0.8, 0.69, 0.9} << QVariantList{0.0, 0.0, 1.0, 0.8, 0.0, 0.0};
-        QTest::newRow("lost signal") << QVariantList{QVariant(), 0.8} << QVariantList{QVariant(), 0.8};
+        QTest::newRow("rising and falling")
+            << QVariantList { 0.5, 0.9, 1.0, 0.8, 0.69, 0.9 } << QVariantList { 0.0, 0.0, 1.0, 0.8, 0.0, 0.0 };
+        QTest::newRow("lost signal") << QVariantList { QVariant(), 0.8 } << QVariantList { QVariant(), 0.8 };
     }
 
     void analog()
@@ -166,12 +173,14 @@ private slots:
         QFETCH(int, fanCvUnit);
 
         // FanCv is one class for the master and the signal: both change their unit together.
-        loadTree([=](const DataTreeFixture &fixture) { QVERIFY(fixture.setFloat64Unit(ParamClass::FanCv, fanCvUnit)); });
+        loadTree(
+            [=](const DataTreeFixture &fixture) { QVERIFY(fixture.setFloat64Unit(ParamClass::FanCv, fanCvUnit)); });
         signalFanCv(0)->setContent(55.0);
         selectSignal(0);
         setBusMaster(55.0);
         auto state = makeState(operatingMode);
-        const bool linked = operatingMode == OperatingMode::SlaveExternalBus || operatingMode == OperatingMode::SlaveExternalAnalog;
+        const bool linked
+            = operatingMode == OperatingMode::SlaveExternalBus || operatingMode == OperatingMode::SlaveExternalAnalog;
         QCOMPARE(master(), linked ? std::optional(55.0) : none);
         QCOMPARE(fanCv(Paths::motorManagementRegulationForCoil(0), ParamClass::NoEmcyFanCv), none);
         QCOMPARE(fanCv(Paths::motorManagementRegulationForCoilFanCv(0), ParamClass::AnalogSignalValue), none);

@@ -41,12 +41,13 @@ public:
     {
         return tree->point<T>(path, id);
     }
-    std::shared_ptr<Data::Tree::Float64ProcessData> value(
-        const Data::Tree::PurePath &path, Data::Tree::ParamClass::Id id) const
+    std::shared_ptr<Data::Tree::Float64ProcessData> value(const Data::Tree::PurePath &path,
+        Data::Tree::ParamClass::Id id) const
     {
         return point<Data::Tree::Float64ProcessData>(path, id);
     }
-    std::shared_ptr<Data::Tree::BoolProcessData> flag(const Data::Tree::PurePath &path, Data::Tree::ParamClass::Id id) const
+    std::shared_ptr<Data::Tree::BoolProcessData> flag(const Data::Tree::PurePath &path,
+        Data::Tree::ParamClass::Id id) const
     {
         return point<Data::Tree::BoolProcessData>(path, id);
     }
@@ -59,13 +60,15 @@ public:
 
     void setDriveType(std::optional<int> type) const
     {
-        point<Data::Tree::EnumProcessData>(Data::Tree::Paths::heatExchangerFans(), Data::Tree::ParamClass::CurFanDriveType)
+        point<Data::Tree::EnumProcessData>(Data::Tree::Paths::heatExchangerFans(),
+            Data::Tree::ParamClass::CurFanDriveType)
             ->setContent(type);
     }
     // Data points of group 0.
     std::shared_ptr<Data::Tree::Float64ProcessData> outputCv() const
     {
-        return value(Data::Tree::Paths::motorManagementRegulationForFanGroup(0), Data::Tree::ParamClass::OutputFanGroupCv);
+        return value(Data::Tree::Paths::motorManagementRegulationForFanGroup(0),
+            Data::Tree::ParamClass::OutputFanGroupCv);
     }
     std::shared_ptr<Data::Tree::Float64ProcessData> group(Data::Tree::ParamClass::Id id) const
     {
@@ -85,14 +88,15 @@ public:
             Data::Tree::ParamClass::NoiseBalancerActive);
     }
     // Data points of fan n.
-    std::shared_ptr<Data::Tree::Float64ProcessData> fanCv(int n, Data::Tree::ParamClass::Id id = Data::Tree::ParamClass::FanCv) const
+    std::shared_ptr<Data::Tree::Float64ProcessData> fanCv(int n,
+        Data::Tree::ParamClass::Id id = Data::Tree::ParamClass::FanCv) const
     {
         return value(Data::Tree::Paths::motorManagementRegulationForFanFanCv(n), id);
     }
     std::shared_ptr<Data::Tree::EnumProcessData> fanDirection(int n) const
     {
-        return point<Data::Tree::EnumProcessData>(
-            Data::Tree::Paths::motorManagementRegulationForFan(n), Data::Tree::ParamClass::FanRotationDirection);
+        return point<Data::Tree::EnumProcessData>(Data::Tree::Paths::motorManagementRegulationForFan(n),
+            Data::Tree::ParamClass::FanRotationDirection);
     }
     std::shared_ptr<Data::Tree::Float64ProcessData> fan(int n, Data::Tree::ParamClass::Id id) const
     {

@@ -74,18 +74,21 @@ private slots:
         QVERIFY(m_tree->isValid());
         m_tree->point<Data::Tree::EnumProcessData>(Paths::heatExchangerFans(), ParamClass::CurFanDriveType)
             ->setContent(Data::Enum::FanDriveType::EcFan);
-        const ParamClass::Id corners[] = {ParamClass::NoiseBalancerFanCvStartRampBegin,
-            ParamClass::NoiseBalancerFanCvStartRampEnd, ParamClass::NoiseBalancerFanCvStopRampBegin,
-            ParamClass::NoiseBalancerFanCvStopRampEnd};
-        const double cornerValues[] = {10.0, 20.0, 60.0, 80.0};
+        const ParamClass::Id corners[]
+            = { ParamClass::NoiseBalancerFanCvStartRampBegin, ParamClass::NoiseBalancerFanCvStartRampEnd,
+                  ParamClass::NoiseBalancerFanCvStopRampBegin, ParamClass::NoiseBalancerFanCvStopRampEnd };
+        const double cornerValues[] = { 10.0, 20.0, 60.0, 80.0 };
         for (int i = 0; i < 4; ++i)
-            m_tree->point<Float64Param>(Paths::motorManagementFeaturesNoiseBalancer(), corners[i])->setContent(cornerValues[i]);
+            m_tree->point<Float64Param>(Paths::motorManagementFeaturesNoiseBalancer(), corners[i])
+                ->setContent(cornerValues[i]);
         for (int n = 0; n < benchFanCount; ++n) {
-            m_tree->point<Float64Param>(Paths::motorManagementFeaturesNoiseBalancerForFan(n), ParamClass::NoiseBalancerFanCvOffset)
+            m_tree
+                ->point<Float64Param>(Paths::motorManagementFeaturesNoiseBalancerForFan(n),
+                    ParamClass::NoiseBalancerFanCvOffset)
                 ->setContent(n % 2 ? 3.0 : -3.0);
         }
-        m_core = Regl::FanGroupCore::create(m_tree->node(Paths::motorManagementRegulationForFanGroup(0)), {0, 1, 2, 3}, {},
-            HeatX::FanPositioner(benchRowCount, benchColumnCount, Data::Enum::FanLayout::AlongRow));
+        m_core = Regl::FanGroupCore::create(m_tree->node(Paths::motorManagementRegulationForFanGroup(0)),
+            { 0, 1, 2, 3 }, {}, HeatX::FanPositioner(benchRowCount, benchColumnCount, Data::Enum::FanLayout::AlongRow));
         QVERIFY(m_core);
         auto *state = dynamic_cast<Regl::EcFanGroupState *>(m_core->state());
         QVERIFY(state);
@@ -97,7 +100,9 @@ private slots:
             m_tree->node(Paths::motorManagementFeaturesNoiseBalancerForFanGroup(0)), state);
 
         const auto fanCv = [this](int n) {
-            return m_tree->point<Data::Tree::Float64ProcessData>(Paths::motorManagementRegulationForFanFanCv(n), ParamClass::FanCv)
+            return m_tree
+                ->point<Data::Tree::Float64ProcessData>(Paths::motorManagementRegulationForFanFanCv(n),
+                    ParamClass::FanCv)
                 ->content();
         };
         m_lcmm->balance(100.0);
@@ -121,7 +126,8 @@ private slots:
     void simple()
     {
         int k = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             m_simple->balance(valueOf(++k));
         }
     }
@@ -129,7 +135,8 @@ private slots:
     // Two calls: 24 fans started in 24 steps, then stopped in 24.
     void lcmmNoneToAllAndBack()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             lcmmUpAndDown();
         }
     }
@@ -137,7 +144,8 @@ private slots:
     void noise()
     {
         int k = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             m_noise->balance(valueOf(++k));
         }
     }

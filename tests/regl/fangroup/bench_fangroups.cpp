@@ -58,12 +58,13 @@ private slots:
         const HeatX::FanPositioner positioner(4, 6, Data::Enum::FanLayout::AlongRow);
         for (int g = 0; g < groupCount; ++g) {
             const auto row = quint32(2 * g);
-            m_groups[g] = Regl::FanGroupCore::create(
-                m_tree->node(Paths::motorManagementRegulationForFanGroup(g)), {row, row + 1}, {}, positioner);
+            m_groups[g] = Regl::FanGroupCore::create(m_tree->node(Paths::motorManagementRegulationForFanGroup(g)),
+                { row, row + 1 }, {}, positioner);
             QVERIFY(m_groups[g]);
         }
         for (int n = 0; n < fanCount; ++n)
-            m_fanSignals[n] = m_tree->point<Float64ProcessData>(Paths::motorManagementRegulationForFanFanCv(n), ParamClass::AnalogSignalValue);
+            m_fanSignals[n] = m_tree->point<Float64ProcessData>(Paths::motorManagementRegulationForFanFanCv(n),
+                ParamClass::AnalogSignalValue);
         step(1);
         for (const auto &signal : m_fanSignals)
             QVERIFY(qFuzzyCompare(signal->content().value_or(0.0), 0.4001));
@@ -80,7 +81,8 @@ private slots:
     void twoGroups()
     {
         int k = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             step(++k);
         }
     }

@@ -45,11 +45,13 @@ class TestFanGroupCore : public QObject, public FanGroupFixture
 
     bool setNoiseBalancer(bool on, const QVariantList &ramps) const
     {
-        const ParamClass::Id ids[] = {ParamClass::NoiseBalancerFanCvStartRampBegin, ParamClass::NoiseBalancerFanCvStartRampEnd,
-            ParamClass::NoiseBalancerFanCvStopRampBegin, ParamClass::NoiseBalancerFanCvStopRampEnd};
+        const ParamClass::Id ids[]
+            = { ParamClass::NoiseBalancerFanCvStartRampBegin, ParamClass::NoiseBalancerFanCvStartRampEnd,
+                  ParamClass::NoiseBalancerFanCvStopRampBegin, ParamClass::NoiseBalancerFanCvStopRampEnd };
         bool ok = setParam<BoolParam>(Paths::motorManagementFeaturesNoiseBalancer(), ParamClass::NoiseBalancerOn, on);
         for (int i = 0; i < ramps.size(); ++i)
-            ok = setParam<Float64Param>(Paths::motorManagementFeaturesNoiseBalancer(), ids[i], ramps[i].toDouble()) && ok;
+            ok = setParam<Float64Param>(Paths::motorManagementFeaturesNoiseBalancer(), ids[i], ramps[i].toDouble())
+                && ok;
         return ok;
     }
     bool setLcmm(bool on, double hyst) const
@@ -58,10 +60,10 @@ class TestFanGroupCore : public QObject, public FanGroupFixture
             && setParam<Float64Param>(Paths::motorManagementFeaturesLcmmForFanGroup(0), ParamClass::LcmmHyst, hyst);
     }
     // Coils in one slave mode with start and base at 0 %, so that each FanCv is its master value.
-    FanGroupCore::Coils makeCoils(int mode) 
+    FanGroupCore::Coils makeCoils(int mode)
     {
         setParam<Data::Tree::EnumParam>(Paths::motorManagementRegulation(), ParamClass::OperatingMode, mode);
-        for (const auto id : {ParamClass::FanCvStart, ParamClass::FanCvBase})
+        for (const auto id : { ParamClass::FanCvStart, ParamClass::FanCvBase })
             setParam<Float64Param>(Paths::motorManagementRegulation(), id, 0.0);
         FanGroupCore::Coils coils;
         for (int c = 0; c < 2; ++c) {
@@ -83,7 +85,8 @@ class TestFanGroupCore : public QObject, public FanGroupFixture
     {
         return setParam<Data::Tree::Int64Param>(Paths::motorManagementFeaturesMaintenanceRunForFanGroup(0),
                    ParamClass::MaintenanceRunInterval, 0)
-            && setParam<BoolParam>(Paths::motorManagementFeaturesMaintenanceRunForFanGroup(0), ParamClass::MaintenanceRunOn, on);
+            && setParam<BoolParam>(Paths::motorManagementFeaturesMaintenanceRunForFanGroup(0),
+                ParamClass::MaintenanceRunOn, on);
     }
     void startMaintenanceRun(FanGroupCore &core) const
     {
@@ -128,12 +131,13 @@ private slots:
         QFETCH(double, expected);
 
         QVERIFY(loadTree());
-        const auto core = makeCore({0});
+        const auto core = makeCore({ 0 });
         QCOMPARE(outputCv()->content(), std::optional(0.0));
         if (maintenanceRun)
             startMaintenanceRun(*core);
         core->setMaxFanCv(optionalOf<double>(max));
-        value(Paths::motorManagementRegulation(), ParamClass::OutputFanSystemCv)->setContent(optionalOf<double>(takeover));
+        value(Paths::motorManagementRegulation(), ParamClass::OutputFanSystemCv)
+            ->setContent(optionalOf<double>(takeover));
         core->setFanCv(fanCv);
         QCOMPARE(outputCv()->content(), std::optional(expected));
     }
@@ -146,15 +150,15 @@ private slots:
         QTest::addColumn<QString>("history");
         QTest::addColumn<double>("expected");
 
-        const QVariantList none2{QVariant(), QVariant()};
-        QTest::newRow("no coils") << QVariantList{} << "lost" << 0.0;
+        const QVariantList none2 { QVariant(), QVariant() };
+        QTest::newRow("no coils") << QVariantList {} << "lost" << 0.0;
         QTest::newRow("all lost") << none2 << "lost" << 100.0;
         QTest::newRow("all awaited") << none2 << "awaited" << 40.0;
         QTest::newRow("all overdue") << none2 << "overdue" << 100.0;
-        QTest::newRow("35 and lost") << QVariantList{35.0, QVariant()} << "lost" << 35.0;
-        QTest::newRow("lost and 35") << QVariantList{QVariant(), 35.0} << "lost" << 35.0;
-        QTest::newRow("awaited and 35") << QVariantList{QVariant(), 35.0} << "awaited" << 35.0;
-        QTest::newRow("35 and 20") << QVariantList{35.0, 20.0} << "lost" << 35.0;
+        QTest::newRow("35 and lost") << QVariantList { 35.0, QVariant() } << "lost" << 35.0;
+        QTest::newRow("lost and 35") << QVariantList { QVariant(), 35.0 } << "lost" << 35.0;
+        QTest::newRow("awaited and 35") << QVariantList { QVariant(), 35.0 } << "awaited" << 35.0;
+        QTest::newRow("35 and 20") << QVariantList { 35.0, 20.0 } << "lost" << 35.0;
     }
 
     void coilFanCv()
@@ -165,14 +169,15 @@ private slots:
 
         TestSupport::ManualClock clock;
         QVERIFY(loadTree());
-        auto coils = masters.isEmpty() ? FanGroupCore::Coils{} : makeCoils(Data::Enum::OperatingMode::SlaveExternalAnalog);
+        auto coils
+            = masters.isEmpty() ? FanGroupCore::Coils {} : makeCoils(Data::Enum::OperatingMode::SlaveExternalAnalog);
         for (int c = 0; c < masters.size(); ++c) {
             if (history == QLatin1String("lost"))
                 setAnalogMaster(c, 50.0);
             setAnalogMaster(c, optionalOf<double>(masters[c]));
             QCOMPARE(m_coils[c]->fanCv(), optionalOf<double>(masters[c]));
         }
-        const auto core = makeCore({0}, 2, 3, std::move(coils));
+        const auto core = makeCore({ 0 }, 2, 3, std::move(coils));
         core->setFanCv(40.0);
         if (history == QLatin1String("overdue"))
             clock.advance(Regl::CoilState::firstValueDelay);
@@ -184,7 +189,7 @@ private slots:
     {
         QVERIFY(loadTree());
         QVERIFY(setLcmm(true, 1.5));
-        const auto core = makeCore({0});
+        const auto core = makeCore({ 0 });
         QCOMPARE(lcmmActive()->content(), std::optional(true));
 
         core->setFanCv(1.0);
@@ -215,7 +220,7 @@ private slots:
 
         QVERIFY(loadTree());
         QVERIFY(setLcmm(true, 1.5));
-        const auto core = makeCore({0});
+        const auto core = makeCore({ 0 });
         startMaintenanceRun(*core);
         if (cause == "fanCv")
             core->setFanCv(1.0);
@@ -238,13 +243,13 @@ private slots:
         QTest::addColumn<double>("fanCv");
         QTest::addColumn<bool>("expected");
 
-        const QVariantList valid{10.0, 20.0, 60.0, 80.0};
+        const QVariantList valid { 10.0, 20.0, 60.0, 80.0 };
         QTest::newRow("inside") << valid << false << 50.0 << true;
         QTest::newRow("at the start") << valid << false << 10.0 << false;
         QTest::newRow("at the end") << valid << false << 80.0 << false;
-        QTest::newRow("flat top") << QVariantList{10.0, 20.0, 20.0, 80.0} << false << 50.0 << true;
-        QTest::newRow("stop begins at start") << QVariantList{10.0, 20.0, 10.0, 80.0} << false << 50.0 << false;
-        QTest::newRow("start ramp falls") << QVariantList{30.0, 20.0, 60.0, 80.0} << false << 50.0 << false;
+        QTest::newRow("flat top") << QVariantList { 10.0, 20.0, 20.0, 80.0 } << false << 50.0 << true;
+        QTest::newRow("stop begins at start") << QVariantList { 10.0, 20.0, 10.0, 80.0 } << false << 50.0 << false;
+        QTest::newRow("start ramp falls") << QVariantList { 30.0, 20.0, 60.0, 80.0 } << false << 50.0 << false;
         QTest::newRow("a corner in another unit") << valid << true << 50.0 << false;
     }
 
@@ -257,9 +262,10 @@ private slots:
 
         QVERIFY(loadTree([&](const TestSupport::DataTreeFixture &fixture) {
             if (foreignRamp)
-                QVERIFY(fixture.setFloat64Unit(ParamClass::NoiseBalancerFanCvStopRampEnd, Data::Tree::UnitType::Factor));
+                QVERIFY(
+                    fixture.setFloat64Unit(ParamClass::NoiseBalancerFanCvStopRampEnd, Data::Tree::UnitType::Factor));
         }));
-        const auto core = makeCore({0});
+        const auto core = makeCore({ 0 });
         core->setFanCv(fanCv);
         QVERIFY(setNoiseBalancer(true, ramps));
         QCOMPARE(noiseBalancerActive()->content(), std::optional(expected));
@@ -297,7 +303,7 @@ private slots:
         group(ParamClass::CurPolicyEcFanCvMin)->setContent(20.0);
         QVERIFY(setLcmm(true, 1.5));
         QVERIFY(setNoiseBalancer(noiseBalancerOn, {}));
-        const auto core = makeCore({0});
+        const auto core = makeCore({ 0 });
         core->setFanCv(fanCv);
         QCOMPARE(lcmmActive()->content(), std::optional(expected));
     }
@@ -308,7 +314,7 @@ private slots:
     {
         QVERIFY(loadTree());
         QVERIFY(setLcmm(true, 1.5));
-        const auto core = makeCore({0});
+        const auto core = makeCore({ 0 });
         core->setLcmmBlocked(true);
         QCOMPARE(lcmmActive()->content(), std::optional(false));
         lcmmActive()->setContent(true);
@@ -337,12 +343,12 @@ private slots:
         setDriveType(FanDriveType::EcFan);
         QLoggingCategory::setFilterRules(QStringLiteral("tavo.regl.FanGroup.debug=true"));
         TestSupport::LogCapture log;
-        const auto core = makeCore({0, 1}, 2, 3, {}, Data::Enum::FanLayout::AlongColumn);
+        const auto core = makeCore({ 0, 1 }, 2, 3, {}, Data::Enum::FanLayout::AlongColumn);
         QLoggingCategory::setFilterRules(QString());
-        const QStringList expected{"Creating fans for group: 0", "Adding fan 0 at FanPosition(row: 0, column: 0)",
+        const QStringList expected { "Creating fans for group: 0", "Adding fan 0 at FanPosition(row: 0, column: 0)",
             "Adding fan 2 at FanPosition(row: 0, column: 1)", "Adding fan 4 at FanPosition(row: 0, column: 2)",
             "Adding fan 1 at FanPosition(row: 1, column: 0)", "Adding fan 3 at FanPosition(row: 1, column: 1)",
-            "Adding fan 5 at FanPosition(row: 1, column: 2)"};
+            "Adding fan 5 at FanPosition(row: 1, column: 2)" };
         QStringList logged;
         for (const auto &message : log.messages(QtDebugMsg, "tavo.regl.FanGroup"))
             logged << message.text;
@@ -388,14 +394,14 @@ private slots:
     {
         QVERIFY(loadTree());
         TestSupport::LogCapture log;
-        const auto group = tree->node(Paths::motorManagementRegulation())->getChild(
-            Data::Tree::NodeKey(Data::Tree::NodeClass::ForFanGroup, 2));
+        const auto group = tree->node(Paths::motorManagementRegulation())
+                               ->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::ForFanGroup, 2));
         QVERIFY(group);
-        QVERIFY(!FanGroupCore::create(group, {0}, {}, HeatX::FanPositioner(1, 1, Data::Enum::FanLayout::AlongRow)));
+        QVERIFY(!FanGroupCore::create(group, { 0 }, {}, HeatX::FanPositioner(1, 1, Data::Enum::FanLayout::AlongRow)));
         QVERIFY(log.contains("fan group 2 is outside the path catalogue (0 to 1)"));
 
         setDriveType(FanDriveType::EcFan);
-        const auto core = makeCore({1}, 2, 13);
+        const auto core = makeCore({ 1 }, 2, 13);
         QVERIFY(core);
         QCOMPARE(int(static_cast<Regl::EcFanGroupState *>(core->state())->fanViews().size()), 11);
         QVERIFY(log.contains("fan 24 is outside the path catalogue (0 to 23)"));
@@ -418,11 +424,14 @@ private slots:
 
         QVERIFY(loadTree());
         auto coils = makeCoils(Data::Enum::OperatingMode::SlaveExternalBus);
-        QVERIFY(setParam<Float64Param>(Paths::motorManagementRegulationForCoilMasterFanCv(0), ParamClass::BusMasterFanCv, 35.0));
-        QVERIFY(setParam<Float64Param>(Paths::motorManagementRegulationForCoilMasterFanCv(1), ParamClass::BusMasterFanCv, 10.0));
-        QVERIFY(setParam<Float64Param>(Paths::motorManagementFeaturesAnalogFanDriveForFanGroup(0), ParamClass::FanDriveCvMax, 80.0));
+        QVERIFY(setParam<Float64Param>(Paths::motorManagementRegulationForCoilMasterFanCv(0),
+            ParamClass::BusMasterFanCv, 35.0));
+        QVERIFY(setParam<Float64Param>(Paths::motorManagementRegulationForCoilMasterFanCv(1),
+            ParamClass::BusMasterFanCv, 10.0));
+        QVERIFY(setParam<Float64Param>(Paths::motorManagementFeaturesAnalogFanDriveForFanGroup(0),
+            ParamClass::FanDriveCvMax, 80.0));
         setDriveType(driveType);
-        const auto core = makeCore({0, 1}, 2, 3, std::move(coils));
+        const auto core = makeCore({ 0, 1 }, 2, 3, std::move(coils));
         QCOMPARE(core->coilFanCv(), 35.0);
         core->setFanCv(core->coilFanCv());
         QCOMPARE(outputCv()->content(), std::optional(35.0));
@@ -438,19 +447,22 @@ private slots:
     // Data points the tree cannot make: their warnings, and the group runs on what it has.
     void missingDataPoints()
     {
-        tree = std::make_unique<TestSupport::UnitTree>(QStringLiteral(
-            "DELETE FROM param_float64_classes WHERE param_classes_id IN (687, 193);\n"
-            "DELETE FROM param_bool_classes WHERE param_classes_id = 354;\n"
-            "DELETE FROM param_enum_classes WHERE param_classes_id = 245;\n"
-            "DELETE FROM param_classes WHERE param_classes_id IN (687, 193, 354, 245);\n"));
+        tree = std::make_unique<TestSupport::UnitTree>(
+            QStringLiteral("DELETE FROM param_float64_classes WHERE param_classes_id IN (687, 193);\n"
+                           "DELETE FROM param_bool_classes WHERE param_classes_id = 354;\n"
+                           "DELETE FROM param_enum_classes WHERE param_classes_id = 245;\n"
+                           "DELETE FROM param_classes WHERE param_classes_id IN (687, 193, 354, 245);\n"));
         QVERIFY(tree->isValid());
         QVERIFY(setNoiseBalancer(true, {}));
         QVERIFY(setParam<BoolParam>(Paths::motorManagementFeaturesLcmmForFanGroup(0), ParamClass::LcmmOn, true));
         setDriveType(FanDriveType::EcFan);
         TestSupport::LogCapture log;
-        auto core = makeCore({0});
-        for (const char *name : {"OutputFanGroupCv", "LcmmHyst", "FanActive", "FanRotationDirection"})
-            QVERIFY2(log.contains(QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::%1").arg(QLatin1String(name))), name);
+        auto core = makeCore({ 0 });
+        for (const char *name : { "OutputFanGroupCv", "LcmmHyst", "FanActive", "FanRotationDirection" })
+            QVERIFY2(
+                log.contains(
+                    QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::%1").arg(QLatin1String(name))),
+                name);
         core->setFanCv(0.0);
         QCOMPARE(lcmmActive()->content(), std::optional(true));
         core->setFanCv(40.0);
@@ -468,21 +480,23 @@ private slots:
         QVERIFY(loadTree());
         QVERIFY(setLcmm(true, 1.5));
         setDriveType(FanDriveType::EcFan);
-        auto core = makeCore({0});
+        auto core = makeCore({ 0 });
         core->setFanCv(50.0);
         fan(0, ParamClass::CurPolicyEcFanCvMin)->setContent(12.0);
         QCOMPARE(group(ParamClass::CurPolicyEcFanCvMin)->content(), std::optional(12.0));
         QCOMPARE(fanCv(0)->content(), std::optional(50.0));
         core.reset();
         QCOMPARE(value(Paths::motorManagementRegulationForFanGroupFanCv(0), ParamClass::FanCv)->content(), none);
-        QCOMPARE(value(Paths::motorManagementRegulationForFanGroupFanCv(0), ParamClass::AnalogSignalValue)->content(), none);
+        QCOMPARE(value(Paths::motorManagementRegulationForFanGroupFanCv(0), ParamClass::AnalogSignalValue)->content(),
+            none);
         QCOMPARE(outputCv()->content(), none);
         QCOMPARE(groupFanActive()->content(), std::optional<bool>());
         QCOMPARE(group(ParamClass::FanAirVolume)->content(), none);
         QCOMPARE(lcmmActive()->content(), std::optional<bool>());
         QCOMPARE(noiseBalancerActive()->content(), std::optional<bool>());
         QCOMPARE(fanCv(0)->content(), none);
-        QCOMPARE(value(Paths::motorManagementFeaturesAnalogFanDriveForFanGroup(0), ParamClass::FanDriveCv)->content(), none);
+        QCOMPARE(value(Paths::motorManagementFeaturesAnalogFanDriveForFanGroup(0), ParamClass::FanDriveCv)->content(),
+            none);
         QCOMPARE(group(ParamClass::CurPolicyEcFanCvMin)->content(), std::optional(12.0));
     }
 };

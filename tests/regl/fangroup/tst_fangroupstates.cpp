@@ -47,11 +47,13 @@ class TestFanGroupStates : public QObject, public FanGroupFixture
     }
     std::shared_ptr<Data::Tree::Float64ProcessData> driveSignal() const
     {
-        return value(Paths::motorManagementFeaturesAnalogFanDriveForFanGroupFanDriveCv(0), ParamClass::AnalogSignalValue);
+        return value(Paths::motorManagementFeaturesAnalogFanDriveForFanGroupFanDriveCv(0),
+            ParamClass::AnalogSignalValue);
     }
     bool setDriveCvMax(double max) const
     {
-        return setParam<Float64Param>(Paths::motorManagementFeaturesAnalogFanDriveForFanGroup(0), ParamClass::FanDriveCvMax, max);
+        return setParam<Float64Param>(Paths::motorManagementFeaturesAnalogFanDriveForFanGroup(0),
+            ParamClass::FanDriveCvMax, max);
     }
     Regl::EcFanGroupState *ecState(const Regl::FanGroupCore &core) const
     {
@@ -59,7 +61,8 @@ class TestFanGroupStates : public QObject, public FanGroupFixture
     }
     std::shared_ptr<Data::Tree::Float64ProcessData> offsetAverage() const
     {
-        return value(Paths::motorManagementFeaturesNoiseBalancerForFanGroup(0), ParamClass::NoiseBalancerFanCvOffsetAvg);
+        return value(Paths::motorManagementFeaturesNoiseBalancerForFanGroup(0),
+            ParamClass::NoiseBalancerFanCvOffsetAvg);
     }
 
 private slots:
@@ -86,7 +89,7 @@ private slots:
 
         QVERIFY(loadTree());
         setDriveType(FanDriveType::AnalogFanDrive);
-        const auto core = makeCore({0});
+        const auto core = makeCore({ 0 });
         outputCv()->setContent(50.0);
         QCOMPARE(groupFanActive()->content(), std::optional(true));
         std::optional<double> airVolumeSeen = 50.0;
@@ -165,14 +168,15 @@ private slots:
         QTest::addColumn<double>("minimum");
         QTest::addColumn<double>("average");
 
-        QTest::newRow("no fans") << QVariantList{} << QVariantList{} << QVariantList{} << QVariant() << 5.0 << 0.0;
-        QTest::newRow("mixed") << QVariantList{80.0, QVariant(), 40.0} << QVariantList{12.0, QVariant(), 8.0}
-                               << QVariantList{3.0, QVariant(), 6.0} << QVariant(40.0) << 12.0 << 3.0;
-        QTest::newRow("nothing known") << QVariantList{QVariant(), QVariant(), QVariant()}
-                                       << QVariantList{QVariant(), QVariant(), QVariant()}
-                                       << QVariantList{QVariant(), QVariant(), QVariant()} << QVariant(0.0) << 5.0 << 0.0;
-        QTest::newRow("minima below the default") << QVariantList{10.0, 10.0, 10.0} << QVariantList{2.0, 3.0, 1.0}
-                                                  << QVariantList{1.0, 1.0, 1.0} << QVariant(10.0) << 3.0 << 1.0;
+        QTest::newRow("no fans") << QVariantList {} << QVariantList {} << QVariantList {} << QVariant() << 5.0 << 0.0;
+        QTest::newRow("mixed") << QVariantList { 80.0, QVariant(), 40.0 } << QVariantList { 12.0, QVariant(), 8.0 }
+                               << QVariantList { 3.0, QVariant(), 6.0 } << QVariant(40.0) << 12.0 << 3.0;
+        QTest::newRow("nothing known") << QVariantList { QVariant(), QVariant(), QVariant() }
+                                       << QVariantList { QVariant(), QVariant(), QVariant() }
+                                       << QVariantList { QVariant(), QVariant(), QVariant() } << QVariant(0.0) << 5.0
+                                       << 0.0;
+        QTest::newRow("minima below the default") << QVariantList { 10.0, 10.0, 10.0 } << QVariantList { 2.0, 3.0, 1.0 }
+                                                  << QVariantList { 1.0, 1.0, 1.0 } << QVariant(10.0) << 3.0 << 1.0;
     }
 
     void ecGroupValues()
@@ -186,7 +190,8 @@ private slots:
 
         QVERIFY(loadTree());
         setDriveType(FanDriveType::EcFan);
-        const auto core = makeCore(airVolumes.isEmpty() ? Regl::FanGroupCore::FanRows{} : Regl::FanGroupCore::FanRows{0});
+        const auto core
+            = makeCore(airVolumes.isEmpty() ? Regl::FanGroupCore::FanRows {} : Regl::FanGroupCore::FanRows { 0 });
         for (int n = 0; n < airVolumes.size(); ++n) {
             fan(n, ParamClass::FanAirVolume)->setContent(optionalOf<double>(airVolumes[n]));
             fan(n, ParamClass::CurPolicyEcFanCvMin)->setContent(optionalOf<double>(minima[n]));
@@ -214,7 +219,7 @@ private slots:
     {
         QVERIFY(loadTree());
         setDriveType(FanDriveType::EcFan);
-        const auto core = makeCore({0, 1});
+        const auto core = makeCore({ 0, 1 });
         auto *state = ecState(*core);
         QVERIFY(state);
         QCOMPARE(typeid(*state->balancer()), typeid(Regl::SimpleEcFanBalancer));
@@ -246,7 +251,7 @@ private slots:
     {
         QVERIFY(loadTree());
         setDriveType(FanDriveType::EcFan);
-        const auto core = makeCore({0});
+        const auto core = makeCore({ 0 });
         value(Paths::motorManagementRegulation(), ParamClass::OutputFanSystemCv)->setContent(120.0);
         for (int n = 0; n < 3; ++n) {
             QCOMPARE(fanCv(n)->content(), std::optional(120.0));
@@ -258,7 +263,7 @@ private slots:
     {
         QVERIFY(loadTree());
         setDriveType(FanDriveType::EcFan);
-        const auto core = makeCore({0});
+        const auto core = makeCore({ 0 });
         QCOMPARE(offsetAverage()->content(), std::optional(0.0));
         setDriveType(FanDriveType::AnalogFanDrive);
         QCOMPARE(offsetAverage()->content(), none);

@@ -109,7 +109,8 @@ private slots:
         QCOMPARE(fanCv(7)->content(), none);
         QCOMPARE(fanCv(7, ParamClass::AnalogSignalValue)->content(), none);
         QCOMPARE(fanDirection(7)->content(), std::optional<int>());
-        QCOMPARE(value(Paths::motorManagementFeaturesNoiseBalancerForFan(7), ParamClass::CurNoiseBalancerFanCvOffset)->content(),
+        QCOMPARE(value(Paths::motorManagementFeaturesNoiseBalancerForFan(7), ParamClass::CurNoiseBalancerFanCvOffset)
+                     ->content(),
             std::optional(2.5));
     }
 
@@ -118,7 +119,8 @@ private slots:
     {
         TestSupport::LogCapture log;
         const auto actuators = tree->node(Paths::envActuators());
-        FanView view(actuators->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::EcFan, 24)), HeatX::FanPosition(0, 0));
+        FanView view(actuators->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::EcFan, 24)),
+            HeatX::FanPosition(0, 0));
         QVERIFY(log.contains("fan 24 is outside the path catalogue (0 to 23)"));
         view.setFanCv(40.0);
         view.setFanRotationDirection(1);
@@ -137,19 +139,26 @@ private slots:
         QTest::addColumn<QList<int>>("expected");
 
         // QPoint(column, row)
-        const QList<QPoint> threeFans{QPoint(0, 1), QPoint(1, 0), QPoint(0, 0)};
-        const QVariantList hours{500, QVariant(), 200};
-        const QList<QPoint> field{QPoint(0, 0), QPoint(2, 0), QPoint(1, 0), QPoint(2, 1)};
+        const QList<QPoint> threeFans { QPoint(0, 1), QPoint(1, 0), QPoint(0, 0) };
+        const QVariantList hours { 500, QVariant(), 200 };
+        const QList<QPoint> field { QPoint(0, 0), QPoint(2, 0), QPoint(1, 0), QPoint(2, 1) };
         const int independent = LcmmFanColumnMode::Independent;
         const int oneColumn = LcmmFanColumnMode::OneColumnDifference;
         const int zeroColumn = LcmmFanColumnMode::ZeroColumnDifference;
-        QTest::newRow("position") << threeFans << QVariantList{} << independent << false << QVariant() << false << QList<int>{2, 0, 1};
-        QTest::newRow("position reversed") << threeFans << QVariantList{} << independent << false << QVariant() << true << QList<int>{1, 0, 2};
-        QTest::newRow("hours") << threeFans << hours << independent << true << QVariant() << false << QList<int>{2, 0, 1};
-        QTest::newRow("hours reversed") << threeFans << hours << independent << true << QVariant() << true << QList<int>{1, 0, 2};
-        QTest::newRow("preferred column 2") << field << QVariantList{} << oneColumn << false << QVariant(2) << false << QList<int>{1, 3, 0, 2};
-        QTest::newRow("preferred column 2 reversed") << field << QVariantList{} << zeroColumn << false << QVariant(2) << true << QList<int>{3, 1, 2, 0};
-        QTest::newRow("preferred column, independent") << field << QVariantList{} << independent << false << QVariant(2) << false << QList<int>{0, 2, 1, 3};
+        QTest::newRow("position") << threeFans << QVariantList {} << independent << false << QVariant() << false
+                                  << QList<int> { 2, 0, 1 };
+        QTest::newRow("position reversed")
+            << threeFans << QVariantList {} << independent << false << QVariant() << true << QList<int> { 1, 0, 2 };
+        QTest::newRow("hours") << threeFans << hours << independent << true << QVariant() << false
+                               << QList<int> { 2, 0, 1 };
+        QTest::newRow("hours reversed") << threeFans << hours << independent << true << QVariant() << true
+                                        << QList<int> { 1, 0, 2 };
+        QTest::newRow("preferred column 2")
+            << field << QVariantList {} << oneColumn << false << QVariant(2) << false << QList<int> { 1, 3, 0, 2 };
+        QTest::newRow("preferred column 2 reversed")
+            << field << QVariantList {} << zeroColumn << false << QVariant(2) << true << QList<int> { 3, 1, 2, 0 };
+        QTest::newRow("preferred column, independent")
+            << field << QVariantList {} << independent << false << QVariant(2) << false << QList<int> { 0, 2, 1, 3 };
     }
 
     void order()
@@ -162,7 +171,8 @@ private slots:
         QFETCH(bool, reverse);
         QFETCH(QList<int>, expected);
 
-        QCOMPARE(sorted(positions, hours, Regl::FanViewOrder(columnMode, byHours, optionalOf<int>(preferred), reverse)), expected);
+        QCOMPARE(sorted(positions, hours, Regl::FanViewOrder(columnMode, byHours, optionalOf<int>(preferred), reverse)),
+            expected);
     }
 
     void balancerOnEquals()

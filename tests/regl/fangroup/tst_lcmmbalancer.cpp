@@ -53,8 +53,8 @@ class TestLcmmBalancer : public QObject, public FanGroupFixture
     }
     std::shared_ptr<Data::Tree::Int64ProcessData> effectiveStep() const
     {
-        return point<Data::Tree::Int64ProcessData>(
-            Paths::motorManagementFeaturesLcmmForFanGroup(0), ParamClass::LcmmEffectiveFanStep);
+        return point<Data::Tree::Int64ProcessData>(Paths::motorManagementFeaturesLcmmForFanGroup(0),
+            ParamClass::LcmmEffectiveFanStep);
     }
     // The group's minimum comes from the test: the EC state writes it only when a fan's changes.
     bool buildGroup(const LcmmGroup &group)
@@ -115,39 +115,47 @@ private slots:
         const int independent = LcmmFanColumnMode::Independent;
         const QVariantList noHours;
         // Column 0 holds fans 0 and 2, column 1 fans 1 and 3.
-        const QVariantList columnHours{10, 20, 500, 30};
+        const QVariantList columnHours { 10, 20, 500, 30 };
         QTest::newRow("one fan starts, the second at twice the share")
-            << 1u << 4u << independent << false << 20.0 << noHours << QVariantList{10.0, 11.9, 12.0}
-            << QVariantList{QVariantList{40.0, 0.0, 0.0, 0.0}, QVariantList{47.6, 0.0, 0.0, 0.0}, QVariantList{24.0, 24.0, 0.0, 0.0}} << 1LL;
+            << 1u << 4u << independent << false << 20.0 << noHours << QVariantList { 10.0, 11.9, 12.0 }
+            << QVariantList { QVariantList { 40.0, 0.0, 0.0, 0.0 }, QVariantList { 47.6, 0.0, 0.0, 0.0 },
+                   QVariantList { 24.0, 24.0, 0.0, 0.0 } }
+            << 1LL;
         QTest::newRow("below the minimum the last fan stops")
-            << 1u << 4u << independent << false << 20.0 << noHours << QVariantList{10.0, 4.0}
-            << QVariantList{QVariantList{40.0, 0.0, 0.0, 0.0}, QVariantList{0.0, 0.0, 0.0, 0.0}} << 1LL;
+            << 1u << 4u << independent << false << 20.0 << noHours << QVariantList { 10.0, 4.0 }
+            << QVariantList { QVariantList { 40.0, 0.0, 0.0, 0.0 }, QVariantList { 0.0, 0.0, 0.0, 0.0 } } << 1LL;
         QTest::newRow("0 stops every fan")
-            << 1u << 4u << independent << false << 20.0 << noHours << QVariantList{100.0, 0.0}
-            << QVariantList{QVariantList{100.0, 100.0, 100.0, 100.0}, QVariantList{0.0, 0.0, 0.0, 0.0}} << 1LL;
+            << 1u << 4u << independent << false << 20.0 << noHours << QVariantList { 100.0, 0.0 }
+            << QVariantList { QVariantList { 100.0, 100.0, 100.0, 100.0 }, QVariantList { 0.0, 0.0, 0.0, 0.0 } } << 1LL;
         QTest::newRow("all running down to the minimum, the last position stops below")
-            << 1u << 4u << independent << false << 20.0 << noHours << QVariantList{100.0, 20.0, 19.9}
-            << QVariantList{QVariantList{100.0, 100.0, 100.0, 100.0}, QVariantList{20.0, 20.0, 20.0, 20.0},
-                   QVariantList{19.9 * 4 / 3, 19.9 * 4 / 3, 19.9 * 4 / 3, 0.0}}
+            << 1u << 4u << independent << false << 20.0 << noHours << QVariantList { 100.0, 20.0, 19.9 }
+            << QVariantList { QVariantList { 100.0, 100.0, 100.0, 100.0 }, QVariantList { 20.0, 20.0, 20.0, 20.0 },
+                   QVariantList { 19.9 * 4 / 3, 19.9 * 4 / 3, 19.9 * 4 / 3, 0.0 } }
             << 1LL;
         QTest::newRow("a start threshold above 100 is 100")
-            << 1u << 4u << independent << false << 90.0 << noHours << QVariantList{100.0}
-            << QVariantList{QVariantList{100.0, 100.0, 100.0, 100.0}} << 1LL;
+            << 1u << 4u << independent << false << 90.0 << noHours << QVariantList { 100.0 }
+            << QVariantList { QVariantList { 100.0, 100.0, 100.0, 100.0 } } << 1LL;
         QTest::newRow("ZeroColumnDifference starts a whole column")
-            << 2u << 2u << int(LcmmFanColumnMode::ZeroColumnDifference) << false << 20.0 << noHours << QVariantList{11.9, 12.0}
-            << QVariantList{QVariantList{0.0, 0.0, 0.0, 0.0}, QVariantList{24.0, 0.0, 24.0, 0.0}} << 2LL;
+            << 2u << 2u << int(LcmmFanColumnMode::ZeroColumnDifference) << false << 20.0 << noHours
+            << QVariantList { 11.9, 12.0 }
+            << QVariantList { QVariantList { 0.0, 0.0, 0.0, 0.0 }, QVariantList { 24.0, 0.0, 24.0, 0.0 } } << 2LL;
         QTest::newRow("OneColumnDifference completes and empties the partial column first")
             << 2u << 2u << int(LcmmFanColumnMode::OneColumnDifference) << true << 20.0 << columnHours
-            << QVariantList{6.0, 12.0, 100.0, 19.9, 14.9}
-            << QVariantList{QVariantList{24.0, 0.0, 0.0, 0.0}, QVariantList{24.0, 0.0, 24.0, 0.0}, QVariantList{100.0, 100.0, 100.0, 100.0},
-                   QVariantList{19.9 * 4 / 3, 19.9 * 4 / 3, 0.0, 19.9 * 4 / 3}, QVariantList{0.0, 29.8, 0.0, 29.8}}
+            << QVariantList { 6.0, 12.0, 100.0, 19.9, 14.9 }
+            << QVariantList { QVariantList { 24.0, 0.0, 0.0, 0.0 }, QVariantList { 24.0, 0.0, 24.0, 0.0 },
+                   QVariantList { 100.0, 100.0, 100.0, 100.0 },
+                   QVariantList { 19.9 * 4 / 3, 19.9 * 4 / 3, 0.0, 19.9 * 4 / 3 },
+                   QVariantList { 0.0, 29.8, 0.0, 29.8 } }
             << 1LL;
         QTest::newRow("Independent takes the fewest hours anywhere")
-            << 2u << 2u << independent << true << 20.0 << columnHours << QVariantList{6.0, 12.0}
-            << QVariantList{QVariantList{24.0, 0.0, 0.0, 0.0}, QVariantList{24.0, 24.0, 0.0, 0.0}} << 1LL;
+            << 2u << 2u << independent << true << 20.0 << columnHours << QVariantList { 6.0, 12.0 }
+            << QVariantList { QVariantList { 24.0, 0.0, 0.0, 0.0 }, QVariantList { 24.0, 24.0, 0.0, 0.0 } } << 1LL;
         QTest::newRow("cycling starts the fewest known hours and stops unknown hours first")
-            << 1u << 3u << independent << true << 20.0 << QVariantList{100, QVariant(), 50} << QVariantList{9.0, 100.0, 19.9}
-            << QVariantList{QVariantList{0.0, 0.0, 27.0}, QVariantList{100.0, 100.0, 100.0}, QVariantList{29.85, 0.0, 29.85}} << 1LL;
+            << 1u << 3u << independent << true << 20.0 << QVariantList { 100, QVariant(), 50 }
+            << QVariantList { 9.0, 100.0, 19.9 }
+            << QVariantList { QVariantList { 0.0, 0.0, 27.0 }, QVariantList { 100.0, 100.0, 100.0 },
+                   QVariantList { 29.85, 0.0, 29.85 } }
+            << 1LL;
     }
 
     void scenario()
@@ -186,9 +194,9 @@ private slots:
         QTest::addColumn<QVariantList>("expected");
         QTest::addColumn<qint64>("step");
 
-        QTest::newRow("LcmmHyst") << "hyst" << QVariantList{40.0, 40.0, 40.0, 0.0} << 1LL;
-        QTest::newRow("group minimum") << "minimum" << QVariantList{60.0, 60.0, 0.0, 0.0} << 1LL;
-        QTest::newRow("step factor") << "stepFactor" << QVariantList{30.0, 30.0, 30.0, 30.0} << 2LL;
+        QTest::newRow("LcmmHyst") << "hyst" << QVariantList { 40.0, 40.0, 40.0, 0.0 } << 1LL;
+        QTest::newRow("group minimum") << "minimum" << QVariantList { 60.0, 60.0, 0.0, 0.0 } << 1LL;
+        QTest::newRow("step factor") << "stepFactor" << QVariantList { 30.0, 30.0, 30.0, 30.0 } << 2LL;
     }
 
     void restart()
@@ -201,7 +209,7 @@ private slots:
         QVERIFY(buildGroup({}));
         m_core->setFanCv(30.0);
         m_core->setInverse(FanRotationDirection::Backward);
-        compareFanCvs({30.0, 30.0, 30.0, 30.0});
+        compareFanCvs({ 30.0, 30.0, 30.0, 30.0 });
         QList<std::optional<double>> seen;
         const Util::Disconnector recording(connect(fanCv(0).get(), &Data::Tree::Float64ProcessData::contentChanged,
             this, [&](const std::optional<double> &content) { seen << content; }));
@@ -240,8 +248,9 @@ private slots:
         QVERIFY(buildGroup(group));
         lcmm()->balance(10.0);
         QLoggingCategory::setFilterRules(QString());
-        QVERIFY(log.contains(QStringLiteral("Threshold interval: [Quantity(0 dimensionless), Quantity(0 dimensionless)) "
-                                            "with minFanCv Quantity(0 dimensionless)")));
+        QVERIFY(
+            log.contains(QStringLiteral("Threshold interval: [Quantity(0 dimensionless), Quantity(0 dimensionless)) "
+                                        "with minFanCv Quantity(0 dimensionless)")));
         QCOMPARE(log.messages(QtWarningMsg).size(), 0);
         QCOMPARE(lcmm()->fanRowCount(), 1);
     }
@@ -266,11 +275,12 @@ private slots:
                 lines << message.text;
         }
         QCOMPARE(lines,
-            QStringList({"basic step: partial column is std::nullopt", "start fan at FanPosition(row: 0, column: 0)",
+            QStringList({ "basic step: partial column is std::nullopt", "start fan at FanPosition(row: 0, column: 0)",
                 "basic step: partial column is std::optional(0)", "start fan at FanPosition(row: 1, column: 0)",
-                "basic step: partial column is std::nullopt", "stop fan at FanPosition(row: 1, column: 0)"}));
-        QVERIFY(log.contains(QStringLiteral("Threshold interval: [Quantity(10 dimensionless), Quantity(18 dimensionless)) "
-                                            "with minFanCv Quantity(5 dimensionless)")));
+                "basic step: partial column is std::nullopt", "stop fan at FanPosition(row: 1, column: 0)" }));
+        QVERIFY(
+            log.contains(QStringLiteral("Threshold interval: [Quantity(10 dimensionless), Quantity(18 dimensionless)) "
+                                        "with minFanCv Quantity(5 dimensionless)")));
     }
 
     // A step factor of 0 or in another unit counts as 1, as does a row count of 0.
@@ -290,8 +300,8 @@ private slots:
         QVERIFY(loadTree([&](const TestSupport::DataTreeFixture &fixture) {
             QVERIFY(fixture.setInt64Limits(ParamClass::LcmmFanStepFactor, 0, 24));
             if (fault == "unit")
-                QVERIFY(fixture.exec(TestSupport::DataTreeFixture::unitScript(
-                    ParamClass::LcmmFanStepFactor, "param_int64_classes", Data::Tree::UnitType::Percent)));
+                QVERIFY(fixture.exec(TestSupport::DataTreeFixture::unitScript(ParamClass::LcmmFanStepFactor,
+                    "param_int64_classes", Data::Tree::UnitType::Percent)));
         }));
         LcmmGroup group;
         group.mode = LcmmFanColumnMode::ZeroColumnDifference;
@@ -300,37 +310,42 @@ private slots:
         std::unique_ptr<Regl::LcmmEcFanBalancer> rowless;
         if (fault == "rows") {
             QVERIFY(setLcmmParam<Data::Tree::Int64Param>(ParamClass::LcmmFanStepFactor, 1LL));
-            rowless = std::make_unique<Regl::LcmmEcFanBalancer>(tree->node(Paths::motorManagementFeaturesLcmmForFanGroup(0)),
+            rowless = std::make_unique<Regl::LcmmEcFanBalancer>(
+                tree->node(Paths::motorManagementFeaturesLcmmForFanGroup(0)),
                 dynamic_cast<Regl::EcFanGroupState *>(m_core->state()), 0);
         }
         QCOMPARE(effectiveStep()->content(), std::optional(1LL));
         (rowless ? rowless.get() : lcmm())->balance(10.0);
-        compareFanCvs({40.0, 0.0, 0.0, 0.0});
+        compareFanCvs({ 40.0, 0.0, 0.0, 0.0 });
     }
 
     // Data points the tree cannot make: the getter's warnings, and the balancer runs on its
     // fallbacks (hysteresis 1, step 1, Independent, no cycling).
     void missingDataPoints()
     {
-        tree = std::make_unique<TestSupport::UnitTree>(QStringLiteral(
-            "DELETE FROM param_float64_classes WHERE param_classes_id = 193;\n"
-            "DELETE FROM param_bool_classes WHERE param_classes_id = 194;\n"
-            "DELETE FROM param_int64_classes WHERE param_classes_id IN (196, 345);\n"
-            "DELETE FROM param_enum_classes WHERE param_classes_id = 197;\n"
-            "DELETE FROM param_classes WHERE param_classes_id IN (193, 194, 196, 345, 197);\n"));
+        tree = std::make_unique<TestSupport::UnitTree>(
+            QStringLiteral("DELETE FROM param_float64_classes WHERE param_classes_id = 193;\n"
+                           "DELETE FROM param_bool_classes WHERE param_classes_id = 194;\n"
+                           "DELETE FROM param_int64_classes WHERE param_classes_id IN (196, 345);\n"
+                           "DELETE FROM param_enum_classes WHERE param_classes_id = 197;\n"
+                           "DELETE FROM param_classes WHERE param_classes_id IN (193, 194, 196, 345, 197);\n"));
         QVERIFY(tree->isValid());
         setDriveType(Data::Enum::FanDriveType::EcFan);
         group(ParamClass::CurPolicyEcFanCvMin)->setContent(20.0);
         QVERIFY(setLcmmParam<Data::Tree::BoolParam>(ParamClass::LcmmOn, true));
         TestSupport::LogCapture log;
-        m_core = makeCore({0}, 1, 4);
+        m_core = makeCore({ 0 }, 1, 4);
         QVERIFY(lcmm());
-        for (const char *name : {"LcmmHyst", "LcmmFanCyclingOn", "LcmmFanStepFactor", "LcmmFanColumnMode", "LcmmEffectiveFanStep"})
-            QVERIFY2(log.contains(QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::%1").arg(QLatin1String(name))), name);
+        for (const char *name :
+            { "LcmmHyst", "LcmmFanCyclingOn", "LcmmFanStepFactor", "LcmmFanColumnMode", "LcmmEffectiveFanStep" })
+            QVERIFY2(
+                log.contains(
+                    QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::%1").arg(QLatin1String(name))),
+                name);
         m_core->setFanCv(5.0);
-        compareFanCvs({20.0, 0.0, 0.0, 0.0});
+        compareFanCvs({ 20.0, 0.0, 0.0, 0.0 });
         m_core->setFanCv(10.0);
-        compareFanCvs({20.0, 20.0, 0.0, 0.0});
+        compareFanCvs({ 20.0, 20.0, 0.0, 0.0 });
     }
 
     // The whole chain: the fans' own minima make the group's, which LCMM reads.
@@ -340,13 +355,13 @@ private slots:
         setDriveType(Data::Enum::FanDriveType::EcFan);
         QVERIFY(setLcmmParam<Data::Tree::BoolParam>(ParamClass::LcmmOn, true));
         QVERIFY(setLcmmParam<Data::Tree::Float64Param>(ParamClass::LcmmHyst, 1.2));
-        m_core = makeCore({0}, 1, 4);
+        m_core = makeCore({ 0 }, 1, 4);
         for (int n = 0; n < 4; ++n)
             fan(n, ParamClass::CurPolicyEcFanCvMin)->setContent(20.0);
         QCOMPARE(group(ParamClass::CurPolicyEcFanCvMin)->content(), std::optional(20.0));
         m_core->setFanCv(10.0);
         QCOMPARE(lcmmActive()->content(), std::optional(true));
-        compareFanCvs({40.0, 0.0, 0.0, 0.0});
+        compareFanCvs({ 40.0, 0.0, 0.0, 0.0 });
     }
 };
 

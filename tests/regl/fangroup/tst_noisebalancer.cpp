@@ -20,9 +20,9 @@ namespace Paths = Data::Tree::Paths;
 namespace {
 
 const std::optional<double> none;
-const ParamClass::Id noiseBalancerCorners[] = {ParamClass::NoiseBalancerFanCvStartRampBegin,
-    ParamClass::NoiseBalancerFanCvStartRampEnd, ParamClass::NoiseBalancerFanCvStopRampBegin,
-    ParamClass::NoiseBalancerFanCvStopRampEnd};
+const ParamClass::Id noiseBalancerCorners[]
+    = { ParamClass::NoiseBalancerFanCvStartRampBegin, ParamClass::NoiseBalancerFanCvStartRampEnd,
+          ParamClass::NoiseBalancerFanCvStopRampBegin, ParamClass::NoiseBalancerFanCvStopRampEnd };
 
 } // namespace
 
@@ -37,16 +37,20 @@ class TestNoiseBalancer : public QObject, public FanGroupFixture
     {
         bool ok = true;
         for (int i = 0; i < corners.size(); ++i)
-            ok = setParam<Float64Param>(Paths::motorManagementFeaturesNoiseBalancer(), noiseBalancerCorners[i], corners[i].toDouble()) && ok;
+            ok = setParam<Float64Param>(Paths::motorManagementFeaturesNoiseBalancer(), noiseBalancerCorners[i],
+                     corners[i].toDouble())
+                && ok;
         return ok;
     }
     bool setOffset(int n, double offset) const
     {
-        return setParam<Float64Param>(Paths::motorManagementFeaturesNoiseBalancerForFan(n), ParamClass::NoiseBalancerFanCvOffset, offset);
+        return setParam<Float64Param>(Paths::motorManagementFeaturesNoiseBalancerForFan(n),
+            ParamClass::NoiseBalancerFanCvOffset, offset);
     }
     bool setNoiseBalancerOn(bool on) const
     {
-        return setParam<Data::Tree::BoolParam>(Paths::motorManagementFeaturesNoiseBalancer(), ParamClass::NoiseBalancerOn, on);
+        return setParam<Data::Tree::BoolParam>(Paths::motorManagementFeaturesNoiseBalancer(),
+            ParamClass::NoiseBalancerOn, on);
     }
     std::shared_ptr<Data::Tree::Float64ProcessData> applied(int n) const
     {
@@ -61,7 +65,7 @@ class TestNoiseBalancer : public QObject, public FanGroupFixture
     void buildGroup()
     {
         setDriveType(Data::Enum::FanDriveType::EcFan);
-        m_core = makeCore({0});
+        m_core = makeCore({ 0 });
         QVERIFY(m_core);
     }
 
@@ -83,7 +87,7 @@ private slots:
         QTest::addColumn<double>("raw");
         QTest::addColumn<double>("fanValue");
 
-        const QVariantList corners{10.0, 20.0, 60.0, 80.0};
+        const QVariantList corners { 10.0, 20.0, 60.0, 80.0 };
         QTest::newRow("start ramp") << corners << 4.0 << false << 15.0 << 2.0 << 17.0 << 17.0;
         QTest::newRow("top begins") << corners << 4.0 << false << 20.0 << 4.0 << 24.0 << 24.0;
         QTest::newRow("top ends") << corners << 4.0 << false << 60.0 << 4.0 << 64.0 << 64.0;
@@ -91,9 +95,12 @@ private slots:
         QTest::newRow("first corner") << corners << 4.0 << false << 10.0 << 0.0 << 10.0 << 10.0;
         QTest::newRow("last corner") << corners << 4.0 << false << 80.0 << 0.0 << 80.0 << 80.0;
         QTest::newRow("beyond") << corners << 4.0 << false << 90.0 << 0.0 << 90.0 << 90.0;
-        QTest::newRow("cut at 100") << QVariantList{0.0, 10.0, 95.0, 100.0} << 10.0 << false << 98.0 << 4.0 << 102.0 << 100.0;
-        QTest::newRow("cut at 0") << QVariantList{0.0, 5.0, 90.0, 100.0} << -10.0 << false << 4.0 << -8.0 << -4.0 << 0.0;
-        QTest::newRow("invalid corners") << QVariantList{30.0, 20.0, 60.0, 80.0} << 4.0 << false << 50.0 << 0.0 << 50.0 << 50.0;
+        QTest::newRow("cut at 100") << QVariantList { 0.0, 10.0, 95.0, 100.0 } << 10.0 << false << 98.0 << 4.0 << 102.0
+                                    << 100.0;
+        QTest::newRow("cut at 0") << QVariantList { 0.0, 5.0, 90.0, 100.0 } << -10.0 << false << 4.0 << -8.0 << -4.0
+                                  << 0.0;
+        QTest::newRow("invalid corners") << QVariantList { 30.0, 20.0, 60.0, 80.0 } << 4.0 << false << 50.0 << 0.0
+                                         << 50.0 << 50.0;
         QTest::newRow("offset in another unit") << corners << 4.0 << true << 50.0 << 0.0 << 50.0 << 50.0;
     }
 
@@ -146,7 +153,7 @@ private slots:
         QFETCH(bool, noise);
 
         QVERIFY(loadTree());
-        QVERIFY(setCorners({10.0, 20.0, 60.0, 80.0}));
+        QVERIFY(setCorners({ 10.0, 20.0, 60.0, 80.0 }));
         QVERIFY(setOffset(0, 4.0));
         QVERIFY(setNoiseBalancerOn(true));
         buildGroup();
@@ -162,7 +169,7 @@ private slots:
     void changes()
     {
         QVERIFY(loadTree());
-        QVERIFY(setCorners({10.0, 20.0, 60.0, 80.0}));
+        QVERIFY(setCorners({ 10.0, 20.0, 60.0, 80.0 }));
         QVERIFY(setNoiseBalancerOn(true));
         buildGroup();
         m_core->setFanCv(50.0);
@@ -172,7 +179,7 @@ private slots:
         QCOMPARE(fanCv(1)->content(), std::optional(54.0));
         QCOMPARE(fanCv(2)->content(), std::optional(50.0));
 
-        QVERIFY(setCorners({10.0, 20.0, 40.0, 80.0}));
+        QVERIFY(setCorners({ 10.0, 20.0, 40.0, 80.0 }));
         QCOMPARE(applied(1)->content(), std::optional(3.0));
         QCOMPARE(fanCv(1)->content(), std::optional(53.0));
 
@@ -188,16 +195,17 @@ private slots:
     // group value with no offset applied.
     void missingCorners()
     {
-        tree = std::make_unique<TestSupport::UnitTree>(QStringLiteral(
-            "DELETE FROM param_float64_classes WHERE param_classes_id IN (851, 852, 853, 854);\n"
-            "DELETE FROM param_classes WHERE param_classes_id IN (851, 852, 853, 854);\n"));
+        tree = std::make_unique<TestSupport::UnitTree>(
+            QStringLiteral("DELETE FROM param_float64_classes WHERE param_classes_id IN (851, 852, 853, 854);\n"
+                           "DELETE FROM param_classes WHERE param_classes_id IN (851, 852, 853, 854);\n"));
         QVERIFY(tree->isValid());
         QVERIFY(setOffset(0, 4.0));
         buildGroup();
         TestSupport::LogCapture log;
         noiseBalancerActive()->setContent(true);
         QVERIFY(isNoiseBalancer());
-        QVERIFY(log.contains(QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::NoiseBalancerFanCvStopRampEnd")));
+        QVERIFY(log.contains(
+            QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::NoiseBalancerFanCvStopRampEnd")));
         balancer()->balance(50.0);
         QCOMPARE(applied(0)->content(), std::optional(0.0));
         QCOMPARE(fanCv(0)->content(), std::optional(50.0));
@@ -210,12 +218,12 @@ private slots:
         QVERIFY(loadTree());
         QVariantList corners;
         for (const auto id : noiseBalancerCorners) {
-            corners << tree->fixture().queryValue(
-                QStringLiteral("SELECT param_float64_classes_default FROM param_float64_classes WHERE param_classes_id = %1")
-                    .arg(id));
+            corners << tree->fixture().queryValue(QStringLiteral(
+                "SELECT param_float64_classes_default FROM param_float64_classes WHERE param_classes_id = %1")
+                                                      .arg(id));
         }
-        const Regl::TrapezoidWeighting weighting(
-            corners[0].toDouble(), corners[1].toDouble(), corners[2].toDouble(), corners[3].toDouble());
+        const Regl::TrapezoidWeighting weighting(corners[0].toDouble(), corners[1].toDouble(), corners[2].toDouble(),
+            corners[3].toDouble());
         QVERIFY2(weighting.isValid(), qPrintable(QVariant(corners).toStringList().join(QLatin1Char('/'))));
 
         QVERIFY(setNoiseBalancerOn(true));

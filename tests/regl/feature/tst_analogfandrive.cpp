@@ -32,8 +32,8 @@ class TestAnalogFanDrive : public QObject
 
     std::unique_ptr<Regl::AnalogFanDrive> makeDrive()
     {
-        return std::make_unique<Regl::AnalogFanDrive>(
-            m_tree->node(Paths::motorManagementFeaturesAnalogFanDrive()), m_tree->eventManager());
+        return std::make_unique<Regl::AnalogFanDrive>(m_tree->node(Paths::motorManagementFeaturesAnalogFanDrive()),
+            m_tree->eventManager());
     }
     std::shared_ptr<Data::Tree::Node> switchNode(bool fanDrive)
     {
@@ -53,8 +53,9 @@ class TestAnalogFanDrive : public QObject
     {
         const bool diagnosis = id == ParamClass::OneExtFanDriveAlarmActive || id == ParamClass::OneExtFanAlarmActive;
         return m_tree
-            ->point<BoolProcessData>(
-                diagnosis ? Paths::motorManagementFeaturesDiagnosis() : Paths::motorManagementFeaturesAnalogFanDrive(), id)
+            ->point<BoolProcessData>(diagnosis ? Paths::motorManagementFeaturesDiagnosis()
+                                               : Paths::motorManagementFeaturesAnalogFanDrive(),
+                id)
             ->content();
     }
     // "open" or "stopped" per event of the class, oldest first.
@@ -90,13 +91,13 @@ private slots:
         setInput(0, false);
         QCOMPARE(state(ParamClass::ExtFanDriveAlarmActive), std::optional(true));
         QCOMPARE(state(ParamClass::OneExtFanDriveAlarmActive), std::optional(true));
-        QCOMPARE(events(fanDriveAlarmEvent), QStringList{"open"});
+        QCOMPARE(events(fanDriveAlarmEvent), QStringList { "open" });
         QVERIFY(events(fanAlarmEvent).isEmpty());
 
         setInput(0, true);
         QCOMPARE(state(ParamClass::ExtFanDriveAlarmActive), std::optional(false));
         QCOMPARE(state(ParamClass::OneExtFanDriveAlarmActive), std::optional(false));
-        QCOMPARE(events(fanDriveAlarmEvent), QStringList{"stopped"});
+        QCOMPARE(events(fanDriveAlarmEvent), QStringList { "stopped" });
     }
 
     // The operator's inversion makes the thermal contact follow its input directly.
@@ -109,7 +110,7 @@ private slots:
         auto drive = makeDrive();
         QCOMPARE(state(ParamClass::ExtFanAlarmActive), std::optional(true));
         QCOMPARE(state(ParamClass::OneExtFanAlarmActive), std::optional(true));
-        QCOMPARE(events(fanAlarmEvent), QStringList{"open"});
+        QCOMPARE(events(fanAlarmEvent), QStringList { "open" });
         QCOMPARE(state(ParamClass::ExtFanDriveAlarmActive), std::optional(false));
     }
 
@@ -117,8 +118,8 @@ private slots:
     void noInputSelected()
     {
         auto drive = makeDrive();
-        for (auto id : {ParamClass::ExtFanDriveAlarmActive, ParamClass::ExtFanAlarmActive,
-                 ParamClass::OneExtFanDriveAlarmActive, ParamClass::OneExtFanAlarmActive})
+        for (auto id : { ParamClass::ExtFanDriveAlarmActive, ParamClass::ExtFanAlarmActive,
+                 ParamClass::OneExtFanDriveAlarmActive, ParamClass::OneExtFanAlarmActive })
             QCOMPARE(state(id), std::optional(false));
         QVERIFY(events(fanDriveAlarmEvent).isEmpty());
         QVERIFY(events(fanAlarmEvent).isEmpty());
@@ -132,11 +133,11 @@ private slots:
         setInput(0, false);
         setInput(1, false);
         auto drive = makeDrive();
-        QCOMPARE(events(fanDriveAlarmEvent), QStringList{"open"});
-        QCOMPARE(events(fanAlarmEvent), QStringList{"open"});
+        QCOMPARE(events(fanDriveAlarmEvent), QStringList { "open" });
+        QCOMPARE(events(fanAlarmEvent), QStringList { "open" });
         drive.reset();
-        QCOMPARE(events(fanDriveAlarmEvent), QStringList{"stopped"});
-        QCOMPARE(events(fanAlarmEvent), QStringList{"stopped"});
+        QCOMPARE(events(fanDriveAlarmEvent), QStringList { "stopped" });
+        QCOMPARE(events(fanAlarmEvent), QStringList { "stopped" });
         QCOMPARE(state(ParamClass::OneExtFanDriveAlarmActive), std::nullopt);
         QCOMPARE(state(ParamClass::OneExtFanAlarmActive), std::nullopt);
         QCOMPARE(state(ParamClass::ExtFanDriveAlarmActive), std::optional(true));
@@ -146,19 +147,20 @@ private slots:
     // A diagnosis copy the schema cannot make: its warning, no link, and the alarm still runs.
     void missingDiagnosisCopy()
     {
-        m_tree = std::make_unique<TestSupport::UnitTree>(QStringLiteral(
-            "DELETE FROM param_bool_classes WHERE param_classes_id = 579;\n"
-            "DELETE FROM param_classes WHERE param_classes_id = 579;\n"));
+        m_tree = std::make_unique<TestSupport::UnitTree>(
+            QStringLiteral("DELETE FROM param_bool_classes WHERE param_classes_id = 579;\n"
+                           "DELETE FROM param_classes WHERE param_classes_id = 579;\n"));
         QVERIFY(m_tree->isValid());
         select(true, 0);
         setInput(0, false);
         TestSupport::LogCapture log;
         auto drive = makeDrive();
-        QVERIFY(log.contains(QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::OneExtFanDriveAlarmActive")));
+        QVERIFY(log.contains(
+            QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::OneExtFanDriveAlarmActive")));
         QCOMPARE(state(ParamClass::ExtFanDriveAlarmActive), std::optional(true));
-        QCOMPARE(events(fanDriveAlarmEvent), QStringList{"open"});
+        QCOMPARE(events(fanDriveAlarmEvent), QStringList { "open" });
         setInput(0, true);
-        QCOMPARE(events(fanDriveAlarmEvent), QStringList{"stopped"});
+        QCOMPARE(events(fanDriveAlarmEvent), QStringList { "stopped" });
     }
 };
 

@@ -133,7 +133,7 @@ class TestFanPropagation : public QObject
         return m_tree->point<Data::Tree::Float64Param>(Paths::motorManagementFeaturesBypass(), ParamClass::BypassFanCv);
     }
     // Fans 0 and 2 operational, fan 1 connected only.
-    static std::vector<FakeFan> threeFans() { return {FakeFan{}, FakeFan{Entry::Fan, false}, FakeFan{}}; }
+    static std::vector<FakeFan> threeFans() { return { FakeFan {}, FakeFan { Entry::Fan, false }, FakeFan {} }; }
 
 private slots:
     void init()
@@ -159,10 +159,10 @@ private slots:
         QVERIFY(fans.journal.isEmpty());
         TestSupport::LogCapture log;
         QCOMPARE(breakFreeOn()->setContent(true), Data::Tree::DataPointError::None);
-        QCOMPARE(fans.journal, (QStringList{"breakFree 0 true", "breakFree 2 true"}));
+        QCOMPARE(fans.journal, (QStringList { "breakFree 0 true", "breakFree 2 true" }));
         QCOMPARE(textsWith(log, QStringLiteral("Propagated break free to")),
-            (QStringList{"Propagated break free to so far 1 fans", "Propagated break free to so far 1 fans",
-                "Propagated break free to so far 2 fans", "Propagated break free to 2 of 3 fans"}));
+            (QStringList { "Propagated break free to so far 1 fans", "Propagated break free to so far 1 fans",
+                "Propagated break free to so far 2 fans", "Propagated break free to 2 of 3 fans" }));
         QCOMPARE(textsWith(log, QStringLiteral("not operational fan")).size(), 1);
     }
 
@@ -175,7 +175,7 @@ private slots:
         auto core = breakFree(fans);
         fans.fan(1).operational = true;
         emit fans.fanStatusChanged(1);
-        QCOMPARE(fans.journal, QStringList{"breakFree 1 true"});
+        QCOMPARE(fans.journal, QStringList { "breakFree 1 true" });
     }
 
     // Bad fan indices and entries: a warning each, and no fan is called.
@@ -193,12 +193,12 @@ private slots:
         QFETCH(int, fanIdx);
         QFETCH(QString, warning);
         loadTree();
-        FakeFanList fans({FakeFan{Entry::Empty}, FakeFan{Entry::NoFan}, FakeFan{}});
+        FakeFanList fans({ FakeFan { Entry::Empty }, FakeFan { Entry::NoFan }, FakeFan {} });
         auto core = breakFree(fans);
         TestSupport::LogCapture log;
         emit fans.fanStatusChanged(fanIdx);
         QVERIFY(fans.journal.isEmpty());
-        QCOMPARE(textsWith(log, QStringLiteral("Can not propagate"), QtWarningMsg), QStringList{warning});
+        QCOMPARE(textsWith(log, QStringLiteral("Can not propagate"), QtWarningMsg), QStringList { warning });
     }
 
     // Without a value nothing is sent, from either path; only debug lines say why.
@@ -213,8 +213,8 @@ private slots:
         emit fans.fanStatusChanged(0);
         QVERIFY(fans.journal.isEmpty());
         QVERIFY(log.contains(QStringLiteral("Can not propagate invalid value of break free parameter std::nullopt")));
-        QVERIFY(log.contains(
-            QStringLiteral("Can not propagate incomplete values of break free parameter std::nullopt to fan index @ 0")));
+        QVERIFY(log.contains(QStringLiteral(
+            "Can not propagate incomplete values of break free parameter std::nullopt to fan index @ 0")));
         QVERIFY(log.messages(QtWarningMsg).isEmpty());
     }
 
@@ -222,7 +222,7 @@ private slots:
     void breakFreeTrace()
     {
         loadTree();
-        FakeFanList fans({FakeFan{Entry::Fan, true, false}, FakeFan{Entry::Fan, true, true, true}});
+        FakeFanList fans({ FakeFan { Entry::Fan, true, false }, FakeFan { Entry::Fan, true, true, true } });
         auto core = breakFree(fans);
         {
             TestSupport::LogCapture log;
@@ -235,7 +235,7 @@ private slots:
         QLoggingCategory::setFilterRules(QStringLiteral("tavo.regl.BreakFree.debug=false"));
         TestSupport::LogCapture quiet;
         emit fans.fanStatusChanged(0);
-        QCOMPARE(fans.journal, (QStringList{"breakFree 0 false", "breakFree 0 false"}));
+        QCOMPARE(fans.journal, (QStringList { "breakFree 0 false", "breakFree 0 false" }));
         QVERIFY(quiet.messages().isEmpty());
     }
 
@@ -245,12 +245,12 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QStringList>("journal");
-        QTest::newRow("use bypass value") << int(BypassFanMode::UseBypassValue)
-                                          << QStringList{"bypassOn 0 true", "bypassCv 0 0.35", "bypassOn 2 true",
-                                                 "bypassCv 2 0.35"};
+        QTest::newRow("use bypass value")
+            << int(BypassFanMode::UseBypassValue)
+            << QStringList { "bypassOn 0 true", "bypassCv 0 0.35", "bypassOn 2 true", "bypassCv 2 0.35" };
         QTest::newRow("keep last value") << int(BypassFanMode::KeepLastValue)
-                                         << QStringList{"bypassOn 0 false", "bypassCv 0 0.35", "bypassOn 2 false",
-                                                "bypassCv 2 0.35"};
+                                         << QStringList { "bypassOn 0 false", "bypassCv 0 0.35", "bypassOn 2 false",
+                                                "bypassCv 2 0.35" };
     }
     void bypassToAllOperationalFans()
     {
@@ -281,15 +281,17 @@ private slots:
         QTest::addColumn<int>("fanIdx");
         QTest::addColumn<QStringList>("journal");
         QTest::addColumn<QString>("message");
-        QTest::newRow("operational fan") << true << 2 << QStringList{"bypassOn 2 true", "bypassCv 2 1.00"}
+        QTest::newRow("operational fan") << true << 2 << QStringList { "bypassOn 2 true", "bypassCv 2 1.00" }
                                          << "Propagate bypass = true with 100 % = 1 to fan";
-        QTest::newRow("beyond the list") << true << 3 << QStringList() << "Can not propagate bypass to invalid fan index @ 3";
-        QTest::newRow("empty entry") << true << 0 << QStringList() << "Can not propagate bypass to invalid fan control @ 0";
+        QTest::newRow("beyond the list") << true << 3 << QStringList()
+                                         << "Can not propagate bypass to invalid fan index @ 3";
+        QTest::newRow("empty entry") << true << 0 << QStringList()
+                                     << "Can not propagate bypass to invalid fan control @ 0";
         QTest::newRow("no fan") << true << 1 << QStringList() << "Can not propagate bypass to invalid fan handle @ 1";
-        QTest::newRow("empty entry without value")
-            << false << 0 << QStringList()
-            << "Can not propagate incomplete values of bypass parameters std::optional(Data::Enum::BypassFanMode::UseBypassValue) "
-               "std::nullopt to fan index @ 0";
+        QTest::newRow("empty entry without value") << false << 0 << QStringList()
+                                                   << "Can not propagate incomplete values of bypass parameters "
+                                                      "std::optional(Data::Enum::BypassFanMode::UseBypassValue) "
+                                                      "std::nullopt to fan index @ 0";
     }
     void bypassToOneFan()
     {
@@ -298,14 +300,15 @@ private slots:
         QFETCH(QStringList, journal);
         QFETCH(QString, message);
         loadTree(withValue ? QString() : noDefaults);
-        FakeFanList fans({FakeFan{Entry::Empty}, FakeFan{Entry::NoFan}, FakeFan{}});
+        FakeFanList fans({ FakeFan { Entry::Empty }, FakeFan { Entry::NoFan }, FakeFan {} });
         auto core = bypass(fans);
         TestSupport::LogCapture log;
         emit fans.fanStatusChanged(fanIdx);
         QCOMPARE(fans.journal, journal);
         QVERIFY2(log.contains(message), qPrintable(log.messages().isEmpty() ? QString() : log.messages().last().text));
         // One message each: nothing after the settings' line.
-        QCOMPARE(textsWith(log, QStringLiteral("invalid fan"), QtWarningMsg).size(), message.contains("invalid") ? 1 : 0);
+        QCOMPARE(textsWith(log, QStringLiteral("invalid fan"), QtWarningMsg).size(),
+            message.contains("invalid") ? 1 : 0);
     }
 
     void bypassWithoutValue()
@@ -316,8 +319,8 @@ private slots:
         TestSupport::LogCapture log;
         QCOMPARE(bypassMode()->setContent(int(BypassFanMode::KeepLastValue)), Data::Tree::DataPointError::None);
         QVERIFY(fans.journal.isEmpty());
-        QVERIFY(log.contains(QStringLiteral(
-            "Can not propagate incomplete values of bypass parameters std::optional(Data::Enum::BypassFanMode::KeepLastValue) std::nullopt")));
+        QVERIFY(log.contains(QStringLiteral("Can not propagate incomplete values of bypass parameters "
+                                            "std::optional(Data::Enum::BypassFanMode::KeepLastValue) std::nullopt")));
     }
 };
 

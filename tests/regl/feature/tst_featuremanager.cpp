@@ -81,15 +81,15 @@ public:
     {
     }
 
-    std::unique_ptr<Regl::MotorManagement> createMotorManagement(
-        std::shared_ptr<Data::Tree::Node> node, Regl::FeatureManager *featureManager) override
+    std::unique_ptr<Regl::MotorManagement> createMotorManagement(std::shared_ptr<Data::Tree::Node> node,
+        Regl::FeatureManager *featureManager) override
     {
         if (*m_throwing)
             throw std::runtime_error("Database could not be opened");
         return std::make_unique<JournalMotorManagement>(std::move(node), featureManager, m_journal);
     }
-    std::unique_ptr<Regl::Hydropad::HydroPadCore> createHydroPadCore(
-        std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *, Data::SqliteConnection *) override
+    std::unique_ptr<Regl::Hydropad::HydroPadCore> createHydroPadCore(std::shared_ptr<Data::Tree::Node> node,
+        Data::Evt::EventManager *, Data::SqliteConnection *) override
     {
         return std::make_unique<JournalHydroPadCore>(std::move(node), m_journal);
     }
@@ -111,8 +111,8 @@ class TestFeatureManager : public QObject
 
     std::unique_ptr<Regl::FeatureManager> makeManager()
     {
-        return std::make_unique<Regl::FeatureManager>(m_tree->node(Paths::motorManagement())->parent(), Regl::FeatureServices{},
-            std::make_unique<JournalFactory>(&m_journal, &m_throwing));
+        return std::make_unique<Regl::FeatureManager>(m_tree->node(Paths::motorManagement())->parent(),
+            Regl::FeatureServices {}, std::make_unique<JournalFactory>(&m_journal, &m_throwing));
     }
     std::shared_ptr<BoolProcessData> avail(ParamClass::Id id)
     {
@@ -162,13 +162,13 @@ private slots:
         QCOMPARE(motorManagementActive(), std::optional(true));
         QCOMPARE(changed.count(), 1);
         manager->process();
-        QCOMPARE(m_journal, (QStringList{"motor management built", "process"}));
+        QCOMPARE(m_journal, (QStringList { "motor management built", "process" }));
 
         switchOn(ParamClass::MotorManagementOn, false);
         QVERIFY(!manager->motorManagement());
         QCOMPARE(changed.count(), 2);
         manager->process();
-        QCOMPARE(m_journal, (QStringList{"motor management built", "process", "motor management deleted"}));
+        QCOMPARE(m_journal, (QStringList { "motor management built", "process", "motor management deleted" }));
     }
 
     // Active only with both values true; an empty one counts as false, and the result is valid.
@@ -212,8 +212,10 @@ private slots:
     {
         setBoth(true, true);
         auto manager = makeManager();
-        const auto wettingActive = m_tree->point<BoolProcessData>(Paths::hydroPadRegulation(), ParamClass::PadWettingActive);
-        const auto surgeActive = m_tree->point<BoolProcessData>(Paths::hydroPadFeaturesPadSurge(), ParamClass::PadSurgeActive);
+        const auto wettingActive
+            = m_tree->point<BoolProcessData>(Paths::hydroPadRegulation(), ParamClass::PadWettingActive);
+        const auto surgeActive
+            = m_tree->point<BoolProcessData>(Paths::hydroPadFeaturesPadSurge(), ParamClass::PadSurgeActive);
         QCOMPARE(wettingActive->content(), std::optional(false));
         QCOMPARE(surgeActive->content(), std::optional(false));
         switchOn(ParamClass::HydroPadOn, false);
@@ -228,10 +230,10 @@ private slots:
     {
         setBoth(true, true);
         auto manager = makeManager();
-        QCOMPARE(m_journal, (QStringList{"motor management built", "pad built"}));
+        QCOMPARE(m_journal, (QStringList { "motor management built", "pad built" }));
         manager.reset();
         QCOMPARE(m_journal,
-            (QStringList{"motor management built", "pad built", "pad deleted", "motor management deleted"}));
+            (QStringList { "motor management built", "pad built", "pad deleted", "motor management deleted" }));
     }
 
     // Only an installing update saves, pad first, and nothing is stopped or deleted.
@@ -240,7 +242,7 @@ private slots:
         QTest::addColumn<bool>("blocks");
         QTest::addColumn<int>("operation");
         QTest::addColumn<QStringList>("saved");
-        const QStringList all{"pad write-back", "storeAll", "purge write-back", "pump store"};
+        const QStringList all { "pad write-back", "storeAll", "purge write-back", "pump store" };
         QTest::newRow("installing") << true << 1 << all;
         QTest::newRow("idle") << true << 0 << QStringList();
         QTest::newRow("unknown") << true << 2 << QStringList();
@@ -269,8 +271,9 @@ private slots:
         QVERIFY(manager->resetPumpHeadData(-1, 2));
         switchOn(ParamClass::MotorManagementOn, false);
         QVERIFY(!manager->resetTwinPumpData(0));
-        QCOMPARE(m_journal, (QStringList{"motor management built", "reset twin pump 7", "reset pump head -1 2",
-                                "motor management deleted"}));
+        QCOMPARE(m_journal,
+            (QStringList { "motor management built", "reset twin pump 7", "reset pump head -1 2",
+                "motor management deleted" }));
     }
 
     // A block that cannot be built: one warning, no block, the feature stays active and a later
@@ -284,7 +287,8 @@ private slots:
         QVERIFY(!manager->motorManagement());
         QCOMPARE(motorManagementActive(), std::optional(true));
         QCOMPARE(log.messages(QtWarningMsg, QStringLiteral("tavo.server")).size(), 1);
-        QVERIFY(log.contains(QStringLiteral("Motor management could not be built and stays off: Database could not be opened")));
+        QVERIFY(log.contains(
+            QStringLiteral("Motor management could not be built and stays off: Database could not be opened")));
         manager->process();
         manager->onRaucOperationChanged(1);
         QVERIFY(m_journal.isEmpty());

@@ -52,7 +52,8 @@ class BenchFlowControl : public QObject
     }
     std::shared_ptr<BoolProcessData> manualMode() const
     {
-        return node(Paths::motorManagementFeaturesManualMode())->dataPoint<BoolProcessData>(ParamClass::ManualModeActive);
+        return node(Paths::motorManagementFeaturesManualMode())
+            ->dataPoint<BoolProcessData>(ParamClass::ManualModeActive);
     }
 
 private slots:
@@ -91,7 +92,8 @@ private slots:
     // One cyclic step of five coils.
     void fiveCoilsStep()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             m_flowControl->process();
         }
     }
@@ -100,7 +102,8 @@ private slots:
     void manualModeWrite()
     {
         bool manual = false;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             manual = !manual;
             manualMode()->setContent(manual);
         }
@@ -110,7 +113,8 @@ private slots:
     // The coil count from one to five: every core of the coils goes and comes again.
     void rebuildOneToFive()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             coilCount()->setContent(1);
             coilCount()->setContent(5);
         }
@@ -139,7 +143,8 @@ private slots:
                 ->setContent(25.0);
         }
         request->dataPoint<BoolProcessData>(ParamClass::DigitalSignalValue)->setContent(true);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             m_flowControl->process();
         }
     }

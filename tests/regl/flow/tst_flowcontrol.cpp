@@ -91,8 +91,8 @@ FlowControlCoreFactory loggedFactory(CoreRecord *log)
         return std::make_unique<Logged<BypassValveCore>>(log, coilName("bypass", node), flowControl, node);
     };
     factory.circulationPump = [log](NodePtr node, Data::DataStore *store, int coil, int pump) {
-        return std::make_unique<Logged<CirculationPumpCore>>(
-            log, QStringLiteral("pump %1/%2").arg(coil).arg(pump), node, store, coil, pump);
+        return std::make_unique<Logged<CirculationPumpCore>>(log, QStringLiteral("pump %1/%2").arg(coil).arg(pump),
+            node, store, coil, pump);
     };
     factory.freeCooling = [log](FlowControl *flowControl, NodePtr node) {
         return std::make_unique<Logged<FreeCoolingCore>>(log, coilName("freecooling", node), flowControl, node);
@@ -101,8 +101,8 @@ FlowControlCoreFactory loggedFactory(CoreRecord *log)
         return std::make_unique<Logged<FreeCoolingValveEmcyCore>>(log, coilName("fcemcy", node), flowControl, node);
     };
     factory.operationActive = [log](int coilCount, NodePtr node) {
-        return std::make_unique<Logged<FreeCoolingOperationActiveCore>>(
-            log, QStringLiteral("operation %1").arg(coilCount), coilCount, node);
+        return std::make_unique<Logged<FreeCoolingOperationActiveCore>>(log,
+            QStringLiteral("operation %1").arg(coilCount), coilCount, node);
     };
     return factory;
 }
@@ -182,13 +182,13 @@ private slots:
     {
         QTest::addColumn<qint64>("count");
         QTest::addColumn<QStringList>("created");
-        QTest::newRow("0") << qint64(0) << QStringList{"new operation 0"};
-        QTest::newRow("negative") << qint64(-1) << QStringList{"new operation 0"};
+        QTest::newRow("0") << qint64(0) << QStringList { "new operation 0" };
+        QTest::newRow("negative") << qint64(-1) << QStringList { "new operation 0" };
         QTest::newRow("2") << qint64(2)
-                           << QStringList{"new operation 2", "new diagnosis 0", "new hrc 0", "new bypass 0",
+                           << QStringList { "new operation 2", "new diagnosis 0", "new hrc 0", "new bypass 0",
                                   "new pump 0/0", "new pump 0/1", "new freecooling 0", "new fcemcy 0",
                                   "new diagnosis 1", "new hrc 1", "new bypass 1", "new pump 1/0", "new pump 1/1",
-                                  "new freecooling 1", "new fcemcy 1"};
+                                  "new freecooling 1", "new fcemcy 1" };
     }
     void build()
     {
@@ -254,8 +254,8 @@ private slots:
         else
             flag(Paths::system(), ParamClass::StartupReallyDone)->setContent(false);
         QCOMPARE(m_log,
-            (QStringList{"step hrc 0", "step hrc 1", "step bypass 0", "step bypass 1", "step diagnosis 0",
-                "step diagnosis 1", "step pump 0/0", "step pump 0/1", "step pump 1/0", "step pump 1/1"}));
+            (QStringList { "step hrc 0", "step hrc 1", "step bypass 0", "step bypass 1", "step diagnosis 0",
+                "step diagnosis 1", "step pump 0/0", "step pump 0/1", "step pump 1/0", "step pump 1/1" }));
         QCOMPARE(pumpSummary(), std::optional(false));
         QCOMPARE(manualChanged.count(), int(trigger == QLatin1String("manual")));
         QCOMPARE(startupChanged.count(), int(trigger == QLatin1String("startup")));
@@ -270,8 +270,8 @@ private slots:
         start(2);
         const auto contact = node(Paths::envDevicesIocDigitalInput(3));
         QVERIFY(TestSupport::UnitTree::select(
-            node(Paths::motorManagementFeaturesAlarmCirculationPumpForCoilForCirculationPumpStartAlarmCirculationPump(
-                1, 1)),
+            node(Paths::motorManagementFeaturesAlarmCirculationPumpForCoilForCirculationPumpStartAlarmCirculationPump(1,
+                1)),
             ParamClass::DigitalInputSrc, contact));
         contact->dataPoint<BoolProcessData>(ParamClass::DigitalSignalValue)->setContent(true);
         QCOMPARE(pumpSummary(), std::nullopt);
@@ -298,12 +298,14 @@ private slots:
         // to by the test.
         const auto raise = [&](int coil, bool active) {
             if (valve == QLatin1String("bypass")) {
-                flag(Paths::flowControlFeaturesEmcyOperationForBypassValve(coil), ParamClass::BypassValveEmcyAlarmActive)
+                flag(Paths::flowControlFeaturesEmcyOperationForBypassValve(coil),
+                    ParamClass::BypassValveEmcyAlarmActive)
                     ->setContent(active);
             } else if (valve == QLatin1String("hrc")) {
                 flag(Paths::flowControlFeaturesEmcyOperationForHrcValve(coil), ParamClass::HrcValveEmcyAlarmActive)
                     ->setContent(active);
-                auto *core = qobject_cast<Regl::HrcOperationCore *>(m_record.cores.value(QStringLiteral("hrc %1").arg(coil)));
+                auto *core
+                    = qobject_cast<Regl::HrcOperationCore *>(m_record.cores.value(QStringLiteral("hrc %1").arg(coil)));
                 QVERIFY(core);
                 emit core->hrcValveEmcyAlarmActiveChanged(active);
             } else {

@@ -62,8 +62,7 @@ class TestValveCore : public QObject
         m_dir = std::make_unique<QTemporaryDir>();
         TestSupport::copyDefaultDatabases(*m_dir);
         if (fahrenheit) {
-            const QString file
-                = m_dir->filePath(QFileInfo(Data::DataStore::databaseFile(Data::NodeParam)).fileName());
+            const QString file = m_dir->filePath(QFileInfo(Data::DataStore::databaseFile(Data::NodeParam)).fileName());
             const auto unit = [&](int classId, int unitId) {
                 TestSupport::sqlRows(file,
                     TestSupport::DataTreeFixture::unitScript(classId, "param_float64_classes", unitId));
@@ -111,7 +110,8 @@ class TestValveCore : public QObject
     }
     std::shared_ptr<BoolProcessData> manualMode() const
     {
-        return node(Paths::motorManagementFeaturesManualMode())->dataPoint<BoolProcessData>(ParamClass::ManualModeActive);
+        return node(Paths::motorManagementFeaturesManualMode())
+            ->dataPoint<BoolProcessData>(ParamClass::ManualModeActive);
     }
     std::shared_ptr<Data::Tree::Node> bypassNode(int coil = 0) const
     {
@@ -124,7 +124,8 @@ class TestValveCore : public QObject
     }
     std::shared_ptr<Float64ProcessData> outletTemp(int coil = 0) const
     {
-        return node(Paths::heatExchangerCoilsCoilOutletTemp(coil))->dataPoint<Float64ProcessData>(ParamClass::TempValue);
+        return node(Paths::heatExchangerCoilsCoilOutletTemp(coil))
+            ->dataPoint<Float64ProcessData>(ParamClass::TempValue);
     }
     std::shared_ptr<Data::Tree::Node> limitNode(int coil = 0) const
     {
@@ -161,7 +162,8 @@ class TestValveCore : public QObject
     void setLimitSwitch(bool active) const
     {
         const auto input = node(Paths::envDevicesIocDigitalInput(0));
-        QVERIFY(UnitTree::select(node(Paths::flowControlRegulationForBypassValveLimitBypassValvePosMaxSwitchLimitBypassValvePosMax(0)),
+        QVERIFY(UnitTree::select(
+            node(Paths::flowControlRegulationForBypassValveLimitBypassValvePosMaxSwitchLimitBypassValvePosMax(0)),
             ParamClass::LimitBypassValvePosMaxSignalSrc, input));
         input->dataPoint<BoolProcessData>(ParamClass::DigitalSignalValue)->setContent(active);
     }
@@ -172,7 +174,8 @@ class TestValveCore : public QObject
     std::optional<bool> limitActive() const { return flag(limitNode(), ParamClass::LimitBypassValvePosMaxActive); }
     std::optional<bool> emcyActive() const
     {
-        return flag(node(Paths::flowControlFeaturesEmcyOperationForBypassValve(0)), ParamClass::BypassValveEmcyAlarmActive);
+        return flag(node(Paths::flowControlFeaturesEmcyOperationForBypassValve(0)),
+            ParamClass::BypassValveEmcyAlarmActive);
     }
     // The alarm of the bypass valve's emergency monitor of the coil.
     bool emcyAlarmOf(int coil) const
@@ -193,7 +196,9 @@ class TestValveCore : public QObject
                            "WHERE e.event_classes_id = %1 ORDER BY e.event_objects_id")
                 .arg(Data::Evt::EventClass::BypassValveEmcyTempLow));
         for (const QVariantList &row : rows)
-            events << QStringLiteral("%1 %2 %3").arg(row[0].toInt()).arg(row[1].toInt())
+            events << QStringLiteral("%1 %2 %3")
+                          .arg(row[0].toInt())
+                          .arg(row[1].toInt())
                           .arg(row[2].toBool() ? QStringLiteral("stopped") : QStringLiteral("open"));
         return events;
     }
@@ -337,12 +342,13 @@ private slots:
         QTest::addColumn<bool>("limit");
         QTest::addColumn<double>("celsius");
         QTest::addColumn<double>("expected");
-        for (const bool fahrenheit : {false, true}) {
+        for (const bool fahrenheit : { false, true }) {
             const char *tree = fahrenheit ? "°F" : "°C";
-            const QList<QPair<double, double>> free{{17, 100}, {18, 100}, {19, 75}, {20, 50}, {21.5, 12.5}, {22, 0}};
+            const QList<QPair<double, double>> free { { 17, 100 }, { 18, 100 }, { 19, 75 }, { 20, 50 }, { 21.5, 12.5 },
+                { 22, 0 } };
             for (const auto &[temp, pos] : free)
                 QTest::addRow("%s, %g °C", tree, temp) << fahrenheit << false << temp << pos;
-            const QList<QPair<double, double>> limited{{18, 60}, {20, 30}, {22, 0}};
+            const QList<QPair<double, double>> limited { { 18, 60 }, { 20, 30 }, { 22, 0 } };
             for (const auto &[temp, pos] : limited)
                 QTest::addRow("%s, limit 60 %%, %g °C", tree, temp) << fahrenheit << true << temp << pos;
         }
@@ -514,7 +520,7 @@ private slots:
         QCOMPARE(emcyFlag->content(), std::optional(true));
         QCOMPARE(oneValve->content(), std::optional(true));
         comparePosition(valvePos(coil)->content(), 40.0);
-        QCOMPARE(emcyEvents(), QStringList{QStringLiteral("38 %1 open").arg(coil)});
+        QCOMPARE(emcyEvents(), QStringList { QStringLiteral("38 %1 open").arg(coil) });
 
         step(6);
         comparePosition(valvePos(coil)->content(), 40.0);
@@ -523,7 +529,7 @@ private slots:
         QCOMPARE(emcyFlag->content(), std::optional(false));
         QCOMPARE(oneValve->content(), std::optional(false));
         comparePosition(valvePos(coil)->content(), 100.0);
-        QCOMPARE(emcyEvents(), QStringList{QStringLiteral("38 %1 stopped").arg(coil)});
+        QCOMPARE(emcyEvents(), QStringList { QStringLiteral("38 %1 stopped").arg(coil) });
 
         // Switched off, the valve knows no emergency and closes.
         step(4);

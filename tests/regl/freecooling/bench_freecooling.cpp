@@ -81,7 +81,8 @@ private slots:
         QLoggingCategory::setFilterRules(QStringLiteral("tavo.*.debug=false\ntavo.*.info=false"));
         m_store = TestSupport::makeDataStoreCopy(m_dir);
         node(Paths::system())->dataPoint<Data::Tree::BoolProcessData>(ParamClass::StartupReallyDone)->setContent(true);
-        node(Paths::heatExchangerAmbientTemp())->dataPoint<Data::Tree::Float64ProcessData>(ParamClass::TempValue)
+        node(Paths::heatExchangerAmbientTemp())
+            ->dataPoint<Data::Tree::Float64ProcessData>(ParamClass::TempValue)
             ->setContent(5.0);
         node(Paths::motorManagementRegulationReglMode())
             ->dataPoint<Data::Tree::EnumProcessData>(ParamClass::CurrentReglMode)
@@ -174,7 +175,8 @@ private slots:
                      ->dataPoint<Data::Tree::Float64ProcessData>(ParamClass::FreeCoolingValveCv)
                      ->content(),
             std::optional(20.0));
-        QBENCHMARK {
+        QBENCHMARK
+        {
             for (auto *core : m_cores)
                 core->onUpdateTimerTimeout();
         }

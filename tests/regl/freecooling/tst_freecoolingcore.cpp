@@ -84,13 +84,13 @@ class TestFreeCoolingCore : public QObject
         for (const QString &script : schemaScripts)
             TestSupport::sqlRows(nodeParams, script);
         m_store = TestSupport::makeDataStore(*m_dir);
-        QCOMPARE(node(Paths::heatExchangerCoils())->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount)
-                     ->setContent(1),
+        QCOMPARE(
+            node(Paths::heatExchangerCoils())->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount)->setContent(1),
             Data::Tree::DataPointError::None);
         startupReallyDone()->setContent(startupDone);
         setSequenceValues();
-        QVERIFY(TestSupport::UnitTree::select(node(Paths::envDevicesIocAnalogOutput(0)),
-            ParamClass::AnalogSignalSrc, Data::Tree::childOf(valveNode(), NodeClass::FreeCoolingValveCv)));
+        QVERIFY(TestSupport::UnitTree::select(node(Paths::envDevicesIocAnalogOutput(0)), ParamClass::AnalogSignalSrc,
+            Data::Tree::childOf(valveNode(), NodeClass::FreeCoolingValveCv)));
 
         auto factory = Regl::FlowControlCoreFactory::real();
         factory.freeCooling = [this](Regl::FlowControl *flowControl, auto coilNode) {
@@ -115,23 +115,23 @@ class TestFreeCoolingCore : public QObject
         deviation()->setContent(-2.0);
         reglMode()->setContent(1); // cooling: the valve opens as the coil warms
         const std::pair<ParamClass::Id, double> params[] = {
-            {ParamClass::FreeCoolingCondiAmbientTempMin, 2.0},
-            {ParamClass::FreeCoolingCondiAmbientTempMax, 15.0},
-            {ParamClass::FreeCoolingCondiAmbientTempHyst, 2.0},
-            {ParamClass::FreeCoolingCondiSpreadOutletTempAmbientTempMin, 3.0},
-            {ParamClass::FreeCoolingCondiSpreadOutletTempAmbientTempHyst, 1.0},
-            {ParamClass::FreeCoolingCondiTempSpDeviationMin, 1.0},
-            {ParamClass::FreeCoolingCondiTempSpDeviationHyst, 1.0},
-            {ParamClass::FreeCoolingFanLockCondiValveCvMax, 90.0},
+            { ParamClass::FreeCoolingCondiAmbientTempMin, 2.0 },
+            { ParamClass::FreeCoolingCondiAmbientTempMax, 15.0 },
+            { ParamClass::FreeCoolingCondiAmbientTempHyst, 2.0 },
+            { ParamClass::FreeCoolingCondiSpreadOutletTempAmbientTempMin, 3.0 },
+            { ParamClass::FreeCoolingCondiSpreadOutletTempAmbientTempHyst, 1.0 },
+            { ParamClass::FreeCoolingCondiTempSpDeviationMin, 1.0 },
+            { ParamClass::FreeCoolingCondiTempSpDeviationHyst, 1.0 },
+            { ParamClass::FreeCoolingFanLockCondiValveCvMax, 90.0 },
         };
         for (const auto &[id, value] : params)
             QCOMPARE(coilParam(id)->setContent(value), Data::Tree::DataPointError::None);
         const std::pair<ParamClass::Id, double> valveParams[] = {
-            {ParamClass::FreeCoolingValvePidGain, 10.0},
-            {ParamClass::FreeCoolingValvePidTi, 5.0},
-            {ParamClass::FreeCoolingValvePidTd, 0.0},
-            {ParamClass::FreeCoolingValveCvStart, 20.0},
-            {ParamClass::FreeCoolingValveCvBase, 30.0},
+            { ParamClass::FreeCoolingValvePidGain, 10.0 },
+            { ParamClass::FreeCoolingValvePidTi, 5.0 },
+            { ParamClass::FreeCoolingValvePidTd, 0.0 },
+            { ParamClass::FreeCoolingValveCvStart, 20.0 },
+            { ParamClass::FreeCoolingValveCvBase, 30.0 },
         };
         for (const auto &[id, value] : valveParams)
             QCOMPARE(valveNode()->dataPoint<Float64Param>(id)->setContent(value), Data::Tree::DataPointError::None);
@@ -150,10 +150,7 @@ class TestFreeCoolingCore : public QObject
     {
         return node(Paths::flowControlRegulationFreeCoolingForCoilFreeCoolingValve(0));
     }
-    std::shared_ptr<Float64Param> coilParam(ParamClass::Id id) const
-    {
-        return coilNode()->dataPoint<Float64Param>(id);
-    }
+    std::shared_ptr<Float64Param> coilParam(ParamClass::Id id) const { return coilNode()->dataPoint<Float64Param>(id); }
     std::shared_ptr<BoolProcessData> coilFlag(ParamClass::Id id) const
     {
         return coilNode()->dataPoint<BoolProcessData>(id);
@@ -275,7 +272,8 @@ class TestFreeCoolingCore : public QObject
             step();
         if (phase == Phase::ControlFan)
             step();
-        QCOMPARE(state(), phase == Phase::Idle ? QStringLiteral("idle")
+        QCOMPARE(state(),
+            phase == Phase::Idle               ? QStringLiteral("idle")
                 : phase == Phase::ControlValve ? QStringLiteral("controlValve")
                                                : QStringLiteral("controlFan"));
     }
@@ -311,8 +309,8 @@ private slots:
         QFETCH(bool, announced);
         start({}, false);
         if (!wired) {
-            QVERIFY(TestSupport::UnitTree::select(
-                node(Paths::envDevicesIocAnalogOutput(0)), ParamClass::AnalogSignalSrc, nullptr));
+            QVERIFY(TestSupport::UnitTree::select(node(Paths::envDevicesIocAnalogOutput(0)),
+                ParamClass::AnalogSignalSrc, nullptr));
         }
         step();
         QCOMPARE(state(), QStringLiteral("startup"));
@@ -323,7 +321,7 @@ private slots:
         settle();
         QCOMPARE(state(), announced ? QStringLiteral("idle") : QStringLiteral("startup"));
         step();
-        QCOMPARE(m_recorder->activeStates(), (QStringList{"commissioned", "modeAuto", "control", "idle"}));
+        QCOMPARE(m_recorder->activeStates(), (QStringList { "commissioned", "modeAuto", "control", "idle" }));
         QCOMPARE(valveCv()->content(), wired ? Value(0.0) : Value());
     }
 
@@ -413,9 +411,9 @@ private slots:
         QFETCH(Value, fanCv);
         QFETCH(double, deviation);
         QFETCH(bool, resumed);
-        start({QStringLiteral("UPDATE param_float64_classes SET param_float64_classes_min = -10 "
-                              "WHERE param_classes_id = %1")
-                   .arg(ParamClass::FanCvBase)});
+        start({ QStringLiteral("UPDATE param_float64_classes SET param_float64_classes_min = -10 "
+                               "WHERE param_classes_id = %1")
+                    .arg(ParamClass::FanCvBase) });
         QCOMPARE(node(Paths::motorManagementRegulation())
                      ->dataPoint<Float64Param>(ParamClass::FanCvBase)
                      ->setContent(fanCvBase),
@@ -445,7 +443,7 @@ private slots:
         settle();
         QCOMPARE(state(), QStringLiteral("modeSlave"));
         QCOMPARE(pid()->content(), Value());
-        for (const auto &[master, valve] : {std::pair{10.0, 0.0}, {25.0, 30.0}, {50.0, 50.0}}) {
+        for (const auto &[master, valve] : { std::pair { 10.0, 0.0 }, { 25.0, 30.0 }, { 50.0, 50.0 } }) {
             masterCv()->setContent(master);
             step();
             QCOMPARE(valveCv()->content(), Value(valve));
@@ -579,9 +577,10 @@ private slots:
         QFETCH(QString, message);
         QStringList scripts;
         if (input == Input::Fahrenheit) {
-            scripts << TestSupport::DataTreeFixture::unitScript(
-                ParamClass::TempValue, "param_float64_classes", UnitType::DegF);
-            const auto band = {ParamClass::FreeCoolingCondiAmbientTempMin, ParamClass::FreeCoolingCondiAmbientTempMax};
+            scripts << TestSupport::DataTreeFixture::unitScript(ParamClass::TempValue, "param_float64_classes",
+                UnitType::DegF);
+            const auto band
+                = { ParamClass::FreeCoolingCondiAmbientTempMin, ParamClass::FreeCoolingCondiAmbientTempMax };
             for (const auto id : band)
                 scripts << TestSupport::DataTreeFixture::unitScript(id, "param_float64_classes", UnitType::DegF);
         }
@@ -603,13 +602,26 @@ private slots:
         if (input != Input::Fahrenheit)
             pid()->setContent(95.0);
         switch (input) {
-        case Input::Ambient: ambient()->setContent(std::numeric_limits<double>::quiet_NaN()); break;
-        case Input::Outlet: outlet()->setContent(std::nullopt); break;
-        case Input::Deviation: deviation()->setContent(std::nullopt); break;
-        case Input::PidOutput: pid()->setContent(std::nullopt); break;
-        case Input::FanCv: fanCv()->setContent(std::nullopt); break;
-        case Input::Fahrenheit: ambient()->setContent(33.0); break;
-        default: break;
+        case Input::Ambient:
+            ambient()->setContent(std::numeric_limits<double>::quiet_NaN());
+            break;
+        case Input::Outlet:
+            outlet()->setContent(std::nullopt);
+            break;
+        case Input::Deviation:
+            deviation()->setContent(std::nullopt);
+            break;
+        case Input::PidOutput:
+            pid()->setContent(std::nullopt);
+            break;
+        case Input::FanCv:
+            fanCv()->setContent(std::nullopt);
+            break;
+        case Input::Fahrenheit:
+            ambient()->setContent(33.0);
+            break;
+        default:
+            break;
         }
         TestSupport::LogCapture capture;
         drive();
@@ -665,10 +677,10 @@ private slots:
         QFETCH(bool, manual);
         QFETCH(bool, locked);
         start(limit ? QStringList()
-                    : QStringList{TestSupport::DataTreeFixture::unitScript(
-                        ParamClass::FreeCoolingFanLockCondiValveCvMax, "param_float64_classes", UnitType::Factor)});
+                    : QStringList { TestSupport::DataTreeFixture::unitScript(
+                        ParamClass::FreeCoolingFanLockCondiValveCvMax, "param_float64_classes", UnitType::Factor) });
         request();
-        for (const auto id : {ParamClass::FreeCoolingValveCvStart, ParamClass::FreeCoolingValveCvBase})
+        for (const auto id : { ParamClass::FreeCoolingValveCvStart, ParamClass::FreeCoolingValveCvBase })
             QCOMPARE(valveNode()->dataPoint<Float64Param>(id)->setContent(0.0), Data::Tree::DataPointError::None);
         QCOMPARE(operatingMode()->setContent(5), Data::Tree::DataPointError::None);
         settle();
@@ -706,8 +718,8 @@ private slots:
         enter(Phase::ControlValve);
         stepUntilPid(20.0);
         QCOMPARE(coilFlag(ParamClass::FreeCoolingActive)->content(), std::optional(true));
-        QCOMPARE(node(Paths::heatExchangerCoils())->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount)
-                     ->setContent(0),
+        QCOMPARE(
+            node(Paths::heatExchangerCoils())->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount)->setContent(0),
             Data::Tree::DataPointError::None);
         m_recorder.reset();
         m_core = nullptr;

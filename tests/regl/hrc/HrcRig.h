@@ -54,8 +54,8 @@ struct HrcRig
         startupReallyDone()->setContent(true);
         manualModeActive()->setContent(false);
         TestSupport::UnitTree::select(requestSwitchNode(), ParamClass::DigitalInputSrc, requestInput());
-        TestSupport::UnitTree::select(node(Data::Tree::Paths::envDevicesIocAnalogOutput(0)), ParamClass::AnalogSignalSrc,
-            node(Data::Tree::Paths::flowControlRegulationForHrcValveHrcValvePos(0)));
+        TestSupport::UnitTree::select(node(Data::Tree::Paths::envDevicesIocAnalogOutput(0)),
+            ParamClass::AnalogSignalSrc, node(Data::Tree::Paths::flowControlRegulationForHrcValveHrcValvePos(0)));
         auto factory = Regl::FlowControlCoreFactory::real();
         factory.hrcOperation = [this](Regl::FlowControl *owner, Regl::FlowControlCoreFactory::NodePtr at) {
             auto core = std::make_unique<Regl::HrcOperationCore>(owner, at);
@@ -105,7 +105,8 @@ struct HrcRig
     }
     Ptr<Data::Tree::EnumParam> controlMode() const
     {
-        return point<Data::Tree::EnumParam>(Data::Tree::Paths::flowControlRegulationHrcOperation(), ParamClass::HrcControlMode);
+        return point<Data::Tree::EnumParam>(Data::Tree::Paths::flowControlRegulationHrcOperation(),
+            ParamClass::HrcControlMode);
     }
     Ptr<Data::Tree::BoolProcessData> startupReallyDone() const
     {
@@ -113,8 +114,8 @@ struct HrcRig
     }
     Ptr<Data::Tree::BoolProcessData> manualModeActive() const
     {
-        return point<Data::Tree::BoolProcessData>(
-            Data::Tree::Paths::motorManagementFeaturesManualMode(), ParamClass::ManualModeActive);
+        return point<Data::Tree::BoolProcessData>(Data::Tree::Paths::motorManagementFeaturesManualMode(),
+            ParamClass::ManualModeActive);
     }
     Ptr<Data::Tree::Node> requestSwitchNode() const
     {
@@ -132,7 +133,8 @@ struct HrcRig
     }
     Ptr<Data::Tree::Float64ProcessData> inletTemp(int coil = 0) const
     {
-        return point<Data::Tree::Float64ProcessData>(Data::Tree::Paths::heatExchangerCoilsCoilInletTemp(coil), ParamClass::TempValue);
+        return point<Data::Tree::Float64ProcessData>(Data::Tree::Paths::heatExchangerCoilsCoilInletTemp(coil),
+            ParamClass::TempValue);
     }
     template<typename T, typename V>
     static void set(const Ptr<T> &param, V value)
@@ -151,8 +153,8 @@ struct HrcRig
     }
     std::optional<bool> valveEmcyAlarmActive(int coil = 0) const
     {
-        return point<Data::Tree::BoolProcessData>(
-            Data::Tree::Paths::flowControlFeaturesEmcyOperationForHrcValve(coil), ParamClass::HrcValveEmcyAlarmActive)
+        return point<Data::Tree::BoolProcessData>(Data::Tree::Paths::flowControlFeaturesEmcyOperationForHrcValve(coil),
+            ParamClass::HrcValveEmcyAlarmActive)
             ->content();
     }
 };

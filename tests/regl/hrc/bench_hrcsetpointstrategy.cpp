@@ -56,11 +56,12 @@ private slots:
         m_tree = std::make_unique<TestSupport::UnitTree>();
         QVERIFY(m_tree->isValid());
         for (int c = 0; c < coilCount; ++c) {
-            m_tree->point<BoolProcessData>(Paths::flowControlRegulationHrcOperationForCoilHrcRequest(c),
-                      ParamClass::HrcRequestActive)
+            m_tree
+                ->point<BoolProcessData>(Paths::flowControlRegulationHrcOperationForCoilHrcRequest(c),
+                    ParamClass::HrcRequestActive)
                 ->setContent(true);
-            for (const auto id : {ParamClass::InletTempLessHrcValveTempMin,
-                     ParamClass::InletTempGreaterHrcValveTempMaxMinusHrcValveTempHyst})
+            for (const auto id : { ParamClass::InletTempLessHrcValveTempMin,
+                     ParamClass::InletTempGreaterHrcValveTempMaxMinusHrcValveTempHyst })
                 m_tree->point<BoolProcessData>(Paths::flowControlFeaturesDiagnosisForCoil(c), id)->setContent(false);
             m_tree->point<Float64Param>(Paths::flowControlRegulationHrcOperationForCoilPid(c), ParamClass::PidTd)
                 ->setContent(1.0);
@@ -86,7 +87,8 @@ private slots:
     void fiveCoilsSteady()
     {
         int k = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             tick(++k, false);
         }
     }
@@ -95,7 +97,8 @@ private slots:
     void fiveCoilsMoving()
     {
         int k = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             tick(++k, true);
         }
     }

@@ -62,14 +62,14 @@ class TestHrcControlStrategy : public QObject
     {
         m_tree = std::make_unique<UnitTree>(prepare);
         QVERIFY(m_tree->isValid());
-        const std::pair<ParamClass::Id, double> valveParams[] = {{ParamClass::HrcValveTempMin, 20},
-            {ParamClass::HrcValveTempMax, 45}, {ParamClass::HrcValveTempHyst, 2}};
+        const std::pair<ParamClass::Id, double> valveParams[] = { { ParamClass::HrcValveTempMin, 20 },
+            { ParamClass::HrcValveTempMax, 45 }, { ParamClass::HrcValveTempHyst, 2 } };
         for (const auto &[id, value] : valveParams) {
             if (id != leftAlone)
                 setValveParam(id, value);
         }
-        const std::pair<ParamClass::Id, double> positions[] = {
-            {ParamClass::HrcOperationHrcValveMinPos, 30}, {ParamClass::HrcOperationHrcValveMaxPos, 90}};
+        const std::pair<ParamClass::Id, double> positions[]
+            = { { ParamClass::HrcOperationHrcValveMinPos, 30 }, { ParamClass::HrcOperationHrcValveMaxPos, 90 } };
         for (const auto &[id, value] : positions) {
             if (id != leftAlone)
                 setOperationParam(id, value);
@@ -159,9 +159,9 @@ private slots:
         QCOMPARE(dynamic_cast<HrcControlContinuous *>(strategy.get()) != nullptr, continuous);
         strategy.reset();
         const QStringList expected = continuous
-            ? QStringList{"HRC temperature setpoint strategy created.", "HRC continuous control created.",
-                  "HRC continuous control removed.", "HRC temperature setpoint strategy removed."}
-            : QStringList{"HRC step control created.", "HRC step control removed."};
+            ? QStringList { "HRC temperature setpoint strategy created.", "HRC continuous control created.",
+                  "HRC continuous control removed.", "HRC temperature setpoint strategy removed." }
+            : QStringList { "HRC step control created.", "HRC step control removed." };
         QCOMPARE(hrcTexts(capture), expected);
     }
 
@@ -187,12 +187,17 @@ private slots:
         QTest::newRow("inlet empty, no minimum") << none << 0 << 0 << 0.0 << int(ParamClass::HrcValveTempMin) << t(100);
         QTest::newRow("no maximum") << t(30) << 0 << 0 << 0.0 << int(ParamClass::HrcValveTempMax) << t(0);
         QTest::newRow("no hysteresis") << t(44) << 0 << 0 << 0.0 << int(ParamClass::HrcValveTempHyst) << t(100);
-        QTest::newRow("no minimum position in the band") << t(44) << 0 << 0 << 0.0 << int(ParamClass::HrcOperationHrcValveMinPos) << none;
+        QTest::newRow("no minimum position in the band")
+            << t(44) << 0 << 0 << 0.0 << int(ParamClass::HrcOperationHrcValveMinPos) << none;
         // 113 °F is 45 °C; 9 ΔF is 5 K.
-        QTest::newRow("maximum 113 °F") << t(44) << int(ParamClass::HrcValveTempMax) << int(UnitType::DegF) << 113.0 << 0 << t(30);
-        QTest::newRow("hysteresis 9 DeltaDegF") << t(40.5) << int(ParamClass::HrcValveTempHyst) << int(UnitType::DeltaDegF) << 9.0 << 0 << t(30);
-        QTest::newRow("hysteresis in DegC") << t(44) << int(ParamClass::HrcValveTempHyst) << int(UnitType::DegC) << 2.0 << 0 << t(100);
-        QTest::newRow("minimum position in °C") << t(44) << int(ParamClass::HrcOperationHrcValveMinPos) << int(UnitType::DegC) << 30.0 << 0 << none;
+        QTest::newRow("maximum 113 °F") << t(44) << int(ParamClass::HrcValveTempMax) << int(UnitType::DegF) << 113.0
+                                        << 0 << t(30);
+        QTest::newRow("hysteresis 9 DeltaDegF")
+            << t(40.5) << int(ParamClass::HrcValveTempHyst) << int(UnitType::DeltaDegF) << 9.0 << 0 << t(30);
+        QTest::newRow("hysteresis in DegC")
+            << t(44) << int(ParamClass::HrcValveTempHyst) << int(UnitType::DegC) << 2.0 << 0 << t(100);
+        QTest::newRow("minimum position in °C")
+            << t(44) << int(ParamClass::HrcOperationHrcValveMinPos) << int(UnitType::DegC) << 30.0 << 0 << none;
     }
     void windows()
     {
@@ -203,12 +208,14 @@ private slots:
         QFETCH(int, emptyClass);
         QFETCH(std::optional<double>, expected);
 
-        loadTree([&](const DataTreeFixture &fixture) {
-            if (unitClass)
-                QVERIFY(fixture.setFloat64Unit(unitClass, unit));
-            if (emptyClass)
-                QVERIFY(fixture.exec(withoutDefault(emptyClass)));
-        }, emptyClass ? emptyClass : unitClass);
+        loadTree(
+            [&](const DataTreeFixture &fixture) {
+                if (unitClass)
+                    QVERIFY(fixture.setFloat64Unit(unitClass, unit));
+                if (emptyClass)
+                    QVERIFY(fixture.exec(withoutDefault(emptyClass)));
+            },
+            emptyClass ? emptyClass : unitClass);
         if (unitClass)
             setFloat64(unitClass == ParamClass::HrcOperationHrcValveMinPos ? operationNode() : valveNode(),
                 ParamClass::Id(unitClass), paramValue);
@@ -282,13 +289,16 @@ private slots:
         setFloat64(pid, ParamClass::PidTi, 0);
         setFloat64(pid, ParamClass::PidTd, 0);
         setOperationParam(ParamClass::HrcTempSp, 35);
-        m_tree->point<Float64ProcessData>(Paths::heatExchangerCoilsCoilHrcAdvancedControlTemp(coil), ParamClass::TempValue)
+        m_tree
+            ->point<Float64ProcessData>(Paths::heatExchangerCoilsCoilHrcAdvancedControlTemp(coil),
+                ParamClass::TempValue)
             ->setContent(30.0);
-        m_tree->point<Data::Tree::BoolProcessData>(Paths::flowControlRegulationHrcOperationForCoilHrcRequest(coil),
-                  ParamClass::HrcRequestActive)
+        m_tree
+            ->point<Data::Tree::BoolProcessData>(Paths::flowControlRegulationHrcOperationForCoilHrcRequest(coil),
+                ParamClass::HrcRequestActive)
             ->setContent(true);
-        for (const auto id : {ParamClass::InletTempLessHrcValveTempMin,
-                 ParamClass::InletTempGreaterHrcValveTempMaxMinusHrcValveTempHyst}) {
+        for (const auto id : { ParamClass::InletTempLessHrcValveTempMin,
+                 ParamClass::InletTempGreaterHrcValveTempMaxMinusHrcValveTempHyst }) {
             m_tree->point<Data::Tree::BoolProcessData>(Paths::flowControlFeaturesDiagnosisForCoil(coil), id)
                 ->setContent(false);
         }
@@ -305,14 +315,16 @@ private slots:
         QCOMPARE(raw(*strategy), std::optional(36.0));
 
         capture.clear();
-        QCOMPARE(operationNode()->dataPoint<Data::Tree::EnumParam>(ParamClass::HrcSetpointMode)
+        QCOMPARE(operationNode()
+                     ->dataPoint<Data::Tree::EnumParam>(ParamClass::HrcSetpointMode)
                      ->setContent(int(HrcSetpointMode::HrcRelTempSetpoint)),
             Data::Tree::DataPointError::None);
         QCOMPARE(valveCv()->content(), std::optional(0.0));
         QCOMPARE(raw(*strategy), std::optional(30.0));
         QCOMPARE(operationNode()->dataPoint<Float64ProcessData>(ParamClass::CurHrcTempSp)->content(), none);
-        QCOMPARE(hrcTexts(capture), (QStringList{"HRC temperature setpoint strategy removed.",
-                                        "HRC relative temperature setpoint strategy created."}));
+        QCOMPARE(hrcTexts(capture),
+            (QStringList { "HRC temperature setpoint strategy removed.",
+                "HRC relative temperature setpoint strategy created." }));
         // No spread: the relative loop has no process value.
         QVERIFY(!strategy->isProcessValueValid());
 
@@ -334,7 +346,7 @@ private slots:
         setInlet(48);
         // The first position (30 %) came from the constructor, before anyone listened.
         QCOMPARE(raw(*strategy), std::optional(0.0));
-        QCOMPARE(m_emitted, (QList<std::optional<double>>{60.0, 0.0}));
+        QCOMPARE(m_emitted, (QList<std::optional<double>> { 60.0, 0.0 }));
     }
 
     // Valve control delay 10 s: a new step is output once it has stood for the whole delay.
@@ -369,7 +381,7 @@ private slots:
         QCOMPARE(raw(*strategy), std::optional(30.0));
         clock.advance(4s);
         QTRY_COMPARE_WITH_TIMEOUT(raw(*strategy), std::optional(0.0), 2000);
-        QCOMPARE(m_emitted, (QList<std::optional<double>>{100.0, 30.0, 0.0}));
+        QCOMPARE(m_emitted, (QList<std::optional<double>> { 100.0, 30.0, 0.0 }));
     }
 
     void stepWithoutDelay()
@@ -378,7 +390,8 @@ private slots:
         setDelay(0);
         setInlet(10);
         const auto strategy = make(HrcControlMode::HrcStepControl);
-        for (const auto &[inlet, position] : {std::pair{30.0, 100.0}, {44.0, 30.0}, {10.0, 0.0}, {20.0, 100.0}}) {
+        for (const auto &[inlet, position] :
+            { std::pair { 30.0, 100.0 }, { 44.0, 30.0 }, { 10.0, 0.0 }, { 20.0, 100.0 } }) {
             setInlet(inlet);
             QCOMPARE(raw(*strategy), std::optional(position));
         }

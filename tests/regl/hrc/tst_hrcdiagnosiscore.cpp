@@ -30,13 +30,13 @@ constexpr int coil = 2;
 const std::optional<double> none;
 
 // The flags in the order of their ids, 446 to 454.
-const ParamClass::Id flagIds[] = {ParamClass::OutletTempLessBypassValveTempMin,
+const ParamClass::Id flagIds[] = { ParamClass::OutletTempLessBypassValveTempMin,
     ParamClass::OutletTempLessBypassValveTempMinPlusBypassValveTempHyst,
     ParamClass::OutletTempLessBypassValveTempMinMinusBypassValveTempHyst, ParamClass::InletTempLessHrcValveTempMin,
     ParamClass::InletTempLessHrcValveTempMinAndHrcRequestActive, ParamClass::InletTempGreaterHrcValveTempMax,
     ParamClass::InletTempGreaterHrcValveTempMaxAndHrcRequestActive,
     ParamClass::InletTempGreaterHrcValveTempMaxMinusHrcValveTempHyst,
-    ParamClass::InletTempGreaterHrcSystemAlarmTempMaxAndHrcRequestActive};
+    ParamClass::InletTempGreaterHrcSystemAlarmTempMaxAndHrcRequestActive };
 
 struct ParamPlace
 {
@@ -45,14 +45,14 @@ struct ParamPlace
 };
 
 // Bypass minimum 10 °C, hysteresis 2 K; HRC window 20 to 45 °C, hysteresis 2 K; alarm at 60 °C.
-const ParamPlace bypassMin{ParamClass::BypassValveTempMin, Paths::flowControlRegulationForBypassValve};
-const ParamPlace bypassHyst{ParamClass::BypassValveTempHyst, Paths::flowControlRegulationForBypassValve};
-const ParamPlace hrcMin{ParamClass::HrcValveTempMin, Paths::flowControlRegulationForHrcValve};
-const ParamPlace hrcMax{ParamClass::HrcValveTempMax, Paths::flowControlRegulationForHrcValve};
-const ParamPlace hrcHyst{ParamClass::HrcValveTempHyst, Paths::flowControlRegulationForHrcValve};
-const ParamPlace alarmMax{ParamClass::HrcSystemAlarmTempMax, Paths::flowControlFeaturesHrcSystemForCoil};
-const ParamPlace params[] = {bypassMin, bypassHyst, hrcMin, hrcMax, hrcHyst, alarmMax};
-const double defaults[] = {10.0, 2.0, 20.0, 45.0, 2.0, 60.0};
+const ParamPlace bypassMin { ParamClass::BypassValveTempMin, Paths::flowControlRegulationForBypassValve };
+const ParamPlace bypassHyst { ParamClass::BypassValveTempHyst, Paths::flowControlRegulationForBypassValve };
+const ParamPlace hrcMin { ParamClass::HrcValveTempMin, Paths::flowControlRegulationForHrcValve };
+const ParamPlace hrcMax { ParamClass::HrcValveTempMax, Paths::flowControlRegulationForHrcValve };
+const ParamPlace hrcHyst { ParamClass::HrcValveTempHyst, Paths::flowControlRegulationForHrcValve };
+const ParamPlace alarmMax { ParamClass::HrcSystemAlarmTempMax, Paths::flowControlFeaturesHrcSystemForCoil };
+const ParamPlace params[] = { bypassMin, bypassHyst, hrcMin, hrcMax, hrcHyst, alarmMax };
+const double defaults[] = { 10.0, 2.0, 20.0, 45.0, 2.0, 60.0 };
 
 QString withoutDefault(int paramClassId)
 {
@@ -116,8 +116,9 @@ class TestHrcDiagnosisCore : public QObject
     }
     void setRequest(std::optional<bool> request) const
     {
-        m_tree->point<BoolProcessData>(Paths::flowControlRegulationHrcOperationForCoilHrcRequest(coil),
-                  ParamClass::HrcRequestActive)
+        m_tree
+            ->point<BoolProcessData>(Paths::flowControlRegulationHrcOperationForCoilHrcRequest(coil),
+                ParamClass::HrcRequestActive)
             ->setContent(request);
     }
     // One character per flag, 446 to 454: t, f, or - for empty.
@@ -150,33 +151,59 @@ private slots:
         const auto t = [](double value) { return std::optional(value); };
         const auto nan = std::optional(std::numeric_limits<double>::quiet_NaN());
         // Edges: every comparison is strict.
-        QTest::newRow("inlet = HrcValveTempMin, outlet = bypass minimum") << t(20) << t(10) << yes << values() << 0 << 0 << 0 << "ftfffffff";
+        QTest::newRow("inlet = HrcValveTempMin, outlet = bypass minimum")
+            << t(20) << t(10) << yes << values() << 0 << 0 << 0 << "ftfffffff";
         QTest::newRow("inlet = HrcValveTempMax") << t(45) << t(10) << yes << values() << 0 << 0 << 0 << "ftffffftf";
         QTest::newRow("inlet = max - hyst") << t(43) << t(10) << yes << values() << 0 << 0 << 0 << "ftfffffff";
-        QTest::newRow("inlet = HrcSystemAlarmTempMax") << t(60) << t(10) << yes << values() << 0 << 0 << 0 << "ftffftttf";
-        QTest::newRow("outlet = min + hyst") << t(30) << t(12) << yes << values() << 0 << 0 << 0 << "ffffffff" "f";
+        QTest::newRow("inlet = HrcSystemAlarmTempMax")
+            << t(60) << t(10) << yes << values() << 0 << 0 << 0 << "ftffftttf";
+        QTest::newRow("outlet = min + hyst") << t(30) << t(12) << yes << values() << 0 << 0 << 0
+                                             << "ffffffff"
+                                                "f";
         QTest::newRow("outlet = min - hyst") << t(30) << t(8) << yes << values() << 0 << 0 << 0 << "ttfffffff";
         // With the request: below the window, and above the alarm maximum.
-        QTest::newRow("below window, requested") << t(19.9) << t(10) << yes << values() << 0 << 0 << 0 << "ftftt" "ffff";
+        QTest::newRow("below window, requested") << t(19.9) << t(10) << yes << values() << 0 << 0 << 0
+                                                 << "ftftt"
+                                                    "ffff";
         QTest::newRow("above alarm, requested") << t(60.1) << t(10) << yes << values() << 0 << 0 << 0 << "ftffftttt";
-        QTest::newRow("request empty") << t(60.1) << t(10) << std::optional<bool>() << values() << 0 << 0 << 0 << "ftfff" "tftf";
-        QTest::newRow("request false") << t(19.9) << t(10) << std::optional(false) << values() << 0 << 0 << 0 << "ftftf" "ffff";
+        QTest::newRow("request empty") << t(60.1) << t(10) << std::optional<bool>() << values() << 0 << 0 << 0
+                                       << "ftfff"
+                                          "tftf";
+        QTest::newRow("request false") << t(19.9) << t(10) << std::optional(false) << values() << 0 << 0 << 0
+                                       << "ftftf"
+                                          "ffff";
         // Units: 41 °F is 5 °C; 9 ΔF is 5 K, so 40.5 °C lies above 45 − 5 (but not above 45 − 2).
-        QTest::newRow("bypass minimum 41 °F, outlet 4.9 °C") << t(30) << t(4.9) << yes << values({{ParamClass::BypassValveTempMin, 41}}) << int(ParamClass::BypassValveTempMin) << int(UnitType::DegF) << 0 << "ttfffffff";
-        QTest::newRow("HRC hysteresis 9 DeltaDegF") << t(40.5) << t(10) << yes << values({{ParamClass::HrcValveTempHyst, 9}}) << int(ParamClass::HrcValveTempHyst) << int(UnitType::DeltaDegF) << 0 << "ftffffftf";
-        QTest::newRow("HRC minimum in percent") << t(19) << t(10) << yes << values() << int(ParamClass::HrcValveTempMin) << int(UnitType::Percent) << 0 << "ftf--ffff";
-        QTest::newRow("hysteresis in DegC") << t(30) << t(9) << yes << values() << int(ParamClass::BypassValveTempHyst) << int(UnitType::DegC) << 0 << "t--ffffff";
+        QTest::newRow("bypass minimum 41 °F, outlet 4.9 °C")
+            << t(30) << t(4.9) << yes << values({ { ParamClass::BypassValveTempMin, 41 } })
+            << int(ParamClass::BypassValveTempMin) << int(UnitType::DegF) << 0 << "ttfffffff";
+        QTest::newRow("HRC hysteresis 9 DeltaDegF")
+            << t(40.5) << t(10) << yes << values({ { ParamClass::HrcValveTempHyst, 9 } })
+            << int(ParamClass::HrcValveTempHyst) << int(UnitType::DeltaDegF) << 0 << "ftffffftf";
+        QTest::newRow("HRC minimum in percent") << t(19) << t(10) << yes << values() << int(ParamClass::HrcValveTempMin)
+                                                << int(UnitType::Percent) << 0 << "ftf--ffff";
+        QTest::newRow("hysteresis in DegC") << t(30) << t(9) << yes << values() << int(ParamClass::BypassValveTempHyst)
+                                            << int(UnitType::DegC) << 0 << "t--ffffff";
         // Missing values empty exactly the flags that need them.
         QTest::newRow("inlet empty") << none << t(9) << yes << values() << 0 << 0 << 0 << "ttf------";
         QTest::newRow("inlet NaN") << nan << t(9) << yes << values() << 0 << 0 << 0 << "ttf------";
         QTest::newRow("outlet empty") << t(19) << none << yes << values() << 0 << 0 << 0 << "---ttffff";
-        QTest::newRow("HRC maximum empty") << t(19) << t(10) << yes << values() << 0 << 0 << int(ParamClass::HrcValveTempMax) << "ftftt---f";
-        QTest::newRow("HRC hysteresis empty") << t(46) << t(10) << yes << values() << 0 << 0 << int(ParamClass::HrcValveTempHyst) << "ftffftt-f";
-        QTest::newRow("alarm maximum empty") << t(61) << t(10) << yes << values() << 0 << 0 << int(ParamClass::HrcSystemAlarmTempMax) << "ftfffttt-";
-        QTest::newRow("bypass hysteresis empty") << t(30) << t(9) << yes << values() << 0 << 0 << int(ParamClass::BypassValveTempHyst) << "t--ffffff";
+        QTest::newRow("HRC maximum empty")
+            << t(19) << t(10) << yes << values() << 0 << 0 << int(ParamClass::HrcValveTempMax) << "ftftt---f";
+        QTest::newRow("HRC hysteresis empty")
+            << t(46) << t(10) << yes << values() << 0 << 0 << int(ParamClass::HrcValveTempHyst) << "ftffftt-f";
+        QTest::newRow("alarm maximum empty")
+            << t(61) << t(10) << yes << values() << 0 << 0 << int(ParamClass::HrcSystemAlarmTempMax) << "ftfffttt-";
+        QTest::newRow("bypass hysteresis empty")
+            << t(30) << t(9) << yes << values() << 0 << 0 << int(ParamClass::BypassValveTempHyst) << "t--ffffff";
         // A negative hysteresis is taken as it stands: 447 then lies below the minimum, 448 above.
-        QTest::newRow("negative bypass hysteresis") << t(30) << t(9) << yes << values({{ParamClass::BypassValveTempHyst, -2}}) << 0 << 0 << 0 << "tft" "ffffff";
-        QTest::newRow("negative HRC hysteresis") << t(46) << t(10) << yes << values({{ParamClass::HrcValveTempHyst, -2}}) << 0 << 0 << 0 << "ftffftt" "ff";
+        QTest::newRow("negative bypass hysteresis")
+            << t(30) << t(9) << yes << values({ { ParamClass::BypassValveTempHyst, -2 } }) << 0 << 0 << 0
+            << "tft"
+               "ffffff";
+        QTest::newRow("negative HRC hysteresis")
+            << t(46) << t(10) << yes << values({ { ParamClass::HrcValveTempHyst, -2 } }) << 0 << 0 << 0
+            << "ftffftt"
+               "ff";
     }
 
     void flags()

@@ -86,7 +86,8 @@ class TestHrcOperationCore : public QObject
     Flag requestActive() const
     {
         return m_rig
-            ->point<BoolProcessData>(Paths::flowControlRegulationHrcOperationForCoilHrcRequest(0), ParamClass::HrcRequestActive)
+            ->point<BoolProcessData>(Paths::flowControlRegulationHrcOperationForCoilHrcRequest(0),
+                ParamClass::HrcRequestActive)
             ->content();
     }
     Regl::HrcSystemCore &system() const { return m_rig->core().system(); }
@@ -104,8 +105,9 @@ class TestHrcOperationCore : public QObject
     {
         const auto contact = m_rig->node(Paths::envDevicesIocDigitalInput(3));
         QVERIFY(TestSupport::UnitTree::select(
-            m_rig->node(Paths::motorManagementFeaturesAlarmCirculationPumpForCoilForCirculationPumpStartAlarmCirculationPump(
-                0, pump)),
+            m_rig->node(
+                Paths::motorManagementFeaturesAlarmCirculationPumpForCoilForCirculationPumpStartAlarmCirculationPump(0,
+                    pump)),
             ParamClass::DigitalInputSrc, contact));
         contact->dataPoint<BoolProcessData>(ParamClass::DigitalSignalValue)->setContent(true);
     }
@@ -144,8 +146,8 @@ private slots:
         QTest::addColumn<bool>("emcy");
         QTest::addColumn<Flag>("releaseNow");
         const Flag unchecked;
-        QTest::newRow("start-up and manual mode") << QStringLiteral("startup manual") << Position(0.0) << false
-                                                  << Flag(false);
+        QTest::newRow("start-up and manual mode")
+            << QStringLiteral("startup manual") << Position(0.0) << false << Flag(false);
         QTest::newRow("start-up") << QStringLiteral("startup") << Position(0.0) << false << unchecked;
         QTest::newRow("manual mode") << QStringLiteral("manual") << Position(55.0) << false << Flag(false);
         QTest::newRow("emergency alarm") << QStringLiteral("alarm") << Position(15.0) << true << Flag(true);
@@ -208,7 +210,7 @@ private slots:
         QTest::addColumn<Flag>("lock");
         QTest::addColumn<Flag>("operation");
         const QStringList none;
-        const QStringList noLockPos{HrcRig::withoutDefault(ParamClass::HrcOperationHrcValveFanLockPos)};
+        const QStringList noLockPos { HrcRig::withoutDefault(ParamClass::HrcOperationHrcValveFanLockPos) };
         QTest::newRow("35 at 35") << none << Position(35.0) << true << 30.0 << Flag(true) << Flag(true);
         QTest::newRow("36 at 35") << none << Position(36.0) << true << 30.0 << Flag(false) << Flag(true);
         QTest::newRow("0 at 35") << none << Position(0.0) << true << 30.0 << Flag(false) << Flag(true);
@@ -218,8 +220,8 @@ private slots:
         QTest::newRow("none at 0") << noLockPos << Position() << true << 10.0 << Flag(true) << Flag(false);
         QTest::newRow("none, valve not wired") << noLockPos << Position() << false << 30.0 << Flag(true) << Flag(false);
         QTest::newRow("35, valve not wired") << none << Position(35.0) << false << 30.0 << Flag(false) << Flag(false);
-        QTest::newRow("35 as a factor") << QStringList{HrcRig::inUnit(ParamClass::HrcOperationHrcValveFanLockPos,
-                                               Data::Tree::UnitType::Factor)}
+        QTest::newRow("35 as a factor") << QStringList { HrcRig::inUnit(ParamClass::HrcOperationHrcValveFanLockPos,
+            Data::Tree::UnitType::Factor) }
                                         << Position(35.0) << true << 30.0 << Flag(true) << Flag(true);
     }
     void fanLock()
@@ -235,8 +237,8 @@ private slots:
         if (lockPos)
             HrcRig::set(this->operation<Float64Param>(ParamClass::HrcOperationHrcValveFanLockPos), *lockPos);
         if (!wired) {
-            QVERIFY(TestSupport::UnitTree::select(
-                m_rig->node(Paths::envDevicesIocAnalogOutput(0)), ParamClass::AnalogSignalSrc, nullptr));
+            QVERIFY(TestSupport::UnitTree::select(m_rig->node(Paths::envDevicesIocAnalogOutput(0)),
+                ParamClass::AnalogSignalSrc, nullptr));
         }
         m_rig->enable();
         m_rig->setRequest(true);
@@ -377,8 +379,8 @@ private slots:
         QTest::newRow("step control") << step << external << true << Position() << true << false;
         QTest::newRow("monitoring inactive") << continuous << external << false << Position() << true << false;
         QTest::newRow("setpoint present") << continuous << external << true << Position(30.0) << true << false;
-        QTest::newRow("relative setpoint") << continuous << int(HrcSetpointMode::HrcRelTempSetpoint) << true
-                                           << Position() << true << false;
+        QTest::newRow("relative setpoint")
+            << continuous << int(HrcSetpointMode::HrcRelTempSetpoint) << true << Position() << true << false;
         QTest::newRow("missing") << continuous << external << true << Position() << true << true;
         QTest::newRow("missing, HRC off") << continuous << external << true << Position() << false << true;
     }
@@ -401,7 +403,7 @@ private slots:
         monitoringActive->setContent(monitoring);
         QCOMPARE(m_rig->valveEmcyAlarmActive(), Flag(emcy && enabled));
         QCOMPARE(m_rig->valvePos(), Position(emcy && enabled ? 15.0 : 0.0));
-        QTRY_COMPARE(setpointEvents(), emcy ? QStringList{"129 0 started open"} : QStringList());
+        QTRY_COMPARE(setpointEvents(), emcy ? QStringList { "129 0 started open" } : QStringList());
         if (emcy) {
             QVERIFY(MonitorTest::eventMessages(*m_rig->store->eventManager())
                         .contains(QStringLiteral("HRC valve coil 1 temperature setpoint signal unavailable.")));
@@ -422,14 +424,15 @@ private slots:
         load();
         m_rig->enable();
         loseExternalSetpoint();
-        QTRY_COMPARE(setpointEvents(), QStringList{"129 0 started open"});
+        QTRY_COMPARE(setpointEvents(), QStringList { "129 0 started open" });
         if (end == QLatin1String("setpoint"))
             operation<Float64ProcessData>(ParamClass::CurHrcTempSp)->setContent(30.0);
         else if (end == QLatin1String("mode"))
-            HrcRig::set(operation<Data::Tree::EnumParam>(ParamClass::HrcSetpointMode), int(HrcSetpointMode::HrcTempSetpoint));
+            HrcRig::set(operation<Data::Tree::EnumParam>(ParamClass::HrcSetpointMode),
+                int(HrcSetpointMode::HrcTempSetpoint));
         else
             HrcRig::set(m_rig->point<Int64Param>(Paths::heatExchangerCoils(), ParamClass::CoilCount), qint64(0));
-        QTRY_COMPARE(setpointEvents(), QStringList{"129 0 started stopped"});
+        QTRY_COMPARE(setpointEvents(), QStringList { "129 0 started stopped" });
     }
 
     // A coil that goes during its valve emergency takes its part of the unit's message along, and
@@ -449,7 +452,8 @@ private slots:
         HrcRig::set(m_rig->point<Int64Param>(Paths::heatExchangerCoils(), ParamClass::CoilCount), qint64(0));
         QCOMPARE(oneValveEmcyAlarmActive(), Flag(false));
         QCOMPARE(m_rig->valveEmcyAlarmActive(), Flag());
-        for (const auto id : {ParamClass::HrcReleaseActive, ParamClass::HrcFanLockActive, ParamClass::HrcOperationActive})
+        for (const auto id :
+            { ParamClass::HrcReleaseActive, ParamClass::HrcFanLockActive, ParamClass::HrcOperationActive })
             QCOMPARE(flag(id), Flag());
         QCOMPARE(requestActive(), Flag());
         QCOMPARE(signal(Paths::flowControlRegulationHrcOperationForCoilHrcReleaseActive(0)), Flag());

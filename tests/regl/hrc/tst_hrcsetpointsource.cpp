@@ -48,7 +48,8 @@ class TestHrcSetpointSource : public QObject
     }
     void setSignal(int signal, std::optional<double> value) const
     {
-        m_tree->point<Float64ProcessData>(Paths::envSensorsTempSpSignal(signal), ParamClass::TempValue)->setContent(value);
+        m_tree->point<Float64ProcessData>(Paths::envSensorsTempSpSignal(signal), ParamClass::TempValue)
+            ->setContent(value);
     }
     // The signal node as the setpoint's source, or none for -1.
     void selectSignal(int signal) const
@@ -103,7 +104,7 @@ private slots:
         connect(setpoint().get(), &Float64ProcessData::contentChanged, &recorder,
             [&changes](const std::optional<double> &content) { changes << content; });
         selectSignal(1);
-        QCOMPARE(changes, (QList<std::optional<double>>{none, 21.0}));
+        QCOMPARE(changes, (QList<std::optional<double>> { none, 21.0 }));
         setSignal(0, 33.0);
         setParam(40.0);
         QCOMPARE(setpoint()->content(), std::optional(21.0));

@@ -56,15 +56,15 @@ const Data::Tree::PurePath &manualModePath(int)
     return Paths::motorManagementFeaturesManualMode();
 }
 
-const HoldInput request{Paths::flowControlRegulationHrcOperationForCoilHrcRequest, ParamClass::HrcRequestActive};
-const HoldInput manualMode{manualModePath, ParamClass::ManualModeActive};
-const HoldInput emergency{Paths::flowControlFeaturesEmcyOperationForHrcValve, ParamClass::HrcValveEmcyAlarmActive};
-const HoldInput systemAlarm{Paths::flowControlFeaturesHrcSystemForCoil, ParamClass::HrcSystemAlarmTempMaxActive};
-const HoldInput startup{Paths::flowControlFeaturesHrcSystemForCoil, ParamClass::HrcSystemStartupTimeActive};
-const HoldInput belowMin{Paths::flowControlFeaturesDiagnosisForCoil, ParamClass::InletTempLessHrcValveTempMin};
-const HoldInput aboveBand{
-    Paths::flowControlFeaturesDiagnosisForCoil, ParamClass::InletTempGreaterHrcValveTempMaxMinusHrcValveTempHyst};
-const HoldInput holdInputs[] = {request, manualMode, emergency, systemAlarm, startup, belowMin, aboveBand};
+const HoldInput request { Paths::flowControlRegulationHrcOperationForCoilHrcRequest, ParamClass::HrcRequestActive };
+const HoldInput manualMode { manualModePath, ParamClass::ManualModeActive };
+const HoldInput emergency { Paths::flowControlFeaturesEmcyOperationForHrcValve, ParamClass::HrcValveEmcyAlarmActive };
+const HoldInput systemAlarm { Paths::flowControlFeaturesHrcSystemForCoil, ParamClass::HrcSystemAlarmTempMaxActive };
+const HoldInput startup { Paths::flowControlFeaturesHrcSystemForCoil, ParamClass::HrcSystemStartupTimeActive };
+const HoldInput belowMin { Paths::flowControlFeaturesDiagnosisForCoil, ParamClass::InletTempLessHrcValveTempMin };
+const HoldInput aboveBand { Paths::flowControlFeaturesDiagnosisForCoil,
+    ParamClass::InletTempGreaterHrcValveTempMaxMinusHrcValveTempHyst };
+const HoldInput holdInputs[] = { request, manualMode, emergency, systemAlarm, startup, belowMin, aboveBand };
 
 } // namespace
 
@@ -114,13 +114,16 @@ class TestHrcSetpointStrategy : public QObject
     }
     void setAdvancedControlTemp(std::optional<double> value) const
     {
-        m_tree->point<Float64ProcessData>(Paths::heatExchangerCoilsCoilHrcAdvancedControlTemp(coil), ParamClass::TempValue)
+        m_tree
+            ->point<Float64ProcessData>(Paths::heatExchangerCoilsCoilHrcAdvancedControlTemp(coil),
+                ParamClass::TempValue)
             ->setContent(value);
     }
     void setSpread(std::optional<double> value) const
     {
-        m_tree->point<Float64ProcessData>(Paths::heatExchangerCoilsCoilSpreadInletTempHrcAdvancedControlTemp(coil),
-                  ParamClass::RelTempValue)
+        m_tree
+            ->point<Float64ProcessData>(Paths::heatExchangerCoilsCoilSpreadInletTempHrcAdvancedControlTemp(coil),
+                ParamClass::RelTempValue)
             ->setContent(value);
     }
     // Kp 2, Ti 10 s, no derivative part.
@@ -188,8 +191,9 @@ private slots:
         for (const auto &message : capture.messages(QtDebugMsg, QStringLiteral("tavo.regl.Hrc")))
             texts << message.text;
         const QString kind = relative ? QStringLiteral("relative temperature") : QStringLiteral("temperature");
-        QCOMPARE(texts, (QStringList{QStringLiteral("HRC %1 setpoint strategy created.").arg(kind),
-                            QStringLiteral("HRC %1 setpoint strategy removed.").arg(kind)}));
+        QCOMPARE(texts,
+            (QStringList { QStringLiteral("HRC %1 setpoint strategy created.").arg(kind),
+                QStringLiteral("HRC %1 setpoint strategy removed.").arg(kind) }));
     }
 
     // Setpoint and process value are each read in their own unit; the deviation is published in
@@ -209,16 +213,29 @@ private slots:
         const int relative = HrcSetpointMode::HrcRelTempSetpoint;
         const double nan = std::numeric_limits<double>::quiet_NaN();
         // Kp 2 and no integral part: the first output is 2 × the deviation in kelvin.
-        QTest::newRow("°C against °C") << absolute << int(UnitType::DegC) << 35.0 << int(UnitType::DegC) << 30.0 << int(UnitType::DeltaDegC) << std::optional(5.0) << 10.0;
-        QTest::newRow("95 °F against 30 °C") << absolute << int(UnitType::DegF) << 95.0 << int(UnitType::DegC) << 30.0 << int(UnitType::DeltaDegC) << std::optional(5.0) << 10.0;
-        QTest::newRow("written in DeltaDegF") << absolute << int(UnitType::DegC) << 35.0 << int(UnitType::DegC) << 30.0 << int(UnitType::DeltaDegF) << std::optional(9.0) << 10.0;
-        QTest::newRow("process value in °F") << absolute << int(UnitType::DegC) << 35.0 << int(UnitType::DegF) << 86.0 << int(UnitType::DeltaDegC) << std::optional(5.0) << 10.0;
-        QTest::newRow("process value in kelvin difference") << absolute << int(UnitType::DegC) << 35.0 << int(UnitType::DeltaDegC) << 30.0 << int(UnitType::DeltaDegC) << none << 0.0;
-        QTest::newRow("process value NaN") << absolute << int(UnitType::DegC) << 35.0 << int(UnitType::DegC) << nan << int(UnitType::DeltaDegC) << none << 0.0;
-        QTest::newRow("deviation in percent") << absolute << int(UnitType::DegC) << 35.0 << int(UnitType::DegC) << 30.0 << int(UnitType::Percent) << none << 0.0;
-        QTest::newRow("relative 9 ΔF against 2 K") << relative << int(UnitType::DeltaDegF) << 9.0 << int(UnitType::DeltaDegC) << 2.0 << int(UnitType::DeltaDegC) << std::optional(3.0) << 6.0;
-        QTest::newRow("relative in DeltaDegF") << relative << int(UnitType::DeltaDegC) << 5.0 << int(UnitType::DeltaDegF) << 3.6 << int(UnitType::DeltaDegF) << std::optional(5.4) << 6.0;
-        QTest::newRow("relative setpoint in °C") << relative << int(UnitType::DegC) << 5.0 << int(UnitType::DeltaDegC) << 2.0 << int(UnitType::DeltaDegC) << none << 0.0;
+        QTest::newRow("°C against °C") << absolute << int(UnitType::DegC) << 35.0 << int(UnitType::DegC) << 30.0
+                                       << int(UnitType::DeltaDegC) << std::optional(5.0) << 10.0;
+        QTest::newRow("95 °F against 30 °C") << absolute << int(UnitType::DegF) << 95.0 << int(UnitType::DegC) << 30.0
+                                             << int(UnitType::DeltaDegC) << std::optional(5.0) << 10.0;
+        QTest::newRow("written in DeltaDegF") << absolute << int(UnitType::DegC) << 35.0 << int(UnitType::DegC) << 30.0
+                                              << int(UnitType::DeltaDegF) << std::optional(9.0) << 10.0;
+        QTest::newRow("process value in °F") << absolute << int(UnitType::DegC) << 35.0 << int(UnitType::DegF) << 86.0
+                                             << int(UnitType::DeltaDegC) << std::optional(5.0) << 10.0;
+        QTest::newRow("process value in kelvin difference")
+            << absolute << int(UnitType::DegC) << 35.0 << int(UnitType::DeltaDegC) << 30.0 << int(UnitType::DeltaDegC)
+            << none << 0.0;
+        QTest::newRow("process value NaN") << absolute << int(UnitType::DegC) << 35.0 << int(UnitType::DegC) << nan
+                                           << int(UnitType::DeltaDegC) << none << 0.0;
+        QTest::newRow("deviation in percent") << absolute << int(UnitType::DegC) << 35.0 << int(UnitType::DegC) << 30.0
+                                              << int(UnitType::Percent) << none << 0.0;
+        QTest::newRow("relative 9 ΔF against 2 K")
+            << relative << int(UnitType::DeltaDegF) << 9.0 << int(UnitType::DeltaDegC) << 2.0
+            << int(UnitType::DeltaDegC) << std::optional(3.0) << 6.0;
+        QTest::newRow("relative in DeltaDegF")
+            << relative << int(UnitType::DeltaDegC) << 5.0 << int(UnitType::DeltaDegF) << 3.6
+            << int(UnitType::DeltaDegF) << std::optional(5.4) << 6.0;
+        QTest::newRow("relative setpoint in °C") << relative << int(UnitType::DegC) << 5.0 << int(UnitType::DeltaDegC)
+                                                 << 2.0 << int(UnitType::DeltaDegC) << none << 0.0;
     }
     void deviation()
     {
@@ -233,8 +250,8 @@ private slots:
 
         const bool relative = mode == HrcSetpointMode::HrcRelTempSetpoint;
         // The absolute setpoint is the copy of HrcTempSp; both show the same unit.
-        const auto setpointClasses = relative ? QList<int>{ParamClass::HrcRelTempSp}
-                                              : QList<int>{ParamClass::HrcTempSp, ParamClass::CurHrcTempSp};
+        const auto setpointClasses = relative ? QList<int> { ParamClass::HrcRelTempSp }
+                                              : QList<int> { ParamClass::HrcTempSp, ParamClass::CurHrcTempSp };
         const int processValueClass = relative ? ParamClass::RelTempValue : ParamClass::TempValue;
         loadTree([&](const DataTreeFixture &fixture) {
             for (const int id : setpointClasses)
@@ -303,14 +320,14 @@ private slots:
         QCOMPARE(currentDeviation(), std::optional(5.0));
 
         const auto values = ticks(*strategy, 3);
-        const QList<double> expected = held ? QList<double>{0.05, 0.05, 0.05} : QList<double>{0.05, 0.15, 0.25};
+        const QList<double> expected = held ? QList<double> { 0.05, 0.05, 0.05 } : QList<double> { 0.05, 0.15, 0.25 };
         QVERIFY2(nearAll(values, expected), qPrintable(QString::number(values.last())));
         // Only changes are signalled.
-        QVERIFY(nearAll(m_signalled, held ? QList<double>{0.05} : expected));
+        QVERIFY(nearAll(m_signalled, held ? QList<double> { 0.05 } : expected));
 
         // Released again, regulation goes on from there without a further reset.
         release();
-        QVERIFY(nearAll(ticks(*strategy, 1), {held ? 0.15 : 0.35}));
+        QVERIFY(nearAll(ticks(*strategy, 1), { held ? 0.15 : 0.35 }));
     }
 
     void invertedWorkingDirection()
@@ -320,12 +337,12 @@ private slots:
         setAdvancedControlTemp(30.0);
         release();
         const auto strategy = make(HrcSetpointMode::HrcTempSetpoint);
-        QVERIFY(nearAll(ticks(*strategy, 3), {0.05, 0.15, 0.25}));
+        QVERIFY(nearAll(ticks(*strategy, 3), { 0.05, 0.15, 0.25 }));
         QCOMPARE(operationPoint<Data::Tree::EnumParam>(ParamClass::HrcControlWorkingDirection)
                      ->setContent(int(HrcControlWorkingDirection::Inverted)),
             Data::Tree::DataPointError::None);
-        QVERIFY(nearAll(ticks(*strategy, 2), {0.0, 0.0}));
-        QVERIFY(nearAll(m_signalled, {0.05, 0.15, 0.25, 0.0}));
+        QVERIFY(nearAll(ticks(*strategy, 2), { 0.0, 0.0 }));
+        QVERIFY(nearAll(m_signalled, { 0.05, 0.15, 0.25, 0.0 }));
     }
 
     // Without a deviation the step yields nothing and the control value falls to 0.
@@ -336,15 +353,15 @@ private slots:
         setAdvancedControlTemp(30.0);
         release();
         const auto strategy = make(HrcSetpointMode::HrcTempSetpoint);
-        QVERIFY(nearAll(ticks(*strategy, 2), {0.05, 0.15}));
+        QVERIFY(nearAll(ticks(*strategy, 2), { 0.05, 0.15 }));
         setAdvancedControlTemp(none);
         QCOMPARE(currentDeviation(), none);
         QVERIFY(!strategy->isProcessValueValid());
-        QVERIFY(nearAll(ticks(*strategy, 1), {0.0}));
+        QVERIFY(nearAll(ticks(*strategy, 1), { 0.0 }));
         setAdvancedControlTemp(std::numeric_limits<double>::infinity());
         QCOMPARE(currentDeviation(), none);
-        QVERIFY(nearAll(ticks(*strategy, 1), {0.0}));
-        QVERIFY(nearAll(m_signalled, {0.05, 0.15, 0.0}));
+        QVERIFY(nearAll(ticks(*strategy, 1), { 0.0 }));
+        QVERIFY(nearAll(m_signalled, { 0.05, 0.15, 0.0 }));
     }
 
     // A new HrcRelTempSp (e.g. from its holding register) is published at once; the controller

@@ -126,8 +126,8 @@ private slots:
         QTest::newRow("42 in StopDelay stays") << stopDelay << qint64(0) << qint64(20) << Temp(42.0) << stopDelay;
         QTest::newRow("43 in StopDelay") << stopDelay << qint64(0) << qint64(20) << Temp(43.0) << active;
         QTest::newRow("no temperature in Active") << active << qint64(0) << qint64(20) << Temp() << normal;
-        QTest::newRow("NaN in StopDelay") << stopDelay << qint64(0) << qint64(20)
-                                          << Temp(std::numeric_limits<double>::quiet_NaN()) << normal;
+        QTest::newRow("NaN in StopDelay")
+            << stopDelay << qint64(0) << qint64(20) << Temp(std::numeric_limits<double>::quiet_NaN()) << normal;
     }
     void transitions()
     {
@@ -174,18 +174,20 @@ private slots:
         QTest::addColumn<QStringList>("schema");
         QTest::addColumn<Temp>("temp");
         QTest::addColumn<int>("expected");
-        QTest::newRow("no maximum") << QStringList{HrcRig::withoutDefault(ParamClass::HrcSystemAlarmTempMax)}
+        QTest::newRow("no maximum") << QStringList { HrcRig::withoutDefault(ParamClass::HrcSystemAlarmTempMax) }
                                     << Temp(80.0) << int(HrcSystemCore::Normal);
-        QTest::newRow("maximum in percent") << QStringList{HrcRig::inUnit(ParamClass::HrcSystemAlarmTempMax, UnitType::Percent)}
-                                            << Temp(80.0) << int(HrcSystemCore::Normal);
-        QTest::newRow("no hysteresis") << QStringList{HrcRig::withoutDefault(ParamClass::HrcSystemAlarmStopTempHyst)}
+        QTest::newRow("maximum in percent")
+            << QStringList { HrcRig::inUnit(ParamClass::HrcSystemAlarmTempMax, UnitType::Percent) } << Temp(80.0)
+            << int(HrcSystemCore::Normal);
+        QTest::newRow("no hysteresis") << QStringList { HrcRig::withoutDefault(ParamClass::HrcSystemAlarmStopTempHyst) }
                                        << Temp(44.9) << int(HrcSystemCore::StopDelay);
-        QTest::newRow("hysteresis in °C") << QStringList{HrcRig::inUnit(ParamClass::HrcSystemAlarmStopTempHyst, UnitType::DegC)}
-                                          << Temp(44.9) << int(HrcSystemCore::StopDelay);
-        QTest::newRow("hysteresis 3 K") << QStringList{} << Temp(44.9) << int(HrcSystemCore::Active);
-        QTest::newRow("inlet 122 °F") << QStringList{HrcRig::inUnit(ParamClass::TempValue, UnitType::DegF)}
+        QTest::newRow("hysteresis in °C")
+            << QStringList { HrcRig::inUnit(ParamClass::HrcSystemAlarmStopTempHyst, UnitType::DegC) } << Temp(44.9)
+            << int(HrcSystemCore::StopDelay);
+        QTest::newRow("hysteresis 3 K") << QStringList {} << Temp(44.9) << int(HrcSystemCore::Active);
+        QTest::newRow("inlet 122 °F") << QStringList { HrcRig::inUnit(ParamClass::TempValue, UnitType::DegF) }
                                       << Temp(122.0) << int(HrcSystemCore::Active);
-        QTest::newRow("inlet 107 °F") << QStringList{HrcRig::inUnit(ParamClass::TempValue, UnitType::DegF)}
+        QTest::newRow("inlet 107 °F") << QStringList { HrcRig::inUnit(ParamClass::TempValue, UnitType::DegF) }
                                       << Temp(107.0) << int(HrcSystemCore::StopDelay);
     }
     void unitsAndMissingLimits()
@@ -216,7 +218,7 @@ private slots:
     {
         QFETCH(qint64, seconds);
         QFETCH(qint64, published);
-        load({HrcRig::inUnit(ParamClass::HrcSystemAlarmStopTimeRemaining, UnitType::Minute, "param_int64_classes")});
+        load({ HrcRig::inUnit(ParamClass::HrcSystemAlarmStopTimeRemaining, UnitType::Minute, "param_int64_classes") });
         HrcRig::set(param<Int64Param>(ParamClass::HrcSystemAlarmStopTime), seconds);
         QCOMPARE(param<Int64ProcessData>(ParamClass::HrcSystemAlarmStopTimeRemaining)->content(),
             std::optional(published));

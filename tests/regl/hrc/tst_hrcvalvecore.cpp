@@ -78,8 +78,8 @@ private slots:
         QFETCH(Position, raw);
         QFETCH(Position, expected);
         QStringList schema;
-        for (const auto &[id, value] : {std::pair{ParamClass::HrcOperationHrcValveMinPos, minPos},
-                 std::pair{ParamClass::HrcOperationHrcValveMaxPos, maxPos}}) {
+        for (const auto &[id, value] : { std::pair { ParamClass::HrcOperationHrcValveMinPos, minPos },
+                 std::pair { ParamClass::HrcOperationHrcValveMaxPos, maxPos } }) {
             if (!value)
                 schema << HrcRig::withoutDefault(id);
         }
@@ -95,8 +95,8 @@ private slots:
     // A limit in another unit than percent counts as none.
     void limitNotInPercent()
     {
-        m_rig = std::make_unique<HrcRig>(
-            1, QStringList{HrcRig::inUnit(ParamClass::HrcOperationHrcValveMaxPos, Data::Tree::UnitType::Factor)});
+        m_rig = std::make_unique<HrcRig>(1,
+            QStringList { HrcRig::inUnit(ParamClass::HrcOperationHrcValveMaxPos, Data::Tree::UnitType::Factor) });
         QCOMPARE(valve().limitValvePos(50.0), std::nullopt);
     }
 
@@ -108,13 +108,15 @@ private slots:
         TestSupport::LogCapture capture;
         m_rig = std::make_unique<HrcRig>(5);
         QCOMPARE(m_rig->controlMode()->content(), std::optional<int>(HrcControlMode::HrcStepControl));
-        QCOMPARE(controlTexts(capture), QStringList(QVector<QString>(5, QStringLiteral("HRC step control created.")).toList()));
+        QCOMPARE(controlTexts(capture),
+            QStringList(QVector<QString>(5, QStringLiteral("HRC step control created.")).toList()));
 
         capture.clear();
         HrcRig::set(m_rig->controlMode(), int(HrcControlMode::HrcContinuousControl));
         QStringList expected;
         for (int coil = 0; coil < 5; ++coil) {
-            expected << QStringLiteral("HRC step control removed.") << QStringLiteral("HRC continuous control created.");
+            expected << QStringLiteral("HRC step control removed.")
+                     << QStringLiteral("HRC continuous control created.");
             QVERIFY(qobject_cast<Regl::HrcControlContinuous *>(valve(coil).controlStrategy()));
         }
         QCOMPARE(controlTexts(capture), expected);
@@ -128,8 +130,8 @@ private slots:
     // A control mode without a value is step control.
     void controlModeWithoutValue()
     {
-        m_rig = std::make_unique<HrcRig>(
-            1, QStringList{HrcRig::withoutDefault(ParamClass::HrcControlMode, "param_enum_classes")});
+        m_rig = std::make_unique<HrcRig>(1,
+            QStringList { HrcRig::withoutDefault(ParamClass::HrcControlMode, "param_enum_classes") });
         QCOMPARE(m_rig->controlMode()->content(), std::nullopt);
         QVERIFY(qobject_cast<Regl::HrcControlStep *>(valve().controlStrategy()));
     }

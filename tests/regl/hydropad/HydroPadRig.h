@@ -45,8 +45,8 @@ struct HydroPadRig
 
     void build()
     {
-        core = std::make_unique<Regl::Hydropad::HydroPadCore>(
-            tree.node(Data::Tree::Paths::hydroPad()), tree.eventManager(), log.connection());
+        core = std::make_unique<Regl::Hydropad::HydroPadCore>(tree.node(Data::Tree::Paths::hydroPad()),
+            tree.eventManager(), log.connection());
         // The chart starts from the event loop.
         settle();
     }
@@ -107,9 +107,15 @@ struct HydroPadRig
         return tree.point<T>(path, id);
     }
     template<typename T>
-    std::shared_ptr<T> regulation(ParamClass::Id id) const { return at<T>(Data::Tree::Paths::hydroPadRegulation(), id); }
+    std::shared_ptr<T> regulation(ParamClass::Id id) const
+    {
+        return at<T>(Data::Tree::Paths::hydroPadRegulation(), id);
+    }
     template<typename T>
-    std::shared_ptr<T> surge(ParamClass::Id id) const { return at<T>(Data::Tree::Paths::hydroPadFeaturesPadSurge(), id); }
+    std::shared_ptr<T> surge(ParamClass::Id id) const
+    {
+        return at<T>(Data::Tree::Paths::hydroPadFeaturesPadSurge(), id);
+    }
     template<typename T>
     std::shared_ptr<T> manualMode(ParamClass::Id id) const
     {
@@ -140,12 +146,14 @@ struct HydroPadRig
     std::optional<bool> output(const std::shared_ptr<BoolProcessData> &dataPoint) const { return dataPoint->content(); }
     std::optional<bool> drainValveSignal() const
     {
-        return at<BoolProcessData>(Data::Tree::Paths::hydroPadRegulationPadDrainValveClose(), ParamClass::DigitalSignalValue)
+        return at<BoolProcessData>(Data::Tree::Paths::hydroPadRegulationPadDrainValveClose(),
+            ParamClass::DigitalSignalValue)
             ->content();
     }
     std::optional<double> wettingValveCv() const
     {
-        return at<Float64ProcessData>(Data::Tree::Paths::hydroPadRegulationPadWettingValve(), ParamClass::PadWettingValveCv)
+        return at<Float64ProcessData>(Data::Tree::Paths::hydroPadRegulationPadWettingValve(),
+            ParamClass::PadWettingValveCv)
             ->content();
     }
 };

@@ -39,7 +39,7 @@ struct PadServiceRig
         : tree(&inSeconds)
     {
     }
-    explicit PadServiceRig(InHours) {}
+    explicit PadServiceRig(InHours) { }
     // The schema changed by the script first.
     explicit PadServiceRig(const QString &script)
         : tree(script)
@@ -47,12 +47,15 @@ struct PadServiceRig
     }
     static void inSeconds(const TestSupport::DataTreeFixture &fixture)
     {
-        for (int id : {ParamClass::PadServiceMonitorWettingInterval, ParamClass::PadServiceMonitorWettingIntervalElapsed,
-                 ParamClass::PadServiceMonitorWettingIntervalRemaining,
-                 ParamClass::PadServiceMonitorWettingIntervalElapsedAbs, ParamClass::PadServiceMonitorUptimeInterval,
-                 ParamClass::PadServiceMonitorUptimeIntervalElapsed, ParamClass::PadServiceMonitorUptimeIntervalRemaining,
-                 ParamClass::PadServiceMonitorUptimeIntervalElapsedAbs})
-            fixture.exec(TestSupport::DataTreeFixture::unitScript(id, "param_int64_classes", Data::Tree::UnitType::Second));
+        for (int id :
+            { ParamClass::PadServiceMonitorWettingInterval, ParamClass::PadServiceMonitorWettingIntervalElapsed,
+                ParamClass::PadServiceMonitorWettingIntervalRemaining,
+                ParamClass::PadServiceMonitorWettingIntervalElapsedAbs, ParamClass::PadServiceMonitorUptimeInterval,
+                ParamClass::PadServiceMonitorUptimeIntervalElapsed,
+                ParamClass::PadServiceMonitorUptimeIntervalRemaining,
+                ParamClass::PadServiceMonitorUptimeIntervalElapsedAbs })
+            fixture.exec(
+                TestSupport::DataTreeFixture::unitScript(id, "param_int64_classes", Data::Tree::UnitType::Second));
     }
 
     void build()
@@ -77,9 +80,15 @@ struct PadServiceRig
         return tree.node(Data::Tree::Paths::hydroPadFeaturesDiagnosisPadServiceMonitorPadServiceMonitorUptime());
     }
     template<typename T>
-    std::shared_ptr<T> wetting(ParamClass::Id id) const { return wettingNode()->dataPoint<T>(id); }
+    std::shared_ptr<T> wetting(ParamClass::Id id) const
+    {
+        return wettingNode()->dataPoint<T>(id);
+    }
     template<typename T>
-    std::shared_ptr<T> uptime(ParamClass::Id id) const { return uptimeNode()->dataPoint<T>(id); }
+    std::shared_ptr<T> uptime(ParamClass::Id id) const
+    {
+        return uptimeNode()->dataPoint<T>(id);
+    }
     template<typename T>
     std::shared_ptr<T> service(ParamClass::Id id) const
     {
@@ -92,7 +101,8 @@ struct PadServiceRig
     }
     std::shared_ptr<Data::Tree::BoolProcessData> padWettingActive() const
     {
-        return tree.point<Data::Tree::BoolProcessData>(Data::Tree::Paths::hydroPadRegulation(), ParamClass::PadWettingActive);
+        return tree.point<Data::Tree::BoolProcessData>(Data::Tree::Paths::hydroPadRegulation(),
+            ParamClass::PadWettingActive);
     }
 
     // Wetting interval 10 s, total interval 100 s, threshold 50 %, both monitors on.
@@ -109,7 +119,9 @@ struct PadServiceRig
     {
         return TestSupport::sqlRows(tree.eventLogPath(),
             QStringLiteral("SELECT COUNT(*) FROM event_objects WHERE event_classes_id = %1").arg(eventClass))
-            .value(0).value(0).toInt();
+            .value(0)
+            .value(0)
+            .toInt();
     }
     int newestInterval() const
     {
@@ -118,7 +130,8 @@ struct PadServiceRig
     }
     QVariant storedWettingTime() const
     {
-        return log.value(QStringLiteral("SELECT hydropad_service_intervals_wetting_time FROM hydropad_service_intervals "
-                                        "ORDER BY hydropad_service_intervals_id DESC LIMIT 1"));
+        return log.value(
+            QStringLiteral("SELECT hydropad_service_intervals_wetting_time FROM hydropad_service_intervals "
+                           "ORDER BY hydropad_service_intervals_id DESC LIMIT 1"));
     }
 };

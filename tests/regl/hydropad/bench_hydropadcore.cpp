@@ -15,7 +15,8 @@ private slots:
     {
         HydroPadRig rig;
         rig.setWettingWeather();
-        QBENCHMARK {
+        QBENCHMARK
+        {
             rig.build();
             rig.core.reset();
         }
@@ -29,7 +30,8 @@ private slots:
                      ->setContent(true),
             Data::Tree::DataPointError::None);
         rig.startWetting();
-        QBENCHMARK {
+        QBENCHMARK
+        {
             rig.core->onUpdateTimerTimeout();
         }
         QVERIFY(rig.isActive("wettingAuto"));

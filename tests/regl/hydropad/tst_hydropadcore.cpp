@@ -3,8 +3,8 @@
 // and what it leaves behind when it goes.
 #include "HydroPadRig.h"
 #include "data/tree/DataPointError.h"
-#include "util/OptionalConversions.h"
 #include "data/tree/UnitType.h"
+#include "util/OptionalConversions.h"
 
 #include <QTest>
 
@@ -15,7 +15,6 @@ using Data::Tree::ParamClass;
 using Data::Tree::UnitType;
 using Opt = std::optional<bool>;
 namespace Paths = Data::Tree::Paths;
-
 
 namespace {
 
@@ -80,7 +79,7 @@ private slots:
         QFETCH(Opt, lost);
         m_rig->build();
         QVERIFY(m_rig->isActive("startup"));
-        for (ParamClass::Id id : {ParamClass::PadWettingActive, ParamClass::PadDrainActive})
+        for (ParamClass::Id id : { ParamClass::PadWettingActive, ParamClass::PadDrainActive })
             QCOMPARE(m_rig->regulation<Data::Tree::BoolProcessData>(id)->content(), Opt(false));
         QCOMPARE(m_rig->surge<Data::Tree::BoolProcessData>(ParamClass::PadSurgeActive)->content(), Opt(false));
         QCOMPARE(m_rig->fullLoad<Data::Tree::BoolProcessData>(ParamClass::PadFullLoadActive)->content(), Opt(false));
@@ -140,7 +139,8 @@ private slots:
         QFETCH(double, fanCv);
         QFETCH(double, base);
         m_rig = std::make_unique<HydroPadRig>([tempUnit](const TestSupport::DataTreeFixture &fixture) {
-            fixture.exec(TestSupport::DataTreeFixture::unitScript(ParamClass::TempValue, "param_float64_classes", tempUnit));
+            fixture.exec(
+                TestSupport::DataTreeFixture::unitScript(ParamClass::TempValue, "param_float64_classes", tempUnit));
         });
         setParam(m_rig->waterFlowSp<Data::Tree::Float64Param>(ParamClass::PadWaterFlowSpMin), 1000.0);
         m_rig->setHumidity();
@@ -159,8 +159,8 @@ private slots:
     void fahrenheitAgainstCelsiusThreshold()
     {
         m_rig = std::make_unique<HydroPadRig>([](const TestSupport::DataTreeFixture &fixture) {
-            fixture.exec(TestSupport::DataTreeFixture::unitScript(
-                ParamClass::TempValue, "param_float64_classes", UnitType::DegF));
+            fixture.exec(TestSupport::DataTreeFixture::unitScript(ParamClass::TempValue, "param_float64_classes",
+                UnitType::DegF));
         });
         setParam(m_rig->regulation<Data::Tree::Float64Param>(ParamClass::PadWettingCondiAmbientTempMin), 30.0);
         m_rig->setHumidity();
@@ -181,7 +181,7 @@ private slots:
         m_rig->startWetting();
         setParam(m_rig->fullLoad<Data::Tree::Float64Param>(ParamClass::PadFullLoadCondiFanCvMin), 80.0);
         const auto fullLoadActive = m_rig->fullLoad<Data::Tree::BoolProcessData>(ParamClass::PadFullLoadActive);
-        const std::pair<double, bool> steps[] = {{79.4, false}, {79.5, true}, {78.5, true}, {78.4, false}};
+        const std::pair<double, bool> steps[] = { { 79.4, false }, { 79.5, true }, { 78.5, true }, { 78.4, false } };
         for (const auto &[fanCv, full] : steps) {
             m_rig->setFanGroupCv(0, fanCv);
             m_rig->step();
@@ -340,7 +340,8 @@ private slots:
         startScheduledSurge();
         m_rig->step();
         QVERIFY(m_rig->isActive("wettingSurge"));
-        QCOMPARE(m_rig->waterFlowSp<Data::Tree::Float64ProcessData>(ParamClass::PadCurWaterFlowSp)->content().has_value(),
+        QCOMPARE(
+            m_rig->waterFlowSp<Data::Tree::Float64ProcessData>(ParamClass::PadCurWaterFlowSp)->content().has_value(),
             setpoint);
         if (!setpoint)
             QCOMPARE(m_rig->wettingValveCv(), std::optional(100.0));
@@ -361,7 +362,7 @@ private slots:
             m_rig->step();
             seen << (m_rig->isActive("wettingSurge") ? "surge" : m_rig->isActive("wettingAuto") ? "auto" : "other");
         }
-        QCOMPARE(seen, (QStringList{"surge", "auto", "surge", "auto"}));
+        QCOMPARE(seen, (QStringList { "surge", "auto", "surge", "auto" }));
     }
 
     // Manual outputs: the valves follow the manual value and the drain valve PadManualDrain; the
@@ -436,12 +437,13 @@ private slots:
         setBool(busExtSurge, true);
         QVERIFY(m_rig->isActive("idleDry"));
         m_rig->core.reset();
-        for (const auto &output : {m_rig->regulation<Data::Tree::BoolProcessData>(ParamClass::PadWettingActive),
+        for (const auto &output : { m_rig->regulation<Data::Tree::BoolProcessData>(ParamClass::PadWettingActive),
                  m_rig->regulation<Data::Tree::BoolProcessData>(ParamClass::PadDrainActive),
                  m_rig->surge<Data::Tree::BoolProcessData>(ParamClass::PadSurgeActive),
                  m_rig->surge<Data::Tree::BoolProcessData>(ParamClass::PadExtSurgeActive),
                  m_rig->fullLoad<Data::Tree::BoolProcessData>(ParamClass::PadFullLoadActive),
-                 m_rig->at<Data::Tree::BoolProcessData>(Paths::hydroPadFeaturesPadExtDrain(), ParamClass::PadExtDrainActive)})
+                 m_rig->at<Data::Tree::BoolProcessData>(Paths::hydroPadFeaturesPadExtDrain(),
+                     ParamClass::PadExtDrainActive) })
             QCOMPARE(output->content(), Opt());
         QCOMPARE(m_rig->drainValveSignal(), Opt());
         QCOMPARE(busExtSurge->content(), Opt(true));

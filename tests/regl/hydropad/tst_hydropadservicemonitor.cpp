@@ -15,7 +15,6 @@ using HeatX::Monitor::HydroPadServiceMonitor;
 using TestSupport::optionalOf;
 using namespace std::chrono_literals;
 
-
 class TestHydroPadServiceMonitor : public QObject
 {
     Q_OBJECT
@@ -35,7 +34,8 @@ class TestHydroPadServiceMonitor : public QObject
             return m_rig->wetting<BoolParam>(ParamClass::PadServiceMonitorWettingPreWarnConfirmed);
         case HydroPadServiceMonitor::UptimePreWarning:
             return m_rig->uptime<BoolParam>(ParamClass::PadServiceMonitorUptimePreWarnConfirmed);
-        default: return m_rig->service<BoolParam>(ParamClass::PadServiceMonitorWarnConfirmed);
+        default:
+            return m_rig->service<BoolParam>(ParamClass::PadServiceMonitorWarnConfirmed);
         }
     }
     static QList<int> types(const QSignalSpy &spy)
@@ -58,14 +58,14 @@ private slots:
         QTest::addColumn<QVariant>("executed");
         QTest::addColumn<bool>("preWarnActive");
         QTest::addColumn<bool>("preWarnConfirmed");
-        QTest::newRow("service interval: always false") << int(HydroPadServiceMonitor::ServiceInterval) << QVariant(true)
-                                                        << QVariant(true) << false << false;
+        QTest::newRow("service interval: always false")
+            << int(HydroPadServiceMonitor::ServiceInterval) << QVariant(true) << QVariant(true) << false << false;
         QTest::newRow("wetting active") << int(HydroPadServiceMonitor::WettingPreWarning) << QVariant(true)
                                         << QVariant(false) << true << false;
-        QTest::newRow("wetting empty") << int(HydroPadServiceMonitor::WettingPreWarning) << QVariant() << QVariant(false)
-                                       << false << false;
-        QTest::newRow("uptime confirmed") << int(HydroPadServiceMonitor::UptimePreWarning) << QVariant(false)
-                                          << QVariant(true) << false << true;
+        QTest::newRow("wetting empty") << int(HydroPadServiceMonitor::WettingPreWarning) << QVariant()
+                                       << QVariant(false) << false << false;
+        QTest::newRow("uptime confirmed")
+            << int(HydroPadServiceMonitor::UptimePreWarning) << QVariant(false) << QVariant(true) << false << true;
         QTest::newRow("unknown type") << 3 << QVariant(true) << QVariant(true) << false << false;
     }
     // Both monitors' flags hold the row's values.
@@ -76,8 +76,10 @@ private slots:
         QFETCH(QVariant, executed);
         QFETCH(bool, preWarnActive);
         QFETCH(bool, preWarnConfirmed);
-        m_rig->wetting<BoolProcessData>(ParamClass::PadServiceMonitorWettingPreWarnActive)->setContent(optionalOf<bool>(active));
-        m_rig->uptime<BoolProcessData>(ParamClass::PadServiceMonitorUptimePreWarnActive)->setContent(optionalOf<bool>(active));
+        m_rig->wetting<BoolProcessData>(ParamClass::PadServiceMonitorWettingPreWarnActive)
+            ->setContent(optionalOf<bool>(active));
+        m_rig->uptime<BoolProcessData>(ParamClass::PadServiceMonitorUptimePreWarnActive)
+            ->setContent(optionalOf<bool>(active));
         m_rig->wetting<BoolParam>(ParamClass::PadServiceMonitorWettingPreWarnCommandExecuted)
             ->setContent(optionalOf<bool>(executed));
         m_rig->uptime<BoolParam>(ParamClass::PadServiceMonitorUptimePreWarnCommandExecuted)
@@ -122,10 +124,11 @@ private slots:
         QSignalSpy confirmed(facade.get(), &HydroPadServiceMonitor::confirmed);
         const auto handler = type == HydroPadServiceMonitor::ServiceInterval
             ? &HydroPadServiceMonitor::onResetServiceIntervalChanged
-            : type == HydroPadServiceMonitor::WettingPreWarning ? &HydroPadServiceMonitor::onConfirmWettingPreWarnChanged
-                                                                : &HydroPadServiceMonitor::onConfirmUptimePreWarnChanged;
+            : type == HydroPadServiceMonitor::WettingPreWarning
+            ? &HydroPadServiceMonitor::onConfirmWettingPreWarnChanged
+            : &HydroPadServiceMonitor::onConfirmUptimePreWarnChanged;
         (facade.get()->*handler)(optionalOf<bool>(newContent), optionalOf<bool>(oldContent));
-        QCOMPARE(types(confirmed), announced ? QList<int>{type} : QList<int>());
+        QCOMPARE(types(confirmed), announced ? QList<int> { type } : QList<int>());
     }
 
     // Without a monitor to execute it a command stays given; giving it again changes nothing, and
@@ -161,14 +164,14 @@ private slots:
         m_rig->clock.advance(5s);
         QTRY_VERIFY(monitor()->preWarnActive(HydroPadServiceMonitor::UptimePreWarning));
         monitor()->confirm(HydroPadServiceMonitor::UptimePreWarning);
-        QCOMPARE(types(confirmed), QList<int>{HydroPadServiceMonitor::UptimePreWarning});
+        QCOMPARE(types(confirmed), QList<int> { HydroPadServiceMonitor::UptimePreWarning });
         PadServiceRig::settle();
         QVERIFY(monitor()->preWarnConfirmed(HydroPadServiceMonitor::UptimePreWarning));
         QVERIFY(!monitor()->preWarnActive(HydroPadServiceMonitor::UptimePreWarning));
 
         confirmed.clear();
         QCOMPARE(command(HydroPadServiceMonitor::ServiceInterval)->setContent(true), Data::Tree::DataPointError::None);
-        QCOMPARE(types(confirmed), QList<int>{HydroPadServiceMonitor::ServiceInterval});
+        QCOMPARE(types(confirmed), QList<int> { HydroPadServiceMonitor::ServiceInterval });
         QCOMPARE(m_rig->eventRows(96), 1);
     }
 };

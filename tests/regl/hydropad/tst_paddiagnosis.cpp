@@ -27,20 +27,20 @@ class TestPadDiagnosis : public QObject
     }
     std::shared_ptr<BoolProcessData> operationSignal() const
     {
-        return m_rig->tree.point<BoolProcessData>(
-            Paths::hydroPadFeaturesDiagnosisHydroReglOperationActive(), ParamClass::DigitalSignalValue);
+        return m_rig->tree.point<BoolProcessData>(Paths::hydroPadFeaturesDiagnosisHydroReglOperationActive(),
+            ParamClass::DigitalSignalValue);
     }
     std::shared_ptr<BoolProcessData> deviationWarning() const
     {
-        return m_rig->tree.point<BoolProcessData>(
-            Paths::hydroPadFeaturesDiagnosisPadWaterFlowDeviation(), ParamClass::PadWaterFlowDeviationWarnActive);
+        return m_rig->tree.point<BoolProcessData>(Paths::hydroPadFeaturesDiagnosisPadWaterFlowDeviation(),
+            ParamClass::PadWaterFlowDeviationWarnActive);
     }
     // The outputs with their LEDs and the operating message's signal.
     QList<std::shared_ptr<BoolProcessData>> outputs() const
     {
-        return {point(ParamClass::HydroReglAlarmActive), point(ParamClass::LedAlarmActive),
+        return { point(ParamClass::HydroReglAlarmActive), point(ParamClass::LedAlarmActive),
             point(ParamClass::HydroReglWarningActive), point(ParamClass::LedWarningActive),
-            point(ParamClass::HydroReglOperationActive), point(ParamClass::LedOperationActive), operationSignal()};
+            point(ParamClass::HydroReglOperationActive), point(ParamClass::LedOperationActive), operationSignal() };
     }
 
 private slots:
@@ -56,14 +56,17 @@ private slots:
         QTest::addColumn<QVariant>("expected");
         const QVariant none;
         QTest::newRow("all empty: empty") << none << none << none << none << none;
-        QTest::newRow("service false, others empty: false") << QVariant(false) << none << none << none << QVariant(false);
+        QTest::newRow("service false, others empty: false")
+            << QVariant(false) << none << none << none << QVariant(false);
         QTest::newRow("all false") << QVariant(false) << QVariant(false) << QVariant(false) << QVariant(false)
                                    << QVariant(false);
-        QTest::newRow("deviation alone") << QVariant(false) << none << QVariant(false) << QVariant(true) << QVariant(true);
+        QTest::newRow("deviation alone") << QVariant(false) << none << QVariant(false) << QVariant(true)
+                                         << QVariant(true);
         QTest::newRow("uptime pre-warning alone") << none << none << QVariant(true) << none << QVariant(true);
-        QTest::newRow("wetting pre-warning") << QVariant(false) << QVariant(true) << none << QVariant(false)
-                                             << QVariant(true);
-        QTest::newRow("service warning") << QVariant(true) << QVariant(false) << QVariant(false) << none << QVariant(true);
+        QTest::newRow("wetting pre-warning")
+            << QVariant(false) << QVariant(true) << none << QVariant(false) << QVariant(true);
+        QTest::newRow("service warning") << QVariant(true) << QVariant(false) << QVariant(false) << none
+                                         << QVariant(true);
     }
     // The monitors are off (the schema's default), so the test alone writes the inputs.
     void warningMessage()
@@ -101,8 +104,8 @@ private slots:
         m_rig->wetting<BoolProcessData>(ParamClass::PadServiceMonitorWettingPreWarnActive)->setContent(true);
         point(ParamClass::PadWaterFlowSpAlarmActive)->setContent(content);
         m_rig->padWettingActive()->setContent(content);
-        for (ParamClass::Id id : {ParamClass::HydroReglAlarmActive, ParamClass::LedAlarmActive,
-                 ParamClass::HydroReglOperationActive, ParamClass::LedOperationActive})
+        for (ParamClass::Id id : { ParamClass::HydroReglAlarmActive, ParamClass::LedAlarmActive,
+                 ParamClass::HydroReglOperationActive, ParamClass::LedOperationActive })
             QCOMPARE(point(id)->content(), content);
         QCOMPARE(operationSignal()->content(), content);
     }
@@ -152,16 +155,17 @@ private slots:
     // target or command is left out, and the rest works.
     void missingDataPoints()
     {
-        m_rig = std::make_unique<PadServiceRig>(QStringLiteral(
-            "DELETE FROM param_bool_classes WHERE param_classes_id IN (623, 658, 674);\n"
-            "DELETE FROM param_int64_classes WHERE param_classes_id = 630;\n"
-            "DELETE FROM param_classes WHERE param_classes_id IN (623, 630, 658, 674);\n"));
+        m_rig = std::make_unique<PadServiceRig>(
+            QStringLiteral("DELETE FROM param_bool_classes WHERE param_classes_id IN (623, 658, 674);\n"
+                           "DELETE FROM param_int64_classes WHERE param_classes_id = 630;\n"
+                           "DELETE FROM param_classes WHERE param_classes_id IN (623, 630, 658, 674);\n"));
         TestSupport::LogCapture log;
         m_rig->build();
-        for (const char *name : {"PadWaterFlowDeviationWarnActive", "LedAlarmActive", "PadServiceMonitorWettingInterval",
-                 "PadServiceMonitorWarnConfirmed"})
-            QVERIFY2(log.contains(QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::%1")
-                                      .arg(QLatin1String(name))),
+        for (const char *name : { "PadWaterFlowDeviationWarnActive", "LedAlarmActive",
+                 "PadServiceMonitorWettingInterval", "PadServiceMonitorWarnConfirmed" })
+            QVERIFY2(
+                log.contains(
+                    QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::%1").arg(QLatin1String(name))),
                 name);
         QCOMPARE(point(ParamClass::HydroReglWarningActive)->content(), std::optional(false));
         m_rig->uptime<BoolProcessData>(ParamClass::PadServiceMonitorUptimePreWarnActive)->setContent(true);
@@ -176,15 +180,16 @@ private slots:
     void padCoreSavesTheServiceCounters()
     {
         m_rig->setIntervals();
-        Regl::Hydropad::HydroPadCore core(
-            m_rig->tree.node(Paths::hydroPad()), m_rig->tree.eventManager(), m_rig->log.connection());
+        Regl::Hydropad::HydroPadCore core(m_rig->tree.node(Paths::hydroPad()), m_rig->tree.eventManager(),
+            m_rig->log.connection());
         QCOMPARE(core.padDiagnosis()->node(), m_rig->tree.node(Paths::hydroPadFeaturesDiagnosis()));
         m_rig->clock.advance(3s);
-        QTRY_COMPARE(m_rig->uptime<Data::Tree::Int64ProcessData>(ParamClass::PadServiceMonitorUptimeIntervalElapsed)
-                         ->content(),
+        QTRY_COMPARE(
+            m_rig->uptime<Data::Tree::Int64ProcessData>(ParamClass::PadServiceMonitorUptimeIntervalElapsed)->content(),
             std::optional(3LL));
-        const QString uptime = QStringLiteral("SELECT hydropad_service_intervals_uptime FROM hydropad_service_intervals "
-                                              "ORDER BY hydropad_service_intervals_id DESC LIMIT 1");
+        const QString uptime
+            = QStringLiteral("SELECT hydropad_service_intervals_uptime FROM hydropad_service_intervals "
+                             "ORDER BY hydropad_service_intervals_id DESC LIMIT 1");
         core.writeBackPadServiceIntervals();
         QCOMPARE(m_rig->log.value(uptime), QVariant(3));
     }

@@ -29,7 +29,6 @@ using OptD = std::optional<double>;
 using TestSupport::UnitTree;
 namespace Paths = Data::Tree::Paths;
 
-
 class TestPadInputs : public QObject
 {
     Q_OBJECT
@@ -85,7 +84,7 @@ private slots:
         QTest::addColumn<Opt>("signal");
         QTest::addColumn<bool>("invert");
         QTest::addColumn<bool>("expected");
-        for (bool fullLoad : {false, true}) {
+        for (bool fullLoad : { false, true }) {
             const char *name = fullLoad ? "full load" : "wetting";
             QTest::addRow("%s: no signal", name) << fullLoad << false << Opt(false) << false << true;
             QTest::addRow("%s: signal empty", name) << fullLoad << true << Opt() << true << true;
@@ -104,12 +103,15 @@ private slots:
         QFETCH(bool, expected);
         const auto releaseNode = m_tree->node(Paths::hydroPadRegulationPadRelease());
         const auto fullLoadNode = m_tree->node(Paths::hydroPadRegulationPadWaterFlowSpPadFullLoadPadFullLoadRelease());
-        const auto switchPath = fullLoad ? Paths::hydroPadRegulationPadWaterFlowSpPadFullLoadPadFullLoadReleaseSwitchPadFullLoadRelease()
-                                         : Paths::hydroPadRegulationPadReleaseSwitchPadRelease();
+        const auto switchPath = fullLoad
+            ? Paths::hydroPadRegulationPadWaterFlowSpPadFullLoadPadFullLoadReleaseSwitchPadFullLoadRelease()
+            : Paths::hydroPadRegulationPadReleaseSwitchPadRelease();
         const auto output = (fullLoad ? fullLoadNode : releaseNode)
-                                ->dataPoint<BoolProcessData>(fullLoad ? ParamClass::PadFullLoadReleaseActive : ParamClass::PadReleaseActive);
+                                ->dataPoint<BoolProcessData>(
+                                    fullLoad ? ParamClass::PadFullLoadReleaseActive : ParamClass::PadReleaseActive);
         const auto other = (fullLoad ? releaseNode : fullLoadNode)
-                               ->dataPoint<BoolProcessData>(fullLoad ? ParamClass::PadReleaseActive : ParamClass::PadFullLoadReleaseActive);
+                               ->dataPoint<BoolProcessData>(
+                                   fullLoad ? ParamClass::PadReleaseActive : ParamClass::PadFullLoadReleaseActive);
         Regl::Hydropad::PadReleaseCore release(releaseNode);
         Regl::Hydropad::PadFullLoadReleaseCore fullLoadRelease(fullLoadNode);
         if (selected)
@@ -219,7 +221,8 @@ private slots:
     {
         const auto node = m_tree->node(Paths::hydroPadRegulation());
         const auto command = node->dataPoint<BoolProcessData>(ParamClass::PadDrainValveClose);
-        const auto signal = point<BoolProcessData>(Paths::hydroPadRegulationPadDrainValveClose(), ParamClass::DigitalSignalValue);
+        const auto signal
+            = point<BoolProcessData>(Paths::hydroPadRegulationPadDrainValveClose(), ParamClass::DigitalSignalValue);
         auto core = std::make_unique<Regl::Hydropad::PadDrainValveCore>(node);
         QSignalSpy signalChanges(signal.get(), &BoolProcessData::contentChanged);
         core->setPadDrainValveClose(true);
@@ -313,12 +316,14 @@ private slots:
     void fanGroupCountOutsideCount()
     {
         UnitTree tree([](const TestSupport::DataTreeFixture &fixture) {
-            fixture.exec(TestSupport::DataTreeFixture::unitScript(
-                ParamClass::FanGroupCount, "param_int64_classes", Data::Tree::UnitType::Hour));
+            fixture.exec(TestSupport::DataTreeFixture::unitScript(ParamClass::FanGroupCount, "param_int64_classes",
+                Data::Tree::UnitType::Hour));
         });
         tree.point<BoolProcessData>(Paths::motorManagement(), ParamClass::MotorManagementActive)->setContent(true);
-        tree.point<Data::Tree::Int64ProcessData>(Paths::heatExchangerFans(), ParamClass::FanGroupCount)->setContent(1LL);
-        tree.point<Float64ProcessData>(Paths::motorManagementRegulationForFanGroupFanCv(0), ParamClass::FanCv)->setContent(40.0);
+        tree.point<Data::Tree::Int64ProcessData>(Paths::heatExchangerFans(), ParamClass::FanGroupCount)
+            ->setContent(1LL);
+        tree.point<Float64ProcessData>(Paths::motorManagementRegulationForFanGroupFanCv(0), ParamClass::FanCv)
+            ->setContent(40.0);
         Regl::Hydropad::PadFanCvCore core(tree.node(Paths::hydroPadRegulation()));
         QCOMPARE(tree.point<Float64ProcessData>(Paths::hydroPadRegulation(), ParamClass::PadFanCv)->content(), OptD());
     }

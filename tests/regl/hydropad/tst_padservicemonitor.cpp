@@ -32,10 +32,7 @@ class TestPadServiceMonitor : public QObject
 
     Regl::Hydropad::ServiceMonitorCore &core() const { return m_rig->diagnosis->serviceMonitorCore(); }
     ServiceMonitor &wettingMonitor() const { return core().wettingMonitor(); }
-    std::optional<bool> wettingFlag(ParamClass::Id id) const
-    {
-        return m_rig->wetting<BoolProcessData>(id)->content();
-    }
+    std::optional<bool> wettingFlag(ParamClass::Id id) const { return m_rig->wetting<BoolProcessData>(id)->content(); }
     std::shared_ptr<BoolParam> wettingParam(ParamClass::Id id) const { return m_rig->wetting<BoolParam>(id); }
     std::optional<bool> serviceWarnActive() const
     {
@@ -64,14 +61,17 @@ private slots:
         QTest::addColumn<std::optional<double>>("threshold");
         QTest::addColumn<std::optional<long long>>("expected");
         QTest::newRow("75 % of 10 h") << std::optional(36000LL) << std::optional(75.0) << std::optional(27000LL);
-        QTest::newRow("half of 1 s goes to the even 0") << std::optional(1LL) << std::optional(50.0) << std::optional(0LL);
-        QTest::newRow("half of 3 s goes to the even 2") << std::optional(3LL) << std::optional(50.0) << std::optional(2LL);
-        QTest::newRow("half of 5 s goes to the even 2") << std::optional(5LL) << std::optional(50.0) << std::optional(2LL);
+        QTest::newRow("half of 1 s goes to the even 0")
+            << std::optional(1LL) << std::optional(50.0) << std::optional(0LL);
+        QTest::newRow("half of 3 s goes to the even 2")
+            << std::optional(3LL) << std::optional(50.0) << std::optional(2LL);
+        QTest::newRow("half of 5 s goes to the even 2")
+            << std::optional(5LL) << std::optional(50.0) << std::optional(2LL);
         QTest::newRow("0.4 s down") << std::optional(4LL) << std::optional(10.0) << std::optional(0LL);
-        QTest::newRow("no interval: no pre-warning") << std::optional<long long>() << std::optional(50.0)
-                                                     << std::optional<long long>();
-        QTest::newRow("no threshold: no pre-warning") << std::optional(10LL) << std::optional<double>()
-                                                      << std::optional<long long>();
+        QTest::newRow("no interval: no pre-warning")
+            << std::optional<long long>() << std::optional(50.0) << std::optional<long long>();
+        QTest::newRow("no threshold: no pre-warning")
+            << std::optional(10LL) << std::optional<double>() << std::optional<long long>();
     }
     void preWarningInterval()
     {
@@ -84,11 +84,12 @@ private slots:
     // The interval counts in its own unit (hours in the schema).
     void preWarningIntervalFollowsItsParameters()
     {
-        m_rig = std::make_unique<PadServiceRig>(PadServiceRig::InHours{});
+        m_rig = std::make_unique<PadServiceRig>(PadServiceRig::InHours {});
         m_rig->setIntervals(10, 8760);
         m_rig->service<Data::Tree::Float64Param>(ParamClass::PadServiceMonitorPreWarnThreshold)->setContent(75.0);
         m_rig->build();
-        const auto preWarnInterval = m_rig->wetting<Int64ProcessData>(ParamClass::PadServiceMonitorWettingPreWarnInterval);
+        const auto preWarnInterval
+            = m_rig->wetting<Int64ProcessData>(ParamClass::PadServiceMonitorWettingPreWarnInterval);
         QCOMPARE(preWarnInterval->content(), std::optional(27000LL));
         QCOMPARE(wettingMonitor().preWarningTimer().duration(), std::optional<std::chrono::milliseconds>(27000s));
     }
@@ -100,15 +101,17 @@ private slots:
         TestSupport::ChartRecorder chart(wettingMonitor().chart());
         m_rig->clock.advance(5s);
         QTRY_COMPARE(wettingFlag(ParamClass::PadServiceMonitorWettingPreWarnActive), std::optional(true));
-        QCOMPARE(m_rig->diagnosisPoint<BoolProcessData>(ParamClass::HydroReglWarningActive)->content(), std::optional(true));
-        QCOMPARE(chart.takeLog(), (QStringList{"-noWarning", "+preWarningEntered", "+preWarningActive"}));
+        QCOMPARE(m_rig->diagnosisPoint<BoolProcessData>(ParamClass::HydroReglWarningActive)->content(),
+            std::optional(true));
+        QCOMPARE(chart.takeLog(), (QStringList { "-noWarning", "+preWarningEntered", "+preWarningActive" }));
 
         const auto command = wettingParam(ParamClass::PadServiceMonitorWettingPreWarnConfirmed);
         QCOMPARE(command->setContent(true), Data::Tree::DataPointError::None);
         QCOMPARE(m_rig->eventRows(wettingPreWarnReset), 1);
         QCOMPARE(command->content(), std::optional(false));
         QVERIFY(chart.waitForStable());
-        QCOMPARE(wettingParam(ParamClass::PadServiceMonitorWettingPreWarnCommandExecuted)->content(), std::optional(true));
+        QCOMPARE(wettingParam(ParamClass::PadServiceMonitorWettingPreWarnCommandExecuted)->content(),
+            std::optional(true));
         QCOMPARE(wettingFlag(ParamClass::PadServiceMonitorWettingPreWarnActive), std::optional(false));
         QCOMPARE(serviceWarnActive(), std::optional(false));
 
@@ -131,7 +134,8 @@ private slots:
         PadServiceRig::settle();
         QCOMPARE(chart.log(), QStringList());
         QCOMPARE(m_rig->eventRows(wettingPreWarnReset), 0);
-        QCOMPARE(wettingParam(ParamClass::PadServiceMonitorWettingPreWarnCommandExecuted)->content(), std::optional(false));
+        QCOMPARE(wettingParam(ParamClass::PadServiceMonitorWettingPreWarnCommandExecuted)->content(),
+            std::optional(false));
     }
 
     // A core built again on the same files continues the interval where the old one left it.
@@ -159,7 +163,8 @@ private slots:
         QTRY_COMPARE(wettingFlag(ParamClass::PadServiceMonitorWettingPreWarnActive), std::optional(true));
         wettingParam(ParamClass::PadServiceMonitorWettingPreWarnConfirmed)->setContent(true);
         PadServiceRig::settle();
-        QCOMPARE(wettingParam(ParamClass::PadServiceMonitorWettingPreWarnCommandExecuted)->content(), std::optional(true));
+        QCOMPARE(wettingParam(ParamClass::PadServiceMonitorWettingPreWarnCommandExecuted)->content(),
+            std::optional(true));
         m_rig->diagnosis.reset();
 
         const auto preWarnActive = m_rig->wetting<BoolProcessData>(ParamClass::PadServiceMonitorWettingPreWarnActive);
@@ -235,12 +240,13 @@ private slots:
         const int interval = m_rig->newestInterval();
 
         confirmService();
-        QCOMPARE(m_rig->service<BoolParam>(ParamClass::PadServiceMonitorWarnConfirmed)->content(), std::optional(false));
+        QCOMPARE(m_rig->service<BoolParam>(ParamClass::PadServiceMonitorWarnConfirmed)->content(),
+            std::optional(false));
         QCOMPARE(m_rig->newestInterval(), interval + 1);
         QCOMPARE(m_rig->eventRows(serviceReset), 1);
         QCOMPARE(wettingMonitor().warningTimer().isRunning(), wetted);
         QVERIFY(core().uptimeMonitor().warningTimer().isRunning());
-        for (ServiceMonitor *monitor : {&wettingMonitor(), &core().uptimeMonitor()}) {
+        for (ServiceMonitor *monitor : { &wettingMonitor(), &core().uptimeMonitor() }) {
             QCOMPARE(monitor->warningTimer().elapsed(), 0ms);
             QCOMPARE(monitor->preWarningTimer().elapsed(), 0ms);
             QVERIFY(monitor->chart().isActive(QStringLiteral("noWarning")));
@@ -260,7 +266,8 @@ private slots:
         wettingParam(ParamClass::PadServiceMonitorWettingPreWarnConfirmed)->setContent(true);
         m_rig->build();
         const int interval = m_rig->newestInterval();
-        QCOMPARE(m_rig->service<BoolParam>(ParamClass::PadServiceMonitorWarnConfirmed)->content(), std::optional(false));
+        QCOMPARE(m_rig->service<BoolParam>(ParamClass::PadServiceMonitorWarnConfirmed)->content(),
+            std::optional(false));
         QCOMPARE(wettingParam(ParamClass::PadServiceMonitorWettingPreWarnConfirmed)->content(), std::optional(false));
         QCOMPARE(m_rig->eventRows(serviceReset), 0);
         QCOMPARE(m_rig->eventRows(wettingPreWarnReset), 0);
@@ -278,8 +285,9 @@ private slots:
         m_rig->clock.advance(3s);
         QTRY_COMPARE(m_rig->wetting<Int64ProcessData>(ParamClass::PadServiceMonitorWettingIntervalElapsed)->content(),
             std::optional(3LL));
-        QVERIFY(m_rig->log.exec(QStringLiteral("CREATE TRIGGER refuse_interval BEFORE INSERT ON hydropad_service_intervals "
-                                               "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        QVERIFY(
+            m_rig->log.exec(QStringLiteral("CREATE TRIGGER refuse_interval BEFORE INSERT ON hydropad_service_intervals "
+                                           "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
         const int interval = m_rig->newestInterval();
         TestSupport::LogCapture log;
         confirmService();

@@ -56,12 +56,15 @@ struct BalancerRig
         , split(balancerNode->dataPoint<BoolParam>(ParamClass::PadSplitWettingOn))
         , upperFactor(balancerNode->dataPoint<Float64Param>(ParamClass::PadSplitWettingUpperFactor))
         , totalMaximum(mainValve->dataPoint<Float64Param>(ParamClass::PadWaterFlowMax))
-        , totalSetpoint(tree.point<Float64ProcessData>(Paths::hydroPadRegulationPadWaterFlowSp(), ParamClass::PadCurWaterFlowSp))
+        , totalSetpoint(
+              tree.point<Float64ProcessData>(Paths::hydroPadRegulationPadWaterFlowSp(), ParamClass::PadCurWaterFlowSp))
     {
         for (int i = 0; i < 2; ++i) {
             sectionSetpoints[i] = tree.point<Float64ProcessData>(
-                Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSectionPadWaterFlowSp(i), ParamClass::PadCurWaterFlowSp);
-            sectionMaxima[i] = (i == 0 ? mainValve : secondValve)->dataPoint<Float64ProcessData>(ParamClass::PadCurWaterFlowMax);
+                Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSectionPadWaterFlowSp(i),
+                ParamClass::PadCurWaterFlowSp);
+            sectionMaxima[i]
+                = (i == 0 ? mainValve : secondValve)->dataPoint<Float64ProcessData>(ParamClass::PadCurWaterFlowMax);
         }
     }
 
@@ -156,7 +159,7 @@ private slots:
         ContentRecorder recorder;
         recorder.follow(rig.sectionMaxima[0], QStringLiteral("max0"));
         emit rig.split->contentChanged(std::nullopt, false);
-        QCOMPARE(recorder.entries(), (QStringList{QStringLiteral("max0 nan"), QStringLiteral("max0 1000")}));
+        QCOMPARE(recorder.entries(), (QStringList { QStringLiteral("max0 nan"), QStringLiteral("max0 1000") }));
     }
 
     // The old layout withdraws its values before the new one writes.
@@ -171,11 +174,11 @@ private slots:
         recorder.follow(rig.sectionMaxima[0], QStringLiteral("max0"));
         QVERIFY(rig.setSplit(true));
         QCOMPARE(recorder.entries(),
-            (QStringList{QStringLiteral("max0 nan"), QStringLiteral("sp0 200"), QStringLiteral("max0 250")}));
+            (QStringList { QStringLiteral("max0 nan"), QStringLiteral("sp0 200"), QStringLiteral("max0 250") }));
         recorder.clear();
         QVERIFY(rig.setSplit(false));
         QCOMPARE(recorder.entries(),
-            (QStringList{QStringLiteral("sp0 nan"), QStringLiteral("max0 nan"), QStringLiteral("max0 1000")}));
+            (QStringList { QStringLiteral("sp0 nan"), QStringLiteral("max0 nan"), QStringLiteral("max0 1000") }));
     }
 
     void operationsReachEverySection_data()
@@ -217,11 +220,12 @@ private slots:
             if (match.hasMatch())
                 processValues.append(match.captured(1));
         }
-        QCOMPARE(processValues, split ? (QStringList{"20", "0"}) : QStringList{"20"});
+        QCOMPARE(processValues, split ? (QStringList { "20", "0" }) : QStringList { "20" });
         for (int i = 0; i < 2; ++i)
             QCOMPARE(std::isnan(rig.valvePoint(i, ParamClass::PadWettingValveCvPid)), i >= sections);
 
-        for (const int mode : {int(Mode::FullyOpened), int(Mode::FullyClosed), int(Mode::Manual), int(Mode::PidController)}) {
+        for (const int mode :
+            { int(Mode::FullyOpened), int(Mode::FullyClosed), int(Mode::Manual), int(Mode::PidController) }) {
             for (int i = 0; i < 2; ++i)
                 rig.valveOf(i)->dataPoint<Float64ProcessData>(ParamClass::PadWettingValveCv)->setContent(55.0);
             balancer.setMode(Mode::Id(mode));
@@ -267,19 +271,23 @@ private slots:
         QTest::addColumn<QList<double>>("maxima");
 
         const double nan = qQNaN();
-        QTest::newRow("25 %") << 25.0 << 800.0 << 1000.0 << QList<double>{200.0, 600.0} << QList<double>{250.0, 750.0};
-        QTest::newRow("75 %") << 75.0 << 800.0 << 400.0 << QList<double>{600.0, 200.0} << QList<double>{300.0, 100.0};
-        QTest::newRow("0 %") << 0.0 << 800.0 << 800.0 << QList<double>{0.0, 800.0} << QList<double>{0.0, 800.0};
-        QTest::newRow("100 %") << 100.0 << 800.0 << 800.0 << QList<double>{800.0, 0.0} << QList<double>{800.0, 0.0};
-        QTest::newRow("150 %, used as given") << 150.0 << 800.0 << 1000.0 << QList<double>{1200.0, -400.0}
-                                              << QList<double>{1500.0, -500.0};
-        QTest::newRow("empty total setpoint") << 25.0 << nan << 1000.0 << QList<double>{nan, nan}
-                                              << QList<double>{250.0, 750.0};
-        QTest::newRow("infinite total setpoint") << 25.0 << qInf() << 1000.0 << QList<double>{nan, nan}
-                                                 << QList<double>{250.0, 750.0};
-        QTest::newRow("empty total maximum") << 25.0 << 800.0 << nan << QList<double>{200.0, 600.0}
-                                             << QList<double>{nan, nan};
-        QTest::newRow("empty factor") << nan << 800.0 << 1000.0 << QList<double>{nan, nan} << QList<double>{nan, nan};
+        QTest::newRow("25 %") << 25.0 << 800.0 << 1000.0 << QList<double> { 200.0, 600.0 }
+                              << QList<double> { 250.0, 750.0 };
+        QTest::newRow("75 %") << 75.0 << 800.0 << 400.0 << QList<double> { 600.0, 200.0 }
+                              << QList<double> { 300.0, 100.0 };
+        QTest::newRow("0 %") << 0.0 << 800.0 << 800.0 << QList<double> { 0.0, 800.0 } << QList<double> { 0.0, 800.0 };
+        QTest::newRow("100 %") << 100.0 << 800.0 << 800.0 << QList<double> { 800.0, 0.0 }
+                               << QList<double> { 800.0, 0.0 };
+        QTest::newRow("150 %, used as given")
+            << 150.0 << 800.0 << 1000.0 << QList<double> { 1200.0, -400.0 } << QList<double> { 1500.0, -500.0 };
+        QTest::newRow("empty total setpoint")
+            << 25.0 << nan << 1000.0 << QList<double> { nan, nan } << QList<double> { 250.0, 750.0 };
+        QTest::newRow("infinite total setpoint")
+            << 25.0 << qInf() << 1000.0 << QList<double> { nan, nan } << QList<double> { 250.0, 750.0 };
+        QTest::newRow("empty total maximum")
+            << 25.0 << 800.0 << nan << QList<double> { 200.0, 600.0 } << QList<double> { nan, nan };
+        QTest::newRow("empty factor") << nan << 800.0 << 1000.0 << QList<double> { nan, nan }
+                                      << QList<double> { nan, nan };
     }
 
     void splitShares()
@@ -315,17 +323,17 @@ private slots:
             recorder.follow(rig.sectionMaxima[i], QStringLiteral("max%1").arg(i));
         }
         QVERIFY(BalancerRig::set(rig.upperFactor, 50.0));
-        QCOMPARE(recorder.entries(), (QStringList{"sp0 400", "sp1 400", "max0 500", "max1 500"}));
+        QCOMPARE(recorder.entries(), (QStringList { "sp0 400", "sp1 400", "max0 500", "max1 500" }));
         recorder.clear();
         rig.totalSetpoint->setContent(600.0);
-        QCOMPARE(recorder.entries(), (QStringList{"sp0 300", "sp1 300"}));
+        QCOMPARE(recorder.entries(), (QStringList { "sp0 300", "sp1 300" }));
         recorder.clear();
         QVERIFY(BalancerRig::set(rig.totalMaximum, 2000.0));
-        QCOMPARE(recorder.entries(), (QStringList{"max0 1000", "max1 1000"}));
+        QCOMPARE(recorder.entries(), (QStringList { "max0 1000", "max1 1000" }));
         recorder.clear();
 
         state.reset();
-        QCOMPARE(recorder.entries(), (QStringList{"sp0 nan", "sp1 nan"}));
+        QCOMPARE(recorder.entries(), (QStringList { "sp0 nan", "sp1 nan" }));
         QCOMPARE(rig.maximumOf(0), 1000.0);
         QCOMPARE(rig.maximumOf(1), 1000.0);
         rig.totalSetpoint->setContent(800.0);
@@ -338,8 +346,8 @@ private slots:
         QVERIFY(rig.isValid());
         QVERIFY(rig.setShares());
         QVERIFY(BalancerRig::set(rig.mainValve->dataPoint<Float64Param>(ParamClass::PadWettingValveCvMax), 100.0));
-        QVERIFY(BalancerRig::set(rig.tree.point<Float64Param>(Paths::hydroPadFeaturesManualMode(),
-                                     ParamClass::PadManualWettingValveCv),
+        QVERIFY(BalancerRig::set(
+            rig.tree.point<Float64Param>(Paths::hydroPadFeaturesManualMode(), ParamClass::PadManualWettingValveCv),
             30.0));
         QVERIFY(BalancerRig::set(rig.secondValve->dataPoint<Float64Param>(ParamClass::PadManualWettingValveCv), 70.0));
         PadSplitWaterFlowBalancerState state(rig.balancerNode);

@@ -20,8 +20,8 @@
 
 #include <QLoggingCategory>
 #include <QSignalSpy>
-#include <QTranslator>
 #include <QTest>
+#include <QTranslator>
 
 using Data::Tree::BoolParam;
 using Data::Tree::BoolProcessData;
@@ -67,9 +67,9 @@ struct DeviationRig
     bool setLimits(double maximum, long long delaySeconds) const
     {
         return padNode()->dataPoint<Float64Param>(ParamClass::PadWaterFlowDeviationWarnMax)->setContent(maximum)
-                == DataPointError::None
+            == DataPointError::None
             && padNode()->dataPoint<Int64Param>(ParamClass::PadWaterFlowDeviationWarnDelay)->setContent(delaySeconds)
-                == DataPointError::None;
+            == DataPointError::None;
     }
     bool setSplit(bool on) const
     {
@@ -79,14 +79,16 @@ struct DeviationRig
     }
     std::shared_ptr<Float64ProcessData> flow(int section) const
     {
-        return tree.point<Float64ProcessData>(section == padSection ? Paths::heatExchangerPadWaterMeter()
-                                                                    : Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSectionPadWaterMeter(section),
+        return tree.point<Float64ProcessData>(section == padSection
+                ? Paths::heatExchangerPadWaterMeter()
+                : Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSectionPadWaterMeter(section),
             ParamClass::PadCurWaterFlowPv);
     }
     std::shared_ptr<Float64ProcessData> setpoint(int section) const
     {
-        return tree.point<Float64ProcessData>(section == padSection ? Paths::hydroPadRegulationPadWaterFlowSp()
-                                                                    : Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSectionPadWaterFlowSp(section),
+        return tree.point<Float64ProcessData>(section == padSection
+                ? Paths::hydroPadRegulationPadWaterFlowSp()
+                : Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSectionPadWaterFlowSp(section),
             ParamClass::PadCurWaterFlowSp);
     }
     std::shared_ptr<BoolProcessData> flagPoint(int section) const
@@ -94,8 +96,8 @@ struct DeviationRig
         return section == padSection
             ? padNode()->dataPoint<BoolProcessData>(ParamClass::PadWaterFlowDeviationWarnActive)
             : tree.point<BoolProcessData>(
-                  Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSectionPadWaterFlowDeviation(section),
-                  ParamClass::PadWaterFlowDeviationWarnActive);
+                Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSectionPadWaterFlowDeviation(section),
+                ParamClass::PadWaterFlowDeviationWarnActive);
     }
     Flag flag(int section = padSection) const { return flagPoint(section)->content(); }
     void setFlow(int section, std::optional<double> value) const
@@ -129,8 +131,8 @@ struct DeviationRig
         QStringList messages;
         const auto *manager = tree.eventManager();
         for (int row = 0; row < manager->rowCount(); ++row) {
-            const auto *event = manager->data(manager->index(row), Data::Evt::EventManager::EventRole)
-                                    .value<Data::Evt::Event *>();
+            const auto *event
+                = manager->data(manager->index(row), Data::Evt::EventManager::EventRole).value<Data::Evt::Event *>();
             if (event && event->isActive())
                 messages << event->message();
         }
@@ -149,7 +151,7 @@ class TestPadWaterFlowDeviation : public QObject
     std::unique_ptr<PadWaterFlowDeviationManager> m_manager;
     // A delay of 0 raises the warning without waiting for the timer's tick; the cases about the
     // delay take 5 s.
-    std::chrono::seconds m_delay{0};
+    std::chrono::seconds m_delay { 0 };
 
     bool isActive(const char *state) const { return m_core->chart().isActive(QString::fromLatin1(state)); }
     // A core on the pad's total flow; setpoint 1000 l/h, flow 1000 l/h unless given.
@@ -158,8 +160,8 @@ class TestPadWaterFlowDeviation : public QObject
         QVERIFY(m_rig->setLimits(maximum, m_delay.count()));
         m_rig->setpoint(padSection)->setContent(setpoint);
         m_rig->flow(padSection)->setContent(flow);
-        m_core = std::make_unique<PadWaterFlowDeviationCore>(
-            m_rig->padNode(), m_rig->flow(padSection), m_rig->setpoint(padSection));
+        m_core = std::make_unique<PadWaterFlowDeviationCore>(m_rig->padNode(), m_rig->flow(padSection),
+            m_rig->setpoint(padSection));
         settle();
     }
     // From inside: a flow of 500 l/h, then, for the alarm, the delay.
@@ -359,13 +361,13 @@ private slots:
         QVERIFY(m_rig->setLimits(10.0, m_delay.count()));
         m_rig->setpoint(padSection)->setContent(1000.0);
         m_rig->flow(padSection)->setContent(500.0);
-        m_core = std::make_unique<PadWaterFlowDeviationCore>(
-            m_rig->padNode(), m_rig->flow(padSection), m_rig->setpoint(padSection));
+        m_core = std::make_unique<PadWaterFlowDeviationCore>(m_rig->padNode(), m_rig->flow(padSection),
+            m_rig->setpoint(padSection));
         TestSupport::ChartRecorder recorder(const_cast<Regl::Hydropad::PadDeviationMonitorSc &>(m_core->chart()));
         QTRY_VERIFY(isActive("preAlarm"));
         QCOMPARE(recorder.log(),
-            QStringList({"+monitorInactive", "-monitorInactive", "+monitorActive", "+insideInterval", "-insideInterval",
-                "+outsideInterval", "+preAlarm"}));
+            QStringList({ "+monitorInactive", "-monitorInactive", "+monitorActive", "+insideInterval",
+                "-insideInterval", "+outsideInterval", "+preAlarm" }));
         m_rig->clock.advance(5s);
         QTRY_COMPARE(m_rig->flag(), Flag(true));
     }
@@ -381,9 +383,10 @@ private slots:
         });
         TestSupport::LogCapture log;
         m_core = std::make_unique<PadWaterFlowDeviationCore>(m_rig->padNode(), nullptr, m_rig->setpoint(padSection));
-        for (const char *name : {"PadWaterFlowDeviationWarnMax", "PadWaterFlowDeviationWarnActive"})
-            QVERIFY2(log.contains(QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::%1")
-                                      .arg(QLatin1String(name))),
+        for (const char *name : { "PadWaterFlowDeviationWarnMax", "PadWaterFlowDeviationWarnActive" })
+            QVERIFY2(
+                log.contains(
+                    QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::%1").arg(QLatin1String(name))),
                 name);
         m_rig->setSetpoint(padSection, 1000.0);
         QTRY_VERIFY(isActive("insideInterval"));
@@ -406,22 +409,22 @@ private slots:
         warn(1);
         QCOMPARE(m_rig->flag(), Flag(true));
         QCOMPARE(m_rig->flag(0), Flag(false));
-        QCOMPARE(m_rig->events(), QStringList({"136 1 open"}));
+        QCOMPARE(m_rig->events(), QStringList({ "136 1 open" }));
         QTranslator english;
         QVERIFY(english.load(QStringLiteral(":/i18n/translations/tavo_en_US.qm")));
         QCoreApplication::installTranslator(&english);
-        QCOMPARE(m_rig->runningMessages(), QStringList({"Water section 2: water volume flow deviation high."}));
+        QCOMPARE(m_rig->runningMessages(), QStringList({ "Water section 2: water volume flow deviation high." }));
         QCoreApplication::removeTranslator(&english);
 
         warn(0);
-        QCOMPARE(m_rig->events(), QStringList({"136 1 open", "136 0 open"}));
+        QCOMPARE(m_rig->events(), QStringList({ "136 1 open", "136 0 open" }));
         m_rig->setFlow(0, 1000.0);
         QCOMPARE(m_rig->flag(0), Flag(false));
         QCOMPARE(m_rig->flag(), Flag(true));
-        QCOMPARE(m_rig->events(), QStringList({"136 1 open", "136 0 stopped"}));
+        QCOMPARE(m_rig->events(), QStringList({ "136 1 open", "136 0 stopped" }));
         m_rig->setFlow(1, 1000.0);
         QCOMPARE(m_rig->flag(), Flag(false));
-        QCOMPARE(m_rig->events(), QStringList({"136 1 stopped", "136 0 stopped"}));
+        QCOMPARE(m_rig->events(), QStringList({ "136 1 stopped", "136 0 stopped" }));
     }
 
     // A section's change reaches the pad's flag before its event starts.
@@ -433,8 +436,8 @@ private slots:
         connect(m_rig->flagPoint(padSection).get(), &BoolProcessData::contentChanged, &context,
             [&] { order << QStringLiteral("flag") + QString::number(m_rig->events().size()); });
         warn(1);
-        QCOMPARE(order, QStringList({"flag0"}));
-        QCOMPARE(m_rig->events(), QStringList({"136 1 open"}));
+        QCOMPARE(order, QStringList({ "flag0" }));
+        QCOMPARE(m_rig->events(), QStringList({ "136 1 open" }));
     }
 
     // Single wetting: the pad's core and PadWaterFlowDeviationHigh.
@@ -454,17 +457,18 @@ private slots:
                                                     "WHERE param_classes_id = %1;\n")
                                          .arg(int(ParamClass::PadSplitWettingOn))));
             });
-            QCOMPARE(m_rig->tree.point<BoolParam>(Paths::hydroPadFeaturesPadSplitWetting(), ParamClass::PadSplitWettingOn)
-                         ->content(),
+            QCOMPARE(
+                m_rig->tree.point<BoolParam>(Paths::hydroPadFeaturesPadSplitWetting(), ParamClass::PadSplitWettingOn)
+                    ->content(),
                 Flag());
         }
         buildManager(emptySwitch ? std::nullopt : std::optional(false));
         QCOMPARE(m_rig->flag(), Flag(false));
         warn(padSection);
-        QCOMPARE(m_rig->events(), QStringList({"97 - open"}));
+        QCOMPARE(m_rig->events(), QStringList({ "97 - open" }));
         m_rig->setFlow(padSection, 1000.0);
         QCOMPARE(m_rig->flag(), Flag(false));
-        QCOMPARE(m_rig->events(), QStringList({"97 - stopped"}));
+        QCOMPARE(m_rig->events(), QStringList({ "97 - stopped" }));
     }
 
     // Single to split while the pad warns: the event stops, the flag passes through empty to a
@@ -482,14 +486,14 @@ private slots:
         m_rig->setFlow(1, 500.0);
         QVERIFY(m_rig->setSplit(true));
         settle();
-        QCOMPARE(flags, QList<Flag>({Flag(), Flag(false)}));
-        QCOMPARE(m_rig->events(), QStringList({"97 - stopped"}));
+        QCOMPARE(flags, QList<Flag>({ Flag(), Flag(false) }));
+        QCOMPARE(m_rig->events(), QStringList({ "97 - stopped" }));
         m_rig->clock.advanceIdle(4s);
         QCOMPARE(m_rig->flag(1), Flag(false));
         m_rig->clock.advance(1s);
         QTRY_COMPARE(m_rig->flag(1), Flag(true));
         QCOMPARE(m_rig->flag(), Flag(true));
-        QCOMPARE(m_rig->events(), QStringList({"97 - stopped", "136 1 open"}));
+        QCOMPARE(m_rig->events(), QStringList({ "97 - stopped", "136 1 open" }));
     }
 
     // Split to single: the section events stop, the section flags are left empty, and the pad's
@@ -506,9 +510,9 @@ private slots:
         QCOMPARE(m_rig->flag(0), Flag());
         QCOMPARE(m_rig->flag(1), Flag());
         QCOMPARE(m_rig->flag(), Flag(false));
-        QCOMPARE(m_rig->events(), QStringList({"136 0 stopped", "136 1 stopped"}));
+        QCOMPARE(m_rig->events(), QStringList({ "136 0 stopped", "136 1 stopped" }));
         warn(padSection);
-        QCOMPARE(m_rig->events(), QStringList({"136 0 stopped", "136 1 stopped", "97 - open"}));
+        QCOMPARE(m_rig->events(), QStringList({ "136 0 stopped", "136 1 stopped", "97 - open" }));
     }
 
     // Flows that were already outside when the manager or a new arrangement was built, and that
@@ -518,9 +522,9 @@ private slots:
         QTest::addColumn<bool>("splitAtStart");
         QTest::addColumn<bool>("switchTo");
         QTest::addColumn<QStringList>("events");
-        QTest::newRow("single") << false << false << QStringList({"97 - open"});
-        QTest::newRow("split to single") << true << false << QStringList({"97 - open"});
-        QTest::newRow("single to split") << false << true << QStringList({"136 0 open"});
+        QTest::newRow("single") << false << false << QStringList({ "97 - open" });
+        QTest::newRow("split to single") << true << false << QStringList({ "97 - open" });
+        QTest::newRow("single to split") << false << true << QStringList({ "136 0 open" });
     }
 
     void steadyDeviationAfterBuild()
@@ -529,7 +533,7 @@ private slots:
         QFETCH(bool, splitAtStart);
         QFETCH(bool, switchTo);
         QFETCH(QStringList, events);
-        for (const int section : {padSection, 0}) {
+        for (const int section : { padSection, 0 }) {
             m_rig->setpoint(section)->setContent(1000.0);
             m_rig->flow(section)->setContent(500.0);
         }

@@ -58,7 +58,8 @@ struct SectionRig
         , gain(valveNode->dataPoint<Float64Param>(ParamClass::PadWettingValvePidGain))
         , integralTime(valveNode->dataPoint<Float64Param>(ParamClass::PadWettingValvePidTi))
         , flow(tree.point<Float64ProcessData>(Paths::heatExchangerPadWaterMeter(), ParamClass::PadCurWaterFlowPv))
-        , setpoint(tree.point<Float64ProcessData>(Paths::hydroPadRegulationPadWaterFlowSp(), ParamClass::PadCurWaterFlowSp))
+        , setpoint(
+              tree.point<Float64ProcessData>(Paths::hydroPadRegulationPadWaterFlowSp(), ParamClass::PadCurWaterFlowSp))
         , maximum(valveNode->dataPoint<Float64ProcessData>(ParamClass::PadCurWaterFlowMax))
     {
     }
@@ -69,17 +70,14 @@ struct SectionRig
     }
     std::unique_ptr<PadBasicWaterFlowSection> section(std::shared_ptr<Data::Tree::Node> node = {}) const
     {
-        return std::make_unique<PadBasicWaterFlowSection>(balancerNode, node ? node : valveNode, manual,
-            flow, setpoint, maximum, maximumCv);
+        return std::make_unique<PadBasicWaterFlowSection>(balancerNode, node ? node : valveNode, manual, flow, setpoint,
+            maximum, maximumCv);
     }
     static bool set(const std::shared_ptr<Float64Param> &param, double value)
     {
         return param->setContent(value) == DataPointError::None;
     }
-    bool setTuning(double kp, double ti) const
-    {
-        return (std::isnan(kp) || set(gain, kp)) && set(integralTime, ti);
-    }
+    bool setTuning(double kp, double ti) const { return (std::isnan(kp) || set(gain, kp)) && set(integralTime, ti); }
     void setFlows(double maximumFlow, double setpointFlow, double measuredFlow) const
     {
         maximum->setContent(optionalOf(maximumFlow));
@@ -128,26 +126,25 @@ private slots:
         QTest::addColumn<QList<double>>("outputs");
 
         const double nan = qQNaN();
-        QTest::newRow("P below the setpoint") << int(UnitType::Second) << 2.0 << 0.0 << 1000.0 << 500.0
-                                              << QList<double>{20.0, 20.0};
-        QTest::newRow("P above the setpoint, limited") << int(UnitType::Second) << 2.0 << 0.0 << 1000.0
-                                                       << 700.0 << QList<double>{0.0};
-        QTest::newRow("PI opens from a closed valve") << int(UnitType::Second) << 1.0 << 10.0 << 1000.0
-                                                      << 500.0 << QList<double>{0.25, 0.75, 1.25, 1.75};
+        QTest::newRow("P below the setpoint")
+            << int(UnitType::Second) << 2.0 << 0.0 << 1000.0 << 500.0 << QList<double> { 20.0, 20.0 };
+        QTest::newRow("P above the setpoint, limited")
+            << int(UnitType::Second) << 2.0 << 0.0 << 1000.0 << 700.0 << QList<double> { 0.0 };
+        QTest::newRow("PI opens from a closed valve")
+            << int(UnitType::Second) << 1.0 << 10.0 << 1000.0 << 500.0 << QList<double> { 0.25, 0.75, 1.25, 1.75 };
         QTest::newRow("empty gain is 1") << int(UnitType::Second) << nan << 0.0 << 1000.0 << 500.0
-                                         << QList<double>{10.0};
+                                         << QList<double> { 10.0 };
         QTest::newRow("Ti in minutes") << int(UnitType::Minute) << 1.0 << 2.0 << 1000.0 << 500.0
-                                       << QList<double>{0.5 / 120.0 * 10.0 / 2.0, 1.5 / 120.0 * 10.0 / 2.0};
-        QTest::newRow("Ti in days is none") << int(UnitType::Day) << 1.0 << 2.0 << 1000.0 << 500.0
-                                            << QList<double>{10.0, 10.0};
+                                       << QList<double> { 0.5 / 120.0 * 10.0 / 2.0, 1.5 / 120.0 * 10.0 / 2.0 };
+        QTest::newRow("Ti in days is none")
+            << int(UnitType::Day) << 1.0 << 2.0 << 1000.0 << 500.0 << QList<double> { 10.0, 10.0 };
         QTest::newRow("maximum 0") << int(UnitType::Second) << 1.0 << 10.0 << 0.0 << 500.0
-                                   << QList<double>{nan, nan};
-        QTest::newRow("no maximum") << int(UnitType::Second) << 1.0 << 10.0 << nan << 500.0
-                                    << QList<double>{nan};
-        QTest::newRow("no measured flow") << int(UnitType::Second) << 1.0 << 10.0 << 1000.0 << nan
-                                          << QList<double>{nan};
-        QTest::newRow("infinite measured flow") << int(UnitType::Second) << 1.0 << 10.0 << 1000.0
-                                                << qInf() << QList<double>{nan};
+                                   << QList<double> { nan, nan };
+        QTest::newRow("no maximum") << int(UnitType::Second) << 1.0 << 10.0 << nan << 500.0 << QList<double> { nan };
+        QTest::newRow("no measured flow")
+            << int(UnitType::Second) << 1.0 << 10.0 << 1000.0 << nan << QList<double> { nan };
+        QTest::newRow("infinite measured flow")
+            << int(UnitType::Second) << 1.0 << 10.0 << 1000.0 << qInf() << QList<double> { nan };
     }
 
     // Setpoint 600 l/h; every row starts right after the section's construction (a reset).
@@ -254,20 +251,19 @@ private slots:
 
         const int percent = UnitType::Percent;
         const double nan = qQNaN();
-        QTest::newRow("fully opened, capped") << percent << 80.0 << 50.0 << false << int(Mode::FullyOpened)
-                                              << 80.0 << 0.8;
+        QTest::newRow("fully opened, capped")
+            << percent << 80.0 << 50.0 << false << int(Mode::FullyOpened) << 80.0 << 0.8;
         QTest::newRow("fully closed") << percent << 80.0 << 50.0 << false << int(Mode::FullyClosed) << 0.0 << 0.0;
-        QTest::newRow("manual above the maximum") << percent << 100.0 << 120.0 << false << int(Mode::Manual)
-                                                  << 100.0 << 1.0;
+        QTest::newRow("manual above the maximum")
+            << percent << 100.0 << 120.0 << false << int(Mode::Manual) << 100.0 << 1.0;
         QTest::newRow("manual below 0") << percent << 100.0 << -5.0 << false << int(Mode::Manual) << -5.0 << 0.0;
         QTest::newRow("unknown mode closes") << percent << 100.0 << 50.0 << true << 7 << 0.0 << 0.0;
-        QTest::newRow("PID without a step") << percent << 100.0 << 50.0 << false << int(Mode::PidController)
-                                            << nan << nan;
+        QTest::newRow("PID without a step")
+            << percent << 100.0 << 50.0 << false << int(Mode::PidController) << nan << nan;
         QTest::newRow("PID output") << percent << 15.0 << 50.0 << true << int(Mode::PidController) << 10.0 << 0.1;
-        QTest::newRow("PID output capped") << percent << 5.0 << 50.0 << true << int(Mode::PidController)
-                                           << 5.0 << 0.05;
-        QTest::newRow("unusable maximum limits nothing") << int(UnitType::Factor) << 0.5 << 50.0 << false
-                                                         << int(Mode::FullyOpened) << 100.0 << 1.0;
+        QTest::newRow("PID output capped") << percent << 5.0 << 50.0 << true << int(Mode::PidController) << 5.0 << 0.05;
+        QTest::newRow("unusable maximum limits nothing")
+            << int(UnitType::Factor) << 0.5 << 50.0 << false << int(Mode::FullyOpened) << 100.0 << 1.0;
     }
 
     // The PID, when stepped, asks for 10 % (Kp 1, error 10 points).
@@ -316,8 +312,8 @@ private slots:
         SectionRig rig;
         QVERIFY(rig.isValid());
         QVERIFY(rig.setTuning(2.0, 0.0));
-        const auto secondValve = rig.tree.node(
-            Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSectionPadWettingValve(1));
+        const auto secondValve
+            = rig.tree.node(Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSectionPadWettingValve(1));
         if (const auto ownGain = secondValve->dataPoint<Float64Param>(ParamClass::PadWettingValvePidGain))
             QVERIFY(SectionRig::set(ownGain, 5.0));
         if (const auto ownTi = secondValve->dataPoint<Float64Param>(ParamClass::PadWettingValvePidTi))

@@ -107,8 +107,9 @@ class TestPadWaterFlowSp : public QObject
     {
         QCOMPARE(fullLoad<BoolParam>(ParamClass::PadFullLoadBypassOn)->setContent(true),
             Data::Tree::DataPointError::None);
-        m_tree->point<BoolProcessData>(Paths::hydroPadRegulationPadWaterFlowSpPadFullLoadPadFullLoadRelease(),
-                  ParamClass::PadFullLoadReleaseActive)
+        m_tree
+            ->point<BoolProcessData>(Paths::hydroPadRegulationPadWaterFlowSpPadFullLoadPadFullLoadRelease(),
+                ParamClass::PadFullLoadReleaseActive)
             ->setContent(true);
         setParam(fullLoad<Float64Param>(ParamClass::PadFullLoadCondiFanCvMin), threshold);
     }
@@ -150,20 +151,19 @@ private slots:
                                      << std::optional(50.0) << std::optional(23.663655983440904);
         QTest::newRow("temperature in percent") << temp << int(UnitType::Percent) << std::optional(30.0)
                                                 << std::optional(40.0) << std::optional(100.0) << none;
-        QTest::newRow("humidity empty") << temp << degC << std::optional(30.0) << none << std::optional(100.0)
-                                        << none;
+        QTest::newRow("humidity empty") << temp << degC << std::optional(30.0) << none << std::optional(100.0) << none;
         QTest::newRow("temperature NaN") << temp << degC << std::optional(nan) << std::optional(40.0)
                                          << std::optional(100.0) << none;
         QTest::newRow("fan empty") << temp << degC << std::optional(30.0) << std::optional(40.0) << none << none;
-        QTest::newRow("air volume flow in l/h") << int(ParamClass::AirVolumeFlowMax) << int(UnitType::LitrePerHour)
-                                                << std::optional(30.0) << std::optional(40.0)
-                                                << std::optional(100.0) << none;
-        QTest::newRow("elevation in percent") << int(ParamClass::Elevation) << int(UnitType::Percent)
-                                              << std::optional(30.0) << std::optional(40.0) << std::optional(100.0)
-                                              << none;
-        QTest::newRow("base setpoint in m³/h") << int(ParamClass::PadWaterFlowSpBase)
-                                               << int(UnitType::CubicMetrePerHour) << std::optional(30.0)
-                                               << std::optional(40.0) << std::optional(100.0) << none;
+        QTest::newRow("air volume flow in l/h")
+            << int(ParamClass::AirVolumeFlowMax) << int(UnitType::LitrePerHour) << std::optional(30.0)
+            << std::optional(40.0) << std::optional(100.0) << none;
+        QTest::newRow("elevation in percent")
+            << int(ParamClass::Elevation) << int(UnitType::Percent) << std::optional(30.0) << std::optional(40.0)
+            << std::optional(100.0) << none;
+        QTest::newRow("base setpoint in m³/h")
+            << int(ParamClass::PadWaterFlowSpBase) << int(UnitType::CubicMetrePerHour) << std::optional(30.0)
+            << std::optional(40.0) << std::optional(100.0) << none;
     }
     void baseSetpoint()
     {
@@ -193,8 +193,8 @@ private slots:
         setEstimateInputs();
         enableBypass(80);
         Hydropad::PadWaterFlowSpBaseCore core(spNode());
-        const QList<std::pair<std::optional<double>, bool>> steps{{79.0, false}, {79.5, true}, {78.6, true},
-            {none, true}, {78.4, false}, {78.6, false}, {80.0, true}};
+        const QList<std::pair<std::optional<double>, bool>> steps { { 79.0, false }, { 79.5, true }, { 78.6, true },
+            { none, true }, { 78.4, false }, { 78.6, false }, { 80.0, true } };
         for (const auto &[fanCv, expected] : steps) {
             setFanCv(fanCv);
             core.update();
@@ -202,8 +202,9 @@ private slots:
         }
 
         // Without the release the bypass is off, whatever the fan does.
-        m_tree->point<BoolProcessData>(Paths::hydroPadRegulationPadWaterFlowSpPadFullLoadPadFullLoadRelease(),
-                  ParamClass::PadFullLoadReleaseActive)
+        m_tree
+            ->point<BoolProcessData>(Paths::hydroPadRegulationPadWaterFlowSpPadFullLoadPadFullLoadRelease(),
+                ParamClass::PadFullLoadReleaseActive)
             ->setContent(std::nullopt);
         setFanCv(100);
         core.update();
@@ -220,8 +221,8 @@ private slots:
         setParam(sp<Float64Param>(ParamClass::PadWaterFlowSpMin), 50);
         Hydropad::PadWaterFlowSpBaseCore core(spNode());
         std::optional<bool> flagSeenByBase;
-        connect(sp<Float64ProcessData>(ParamClass::PadWaterFlowSpBase).get(), &Float64ProcessData::contentChanged,
-            this, [&] { flagSeenByBase = bypassActive(); });
+        connect(sp<Float64ProcessData>(ParamClass::PadWaterFlowSpBase).get(), &Float64ProcessData::contentChanged, this,
+            [&] { flagSeenByBase = bypassActive(); });
 
         core.update();
         QCOMPARE(flagSeenByBase, std::optional(true));
@@ -281,7 +282,7 @@ private slots:
         Hydropad::PadWaterFlowSpModeCore core(spNode());
         QCOMPARE(factor(), 1.0);
         core.setFullLoad();
-        for (const double expected : {1.1, 1.2, 1.25}) {
+        for (const double expected : { 1.1, 1.2, 1.25 }) {
             clock.advance(10s);
             QTRY_COMPARE_WITH_TIMEOUT(factor(), expected, 2000);
         }
@@ -292,7 +293,7 @@ private slots:
         core.setPartialLoad();
         clock.advance(1s);
         QTRY_COMPARE_WITH_TIMEOUT(factor(), 1.2, 2000);
-        for (const double expected : {1.1, 1.0}) {
+        for (const double expected : { 1.1, 1.0 }) {
             clock.advance(10s);
             QTRY_COMPARE_WITH_TIMEOUT(factor(), expected, 2000);
         }
@@ -351,10 +352,10 @@ private slots:
         QTest::addColumn<int>("paramClass");
         QTest::addColumn<int>("unit");
         QTest::addColumn<int>("stepCount");
-        QTest::newRow("step as a factor") << int(ParamClass::PadWaterFlowSpModeFactorStep) << int(UnitType::Factor)
-                                          << 1;
-        QTest::newRow("maximum in percent") << int(ParamClass::PadWaterFlowSpModeFactorMax) << int(UnitType::Percent)
-                                            << 0;
+        QTest::newRow("step as a factor")
+            << int(ParamClass::PadWaterFlowSpModeFactorStep) << int(UnitType::Factor) << 1;
+        QTest::newRow("maximum in percent")
+            << int(ParamClass::PadWaterFlowSpModeFactorMax) << int(UnitType::Percent) << 0;
     }
     void factorWithParametersInOtherUnits()
     {
@@ -427,9 +428,10 @@ private slots:
         loadTree();
         setModeParams(10, 1.25, 0);
         QList<std::pair<double, Util::Clock::TimePoint>> published;
-        connect(sp<Float64ProcessData>(ParamClass::PadWaterFlowSpModeFactor).get(),
-            &Float64ProcessData::contentChanged, this,
-            [&] { published.append({factor(), Util::Clock::now()}); });
+        connect(sp<Float64ProcessData>(ParamClass::PadWaterFlowSpModeFactor).get(), &Float64ProcessData::contentChanged,
+            this, [&] {
+                published.append({ factor(), Util::Clock::now() });
+            });
         Hydropad::PadWaterFlowSpModeCore core(spNode());
         core.setFullLoad();
         QTRY_COMPARE_WITH_TIMEOUT(factor(), 1.25, 8000);
@@ -474,15 +476,15 @@ private slots:
         const std::optional<double> modeFactor = 1.2;
         QTest::newRow("product") << std::optional(false) << controlled << modeFactor << factorUnit
                                  << std::optional(528.0);
-        QTest::newRow("controlled surge") << std::optional(true) << controlled << none << factorUnit
-                                          << std::optional(900.0);
-        QTest::newRow("surge at maximum flow") << std::optional(true) << maximum << modeFactor << factorUnit
-                                               << std::optional(528.0);
+        QTest::newRow("controlled surge")
+            << std::optional(true) << controlled << none << factorUnit << std::optional(900.0);
+        QTest::newRow("surge at maximum flow")
+            << std::optional(true) << maximum << modeFactor << factorUnit << std::optional(528.0);
         QTest::newRow("surge empty") << std::optional<bool>() << controlled << modeFactor << factorUnit
                                      << std::optional(528.0);
         QTest::newRow("factor empty") << std::optional(false) << controlled << none << factorUnit << none;
-        QTest::newRow("post factor in percent") << std::optional(false) << controlled << modeFactor
-                                                << int(UnitType::Percent) << none;
+        QTest::newRow("post factor in percent")
+            << std::optional(false) << controlled << modeFactor << int(UnitType::Percent) << none;
     }
     void currentSetpoint()
     {
@@ -499,8 +501,8 @@ private slots:
         setParam(sp<Float64Param>(ParamClass::PadWaterFlowSpPostFactor), 1.1);
         m_tree->point<BoolProcessData>(Paths::hydroPadFeaturesPadSurge(), ParamClass::PadSurgeActive)
             ->setContent(surgeActive);
-        const auto mode =
-            m_tree->point<Data::Tree::EnumParam>(Paths::hydroPadFeaturesPadSurge(), ParamClass::PadSurgeWaterFlowMode);
+        const auto mode = m_tree->point<Data::Tree::EnumParam>(Paths::hydroPadFeaturesPadSurge(),
+            ParamClass::PadSurgeWaterFlowMode);
         QCOMPARE(mode->setContent(surgeMode), Data::Tree::DataPointError::None);
         setParam(m_tree->point<Float64Param>(Paths::hydroPadFeaturesPadSurge(), ParamClass::PadSurgeWaterFlowSp), 900);
 
@@ -521,8 +523,8 @@ private slots:
         QTest::addColumn<std::optional<double>>("fanCv");
         QTest::addColumn<bool>("alarm");
         const double nan = std::numeric_limits<double>::quiet_NaN();
-        QTest::newRow("all valid, fan at 0") << std::optional(30.0) << std::optional(40.0) << std::optional(0.0)
-                                             << false;
+        QTest::newRow("all valid, fan at 0")
+            << std::optional(30.0) << std::optional(40.0) << std::optional(0.0) << false;
         QTest::newRow("fan empty") << std::optional(30.0) << std::optional(40.0) << none << true;
         QTest::newRow("temperature empty") << none << std::optional(40.0) << std::optional(50.0) << true;
         QTest::newRow("humidity NaN") << std::optional(30.0) << std::optional(nan) << std::optional(50.0) << true;
@@ -536,8 +538,8 @@ private slots:
         loadTree();
         setAmbient(temp, humidity);
         setFanCv(fanCv);
-        const auto flag =
-            m_tree->point<BoolProcessData>(Paths::hydroPadFeaturesDiagnosis(), ParamClass::PadWaterFlowSpAlarmActive);
+        const auto flag
+            = m_tree->point<BoolProcessData>(Paths::hydroPadFeaturesDiagnosis(), ParamClass::PadWaterFlowSpAlarmActive);
         {
             Hydropad::PadWaterFlowSpAlarmCore core(m_tree->node(Paths::hydroPadFeaturesDiagnosis()));
             QCOMPARE(flag->content(), std::optional(alarm));

@@ -67,7 +67,8 @@ class TestDeviationMonitoring : public QObject
     }
     std::shared_ptr<BoolProcessData> release(int coil) const
     {
-        return m_tree->point<BoolProcessData>(Paths::motorManagementRegulationForCoilRelease(coil), ParamClass::ReleaseActive);
+        return m_tree->point<BoolProcessData>(Paths::motorManagementRegulationForCoilRelease(coil),
+            ParamClass::ReleaseActive);
     }
     std::shared_ptr<Float64ProcessData> deviation(int coil, ParamClass::Id id = ParamClass::CurTempSpDeviation) const
     {
@@ -75,7 +76,8 @@ class TestDeviationMonitoring : public QObject
     }
     void setCoilCount(std::optional<long long> count) const
     {
-        QCOMPARE(m_tree->point<Data::Tree::Int64Param>(Paths::heatExchangerCoils(), ParamClass::CoilCount)->setContent(count),
+        QCOMPARE(m_tree->point<Data::Tree::Int64Param>(Paths::heatExchangerCoils(), ParamClass::CoilCount)
+                     ->setContent(count),
             Data::Tree::DataPointError::None);
     }
     // Monitoring on, the coil released, a temperature band of 3 K and the deviation inside it.
@@ -107,7 +109,7 @@ private slots:
         QVERIFY(!monitor.alarmActive());
         deviation(0)->setContent(-3.2);
         QTRY_VERIFY(monitor.alarmActive());
-        for (const double kept : {-3.0, 2.95}) {
+        for (const double kept : { -3.0, 2.95 }) {
             deviation(0)->setContent(kept);
             settleCharts();
             QVERIFY(monitor.alarmActive());
@@ -228,13 +230,14 @@ private slots:
     // A switch that cannot be made is reported and counts as off.
     void missingSwitch()
     {
-        m_tree = std::make_unique<UnitTree>(
-            QStringLiteral("DELETE FROM param_bool_classes WHERE param_classes_id = 228;\n"
-                           "DELETE FROM param_classes WHERE param_classes_id = 228;\n"));
+        m_tree
+            = std::make_unique<UnitTree>(QStringLiteral("DELETE FROM param_bool_classes WHERE param_classes_id = 228;\n"
+                                                        "DELETE FROM param_classes WHERE param_classes_id = 228;\n"));
         QVERIFY(m_tree->isValid());
         TestSupport::LogCapture log;
         DeviationMonitor monitor(monitorNode(0));
-        QVERIFY(log.contains(QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::InverseRunMonitorOn")));
+        QVERIFY(
+            log.contains(QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::InverseRunMonitorOn")));
         setMax(0, ParamClass::InverseRunMonitorTempSpDeviationMax, 3);
         release(0)->setContent(true);
         settleCharts();
@@ -264,8 +267,8 @@ private slots:
         load([&](const DataTreeFixture &fixture) {
             QVERIFY(fixture.setInt64Limits(ParamClass::CoilCount, -5, 10));
             if (!count)
-                QVERIFY(fixture.exec(QStringLiteral(
-                    "UPDATE param_int64_classes SET param_int64_classes_default = NULL WHERE param_classes_id = 161;\n")));
+                QVERIFY(fixture.exec(QStringLiteral("UPDATE param_int64_classes SET param_int64_classes_default = NULL "
+                                                    "WHERE param_classes_id = 161;\n")));
         });
         if (count)
             setCoilCount(count);
@@ -275,7 +278,7 @@ private slots:
         QCOMPARE(log.count(QStringLiteral("is beyond the path catalogue")), warnings);
 
         // The last monitored coil raises the alarm; the next one is not watched.
-        for (const int coil : {monitored - 1, monitored}) {
+        for (const int coil : { monitored - 1, monitored }) {
             if (coil < 0 || coil >= Paths::coilCount)
                 continue;
             enable(coil);

@@ -56,21 +56,21 @@ struct Condition
 // In the order in which the core builds its monitors.
 const std::vector<Condition> &conditions()
 {
-    static const std::vector<Condition> all{
-        {NodeClass::ThresholdDependFanCv, ParamClass::ThresholdCondiFanCvMax, ParamClass::ThresholdCondiFanCvHyst,
-            [](int c) { return Paths::motorManagementRegulationForCoil(c); }, ParamClass::NoEmcyFanCv, true},
-        {NodeClass::ThresholdDependOutletTemp, ParamClass::ThresholdCondiOutletTempMax,
+    static const std::vector<Condition> all {
+        { NodeClass::ThresholdDependFanCv, ParamClass::ThresholdCondiFanCvMax, ParamClass::ThresholdCondiFanCvHyst,
+            [](int c) { return Paths::motorManagementRegulationForCoil(c); }, ParamClass::NoEmcyFanCv, true },
+        { NodeClass::ThresholdDependOutletTemp, ParamClass::ThresholdCondiOutletTempMax,
             ParamClass::ThresholdCondiOutletTempHyst, [](int c) { return Paths::heatExchangerCoilsCoilOutletTemp(c); },
-            ParamClass::TempValue, true},
-        {NodeClass::ThresholdDependRefrigPress, ParamClass::ThresholdCondiRefrigPressMax,
-            ParamClass::ThresholdCondiRefrigPressHyst, [](int c) { return Paths::heatExchangerCoilsCoilRefrigPress(c); },
-            ParamClass::PressValue, true},
-        {NodeClass::ThresholdDependRefrigTemp, ParamClass::ThresholdCondiRefrigTempMax,
+            ParamClass::TempValue, true },
+        { NodeClass::ThresholdDependRefrigPress, ParamClass::ThresholdCondiRefrigPressMax,
+            ParamClass::ThresholdCondiRefrigPressHyst,
+            [](int c) { return Paths::heatExchangerCoilsCoilRefrigPress(c); }, ParamClass::PressValue, true },
+        { NodeClass::ThresholdDependRefrigTemp, ParamClass::ThresholdCondiRefrigTempMax,
             ParamClass::ThresholdCondiRefrigTempHyst, [](int c) { return Paths::heatExchangerCoilsCoilRefrigTemp(c); },
-            ParamClass::TempValue, true},
-        {NodeClass::ThresholdDependAmbientTemp, ParamClass::ThresholdCondiAmbientTempMax,
+            ParamClass::TempValue, true },
+        { NodeClass::ThresholdDependAmbientTemp, ParamClass::ThresholdCondiAmbientTempMax,
             ParamClass::ThresholdCondiAmbientTempHyst, [](int) { return Paths::heatExchangerAmbientTemp(); },
-            ParamClass::TempValue, false},
+            ParamClass::TempValue, false },
     };
     return all;
 }
@@ -82,7 +82,8 @@ const Condition &ambient()
 
 QString noBoolDefault(ParamClass::Id id)
 {
-    return QStringLiteral("UPDATE param_bool_classes SET param_bool_classes_default = NULL WHERE param_classes_id = %1;\n")
+    return QStringLiteral(
+        "UPDATE param_bool_classes SET param_bool_classes_default = NULL WHERE param_classes_id = %1;\n")
         .arg(int(id));
 }
 
@@ -146,8 +147,8 @@ class TestThresholdFunction : public QObject
     }
     std::shared_ptr<BoolProcessData> digitalSignal() const
     {
-        return m_tree->point<BoolProcessData>(
-            Paths::motorManagementFeaturesThresholdForCoilThresholdActive(coil), ParamClass::DigitalSignalValue);
+        return m_tree->point<BoolProcessData>(Paths::motorManagementFeaturesThresholdForCoilThresholdActive(coil),
+            ParamClass::DigitalSignalValue);
     }
     // Every content written into the data point from now on.
     static void record(const std::shared_ptr<BoolProcessData> &point, Writes *writes)
@@ -204,7 +205,7 @@ private slots:
         value->setContent(50.5);
         QTRY_COMPARE(monitor.thresholdActive(), std::optional(true));
         settle();
-        QCOMPARE(writes, (Writes{empty, true}));
+        QCOMPARE(writes, (Writes { empty, true }));
         QCOMPARE(signalled, writes);
 
         writes.clear();
@@ -216,7 +217,7 @@ private slots:
         value->setContent(48);
         QTRY_COMPARE(monitor.thresholdActive(), std::optional(false));
         settle();
-        QCOMPARE(writes, (Writes{empty, false}));
+        QCOMPARE(writes, (Writes { empty, false }));
 
         // The maximum alone moves the state both ways.
         setParam(ambient(), ambient().max, 47);
@@ -234,8 +235,8 @@ private slots:
         switchOn(ambient(), false);
         QTRY_COMPARE(monitor.thresholdActive(), empty);
         settle();
-        QCOMPARE(writes, Writes{empty});
-        QCOMPARE(signalled, Writes{empty});
+        QCOMPARE(writes, Writes { empty });
+        QCOMPARE(signalled, Writes { empty });
     }
 
     // Each condition class watches its own value of the monitor's coil.
@@ -301,7 +302,8 @@ private slots:
         QVERIFY(core.thresholdActive().has_value());
         settle();
         QCOMPARE(core.thresholdActive(), std::optional(expected));
-        QCOMPARE(core.isAnyThresholdMonitorActive(), pattern.contains(QLatin1Char('+')) && !pattern.contains(QLatin1Char('-')));
+        QCOMPARE(core.isAnyThresholdMonitorActive(),
+            pattern.contains(QLatin1Char('+')) && !pattern.contains(QLatin1Char('-')));
         QCOMPARE(functionActive()->content(), std::optional(expected));
         QCOMPARE(digitalSignal()->content(), std::optional(expected));
     }
@@ -322,14 +324,15 @@ private slots:
         QCOMPARE(core->thresholdActive(), std::optional(false));
 
         QList<std::pair<std::optional<bool>, std::optional<bool>>> told;
-        connect(core.get(), &ThresholdCore::thresholdActiveChanged, this,
-            [&](const std::optional<bool> &newContent) { told.append({newContent, digitalSignal()->content()}); });
+        connect(core.get(), &ThresholdCore::thresholdActiveChanged, this, [&](const std::optional<bool> &newContent) {
+            told.append({ newContent, digitalSignal()->content() });
+        });
         switchOn(ambient(), false);
         QTRY_COMPARE(core->thresholdActive(), std::optional(true));
         setFunctionParam(ParamClass::ThresholdOn, false);
         QCOMPARE(core->thresholdActive(), std::optional(false));
         using Told = decltype(told);
-        QCOMPARE(told, (Told{{true, true}, {false, false}}));
+        QCOMPARE(told, (Told { { true, true }, { false, false } }));
 
         core.reset();
         QCOMPARE(digitalSignal()->content(), empty);
@@ -349,7 +352,8 @@ private slots:
         QTest::newRow("not active") << false << std::optional(true) << percent << std::optional<double>();
         QTest::newRow("emergency value off") << true << std::optional(false) << percent << std::optional<double>();
         QTest::newRow("emergency value switch empty") << true << empty << percent << std::optional<double>();
-        QTest::newRow("not in percent") << true << std::optional(true) << int(Data::Tree::UnitType::Factor) << std::optional<double>();
+        QTest::newRow("not in percent") << true << std::optional(true) << int(Data::Tree::UnitType::Factor)
+                                        << std::optional<double>();
     }
 
     void emcyFanCv()
@@ -443,7 +447,6 @@ private slots:
         QCOMPARE(digitalSignal()->content(), empty);
         switchOn(ambient(), false);
         settle();
-
     }
 
     // A monitor on a node of another class watches nothing: switched on, it stays inside.

@@ -49,25 +49,25 @@ Operands operands(Kind kind)
 {
     switch (kind) {
     case Kind::Temp:
-        return {Paths::motorManagementFeaturesThresholdForCoilThresholdDependAmbientTemp(0),
+        return { Paths::motorManagementFeaturesThresholdForCoilThresholdDependAmbientTemp(0),
             ParamClass::ThresholdCondiAmbientTempMax, ParamClass::ThresholdCondiAmbientTempHyst,
-            Paths::heatExchangerAmbientTemp(), ParamClass::TempValue};
+            Paths::heatExchangerAmbientTemp(), ParamClass::TempValue };
     case Kind::Press:
-        return {Paths::motorManagementFeaturesThresholdForCoilThresholdDependRefrigPress(0),
+        return { Paths::motorManagementFeaturesThresholdForCoilThresholdDependRefrigPress(0),
             ParamClass::ThresholdCondiRefrigPressMax, ParamClass::ThresholdCondiRefrigPressHyst,
-            Paths::heatExchangerCoilsCoilRefrigPress(0), ParamClass::PressValue};
+            Paths::heatExchangerCoilsCoilRefrigPress(0), ParamClass::PressValue };
     case Kind::FanCv:
-        return {Paths::motorManagementFeaturesThresholdForCoilThresholdDependFanCv(0),
+        return { Paths::motorManagementFeaturesThresholdForCoilThresholdDependFanCv(0),
             ParamClass::ThresholdCondiFanCvMax, ParamClass::ThresholdCondiFanCvHyst,
-            Paths::motorManagementRegulationForCoil(0), ParamClass::NoEmcyFanCv};
+            Paths::motorManagementRegulationForCoil(0), ParamClass::NoEmcyFanCv };
     case Kind::TempDeviation:
-        return {Paths::motorManagementFeaturesInverseRunForCoil(0), ParamClass::InverseRunMonitorTempSpDeviationMax,
-            std::nullopt, Paths::motorManagementRegulationForCoil(0), ParamClass::CurTempSpDeviation};
+        return { Paths::motorManagementFeaturesInverseRunForCoil(0), ParamClass::InverseRunMonitorTempSpDeviationMax,
+            std::nullopt, Paths::motorManagementRegulationForCoil(0), ParamClass::CurTempSpDeviation };
     case Kind::PressDeviation:
         break;
     }
-    return {Paths::motorManagementFeaturesInverseRunForCoil(0), ParamClass::InverseRunMonitorPressSpDeviationMax,
-        std::nullopt, Paths::motorManagementRegulationForCoil(0), ParamClass::CurPressSpDeviation};
+    return { Paths::motorManagementFeaturesInverseRunForCoil(0), ParamClass::InverseRunMonitorPressSpDeviationMax,
+        std::nullopt, Paths::motorManagementRegulationForCoil(0), ParamClass::CurPressSpDeviation };
 }
 
 // A state of any kind behind its two questions.
@@ -82,7 +82,7 @@ template<typename S>
 AnyState wrap(std::unique_ptr<S> state)
 {
     S *raw = state.get();
-    return {std::move(state), [raw] { return raw->isAboveMax(); }, [raw] { return raw->isAtOrBelowMaxMinusHyst(); }};
+    return { std::move(state), [raw] { return raw->isAboveMax(); }, [raw] { return raw->isAtOrBelowMaxMinusHyst(); } };
 }
 
 AnyState makeState(Kind kind, const UnitTree &tree)
@@ -176,46 +176,81 @@ private slots:
 
         const int keep = 0;
         const auto v = [](double x) { return std::optional(x); };
-        QTest::newRow("at the maximum") << Kind::Temp << keep << keep << keep << v(45) << v(2) << v(45) << false << false;
+        QTest::newRow("at the maximum") << Kind::Temp << keep << keep << keep << v(45) << v(2) << v(45) << false
+                                        << false;
         QTest::newRow("just above") << Kind::Temp << keep << keep << keep << v(45) << v(2) << v(45.01) << true << false;
         QTest::newRow("between") << Kind::Temp << keep << keep << keep << v(45) << v(2) << v(43.5) << false << false;
         QTest::newRow("at max - hyst") << Kind::Temp << keep << keep << keep << v(45) << v(2) << v(43) << false << true;
-        QTest::newRow("hyst 0, at the maximum") << Kind::Temp << keep << keep << keep << v(45) << v(0) << v(45) << false << true;
-        QTest::newRow("hyst empty, far below") << Kind::Temp << keep << keep << keep << v(45) << none << v(-40) << false << false;
-        QTest::newRow("hyst empty, above") << Kind::Temp << keep << keep << keep << v(45) << none << v(46) << true << false;
+        QTest::newRow("hyst 0, at the maximum")
+            << Kind::Temp << keep << keep << keep << v(45) << v(0) << v(45) << false << true;
+        QTest::newRow("hyst empty, far below")
+            << Kind::Temp << keep << keep << keep << v(45) << none << v(-40) << false << false;
+        QTest::newRow("hyst empty, above")
+            << Kind::Temp << keep << keep << keep << v(45) << none << v(46) << true << false;
         QTest::newRow("value empty") << Kind::Temp << keep << keep << keep << v(45) << v(2) << none << false << false;
-        QTest::newRow("value infinite") << Kind::Temp << keep << keep << keep << v(45) << v(2) << v(infinity) << false << false;
+        QTest::newRow("value infinite") << Kind::Temp << keep << keep << keep << v(45) << v(2) << v(infinity) << false
+                                        << false;
         QTest::newRow("max empty") << Kind::Temp << keep << keep << keep << none << v(2) << v(-40) << false << false;
-        QTest::newRow("212 °F, 100.001 °C") << Kind::Temp << int(UnitType::DegF) << keep << keep << v(212) << v(2) << v(100.001) << true << false;
-        QTest::newRow("212 °F, 99.999 °C") << Kind::Temp << int(UnitType::DegF) << keep << keep << v(212) << v(2) << v(99.999) << false << false;
-        QTest::newRow("9 Δ°F, 95 °C") << Kind::Temp << keep << int(UnitType::DeltaDegF) << keep << v(100) << v(9) << v(95) << false << true;
-        QTest::newRow("9 Δ°F, 95.001 °C") << Kind::Temp << keep << int(UnitType::DeltaDegF) << keep << v(100) << v(9) << v(95.001) << false << false;
-        QTest::newRow("3.6 Δ°F, 43 °C") << Kind::Temp << keep << int(UnitType::DeltaDegF) << keep << v(45) << v(3.6) << v(43) << false << true;
-        QTest::newRow("3.6 Δ°F, 43.001 °C") << Kind::Temp << keep << int(UnitType::DeltaDegF) << keep << v(45) << v(3.6) << v(43.001) << false << false;
-        QTest::newRow("value 122 °F") << Kind::Temp << keep << keep << int(UnitType::DegF) << v(45) << v(2) << v(122) << true << false;
-        QTest::newRow("hyst in DegF refused") << Kind::Temp << keep << int(UnitType::DegF) << keep << v(45) << v(2) << v(-40) << false << false;
-        QTest::newRow("value in bar refused") << Kind::Temp << keep << keep << int(UnitType::Bar) << v(45) << v(2) << v(50) << false << false;
-        QTest::newRow("100 psig, 6.8948 bar") << Kind::Press << int(UnitType::Psig) << keep << keep << v(100) << v(1) << v(6.8948) << true << false;
-        QTest::newRow("100 psig, 6.8947 bar") << Kind::Press << int(UnitType::Psig) << keep << keep << v(100) << v(1) << v(6.8947) << false << false;
-        QTest::newRow("20 bar, back at 19") << Kind::Press << keep << keep << keep << v(20) << v(1) << v(19) << false << true;
-        QTest::newRow("hyst 14.5 psig") << Kind::Press << keep << int(UnitType::Psig) << keep << v(20) << v(14.5) << v(19.0002) << false << true;
-        QTest::newRow("fan 90 %, 90") << Kind::FanCv << keep << keep << keep << v(90) << v(5) << v(90) << false << false;
-        QTest::newRow("fan 90 %, 90.5") << Kind::FanCv << keep << keep << keep << v(90) << v(5) << v(90.5) << true << false;
-        QTest::newRow("fan 90 %, 86") << Kind::FanCv << keep << keep << keep << v(90) << v(5) << v(86) << false << false;
+        QTest::newRow("212 °F, 100.001 °C")
+            << Kind::Temp << int(UnitType::DegF) << keep << keep << v(212) << v(2) << v(100.001) << true << false;
+        QTest::newRow("212 °F, 99.999 °C")
+            << Kind::Temp << int(UnitType::DegF) << keep << keep << v(212) << v(2) << v(99.999) << false << false;
+        QTest::newRow("9 Δ°F, 95 °C") << Kind::Temp << keep << int(UnitType::DeltaDegF) << keep << v(100) << v(9)
+                                      << v(95) << false << true;
+        QTest::newRow("9 Δ°F, 95.001 °C")
+            << Kind::Temp << keep << int(UnitType::DeltaDegF) << keep << v(100) << v(9) << v(95.001) << false << false;
+        QTest::newRow("3.6 Δ°F, 43 °C") << Kind::Temp << keep << int(UnitType::DeltaDegF) << keep << v(45) << v(3.6)
+                                        << v(43) << false << true;
+        QTest::newRow("3.6 Δ°F, 43.001 °C")
+            << Kind::Temp << keep << int(UnitType::DeltaDegF) << keep << v(45) << v(3.6) << v(43.001) << false << false;
+        QTest::newRow("value 122 °F") << Kind::Temp << keep << keep << int(UnitType::DegF) << v(45) << v(2) << v(122)
+                                      << true << false;
+        QTest::newRow("hyst in DegF refused")
+            << Kind::Temp << keep << int(UnitType::DegF) << keep << v(45) << v(2) << v(-40) << false << false;
+        QTest::newRow("value in bar refused")
+            << Kind::Temp << keep << keep << int(UnitType::Bar) << v(45) << v(2) << v(50) << false << false;
+        QTest::newRow("100 psig, 6.8948 bar")
+            << Kind::Press << int(UnitType::Psig) << keep << keep << v(100) << v(1) << v(6.8948) << true << false;
+        QTest::newRow("100 psig, 6.8947 bar")
+            << Kind::Press << int(UnitType::Psig) << keep << keep << v(100) << v(1) << v(6.8947) << false << false;
+        QTest::newRow("20 bar, back at 19")
+            << Kind::Press << keep << keep << keep << v(20) << v(1) << v(19) << false << true;
+        QTest::newRow("hyst 14.5 psig") << Kind::Press << keep << int(UnitType::Psig) << keep << v(20) << v(14.5)
+                                        << v(19.0002) << false << true;
+        QTest::newRow("fan 90 %, 90") << Kind::FanCv << keep << keep << keep << v(90) << v(5) << v(90) << false
+                                      << false;
+        QTest::newRow("fan 90 %, 90.5") << Kind::FanCv << keep << keep << keep << v(90) << v(5) << v(90.5) << true
+                                        << false;
+        QTest::newRow("fan 90 %, 86") << Kind::FanCv << keep << keep << keep << v(90) << v(5) << v(86) << false
+                                      << false;
         QTest::newRow("fan 90 %, 85") << Kind::FanCv << keep << keep << keep << v(90) << v(5) << v(85) << false << true;
-        QTest::newRow("fan max not in percent") << Kind::FanCv << int(UnitType::Factor) << keep << keep << v(0.9) << v(5) << v(95) << false << false;
-        QTest::newRow("deviation +2.0 of 2 K") << Kind::TempDeviation << keep << keep << keep << v(2) << none << v(2) << false << false;
-        QTest::newRow("deviation -2.5 of 2 K") << Kind::TempDeviation << keep << keep << keep << v(2) << none << v(-2.5) << true << false;
-        QTest::newRow("deviation 1.95 of 2 K") << Kind::TempDeviation << keep << keep << keep << v(2) << none << v(1.95) << false << false;
-        QTest::newRow("deviation 1.9 of 2 K") << Kind::TempDeviation << keep << keep << keep << v(2) << none << v(1.9) << false << true;
-        QTest::newRow("deviation -1.9 of 2 K") << Kind::TempDeviation << keep << keep << keep << v(2) << none << v(-1.9) << false << true;
-        QTest::newRow("deviation max 9 Δ°F") << Kind::TempDeviation << int(UnitType::DeltaDegF) << keep << keep << v(9) << none << v(5.001) << true << false;
-        QTest::newRow("deviation 5.4 Δ°F") << Kind::TempDeviation << keep << keep << int(UnitType::DeltaDegF) << v(3.01) << none << v(5.4) << false << false;
-        QTest::newRow("deviation max in DegC") << Kind::TempDeviation << int(UnitType::DegC) << keep << keep << v(2) << none << v(100) << false << false;
-        QTest::newRow("deviation empty") << Kind::TempDeviation << keep << keep << keep << v(2) << none << none << false << false;
-        QTest::newRow("deviation max 14.5 psig, 0.9998 bar") << Kind::PressDeviation << int(UnitType::Psig) << keep << keep << v(14.5) << none << v(0.9998) << true << false;
-        QTest::newRow("deviation max 14.5 psig, -0.9997 bar") << Kind::PressDeviation << int(UnitType::Psig) << keep << keep << v(14.5) << none << v(-0.9997) << false << false;
-        QTest::newRow("pressure deviation back") << Kind::PressDeviation << keep << keep << keep << v(2) << none << v(-1.9) << false << true;
+        QTest::newRow("fan max not in percent")
+            << Kind::FanCv << int(UnitType::Factor) << keep << keep << v(0.9) << v(5) << v(95) << false << false;
+        QTest::newRow("deviation +2.0 of 2 K")
+            << Kind::TempDeviation << keep << keep << keep << v(2) << none << v(2) << false << false;
+        QTest::newRow("deviation -2.5 of 2 K")
+            << Kind::TempDeviation << keep << keep << keep << v(2) << none << v(-2.5) << true << false;
+        QTest::newRow("deviation 1.95 of 2 K")
+            << Kind::TempDeviation << keep << keep << keep << v(2) << none << v(1.95) << false << false;
+        QTest::newRow("deviation 1.9 of 2 K")
+            << Kind::TempDeviation << keep << keep << keep << v(2) << none << v(1.9) << false << true;
+        QTest::newRow("deviation -1.9 of 2 K")
+            << Kind::TempDeviation << keep << keep << keep << v(2) << none << v(-1.9) << false << true;
+        QTest::newRow("deviation max 9 Δ°F") << Kind::TempDeviation << int(UnitType::DeltaDegF) << keep << keep << v(9)
+                                             << none << v(5.001) << true << false;
+        QTest::newRow("deviation 5.4 Δ°F") << Kind::TempDeviation << keep << keep << int(UnitType::DeltaDegF) << v(3.01)
+                                           << none << v(5.4) << false << false;
+        QTest::newRow("deviation max in DegC")
+            << Kind::TempDeviation << int(UnitType::DegC) << keep << keep << v(2) << none << v(100) << false << false;
+        QTest::newRow("deviation empty") << Kind::TempDeviation << keep << keep << keep << v(2) << none << none << false
+                                         << false;
+        QTest::newRow("deviation max 14.5 psig, 0.9998 bar") << Kind::PressDeviation << int(UnitType::Psig) << keep
+                                                             << keep << v(14.5) << none << v(0.9998) << true << false;
+        QTest::newRow("deviation max 14.5 psig, -0.9997 bar")
+            << Kind::PressDeviation << int(UnitType::Psig) << keep << keep << v(14.5) << none << v(-0.9997) << false
+            << false;
+        QTest::newRow("pressure deviation back")
+            << Kind::PressDeviation << keep << keep << keep << v(2) << none << v(-1.9) << false << true;
     }
 
     void questions()

@@ -59,13 +59,15 @@ public:
     // schema's table names (bool, int64, time).
     static QString noDefaultScript(const char *type, Data::Tree::ParamClass::Id id)
     {
-        return QStringLiteral("UPDATE param_%1_classes SET param_%1_classes_default = NULL WHERE param_classes_id = %2;\n")
+        return QStringLiteral(
+            "UPDATE param_%1_classes SET param_%1_classes_default = NULL WHERE param_classes_id = %2;\n")
             .arg(QLatin1String(type))
             .arg(int(id));
     }
     bool loadWithoutDefault(const char *type, Data::Tree::ParamClass::Id id)
     {
-        return loadTree([&](const TestSupport::DataTreeFixture &fixture) { QVERIFY(fixture.exec(noDefaultScript(type, id))); });
+        return loadTree(
+            [&](const TestSupport::DataTreeFixture &fixture) { QVERIFY(fixture.exec(noDefaultScript(type, id))); });
     }
 
     static const Data::Tree::PurePath &inverseRun() { return Data::Tree::Paths::motorManagementFeaturesInverseRun(); }
@@ -96,7 +98,8 @@ public:
     {
         return setParam<Data::Tree::BoolParam>(path, id, on);
     }
-    std::shared_ptr<Data::Tree::BoolProcessData> flag(const Data::Tree::PurePath &path, Data::Tree::ParamClass::Id id) const
+    std::shared_ptr<Data::Tree::BoolProcessData> flag(const Data::Tree::PurePath &path,
+        Data::Tree::ParamClass::Id id) const
     {
         return tree->point<Data::Tree::BoolProcessData>(path, id);
     }
@@ -124,8 +127,7 @@ public:
     void setContact(const Data::Tree::PurePath &switchPath, bool on) const
     {
         const auto input = tree->node(Data::Tree::Paths::envDevicesIocDigitalInput(0));
-        QVERIFY(TestSupport::UnitTree::select(
-            tree->node(switchPath), Data::Tree::ParamClass::DigitalInputSrc, input));
+        QVERIFY(TestSupport::UnitTree::select(tree->node(switchPath), Data::Tree::ParamClass::DigitalInputSrc, input));
         input->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::DigitalSignalValue)->setContent(on);
     }
     // Coil 0's setpoint deviation leaves its inverse-run band of 3 K: the deviation alarm. The
@@ -134,7 +136,8 @@ public:
     {
         settle();
         const auto monitor = Data::Tree::Paths::motorManagementFeaturesInverseRunForCoil(0);
-        QVERIFY((setParam<Data::Tree::Float64Param>(monitor, Data::Tree::ParamClass::InverseRunMonitorTempSpDeviationMax, 3.0)));
+        QVERIFY((setParam<Data::Tree::Float64Param>(monitor,
+            Data::Tree::ParamClass::InverseRunMonitorTempSpDeviationMax, 3.0)));
         QVERIFY(setOn(monitor, Data::Tree::ParamClass::InverseRunMonitorOn, true));
         const auto deviation = tree->point<Data::Tree::Float64ProcessData>(
             Data::Tree::Paths::motorManagementRegulationForCoil(0), Data::Tree::ParamClass::CurTempSpDeviation);

@@ -32,7 +32,10 @@ class TestInverseRun : public QObject, public CountingRunFixture
 
     std::unique_ptr<InverseRunCore> m_core;
 
-    Remaining remaining() const { return CountingRunFixture::remaining(inverseRun(), ParamClass::InverseRunIntervalRemaining); }
+    Remaining remaining() const
+    {
+        return CountingRunFixture::remaining(inverseRun(), ParamClass::InverseRunIntervalRemaining);
+    }
     std::optional<bool> runActive() const { return flag(inverseRun(), ParamClass::InverseRunActive)->content(); }
     void setInterval(std::optional<long long> value) const
     {
@@ -227,8 +230,8 @@ private slots:
         QFETCH(QVariant, stop);
         const auto emptied = start.isValid() ? ParamClass::InverseRunStopTime : ParamClass::InverseRunStartTime;
         QVERIFY(start.isValid() && stop.isValid() ? loadTree() : loadWithoutDefault("time", emptied));
-        for (const auto &[id, time] : {std::pair(ParamClass::InverseRunStartTime, start),
-                 std::pair(ParamClass::InverseRunStopTime, stop)}) {
+        for (const auto &[id, time] :
+            { std::pair(ParamClass::InverseRunStartTime, start), std::pair(ParamClass::InverseRunStopTime, stop) }) {
             if (time.isValid())
                 QVERIFY(setParam<Data::Tree::TimeParam>(inverseRun(), id, time.toTime()));
         }
@@ -254,9 +257,11 @@ private slots:
         QTest::newRow("seconds") << second << QVariant(120LL) << second << Remaining(119) << true;
         QTest::newRow("minutes") << second << QVariant(120LL) << int(UnitType::Minute) << Remaining(1) << true;
         QTest::newRow("hours") << second << QVariant(120LL) << int(UnitType::Hour) << Remaining(0) << true;
-        QTest::newRow("months") << int(UnitType::Month) << QVariant(1LL) << int(UnitType::Month) << Remaining(0) << true;
+        QTest::newRow("months") << int(UnitType::Month) << QVariant(1LL) << int(UnitType::Month) << Remaining(0)
+                                << true;
         QTest::newRow("percent") << second << QVariant(120LL) << int(UnitType::Percent) << noRemaining << true;
-        QTest::newRow("interval in percent") << int(UnitType::Percent) << QVariant(120LL) << schemaUnit << noRemaining << false;
+        QTest::newRow("interval in percent")
+            << int(UnitType::Percent) << QVariant(120LL) << schemaUnit << noRemaining << false;
         QTest::newRow("interval empty") << schemaUnit << QVariant() << schemaUnit << noRemaining << false;
     }
 
@@ -271,10 +276,11 @@ private slots:
             if (!interval.isValid())
                 QVERIFY(fixture.exec(noDefaultScript("int64", ParamClass::InverseRunInterval)));
             if (intervalUnit != schemaUnit)
-                QVERIFY(fixture.exec(DataTreeFixture::unitScript(ParamClass::InverseRunInterval, "param_int64_classes", intervalUnit)));
+                QVERIFY(fixture.exec(
+                    DataTreeFixture::unitScript(ParamClass::InverseRunInterval, "param_int64_classes", intervalUnit)));
             if (remainingUnit != schemaUnit)
-                QVERIFY(fixture.exec(DataTreeFixture::unitScript(
-                    ParamClass::InverseRunIntervalRemaining, "param_int64_classes", remainingUnit)));
+                QVERIFY(fixture.exec(DataTreeFixture::unitScript(ParamClass::InverseRunIntervalRemaining,
+                    "param_int64_classes", remainingUnit)));
         }));
         if (interval.isValid())
             setInterval(interval.toLongLong());
@@ -316,16 +322,19 @@ private slots:
     // Data points the tree cannot make: warnings, and the core runs on what it has.
     void missingDataPoints()
     {
-        tree = std::make_unique<TestSupport::UnitTree>(QStringLiteral(
-            "DELETE FROM param_bool_classes WHERE param_classes_id IN (669, 293);\n"
-            "DELETE FROM param_int64_classes WHERE param_classes_id = 401;\n"
-            "DELETE FROM param_classes WHERE param_classes_id IN (669, 293, 401);\n"));
+        tree = std::make_unique<TestSupport::UnitTree>(
+            QStringLiteral("DELETE FROM param_bool_classes WHERE param_classes_id IN (669, 293);\n"
+                           "DELETE FROM param_int64_classes WHERE param_classes_id = 401;\n"
+                           "DELETE FROM param_classes WHERE param_classes_id IN (669, 293, 401);\n"));
         QVERIFY(tree->isValid());
         setInterval(0);
         TestSupport::LogCapture log;
         build();
-        for (const char *name : {"MotorReglAlarmActive", "InverseRunActive", "InverseRunIntervalRemaining"})
-            QVERIFY2(log.contains(QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::%1").arg(QLatin1String(name))), name);
+        for (const char *name : { "MotorReglAlarmActive", "InverseRunActive", "InverseRunIntervalRemaining" })
+            QVERIFY2(
+                log.contains(
+                    QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::%1").arg(QLatin1String(name))),
+                name);
         setFansActive(true);
         settle();
         requests(true, false);

@@ -25,7 +25,10 @@ class TestMaintenanceRun : public QObject, public CountingRunFixture
     {
         return CountingRunFixture::remaining(maintenanceRun(group), ParamClass::MaintenanceRunIntervalRemaining);
     }
-    std::optional<bool> runActive() const { return flag(maintenanceRun(), ParamClass::MaintenanceRunActive)->content(); }
+    std::optional<bool> runActive() const
+    {
+        return flag(maintenanceRun(), ParamClass::MaintenanceRunActive)->content();
+    }
     void setInterval(std::optional<long long> hours, int group = 0) const
     {
         QVERIFY(setInt64(maintenanceRun(group), ParamClass::MaintenanceRunInterval, hours));
@@ -175,8 +178,8 @@ private slots:
     {
         QVERIFY(loadTree());
         TestSupport::LogCapture log;
-        const auto node = tree->node(Data::Tree::Paths::motorManagementFeaturesMaintenanceRun())->getChild(
-            Data::Tree::NodeKey(Data::Tree::NodeClass::ForFanGroup, 2));
+        const auto node = tree->node(Data::Tree::Paths::motorManagementFeaturesMaintenanceRun())
+                              ->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::ForFanGroup, 2));
         QVERIFY(node);
         QVERIFY(!MaintenanceRunCore::create(node));
         QVERIFY(log.contains(QStringLiteral("fan group 2 is outside the path catalogue (0 to 1)")));
@@ -189,8 +192,9 @@ private slots:
         QVERIFY(loadTree());
         setInterval(1);
         switchOn(true);
-        const auto core = Regl::FanGroupCore::create(tree->node(Data::Tree::Paths::motorManagementRegulationForFanGroup(0)),
-            {0}, {}, HeatX::FanPositioner(1, 3, Data::Enum::FanLayout::AlongRow));
+        const auto core
+            = Regl::FanGroupCore::create(tree->node(Data::Tree::Paths::motorManagementRegulationForFanGroup(0)), { 0 },
+                {}, HeatX::FanPositioner(1, 3, Data::Enum::FanLayout::AlongRow));
         QVERIFY(core);
         core->setFanCv(0.0);
         const auto output = tree->point<Data::Tree::Float64ProcessData>(

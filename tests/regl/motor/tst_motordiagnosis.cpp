@@ -30,17 +30,17 @@ namespace {
 const Flag empty;
 
 // The eight inputs that count towards the warning message.
-const QVector<ParamClass::Id> warningInputs = {ParamClass::OneFanVitalAlarmActive, ParamClass::OneExtFanAlarmActive,
+const QVector<ParamClass::Id> warningInputs = { ParamClass::OneFanVitalAlarmActive, ParamClass::OneExtFanAlarmActive,
     ParamClass::OneCirculationPumpWarningActive, ParamClass::OneCirculationPumpMonitorWarningActive,
     ParamClass::OneValveEmcyAlarmActive, ParamClass::OneMonitorReglWarningActive, ParamClass::DawWarningActive,
-    ParamClass::ConductivityWarnActive};
+    ParamClass::ConductivityWarnActive };
 
 // The group messages and the signal nodes they are copied to.
 const QPair<ParamClass::Id, NodeClass::Id> groupSignals[] = {
-    {ParamClass::OneTempGroupAlarmActive, NodeClass::TempGroupAlarm},
-    {ParamClass::OnePressGroupAlarmActive, NodeClass::PressGroupAlarm},
-    {ParamClass::OneHumidityGroupAlarmActive, NodeClass::HumidityGroupAlarm},
-    {ParamClass::OneSpreadGroupAlarmActive, NodeClass::SpreadGroupAlarm},
+    { ParamClass::OneTempGroupAlarmActive, NodeClass::TempGroupAlarm },
+    { ParamClass::OnePressGroupAlarmActive, NodeClass::PressGroupAlarm },
+    { ParamClass::OneHumidityGroupAlarmActive, NodeClass::HumidityGroupAlarm },
+    { ParamClass::OneSpreadGroupAlarmActive, NodeClass::SpreadGroupAlarm },
 };
 
 Inputs allFalse(const QVector<ParamClass::Id> &ids)
@@ -84,7 +84,8 @@ class TestMotorDiagnosis : public QObject
         return diagnosisNode()->dataPoint<BoolProcessData>(id);
     }
 
-    std::shared_ptr<BoolProcessData> signal(NodeClass::Id signalNode, ParamClass::Id id = ParamClass::DigitalSignalValue) const
+    std::shared_ptr<BoolProcessData> signal(NodeClass::Id signalNode,
+        ParamClass::Id id = ParamClass::DigitalSignalValue) const
     {
         return Data::Tree::childOf(diagnosisNode(), signalNode)->dataPoint<BoolProcessData>(id);
     }
@@ -103,7 +104,8 @@ class TestMotorDiagnosis : public QObject
     {
         QCOMPARE(outputValue(ParamClass::LedAlarmActive), outputValue(ParamClass::MotorReglAlarmActive));
         QCOMPARE(outputValue(ParamClass::LedOperationActive), outputValue(ParamClass::MotorReglOperationActive));
-        QCOMPARE(signal(NodeClass::MotorReglOperationActive)->content(), outputValue(ParamClass::MotorReglOperationActive));
+        QCOMPARE(signal(NodeClass::MotorReglOperationActive)->content(),
+            outputValue(ParamClass::MotorReglOperationActive));
         for (const auto &[group, node] : groupSignals)
             QCOMPARE(signal(node)->content(), input(group)->content());
     }
@@ -125,33 +127,36 @@ private slots:
         QTest::addColumn<Flag>("ledWarning");
         QTest::addColumn<Flag>("operation");
 
-        QTest::newRow("every input empty") << Inputs{} << empty << empty << empty << empty;
+        QTest::newRow("every input empty") << Inputs {} << empty << empty << empty << empty;
         QTest::newRow("fans' alarm false, other alarms empty")
-            << Inputs{{ParamClass::AllFansVitalAlarmActive, false}} << Flag(false) << empty << empty << empty;
+            << Inputs { { ParamClass::AllFansVitalAlarmActive, false } } << Flag(false) << empty << empty << empty;
         QTest::newRow("monitor alarm outweighs false alarms")
-            << Inputs{{ParamClass::AllFansVitalAlarmActive, false}, {ParamClass::OneExtFanDriveAlarmActive, false},
-                   {ParamClass::OneMonitorReglAlarmActive, true}}
+            << Inputs { { ParamClass::AllFansVitalAlarmActive, false },
+                   { ParamClass::OneExtFanDriveAlarmActive, false }, { ParamClass::OneMonitorReglAlarmActive, true } }
             << Flag(true) << empty << empty << empty;
         QTest::newRow("fan drive alarm is no warning")
-            << Inputs{{ParamClass::OneExtFanDriveAlarmActive, true}} << Flag(true) << empty << empty << empty;
+            << Inputs { { ParamClass::OneExtFanDriveAlarmActive, true } } << Flag(true) << empty << empty << empty;
         QTest::newRow("temperature group lights the LED only")
             << (allFalse(warningInputs) << qMakePair(ParamClass::OneTempGroupAlarmActive, Flag(true))) << empty
             << Flag(false) << Flag(true) << empty;
         QTest::newRow("warning empty, one group false")
-            << Inputs{{ParamClass::OneHumidityGroupAlarmActive, false}} << empty << empty << Flag(false) << empty;
-        QTest::newRow("all warnings false") << allFalse({ParamClass::OneFanVitalAlarmActive, ParamClass::DawWarningActive})
-                                            << empty << Flag(false) << Flag(false) << empty;
+            << Inputs { { ParamClass::OneHumidityGroupAlarmActive, false } } << empty << empty << Flag(false) << empty;
+        QTest::newRow("all warnings false")
+            << allFalse({ ParamClass::OneFanVitalAlarmActive, ParamClass::DawWarningActive }) << empty << Flag(false)
+            << Flag(false) << empty;
         QTest::newRow("valve emergency on the flow-control node")
-            << Inputs{{ParamClass::OneValveEmcyAlarmActive, true}, {ParamClass::OneFanVitalAlarmActive, false}}
+            << Inputs { { ParamClass::OneValveEmcyAlarmActive, true }, { ParamClass::OneFanVitalAlarmActive, false } }
             << empty << Flag(true) << Flag(true) << empty;
         QTest::newRow("purge conductivity warning")
-            << Inputs{{ParamClass::ConductivityWarnActive, true}} << empty << Flag(true) << Flag(true) << empty;
+            << Inputs { { ParamClass::ConductivityWarnActive, true } } << empty << Flag(true) << Flag(true) << empty;
         QTest::newRow("spray-water device warning")
-            << Inputs{{ParamClass::DawWarningActive, true}} << empty << Flag(true) << Flag(true) << empty;
-        QTest::newRow("fans running") << Inputs{{ParamClass::FanActive, true}} << empty << empty << empty << Flag(true);
-        QTest::newRow("fans stopped") << Inputs{{ParamClass::FanActive, false}} << empty << empty << empty << Flag(false);
+            << Inputs { { ParamClass::DawWarningActive, true } } << empty << Flag(true) << Flag(true) << empty;
+        QTest::newRow("fans running") << Inputs { { ParamClass::FanActive, true } } << empty << empty << empty
+                                      << Flag(true);
+        QTest::newRow("fans stopped") << Inputs { { ParamClass::FanActive, false } } << empty << empty << empty
+                                      << Flag(false);
         QTest::newRow("alarms leave the operating message alone")
-            << Inputs{{ParamClass::AllFansVitalAlarmActive, true}, {ParamClass::OneFanVitalAlarmActive, true}}
+            << Inputs { { ParamClass::AllFansVitalAlarmActive, true }, { ParamClass::OneFanVitalAlarmActive, true } }
             << Flag(true) << Flag(true) << Flag(true) << empty;
     }
 
@@ -189,17 +194,18 @@ private slots:
     // The LED request is computed after the warning and sees it; a result that stays is not announced.
     void announcesChangesInOrder()
     {
-        set(allFalse({ParamClass::OneFanVitalAlarmActive, ParamClass::OneExtFanAlarmActive,
-            ParamClass::OneMonitorReglWarningActive}));
+        set(allFalse({ ParamClass::OneFanVitalAlarmActive, ParamClass::OneExtFanAlarmActive,
+            ParamClass::OneMonitorReglWarningActive }));
         MotorDiagnosis diagnosis(diagnosisNode());
         QStringList order;
-        for (const auto &[id, name] : {qMakePair(ParamClass::MotorReglWarningActive, QStringLiteral("warning")),
-                 qMakePair(ParamClass::LedWarningActive, QStringLiteral("led"))}) {
-            connect(output(id).get(), &BoolProcessData::contentChanged, this,
-                [&order, name = name](const Flag &now) { order << name + QLatin1Char('=') + QString::number(now.value_or(false)); });
+        for (const auto &[id, name] : { qMakePair(ParamClass::MotorReglWarningActive, QStringLiteral("warning")),
+                 qMakePair(ParamClass::LedWarningActive, QStringLiteral("led")) }) {
+            connect(output(id).get(), &BoolProcessData::contentChanged, this, [&order, name = name](const Flag &now) {
+                order << name + QLatin1Char('=') + QString::number(now.value_or(false));
+            });
         }
         input(ParamClass::OneFanVitalAlarmActive)->setContent(true);
-        QCOMPARE(order, (QStringList{QStringLiteral("warning=1"), QStringLiteral("led=1")}));
+        QCOMPARE(order, (QStringList { QStringLiteral("warning=1"), QStringLiteral("led=1") }));
 
         QSignalSpy alarm(output(ParamClass::MotorReglAlarmActive).get(), &BoolProcessData::contentChanged);
         order.clear();
@@ -222,9 +228,10 @@ private slots:
     // Everything computed goes empty, the fail-safe flags stay, and the unit-wide diagnosis follows.
     void destructionEmptiesItsResults()
     {
-        Regl::Diagnosis unit(m_tree->node(Paths::diagnosis()), diagnosisNode(), m_tree->node(Paths::hydroPadFeaturesDiagnosis()));
-        set({{ParamClass::AllFansVitalAlarmActive, true}, {ParamClass::OneFanVitalAlarmActive, true},
-            {ParamClass::FanActive, true}});
+        Regl::Diagnosis unit(m_tree->node(Paths::diagnosis()), diagnosisNode(),
+            m_tree->node(Paths::hydroPadFeaturesDiagnosis()));
+        set({ { ParamClass::AllFansVitalAlarmActive, true }, { ParamClass::OneFanVitalAlarmActive, true },
+            { ParamClass::FanActive, true } });
         for (const auto &entry : groupSignals)
             input(entry.first)->setContent(true);
         auto diagnosis = std::make_unique<MotorDiagnosis>(diagnosisNode());
@@ -232,9 +239,9 @@ private slots:
         QCOMPARE(unitAlarm->content(), Flag(true));
 
         diagnosis.reset();
-        for (const auto id : {ParamClass::MotorReglAlarmActive, ParamClass::MotorReglWarningActive,
+        for (const auto id : { ParamClass::MotorReglAlarmActive, ParamClass::MotorReglWarningActive,
                  ParamClass::MotorReglOperationActive, ParamClass::LedWarningActive, ParamClass::LedAlarmActive,
-                 ParamClass::LedOperationActive})
+                 ParamClass::LedOperationActive })
             QVERIFY2(!outputValue(id), qPrintable(QString::number(id)));
         QCOMPARE(signal(NodeClass::MotorReglOperationActive)->content(), empty);
         for (const auto &[group, node] : groupSignals) {
@@ -248,14 +255,17 @@ private slots:
     // Flags the schema cannot give are skipped with the getter's warning; the rest works on.
     void skipsMissingDataPoints()
     {
-        m_tree = std::make_unique<TestSupport::UnitTree>(QStringLiteral(
-            "DELETE FROM param_bool_classes WHERE param_classes_id IN (670, 554, 395);\n"
-            "DELETE FROM param_classes WHERE param_classes_id IN (670, 554, 395);\n"));
+        m_tree = std::make_unique<TestSupport::UnitTree>(
+            QStringLiteral("DELETE FROM param_bool_classes WHERE param_classes_id IN (670, 554, 395);\n"
+                           "DELETE FROM param_classes WHERE param_classes_id IN (670, 554, 395);\n"));
         QVERIFY(m_tree->isValid());
         TestSupport::LogCapture log;
         MotorDiagnosis diagnosis(diagnosisNode());
-        for (const char *name : {"MotorReglWarningActive", "OneFanVitalAlarmActive", "DigitalSignalFailSafe"})
-            QVERIFY2(log.contains(QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::%1").arg(QLatin1String(name))), name);
+        for (const char *name : { "MotorReglWarningActive", "OneFanVitalAlarmActive", "DigitalSignalFailSafe" })
+            QVERIFY2(
+                log.contains(
+                    QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::%1").arg(QLatin1String(name))),
+                name);
 
         input(ParamClass::OneExtFanAlarmActive)->setContent(true);
         QCOMPARE(outputValue(ParamClass::LedWarningActive), empty);

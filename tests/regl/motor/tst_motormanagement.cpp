@@ -115,8 +115,8 @@ class TestMotorManagement : public QObject
     void setNightSetback(bool active) const
     {
         const auto input = node(Paths::envDevicesIocDigitalInput(1));
-        QVERIFY(TestSupport::UnitTree::select(
-            node(Paths::motorManagementFeaturesNightSetbackStartNightSetback()), ParamClass::DigitalInputSrc, input));
+        QVERIFY(TestSupport::UnitTree::select(node(Paths::motorManagementFeaturesNightSetbackStartNightSetback()),
+            ParamClass::DigitalInputSrc, input));
         setFlag(Paths::envDevicesIocDigitalInput(1), ParamClass::DigitalSignalValue, active);
     }
 
@@ -124,8 +124,8 @@ class TestMotorManagement : public QObject
     void setInverseRunContact(bool on) const
     {
         const auto input = node(Paths::envDevicesIocDigitalInput(2));
-        QVERIFY(TestSupport::UnitTree::select(
-            node(Paths::motorManagementFeaturesInverseRunStartInverseRun()), ParamClass::DigitalInputSrc, input));
+        QVERIFY(TestSupport::UnitTree::select(node(Paths::motorManagementFeaturesInverseRunStartInverseRun()),
+            ParamClass::DigitalInputSrc, input));
         setFlag(Paths::envDevicesIocDigitalInput(2), ParamClass::DigitalSignalValue, on);
     }
     // The chart stays in the state while it takes what was submitted.
@@ -144,8 +144,8 @@ class TestMotorManagement : public QObject
     }
     void setSlaveMode() const
     {
-        set<Data::Tree::EnumParam>(
-            Paths::motorManagementRegulation(), ParamClass::OperatingMode, int(Data::Enum::OperatingMode::SlaveExternalBus));
+        set<Data::Tree::EnumParam>(Paths::motorManagementRegulation(), ParamClass::OperatingMode,
+            int(Data::Enum::OperatingMode::SlaveExternalBus));
         setPercent(Paths::motorManagementRegulation(), ParamClass::FanCvStart, 0.0);
     }
 
@@ -172,7 +172,8 @@ class TestMotorManagement : public QObject
     Regl::FanGroupCore *group(int g) const { return motorManagement()->fanGroups().at(std::size_t(g)).get(); }
     Opt groupFanCv(int g) const
     {
-        return point<Float64ProcessData>(Paths::motorManagementRegulationForFanGroupFanCv(g), ParamClass::FanCv)->content();
+        return point<Float64ProcessData>(Paths::motorManagementRegulationForFanGroupFanCv(g), ParamClass::FanCv)
+            ->content();
     }
     std::optional<int> direction(int fan) const
     {
@@ -195,7 +196,7 @@ class TestMotorManagement : public QObject
     void buildOneGroup()
     {
         setCounts(1, 1, 2);
-        setRows(0, {0});
+        setRows(0, { 0 });
         setSlaveMode();
         setFeature(true);
         QVERIFY(motorManagement());
@@ -271,20 +272,23 @@ private slots:
         QTest::addColumn<QVariant>("takeover");
 
         const QVariant none;
-        QTest::newRow("start-up") << "startup" << none << false << none << none << false << none << 0.0 << forward << none;
-        QTest::newRow("manual, empty") << "manualMode" << none << false << none << none << false << none << 0.0 << forward << none;
+        QTest::newRow("start-up") << "startup" << none << false << none << none << false << none << 0.0 << forward
+                                  << none;
+        QTest::newRow("manual, empty") << "manualMode" << none << false << none << none << false << none << 0.0
+                                       << forward << none;
         QTest::newRow("manual 80 under setback 50") << "manualMode" << QVariant(80.0) << false << none << none << true
                                                     << QVariant(50.0) << 50.0 << forward << none;
-        QTest::newRow("manual inverted without inverse fans") << "manualMode" << QVariant(30.0) << true << none << none
-                                                              << false << none << 30.0 << forward << none;
-        QTest::newRow("inverse run 60") << "inverseRun" << none << false << QVariant(60.0) << none << false << none << 0.0
-                                        << backward << QVariant(60.0);
-        QTest::newRow("SLCMM 40, maximum 30, setback 20") << "slcmm" << none << false << QVariant(40.0) << QVariant(30.0)
-                                                          << true << QVariant(20.0) << 0.0 << backward << QVariant(20.0);
+        QTest::newRow("manual inverted without inverse fans")
+            << "manualMode" << QVariant(30.0) << true << none << none << false << none << 30.0 << forward << none;
+        QTest::newRow("inverse run 60") << "inverseRun" << none << false << QVariant(60.0) << none << false << none
+                                        << 0.0 << backward << QVariant(60.0);
+        QTest::newRow("SLCMM 40, maximum 30, setback 20")
+            << "slcmm" << none << false << QVariant(40.0) << QVariant(30.0) << true << QVariant(20.0) << 0.0 << backward
+            << QVariant(20.0);
         QTest::newRow("SLCMM empty") << "slcmm" << none << false << none << none << false << none << 0.0 << backward
                                      << QVariant(0.0);
-        QTest::newRow("regulation 80 under setback 50") << "regulation" << none << false << QVariant(80.0) << none << true
-                                                        << QVariant(50.0) << 50.0 << forward << none;
+        QTest::newRow("regulation 80 under setback 50") << "regulation" << none << false << QVariant(80.0) << none
+                                                        << true << QVariant(50.0) << 50.0 << forward << none;
         QTest::newRow("regulation 80") << "regulation" << none << false << QVariant(80.0) << none << false
                                        << QVariant(50.0) << 80.0 << forward << none;
     }
@@ -357,7 +361,7 @@ private slots:
         QFETCH(bool, nightSetback);
         QFETCH(bool, starts);
         setCounts(coils, 1, 2);
-        setRows(0, {0});
+        setRows(0, { 0 });
         if (slave)
             setSlaveMode();
         setCoilFanCv(0, 60.0);
@@ -395,19 +399,19 @@ private slots:
     {
         QTest::addColumn<QString>("state");
         QTest::addColumn<QList<bool>>("blocked");
-        const QList<bool> all{true, true, true, true, true, true};
-        QTest::newRow("regulation") << "regulation" << QList<bool>{false, false, false, false, false, false};
+        const QList<bool> all { true, true, true, true, true, true };
+        QTest::newRow("regulation") << "regulation" << QList<bool> { false, false, false, false, false, false };
         QTest::newRow("inverse run") << "inverseRun" << all;
         QTest::newRow("SLCMM") << "slcmm" << all;
-        QTest::newRow("manual mode") << "manualMode" << QList<bool>{false, true, false, false, true, false};
+        QTest::newRow("manual mode") << "manualMode" << QList<bool> { false, true, false, false, true, false };
     }
     void blocks()
     {
         QFETCH(QString, state);
         QFETCH(QList<bool>, blocked);
         setCounts(2, 2, 4);
-        setRows(0, {0});
-        setRows(1, {1});
+        setRows(0, { 0 });
+        setRows(1, { 1 });
         setFeature(true);
         QVERIFY(enter(state));
         QCOMPARE(groupBlocks(), blocked);
@@ -424,7 +428,7 @@ private slots:
             else
                 motorManagement()->chart()->submitEvent(state + QStringLiteral(".disable"));
             QTRY_VERIFY(isActive("regulation"));
-            QCOMPARE(groupBlocks(), (QList<bool>{false, false, false, false, false, false}));
+            QCOMPARE(groupBlocks(), (QList<bool> { false, false, false, false, false, false }));
         }
     }
 
@@ -437,15 +441,16 @@ private slots:
         QTest::addColumn<QList<QList<int>>>("rowsOfCoil");
         QTest::addColumn<QList<double>>("groupCoilCv");
         QTest::addColumn<QList<int>>("groupRows");
-        QTest::newRow("rows of coils 0+1 and 2") << 3 << 2 << QList<QList<int>>{{0}, {0}, {1}} << QList<double>{20, 30}
-                                                 << QList<int>{1, 1};
-        QTest::newRow("rows of coils 2 and 0+1") << 3 << 2 << QList<QList<int>>{{1}, {1}, {0}} << QList<double>{20, 30}
-                                                 << QList<int>{1, 1};
-        QTest::newRow("both rows of coils 0+1") << 3 << 2 << QList<QList<int>>{{0, 1}, {0, 1}, {}}
-                                                << QList<double>{20} << QList<int>{2};
-        QTest::newRow("a row of no coil") << 1 << 2 << QList<QList<int>>{{0}} << QList<double>{10} << QList<int>{1};
-        QTest::newRow("no coils") << 0 << 2 << QList<QList<int>>{} << QList<double>{} << QList<int>{};
-        QTest::newRow("no rows") << 2 << 0 << QList<QList<int>>{{0}, {1}} << QList<double>{} << QList<int>{};
+        QTest::newRow("rows of coils 0+1 and 2")
+            << 3 << 2 << QList<QList<int>> { { 0 }, { 0 }, { 1 } } << QList<double> { 20, 30 } << QList<int> { 1, 1 };
+        QTest::newRow("rows of coils 2 and 0+1")
+            << 3 << 2 << QList<QList<int>> { { 1 }, { 1 }, { 0 } } << QList<double> { 20, 30 } << QList<int> { 1, 1 };
+        QTest::newRow("both rows of coils 0+1")
+            << 3 << 2 << QList<QList<int>> { { 0, 1 }, { 0, 1 }, {} } << QList<double> { 20 } << QList<int> { 2 };
+        QTest::newRow("a row of no coil")
+            << 1 << 2 << QList<QList<int>> { { 0 } } << QList<double> { 10 } << QList<int> { 1 };
+        QTest::newRow("no coils") << 0 << 2 << QList<QList<int>> {} << QList<double> {} << QList<int> {};
+        QTest::newRow("no rows") << 2 << 0 << QList<QList<int>> { { 0 }, { 1 } } << QList<double> {} << QList<int> {};
     }
     void grouping()
     {
@@ -479,7 +484,7 @@ private slots:
     void fansPerRow()
     {
         setCounts(1, 2, 7);
-        setRows(0, {1});
+        setRows(0, { 1 });
         setFeature(true);
         QTRY_VERIFY(isActive("startup"));
         QCOMPARE(direction(5), std::optional(forward));

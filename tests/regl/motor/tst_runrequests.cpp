@@ -12,8 +12,7 @@ namespace Paths = Data::Tree::Paths;
 namespace {
 
 // Where the run stands when the requests are read.
-enum Phase
-{
+enum Phase {
     // Counting, the interval not over.
     Idle,
     // Counting, the interval over.
@@ -53,25 +52,38 @@ private slots:
         QTest::newRow("inverse: due") << true << on << off << true << false << false << int(Due) << true << false;
         QTest::newRow("inverse: idle") << true << on << off << true << false << false << int(Idle) << false << false;
         QTest::newRow("inverse: off") << true << off << off << true << false << false << int(Due) << false << true;
-        QTest::newRow("inverse: switch empty") << true << empty << off << true << false << false << int(Due) << false << true;
-        QTest::newRow("inverse: motor alarm") << true << on << on << true << false << false << int(Due) << false << true;
-        QTest::newRow("inverse: motor alarm empty") << true << on << empty << true << false << false << int(Due) << true << false;
-        QTest::newRow("inverse: outside the window") << true << on << off << false << false << false << int(Due) << false << true;
-        QTest::newRow("inverse: deviation alarm") << true << on << off << true << true << false << int(Due) << false << true;
-        QTest::newRow("inverse: duration over") << true << on << off << true << false << false << int(Over) << true << true;
-        QTest::newRow("inverse: contact, idle and off") << true << off << off << true << false << true << int(Idle) << true << false;
+        QTest::newRow("inverse: switch empty")
+            << true << empty << off << true << false << false << int(Due) << false << true;
+        QTest::newRow("inverse: motor alarm")
+            << true << on << on << true << false << false << int(Due) << false << true;
+        QTest::newRow("inverse: motor alarm empty")
+            << true << on << empty << true << false << false << int(Due) << true << false;
+        QTest::newRow("inverse: outside the window")
+            << true << on << off << false << false << false << int(Due) << false << true;
+        QTest::newRow("inverse: deviation alarm")
+            << true << on << off << true << true << false << int(Due) << false << true;
+        QTest::newRow("inverse: duration over")
+            << true << on << off << true << false << false << int(Over) << true << true;
+        QTest::newRow("inverse: contact, idle and off")
+            << true << off << off << true << false << true << int(Idle) << true << false;
         QTest::newRow("inverse: contact, duration over, all against")
             << true << off << on << false << true << true << int(Over) << true << false;
         QTest::newRow("maintenance: due") << false << on << off << true << false << false << int(Due) << true << false;
-        QTest::newRow("maintenance: idle") << false << on << off << true << false << false << int(Idle) << false << false;
+        QTest::newRow("maintenance: idle")
+            << false << on << off << true << false << false << int(Idle) << false << false;
         QTest::newRow("maintenance: off") << false << off << off << true << false << false << int(Due) << false << true;
-        QTest::newRow("maintenance: switch empty") << false << empty << off << true << false << false << int(Due) << false << true;
-        QTest::newRow("maintenance: motor alarm") << false << on << on << true << false << false << int(Due) << false << true;
-        QTest::newRow("maintenance: motor alarm empty") << false << on << empty << true << false << false << int(Due) << true << false;
+        QTest::newRow("maintenance: switch empty")
+            << false << empty << off << true << false << false << int(Due) << false << true;
+        QTest::newRow("maintenance: motor alarm")
+            << false << on << on << true << false << false << int(Due) << false << true;
+        QTest::newRow("maintenance: motor alarm empty")
+            << false << on << empty << true << false << false << int(Due) << true << false;
         QTest::newRow("maintenance: no window, no deviation alarm")
             << false << on << off << false << true << false << int(Due) << true << false;
-        QTest::newRow("maintenance: duration over") << false << on << off << true << false << false << int(Over) << false << true;
-        QTest::newRow("maintenance: contact, idle and off") << false << off << off << true << false << true << int(Idle) << true << false;
+        QTest::newRow("maintenance: duration over")
+            << false << on << off << true << false << false << int(Over) << false << true;
+        QTest::newRow("maintenance: contact, idle and off")
+            << false << off << off << true << false << true << int(Idle) << true << false;
         QTest::newRow("maintenance: contact, duration over, alarm")
             << false << on << on << true << false << true << int(Over) << true << false;
     }

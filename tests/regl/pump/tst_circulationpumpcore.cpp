@@ -104,14 +104,14 @@ private slots:
         QVERIFY(core->alarmPumpActive());
         QCOMPARE(events(), QStringList());
         core->process();
-        QCOMPARE(events(), QStringList {QStringLiteral("1/1/1")});
+        QCOMPARE(events(), QStringList { QStringLiteral("1/1/1") });
         core->process();
-        QCOMPARE(events(), QStringList {QStringLiteral("1/1/1")});
+        QCOMPARE(events(), QStringList { QStringLiteral("1/1/1") });
 
         contact(1, 1)->setContent(false);
         QVERIFY(!core->alarmPumpActive());
         core->process();
-        QCOMPARE(events(), QStringList {QStringLiteral("1/1/0")});
+        QCOMPARE(events(), QStringList { QStringLiteral("1/1/0") });
     }
 
     // A contact that falls back before the step shows in the alarm value only.
@@ -122,12 +122,10 @@ private slots:
         auto core = makeCore(0, 0);
         QVariantList shown;
         connect(alarm(0, 0).get(), &BoolProcessData::contentChanged, this,
-            [&shown](const BoolProcessData::ContentType &newContent) {
-                shown << TestSupport::variantOf(newContent);
-            });
+            [&shown](const BoolProcessData::ContentType &newContent) { shown << TestSupport::variantOf(newContent); });
         contact(0, 0)->setContent(true);
         contact(0, 0)->setContent(false);
-        QCOMPARE(shown, (QVariantList {true, false}));
+        QCOMPARE(shown, (QVariantList { true, false }));
         core->process();
         QCOMPARE(events(), QStringList());
     }
@@ -154,13 +152,12 @@ private slots:
 
         if (wired)
             QVERIFY(wire(0, 1));
-        contact(0, 1)->setContent(
-            contactValue.isValid() ? std::optional<bool>(contactValue.toBool()) : std::nullopt);
+        contact(0, 1)->setContent(contactValue.isValid() ? std::optional<bool>(contactValue.toBool()) : std::nullopt);
         auto core = makeCore(0, 1);
         QCOMPARE(alarm(0, 1)->content(), std::optional<bool>(alarmActive));
         QCOMPARE(core->alarmPumpActive(), alarmActive);
         core->process();
-        QCOMPARE(events(), alarmActive ? QStringList {QStringLiteral("0/1/1")} : QStringList());
+        QCOMPARE(events(), alarmActive ? QStringList { QStringLiteral("0/1/1") } : QStringList());
     }
 
     // The two pumps of a coil raise an event each; deleting a core ends its open event and leaves
@@ -178,10 +175,10 @@ private slots:
         contact(1, 1)->setContent(true);
         pump0->process();
         pump1->process();
-        QCOMPARE(events(), (QStringList {QStringLiteral("1/0/1"), QStringLiteral("1/1/1")}));
+        QCOMPARE(events(), (QStringList { QStringLiteral("1/0/1"), QStringLiteral("1/1/1") }));
 
         pump0.reset();
-        QCOMPARE(events(), (QStringList {QStringLiteral("1/0/0"), QStringLiteral("1/1/1")}));
+        QCOMPARE(events(), (QStringList { QStringLiteral("1/0/0"), QStringLiteral("1/1/1") }));
         QCOMPARE(alarm(1, 0)->content(), std::optional<bool>(true));
     }
 };

@@ -29,20 +29,19 @@ namespace {
 
 constexpr int coil = 1;
 // The thirteen values of a twin pump.
-const ParamClass::Id twinPumpValues[] = {ParamClass::CirculationPumpOperationActive,
+const ParamClass::Id twinPumpValues[] = { ParamClass::CirculationPumpOperationActive,
     ParamClass::CirculationPumpOperatingTime, ParamClass::CirculationPumpMotorSpeedRpm,
     ParamClass::CirculationPumpMotorSpeedPercent, ParamClass::CirculationPumpPressure,
-    ParamClass::CirculationPumpPressureSp, ParamClass::CirculationPumpVolumeFlow,
-    ParamClass::CirculationPumpMediumTemp, ParamClass::CirculationPumpPower,
-    ParamClass::CirculationPumpEnergy, ParamClass::CirculationPumpSerialNumber,
-    ParamClass::CirculationPumpProductName, ParamClass::CirculationPumpProductNumber};
+    ParamClass::CirculationPumpPressureSp, ParamClass::CirculationPumpVolumeFlow, ParamClass::CirculationPumpMediumTemp,
+    ParamClass::CirculationPumpPower, ParamClass::CirculationPumpEnergy, ParamClass::CirculationPumpSerialNumber,
+    ParamClass::CirculationPumpProductName, ParamClass::CirculationPumpProductNumber };
 
 // Both settings may be empty, and may hold a value 3 that no driver knows.
-const QString unsetAndUnknownSettings = QStringLiteral(
-    "UPDATE param_enum_classes SET param_enum_classes_default = NULL "
-    "WHERE param_classes_id IN (771, 772);\n"
-    "INSERT INTO enum_values VALUES (9001, 44, 3, 'UnknownConnection'), "
-    "(9002, 45, 3, 'UnknownPump');\n");
+const QString unsetAndUnknownSettings
+    = QStringLiteral("UPDATE param_enum_classes SET param_enum_classes_default = NULL "
+                     "WHERE param_classes_id IN (771, 772);\n"
+                     "INSERT INTO enum_values VALUES (9001, 44, 3, 'UnknownConnection'), "
+                     "(9002, 45, 3, 'UnknownPump');\n");
 
 QString kindOf(const TwinPump *twinPump)
 {
@@ -68,9 +67,7 @@ class TestCirculationPumpMonitor : public QObject
     void makeRig(const QString &script = {})
     {
         m_rig = std::make_unique<Magna3Rig>(
-            [&](const TestSupport::DataTreeFixture &fixture) {
-                QVERIFY(script.isEmpty() || fixture.exec(script));
-            },
+            [&](const TestSupport::DataTreeFixture &fixture) { QVERIFY(script.isEmpty() || fixture.exec(script)); },
             coil);
         QVERIFY(m_rig->isValid());
     }
@@ -92,7 +89,9 @@ class TestCirculationPumpMonitor : public QObject
     }
     bool setOn(bool on) const
     {
-        return rig().twinPumpNode(coil)->dataPoint<Data::Tree::BoolParam>(ParamClass::CirculationPumpMonitorOn)
+        return rig()
+                   .twinPumpNode(coil)
+                   ->dataPoint<Data::Tree::BoolParam>(ParamClass::CirculationPumpMonitorOn)
                    ->setContent(on)
             == Data::Tree::DataPointError::None;
     }
@@ -122,8 +121,7 @@ class TestCirculationPumpMonitor : public QObject
         flag(ParamClass::CirculationPumpMonitorAvail)->setContent(true);
         flag(ParamClass::CirculationPumpMonitorRequested)->setContent(true);
         flag(ParamClass::CirculationPumpMonitorEnabled)->setContent(true);
-        return setOn(true)
-            && setSetting(ParamClass::TwinPumpConnectionType, int(TwinPumpConnectionType::ModbusRtu))
+        return setOn(true) && setSetting(ParamClass::TwinPumpConnectionType, int(TwinPumpConnectionType::ModbusRtu))
             && setSetting(ParamClass::TwinPumpType, int(TwinPumpType::GrundfosMagna3D));
     }
 
@@ -209,7 +207,7 @@ private slots:
         }
         if (kind == QLatin1String("MAGNA3")) {
             QVERIFY(m_rig->waitForEntry(QStringLiteral("04 29x3")) >= 0);
-            QCOMPARE(m_rig->serverAddresses(), QSet<int> {11 + coil});
+            QCOMPARE(m_rig->serverAddresses(), QSet<int> { 11 + coil });
         } else {
             PumpRig::settle();
             QVERIFY(m_rig->entries().isEmpty());
@@ -276,7 +274,7 @@ private slots:
         QCOMPARE(enabledChanged.count(), 0);
         QCOMPARE(kindOf(monitor->twinPump()), QStringLiteral("MAGNA3"));
         QVERIFY(m_rig->waitForEntry(QStringLiteral("04 29x3")) >= 0);
-        QCOMPARE(m_rig->serverAddresses(), QSet<int> {11 + coil});
+        QCOMPARE(m_rig->serverAddresses(), QSet<int> { 11 + coil });
     }
 
     // The MAGNA3 pump counts its heads' starts itself: a reset leaves them as read.
@@ -286,8 +284,8 @@ private slots:
         QVERIFY(enableMagna3());
         auto monitor = makeMonitor();
         const auto startCount = [this]() {
-            return TestSupport::plainVariant(rig().headNode(coil, 1)
-                    ->findDataPoint(ParamClass::CirculationPumpStartCount)->variantContent());
+            return TestSupport::plainVariant(
+                rig().headNode(coil, 1)->findDataPoint(ParamClass::CirculationPumpStartCount)->variantContent());
         };
         QVERIFY(Magna3Rig::waitUntil([&]() { return startCount().isValid(); }));
         const QVariant read = startCount();

@@ -31,8 +31,7 @@ const QString category = QStringLiteral("tavo.regl.CirculationPumpMonitorCore");
 
 bool isDigitalSignalTwinPump(const Regl::CirculationPumpMonitor *monitor)
 {
-    return monitor
-        && dynamic_cast<const Env::Act::Pump::DigitalSignalTwinPump *>(monitor->twinPump());
+    return monitor && dynamic_cast<const Env::Act::Pump::DigitalSignalTwinPump *>(monitor->twinPump());
 }
 
 } // namespace
@@ -47,9 +46,8 @@ class TestCirculationPumpMonitorCore : public QObject
 
     void makeRig(const QString &script = {})
     {
-        m_rig = std::make_unique<PumpRig>([&](const TestSupport::DataTreeFixture &fixture) {
-            QVERIFY(script.isEmpty() || fixture.exec(script));
-        });
+        m_rig = std::make_unique<PumpRig>(
+            [&](const TestSupport::DataTreeFixture &fixture) { QVERIFY(script.isEmpty() || fixture.exec(script)); });
         QVERIFY(m_rig->isValid());
         m_rig->tree()
             .point<Data::Tree::BoolProcessData>(Paths::motorManagementFeaturesCirculationPumpMonitor(),
@@ -75,8 +73,8 @@ class TestCirculationPumpMonitorCore : public QObject
     std::unique_ptr<CirculationPumpMonitorCore> makeCore() const
     {
         auto core = std::make_unique<CirculationPumpMonitorCore>(
-            m_rig->tree().node(Paths::motorManagementFeaturesCirculationPumpMonitor()), nullptr,
-            m_rig->eventManager(), m_rig->eternalLog().connection());
+            m_rig->tree().node(Paths::motorManagementFeaturesCirculationPumpMonitor()), nullptr, m_rig->eventManager(),
+            m_rig->eternalLog().connection());
         PumpRig::settle();
         return core;
     }
@@ -131,7 +129,7 @@ private slots:
     void coilCountRebuildsAll()
     {
         makeRig();
-        monitorCoils({0, 1, 2});
+        monitorCoils({ 0, 1, 2 });
         QCOMPARE(coilCount()->setContent(2), Data::Tree::DataPointError::None);
         auto core = makeCore();
         QCOMPARE(core->monitorCount(), 2);
@@ -192,7 +190,7 @@ private slots:
     void oneWarningForAll()
     {
         makeRig();
-        monitorCoils({0, 1});
+        monitorCoils({ 0, 1 });
         QVERIFY(m_rig->setTwinPumpParam(1, ParamClass::TwinPumpCyclingMaxDuration, 10));
         QCOMPARE(coilCount()->setContent(2), Data::Tree::DataPointError::None);
         run(0, 0, true);
@@ -219,7 +217,7 @@ private slots:
     void summaryAfterFewerCoils()
     {
         makeRig();
-        monitorCoils({0, 1});
+        monitorCoils({ 0, 1 });
         QVERIFY(m_rig->setTwinPumpParam(1, ParamClass::TwinPumpCyclingMaxDuration, 10));
         QCOMPARE(coilCount()->setContent(2), Data::Tree::DataPointError::None);
         run(0, 0, true);
@@ -265,7 +263,7 @@ private slots:
         QFETCH(bool, refused);
 
         makeRig();
-        monitorCoils({0, 1});
+        monitorCoils({ 0, 1 });
         QCOMPARE(coilCount()->setContent(2), Data::Tree::DataPointError::None);
         auto core = makeCore();
         for (int c = 0; c < 2; ++c) {
@@ -285,7 +283,7 @@ private slots:
     void resetWithoutDriver()
     {
         makeRig();
-        monitorCoils({1});
+        monitorCoils({ 1 });
         QCOMPARE(coilCount()->setContent(2), Data::Tree::DataPointError::None);
         auto core = makeCore();
         QVERIFY(dynamic_cast<const Env::Act::Pump::NullTwinPump *>(core->monitor(0)->twinPump()));
@@ -304,13 +302,13 @@ private slots:
     void storeInCoilOrder()
     {
         makeRig();
-        monitorCoils({0, 1, 2});
+        monitorCoils({ 0, 1, 2 });
         QCOMPARE(coilCount()->setContent(3), Data::Tree::DataPointError::None);
         auto core = makeCore();
-        QVERIFY(m_rig->eternalLog().exec(QStringLiteral(
-            "CREATE TABLE stored_coils (coil INTEGER);\n"
-            "CREATE TRIGGER stored_coils_log AFTER UPDATE ON pumps BEGIN INSERT INTO stored_coils "
-            "SELECT multi_pumps_coil_subidx FROM multi_pumps WHERE pumps_id = NEW.pumps_id; END;\n")));
+        QVERIFY(m_rig->eternalLog().exec(
+            QStringLiteral("CREATE TABLE stored_coils (coil INTEGER);\n"
+                           "CREATE TRIGGER stored_coils_log AFTER UPDATE ON pumps BEGIN INSERT INTO stored_coils "
+                           "SELECT multi_pumps_coil_subidx FROM multi_pumps WHERE pumps_id = NEW.pumps_id; END;\n")));
         core->storeOperatingData();
         QTRY_COMPARE(m_rig->eternalLog().value(QStringLiteral("SELECT group_concat(coil) FROM stored_coils")),
             QVariant(QStringLiteral("0,1,2")));
@@ -320,7 +318,7 @@ private slots:
     void rowsContinueAcrossRebuild()
     {
         makeRig();
-        monitorCoils({0});
+        monitorCoils({ 0 });
         auto core = makeCore();
         run(0, 0, true);
         m_clock->advance(7200s);

@@ -54,8 +54,8 @@ struct PurgeRig
     }
     std::shared_ptr<Data::Tree::Float64ProcessData> conductivity() const
     {
-        return tree.point<Data::Tree::Float64ProcessData>(
-            Data::Tree::Paths::heatExchangerBasinConductivity(), ParamClass::ConductivityValue);
+        return tree.point<Data::Tree::Float64ProcessData>(Data::Tree::Paths::heatExchangerBasinConductivity(),
+            ParamClass::ConductivityValue);
     }
     std::shared_ptr<Data::Tree::BoolProcessData> startupReallyDone() const
     {
@@ -63,8 +63,8 @@ struct PurgeRig
     }
     std::shared_ptr<Data::Tree::BoolProcessData> manualModeActive() const
     {
-        return tree.point<Data::Tree::BoolProcessData>(
-            Data::Tree::Paths::motorManagementFeaturesManualMode(), ParamClass::ManualModeActive);
+        return tree.point<Data::Tree::BoolProcessData>(Data::Tree::Paths::motorManagementFeaturesManualMode(),
+            ParamClass::ManualModeActive);
     }
     std::optional<bool> valveOpen() const
     {
@@ -72,8 +72,10 @@ struct PurgeRig
     }
     std::optional<bool> valveSignal() const
     {
-        return tree.point<Data::Tree::BoolProcessData>(
-            Data::Tree::Paths::automaticPurgeRegulationPurgeValveOpen(), ParamClass::DigitalSignalValue)->content();
+        return tree
+            .point<Data::Tree::BoolProcessData>(Data::Tree::Paths::automaticPurgeRegulationPurgeValveOpen(),
+                ParamClass::DigitalSignalValue)
+            ->content();
     }
     std::optional<long long> remaining(ParamClass::Id id) const
     {

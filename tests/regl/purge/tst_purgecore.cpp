@@ -39,8 +39,8 @@ class TestPurgeCore : public QObject
     {
         m_rig = std::make_unique<PurgeRig>([remainingUnit](const TestSupport::DataTreeFixture &fixture) {
             if (remainingUnit != schemaUnit)
-                fixture.exec(TestSupport::DataTreeFixture::unitScript(
-                    ParamClass::PurgeStartTimeRemaining, "param_int64_classes", remainingUnit));
+                fixture.exec(TestSupport::DataTreeFixture::unitScript(ParamClass::PurgeStartTimeRemaining,
+                    "param_int64_classes", remainingUnit));
         });
         QVERIFY(m_rig->tree.isValid());
         m_core = std::make_unique<PurgeCore>(m_rig->purgeNode(), m_rig->tree.eventManager(), m_rig->log.connection());
@@ -72,8 +72,9 @@ class TestPurgeCore : public QObject
     }
     void setExtDrain(bool on)
     {
-        QCOMPARE(m_rig->tree.point<BoolParam>(Paths::automaticPurgeFeaturesPurgeExtDrain(), ParamClass::PurgeBusExtDrain)
-                     ->setContent(on),
+        QCOMPARE(
+            m_rig->tree.point<BoolParam>(Paths::automaticPurgeFeaturesPurgeExtDrain(), ParamClass::PurgeBusExtDrain)
+                ->setContent(on),
             DataPointError::None);
         PurgeRig::settle();
     }
@@ -163,10 +164,13 @@ private slots:
 
         const auto input = m_rig->tree.node(Paths::envDevicesIocDigitalInput(0));
         input->dataPoint<BoolProcessData>(ParamClass::DigitalSignalValue)->setContent(false);
-        QVERIFY(TestSupport::UnitTree::select(m_rig->tree.node(Paths::automaticPurgeRegulationPurgeReleaseSwitchPurgeRelease()),
+        QVERIFY(TestSupport::UnitTree::select(
+            m_rig->tree.node(Paths::automaticPurgeRegulationPurgeReleaseSwitchPurgeRelease()),
             ParamClass::DigitalInputSrc, input));
-        QCOMPARE(m_rig->tree.point<BoolProcessData>(Paths::automaticPurgeRegulationPurgeRelease(), ParamClass::PurgeReleaseActive)
-                     ->content(),
+        QCOMPARE(
+            m_rig->tree
+                .point<BoolProcessData>(Paths::automaticPurgeRegulationPurgeRelease(), ParamClass::PurgeReleaseActive)
+                ->content(),
             std::optional(false));
         pass();
         expectIdle();
@@ -192,8 +196,8 @@ private slots:
         QFETCH(QString, change);
         m_rig = std::make_unique<PurgeRig>([&change](const TestSupport::DataTreeFixture &fixture) {
             if (change == QLatin1String("unit"))
-                fixture.exec(TestSupport::DataTreeFixture::unitScript(
-                    ParamClass::ConductivityValue, "param_float64_classes", int(UnitType::Percent)));
+                fixture.exec(TestSupport::DataTreeFixture::unitScript(ParamClass::ConductivityValue,
+                    "param_float64_classes", int(UnitType::Percent)));
         });
         QVERIFY(m_rig->tree.isValid());
         m_core = std::make_unique<PurgeCore>(m_rig->purgeNode(), m_rig->tree.eventManager(), m_rig->log.connection());
@@ -259,7 +263,8 @@ private slots:
         setExtDrain(false);
         expectIdle();
 
-        const auto manualDrain = m_rig->tree.point<BoolParam>(Paths::automaticPurgeFeaturesManualMode(), ParamClass::PurgeManualDrain);
+        const auto manualDrain
+            = m_rig->tree.point<BoolParam>(Paths::automaticPurgeFeaturesManualMode(), ParamClass::PurgeManualDrain);
         manualDrain->setContent(true);
         m_rig->manualModeActive()->setContent(true);
         PurgeRig::settle();

@@ -43,7 +43,8 @@ class TestPurgeDiagnosis : public QObject
     }
     std::optional<bool> signal(ParamClass::Id id) const
     {
-        return m_rig->tree.point<BoolProcessData>(Paths::automaticPurgeFeaturesDiagnosisConductivityWarningActive(), id)
+        return m_rig->tree
+            .point<BoolProcessData>(Paths::automaticPurgeFeaturesDiagnosisConductivityWarningActive(), id)
             ->content();
     }
     bool isActive(const char *state) const
@@ -72,8 +73,9 @@ class TestPurgeDiagnosis : public QObject
         m_rig->purge<BoolParam>(ParamClass::AutomaticPurgeOn)->setContent(true);
         warningNode()->dataPoint<Float64Param>(ParamClass::ConductivityWarnMax)->setContent(2000.0);
         warningNode()->dataPoint<Int64Param>(ParamClass::ConductivityWarnDelay)->setContent(delay);
-        m_diagnosis = std::make_unique<Purge::PurgeDiagnosis>(m_rig->tree.node(Paths::automaticPurgeFeaturesDiagnosis()),
-            m_rig->tree.eventManager(), m_rig->log.connection());
+        m_diagnosis
+            = std::make_unique<Purge::PurgeDiagnosis>(m_rig->tree.node(Paths::automaticPurgeFeaturesDiagnosis()),
+                m_rig->tree.eventManager(), m_rig->log.connection());
         PurgeRig::settle();
     }
     void raiseWarning()
@@ -82,7 +84,7 @@ class TestPurgeDiagnosis : public QObject
         QVERIFY(isActive("preWarning"));
         m_rig->clock.advance(30s);
         QTRY_COMPARE(warnActive(), std::optional(true));
-        QCOMPARE(events(), QStringList({"open"}));
+        QCOMPARE(events(), QStringList({ "open" }));
         QCOMPARE(signal(ParamClass::DigitalSignalValue), std::optional(true));
     }
 
@@ -113,7 +115,7 @@ private slots:
         setConductivity(1980.0);
         QCOMPARE(warnActive(), std::optional(false));
         QCOMPARE(signal(ParamClass::DigitalSignalValue), std::optional(false));
-        QCOMPARE(events(), QStringList({"stopped"}));
+        QCOMPARE(events(), QStringList({ "stopped" }));
     }
 
     // A return inside ends the pre-warning; a later rise waits the full delay again.
@@ -148,7 +150,7 @@ private slots:
         PurgeRig::settle();
         QVERIFY(isActive("monitorInactive"));
         QCOMPARE(warnActive(), std::optional(false));
-        QCOMPARE(events(), QStringList({"stopped"}));
+        QCOMPARE(events(), QStringList({ "stopped" }));
     }
 
     // A conductivity already too high when the purge is switched on is judged at once.
@@ -164,7 +166,7 @@ private slots:
         // Delay 0: the warning follows the pre-warning at the next evaluation. The first warning
         // came with the build, whose purge was on, and ended when it was switched off.
         QTRY_COMPARE(warnActive(), std::optional(true));
-        QCOMPARE(events(), QStringList({"stopped", "open"}));
+        QCOMPARE(events(), QStringList({ "stopped", "open" }));
     }
 
     // A conductivity already too high when the warning is built with the purge on (as at a
@@ -177,7 +179,7 @@ private slots:
         QCOMPARE(warnActive(), std::optional(false));
         m_rig->clock.advance(30s);
         QTRY_COMPARE(warnActive(), std::optional(true));
-        QCOMPARE(events(), QStringList({"open"}));
+        QCOMPARE(events(), QStringList({ "open" }));
     }
 
     void destroyedDuringWarning()
@@ -187,7 +189,7 @@ private slots:
         m_diagnosis.reset();
         QCOMPARE(warnActive(), std::nullopt);
         QCOMPARE(signal(ParamClass::DigitalSignalValue), std::nullopt);
-        QCOMPARE(events(), QStringList({"stopped"}));
+        QCOMPARE(events(), QStringList({ "stopped" }));
     }
 
     void release()
@@ -248,8 +250,10 @@ private slots:
         const auto regulation = m_rig->tree.node(Paths::automaticPurgeRegulation());
         auto core = std::make_unique<Purge::PurgeValveCore>(regulation);
         QCOMPARE(m_rig->valveSignal(), std::nullopt);
-        QSignalSpy signalChanges(m_rig->tree.point<BoolProcessData>(Paths::automaticPurgeRegulationPurgeValveOpen(),
-                                     ParamClass::DigitalSignalValue).get(),
+        QSignalSpy signalChanges(
+            m_rig->tree
+                .point<BoolProcessData>(Paths::automaticPurgeRegulationPurgeValveOpen(), ParamClass::DigitalSignalValue)
+                .get(),
             &BoolProcessData::contentChanged);
         core->setPurgeValveOpen(true);
         QCOMPARE(m_rig->valveSignal(), std::optional(true));

@@ -28,16 +28,23 @@ class TestPurgeMonitor : public QObject
     std::unique_ptr<PurgeRig> m_rig;
     std::unique_ptr<PurgeMonitor> m_monitor;
 
-    std::shared_ptr<BoolProcessData> available() const { return m_rig->purge<BoolProcessData>(ParamClass::AutomaticPurgeAvail); }
+    std::shared_ptr<BoolProcessData> available() const
+    {
+        return m_rig->purge<BoolProcessData>(ParamClass::AutomaticPurgeAvail);
+    }
     std::shared_ptr<BoolParam> on() const { return m_rig->purge<BoolParam>(ParamClass::AutomaticPurgeOn); }
     std::optional<bool> requested() const
     {
         return m_rig->purge<BoolProcessData>(ParamClass::AutomaticPurgeRequested)->content();
     }
-    std::optional<bool> enabled() const { return m_rig->purge<BoolProcessData>(ParamClass::AutomaticPurgeEnabled)->content(); }
+    std::optional<bool> enabled() const
+    {
+        return m_rig->purge<BoolProcessData>(ParamClass::AutomaticPurgeEnabled)->content();
+    }
     void build()
     {
-        m_monitor = std::make_unique<PurgeMonitor>(m_rig->purgeNode(), m_rig->tree.eventManager(), m_rig->log.connection());
+        m_monitor
+            = std::make_unique<PurgeMonitor>(m_rig->purgeNode(), m_rig->tree.eventManager(), m_rig->log.connection());
     }
     // Records the order in which the two consumption columns are written.
     void recordWrites()
@@ -59,8 +66,9 @@ class TestPurgeMonitor : public QObject
     }
     QVariant stored(const char *column) const
     {
-        return m_rig->log.value(QStringLiteral("SELECT %1 FROM automatic_purge ORDER BY automatic_purge_id DESC LIMIT 1")
-                                    .arg(QLatin1String(column)));
+        return m_rig->log.value(
+            QStringLiteral("SELECT %1 FROM automatic_purge ORDER BY automatic_purge_id DESC LIMIT 1")
+                .arg(QLatin1String(column)));
     }
 
 private slots:
@@ -173,8 +181,9 @@ private slots:
         QCOMPARE(enabled(), std::optional(true));
         build();
         QVERIFY(m_monitor->purgeCore());
-        QCOMPARE(m_rig->tree.point<BoolProcessData>(Data::Tree::Paths::automaticPurgeFeaturesDiagnosisConductivityWarning(),
-                     ParamClass::ConductivityWarnActive)
+        QCOMPARE(m_rig->tree
+                     .point<BoolProcessData>(Data::Tree::Paths::automaticPurgeFeaturesDiagnosisConductivityWarning(),
+                         ParamClass::ConductivityWarnActive)
                      ->content(),
             std::optional(false));
     }
@@ -188,7 +197,7 @@ private slots:
         motorManagement->dataPoint<BoolProcessData>(ParamClass::MotorManagementAvail)->setContent(true);
         const auto motorOn = motorManagement->dataPoint<BoolParam>(ParamClass::MotorManagementOn);
         QCOMPARE(motorOn->setContent(true), DataPointError::None);
-        Regl::FeatureManager manager(motorManagement->parent(), Regl::FeatureServices{});
+        Regl::FeatureManager manager(motorManagement->parent(), Regl::FeatureServices {});
         QVERIFY(manager.motorManagement());
         QVERIFY(manager.motorManagement()->purgeMonitor()->purgeCore());
         QCOMPARE(motorOn->setContent(false), DataPointError::None);
@@ -213,7 +222,7 @@ private slots:
         core->outletPurgeDataManager().updateWaterConsumption(Data::litres(567));
         QVERIFY(m_rig->log.exec(QStringLiteral("DELETE FROM writes;")));
         m_monitor->writeBackWaterConsumption();
-        QCOMPARE(writes(), QStringList({"inlet", "outlet"}));
+        QCOMPARE(writes(), QStringList({ "inlet", "outlet" }));
         QCOMPARE(stored("purge_basin_inlet_water_consumption").toLongLong(), 1234LL);
         QCOMPARE(stored("purge_basin_outlet_water_consumption").toLongLong(), 567LL);
 

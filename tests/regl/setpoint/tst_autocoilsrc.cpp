@@ -54,8 +54,10 @@ struct Kind
     ParamClass::Id deviation;
 };
 
-const Kind temperature{ParamClass::TempSp, ParamClass::CurTempPv, ParamClass::CurTempSp, ParamClass::CurTempSpDeviation};
-const Kind pressure{ParamClass::PressSp, ParamClass::CurPressPv, ParamClass::CurPressSp, ParamClass::CurPressSpDeviation};
+const Kind temperature { ParamClass::TempSp, ParamClass::CurTempPv, ParamClass::CurTempSp,
+    ParamClass::CurTempSpDeviation };
+const Kind pressure { ParamClass::PressSp, ParamClass::CurPressPv, ParamClass::CurPressSp,
+    ParamClass::CurPressSpDeviation };
 
 } // namespace
 
@@ -75,7 +77,8 @@ class TestAutoCoilSrc : public QObject
     }
     void setSetpoint(ParamClass::Id id, double value)
     {
-        QCOMPARE(m_tree->point<Float64Param>(Paths::motorManagementRegulationForCoilSetpoint(0, 0), id)->setContent(value),
+        QCOMPARE(
+            m_tree->point<Float64Param>(Paths::motorManagementRegulationForCoilSetpoint(0, 0), id)->setContent(value),
             Data::Tree::DataPointError::None);
     }
     std::unique_ptr<Data::Tree::TreeProcessor> makeSource(bool isPressure)
@@ -98,15 +101,24 @@ private slots:
         QTest::addColumn<int>("deviationUnit");
         QTest::addColumn<std::optional<double>>("expected");
 
-        QTest::newRow("30 °C against 35 °C") << false << 30.0 << 35.0 << int(UnitType::DegC) << int(UnitType::DeltaDegC) << std::optional(-5.0);
-        QTest::newRow("in DeltaDegF") << false << 30.0 << 35.0 << int(UnitType::DegC) << int(UnitType::DeltaDegF) << std::optional(-9.0);
-        QTest::newRow("process value 95 °F") << false << 30.0 << 95.0 << int(UnitType::DegF) << int(UnitType::DeltaDegC) << std::optional(-5.0);
-        QTest::newRow("deviation in percent") << false << 30.0 << 35.0 << int(UnitType::DegC) << int(UnitType::Percent) << none;
-        QTest::newRow("process value in bar") << false << 30.0 << 35.0 << int(UnitType::Bar) << int(UnitType::DeltaDegC) << none;
-        QTest::newRow("process value NaN") << false << 30.0 << std::numeric_limits<double>::quiet_NaN() << int(UnitType::DegC) << int(UnitType::DeltaDegC) << none;
-        QTest::newRow("15 bar against 14.5 bar") << true << 15.0 << 14.5 << int(UnitType::Bar) << int(UnitType::Bar) << std::optional(0.5);
-        QTest::newRow("in Psig") << true << 15.0 << 14.5 << int(UnitType::Bar) << int(UnitType::Psig) << std::optional(7.2519);
-        QTest::newRow("pressure deviation in DeltaDegC") << true << 15.0 << 14.5 << int(UnitType::Bar) << int(UnitType::DeltaDegC) << none;
+        QTest::newRow("30 °C against 35 °C")
+            << false << 30.0 << 35.0 << int(UnitType::DegC) << int(UnitType::DeltaDegC) << std::optional(-5.0);
+        QTest::newRow("in DeltaDegF") << false << 30.0 << 35.0 << int(UnitType::DegC) << int(UnitType::DeltaDegF)
+                                      << std::optional(-9.0);
+        QTest::newRow("process value 95 °F")
+            << false << 30.0 << 95.0 << int(UnitType::DegF) << int(UnitType::DeltaDegC) << std::optional(-5.0);
+        QTest::newRow("deviation in percent")
+            << false << 30.0 << 35.0 << int(UnitType::DegC) << int(UnitType::Percent) << none;
+        QTest::newRow("process value in bar")
+            << false << 30.0 << 35.0 << int(UnitType::Bar) << int(UnitType::DeltaDegC) << none;
+        QTest::newRow("process value NaN") << false << 30.0 << std::numeric_limits<double>::quiet_NaN()
+                                           << int(UnitType::DegC) << int(UnitType::DeltaDegC) << none;
+        QTest::newRow("15 bar against 14.5 bar")
+            << true << 15.0 << 14.5 << int(UnitType::Bar) << int(UnitType::Bar) << std::optional(0.5);
+        QTest::newRow("in Psig") << true << 15.0 << 14.5 << int(UnitType::Bar) << int(UnitType::Psig)
+                                 << std::optional(7.2519);
+        QTest::newRow("pressure deviation in DeltaDegC")
+            << true << 15.0 << 14.5 << int(UnitType::Bar) << int(UnitType::DeltaDegC) << none;
     }
 
     void deviation()
@@ -129,7 +141,8 @@ private slots:
         auto source = makeSource(isPressure);
         QCOMPARE(regulationPoint(kind.effectiveSetpoint)->content(), std::optional(setpoint));
         const auto deviation = regulationPoint(kind.deviation);
-        QVERIFY2(near(deviation->content(), expected), qPrintable(QString::number(deviation->content().value_or(-999))));
+        QVERIFY2(near(deviation->content(), expected),
+            qPrintable(QString::number(deviation->content().value_or(-999))));
 
         // Without a process value there is no deviation, and it is back with the value.
         regulationPoint(kind.processValue)->setContent(none);
@@ -164,8 +177,8 @@ private slots:
         setSetpoint(ParamClass::TempSp, 30.0);
         m_tree->point<Float64ProcessData>(Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempValue)
             ->setContent(35.0);
-        Regl::ProcessValueSelector processValue(
-            regulationNode(), Data::Enum::HeatExchanger::DryCooler, Data::Enum::MediumDimension::Temperature);
+        Regl::ProcessValueSelector processValue(regulationNode(), Data::Enum::HeatExchanger::DryCooler,
+            Data::Enum::MediumDimension::Temperature);
         TempAutoCoilSrc source(regulationNode(), OperatingMode::AutoInternal);
 
         QCOMPARE(regulationPoint(ParamClass::NoOffsetTempSp)->content(), std::optional(30.0));
@@ -180,8 +193,8 @@ private slots:
     {
         m_tree = std::make_unique<UnitTree>();
         QVERIFY(m_tree->isValid());
-        const auto node = m_tree->node(Paths::motorManagementRegulation())->getChild(
-            NodeKey(NodeClass::ForCoil, Paths::coilCount));
+        const auto node
+            = m_tree->node(Paths::motorManagementRegulation())->getChild(NodeKey(NodeClass::ForCoil, Paths::coilCount));
         QVERIFY(node);
         node->dataPoint<Float64ProcessData>(ParamClass::CurTempPv)->setContent(35.0);
         TestSupport::LogCapture log;

@@ -92,8 +92,8 @@ private slots:
         const auto target = regulationPoint(2, ParamClass::Id(targetClass));
         source(2)->setContent(35.0);
         source(1)->setContent(99.0);
-        auto selector = std::make_unique<ProcessValueSelector>(
-            m_tree->node(Paths::motorManagementRegulationForCoil(2)), heatExchanger, mediumDimension);
+        auto selector = std::make_unique<ProcessValueSelector>(m_tree->node(Paths::motorManagementRegulationForCoil(2)),
+            heatExchanger, mediumDimension);
         QCOMPARE(target->content(), std::optional(35.0));
 
         source(2)->setContent(36.5);
@@ -117,8 +117,8 @@ private slots:
     // warning, instead of throwing.
     void coilOutsideTheCatalogue()
     {
-        const auto node = m_tree->node(Paths::motorManagementRegulation())->getChild(
-            NodeKey(NodeClass::ForCoil, Paths::coilCount));
+        const auto node
+            = m_tree->node(Paths::motorManagementRegulation())->getChild(NodeKey(NodeClass::ForCoil, Paths::coilCount));
         QVERIFY(node);
         const auto target = node->dataPoint<Float64ProcessData>(ParamClass::CurTempPv);
         target->setContent(20.0);

@@ -34,10 +34,10 @@ struct Kind
     const Data::Tree::PurePath &(*signal)(int);
 };
 
-const Kind temperature{ParamClass::TempSp, ParamClass::TempSpSrc, ParamClass::TempValue,
-    &Paths::envSensorsTempSpSignal};
-const Kind pressure{ParamClass::PressSp, ParamClass::PressSpSrc, ParamClass::PressValue,
-    &Paths::envSensorsPressSpSignal};
+const Kind temperature { ParamClass::TempSp, ParamClass::TempSpSrc, ParamClass::TempValue,
+    &Paths::envSensorsTempSpSignal };
+const Kind pressure { ParamClass::PressSp, ParamClass::PressSpSrc, ParamClass::PressValue,
+    &Paths::envSensorsPressSpSignal };
 
 const std::optional<double> none;
 
@@ -69,8 +69,8 @@ class TestSetpoint : public QObject
     // Names the signal as the setpoint's source, or nothing for -1.
     void selectSignal(const Kind &kind, int signal)
     {
-        QVERIFY(UnitTree::select(setpointNode(0), kind.source,
-            signal >= 0 ? m_tree->node(kind.signal(signal)) : nullptr));
+        QVERIFY(
+            UnitTree::select(setpointNode(0), kind.source, signal >= 0 ? m_tree->node(kind.signal(signal)) : nullptr));
     }
     std::optional<double> published(const Kind &kind, int i = 0)
     {

@@ -69,8 +69,7 @@ class TestSetpointSelector : public QObject
     }
     void setSetpoint(int i, double value, ParamClass::Id id = ParamClass::TempSp)
     {
-        QCOMPARE(setpointNode(i)->dataPoint<Float64Param>(id)->setContent(value),
-            Data::Tree::DataPointError::None);
+        QCOMPARE(setpointNode(i)->dataPoint<Float64Param>(id)->setContent(value), Data::Tree::DataPointError::None);
     }
     // Setpoint i's switch follows digital input i.
     void wireSwitch(int i)
@@ -118,15 +117,15 @@ private slots:
         QTest::addColumn<QList<int>>("activeSwitches");
         QTest::addColumn<int>("chosen");
 
-        QTest::newRow("count 0") << qint64(0) << QList<int>{1} << -1;
-        QTest::newRow("negative count") << qint64(-1) << QList<int>{} << -1;
-        QTest::newRow("count 1") << qint64(1) << QList<int>{} << 0;
-        QTest::newRow("count 1, no switch of its own") << qint64(1) << QList<int>{0} << 0;
-        QTest::newRow("count 2, switch 1") << qint64(2) << QList<int>{1} << 1;
-        QTest::newRow("count 2, switch 2 beyond the count") << qint64(2) << QList<int>{2} << 0;
-        QTest::newRow("count 3, switches 1 and 2") << qint64(3) << QList<int>{1, 2} << 1;
-        QTest::newRow("count 3, switch 2") << qint64(3) << QList<int>{2} << 2;
-        QTest::newRow("count 3, none") << qint64(3) << QList<int>{} << 0;
+        QTest::newRow("count 0") << qint64(0) << QList<int> { 1 } << -1;
+        QTest::newRow("negative count") << qint64(-1) << QList<int> {} << -1;
+        QTest::newRow("count 1") << qint64(1) << QList<int> {} << 0;
+        QTest::newRow("count 1, no switch of its own") << qint64(1) << QList<int> { 0 } << 0;
+        QTest::newRow("count 2, switch 1") << qint64(2) << QList<int> { 1 } << 1;
+        QTest::newRow("count 2, switch 2 beyond the count") << qint64(2) << QList<int> { 2 } << 0;
+        QTest::newRow("count 3, switches 1 and 2") << qint64(3) << QList<int> { 1, 2 } << 1;
+        QTest::newRow("count 3, switch 2") << qint64(3) << QList<int> { 2 } << 2;
+        QTest::newRow("count 3, none") << qint64(3) << QList<int> {} << 0;
     }
 
     void selection()
@@ -157,9 +156,9 @@ private slots:
         QSignalSpy changed(output().get(), &Float64ProcessData::contentChanged);
 
         setSwitch(1, false);
-        QCOMPARE(seen(changed), (QList<std::optional<double>>{none, valueOf(2)}));
+        QCOMPARE(seen(changed), (QList<std::optional<double>> { none, valueOf(2) }));
         setSwitch(2, false);
-        QCOMPARE(seen(changed), (QList<std::optional<double>>{none, valueOf(2), none, valueOf(0)}));
+        QCOMPARE(seen(changed), (QList<std::optional<double>> { none, valueOf(2), none, valueOf(0) }));
     }
 
     // A switch change that keeps the same setpoint still rebuilds the link.
@@ -170,7 +169,7 @@ private slots:
         SetpointSelector selector(regulationNode(), MediumDimension::Temperature, OperatingMode::AutoInternal);
         QSignalSpy changed(output().get(), &Float64ProcessData::contentChanged);
         setSwitch(2, true);
-        QCOMPARE(seen(changed), (QList<std::optional<double>>{none, valueOf(1)}));
+        QCOMPARE(seen(changed), (QList<std::optional<double>> { none, valueOf(1) }));
     }
 
     // Only the chosen setpoint reaches the output.
@@ -229,8 +228,8 @@ private slots:
     void destructionEmptiesTheOutput()
     {
         setCount(2);
-        auto selector = std::make_unique<SetpointSelector>(
-            regulationNode(), MediumDimension::Temperature, OperatingMode::AutoInternal);
+        auto selector = std::make_unique<SetpointSelector>(regulationNode(), MediumDimension::Temperature,
+            OperatingMode::AutoInternal);
         QCOMPARE(output()->content(), std::optional(valueOf(0)));
         selector.reset();
         QCOMPARE(output()->content(), none);

@@ -77,8 +77,9 @@ class TestSetpointShifter : public QObject
     }
     std::shared_ptr<Float64ProcessData> offsetSignal(int i, ParamClass::Id id = ParamClass::RelTempValue)
     {
-        return m_tree->point<Float64ProcessData>(
-            id == ParamClass::RelTempValue ? Paths::envSensorsTempSpOffsetSignal(i) : Paths::envSensorsPressSpOffsetSignal(i),
+        return m_tree->point<Float64ProcessData>(id == ParamClass::RelTempValue
+                ? Paths::envSensorsTempSpOffsetSignal(i)
+                : Paths::envSensorsPressSpOffsetSignal(i),
             id);
     }
     template<typename T, typename V>
@@ -141,27 +142,43 @@ private slots:
         const std::optional<double> base(20.0);
         const std::optional<double> limit(28.0);
         const auto value = [](double v) { return std::optional(v); };
-        QTest::newRow("reference 30") << true << reference << base << value(30) << none << limit << false << value(33) << true << false;
-        QTest::newRow("reference 30, limited") << true << reference << base << value(30) << none << limit << true << value(28) << true << true;
-        QTest::newRow("reference 40, capped") << true << reference << base << value(40) << none << limit << false << value(38) << true << false;
-        QTest::newRow("reference 24, limit above") << true << reference << base << value(24) << none << limit << true << value(27) << true << false;
-        QTest::newRow("reference 10, below the base") << true << reference << base << value(10) << none << limit << false << value(20) << false << false;
+        QTest::newRow("reference 30") << true << reference << base << value(30) << none << limit << false << value(33)
+                                      << true << false;
+        QTest::newRow("reference 30, limited")
+            << true << reference << base << value(30) << none << limit << true << value(28) << true << true;
+        QTest::newRow("reference 40, capped")
+            << true << reference << base << value(40) << none << limit << false << value(38) << true << false;
+        QTest::newRow("reference 24, limit above")
+            << true << reference << base << value(24) << none << limit << true << value(27) << true << false;
+        QTest::newRow("reference 10, below the base")
+            << true << reference << base << value(10) << none << limit << false << value(20) << false << false;
 
-        QTest::newRow("shift off") << false << reference << base << value(30) << none << limit << true << value(20) << false << false;
-        QTest::newRow("no mode is Reference") << true << noMode << base << value(30) << none << limit << false << value(33) << true << false;
-        QTest::newRow("base empty") << true << reference << none << value(30) << none << limit << true << none << false << false;
-        QTest::newRow("base empty, Offset") << true << offset << none << none << value(-2) << limit << true << none << false << false;
-        QTest::newRow("no limit value, signal inactive") << true << reference << base << value(30) << none << none << false << value(20) << false << false;
-        QTest::newRow("no reference") << true << reference << base << none << none << limit << false << value(20) << false << false;
-        QTest::newRow("limit below the base") << true << reference << base << value(30) << none << value(15) << true << value(20) << false << false;
-        QTest::newRow("Offset -2 K") << true << offset << base << value(30) << value(-2) << limit << false << value(18) << true << false;
-        QTest::newRow("Offset without a signal") << true << offset << base << value(30) << none << limit << false << value(20) << false << false;
+        QTest::newRow("shift off") << false << reference << base << value(30) << none << limit << true << value(20)
+                                   << false << false;
+        QTest::newRow("no mode is Reference")
+            << true << noMode << base << value(30) << none << limit << false << value(33) << true << false;
+        QTest::newRow("base empty") << true << reference << none << value(30) << none << limit << true << none << false
+                                    << false;
+        QTest::newRow("base empty, Offset")
+            << true << offset << none << none << value(-2) << limit << true << none << false << false;
+        QTest::newRow("no limit value, signal inactive")
+            << true << reference << base << value(30) << none << none << false << value(20) << false << false;
+        QTest::newRow("no reference") << true << reference << base << none << none << limit << false << value(20)
+                                      << false << false;
+        QTest::newRow("limit below the base")
+            << true << reference << base << value(30) << none << value(15) << true << value(20) << false << false;
+        QTest::newRow("Offset -2 K") << true << offset << base << value(30) << value(-2) << limit << false << value(18)
+                                     << true << false;
+        QTest::newRow("Offset without a signal")
+            << true << offset << base << value(30) << none << limit << false << value(20) << false << false;
         QTest::newRow("Offset, the limit's test without a limit value")
             << true << offset << base << value(30) << value(1) << none << true << value(21) << true << true;
         QTest::newRow("Offset, the limit's test on the uncapped reference")
             << true << offset << base << value(40) << value(1) << value(40) << true << value(21) << true << true;
-        QTest::newRow("shift of 0.0009 K") << true << offset << base << none << value(0.0009) << limit << false << value(20.0009) << false << false;
-        QTest::newRow("shift of 0.001 K") << true << offset << base << none << value(0.001) << limit << false << value(20.001) << true << false;
+        QTest::newRow("shift of 0.0009 K")
+            << true << offset << base << none << value(0.0009) << limit << false << value(20.0009) << false << false;
+        QTest::newRow("shift of 0.001 K")
+            << true << offset << base << none << value(0.001) << limit << false << value(20.001) << true << false;
     }
 
     void temperature()
@@ -200,7 +217,8 @@ private slots:
         setLimitSignal(limitSignal);
         auto shifter = std::make_unique<TempSetpointShifter>(shifterNode());
         const auto curTempSp = regulationPoint(ParamClass::CurTempSp);
-        QVERIFY2(near(curTempSp->content(), expected), qPrintable(QString::number(curTempSp->content().value_or(-999))));
+        QVERIFY2(near(curTempSp->content(), expected),
+            qPrintable(QString::number(curTempSp->content().value_or(-999))));
         QCOMPARE(status(ParamClass::SpOffsetActive), std::optional(spOffsetActive));
         QCOMPARE(status(ParamClass::LimitSpOffsetMaxActive), std::optional(limitActive));
 
@@ -239,12 +257,18 @@ private slots:
         QTest::newRow("metric, offset") << false << noClass << offset << 20.0 << -2.0 << std::optional(18.0);
         QTest::newRow("imperial, offset") << true << noClass << offset << 68.0 << -3.6 << std::optional(64.4);
         QTest::newRow("base in bar") << false << int(ParamClass::NoOffsetTempSp) << reference << 20.0 << 30.0 << none;
-        QTest::newRow("CurTempSp in percent") << false << int(ParamClass::CurTempSp) << reference << 20.0 << 30.0 << none;
-        QTest::newRow("delta in DegC: no shift") << false << int(ParamClass::TempSpOffsetDelta) << reference << 20.0 << 30.0 << std::optional(20.0);
-        QTest::newRow("offset in DegC: no shift") << false << int(ParamClass::RelTempValue) << offset << 20.0 << -2.0 << std::optional(20.0);
-        QTest::newRow("offset NaN: no shift") << false << noClass << offset << 20.0 << std::numeric_limits<double>::quiet_NaN() << std::optional(20.0);
-        QTest::newRow("reference infinite: no shift") << false << noClass << reference << 20.0 << std::numeric_limits<double>::infinity() << std::optional(20.0);
-        QTest::newRow("base NaN") << false << noClass << reference << std::numeric_limits<double>::quiet_NaN() << 30.0 << none;
+        QTest::newRow("CurTempSp in percent")
+            << false << int(ParamClass::CurTempSp) << reference << 20.0 << 30.0 << none;
+        QTest::newRow("delta in DegC: no shift")
+            << false << int(ParamClass::TempSpOffsetDelta) << reference << 20.0 << 30.0 << std::optional(20.0);
+        QTest::newRow("offset in DegC: no shift")
+            << false << int(ParamClass::RelTempValue) << offset << 20.0 << -2.0 << std::optional(20.0);
+        QTest::newRow("offset NaN: no shift")
+            << false << noClass << offset << 20.0 << std::numeric_limits<double>::quiet_NaN() << std::optional(20.0);
+        QTest::newRow("reference infinite: no shift")
+            << false << noClass << reference << 20.0 << std::numeric_limits<double>::infinity() << std::optional(20.0);
+        QTest::newRow("base NaN") << false << noClass << reference << std::numeric_limits<double>::quiet_NaN() << 30.0
+                                  << none;
     }
 
     void temperatureUnits()
@@ -258,14 +282,14 @@ private slots:
 
         m_tree = std::make_unique<UnitTree>([&](const DataTreeFixture &fixture) {
             if (imperial) {
-                for (auto id : {ParamClass::NoOffsetTempSp, ParamClass::CurTempSp, ParamClass::TempValue,
-                         ParamClass::TempSpOffsetMax, ParamClass::TempLimitSpOffsetMax})
+                for (auto id : { ParamClass::NoOffsetTempSp, ParamClass::CurTempSp, ParamClass::TempValue,
+                         ParamClass::TempSpOffsetMax, ParamClass::TempLimitSpOffsetMax })
                     QVERIFY(fixture.setFloat64Unit(id, UnitType::DegF));
-                for (auto id : {ParamClass::TempSpOffsetDelta, ParamClass::RelTempValue})
+                for (auto id : { ParamClass::TempSpOffsetDelta, ParamClass::RelTempValue })
                     QVERIFY(fixture.setFloat64Unit(id, UnitType::DeltaDegF));
             }
             const int foreignUnit = foreignClass == ParamClass::CurTempSp ? UnitType::Percent
-                : foreignClass == ParamClass::NoOffsetTempSp             ? UnitType::Bar
+                : foreignClass == ParamClass::NoOffsetTempSp              ? UnitType::Bar
                                                                           : UnitType::DegC;
             if (foreignClass)
                 QVERIFY(fixture.setFloat64Unit(foreignClass, foreignUnit));
@@ -348,7 +372,8 @@ private slots:
         const auto value = [](double v) { return std::optional(v); };
         QTest::newRow("Offset +0.5 bar") << false << true << offset << value(15) << value(0.5) << value(15.5) << true;
         QTest::newRow("Offset -0.5 bar") << false << true << offset << value(15) << value(-0.5) << value(14.5) << true;
-        QTest::newRow("Reference: unchanged") << false << true << reference << value(15) << value(0.5) << value(15) << false;
+        QTest::newRow("Reference: unchanged")
+            << false << true << reference << value(15) << value(0.5) << value(15) << false;
         QTest::newRow("off") << false << false << offset << value(15) << value(0.5) << value(15) << false;
         QTest::newRow("Offset without a signal") << false << true << offset << value(15) << none << value(15) << false;
         QTest::newRow("base empty") << false << true << offset << none << value(0.5) << none << false;
@@ -369,7 +394,7 @@ private slots:
 
         m_tree = std::make_unique<UnitTree>([&](const DataTreeFixture &fixture) {
             if (psig) {
-                for (auto id : {ParamClass::NoOffsetPressSp, ParamClass::CurPressSp, ParamClass::PressValue})
+                for (auto id : { ParamClass::NoOffsetPressSp, ParamClass::CurPressSp, ParamClass::PressValue })
                     QVERIFY(fixture.setFloat64Unit(id, UnitType::Psig));
             }
         });
@@ -380,7 +405,8 @@ private slots:
         offsetSignal(0, ParamClass::PressValue)->setContent(offsetValue);
         auto shifter = std::make_unique<PressSetpointShifter>(shifterNode());
         const auto curPressSp = regulationPoint(ParamClass::CurPressSp);
-        QVERIFY2(near(curPressSp->content(), expected), qPrintable(QString::number(curPressSp->content().value_or(-999))));
+        QVERIFY2(near(curPressSp->content(), expected),
+            qPrintable(QString::number(curPressSp->content().value_or(-999))));
         QCOMPARE(status(ParamClass::SpOffsetActive), std::optional(spOffsetActive));
         // Never a temperature setpoint.
         QCOMPARE(regulationPoint(ParamClass::CurTempSp)->content(), none);

@@ -118,11 +118,13 @@ class TestSlcmm : public QObject
     }
     std::shared_ptr<BoolProcessData> release() const
     {
-        return m_tree->point<BoolProcessData>(Paths::motorManagementRegulationForCoilRelease(0), ParamClass::ReleaseActive);
+        return m_tree->point<BoolProcessData>(Paths::motorManagementRegulationForCoilRelease(0),
+            ParamClass::ReleaseActive);
     }
     std::shared_ptr<BoolProcessData> fanLock() const
     {
-        return m_tree->point<BoolProcessData>(Paths::motorManagementRegulationForCoilFanLock(0), ParamClass::FanLockActive);
+        return m_tree->point<BoolProcessData>(Paths::motorManagementRegulationForCoilFanLock(0),
+            ParamClass::FanLockActive);
     }
     std::shared_ptr<BoolProcessData> slcmmFlag(ParamClass::Id id) const
     {
@@ -134,16 +136,20 @@ class TestSlcmm : public QObject
     }
     void setReglMode(std::optional<int> mode) const
     {
-        m_tree->point<EnumProcessData>(Paths::motorManagementRegulationReglMode(), ParamClass::CurrentReglMode)->setContent(mode);
+        m_tree->point<EnumProcessData>(Paths::motorManagementRegulationReglMode(), ParamClass::CurrentReglMode)
+            ->setContent(mode);
     }
     void setMedium(std::optional<int> medium) const
     {
-        m_tree->point<EnumProcessData>(Paths::heatExchangerCoilsCoil(0), ParamClass::MediumDimension)->setContent(medium);
+        m_tree->point<EnumProcessData>(Paths::heatExchangerCoilsCoil(0), ParamClass::MediumDimension)
+            ->setContent(medium);
     }
     void setDelay(std::optional<long long> seconds) const
     {
-        QCOMPARE(m_tree->point<Data::Tree::Int64Param>(Paths::motorManagementFeaturesSlcmm(),
-                     ParamClass::SlcmmDeviationMonitorDelay)->setContent(seconds),
+        QCOMPARE(m_tree
+                     ->point<Data::Tree::Int64Param>(Paths::motorManagementFeaturesSlcmm(),
+                         ParamClass::SlcmmDeviationMonitorDelay)
+                     ->setContent(seconds),
             DataPointError::None);
     }
     // The coil released, its fans not locked.
@@ -162,13 +168,13 @@ class TestSlcmm : public QObject
     }
     std::unique_ptr<TempSlcmmDeviationState> makeTempState() const
     {
-        return std::make_unique<TempSlcmmDeviationState>(
-            slcmmNode(), ParamClass::SlcmmCondiTempSpDeviationHyst, deviation());
+        return std::make_unique<TempSlcmmDeviationState>(slcmmNode(), ParamClass::SlcmmCondiTempSpDeviationHyst,
+            deviation());
     }
     std::unique_ptr<PressSlcmmDeviationState> makePressState() const
     {
-        return std::make_unique<PressSlcmmDeviationState>(
-            slcmmNode(), ParamClass::SlcmmCondiPressSpDeviationHyst, deviation(ParamClass::CurPressSpDeviation));
+        return std::make_unique<PressSlcmmDeviationState>(slcmmNode(), ParamClass::SlcmmCondiPressSpDeviationHyst,
+            deviation(ParamClass::CurPressSpDeviation));
     }
     // Everything that enables the monitor, a hysteresis of 2 K, a delay of 60 s, the deviation 0.
     void enableInputs() const
@@ -238,12 +244,17 @@ private slots:
         QTest::addColumn<std::optional<double>>("expected");
 
         const int percent = UnitType::Percent;
-        QTest::newRow("below the start") << std::optional(20.0) << std::optional(30.0) << false << percent << 15.0 << std::optional(0.0);
-        QTest::newRow("at the start: the base") << std::optional(20.0) << std::optional(30.0) << false << percent << 20.0 << std::optional(30.0);
-        QTest::newRow("above the base") << std::optional(20.0) << std::optional(30.0) << false << percent << 45.0 << std::optional(45.0);
+        QTest::newRow("below the start") << std::optional(20.0) << std::optional(30.0) << false << percent << 15.0
+                                         << std::optional(0.0);
+        QTest::newRow("at the start: the base")
+            << std::optional(20.0) << std::optional(30.0) << false << percent << 20.0 << std::optional(30.0);
+        QTest::newRow("above the base") << std::optional(20.0) << std::optional(30.0) << false << percent << 45.0
+                                        << std::optional(45.0);
         QTest::newRow("start and base empty") << none << none << false << percent << 15.0 << std::optional(15.0);
-        QTest::newRow("start and base not in percent") << std::optional(20.0) << std::optional(30.0) << true << percent << 15.0 << std::optional(15.0);
-        QTest::newRow("FanCv not in percent") << std::optional(0.0) << std::optional(0.0) << false << int(UnitType::Factor) << 15.0 << none;
+        QTest::newRow("start and base not in percent")
+            << std::optional(20.0) << std::optional(30.0) << true << percent << 15.0 << std::optional(15.0);
+        QTest::newRow("FanCv not in percent")
+            << std::optional(0.0) << std::optional(0.0) << false << int(UnitType::Factor) << 15.0 << none;
     }
 
     void loopLimits()
@@ -292,7 +303,8 @@ private slots:
             state->onPidTimerTimeout();
             QCOMPARE(fanCv(), std::optional(0.0));
             // Reset to 0 % and one step of 30 K: 0 − 30 + 0.1 / 60 · 30 · 0.5.
-            QVERIFY2(near(state->pidController().integralPart().value(), -29.975), text(state->pidController().integralPart().value()));
+            QVERIFY2(near(state->pidController().integralPart().value(), -29.975),
+                text(state->pidController().integralPart().value()));
         }
         slcmmFlag(ParamClass::SlcmmActive)->setContent(true);
         QVERIFY2(near(fanCv(), 0.025), text(fanCv()));
@@ -359,7 +371,8 @@ private slots:
         const auto state = makeTempState();
         QVERIFY(log.contains(QStringLiteral("Updating FanCv to calculated value: std::nullopt")));
         log.clear();
-        QSignalSpy spy(m_tree->point<Float64ProcessData>(Paths::motorManagementFeaturesSlcmm(), ParamClass::FanCv).get(),
+        QSignalSpy spy(
+            m_tree->point<Float64ProcessData>(Paths::motorManagementFeaturesSlcmm(), ParamClass::FanCv).get(),
             &Float64ProcessData::contentChanged);
         for (int tick = 0; tick < 3; ++tick)
             state->onPidTimerTimeout();
@@ -380,7 +393,7 @@ private slots:
         connect(state.get(), &SlcmmDeviationState::stateChanged, this, [&] { seen.append(state->isAboveInterval()); });
         deviation()->setContent(2.0);
         setParam(Paths::motorManagementFeaturesSlcmm(), ParamClass::SlcmmCondiTempSpDeviationHyst, 2.5);
-        QCOMPARE(seen, (QList<bool>{true, false}));
+        QCOMPARE(seen, (QList<bool> { true, false }));
     }
 
     // The loop runs every 100 ms on its own.
@@ -409,15 +422,21 @@ private slots:
         const int k = UnitType::DeltaDegC;
         const int f = UnitType::DeltaDegF;
         const double inf = std::numeric_limits<double>::infinity();
-        QTest::newRow("at the hysteresis") << k << std::optional(2.0) << k << 2.0 << std::optional(2.0) << true << true << false;
+        QTest::newRow("at the hysteresis")
+            << k << std::optional(2.0) << k << 2.0 << std::optional(2.0) << true << true << false;
         QTest::newRow("zero") << k << std::optional(0.0) << k << 2.0 << std::optional(0.0) << false << true << false;
-        QTest::newRow("below zero") << k << std::optional(-0.1) << k << 2.0 << std::optional(-0.1) << false << false << true;
-        QTest::newRow("9 °F of difference") << f << std::optional(9.0) << k << 6.0 << std::optional(5.0) << false << true << false;
-        QTest::newRow("hysteresis in °F") << k << std::optional(6.0) << f << 9.0 << std::optional(6.0) << true << true << false;
-        QTest::newRow("absolute unit") << int(UnitType::DegC) << std::optional(3.0) << k << 2.0 << none << false << false << false;
+        QTest::newRow("below zero") << k << std::optional(-0.1) << k << 2.0 << std::optional(-0.1) << false << false
+                                    << true;
+        QTest::newRow("9 °F of difference")
+            << f << std::optional(9.0) << k << 6.0 << std::optional(5.0) << false << true << false;
+        QTest::newRow("hysteresis in °F")
+            << k << std::optional(6.0) << f << 9.0 << std::optional(6.0) << true << true << false;
+        QTest::newRow("absolute unit") << int(UnitType::DegC) << std::optional(3.0) << k << 2.0 << none << false
+                                       << false << false;
         QTest::newRow("no deviation") << k << none << k << 2.0 << none << false << false << false;
         QTest::newRow("not finite") << k << std::optional(inf) << k << 2.0 << none << false << false << false;
-        QTest::newRow("hysteresis in percent") << k << std::optional(5.0) << int(UnitType::Percent) << 2.0 << std::optional(5.0) << false << true << false;
+        QTest::newRow("hysteresis in percent")
+            << k << std::optional(5.0) << int(UnitType::Percent) << 2.0 << std::optional(5.0) << false << true << false;
     }
 
     void temperatureTests()
@@ -439,7 +458,8 @@ private slots:
         const auto state = makeTempState();
         this->deviation()->setContent(deviation);
         const auto cached = state->value();
-        QVERIFY2(near(cached ? std::optional(cached->value()) : none, value, 1e-12), text(cached ? std::optional(cached->value()) : none));
+        QVERIFY2(near(cached ? std::optional(cached->value()) : none, value, 1e-12),
+            text(cached ? std::optional(cached->value()) : none));
         QCOMPARE(state->isAboveInterval(), aboveInterval);
         QCOMPARE(state->isAboveHyst(), aboveHyst);
         QCOMPARE(state->isBelowHyst(), belowHyst);
@@ -461,8 +481,10 @@ private slots:
         QTest::addColumn<double>("output");
 
         const int second = UnitType::Second;
-        QTest::newRow("Ti in minutes") << std::optional(1.0) << int(UnitType::Minute) << 2.0 << 0.0 << 1.0 << 120.0 << 0.0;
-        QTest::newRow("Ti in percent") << std::optional(1.0) << int(UnitType::Percent) << 2.0 << 0.0 << 1.0 << 0.0 << 0.0;
+        QTest::newRow("Ti in minutes") << std::optional(1.0) << int(UnitType::Minute) << 2.0 << 0.0 << 1.0 << 120.0
+                                       << 0.0;
+        QTest::newRow("Ti in percent") << std::optional(1.0) << int(UnitType::Percent) << 2.0 << 0.0 << 1.0 << 0.0
+                                       << 0.0;
         QTest::newRow("empty gain") << none << second << 0.0 << 3.0 << 1.0 << 0.0 << 3.0;
         QTest::newRow("clamped above") << std::optional(1.0) << second << 0.0 << 150.0 << 1.0 << 0.0 << 100.0;
         QTest::newRow("clamped below") << std::optional(1.0) << second << 0.0 << -5.0 << 1.0 << 0.0 << 0.0;
@@ -505,10 +527,14 @@ private slots:
         QTest::addColumn<std::optional<double>>("integralPart");
 
         QTest::newRow("proportional only") << 2.0 << 0.0 << false << false << none << 0.5 << 1.0 << none;
-        QTest::newRow("bumpless restart at 30 %") << 10.0 << 60.0 << false << false << std::optional(30.0) << 0.2 << 30.0 + (0.1 / 60) * 10 * 0.2 * 0.5 << none;
-        QTest::newRow("inverse: integral lifted") << 10.0 << 0.0 << true << false << none << 0.5 << 0.0 << std::optional(5.0);
-        QTest::newRow("integral bounded above") << 100.0 << 10.0 << false << true << none << 1.5 << 100.0 << std::optional(-50.0);
-        QTest::newRow("integral bounded by its span") << 100.0 << 10.0 << false << true << std::optional(0.0) << 1.5 << 50.0 << std::optional(-100.0);
+        QTest::newRow("bumpless restart at 30 %") << 10.0 << 60.0 << false << false << std::optional(30.0) << 0.2
+                                                  << 30.0 + (0.1 / 60) * 10 * 0.2 * 0.5 << none;
+        QTest::newRow("inverse: integral lifted")
+            << 10.0 << 0.0 << true << false << none << 0.5 << 0.0 << std::optional(5.0);
+        QTest::newRow("integral bounded above")
+            << 100.0 << 10.0 << false << true << none << 1.5 << 100.0 << std::optional(-50.0);
+        QTest::newRow("integral bounded by its span")
+            << 100.0 << 10.0 << false << true << std::optional(0.0) << 1.5 << 50.0 << std::optional(-100.0);
     }
 
     void pressureSteps()
@@ -537,7 +563,8 @@ private slots:
         const auto result = state->pidStep();
         QVERIFY2(near(result, output), text(result));
         if (integralPart)
-            QVERIFY2(near(state->pidController().integralPart().value(), integralPart), text(state->pidController().integralPart().value()));
+            QVERIFY2(near(state->pidController().integralPart().value(), integralPart),
+                text(state->pidController().integralPart().value()));
     }
 
     // Bar from Bar or Psig; a time in Day is no time.
@@ -659,7 +686,7 @@ private slots:
         QVERIFY(!monitor->monitorTimer().isRunning());
         QCOMPARE(spy.count(), 1);
 
-        for (const double below : {1.0, 1.9}) {
+        for (const double below : { 1.0, 1.9 }) {
             deviation()->setContent(below);
             settleChart();
             QCOMPARE(monitor->deviationRangeValid(), std::optional(false));
@@ -721,8 +748,9 @@ private slots:
         QTest::addColumn<double>("lastDeviation");
         QTest::addColumn<int>("lost");
 
-        const QList<std::pair<const char *, double>> states{{"insideInterval", 1.0}, {"aboveHyst", 1.0}, {"belowHyst", -1.0}};
-        const char *conditions[] = {"SlcmmOn off", "StartupDone false", "release off", "fan lock on"};
+        const QList<std::pair<const char *, double>> states { { "insideInterval", 1.0 }, { "aboveHyst", 1.0 },
+            { "belowHyst", -1.0 } };
+        const char *conditions[] = { "SlcmmOn off", "StartupDone false", "release off", "fan lock on" };
         for (const auto &[state, lastDeviation] : states) {
             for (int lost = 0; lost < 4; ++lost)
                 QTest::addRow("%s, %s", state, conditions[lost]) << lastDeviation << lost;
@@ -745,10 +773,18 @@ private slots:
         QVERIFY(isActive(*monitor, tag.left(tag.indexOf(',')).constData()));
 
         switch (lost) {
-        case 0: setBoolParam(Paths::motorManagementFeaturesSlcmm(), ParamClass::SlcmmOn, false); break;
-        case 1: setBoolParam(Paths::system(), ParamClass::StartupDone, false); break;
-        case 2: release()->setContent(false); break;
-        default: fanLock()->setContent(true); break;
+        case 0:
+            setBoolParam(Paths::motorManagementFeaturesSlcmm(), ParamClass::SlcmmOn, false);
+            break;
+        case 1:
+            setBoolParam(Paths::system(), ParamClass::StartupDone, false);
+            break;
+        case 2:
+            release()->setContent(false);
+            break;
+        default:
+            fanLock()->setContent(true);
+            break;
         }
         QTRY_VERIFY(isActive(*monitor, "monitorInactive"));
         QCOMPARE(monitor->deviationRangeValid(), std::optional(false));
@@ -765,13 +801,16 @@ private slots:
         QTest::addColumn<bool>("pressureState");
         QTest::addColumn<QList<double>>("pid");
 
-        const QList<double> tuned{3.0, 7.0, 1.0};
+        const QList<double> tuned { 3.0, 7.0, 1.0 };
         const auto pressure = std::optional(int(MediumDimension::Pressure));
         QTest::newRow("after commissioning") << true << pressure << true << true << tuned;
-        QTest::newRow("before commissioning") << false << pressure << true << true << (QList<double>{20.0, 0.0, 0.0});
-        QTest::newRow("unknown medium") << false << std::optional(7) << true << false << (QList<double>{10.0, 0.0, 0.0});
-        QTest::newRow("no medium") << false << std::optional<int>() << true << false << (QList<double>{10.0, 0.0, 0.0});
-        QTest::newRow("gain not a factor") << false << pressure << false << true << (QList<double>{3.0, 0.0, 0.0});
+        QTest::newRow("before commissioning")
+            << false << pressure << true << true << (QList<double> { 20.0, 0.0, 0.0 });
+        QTest::newRow("unknown medium") << false << std::optional(7) << true << false
+                                        << (QList<double> { 10.0, 0.0, 0.0 });
+        QTest::newRow("no medium") << false << std::optional<int>() << true << false
+                                   << (QList<double> { 10.0, 0.0, 0.0 });
+        QTest::newRow("gain not a factor") << false << pressure << false << true << (QList<double> { 3.0, 0.0, 0.0 });
     }
 
     void monitorMediumChange()
@@ -797,9 +836,9 @@ private slots:
 
         setMedium(medium);
         QCOMPARE(dynamic_cast<PressSlcmmDeviationState *>(monitor->deviationState()) != nullptr, pressureState);
-        const QList<double> written{*param(Paths::motorManagementFeaturesSlcmmPid(), ParamClass::PidGain),
+        const QList<double> written { *param(Paths::motorManagementFeaturesSlcmmPid(), ParamClass::PidGain),
             *param(Paths::motorManagementFeaturesSlcmmPid(), ParamClass::PidTi),
-            *param(Paths::motorManagementFeaturesSlcmmPid(), ParamClass::PidTd)};
+            *param(Paths::motorManagementFeaturesSlcmmPid(), ParamClass::PidTd) };
         QCOMPARE(written, pid);
 
         // The new loop feeds the monitor.
@@ -848,18 +887,25 @@ private slots:
     void coreVerdict()
     {
         QFETCH(int, lost);
-        load([](const DataTreeFixture &fixture) {
-            QVERIFY(fixture.setInt64Limits(ParamClass::CoilCount, 0, 5));
-        });
+        load([](const DataTreeFixture &fixture) { QVERIFY(fixture.setInt64Limits(ParamClass::CoilCount, 0, 5)); });
         const auto core = makeActiveCore();
         QSignalSpy spy(core.get(), &SlcmmCore::slcmmActiveChanged);
 
-        const auto coilCount = m_tree->point<Data::Tree::Int64Param>(Paths::heatExchangerCoils(), ParamClass::CoilCount);
+        const auto coilCount
+            = m_tree->point<Data::Tree::Int64Param>(Paths::heatExchangerCoils(), ParamClass::CoilCount);
         switch (lost) {
-        case 0: QCOMPARE(coilCount->setContent(2), DataPointError::None); break;
-        case 1: setBoolParam(Paths::motorManagementFeaturesSlcmm(), ParamClass::SlcmmOn, false); break;
-        case 2: setContact(false); break;
-        default: setContact(std::nullopt); break;
+        case 0:
+            QCOMPARE(coilCount->setContent(2), DataPointError::None);
+            break;
+        case 1:
+            setBoolParam(Paths::motorManagementFeaturesSlcmm(), ParamClass::SlcmmOn, false);
+            break;
+        case 2:
+            setContact(false);
+            break;
+        default:
+            setContact(std::nullopt);
+            break;
         }
         QCOMPARE(core->slcmmActive(), std::optional(false));
         QCOMPARE(spy.count(), 1);
@@ -892,9 +938,7 @@ private slots:
     // next update, told even though the verdict is false.
     void coreFlag()
     {
-        load([](const DataTreeFixture &fixture) {
-            QVERIFY(fixture.setInt64Limits(ParamClass::CoilCount, 0, 5));
-        });
+        load([](const DataTreeFixture &fixture) { QVERIFY(fixture.setInt64Limits(ParamClass::CoilCount, 0, 5)); });
         enableInputs();
         wireRelease(true);
         int written = 0;
@@ -907,7 +951,8 @@ private slots:
         QCOMPARE(spy.count(), 0);
 
         slcmmFlag(ParamClass::SlcmmActive)->setContent(std::nullopt);
-        QCOMPARE(m_tree->point<Data::Tree::Int64Param>(Paths::heatExchangerCoils(), ParamClass::CoilCount)->setContent(2),
+        QCOMPARE(
+            m_tree->point<Data::Tree::Int64Param>(Paths::heatExchangerCoils(), ParamClass::CoilCount)->setContent(2),
             DataPointError::None);
         QCOMPARE(core.slcmmActive(), std::optional(false));
         QCOMPARE(spy.count(), 1);
@@ -940,9 +985,9 @@ private slots:
     // Data points the tree cannot make: no FanCv is written, a missing gain counts as 1.
     void missingDataPoints()
     {
-        m_tree = std::make_unique<UnitTree>(QStringLiteral(
-            "DELETE FROM param_float64_classes WHERE param_classes_id IN (173, 187);\n"
-            "DELETE FROM param_classes WHERE param_classes_id IN (173, 187);\n"));
+        m_tree = std::make_unique<UnitTree>(
+            QStringLiteral("DELETE FROM param_float64_classes WHERE param_classes_id IN (173, 187);\n"
+                           "DELETE FROM param_classes WHERE param_classes_id IN (173, 187);\n"));
         QVERIFY(m_tree->isValid());
         setParam(Paths::motorManagementRegulation(), ParamClass::FanCvStart, 0.0);
         setParam(Paths::motorManagementRegulation(), ParamClass::FanCvBase, 0.0);

@@ -45,21 +45,21 @@ const Flag empty;
 constexpr int digitalOutputRegister = 1;
 
 const Inputs allInputs = {
-    {Motor, ParamClass::MotorReglAlarmActive, empty},
-    {Motor, ParamClass::MotorReglWarningActive, empty},
-    {Motor, ParamClass::LedAlarmActive, empty},
-    {Motor, ParamClass::LedWarningActive, empty},
-    {Motor, ParamClass::LedOperationActive, empty},
-    {Pad, ParamClass::HydroReglAlarmActive, empty},
-    {Pad, ParamClass::HydroReglWarningActive, empty},
-    {Pad, ParamClass::LedAlarmActive, empty},
-    {Pad, ParamClass::LedWarningActive, empty},
-    {Pad, ParamClass::LedOperationActive, empty},
-    {Motor, ParamClass::OneSensorAlarmActive, empty},
-    {Motor, ParamClass::OneTxio8WarningActive, empty},
-    {Own, ParamClass::OneModbusWatchdogWarningActive, empty},
-    {ExtDevice, ParamClass::ExtDeviceMonitorAlarmActive, empty},
-    {ExtDevice, ParamClass::ExtDeviceMonitorWarningActive, empty},
+    { Motor, ParamClass::MotorReglAlarmActive, empty },
+    { Motor, ParamClass::MotorReglWarningActive, empty },
+    { Motor, ParamClass::LedAlarmActive, empty },
+    { Motor, ParamClass::LedWarningActive, empty },
+    { Motor, ParamClass::LedOperationActive, empty },
+    { Pad, ParamClass::HydroReglAlarmActive, empty },
+    { Pad, ParamClass::HydroReglWarningActive, empty },
+    { Pad, ParamClass::LedAlarmActive, empty },
+    { Pad, ParamClass::LedWarningActive, empty },
+    { Pad, ParamClass::LedOperationActive, empty },
+    { Motor, ParamClass::OneSensorAlarmActive, empty },
+    { Motor, ParamClass::OneTxio8WarningActive, empty },
+    { Own, ParamClass::OneModbusWatchdogWarningActive, empty },
+    { ExtDevice, ParamClass::ExtDeviceMonitorAlarmActive, empty },
+    { ExtDevice, ParamClass::ExtDeviceMonitorWarningActive, empty },
 };
 
 // All fifteen inputs false, but for the given ones.
@@ -108,15 +108,13 @@ class TestDiagnosis : public QObject
         return node(where)->dataPoint<BoolProcessData>(id);
     }
 
-    std::shared_ptr<BoolProcessData> signal(NodeClass::Id signalNode, ParamClass::Id id = ParamClass::DigitalSignalValue) const
+    std::shared_ptr<BoolProcessData> signal(NodeClass::Id signalNode,
+        ParamClass::Id id = ParamClass::DigitalSignalValue) const
     {
         return Data::Tree::childOf(node(Motor), signalNode)->dataPoint<BoolProcessData>(id);
     }
 
-    std::unique_ptr<Diagnosis> build() const
-    {
-        return std::make_unique<Diagnosis>(node(Own), node(Motor), node(Pad));
-    }
+    std::unique_ptr<Diagnosis> build() const { return std::make_unique<Diagnosis>(node(Own), node(Motor), node(Pad)); }
 
     void set(const Inputs &inputs) const
     {
@@ -129,8 +127,7 @@ class TestDiagnosis : public QObject
     {
         for (const auto &[where, id] : outputs) {
             const QString name = QString::fromLatin1(QMetaEnum::fromType<ParamClass::Id>().valueToKey(id));
-            connect(point(where, id).get(), &BoolProcessData::contentChanged, this,
-                [&order, name] { order << name; });
+            connect(point(where, id).get(), &BoolProcessData::contentChanged, this, [&order, name] { order << name; });
         }
     }
 
@@ -183,8 +180,8 @@ private slots:
     void failSafeRelay()
     {
         const auto output = m_tree->node(Paths::envDevicesIocDigitalOutput(0));
-        QVERIFY(TestSupport::UnitTree::select(
-            output, ParamClass::DigitalSignalSrc, m_tree->node(Paths::motorManagementFeaturesDiagnosisAllReglAlarmActive())));
+        QVERIFY(TestSupport::UnitTree::select(output, ParamClass::DigitalSignalSrc,
+            m_tree->node(Paths::motorManagementFeaturesDiagnosisAllReglAlarmActive())));
         QTemporaryDir dir;
         FakeIoController fake(dir.filePath(QStringLiteral("ttyIoc")));
         QVERIFY(fake.isOpen());
@@ -216,41 +213,44 @@ private slots:
         QTest::addColumn<Flag>("ledWarning");
         QTest::addColumn<Flag>("ledOperation");
 
-        QTest::newRow("every input empty") << Inputs{} << empty << empty << empty << empty << empty;
-        QTest::newRow("motor alarm, pad empty")
-            << Inputs{{Motor, ParamClass::MotorReglAlarmActive, true}} << Flag(true) << empty << empty << empty << empty;
+        QTest::newRow("every input empty") << Inputs {} << empty << empty << empty << empty << empty;
+        QTest::newRow("motor alarm, pad empty") << Inputs { { Motor, ParamClass::MotorReglAlarmActive, true } }
+                                                << Flag(true) << empty << empty << empty << empty;
         QTest::newRow("motor alarm false, pad empty, external false")
-            << Inputs{{Motor, ParamClass::MotorReglAlarmActive, false}, {ExtDevice, ParamClass::ExtDeviceMonitorAlarmActive, false}}
+            << Inputs { { Motor, ParamClass::MotorReglAlarmActive, false },
+                   { ExtDevice, ParamClass::ExtDeviceMonitorAlarmActive, false } }
             << Flag(false) << empty << Flag(false) << empty << empty;
-        QTest::newRow("pad alarm") << Inputs{{Pad, ParamClass::HydroReglAlarmActive, true}, {Motor, ParamClass::MotorReglAlarmActive, false}}
+        QTest::newRow("pad alarm") << Inputs { { Pad, ParamClass::HydroReglAlarmActive, true },
+            { Motor, ParamClass::MotorReglAlarmActive, false } }
                                    << Flag(true) << empty << empty << empty << empty;
-        QTest::newRow("only a sensor alarm")
-            << falseBut({{Motor, ParamClass::OneSensorAlarmActive, true}}) << Flag(false) << Flag(true) << Flag(false)
-            << Flag(true) << Flag(false);
+        QTest::newRow("only a sensor alarm") << falseBut({ { Motor, ParamClass::OneSensorAlarmActive, true } })
+                                             << Flag(false) << Flag(true) << Flag(false) << Flag(true) << Flag(false);
         QTest::newRow("only an I/O module warning")
-            << falseBut({{Motor, ParamClass::OneTxio8WarningActive, true}}) << Flag(false) << Flag(true) << Flag(false)
-            << Flag(true) << Flag(false);
-        QTest::newRow("only a Modbus watchdog")
-            << Inputs{{Own, ParamClass::OneModbusWatchdogWarningActive, true}} << empty << Flag(true) << empty
-            << Flag(true) << empty;
+            << falseBut({ { Motor, ParamClass::OneTxio8WarningActive, true } }) << Flag(false) << Flag(true)
+            << Flag(false) << Flag(true) << Flag(false);
+        QTest::newRow("only a Modbus watchdog") << Inputs { { Own, ParamClass::OneModbusWatchdogWarningActive, true } }
+                                                << empty << Flag(true) << empty << Flag(true) << empty;
         QTest::newRow("external device alarm")
-            << Inputs{{ExtDevice, ParamClass::ExtDeviceMonitorAlarmActive, true}} << Flag(true) << empty << Flag(true)
-            << empty << empty;
+            << Inputs { { ExtDevice, ParamClass::ExtDeviceMonitorAlarmActive, true } } << Flag(true) << empty
+            << Flag(true) << empty << empty;
         QTest::newRow("external device warning")
-            << Inputs{{ExtDevice, ParamClass::ExtDeviceMonitorWarningActive, true}} << empty << Flag(true) << empty
+            << Inputs { { ExtDevice, ParamClass::ExtDeviceMonitorWarningActive, true } } << empty << Flag(true) << empty
             << Flag(true) << empty;
         QTest::newRow("pad warning without its LED request")
-            << Inputs{{Pad, ParamClass::HydroReglWarningActive, true}} << empty << Flag(true) << empty << empty << empty;
+            << Inputs { { Pad, ParamClass::HydroReglWarningActive, true } } << empty << Flag(true) << empty << empty
+            << empty;
         QTest::newRow("LED requests of both sides")
-            << Inputs{{Motor, ParamClass::LedAlarmActive, false}, {Pad, ParamClass::LedAlarmActive, true},
-                   {Motor, ParamClass::LedWarningActive, true}, {Pad, ParamClass::LedOperationActive, false}}
+            << Inputs { { Motor, ParamClass::LedAlarmActive, false }, { Pad, ParamClass::LedAlarmActive, true },
+                   { Motor, ParamClass::LedWarningActive, true }, { Pad, ParamClass::LedOperationActive, false } }
             << empty << empty << Flag(true) << Flag(true) << Flag(false);
         QTest::newRow("operation follows only its requests")
-            << falseBut({{Motor, ParamClass::MotorReglAlarmActive, true}, {Motor, ParamClass::LedAlarmActive, true},
-                   {Motor, ParamClass::OneSensorAlarmActive, true}, {ExtDevice, ParamClass::ExtDeviceMonitorAlarmActive, true},
-                   {Motor, ParamClass::LedOperationActive, empty}, {Pad, ParamClass::LedOperationActive, empty}})
+            << falseBut({ { Motor, ParamClass::MotorReglAlarmActive, true },
+                   { Motor, ParamClass::LedAlarmActive, true }, { Motor, ParamClass::OneSensorAlarmActive, true },
+                   { ExtDevice, ParamClass::ExtDeviceMonitorAlarmActive, true },
+                   { Motor, ParamClass::LedOperationActive, empty }, { Pad, ParamClass::LedOperationActive, empty } })
             << Flag(true) << Flag(true) << Flag(true) << Flag(true) << empty;
-        QTest::newRow("motor operation") << Inputs{{Motor, ParamClass::LedOperationActive, true}, {Pad, ParamClass::LedOperationActive, false}}
+        QTest::newRow("motor operation") << Inputs { { Motor, ParamClass::LedOperationActive, true },
+            { Pad, ParamClass::LedOperationActive, false } }
                                          << empty << empty << empty << empty << Flag(true);
     }
 
@@ -297,11 +297,12 @@ private slots:
         set(falseBut({}));
         const auto diagnosis = build();
         QStringList order;
-        record(order, {{Motor, ParamClass::AllReglAlarmActive}, {Own, ParamClass::LedAlarmActive},
-                          {Motor, ParamClass::AllReglWarningActive}, {Own, ParamClass::LedWarningActive},
-                          {Own, ParamClass::LedOperationActive}});
+        record(order,
+            { { Motor, ParamClass::AllReglAlarmActive }, { Own, ParamClass::LedAlarmActive },
+                { Motor, ParamClass::AllReglWarningActive }, { Own, ParamClass::LedWarningActive },
+                { Own, ParamClass::LedOperationActive } });
         point(ExtDevice, ParamClass::ExtDeviceMonitorAlarmActive)->setContent(true);
-        QCOMPARE(order, (QStringList{QStringLiteral("AllReglAlarmActive"), QStringLiteral("LedAlarmActive")}));
+        QCOMPARE(order, (QStringList { QStringLiteral("AllReglAlarmActive"), QStringLiteral("LedAlarmActive") }));
 
         order.clear();
         QSignalSpy alarmCopy(signal(NodeClass::AllReglAlarmActive).get(), &BoolProcessData::contentChanged);
@@ -315,7 +316,7 @@ private slots:
 
     void destructionEmptiesOnlyTheSignalCopies()
     {
-        set(falseBut({{Motor, ParamClass::MotorReglAlarmActive, true}}));
+        set(falseBut({ { Motor, ParamClass::MotorReglAlarmActive, true } }));
         build();
         QCOMPARE(signal(NodeClass::AllReglAlarmActive)->content(), empty);
         QCOMPARE(signal(NodeClass::AllReglWarningActive)->content(), empty);
@@ -330,13 +331,14 @@ private slots:
     // An input the schema cannot give is left out with the getter's warning.
     void skipsMissingDataPoints()
     {
-        m_tree = std::make_unique<TestSupport::UnitTree>(QStringLiteral(
-            "DELETE FROM param_bool_classes WHERE param_classes_id = 874;\n"
-            "DELETE FROM param_classes WHERE param_classes_id = 874;\n"));
+        m_tree = std::make_unique<TestSupport::UnitTree>(
+            QStringLiteral("DELETE FROM param_bool_classes WHERE param_classes_id = 874;\n"
+                           "DELETE FROM param_classes WHERE param_classes_id = 874;\n"));
         QVERIFY(m_tree->isValid());
         TestSupport::LogCapture log;
         const auto diagnosis = build();
-        QVERIFY(log.contains(QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::ExtDeviceMonitorAlarmActive")));
+        QVERIFY(log.contains(
+            QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::ExtDeviceMonitorAlarmActive")));
         QCOMPARE(point(Motor, ParamClass::AllReglAlarmActive)->content(), empty);
         point(Motor, ParamClass::MotorReglAlarmActive)->setContent(false);
         QCOMPARE(point(Motor, ParamClass::AllReglAlarmActive)->content(), Flag(false));

@@ -54,8 +54,8 @@ class TestManualMode : public QObject
             if (timeUnit != schemaUnit)
                 fixture.exec(DataTreeFixture::unitScript(ParamClass::ManualModeTime, "param_int64_classes", timeUnit));
             if (remainingUnit != schemaUnit)
-                fixture.exec(DataTreeFixture::unitScript(
-                    ParamClass::ManualModeTimeRemaining, "param_int64_classes", remainingUnit));
+                fixture.exec(DataTreeFixture::unitScript(ParamClass::ManualModeTimeRemaining, "param_int64_classes",
+                    remainingUnit));
             if (!script.isEmpty())
                 fixture.exec(script);
         });
@@ -67,7 +67,10 @@ class TestManualMode : public QObject
     {
         return m_tree->node(Paths::motorManagementFeaturesManualMode());
     }
-    std::shared_ptr<BoolParam> manualFanOn() const { return manualMode()->dataPoint<BoolParam>(ParamClass::ManualFanOn); }
+    std::shared_ptr<BoolParam> manualFanOn() const
+    {
+        return manualMode()->dataPoint<BoolParam>(ParamClass::ManualFanOn);
+    }
     std::optional<bool> active() const
     {
         return manualMode()->dataPoint<BoolProcessData>(ParamClass::ManualModeActive)->content();
@@ -91,10 +94,7 @@ class TestManualMode : public QObject
         input->dataPoint<BoolProcessData>(ParamClass::DigitalSignalValue)->setContent(on);
     }
     // The stored versions of ManualFanOn and the newest stored value.
-    int storedVersions() const
-    {
-        return m_tree->queryValue(versionQuery(QStringLiteral("COUNT(*)"))).toInt();
-    }
+    int storedVersions() const { return m_tree->queryValue(versionQuery(QStringLiteral("COUNT(*)"))).toInt(); }
     QVariant newestStored() const
     {
         return m_tree->queryValue(versionQuery(QStringLiteral("param_bool_object_versions_value"))
@@ -318,9 +318,9 @@ private slots:
         setTime(1);
         m_core = std::make_unique<ManualModeCore>(manualMode());
         setOn(true);
-        m_tree->queryValue(QStringLiteral(
-            "CREATE TRIGGER refuse_off BEFORE INSERT ON param_bool_object_versions "
-            "WHEN NEW.param_bool_object_versions_value = 0 BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+        m_tree->queryValue(
+            QStringLiteral("CREATE TRIGGER refuse_off BEFORE INSERT ON param_bool_object_versions "
+                           "WHEN NEW.param_bool_object_versions_value = 0 BEGIN SELECT RAISE(ABORT, 'injected'); END"));
         TestSupport::LogCapture log;
 
         m_clock->advance(60s);

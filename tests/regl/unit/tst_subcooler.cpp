@@ -67,11 +67,15 @@ class TestSubcooler : public QObject
         QVERIFY(m_tree->isValid());
         m_tree->queryValue(QStringLiteral("PRAGMA synchronous = OFF"));
     }
-    std::shared_ptr<Data::Tree::Node> subcooler() const { return m_tree->node(Paths::motorManagementFeaturesSubcooler()); }
+    std::shared_ptr<Data::Tree::Node> subcooler() const
+    {
+        return m_tree->node(Paths::motorManagementFeaturesSubcooler());
+    }
     void setRow(int row, bool served)
     {
-        QCOMPARE(m_tree->point<BoolParam>(Paths::motorManagementFeaturesSubcoolerForFanRow(row), ParamClass::BelongsToFanRow)
-                     ->setContent(served),
+        QCOMPARE(
+            m_tree->point<BoolParam>(Paths::motorManagementFeaturesSubcoolerForFanRow(row), ParamClass::BelongsToFanRow)
+                ->setContent(served),
             DataPointError::None);
     }
     void setGroupRunning(int group, bool running)
@@ -101,8 +105,9 @@ class TestSubcooler : public QObject
     }
     Signal signal() const
     {
-        return m_tree->point<Float64ProcessData>(
-                         Paths::motorManagementFeaturesSubcoolerSubcoolerFanCv(), ParamClass::AnalogSignalValue)
+        return m_tree
+            ->point<Float64ProcessData>(Paths::motorManagementFeaturesSubcoolerSubcoolerFanCv(),
+                ParamClass::AnalogSignalValue)
             ->content();
     }
     void build() { m_core = std::make_unique<SubcoolerCore>(subcooler()); }
@@ -125,33 +130,32 @@ private slots:
         QTest::addColumn<bool>("expectedActive");
         QTest::addColumn<Signal>("expectedSignal");
 
-        const Rows row1Runs{false, true, false, true};
-        QTest::newRow("off") << QString() << false << Rows{true, true, true, true} << QVariant(60.0) << false
+        const Rows row1Runs { false, true, false, true };
+        QTest::newRow("off") << QString() << false << Rows { true, true, true, true } << QVariant(60.0) << false
                              << asGiven << false << Signal(0.0);
         QTest::newRow("served row stands, running row not served")
-            << QString() << true << Rows{true, false, false, true} << QVariant(60.0) << false << asGiven << false
+            << QString() << true << Rows { true, false, false, true } << QVariant(60.0) << false << asGiven << false
             << Signal(0.0);
-        QTest::newRow("row 1 runs, 60 %") << QString() << true << row1Runs << QVariant(60.0) << false << asGiven
-                                          << true << Signal(0.6);
-        QTest::newRow("night setback at 50 % scales") << QString() << true << row1Runs << QVariant(60.0) << true
-                                                      << QVariant(50.0) << true << Signal(0.3);
-        QTest::newRow("night setback without a maximum") << noDefault(ParamClass::NightSetbackFanCvMax) << true
-                                                         << row1Runs << QVariant(60.0) << true << asGiven << true
-                                                         << Signal(0.6);
+        QTest::newRow("row 1 runs, 60 %")
+            << QString() << true << row1Runs << QVariant(60.0) << false << asGiven << true << Signal(0.6);
+        QTest::newRow("night setback at 50 % scales")
+            << QString() << true << row1Runs << QVariant(60.0) << true << QVariant(50.0) << true << Signal(0.3);
+        QTest::newRow("night setback without a maximum")
+            << noDefault(ParamClass::NightSetbackFanCvMax) << true << row1Runs << QVariant(60.0) << true << asGiven
+            << true << Signal(0.6);
         QTest::newRow("night setback maximum not in percent")
             << DataTreeFixture::unitScript(ParamClass::NightSetbackFanCvMax, "param_float64_classes", UnitType::Factor)
             << true << row1Runs << QVariant(60.0) << true << QVariant(0.5) << true << Signal(0.6);
-        QTest::newRow("empty control value is a valid 0")
-            << noDefault(ParamClass::SubcoolerFanCv) << true << row1Runs << asGiven << false << asGiven << true
-            << Signal(0.0);
+        QTest::newRow("empty control value is a valid 0") << noDefault(ParamClass::SubcoolerFanCv) << true << row1Runs
+                                                          << asGiven << false << asGiven << true << Signal(0.0);
         QTest::newRow("control value not in percent")
             << DataTreeFixture::unitScript(ParamClass::SubcoolerFanCv, "param_float64_classes", UnitType::Factor)
             << true << row1Runs << QVariant(0.6) << false << asGiven << true << Signal(0.0);
-        QTest::newRow("above 100 %")
-            << QStringLiteral("UPDATE param_float64_classes SET param_float64_classes_max = 200 "
-                              "WHERE param_classes_id = %1;\n")
-                   .arg(int(ParamClass::SubcoolerFanCv))
-            << true << row1Runs << QVariant(150.0) << false << asGiven << true << Signal(1.0);
+        QTest::newRow("above 100 %") << QStringLiteral(
+            "UPDATE param_float64_classes SET param_float64_classes_max = 200 "
+            "WHERE param_classes_id = %1;\n")
+                                            .arg(int(ParamClass::SubcoolerFanCv))
+                                     << true << row1Runs << QVariant(150.0) << false << asGiven << true << Signal(1.0);
         QTest::newRow("signal not in factor")
             << DataTreeFixture::unitScript(ParamClass::AnalogSignalValue, "param_float64_classes", UnitType::Percent)
             << true << row1Runs << QVariant(60.0) << false << asGiven << true << noSignal;
@@ -169,8 +173,8 @@ private slots:
         QFETCH(bool, expectedActive);
         QFETCH(Signal, expectedSignal);
         load(script);
-        const auto setbackActive = m_tree->point<BoolProcessData>(
-            Paths::motorManagementFeaturesNightSetback(), ParamClass::NightSetbackActive);
+        const auto setbackActive = m_tree->point<BoolProcessData>(Paths::motorManagementFeaturesNightSetback(),
+            ParamClass::NightSetbackActive);
         setOn(on);
         setRows(rows);
         setPercent(Paths::motorManagementFeaturesSubcooler(), ParamClass::SubcoolerFanCv, fanCv);
@@ -182,7 +186,7 @@ private slots:
 
         m_core.reset();
         setOn(!on);
-        setRows({!rows.row0, !rows.row1, !rows.group0, !rows.group1});
+        setRows({ !rows.row0, !rows.row1, !rows.group0, !rows.group1 });
         setbackActive->setContent(!setback);
         build();
         setOn(on);
@@ -221,11 +225,11 @@ private slots:
         load();
         setOn(true);
         setPercent(Paths::motorManagementFeaturesSubcooler(), ParamClass::SubcoolerFanCv, 60.0);
-        setRows({false, true, true, false});
+        setRows({ false, true, true, false });
         build();
         QCOMPARE(active(), std::optional(false));
 
-        m_core->setFanRowGroups({0, 0});
+        m_core->setFanRowGroups({ 0, 0 });
         QCOMPARE(active(), std::optional(true));
         QCOMPARE(signal(), Signal(0.6));
         // Group 1 is no longer followed.
@@ -236,14 +240,14 @@ private slots:
         QCOMPARE(active(), std::optional(true));
 
         // A row in no group does not count, nor does one in a group the unit cannot have.
-        m_core->setFanRowGroups({0, std::nullopt});
+        m_core->setFanRowGroups({ 0, std::nullopt });
         QCOMPARE(active(), std::optional(false));
         TestSupport::LogCapture log;
-        m_core->setFanRowGroups({0, 2});
+        m_core->setFanRowGroups({ 0, 2 });
         QCOMPARE(active(), std::optional(false));
         QCOMPARE(log.messages(QtWarningMsg, QStringLiteral("tavo.regl.Subcooler")).count(), 1);
 
-        m_core->setFanRowGroups({0, 1});
+        m_core->setFanRowGroups({ 0, 1 });
         QCOMPARE(active(), std::optional(true));
     }
 
@@ -251,7 +255,7 @@ private slots:
     {
         load();
         setOn(true);
-        setRows({true, false, true, false});
+        setRows({ true, false, true, false });
         build();
         QCOMPARE(active(), std::optional(true));
         m_core.reset();

@@ -1,5 +1,5 @@
-#include "util/DirLimit.h"
 #include "support/LogCapture.h"
+#include "util/DirLimit.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,10 +20,7 @@ class TestDirLimit : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        qRegisterMetaType<std::size_t>("std::size_t");
-    }
+    void initTestCase() { qRegisterMetaType<std::size_t>("std::size_t"); }
 
     // Only matching files count; the watcher reports changes through the event loop.
     void countsMatchingFiles()
@@ -34,7 +31,7 @@ private slots:
         QVERIFY(touch(dir.filePath(QStringLiteral("copy.duvorar.bak"))));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.duvorar")));
 
-        Util::DirLimit limit(dir.path(), {QStringLiteral("*.duvorar")}, QDir::Files, 20);
+        Util::DirLimit limit(dir.path(), { QStringLiteral("*.duvorar") }, QDir::Files, 20);
         QCOMPARE(limit.limit(), std::size_t(20));
         QCOMPARE(limit.count(), std::size_t(20));
         QVERIFY(limit.full());
@@ -61,7 +58,7 @@ private slots:
     void notificationsOfOtherPathsAreIgnored()
     {
         QTemporaryDir dir;
-        Util::DirLimit limit(dir.path(), {QStringLiteral("*.duvorar")}, QDir::Files, 1);
+        Util::DirLimit limit(dir.path(), { QStringLiteral("*.duvorar") }, QDir::Files, 1);
         QSignalSpy fullSpy(&limit, &Util::DirLimit::fullChanged);
         QVERIFY(touch(dir.filePath(QStringLiteral("a.duvorar"))));
         limit.onDirectoryChanged(dir.path() + QStringLiteral("/other"));
@@ -79,7 +76,7 @@ private slots:
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir.path()));
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("param-set")));
-        Util::DirLimit limit(QStringLiteral("./param-set"), {QStringLiteral("*.duvorar")}, QDir::Files, 1);
+        Util::DirLimit limit(QStringLiteral("./param-set"), { QStringLiteral("*.duvorar") }, QDir::Files, 1);
         QSignalSpy fullSpy(&limit, &Util::DirLimit::fullChanged);
         QVERIFY(touch(dir.filePath(QStringLiteral("param-set/a.duvorar"))));
         const bool notified = fullSpy.wait();
@@ -93,7 +90,7 @@ private slots:
         QTemporaryDir dir;
         TestSupport::LogCapture capture;
         const QString missing = dir.filePath(QStringLiteral("missing"));
-        Util::DirLimit limit(missing, {QStringLiteral("*.duvorar")}, QDir::Files, 20);
+        Util::DirLimit limit(missing, { QStringLiteral("*.duvorar") }, QDir::Files, 20);
         QCOMPARE(capture.messages(QtWarningMsg, QStringLiteral("tavo.util.DirLimit")).size(), 1);
         QVERIFY(capture.contains(QStringLiteral("Unable to monitor path:")));
         QCOMPARE(limit.count(), std::size_t(0));

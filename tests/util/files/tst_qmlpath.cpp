@@ -1,5 +1,5 @@
-#include "util/QmlPath.h"
 #include "support/LogCapture.h"
+#include "util/QmlPath.h"
 
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -30,15 +30,18 @@ private slots:
         const Util::QmlPath path;
         QCOMPARE(path.relativeFilePath(local(QStringLiteral("/media/tavo_usb_storage")),
                      local(QStringLiteral("/media/tavo_usb_storage/d/x.duvorar"))),
-                 QStringLiteral("d/x.duvorar"));
-        QCOMPARE(path.relativeFilePath(QUrl(QStringLiteral("http://host/a")), local(QStringLiteral("/a/b"))), QString());
+            QStringLiteral("d/x.duvorar"));
+        QCOMPARE(path.relativeFilePath(QUrl(QStringLiteral("http://host/a")), local(QStringLiteral("/a/b"))),
+            QString());
         // Folders of a unit laid out below the working folder.
         QCOMPARE(path.relativeFilePath(local(QStringLiteral("./var/param-set")),
                      local(QDir::current().filePath(QStringLiteral("var/param-set/x.duvorar")))),
             QStringLiteral("x.duvorar"));
-        QCOMPARE(path.relativeFilePath(local(QStringLiteral("./var/param-set")), local(QStringLiteral("var/param-set/x.duvorar"))),
+        QCOMPARE(path.relativeFilePath(local(QStringLiteral("./var/param-set")),
+                     local(QStringLiteral("var/param-set/x.duvorar"))),
             QStringLiteral("x.duvorar"));
-        QCOMPARE(path.fileName(QUrl(QStringLiteral("file:///media/my%20set.duvorar"))), QStringLiteral("my set.duvorar"));
+        QCOMPARE(path.fileName(QUrl(QStringLiteral("file:///media/my%20set.duvorar"))),
+            QStringLiteral("my set.duvorar"));
     }
 
     void copyAndRemove()
@@ -74,12 +77,12 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("DUVorar_7/sub.duvorar")));
-        for (const char *name : {"b.duvorar", "a.duvorar", "notes.txt", "DUVorar_7/c.duvorar"})
+        for (const char *name : { "b.duvorar", "a.duvorar", "notes.txt", "DUVorar_7/c.duvorar" })
             QVERIFY(touch(dir.filePath(QLatin1String(name))));
         const Util::QmlPath path;
         QCOMPARE(path.fileUrls(local(dir.path()), QStringLiteral("*.duvorar")),
-            QList<QUrl>({local(dir.filePath(QStringLiteral("DUVorar_7/c.duvorar"))),
-                local(dir.filePath(QStringLiteral("a.duvorar"))), local(dir.filePath(QStringLiteral("b.duvorar")))}));
+            QList<QUrl>({ local(dir.filePath(QStringLiteral("DUVorar_7/c.duvorar"))),
+                local(dir.filePath(QStringLiteral("a.duvorar"))), local(dir.filePath(QStringLiteral("b.duvorar"))) }));
         QVERIFY(path.fileUrls(local(dir.filePath(QStringLiteral("missing"))), QStringLiteral("*.duvorar")).isEmpty());
         QVERIFY(path.fileUrls(QUrl(QStringLiteral("http://host/a")), QStringLiteral("*")).isEmpty());
     }
@@ -89,11 +92,21 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("subject"); // relative to the test folder; "remote" for a non-local URL
         QTest::addColumn<QString>("warning");
-        QTest::newRow("copy of a missing file") << "copy" << "missing" << "Cannot copy non-existent file:";
-        QTest::newRow("copy of a folder") << "copy" << "folder" << "Attempting to copy a non-regular file:";
-        QTest::newRow("copy of a remote file") << "copy" << "remote" << "";
-        QTest::newRow("removal of a missing file") << "remove" << "missing" << "Cannot remove non-existent file:";
-        QTest::newRow("removal of a remote file") << "remove" << "remote" << "";
+        QTest::newRow("copy of a missing file") << "copy"
+                                                << "missing"
+                                                << "Cannot copy non-existent file:";
+        QTest::newRow("copy of a folder") << "copy"
+                                          << "folder"
+                                          << "Attempting to copy a non-regular file:";
+        QTest::newRow("copy of a remote file") << "copy"
+                                               << "remote"
+                                               << "";
+        QTest::newRow("removal of a missing file") << "remove"
+                                                   << "missing"
+                                                   << "Cannot remove non-existent file:";
+        QTest::newRow("removal of a remote file") << "remove"
+                                                  << "remote"
+                                                  << "";
     }
 
     void refusals()

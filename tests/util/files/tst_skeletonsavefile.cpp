@@ -1,5 +1,5 @@
-#include "util/SkeletonSaveFile.h"
 #include "support/LogCapture.h"
+#include "util/SkeletonSaveFile.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,7 +57,7 @@ private slots:
             QCOMPARE(readAll(target), QByteArray("second"));
         }
         QVERIFY(!QFileInfo::exists(temporaryFolder));
-        QCOMPARE(entries(dir.filePath(QStringLiteral("sets"))), QStringList{QStringLiteral("a.duvorar")});
+        QCOMPARE(entries(dir.filePath(QStringLiteral("sets"))), QStringList { QStringLiteral("a.duvorar") });
     }
 
     void withoutCopyTheTargetStaysUntouched()
@@ -94,7 +94,7 @@ private slots:
         QVERIFY(file.isValid());
         QVERIFY(!file.copy());
         QVERIFY(!file.replace());
-        QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("skeleton.sqlite3")});
+        QCOMPARE(entries(dir.path()), QStringList { QStringLiteral("skeleton.sqlite3") });
     }
 };
 

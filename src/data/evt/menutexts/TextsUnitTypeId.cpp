@@ -15,8 +15,7 @@ QString translateUnitText(const char *text, std::optional<qint64> count)
 
 } // namespace
 
-QString TextsUnitTypeId::getSymbol(Data::Tree::UnitType::Id unitTypeId,
-    std::optional<qint64> count) const
+QString TextsUnitTypeId::getSymbol(Data::Tree::UnitType::Id unitTypeId, std::optional<qint64> count) const
 {
     const auto texts = m_texts.find(unitTypeId);
     if (texts == m_texts.end()) {
@@ -26,8 +25,7 @@ QString TextsUnitTypeId::getSymbol(Data::Tree::UnitType::Id unitTypeId,
     return translateUnitText(texts->second.first, count);
 }
 
-QString TextsUnitTypeId::getName(Data::Tree::UnitType::Id unitTypeId,
-    std::optional<qint64> count) const
+QString TextsUnitTypeId::getName(Data::Tree::UnitType::Id unitTypeId, std::optional<qint64> count) const
 {
     const auto texts = m_texts.find(unitTypeId);
     if (texts == m_texts.end()) {
@@ -37,11 +35,9 @@ QString TextsUnitTypeId::getName(Data::Tree::UnitType::Id unitTypeId,
     return translateUnitText(texts->second.second, count);
 }
 
-QString TextsUnitTypeId::getUnitText(Data::Tree::UnitType::Id unitTypeId,
-    std::optional<qint64> count) const
+QString TextsUnitTypeId::getUnitText(Data::Tree::UnitType::Id unitTypeId, std::optional<qint64> count) const
 {
-    return unitTypeId == Data::Tree::UnitType::Month ? getName(unitTypeId, count)
-                                                     : getSymbol(unitTypeId, count);
+    return unitTypeId == Data::Tree::UnitType::Month ? getName(unitTypeId, count) : getSymbol(unitTypeId, count);
 }
 
 } // namespace Menu::Texts

@@ -20,13 +20,10 @@ class TextsUnitTypeId
 public:
     // The count selects a plural form. The null text, with a warning, for a unit without a text;
     // an empty symbol (a factor, a plain number) is no fault.
-    QString getSymbol(Data::Tree::UnitType::Id unitTypeId,
-        std::optional<qint64> count = std::nullopt) const;
-    QString getName(Data::Tree::UnitType::Id unitTypeId,
-        std::optional<qint64> count = std::nullopt) const;
+    QString getSymbol(Data::Tree::UnitType::Id unitTypeId, std::optional<qint64> count = std::nullopt) const;
+    QString getName(Data::Tree::UnitType::Id unitTypeId, std::optional<qint64> count = std::nullopt) const;
     // What is shown beside a value: the name for months (with its plural), else the symbol.
-    QString getUnitText(Data::Tree::UnitType::Id unitTypeId,
-        std::optional<qint64> count = std::nullopt) const;
+    QString getUnitText(Data::Tree::UnitType::Id unitTypeId, std::optional<qint64> count = std::nullopt) const;
 
 private:
     // Symbol and name source texts per unit; generated from tables/texts.

@@ -22,7 +22,7 @@
 namespace Data {
 class SqliteConnection;
 class SqliteStatement;
-}
+} // namespace Data
 
 namespace Data::Tree {
 

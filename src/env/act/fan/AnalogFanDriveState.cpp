@@ -11,12 +11,12 @@ namespace Env::Act::Fan {
 using Data::Tree::NodeClass;
 using Data::Tree::NodeKey;
 
-AnalogFanDriveState::AnalogFanDriveState(
-    std::shared_ptr<Data::Tree::Node> node, FanDriveManager *manager, const FanDriveStartupFactory *startupFactory)
+AnalogFanDriveState::AnalogFanDriveState(std::shared_ptr<Data::Tree::Node> node, FanDriveManager *manager,
+    const FanDriveStartupFactory *startupFactory)
     : FanDriveState(std::move(node), manager)
 {
-    m_fanGroupCount =
-        Data::Tree::dataPointOf<Data::Tree::Int64ProcessData>(this->node(), Data::Tree::ParamClass::FanGroupCount);
+    m_fanGroupCount
+        = Data::Tree::dataPointOf<Data::Tree::Int64ProcessData>(this->node(), Data::Tree::ParamClass::FanGroupCount);
     if (m_fanGroupCount)
         connect(m_fanGroupCount.get(), &Data::Tree::Int64ProcessData::contentChanged, this,
             &AnalogFanDriveState::onFanGroupCountChanged);

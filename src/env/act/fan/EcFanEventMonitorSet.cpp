@@ -9,8 +9,7 @@ namespace {
 
 using Data::Evt::EventClass;
 
-std::unique_ptr<Data::Evt::EcFanEventMonitor> monitor(
-    Data::Evt::EventManager *eventManager, EventClass::Id eventClass)
+std::unique_ptr<Data::Evt::EcFanEventMonitor> monitor(Data::Evt::EventManager *eventManager, EventClass::Id eventClass)
 {
     return std::make_unique<Data::Evt::EcFanEventMonitor>(eventManager, eventClass);
 }
@@ -24,13 +23,13 @@ EcFanEventMonitorSet::EcFanEventMonitorSet(Data::Evt::EventManager *eventManager
     , m_fan(fan)
 {
     const std::pair<int, EventClass::Id> alarms[] = {
-        {0, EventClass::EcFanAlertPhase},
-        {1, EventClass::EcFanAlertPowerOverheated},
-        {2, EventClass::EcFanAlertCommunication},
-        {3, EventClass::EcFanAlertMotorOverheated},
-        {4, EventClass::EcFanAlertHall},
-        {5, EventClass::EcFanAlertBlocked},
-        {8, EventClass::EcFanAlertDcVoltageLow},
+        { 0, EventClass::EcFanAlertPhase },
+        { 1, EventClass::EcFanAlertPowerOverheated },
+        { 2, EventClass::EcFanAlertCommunication },
+        { 3, EventClass::EcFanAlertMotorOverheated },
+        { 4, EventClass::EcFanAlertHall },
+        { 5, EventClass::EcFanAlertBlocked },
+        { 8, EventClass::EcFanAlertDcVoltageLow },
     };
     for (const auto &[bit, eventClass] : alarms)
         m_alarmMonitors[bit] = monitor(eventManager, eventClass);
@@ -46,8 +45,7 @@ void EcFanEventMonitorSet::update(int fanIndex)
     for (const auto &[bit, warning] : m_warningMonitors)
         warning->setEventActive(m_fan->testFanError(bit), fanIndex);
     m_cableBreak->setEventActive(m_fan->hasCommunicationFault(), fanIndex);
-    m_initError->setEventActive(
-        m_fan->fanError() == EcFan::FanError::InitializationError, fanIndex);
+    m_initError->setEventActive(m_fan->fanError() == EcFan::FanError::InitializationError, fanIndex);
     m_operateError->setEventActive(m_fan->fanError() == EcFan::FanError::OperationError, fanIndex);
 }
 

@@ -30,9 +30,8 @@ public:
     // The lowest protocol version with inverse operation and break-free.
     static constexpr long long ProtocolVersion5 = 8;
 
-    EcFanState(std::shared_ptr<Data::Tree::Node> node, Data::DataStore *dataStore,
-        Env::Dev::IoController *ioController, Env::Dev::TxioManager *txioManager, FanDriveManager *manager,
-        const FanManagerOptions &options = {});
+    EcFanState(std::shared_ptr<Data::Tree::Node> node, Data::DataStore *dataStore, Env::Dev::IoController *ioController,
+        Env::Dev::TxioManager *txioManager, FanDriveManager *manager, const FanManagerOptions &options = {});
     ~EcFanState() override;
 
     void process() override;

@@ -71,8 +71,7 @@ void FanDriveManager::onFanDriveTypeChanged()
 std::optional<int> FanDriveManager::availableFanDriveType() const
 {
     const auto *info = m_dataStore ? m_dataStore->systemInfo() : nullptr;
-    return info ? info->availableFanDriveType(m_fanDriveType ? m_fanDriveType->content() : std::nullopt)
-                : std::nullopt;
+    return info ? info->availableFanDriveType(m_fanDriveType ? m_fanDriveType->content() : std::nullopt) : std::nullopt;
 }
 
 void FanDriveManager::updateCurFanDriveType()

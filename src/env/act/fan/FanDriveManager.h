@@ -40,8 +40,7 @@ public:
     // The fans node Server/HeatExchanger/Fans. The options reach the EC fan state's fan manager and
     // the frequency drives.
     FanDriveManager(std::shared_ptr<Data::Tree::Node> node, Data::DataStore *dataStore,
-        Env::Dev::IoController *ioController, Env::Dev::TxioManager *txioManager,
-        FanManagerOptions options = {});
+        Env::Dev::IoController *ioController, Env::Dev::TxioManager *txioManager, FanManagerOptions options = {});
     ~FanDriveManager() override;
 
     void process() override;

@@ -26,14 +26,14 @@ public:
     virtual ~FanDriveStartupFactory() = default;
 
     virtual std::unique_ptr<QAbstractItemModel> createEcFanModel(FanManager *fanManager) const = 0;
-    virtual std::unique_ptr<QObject> createEcFanValidator(
-        std::shared_ptr<Data::Tree::Node> startupNode, FanManager *fanManager) const = 0;
+    virtual std::unique_ptr<QObject> createEcFanValidator(std::shared_ptr<Data::Tree::Node> startupNode,
+        FanManager *fanManager) const = 0;
     virtual std::unique_ptr<QObject> createAnalogFanDriveValidator(
         std::shared_ptr<Data::Tree::Node> startupNode) const = 0;
     virtual std::unique_ptr<QAbstractItemModel> createFrequencyDriveModel(
         Vfd::FrequencyDriveManager *driveManager) const = 0;
-    virtual std::unique_ptr<QObject> createFrequencyDriveValidator(
-        std::shared_ptr<Data::Tree::Node> startupNode, Vfd::FrequencyDriveManager *driveManager) const = 0;
+    virtual std::unique_ptr<QObject> createFrequencyDriveValidator(std::shared_ptr<Data::Tree::Node> startupNode,
+        Vfd::FrequencyDriveManager *driveManager) const = 0;
 };
 
 } // namespace Env::Act::Fan

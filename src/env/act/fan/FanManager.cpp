@@ -53,21 +53,19 @@ namespace {
 constexpr int onBoardPortCount = 8;
 constexpr int fanControlIntervalMs = 100;
 
-constexpr std::array<ParamClass::Id, 13> fanManagerAlarmClasses{ParamClass::EcFanAlarmPhase,
-    ParamClass::EcFanAlarmPowerOverheated, ParamClass::EcFanAlarmCommunication,
-    ParamClass::EcFanAlarmMotorOverheated, ParamClass::EcFanAlarmHall, ParamClass::EcFanAlarmBlocked,
-    ParamClass::EcFanAlarmElectronicsOverheated, ParamClass::EcFanAlarmDcVoltageHigh,
-    ParamClass::EcFanAlarmDcVoltageLow, ParamClass::EcFanAlarmSupplyVoltageLow,
-    ParamClass::EcFanAlarmSupplyVoltageHigh, ParamClass::EcFanAlarmBrake, ParamClass::EcFanAlarmUnknown};
+constexpr std::array<ParamClass::Id, 13> fanManagerAlarmClasses { ParamClass::EcFanAlarmPhase,
+    ParamClass::EcFanAlarmPowerOverheated, ParamClass::EcFanAlarmCommunication, ParamClass::EcFanAlarmMotorOverheated,
+    ParamClass::EcFanAlarmHall, ParamClass::EcFanAlarmBlocked, ParamClass::EcFanAlarmElectronicsOverheated,
+    ParamClass::EcFanAlarmDcVoltageHigh, ParamClass::EcFanAlarmDcVoltageLow, ParamClass::EcFanAlarmSupplyVoltageLow,
+    ParamClass::EcFanAlarmSupplyVoltageHigh, ParamClass::EcFanAlarmBrake, ParamClass::EcFanAlarmUnknown };
 
-constexpr std::array<ParamClass::Id, 15> fanManagerWarningClasses{ParamClass::EcFanWarningCurrentLimit,
+constexpr std::array<ParamClass::Id, 15> fanManagerWarningClasses { ParamClass::EcFanWarningCurrentLimit,
     ParamClass::EcFanWarningLineImpedanceHigh, ParamClass::EcFanWarningPowerLimit,
     ParamClass::EcFanWarningPowerTempHigh, ParamClass::EcFanWarningMotorTempHigh,
-    ParamClass::EcFanWarningElectronicsTempHigh, ParamClass::EcFanWarningDcVoltageLow,
-    ParamClass::EcFanWarningBrake, ParamClass::EcFanWarningSpeedLow, ParamClass::EcFanWarningCableBreak,
-    ParamClass::EcFanWarningHeatingActive, ParamClass::EcFanWarningDcVoltageHigh,
-    ParamClass::EcFanWarningSupplyVoltageHigh, ParamClass::EcFanWarningSheddingActive,
-    ParamClass::EcFanWarningUnknown};
+    ParamClass::EcFanWarningElectronicsTempHigh, ParamClass::EcFanWarningDcVoltageLow, ParamClass::EcFanWarningBrake,
+    ParamClass::EcFanWarningSpeedLow, ParamClass::EcFanWarningCableBreak, ParamClass::EcFanWarningHeatingActive,
+    ParamClass::EcFanWarningDcVoltageHigh, ParamClass::EcFanWarningSupplyVoltageHigh,
+    ParamClass::EcFanWarningSheddingActive, ParamClass::EcFanWarningUnknown };
 
 template<typename T>
 void bindFanPoint(FanManager::FanCtrl &ctrl, std::shared_ptr<T> &slot, const std::shared_ptr<Node> &node,
@@ -116,8 +114,8 @@ FanManager::FanManager(std::shared_ptr<Node> node, Data::DataStore *dataStore, E
     const auto diagnosis = root ? root->getNode(Paths::motorManagementFeaturesDiagnosis()) : nullptr;
     m_oneFanVitalAlarmActive = dataPointOf<BoolProcessData>(diagnosis, ParamClass::OneFanVitalAlarmActive);
     m_allFansVitalAlarmActive = dataPointOf<BoolProcessData>(diagnosis, ParamClass::AllFansVitalAlarmActive);
-    openCatalogue(options.catalogueFile.isEmpty() ? Data::DataStore::databaseFile(Data::FanData)
-                                                  : options.catalogueFile);
+    openCatalogue(
+        options.catalogueFile.isEmpty() ? Data::DataStore::databaseFile(Data::FanData) : options.catalogueFile);
     m_fanList = std::make_unique<FanManagerFanList>(this);
     m_breakFreeCore = std::make_unique<Regl::BreakFreeCore>(
         root ? root->getNode(Paths::motorManagementFeaturesBreakFree()) : nullptr, m_fanList.get());
@@ -249,8 +247,8 @@ void FanManager::addFan(int fanInterface)
         return;
     }
     if (fanInterface < 1 || fanInterface > Paths::fanCount) {
-        qCWarning(logCategoryEnvActFanFanManager) << "Fan interface" << fanInterface << "refused: 1 to"
-                                                  << Paths::fanCount << "are provided for";
+        qCWarning(logCategoryEnvActFanFanManager)
+            << "Fan interface" << fanInterface << "refused: 1 to" << Paths::fanCount << "are provided for";
         return;
     }
     const auto root = m_dataStore ? m_dataStore->rootNode() : nullptr;
@@ -327,7 +325,7 @@ void FanManager::fan_ctrl()
         } else if (processState == EcFanTypes::Running && fanState == EcFanTypes::Disconnected) {
             fan.requestConnect();
         } else if (processState == EcFanTypes::Running && fanState == EcFanTypes::Connected
-                   && ctrl->lastFanState == EcFanTypes::Disconnected) {
+            && ctrl->lastFanState == EcFanTypes::Disconnected) {
             // Just connected: a fan with an alarm has its errors reset with the configuration.
             fan.prepareConfiguration();
             if (fan.hasAlarm())
@@ -347,8 +345,7 @@ void FanManager::fan_ctrl()
 
 void FanManager::distributeFanProfile()
 {
-    const auto profile =
-        m_fanCombination == Data::Enum::FanCombination::SingleFanId ? m_fanProfile : nullptr;
+    const auto profile = m_fanCombination == Data::Enum::FanCombination::SingleFanId ? m_fanProfile : nullptr;
     for (std::size_t i = 0; i < m_fans.size(); ++i) {
         const auto &ctrl = m_fans[i];
         if (!ctrl) {
@@ -406,8 +403,8 @@ void FanManager::bindFan(FanCtrl &ctrl, const std::shared_ptr<Node> &root)
 {
     ctrl.points.clear();
     auto fan = root ? root->getChild(NodeKey(NodeClass::Server, 0)) : nullptr;
-    for (const NodeKey &key : {NodeKey(NodeClass::Env, 0), NodeKey(NodeClass::Actuators, 0),
-             NodeKey(NodeClass::EcFan, ctrl.fanInterface - 1)})
+    for (const NodeKey &key : { NodeKey(NodeClass::Env, 0), NodeKey(NodeClass::Actuators, 0),
+             NodeKey(NodeClass::EcFan, ctrl.fanInterface - 1) })
         fan = fan ? fan->getChild(key) : nullptr;
     const auto alarms = fan ? fan->getChild(NodeKey(NodeClass::Alarms, 0)) : nullptr;
     const auto warnings = fan ? fan->getChild(NodeKey(NodeClass::Warnings, 0)) : nullptr;
@@ -433,16 +430,17 @@ void FanManager::bindFan(FanCtrl &ctrl, const std::shared_ptr<Node> &root)
     bindFanPoint(ctrl, ctrl.protocolVersion, fan, ParamClass::EcFanProtocolVersion);
     bindFanPoint(ctrl, ctrl.vendorId, fan, ParamClass::EcFanVendorId);
 
-    const auto maintenance =
-        root ? root->getNode(Paths::motorManagementFeaturesPredictiveMaintenanceForFan(ctrl.fanInterface - 1)) : nullptr;
+    const auto maintenance = root
+        ? root->getNode(Paths::motorManagementFeaturesPredictiveMaintenanceForFan(ctrl.fanInterface - 1))
+        : nullptr;
     bindFanPoint(ctrl, ctrl.vibrationTimeStamp, maintenance, ParamClass::EcFanVibrationSensorTimeStamp);
     bindFanPoint(ctrl, ctrl.vibrationSpeed, maintenance, ParamClass::EcFanVibrationSensorSpeed);
-    const std::array<ParamClass::Id, 4> harmonic{ParamClass::EcFanVibrationSensorHarmonicVelocityX,
+    const std::array<ParamClass::Id, 4> harmonic { ParamClass::EcFanVibrationSensorHarmonicVelocityX,
         ParamClass::EcFanVibrationSensorHarmonicVelocityY, ParamClass::EcFanVibrationSensorHarmonicVelocityZ,
-        ParamClass::EcFanVibrationSensorHarmonicVelocitySum};
-    const std::array<ParamClass::Id, 4> rms{ParamClass::EcFanVibrationSensorRmsVelocityX,
+        ParamClass::EcFanVibrationSensorHarmonicVelocitySum };
+    const std::array<ParamClass::Id, 4> rms { ParamClass::EcFanVibrationSensorRmsVelocityX,
         ParamClass::EcFanVibrationSensorRmsVelocityY, ParamClass::EcFanVibrationSensorRmsVelocityZ,
-        ParamClass::EcFanVibrationSensorRmsVelocitySum};
+        ParamClass::EcFanVibrationSensorRmsVelocitySum };
     for (std::size_t i = 0; i < harmonic.size(); ++i)
         bindFanPoint(ctrl, ctrl.harmonicVelocity[i], maintenance, harmonic[i]);
     for (std::size_t i = 0; i < rms.size(); ++i)
@@ -457,8 +455,8 @@ void FanManager::bindFan(FanCtrl &ctrl, const std::shared_ptr<Node> &root)
 
 void FanManager::resetFanValues()
 {
-    for (const auto &point : {m_oneFanWarningActive, m_oneFanAlarmActive, m_allFansAlarmActive,
-             m_oneFanVitalAlarmActive, m_allFansVitalAlarmActive}) {
+    for (const auto &point : { m_oneFanWarningActive, m_oneFanAlarmActive, m_allFansAlarmActive,
+             m_oneFanVitalAlarmActive, m_allFansVitalAlarmActive }) {
         writeFanPoint(point, std::nullopt);
     }
     writeFanPoint(m_fanPower, std::nullopt);
@@ -488,9 +486,8 @@ void FanManager::updateFanValues()
     writeFanPoint(m_oneFanVitalAlarmActive, vital > 0);
     writeFanPoint(m_allFansVitalAlarmActive, count > 0 && vital >= count);
     if (m_fanPower) {
-        m_fanPower->setContent(m_fanPower->unitTypeId() == Data::Tree::UnitType::Watt
-                ? std::optional<double>(totalPower)
-                : std::nullopt);
+        m_fanPower->setContent(
+            m_fanPower->unitTypeId() == Data::Tree::UnitType::Watt ? std::optional<double>(totalPower) : std::nullopt);
     }
 }
 

@@ -111,9 +111,8 @@ public:
     // The fans node Server/HeatExchanger/Fans. The fan-drive manager only carries the
     // distribution signal. A catalogue that cannot be used leaves the fans without profile and
     // FanSpec, with one warning.
-    FanManager(std::shared_ptr<Data::Tree::Node> node, Data::DataStore *dataStore,
-        Env::Dev::IoController *ioController, Env::Dev::TxioManager *txioManager,
-        FanDriveManager *fanDriveManager, const FanManagerOptions &options = {});
+    FanManager(std::shared_ptr<Data::Tree::Node> node, Data::DataStore *dataStore, Env::Dev::IoController *ioController,
+        Env::Dev::TxioManager *txioManager, FanDriveManager *fanDriveManager, const FanManagerOptions &options = {});
     ~FanManager() override;
 
     const std::vector<std::unique_ptr<FanCtrl>> &fans() const { return m_fans; }
@@ -148,7 +147,8 @@ signals:
 public slots:
     void onFanCountChanged(const std::optional<long long> &newContent, const std::optional<long long> &oldContent);
     void setFanCombination(const std::optional<int> &newContent, const std::optional<int> &oldContent = std::nullopt);
-    void setFanId(const std::optional<long long> &newContent, const std::optional<long long> &oldContent = std::nullopt);
+    void setFanId(const std::optional<long long> &newContent,
+        const std::optional<long long> &oldContent = std::nullopt);
 
 private:
     void openCatalogue(const QString &file);

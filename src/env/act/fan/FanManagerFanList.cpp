@@ -64,8 +64,8 @@ void FanManagerFanList::setBypassCv(int fanIdx, float fraction)
     fan(fanIdx).setBypassSpeed(fraction);
 }
 
-QMetaObject::Connection FanManagerFanList::connectFanStatusChanged(
-    QObject *receiver, std::function<void(int)> onChanged)
+QMetaObject::Connection FanManagerFanList::connectFanStatusChanged(QObject *receiver,
+    std::function<void(int)> onChanged)
 {
     return QObject::connect(m_fanManager, &FanManager::fanStatusChanged, receiver, std::move(onChanged));
 }

@@ -7,8 +7,7 @@
 
 namespace Env::Act::Fan {
 
-FanRegion::FanRegion(
-    int kind, const QString &name, const QModbusDataUnit &unit, int refreshMs, bool secret)
+FanRegion::FanRegion(int kind, const QString &name, const QModbusDataUnit &unit, int refreshMs, bool secret)
     : m_kind(kind)
     , m_name(name)
     , m_unit(unit)

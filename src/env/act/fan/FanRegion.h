@@ -29,8 +29,7 @@ public:
     };
 
     // Kind 0 input registers, 1 holding registers. A refresh period of 0 is no periodic refresh.
-    FanRegion(int kind, const QString &name, const QModbusDataUnit &unit, int refreshMs,
-        bool secret = false);
+    FanRegion(int kind, const QString &name, const QModbusDataUnit &unit, int refreshMs, bool secret = false);
     ~FanRegion() override;
 
     int kind() const { return m_kind; }

@@ -17,9 +17,8 @@ constexpr qint64 maxFileSize = 64;
 std::optional<quint16> parseWord(const QString &text)
 {
     bool ok = false;
-    const uint value = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
-        ? text.mid(2).toUInt(&ok, 16)
-        : text.toUInt(&ok, 10);
+    const uint value = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? text.mid(2).toUInt(&ok, 16)
+                                                                                 : text.toUInt(&ok, 10);
     if (!ok || value > 0xFFFF)
         return std::nullopt;
     return quint16(value);
@@ -33,7 +32,7 @@ std::optional<EcFanTypes::Password> parse(const QByteArray &content)
     const QStringList words = text.split(QRegularExpression(QStringLiteral("[ \\t]+")), Qt::SkipEmptyParts);
     if (words.size() != 3)
         return std::nullopt;
-    EcFanTypes::Password password{};
+    EcFanTypes::Password password {};
     for (int i = 0; i < 3; ++i) {
         const auto word = parseWord(words.at(i));
         if (!word)

@@ -33,7 +33,7 @@ StdEcFanRegister::~StdEcFanRegister() = default;
 
 quint16 StdEcFanRegister::protocolFamilyOf(quint16 motorType)
 {
-    static const quint16 families[] = {1, 4, 0, 4, 2, 3};
+    static const quint16 families[] = { 1, 4, 0, 4, 2, 3 };
     const quint16 index = quint16(motorType / 1000 - 1);
     return index < std::size(families) ? families[index] : 4;
 }
@@ -61,22 +61,22 @@ bool StdEcFanRegister::isSpeedSetpointSourceAllowed(quint16 source, quint16 fami
 
 quint16 StdEcFanRegister::alarmsFromStatus(quint16 word)
 {
-    static const BitMap table[] = {{0x0001, 0}, {0x0004, 1}, {0x0008, 2}, {0x0020, 3}, {0x0040, 4},
-        {0x0080, 5}, {0x0200, 6}, {0x0800, 7}, {0x1000, 8}, {0x2000, 9}, {0x4000, 10}, {0x8000, 11}};
+    static const BitMap table[] = { { 0x0001, 0 }, { 0x0004, 1 }, { 0x0008, 2 }, { 0x0020, 3 }, { 0x0040, 4 },
+        { 0x0080, 5 }, { 0x0200, 6 }, { 0x0800, 7 }, { 0x1000, 8 }, { 0x2000, 9 }, { 0x4000, 10 }, { 0x8000, 11 } };
     return mapBits(word, table);
 }
 
 quint16 StdEcFanRegister::warningsFromStatus(quint16 word)
 {
-    static const BitMap table[] = {{0x0001, 0}, {0x0002, 1}, {0x0004, 2}, {0x0008, 3}, {0x0010, 4},
-        {0x0020, 5}, {0x0040, 6}, {0x0080, 7}, {0x0200, 8}, {0x0400, 9}, {0x0800, 10}, {0x1000, 11},
-        {0x4000, 12}, {0x8000, 13}};
+    static const BitMap table[] = { { 0x0001, 0 }, { 0x0002, 1 }, { 0x0004, 2 }, { 0x0008, 3 }, { 0x0010, 4 },
+        { 0x0020, 5 }, { 0x0040, 6 }, { 0x0080, 7 }, { 0x0200, 8 }, { 0x0400, 9 }, { 0x0800, 10 }, { 0x1000, 11 },
+        { 0x4000, 12 }, { 0x8000, 13 } };
     return mapBits(word, table);
 }
 
 quint16 StdEcFanRegister::warningsFromStatusFamily1(quint16 word)
 {
-    static const BitMap table[] = {{0x0004, 2}, {0x0080, 7}, {0x8000, 13}};
+    static const BitMap table[] = { { 0x0004, 2 }, { 0x0080, 7 }, { 0x8000, 13 } };
     return mapBits(word, table);
 }
 
@@ -93,11 +93,10 @@ QString StdEcFanRegister::serialText(quint16 d1a2, quint16 d1a3, quint16 d1a4)
 {
     if (d1a2 == 0 && d1a3 == 0 && d1a4 == 0)
         return {};
-    QString text = QStringLiteral("%1%2")
-                       .arg(d1a4 >> 8, 2, 10, QLatin1Char('0'))
-                       .arg(d1a4 & 0xFF, 2, 10, QLatin1Char('0'));
+    QString text
+        = QStringLiteral("%1%2").arg(d1a4 >> 8, 2, 10, QLatin1Char('0')).arg(d1a4 & 0xFF, 2, 10, QLatin1Char('0'));
     text += QStringLiteral("00");
-    for (const quint16 word : {d1a3, d1a2}) {
+    for (const quint16 word : { d1a3, d1a2 }) {
         text += serialChar(quint8(word >> 8));
         text += serialChar(quint8(word & 0xFF));
     }

@@ -41,19 +41,15 @@ std::shared_ptr<Data::Tree::BoolProcessData> alarmPoint(Data::Tree::Node &head, 
             << ": no pump alarm input for this head; its alarm counts as inactive";
         return nullptr;
     }
-    const auto alarmNode = head.getNode(
-        Paths::motorManagementFeaturesAlarmCirculationPumpForCoilForCirculationPump(coil, pump));
-    return alarmNode ? alarmNode->dataPoint<Data::Tree::BoolProcessData>(
-                           ParamClass::AlarmCirculationPumpActive)
+    const auto alarmNode
+        = head.getNode(Paths::motorManagementFeaturesAlarmCirculationPumpForCoilForCirculationPump(coil, pump));
+    return alarmNode ? alarmNode->dataPoint<Data::Tree::BoolProcessData>(ParamClass::AlarmCirculationPumpActive)
                      : nullptr;
 }
 
-std::unique_ptr<Data::Pump::PumpHeadRecord> readRecord(Data::SqliteConnection *connection,
-    int coil, int pump)
+std::unique_ptr<Data::Pump::PumpHeadRecord> readRecord(Data::SqliteConnection *connection, int coil, int pump)
 {
-    auto record = connection
-        ? Data::Pump::PumpDao(connection).readOrCreatePumpHeadRecord(coil, pump)
-        : nullptr;
+    auto record = connection ? Data::Pump::PumpDao(connection).readOrCreatePumpHeadRecord(coil, pump) : nullptr;
     if (!record)
         qCWarning(logCategoryEnvActPumpDigitalSignalPumpHead).nospace()
             << "coil: " << coil << ", pump: " << pump
@@ -71,27 +67,21 @@ DigitalSignalPumpHead::DigitalSignalPumpHead(std::shared_ptr<Data::Tree::Node> n
     , m_connection(connection)
     , m_record(readRecord(connection, coilIndex(), pumpIndex()))
     , m_startOperationSwitch(std::make_unique<Regl::SwitchCore>(
-          this->node()->getChild(
-              Data::Tree::NodeKey(Data::Tree::NodeClass::StartCirculationPumpOperation, 0)),
+          this->node()->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::StartCirculationPumpOperation, 0)),
           ParamClass::DigitalInputSrc, false, false))
-    , m_minRunTimer(twinPumpPoint<Data::Tree::Int64Param>(
-          *this->node(), ParamClass::TwinPumpCyclingMinRunTime))
-    , m_maxStopTimer(twinPumpPoint<Data::Tree::Int64ProcessData>(
-          *this->node(), ParamClass::TwinPumpCyclingMaxInterval))
+    , m_minRunTimer(twinPumpPoint<Data::Tree::Int64Param>(*this->node(), ParamClass::TwinPumpCyclingMinRunTime))
+    , m_maxStopTimer(twinPumpPoint<Data::Tree::Int64ProcessData>(*this->node(), ParamClass::TwinPumpCyclingMaxInterval))
     , m_minRunEvent(std::make_unique<CirculationPumpEventMonitor>(eventManager,
           EventClass::CirculationPumpMinRunTimeNotReached, coilIndex(), pumpIndex()))
     , m_maxStopEvent(std::make_unique<CirculationPumpEventMonitor>(eventManager,
           EventClass::CirculationPumpMaxStopTimeExceeded, coilIndex(), pumpIndex()))
     , m_chart(std::make_unique<DigitalSignalPumpHeadSc>())
-    , m_alarmConnection(m_alarmActive
-              ? connect(m_alarmActive.get(), &Data::Tree::BoolProcessData::contentChanged, this,
-                    &DigitalSignalPumpHead::onAlarmCirculationPumpActiveChanged)
-              : QMetaObject::Connection())
-    , m_startOperationConnection(connect(m_startOperationSwitch.get(),
-          &Regl::SwitchCore::signalActiveChanged, this,
+    , m_alarmConnection(m_alarmActive ? connect(m_alarmActive.get(), &Data::Tree::BoolProcessData::contentChanged, this,
+                            &DigitalSignalPumpHead::onAlarmCirculationPumpActiveChanged)
+                                      : QMetaObject::Connection())
+    , m_startOperationConnection(connect(m_startOperationSwitch.get(), &Regl::SwitchCore::signalActiveChanged, this,
           &DigitalSignalPumpHead::updateCirculationPumpOperationActive))
-    , m_startAwaitedConnection(connect(m_startOperationSwitch.get(),
-          &Regl::SwitchCore::signalAwaitedChanged, this,
+    , m_startAwaitedConnection(connect(m_startOperationSwitch.get(), &Regl::SwitchCore::signalAwaitedChanged, this,
           &DigitalSignalPumpHead::updateCirculationPumpOperationActive))
     , m_minRunTimerConnection(connect(&m_minRunTimer, &Util::ParamTimer::expiredChanged, this,
           &DigitalSignalPumpHead::onMinRunTimerExpiredChanged))
@@ -117,14 +107,10 @@ void DigitalSignalPumpHead::connectChart()
 {
     using Head = DigitalSignalPumpHead;
     m_chart->connectToState(QStringLiteral("monitorInactive"), this, &Head::onMonitorInactiveChanged);
-    m_chart->connectToState(QStringLiteral("minRunTimeNotReached"), this,
-        &Head::onMinRunTimeNotReachedChanged);
-    m_chart->connectToState(QStringLiteral("minRunTimeReached"), this,
-        &Head::onMinRunTimeReachedChanged);
-    m_chart->connectToState(QStringLiteral("maxStopTimeNotExceeded"), this,
-        &Head::onMaxStopTimeNotExceededChanged);
-    m_chart->connectToState(QStringLiteral("maxStopTimeExceeded"), this,
-        &Head::onMaxStopTimeExceededChanged);
+    m_chart->connectToState(QStringLiteral("minRunTimeNotReached"), this, &Head::onMinRunTimeNotReachedChanged);
+    m_chart->connectToState(QStringLiteral("minRunTimeReached"), this, &Head::onMinRunTimeReachedChanged);
+    m_chart->connectToState(QStringLiteral("maxStopTimeNotExceeded"), this, &Head::onMaxStopTimeNotExceededChanged);
+    m_chart->connectToState(QStringLiteral("maxStopTimeExceeded"), this, &Head::onMaxStopTimeExceededChanged);
     m_chart->connectToEvent(QStringLiteral("pump.start"), this, &Head::onPumpStartEvent);
     m_chart->connectToEvent(QStringLiteral("pump.stop"), this, &Head::onPumpStopEvent);
     m_chart->start();
@@ -173,7 +159,7 @@ bool DigitalSignalPumpHead::alarmActive() const
 void DigitalSignalPumpHead::enableMonitor()
 {
     m_chart->submitEvent(QStringLiteral("monitor.enable"),
-        QVariantMap{{QStringLiteral("operationActive"), operationActive()}});
+        QVariantMap { { QStringLiteral("operationActive"), operationActive() } });
 }
 
 void DigitalSignalPumpHead::onAlarmCirculationPumpActiveChanged()
@@ -201,8 +187,7 @@ void DigitalSignalPumpHead::onPumpDataCollectorOperatingTimeChanged()
     const std::chrono::seconds time = m_dataCollector.operatingTime();
     setOperatingTime(std::chrono::duration_cast<std::chrono::hours>(time).count());
     qCDebug(logCategoryEnvActPumpDigitalSignalPumpHead).nospace()
-        << "coil: " << coilIndex() << ", pump: " << pumpIndex()
-        << ", operating time: " << time.count() * 1000 << " ms";
+        << "coil: " << coilIndex() << ", pump: " << pumpIndex() << ", operating time: " << time.count() * 1000 << " ms";
 }
 
 void DigitalSignalPumpHead::onPumpDataCollectorStartCountChanged()

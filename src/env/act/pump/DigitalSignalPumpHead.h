@@ -41,8 +41,8 @@ class DigitalSignalPumpHead : public PumpHead
 
 public:
     // The owner is the twin pump, which stores the operating data of the pair and both heads.
-    DigitalSignalPumpHead(std::shared_ptr<Data::Tree::Node> node,
-        Data::Evt::EventManager *eventManager, Data::SqliteConnection *connection, Pump *owner);
+    DigitalSignalPumpHead(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager,
+        Data::SqliteConnection *connection, Pump *owner);
     ~DigitalSignalPumpHead() override;
 
     bool warningActive() const override;

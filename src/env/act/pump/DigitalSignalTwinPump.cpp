@@ -28,11 +28,9 @@ namespace {
 
 constexpr int pumpHeadCount = 2;
 
-std::unique_ptr<Data::Pump::MultiPumpRecord> readRecord(Data::SqliteConnection *connection,
-    int coil)
+std::unique_ptr<Data::Pump::MultiPumpRecord> readRecord(Data::SqliteConnection *connection, int coil)
 {
-    auto record = connection ? Data::Pump::PumpDao(connection).readOrCreateMultiPumpRecord(coil)
-                             : nullptr;
+    auto record = connection ? Data::Pump::PumpDao(connection).readOrCreateMultiPumpRecord(coil) : nullptr;
     if (!record)
         qCWarning(logCategoryEnvActPumpDigitalSignalTwinPump).nospace()
             << "coil: " << coil << ": no stored operating data; counting from zero without storing";
@@ -55,12 +53,10 @@ std::optional<qint64> inUnitOf(const Data::Tree::Int64DataPoint &point, qint64 s
 DigitalSignalTwinPump::DigitalSignalTwinPump(std::shared_ptr<Data::Tree::Node> node,
     Data::Evt::EventManager *eventManager, Data::SqliteConnection *connection)
     : TwinPump(std::move(node))
-    , m_cyclingInterval(
-          this->node()->dataPoint<Data::Tree::Int64Param>(ParamClass::TwinPumpCyclingInterval))
-    , m_cyclingMaxWarnDelay(
-          this->node()->dataPoint<Data::Tree::Int64Param>(ParamClass::TwinPumpCyclingMaxWarnDelay))
-    , m_cyclingMaxInterval(this->node()->dataPoint<Data::Tree::Int64ProcessData>(
-          ParamClass::TwinPumpCyclingMaxInterval))
+    , m_cyclingInterval(this->node()->dataPoint<Data::Tree::Int64Param>(ParamClass::TwinPumpCyclingInterval))
+    , m_cyclingMaxWarnDelay(this->node()->dataPoint<Data::Tree::Int64Param>(ParamClass::TwinPumpCyclingMaxWarnDelay))
+    , m_cyclingMaxInterval(
+          this->node()->dataPoint<Data::Tree::Int64ProcessData>(ParamClass::TwinPumpCyclingMaxInterval))
     , m_connection(connection)
     // Before the heads: a head's rows refer to the twin pump's row.
     , m_record(readRecord(connection, coilIndex()))
@@ -68,16 +64,15 @@ DigitalSignalTwinPump::DigitalSignalTwinPump(std::shared_ptr<Data::Tree::Node> n
           EventClass::CirculationTwinPumpActiveCountHigh, coilIndex()))
     , m_activeCountLowEvent(std::make_unique<CirculationTwinPumpEventMonitor>(eventManager,
           EventClass::CirculationTwinPumpActiveCountLow, coilIndex()))
-    , m_cyclingDurationTimer(
-          this->node()->dataPoint<Data::Tree::Int64Param>(ParamClass::TwinPumpCyclingMaxDuration))
+    , m_cyclingDurationTimer(this->node()->dataPoint<Data::Tree::Int64Param>(ParamClass::TwinPumpCyclingMaxDuration))
     , m_activeCountMonitor(std::make_unique<Util::IntIntervalMonitor>(1, 1, 0, 1))
     , m_cyclingIntervalConnection(m_cyclingInterval
               ? connect(m_cyclingInterval.get(), &Data::Tree::Int64Param::contentChanged, this,
-                    &DigitalSignalTwinPump::updateCyclingMaxInterval)
+                  &DigitalSignalTwinPump::updateCyclingMaxInterval)
               : QMetaObject::Connection())
     , m_cyclingMaxWarnDelayConnection(m_cyclingMaxWarnDelay
               ? connect(m_cyclingMaxWarnDelay.get(), &Data::Tree::Int64Param::contentChanged, this,
-                    &DigitalSignalTwinPump::updateCyclingMaxInterval)
+                  &DigitalSignalTwinPump::updateCyclingMaxInterval)
               : QMetaObject::Connection())
 {
     updateCyclingMaxInterval();
@@ -94,7 +89,7 @@ DigitalSignalTwinPump::~DigitalSignalTwinPump()
 {
     // The time counted since the last sync reaches the store before anything is torn down.
     storeOperatingData();
-    clearValues({m_cyclingMaxInterval.get()});
+    clearValues({ m_cyclingMaxInterval.get() });
 }
 
 bool DigitalSignalTwinPump::warningActive() const
@@ -141,8 +136,8 @@ void DigitalSignalTwinPump::createPumpHeads(Data::Evt::EventManager *eventManage
     m_pumpHeads.reserve(pumpHeadCount);
     for (int i = 0; i < pumpHeadCount; ++i) {
         auto head = std::make_unique<DigitalSignalPumpHead>(
-            node()->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::ForCirculationPump, i)),
-            eventManager, m_connection, this);
+            node()->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::ForCirculationPump, i)), eventManager,
+            m_connection, this);
         connect(head.get(), &Pump::monitorWarningActiveChanged, this,
             &DigitalSignalTwinPump::onPumpHeadMonitorWarningActiveChanged);
         connect(head.get(), &Pump::operationActiveChanged, this,
@@ -154,10 +149,8 @@ void DigitalSignalTwinPump::createPumpHeads(Data::Evt::EventManager *eventManage
 void DigitalSignalTwinPump::wireActiveCountMonitor()
 {
     Util::IntIntervalMonitor *monitor = m_activeCountMonitor.get();
-    connect(monitor, &Util::IntervalMonitor::requestStartAlarmTimer, &m_cyclingDurationTimer,
-        &Util::ParamTimer::start);
-    connect(monitor, &Util::IntervalMonitor::requestStopAlarmTimer, &m_cyclingDurationTimer,
-        &Util::ParamTimer::stop);
+    connect(monitor, &Util::IntervalMonitor::requestStartAlarmTimer, &m_cyclingDurationTimer, &Util::ParamTimer::start);
+    connect(monitor, &Util::IntervalMonitor::requestStopAlarmTimer, &m_cyclingDurationTimer, &Util::ParamTimer::stop);
     connect(&m_cyclingDurationTimer, &Util::ParamTimer::expiredChanged, monitor,
         &Util::IntervalMonitor::onAlarmTimerExpiredChanged);
     connect(monitor, &Util::IntervalMonitor::alarmHighChanged, this,
@@ -174,12 +167,10 @@ void DigitalSignalTwinPump::updateCyclingMaxInterval()
     if (!m_cyclingMaxInterval)
         return;
     const auto interval = m_cyclingInterval ? Util::durationSeconds(*m_cyclingInterval) : std::nullopt;
-    const auto delay =
-        m_cyclingMaxWarnDelay ? Util::durationSeconds(*m_cyclingMaxWarnDelay) : std::nullopt;
+    const auto delay = m_cyclingMaxWarnDelay ? Util::durationSeconds(*m_cyclingMaxWarnDelay) : std::nullopt;
     // Without either value the heads' stop supervision rests.
-    m_cyclingMaxInterval->setContent(interval && delay
-            ? inUnitOf(*m_cyclingMaxInterval, 2 * *interval + *delay)
-            : std::nullopt);
+    m_cyclingMaxInterval->setContent(
+        interval && delay ? inUnitOf(*m_cyclingMaxInterval, 2 * *interval + *delay) : std::nullopt);
 }
 
 void DigitalSignalTwinPump::applyRecord()

@@ -38,15 +38,15 @@ class PumpHead;
 class DigitalSignalTwinPump : public TwinPump
 {
 public:
-    DigitalSignalTwinPump(std::shared_ptr<Data::Tree::Node> node,
-        Data::Evt::EventManager *eventManager, Data::SqliteConnection *connection);
+    DigitalSignalTwinPump(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager,
+        Data::SqliteConnection *connection);
     ~DigitalSignalTwinPump() override;
 
     bool warningActive() const override;
     void storeOperatingData() override;
     void resetOperatingData() override;
-    void connectDevice() override {}
-    void disconnectDevice() override {}
+    void connectDevice() override { }
+    void disconnectDevice() override { }
     // Head 0 or 1; another number is refused with a warning.
     void resetPumpHeadOperatingData(int pumpIndex) override;
 

@@ -8,13 +8,14 @@ namespace Env::Act::Pump {
 
 Magna3PumpHead::Magna3PumpHead(std::shared_ptr<Data::Tree::Node> node)
     : PumpHead(std::move(node))
-    , m_alarmCode(this->node()->dataPoint<Data::Tree::Int64ProcessData>(
-          Data::Tree::ParamClass::GrundfosMagna3AlarmCode))
-{ }
+    , m_alarmCode(
+          this->node()->dataPoint<Data::Tree::Int64ProcessData>(Data::Tree::ParamClass::GrundfosMagna3AlarmCode))
+{
+}
 
 Magna3PumpHead::~Magna3PumpHead()
 {
-    clearValues({m_alarmCode.get()});
+    clearValues({ m_alarmCode.get() });
 }
 
 void Magna3PumpHead::setAlarmCode(const std::optional<qint64> &code)

@@ -20,19 +20,19 @@ struct Magna3ModbusRead
     int count;
 };
 
-const std::array<Magna3ModbusRead, Magna3RegisterMap::modbusReadCount> magna3ModbusReads {{
-    {"CimUnit", 29, 3},
-    {"FeedbackSensor", 219, 3},
-    {"StatusBits", 200, 6},
-    {"Head", 300, 2},
-    {"ActualSetpoint", 307, 1},
-    {"Power", 311, 2},
-    {"OperationTime", 326, 2},
-    {"Energy", 331, 2},
-    {"MediumTemp", 354, 1},
-    {"Pump1", 400, 8},
-    {"Pump2", 410, 8},
-}};
+const std::array<Magna3ModbusRead, Magna3RegisterMap::modbusReadCount> magna3ModbusReads { {
+    { "CimUnit", 29, 3 },
+    { "FeedbackSensor", 219, 3 },
+    { "StatusBits", 200, 6 },
+    { "Head", 300, 2 },
+    { "ActualSetpoint", 307, 1 },
+    { "Power", 311, 2 },
+    { "OperationTime", 326, 2 },
+    { "Energy", 331, 2 },
+    { "MediumTemp", 354, 1 },
+    { "Pump1", 400, 8 },
+    { "Pump2", 410, 8 },
+} };
 
 struct Magna3Apdu
 {
@@ -47,13 +47,13 @@ struct Magna3GeniProRead
 };
 
 // Class 4 answers one byte per item, class 11 two, classes 14 and 15 four; class 7 a text.
-const std::array<Magna3GeniProRead, Magna3RegisterMap::geniProReadCount> magna3GeniProReads {{
-    {"TpMode", {{4, {241}}, {11, {123, 124, 143, 144}}, {15, {106}}}},
-    {"Speed", {{11, {131, 132, 151, 152}}, {14, {45, 46}}}},
-    {"ProductName", {{7, {1}}}},
-    {"DeviceProdNo", {{7, {8}}}},
-    {"SerialNo", {{7, {9}}}},
-}};
+const std::array<Magna3GeniProRead, Magna3RegisterMap::geniProReadCount> magna3GeniProReads { {
+    { "TpMode", { { 4, { 241 } }, { 11, { 123, 124, 143, 144 } }, { 15, { 106 } } } },
+    { "Speed", { { 11, { 131, 132, 151, 152 } }, { 14, { 45, 46 } } } },
+    { "ProductName", { { 7, { 1 } } } },
+    { "DeviceProdNo", { { 7, { 8 } } } },
+    { "SerialNo", { { 7, { 9 } } } },
+} };
 
 constexpr quint16 notAvailable16 = 0xFFFF;
 constexpr quint32 notAvailable32 = 0xFFFFFFFF;
@@ -88,14 +88,12 @@ std::optional<double> barPerSensorUnit(quint16 unitCode)
 
 const char *Magna3RegisterMap::modbusReadName(int read)
 {
-    return isValidRead(read, modbusReadCount) ? magna3ModbusReads[std::size_t(read - 1)].name
-                                              : nullptr;
+    return isValidRead(read, modbusReadCount) ? magna3ModbusReads[std::size_t(read - 1)].name : nullptr;
 }
 
 const char *Magna3RegisterMap::geniProReadName(int read)
 {
-    return isValidRead(read, geniProReadCount) ? magna3GeniProReads[std::size_t(read - 1)].name
-                                               : nullptr;
+    return isValidRead(read, geniProReadCount) ? magna3GeniProReads[std::size_t(read - 1)].name : nullptr;
 }
 
 QModbusDataUnit Magna3RegisterMap::modbusRequest(int read)
@@ -103,8 +101,7 @@ QModbusDataUnit Magna3RegisterMap::modbusRequest(int read)
     if (!isValidRead(read, modbusReadCount))
         return {};
     const Magna3ModbusRead &entry = magna3ModbusReads[std::size_t(read - 1)];
-    return QModbusDataUnit(
-        QModbusDataUnit::InputRegisters, entry.firstRegister, quint16(entry.count));
+    return QModbusDataUnit(QModbusDataUnit::InputRegisters, entry.firstRegister, quint16(entry.count));
 }
 
 QVector<quint8> Magna3RegisterMap::geniProRequest(int read)
@@ -144,8 +141,7 @@ std::optional<qint64> Magna3RegisterMap::doubleWord(const QVector<quint16> &valu
     return value32((quint32(registerAt(values, index)) << 16) | registerAt(values, index + 1));
 }
 
-std::optional<double> Magna3RegisterMap::scaled(
-    const std::optional<qint64> &raw, double factor, double offset)
+std::optional<double> Magna3RegisterMap::scaled(const std::optional<qint64> &raw, double factor, double offset)
 {
     return raw ? std::optional<double>(double(*raw) * factor + offset) : std::nullopt;
 }
@@ -165,8 +161,7 @@ std::optional<double> Magna3RegisterMap::setpointBar(quint16 raw, const SensorWo
     const unsigned percent = unsigned(std::trunc(raw * 0.01)) % 65536u;
     const double lo = sensor[1];
     const double hi = sensor[2];
-    const double value
-        = std::clamp(lo + percent / 100.0 * (hi - lo), std::min(lo, hi), std::max(lo, hi));
+    const double value = std::clamp(lo + percent / 100.0 * (hi - lo), std::min(lo, hi), std::max(lo, hi));
     return value * *factor;
 }
 

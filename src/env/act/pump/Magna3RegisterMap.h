@@ -67,8 +67,7 @@ public:
     // A 16-bit register; a 32-bit value from two registers.
     static std::optional<qint64> word(const QVector<quint16> &values, int index);
     static std::optional<qint64> doubleWord(const QVector<quint16> &values, int index);
-    static std::optional<double> scaled(
-        const std::optional<qint64> &raw, double factor, double offset = 0.0);
+    static std::optional<double> scaled(const std::optional<qint64> &raw, double factor, double offset = 0.0);
     // Hundredths of a kelvin in degrees Celsius.
     static std::optional<double> celsius(const std::optional<qint64> &centiKelvin);
 

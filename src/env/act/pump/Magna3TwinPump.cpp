@@ -37,7 +37,7 @@ constexpr int magna3BaseServerAddress = 11;
 constexpr int magna3PumpHeadCount = 2;
 // Repetitions of a failed read after its first attempt.
 constexpr int magna3ReadAttempts = 3;
-constexpr std::chrono::milliseconds magna3Pause {1000};
+constexpr std::chrono::milliseconds magna3Pause { 1000 };
 
 // In the order of the driver's Event enumeration.
 constexpr std::array<EventClass::Id, 8> magna3EventClasses {
@@ -51,7 +51,8 @@ constexpr std::array<EventClass::Id, 8> magna3EventClasses {
     EventClass::CirculationTwinPumpWrongTwinPumpMode,
 };
 
-template<typename Point> void writeOptional(Point *point, const typename Point::ContentType &value)
+template<typename Point>
+void writeOptional(Point *point, const typename Point::ContentType &value)
 {
     if (point)
         point->setContent(value);
@@ -72,38 +73,29 @@ Magna3TwinPump::Magna3TwinPump(std::shared_ptr<Data::Tree::Node> node,
     , m_port(std::move(port))
     , m_serverAddress(coilIndex() + magna3BaseServerAddress)
     , m_geniProClient(std::make_unique<Net::GeniPro::GeniProModbusClient>(m_port, m_serverAddress))
-    , m_portStateConnection(m_port
-              ? connect(m_port.get(), &Net::Modbus::ModbusGatewayPort::stateChanged, this,
-                  &Magna3TwinPump::onModbusDeviceStateChanged)
-              : QMetaObject::Connection())
-    , m_controlMode(
-          this->node()->dataPoint<Int64ProcessData>(ParamClass::GrundfosMagna3ControlMode))
-    , m_operationMode(
-          this->node()->dataPoint<Int64ProcessData>(ParamClass::GrundfosMagna3OperationMode))
-    , m_twinPumpMode(
-          this->node()->dataPoint<Int64ProcessData>(ParamClass::GrundfosMagna3TwinPumpMode))
-    , m_switchTime(this->node()->dataPoint<Data::Tree::TimeProcessData>(
-          ParamClass::GrundfosMagna3TwinPumpSwitchTime))
+    , m_portStateConnection(m_port ? connect(m_port.get(), &Net::Modbus::ModbusGatewayPort::stateChanged, this,
+                                &Magna3TwinPump::onModbusDeviceStateChanged)
+                                   : QMetaObject::Connection())
+    , m_controlMode(this->node()->dataPoint<Int64ProcessData>(ParamClass::GrundfosMagna3ControlMode))
+    , m_operationMode(this->node()->dataPoint<Int64ProcessData>(ParamClass::GrundfosMagna3OperationMode))
+    , m_twinPumpMode(this->node()->dataPoint<Int64ProcessData>(ParamClass::GrundfosMagna3TwinPumpMode))
+    , m_switchTime(this->node()->dataPoint<Data::Tree::TimeProcessData>(ParamClass::GrundfosMagna3TwinPumpSwitchTime))
     , m_alarmCode(this->node()->dataPoint<Int64ProcessData>(ParamClass::GrundfosMagna3AlarmCode))
-    , m_warningCode(
-          this->node()->dataPoint<Int64ProcessData>(ParamClass::GrundfosMagna3WarningCode))
+    , m_warningCode(this->node()->dataPoint<Int64ProcessData>(ParamClass::GrundfosMagna3WarningCode))
 {
-    connect(&m_cimUnitInfoRetryTimer, &QTimer::timeout, this,
-        &Magna3TwinPump::onCimUnitInfoRetryTimeout);
+    connect(&m_cimUnitInfoRetryTimer, &QTimer::timeout, this, &Magna3TwinPump::onCimUnitInfoRetryTimeout);
     connect(&m_retryConnectTimer, &QTimer::timeout, this, [this]() { submit("retryConnect"); });
-    connect(
-        &m_processRequestsTimer, &QTimer::timeout, this, [this]() { submit("processRequests"); });
-    connect(&m_modbusRequestRetryTimer, &QTimer::timeout, this,
-        &Magna3TwinPump::onModbusRequestRetryTimeout);
-    for (QTimer *timer : {&m_cimUnitInfoRetryTimer, &m_retryConnectTimer, &m_processRequestsTimer,
-             &m_modbusRequestRetryTimer})
+    connect(&m_processRequestsTimer, &QTimer::timeout, this, [this]() { submit("processRequests"); });
+    connect(&m_modbusRequestRetryTimer, &QTimer::timeout, this, &Magna3TwinPump::onModbusRequestRetryTimeout);
+    for (QTimer *timer :
+        { &m_cimUnitInfoRetryTimer, &m_retryConnectTimer, &m_processRequestsTimer, &m_modbusRequestRetryTimer })
         timer->setSingleShot(true);
     setPauseInterval(magna3Pause);
     m_modbusRequestRetryTimer.setInterval(0);
 
     for (std::size_t i = 0; i < m_events.size(); ++i) {
-        m_events[i] = std::make_unique<Data::Evt::CirculationTwinPumpEventMonitor>(
-            eventManager, magna3EventClasses[i], coilIndex());
+        m_events[i] = std::make_unique<Data::Evt::CirculationTwinPumpEventMonitor>(eventManager, magna3EventClasses[i],
+            coilIndex());
     }
     connectChart();
     m_chart->start();
@@ -115,8 +107,8 @@ Magna3TwinPump::~Magna3TwinPump()
     // The chart outlives the members its handlers use; nothing reaches them from now on.
     QObject::disconnect(m_chart.get(), nullptr, this, nullptr);
     m_portStateConnection.disconnect();
-    clearValues({m_controlMode.get(), m_operationMode.get(), m_twinPumpMode.get(),
-        m_switchTime.get(), m_alarmCode.get(), m_warningCode.get()});
+    clearValues({ m_controlMode.get(), m_operationMode.get(), m_twinPumpMode.get(), m_switchTime.get(),
+        m_alarmCode.get(), m_warningCode.get() });
 }
 
 bool Magna3TwinPump::warningActive() const
@@ -137,7 +129,7 @@ void Magna3TwinPump::disconnectDevice()
 
 void Magna3TwinPump::setPauseInterval(std::chrono::milliseconds interval)
 {
-    for (QTimer *timer : {&m_cimUnitInfoRetryTimer, &m_retryConnectTimer, &m_processRequestsTimer})
+    for (QTimer *timer : { &m_cimUnitInfoRetryTimer, &m_retryConnectTimer, &m_processRequestsTimer })
         timer->setInterval(int(interval.count()));
 }
 
@@ -149,13 +141,10 @@ void Magna3TwinPump::setGeniProPollInterval(std::chrono::milliseconds interval)
 void Magna3TwinPump::connectChart()
 {
     Magna3TwinPumpSc &chart = *m_chart;
-    chart.connectToState(
-        QStringLiteral("unconnected"), this, &Magna3TwinPump::onUnconnectedChanged);
-    chart.connectToState(
-        QStringLiteral("connectError"), this, &Magna3TwinPump::onConnectErrorChanged);
+    chart.connectToState(QStringLiteral("unconnected"), this, &Magna3TwinPump::onUnconnectedChanged);
+    chart.connectToState(QStringLiteral("connectError"), this, &Magna3TwinPump::onConnectErrorChanged);
     chart.connectToState(QStringLiteral("connected"), this, &Magna3TwinPump::onConnectedChanged);
-    chart.connectToState(
-        QStringLiteral("connectedIdle"), this, &Magna3TwinPump::onConnectedIdleChanged);
+    chart.connectToState(QStringLiteral("connectedIdle"), this, &Magna3TwinPump::onConnectedIdleChanged);
     chart.connectToState(QStringLiteral("connectingCheckModbusDevice"), this,
         &Magna3TwinPump::onConnectingCheckModbusDeviceChanged);
     for (std::size_t i = 0; i < m_sequenceStopwatches.size(); ++i) {
@@ -163,8 +152,7 @@ void Magna3TwinPump::connectChart()
             [this, i](bool active) { onCheckSequenceChanged(m_sequenceStopwatches[i], active); });
     }
     // Each read has a state while connecting and one in its connected sequence; both act alike.
-    for (const QString &prefix :
-        {QStringLiteral("connectingRead"), QStringLiteral("connectedRead")}) {
+    for (const QString &prefix : { QStringLiteral("connectingRead"), QStringLiteral("connectedRead") }) {
         for (int read = 1; read <= Map::modbusReadCount; ++read) {
             chart.connectToState(prefix + QLatin1String(Map::modbusReadName(read)), this,
                 [this, read](bool active) { onModbusReadChanged(read, active); });
@@ -282,8 +270,7 @@ void Magna3TwinPump::onGeniProReadChanged(int read, bool active)
 void Magna3TwinPump::onModbusDeviceStateChanged(QModbusDevice::State state)
 {
     qCInfo(logCategoryEnvActPumpMagna3TwinPump)
-        << "Modbus device state changed:"
-        << QMetaEnum::fromType<QModbusDevice::State>().valueToKey(state);
+        << "Modbus device state changed:" << QMetaEnum::fromType<QModbusDevice::State>().valueToKey(state);
     if (state == QModbusDevice::UnconnectedState) {
         failConnection();
     } else if (state == QModbusDevice::ConnectedState) {
@@ -318,8 +305,7 @@ void Magna3TwinPump::sendModbusRequest(int read, int attempts)
 {
     m_modbusRequest = read;
     m_attempts = attempts;
-    QModbusReply *reply
-        = m_port ? m_port->sendReadRequest(Map::modbusRequest(read), m_serverAddress) : nullptr;
+    QModbusReply *reply = m_port ? m_port->sendReadRequest(Map::modbusRequest(read), m_serverAddress) : nullptr;
     m_modbusReply.reset(reply);
     if (!reply) {
         qCWarning(logCategoryEnvActPumpMagna3TwinPump).noquote()
@@ -347,8 +333,7 @@ void Magna3TwinPump::onModbusReplyFinished()
     // Released first: a handler may send the next read, which takes the slot.
     m_modbusReply.release()->deleteLater();
     if (reply->error() != QModbusDevice::NoError) {
-        qCWarning(logCategoryEnvActPumpMagna3TwinPump).noquote()
-            << Net::Modbus::replyErrorText(*reply);
+        qCWarning(logCategoryEnvActPumpMagna3TwinPump).noquote() << Net::Modbus::replyErrorText(*reply);
         retryModbusRequest();
         return;
     }
@@ -421,8 +406,7 @@ void Magna3TwinPump::sendGeniProRequest(int read)
 {
     m_geniProRequest = read;
     m_geniProReply.reset(m_geniProClient->sendRequest(Map::geniProRequest(read)));
-    connect(m_geniProReply.get(), &Net::GeniPro::GeniProReply::finished, this,
-        &Magna3TwinPump::onGeniProReplyFinished);
+    connect(m_geniProReply.get(), &Net::GeniPro::GeniProReply::finished, this, &Magna3TwinPump::onGeniProReplyFinished);
 }
 
 void Magna3TwinPump::onGeniProReplyFinished()
@@ -472,14 +456,11 @@ void Magna3TwinPump::processGeniProReply(Net::GeniPro::GeniProApduReader &reader
             break;
         }
     } catch (const Net::GeniPro::GeniProApduReaderError &error) {
-        qCWarning(logCategoryEnvActPumpMagna3TwinPump)
-            << "GeniProApduReaderError:" << error.errorCode();
+        qCWarning(logCategoryEnvActPumpMagna3TwinPump) << "GeniProApduReaderError:" << error.errorCode();
     } catch (const Net::GeniPro::AcknowledgeCodeError &error) {
-        qCWarning(logCategoryEnvActPumpMagna3TwinPump)
-            << "AcknowledgeCodeError:" << int(error.acknowledgeCode());
+        qCWarning(logCategoryEnvActPumpMagna3TwinPump) << "AcknowledgeCodeError:" << int(error.acknowledgeCode());
     } catch (const std::exception &error) {
-        qCWarning(logCategoryEnvActPumpMagna3TwinPump)
-            << "GENIpro reply not readable:" << error.what();
+        qCWarning(logCategoryEnvActPumpMagna3TwinPump) << "GENIpro reply not readable:" << error.what();
     }
     submit("nextRequest");
 }
@@ -512,8 +493,7 @@ void Magna3TwinPump::updateCimFault(quint16 alarmCode)
 
 void Magna3TwinPump::processCimUnit(const QVector<quint16> &values)
 {
-    const bool incomplete
-        = std::any_of(values.begin(), values.end(), [](quint16 value) { return value == 0xFFFF; });
+    const bool incomplete = std::any_of(values.begin(), values.end(), [](quint16 value) { return value == 0xFFFF; });
     if (incomplete) {
         if (!m_cimReadiness.isRunning())
             restart(m_cimReadiness);
@@ -624,7 +604,7 @@ void Magna3TwinPump::processTpMode(Net::GeniPro::GeniProApduReader &reader)
     writeOptional(m_twinPumpMode.get(), mode);
 
     reader.nextApdu(11);
-    const quint32 startCounts[] = {reader.readUInt16Pair(), reader.readUInt16Pair()};
+    const quint32 startCounts[] = { reader.readUInt16Pair(), reader.readUInt16Pair() };
     qCDebug(logCategoryEnvActPumpMagna3TwinPump) << "p1StartCnt:" << startCounts[0];
     qCDebug(logCategoryEnvActPumpMagna3TwinPump) << "p2StartCnt:" << startCounts[1];
     for (int i = 0; i < magna3PumpHeadCount && i < int(m_heads.size()); ++i)

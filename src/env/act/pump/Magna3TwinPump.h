@@ -46,14 +46,13 @@ class Magna3TwinPumpSc;
 class Magna3TwinPump : public TwinPump
 {
 public:
-    static constexpr std::chrono::milliseconds connectedSequence1Interval {1000};
-    static constexpr std::chrono::milliseconds connectedSequence2Interval {2000};
-    static constexpr std::chrono::milliseconds connectedSequence3Interval {10000};
-    static constexpr std::chrono::milliseconds connectedSequence4Interval {60000};
-    static constexpr std::chrono::milliseconds cimInitErrorDelay {30000};
+    static constexpr std::chrono::milliseconds connectedSequence1Interval { 1000 };
+    static constexpr std::chrono::milliseconds connectedSequence2Interval { 2000 };
+    static constexpr std::chrono::milliseconds connectedSequence3Interval { 10000 };
+    static constexpr std::chrono::milliseconds connectedSequence4Interval { 60000 };
+    static constexpr std::chrono::milliseconds cimInitErrorDelay { 30000 };
 
-    Magna3TwinPump(std::shared_ptr<Data::Tree::Node> node,
-        std::shared_ptr<Net::Modbus::ModbusGatewayPort> port,
+    Magna3TwinPump(std::shared_ptr<Data::Tree::Node> node, std::shared_ptr<Net::Modbus::ModbusGatewayPort> port,
         Data::Evt::EventManager *eventManager);
     ~Magna3TwinPump() override;
 
@@ -145,18 +144,18 @@ private:
     std::unique_ptr<Net::GeniPro::GeniProModbusClient> m_geniProClient;
     std::unique_ptr<Net::GeniPro::GeniProReply> m_geniProReply;
     int m_geniProRequest = 0;
-    std::array<quint16, 3> m_unitInformation {0xFFFF, 0xFFFF, 0xFFFF};
+    std::array<quint16, 3> m_unitInformation { 0xFFFF, 0xFFFF, 0xFFFF };
     // No unit until the first sensor read: a setpoint read before it has no value.
-    Magna3RegisterMap::SensorWords m_feedbackSensor {0xFFFF, 0xFFFF, 0xFFFF};
+    Magna3RegisterMap::SensorWords m_feedbackSensor { 0xFFFF, 0xFFFF, 0xFFFF };
     quint16 m_lastAlarmCode = 0;
-    Stopwatch m_cimReadiness {cimInitErrorDelay};
+    Stopwatch m_cimReadiness { cimInitErrorDelay };
     QTimer m_cimUnitInfoRetryTimer;
     QTimer m_retryConnectTimer;
     QTimer m_processRequestsTimer;
     QTimer m_modbusRequestRetryTimer;
-    std::array<Stopwatch, 4> m_sequenceStopwatches {Stopwatch(connectedSequence1Interval),
+    std::array<Stopwatch, 4> m_sequenceStopwatches { Stopwatch(connectedSequence1Interval),
         Stopwatch(connectedSequence2Interval), Stopwatch(connectedSequence3Interval),
-        Stopwatch(connectedSequence4Interval)};
+        Stopwatch(connectedSequence4Interval) };
     Util::Disconnector m_portStateConnection;
     std::array<std::unique_ptr<Data::Evt::CirculationTwinPumpEventMonitor>, EventCount> m_events;
     std::vector<std::unique_ptr<Magna3PumpHead>> m_heads;

@@ -15,11 +15,11 @@ public:
     ~NullTwinPump() override;
 
     bool warningActive() const override { return false; }
-    void storeOperatingData() override {}
-    void resetOperatingData() override {}
-    void connectDevice() override {}
-    void disconnectDevice() override {}
-    void resetPumpHeadOperatingData(int) override {}
+    void storeOperatingData() override { }
+    void resetOperatingData() override { }
+    void connectDevice() override { }
+    void disconnectDevice() override { }
+    void resetPumpHeadOperatingData(int) override { }
 };
 
 } // namespace Env::Act::Pump

@@ -25,14 +25,12 @@ QMetaObject::Connection forward(Data::Tree::BoolProcessData *operationActive, Pu
 
 Pump::Pump(std::shared_ptr<Data::Tree::Node> node)
     : TreeProcessor(std::move(node))
-    , m_operationActive(this->node()->dataPoint<Data::Tree::BoolProcessData>(
-          ParamClass::CirculationPumpOperationActive))
-    , m_operatingTime(this->node()->dataPoint<Data::Tree::Int64ProcessData>(
-          ParamClass::CirculationPumpOperatingTime))
-    , m_motorSpeedRpm(this->node()->dataPoint<Data::Tree::Float64ProcessData>(
-          ParamClass::CirculationPumpMotorSpeedRpm))
-    , m_motorSpeedPercent(this->node()->dataPoint<Data::Tree::Float64ProcessData>(
-          ParamClass::CirculationPumpMotorSpeedPercent))
+    , m_operationActive(
+          this->node()->dataPoint<Data::Tree::BoolProcessData>(ParamClass::CirculationPumpOperationActive))
+    , m_operatingTime(this->node()->dataPoint<Data::Tree::Int64ProcessData>(ParamClass::CirculationPumpOperatingTime))
+    , m_motorSpeedRpm(this->node()->dataPoint<Data::Tree::Float64ProcessData>(ParamClass::CirculationPumpMotorSpeedRpm))
+    , m_motorSpeedPercent(
+          this->node()->dataPoint<Data::Tree::Float64ProcessData>(ParamClass::CirculationPumpMotorSpeedPercent))
     , m_operationActiveForwarding(forward(m_operationActive.get(), this))
 {
 }
@@ -41,8 +39,7 @@ Pump::~Pump()
 {
     // Cut first: tearing a pump down is no change of its operation.
     m_operationActiveForwarding.disconnect();
-    clearValues({m_operationActive.get(), m_operatingTime.get(), m_motorSpeedRpm.get(),
-        m_motorSpeedPercent.get()});
+    clearValues({ m_operationActive.get(), m_operatingTime.get(), m_motorSpeedRpm.get(), m_motorSpeedPercent.get() });
 }
 
 bool Pump::operationActive() const

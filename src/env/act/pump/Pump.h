@@ -51,8 +51,7 @@ public slots:
     virtual void resetOperatingData() = 0;
 
 signals:
-    void operationActiveChanged(const std::optional<bool> &newContent,
-        const std::optional<bool> &oldContent);
+    void operationActiveChanged(const std::optional<bool> &newContent, const std::optional<bool> &oldContent);
     void monitorWarningActiveChanged();
 
 private:

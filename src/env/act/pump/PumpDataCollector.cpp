@@ -8,8 +8,7 @@ PumpDataCollector::PumpDataCollector(QObject *parent, std::chrono::milliseconds 
     : QObject(parent)
     , m_operatingTimer(nullptr)
 {
-    connect(&m_operatingTimer, &Util::ParamTimer::elapsedTick, this,
-        &PumpDataCollector::onOperatingTimerElapsedTick);
+    connect(&m_operatingTimer, &Util::ParamTimer::elapsedTick, this, &PumpDataCollector::onOperatingTimerElapsedTick);
     connect(&m_syncTimer, &QTimer::timeout, this, &PumpDataCollector::onSyncTimeout);
     m_syncTimer.setInterval(syncInterval);
     m_syncTimer.setSingleShot(true);

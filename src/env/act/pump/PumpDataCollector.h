@@ -18,10 +18,9 @@ class PumpDataCollector : public QObject
     Q_OBJECT
 
 public:
-    static constexpr std::chrono::milliseconds defaultSyncInterval{600000};
+    static constexpr std::chrono::milliseconds defaultSyncInterval { 600000 };
 
-    explicit PumpDataCollector(QObject *parent = nullptr,
-        std::chrono::milliseconds syncInterval = defaultSyncInterval);
+    explicit PumpDataCollector(QObject *parent = nullptr, std::chrono::milliseconds syncInterval = defaultSyncInterval);
     ~PumpDataCollector() override;
 
     // Rounded to the nearest second, a half second to the even one.

@@ -12,18 +12,15 @@ using Data::Tree::UnitType;
 
 PumpHead::PumpHead(std::shared_ptr<Data::Tree::Node> node)
     : Pump(std::move(node))
-    , m_startCount(this->node()->dataPoint<Data::Tree::Int64ProcessData>(
-          ParamClass::CirculationPumpStartCount))
-    , m_lineCurrent(this->node()->dataPoint<Data::Tree::Float64ProcessData>(
-          ParamClass::CirculationPumpLineCurrent))
-    , m_motorTemp(this->node()->dataPoint<Data::Tree::Float64ProcessData>(
-          ParamClass::CirculationPumpMotorTemp))
+    , m_startCount(this->node()->dataPoint<Data::Tree::Int64ProcessData>(ParamClass::CirculationPumpStartCount))
+    , m_lineCurrent(this->node()->dataPoint<Data::Tree::Float64ProcessData>(ParamClass::CirculationPumpLineCurrent))
+    , m_motorTemp(this->node()->dataPoint<Data::Tree::Float64ProcessData>(ParamClass::CirculationPumpMotorTemp))
 {
 }
 
 PumpHead::~PumpHead()
 {
-    clearValues({m_startCount.get(), m_lineCurrent.get(), m_motorTemp.get()});
+    clearValues({ m_startCount.get(), m_lineCurrent.get(), m_motorTemp.get() });
 }
 
 void PumpHead::setStartCount(const std::optional<qint64> &count)

@@ -39,9 +39,8 @@ TwinPump::TwinPump(std::shared_ptr<Data::Tree::Node> node)
 
 TwinPump::~TwinPump()
 {
-    clearValues({m_pressure.get(), m_pressureSp.get(), m_volumeFlow.get(), m_mediumTemp.get(),
-        m_power.get(), m_energy.get(), m_serialNumber.get(), m_productName.get(),
-        m_productNumber.get()});
+    clearValues({ m_pressure.get(), m_pressureSp.get(), m_volumeFlow.get(), m_mediumTemp.get(), m_power.get(),
+        m_energy.get(), m_serialNumber.get(), m_productName.get(), m_productNumber.get() });
 }
 
 void TwinPump::setPressure(const std::optional<double> &bar)

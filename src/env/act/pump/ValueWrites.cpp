@@ -7,15 +7,13 @@
 
 namespace Env::Act::Pump {
 
-void writeInUnit(Data::Tree::Float64DataPoint *point, const std::optional<double> &value,
-    Data::Tree::UnitType::Id unit)
+void writeInUnit(Data::Tree::Float64DataPoint *point, const std::optional<double> &value, Data::Tree::UnitType::Id unit)
 {
     if (point)
         point->setContent(point->unitTypeId() == unit ? value : std::nullopt);
 }
 
-void writeInUnit(Data::Tree::Int64DataPoint *point, const std::optional<qint64> &value,
-    Data::Tree::UnitType::Id unit)
+void writeInUnit(Data::Tree::Int64DataPoint *point, const std::optional<qint64> &value, Data::Tree::UnitType::Id unit)
 {
     if (point)
         point->setContent(point->unitTypeId() == unit ? value : std::nullopt);
@@ -26,8 +24,7 @@ void writeConverted(Data::Tree::Float64DataPoint *point, const std::optional<dou
 {
     if (!point)
         return;
-    point->setContent(
-        value ? Lib::Units::UnitHelper::convert(*value, unit, point->unitTypeId()) : std::nullopt);
+    point->setContent(value ? Lib::Units::UnitHelper::convert(*value, unit, point->unitTypeId()) : std::nullopt);
 }
 
 void clearValues(std::initializer_list<Data::Tree::ProcessData *> points)

@@ -22,8 +22,7 @@ namespace Env::Act::Pump {
 // The value as it stands when the point shows `unit`.
 void writeInUnit(Data::Tree::Float64DataPoint *point, const std::optional<double> &value,
     Data::Tree::UnitType::Id unit);
-void writeInUnit(Data::Tree::Int64DataPoint *point, const std::optional<qint64> &value,
-    Data::Tree::UnitType::Id unit);
+void writeInUnit(Data::Tree::Int64DataPoint *point, const std::optional<qint64> &value, Data::Tree::UnitType::Id unit);
 // A value given in `unit`, converted when the point shows its partner of the other unit system
 // (bar to psig, degrees Celsius to Fahrenheit).
 void writeConverted(Data::Tree::Float64DataPoint *point, const std::optional<double> &value,

@@ -61,9 +61,9 @@ FrequencyDrive::FrequencyDrive(std::shared_ptr<Data::Tree::Node> node, Data::Evt
 // The inputs keep their contents; what the drive published goes with it.
 FrequencyDrive::~FrequencyDrive()
 {
-    Pump::clearValues({m_power.get(), m_operatingTime.get(), m_speedRpm.get(), m_speedPercent.get(),
-        m_airVolume.get(), m_motorType.get(), m_policySpeedMax.get(), m_speedMaxLimit.get(), m_speedCurMax.get(),
-        m_motorFreq.get(), m_motorFreqMax.get(), m_fanActive.get(), m_errorState.get()});
+    Pump::clearValues({ m_power.get(), m_operatingTime.get(), m_speedRpm.get(), m_speedPercent.get(), m_airVolume.get(),
+        m_motorType.get(), m_policySpeedMax.get(), m_speedMaxLimit.get(), m_speedCurMax.get(), m_motorFreq.get(),
+        m_motorFreqMax.get(), m_fanActive.get(), m_errorState.get() });
 }
 
 void FrequencyDrive::bindPoints(int driveIndex)
@@ -72,8 +72,8 @@ void FrequencyDrive::bindPoints(int driveIndex)
     const auto fan = start ? start->getNode(Paths::envActuatorsEcFan(driveIndex)) : nullptr;
     const auto bypass = start ? start->getNode(Paths::motorManagementFeaturesBypass()) : nullptr;
     const auto drive = start ? start->getNode(Paths::envActuatorsVfd(driveIndex)) : nullptr;
-    m_fanCv = dataPointOf<Data::Tree::Float64ProcessData>(
-        start, Paths::motorManagementRegulationForFanFanCv(driveIndex), ParamClass::FanCv);
+    m_fanCv = dataPointOf<Data::Tree::Float64ProcessData>(start,
+        Paths::motorManagementRegulationForFanFanCv(driveIndex), ParamClass::FanCv);
     m_bypassFanCv = dataPointOf<Data::Tree::Float64Param>(bypass, ParamClass::BypassFanCv);
     m_bypassFanMode = dataPointOf<Data::Tree::EnumParam>(bypass, ParamClass::BypassFanMode);
     m_speedMax = dataPointOf<Data::Tree::Float64Param>(fan, ParamClass::EcFanSpeedMax);
@@ -181,8 +181,7 @@ void FrequencyDrive::applyFawCode()
 void FrequencyDrive::applyNominalMotorFrequency()
 {
     const auto frequency = frequencyDriveInput(m_motorFreqNominal, UnitType::Hertz);
-    m_proxy.setExpectedNominalMotorFrequency(
-        Io::hertz(frequency.value_or(std::numeric_limits<double>::quiet_NaN())));
+    m_proxy.setExpectedNominalMotorFrequency(Io::hertz(frequency.value_or(std::numeric_limits<double>::quiet_NaN())));
 }
 
 void FrequencyDrive::applyNominalFanSpeed()

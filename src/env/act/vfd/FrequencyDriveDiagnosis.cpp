@@ -23,32 +23,32 @@ using Data::Tree::Int64ProcessData;
 using Data::Tree::ParamClass;
 using Data::Tree::dataPointOf;
 
-const FrequencyDriveDiagnosis::CodeTable FrequencyDriveDiagnosis::m_vfdAlarms{
-    {VfdError::DriveOverheating, ParamClass::EcFanAlarmPowerOverheated},
-    {VfdError::MotorOverload, ParamClass::EcFanAlarmMotorOverheated},
-    {VfdError::DcBusOvervoltage, ParamClass::EcFanAlarmDcVoltageHigh},
-    {VfdError::SupplyMainsOvervoltage, ParamClass::EcFanAlarmSupplyVoltageHigh},
-    {VfdError::SingleOutputPhaseLoss, ParamClass::EcFanAlarmBlocked},
-    {VfdError::InputPhaseLoss, ParamClass::EcFanAlarmPhase},
-    {VfdError::SupplyMainsUndervoltage, ParamClass::EcFanAlarmSupplyVoltageLow},
-    {VfdError::OutputPhaseLoss, ParamClass::EcFanAlarmBlocked},
-    {VfdError::IgbtOverheating, ParamClass::EcFanAlarmPowerOverheated},
-    {VfdError::MotorStallError, ParamClass::EcFanAlarmBlocked},
-    {VfdError::MonitorCircuitAError, ParamClass::VfdLocked},
-    {VfdError::MonitorCircuitBError, ParamClass::VfdErrorMotorThermalContact},
-    {VfdError::AfeMainsUndervoltage, ParamClass::EcFanAlarmDcVoltageLow},
-    {VfdError::Ai1ThermalLevelError, ParamClass::EcFanAlarmMotorOverheated},
-    {VfdError::DcBusRippleError, ParamClass::EcFanAlarmDcVoltageHigh},
+const FrequencyDriveDiagnosis::CodeTable FrequencyDriveDiagnosis::m_vfdAlarms {
+    { VfdError::DriveOverheating, ParamClass::EcFanAlarmPowerOverheated },
+    { VfdError::MotorOverload, ParamClass::EcFanAlarmMotorOverheated },
+    { VfdError::DcBusOvervoltage, ParamClass::EcFanAlarmDcVoltageHigh },
+    { VfdError::SupplyMainsOvervoltage, ParamClass::EcFanAlarmSupplyVoltageHigh },
+    { VfdError::SingleOutputPhaseLoss, ParamClass::EcFanAlarmBlocked },
+    { VfdError::InputPhaseLoss, ParamClass::EcFanAlarmPhase },
+    { VfdError::SupplyMainsUndervoltage, ParamClass::EcFanAlarmSupplyVoltageLow },
+    { VfdError::OutputPhaseLoss, ParamClass::EcFanAlarmBlocked },
+    { VfdError::IgbtOverheating, ParamClass::EcFanAlarmPowerOverheated },
+    { VfdError::MotorStallError, ParamClass::EcFanAlarmBlocked },
+    { VfdError::MonitorCircuitAError, ParamClass::VfdLocked },
+    { VfdError::MonitorCircuitBError, ParamClass::VfdErrorMotorThermalContact },
+    { VfdError::AfeMainsUndervoltage, ParamClass::EcFanAlarmDcVoltageLow },
+    { VfdError::Ai1ThermalLevelError, ParamClass::EcFanAlarmMotorOverheated },
+    { VfdError::DcBusRippleError, ParamClass::EcFanAlarmDcVoltageHigh },
 };
 
-const FrequencyDriveDiagnosis::CodeTable FrequencyDriveDiagnosis::m_vfdWarnings{
-    {VfdWarning::DeviceThermWarn, ParamClass::EcFanWarningPowerTempHigh},
-    {VfdWarning::IgbtThermalWarning, ParamClass::EcFanWarningPowerTempHigh},
-    {VfdWarning::UndervoltageWarning, ParamClass::EcFanWarningDcVoltageLow},
-    {VfdWarning::CurrentThdReached, ParamClass::EcFanWarningCurrentLimit},
-    {VfdWarning::PowerHighThreshold, ParamClass::EcFanWarningPowerLimit},
-    {VfdWarning::DcBusRippleWarn, ParamClass::EcFanWarningLineImpedanceHigh},
-    {VfdWarning::ModuleOverheat, ParamClass::EcFanWarningPowerTempHigh},
+const FrequencyDriveDiagnosis::CodeTable FrequencyDriveDiagnosis::m_vfdWarnings {
+    { VfdWarning::DeviceThermWarn, ParamClass::EcFanWarningPowerTempHigh },
+    { VfdWarning::IgbtThermalWarning, ParamClass::EcFanWarningPowerTempHigh },
+    { VfdWarning::UndervoltageWarning, ParamClass::EcFanWarningDcVoltageLow },
+    { VfdWarning::CurrentThdReached, ParamClass::EcFanWarningCurrentLimit },
+    { VfdWarning::PowerHighThreshold, ParamClass::EcFanWarningPowerLimit },
+    { VfdWarning::DcBusRippleWarn, ParamClass::EcFanWarningLineImpedanceHigh },
+    { VfdWarning::ModuleOverheat, ParamClass::EcFanWarningPowerTempHigh },
 };
 
 FrequencyDriveDiagnosis::FrequencyDriveDiagnosis(std::shared_ptr<Data::Tree::Node> node, FrequencyDriveProxy *proxy,
@@ -63,10 +63,10 @@ FrequencyDriveDiagnosis::FrequencyDriveDiagnosis(std::shared_ptr<Data::Tree::Nod
         for (int monitor = CableBreak; monitor < MonitorCount; ++monitor)
             m_monitors[std::size_t(monitor)] = std::make_unique<Data::Evt::VfdEventMonitor>(eventManager,
                 EventClass::Id(EventClass::VfdErrorCableBreak + monitor), driveIndex);
-        m_relayedError = std::make_unique<Data::Evt::VfdRelayedEventMonitor>(
-            eventManager, EventClass::VfdRelayedError, driveIndex);
-        m_relayedWarning = std::make_unique<Data::Evt::VfdRelayedEventMonitor>(
-            eventManager, EventClass::VfdRelayedWarning, driveIndex);
+        m_relayedError = std::make_unique<Data::Evt::VfdRelayedEventMonitor>(eventManager, EventClass::VfdRelayedError,
+            driveIndex);
+        m_relayedWarning = std::make_unique<Data::Evt::VfdRelayedEventMonitor>(eventManager,
+            EventClass::VfdRelayedWarning, driveIndex);
     }
     const auto start = this->node();
     const auto fan = start ? start->getNode(Paths::envActuatorsEcFan(driveIndex)) : nullptr;
@@ -75,8 +75,8 @@ FrequencyDriveDiagnosis::FrequencyDriveDiagnosis(std::shared_ptr<Data::Tree::Nod
     m_warningActive = dataPointOf<BoolProcessData>(fan, ParamClass::EcFanWarningActive);
     m_errorCableBreak = dataPointOf<BoolProcessData>(fan, ParamClass::EcFanErrorCableBreak);
     m_driveConfigurationError = dataPointOf<BoolProcessData>(drive, ParamClass::VfdErrorDriveConfiguration);
-    m_alarmUnknown = dataPointOf<BoolProcessData>(alarmNodePath(ParamClass::EcFanAlarmUnknown),
-        ParamClass::EcFanAlarmUnknown);
+    m_alarmUnknown
+        = dataPointOf<BoolProcessData>(alarmNodePath(ParamClass::EcFanAlarmUnknown), ParamClass::EcFanAlarmUnknown);
     m_warningUnknown = dataPointOf<BoolProcessData>(warningNode(), ParamClass::EcFanWarningUnknown);
     m_errorCode = dataPointOf<Int64ProcessData>(drive, ParamClass::VfdErrorCode);
     m_warningCode = dataPointOf<Int64ProcessData>(drive, ParamClass::VfdWarningCode);
@@ -142,7 +142,8 @@ std::shared_ptr<Data::Tree::Node> FrequencyDriveDiagnosis::alarmNodePath(ParamCl
     if (!start)
         return nullptr;
     const bool ownNode = id == ParamClass::VfdLocked || id == ParamClass::VfdErrorMotorThermalContact;
-    return start->getNode(ownNode ? Paths::envActuatorsVfd(m_driveIndex) : Paths::envActuatorsEcFanAlarms(m_driveIndex));
+    return start->getNode(
+        ownNode ? Paths::envActuatorsVfd(m_driveIndex) : Paths::envActuatorsEcFanAlarms(m_driveIndex));
 }
 
 std::shared_ptr<Data::Tree::Node> FrequencyDriveDiagnosis::warningNode() const
@@ -194,14 +195,14 @@ void FrequencyDriveDiagnosis::resetAlarms()
     for (const auto &entry : m_vfdAlarms)
         setAlarmPoint(entry.first, std::nullopt);
     Pump::clearValues(
-        {m_alarmActive.get(), m_errorCableBreak.get(), m_errorCode.get(), m_driveConfigurationError.get()});
+        { m_alarmActive.get(), m_errorCableBreak.get(), m_errorCode.get(), m_driveConfigurationError.get() });
 }
 
 void FrequencyDriveDiagnosis::resetWarnings()
 {
     for (const auto &entry : m_vfdWarnings)
         setWarningPoint(entry.first, std::nullopt);
-    Pump::clearValues({m_warningCode.get(), m_warningActive.get()});
+    Pump::clearValues({ m_warningCode.get(), m_warningActive.get() });
 }
 
 void FrequencyDriveDiagnosis::setCableBreak(bool active)
@@ -327,7 +328,7 @@ long long FrequencyDriveDiagnosis::warningCode() const
 void FrequencyDriveDiagnosis::updateAlarmActive()
 {
     std::optional<bool> active = errorCode() != 0;
-    for (const auto &point : {m_errorCableBreak, m_driveConfigurationError}) {
+    for (const auto &point : { m_errorCableBreak, m_driveConfigurationError }) {
         if (point)
             active = Util::orValue(*point, active);
     }

@@ -61,8 +61,16 @@ public slots:
 
 private:
     // The lasting events of classes 115 to 121, in that order.
-    enum Monitor { CableBreak, DriveLocked, PowerOverheated, PhaseLoss, MotorThermalContact, DriveConfiguration,
-        MotorOverheated, MonitorCount };
+    enum Monitor {
+        CableBreak,
+        DriveLocked,
+        PowerOverheated,
+        PhaseLoss,
+        MotorThermalContact,
+        DriveConfiguration,
+        MotorOverheated,
+        MonitorCount
+    };
 
     // The node of a table's alarm point: the drive's own node or the fan's alarms.
     std::shared_ptr<Data::Tree::Node> alarmNodePath(Data::Tree::ParamClass::Id id) const;

@@ -5,16 +5,16 @@
 
 namespace Env::Act::Vfd {
 
-double FrequencyDriveFormulas::fanSpeedAtHighSpeed(
-    Io::Frequency nominalMotorFrequency, Io::Frequency highSpeed, double nominalFanSpeed)
+double FrequencyDriveFormulas::fanSpeedAtHighSpeed(Io::Frequency nominalMotorFrequency, Io::Frequency highSpeed,
+    double nominalFanSpeed)
 {
     if (nominalMotorFrequency.value() == 0 || highSpeed.value() == 0)
         return nominalFanSpeed;
     return std::round(highSpeed.value() / nominalMotorFrequency.value() * nominalFanSpeed);
 }
 
-Io::Frequency FrequencyDriveFormulas::referenceFrequency(
-    double controlValue, Io::Frequency highSpeed, double maxSpeedRpm, double fanSpeedAtHighSpeed)
+Io::Frequency FrequencyDriveFormulas::referenceFrequency(double controlValue, Io::Frequency highSpeed,
+    double maxSpeedRpm, double fanSpeedAtHighSpeed)
 {
     if (fanSpeedAtHighSpeed == 0)
         return Io::hertz(0);
@@ -22,16 +22,16 @@ Io::Frequency FrequencyDriveFormulas::referenceFrequency(
     return Io::hertz(std::min(frequency, highSpeed.value()));
 }
 
-double FrequencyDriveFormulas::fanSpeed(
-    Io::Frequency motorFrequency, Io::Frequency highSpeed, double fanSpeedAtHighSpeed)
+double FrequencyDriveFormulas::fanSpeed(Io::Frequency motorFrequency, Io::Frequency highSpeed,
+    double fanSpeedAtHighSpeed)
 {
     if (highSpeed.value() == 0)
         return 0;
     return std::round(motorFrequency.value() / highSpeed.value() * fanSpeedAtHighSpeed);
 }
 
-double FrequencyDriveFormulas::fanModulation(
-    Io::Frequency motorFrequency, Io::Frequency highSpeed, double maxSpeedRpm, double fanSpeedAtHighSpeed)
+double FrequencyDriveFormulas::fanModulation(Io::Frequency motorFrequency, Io::Frequency highSpeed, double maxSpeedRpm,
+    double fanSpeedAtHighSpeed)
 {
     if (fanSpeedAtHighSpeed == 0 || highSpeed.value() == 0)
         return 0;

@@ -57,8 +57,8 @@ FrequencyDriveManager::~FrequencyDriveManager()
     if (m_txioManager)
         m_txioManager->releaseModules();
     releaseFanPowerList();
-    Pump::clearValues({m_oneFanVitalAlarmActive.get(), m_allFansVitalAlarmActive.get(), m_oneFanWarningActive.get(),
-        m_oneFanAlarmActive.get(), m_allFansAlarmActive.get()});
+    Pump::clearValues({ m_oneFanVitalAlarmActive.get(), m_allFansVitalAlarmActive.get(), m_oneFanWarningActive.get(),
+        m_oneFanAlarmActive.get(), m_allFansAlarmActive.get() });
     m_fanCount.reset();
     m_fanPower.reset();
     m_drives.clear();
@@ -105,8 +105,8 @@ void FrequencyDriveManager::addDrive(int index, const std::shared_ptr<Data::Tree
     auto port = claimPort(index);
     if (!fan || !port) {
         // The fan manager's category: the drives stand in for its EC fans.
-        qCWarning(logCategoryEnvActFanFanManager) << "No gateway port for drive" << index + 1
-                                                  << "- no drive is added for it";
+        qCWarning(logCategoryEnvActFanFanManager)
+            << "No gateway port for drive" << index + 1 << "- no drive is added for it";
         return;
     }
     emit preVfdAdded(index);
@@ -208,9 +208,9 @@ void FrequencyDriveManager::publishSummaries()
     // Without a drive no fan is in alarm, let alone all of them.
     const bool allAlarm = !m_drives.empty() && std::all_of(m_drives.cbegin(), m_drives.cend(), alarm);
     const bool oneWarning = std::any_of(m_drives.cbegin(), m_drives.cend(), warning);
-    for (const auto &[point, value] : {std::pair(m_oneFanVitalAlarmActive.get(), oneAlarm),
+    for (const auto &[point, value] : { std::pair(m_oneFanVitalAlarmActive.get(), oneAlarm),
              std::pair(m_allFansVitalAlarmActive.get(), allAlarm), std::pair(m_oneFanWarningActive.get(), oneWarning),
-             std::pair(m_oneFanAlarmActive.get(), oneAlarm), std::pair(m_allFansAlarmActive.get(), allAlarm)}) {
+             std::pair(m_oneFanAlarmActive.get(), oneAlarm), std::pair(m_allFansAlarmActive.get(), allAlarm) }) {
         if (point)
             point->setContent(value);
     }

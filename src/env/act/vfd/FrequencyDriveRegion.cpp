@@ -4,8 +4,8 @@
 
 namespace Env::Act::Vfd {
 
-FrequencyDriveRegion::FrequencyDriveRegion(
-    RegionName::Id id, int firstRegister, quint16 words, qint64 refreshPeriod, QObject *parent)
+FrequencyDriveRegion::FrequencyDriveRegion(RegionName::Id id, int firstRegister, quint16 words, qint64 refreshPeriod,
+    QObject *parent)
     : QObject(parent)
     , m_id(id)
     , m_dataUnit(QModbusDataUnit::HoldingRegisters, firstRegister, QVector<quint16>(words, 0))

@@ -11,15 +11,15 @@ namespace Env::Act::Vfd {
 
 namespace Paths = Data::Tree::Paths;
 
-FrequencyDriveState::FrequencyDriveState(std::shared_ptr<Data::Tree::Node> node,
-    Data::Evt::EventManager *eventManager, Env::Dev::TxioManager *txioManager, Fan::FanDriveManager *manager,
-    const FrequencyDriveTiming &timing, const Fan::FanDriveStartupFactory *startupFactory)
+FrequencyDriveState::FrequencyDriveState(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager,
+    Env::Dev::TxioManager *txioManager, Fan::FanDriveManager *manager, const FrequencyDriveTiming &timing,
+    const Fan::FanDriveStartupFactory *startupFactory)
     : FanDriveState(std::move(node), manager)
     , m_driveManager(std::make_unique<FrequencyDriveManager>(this->node(), eventManager, txioManager, timing))
 {
     const auto start = this->node();
-    m_fanCount = Data::Tree::dataPointOf<Data::Tree::Int64Param>(
-        start, Paths::heatExchangerFans(), Data::Tree::ParamClass::FanCount);
+    m_fanCount = Data::Tree::dataPointOf<Data::Tree::Int64Param>(start, Paths::heatExchangerFans(),
+        Data::Tree::ParamClass::FanCount);
     // Connected after the drive manager, which so rebuilds its drives before this state rebinds.
     if (m_fanCount)
         connect(m_fanCount.get(), &Data::Tree::Int64Param::contentChanged, this,

@@ -15,8 +15,8 @@ AiState::~AiState() = default;
 
 std::unique_ptr<Data::Evt::SingleEventMonitor> AiState::createEventMonitor(int eventClassId) const
 {
-    return std::make_unique<Data::Evt::LocalAnalogInputEventMonitor>(
-        eventManager(), Data::Evt::EventClass::Id(eventClassId), nodeSubidx());
+    return std::make_unique<Data::Evt::LocalAnalogInputEventMonitor>(eventManager(),
+        Data::Evt::EventClass::Id(eventClassId), nodeSubidx());
 }
 
 void AiState::updateAnalogSignalValue()

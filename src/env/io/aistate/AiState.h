@@ -17,8 +17,7 @@ class AnalogInput;
 class AiState : public AiStateBase
 {
     Q_OBJECT
-    Q_PROPERTY(Data::Enum::AnalogInputMode::Id analogInputModeId READ analogInputModeId NOTIFY
-            analogInputModeIdChanged)
+    Q_PROPERTY(Data::Enum::AnalogInputMode::Id analogInputModeId READ analogInputModeId NOTIFY analogInputModeIdChanged)
 
 public:
     using Owner = AnalogInput;

@@ -28,8 +28,7 @@ void AiStateBase::rebuildSignalMonitor()
     m_signalMonitor.reset();
     m_signalMonitor = createSignalMonitor();
     if (m_signalMonitor)
-        connect(m_signalMonitor.get(), &SignalMonitor::alarmActiveChanged, this,
-            &AiStateBase::onAlarmActiveChanged);
+        connect(m_signalMonitor.get(), &SignalMonitor::alarmActiveChanged, this, &AiStateBase::onAlarmActiveChanged);
 }
 
 void AiStateBase::publishSignalValue(const AiStateBase *state,

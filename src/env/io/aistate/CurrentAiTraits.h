@@ -3,9 +3,9 @@
 #include "data/evt/EventClass.h"
 #include "data/tree/ParamClass.h"
 #include "data/tree/UnitType.h"
+#include "env/io/Quantity.h"
 #include "env/io/interval/FixedCurrentIntervalState.h"
 #include "env/io/interval/ParamCurrentIntervalState.h"
-#include "env/io/Quantity.h"
 
 namespace Env::Io {
 
@@ -23,14 +23,12 @@ struct CurrentAiTraits
     static constexpr Data::Tree::ParamClass::Id minParam = Data::Tree::ParamClass::AnalogInputCurrentMin;
     static constexpr double rangeMax = 24.0;
     static constexpr double rangeMin = 0.0;
-    static constexpr Data::Evt::EventClass::Id highEvent =
-        Data::Evt::EventClass::AnalogInputSignalCurrentHigh;
-    static constexpr Data::Evt::EventClass::Id lowEvent =
-        Data::Evt::EventClass::AnalogInputSignalCurrentLow;
-    static constexpr Data::Evt::EventClass::Id uioHighEvent =
-        Data::Evt::EventClass::UniversalInputOutputSignalCurrentHigh;
-    static constexpr Data::Evt::EventClass::Id uioLowEvent =
-        Data::Evt::EventClass::UniversalInputOutputSignalCurrentLow;
+    static constexpr Data::Evt::EventClass::Id highEvent = Data::Evt::EventClass::AnalogInputSignalCurrentHigh;
+    static constexpr Data::Evt::EventClass::Id lowEvent = Data::Evt::EventClass::AnalogInputSignalCurrentLow;
+    static constexpr Data::Evt::EventClass::Id uioHighEvent
+        = Data::Evt::EventClass::UniversalInputOutputSignalCurrentHigh;
+    static constexpr Data::Evt::EventClass::Id uioLowEvent
+        = Data::Evt::EventClass::UniversalInputOutputSignalCurrentLow;
 };
 
 } // namespace Env::Io

@@ -4,8 +4,8 @@ namespace Env::Io {
 
 FixedCurrentAiState::FixedCurrentAiState(std::shared_ptr<Data::Tree::Node> node, AnalogInput *owner,
     const Current &nominalMax, const Current &nominalMin, const Current &upperLimit, const Current &lowerLimit)
-    : FixedRangeAiState<AiState, CurrentAiTraits>(
-          std::move(node), owner, nominalMax, nominalMin, upperLimit, lowerLimit)
+    : FixedRangeAiState<AiState, CurrentAiTraits>(std::move(node), owner, nominalMax, nominalMin, upperLimit,
+        lowerLimit)
 {
 }
 

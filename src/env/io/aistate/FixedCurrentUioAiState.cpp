@@ -4,8 +4,8 @@ namespace Env::Io {
 
 FixedCurrentUioAiState::FixedCurrentUioAiState(std::shared_ptr<Data::Tree::Node> node, UioAnalogInput *owner,
     const Current &nominalMax, const Current &nominalMin, const Current &upperLimit, const Current &lowerLimit)
-    : FixedRangeAiState<UioAiState, CurrentAiTraits>(
-          std::move(node), owner, nominalMax, nominalMin, upperLimit, lowerLimit)
+    : FixedRangeAiState<UioAiState, CurrentAiTraits>(std::move(node), owner, nominalMax, nominalMin, upperLimit,
+        lowerLimit)
 {
 }
 

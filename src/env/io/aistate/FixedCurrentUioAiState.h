@@ -1,8 +1,8 @@
 #pragma once
 
-#include "env/io/aistate/UioAiState.h"
 #include "env/io/aistate/CurrentAiTraits.h"
 #include "env/io/aistate/FixedRangeAiState.h"
+#include "env/io/aistate/UioAiState.h"
 
 namespace Env::Io {
 

@@ -2,9 +2,9 @@
 
 #include "data/tree/node/Node.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "env/io/aistate/AiStateKind.h"
 #include "env/io/SignalMonitor.h"
 #include "env/io/UnitMatched.h"
+#include "env/io/aistate/AiStateKind.h"
 
 #include <cmath>
 #include <memory>
@@ -42,12 +42,11 @@ public:
     std::unique_ptr<SignalMonitor> createSignalMonitor() override
     {
         using Kind = AiStateKind<Base, Traits>;
-        auto intervalState = std::make_unique<typename Traits::FixedIntervalState>(
-            this->node(), m_upperLimit, m_lowerLimit, Kind::highEvent, Kind::lowEvent);
+        auto intervalState = std::make_unique<typename Traits::FixedIntervalState>(this->node(), m_upperLimit,
+            m_lowerLimit, Kind::highEvent, Kind::lowEvent);
         auto high = this->createEventMonitor(Kind::highEvent);
         auto low = this->createEventMonitor(Kind::lowEvent);
-        return std::make_unique<SignalMonitor>(
-            this->node(), std::move(intervalState), std::move(high), std::move(low));
+        return std::make_unique<SignalMonitor>(this->node(), std::move(intervalState), std::move(high), std::move(low));
     }
 
     Quantity nominalMax() const { return m_nominalMax; }
@@ -56,12 +55,10 @@ public:
     Quantity lowerLimit() const { return m_lowerLimit; }
 
 protected:
-    FixedRangeAiState(std::shared_ptr<Data::Tree::Node> node, typename Base::Owner *owner,
-        const Quantity &nominalMax, const Quantity &nominalMin, const Quantity &upperLimit,
-        const Quantity &lowerLimit)
+    FixedRangeAiState(std::shared_ptr<Data::Tree::Node> node, typename Base::Owner *owner, const Quantity &nominalMax,
+        const Quantity &nominalMin, const Quantity &upperLimit, const Quantity &lowerLimit)
         : Base(node, owner)
-        , m_measurement(node ? node->dataPoint<Data::Tree::Float64ProcessData>(Traits::measurement)
-                             : nullptr)
+        , m_measurement(node ? node->dataPoint<Data::Tree::Float64ProcessData>(Traits::measurement) : nullptr)
         , m_nominalMax(nominalMax)
         , m_nominalMin(nominalMin)
         , m_upperLimit(upperLimit)

@@ -4,8 +4,8 @@ namespace Env::Io {
 
 FixedVoltageAiState::FixedVoltageAiState(std::shared_ptr<Data::Tree::Node> node, AnalogInput *owner,
     const Voltage &nominalMax, const Voltage &nominalMin, const Voltage &upperLimit, const Voltage &lowerLimit)
-    : FixedRangeAiState<AiState, VoltageAiTraits>(
-          std::move(node), owner, nominalMax, nominalMin, upperLimit, lowerLimit)
+    : FixedRangeAiState<AiState, VoltageAiTraits>(std::move(node), owner, nominalMax, nominalMin, upperLimit,
+        lowerLimit)
 {
 }
 

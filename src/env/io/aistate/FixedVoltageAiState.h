@@ -1,8 +1,8 @@
 #pragma once
 
 #include "env/io/aistate/AiState.h"
-#include "env/io/aistate/VoltageAiTraits.h"
 #include "env/io/aistate/FixedRangeAiState.h"
+#include "env/io/aistate/VoltageAiTraits.h"
 
 namespace Env::Io {
 

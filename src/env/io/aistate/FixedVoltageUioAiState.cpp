@@ -4,8 +4,8 @@ namespace Env::Io {
 
 FixedVoltageUioAiState::FixedVoltageUioAiState(std::shared_ptr<Data::Tree::Node> node, UioAnalogInput *owner,
     const Voltage &nominalMax, const Voltage &nominalMin, const Voltage &upperLimit, const Voltage &lowerLimit)
-    : FixedRangeAiState<UioAiState, VoltageAiTraits>(
-          std::move(node), owner, nominalMax, nominalMin, upperLimit, lowerLimit)
+    : FixedRangeAiState<UioAiState, VoltageAiTraits>(std::move(node), owner, nominalMax, nominalMin, upperLimit,
+        lowerLimit)
 {
 }
 

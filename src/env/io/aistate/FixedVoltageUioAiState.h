@@ -1,8 +1,8 @@
 #pragma once
 
+#include "env/io/aistate/FixedRangeAiState.h"
 #include "env/io/aistate/UioAiState.h"
 #include "env/io/aistate/VoltageAiTraits.h"
-#include "env/io/aistate/FixedRangeAiState.h"
 
 namespace Env::Io {
 

@@ -3,9 +3,9 @@
 #include "data/tree/node/Node.h"
 #include "data/tree/param/Float64Param.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "env/io/aistate/AiStateKind.h"
 #include "env/io/SignalMonitor.h"
 #include "env/io/UnitMatched.h"
+#include "env/io/aistate/AiStateKind.h"
 
 #include <cmath>
 #include <memory>
@@ -50,12 +50,11 @@ public:
         using Kind = AiStateKind<Base, Traits>;
         using Quantity = typename Traits::Quantity;
         auto intervalState = std::make_unique<typename Traits::ParamIntervalState>(this->node(),
-            Quantity::from_value(Traits::rangeMax), Quantity::from_value(Traits::rangeMin),
-            Kind::highEvent, Kind::lowEvent);
+            Quantity::from_value(Traits::rangeMax), Quantity::from_value(Traits::rangeMin), Kind::highEvent,
+            Kind::lowEvent);
         auto high = this->createEventMonitor(Kind::highEvent);
         auto low = this->createEventMonitor(Kind::lowEvent);
-        return std::make_unique<SignalMonitor>(
-            this->node(), std::move(intervalState), std::move(high), std::move(low));
+        return std::make_unique<SignalMonitor>(this->node(), std::move(intervalState), std::move(high), std::move(low));
     }
 
 protected:
@@ -63,8 +62,7 @@ protected:
         : Base(node, owner)
         , m_maxParam(node ? node->dataPoint<Data::Tree::Float64Param>(Traits::maxParam) : nullptr)
         , m_minParam(node ? node->dataPoint<Data::Tree::Float64Param>(Traits::minParam) : nullptr)
-        , m_measurement(node ? node->dataPoint<Data::Tree::Float64ProcessData>(Traits::measurement)
-                             : nullptr)
+        , m_measurement(node ? node->dataPoint<Data::Tree::Float64ProcessData>(Traits::measurement) : nullptr)
     {
         // Connected before the interval state exists, so the signal value is recomputed first
         // and a changed alarm recomputes it once more.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "env/io/aistate/AiState.h"
-#include "env/io/aistate/ResistanceAiTraits.h"
 #include "env/io/aistate/ParamRangeAiState.h"
+#include "env/io/aistate/ResistanceAiTraits.h"
 
 namespace Env::Io {
 

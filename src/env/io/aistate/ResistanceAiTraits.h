@@ -3,9 +3,9 @@
 #include "data/evt/EventClass.h"
 #include "data/tree/ParamClass.h"
 #include "data/tree/UnitType.h"
+#include "env/io/Quantity.h"
 #include "env/io/interval/FixedResistanceIntervalState.h"
 #include "env/io/interval/ParamResistanceIntervalState.h"
-#include "env/io/Quantity.h"
 
 namespace Env::Io {
 
@@ -23,14 +23,12 @@ struct ResistanceAiTraits
     static constexpr Data::Tree::ParamClass::Id minParam = Data::Tree::ParamClass::AnalogInputResistanceMin;
     static constexpr double rangeMax = 12000.0;
     static constexpr double rangeMin = 0.0;
-    static constexpr Data::Evt::EventClass::Id highEvent =
-        Data::Evt::EventClass::AnalogInputSignalResistanceHigh;
-    static constexpr Data::Evt::EventClass::Id lowEvent =
-        Data::Evt::EventClass::AnalogInputSignalResistanceLow;
-    static constexpr Data::Evt::EventClass::Id uioHighEvent =
-        Data::Evt::EventClass::UniversalInputOutputSignalResistanceHigh;
-    static constexpr Data::Evt::EventClass::Id uioLowEvent =
-        Data::Evt::EventClass::UniversalInputOutputSignalResistanceLow;
+    static constexpr Data::Evt::EventClass::Id highEvent = Data::Evt::EventClass::AnalogInputSignalResistanceHigh;
+    static constexpr Data::Evt::EventClass::Id lowEvent = Data::Evt::EventClass::AnalogInputSignalResistanceLow;
+    static constexpr Data::Evt::EventClass::Id uioHighEvent
+        = Data::Evt::EventClass::UniversalInputOutputSignalResistanceHigh;
+    static constexpr Data::Evt::EventClass::Id uioLowEvent
+        = Data::Evt::EventClass::UniversalInputOutputSignalResistanceLow;
 };
 
 } // namespace Env::Io

@@ -7,10 +7,10 @@
 #include "data/tree/node/Node.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "env/io/aistate/AiStateKind.h"
-#include "env/io/interval/FixedResistanceIntervalState.h"
-#include "env/io/aistate/ResistanceAiTraits.h"
 #include "env/io/SignalMonitor.h"
+#include "env/io/aistate/AiStateKind.h"
+#include "env/io/aistate/ResistanceAiTraits.h"
+#include "env/io/interval/FixedResistanceIntervalState.h"
 #include "env/sen/Pt1000.h"
 #include "env/sen/Rsk210.h"
 
@@ -51,8 +51,7 @@ public:
             return nullptr;
         auto high = this->createEventMonitor(intervalState->highEventId());
         auto low = this->createEventMonitor(intervalState->lowEventId());
-        return std::make_unique<SignalMonitor>(
-            this->node(), std::move(intervalState), std::move(high), std::move(low));
+        return std::make_unique<SignalMonitor>(this->node(), std::move(intervalState), std::move(high), std::move(low));
     }
 
     std::optional<ResistanceTempSensor> resistanceTempSensor() const { return m_resistanceTempSensor; }
@@ -65,19 +64,16 @@ public:
         const std::shared_ptr<Data::Tree::Node> input = this->node();
         if (!input)
             return params;
-        const std::shared_ptr<Data::Tree::Node> sensors =
-            input->getNode(Data::Tree::Paths::envSensors());
+        const std::shared_ptr<Data::Tree::Node> sensors = input->getNode(Data::Tree::Paths::envSensors());
         if (!sensors)
             return params;
         const Data::Tree::IsNodeClass isTempSensor(Data::Tree::NodeClass::TempSensor);
-        const Data::Tree::NodeDataPointContentIs readsInput(
-            Data::Tree::ParamClass::AnalogInputSrc, input->entryId());
+        const Data::Tree::NodeDataPointContentIs readsInput(Data::Tree::ParamClass::AnalogInputSrc, input->entryId());
         for (const auto &entry : sensors->children()) {
             const std::shared_ptr<Data::Tree::Node> &sensor = entry.second;
             if (!sensor || !isTempSensor(*sensor) || !readsInput(*sensor))
                 continue;
-            if (auto param = sensor->dataPoint<Data::Tree::EnumParam>(
-                    Data::Tree::ParamClass::ResistanceTempSensor))
+            if (auto param = sensor->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::ResistanceTempSensor))
                 params.push_back(std::move(param));
         }
         return params;
@@ -102,9 +98,8 @@ public:
     void connectResistanceTempSensorParams()
     {
         for (const auto &param : resistanceTempSensorParams())
-            m_resistanceTempSensorConnections << QObject::connect(param.get(),
-                &Data::Tree::EnumParam::contentChanged, this,
-                &RtdStateImpl::onResistanceTempSensorChanged);
+            m_resistanceTempSensorConnections << QObject::connect(param.get(), &Data::Tree::EnumParam::contentChanged,
+                this, &RtdStateImpl::onResistanceTempSensorChanged);
     }
 
     void disconnectResistanceTempSensorParams()
@@ -123,11 +118,11 @@ public:
         constexpr int low = AiStateKind<Base, ResistanceAiTraits>::lowEvent;
         switch (*m_resistanceTempSensor) {
         case Data::Enum::ResistanceTempSensor::Rsk210:
-            return std::make_unique<FixedResistanceIntervalState>(this->node(),
-                ohms(Env::Sen::Rsk210::resistanceMax), ohms(Env::Sen::Rsk210::resistanceMin), high, low);
+            return std::make_unique<FixedResistanceIntervalState>(this->node(), ohms(Env::Sen::Rsk210::resistanceMax),
+                ohms(Env::Sen::Rsk210::resistanceMin), high, low);
         case Data::Enum::ResistanceTempSensor::Pt1000:
-            return std::make_unique<FixedResistanceIntervalState>(this->node(),
-                ohms(Env::Sen::Pt1000::resistanceMax), ohms(Env::Sen::Pt1000::resistanceMin), high, low);
+            return std::make_unique<FixedResistanceIntervalState>(this->node(), ohms(Env::Sen::Pt1000::resistanceMax),
+                ohms(Env::Sen::Pt1000::resistanceMin), high, low);
         }
         return nullptr;
     }
@@ -138,9 +133,9 @@ public:
 protected:
     RtdStateImpl(std::shared_ptr<Data::Tree::Node> node, typename Base::Owner *owner)
         : Base(node, owner)
-        , m_analogInputResistance(node ? node->dataPoint<Data::Tree::Float64ProcessData>(
-                                             Data::Tree::ParamClass::AnalogInputResistance)
-                                       : nullptr)
+        , m_analogInputResistance(node
+                  ? node->dataPoint<Data::Tree::Float64ProcessData>(Data::Tree::ParamClass::AnalogInputResistance)
+                  : nullptr)
     {
     }
 

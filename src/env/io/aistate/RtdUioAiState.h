@@ -1,7 +1,7 @@
 #pragma once
 
-#include "env/io/aistate/UioAiState.h"
 #include "env/io/aistate/RtdStateImpl.h"
+#include "env/io/aistate/UioAiState.h"
 
 namespace Env::Io {
 
@@ -31,7 +31,8 @@ private:
     // Emits the mode only when it changes.
     void setUioPinOperatingModeId(Data::Enum::UioPinOperatingMode::Id modeId);
 
-    Data::Enum::UioPinOperatingMode::Id m_uioPinOperatingModeId = Data::Enum::UioPinOperatingMode::ResistanceMeasurementUniversal;
+    Data::Enum::UioPinOperatingMode::Id m_uioPinOperatingModeId
+        = Data::Enum::UioPinOperatingMode::ResistanceMeasurementUniversal;
 };
 
 } // namespace Env::Io

@@ -16,8 +16,8 @@ UioAiState::~UioAiState() = default;
 
 std::unique_ptr<Data::Evt::SingleEventMonitor> UioAiState::createEventMonitor(int eventClassId) const
 {
-    return std::make_unique<Data::Evt::UioEventMonitor>(
-        eventManager(), Data::Evt::EventClass::Id(eventClassId), moduleIndex(), nodeSubidx());
+    return std::make_unique<Data::Evt::UioEventMonitor>(eventManager(), Data::Evt::EventClass::Id(eventClassId),
+        moduleIndex(), nodeSubidx());
 }
 
 int UioAiState::moduleIndex() const

@@ -3,9 +3,9 @@
 #include "data/evt/EventClass.h"
 #include "data/tree/ParamClass.h"
 #include "data/tree/UnitType.h"
+#include "env/io/Quantity.h"
 #include "env/io/interval/FixedVoltageIntervalState.h"
 #include "env/io/interval/ParamVoltageIntervalState.h"
-#include "env/io/Quantity.h"
 
 namespace Env::Io {
 
@@ -23,14 +23,12 @@ struct VoltageAiTraits
     static constexpr Data::Tree::ParamClass::Id minParam = Data::Tree::ParamClass::AnalogInputVoltageMin;
     static constexpr double rangeMax = 12.0;
     static constexpr double rangeMin = 0.0;
-    static constexpr Data::Evt::EventClass::Id highEvent =
-        Data::Evt::EventClass::AnalogInputSignalVoltageHigh;
-    static constexpr Data::Evt::EventClass::Id lowEvent =
-        Data::Evt::EventClass::AnalogInputSignalVoltageLow;
-    static constexpr Data::Evt::EventClass::Id uioHighEvent =
-        Data::Evt::EventClass::UniversalInputOutputSignalVoltageHigh;
-    static constexpr Data::Evt::EventClass::Id uioLowEvent =
-        Data::Evt::EventClass::UniversalInputOutputSignalVoltageLow;
+    static constexpr Data::Evt::EventClass::Id highEvent = Data::Evt::EventClass::AnalogInputSignalVoltageHigh;
+    static constexpr Data::Evt::EventClass::Id lowEvent = Data::Evt::EventClass::AnalogInputSignalVoltageLow;
+    static constexpr Data::Evt::EventClass::Id uioHighEvent
+        = Data::Evt::EventClass::UniversalInputOutputSignalVoltageHigh;
+    static constexpr Data::Evt::EventClass::Id uioLowEvent
+        = Data::Evt::EventClass::UniversalInputOutputSignalVoltageLow;
 };
 
 } // namespace Env::Io

@@ -2,8 +2,8 @@
 
 namespace Env::Io {
 
-FixedCurrentUioAoState::FixedCurrentUioAoState(std::shared_ptr<Data::Tree::Node> node,
-    UioAnalogOutput *uioAnalogOutput, double maximum, double minimum)
+FixedCurrentUioAoState::FixedCurrentUioAoState(std::shared_ptr<Data::Tree::Node> node, UioAnalogOutput *uioAnalogOutput,
+    double maximum, double minimum)
     : UioCurrentAoState(std::move(node), uioAnalogOutput)
     , m_characteristic(maximum, minimum)
 {

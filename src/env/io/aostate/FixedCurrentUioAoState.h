@@ -1,7 +1,7 @@
 #pragma once
 
-#include "env/io/point/AoCharacteristic.h"
 #include "env/io/aostate/UioCurrentAoState.h"
+#include "env/io/point/AoCharacteristic.h"
 
 namespace Env::Io {
 
@@ -12,8 +12,8 @@ class FixedCurrentUioAoState : public UioCurrentAoState
 
 public:
     // Maximum: the current at signal 1; minimum: at signal 0; both in milliamperes.
-    FixedCurrentUioAoState(std::shared_ptr<Data::Tree::Node> node, UioAnalogOutput *uioAnalogOutput,
-        double maximum, double minimum);
+    FixedCurrentUioAoState(std::shared_ptr<Data::Tree::Node> node, UioAnalogOutput *uioAnalogOutput, double maximum,
+        double minimum);
     ~FixedCurrentUioAoState() override;
 
     std::optional<double> updateOutput(const std::optional<double> &signal) override;

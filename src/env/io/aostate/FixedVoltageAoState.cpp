@@ -2,8 +2,8 @@
 
 namespace Env::Io {
 
-FixedVoltageAoState::FixedVoltageAoState(std::shared_ptr<Data::Tree::Node> node,
-    AnalogOutput *analogOutput, double maximum, double minimum)
+FixedVoltageAoState::FixedVoltageAoState(std::shared_ptr<Data::Tree::Node> node, AnalogOutput *analogOutput,
+    double maximum, double minimum)
     : AoState(std::move(node), analogOutput)
     , m_characteristic(maximum, minimum)
 {

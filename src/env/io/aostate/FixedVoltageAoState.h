@@ -1,7 +1,7 @@
 #pragma once
 
-#include "env/io/point/AoCharacteristic.h"
 #include "env/io/aostate/AoState.h"
+#include "env/io/point/AoCharacteristic.h"
 
 namespace Env::Io {
 
@@ -12,8 +12,8 @@ class FixedVoltageAoState : public AoState
 
 public:
     // Maximum: the voltage at signal 1; minimum: at signal 0; both in volts.
-    FixedVoltageAoState(std::shared_ptr<Data::Tree::Node> node, AnalogOutput *analogOutput,
-        double maximum, double minimum);
+    FixedVoltageAoState(std::shared_ptr<Data::Tree::Node> node, AnalogOutput *analogOutput, double maximum,
+        double minimum);
     ~FixedVoltageAoState() override;
 
     std::optional<double> updateOutput(const std::optional<double> &signal) override;

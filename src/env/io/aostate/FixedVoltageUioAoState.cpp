@@ -2,8 +2,8 @@
 
 namespace Env::Io {
 
-FixedVoltageUioAoState::FixedVoltageUioAoState(std::shared_ptr<Data::Tree::Node> node,
-    UioAnalogOutput *uioAnalogOutput, double maximum, double minimum)
+FixedVoltageUioAoState::FixedVoltageUioAoState(std::shared_ptr<Data::Tree::Node> node, UioAnalogOutput *uioAnalogOutput,
+    double maximum, double minimum)
     : UioVoltageAoState(std::move(node), uioAnalogOutput)
     , m_characteristic(maximum, minimum)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "env/io/point/AoCharacteristic.h"
 #include "env/io/aostate/UioVoltageAoState.h"
+#include "env/io/point/AoCharacteristic.h"
 
 namespace Env::Io {
 
@@ -12,8 +12,8 @@ class FixedVoltageUioAoState : public UioVoltageAoState
 
 public:
     // Maximum: the voltage at signal 1; minimum: at signal 0; both in volts.
-    FixedVoltageUioAoState(std::shared_ptr<Data::Tree::Node> node, UioAnalogOutput *uioAnalogOutput,
-        double maximum, double minimum);
+    FixedVoltageUioAoState(std::shared_ptr<Data::Tree::Node> node, UioAnalogOutput *uioAnalogOutput, double maximum,
+        double minimum);
     ~FixedVoltageUioAoState() override;
 
     std::optional<double> updateOutput(const std::optional<double> &signal) override;

@@ -4,10 +4,9 @@ namespace Env::Io {
 
 using Data::Tree::ParamClass;
 
-ParamCurrentUioAoState::ParamCurrentUioAoState(
-    std::shared_ptr<Data::Tree::Node> node, UioAnalogOutput *uioAnalogOutput)
+ParamCurrentUioAoState::ParamCurrentUioAoState(std::shared_ptr<Data::Tree::Node> node, UioAnalogOutput *uioAnalogOutput)
     : ParamRangeAoState<UioCurrentAoState>(node, uioAnalogOutput, ParamClass::AnalogOutputCurrentMax,
-          ParamClass::AnalogOutputCurrentMin, Data::Tree::UnitType::MilliAmpere)
+        ParamClass::AnalogOutputCurrentMin, Data::Tree::UnitType::MilliAmpere)
 {
     connectLimits(&ParamCurrentUioAoState::onAnalogOutputCurrentMaxChanged,
         &ParamCurrentUioAoState::onAnalogOutputCurrentMinChanged);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "env/io/aostate/UioCurrentAoState.h"
 #include "env/io/aostate/ParamRangeAoState.h"
+#include "env/io/aostate/UioCurrentAoState.h"
 
 namespace Env::Io {
 

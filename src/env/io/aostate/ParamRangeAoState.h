@@ -30,9 +30,8 @@ public:
 
 protected:
     template<typename Owner>
-    ParamRangeAoState(const std::shared_ptr<Data::Tree::Node> &node, Owner *owner,
-        Data::Tree::ParamClass::Id maxClass, Data::Tree::ParamClass::Id minClass,
-        Data::Tree::UnitType::Id unit)
+    ParamRangeAoState(const std::shared_ptr<Data::Tree::Node> &node, Owner *owner, Data::Tree::ParamClass::Id maxClass,
+        Data::Tree::ParamClass::Id minClass, Data::Tree::UnitType::Id unit)
         : Base(node, owner)
         , m_max(node ? node->dataPoint<Data::Tree::Float64Param>(maxClass) : nullptr)
         , m_min(node ? node->dataPoint<Data::Tree::Float64Param>(minClass) : nullptr)

@@ -4,10 +4,9 @@ namespace Env::Io {
 
 using Data::Tree::ParamClass;
 
-ParamVoltageAoState::ParamVoltageAoState(
-    std::shared_ptr<Data::Tree::Node> node, AnalogOutput *analogOutput)
+ParamVoltageAoState::ParamVoltageAoState(std::shared_ptr<Data::Tree::Node> node, AnalogOutput *analogOutput)
     : ParamRangeAoState<AoState>(node, analogOutput, ParamClass::AnalogOutputVoltageMax,
-          ParamClass::AnalogOutputVoltageMin, Data::Tree::UnitType::Volt)
+        ParamClass::AnalogOutputVoltageMin, Data::Tree::UnitType::Volt)
 {
     connectLimits(&ParamVoltageAoState::onAnalogOutputVoltageMaxChanged,
         &ParamVoltageAoState::onAnalogOutputVoltageMinChanged);

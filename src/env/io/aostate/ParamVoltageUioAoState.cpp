@@ -4,10 +4,9 @@ namespace Env::Io {
 
 using Data::Tree::ParamClass;
 
-ParamVoltageUioAoState::ParamVoltageUioAoState(
-    std::shared_ptr<Data::Tree::Node> node, UioAnalogOutput *uioAnalogOutput)
+ParamVoltageUioAoState::ParamVoltageUioAoState(std::shared_ptr<Data::Tree::Node> node, UioAnalogOutput *uioAnalogOutput)
     : ParamRangeAoState<UioVoltageAoState>(node, uioAnalogOutput, ParamClass::AnalogOutputVoltageMax,
-          ParamClass::AnalogOutputVoltageMin, Data::Tree::UnitType::Volt)
+        ParamClass::AnalogOutputVoltageMin, Data::Tree::UnitType::Volt)
 {
     connectLimits(&ParamVoltageUioAoState::onAnalogOutputVoltageMaxChanged,
         &ParamVoltageUioAoState::onAnalogOutputVoltageMinChanged);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "env/io/aostate/UioVoltageAoState.h"
 #include "env/io/aostate/ParamRangeAoState.h"
+#include "env/io/aostate/UioVoltageAoState.h"
 
 namespace Env::Io {
 

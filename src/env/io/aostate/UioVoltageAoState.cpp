@@ -4,8 +4,7 @@
 
 namespace Env::Io {
 
-UioVoltageAoState::UioVoltageAoState(
-    std::shared_ptr<Data::Tree::Node> node, UioAnalogOutput *uioAnalogOutput)
+UioVoltageAoState::UioVoltageAoState(std::shared_ptr<Data::Tree::Node> node, UioAnalogOutput *uioAnalogOutput)
     : TreeProcessor(std::move(node))
     , m_uioAnalogOutput(uioAnalogOutput)
 {

@@ -5,7 +5,7 @@ namespace Env::Io {
 FixedCurrentIntervalState::FixedCurrentIntervalState(std::shared_ptr<Data::Tree::Node> node, Current max, Current min,
     int highEventId, int lowEventId)
     : IntervalStateImpl<FixedIntervalState<Current>>(std::move(node), Data::Tree::ParamClass::AnalogInputCurrent,
-          Data::Tree::UnitType::MilliAmpere, highEventId, lowEventId, max, min, milliAmperes(hysteresisValue))
+        Data::Tree::UnitType::MilliAmpere, highEventId, lowEventId, max, min, milliAmperes(hysteresisValue))
 {
     if (const auto &value = valueDataPoint())
         connect(value.get(), &Data::Tree::Float64ProcessData::contentChanged, this,

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "env/io/Quantity.h"
 #include "env/io/interval/FixedIntervalState.h"
 #include "env/io/interval/IntervalStateImpl.h"
-#include "env/io/Quantity.h"
 
 namespace Env::Io {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "env/io/Quantity.h"
 #include "env/io/interval/FixedIntervalState.h"
 #include "env/io/interval/IntervalStateImpl.h"
-#include "env/io/Quantity.h"
 
 namespace Env::Io {
 
@@ -15,8 +15,8 @@ class FixedResistanceIntervalState : public IntervalStateImpl<FixedIntervalState
 public:
     static constexpr double hysteresisValue = 10.0;
 
-    FixedResistanceIntervalState(std::shared_ptr<Data::Tree::Node> node, Resistance max, Resistance min, int highEventId,
-        int lowEventId);
+    FixedResistanceIntervalState(std::shared_ptr<Data::Tree::Node> node, Resistance max, Resistance min,
+        int highEventId, int lowEventId);
     ~FixedResistanceIntervalState() override;
 
 public slots:

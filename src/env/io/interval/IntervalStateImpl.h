@@ -4,8 +4,8 @@
 #include "data/tree/UnitType.h"
 #include "data/tree/node/Node.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "env/io/interval/IntervalState.h"
 #include "env/io/UnitMatched.h"
+#include "env/io/interval/IntervalState.h"
 
 #include <memory>
 #include <optional>
@@ -37,8 +37,7 @@ protected:
     // The interval is built from intervalArgs followed by the value read from the node.
     template<typename... IntervalArgs>
     IntervalStateImpl(std::shared_ptr<Data::Tree::Node> node, Data::Tree::ParamClass::Id valueClass,
-        Data::Tree::UnitType::Id unit, int highEventId, int lowEventId,
-        const IntervalArgs &...intervalArgs)
+        Data::Tree::UnitType::Id unit, int highEventId, int lowEventId, const IntervalArgs &...intervalArgs)
         : IntervalState(node)
         , m_value(node ? node->dataPoint<Data::Tree::Float64ProcessData>(valueClass) : nullptr)
         , m_unit(unit)

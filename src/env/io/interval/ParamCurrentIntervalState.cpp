@@ -5,10 +5,9 @@ namespace Env::Io {
 ParamCurrentIntervalState::ParamCurrentIntervalState(std::shared_ptr<Data::Tree::Node> node, Current rangeMax,
     Current rangeMin, int highEventId, int lowEventId)
     : ParamIntervalStateImpl<Current>(std::move(node),
-          {Data::Tree::ParamClass::AnalogInputCurrent, Data::Tree::ParamClass::AnalogInputCurrentMax,
-              Data::Tree::ParamClass::AnalogInputCurrentMin},
-          Data::Tree::UnitType::MilliAmpere, rangeMax, rangeMin, milliAmperes(hysteresisValue), highEventId,
-          lowEventId)
+        { Data::Tree::ParamClass::AnalogInputCurrent, Data::Tree::ParamClass::AnalogInputCurrentMax,
+            Data::Tree::ParamClass::AnalogInputCurrentMin },
+        Data::Tree::UnitType::MilliAmpere, rangeMax, rangeMin, milliAmperes(hysteresisValue), highEventId, lowEventId)
 {
     if (const auto &value = valueDataPoint())
         connect(value.get(), &Data::Tree::Float64ProcessData::contentChanged, this,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "env/io/interval/ParamIntervalStateImpl.h"
 #include "env/io/Quantity.h"
+#include "env/io/interval/ParamIntervalStateImpl.h"
 
 namespace Env::Io {
 

@@ -38,10 +38,22 @@ public:
         return (*min + rangeMin) * 0.5;
     }
 
-    bool isAboveInterval() const { return compareUpper([](Q v, Q h) { return v > h; }); }
-    bool isBelowInterval() const { return compareLower([](Q v, Q l) { return v < l; }); }
-    bool isAtOrBelowMax() const { return compareUpper([](Q v, Q h) { return v <= h; }); }
-    bool isAtOrAboveMin() const { return compareLower([](Q v, Q l) { return v >= l; }); }
+    bool isAboveInterval() const
+    {
+        return compareUpper([](Q v, Q h) { return v > h; });
+    }
+    bool isBelowInterval() const
+    {
+        return compareLower([](Q v, Q l) { return v < l; });
+    }
+    bool isAtOrBelowMax() const
+    {
+        return compareUpper([](Q v, Q h) { return v <= h; });
+    }
+    bool isAtOrAboveMin() const
+    {
+        return compareLower([](Q v, Q l) { return v >= l; });
+    }
     bool isAtOrBelowMaxMinusHyst() const
     {
         return compareUpper([this](Q v, Q h) { return v <= h - hysteresis; });

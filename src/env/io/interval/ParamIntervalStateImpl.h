@@ -27,10 +27,10 @@ protected:
     };
 
     ParamIntervalStateImpl(std::shared_ptr<Data::Tree::Node> node, const Classes &classes,
-        Data::Tree::UnitType::Id unit, const Q &rangeMax, const Q &rangeMin, const Q &hysteresis,
-        int highEventId, int lowEventId)
-        : IntervalStateImpl<ParamIntervalState<Q>>(node, classes.value, unit, highEventId, lowEventId,
-              rangeMax, rangeMin, hysteresis, std::optional<Q>(), std::optional<Q>())
+        Data::Tree::UnitType::Id unit, const Q &rangeMax, const Q &rangeMin, const Q &hysteresis, int highEventId,
+        int lowEventId)
+        : IntervalStateImpl<ParamIntervalState<Q>>(node, classes.value, unit, highEventId, lowEventId, rangeMax,
+            rangeMin, hysteresis, std::optional<Q>(), std::optional<Q>())
         , m_max(node ? node->dataPoint<Data::Tree::Float64Param>(classes.max) : nullptr)
         , m_min(node ? node->dataPoint<Data::Tree::Float64Param>(classes.min) : nullptr)
     {

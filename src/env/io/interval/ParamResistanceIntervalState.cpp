@@ -5,10 +5,9 @@ namespace Env::Io {
 ParamResistanceIntervalState::ParamResistanceIntervalState(std::shared_ptr<Data::Tree::Node> node, Resistance rangeMax,
     Resistance rangeMin, int highEventId, int lowEventId)
     : ParamIntervalStateImpl<Resistance>(std::move(node),
-          {Data::Tree::ParamClass::AnalogInputResistance, Data::Tree::ParamClass::AnalogInputResistanceMax,
-              Data::Tree::ParamClass::AnalogInputResistanceMin},
-          Data::Tree::UnitType::Ohm, rangeMax, rangeMin, ohms(hysteresisValue), highEventId,
-          lowEventId)
+        { Data::Tree::ParamClass::AnalogInputResistance, Data::Tree::ParamClass::AnalogInputResistanceMax,
+            Data::Tree::ParamClass::AnalogInputResistanceMin },
+        Data::Tree::UnitType::Ohm, rangeMax, rangeMin, ohms(hysteresisValue), highEventId, lowEventId)
 {
     if (const auto &value = valueDataPoint())
         connect(value.get(), &Data::Tree::Float64ProcessData::contentChanged, this,

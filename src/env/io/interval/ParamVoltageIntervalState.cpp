@@ -5,10 +5,9 @@ namespace Env::Io {
 ParamVoltageIntervalState::ParamVoltageIntervalState(std::shared_ptr<Data::Tree::Node> node, Voltage rangeMax,
     Voltage rangeMin, int highEventId, int lowEventId)
     : ParamIntervalStateImpl<Voltage>(std::move(node),
-          {Data::Tree::ParamClass::AnalogInputVoltage, Data::Tree::ParamClass::AnalogInputVoltageMax,
-              Data::Tree::ParamClass::AnalogInputVoltageMin},
-          Data::Tree::UnitType::Volt, rangeMax, rangeMin, volts(hysteresisValue), highEventId,
-          lowEventId)
+        { Data::Tree::ParamClass::AnalogInputVoltage, Data::Tree::ParamClass::AnalogInputVoltageMax,
+            Data::Tree::ParamClass::AnalogInputVoltageMin },
+        Data::Tree::UnitType::Volt, rangeMax, rangeMin, volts(hysteresisValue), highEventId, lowEventId)
 {
     if (const auto &value = valueDataPoint())
         connect(value.get(), &Data::Tree::Float64ProcessData::contentChanged, this,

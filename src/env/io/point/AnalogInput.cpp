@@ -5,13 +5,13 @@
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/Float64ProcessData.h"
+#include "env/io/SensorSelection.h"
 #include "env/io/aistate/FixedCurrentAiState.h"
 #include "env/io/aistate/FixedVoltageAiState.h"
 #include "env/io/aistate/ParamCurrentAiState.h"
 #include "env/io/aistate/ParamResistanceAiState.h"
 #include "env/io/aistate/ParamVoltageAiState.h"
 #include "env/io/aistate/RtdAiState.h"
-#include "env/io/SensorSelection.h"
 #include "util/Logging.h"
 
 namespace Env::Io {
@@ -22,12 +22,10 @@ AnalogInput::AnalogInput(std::shared_ptr<Data::Tree::Node> node, Data::Evt::Even
     , m_eventManager(eventManager)
 {
     if (node) {
-        m_analogInputProfile =
-            node->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::AnalogInputProfile);
-        m_analogSignalValue =
-            node->dataPoint<Data::Tree::Float64ProcessData>(Data::Tree::ParamClass::AnalogSignalValue);
-        m_analogInputUsed =
-            node->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::AnalogInputUsed);
+        m_analogInputProfile = node->dataPoint<Data::Tree::EnumParam>(Data::Tree::ParamClass::AnalogInputProfile);
+        m_analogSignalValue
+            = node->dataPoint<Data::Tree::Float64ProcessData>(Data::Tree::ParamClass::AnalogSignalValue);
+        m_analogInputUsed = node->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::AnalogInputUsed);
     }
     if (m_analogInputProfile)
         connect(m_analogInputProfile.get(), &Data::Tree::EnumParam::contentChanged, this,
@@ -70,8 +68,7 @@ void AnalogInput::onAnalogInputProfileChanged()
     // before the new state builds its own.
     m_aiState.reset();
     m_aiState = createAiState();
-    connect(m_aiState.get(), &AiState::analogInputModeIdChanged, this,
-        &AnalogInput::onAnalogInputModeChanged);
+    connect(m_aiState.get(), &AiState::analogInputModeIdChanged, this, &AnalogInput::onAnalogInputModeChanged);
     onAnalogInputModeChanged();
 }
 
@@ -90,17 +87,16 @@ void AnalogInput::onUseCountChanged()
 std::unique_ptr<AiState> AnalogInput::createAiState()
 {
     using Profile = Data::Enum::AnalogInputProfile;
-    const std::optional<int> profile =
-        m_analogInputProfile ? m_analogInputProfile->content() : std::nullopt;
+    const std::optional<int> profile = m_analogInputProfile ? m_analogInputProfile->content() : std::nullopt;
     switch (profile.value_or(Profile::Voltage_0_10V)) {
     case Profile::Voltage_2_10V:
         return std::make_unique<FixedVoltageAiState>(node(), this, volts(10), volts(2), volts(11), volts(1));
     case Profile::Current_0_20mA:
-        return std::make_unique<FixedCurrentAiState>(
-            node(), this, milliAmperes(20), milliAmperes(0), milliAmperes(22), milliAmperes(0));
+        return std::make_unique<FixedCurrentAiState>(node(), this, milliAmperes(20), milliAmperes(0), milliAmperes(22),
+            milliAmperes(0));
     case Profile::Current_4_20mA:
-        return std::make_unique<FixedCurrentAiState>(
-            node(), this, milliAmperes(20), milliAmperes(4), milliAmperes(22), milliAmperes(2));
+        return std::make_unique<FixedCurrentAiState>(node(), this, milliAmperes(20), milliAmperes(4), milliAmperes(22),
+            milliAmperes(2));
     case Profile::ResistanceThermometer:
         return std::make_unique<RtdAiState>(node(), this);
     case Profile::CustomVoltage:

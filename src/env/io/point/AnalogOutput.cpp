@@ -29,10 +29,8 @@ void traceChanges(AnalogOutput *output, const std::shared_ptr<Point> &point, Lev
     if (!point)
         return;
     QObject::connect(point.get(), &Point::contentChanged, output,
-        [point = std::weak_ptr<Point>(point), write](
-            const typename Point::ContentType &, const typename Point::ContentType &oldContent) {
-            write(point.lock(), oldContent);
-        });
+        [point = std::weak_ptr<Point>(point), write](const typename Point::ContentType &,
+            const typename Point::ContentType &oldContent) { write(point.lock(), oldContent); });
 }
 
 } // namespace
@@ -91,8 +89,7 @@ void AnalogOutput::updateAnalogOutputVoltage()
     // The output is driven with 0 V rather than left without a value.
     const double volts = voltage.value_or(defaultAnalogOutputVoltage);
     m_analogOutputVoltage->setContent(
-        m_analogOutputVoltage->unitTypeId() == UnitType::Volt ? std::optional<double>(volts)
-                                                              : std::nullopt);
+        m_analogOutputVoltage->unitTypeId() == UnitType::Volt ? std::optional<double>(volts) : std::nullopt);
 }
 
 void AnalogOutput::onAnalogOutputProfileChanged()
@@ -139,8 +136,7 @@ void AnalogOutput::updateAnalogSignalValue()
 {
     const auto signal = srcAnalogSignalValue();
     if (m_analogSignalValue) {
-        m_analogSignalValue->setContent(
-            m_analogSignalValue->unitTypeId() == UnitType::Factor ? signal : std::nullopt);
+        m_analogSignalValue->setContent(m_analogSignalValue->unitTypeId() == UnitType::Factor ? signal : std::nullopt);
     }
     updateAnalogOutputVoltage();
 }

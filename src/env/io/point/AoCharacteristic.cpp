@@ -9,8 +9,7 @@ namespace Env::Io {
 
 namespace {
 
-std::optional<double> limitIn(
-    const std::shared_ptr<Data::Tree::Float64Param> &limit, Data::Tree::UnitType::Id unit)
+std::optional<double> limitIn(const std::shared_ptr<Data::Tree::Float64Param> &limit, Data::Tree::UnitType::Id unit)
 {
     if (!limit)
         return std::nullopt;
@@ -28,8 +27,7 @@ AoCharacteristic::AoCharacteristic(double maximum, double minimum)
 {
 }
 
-std::optional<AoCharacteristic> AoCharacteristic::fromLimits(
-    const std::shared_ptr<Data::Tree::Float64Param> &maximum,
+std::optional<AoCharacteristic> AoCharacteristic::fromLimits(const std::shared_ptr<Data::Tree::Float64Param> &maximum,
     const std::shared_ptr<Data::Tree::Float64Param> &minimum, Data::Tree::UnitType::Id unit)
 {
     const auto min = limitIn(minimum, unit);

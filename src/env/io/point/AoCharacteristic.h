@@ -21,8 +21,7 @@ public:
 
     // The range of two limit parameters; none unless both hold a value in the required unit
     // (a missing data point counts as a limit without value).
-    static std::optional<AoCharacteristic> fromLimits(
-        const std::shared_ptr<Data::Tree::Float64Param> &maximum,
+    static std::optional<AoCharacteristic> fromLimits(const std::shared_ptr<Data::Tree::Float64Param> &maximum,
         const std::shared_ptr<Data::Tree::Float64Param> &minimum, Data::Tree::UnitType::Id unit);
 
     double maximum() const { return m_maximum; }

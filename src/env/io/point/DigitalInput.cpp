@@ -37,7 +37,7 @@ std::optional<QuantityPrint> printable(const std::optional<T> &value, const char
 {
     if (!value)
         return std::nullopt;
-    return QuantityPrint{double(*value), unit};
+    return QuantityPrint { double(*value), unit };
 }
 
 } // namespace
@@ -48,8 +48,7 @@ DigitalInput::DigitalInput(std::shared_ptr<Data::Tree::Node> node)
     if (!node)
         return;
     m_digitalSignalValue = node->dataPoint<Data::Tree::BoolProcessData>(ParamClass::DigitalSignalValue);
-    m_impulseCounter =
-        node->dataPoint<Data::Tree::Int64ProcessData>(ParamClass::DigitalInputImpulseCounter);
+    m_impulseCounter = node->dataPoint<Data::Tree::Int64ProcessData>(ParamClass::DigitalInputImpulseCounter);
     m_impulseFreq = node->dataPoint<Data::Tree::Float64ProcessData>(ParamClass::DigitalInputImpulseFreq);
 }
 
@@ -65,8 +64,7 @@ DataPointError::Id DigitalInput::setRawContent(const BoolContent &newContent)
 
 DataPointError::Id DigitalInput::setImpulseCounter(const std::optional<Count> &impulseCounter)
 {
-    qCDebug(logCategoryEnvIoDigitalInput)
-        << m_impulseCounter << "-->" << printable(impulseCounter, "");
+    qCDebug(logCategoryEnvIoDigitalInput) << m_impulseCounter << "-->" << printable(impulseCounter, "");
     if (!m_impulseCounter)
         return DataPointError::None;
     std::optional<long long> content;

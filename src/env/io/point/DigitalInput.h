@@ -40,11 +40,9 @@ public slots:
     // Empty marks the state invalid; it is stored as empty, not as false.
     Data::Tree::DataPointError::Id setRawContent(const Env::Io::DigitalInput::BoolContent &newContent);
     // Stored only while the counter's data point is shown in Count, otherwise emptied.
-    Data::Tree::DataPointError::Id setImpulseCounter(
-        const std::optional<Env::Io::DigitalInput::Count> &impulseCounter);
+    Data::Tree::DataPointError::Id setImpulseCounter(const std::optional<Env::Io::DigitalInput::Count> &impulseCounter);
     // Stored only while the frequency's data point is shown in Hertz, otherwise emptied.
-    Data::Tree::DataPointError::Id setImpulseFreq(
-        const std::optional<Env::Io::DigitalInput::Hertz> &impulseFreq);
+    Data::Tree::DataPointError::Id setImpulseFreq(const std::optional<Env::Io::DigitalInput::Hertz> &impulseFreq);
 
 private:
     std::shared_ptr<Data::Tree::BoolProcessData> m_digitalSignalValue;

@@ -22,11 +22,9 @@ DigitalOutput::DigitalOutput(std::shared_ptr<Data::Tree::Node> node)
     , m_signalInvert(dataPointOf<Data::Tree::BoolParam>(node, ParamClass::SignalInvert))
     , m_srcDigitalSignalValue(dataPointOf<Data::Tree::NodeParam>(node, ParamClass::DigitalSignalSrc),
           ParamClass::DigitalSignalValue)
-    , m_srcDigitalSignalFailSafe(
-          dataPointOf<Data::Tree::NodeParam>(node, ParamClass::DigitalSignalSrc),
+    , m_srcDigitalSignalFailSafe(dataPointOf<Data::Tree::NodeParam>(node, ParamClass::DigitalSignalSrc),
           ParamClass::DigitalSignalFailSafe)
-    , m_digitalSignalValue(
-          dataPointOf<Data::Tree::BoolProcessData>(node, ParamClass::DigitalSignalValue))
+    , m_digitalSignalValue(dataPointOf<Data::Tree::BoolProcessData>(node, ParamClass::DigitalSignalValue))
 {
     if (m_signalInvert) {
         connect(m_signalInvert.get(), &Data::Tree::BoolParam::contentChanged, this,

@@ -4,14 +4,14 @@
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/Float64ProcessData.h"
+#include "env/io/Quantity.h"
+#include "env/io/SensorSelection.h"
 #include "env/io/aistate/FixedCurrentUioAiState.h"
 #include "env/io/aistate/FixedVoltageUioAiState.h"
 #include "env/io/aistate/ParamCurrentUioAiState.h"
 #include "env/io/aistate/ParamResistanceUioAiState.h"
 #include "env/io/aistate/ParamVoltageUioAiState.h"
-#include "env/io/Quantity.h"
 #include "env/io/aistate/RtdUioAiState.h"
-#include "env/io/SensorSelection.h"
 #include "env/io/aistate/UioAiState.h"
 #include "util/Logging.h"
 
@@ -47,7 +47,7 @@ UioAnalogInput::UioAnalogInput(std::shared_ptr<Data::Tree::Node> node, Data::Evt
     }
     if (m_profile)
         connect(m_profile.get(), &Data::Tree::EnumParam::contentChanged, this,
-                &UioAnalogInput::onUioType1ProfileChanged);
+            &UioAnalogInput::onUioType1ProfileChanged);
     updateAnalogInputUsed();
     updateAiState();
 }
@@ -76,10 +76,10 @@ std::unique_ptr<UioAiState> UioAnalogInput::createAiState()
         return std::make_unique<FixedVoltageUioAiState>(node(), this, volts(10), volts(2), volts(11), volts(1));
     case AiCurrent_0_20mA:
         return std::make_unique<FixedCurrentUioAiState>(node(), this, milliAmperes(20), milliAmperes(0),
-                                                        milliAmperes(22), milliAmperes(0));
+            milliAmperes(22), milliAmperes(0));
     case AiCurrent_4_20mA:
         return std::make_unique<FixedCurrentUioAiState>(node(), this, milliAmperes(20), milliAmperes(4),
-                                                        milliAmperes(22), milliAmperes(2));
+            milliAmperes(22), milliAmperes(2));
     case AiResistanceThermometer:
         return std::make_unique<RtdUioAiState>(node(), this);
     case AiCustomVoltage:
@@ -101,7 +101,7 @@ void UioAnalogInput::updateAiState()
     if (!m_aiState)
         return;
     connect(m_aiState.get(), &UioAiState::uioPinOperatingModeIdChanged, this,
-            &UioAnalogInput::onUioPinOperatingModeChanged);
+        &UioAnalogInput::onUioPinOperatingModeChanged);
     notifyUioPinOperatingMode();
 }
 

@@ -62,8 +62,8 @@ UioAnalogOutput::UioAnalogOutput(std::shared_ptr<Data::Tree::Node> node)
         m_profile = node->dataPoint<Data::Tree::EnumParam>(ParamClass::UioType2Profile);
         m_signalInvert = node->dataPoint<Data::Tree::BoolParam>(ParamClass::SignalInvert);
         if (const auto sourceSelection = node->dataPoint<Data::Tree::NodeParam>(ParamClass::AnalogSignalSrc))
-            m_source = std::make_unique<Data::Tree::LinkedFloat64Content>(sourceSelection,
-                                                                          ParamClass::AnalogSignalValue);
+            m_source
+                = std::make_unique<Data::Tree::LinkedFloat64Content>(sourceSelection, ParamClass::AnalogSignalValue);
         m_analogSignalValue = node->dataPoint<Float64ProcessData>(ParamClass::AnalogSignalValue);
         m_analogOutputVoltage = node->dataPoint<Float64ProcessData>(ParamClass::AnalogOutputVoltage);
         m_analogOutputCurrent = node->dataPoint<Float64ProcessData>(ParamClass::AnalogOutputCurrent);
@@ -73,19 +73,19 @@ UioAnalogOutput::UioAnalogOutput(std::shared_ptr<Data::Tree::Node> node)
 
     if (m_profile)
         connect(m_profile.get(), &Data::Tree::EnumParam::contentChanged, this,
-                &UioAnalogOutput::onUioType2ProfileChanged);
+            &UioAnalogOutput::onUioType2ProfileChanged);
     if (m_signalInvert)
         connect(m_signalInvert.get(), &Data::Tree::BoolParam::contentChanged, this,
-                &UioAnalogOutput::onSignalInvertChanged);
+            &UioAnalogOutput::onSignalInvertChanged);
     if (m_source)
         connect(m_source.get(), &Data::Tree::LinkedFloat64Content::contentChanged, this,
-                &UioAnalogOutput::onSrcAnalogSignalValueChanged);
+            &UioAnalogOutput::onSrcAnalogSignalValueChanged);
     if (m_analogOutputVoltage)
         connect(m_analogOutputVoltage.get(), &Float64ProcessData::contentChanged, this,
-                &UioAnalogOutput::analogOutputVoltageChanged);
+            &UioAnalogOutput::analogOutputVoltageChanged);
     if (m_analogOutputCurrent)
         connect(m_analogOutputCurrent.get(), &Float64ProcessData::contentChanged, this,
-                &UioAnalogOutput::analogOutputCurrentChanged);
+            &UioAnalogOutput::analogOutputCurrentChanged);
     connectTraces();
 
     updateAnalogSignalValue();
@@ -103,13 +103,13 @@ void UioAnalogOutput::connectTraces()
     if (category.isInfoEnabled() && m_profile) {
         const auto *profile = m_profile.get();
         connect(m_profile.get(), &Data::Tree::EnumParam::contentChanged, this,
-                [profile](const std::optional<int> &newContent) {
-                    qCInfo(logCategoryEnvIoUioAnalogOutput) << *profile << " <-- " << newContent;
-                });
+            [profile](const std::optional<int> &newContent) {
+                qCInfo(logCategoryEnvIoUioAnalogOutput) << *profile << " <-- " << newContent;
+            });
     }
     if (!category.isDebugEnabled())
         return;
-    for (const auto &dataPoint : {m_analogSignalValue, m_analogOutputVoltage}) {
+    for (const auto &dataPoint : { m_analogSignalValue, m_analogOutputVoltage }) {
         if (!dataPoint)
             continue;
         const auto *point = dataPoint.get();

@@ -19,16 +19,16 @@ using Data::Tree::NodeClass;
 // The sensor class a sensor-configuration page adds and removes.
 std::optional<NodeClass::Id> contextMenuSensorClass(Levels level)
 {
-    static const std::map<Levels, NodeClass::Id> classes{
-        {Levels::ConfigTempSensor, NodeClass::TempSensor},
-        {Levels::ConfigPressSensor, NodeClass::PressSensor},
-        {Levels::ConfigTempSpSignal, NodeClass::TempSpSignal},
-        {Levels::ConfigPressSpSignal, NodeClass::PressSpSignal},
-        {Levels::ConfigFanCvSignal, NodeClass::FanCvSignal},
-        {Levels::ConfigTempSpOffsetSignal, NodeClass::TempSpOffsetSignal},
-        {Levels::ConfigPressSpOffsetSignal, NodeClass::PressSpOffsetSignal},
-        {Levels::ConfigHumiditySensor, NodeClass::HumiditySensor},
-        {Levels::ConfigConductivitySensor, NodeClass::ConductivitySensor},
+    static const std::map<Levels, NodeClass::Id> classes {
+        { Levels::ConfigTempSensor, NodeClass::TempSensor },
+        { Levels::ConfigPressSensor, NodeClass::PressSensor },
+        { Levels::ConfigTempSpSignal, NodeClass::TempSpSignal },
+        { Levels::ConfigPressSpSignal, NodeClass::PressSpSignal },
+        { Levels::ConfigFanCvSignal, NodeClass::FanCvSignal },
+        { Levels::ConfigTempSpOffsetSignal, NodeClass::TempSpOffsetSignal },
+        { Levels::ConfigPressSpOffsetSignal, NodeClass::PressSpOffsetSignal },
+        { Levels::ConfigHumiditySensor, NodeClass::HumiditySensor },
+        { Levels::ConfigConductivitySensor, NodeClass::ConductivitySensor },
     };
     const auto found = classes.find(level);
     return found == classes.end() ? std::nullopt : std::optional<NodeClass::Id>(found->second);
@@ -36,20 +36,20 @@ std::optional<NodeClass::Id> contextMenuSensorClass(Levels level)
 
 } // namespace
 
-const std::vector<ContextMenuModel::ActionId> ContextMenuModel::m_action{ActionId::ShowInFavorites,
+const std::vector<ContextMenuModel::ActionId> ContextMenuModel::m_action { ActionId::ShowInFavorites,
     ActionId::FactoryDefault, ActionId::DeliveryDefault, ActionId::ShowChangelog, ActionId::ShowChart,
-    ActionId::AddSensor, ActionId::RemoveSensor, ActionId::OpenEditor, ActionId::OpenMenu};
+    ActionId::AddSensor, ActionId::RemoveSensor, ActionId::OpenEditor, ActionId::OpenMenu };
 
-const std::map<ContextMenuModel::ActionId, const char *> ContextMenuModel::m_texts{
-    {ActionId::ShowInFavorites, QT_TR_NOOP("Show in favorites")},
-    {ActionId::FactoryDefault, QT_TR_NOOP("Factory default")},
-    {ActionId::DeliveryDefault, QT_TR_NOOP("Delivery default")},
-    {ActionId::ShowChangelog, QT_TR_NOOP("Show changelog")},
-    {ActionId::ShowChart, QT_TR_NOOP("Show chart")},
-    {ActionId::AddSensor, QT_TR_NOOP("Add sensor")},
-    {ActionId::RemoveSensor, QT_TR_NOOP("Remove sensor")},
-    {ActionId::OpenEditor, QT_TR_NOOP("Open editor")},
-    {ActionId::OpenMenu, QT_TR_NOOP("Open menu")},
+const std::map<ContextMenuModel::ActionId, const char *> ContextMenuModel::m_texts {
+    { ActionId::ShowInFavorites, QT_TR_NOOP("Show in favorites") },
+    { ActionId::FactoryDefault, QT_TR_NOOP("Factory default") },
+    { ActionId::DeliveryDefault, QT_TR_NOOP("Delivery default") },
+    { ActionId::ShowChangelog, QT_TR_NOOP("Show changelog") },
+    { ActionId::ShowChart, QT_TR_NOOP("Show chart") },
+    { ActionId::AddSensor, QT_TR_NOOP("Add sensor") },
+    { ActionId::RemoveSensor, QT_TR_NOOP("Remove sensor") },
+    { ActionId::OpenEditor, QT_TR_NOOP("Open editor") },
+    { ActionId::OpenMenu, QT_TR_NOOP("Open menu") },
 };
 
 ContextMenuModel::ContextMenuModel(QObject *parent)
@@ -86,8 +86,8 @@ QVariant ContextMenuModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> ContextMenuModel::roleNames() const
 {
-    static const QHash<int, QByteArray> names{
-        {NameRole, "name"}, {TextValueRole, "textValue"}, {VisibleRole, "visible"}, {ActionIdRole, "actionId"}};
+    static const QHash<int, QByteArray> names { { NameRole, "name" }, { TextValueRole, "textValue" },
+        { VisibleRole, "visible" }, { ActionIdRole, "actionId" } };
     return names;
 }
 

@@ -70,8 +70,8 @@ void HomeMenuManager::appendHydroPadPages()
 
 void HomeMenuManager::initFirstVisiblePage()
 {
-    const auto found =
-        std::find_if(m_pages.cbegin(), m_pages.cend(), [](const auto &page) { return page->pageVisible(); });
+    const auto found
+        = std::find_if(m_pages.cbegin(), m_pages.cend(), [](const auto &page) { return page->pageVisible(); });
     if (found == m_pages.cend()) {
         qCDebug(logCategoryMenuModels) << "initFirstVisiblePage: no visible page found!";
         setHomeMenuPage(nullptr);
@@ -92,8 +92,8 @@ void HomeMenuManager::nextVisiblePage(bool wrap)
         setHomeMenuPage(nullptr);
         return;
     }
-    const auto next =
-        std::find_if(std::next(current), m_pages.cend(), [](const auto &page) { return page->pageVisible(); });
+    const auto next
+        = std::find_if(std::next(current), m_pages.cend(), [](const auto &page) { return page->pageVisible(); });
     if (next != m_pages.cend())
         setHomeMenuPage(next->get());
     else if (wrap)
@@ -109,16 +109,15 @@ void HomeMenuManager::prevVisiblePage()
         return;
     }
     const auto before = std::make_reverse_iterator(current);
-    const auto previous =
-        std::find_if(before, m_pages.crend(), [](const auto &page) { return page->pageVisible(); });
+    const auto previous = std::find_if(before, m_pages.crend(), [](const auto &page) { return page->pageVisible(); });
     if (previous != m_pages.crend())
         setHomeMenuPage(previous->get());
 }
 
 std::vector<std::unique_ptr<HomeMenuPage>>::const_iterator HomeMenuManager::currentPosition() const
 {
-    return std::find_if(
-        m_pages.cbegin(), m_pages.cend(), [this](const auto &page) { return page.get() == m_homeMenuPage; });
+    return std::find_if(m_pages.cbegin(), m_pages.cend(),
+        [this](const auto &page) { return page.get() == m_homeMenuPage; });
 }
 
 // Every connection of the page left is cut, also those of other receivers: the home screen binds

@@ -32,9 +32,9 @@ HydropadServiceHomeMenuPage::MonitorPoints HydropadServiceHomeMenuPage::monitorP
     Data::Tree::ParamClass::Id preWarnConfirmed, Data::Tree::ParamClass::Id warnActive)
 {
     const auto node = nodeAt(manager, monitor);
-    return {Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(node, preWarnActive),
+    return { Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(node, preWarnActive),
         Data::Tree::dataPointOf<Data::Tree::BoolParam>(node, preWarnConfirmed),
-        Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(node, warnActive)};
+        Data::Tree::dataPointOf<Data::Tree::BoolProcessData>(node, warnActive) };
 }
 
 QString HydropadServiceHomeMenuPage::pageSubtitle() const

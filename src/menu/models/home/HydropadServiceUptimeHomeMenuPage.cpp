@@ -6,11 +6,10 @@ namespace Menu::Models {
 
 HydropadServiceUptimeHomeMenuPage::HydropadServiceUptimeHomeMenuPage(HomeMenuManager *manager)
     : HydropadServiceHomeMenuPage(manager,
-          monitorPoints(manager,
-              Data::Tree::Paths::hydroPadFeaturesDiagnosisPadServiceMonitorPadServiceMonitorUptime(),
-              Data::Tree::ParamClass::PadServiceMonitorUptimePreWarnActive,
-              Data::Tree::ParamClass::PadServiceMonitorUptimePreWarnConfirmed,
-              Data::Tree::ParamClass::PadServiceMonitorUptimeWarnActive))
+        monitorPoints(manager, Data::Tree::Paths::hydroPadFeaturesDiagnosisPadServiceMonitorPadServiceMonitorUptime(),
+            Data::Tree::ParamClass::PadServiceMonitorUptimePreWarnActive,
+            Data::Tree::ParamClass::PadServiceMonitorUptimePreWarnConfirmed,
+            Data::Tree::ParamClass::PadServiceMonitorUptimeWarnActive))
 {
 }
 

@@ -6,11 +6,10 @@ namespace Menu::Models {
 
 HydropadServiceWettingHomeMenuPage::HydropadServiceWettingHomeMenuPage(HomeMenuManager *manager)
     : HydropadServiceHomeMenuPage(manager,
-          monitorPoints(manager,
-              Data::Tree::Paths::hydroPadFeaturesDiagnosisPadServiceMonitorPadServiceMonitorWetting(),
-              Data::Tree::ParamClass::PadServiceMonitorWettingPreWarnActive,
-              Data::Tree::ParamClass::PadServiceMonitorWettingPreWarnConfirmed,
-              Data::Tree::ParamClass::PadServiceMonitorWettingWarnActive))
+        monitorPoints(manager, Data::Tree::Paths::hydroPadFeaturesDiagnosisPadServiceMonitorPadServiceMonitorWetting(),
+            Data::Tree::ParamClass::PadServiceMonitorWettingPreWarnActive,
+            Data::Tree::ParamClass::PadServiceMonitorWettingPreWarnConfirmed,
+            Data::Tree::ParamClass::PadServiceMonitorWettingWarnActive))
 {
 }
 

@@ -25,9 +25,7 @@ HydropadSplitWettingSectionHomeMenuPage::~HydropadSplitWettingSectionHomeMenuPag
 
 QString HydropadSplitWettingSectionHomeMenuPage::pageSubtitle() const
 {
-    return tr("Water section %1 of %2")
-        .arg(menuLevelSubidx() + 1)
-        .arg(ConfigObserver::padSplitWettingSectionCount());
+    return tr("Water section %1 of %2").arg(menuLevelSubidx() + 1).arg(ConfigObserver::padSplitWettingSectionCount());
 }
 
 // A switch without a value hides the sections, as when it is off.

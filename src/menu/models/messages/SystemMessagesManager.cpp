@@ -39,8 +39,8 @@ int SystemMessagesManager::activeMessageCount() const
 {
     int count = 0;
     for (int row = 0; row < m_filter.rowCount(); ++row)
-        count += m_filter.index(row, 0).data(SystemMessagesModel::TypeIdRole).toInt()
-            != SystemMessageType::FinalMessage;
+        count
+            += m_filter.index(row, 0).data(SystemMessagesModel::TypeIdRole).toInt() != SystemMessageType::FinalMessage;
     return count;
 }
 

@@ -40,80 +40,73 @@ struct SystemMessage
 const std::array<SystemMessage, 22> &systemMessages()
 {
     using T = SystemMessageType;
-    static const std::array<SystemMessage, 22> messages{{
-        {Paths::motorManagementFeaturesDiagnosis, ParamClass::AllFansVitalAlarmActive, T::AlarmMessage,
-            QT_TRANSLATE_NOOP3(
-                "Menu::Models::SystemMessagesModel", "AllFansVitalAlarmActive", "SystemMessagesModel")},
-        {Paths::motorManagementFeaturesDiagnosis, ParamClass::OneExtFanDriveAlarmActive, T::AlarmMessage,
-            QT_TRANSLATE_NOOP3(
-                "Menu::Models::SystemMessagesModel", "OneExtFanDriveAlarmActive", "SystemMessagesModel")},
-        {Paths::motorManagementFeaturesDiagnosis, ParamClass::OneMonitorReglAlarmActive, T::AlarmMessage,
-            QT_TRANSLATE_NOOP3(
-                "Menu::Models::SystemMessagesModel", "OneMonitorReglAlarmActive", "SystemMessagesModel")},
-        {Paths::hydroPadFeaturesDiagnosis, ParamClass::PadWaterFlowSpAlarmActive, T::AlarmMessage,
-            QT_TRANSLATE_NOOP3(
-                "Menu::Models::SystemMessagesModel", "PadWaterFlowSpAlarmActive", "SystemMessagesModel")},
-        {Paths::featuresExtDeviceMonitor, ParamClass::ExtDeviceMonitorAlarmActive, T::AlarmMessage,
-            QT_TRANSLATE_NOOP3(
-                "Menu::Models::SystemMessagesModel", "ExtDeviceMonitorAlarmActive", "SystemMessagesModel")},
-        {Paths::motorManagementFeaturesDiagnosis, ParamClass::OneFanVitalAlarmActive, T::WarningMessage,
-            QT_TRANSLATE_NOOP3(
-                "Menu::Models::SystemMessagesModel", "OneFanVitalAlarmActive", "SystemMessagesModel")},
-        {Paths::motorManagementFeaturesDiagnosis, ParamClass::OneExtFanAlarmActive, T::WarningMessage,
-            QT_TRANSLATE_NOOP3(
-                "Menu::Models::SystemMessagesModel", "OneExtFanAlarmActive", "SystemMessagesModel")},
-        {Paths::motorManagementFeaturesDiagnosis, ParamClass::OneCirculationPumpWarningActive, T::WarningMessage,
-            QT_TRANSLATE_NOOP3(
-                "Menu::Models::SystemMessagesModel", "OneCirculationPumpWarningActive", "SystemMessagesModel")},
-        {Paths::motorManagementFeaturesDiagnosis, ParamClass::OneCirculationPumpMonitorWarningActive, T::WarningMessage,
-            QT_TRANSLATE_NOOP3(
-                "Menu::Models::SystemMessagesModel", "OneCirculationPumpMonitorWarningActive", "SystemMessagesModel")},
-        {Paths::flowControlFeaturesDiagnosis, ParamClass::OneValveEmcyAlarmActive, T::WarningMessage,
-            QT_TRANSLATE_NOOP3(
-                "Menu::Models::SystemMessagesModel", "OneValveEmcyAlarmActive", "SystemMessagesModel")},
-        {Paths::motorManagementFeaturesDiagnosis, ParamClass::DawWarningActive, T::WarningMessage,
-            QT_TRANSLATE_NOOP3(
-                "Menu::Models::SystemMessagesModel", "DawWarningActive", "SystemMessagesModel")},
-        {Paths::motorManagementFeaturesDiagnosis, ParamClass::OneMonitorReglWarningActive, T::WarningMessage,
-            QT_TRANSLATE_NOOP3(
-                "Menu::Models::SystemMessagesModel", "OneMonitorReglWarningActive", "SystemMessagesModel")},
-        {Paths::motorManagementFeaturesDiagnosis, ParamClass::OneSensorAlarmActive, T::WarningMessage,
-            QT_TRANSLATE_NOOP3(
-                "Menu::Models::SystemMessagesModel", "OneSensorAlarmActive", "SystemMessagesModel")},
-        {Paths::motorManagementFeaturesDiagnosis, ParamClass::OneTxio8WarningActive, T::WarningMessage,
-            QT_TRANSLATE_NOOP3(
-                "Menu::Models::SystemMessagesModel", "OneTxio8WarningActive", "SystemMessagesModel")},
-        {Paths::diagnosis, ParamClass::OneModbusWatchdogWarningActive, T::WarningMessage,
-            QT_TRANSLATE_NOOP3(
-                "Menu::Models::SystemMessagesModel", "OneModbusWatchdogWarningActive", "SystemMessagesModel")},
-        {Paths::hydroPadFeaturesDiagnosisPadWaterFlowDeviation,
-            ParamClass::PadWaterFlowDeviationWarnActive, T::WarningMessage,
-            QT_TRANSLATE_NOOP3(
-                "Menu::Models::SystemMessagesModel", "PadWaterFlowDeviationWarnActive", "SystemMessagesModel")},
-        {Paths::hydroPadFeaturesDiagnosisPadServiceMonitorPadServiceMonitorWetting,
+    static const std::array<SystemMessage, 22> messages { {
+        { Paths::motorManagementFeaturesDiagnosis, ParamClass::AllFansVitalAlarmActive, T::AlarmMessage,
+            QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "AllFansVitalAlarmActive", "SystemMessagesModel") },
+        { Paths::motorManagementFeaturesDiagnosis, ParamClass::OneExtFanDriveAlarmActive, T::AlarmMessage,
+            QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "OneExtFanDriveAlarmActive",
+                "SystemMessagesModel") },
+        { Paths::motorManagementFeaturesDiagnosis, ParamClass::OneMonitorReglAlarmActive, T::AlarmMessage,
+            QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "OneMonitorReglAlarmActive",
+                "SystemMessagesModel") },
+        { Paths::hydroPadFeaturesDiagnosis, ParamClass::PadWaterFlowSpAlarmActive, T::AlarmMessage,
+            QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "PadWaterFlowSpAlarmActive",
+                "SystemMessagesModel") },
+        { Paths::featuresExtDeviceMonitor, ParamClass::ExtDeviceMonitorAlarmActive, T::AlarmMessage,
+            QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "ExtDeviceMonitorAlarmActive",
+                "SystemMessagesModel") },
+        { Paths::motorManagementFeaturesDiagnosis, ParamClass::OneFanVitalAlarmActive, T::WarningMessage,
+            QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "OneFanVitalAlarmActive", "SystemMessagesModel") },
+        { Paths::motorManagementFeaturesDiagnosis, ParamClass::OneExtFanAlarmActive, T::WarningMessage,
+            QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "OneExtFanAlarmActive", "SystemMessagesModel") },
+        { Paths::motorManagementFeaturesDiagnosis, ParamClass::OneCirculationPumpWarningActive, T::WarningMessage,
+            QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "OneCirculationPumpWarningActive",
+                "SystemMessagesModel") },
+        { Paths::motorManagementFeaturesDiagnosis, ParamClass::OneCirculationPumpMonitorWarningActive,
+            T::WarningMessage,
+            QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "OneCirculationPumpMonitorWarningActive",
+                "SystemMessagesModel") },
+        { Paths::flowControlFeaturesDiagnosis, ParamClass::OneValveEmcyAlarmActive, T::WarningMessage,
+            QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "OneValveEmcyAlarmActive", "SystemMessagesModel") },
+        { Paths::motorManagementFeaturesDiagnosis, ParamClass::DawWarningActive, T::WarningMessage,
+            QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "DawWarningActive", "SystemMessagesModel") },
+        { Paths::motorManagementFeaturesDiagnosis, ParamClass::OneMonitorReglWarningActive, T::WarningMessage,
+            QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "OneMonitorReglWarningActive",
+                "SystemMessagesModel") },
+        { Paths::motorManagementFeaturesDiagnosis, ParamClass::OneSensorAlarmActive, T::WarningMessage,
+            QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "OneSensorAlarmActive", "SystemMessagesModel") },
+        { Paths::motorManagementFeaturesDiagnosis, ParamClass::OneTxio8WarningActive, T::WarningMessage,
+            QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "OneTxio8WarningActive", "SystemMessagesModel") },
+        { Paths::diagnosis, ParamClass::OneModbusWatchdogWarningActive, T::WarningMessage,
+            QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "OneModbusWatchdogWarningActive",
+                "SystemMessagesModel") },
+        { Paths::hydroPadFeaturesDiagnosisPadWaterFlowDeviation, ParamClass::PadWaterFlowDeviationWarnActive,
+            T::WarningMessage,
+            QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "PadWaterFlowDeviationWarnActive",
+                "SystemMessagesModel") },
+        { Paths::hydroPadFeaturesDiagnosisPadServiceMonitorPadServiceMonitorWetting,
             ParamClass::PadServiceMonitorWettingPreWarnActive, T::WarningMessage,
-            QT_TRANSLATE_NOOP3(
-                "Menu::Models::SystemMessagesModel", "PadServiceMonitorWettingPreWarnActive", "SystemMessagesModel")},
-        {Paths::hydroPadFeaturesDiagnosisPadServiceMonitorPadServiceMonitorUptime,
+            QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "PadServiceMonitorWettingPreWarnActive",
+                "SystemMessagesModel") },
+        { Paths::hydroPadFeaturesDiagnosisPadServiceMonitorPadServiceMonitorUptime,
             ParamClass::PadServiceMonitorUptimePreWarnActive, T::WarningMessage,
-            QT_TRANSLATE_NOOP3(
-                "Menu::Models::SystemMessagesModel", "PadServiceMonitorUptimePreWarnActive", "SystemMessagesModel")},
-        {Paths::hydroPadFeaturesDiagnosisPadServiceMonitorPadServiceMonitorWetting,
+            QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "PadServiceMonitorUptimePreWarnActive",
+                "SystemMessagesModel") },
+        { Paths::hydroPadFeaturesDiagnosisPadServiceMonitorPadServiceMonitorWetting,
             ParamClass::PadServiceMonitorWettingWarnActive, T::WarningMessage,
-            QT_TRANSLATE_NOOP3(
-                "Menu::Models::SystemMessagesModel", "PadServiceMonitorWettingWarnActive", "SystemMessagesModel")},
-        {Paths::hydroPadFeaturesDiagnosisPadServiceMonitorPadServiceMonitorUptime,
+            QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "PadServiceMonitorWettingWarnActive",
+                "SystemMessagesModel") },
+        { Paths::hydroPadFeaturesDiagnosisPadServiceMonitorPadServiceMonitorUptime,
             ParamClass::PadServiceMonitorUptimeWarnActive, T::WarningMessage,
-            QT_TRANSLATE_NOOP3(
-                "Menu::Models::SystemMessagesModel", "PadServiceMonitorUptimeWarnActive", "SystemMessagesModel")},
-        {Paths::automaticPurgeFeaturesDiagnosisConductivityWarning,
-            ParamClass::ConductivityWarnActive, T::WarningMessage,
-            QT_TRANSLATE_NOOP3(
-                "Menu::Models::SystemMessagesModel", "ConductivityWarnActive", "SystemMessagesModel")},
-        {Paths::featuresExtDeviceMonitor, ParamClass::ExtDeviceMonitorWarningActive, T::WarningMessage,
-            QT_TRANSLATE_NOOP3(
-                "Menu::Models::SystemMessagesModel", "ExtDeviceMonitorWarningActive", "SystemMessagesModel")},
-    }};
+            QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "PadServiceMonitorUptimeWarnActive",
+                "SystemMessagesModel") },
+        { Paths::automaticPurgeFeaturesDiagnosisConductivityWarning, ParamClass::ConductivityWarnActive,
+            T::WarningMessage,
+            QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "ConductivityWarnActive", "SystemMessagesModel") },
+        { Paths::featuresExtDeviceMonitor, ParamClass::ExtDeviceMonitorWarningActive, T::WarningMessage,
+            QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "ExtDeviceMonitorWarningActive",
+                "SystemMessagesModel") },
+    } };
     return messages;
 }
 
@@ -124,7 +117,7 @@ SystemMessagesModel::SystemMessagesModel(const std::shared_ptr<Data::Tree::Node>
 {
     beginResetModel();
     appendMessages(rootNode);
-    m_entries.push_back({nullptr, SystemMessageType::FinalMessage});
+    m_entries.push_back({ nullptr, SystemMessageType::FinalMessage });
     endResetModel();
 }
 
@@ -140,7 +133,7 @@ void SystemMessagesModel::appendMessages(const std::shared_ptr<Data::Tree::Node>
             connect(flag.get(), &Data::Tree::BoolProcessData::contentChanged, this,
                 [this, sender] { onFlagChanged(sender); });
         }
-        m_entries.push_back({flag, message.type});
+        m_entries.push_back({ flag, message.type });
     }
 }
 
@@ -153,8 +146,8 @@ void SystemMessagesModel::onFlagChanged(const Data::Tree::DataPoint *sender)
     if (found == m_entries.cend())
         return;
     const QModelIndex changed = index(int(found - m_entries.cbegin()));
-    emit dataChanged(changed, changed, {IsActiveRole});
-    emit dataChanged(index(0), index(rowCount() - 1), {HeaderTextRole});
+    emit dataChanged(changed, changed, { IsActiveRole });
+    emit dataChanged(index(0), index(rowCount() - 1), { HeaderTextRole });
 }
 
 int SystemMessagesModel::rowCount(const QModelIndex &parent) const
@@ -196,8 +189,8 @@ QVariant SystemMessagesModel::roleData(const Entry &entry, int row, int role) co
 
 QHash<int, QByteArray> SystemMessagesModel::roleNames() const
 {
-    return {{IsActiveRole, "isActive"}, {TextRole, "text"}, {TypeIdRole, "typeId"}, {TypeTextRole, "typeText"},
-        {HeaderTextRole, "headerText"}};
+    return { { IsActiveRole, "isActive" }, { TextRole, "text" }, { TypeIdRole, "typeId" }, { TypeTextRole, "typeText" },
+        { HeaderTextRole, "headerText" } };
 }
 
 QString SystemMessagesModel::typeText(int type)

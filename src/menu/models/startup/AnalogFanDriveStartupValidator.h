@@ -23,7 +23,7 @@ public:
     QString fansNotInOperationalState() const override { return {}; }
 
 public slots:
-    void commitFanConfig() override {}
+    void commitFanConfig() override { }
 };
 
 } // namespace Menu::Models

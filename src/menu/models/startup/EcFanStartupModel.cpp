@@ -13,10 +13,14 @@ constexpr int ecFanOperational = 2;
 FanDriveStartupModel::FanStatus ecFanStatus(int fanState)
 {
     switch (fanState) {
-    case 0: return FanDriveStartupModel::Missing;
-    case 1: return FanDriveStartupModel::Query;
-    case ecFanOperational: return FanDriveStartupModel::Connected;
-    default: return FanDriveStartupModel::Unknown;
+    case 0:
+        return FanDriveStartupModel::Missing;
+    case 1:
+        return FanDriveStartupModel::Query;
+    case ecFanOperational:
+        return FanDriveStartupModel::Connected;
+    default:
+        return FanDriveStartupModel::Unknown;
     }
 }
 
@@ -50,12 +54,16 @@ QVariant EcFanStartupModel::fanData(int role, int row) const
     // The connection state, not the run state of the fan's sequence: it says whether the fan answers.
     const bool operational = entry.lastFanState == ecFanOperational;
     switch (role) {
-    case FanNumberRole: return row + 1;
-    case FanStatusRole: return fanStatusText(ecFanStatus(entry.lastFanState));
-    case FanVtNumberRole: return operational ? entry.fan->vtNumber() : QString();
+    case FanNumberRole:
+        return row + 1;
+    case FanStatusRole:
+        return fanStatusText(ecFanStatus(entry.lastFanState));
+    case FanVtNumberRole:
+        return operational ? entry.fan->vtNumber() : QString();
     case FanSpeedRpmRole:
         return operational ? fanSpeedText(double(entry.fan->maxRpm()), double(entry.fan->maxRpmLimit())) : QString();
-    default: return QString();
+    default:
+        return QString();
     }
 }
 

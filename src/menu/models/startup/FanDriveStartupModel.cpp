@@ -29,8 +29,10 @@ bool FanDriveStartupModel::isPresentationRole(int role)
     case Qt::BackgroundRole:
     case Qt::ForegroundRole:
     case Qt::CheckStateRole:
-    case Qt::SizeHintRole: return true;
-    default: return false;
+    case Qt::SizeHintRole:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -42,9 +44,9 @@ Qt::ItemFlags FanDriveStartupModel::flags(const QModelIndex &) const
 
 QHash<int, QByteArray> FanDriveStartupModel::roleNames() const
 {
-    static const QHash<int, QByteArray> names{{FanNumberRole, QByteArrayLiteral("fanNumber")},
-        {FanStatusRole, QByteArrayLiteral("fanStatus")}, {FanVtNumberRole, QByteArrayLiteral("fanVtNumber")},
-        {FanSpeedRpmRole, QByteArrayLiteral("fanSpeedRpm")}};
+    static const QHash<int, QByteArray> names { { FanNumberRole, QByteArrayLiteral("fanNumber") },
+        { FanStatusRole, QByteArrayLiteral("fanStatus") }, { FanVtNumberRole, QByteArrayLiteral("fanVtNumber") },
+        { FanSpeedRpmRole, QByteArrayLiteral("fanSpeedRpm") } };
     return names;
 }
 
@@ -87,10 +89,14 @@ void FanDriveStartupModel::onAllFansRemoveDone()
 QString FanDriveStartupModel::fanStatusText(FanStatus status)
 {
     switch (status) {
-    case Query: return tr("Query");
-    case Connected: return tr("Connected");
-    case Missing: return tr("Missing");
-    default: return tr("Unknown");
+    case Query:
+        return tr("Query");
+    case Connected:
+        return tr("Connected");
+    case Missing:
+        return tr("Missing");
+    default:
+        return tr("Unknown");
     }
 }
 

@@ -15,9 +15,9 @@ class FanDriveStartupModel : public QAbstractListModel
 public:
     enum Role {
         FanNumberRole = Qt::UserRole, // int: row + 1
-        FanStatusRole,                // QString: translated status
-        FanVtNumberRole,              // QString: the drive's type code
-        FanSpeedRpmRole,              // QString: maximum speed and its limit
+        FanStatusRole, // QString: translated status
+        FanVtNumberRole, // QString: the drive's type code
+        FanSpeedRpmRole, // QString: maximum speed and its limit
     };
     enum FanStatus { Query = 0, Connected = 1, Missing = 2, Unknown = 3 };
     Q_ENUM(FanStatus)

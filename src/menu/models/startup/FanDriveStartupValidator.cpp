@@ -34,8 +34,7 @@ std::vector<std::shared_ptr<Data::Tree::Node>> FanDriveStartupValidator::actuato
     return parent ? parent->childrenOfClass(nodeClass) : std::vector<std::shared_ptr<Data::Tree::Node>>();
 }
 
-void FanDriveStartupValidator::applyFanSpeedMax(
-    const std::shared_ptr<Data::Tree::Float64Param> &startupSpeedMax) const
+void FanDriveStartupValidator::applyFanSpeedMax(const std::shared_ptr<Data::Tree::Float64Param> &startupSpeedMax) const
 {
     qCDebug(logCategoryMenuModelsFanDriveStartup) << "Applying maximum fan speed parameter to all fan nodes";
     if (!startupSpeedMax)

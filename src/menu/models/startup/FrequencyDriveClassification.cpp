@@ -10,20 +10,22 @@ using Proxy = Env::Act::Vfd::FrequencyDriveProxy;
 FrequencyDriveClassification::Facts FrequencyDriveClassification::factsOf(const Env::Act::Vfd::FrequencyDrive &drive)
 {
     const Proxy &proxy = drive.proxy();
-    return {int(proxy.driveState()), proxy.deviceConnectionError(), proxy.localMode(), drive.fanSpeedMaxReachable()};
+    return { int(proxy.driveState()), proxy.deviceConnectionError(), proxy.localMode(), drive.fanSpeedMaxReachable() };
 }
 
 FanDriveStartupModel::FanStatus FrequencyDriveClassification::status(const Facts &facts)
 {
     switch (facts.driveState) {
     case Proxy::Connected:
-    case Proxy::Operational: return FanDriveStartupModel::Connected;
+    case Proxy::Operational:
+        return FanDriveStartupModel::Connected;
     case Proxy::Disconnected:
         if (facts.connectionError)
             return FanDriveStartupModel::Missing;
         // A drive refused for use has answered all the same.
         return facts.localMode ? FanDriveStartupModel::Connected : FanDriveStartupModel::Query;
-    default: return FanDriveStartupModel::Unknown;
+    default:
+        return FanDriveStartupModel::Unknown;
     }
 }
 
@@ -37,7 +39,8 @@ int FrequencyDriveClassification::lists(const Facts &facts)
         if (facts.connectionError)
             return NotInOperationalState;
         return facts.localMode ? InOperationalState | WithIncompatibleFanSpec : InConnectedState;
-    default: return 0;
+    default:
+        return 0;
     }
 }
 

@@ -15,10 +15,10 @@ class FrequencyDriveClassification
 public:
     struct Facts
     {
-        int driveState = 0;           // FrequencyDriveProxy::DriveState
+        int driveState = 0; // FrequencyDriveProxy::DriveState
         bool connectionError = false; // its gateway port reports the device unavailable
-        bool localMode = false;       // it answered but is refused for use
-        bool reachable = false;       // the configured maximum speed fits and it is not refused
+        bool localMode = false; // it answered but is refused for use
+        bool reachable = false; // the configured maximum speed fits and it is not refused
     };
     // The validator's lists, as bits.
     enum List {

@@ -37,15 +37,18 @@ QVariant FrequencyDriveStartupModel::fanData(int role, int row) const
     const auto &drive = *m_driveManager->drives().at(std::size_t(row));
     const auto &proxy = drive.proxy();
     switch (role) {
-    case FanNumberRole: return row + 1;
+    case FanNumberRole:
+        return row + 1;
     case FanStatusRole:
         return fanStatusText(FrequencyDriveClassification::status(FrequencyDriveClassification::factsOf(drive)));
-    case FanVtNumberRole: return proxy.deviceConnectionError() ? QString() : proxy.deviceName();
+    case FanVtNumberRole:
+        return proxy.deviceConnectionError() ? QString() : proxy.deviceName();
     case FanSpeedRpmRole:
         return proxy.driveState() == Env::Act::Vfd::FrequencyDriveProxy::Disconnected
             ? QString()
             : fanSpeedText(proxy.maxSpeedRpm(), proxy.fanSpeedAtHighSpeed());
-    default: return QString();
+    default:
+        return QString();
     }
 }
 

@@ -29,8 +29,8 @@ void copyDriveValue(const std::shared_ptr<T> &source, Data::Tree::Node &drive, P
 
 } // namespace
 
-FrequencyDriveStartupValidator::FrequencyDriveStartupValidator(
-    std::shared_ptr<Data::Tree::Node> node, FrequencyDriveManager *driveManager)
+FrequencyDriveStartupValidator::FrequencyDriveStartupValidator(std::shared_ptr<Data::Tree::Node> node,
+    FrequencyDriveManager *driveManager)
     : FanDriveStartupValidator(std::move(node))
     , m_driveManager(driveManager)
 {

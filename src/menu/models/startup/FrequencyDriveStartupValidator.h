@@ -21,8 +21,8 @@ class FrequencyDriveStartupValidator : public FanDriveStartupValidator
 
 public:
     // The manager is not owned and outlives the validator.
-    FrequencyDriveStartupValidator(
-        std::shared_ptr<Data::Tree::Node> node, Env::Act::Vfd::FrequencyDriveManager *driveManager);
+    FrequencyDriveStartupValidator(std::shared_ptr<Data::Tree::Node> node,
+        Env::Act::Vfd::FrequencyDriveManager *driveManager);
     ~FrequencyDriveStartupValidator() override;
 
     bool startupFanConfigValid() const override { return true; }

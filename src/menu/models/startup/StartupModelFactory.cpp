@@ -13,8 +13,8 @@ std::unique_ptr<QAbstractItemModel> StartupModelFactory::createEcFanModel(Env::A
     return std::make_unique<EcFanStartupModel>(fanManager);
 }
 
-std::unique_ptr<QObject> StartupModelFactory::createEcFanValidator(
-    std::shared_ptr<Data::Tree::Node> startupNode, Env::Act::Fan::FanManager *fanManager) const
+std::unique_ptr<QObject> StartupModelFactory::createEcFanValidator(std::shared_ptr<Data::Tree::Node> startupNode,
+    Env::Act::Fan::FanManager *fanManager) const
 {
     return std::make_unique<EcFanStartupValidator>(std::move(startupNode), fanManager);
 }

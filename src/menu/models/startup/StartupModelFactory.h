@@ -9,9 +9,10 @@ class StartupModelFactory : public Env::Act::Fan::FanDriveStartupFactory
 {
 public:
     std::unique_ptr<QAbstractItemModel> createEcFanModel(Env::Act::Fan::FanManager *fanManager) const override;
-    std::unique_ptr<QObject> createEcFanValidator(
-        std::shared_ptr<Data::Tree::Node> startupNode, Env::Act::Fan::FanManager *fanManager) const override;
-    std::unique_ptr<QObject> createAnalogFanDriveValidator(std::shared_ptr<Data::Tree::Node> startupNode) const override;
+    std::unique_ptr<QObject> createEcFanValidator(std::shared_ptr<Data::Tree::Node> startupNode,
+        Env::Act::Fan::FanManager *fanManager) const override;
+    std::unique_ptr<QObject> createAnalogFanDriveValidator(
+        std::shared_ptr<Data::Tree::Node> startupNode) const override;
     std::unique_ptr<QAbstractItemModel> createFrequencyDriveModel(
         Env::Act::Vfd::FrequencyDriveManager *driveManager) const override;
     std::unique_ptr<QObject> createFrequencyDriveValidator(std::shared_ptr<Data::Tree::Node> startupNode,

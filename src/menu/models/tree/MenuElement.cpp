@@ -94,8 +94,8 @@ void MenuElement::registerTypes(const char *uri, int versionMajor, int versionMi
 QDebug operator<<(QDebug debug, const MenuElement &element)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace() << "MenuElement(" << element.elementId() << ", " << element.elementType()
-                    << ", " << element.flags() << ')';
+    debug.nospace() << "MenuElement(" << element.elementId() << ", " << element.elementType() << ", " << element.flags()
+                    << ')';
     if (const auto point = element.dataPoint())
         debug.space() << "=" << *point;
     return debug;

@@ -50,8 +50,7 @@ public:
     Q_DECLARE_FLAGS(ElementFlags, ElementFlag)
     Q_FLAG(ElementFlags)
 
-    using Content = std::variant<std::monostate, std::shared_ptr<Data::Tree::DataPoint>,
-        MenuLevel::Levels>;
+    using Content = std::variant<std::monostate, std::shared_ptr<Data::Tree::DataPoint>, MenuLevel::Levels>;
 
     MenuElement() = default;
     MenuElement(std::shared_ptr<Data::Tree::DataPoint> dataPoint, ElementFlags flags);

@@ -116,8 +116,8 @@ QVariantMap MenuElementModel::localeElement() const
 {
     if (m_localeManager)
         QQmlEngine::setObjectOwnership(m_localeManager, QQmlEngine::CppOwnership);
-    return {{QStringLiteral("element"), QVariant::fromValue(m_element)},
-        {QStringLiteral("localeManager"), QVariant::fromValue(m_localeManager)}};
+    return { { QStringLiteral("element"), QVariant::fromValue(m_element) },
+        { QStringLiteral("localeManager"), QVariant::fromValue(m_localeManager) } };
 }
 
 void MenuElementModel::setLocaleElement(const QVariantMap &localeElement)

@@ -33,7 +33,7 @@ using Data::Tree::ParamClass;
 
 // The settings that decide which entries the menu shows: any change of theirs is passed on, of
 // every other class only a change between holding a value and holding none. Sorted by id.
-constexpr std::array<ParamClass::Id, 46> menuElementStorageWatchedClasses{
+constexpr std::array<ParamClass::Id, 46> menuElementStorageWatchedClasses {
     ParamClass::AnalogSignalSrc,
     ParamClass::DigitalSignalSrc,
     ParamClass::AnalogInputSrc,
@@ -84,8 +84,7 @@ constexpr std::array<ParamClass::Id, 46> menuElementStorageWatchedClasses{
 
 bool isMenuElementStorageWatchedClass(ParamClass::Id id)
 {
-    return std::binary_search(menuElementStorageWatchedClasses.begin(),
-        menuElementStorageWatchedClasses.end(), id);
+    return std::binary_search(menuElementStorageWatchedClasses.begin(), menuElementStorageWatchedClasses.end(), id);
 }
 
 const char *menuElementStorageBool(bool value)
@@ -132,12 +131,10 @@ void MenuElementStorage::append(MenuLevel::Levels level, MenuElement::ElementFla
     appendElement(MenuElement(level, flags), "Inserting element on index");
 }
 
-void MenuElementStorage::append(
-    std::shared_ptr<Data::Tree::DataPoint> dataPoint, MenuElement::ElementFlags flags)
+void MenuElementStorage::append(std::shared_ptr<Data::Tree::DataPoint> dataPoint, MenuElement::ElementFlags flags)
 {
     if (!dataPoint) {
-        qCDebug(logCategoryMenuModelsMenuElementStorage)
-            << "append: can not append invalid data point" << dataPoint;
+        qCDebug(logCategoryMenuModelsMenuElementStorage) << "append: can not append invalid data point" << dataPoint;
         return;
     }
     const MenuElement element(std::move(dataPoint), flags);
@@ -167,8 +164,8 @@ void MenuElementStorage::append(std::initializer_list<MenuElement> elements)
         append(element);
 }
 
-void MenuElementStorage::appendDataPoint(Data::Tree::ParamClass::Id paramClassId,
-    const Data::Tree::PurePath &path, bool create, MenuElement::ElementFlags flags)
+void MenuElementStorage::appendDataPoint(Data::Tree::ParamClass::Id paramClassId, const Data::Tree::PurePath &path,
+    bool create, MenuElement::ElementFlags flags)
 {
     if (create) {
         const auto target = node()->getNode(path);
@@ -206,8 +203,7 @@ bool MenuElementStorage::setElement(int index, const MenuElement &element)
     MenuElement &present = m_elements[static_cast<std::size_t>(index)];
     if (present == element)
         return false;
-    qCDebug(logCategoryMenuModelsMenuElementStorage)
-        << "<STORAGE> Setting" << element << "on index" << index;
+    qCDebug(logCategoryMenuModelsMenuElementStorage) << "<STORAGE> Setting" << element << "on index" << index;
     present.setContent(element.content());
     return true;
 }
@@ -218,8 +214,7 @@ void MenuElementStorage::remove(int index)
         return;
     emit preRemove(index);
     const auto position = m_elements.begin() + index;
-    qCDebug(logCategoryMenuModelsMenuElementStorage)
-        << "<STORAGE> Removing" << *position << "on index" << index;
+    qCDebug(logCategoryMenuModelsMenuElementStorage) << "<STORAGE> Removing" << *position << "on index" << index;
     m_elements.erase(position);
     emit postRemove();
 }
@@ -231,18 +226,16 @@ void MenuElementStorage::connectTyped(Data::Tree::DataPoint &dataPoint)
     if (!typed)
         return;
     using Content = typename Typed::ContentType;
-    connect(typed, &Typed::contentChanged, this,
-        [this](const Content &newContent, const Content &oldContent) {
-            const bool newHasValue = newContent.has_value();
-            const bool oldHasValue = oldContent.has_value();
-            // Within the emission the data point is this storage's sender().
-            checkDataPointChanged(newHasValue, oldHasValue);
-            if (newHasValue != oldHasValue)
-                qCDebug(logCategoryMenuModelsMenuElementStorage)
-                    << "static lambda:" << oldContent << "-->" << newContent << "["
-                    << menuElementStorageBool(oldHasValue) << "-->"
-                    << menuElementStorageBool(newHasValue) << "]";
-        });
+    connect(typed, &Typed::contentChanged, this, [this](const Content &newContent, const Content &oldContent) {
+        const bool newHasValue = newContent.has_value();
+        const bool oldHasValue = oldContent.has_value();
+        // Within the emission the data point is this storage's sender().
+        checkDataPointChanged(newHasValue, oldHasValue);
+        if (newHasValue != oldHasValue)
+            qCDebug(logCategoryMenuModelsMenuElementStorage)
+                << "static lambda:" << oldContent << "-->" << newContent << "[" << menuElementStorageBool(oldHasValue)
+                << "-->" << menuElementStorageBool(newHasValue) << "]";
+    });
 }
 
 void MenuElementStorage::connectDataPoint(Data::Tree::DataPoint &dataPoint)
@@ -257,14 +250,11 @@ void MenuElementStorage::connectDataPoint(Data::Tree::DataPoint &dataPoint)
     case DataType::EnumType:
         return param ? connectTyped<EnumParam>(dataPoint) : connectTyped<EnumProcessData>(dataPoint);
     case DataType::Float64Type:
-        return param ? connectTyped<Float64Param>(dataPoint)
-                     : connectTyped<Float64ProcessData>(dataPoint);
+        return param ? connectTyped<Float64Param>(dataPoint) : connectTyped<Float64ProcessData>(dataPoint);
     case DataType::StringType:
-        return param ? connectTyped<StringParam>(dataPoint)
-                     : connectTyped<StringProcessData>(dataPoint);
+        return param ? connectTyped<StringParam>(dataPoint) : connectTyped<StringProcessData>(dataPoint);
     case DataType::Int64Type:
-        return param ? connectTyped<Int64Param>(dataPoint)
-                     : connectTyped<Int64ProcessData>(dataPoint);
+        return param ? connectTyped<Int64Param>(dataPoint) : connectTyped<Int64ProcessData>(dataPoint);
     case DataType::DateType:
         return param ? connectTyped<DateParam>(dataPoint) : connectTyped<DateProcessData>(dataPoint);
     case DataType::TimeType:

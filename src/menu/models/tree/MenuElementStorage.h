@@ -36,8 +36,8 @@ public:
     void append(MenuLevel::Levels level, MenuElement::ElementFlags flags);
     void append(const MenuElement &element);
     void append(std::initializer_list<MenuElement> elements);
-    void appendDataPoint(Data::Tree::ParamClass::Id paramClassId, const Data::Tree::PurePath &path,
-        bool create, MenuElement::ElementFlags flags);
+    void appendDataPoint(Data::Tree::ParamClass::Id paramClassId, const Data::Tree::PurePath &path, bool create,
+        MenuElement::ElementFlags flags);
     void insert(const std::vector<MenuElement> &elements);
     // Replaces the content only; the row keeps its flags. Emits nothing: the caller announces it.
     bool setElement(int index, const MenuElement &element);
@@ -49,8 +49,7 @@ public:
 
 public slots:
     void append();
-    void append(std::shared_ptr<Data::Tree::DataPoint> dataPoint,
-        Menu::Models::MenuElement::ElementFlags flags);
+    void append(std::shared_ptr<Data::Tree::DataPoint> dataPoint, Menu::Models::MenuElement::ElementFlags flags);
     bool isAvailable(int index) const;
     void remove(int index);
     void checkDataPointChanged(bool newHasValue, bool oldHasValue);
@@ -78,4 +77,3 @@ private:
 QDebug operator<<(QDebug debug, const MenuElementStorage &storage);
 
 } // namespace Menu::Models
-

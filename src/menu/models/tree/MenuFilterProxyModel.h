@@ -12,8 +12,8 @@ namespace Menu::Models {
 class MenuFilterProxyModel : public QSortFilterProxyModel
 {
     Q_OBJECT
-    Q_PROPERTY(Menu::Models::MenuStorageModel::Roles filterRole READ menuFilterRole WRITE setMenuFilterRole
-            NOTIFY filterRoleChanged)
+    Q_PROPERTY(Menu::Models::MenuStorageModel::Roles filterRole READ menuFilterRole WRITE setMenuFilterRole NOTIFY
+            filterRoleChanged)
     Q_PROPERTY(bool filterInverse READ filterInverse WRITE setFilterInverse NOTIFY filterInverseChanged)
 
 public:

@@ -28,8 +28,8 @@ void MenuLevel::registerTypes(const char *uri, int versionMajor, int versionMino
     // Signals declared with the short name (the storage's preElementsCreated) resolve through it.
     qRegisterMetaType<Levels>("MenuLevel::Levels");
     QMetaType::registerEqualsComparator<MenuLevel>();
-    qmlRegisterUncreatableType<MenuLevel>(
-        uri, versionMajor, versionMinor, "MenuLevel", QStringLiteral("Cannot create MenuLevel"));
+    qmlRegisterUncreatableType<MenuLevel>(uri, versionMajor, versionMinor, "MenuLevel",
+        QStringLiteral("Cannot create MenuLevel"));
 }
 
 QDebug operator<<(QDebug debug, const MenuLevel &level)

@@ -23,25 +23,24 @@ namespace {
 
 using Levels = MenuLevel::Levels;
 
-constexpr std::array menuLevelModelCoilLevels{Levels::Setpoints, Levels::ReadingsCoil, Levels::StatusForCoil,
-    Levels::StatusBypassValveForCoil, Levels::ServicePid, Levels::ConfigCoil,
-    Levels::RegulationReleaseSignalForCoil, Levels::RegulationFanLockSignalForCoil, Levels::RegulationForCoil,
-    Levels::RegulationSetpoint, Levels::RegulationMasterFanCv, Levels::SwitchSetpointControlSignalForCoil,
-    Levels::FunctionsThreshold, Levels::FunctionsSpOffsetForCoil, Levels::ManualModeValveForCoil,
-    Levels::FunctionsInverseRunForCoil, Levels::FunctionsCirculationPumpMonitorForCoil,
-    Levels::DiagnosisForFlowControlForCoil, Levels::BypassValveForCoil, Levels::BypassValveEmcyForCoil,
-    Levels::HrcOperationForCoil, Levels::HrcValveEmcyForCoil, Levels::AlarmCirculationPumpForCoil,
-    Levels::StatusMonitorsForCoil, Levels::ConfigMonitorsForCoil, Levels::ServiceFreeCoolingForCoil,
-    Levels::StatusFreeCoolingForCoil, Levels::StatusHrcOperationForCoil, Levels::StatusHrcSystemForCoil,
-    Levels::StatusHrcValveForCoil, Levels::HrcOperationHrcValveConfigForCoil, Levels::HrcSystemForCoil,
-    Levels::HrcRequestControlSignalForCoil};
-constexpr std::array menuLevelModelFanLevels{Levels::ReadingsFan, Levels::ConfigEcFan, Levels::RegulationForFan,
-    Levels::DiagnosisForFan, Levels::EcFanAlarms, Levels::EcFanWarnings, Levels::NoiseBalancerForFan};
-constexpr std::array menuLevelModelFanGroupLevels{Levels::ReadingsForFanGroup, Levels::StatusForFanGroup,
+constexpr std::array menuLevelModelCoilLevels { Levels::Setpoints, Levels::ReadingsCoil, Levels::StatusForCoil,
+    Levels::StatusBypassValveForCoil, Levels::ServicePid, Levels::ConfigCoil, Levels::RegulationReleaseSignalForCoil,
+    Levels::RegulationFanLockSignalForCoil, Levels::RegulationForCoil, Levels::RegulationSetpoint,
+    Levels::RegulationMasterFanCv, Levels::SwitchSetpointControlSignalForCoil, Levels::FunctionsThreshold,
+    Levels::FunctionsSpOffsetForCoil, Levels::ManualModeValveForCoil, Levels::FunctionsInverseRunForCoil,
+    Levels::FunctionsCirculationPumpMonitorForCoil, Levels::DiagnosisForFlowControlForCoil, Levels::BypassValveForCoil,
+    Levels::BypassValveEmcyForCoil, Levels::HrcOperationForCoil, Levels::HrcValveEmcyForCoil,
+    Levels::AlarmCirculationPumpForCoil, Levels::StatusMonitorsForCoil, Levels::ConfigMonitorsForCoil,
+    Levels::ServiceFreeCoolingForCoil, Levels::StatusFreeCoolingForCoil, Levels::StatusHrcOperationForCoil,
+    Levels::StatusHrcSystemForCoil, Levels::StatusHrcValveForCoil, Levels::HrcOperationHrcValveConfigForCoil,
+    Levels::HrcSystemForCoil, Levels::HrcRequestControlSignalForCoil };
+constexpr std::array menuLevelModelFanLevels { Levels::ReadingsFan, Levels::ConfigEcFan, Levels::RegulationForFan,
+    Levels::DiagnosisForFan, Levels::EcFanAlarms, Levels::EcFanWarnings, Levels::NoiseBalancerForFan };
+constexpr std::array menuLevelModelFanGroupLevels { Levels::ReadingsForFanGroup, Levels::StatusForFanGroup,
     Levels::RegulationForFanGroup, Levels::FunctionsLcmmForFanGroup, Levels::FunctionsMaintenanceRunForFanGroup,
     Levels::MaintenanceRunControlSignalForFanGroup, Levels::FunctionsAnalogFanDriveForFanGroup,
-    Levels::NoiseBalancerForFanGroup};
-constexpr std::array menuLevelModelEthLevels{Levels::StatusNetworkForEth, Levels::ServiceNetworkForEth};
+    Levels::NoiseBalancerForFanGroup };
+constexpr std::array menuLevelModelEthLevels { Levels::StatusNetworkForEth, Levels::ServiceNetworkForEth };
 
 template<typename Array>
 bool menuLevelModelHas(const Array &levels, Levels level)
@@ -68,8 +67,8 @@ MenuLevelModel::MenuLevelModel(MenuStorage *storage, MenuLevel::Levels level, st
     , m_proxy(nullptr)
 {
     if (const auto countClass = MenuStorage::sensorCountClass(level)) {
-        m_sensorCount = Data::Tree::dataPointOf<Data::Tree::Int64Param>(node, Data::Tree::Paths::envSensors(),
-            *countClass);
+        m_sensorCount
+            = Data::Tree::dataPointOf<Data::Tree::Int64Param>(node, Data::Tree::Paths::envSensors(), *countClass);
         if (m_sensorCount)
             connect(m_sensorCount.get(), &Data::Tree::Int64Param::contentChanged, this,
                 &MenuLevelModel::onConfigChanged);
@@ -121,8 +120,8 @@ QVariant MenuLevelModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> MenuLevelModel::roleNames() const
 {
-    static const QHash<int, QByteArray> names{
-        {LevelRole, "level"}, {SubidxRole, "subidx"}, {NameRole, "name"}, {VisibleRole, "visible"}};
+    static const QHash<int, QByteArray> names { { LevelRole, "level" }, { SubidxRole, "subidx" }, { NameRole, "name" },
+        { VisibleRole, "visible" } };
     return names;
 }
 
@@ -211,8 +210,8 @@ void MenuLevelModel::onPostElementsCreated(MenuLevel::Levels level, int subidx)
 {
     if (level != m_level)
         return;
-    qCDebug(logCategoryMenuModelsMenuLevelModel) << "On MenuStorage::postElementsCreated(" << level << ","
-                                                  << subidx << ") @ position =" << m_storage->subidxCount(m_level);
+    qCDebug(logCategoryMenuModelsMenuLevelModel) << "On MenuStorage::postElementsCreated(" << level << "," << subidx
+                                                 << ") @ position =" << m_storage->subidxCount(m_level);
     endInsertRows();
 }
 

@@ -13,7 +13,7 @@ class QDebug;
 namespace Data::Tree {
 class Int64Param;
 class StringProcessData;
-}
+} // namespace Data::Tree
 namespace Menu {
 class ConfigObserver;
 }

@@ -37,29 +37,26 @@ struct MenuStorageSensorRow
     Levels configLevel;
 };
 
-constexpr std::array<MenuStorageSensorRow, 9> menuStorageSensorRows{{
-    {ParamClass::TempSensorCount, NodeClass::Id::TempSensor, Levels::ReadingsTempSensor,
-        ParamClass::TempValue, Levels::ConfigTempSensor},
-    {ParamClass::PressSensorCount, NodeClass::Id::PressSensor, Levels::ReadingsPressSensor,
-        ParamClass::PressValue, Levels::ConfigPressSensor},
-    {ParamClass::TempSpSignalCount, NodeClass::Id::TempSpSignal, Levels::ReadingsTempSpSignal,
-        ParamClass::TempValue, Levels::ConfigTempSpSignal},
-    {ParamClass::PressSpSignalCount, NodeClass::Id::PressSpSignal, Levels::ReadingsPressSpSignal,
-        ParamClass::PressValue, Levels::ConfigPressSpSignal},
-    {ParamClass::FanCvSignalCount, NodeClass::Id::FanCvSignal, Levels::ReadingsFanCvSignal,
-        ParamClass::FanCv, Levels::ConfigFanCvSignal},
-    {ParamClass::TempSpOffsetSignalCount, NodeClass::Id::TempSpOffsetSignal,
-        Levels::ReadingsTempSpOffsetSignal, ParamClass::RelTempValue,
-        Levels::ConfigTempSpOffsetSignal},
-    {ParamClass::PressSpOffsetSignalCount, NodeClass::Id::PressSpOffsetSignal,
-        Levels::ReadingsPressSpOffsetSignal, ParamClass::PressValue,
-        Levels::ConfigPressSpOffsetSignal},
-    {ParamClass::HumiditySensorCount, NodeClass::Id::HumiditySensor,
-        Levels::ReadingsHumiditySensor, ParamClass::HumidityValue, Levels::ConfigHumiditySensor},
-    {ParamClass::ConductivitySensorCount, NodeClass::Id::ConductivitySensor,
-        Levels::ReadingsConductivitySensor, ParamClass::ConductivityValue,
-        Levels::ConfigConductivitySensor},
-}};
+constexpr std::array<MenuStorageSensorRow, 9> menuStorageSensorRows { {
+    { ParamClass::TempSensorCount, NodeClass::Id::TempSensor, Levels::ReadingsTempSensor, ParamClass::TempValue,
+        Levels::ConfigTempSensor },
+    { ParamClass::PressSensorCount, NodeClass::Id::PressSensor, Levels::ReadingsPressSensor, ParamClass::PressValue,
+        Levels::ConfigPressSensor },
+    { ParamClass::TempSpSignalCount, NodeClass::Id::TempSpSignal, Levels::ReadingsTempSpSignal, ParamClass::TempValue,
+        Levels::ConfigTempSpSignal },
+    { ParamClass::PressSpSignalCount, NodeClass::Id::PressSpSignal, Levels::ReadingsPressSpSignal,
+        ParamClass::PressValue, Levels::ConfigPressSpSignal },
+    { ParamClass::FanCvSignalCount, NodeClass::Id::FanCvSignal, Levels::ReadingsFanCvSignal, ParamClass::FanCv,
+        Levels::ConfigFanCvSignal },
+    { ParamClass::TempSpOffsetSignalCount, NodeClass::Id::TempSpOffsetSignal, Levels::ReadingsTempSpOffsetSignal,
+        ParamClass::RelTempValue, Levels::ConfigTempSpOffsetSignal },
+    { ParamClass::PressSpOffsetSignalCount, NodeClass::Id::PressSpOffsetSignal, Levels::ReadingsPressSpOffsetSignal,
+        ParamClass::PressValue, Levels::ConfigPressSpOffsetSignal },
+    { ParamClass::HumiditySensorCount, NodeClass::Id::HumiditySensor, Levels::ReadingsHumiditySensor,
+        ParamClass::HumidityValue, Levels::ConfigHumiditySensor },
+    { ParamClass::ConductivitySensorCount, NodeClass::Id::ConductivitySensor, Levels::ReadingsConductivitySensor,
+        ParamClass::ConductivityValue, Levels::ConfigConductivitySensor },
+} };
 
 const MenuStorageSensorRow *menuStorageSensorRow(NodeClass::Id nodeClass)
 {
@@ -78,14 +75,13 @@ int menuStorageOwnerSubidx(const Data::Tree::DataPoint &dataPoint)
 
 } // namespace
 
-MenuStorage::MenuStorage(
-    std::shared_ptr<Data::Tree::Node> rootNode, Env::Environment *environment, QObject *parent)
+MenuStorage::MenuStorage(std::shared_ptr<Data::Tree::Node> rootNode, Env::Environment *environment, QObject *parent)
     : MenuStorage(std::move(rootNode), environment, menuTreeTable(), parent)
 {
 }
 
-MenuStorage::MenuStorage(std::shared_ptr<Data::Tree::Node> rootNode,
-    Env::Environment *environment, const MenuTreeTable &tree, QObject *parent)
+MenuStorage::MenuStorage(std::shared_ptr<Data::Tree::Node> rootNode, Env::Environment *environment,
+    const MenuTreeTable &tree, QObject *parent)
     : QObject(parent)
     , TreeProcessor(std::move(rootNode))
     , m_environment(environment)
@@ -108,8 +104,8 @@ void MenuStorage::appendTree(const MenuTreeTable &tree)
     Data::Tree::PurePath scratch;
     forEachMenuTreeAppend(tree, [&](const MenuTreeEntry &entry, int i, int subidx, int j) {
         if (entry.path)
-            appendDataPoint(entry.level, entry.paramClassId, entry.path(i, j, scratch), subidx,
-                entry.flags, entry.create);
+            appendDataPoint(entry.level, entry.paramClassId, entry.path(i, j, scratch), subidx, entry.flags,
+                entry.create);
         else
             appendMenuLevel(entry.level, entry.childLevel, subidx, entry.flags);
     });
@@ -119,8 +115,7 @@ MenuStorage::StoragePtr &MenuStorage::elementStorage(MenuLevel::Levels level, in
 {
     if (isStorageEmpty(level, subidx)) {
         emit preElementsCreated(level, subidx);
-        qCDebug(logCategoryMenuModelsMenuStorage)
-            << "creating new level" << level << "@" << subidx;
+        qCDebug(logCategoryMenuModelsMenuStorage) << "creating new level" << level << "@" << subidx;
         auto storage = std::make_shared<MenuElementStorage>(node());
         m_levels[level][subidx] = std::move(storage);
         emit postElementsCreated(level, subidx);
@@ -128,8 +123,8 @@ MenuStorage::StoragePtr &MenuStorage::elementStorage(MenuLevel::Levels level, in
     return m_levels[level][subidx];
 }
 
-void MenuStorage::appendMenuLevel(
-    MenuLevel::Levels parent, MenuLevel::Levels child, std::optional<int> subidx, Flags flags)
+void MenuStorage::appendMenuLevel(MenuLevel::Levels parent, MenuLevel::Levels child, std::optional<int> subidx,
+    Flags flags)
 {
     const StoragePtr storage = elementStorage(parent, subidx.value_or(0));
     storage->append(child, flags);
@@ -153,18 +148,16 @@ void MenuStorage::appendDataPoint(MenuLevel::Levels level, Data::Tree::ParamClas
     storage->appendDataPoint(paramClassId, node.purePath(), create, flags);
 }
 
-void MenuStorage::appendDataPoint(MenuLevel::Levels level,
-    const std::shared_ptr<Data::Tree::DataPoint> &dataPoint, std::optional<int> subidx)
+void MenuStorage::appendDataPoint(MenuLevel::Levels level, const std::shared_ptr<Data::Tree::DataPoint> &dataPoint,
+    std::optional<int> subidx)
 {
     if (!dataPoint)
         return;
-    const StoragePtr storage
-        = elementStorage(level, subidx.value_or(menuStorageOwnerSubidx(*dataPoint)));
+    const StoragePtr storage = elementStorage(level, subidx.value_or(menuStorageOwnerSubidx(*dataPoint)));
     storage->append(dataPoint, {});
 }
 
-void MenuStorage::appendDataPoints(
-    MenuLevel::Levels level, const Data::Tree::Node &node, std::optional<int> subidx)
+void MenuStorage::appendDataPoints(MenuLevel::Levels level, const Data::Tree::Node &node, std::optional<int> subidx)
 {
     const StoragePtr storage = elementStorage(level, subidx.value_or(node.subidx()));
     // The data-point map is ordered by parameter class.
@@ -172,22 +165,20 @@ void MenuStorage::appendDataPoints(
         storage->append(dataPoint, {});
 }
 
-void MenuStorage::appendDataPoints(
-    MenuLevel::Levels level, const Data::Tree::PurePath &path, std::optional<int> subidx)
+void MenuStorage::appendDataPoints(MenuLevel::Levels level, const Data::Tree::PurePath &path, std::optional<int> subidx)
 {
     if (const auto target = node()->findNode(path))
         appendDataPoints(level, *target, subidx);
 }
 
-void MenuStorage::appendDataPoints(MenuLevel::Levels level, Data::Tree::NodeClass::Id childClassId,
-    int childSubidx, const Data::Tree::Node &parent, std::optional<int> subidx)
+void MenuStorage::appendDataPoints(MenuLevel::Levels level, Data::Tree::NodeClass::Id childClassId, int childSubidx,
+    const Data::Tree::Node &parent, std::optional<int> subidx)
 {
     if (const auto child = parent.findChild(Data::Tree::NodeKey(childClassId, childSubidx)))
         appendDataPoints(level, *child, subidx);
 }
 
-void MenuStorage::appendElement(
-    MenuLevel::Levels level, const MenuElement &element, std::optional<int> subidx)
+void MenuStorage::appendElement(MenuLevel::Levels level, const MenuElement &element, std::optional<int> subidx)
 {
     if (!subidx) {
         const auto dataPoint = element.dataPoint();
@@ -200,8 +191,8 @@ void MenuStorage::appendElement(
     storage->append(plain);
 }
 
-void MenuStorage::appendElements(
-    MenuLevel::Levels level, std::initializer_list<MenuElement> elements, std::optional<int> subidx)
+void MenuStorage::appendElements(MenuLevel::Levels level, std::initializer_list<MenuElement> elements,
+    std::optional<int> subidx)
 {
     for (const MenuElement &element : elements)
         appendElement(level, element, subidx);
@@ -304,8 +295,7 @@ void MenuStorage::syncSensors()
         const auto count = sensors->dataPoint<Data::Tree::Int64Param>(row.countClass);
         const auto content = count ? count->content() : std::nullopt;
         for (qint64 index = 0; content && index < *content; ++index) {
-            const auto sensor = sensors->getChild(
-                Data::Tree::NodeKey(row.nodeClass, static_cast<int>(index)));
+            const auto sensor = sensors->getChild(Data::Tree::NodeKey(row.nodeClass, static_cast<int>(index)));
             if (sensor)
                 appendSensor(*sensor);
         }

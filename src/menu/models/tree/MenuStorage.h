@@ -43,32 +43,29 @@ public:
     using SubidxMap = std::map<int, StoragePtr>;
     using LevelMap = std::map<MenuLevel::Levels, SubidxMap>;
 
-    MenuStorage(std::shared_ptr<Data::Tree::Node> rootNode, Env::Environment *environment,
+    MenuStorage(std::shared_ptr<Data::Tree::Node> rootNode, Env::Environment *environment, QObject *parent = nullptr);
+    MenuStorage(std::shared_ptr<Data::Tree::Node> rootNode, Env::Environment *environment, const MenuTreeTable &tree,
         QObject *parent = nullptr);
-    MenuStorage(std::shared_ptr<Data::Tree::Node> rootNode, Env::Environment *environment,
-        const MenuTreeTable &tree, QObject *parent = nullptr);
     ~MenuStorage() override;
 
     StoragePtr &elementStorage(MenuLevel::Levels level, int subidx);
 
-    void appendMenuLevel(MenuLevel::Levels parent, MenuLevel::Levels child,
-        std::optional<int> subidx = std::nullopt, Flags flags = {});
+    void appendMenuLevel(MenuLevel::Levels parent, MenuLevel::Levels child, std::optional<int> subidx = std::nullopt,
+        Flags flags = {});
     void appendDataPoint(MenuLevel::Levels level, Data::Tree::ParamClass::Id paramClassId,
-        const Data::Tree::PurePath &path, std::optional<int> subidx = std::nullopt,
-        Flags flags = {}, bool create = true);
-    void appendDataPoint(MenuLevel::Levels level, Data::Tree::ParamClass::Id paramClassId,
-        const Data::Tree::Node &node, std::optional<int> subidx = std::nullopt, Flags flags = {},
+        const Data::Tree::PurePath &path, std::optional<int> subidx = std::nullopt, Flags flags = {},
         bool create = true);
+    void appendDataPoint(MenuLevel::Levels level, Data::Tree::ParamClass::Id paramClassId, const Data::Tree::Node &node,
+        std::optional<int> subidx = std::nullopt, Flags flags = {}, bool create = true);
     void appendDataPoint(MenuLevel::Levels level, const std::shared_ptr<Data::Tree::DataPoint> &dataPoint,
         std::optional<int> subidx = std::nullopt);
     void appendDataPoints(MenuLevel::Levels level, const Data::Tree::Node &node,
         std::optional<int> subidx = std::nullopt);
     void appendDataPoints(MenuLevel::Levels level, const Data::Tree::PurePath &path,
         std::optional<int> subidx = std::nullopt);
-    void appendDataPoints(MenuLevel::Levels level, Data::Tree::NodeClass::Id childClassId,
-        int childSubidx, const Data::Tree::Node &parent, std::optional<int> subidx = std::nullopt);
-    void appendElement(MenuLevel::Levels level, const MenuElement &element,
-        std::optional<int> subidx = std::nullopt);
+    void appendDataPoints(MenuLevel::Levels level, Data::Tree::NodeClass::Id childClassId, int childSubidx,
+        const Data::Tree::Node &parent, std::optional<int> subidx = std::nullopt);
+    void appendElement(MenuLevel::Levels level, const MenuElement &element, std::optional<int> subidx = std::nullopt);
     void appendElements(MenuLevel::Levels level, std::initializer_list<MenuElement> elements,
         std::optional<int> subidx = std::nullopt);
 
@@ -82,8 +79,8 @@ public:
     bool isEmpty() const;
     bool isLevelEmpty(MenuLevel::Levels level) const;
     bool isStorageEmpty(MenuLevel::Levels level, int subidx) const;
-    Q_INVOKABLE Menu::Models::MenuElementStorage *elementStorageObject(
-        Menu::Models::MenuLevel::Levels level, int subidx) const;
+    Q_INVOKABLE Menu::Models::MenuElementStorage *elementStorageObject(Menu::Models::MenuLevel::Levels level,
+        int subidx) const;
 
     // The sensors node's count parameter of the sensors a sensor page (readings or configuration)
     // belongs to; empty for other levels.

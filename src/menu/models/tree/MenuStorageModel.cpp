@@ -30,35 +30,35 @@ using Role = MenuStorageModel::Roles;
 // Sub-menu entries that open a page of their own instead of a list of entries.
 const std::map<Levels, QString> &menuStorageModelQmlFiles()
 {
-    static const std::map<Levels, QString> files{
-        {Levels::SystemDate, QStringLiteral("MenuDate.qml")},
-        {Levels::SystemTime, QStringLiteral("MenuTime.qml")},
-        {Levels::SystemUpdate, QStringLiteral("MenuUpdate.qml")},
-        {Levels::SystemSlots, QStringLiteral("MenuSystemSlots.qml")},
-        {Levels::SystemShutdown, QStringLiteral("MenuShutdown.qml")},
-        {Levels::Events, QStringLiteral("MenuEvents.qml")},
-        {Levels::FactorySettingsLoad, QStringLiteral("FactorySettingsLoad.qml")},
-        {Levels::FactorySettingsSave, QStringLiteral("FactorySettingsSave.qml")},
-        {Levels::ConfirmDeliverySettings, QStringLiteral("ConfirmDeliverySettings.qml")},
-        {Levels::ParamSetLoadInternal, QStringLiteral("ParamSetLoadInternal.qml")},
-        {Levels::ParamSetLoadExternal, QStringLiteral("ParamSetLoadExternal.qml")},
-        {Levels::ParamSetSaveInternal, QStringLiteral("ParamSetSaveInternal.qml")},
-        {Levels::ParamSetSaveExternal, QStringLiteral("ParamSetSaveExternal.qml")},
-        {Levels::ParamSetImport, QStringLiteral("ParamSetImport.qml")},
-        {Levels::ParamSetExport, QStringLiteral("ParamSetExport.qml")},
-        {Levels::ParamSetDeleteInternal, QStringLiteral("ParamSetDeleteInternal.qml")},
-        {Levels::SystemFonts, QStringLiteral("MenuFonts.qml")},
-        {Levels::HydroPadServiceIntervalReset, QStringLiteral("HydroPadServiceIntervalReset.qml")},
-        {Levels::HydroPadServiceIntervalWettingConfirm, QStringLiteral("HydroPadServiceIntervalWettingConfirm.qml")},
-        {Levels::HydroPadServiceIntervalUptimeConfirm, QStringLiteral("HydroPadServiceIntervalUptimeConfirm.qml")},
-        {Levels::PasswordProtectionUnlockProtection, QStringLiteral("PasswordProtectionUnlockProtection.qml")},
-        {Levels::PasswordProtectionChangePassword, QStringLiteral("PasswordProtectionChangePassword.qml")},
-        {Levels::PasswordProtectionResetPassword, QStringLiteral("PasswordProtectionResetPassword.qml")},
-        {Levels::FunctionsCirculationPumpMonitorForCoilForCirculationPump0ResetPumpData,
-            QStringLiteral("Pump1DataReset.qml")},
-        {Levels::FunctionsCirculationPumpMonitorForCoilForCirculationPump1ResetPumpData,
-            QStringLiteral("Pump2DataReset.qml")},
-        {Levels::FunctionsCirculationPumpMonitorForCoilResetPumpData, QStringLiteral("PumpDataReset.qml")},
+    static const std::map<Levels, QString> files {
+        { Levels::SystemDate, QStringLiteral("MenuDate.qml") },
+        { Levels::SystemTime, QStringLiteral("MenuTime.qml") },
+        { Levels::SystemUpdate, QStringLiteral("MenuUpdate.qml") },
+        { Levels::SystemSlots, QStringLiteral("MenuSystemSlots.qml") },
+        { Levels::SystemShutdown, QStringLiteral("MenuShutdown.qml") },
+        { Levels::Events, QStringLiteral("MenuEvents.qml") },
+        { Levels::FactorySettingsLoad, QStringLiteral("FactorySettingsLoad.qml") },
+        { Levels::FactorySettingsSave, QStringLiteral("FactorySettingsSave.qml") },
+        { Levels::ConfirmDeliverySettings, QStringLiteral("ConfirmDeliverySettings.qml") },
+        { Levels::ParamSetLoadInternal, QStringLiteral("ParamSetLoadInternal.qml") },
+        { Levels::ParamSetLoadExternal, QStringLiteral("ParamSetLoadExternal.qml") },
+        { Levels::ParamSetSaveInternal, QStringLiteral("ParamSetSaveInternal.qml") },
+        { Levels::ParamSetSaveExternal, QStringLiteral("ParamSetSaveExternal.qml") },
+        { Levels::ParamSetImport, QStringLiteral("ParamSetImport.qml") },
+        { Levels::ParamSetExport, QStringLiteral("ParamSetExport.qml") },
+        { Levels::ParamSetDeleteInternal, QStringLiteral("ParamSetDeleteInternal.qml") },
+        { Levels::SystemFonts, QStringLiteral("MenuFonts.qml") },
+        { Levels::HydroPadServiceIntervalReset, QStringLiteral("HydroPadServiceIntervalReset.qml") },
+        { Levels::HydroPadServiceIntervalWettingConfirm, QStringLiteral("HydroPadServiceIntervalWettingConfirm.qml") },
+        { Levels::HydroPadServiceIntervalUptimeConfirm, QStringLiteral("HydroPadServiceIntervalUptimeConfirm.qml") },
+        { Levels::PasswordProtectionUnlockProtection, QStringLiteral("PasswordProtectionUnlockProtection.qml") },
+        { Levels::PasswordProtectionChangePassword, QStringLiteral("PasswordProtectionChangePassword.qml") },
+        { Levels::PasswordProtectionResetPassword, QStringLiteral("PasswordProtectionResetPassword.qml") },
+        { Levels::FunctionsCirculationPumpMonitorForCoilForCirculationPump0ResetPumpData,
+            QStringLiteral("Pump1DataReset.qml") },
+        { Levels::FunctionsCirculationPumpMonitorForCoilForCirculationPump1ResetPumpData,
+            QStringLiteral("Pump2DataReset.qml") },
+        { Levels::FunctionsCirculationPumpMonitorForCoilResetPumpData, QStringLiteral("PumpDataReset.qml") },
     };
     return files;
 }
@@ -67,12 +67,12 @@ const std::map<Levels, QString> &menuStorageModelQmlFiles()
 // first sensor added at run time finds it.
 const std::vector<Levels> &menuStorageModelSensorLevels()
 {
-    static const std::vector<Levels> levels{Levels::ReadingsTempSensor, Levels::ReadingsPressSensor,
+    static const std::vector<Levels> levels { Levels::ReadingsTempSensor, Levels::ReadingsPressSensor,
         Levels::ReadingsTempSpSignal, Levels::ReadingsPressSpSignal, Levels::ReadingsFanCvSignal,
         Levels::ReadingsTempSpOffsetSignal, Levels::ReadingsPressSpOffsetSignal, Levels::ReadingsHumiditySensor,
         Levels::ConfigTempSensor, Levels::ConfigPressSensor, Levels::ConfigTempSpSignal, Levels::ConfigPressSpSignal,
         Levels::ConfigFanCvSignal, Levels::ConfigTempSpOffsetSignal, Levels::ConfigPressSpOffsetSignal,
-        Levels::ConfigHumiditySensor, Levels::ConfigConductivitySensor};
+        Levels::ConfigHumiditySensor, Levels::ConfigConductivitySensor };
     return levels;
 }
 
@@ -86,8 +86,7 @@ std::optional<int> menuStorageModelSubidx(const QVariant &subidx)
 } // namespace
 
 MenuStorageModel::MenuStorageModel(MenuStorage *menuStorage, Menu::Locale::LocaleManager *localeManager,
-    std::shared_ptr<Data::Tree::Node> rootNode, Env::Environment *environment,
-    Menu::SecurityManager *securityManager)
+    std::shared_ptr<Data::Tree::Node> rootNode, Env::Environment *environment, Menu::SecurityManager *securityManager)
     : Data::Tree::TreeProcessor(rootNode)
     , m_storage(menuStorage)
     , m_localeManager(localeManager)
@@ -116,8 +115,8 @@ MenuStorageModel::~MenuStorageModel() = default;
 
 QVariantMap MenuStorageModel::menuPosition() const
 {
-    return {{QStringLiteral("level"), QVariant::fromValue(m_menuPosition.first)},
-        {QStringLiteral("subidx"), m_menuPosition.second}};
+    return { { QStringLiteral("level"), QVariant::fromValue(m_menuPosition.first) },
+        { QStringLiteral("subidx"), m_menuPosition.second } };
 }
 
 void MenuStorageModel::setMenuPosition(const QVariantMap &position)
@@ -223,8 +222,8 @@ void MenuStorageModel::onPreElementsCreated(MenuLevel::Levels level, int subidx)
 
 void MenuStorageModel::onPostElementsCreated(MenuLevel::Levels level, int subidx)
 {
-    qCDebug(logCategoryMenuModelsMenuStorageModel) << "Slot postElementsCreated(" << level << "," << subidx
-                                                    << ") with size =" << m_storage->elementCount(level);
+    qCDebug(logCategoryMenuModelsMenuStorageModel)
+        << "Slot postElementsCreated(" << level << "," << subidx << ") with size =" << m_storage->elementCount(level);
     if (!m_elements)
         return;
     for (int row = 0; row < m_elements->size(); ++row) {
@@ -309,7 +308,7 @@ bool MenuStorageModel::setData(const QModelIndex &index, const QVariant &value, 
     // Nothing that is no element may blank a row of the menu.
     if (!element.isValid() || !m_elements->setElement(index.row(), element))
         return false;
-    emit dataChanged(index, index, {role});
+    emit dataChanged(index, index, { role });
     qCDebug(logCategoryMenuModelsMenuStorageModel)
         << "Setting element =" << element << "@ row =" << index.row() << "=" << index;
     return true;
@@ -317,20 +316,20 @@ bool MenuStorageModel::setData(const QModelIndex &index, const QVariant &value, 
 
 QHash<int, QByteArray> MenuStorageModel::roleNames() const
 {
-    static const QHash<int, QByteArray> names{
-        {int(Role::ElementRole), "element"},
-        {int(Role::IsParamRole), "isParam"},
-        {int(Role::IsProcessDataRole), "isProcessData"},
-        {int(Role::IsMenuLevelRole), "isMenuLevel"},
-        {int(Role::IsValidRole), "isValid"},
-        {int(Role::IsVisibleRole), "isVisible"},
-        {int(Role::IsReadingModeRole), "isReadingMode"},
-        {int(Role::IsDataPointRole), "isDataPoint"},
-        {int(Role::MenuLevelModelRole), "levelModel"},
-        {int(Role::HasMenuElementsRole), "hasMenuElements"},
-        {int(Role::HasQmlPageRole), "hasQmlPage"},
-        {int(Role::QmlPageRole), "qmlPage"},
-        {int(Role::HasTextValueRole), "hasTextValue"},
+    static const QHash<int, QByteArray> names {
+        { int(Role::ElementRole), "element" },
+        { int(Role::IsParamRole), "isParam" },
+        { int(Role::IsProcessDataRole), "isProcessData" },
+        { int(Role::IsMenuLevelRole), "isMenuLevel" },
+        { int(Role::IsValidRole), "isValid" },
+        { int(Role::IsVisibleRole), "isVisible" },
+        { int(Role::IsReadingModeRole), "isReadingMode" },
+        { int(Role::IsDataPointRole), "isDataPoint" },
+        { int(Role::MenuLevelModelRole), "levelModel" },
+        { int(Role::HasMenuElementsRole), "hasMenuElements" },
+        { int(Role::HasQmlPageRole), "hasQmlPage" },
+        { int(Role::QmlPageRole), "qmlPage" },
+        { int(Role::HasTextValueRole), "hasTextValue" },
     };
     return names;
 }
@@ -388,10 +387,10 @@ void MenuStorageModel::createLevelModel(MenuLevel::Levels level)
     const auto model = std::make_shared<MenuLevelModel>(m_storage, level, node());
     m_levelModels.emplace(level, model);
     qCDebug(logCategoryMenuModelsMenuStorageModel)
-        << "created model" << model.get() << "with" << model->rowCount() << "rows" << "for level" << level
-        << "with subidx count" << m_storage->subidxCount(level) << "with proxy model" << model->proxyModel()
-        << "with" << model->proxyModel()->rowCount() << "rows";
-    emit dataChanged({}, {}, {int(Role::MenuLevelModelRole)});
+        << "created model" << model.get() << "with" << model->rowCount() << "rows"
+        << "for level" << level << "with subidx count" << m_storage->subidxCount(level) << "with proxy model"
+        << model->proxyModel() << "with" << model->proxyModel()->rowCount() << "rows";
+    emit dataChanged({}, {}, { int(Role::MenuLevelModelRole) });
 }
 
 void MenuStorageModel::createSensorLevelModels()

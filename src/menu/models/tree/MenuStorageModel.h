@@ -3,10 +3,10 @@
 #include "data/tree/node/TreeProcessor.h"
 #include "menu/ConfigObserver.h"
 #include "menu/models/home/HomeMenuManager.h"
+#include "menu/models/messages/SystemMessagesManager.h"
 #include "menu/models/tree/MenuLevel.h"
 #include "menu/models/visibility/MenuVisibilityContext.h"
 #include "menu/models/visibility/MenuVisibilityRules.h"
-#include "menu/models/messages/SystemMessagesManager.h"
 
 #include <QAbstractListModel>
 #include <QPair>

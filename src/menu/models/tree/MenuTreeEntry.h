@@ -14,8 +14,7 @@ namespace Menu::Models {
 
 // The path of an entry's node for instance index i and inner index j. An extended path is built
 // in scratch, which the caller keeps until the append has used it.
-using MenuTreePathFunction
-    = const Data::Tree::PurePath &(*)(int i, int j, Data::Tree::PurePath &scratch);
+using MenuTreePathFunction = const Data::Tree::PurePath &(*)(int i, int j, Data::Tree::PurePath &scratch);
 
 // One row of the menu tree: a sub-menu (path null, childLevel set) or a data point of the class
 // at the path, appended to the page (level, firstSubidx + i) of every instance i < instanceCount
@@ -46,7 +45,7 @@ struct MenuTreeTable
 };
 
 // Calls append(entry, i, subidx, j) for every append the table stands for, in build order.
-template <typename Append>
+template<typename Append>
 void forEachMenuTreeAppend(const MenuTreeTable &table, Append &&append)
 {
     for (const MenuTreeEntry *loop = table.begin(); loop != table.end();) {

@@ -64,13 +64,13 @@ QVariant NodeModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> NodeModel::roleNames() const
 {
-    return {{NodeRole, "node"}, {NameRole, "name"}, {ValueRole, "value"}};
+    return { { NodeRole, "node" }, { NameRole, "name" }, { ValueRole, "value" } };
 }
 
 void NodeModel::onLanguageChanged()
 {
     const int rows = rowCount();
-    emit dataChanged(index(0), index(rows - 1), {NameRole});
+    emit dataChanged(index(0), index(rows - 1), { NameRole });
 }
 
 const Data::Tree::Node *NodeModel::nodeAt(int row) const

@@ -30,10 +30,10 @@ public:
     // Whether the node parameter names a node; empty when the node has no such parameter.
     static std::optional<bool> selectsNode(const Data::Tree::Node &node, Data::Tree::ParamClass::Id id);
     // The node at a catalogue path from the node's root, found without creating it.
-    static std::shared_ptr<Data::Tree::Node> findFromRoot(
-        const Data::Tree::Node &node, const Data::Tree::PurePath &path);
-    static std::shared_ptr<Data::Tree::Node> childOf(
-        const Data::Tree::Node &node, Data::Tree::NodeClass::Id childClass, int subidx = 0);
+    static std::shared_ptr<Data::Tree::Node> findFromRoot(const Data::Tree::Node &node,
+        const Data::Tree::PurePath &path);
+    static std::shared_ptr<Data::Tree::Node> childOf(const Data::Tree::Node &node, Data::Tree::NodeClass::Id childClass,
+        int subidx = 0);
     // The ancestor that many levels up (1: the parent), or empty.
     static std::shared_ptr<Data::Tree::Node> ancestorOf(const Data::Tree::Node &node, int levels);
 };

@@ -63,11 +63,11 @@ bool MenuVisibilityRules::isStartupLevel(Level level)
 bool MenuVisibilityRules::isMonitorValueLevel(Level level)
 {
     return visibilityLevelWithin(level, L::StatusMonitorsAmbientTemp, L::StatusMonitorsWetBulbTemp)
-        || visibilityLevelWithin(
-            level, L::StatusMonitorsInletTempForCoil, L::StatusMonitorsSpreadInletTempHrcAdvancedControlTempForCoil)
+        || visibilityLevelWithin(level, L::StatusMonitorsInletTempForCoil,
+            L::StatusMonitorsSpreadInletTempHrcAdvancedControlTempForCoil)
         || visibilityLevelWithin(level, L::ConfigMonitorsAmbientTemp, L::ConfigMonitorsWetBulbTemp)
-        || visibilityLevelWithin(
-            level, L::ConfigMonitorsInletTempForCoil, L::ConfigMonitorsSpreadRefrigTempAmbientTempForCoil)
+        || visibilityLevelWithin(level, L::ConfigMonitorsInletTempForCoil,
+            L::ConfigMonitorsSpreadRefrigTempAmbientTempForCoil)
         || level == L::ConfigMonitorsHrcAdvancedControlTempForCoil
         || level == L::ConfigMonitorsSpreadInletTempHrcAdvancedControlTempForCoil;
 }
@@ -566,8 +566,8 @@ std::optional<bool> MenuVisibilityRules::measuredNodeVisibility(const Data::Tree
     }
 }
 
-bool MenuVisibilityRules::isMeasuredValueShown(
-    const std::shared_ptr<Data::Tree::Node> &parent, NodeClass::Id childClass, ParamClass::Id valueClass) const
+bool MenuVisibilityRules::isMeasuredValueShown(const std::shared_ptr<Data::Tree::Node> &parent,
+    NodeClass::Id childClass, ParamClass::Id valueClass) const
 {
     const auto child = parent ? Lookup::childOf(*parent, childClass) : nullptr;
     if (!child || !child->findDataPoint(valueClass))

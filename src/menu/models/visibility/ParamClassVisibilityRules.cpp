@@ -53,8 +53,8 @@ bool classRulesHolds(const std::optional<int> &value, std::initializer_list<int>
 
 // An input's entry shown for some profiles; on other nodes never. Without a profile the content
 // decides where contentWithoutProfile, else the entry is hidden.
-std::optional<bool> classRulesInputProfileIn(
-    const Node &node, std::initializer_list<int> values, bool contentWithoutProfile)
+std::optional<bool> classRulesInputProfileIn(const Node &node, std::initializer_list<int> values,
+    bool contentWithoutProfile)
 {
     if (!classRulesIsInput(node))
         return false;
@@ -86,7 +86,7 @@ std::optional<bool> classRulesSensorInputRule(ParamClass::Id paramClass, const N
     const std::optional<int> profile = classRulesInputProfile(**input);
     if (profile == Enum::AnalogInputProfile::ResistanceThermometer)
         return paramClass == ParamClass::ResistanceTempSensor;
-    if (classRulesHolds(profile, {1, 2, 3, 4, 6, 7, 8}))
+    if (classRulesHolds(profile, { 1, 2, 3, 4, 6, 7, 8 }))
         return paramClass != ParamClass::ResistanceTempSensor;
     return false;
 }
@@ -156,24 +156,24 @@ std::optional<bool> ParamClassVisibilityRules::ioRule(const Data::Tree::DataPoin
     const NodeClass::Id nodeClass = node.nodeClassId();
     const auto type1 = [&node] { return ConfigObserver::uioType1Profile(node); };
     const auto type2 = [&node] { return ConfigObserver::uioType2Profile(node); };
-    const std::initializer_list<int> digitalPin1{
-        Enum::UioType1Profile::DigitalInput, Enum::UioType1Profile::DigitalOutput};
+    const std::initializer_list<int> digitalPin1 { Enum::UioType1Profile::DigitalInput,
+        Enum::UioType1Profile::DigitalOutput };
     switch (dataPoint.paramClassId()) {
     case ParamClass::AnalogInputCurrentMin:
     case ParamClass::AnalogInputCurrentMax:
-        return classRulesInputProfileIn(node, {Enum::AnalogInputProfile::CustomCurrent}, false);
+        return classRulesInputProfileIn(node, { Enum::AnalogInputProfile::CustomCurrent }, false);
     case ParamClass::AnalogInputCurrent:
-        return classRulesInputProfileIn(node, {3, 4, 7}, true);
+        return classRulesInputProfileIn(node, { 3, 4, 7 }, true);
     case ParamClass::AnalogInputVoltageMin:
     case ParamClass::AnalogInputVoltageMax:
-        return classRulesInputProfileIn(node, {Enum::AnalogInputProfile::CustomVoltage}, false);
+        return classRulesInputProfileIn(node, { Enum::AnalogInputProfile::CustomVoltage }, false);
     case ParamClass::AnalogInputVoltage:
-        return classRulesInputProfileIn(node, {1, 2, 6}, true);
+        return classRulesInputProfileIn(node, { 1, 2, 6 }, true);
     case ParamClass::AnalogInputResistanceMin:
     case ParamClass::AnalogInputResistanceMax:
-        return classRulesInputProfileIn(node, {Enum::AnalogInputProfile::CustomResistance}, false);
+        return classRulesInputProfileIn(node, { Enum::AnalogInputProfile::CustomResistance }, false);
     case ParamClass::AnalogInputResistance:
-        return classRulesInputProfileIn(node, {5, 8}, true);
+        return classRulesInputProfileIn(node, { 5, 8 }, true);
     case ParamClass::SignalInvert:
         if (nodeClass == NodeClass::UioType1)
             return type1() == Enum::UioType1Profile::DigitalOutput;
@@ -405,8 +405,8 @@ std::optional<bool> ParamClassVisibilityRules::valveRule(const Data::Tree::DataP
         return classRulesValveValueHeld(node, "BypassValveManualPos",
             Paths::flowControlRegulationForBypassValveBypassValvePos, ParamClass::BypassValvePos);
     case ParamClass::HrcValveManualPos:
-        return classRulesValveValueHeld(
-            node, "HrcValveManualPos", Paths::flowControlRegulationForHrcValveHrcValvePos, ParamClass::HrcValvePos);
+        return classRulesValveValueHeld(node, "HrcValveManualPos", Paths::flowControlRegulationForHrcValveHrcValvePos,
+            ParamClass::HrcValvePos);
     case ParamClass::FreeCoolingValveManualPos:
         return classRulesValveValueHeld(node, "FreeCoolingValveManualPos",
             Paths::flowControlRegulationFreeCoolingForCoilFreeCoolingValve, ParamClass::FreeCoolingValveCv);

@@ -48,7 +48,8 @@ bool CanOpenGateway::isBusy(int port) const
 
 bool CanOpenGateway::isBusy() const
 {
-    return std::any_of(m_exchanges.cbegin(), m_exchanges.cend(), [](const Exchange &exchange) { return exchange.busy; });
+    return std::any_of(m_exchanges.cbegin(), m_exchanges.cend(),
+        [](const Exchange &exchange) { return exchange.busy; });
 }
 
 void CanOpenGateway::setResponseTimeout(std::chrono::milliseconds timeout)
@@ -93,8 +94,8 @@ bool CanOpenGateway::start(int port)
 {
     Exchange &exchange = m_exchanges[static_cast<std::size_t>(port)];
     exchange.current = m_ports[static_cast<std::size_t>(port)]->takeFirst();
-    const auto serverAddress =
-        static_cast<quint8>(exchange.current.addressFrame.isEmpty() ? 0 : exchange.current.addressFrame.at(0));
+    const auto serverAddress
+        = static_cast<quint8>(exchange.current.addressFrame.isEmpty() ? 0 : exchange.current.addressFrame.at(0));
     // Busy before the request leaves, in case its end comes back at once.
     exchange.busy = true;
     exchange.timeoutTimer.start();
@@ -122,14 +123,16 @@ void CanOpenGateway::tunnelResponse(TunnelResponse response)
     if (response.status() != 0) {
         switch (response.status()) {
         case 1:
-            fail(exchange, exceptionFailed, QModbusDevice::TimeoutError, QStringLiteral("A timeout occurred during I/O."));
+            fail(exchange, exceptionFailed, QModbusDevice::TimeoutError,
+                QStringLiteral("A timeout occurred during I/O."));
             break;
         case 3:
             fail(exchange, exceptionFailed, QModbusDevice::ReadError,
-                 QStringLiteral("An error occurred during a read operation."));
+                QStringLiteral("An error occurred during a read operation."));
             break;
         case 4:
-            fail(exchange, exceptionFailed, QModbusDevice::ProtocolError, QStringLiteral("CanOpen Exception Response."));
+            fail(exchange, exceptionFailed, QModbusDevice::ProtocolError,
+                QStringLiteral("CanOpen Exception Response."));
             break;
         default:
             fail(exchange, exceptionFailed, QModbusDevice::UnknownError, QStringLiteral("Unknown Error."));
@@ -146,8 +149,8 @@ void CanOpenGateway::onTimeout(int port)
     Exchange &exchange = m_exchanges[static_cast<std::size_t>(port)];
     if (!exchange.busy)
         return;
-    qCWarning(logCategoryNetModbusCanOpenGateway) << "No tunnel response for port" << port << "within"
-                                                  << exchange.timeoutTimer.interval() << "ms";
+    qCWarning(logCategoryNetModbusCanOpenGateway)
+        << "No tunnel response for port" << port << "within" << exchange.timeoutTimer.interval() << "ms";
     fail(exchange, exceptionFailed, QModbusDevice::TimeoutError, QStringLiteral("A timeout occurred during I/O."));
     endExchange(exchange);
 }
@@ -166,7 +169,7 @@ void CanOpenGateway::fail(Exchange &exchange, quint8 exceptionCode, QModbusDevic
     if (!reply)
         return;
     reply->setRawResult(QModbusExceptionResponse(exchange.current.request.functionCode(),
-                                                 static_cast<QModbusPdu::ExceptionCode>(exceptionCode)));
+        static_cast<QModbusPdu::ExceptionCode>(exceptionCode)));
     // Emits errorOccurred, then finished.
     reply->setError(error, text);
 }

@@ -27,9 +27,9 @@ class CanOpenGateway : public QObject
 
 public:
     static constexpr int portCount = 24;
-    static constexpr std::chrono::milliseconds retryDelay{5};
-    static constexpr std::chrono::milliseconds tunnelBusyDelay{1};
-    static constexpr std::chrono::milliseconds responseTimeout{10000};
+    static constexpr std::chrono::milliseconds retryDelay { 5 };
+    static constexpr std::chrono::milliseconds tunnelBusyDelay { 1 };
+    static constexpr std::chrono::milliseconds responseTimeout { 10000 };
 
     explicit CanOpenGateway(std::shared_ptr<CanOpenTunnel> tunnel, QObject *parent = nullptr);
     ~CanOpenGateway() override;

@@ -12,8 +12,8 @@ namespace {
 // Expedited download of two bytes to 0x1017 sub 0 of node 0x30: [2B 17 10 00 lo hi 00 00].
 Co::Frame heartbeatFrame(quint16 timeMs)
 {
-    return Co::Frame(0x630, {0x2B, 0x17, 0x10, 0x00, static_cast<quint8>(timeMs & 0xFF),
-                             static_cast<quint8>(timeMs >> 8), 0x00, 0x00});
+    return Co::Frame(0x630,
+        { 0x2B, 0x17, 0x10, 0x00, static_cast<quint8>(timeMs & 0xFF), static_cast<quint8>(timeMs >> 8), 0x00, 0x00 });
 }
 
 } // namespace
@@ -30,7 +30,7 @@ CanOpenHeartbeat::CanOpenHeartbeat(std::shared_ptr<Data::Tree::Node> node, Co::N
     }
     if (m_zpePlugAndPlayId) {
         connect(m_zpePlugAndPlayId.get(), &Data::Tree::EnumProcessData::contentChanged, this,
-                &CanOpenHeartbeat::calcHeartbeatTime);
+            &CanOpenHeartbeat::calcHeartbeatTime);
     }
 }
 

@@ -10,7 +10,7 @@
 namespace Data::Tree {
 class EnumProcessData;
 class Node;
-}
+} // namespace Data::Tree
 
 namespace Net::Canbus::Co {
 class Network;

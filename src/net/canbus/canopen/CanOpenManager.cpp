@@ -6,7 +6,7 @@
 namespace Net::Canbus::Canopen {
 
 CanOpenManager::CanOpenManager(std::shared_ptr<Data::Tree::Node> communicationNode, ObjectDirectory *objectDirectory,
-                               CanDevice *canDevice, QObject *parent)
+    CanDevice *canDevice, QObject *parent)
     : QObject(parent)
     , m_canOpen(objectDirectory, canDevice)
     , m_nmt(&m_canOpen)

@@ -26,7 +26,8 @@ class ObjectDirectory;
 
 // The CANopen master services on the CAN device, built in this order: the stack, the NMT master
 // (which resets the master, so that it boots its slaves), the master's heartbeat configuration, the
-// SDO request queue, the Modbus tunnel over SDO and the four receive-PDO listeners. Every frame the CAN device receives goes into the stack.
+// SDO request queue, the Modbus tunnel over SDO and the four receive-PDO listeners. Every frame the CAN device receives
+// goes into the stack.
 class CanOpenManager : public QObject
 {
     Q_OBJECT
@@ -35,7 +36,7 @@ public:
     static constexpr unsigned rpdoCount = 4;
 
     CanOpenManager(std::shared_ptr<Data::Tree::Node> communicationNode, ObjectDirectory *objectDirectory,
-                   CanDevice *canDevice, QObject *parent = nullptr);
+        CanDevice *canDevice, QObject *parent = nullptr);
     ~CanOpenManager() override;
 
     CanOpen *canOpen() { return &m_canOpen; }

@@ -18,9 +18,8 @@ CanOpenNmt::CanOpenNmt(CanOpen *canOpen, QObject *parent)
     m_nmt->setHbInd([this](Nmt &service, quint8 id, quint8 state, int reason) {
         onHeartBeatIndication(service, id, state, reason, this);
     });
-    m_nmt->setCfgInd([this](Nmt &service, quint8 id, Co::SdoClient *client) {
-        onNmtConfigIndication(service, id, client, this);
-    });
+    m_nmt->setCfgInd(
+        [this](Nmt &service, quint8 id, Co::SdoClient *client) { onNmtConfigIndication(service, id, client, this); });
     m_nmt->setBootInd([this](Nmt &service, quint8 id, quint8 state, char errorStatus) {
         onNmtBootIndication(service, id, state, errorStatus, this);
     });
@@ -55,8 +54,9 @@ void CanOpenNmt::onNmtConfigIndication(Nmt &service, quint8 nodeId, Co::SdoClien
     // A node that is already running is reset, so that it starts from its own defaults; the master
     // writes no configuration of its own.
     const std::optional<quint8> state = service.dictionary().value<quint8>(requestNmt, nodeId);
-    if (state && (*state == static_cast<quint8>(Nmt::State::Operational)
-                  || *state == static_cast<quint8>(Nmt::State::PreOperational)))
+    if (state
+        && (*state == static_cast<quint8>(Nmt::State::Operational)
+            || *state == static_cast<quint8>(Nmt::State::PreOperational)))
         service.csReq(Nmt::Command::ResetNode, nodeId);
     service.cfgRes(nodeId, Co::AbortNone);
 }

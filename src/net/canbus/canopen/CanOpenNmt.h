@@ -7,7 +7,7 @@
 namespace Net::Canbus::Co {
 class Nmt;
 class SdoClient;
-}
+} // namespace Net::Canbus::Co
 
 namespace Net::Canbus::Canopen {
 
@@ -22,7 +22,7 @@ class CanOpenNmt : public QObject
     Q_OBJECT
 
 public:
-    static constexpr std::chrono::milliseconds sdoTimeout{2000};
+    static constexpr std::chrono::milliseconds sdoTimeout { 2000 };
     // Object 0x1F82: the state of each node, sub-index node id.
     static constexpr quint16 requestNmt = 0x1F82;
 

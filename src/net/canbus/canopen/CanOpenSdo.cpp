@@ -34,7 +34,7 @@ Co::SdoClient *CanOpenSdo::client(quint8 clientNumber) const
 
 int CanOpenSdo::sdoDownloadRequest(quint8 clientNumber, CanOpenSdoFrame request)
 {
-    return this->request(clientNumber, Request{false, std::move(request)});
+    return this->request(clientNumber, Request { false, std::move(request) });
 }
 
 int CanOpenSdo::sdoUploadRequest(quint8 clientNumber, quint16 index, quint8 subIndex)
@@ -42,7 +42,7 @@ int CanOpenSdo::sdoUploadRequest(quint8 clientNumber, quint16 index, quint8 subI
     CanOpenSdoFrame frame;
     frame.setIndex(index);
     frame.setSubIndex(subIndex);
-    return request(clientNumber, Request{true, frame});
+    return request(clientNumber, Request { true, frame });
 }
 
 int CanOpenSdo::request(quint8 clientNumber, Request request)
@@ -77,21 +77,21 @@ bool CanOpenSdo::start(Co::SdoClient *sdoClient, quint8 clientNumber, const Requ
     const quint8 subIndex = request.frame.subIndex();
     if (request.upload) {
         return sdoClient->upload(index, subIndex,
-                                 [self, clientNumber](quint16 answeredIndex, quint8 answeredSubIndex, quint32 abortCode,
-                                                      const QByteArray &data) {
-                                     if (self)
-                                         onUpSegment(clientNumber, answeredIndex, answeredSubIndex, abortCode,
-                                                     reinterpret_cast<const quint8 *>(data.constData()),
-                                                     static_cast<std::size_t>(data.size()), self);
-                                 });
+            [self, clientNumber](quint16 answeredIndex, quint8 answeredSubIndex, quint32 abortCode,
+                const QByteArray &data) {
+                if (self)
+                    onUpSegment(clientNumber, answeredIndex, answeredSubIndex, abortCode,
+                        reinterpret_cast<const quint8 *>(data.constData()), static_cast<std::size_t>(data.size()),
+                        self);
+            });
     }
     const std::vector<quint8> &data = request.frame.data();
     const QByteArray bytes(reinterpret_cast<const char *>(data.data()), static_cast<int>(data.size()));
     return sdoClient->download(index, subIndex, bytes,
-                               [self, clientNumber](quint16 answeredIndex, quint8 answeredSubIndex, quint32 abortCode) {
-                                   if (self)
-                                       onDownload(clientNumber, answeredIndex, answeredSubIndex, abortCode, self);
-                               });
+        [self, clientNumber](quint16 answeredIndex, quint8 answeredSubIndex, quint32 abortCode) {
+            if (self)
+                onDownload(clientNumber, answeredIndex, answeredSubIndex, abortCode, self);
+        });
 }
 
 int CanOpenSdo::queuedSdoRequest()
@@ -157,7 +157,7 @@ void onDownload(quint8 clientNumber, quint16 index, quint8 subIndex, quint32 abo
 }
 
 void onUpSegment(quint8 clientNumber, quint16 index, quint8 subIndex, quint32 abortCode, const quint8 *data,
-                 std::size_t size, CanOpenSdo *sdo)
+    std::size_t size, CanOpenSdo *sdo)
 {
     CanOpenSdoFrame frame;
     frame.setIndex(index);

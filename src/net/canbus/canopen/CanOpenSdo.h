@@ -14,7 +14,7 @@
 namespace Net::Canbus::Co {
 class Nmt;
 class SdoClient;
-}
+} // namespace Net::Canbus::Co
 
 namespace Net::Canbus::Canopen {
 
@@ -32,8 +32,8 @@ class CanOpenSdo : public QObject
     Q_OBJECT
 
 public:
-    static constexpr std::chrono::milliseconds downloadTimeout{1000};
-    static constexpr std::chrono::milliseconds stepInterval{1};
+    static constexpr std::chrono::milliseconds downloadTimeout { 1000 };
+    static constexpr std::chrono::milliseconds stepInterval { 1 };
 
     explicit CanOpenSdo(CanOpen *canOpen, QObject *parent = nullptr);
     ~CanOpenSdo() override;
@@ -79,6 +79,6 @@ private:
 // pointer of a successful upload is reported as abort Error.
 void onDownload(quint8 clientNumber, quint16 index, quint8 subIndex, quint32 abortCode, CanOpenSdo *sdo);
 void onUpSegment(quint8 clientNumber, quint16 index, quint8 subIndex, quint32 abortCode, const quint8 *data,
-                 std::size_t size, CanOpenSdo *sdo);
+    std::size_t size, CanOpenSdo *sdo);
 
 } // namespace Net::Canbus::Canopen

@@ -5,7 +5,7 @@
 namespace Net::Canbus::Canopen {
 
 CanOpenSdoFrame::CanOpenSdoFrame(quint16 index, quint8 subIndex, const std::vector<quint8> &data,
-                                 SdoAbortCode abortCode)
+    SdoAbortCode abortCode)
     : m_index(index)
     , m_subIndex(subIndex)
     , m_data(data)

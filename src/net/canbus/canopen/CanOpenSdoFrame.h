@@ -82,7 +82,7 @@ public:
 private:
     quint16 m_index = 0;
     quint8 m_subIndex = 0;
-    std::vector<quint8> m_data{0x00};
+    std::vector<quint8> m_data { 0x00 };
     SdoAbortCode m_abortCode = NoError;
     quint8 m_nodeId = 0;
 };

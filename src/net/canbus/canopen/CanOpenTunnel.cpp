@@ -36,7 +36,7 @@ CanOpenTunnel::~CanOpenTunnel() = default;
 
 std::pair<quint8, quint8> CanOpenTunnel::portNumMapVrd(quint8 port)
 {
-    return {static_cast<quint8>(port / 8 + 1), static_cast<quint8>(port % 8 + 1)};
+    return { static_cast<quint8>(port / 8 + 1), static_cast<quint8>(port % 8 + 1) };
 }
 
 bool CanOpenTunnel::isReady(quint8 port) const
@@ -47,7 +47,7 @@ bool CanOpenTunnel::isReady(quint8 port) const
 bool CanOpenTunnel::isReady() const
 {
     return std::all_of(m_exchanges.cbegin(), m_exchanges.cend(),
-                       [](const Exchange &exchange) { return exchange.phase == Phase::Idle; });
+        [](const Exchange &exchange) { return exchange.phase == Phase::Idle; });
 }
 
 int CanOpenTunnel::tunnelRequest(quint8 port, quint8 serverAddress, const QModbusRequest &request)
@@ -55,7 +55,7 @@ int CanOpenTunnel::tunnelRequest(quint8 port, quint8 serverAddress, const QModbu
     if (!isReady(port) || !m_sdo || request.dataSize() == 0)
         return -1;
     const auto [clientNumber, channel] = portNumMapVrd(port);
-    std::vector<quint8> payload{serverAddress, static_cast<quint8>(request.functionCode() & 0x7F)};
+    std::vector<quint8> payload { serverAddress, static_cast<quint8>(request.functionCode() & 0x7F) };
     const QByteArray data = request.data();
     payload.insert(payload.end(), data.cbegin(), data.cend());
     Exchange &exchange = m_exchanges[port];
@@ -103,9 +103,8 @@ void CanOpenTunnel::fetchTunnelResponse(quint8 port)
     exchange.phase = Phase::Reading;
     if (m_sdo && m_sdo->sdoUploadRequest(clientNumber, tunnelIndex, channel) == 0)
         return;
-    qCWarning(logCategoryNetCanbus).noquote()
-        << "SDO upload request to the client:" << clientNumber << "failed"
-        << "SDO index:" << hex(tunnelIndex) << ", SDO subindex:" << hex(channel);
+    qCWarning(logCategoryNetCanbus).noquote() << "SDO upload request to the client:" << clientNumber << "failed"
+                                              << "SDO index:" << hex(tunnelIndex) << ", SDO subindex:" << hex(channel);
     // Nothing else would end the exchange.
     finish(port, failure(port, statusCanOpenException));
 }
@@ -136,8 +135,8 @@ void CanOpenTunnel::uploadResponse(quint8 clientNumber, const CanOpenSdoFrame &f
                 exchange.fetchTimer.start(m_busyDelay);
                 return;
             }
-            qCWarning(logCategoryNetCanbus) << "SDO upload failed: module still busy after"
-                                            << m_busyLimit.count() << "ms";
+            qCWarning(logCategoryNetCanbus)
+                << "SDO upload failed: module still busy after" << m_busyLimit.count() << "ms";
             response.setStatus(statusTimeout);
             break;
         default:

@@ -3,8 +3,8 @@
 #include "net/canbus/canopen/CanOpenSdoFrame.h"
 #include "net/canbus/canopen/TunnelResponse.h"
 
-#include <QModbusPdu>
 #include <QElapsedTimer>
+#include <QModbusPdu>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -35,9 +35,9 @@ class CanOpenTunnel : public QObject
 public:
     static constexpr int portCount = 24;
     static constexpr quint16 tunnelIndex = 0x2000;
-    static constexpr std::chrono::milliseconds fetchDelay{20};
-    static constexpr std::chrono::milliseconds busyDelay{5};
-    static constexpr std::chrono::milliseconds busyLimit{3000};
+    static constexpr std::chrono::milliseconds fetchDelay { 20 };
+    static constexpr std::chrono::milliseconds busyDelay { 5 };
+    static constexpr std::chrono::milliseconds busyLimit { 3000 };
 
     explicit CanOpenTunnel(CanOpenSdo *sdo, QObject *parent = nullptr);
     ~CanOpenTunnel() override;

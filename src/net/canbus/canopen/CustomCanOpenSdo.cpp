@@ -20,25 +20,25 @@ CustomCanOpenSdo::~CustomCanOpenSdo() = default;
 
 void CustomCanOpenSdo::initDownloadSignals()
 {
-    const auto zpe = [this](quint8 client, const CanOpenSdoFrame &frame) { emit zpeSdoDownloadResponse(client, frame); };
+    const auto zpe
+        = [this](quint8 client, const CanOpenSdoFrame &frame) { emit zpeSdoDownloadResponse(client, frame); };
     m_downloadHandlers[UioOperationalMode] = zpe;
     m_downloadHandlers[UioAnalogOutputValue] = zpe;
-    m_downloadHandlers[TunnelObj] = [this](quint8 client, const CanOpenSdoFrame &frame) {
-        emit tunnelSdoDownloadResponse(client, frame);
-    };
+    m_downloadHandlers[TunnelObj]
+        = [this](quint8 client, const CanOpenSdoFrame &frame) { emit tunnelSdoDownloadResponse(client, frame); };
 }
 
 void CustomCanOpenSdo::initUploadSignals()
 {
-    const auto txio = [this](quint8 client, const CanOpenSdoFrame &frame) { emit txioSdoUploadResponse(client, frame); };
+    const auto txio
+        = [this](quint8 client, const CanOpenSdoFrame &frame) { emit txioSdoUploadResponse(client, frame); };
     const auto zpe = [this](quint8 client, const CanOpenSdoFrame &frame) { emit zpeSdoUploadResponse(client, frame); };
     m_uploadHandlers[TxioSoftwareVersion] = txio;
     m_uploadHandlers[TxioSerialNumber] = txio;
     m_uploadHandlers[ZpePlugAndPlayId] = zpe;
     m_uploadHandlers[ZpeSerialNumber] = zpe;
-    m_uploadHandlers[TunnelObj] = [this](quint8 client, const CanOpenSdoFrame &frame) {
-        emit tunnelSdoUploadResponse(client, frame);
-    };
+    m_uploadHandlers[TunnelObj]
+        = [this](quint8 client, const CanOpenSdoFrame &frame) { emit tunnelSdoUploadResponse(client, frame); };
 }
 
 void CustomCanOpenSdo::onSdoUploadResponse(quint8 clientNumber, const CanOpenSdoFrame &frame)
@@ -64,8 +64,8 @@ void CustomCanOpenSdo::dispatch(const HandlerMap &handlers, quint8 clientNumber,
     if (clientNumber < firstModuleClient || clientNumber > lastModuleClient)
         return;
     if (!QMetaEnum::fromType<SdoIdx>().valueToKey(frame.index())) {
-        qCWarning(logCategoryNetCanbus).noquote() << "The following SDO index does not exist:"
-                                        << QString::number(frame.index(), 16);
+        qCWarning(logCategoryNetCanbus).noquote()
+            << "The following SDO index does not exist:" << QString::number(frame.index(), 16);
         return;
     }
     const auto handler = handlers.find(frame.index());

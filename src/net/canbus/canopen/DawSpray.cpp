@@ -24,7 +24,8 @@ DawSpray::DawSpray(Data::DataStore *dataStore, CanBusManager *canBusManager)
     , m_eventMonitors(dataStore->eventManager(), this)
     , m_pdoInterval(DawSprayPdo::tpdoInterval)
 {
-    if (const auto diagnosis = node() ? node()->getNode(Data::Tree::Paths::motorManagementFeaturesDiagnosis()) : nullptr)
+    if (const auto diagnosis
+        = node() ? node()->getNode(Data::Tree::Paths::motorManagementFeaturesDiagnosis()) : nullptr)
         m_warning = diagnosis->dataPoint<Data::Tree::BoolProcessData>(Data::Tree::ParamClass::DawWarningActive);
     m_failureTimer.setInterval(failureInterval);
 
@@ -66,7 +67,7 @@ void DawSpray::onDawOnChanged(const std::optional<bool> &on)
     if (on.value_or(false)) {
         m_nmt->nmtService()->bootReq(nodeId, bootTimeout);
         connect(m_nmt, &CanOpenNmt::nodeGuardingIndication, this, &DawSpray::nodeGuardingIndication,
-                Qt::UniqueConnection);
+            Qt::UniqueConnection);
         connect(m_nmt, &CanOpenNmt::nmtBootIndication, this, &DawSpray::nmtBootIndication, Qt::UniqueConnection);
         m_failureTimer.start();
         return;

@@ -44,8 +44,8 @@ public:
     enum State { Off = 0, Failed = 1, Operational = 2 };
 
     static constexpr quint8 nodeId = 15;
-    static constexpr std::chrono::milliseconds bootTimeout{5000};
-    static constexpr std::chrono::milliseconds failureInterval{10000};
+    static constexpr std::chrono::milliseconds bootTimeout { 5000 };
+    static constexpr std::chrono::milliseconds failureInterval { 10000 };
 
     DawSpray(Data::DataStore *dataStore, CanBusManager *canBusManager);
     ~DawSpray() override;

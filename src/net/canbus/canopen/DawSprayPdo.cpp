@@ -36,20 +36,20 @@ DawSprayPdo::DawSprayPdo(Data::DataStore *dataStore, CanOpenNmt *nmt, std::chron
 {
     namespace Paths = Data::Tree::Paths;
     const auto root = node();
-    m_mediumDimension = dataPointOf<Data::Tree::EnumProcessData>(root, Paths::heatExchangerCoilsCoil(0),
-                                                            ParamClass::MediumDimension);
+    m_mediumDimension
+        = dataPointOf<Data::Tree::EnumProcessData>(root, Paths::heatExchangerCoilsCoil(0), ParamClass::MediumDimension);
     const Data::Tree::PurePath &forCoil = Paths::motorManagementRegulationForCoil(0);
     m_curPressSp = dataPointOf<Data::Tree::Float64ProcessData>(root, forCoil, ParamClass::CurPressSp);
     m_curTempSp = dataPointOf<Data::Tree::Float64ProcessData>(root, forCoil, ParamClass::CurTempSp);
     m_curPressPv = dataPointOf<Data::Tree::Float64ProcessData>(root, forCoil, ParamClass::CurPressPv);
     m_curTempPv = dataPointOf<Data::Tree::Float64ProcessData>(root, forCoil, ParamClass::CurTempPv);
     m_fanCv = dataPointOf<Data::Tree::Float64ProcessData>(root, Paths::motorManagementRegulationForFanGroupFanCv(0),
-                                                     ParamClass::FanCv);
+        ParamClass::FanCv);
     m_unitSystem = dataPointOf<Data::Tree::EnumParam>(root, Paths::locale(), ParamClass::UnitSystem);
 
     if (m_mediumDimension)
         connect(m_mediumDimension.get(), &Data::Tree::EnumProcessData::contentChanged, this,
-                &DawSprayPdo::onMediumDimensionChanged);
+            &DawSprayPdo::onMediumDimensionChanged);
     if (m_fanCv)
         connect(m_fanCv.get(), &Data::Tree::Float64ProcessData::contentChanged, this, &DawSprayPdo::onFanCvChanged);
     writeAll();

@@ -40,10 +40,9 @@ public:
     static constexpr quint16 processValueIndex = 0x3101;
     static constexpr quint16 fanCvIndex = 0x3102;
     static constexpr int scale = 10;
-    static constexpr std::chrono::milliseconds tpdoInterval{2000};
+    static constexpr std::chrono::milliseconds tpdoInterval { 2000 };
 
-    DawSprayPdo(Data::DataStore *dataStore, CanOpenNmt *nmt,
-                std::chrono::milliseconds interval = tpdoInterval);
+    DawSprayPdo(Data::DataStore *dataStore, CanOpenNmt *nmt, std::chrono::milliseconds interval = tpdoInterval);
     ~DawSprayPdo() override;
 
 public slots:

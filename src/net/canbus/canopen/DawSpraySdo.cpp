@@ -25,8 +25,7 @@ std::map<int, quint8> refrigerantCodes()
 }
 
 std::shared_ptr<Data::Tree::EnumParam> lookUp(const std::shared_ptr<Data::Tree::Node> &root,
-                                              const Data::Tree::PurePath &path,
-                                              Data::Tree::ParamClass::Id paramClass)
+    const Data::Tree::PurePath &path, Data::Tree::ParamClass::Id paramClass)
 {
     const auto node = root ? root->getNode(path) : nullptr;
     return node ? node->dataPoint<Data::Tree::EnumParam>(paramClass) : nullptr;
@@ -35,10 +34,10 @@ std::shared_ptr<Data::Tree::EnumParam> lookUp(const std::shared_ptr<Data::Tree::
 } // namespace
 
 const std::map<int, quint8> DawSpraySdo::m_refrigValue = refrigerantCodes();
-const std::map<quint16, int> DawSpraySdo::m_startupState{
-    {heatExchangerIndex, 0},
-    {refrigerantIndex, 1},
-    {unitSystemIndex, 2},
+const std::map<quint16, int> DawSpraySdo::m_startupState {
+    { heatExchangerIndex, 0 },
+    { refrigerantIndex, 1 },
+    { unitSystemIndex, 2 },
 };
 
 DawSpraySdo::DawSpraySdo(Data::DataStore *dataStore, CanOpenSdo *sdo)
@@ -52,10 +51,10 @@ DawSpraySdo::DawSpraySdo(Data::DataStore *dataStore, CanOpenSdo *sdo)
     m_unitSystem = lookUp(node(), Paths::locale(), ParamClass::UnitSystem);
 
     connect(sdo->customSdo(), &CustomCanOpenSdo::dawSpraySdoDownloadResponse, this, &DawSpraySdo::writeResponse,
-            Qt::UniqueConnection);
+        Qt::UniqueConnection);
     if (m_heatExchanger)
         connect(m_heatExchanger.get(), &Data::Tree::EnumParam::contentChanged, this,
-                &DawSpraySdo::onHeatExchangerChanged);
+            &DawSpraySdo::onHeatExchangerChanged);
     if (m_refrigerant)
         connect(m_refrigerant.get(), &Data::Tree::EnumParam::contentChanged, this, &DawSpraySdo::onRefrigerantChanged);
     if (m_unitSystem)
@@ -122,7 +121,7 @@ void DawSpraySdo::writeStep(int step)
 void DawSpraySdo::writeSdo(quint16 index, quint8 value)
 {
     m_frame.setIndex(index);
-    m_frame.setData({value});
+    m_frame.setData({ value });
     if (m_sdo->sdoDownloadRequest(clientNumber, m_frame) != 0)
         qCWarning(logCategoryEnvDevDawSpray) << "Error while write the meta information to DAWspray"
                                              << "SDO Index: " << index;

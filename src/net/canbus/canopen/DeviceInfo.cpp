@@ -88,8 +88,8 @@ void DeviceInfo::setIocSoftwareVersion()
     if (!hasObject(IocSoftwareVersionIndex))
         return;
     const auto content = m_iocSoftwareVersion ? m_iocSoftwareVersion->content() : std::nullopt;
-    m_objectDirectory->canOpenDevice()->setVisibleString(
-        IocSoftwareVersionIndex, 0, content ? *content : QStringLiteral("0.0.0"));
+    m_objectDirectory->canOpenDevice()->setVisibleString(IocSoftwareVersionIndex, 0,
+        content ? *content : QStringLiteral("0.0.0"));
 }
 
 } // namespace Net::Canbus::Canopen

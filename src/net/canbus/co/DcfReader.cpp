@@ -23,14 +23,14 @@ constexpr int objectTypeRecord = 9;
 const QRegularExpression &objectPattern()
 {
     static const QRegularExpression pattern(QStringLiteral("^([0-9A-F]{4})$"),
-                                            QRegularExpression::CaseInsensitiveOption);
+        QRegularExpression::CaseInsensitiveOption);
     return pattern;
 }
 
 const QRegularExpression &subPattern()
 {
     static const QRegularExpression pattern(QStringLiteral("^([0-9A-F]{4})SUB([0-9A-F]{1,2})$"),
-                                            QRegularExpression::CaseInsensitiveOption);
+        QRegularExpression::CaseInsensitiveOption);
     return pattern;
 }
 
@@ -38,19 +38,19 @@ std::pair<qint64, qint64> rangeOf(DataType type)
 {
     switch (type) {
     case DataType::Boolean:
-        return {0, 1};
+        return { 0, 1 };
     case DataType::Integer8:
-        return {std::numeric_limits<qint8>::min(), std::numeric_limits<qint8>::max()};
+        return { std::numeric_limits<qint8>::min(), std::numeric_limits<qint8>::max() };
     case DataType::Integer16:
-        return {std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()};
+        return { std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max() };
     case DataType::Integer32:
-        return {std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()};
+        return { std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max() };
     case DataType::Unsigned8:
-        return {0, std::numeric_limits<quint8>::max()};
+        return { 0, std::numeric_limits<quint8>::max() };
     case DataType::Unsigned16:
-        return {0, std::numeric_limits<quint16>::max()};
+        return { 0, std::numeric_limits<quint16>::max() };
     default:
-        return {0, std::numeric_limits<quint32>::max()};
+        return { 0, std::numeric_limits<quint32>::max() };
     }
 }
 
@@ -108,7 +108,7 @@ void DcfReader::parse(const QByteArray &text)
             if (names.contains(name.toLower()))
                 fail(lineNumber, QStringLiteral("duplicate section [%1]").arg(name));
             names.insert(name.toLower());
-            m_sections.push_back(Section{name, lineNumber, {}});
+            m_sections.push_back(Section { name, lineNumber, {} });
             continue;
         }
         const int equals = line.indexOf(QLatin1Char('='));
@@ -120,7 +120,7 @@ void DcfReader::parse(const QByteArray &text)
         auto &keys = m_sections.back().keys;
         if (keys.count(key.toLower()))
             fail(lineNumber, QStringLiteral("duplicate key %1").arg(key));
-        keys.emplace(key.toLower(), Key{line.mid(equals + 1).trimmed(), lineNumber});
+        keys.emplace(key.toLower(), Key { line.mid(equals + 1).trimmed(), lineNumber });
     }
 }
 
@@ -161,7 +161,7 @@ ObjectDictionary DcfReader::build()
     for (const auto &[index, subSections] : subs) {
         if (!objects.count(index)) {
             fail(subSections.front().second->line,
-                 QStringLiteral("sub-object without object section [%1]").arg(hex(index, 4).mid(2)));
+                QStringLiteral("sub-object without object section [%1]").arg(hex(index, 4).mid(2)));
         }
         for (std::size_t i = 0; i < subSections.size(); ++i) {
             for (std::size_t j = 0; j < i; ++j) {
@@ -173,7 +173,7 @@ ObjectDictionary DcfReader::build()
     for (const auto &[index, section] : objects) {
         const auto sub = subs.find(index);
         addObject(dictionary, *section, index,
-                  sub == subs.end() ? std::vector<std::pair<quint8, const Section *>>{} : sub->second);
+            sub == subs.end() ? std::vector<std::pair<quint8, const Section *>> {} : sub->second);
     }
     for (const Section *list : objectLists) {
         if (list)
@@ -189,7 +189,7 @@ void DcfReader::checkObjectList(const Section &section, const ObjectDictionary &
         const Key *key = section.find(QByteArray::number(n).constData());
         if (!key)
             fail(section.line,
-                 QStringLiteral("[%1] lists %2 objects but has no entry %3").arg(section.name).arg(count).arg(n));
+                QStringLiteral("[%1] lists %2 objects but has no entry %3").arg(section.name).arg(count).arg(n));
         const qint64 index = integer(*key, false);
         if (index < 0 || index > 0xFFFF || !dictionary.hasObject(static_cast<quint16>(index)))
             fail(key->line, QStringLiteral("object %1 is listed but has no section").arg(hex(index, 4)));
@@ -197,7 +197,7 @@ void DcfReader::checkObjectList(const Section &section, const ObjectDictionary &
 }
 
 void DcfReader::addObject(ObjectDictionary &dictionary, const Section &section, quint16 index,
-                          const std::vector<std::pair<quint8, const Section *>> &subs) const
+    const std::vector<std::pair<quint8, const Section *>> &subs) const
 {
     if (const Key *compact = section.find("CompactSubObj"); compact && integer(*compact, false) != 0)
         fail(compact->line, QStringLiteral("CompactSubObj is not supported"));
@@ -210,16 +210,14 @@ void DcfReader::addObject(ObjectDictionary &dictionary, const Section &section, 
         return;
     }
     if (objectType != objectTypeArray && objectType != objectTypeRecord) {
-        fail(section.find("ObjectType")->line,
-             QStringLiteral("unsupported object type %1").arg(hex(objectType, 1)));
+        fail(section.find("ObjectType")->line, QStringLiteral("unsupported object type %1").arg(hex(objectType, 1)));
     }
     const Key *subNumber = section.find("SubNumber");
     if (!subNumber)
         fail(section.line, QStringLiteral("missing SubNumber"));
     if (integer(*subNumber, false) != static_cast<qint64>(subs.size())) {
-        fail(subNumber->line, QStringLiteral("SubNumber %1 but %2 sub-objects")
-                                  .arg(integer(*subNumber, false))
-                                  .arg(subs.size()));
+        fail(subNumber->line,
+            QStringLiteral("SubNumber %1 but %2 sub-objects").arg(integer(*subNumber, false)).arg(subs.size()));
     }
     for (const auto &[subIndex, subSection] : subs)
         dictionary.insert(index, subIndex, entry(*subSection));
@@ -246,7 +244,7 @@ ObjectDictionary::Entry DcfReader::entry(const Section &section) const
     else if (accessText == QLatin1String("wo"))
         result.access = Access::WriteOnly;
     else if (accessText == QLatin1String("rw") || accessText == QLatin1String("rwr")
-             || accessText == QLatin1String("rww"))
+        || accessText == QLatin1String("rww"))
         result.access = Access::ReadWrite;
     else if (accessText == QLatin1String("const"))
         result.access = Access::Const;
@@ -317,7 +315,7 @@ qint64 DcfReader::integer(const Key &key, bool nodeIdAllowed) const
     QString text = key.value;
     qint64 offset = 0;
     static const QRegularExpression nodeIdTerm(QStringLiteral("^\\$NODEID\\s*\\+\\s*|\\s*\\+\\s*\\$NODEID$"),
-                                               QRegularExpression::CaseInsensitiveOption);
+        QRegularExpression::CaseInsensitiveOption);
     const auto match = nodeIdTerm.match(text);
     if (match.hasMatch() || text.compare(QLatin1String("$NODEID"), Qt::CaseInsensitive) == 0) {
         if (!nodeIdAllowed)

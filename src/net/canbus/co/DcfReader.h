@@ -44,7 +44,7 @@ private:
     ObjectDictionary build();
     void checkObjectList(const Section &section, const ObjectDictionary &dictionary) const;
     void addObject(ObjectDictionary &dictionary, const Section &section, quint16 index,
-                   const std::vector<std::pair<quint8, const Section *>> &subs) const;
+        const std::vector<std::pair<quint8, const Section *>> &subs) const;
     ObjectDictionary::Entry entry(const Section &section) const;
     QByteArray value(const Section &section, ObjectDictionary::DataType type) const;
     qint64 integer(const Key &key, bool nodeIdAllowed) const;

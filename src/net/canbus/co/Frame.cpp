@@ -70,8 +70,7 @@ QString Frame::toString() const
 
 bool Frame::operator==(const Frame &other) const
 {
-    return m_id == other.m_id && m_remote == other.m_remote && m_size == other.m_size
-        && m_data == other.m_data;
+    return m_id == other.m_id && m_remote == other.m_remote && m_size == other.m_size && m_data == other.m_data;
 }
 
 QDebug operator<<(QDebug debug, const Frame &frame)

@@ -49,7 +49,7 @@ private:
     quint32 m_id = 0;
     bool m_remote = false;
     int m_size = 0;
-    std::array<quint8, maxSize> m_data{};
+    std::array<quint8, maxSize> m_data {};
 };
 
 QDebug operator<<(QDebug debug, const Frame &frame);

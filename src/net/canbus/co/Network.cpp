@@ -19,7 +19,7 @@ bool Network::send(const Frame &frame)
 Network::Handle Network::addReceiver(quint32 cobId, Receiver receiver)
 {
     const Handle handle = m_nextHandle++;
-    m_receivers.emplace(handle, ReceiverEntry{cobId, std::make_shared<Receiver>(std::move(receiver))});
+    m_receivers.emplace(handle, ReceiverEntry { cobId, std::make_shared<Receiver>(std::move(receiver)) });
     m_receiversById.emplace(cobId, handle);
     return handle;
 }

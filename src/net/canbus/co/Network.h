@@ -62,7 +62,7 @@ private:
     std::multimap<quint32, Handle> m_receiversById;
     std::map<std::pair<Time, Handle>, Deadline> m_deadlines;
     std::map<Handle, Time> m_deadlineTimes;
-    Time m_time{};
+    Time m_time {};
     Handle m_nextHandle = 1;
 };
 

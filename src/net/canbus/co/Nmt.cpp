@@ -43,9 +43,8 @@ Nmt::Nmt(Network &network, ObjectDictionary &dictionary)
         if (subIndex == 0 && m_state != State::Initialising)
             restartHeartbeat();
     });
-    m_assignmentObserver = m_dictionary.addWriteObserver(slaveAssignment, [this](quint16, quint8 subIndex) {
-        onAssignmentWritten(subIndex);
-    });
+    m_assignmentObserver = m_dictionary.addWriteObserver(slaveAssignment,
+        [this](quint16, quint8 subIndex) { onAssignmentWritten(subIndex); });
     m_clients.resize(clientSdoCount);
     for (int n = 1; n <= clientSdoCount; ++n) {
         if (m_dictionary.hasObject(static_cast<quint16>(clientSdoBase + n - 1)))
@@ -54,9 +53,8 @@ Nmt::Nmt(Network &network, ObjectDictionary &dictionary)
     for (quint8 id = 1; id <= maxNodeId; ++id) {
         slave(id).assignment = assignment(id);
         if (id != m_dictionary.nodeId()) {
-            m_receivers.push_back(m_network.addReceiver(errorControlBase + id, [this, id](const Frame &frame) {
-                onErrorControl(id, frame);
-            }));
+            m_receivers.push_back(m_network.addReceiver(errorControlBase + id,
+                [this, id](const Frame &frame) { onErrorControl(id, frame); }));
         }
     }
 }
@@ -107,7 +105,7 @@ void Nmt::boot()
     m_heartbeatTime = 0;
 
     if (hasValidNodeId())
-        m_network.send(Frame(errorControlBase + m_dictionary.nodeId(), {0x00}));
+        m_network.send(Frame(errorControlBase + m_dictionary.nodeId(), { 0x00 }));
     setState(State::PreOperational);
     restartHeartbeat();
 
@@ -152,8 +150,8 @@ void Nmt::stopSlaves()
 int Nmt::csReq(Command command, quint8 nodeId)
 {
     if (nodeId > maxNodeId) {
-        qCWarning(logCategoryNetCanbus).noquote() << "NMT command" << static_cast<int>(command)
-                                                  << "for an invalid node id:" << nodeId;
+        qCWarning(logCategoryNetCanbus).noquote()
+            << "NMT command" << static_cast<int>(command) << "for an invalid node id:" << nodeId;
         return -1;
     }
     if (command == Command::Stop) {
@@ -165,19 +163,19 @@ int Nmt::csReq(Command command, quint8 nodeId)
             }
         }
     }
-    return m_network.send(Frame(nmtCommandId, {static_cast<quint8>(command), nodeId})) ? 0 : -1;
+    return m_network.send(Frame(nmtCommandId, { static_cast<quint8>(command), nodeId })) ? 0 : -1;
 }
 
 int Nmt::bootReq(quint8 nodeId, std::chrono::milliseconds sdoTimeout)
 {
     if (!isSlaveId(nodeId) || !(assignment(nodeId) & assignedSlave)) {
-        qCWarning(logCategoryNetCanbus).noquote() << "Node" << nodeText(nodeId)
-                                                  << "cannot be booted: it is not a slave of this NMT master (0x1F81)";
+        qCWarning(logCategoryNetCanbus).noquote()
+            << "Node" << nodeText(nodeId) << "cannot be booted: it is not a slave of this NMT master (0x1F81)";
         return -1;
     }
     if (!isMaster() || m_state == State::Initialising) {
-        qCWarning(logCategoryNetCanbus).noquote() << "Node" << nodeText(nodeId)
-                                                  << "cannot be booted: the NMT master has not been started";
+        qCWarning(logCategoryNetCanbus).noquote()
+            << "Node" << nodeText(nodeId) << "cannot be booted: the NMT master has not been started";
         return -1;
     }
     if (isBooting(nodeId))
@@ -291,7 +289,7 @@ void Nmt::produceHeartbeat(Network::Time due)
     if (next <= m_network.time())
         next = m_network.time() + period;
     m_heartbeatDeadline = m_network.addDeadline(next, [this, next] { produceHeartbeat(next); });
-    m_network.send(Frame(errorControlBase + m_dictionary.nodeId(), {static_cast<quint8>(m_state)}));
+    m_network.send(Frame(errorControlBase + m_dictionary.nodeId(), { static_cast<quint8>(m_state) }));
 }
 
 bool Nmt::hasValidNodeId() const
@@ -321,8 +319,8 @@ bool Nmt::startBoot(quint8 nodeId, std::chrono::milliseconds sdoTimeout)
 {
     SdoClient *client = sdoClientOfNode(nodeId);
     if (!client) {
-        qCWarning(logCategoryNetCanbus).noquote() << "Node" << nodeText(nodeId)
-                                                  << "cannot be booted: no client SDO is bound to it";
+        qCWarning(logCategoryNetCanbus).noquote()
+            << "Node" << nodeText(nodeId) << "cannot be booted: no client SDO is bound to it";
         return false;
     }
     Slave &s = slave(nodeId);
@@ -350,14 +348,13 @@ void Nmt::onBootFinished(quint8 nodeId, char errorStatus)
     // Kept until the indications are through; the boot is over from here on.
     const std::unique_ptr<NmtBoot> finished = std::move(s.boot);
     if (errorStatus == 0) {
-        m_network.send(Frame(nmtCommandId, {static_cast<quint8>(Command::Start), nodeId}));
+        m_network.send(Frame(nmtCommandId, { static_cast<quint8>(Command::Start), nodeId }));
         const quint32 value = assignment(nodeId);
         const std::chrono::milliseconds guardTime = NodeGuard::guardTime(value);
         const int retryFactor = NodeGuard::retryFactor(value);
         if (guardTime.count() > 0 && retryFactor > 0
             && HeartbeatConsumer::consumerTime(m_dictionary, nodeId).count() == 0) {
-            s.guard = std::make_unique<NodeGuard>(
-                m_network, nodeId, guardTime, retryFactor,
+            s.guard = std::make_unique<NodeGuard>(m_network, nodeId, guardTime, retryFactor,
                 [this, nodeId](quint8 state, int reason) { ngInd(nodeId, state, reason); });
         }
     }
@@ -411,8 +408,8 @@ void Nmt::onErrorControl(quint8 nodeId, const Frame &frame)
         return;
     setNodeState(nodeId, state);
     if (!s.consumer) {
-        s.consumer = std::make_unique<HeartbeatConsumer>(
-            m_network, [this, nodeId](quint8 st, int reason) { hbInd(nodeId, st, reason); });
+        s.consumer = std::make_unique<HeartbeatConsumer>(m_network,
+            [this, nodeId](quint8 st, int reason) { hbInd(nodeId, st, reason); });
     }
     s.consumer->onHeartbeat(state, consumerTime);
     // The indication may have changed everything; look again.

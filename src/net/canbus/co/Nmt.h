@@ -59,7 +59,7 @@ public:
     enum Reason : int { Timeout = 0, StateChange = 1 };
 
     static constexpr quint8 maxNodeId = 127;
-    static constexpr std::chrono::milliseconds defaultTimeout{2000};
+    static constexpr std::chrono::milliseconds defaultTimeout { 2000 };
 
     using StateIndication = std::function<void(State)>;
     // Heartbeat and node-guarding events: the node's state (without toggle bit) and the reason.
@@ -130,7 +130,7 @@ private:
         quint8 state = 0;
         bool requested = false; // the program's boot request stands
         bool startPending = false; // to be booted at the master's start, unless booted before
-        std::chrono::milliseconds requestTimeout{0};
+        std::chrono::milliseconds requestTimeout { 0 };
         std::unique_ptr<NmtBoot> boot;
         std::unique_ptr<HeartbeatConsumer> consumer;
         std::unique_ptr<NodeGuard> guard;

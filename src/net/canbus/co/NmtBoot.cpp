@@ -20,16 +20,16 @@ constexpr quint16 expectedDeviceType = 0x1F84;
 struct IdentityItem
 {
     quint16 expected; // master's object, sub-index = node id
-    quint8 subIndex;  // of 0x1018 on the slave
+    quint8 subIndex; // of 0x1018 on the slave
     char errorStatus;
 };
 
-constexpr std::array<IdentityItem, 4> identityItems{{
-    {0x1F85, 1, 'D'}, // vendor-ID
-    {0x1F86, 2, 'M'}, // product code
-    {0x1F87, 3, 'N'}, // revision number
-    {0x1F88, 4, 'O'}, // serial number
-}};
+constexpr std::array<IdentityItem, 4> identityItems { {
+    { 0x1F85, 1, 'D' }, // vendor-ID
+    { 0x1F86, 2, 'M' }, // product code
+    { 0x1F87, 3, 'N' }, // revision number
+    { 0x1F88, 4, 'O' }, // serial number
+} };
 
 std::optional<quint32> u32(const QByteArray &data)
 {
@@ -41,7 +41,7 @@ std::optional<quint32> u32(const QByteArray &data)
 } // namespace
 
 NmtBoot::NmtBoot(Network &network, ObjectDictionary &dictionary, SdoClient &client, quint8 nodeId,
-                 std::chrono::milliseconds sdoTimeout, Configure configure, Finished finished)
+    std::chrono::milliseconds sdoTimeout, Configure configure, Finished finished)
     : m_network(network)
     , m_dictionary(dictionary)
     , m_client(client)
@@ -96,9 +96,8 @@ void NmtBoot::checkIdentity(int item)
         configure();
         return;
     }
-    const bool started =
-        upload(identity, identityItems[item].subIndex,
-               [this, item](quint32 abortCode, const QByteArray &data) { onIdentity(item, abortCode, data); });
+    const bool started = upload(identity, identityItems[item].subIndex,
+        [this, item](quint32 abortCode, const QByteArray &data) { onIdentity(item, abortCode, data); });
     if (!started)
         after(busyDelay, [this, item] { checkIdentity(item); });
 }
@@ -166,10 +165,9 @@ bool NmtBoot::upload(quint16 index, quint8 subIndex, std::function<void(quint32,
     const std::chrono::milliseconds programTimeout = client.timeout();
     client.setTimeout(m_sdoTimeout);
     const std::weak_ptr<int> alive = m_alive;
-    const bool started = client.upload(
-        index, subIndex,
+    const bool started = client.upload(index, subIndex,
         [&client, programTimeout, alive, confirm = std::move(confirm)](quint16, quint8, quint32 abortCode,
-                                                                       const QByteArray &data) {
+            const QByteArray &data) {
             client.setTimeout(programTimeout);
             if (!alive.expired())
                 confirm(abortCode, data);

@@ -29,11 +29,11 @@ public:
     using Configure = std::function<void(quint8 nodeId, SdoClient *client)>;
     using Finished = std::function<void(quint8 nodeId, char errorStatus)>;
 
-    static constexpr std::chrono::milliseconds retryDelay{1000};
-    static constexpr std::chrono::milliseconds busyDelay{10};
+    static constexpr std::chrono::milliseconds retryDelay { 1000 };
+    static constexpr std::chrono::milliseconds busyDelay { 10 };
 
     NmtBoot(Network &network, ObjectDictionary &dictionary, SdoClient &client, quint8 nodeId,
-            std::chrono::milliseconds sdoTimeout, Configure configure, Finished finished);
+        std::chrono::milliseconds sdoTimeout, Configure configure, Finished finished);
     ~NmtBoot();
     NmtBoot(const NmtBoot &) = delete;
     NmtBoot &operator=(const NmtBoot &) = delete;

@@ -5,7 +5,7 @@
 namespace Net::Canbus::Co {
 
 NodeGuard::NodeGuard(Network &network, quint8 nodeId, std::chrono::milliseconds guardTime, int retryFactor,
-                     Indication indication)
+    Indication indication)
     : m_network(network)
     , m_nodeId(nodeId)
     , m_guardTime(guardTime)

@@ -28,7 +28,7 @@ public:
 
     // Sends the first request at once.
     NodeGuard(Network &network, quint8 nodeId, std::chrono::milliseconds guardTime, int retryFactor,
-              Indication indication);
+        Indication indication);
     ~NodeGuard();
     NodeGuard(const NodeGuard &) = delete;
     NodeGuard &operator=(const NodeGuard &) = delete;

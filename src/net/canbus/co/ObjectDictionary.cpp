@@ -154,7 +154,7 @@ void ObjectDictionary::store(quint16 index, quint8 subIndex, Entry &entry, const
 int ObjectDictionary::addWriteObserver(quint16 index, WriteObserver observer)
 {
     const int id = m_nextObserverId++;
-    m_observers.emplace(id, Observer{index, std::make_shared<WriteObserver>(std::move(observer))});
+    m_observers.emplace(id, Observer { index, std::make_shared<WriteObserver>(std::move(observer)) });
     return id;
 }
 

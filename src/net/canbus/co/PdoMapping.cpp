@@ -25,8 +25,8 @@ std::optional<PdoMapping> PdoMapping::read(const ObjectDictionary &dictionary, q
         const quint32 bits = *entry & 0xFF;
         if (bits == 0 || bits % 8 != 0)
             return std::nullopt;
-        mapping.m_items.push_back(Item{static_cast<quint16>(*entry >> 16), static_cast<quint8>((*entry >> 8) & 0xFF),
-                                       static_cast<int>(bits / 8)});
+        mapping.m_items.push_back(Item { static_cast<quint16>(*entry >> 16), static_cast<quint8>((*entry >> 8) & 0xFF),
+            static_cast<int>(bits / 8) });
         mapping.m_size += static_cast<int>(bits / 8);
         if (mapping.m_size > Frame::maxSize)
             return std::nullopt;

@@ -45,7 +45,7 @@ void Rpdo::onFrame(const Frame &frame)
         if (m_errorIndication) {
             const ErrorIndication indication = m_errorIndication;
             indication(*this, frame.size() < m_mapping.size() ? emergencyLengthShort : emergencyLengthLong,
-                       errorRegisterCommunication);
+                errorRegisterCommunication);
         }
         return;
     }

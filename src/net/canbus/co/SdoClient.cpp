@@ -26,9 +26,10 @@ quint8 commandOf(const Frame &frame)
 
 Frame sdoFrame(quint32 id, quint8 command, quint16 index, quint8 subIndex, quint32 value = 0)
 {
-    return Frame(id, {command, static_cast<quint8>(index & 0xFF), static_cast<quint8>(index >> 8), subIndex,
-                      static_cast<quint8>(value & 0xFF), static_cast<quint8>((value >> 8) & 0xFF),
-                      static_cast<quint8>((value >> 16) & 0xFF), static_cast<quint8>(value >> 24)});
+    return Frame(id,
+        { command, static_cast<quint8>(index & 0xFF), static_cast<quint8>(index >> 8), subIndex,
+            static_cast<quint8>(value & 0xFF), static_cast<quint8>((value >> 8) & 0xFF),
+            static_cast<quint8>((value >> 16) & 0xFF), static_cast<quint8>(value >> 24) });
 }
 
 quint32 valueOf(const Frame &frame)
@@ -60,7 +61,7 @@ std::optional<SdoClient::CobIds> SdoClient::cobIds() const
     const std::optional<quint32> response = m_dictionary.value<quint32>(index, 2);
     if (!request || !response || (*request & cobIdInvalid) || (*response & cobIdInvalid))
         return std::nullopt;
-    return CobIds{*request & cobIdMask, *response & cobIdMask};
+    return CobIds { *request & cobIdMask, *response & cobIdMask };
 }
 
 bool SdoClient::exists() const

@@ -22,12 +22,12 @@ class ObjectDictionary;
 class SdoClient
 {
 public:
-    using UploadConfirm =
-        std::function<void(quint16 index, quint8 subIndex, quint32 abortCode, const QByteArray &data)>;
+    using UploadConfirm
+        = std::function<void(quint16 index, quint8 subIndex, quint32 abortCode, const QByteArray &data)>;
     using DownloadConfirm = std::function<void(quint16 index, quint8 subIndex, quint32 abortCode)>;
 
     static constexpr int maxSize = 4096;
-    static constexpr std::chrono::milliseconds defaultTimeout{1000};
+    static constexpr std::chrono::milliseconds defaultTimeout { 1000 };
 
     SdoClient(Network &network, ObjectDictionary &dictionary, quint8 number);
     ~SdoClient();

@@ -96,9 +96,10 @@ void SdoServer::upload(const Frame &frame)
 
 void SdoServer::answer(quint8 command, const Frame &request, quint32 value)
 {
-    m_network.send(Frame(m_responseId, {command, request.at(1), request.at(2), request.at(3),
-                                        static_cast<quint8>(value & 0xFF), static_cast<quint8>((value >> 8) & 0xFF),
-                                        static_cast<quint8>((value >> 16) & 0xFF), static_cast<quint8>(value >> 24)}));
+    m_network.send(Frame(m_responseId,
+        { command, request.at(1), request.at(2), request.at(3), static_cast<quint8>(value & 0xFF),
+            static_cast<quint8>((value >> 8) & 0xFF), static_cast<quint8>((value >> 16) & 0xFF),
+            static_cast<quint8>(value >> 24) }));
 }
 
 } // namespace Net::Canbus::Co

@@ -89,15 +89,15 @@ int main(int argc, char *argv[])
     QLoggingCategory::setFilterRules(QStringLiteral("tavo.*.debug=false\ntavo.*.info=false"));
     Data::Tree::registerConverters();
     const int rounds = std::max(1, (argc > 1 ? std::atoi(argv[1]) : 2000) / sliceSize);
-    QTemporaryDir dir(argc > 2 ? QString::fromLocal8Bit(argv[2]) + QStringLiteral("/bench_paramwrite-XXXXXX")
-                               : QString());
+    QTemporaryDir dir(
+        argc > 2 ? QString::fromLocal8Bit(argv[2]) + QStringLiteral("/bench_paramwrite-XXXXXX") : QString());
     if (!dir.isValid())
         return 1;
 
     std::vector<Setting> settings;
-    settings.push_back({"DELETE + FULL", SqliteConnection::Journal::SingleFile, "FULL", {}, {}, {}, {}});
-    settings.push_back({"WAL + FULL", SqliteConnection::Journal::WriteAheadLog, "FULL", {}, {}, {}, {}});
-    settings.push_back({"WAL + NORMAL", SqliteConnection::Journal::WriteAheadLog, "NORMAL", {}, {}, {}, {}});
+    settings.push_back({ "DELETE + FULL", SqliteConnection::Journal::SingleFile, "FULL", {}, {}, {}, {} });
+    settings.push_back({ "WAL + FULL", SqliteConnection::Journal::WriteAheadLog, "FULL", {}, {}, {}, {} });
+    settings.push_back({ "WAL + NORMAL", SqliteConnection::Journal::WriteAheadLog, "NORMAL", {}, {}, {}, {} });
     for (std::size_t i = 0; i < settings.size(); ++i) {
         if (!open(settings[i], dir.filePath(QStringLiteral("node-param-%1.sqlite3").arg(i)),
                 QStringLiteral(TAVO_BENCH_NODE_PARAM_DB))) {

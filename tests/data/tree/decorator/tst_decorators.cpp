@@ -59,8 +59,7 @@ public:
     explicit ChangeLog(Point &point)
     {
         QObject::connect(&point, &Point::contentChanged, &m_context,
-            [this](const typename Point::ContentType &newContent,
-                const typename Point::ContentType &oldContent) {
+            [this](const typename Point::ContentType &newContent, const typename Point::ContentType &oldContent) {
                 m_changes.emplace_back(newContent, oldContent);
             });
     }
@@ -102,13 +101,13 @@ void checkValueAndSignal(Point &decorated, Decorator &decorator, const Contents<
 
     QCOMPARE(decorated.setContent(contents.first), DataPointError::None);
     QCOMPARE(decorator.content(), contents.first);
-    QCOMPARE(decoratorLog.take(), (Changes{{contents.first, start}}));
+    QCOMPARE(decoratorLog.take(), (Changes { { contents.first, start } }));
     decoratedLog.take();
 
     QCOMPARE(decorator.setContent(contents.second), DataPointError::None);
     QCOMPARE(decorated.content(), contents.second);
-    QCOMPARE(decoratedLog.take(), (Changes{{contents.second, contents.first}}));
-    QCOMPARE(decoratorLog.take(), (Changes{{contents.second, contents.first}}));
+    QCOMPARE(decoratedLog.take(), (Changes { { contents.second, contents.first } }));
+    QCOMPARE(decoratorLog.take(), (Changes { { contents.second, contents.first } }));
     QCOMPARE(decorator.paramClassId(), decorated.paramClassId());
     QCOMPARE(decorator.name(), decorated.name());
 }
@@ -127,8 +126,8 @@ void checkDecorator(Node &node, ParamClass::Id paramClass, const Contents<Point>
 }
 
 template<typename Point, typename Decorator>
-void checkParamDecorator(
-    Node &node, ParamClass::Id paramClass, const Contents<Point> &contents, const Refused<Point> &refused)
+void checkParamDecorator(Node &node, ParamClass::Id paramClass, const Contents<Point> &contents,
+    const Refused<Point> &refused)
 {
     checkDecorator<Point, Decorator>(node, paramClass, contents, [&](Point &decorated, Decorator &decorator) {
         QCOMPARE(decorator.paramId(), decorated.paramId());
@@ -179,10 +178,7 @@ class TestDecorators : public QObject
     std::shared_ptr<Node> m_root;
     std::shared_ptr<Node> m_system;
 
-    static Content first(const QSignalSpy &spy, int index, int arg)
-    {
-        return spy.at(index).at(arg).value<Content>();
-    }
+    static Content first(const QSignalSpy &spy, int index, int arg) { return spy.at(index).at(arg).value<Content>(); }
 
 private slots:
     void initTestCase() { registerConverters(); }
@@ -194,8 +190,8 @@ private slots:
         m_connection = std::make_unique<Data::SqliteConnection>(m_fixture->filePath());
         m_root = Node::createRoot(*m_connection);
         QVERIFY(m_root);
-        m_system = m_root->getNode(PurePath{PathItem::Root, NodeKey(NodeClass::Server, 0),
-            NodeKey(NodeClass::System, 0)});
+        m_system = m_root->getNode(
+            PurePath { PathItem::Root, NodeKey(NodeClass::Server, 0), NodeKey(NodeClass::System, 0) });
         QVERIFY(m_system);
     }
 
@@ -221,68 +217,68 @@ private slots:
         using Time = std::optional<QTime>;
 
         param("Bool param", [](Node &n) {
-            checkParamDecorator<BoolParam, BoolParamDecorator>(n, ParamClass::SignalInvert,
-                {Bool(true), Bool(false)}, {Bool(), DataPointError::BadNull});
+            checkParamDecorator<BoolParam, BoolParamDecorator>(n, ParamClass::SignalInvert, { Bool(true), Bool(false) },
+                { Bool(), DataPointError::BadNull });
         });
         param("Date param", [](Node &n) {
             checkParamDecorator<DateParam, DateParamDecorator>(n, ParamClass::FactorySettingsDate,
-                {Date(QDate(2026, 12, 19)), Date(QDate(2021, 3, 4))}, {Date(QDate()), DataPointError::BadValue});
+                { Date(QDate(2026, 12, 19)), Date(QDate(2021, 3, 4)) }, { Date(QDate()), DataPointError::BadValue });
         });
         param("Enum param", [](Node &n) {
-            checkParamDecorator<EnumParam, EnumParamDecorator>(n, ParamClass::HeatExchanger,
-                {Int(2), Int(0)}, {Int(7), DataPointError::BadValue});
+            checkParamDecorator<EnumParam, EnumParamDecorator>(n, ParamClass::HeatExchanger, { Int(2), Int(0) },
+                { Int(7), DataPointError::BadValue });
         });
         param("Float64 param", [](Node &n) {
             checkParamDecorator<Float64Param, Float64ParamDecorator>(n, ParamClass::TempSp,
-                {Content(30.0), Content(-10.0)}, {Content(100.5), DataPointError::BadValueHigh});
+                { Content(30.0), Content(-10.0) }, { Content(100.5), DataPointError::BadValueHigh });
         });
         param("Int64 param", [](Node &n) {
-            checkParamDecorator<Int64Param, Int64ParamDecorator>(n, ParamClass::CoilCount,
-                {Long(3), Long(5)}, {Long(6), DataPointError::BadValueHigh});
+            checkParamDecorator<Int64Param, Int64ParamDecorator>(n, ParamClass::CoilCount, { Long(3), Long(5) },
+                { Long(6), DataPointError::BadValueHigh });
         });
         param("Node param", [](Node &n) {
             const int sensor0 = n.getChild(NodeKey(NodeClass::TempSensor, 0))->entryId();
             const int sensor1 = n.getChild(NodeKey(NodeClass::TempSensor, 1))->entryId();
             // The System node itself is no temperature source.
             checkParamDecorator<NodeParam, NodeParamDecorator>(n, ParamClass::AnalogSignalSrc,
-                {Int(sensor0), Int(sensor1)}, {Int(n.entryId()), DataPointError::BadValue});
+                { Int(sensor0), Int(sensor1) }, { Int(n.entryId()), DataPointError::BadValue });
         });
         param("String param", [](Node &n) {
             checkParamDecorator<StringParam, StringParamDecorator>(n, ParamClass::Ip4Address,
-                {Text(QStringLiteral("10.0.0.2")), Text(QStringLiteral("192.168.1.20"))},
-                {Text(QStringLiteral("10.0.0")), DataPointError::BadValue});
+                { Text(QStringLiteral("10.0.0.2")), Text(QStringLiteral("192.168.1.20")) },
+                { Text(QStringLiteral("10.0.0")), DataPointError::BadValue });
         });
         param("Time param", [](Node &n) {
             checkParamDecorator<TimeParam, TimeParamDecorator>(n, ParamClass::NightSetbackStartTime,
-                {Time(QTime(6, 30)), Time(QTime(23, 15))}, {Time(QTime()), DataPointError::BadValue});
+                { Time(QTime(6, 30)), Time(QTime(23, 15)) }, { Time(QTime()), DataPointError::BadValue });
         });
         param("Bool process data", [](Node &n) {
             checkProcessDataDecorator<BoolProcessData, BoolProcessDataDecorator>(n, ParamClass::ReleaseActive,
-                {Bool(false), Bool(true)});
+                { Bool(false), Bool(true) });
         });
         param("Date process data", [](Node &n) {
-            checkProcessDataDecorator<DateProcessData, DateProcessDataDecorator>(n,
-                ParamClass::SystemResetEventDate, {Date(QDate(2026, 1, 2)), Date(QDate(2026, 1, 3))});
+            checkProcessDataDecorator<DateProcessData, DateProcessDataDecorator>(n, ParamClass::SystemResetEventDate,
+                { Date(QDate(2026, 1, 2)), Date(QDate(2026, 1, 3)) });
         });
         param("Enum process data", [](Node &n) {
-            checkProcessDataDecorator<EnumProcessData, EnumProcessDataDecorator>(n,
-                ParamClass::CurrentReglMode, {Int(2), Int(0)});
+            checkProcessDataDecorator<EnumProcessData, EnumProcessDataDecorator>(n, ParamClass::CurrentReglMode,
+                { Int(2), Int(0) });
         });
         param("Float64 process data", [](Node &n) {
             checkProcessDataDecorator<Float64ProcessData, Float64ProcessDataDecorator>(n, ParamClass::TempValue,
-                {Content(3.5), Content(7.25)});
+                { Content(3.5), Content(7.25) });
         });
         param("Int64 process data", [](Node &n) {
             checkProcessDataDecorator<Int64ProcessData, Int64ProcessDataDecorator>(n,
-                ParamClass::DigitalInputImpulseCounter, {Long(5), Long(9)});
+                ParamClass::DigitalInputImpulseCounter, { Long(5), Long(9) });
         });
         param("String process data", [](Node &n) {
             checkProcessDataDecorator<StringProcessData, StringProcessDataDecorator>(n, ParamClass::MacAddress,
-                {Text(QStringLiteral("00:11")), Text(QStringLiteral("AA:BB"))});
+                { Text(QStringLiteral("00:11")), Text(QStringLiteral("AA:BB")) });
         });
         param("Time process data", [](Node &n) {
-            checkProcessDataDecorator<TimeProcessData, TimeProcessDataDecorator>(n,
-                ParamClass::SystemResetEventTime, {Time(QTime(1, 2, 3)), Time(QTime(4, 5, 6))});
+            checkProcessDataDecorator<TimeProcessData, TimeProcessDataDecorator>(n, ParamClass::SystemResetEventTime,
+                { Time(QTime(1, 2, 3)), Time(QTime(4, 5, 6)) });
         });
     }
 
@@ -404,8 +400,8 @@ private slots:
         QCOMPARE(decorator->paramId(), param->paramId());
         QCOMPARE(decorator->decimals(), 2);
         QCOMPARE(decorator->maxValue(), 100.0);
-        for (const char *property : {"dataTypeId", "dataPointTypeId", "paramClassId", "name",
-                 "content", "minValue", "maxValue", "unitTypeId", "paramId", "isPersistent"})
+        for (const char *property : { "dataTypeId", "dataPointTypeId", "paramClassId", "name", "content", "minValue",
+                 "maxValue", "unitTypeId", "paramId", "isPersistent" })
             QCOMPARE(decorator->property(property), param->property(property));
         QCOMPARE(decorator->property("content"), QVariant(33.0));
 

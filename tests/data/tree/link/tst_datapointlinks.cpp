@@ -68,9 +68,7 @@ protected:
 void recordContents(Float64ProcessData &target, QList<QVariant> &contents)
 {
     QObject::connect(&target, &Float64ProcessData::contentChanged, &target,
-        [&contents](const Content &newContent) {
-            contents << (newContent ? QVariant(*newContent) : QVariant());
-        });
+        [&contents](const Content &newContent) { contents << (newContent ? QVariant(*newContent) : QVariant()); });
 }
 
 } // namespace
@@ -112,8 +110,8 @@ private slots:
         m_connection = std::make_unique<Data::SqliteConnection>(m_fixture->filePath());
         m_root = Node::createRoot(*m_connection);
         QVERIFY(m_root);
-        m_coil = m_root->getNode(PurePath{PathItem::Root, NodeKey(NodeClass::Coils, 0),
-            NodeKey(NodeClass::Coil, 0)});
+        m_coil
+            = m_root->getNode(PurePath { PathItem::Root, NodeKey(NodeClass::Coils, 0), NodeKey(NodeClass::Coil, 0) });
         QVERIFY(m_coil);
         for (int i = 0; i < 2; ++i) {
             m_sensors[i] = m_coil->getChild(NodeKey(NodeClass::TempSensor, i));
@@ -182,7 +180,7 @@ private slots:
             });
 
         select(1);
-        QCOMPARE(order, (QStringList{"link", "content 7 5"}));
+        QCOMPARE(order, (QStringList { "link", "content 7 5" }));
         QCOMPARE(fanId(1)->setContent(8), DataPointError::None);
         QCOMPARE(order.last(), QStringLiteral("content 8 7"));
     }
@@ -196,18 +194,18 @@ private slots:
         QVERIFY(!linked.content());
         const auto warnings = log.messages(QtWarningMsg, QStringLiteral("tavo.data.tree"));
         QCOMPARE(warnings.size(), 1);
-        QVERIFY(warnings.first().text.startsWith(QStringLiteral(
-            "Cannot create DataPoint with Data::Tree::ParamClass::EcFanPower in Node(")));
+        QVERIFY(warnings.first().text.startsWith(
+            QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::EcFanPower in Node(")));
 
         // The indirect link empties a target it filled before.
         const auto target = m_coil->dataPoint<Float64ProcessData>(ParamClass::TempValue);
-        IndirectDataPointLink<const Float64ProcessData, Float64ProcessData> link(m_selector,
-            ParamClass::TempValue, target);
+        IndirectDataPointLink<const Float64ProcessData, Float64ProcessData> link(m_selector, ParamClass::TempValue,
+            target);
         link.connect();
         QCOMPARE(target->content(), Content(10.0));
         // A source of another type: a warning, no inner link, and a target it never filled stays.
-        IndirectDataPointLink<const Float64ProcessData, Float64ProcessData> wrong(m_selector,
-            ParamClass::EcFanId, target);
+        IndirectDataPointLink<const Float64ProcessData, Float64ProcessData> wrong(m_selector, ParamClass::EcFanId,
+            target);
         wrong.connect();
         QCOMPARE(log.messages(QtWarningMsg, QStringLiteral("tavo.data.tree")).size(), 2);
         QCOMPARE(target->content(), Content(10.0));
@@ -232,8 +230,7 @@ private slots:
             QCOMPARE(targetSpy.count(), 0);
 
             Content seenInside;
-            connect(source.get(), &Float64ProcessData::contentChanged, this,
-                [&] { seenInside = target->content(); });
+            connect(source.get(), &Float64ProcessData::contentChanged, this, [&] { seenInside = target->content(); });
             QCOMPARE(source->setContent(4.0), DataPointError::None);
             QCOMPARE(seenInside, Content(4.0));
             // One copy per change: the second connect did not connect again.
@@ -269,19 +266,19 @@ private slots:
         QTest::addColumn<QVariantList>("seen");
 
         const QVariant none;
-        const std::pair<LinkKind, const char *> kinds[] = {{LinkKind::LinkedContent, "linked content"},
-            {LinkKind::DirectLink, "direct link"}, {LinkKind::IndirectLink, "indirect link"}};
+        const std::pair<LinkKind, const char *> kinds[] = { { LinkKind::LinkedContent, "linked content" },
+            { LinkKind::DirectLink, "direct link" }, { LinkKind::IndirectLink, "indirect link" } };
         for (const auto &[kind, name] : kinds) {
-            QTest::addRow("%s: bind", name) << int(kind) << QVariantList{} << QStringList{"bind 0"}
-                                            << QVariantList{10.0};
+            QTest::addRow("%s: bind", name)
+                << int(kind) << QVariantList {} << QStringList { "bind 0" } << QVariantList { 10.0 };
             QTest::addRow("%s: re-bind to a source that holds a value", name)
-                << int(kind) << QVariantList{} << QStringList{"bind 0", "bind 1"} << QVariantList{10.0, 20.0};
+                << int(kind) << QVariantList {} << QStringList { "bind 0", "bind 1" } << QVariantList { 10.0, 20.0 };
             QTest::addRow("%s: bind to an empty source", name)
-                << int(kind) << QVariantList{0} << QStringList{"bind 0"} << QVariantList{none};
+                << int(kind) << QVariantList { 0 } << QStringList { "bind 0" } << QVariantList { none };
             QTest::addRow("%s: re-bind to an empty source", name)
-                << int(kind) << QVariantList{1} << QStringList{"bind 0", "bind 1"} << QVariantList{10.0, none};
+                << int(kind) << QVariantList { 1 } << QStringList { "bind 0", "bind 1" } << QVariantList { 10.0, none };
             QTest::addRow("%s: source emptied after the bind", name)
-                << int(kind) << QVariantList{} << QStringList{"bind 0", "empty 0"} << QVariantList{10.0, none};
+                << int(kind) << QVariantList {} << QStringList { "bind 0", "empty 0" } << QVariantList { 10.0, none };
         }
     }
 
@@ -299,8 +296,8 @@ private slots:
         QCOMPARE(target->setContent(99.0), DataPointError::None);
         std::unique_ptr<LinkedFloat64Content> linked;
         std::unique_ptr<Link> direct;
-        IndirectDataPointLink<const Float64ProcessData, Float64ProcessData> indirect(m_selector,
-            ParamClass::TempValue, target);
+        IndirectDataPointLink<const Float64ProcessData, Float64ProcessData> indirect(m_selector, ParamClass::TempValue,
+            target);
         // Linked content and indirect link are built on their first selection and re-bound by the
         // next; a direct link is built anew on the other source.
         const auto bind = [&](int sensor) {
@@ -342,8 +339,8 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("missingNode");
-        for (const auto &[kind, name] : {std::pair(LinkKind::LinkedContent, "linked content"),
-                 std::pair(LinkKind::IndirectLink, "indirect link")}) {
+        for (const auto &[kind, name] : { std::pair(LinkKind::LinkedContent, "linked content"),
+                 std::pair(LinkKind::IndirectLink, "indirect link") }) {
             QTest::addRow("%s: another type", name) << int(kind) << false;
             QTest::addRow("%s: no such node", name) << int(kind) << true;
         }
@@ -365,8 +362,8 @@ private slots:
             const LinkedFloat64Content linked(m_selector, ParamClass::EcFanId);
             linkedValue = linked.content();
         } else {
-            IndirectDataPointLink<const Float64ProcessData, Float64ProcessData> link(m_selector,
-                ParamClass::EcFanId, target);
+            IndirectDataPointLink<const Float64ProcessData, Float64ProcessData> link(m_selector, ParamClass::EcFanId,
+                target);
             link.connect();
             linkedValue = target->content();
         }
@@ -389,11 +386,10 @@ private slots:
         QTest::addColumn<QList<QVariant>>("contents");
 
         // Sensor 0 holds 10, sensor 1 holds 20; -1 is an empty selection.
-        QTest::newRow("A to B") << 0 << 1
-                                << QList<QVariant>{QVariant(10.0), QVariant(), QVariant(20.0)};
-        QTest::newRow("A cleared") << 0 << -1 << QList<QVariant>{QVariant(10.0), QVariant()};
-        QTest::newRow("empty to B") << -1 << 1 << QList<QVariant>{QVariant(20.0)};
-        QTest::newRow("A again") << 0 << 0 << QList<QVariant>{QVariant(10.0)};
+        QTest::newRow("A to B") << 0 << 1 << QList<QVariant> { QVariant(10.0), QVariant(), QVariant(20.0) };
+        QTest::newRow("A cleared") << 0 << -1 << QList<QVariant> { QVariant(10.0), QVariant() };
+        QTest::newRow("empty to B") << -1 << 1 << QList<QVariant> { QVariant(20.0) };
+        QTest::newRow("A again") << 0 << 0 << QList<QVariant> { QVariant(10.0) };
     }
 
     void indirectLink()
@@ -406,8 +402,7 @@ private slots:
         const auto target = m_coil->dataPoint<Float64ProcessData>(ParamClass::TempValue);
         QList<QVariant> seen;
         recordContents(*target, seen);
-        IndirectDataPointLink<Float64ProcessData, Float64ProcessData> link(m_selector,
-            ParamClass::TempValue, target);
+        IndirectDataPointLink<Float64ProcessData, Float64ProcessData> link(m_selector, ParamClass::TempValue, target);
         QVERIFY(seen.isEmpty());
         link.connect();
         select(next);

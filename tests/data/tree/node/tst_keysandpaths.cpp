@@ -116,14 +116,14 @@ void TestKeysAndPaths::pathItemAlternatives()
 void TestKeysAndPaths::pathItemText()
 {
     // Path items have no default value, so the cases are a plain table.
-    const std::vector<std::pair<PathItem, QString>> cases{
-        {PathItem::Root, QStringLiteral("Root@0/")},
-        {PathItem::Current, QStringLiteral("Undefined")},
-        {PathItem::Parent, QStringLiteral("Undefined")},
-        {NodeKey(NodeClass::EcFan, 12), QStringLiteral("EcFan@12/")},
-        {NodeKey(static_cast<NodeClass::Id>(2), 1), QStringLiteral("@1/")},
-        {ParamClass::FanCount, QStringLiteral("FanCount")},
-        {static_cast<ParamClass::Id>(100), QString()},
+    const std::vector<std::pair<PathItem, QString>> cases {
+        { PathItem::Root, QStringLiteral("Root@0/") },
+        { PathItem::Current, QStringLiteral("Undefined") },
+        { PathItem::Parent, QStringLiteral("Undefined") },
+        { NodeKey(NodeClass::EcFan, 12), QStringLiteral("EcFan@12/") },
+        { NodeKey(static_cast<NodeClass::Id>(2), 1), QStringLiteral("@1/") },
+        { ParamClass::FanCount, QStringLiteral("FanCount") },
+        { static_cast<ParamClass::Id>(100), QString() },
     };
     for (const auto &[item, text] : cases)
         QCOMPARE(item.toString(), text);
@@ -141,12 +141,12 @@ void TestKeysAndPaths::defaultPath()
 
 void TestKeysAndPaths::pathEquality()
 {
-    const PurePath ab{PathItem::Root, NodeKey(NodeClass::Server, 0)};
-    const PurePath ba{NodeKey(NodeClass::Server, 0), PathItem::Root};
+    const PurePath ab { PathItem::Root, NodeKey(NodeClass::Server, 0) };
+    const PurePath ba { NodeKey(NodeClass::Server, 0), PathItem::Root };
     PurePath longer = ab;
     longer.append(NodeKey(NodeClass::System, 0));
 
-    QVERIFY(ab == PurePath({PathItem::Root, NodeKey(NodeClass::Server, 0)}));
+    QVERIFY(ab == PurePath({ PathItem::Root, NodeKey(NodeClass::Server, 0) }));
     QVERIFY(ab != ba);
     QVERIFY(ab != longer);
     QVERIFY(longer != ab);
@@ -155,8 +155,8 @@ void TestKeysAndPaths::pathEquality()
 
 void TestKeysAndPaths::appendChangesThePath()
 {
-    static const PurePath coils{PathItem::Root, NodeKey(NodeClass::Server, 0), NodeKey(NodeClass::System, 0),
-        NodeKey(NodeClass::Coils, 0)};
+    static const PurePath coils { PathItem::Root, NodeKey(NodeClass::Server, 0), NodeKey(NodeClass::System, 0),
+        NodeKey(NodeClass::Coils, 0) };
     PurePath coil = coils;
     PurePath &same = coil.append(NodeKey(NodeClass::Coil, 3));
     QCOMPARE(&same, &coil);
@@ -170,14 +170,14 @@ void TestKeysAndPaths::appendChangesThePath()
 
 void TestKeysAndPaths::pathPrinter()
 {
-    QCOMPARE(printed(PurePath{PathItem::Root, NodeKey(NodeClass::Server, 0), NodeKey(NodeClass::System, 0)}),
+    QCOMPARE(printed(PurePath { PathItem::Root, NodeKey(NodeClass::Server, 0), NodeKey(NodeClass::System, 0) }),
         QStringLiteral("Root@0/Server@0/System@0/"));
-    QCOMPARE(printed(PurePath{PathItem::Root, NodeKey(NodeClass::Server, 0), ParamClass::TavoSerialNumber}),
+    QCOMPARE(printed(PurePath { PathItem::Root, NodeKey(NodeClass::Server, 0), ParamClass::TavoSerialNumber }),
         QStringLiteral("Root@0/Server@0/TavoSerialNumber"));
 
     // The stream's own settings come back after the path.
     QString text;
-    QDebug(&text) << PurePath{PathItem::Parent} << QStringLiteral("next");
+    QDebug(&text) << PurePath { PathItem::Parent } << QStringLiteral("next");
     QCOMPARE(text, QStringLiteral("Undefined \"next\" "));
 }
 

@@ -31,12 +31,11 @@ const QString treeCategory = QStringLiteral("tavo.data.tree");
 // Below the root (1): Server@0 (2) / System@0 (3); Coils@0 (4) with Coil@2 (5), Coil@0 (6),
 // Coil@1 (7), inserted in that order; TempSensor@0 (8) below Coil@0 and a nested Coil@0 (9)
 // below Coil@1.
-const QString treeRows = QStringLiteral(
-    "INSERT INTO node_objects VALUES (2, 9, 0, 1), (3, 14, 0, 2), (4, 37, 0, 1), (5, 38, 2, 4),"
-    " (6, 38, 0, 4), (7, 38, 1, 4), (8, 28, 0, 6), (9, 38, 0, 7);\n");
+const QString treeRows
+    = QStringLiteral("INSERT INTO node_objects VALUES (2, 9, 0, 1), (3, 14, 0, 2), (4, 37, 0, 1), (5, 38, 2, 4),"
+                     " (6, 38, 0, 4), (7, 38, 1, 4), (8, 28, 0, 6), (9, 38, 0, 7);\n");
 
-const PurePath systemPath{PathItem::Root, NodeKey(NodeClass::Server, 0),
-    NodeKey(NodeClass::System, 0)};
+const PurePath systemPath { PathItem::Root, NodeKey(NodeClass::Server, 0), NodeKey(NodeClass::System, 0) };
 
 std::vector<int> entryIds(Node::SubtreeRange range)
 {
@@ -73,7 +72,7 @@ public:
     void setNode(const std::weak_ptr<Node> &node) override { m_node = node; }
     QDebug debugPrint(QDebug debug) const override { return debug << "Fake"; }
     QVariant variantContent() const override { return {}; }
-    void setVariantContent(const QVariant &) override {}
+    void setVariantContent(const QVariant &) override { }
 
 private:
     std::weak_ptr<Node> m_node;
@@ -88,10 +87,7 @@ class TestNode : public QObject
     std::unique_ptr<DataTreeFixture> m_fixture;
     std::unique_ptr<Data::SqliteConnection> m_connection;
 
-    int nodeRows() const
-    {
-        return m_fixture->queryValue(QStringLiteral("SELECT COUNT(*) FROM node_objects")).toInt();
-    }
+    int nodeRows() const { return m_fixture->queryValue(QStringLiteral("SELECT COUNT(*) FROM node_objects")).toInt(); }
 
     std::shared_ptr<Node> loadTree(const QString &rows = treeRows)
     {
@@ -128,11 +124,11 @@ private slots:
         const auto system = root->getNode(systemPath);
         QVERIFY(system);
         QCOMPARE(nodeRows(), 3);
-        QCOMPARE(m_fixture->queryValue(QStringLiteral(
-                     "SELECT node_objects_parent FROM node_objects WHERE node_objects_id = 3")),
+        QCOMPARE(m_fixture->queryValue(
+                     QStringLiteral("SELECT node_objects_parent FROM node_objects WHERE node_objects_id = 3")),
             QVariant(2));
-        QCOMPARE(m_fixture->queryValue(QStringLiteral(
-                     "SELECT node_objects_parent FROM node_objects WHERE node_objects_id = 2")),
+        QCOMPARE(m_fixture->queryValue(
+                     QStringLiteral("SELECT node_objects_parent FROM node_objects WHERE node_objects_id = 2")),
             QVariant(1));
         QCOMPARE(root->getNode(systemPath), system);
         QCOMPARE(nodeRows(), 3);
@@ -141,12 +137,12 @@ private slots:
         QCOMPARE(system->name(), QStringLiteral("System@0"));
         QCOMPARE(printed(*system), QStringLiteral(R"(Node(id: 3, path: "/Root@0/Server@0/System@0"))"));
         QCOMPARE(system->purePath(), systemPath);
-        QCOMPARE(root->purePath(), PurePath{PathItem::Root});
+        QCOMPARE(root->purePath(), PurePath { PathItem::Root });
         QCOMPARE(system->parentEntryId(), std::optional<int>(2));
         QCOMPARE(root->parentEntryId(), std::optional<int>());
 
         LogCapture log;
-        const PurePath missing{PathItem::Root, NodeKey(NodeClass::Coils, 0)};
+        const PurePath missing { PathItem::Root, NodeKey(NodeClass::Coils, 0) };
         QVERIFY(!system->findNode(missing));
         QCOMPARE(nodeRows(), 3);
         QVERIFY(log.messages().isEmpty());
@@ -156,8 +152,9 @@ private slots:
         QVERIFY(!system->findNode(missing));
         QLoggingCategory::setFilterRules(QString());
         QCOMPARE(log.messages().size(), 1);
-        QCOMPARE(log.messages().first().text, QStringLiteral(
-            R"(Trying to access non-existing node Node(id: 1, path: "/Root@0") / NodeKey(nodeClassId: Data::Tree::NodeClass::Coils, nodeSubidx: 0))"));
+        QCOMPARE(log.messages().first().text,
+            QStringLiteral(
+                R"(Trying to access non-existing node Node(id: 1, path: "/Root@0") / NodeKey(nodeClassId: Data::Tree::NodeClass::Coils, nodeSubidx: 0))"));
     }
 
     void rootRowsHaveNoParent()
@@ -167,12 +164,12 @@ private slots:
         const NodeDao dao(*m_connection);
         QCOMPARE(dao.createNode(NodeClass::Root, 0, std::nullopt), std::optional<int>(1));
         QCOMPARE(dao.createNode(NodeClass::Server, 0, 1), std::optional<int>(2));
-        QCOMPARE(m_fixture->queryValue(QStringLiteral(
-                     "SELECT COUNT(*) FROM node_objects WHERE node_objects_parent IS NULL")),
+        QCOMPARE(m_fixture->queryValue(
+                     QStringLiteral("SELECT COUNT(*) FROM node_objects WHERE node_objects_parent IS NULL")),
             QVariant(1));
         const auto root = Node::createRoot(*m_connection);
         QVERIFY(root);
-        QCOMPARE(entryIds(root->subtree()), (std::vector<int>{1, 2}));
+        QCOMPARE(entryIds(root->subtree()), (std::vector<int> { 1, 2 }));
     }
 
     void walk_data()
@@ -184,19 +181,17 @@ private slots:
         QTest::newRow("default path is the start") << 3 << PurePath() << 3;
         QTest::newRow("absolute from a leaf") << 8 << systemPath << 3;
         QTest::newRow("absolute from the root") << 1 << systemPath << 3;
-        QTest::newRow("parent of the root is the root") << 1 << PurePath{PathItem::Parent} << 1;
-        QTest::newRow("two parents") << 8 << PurePath{PathItem::Parent, PathItem::Parent} << 4;
-        QTest::newRow("relative keys") << 4
-                                       << PurePath{NodeKey(NodeClass::Coil, 1), NodeKey(NodeClass::Coil, 0)}
+        QTest::newRow("parent of the root is the root") << 1 << PurePath { PathItem::Parent } << 1;
+        QTest::newRow("two parents") << 8 << PurePath { PathItem::Parent, PathItem::Parent } << 4;
+        QTest::newRow("relative keys") << 4 << PurePath { NodeKey(NodeClass::Coil, 1), NodeKey(NodeClass::Coil, 0) }
                                        << 9;
         QTest::newRow("current in the middle")
-            << 4 << PurePath{NodeKey(NodeClass::Coil, 0), PathItem::Current, NodeKey(NodeClass::TempSensor, 0)}
-            << 8;
-        QTest::newRow("parameter class ends the walk")
-            << 1 << PurePath{PathItem::Root, ParamClass::TempValue} << 0;
-        QTest::newRow("missing child")
-            << 1 << PurePath{PathItem::Root, NodeKey(NodeClass::Coils, 0), NodeKey(NodeClass::Coil, 3)}
-            << 0;
+            << 4 << PurePath { NodeKey(NodeClass::Coil, 0), PathItem::Current, NodeKey(NodeClass::TempSensor, 0) } << 8;
+        QTest::newRow("parameter class ends the walk") << 1 << PurePath { PathItem::Root, ParamClass::TempValue } << 0;
+        QTest::newRow("missing child") << 1
+                                       << PurePath { PathItem::Root, NodeKey(NodeClass::Coils, 0),
+                                              NodeKey(NodeClass::Coil, 3) }
+                                       << 0;
     }
 
     void walk()
@@ -232,8 +227,8 @@ private slots:
     {
         const auto root = loadTree();
         QVERIFY(root);
-        const PurePath path{PathItem::Root, NodeKey(NodeClass::Coils, 0), NodeKey(NodeClass::Coil, 4),
-            NodeKey(NodeClass::TempSensor, 2)};
+        const PurePath path { PathItem::Root, NodeKey(NodeClass::Coils, 0), NodeKey(NodeClass::Coil, 4),
+            NodeKey(NodeClass::TempSensor, 2) };
         const auto sensor = root->getNode(path);
         QVERIFY(sensor);
         QCOMPARE(nodeRows(), 11);
@@ -246,13 +241,13 @@ private slots:
     {
         const auto root = loadTree();
         QVERIFY(root);
-        QCOMPARE(entryIds(root->subtree()), (std::vector<int>{1, 2, 3, 4, 6, 8, 7, 9, 5}));
-        QCOMPARE(entryIds(root->descendants()), (std::vector<int>{2, 3, 4, 6, 8, 7, 9, 5}));
+        QCOMPARE(entryIds(root->subtree()), (std::vector<int> { 1, 2, 3, 4, 6, 8, 7, 9, 5 }));
+        QCOMPARE(entryIds(root->descendants()), (std::vector<int> { 2, 3, 4, 6, 8, 7, 9, 5 }));
         QCOMPARE(root->subtreeSize(), std::size_t(9));
 
         const auto coils = root->findNodeByEntryId(4);
         QVERIFY(coils);
-        QCOMPARE(entryIds(coils->subtree()), (std::vector<int>{4, 6, 8, 7, 9, 5}));
+        QCOMPARE(entryIds(coils->subtree()), (std::vector<int> { 4, 6, 8, 7, 9, 5 }));
         QCOMPARE(root->findNodeByEntryId(8)->subtreeSize(), std::size_t(1));
         QVERIFY(!root->findNodeByEntryId(42));
 
@@ -260,17 +255,15 @@ private slots:
         std::vector<int> up;
         for (const Node &node : sensor->parentRange(true))
             up.push_back(node.entryId());
-        QCOMPARE(up, (std::vector<int>{8, 6, 4, 1}));
+        QCOMPARE(up, (std::vector<int> { 8, 6, 4, 1 }));
         up.clear();
         for (const Node &node : std::as_const(*sensor).parentRange(false))
             up.push_back(node.entryId());
-        QCOMPARE(up, (std::vector<int>{6, 4, 1}));
+        QCOMPARE(up, (std::vector<int> { 6, 4, 1 }));
 
         const auto children = coils->children();
         const auto firstCoil = std::find_if(children.begin(), children.end(),
-            [](const Node::ChildMap::value_type &child) {
-                return IsNodeClass(NodeClass::Coil)(*child.second);
-            });
+            [](const Node::ChildMap::value_type &child) { return IsNodeClass(NodeClass::Coil)(*child.second); });
         QVERIFY(firstCoil != children.end());
         QCOMPARE(firstCoil->second->entryId(), 6);
     }
@@ -296,17 +289,17 @@ private slots:
         // A class outside the schema (99) with a child below it, a known sibling, an unreadable class id,
         // a second root of another class with a child and a root of an unknown class.
         LogCapture log;
-        const auto root = loadTree(QStringLiteral(
-            "INSERT INTO node_objects VALUES (2, 99, 0, 1), (3, 9, 0, 2), (4, 9, 0, 1),"
-            " (5, 'abc', 1, 1), (6, 9, 0, NULL), (7, 14, 0, 6), (8, 98, 0, NULL);\n"));
+        const auto root
+            = loadTree(QStringLiteral("INSERT INTO node_objects VALUES (2, 99, 0, 1), (3, 9, 0, 2), (4, 9, 0, 1),"
+                                      " (5, 'abc', 1, 1), (6, 9, 0, NULL), (7, 14, 0, 6), (8, 98, 0, NULL);\n"));
         QVERIFY(root);
-        QCOMPARE(entryIds(root->subtree()), (std::vector<int>{1, 4}));
+        QCOMPARE(entryIds(root->subtree()), (std::vector<int> { 1, 4 }));
 
         const QStringList texts = warnings(log);
         QCOMPARE(texts.filter(QStringLiteral("attempting to create Node with unknown node_classes_id")).size(), 1);
         QVERIFY(texts.contains(QStringLiteral("node_objects: unable to load element 2")));
-        QVERIFY(texts.contains(QStringLiteral(
-            R"(node_objects.node_classes_id contains wrong type: QVariant(QString, "abc"))")));
+        QVERIFY(texts.contains(
+            QStringLiteral(R"(node_objects.node_classes_id contains wrong type: QVariant(QString, "abc"))")));
         QCOMPARE(texts.size(), 3);
     }
 
@@ -314,15 +307,13 @@ private slots:
     {
         // The unique index of the default tables forbids two roots of one key; without it the
         // first row read wins and the other is reported.
-        QVERIFY(m_fixture->exec(QStringLiteral(
-            "DROP INDEX node_objects_root_key;\n"
-            "INSERT INTO node_objects VALUES (2, 1, 0, NULL);\n")));
+        QVERIFY(m_fixture->exec(QStringLiteral("DROP INDEX node_objects_root_key;\n"
+                                               "INSERT INTO node_objects VALUES (2, 1, 0, NULL);\n")));
         LogCapture log;
         const auto root = loadTree(QString());
         QVERIFY(root);
         const int other = root->entryId() == 1 ? 2 : 1;
-        QCOMPARE(warnings(log),
-            QStringList{QStringLiteral("node_objects: element %1 not inserted").arg(other)});
+        QCOMPARE(warnings(log), QStringList { QStringLiteral("node_objects: element %1 not inserted").arg(other) });
     }
 
     void noRootRowGivesNoTree()
@@ -334,14 +325,13 @@ private slots:
     void readOnlyFileCreatesNothing()
     {
         QVERIFY(m_fixture->exec(treeRows));
-        m_connection = std::make_unique<Data::SqliteConnection>(m_fixture->filePath(),
-            QStringLiteral("QSQLITE_OPEN_READONLY"));
+        m_connection
+            = std::make_unique<Data::SqliteConnection>(m_fixture->filePath(), QStringLiteral("QSQLITE_OPEN_READONLY"));
         const auto root = Node::createRoot(*m_connection);
         QVERIFY(root);
 
         LogCapture log;
-        QVERIFY(!root->getNode(PurePath{PathItem::Root, NodeKey(NodeClass::Coils, 1),
-            NodeKey(NodeClass::Coil, 0)}));
+        QVERIFY(!root->getNode(PurePath { PathItem::Root, NodeKey(NodeClass::Coils, 1), NodeKey(NodeClass::Coil, 0) }));
         QVERIFY(!root->getChild(NodeKey(NodeClass::Server, 5)));
         QCOMPARE(root->childMap().size(), std::size_t(2));
         const auto dataWarnings = warnings(log, QStringLiteral("tavo.data"));
@@ -357,8 +347,8 @@ private slots:
         QVERIFY(!root->getChild(NodeKey(NodeClass::EcFan, 0)));
         QCOMPARE(nodeRows(), 1);
         QCOMPARE(warnings(log).size(), 1);
-        QVERIFY(warnings(log).first().startsWith(
-            QStringLiteral("attempting to create Node with unknown node_classes_id")));
+        QVERIFY(
+            warnings(log).first().startsWith(QStringLiteral("attempting to create Node with unknown node_classes_id")));
     }
 
     void firstChildAndDataPointStay()
@@ -378,8 +368,9 @@ private slots:
         QVERIFY(second != first);
         QCOMPARE(coils->findDataPoint(ParamClass::TempSrc), first);
         QVERIFY(second->node().expired());
-        QCOMPARE(warnings(log), QStringList{QStringLiteral(
-            R"(Param with ClassId Data::Tree::ParamClass::TempSrc already exists in Node Node(id: 4, path: "/Root@0/Coils@0"))")});
+        QCOMPARE(warnings(log),
+            QStringList { QStringLiteral(
+                R"(Param with ClassId Data::Tree::ParamClass::TempSrc already exists in Node Node(id: 4, path: "/Root@0/Coils@0"))") });
     }
 
     void useCountCountsNodeDataPoints()
@@ -475,8 +466,8 @@ private slots:
         QCOMPARE(lines.size(), 12);
         QCOMPARE(lines.first().text, QStringLiteral("--> Begin NodeTree content"));
         QCOMPARE(lines.at(1).text, printed(*root));
-        QCOMPARE(lines.at(4).text, QStringLiteral(
-            R"(BoolDataPoint(path: "/Root@0/Server@0/System@0/ReleaseActive", content: std::nullopt))"));
+        QCOMPARE(lines.at(4).text,
+            QStringLiteral(R"(BoolDataPoint(path: "/Root@0/Server@0/System@0/ReleaseActive", content: std::nullopt))"));
         QCOMPARE(lines.last().text, QStringLiteral("<-- End NodeTree content"));
     }
 };

@@ -55,9 +55,10 @@ private slots:
         QVERIFY(node);
         QCOMPARE(node->purePath(), path);
 
-        const std::shared_ptr<Node> server = m_root->findNode(PurePath{PathItem::Root, NodeKey(NodeClass::Server, 0)});
+        const std::shared_ptr<Node> server
+            = m_root->findNode(PurePath { PathItem::Root, NodeKey(NodeClass::Server, 0) });
         const std::shared_ptr<Node> deep = m_root->getNode(Paths::heatExchangerCoilsCoil(0));
-        for (const std::shared_ptr<Node> &start : {m_root, server, deep, node})
+        for (const std::shared_ptr<Node> &start : { m_root, server, deep, node })
             QCOMPARE(start->findNode(path), node);
     }
 };

@@ -5,10 +5,10 @@
 #include <QFuture>
 #include <QSet>
 #include <QStringList>
+#include <QTest>
 #include <QThread>
 #include <QThreadPool>
 #include <QtConcurrentRun>
-#include <QTest>
 
 #include <cstdlib>
 #include <functional>
@@ -25,37 +25,37 @@ namespace {
 thread_local long t_allocations = 0;
 }
 
-void* operator new(std::size_t size)
+void *operator new(std::size_t size)
 {
     ++t_allocations;
-    if (void* p = std::malloc(size ? size : 1))
+    if (void *p = std::malloc(size ? size : 1))
         return p;
     throw std::bad_alloc();
 }
 
-void operator delete(void* p) noexcept
+void operator delete(void *p) noexcept
 {
     std::free(p);
 }
 
-void operator delete(void* p, std::size_t) noexcept
+void operator delete(void *p, std::size_t) noexcept
 {
     std::free(p);
 }
 
 namespace {
 
-using PathCall = std::function<const PurePath&()>;
+using PathCall = std::function<const PurePath &()>;
 using Calls = std::function<void()>;
 
-long allocationsOf(const Calls& calls)
+long allocationsOf(const Calls &calls)
 {
     const long before = t_allocations;
     calls();
     return t_allocations - before;
 }
 
-QString keyName(const NodeKey& key)
+QString keyName(const NodeKey &key)
 {
     const QString text = PathItem(key).toString(); // "Name@sub/"
     return text.left(text.indexOf(QLatin1Char('@')));
@@ -63,11 +63,11 @@ QString keyName(const NodeKey& key)
 
 // The notation of the catalogue: the node keys after the root item, as Name(id)@sub joined by "/".
 // Anything but a leading root item followed by node keys is spelled out so that it fails loudly.
-QString notation(const PurePath& path)
+QString notation(const PurePath &path)
 {
     QStringList parts;
     bool first = true;
-    for (const PathItem& item : path) {
+    for (const PathItem &item : path) {
         if (first) {
             first = false;
             if (item.isSpecialItem() && item.specialItem() == PathItem::SpecialItem::Root)
@@ -84,18 +84,18 @@ QString notation(const PurePath& path)
     return parts.join(QLatin1Char('/'));
 }
 
-int itemCount(const PurePath& path)
+int itemCount(const PurePath &path)
 {
     return int(std::distance(path.begin(), path.end()));
 }
 
 // The name a path must have: its key names below the server joined, a fixed sub-index other
 // than 0 after its key name, first letter lower case.
-QString nameOf(const PurePath& path)
+QString nameOf(const PurePath &path)
 {
     QString name;
     int level = 0;
-    for (const PathItem& item : path) {
+    for (const PathItem &item : path) {
         if (level++ < 2 || !item.isNodeKey())
             continue;
         name += keyName(item.nodeKey());
@@ -108,7 +108,7 @@ QString nameOf(const PurePath& path)
 }
 
 // The positions at which two paths of equal length hold different items.
-QList<int> differingItems(const PurePath& a, const PurePath& b)
+QList<int> differingItems(const PurePath &a, const PurePath &b)
 {
     QList<int> positions;
     auto ia = a.begin();
@@ -120,18 +120,18 @@ QList<int> differingItems(const PurePath& a, const PurePath& b)
     return positions;
 }
 
-int subidxAt(const PurePath& path, int position)
+int subidxAt(const PurePath &path, int position)
 {
     auto it = path.begin();
     std::advance(it, position);
     return it->isNodeKey() ? it->nodeKey().nodeSubidx() : -1000;
 }
 
-QString outOfRangeMessage(const Calls& call)
+QString outOfRangeMessage(const Calls &call)
 {
     try {
         call();
-    } catch (const std::out_of_range& e) {
+    } catch (const std::out_of_range &e) {
         return QString::fromLatin1(e.what());
     }
     return QStringLiteral("<no exception>");
@@ -173,13 +173,13 @@ void TestPaths::firstCallsFromThreads_data()
     QTest::addColumn<PathCall>("call");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("plain") << PathCall([]() -> const PurePath& { return Paths::motorManagementFeaturesSlcmmPid(); })
+    QTest::newRow("plain") << PathCall([]() -> const PurePath & { return Paths::motorManagementFeaturesSlcmmPid(); })
                            << server + "MotorManagement(76)@0/Features(79)@0/Slcmm(80)@0/Pid(47)@0";
-    QTest::newRow("indexed") << PathCall([]() -> const PurePath& { return Paths::envSensorsFanCvSignal(63); })
+    QTest::newRow("indexed") << PathCall([]() -> const PurePath & { return Paths::envSensorsFanCvSignal(63); })
                              << server + "Env(11)@0/Sensors(16)@0/FanCvSignal(32)@63";
-    QTest::newRow("two-index")
-        << PathCall([]() -> const PurePath& { return Paths::systemNetworkEthIp6Nameserver(1, 0); })
-        << server + "System(14)@0/Network(69)@0/Eth(70)@1/Ip6(100)@0/Nameserver(111)@0";
+    QTest::newRow("two-index") << PathCall([]() -> const PurePath & {
+        return Paths::systemNetworkEthIp6Nameserver(1, 0);
+    }) << server + "System(14)@0/Network(69)@0/Eth(70)@1/Ip6(100)@0/Nameserver(111)@0";
 }
 
 void TestPaths::firstCallsFromThreads()
@@ -192,7 +192,7 @@ void TestPaths::firstCallsFromThreads()
     pool.setMaxThreadCount(callers);
     QAtomicInt ready = 0;
     QAtomicInt go = 0;
-    QList<QFuture<const PurePath*>> futures;
+    QList<QFuture<const PurePath *>> futures;
     for (int n = 0; n < callers; ++n) {
         futures << QtConcurrent::run(&pool, [&]() {
             ready.fetchAndAddOrdered(1);
@@ -204,8 +204,8 @@ void TestPaths::firstCallsFromThreads()
         QThread::yieldCurrentThread();
     go.storeRelease(1);
 
-    const PurePath* first = futures.first().result();
-    for (auto& future : futures)
+    const PurePath *first = futures.first().result();
+    for (auto &future : futures)
         QCOMPARE(future.result(), first);
     QCOMPARE(notation(*first), expected);
     QCOMPARE(&call(), first);
@@ -240,34 +240,33 @@ void TestPaths::firstCallBuildsWholeTables_data()
                        Paths::motorManagementFeaturesPredictiveMaintenanceForFanModulationLevelDistribution8(i, j);
                }
            });
-    QTest::newRow("two-index out of range builds its chain")
-        << Calls([] {
-               Paths::motorManagementFeaturesAlarmCirculationPumpForCoilForCirculationPumpStartAlarmCirculationPump(-1, 0);
-           })
-        << true << Calls([] {
-               Paths::motorManagementFeatures();
-               for (int i = 0; i < 5; ++i) {
-                   Paths::motorManagementFeaturesAlarmCirculationPumpForCoil(i);
-                   for (int j = 0; j < 2; ++j) {
-                       Paths::motorManagementFeaturesAlarmCirculationPumpForCoilForCirculationPump(i, j);
-                       Paths::motorManagementFeaturesAlarmCirculationPumpForCoilForCirculationPumpStartAlarmCirculationPump(i, j);
-                   }
-               }
-           });
-    QTest::newRow("fixed index builds the indexed tables")
-        << Calls([] { Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSection1PadWettingValvePadWettingValveCv(); })
-        << false << Calls([] {
-               for (int i = 0; i < 2; ++i) {
-                   Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSection(i);
-                   Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSectionPadWettingValve(i);
-               }
-           });
-    QTest::newRow("plain + chain")
-        << Calls([] { Paths::automaticPurgeFeaturesDiagnosisConductivityWarning(); }) << false << Calls([] {
-               Paths::automaticPurge();
-               Paths::automaticPurgeFeatures();
-               Paths::automaticPurgeFeaturesDiagnosis();
-           });
+    QTest::newRow("two-index out of range builds its chain") << Calls([] {
+        Paths::motorManagementFeaturesAlarmCirculationPumpForCoilForCirculationPumpStartAlarmCirculationPump(-1, 0);
+    }) << true << Calls([] {
+        Paths::motorManagementFeatures();
+        for (int i = 0; i < 5; ++i) {
+            Paths::motorManagementFeaturesAlarmCirculationPumpForCoil(i);
+            for (int j = 0; j < 2; ++j) {
+                Paths::motorManagementFeaturesAlarmCirculationPumpForCoilForCirculationPump(i, j);
+                Paths::motorManagementFeaturesAlarmCirculationPumpForCoilForCirculationPumpStartAlarmCirculationPump(i,
+                    j);
+            }
+        }
+    });
+    QTest::newRow("fixed index builds the indexed tables") << Calls([] {
+        Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSection1PadWettingValvePadWettingValveCv();
+    }) << false << Calls([] {
+        for (int i = 0; i < 2; ++i) {
+            Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSection(i);
+            Paths::hydroPadFeaturesPadSplitWettingPadSplitWettingSectionPadWettingValve(i);
+        }
+    });
+    QTest::newRow("plain + chain") << Calls([] { Paths::automaticPurgeFeaturesDiagnosisConductivityWarning(); })
+                                   << false << Calls([] {
+                                          Paths::automaticPurge();
+                                          Paths::automaticPurgeFeatures();
+                                          Paths::automaticPurgeFeaturesDiagnosis();
+                                      });
 }
 
 void TestPaths::firstCallBuildsWholeTables()
@@ -285,8 +284,8 @@ void TestPaths::samplePaths_data()
     QTest::addColumn<PathCall>("call");
     QTest::addColumn<QString>("expected");
 
-#define ROW(name, expr, path) \
-    QTest::newRow(name) << PathCall([]() -> const PurePath& { return Paths::expr; }) << QString(server + path)
+#define ROW(name, expr, path)                                                                                          \
+    QTest::newRow(name) << PathCall([]() -> const PurePath & { return Paths::expr; }) << QString(server + path)
 
     ROW("fans (4 items)", heatExchangerFans(), "HeatExchanger(12)@0/Fans(51)@0");
     ROW("locale (shortest)", locale(), "Locale(8)@0");
@@ -363,7 +362,7 @@ void TestPaths::samplePaths()
     QFETCH(PathCall, call);
     QFETCH(QString, expected);
 
-    const PurePath& path = call();
+    const PurePath &path = call();
     QCOMPARE(notation(path), expected);
     QCOMPARE(itemCount(path), expected.count(QLatin1Char('/')) + 2);
     QCOMPARE(&call(), &path);
@@ -403,21 +402,21 @@ void TestPaths::outOfRange()
 
 void TestPaths::plusEntriesExtendTheirParents()
 {
-    const std::vector<const PurePath*> chain = {
+    const std::vector<const PurePath *> chain = {
         &Paths::automaticPurge(),
         &Paths::automaticPurgeFeatures(),
         &Paths::automaticPurgeFeaturesDiagnosis(),
         &Paths::automaticPurgeFeaturesDiagnosisConductivityWarning(),
     };
     for (std::size_t n = 1; n < chain.size(); ++n) {
-        const PurePath& parent = *chain[n - 1];
-        const PurePath& child = *chain[n];
+        const PurePath &parent = *chain[n - 1];
+        const PurePath &child = *chain[n];
         QVERIFY(&parent != &child);
         QCOMPARE(itemCount(child), itemCount(parent) + 1);
         QVERIFY(std::equal(parent.begin(), parent.end(), child.begin()));
     }
     QCOMPARE(notation(*chain.back()),
-             server + "AutomaticPurge(208)@0/Features(79)@0/Diagnosis(102)@0/ConductivityWarning(210)@0");
+        server + "AutomaticPurge(208)@0/Features(79)@0/Diagnosis(102)@0/ConductivityWarning(210)@0");
 }
 
 // Every function of the catalogue: its name follows from its path, each index lands on exactly
@@ -430,13 +429,13 @@ void TestPaths::catalogue()
     QCOMPARE(int(std::size(Paths::twoIndexFunctions)), 11);
     QCOMPARE(int(std::size(Paths::fixedIndexFunctions)), 1);
     QCOMPARE(QString(Paths::fixedIndexFunctions[0].name),
-             QStringLiteral("hydroPadFeaturesPadSplitWettingPadSplitWettingSection1PadWettingValvePadWettingValveCv"));
+        QStringLiteral("hydroPadFeaturesPadSplitWettingPadSplitWettingSection1PadWettingValvePadWettingValveCv"));
     QCOMPARE(int(std::size(Paths::fixedSecondIndexFunctions)), 1);
     QCOMPARE(QString(Paths::fixedSecondIndexFunctions[0].name),
-             QStringLiteral("motorManagementRegulationForCoilSetpoint1SwitchSetpoint"));
+        QStringLiteral("motorManagementRegulationForCoilSetpoint1SwitchSetpoint"));
 
     QSet<QString> seen;
-    auto checkPath = [&](const char* name, const PurePath& path) {
+    auto checkPath = [&](const char *name, const PurePath &path) {
         const QString text = notation(path);
         if (!text.startsWith(server) || text.contains(QLatin1Char('<')))
             return QStringLiteral("%1: not a node path from the server: %2").arg(name, text);
@@ -446,22 +445,22 @@ void TestPaths::catalogue()
         return QString();
     };
 
-    for (const auto& f : Paths::plainFunctions) {
-        const PurePath& path = f.function();
+    for (const auto &f : Paths::plainFunctions) {
+        const PurePath &path = f.function();
         QCOMPARE(checkPath(f.name, path), QString());
         QCOMPARE(nameOf(path), QString(f.name));
         QCOMPARE(&f.function(), &path);
     }
-    for (const auto& f : Paths::fixedIndexFunctions) {
+    for (const auto &f : Paths::fixedIndexFunctions) {
         QCOMPARE(checkPath(f.name, f.function()), QString());
         QCOMPARE(nameOf(f.function()), QString(f.name));
     }
 
-    auto checkIndexed = [&](const Paths::IndexedFunction& f) {
-        const PurePath& base = f.function(0);
+    auto checkIndexed = [&](const Paths::IndexedFunction &f) {
+        const PurePath &base = f.function(0);
         QCOMPARE(nameOf(base), QString(f.name));
         for (int i = 0; i < f.count; ++i) {
-            const PurePath& path = f.function(i);
+            const PurePath &path = f.function(i);
             QCOMPARE(checkPath(f.name, path), QString());
             QCOMPARE(&f.function(i), &path);
             QCOMPARE(itemCount(path), itemCount(base));
@@ -474,19 +473,19 @@ void TestPaths::catalogue()
         QCOMPARE(outOfRangeMessage([&] { f.function(f.count); }), QStringLiteral("map::at"));
         QCOMPARE(outOfRangeMessage([&] { f.function(-1); }), QStringLiteral("map::at"));
     };
-    for (const auto& f : Paths::indexedFunctions)
+    for (const auto &f : Paths::indexedFunctions)
         checkIndexed(f);
-    for (const auto& f : Paths::fixedSecondIndexFunctions)
+    for (const auto &f : Paths::fixedSecondIndexFunctions)
         checkIndexed(f);
 
-    for (const auto& f : Paths::twoIndexFunctions) {
-        const PurePath& base = f.function(0, 0);
+    for (const auto &f : Paths::twoIndexFunctions) {
+        const PurePath &base = f.function(0, 0);
         QCOMPARE(nameOf(base), QString(f.name));
         QList<int> iPositions;
         QList<int> jPositions;
         for (int i = 0; i < f.iCount; ++i) {
             for (int j = 0; j < f.jCount; ++j) {
-                const PurePath& path = f.function(i, j);
+                const PurePath &path = f.function(i, j);
                 QCOMPARE(checkPath(f.name, path), QString());
                 QCOMPARE(&f.function(i, j), &path);
                 QCOMPARE(itemCount(path), itemCount(base));

@@ -111,7 +111,8 @@ void TestSchemaLoading::init()
 std::unique_ptr<Data::SqliteConnection> TestSchemaLoading::fixture()
 {
     QFile file(QStringLiteral(TAVO_SCHEMA_FIXTURE));
-    if (!file.open(QIODevice::ReadOnly) || !m_dir->runScript(QStringLiteral("fixture.sqlite3"), QString::fromUtf8(file.readAll())))
+    if (!file.open(QIODevice::ReadOnly)
+        || !m_dir->runScript(QStringLiteral("fixture.sqlite3"), QString::fromUtf8(file.readAll())))
         return nullptr;
     return std::make_unique<Data::SqliteConnection>(m_dir->path(QStringLiteral("fixture.sqlite3")));
 }
@@ -134,9 +135,9 @@ void TestSchemaLoading::nodeClassesAndInterfaces()
     const NodeInterfaces nodeInterfaces = dao.nodeInterfaces();
 
     // A number without key loads like any other; the first row of a duplicate id stays.
-    QCOMPARE(keys(nodeClasses), QList<int>({1, 27, 300}));
+    QCOMPARE(keys(nodeClasses), QList<int>({ 1, 27, 300 }));
     QCOMPARE(nodeClasses.at(NodeClass::EcFan)->name(), QStringLiteral("EcFan"));
-    QCOMPARE(keys(nodeInterfaces), QList<int>({8}));
+    QCOMPARE(keys(nodeInterfaces), QList<int>({ 8 }));
     const NodeInterface &tempSrc = *nodeInterfaces.at(NodeInterface::TempSrc);
     QCOMPARE(tempSrc.name(), QStringLiteral("TempSrc"));
     QVERIFY(tempSrc.contains(NodeClass::TempSensor));
@@ -144,8 +145,8 @@ void TestSchemaLoading::nodeClassesAndInterfaces()
     QVERIFY(!tempSrc.contains(NodeClass::EcFan));
 
     QCOMPARE(warnings(log, QStringLiteral("tavo.data.tree")),
-        QStringList({QStringLiteral("node_classes: element Data::Tree::NodeClass::EcFan not inserted"),
-            QStringLiteral("node_interface_values: element Data::Tree::NodeClass::TempSensor not inserted")}));
+        QStringList({ QStringLiteral("node_classes: element Data::Tree::NodeClass::EcFan not inserted"),
+            QStringLiteral("node_interface_values: element Data::Tree::NodeClass::TempSensor not inserted") }));
     QVERIFY(warnings(log, QStringLiteral("tavo.data")).isEmpty());
 }
 
@@ -156,18 +157,18 @@ void TestSchemaLoading::enumTypes()
     TestSupport::LogCapture log;
     const EnumTypes enumTypes = ParamClassDao(connection.get()).enumTypes();
 
-    QCOMPARE(keys(enumTypes), QList<int>({1, 3, 12}));
+    QCOMPARE(keys(enumTypes), QList<int>({ 1, 3, 12 }));
     const EnumType &operatingMode = *enumTypes.at(EnumType::OperatingMode);
-    QCOMPARE(keys(operatingMode.values()), QList<int>({0, 2, 5}));
+    QCOMPARE(keys(operatingMode.values()), QList<int>({ 0, 2, 5 }));
     QCOMPARE(operatingMode.nameAt(1), QStringLiteral("On"));
     QCOMPARE(operatingMode.valueAt(1)->id(), 12);
     // A subidx that is a text and no number loads as 0.
-    QCOMPARE(keys(enumTypes.at(EnumType::Refrigerant)->values()), QList<int>({0}));
+    QCOMPARE(keys(enumTypes.at(EnumType::Refrigerant)->values()), QList<int>({ 0 }));
     QCOMPARE(enumTypes.at(EnumType::UnitSystem)->count(), 0);
 
     // Reported by the value's own id, although the map is keyed by subidx.
     QCOMPARE(warnings(log, QStringLiteral("tavo.data.tree")),
-        QStringList({QStringLiteral("enum_values: element 13 not inserted")}));
+        QStringList({ QStringLiteral("enum_values: element 13 not inserted") }));
 }
 
 void TestSchemaLoading::paramClasses()
@@ -183,15 +184,15 @@ void TestSchemaLoading::paramClasses()
     // A row of a class whose enum type or node interface did not load is skipped: the class
     // could not check any content.
     QCOMPARE(warnings(log, QStringLiteral("tavo.data.tree")),
-        QStringList({QStringLiteral("param_bool_classes: element Data::Tree::ParamClass::SignalInvert not inserted"),
+        QStringList({ QStringLiteral("param_bool_classes: element Data::Tree::ParamClass::SignalInvert not inserted"),
             QStringLiteral("param_classes.param_classes_id contains wrong type: QVariant(QString, \"abc\")"),
             QStringLiteral("param_enum_classes: element Data::Tree::ParamClass::ReglMode not inserted, "
                            "enum type Data::Tree::EnumType::ReglMode not loaded"),
             QStringLiteral("param_node_classes: element Data::Tree::ParamClass::FanCvSrc not inserted, "
-                           "node interface Data::Tree::NodeInterface::FanCvSrc not loaded")}));
+                           "node interface Data::Tree::NodeInterface::FanCvSrc not loaded") }));
     QVERIFY(warnings(log, QStringLiteral("tavo.data")).isEmpty());
 
-    QCOMPARE(keys(classes), QList<int>({110, 161, 167, 169, 206, 211, 292, 311, 553}));
+    QCOMPARE(keys(classes), QList<int>({ 110, 161, 167, 169, 206, 211, 292, 311, 553 }));
 
     const auto *signalInvert = as<BoolParamClass>(classes, ParamClass::SignalInvert);
     QVERIFY(signalInvert);
@@ -262,9 +263,9 @@ void TestSchemaLoading::withoutSchemaTables()
     // interface or value query.
     const QStringList failures = warnings(log, QStringLiteral("tavo.data"));
     QCOMPARE(failures.size(), 22);
-    for (const char *table : {"FROM node_classes", "FROM node_interfaces ", "FROM enum_types", "param_bool_classes",
+    for (const char *table : { "FROM node_classes", "FROM node_interfaces ", "FROM enum_types", "param_bool_classes",
              "param_enum_classes", "param_float64_classes", "param_int64_classes", "param_date_classes",
-             "param_time_classes", "param_node_classes", "param_string_classes"})
+             "param_time_classes", "param_node_classes", "param_string_classes" })
         QCOMPARE(failures.filter(QLatin1String(table)).size(), 2);
     QVERIFY(failures.filter(QStringLiteral("node_interface_values")).isEmpty());
     QVERIFY(failures.filter(QStringLiteral("enum_values")).isEmpty());
@@ -304,12 +305,14 @@ void TestSchemaLoading::generatedDefaultConstraints()
 
     // Only the root, and it stays the only one.
     QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM node_objects")), 1);
-    QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM node_objects WHERE node_objects_id = 1 AND "
-                                      "node_classes_id = 1 AND node_objects_subidx = 0 AND node_objects_parent IS NULL")),
+    QCOMPARE(count(db,
+                 QStringLiteral("SELECT count(*) FROM node_objects WHERE node_objects_id = 1 AND "
+                                "node_classes_id = 1 AND node_objects_subidx = 0 AND node_objects_parent IS NULL")),
         1);
     QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM param_objects")), 0);
-    QVERIFY(!exec(db, QStringLiteral("INSERT INTO node_objects (node_classes_id, node_objects_subidx, node_objects_parent) "
-                                     "VALUES (1, 0, NULL)")));
+    QVERIFY(!exec(db,
+        QStringLiteral("INSERT INTO node_objects (node_classes_id, node_objects_subidx, node_objects_parent) "
+                       "VALUES (1, 0, NULL)")));
 
     // A second Server@0 under the root is refused; the import's INSERT OR IGNORE adds nothing.
     const QString server = QStringLiteral("INSERT OR IGNORE INTO node_objects (node_classes_id, node_objects_subidx, "
@@ -317,29 +320,33 @@ void TestSchemaLoading::generatedDefaultConstraints()
     QVERIFY(exec(db, server));
     QVERIFY(exec(db, server));
     QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM node_objects WHERE node_classes_id = 9")), 1);
-    QVERIFY(!exec(db, QStringLiteral("INSERT INTO node_objects (node_classes_id, node_objects_subidx, node_objects_parent) "
-                                     "VALUES (9, 0, 1)")));
+    QVERIFY(!exec(db,
+        QStringLiteral("INSERT INTO node_objects (node_classes_id, node_objects_subidx, node_objects_parent) "
+                       "VALUES (9, 0, 1)")));
 
     // Rows of unknown classes still go in: no foreign keys to the schema.
-    QVERIFY(exec(db, QStringLiteral("INSERT INTO node_objects (node_classes_id, node_objects_subidx, node_objects_parent) "
-                                    "VALUES (9999, 0, 1)")));
+    QVERIFY(exec(db,
+        QStringLiteral("INSERT INTO node_objects (node_classes_id, node_objects_subidx, node_objects_parent) "
+                       "VALUES (9999, 0, 1)")));
     QVERIFY(exec(db, QStringLiteral("INSERT INTO param_objects (param_classes_id, node_objects_id) VALUES (161, 2)")));
     QVERIFY(!exec(db, QStringLiteral("INSERT INTO param_objects (param_classes_id, node_objects_id) VALUES (161, 2)")));
     QVERIFY(exec(db, QStringLiteral("INSERT INTO param_objects (param_classes_id, node_objects_id) VALUES (9999, 3)")));
 
     // Versions: unique revision per parameter; deleting a parameter removes its versions and the
     // values in every typed table.
-    const QString version = QStringLiteral("INSERT INTO param_object_versions (param_objects_id, "
+    const QString version = QStringLiteral(
+        "INSERT INTO param_object_versions (param_objects_id, "
         "param_object_versions_revision, param_object_versions_timestamp) VALUES (1, %1, julianday('now'))");
-    const QStringList types{QStringLiteral("bool"), QStringLiteral("enum"), QStringLiteral("float64"),
+    const QStringList types { QStringLiteral("bool"), QStringLiteral("enum"), QStringLiteral("float64"),
         QStringLiteral("string"), QStringLiteral("int64"), QStringLiteral("date"), QStringLiteral("time"),
-        QStringLiteral("node")};
+        QStringLiteral("node") };
     for (int revision = 1; revision <= types.size(); ++revision) {
         QVERIFY(exec(db, version.arg(revision)));
-        QVERIFY(exec(db, QStringLiteral("INSERT INTO param_%1_object_versions (param_object_versions_id, "
-                                        "param_%1_object_versions_value) VALUES (%2, NULL)")
-                             .arg(types.at(revision - 1))
-                             .arg(revision)));
+        QVERIFY(exec(db,
+            QStringLiteral("INSERT INTO param_%1_object_versions (param_object_versions_id, "
+                           "param_%1_object_versions_value) VALUES (%2, NULL)")
+                .arg(types.at(revision - 1))
+                .arg(revision)));
     }
     QVERIFY(!exec(db, version.arg(1)));
     QVERIFY(exec(db, QStringLiteral("DELETE FROM param_objects WHERE param_objects_id = 1")));

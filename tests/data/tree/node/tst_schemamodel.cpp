@@ -62,7 +62,8 @@ void TestSchemaModel::identifiers_data()
     QTest::newRow("NodeInterface") << QMetaEnum::fromType<NodeInterface::Id>() << 19 << "ConductivitySrc" << 24;
     QTest::newRow("EnumType") << QMetaEnum::fromType<EnumType::Id>() << 43 << "ExtDeviceMonitorDeviceType" << 48;
     QTest::newRow("ParamClass first") << QMetaEnum::fromType<ParamClass::Id>() << 740 << "AnalogInputCurrentMin" << 101;
-    QTest::newRow("ParamClass last") << QMetaEnum::fromType<ParamClass::Id>() << 740 << "ExtDeviceMonitorWarningActive" << 875;
+    QTest::newRow("ParamClass last") << QMetaEnum::fromType<ParamClass::Id>() << 740 << "ExtDeviceMonitorWarningActive"
+                                     << 875;
     QTest::newRow("ParamClass spelled as it stands")
         << QMetaEnum::fromType<ParamClass::Id>() << 740 << "FanCvMinMonitorSpreadSpreadOutletTempAmbientTemp" << 526;
     QTest::newRow("UnitType") << QMetaEnum::fromType<UnitType::Id>() << 42 << "MicroSiemensPerCentiMetre" << 46;
@@ -89,8 +90,8 @@ void TestSchemaModel::identifiersPrintByKey()
     QString text;
     QDebug(&text) << NodeClass::Root << NodeClass::SwitchExtDeviceSignal << ParamClass::AnalogInputCurrentMin
                   << ParamClass::ExtDeviceMonitorWarningActive << UnitType::MicroSiemensPerCentiMetre;
-    for (const char *key : {"::Root", "::SwitchExtDeviceSignal", "::AnalogInputCurrentMin",
-             "::ExtDeviceMonitorWarningActive", "::MicroSiemensPerCentiMetre"})
+    for (const char *key : { "::Root", "::SwitchExtDeviceSignal", "::AnalogInputCurrentMin",
+             "::ExtDeviceMonitorWarningActive", "::MicroSiemensPerCentiMetre" })
         QVERIFY2(text.contains(QLatin1String(key)), qPrintable(text));
 }
 
@@ -179,11 +180,14 @@ void TestSchemaModel::int64Check_data()
 
     QTest::newRow("below") << qint64(-5) << qint64(5) << std::optional<qint64>(-6) << DataPointError::BadValueLow;
     QTest::newRow("above") << qint64(-5) << qint64(5) << std::optional<qint64>(6) << DataPointError::BadValueHigh;
-    QTest::newRow("lowest refused") << qint64(-5) << qint64(5) << std::optional<qint64>(lowest) << DataPointError::BadValueLow;
-    QTest::newRow("highest refused") << qint64(-5) << qint64(5) << std::optional<qint64>(highest) << DataPointError::BadValueHigh;
+    QTest::newRow("lowest refused") << qint64(-5) << qint64(5) << std::optional<qint64>(lowest)
+                                    << DataPointError::BadValueLow;
+    QTest::newRow("highest refused") << qint64(-5) << qint64(5) << std::optional<qint64>(highest)
+                                     << DataPointError::BadValueHigh;
     QTest::newRow("lowest at min") << lowest << highest << std::optional<qint64>(lowest) << DataPointError::None;
     QTest::newRow("highest at max") << lowest << highest << std::optional<qint64>(highest) << DataPointError::None;
-    QTest::newRow("min above max") << qint64(5) << qint64(-5) << std::optional<qint64>(0) << DataPointError::BadValueLow;
+    QTest::newRow("min above max") << qint64(5) << qint64(-5) << std::optional<qint64>(0)
+                                   << DataPointError::BadValueLow;
     QTest::newRow("empty") << qint64(-5) << qint64(5) << std::optional<qint64>() << DataPointError::BadNull;
 }
 
@@ -193,8 +197,8 @@ void TestSchemaModel::int64Check()
     QFETCH(qint64, max);
     QFETCH(std::optional<qint64>, content);
     QFETCH(DataPointError::Id, expected);
-    const Int64ParamClass paramClass(ParamClass::CoilCount, QStringLiteral("CoilCount"), true,
-        DataPointType::ParamType, UnitType::Count, min, max, std::nullopt);
+    const Int64ParamClass paramClass(ParamClass::CoilCount, QStringLiteral("CoilCount"), true, DataPointType::ParamType,
+        UnitType::Count, min, max, std::nullopt);
     QCOMPARE(paramClass.check(content), expected);
 }
 
@@ -228,7 +232,8 @@ void TestSchemaModel::enumCheckAndPositions()
     EnumType enumType(EnumType::OperatingMode, QStringLiteral("OperatingMode"));
     EnumValues values;
     // Inserted out of order: positions follow the subidx, not the insertion.
-    for (auto [id, subidx, name] : {std::tuple{7, 5, "Auto"}, std::tuple{5, 0, "Off"}, std::tuple{6, 2, "On"}})
+    for (auto [id, subidx, name] :
+        { std::tuple { 7, 5, "Auto" }, std::tuple { 5, 0, "Off" }, std::tuple { 6, 2, "On" } })
         values.emplace(subidx, std::make_unique<EnumValue>(id, subidx, QString::fromLatin1(name)));
     enumType.setValues(std::move(values));
     const EnumParamClass paramClass(ParamClass::OperatingMode, QStringLiteral("OperatingMode"), true,
@@ -282,9 +287,9 @@ void TestSchemaModel::boolDateTimeNodeChecks()
     QCOMPARE(timeClass.check(std::nullopt), DataPointError::BadNull);
 
     const NodeInterface nodeInterface(NodeInterface::TempSrc, QStringLiteral("TempSrc"),
-        {NodeClass::TempSensor, NodeClass::AnalogInput});
-    const NodeParamClass nodeClass(ParamClass::TempSrc, QStringLiteral("TempSrc"), true,
-        DataPointType::ParamType, &nodeInterface);
+        { NodeClass::TempSensor, NodeClass::AnalogInput });
+    const NodeParamClass nodeClass(ParamClass::TempSrc, QStringLiteral("TempSrc"), true, DataPointType::ParamType,
+        &nodeInterface);
     QCOMPARE(nodeClass.check(NodeClass::AnalogInput), DataPointError::None);
     QCOMPARE(nodeClass.check(NodeClass::PressSensor), DataPointError::BadValue);
     QVERIFY(!nodeClass.defaultContent());

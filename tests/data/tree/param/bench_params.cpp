@@ -41,7 +41,8 @@ class BenchParams : public QObject
         Data::SqliteConnection connection(path);
         auto root = Node::createRoot(connection);
         QVERIFY(root);
-        QBENCHMARK_ONCE {
+        QBENCHMARK_ONCE
+        {
             std::optional<TreeBuildTransaction> build;
             if (withScope)
                 build.emplace(connection);
@@ -68,7 +69,8 @@ private slots:
     {
         Data::SqliteConnection connection(m_dir.filePath(QStringLiteral("with-scope.sqlite3")));
         std::shared_ptr<Node> root;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             root.reset();
             root = Node::createRoot(connection);
         }
@@ -89,7 +91,8 @@ private slots:
         const auto param = root->dataPoint<Float64Param>(ParamClass::TempSp);
         QVERIFY(param);
         int i = 0;
-        QBENCHMARK_ONCE {
+        QBENCHMARK_ONCE
+        {
             for (i = 0; i < 1000; ++i) {
                 if (param->setContent(i % 2 ? 21.0 : 22.0) != DataPointError::None)
                     break;
@@ -105,7 +108,8 @@ private slots:
         const auto param = root->dataPoint<Float64Param>(ParamClass::TempSp);
         QVERIFY(param);
         const auto content = param->content();
-        QBENCHMARK {
+        QBENCHMARK
+        {
             for (int i = 0; i < 1000; ++i)
                 param->setContent(content);
         }

@@ -60,9 +60,8 @@ std::optional<DataPointError::Id> trySet(DataPoint &dataPoint, const QVariant &v
 DataPointError::Id setTyped(DataPoint &dataPoint, const QVariant &value, bool empty = false)
 {
     std::optional<DataPointError::Id> result;
-    for (const auto &attempt : {trySet<BoolParam>, trySet<EnumParam>, trySet<Float64Param>,
-             trySet<StringParam>, trySet<Int64Param>, trySet<DateParam>, trySet<TimeParam>,
-             trySet<NodeParam>}) {
+    for (const auto &attempt : { trySet<BoolParam>, trySet<EnumParam>, trySet<Float64Param>, trySet<StringParam>,
+             trySet<Int64Param>, trySet<DateParam>, trySet<TimeParam>, trySet<NodeParam> }) {
         if (!result)
             result = attempt(dataPoint, value, empty);
     }
@@ -81,10 +80,9 @@ std::optional<int> tryRevision(const DataPoint &dataPoint)
 int revisionOf(const DataPoint &dataPoint)
 {
     std::optional<int> revision;
-    for (const auto &attempt : {tryRevision<BoolParamImpl>, tryRevision<EnumParamImpl>,
-             tryRevision<Float64ParamImpl>, tryRevision<StringParamImpl>,
-             tryRevision<Int64ParamImpl>, tryRevision<DateParamImpl>, tryRevision<TimeParamImpl>,
-             tryRevision<NodeParamImpl>}) {
+    for (const auto &attempt : { tryRevision<BoolParamImpl>, tryRevision<EnumParamImpl>, tryRevision<Float64ParamImpl>,
+             tryRevision<StringParamImpl>, tryRevision<Int64ParamImpl>, tryRevision<DateParamImpl>,
+             tryRevision<TimeParamImpl>, tryRevision<NodeParamImpl> }) {
         if (!revision)
             revision = attempt(dataPoint);
     }
@@ -124,8 +122,8 @@ class TestParams : public QObject
     int count(const QString &statement) const { return m_fixture->queryValue(statement).toInt(); }
     int versionCount(int paramId) const
     {
-        return count(QStringLiteral(
-            "SELECT COUNT(*) FROM param_object_versions WHERE param_objects_id = %1").arg(paramId));
+        return count(
+            QStringLiteral("SELECT COUNT(*) FROM param_object_versions WHERE param_objects_id = %1").arg(paramId));
     }
     QList<int> revisions(int paramId) const
     {
@@ -190,8 +188,7 @@ private slots:
         QTest::newRow("bool") << int(ParamClass::SignalInvert) << QVariant(false) << DataPointError::None;
         QTest::newRow("enum") << int(ParamClass::HeatExchanger) << QVariant(1) << DataPointError::None;
         QTest::newRow("float64") << int(ParamClass::TempSp) << QVariant(25.0) << DataPointError::None;
-        QTest::newRow("string without default")
-            << int(ParamClass::Ip4Address) << QVariant() << DataPointError::None;
+        QTest::newRow("string without default") << int(ParamClass::Ip4Address) << QVariant() << DataPointError::None;
         QTest::newRow("int64") << int(ParamClass::CoilCount) << QVariant(1LL) << DataPointError::None;
         QTest::newRow("date") << int(ParamClass::FactorySettingsDate) << QVariant(QDate(2020, 1, 1))
                               << DataPointError::None;
@@ -210,11 +207,12 @@ private slots:
         QVERIFY(param);
         QVERIFY(param->isPersistent());
         QVERIFY(sameContent(param->variantContent(), defaultContent));
-        QCOMPARE(revisions(param->paramId()), QList<int>{1});
+        QCOMPARE(revisions(param->paramId()), QList<int> { 1 });
         QCOMPARE(revisionOf(*param), 1);
         const QString typeWord = QString::fromLatin1(versionTableWord(param->dataTypeId()));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM param_%1_object_versions WHERE "
-                                      "param_%1_object_versions_value IS NULL").arg(typeWord)),
+                                      "param_%1_object_versions_value IS NULL")
+                           .arg(typeWord)),
             defaultContent.isValid() ? 0 : 1);
 
         auto spy = contentSpy(asObject(param));
@@ -235,7 +233,7 @@ private slots:
         QCOMPARE(param->resetContent(), DataPointError::None);
         QCOMPARE(param->content(), std::optional<QString>());
         QCOMPARE(spy->count(), 1);
-        QCOMPARE(revisions(param->paramId()), (QList<int>{1, 2, 3}));
+        QCOMPARE(revisions(param->paramId()), (QList<int> { 1, 2, 3 }));
         reload();
         QCOMPARE(m_root->dataPoint<StringParam>(ParamClass::Ip4Address)->content(), std::optional<QString>());
     }
@@ -254,10 +252,10 @@ private slots:
         QTest::newRow("string") << int(ParamClass::Ip6Address) << QVariant(QString(QLatin1String("")))
                                 << QVariant(QStringLiteral("fe80::1")) << none;
         QTest::newRow("int64") << int(ParamClass::EcFanId) << QVariant(0LL) << QVariant(7LL) << none;
-        QTest::newRow("date without default") << int(ParamClass::SystemDate) << QVariant()
-                                              << QVariant(QDate(2024, 2, 29)) << DataPointError::None;
-        QTest::newRow("time without default") << int(ParamClass::SystemTime) << QVariant()
-                                              << QVariant(QTime(7, 30, 15)) << DataPointError::None;
+        QTest::newRow("date without default")
+            << int(ParamClass::SystemDate) << QVariant() << QVariant(QDate(2024, 2, 29)) << DataPointError::None;
+        QTest::newRow("time without default")
+            << int(ParamClass::SystemTime) << QVariant() << QVariant(QTime(7, 30, 15)) << DataPointError::None;
         // The entry id of a TempSensor node, made in the test; reset clears it.
         QTest::newRow("node") << int(ParamClass::DigitalSignalSrc) << QVariant() << QVariant(-1) << none;
     }
@@ -284,16 +282,15 @@ private slots:
         QCOMPARE(setTyped(*param, newContent), DataPointError::None);
         QVERIFY(sameContent(param->variantContent(), newContent));
         QCOMPARE(param->resetContent(), resetResult);
-        QVERIFY(sameContent(param->variantContent(),
-            resetResult == DataPointError::None ? defaultContent : newContent));
+        QVERIFY(
+            sameContent(param->variantContent(), resetResult == DataPointError::None ? defaultContent : newContent));
         QCOMPARE(revisionOf(*param), 1);
         QCOMPARE(versionCount(param->paramId()), 0);
 
         // At the next start the class default again.
         QCOMPARE(setTyped(*param, newContent), DataPointError::None);
         reload();
-        QVERIFY(sameContent(m_root->dataPoint<Param>(ParamClass::Id(paramClassId))->variantContent(),
-            defaultContent));
+        QVERIFY(sameContent(m_root->dataPoint<Param>(ParamClass::Id(paramClassId))->variantContent(), defaultContent));
     }
 
     void versionsArePrunedToTen()
@@ -306,7 +303,7 @@ private slots:
         QCOMPARE(spy.count(), 11);
         QCOMPARE(spy.last().at(0).value<Float64Param::ContentType>(), Float64Param::ContentType(11.0));
         QCOMPARE(spy.last().at(1).value<Float64Param::ContentType>(), Float64Param::ContentType(10.0));
-        const QList<int> kept{3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+        const QList<int> kept { 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 };
         QCOMPARE(revisions(param->paramId()), kept);
         QCOMPARE(revisionOf(*param), 12);
 
@@ -389,34 +386,33 @@ private slots:
 
         const int floatId = ParamClass::TempSp;
         QTest::newRow("empty bool") << int(ParamClass::SignalInvert) << QVariant() << true << DataPointError::BadNull;
-        QTest::newRow("enum subidx outside the type") << int(ParamClass::HeatExchanger) << QVariant(5) << false
-                                                      << DataPointError::BadValue;
+        QTest::newRow("enum subidx outside the type")
+            << int(ParamClass::HeatExchanger) << QVariant(5) << false << DataPointError::BadValue;
         QTest::newRow("float64 minimum") << floatId << QVariant(-40.0) << false << DataPointError::None;
         QTest::newRow("float64 maximum") << floatId << QVariant(100.0) << false << DataPointError::None;
         QTest::newRow("float64 below") << floatId << QVariant(-40.01) << false << DataPointError::BadValueLow;
         QTest::newRow("float64 above") << floatId << QVariant(100.01) << false << DataPointError::BadValueHigh;
         QTest::newRow("float64 NaN") << floatId << QVariant(std::numeric_limits<double>::quiet_NaN()) << false
                                      << DataPointError::BadValue;
-        QTest::newRow("float64 infinity") << floatId << QVariant(std::numeric_limits<double>::infinity())
-                                          << false << DataPointError::BadValueHigh;
-        QTest::newRow("string matching") << int(ParamClass::Ip4Address) << QVariant(QStringLiteral("10.0.0.1"))
-                                         << false << DataPointError::None;
+        QTest::newRow("float64 infinity")
+            << floatId << QVariant(std::numeric_limits<double>::infinity()) << false << DataPointError::BadValueHigh;
+        QTest::newRow("string matching") << int(ParamClass::Ip4Address) << QVariant(QStringLiteral("10.0.0.1")) << false
+                                         << DataPointError::None;
         QTest::newRow("string beyond the anchor")
             << int(ParamClass::Ip4Address) << QVariant(QStringLiteral("10.0.0.1x")) << false
             << DataPointError::BadValue;
-        QTest::newRow("engaged empty string") << int(ParamClass::Ip4Address) << QVariant(QString()) << false
-                                              << DataPointError::BadValue;
+        QTest::newRow("engaged empty string")
+            << int(ParamClass::Ip4Address) << QVariant(QString()) << false << DataPointError::BadValue;
         QTest::newRow("int64 maximum") << int(ParamClass::CoilCount) << QVariant(5LL) << false << DataPointError::None;
         QTest::newRow("int64 above") << int(ParamClass::CoilCount) << QVariant(6LL) << false
                                      << DataPointError::BadValueHigh;
         QTest::newRow("int64 below") << int(ParamClass::CoilCount) << QVariant(0LL) << false
                                      << DataPointError::BadValueLow;
-        QTest::newRow("invalid date") << int(ParamClass::FactorySettingsDate) << QVariant(QDate(2023, 2, 29))
-                                      << false << DataPointError::BadValue;
-        QTest::newRow("invalid time") << int(ParamClass::NightSetbackStartTime) << QVariant(QTime(25, 0))
-                                      << false << DataPointError::BadValue;
-        QTest::newRow("empty node") << int(ParamClass::AnalogSignalSrc) << QVariant() << true
-                                    << DataPointError::None;
+        QTest::newRow("invalid date") << int(ParamClass::FactorySettingsDate) << QVariant(QDate(2023, 2, 29)) << false
+                                      << DataPointError::BadValue;
+        QTest::newRow("invalid time") << int(ParamClass::NightSetbackStartTime) << QVariant(QTime(25, 0)) << false
+                                      << DataPointError::BadValue;
+        QTest::newRow("empty node") << int(ParamClass::AnalogSignalSrc) << QVariant() << true << DataPointError::None;
     }
 
     // An accepted change is stored and announced; a refusal changes, stores and emits nothing.
@@ -456,8 +452,7 @@ private slots:
         const QString tail = QStringLiteral("paramId isPersistent");
         QTest::newRow("bool") << int(ParamClass::SignalInvert) << head + tail;
         QTest::newRow("enum") << int(ParamClass::HeatExchanger) << head + "enumTypeId " + tail;
-        QTest::newRow("float64") << int(ParamClass::TempSp)
-                                 << head + "minValue maxValue decimals unitTypeId " + tail;
+        QTest::newRow("float64") << int(ParamClass::TempSp) << head + "minValue maxValue decimals unitTypeId " + tail;
         QTest::newRow("string") << int(ParamClass::Ip4Address) << head + "pcrePattern " + tail;
         QTest::newRow("int64") << int(ParamClass::CoilCount) << head + "minValue maxValue unitTypeId " + tail;
         QTest::newRow("node") << int(ParamClass::AnalogSignalSrc) << head + "nodeInterfaceId " + tail;
@@ -481,8 +476,8 @@ private slots:
 
     void contentTypeNames()
     {
-        for (const char *name : {"BoolParam::ContentType", "DateParam::ContentType", "EnumParam::ContentType",
-                 "Float64Param::ContentType", "Int64Param::ContentType", "NodeParam::ContentType"})
+        for (const char *name : { "BoolParam::ContentType", "DateParam::ContentType", "EnumParam::ContentType",
+                 "Float64Param::ContentType", "Int64Param::ContentType", "NodeParam::ContentType" })
             QVERIFY2(QMetaType::type(name) != QMetaType::UnknownType, name);
         QCOMPARE(QMetaType::type("NodeParam::ContentType"), qMetaTypeId<std::optional<int>>());
     }
@@ -496,7 +491,8 @@ private slots:
         QVERIFY(a && b && coil && param);
 
         QStringList events;
-        const auto text = [](const NodeParam::ContentType &content) { return Util::convertStdOptionalToQString(content); };
+        const auto text
+            = [](const NodeParam::ContentType &content) { return Util::convertStdOptionalToQString(content); };
         connect(param.get(), &NodeParam::contentChanged, this,
             [&](const NodeParam::ContentType &newContent, const NodeParam::ContentType &oldContent) {
                 events << QStringLiteral("content %1 %2").arg(text(newContent), text(oldContent));
@@ -508,15 +504,15 @@ private slots:
         const QString none = text(std::nullopt);
 
         QCOMPARE(param->setContent(a->entryId()), DataPointError::None);
-        QCOMPARE(events, QStringList({"content " + idA + " " + none, "A"}));
+        QCOMPARE(events, QStringList({ "content " + idA + " " + none, "A" }));
         events.clear();
         QCOMPARE(param->setContent(b->entryId()), DataPointError::None);
-        QCOMPARE(events, QStringList({"content " + idB + " " + idA, "A", "B"}));
+        QCOMPARE(events, QStringList({ "content " + idB + " " + idA, "A", "B" }));
         QCOMPARE(a->useCount(), std::size_t(0));
         QCOMPARE(b->useCount(), std::size_t(1));
         events.clear();
         QCOMPARE(param->setContent(std::nullopt), DataPointError::None);
-        QCOMPARE(events, QStringList({"content " + none + " " + idB, "B"}));
+        QCOMPARE(events, QStringList({ "content " + none + " " + idB, "B" }));
         events.clear();
 
         QCOMPARE(param->setContent(9999), DataPointError::BadValue);
@@ -551,7 +547,7 @@ private slots:
         QCOMPARE(param->content(), Float64Param::ContentType(25.0));
         QCOMPARE(revisionOf(*param), 1);
         QCOMPARE(spy.count(), 0);
-        QCOMPARE(revisions(param->paramId()), QList<int>{1});
+        QCOMPARE(revisions(param->paramId()), QList<int> { 1 });
         QVERIFY(!inTransaction(m_connection->database()));
         // A file that keeps failing is reported once, not at every write.
         QCOMPARE(param->setContent(value), DataPointError::BadCheck);
@@ -571,7 +567,7 @@ private slots:
         QCOMPARE(param->setContent(30.0), DataPointError::None);
         m_connection->database().close();
         QCOMPARE(param->setContent(31.0), DataPointError::None);
-        QCOMPARE(revisions(param->paramId()), QList<int>({1, 2, 3}));
+        QCOMPARE(revisions(param->paramId()), QList<int>({ 1, 2, 3 }));
         reload();
         QCOMPARE(m_root->dataPoint<Float64Param>(ParamClass::TempSp)->content(), Float64Param::ContentType(31.0));
     }
@@ -593,10 +589,7 @@ private slots:
 
     // The versions of one batch share one commit; when one of them or the commit fails, nothing
     // of the batch is stored and each parameter goes back to its stored content, announced.
-    void failedBatch_data()
-    {
-        failedStore_data();
-    }
+    void failedBatch_data() { failedStore_data(); }
 
     void failedBatch()
     {
@@ -643,22 +636,21 @@ private slots:
         m_root.reset();
 
         // A parameter of a class that the schema lacks: the rest loads.
-        QVERIFY(m_fixture->exec(QStringLiteral(
-            "INSERT INTO param_objects (param_classes_id, node_objects_id) VALUES (9999, 1);\n")));
+        QVERIFY(m_fixture->exec(
+            QStringLiteral("INSERT INTO param_objects (param_classes_id, node_objects_id) VALUES (9999, 1);\n")));
         {
             LogCapture log;
             reload();
             QVERIFY(log.contains(QStringLiteral("cannot build Param")));
             QVERIFY(log.contains(QStringLiteral("with unknown ParamClass")));
-            QCOMPARE(m_root->dataPoint<Float64Param>(ParamClass::TempSp)->content(),
-                Float64Param::ContentType(30.0));
+            QCOMPARE(m_root->dataPoint<Float64Param>(ParamClass::TempSp)->content(), Float64Param::ContentType(30.0));
         }
 
         // An unreadable newest value: the parameter starts from its default, stored on top of
         // the unreadable versions, which stay; later writes go on normally.
         m_root.reset();
-        QVERIFY(m_fixture->exec(QStringLiteral(
-            "UPDATE param_float64_object_versions SET param_float64_object_versions_value = 'abc';\n")));
+        QVERIFY(m_fixture->exec(
+            QStringLiteral("UPDATE param_float64_object_versions SET param_float64_object_versions_value = 'abc';\n")));
         LogCapture log;
         reload();
         QVERIFY(log.contains(QStringLiteral("contains wrong type:")));
@@ -666,7 +658,7 @@ private slots:
         QCOMPARE(reloaded->paramId(), paramId);
         QCOMPARE(reloaded->content(), Float64Param::ContentType(25.0));
         QCOMPARE(revisionOf(*reloaded), 3);
-        QCOMPARE(revisions(paramId), QList<int>({1, 2, 3}));
+        QCOMPARE(revisions(paramId), QList<int>({ 1, 2, 3 }));
         QCOMPARE(reloaded->setContent(31.0), DataPointError::None);
         QCOMPARE(revisionOf(*reloaded), 4);
         m_root.reset();

@@ -84,8 +84,8 @@ private slots:
         m_connection = std::make_unique<Data::SqliteConnection>(m_fixture->filePath());
         m_root = Node::createRoot(*m_connection);
         QVERIFY(m_root);
-        m_system = m_root->getNode(PurePath{PathItem::Root, NodeKey(NodeClass::Server, 0),
-            NodeKey(NodeClass::System, 0)});
+        m_system = m_root->getNode(
+            PurePath { PathItem::Root, NodeKey(NodeClass::Server, 0), NodeKey(NodeClass::System, 0) });
         QVERIFY(m_system);
     }
 
@@ -104,8 +104,7 @@ private slots:
         QVERIFY(temp);
         QCOMPARE(paramObjects(), 0);
         QCOMPARE(m_system->dataPoint<Float64ProcessData>(ParamClass::TempValue), temp);
-        QCOMPARE(m_system->findDataPoint(ParamClass::TempValue),
-            std::static_pointer_cast<DataPoint>(temp));
+        QCOMPARE(m_system->findDataPoint(ParamClass::TempValue), std::static_pointer_cast<DataPoint>(temp));
         QCOMPARE(temp->node().lock(), m_system);
 
         // Another type: empty, silent, nothing created.
@@ -115,8 +114,9 @@ private slots:
         QVERIFY(!m_system->dataPoint<Float64ProcessData>(ParamClass::EcFanPower));
         const auto warnings = log.messages(QtWarningMsg, QStringLiteral("tavo.data.tree"));
         QCOMPARE(warnings.size(), 1);
-        QCOMPARE(warnings.first().text, QStringLiteral(
-            R"(Cannot create DataPoint with Data::Tree::ParamClass::EcFanPower in Node(id: 3, path: "/Root@0/Server@0/System@0"))"));
+        QCOMPARE(warnings.first().text,
+            QStringLiteral(
+                R"(Cannot create DataPoint with Data::Tree::ParamClass::EcFanPower in Node(id: 3, path: "/Root@0/Server@0/System@0"))"));
         QCOMPARE(m_system->childMap().size(), std::size_t(0));
         QCOMPARE(int(std::distance(m_system->dataPoints().begin(), m_system->dataPoints().end())), 1);
     }
@@ -129,23 +129,21 @@ private slots:
         QTest::addColumn<QVariant>("extraValue");
         QTest::addColumn<QVariant>("content");
 
-        QTest::newRow("Bool") << ParamClass::ReleaseActive << 1 << QString() << QVariant()
-                              << QVariant(true);
-        QTest::newRow("Enum") << ParamClass::CurrentReglMode << 2 << QStringLiteral("enumTypeId")
-                              << QVariant(8) << QVariant(2);
-        QTest::newRow("Float64") << ParamClass::TempValue << 3 << QStringLiteral("decimals")
-                                 << QVariant(1) << QVariant(3.5);
+        QTest::newRow("Bool") << ParamClass::ReleaseActive << 1 << QString() << QVariant() << QVariant(true);
+        QTest::newRow("Enum") << ParamClass::CurrentReglMode << 2 << QStringLiteral("enumTypeId") << QVariant(8)
+                              << QVariant(2);
+        QTest::newRow("Float64") << ParamClass::TempValue << 3 << QStringLiteral("decimals") << QVariant(1)
+                                 << QVariant(3.5);
         QTest::newRow("String") << ParamClass::MacAddress << 4 << QString() << QVariant()
                                 << QVariant(QStringLiteral("00:1A"));
-        QTest::newRow("Int64") << ParamClass::DigitalInputImpulseCounter << 5
-                               << QStringLiteral("unitTypeId") << QVariant(9)
-                               << QVariant(qlonglong(1) << 40);
+        QTest::newRow("Int64") << ParamClass::DigitalInputImpulseCounter << 5 << QStringLiteral("unitTypeId")
+                               << QVariant(9) << QVariant(qlonglong(1) << 40);
         QTest::newRow("Date") << ParamClass::SystemResetEventDate << 6 << QString() << QVariant()
                               << QVariant(QDate(2024, 2, 29));
         QTest::newRow("Time") << ParamClass::SystemResetEventTime << 7 << QString() << QVariant()
                               << QVariant(QTime(7, 30, 15));
-        QTest::newRow("Node") << ParamClass::TempSrc << 8 << QStringLiteral("nodeInterfaceId")
-                              << QVariant(8) << QVariant(3);
+        QTest::newRow("Node") << ParamClass::TempSrc << 8 << QStringLiteral("nodeInterfaceId") << QVariant(8)
+                              << QVariant(3);
     }
 
     void families()
@@ -162,8 +160,7 @@ private slots:
         QCOMPARE(dataPoint->dataPointTypeId(), DataPointType::ProcessDataType);
         QVERIFY(std::dynamic_pointer_cast<ProcessData>(dataPoint));
         QCOMPARE(dataPoint->name(), dataPoint->paramClassName());
-        QCOMPARE(dataPoint->pathString(),
-            QStringLiteral("/Root@0/Server@0/System@0/") + dataPoint->paramClassName());
+        QCOMPARE(dataPoint->pathString(), QStringLiteral("/Root@0/Server@0/System@0/") + dataPoint->paramClassName());
 
         QObject *object = asObject(dataPoint);
         QVERIFY(object);
@@ -214,8 +211,7 @@ private slots:
                                        << QVariant(QDate(2023, 2, 30)) << 1;
         QTest::newRow("same time") << ParamClass::SystemResetEventTime << QVariant(QTime(7, 30))
                                    << QVariant(QTime(7, 30, 0, 0)) << 1;
-        QTest::newRow("enum out of type") << ParamClass::CurrentReglMode << QVariant(1)
-                                          << QVariant(99) << 2;
+        QTest::newRow("enum out of type") << ParamClass::CurrentReglMode << QVariant(1) << QVariant(99) << 2;
     }
 
     void equality()
@@ -240,8 +236,7 @@ private slots:
         QSignalSpy spy(temp.get(), &Float64ProcessData::contentChanged);
         QVERIFY(spy.isValid());
         std::optional<double> seen;
-        connect(temp.get(), &Float64ProcessData::contentChanged, this,
-            [&seen, &temp] { seen = temp->content(); });
+        connect(temp.get(), &Float64ProcessData::contentChanged, this, [&seen, &temp] { seen = temp->content(); });
 
         // Above the class maximum: taken all the same.
         QCOMPARE(temp->setContent(250.0), DataPointError::None);
@@ -254,8 +249,8 @@ private slots:
 
         QCOMPARE(spy.count(), 4);
         using Content = Float64ProcessData::ContentType;
-        const QList<std::pair<Content, Content>> expected{{250.0, std::nullopt},
-            {std::nullopt, 250.0}, {1.0, std::nullopt}, {std::nullopt, 1.0}};
+        const QList<std::pair<Content, Content>> expected { { 250.0, std::nullopt }, { std::nullopt, 250.0 },
+            { 1.0, std::nullopt }, { std::nullopt, 1.0 } };
         for (int i = 0; i < spy.count(); ++i) {
             QCOMPARE(spy.at(i).at(0).value<Content>(), expected.at(i).first);
             QCOMPARE(spy.at(i).at(1).value<Content>(), expected.at(i).second);
@@ -296,28 +291,26 @@ private slots:
         QCOMPARE(Util::convertStdOptionalToQString<int>(-3), QStringLiteral("std::optional(-3)"));
         QCOMPARE(Util::convertStdOptionalToQString<int>(std::nullopt), QStringLiteral("std::nullopt"));
         QCOMPARE(Util::convertStdOptionalToQVariant<int>(4), QVariant(4));
-        QCOMPARE(Util::convertStdOptionalToQVariant<int>(std::nullopt).userType(),
-            int(QMetaType::Nullptr));
-        QCOMPARE(Util::convertQVariantToStdOptional<int>(QVariant(QStringLiteral("12"))),
-            std::optional<int>(12));
+        QCOMPARE(Util::convertStdOptionalToQVariant<int>(std::nullopt).userType(), int(QMetaType::Nullptr));
+        QCOMPARE(Util::convertQVariantToStdOptional<int>(QVariant(QStringLiteral("12"))), std::optional<int>(12));
         QCOMPARE(Util::convertQVariantToStdOptional<int>(QVariant()), std::optional<int>());
 
         // Registered with the meta-type system.
-        QCOMPARE(QVariant::fromValue(std::optional<int>(5)).toString(),
-            QStringLiteral("std::optional(5)"));
-        QCOMPARE(QMetaType::type("EnumProcessData::ContentType"),
-            qMetaTypeId<std::optional<int>>());
+        QCOMPARE(QVariant::fromValue(std::optional<int>(5)).toString(), QStringLiteral("std::optional(5)"));
+        QCOMPARE(QMetaType::type("EnumProcessData::ContentType"), qMetaTypeId<std::optional<int>>());
     }
 
     void printers()
     {
         const auto counter = m_system->dataPoint<Int64ProcessData>(ParamClass::DigitalInputImpulseCounter);
-        QCOMPARE(debugText(*counter), QStringLiteral(
-            R"(Int64DataPoint(path: "/Root@0/Server@0/System@0/DigitalInputImpulseCounter", content: std::nullopt))"));
+        QCOMPARE(debugText(*counter),
+            QStringLiteral(
+                R"(Int64DataPoint(path: "/Root@0/Server@0/System@0/DigitalInputImpulseCounter", content: std::nullopt))"));
         const auto temp = m_system->dataPoint<Float64ProcessData>(ParamClass::TempValue);
         temp->setContent(3.5);
-        QCOMPARE(debugText(temp), QStringLiteral(
-            R"(Float64DataPoint(path: "/Root@0/Server@0/System@0/TempValue", content: std::optional(3.5)))"));
+        QCOMPARE(debugText(temp),
+            QStringLiteral(
+                R"(Float64DataPoint(path: "/Root@0/Server@0/System@0/TempValue", content: std::optional(3.5)))"));
         QCOMPARE(debugText(std::shared_ptr<Float64ProcessData>()), QStringLiteral("std::shared_ptr(nullptr)"));
         const auto mac = m_system->dataPoint<StringProcessData>(ParamClass::MacAddress);
         mac->setContent(QStringLiteral("0A"));
@@ -326,8 +319,7 @@ private slots:
         QCOMPARE(debugText(std::optional<bool>(true)), QStringLiteral("std::optional(true)"));
         QCOMPARE(debugText(std::optional<bool>(false)), QStringLiteral("std::optional(false)"));
         QCOMPARE(debugText(std::optional<bool>()), QStringLiteral("std::nullopt"));
-        QCOMPARE(debugText(DataPointError::BadValueHigh),
-            QStringLiteral("Data::Tree::DataPointError::BadValueHigh"));
+        QCOMPARE(debugText(DataPointError::BadValueHigh), QStringLiteral("Data::Tree::DataPointError::BadValueHigh"));
 
         // The stream's own settings come back.
         QString text;
@@ -337,8 +329,8 @@ private slots:
 
     void nodeTarget()
     {
-        const auto coil = m_root->getNode(PurePath{PathItem::Root, NodeKey(NodeClass::Coils, 0),
-            NodeKey(NodeClass::Coil, 0)});
+        const auto coil
+            = m_root->getNode(PurePath { PathItem::Root, NodeKey(NodeClass::Coils, 0), NodeKey(NodeClass::Coil, 0) });
         const auto source = coil->dataPoint<NodeProcessData>(ParamClass::TempSrc);
         QVERIFY(!source->targetNode());
         // Not checked: a node outside the interface is taken as any value is.
@@ -378,9 +370,8 @@ private slots:
         QFETCH(QVariant, expected);
         const auto release = m_system->dataPoint<BoolProcessData>(ParamClass::ReleaseActive);
         release->setVariantContent(point);
-        const auto toOptional = [](const QVariant &v) {
-            return v.isValid() ? std::optional<bool>(v.toBool()) : std::nullopt;
-        };
+        const auto toOptional
+            = [](const QVariant &v) { return v.isValid() ? std::optional<bool>(v.toBool()) : std::nullopt; };
         QCOMPARE(Util::orValue(*release, toOptional(other)), toOptional(expected));
     }
 };

@@ -73,7 +73,7 @@ int main(int argc, char **argv)
     std::array<std::vector<std::pair<qint64, quint16>>, Paths::fanCount> speedWrites;
     const auto answer = [&](int fan, const QByteArray &pdu) {
         if (isSpeedWrite(pdu))
-            speedWrites.at(std::size_t(fan)).push_back({clock.elapsed(), valueOf(pdu)});
+            speedWrites.at(std::size_t(fan)).push_back({ clock.elapsed(), valueOf(pdu) });
         return fans.at(std::size_t(fan)).answer(pdu);
     };
 
@@ -83,12 +83,12 @@ int main(int argc, char **argv)
     bus.tunnelAnswerDelayMs = delayMs;
     std::map<std::pair<quint8, quint8>, int> moduleFans;
     bus.tunnelDevice = [&](quint8 node, quint8 channel, quint8, const QByteArray &pdu) {
-        const auto found = moduleFans.try_emplace({node, channel}, onBoardFans + int(moduleFans.size())).first;
+        const auto found = moduleFans.try_emplace({ node, channel }, onBoardFans + int(moduleFans.size())).first;
         return answer(std::min(found->second, Paths::fanCount - 1), pdu).value_or(QByteArray());
     };
     bus.setDeviceType(Data::Enum::DeviceType::TavoEc);
     bus.make();
-    for (quint8 node : {0x31, 0x32, 0x33})
+    for (quint8 node : { 0x31, 0x32, 0x33 })
         emit bus.nmt()->nmtBootIndication(node, 5, 0);
     for (int module = 0; module < moduleCount; ++module)
         bus.txio(module).setGatewayPortConnection();

@@ -44,7 +44,7 @@ int main(int argc, char **argv)
     };
     bus.setDeviceType(Data::Enum::DeviceType::TavoRail);
     bus.make();
-    for (quint8 node : {0x31, 0x32, 0x33})
+    for (quint8 node : { 0x31, 0x32, 0x33 })
         emit bus.nmt()->nmtBootIndication(node, 5, 0);
     for (int module = 0; module < 3; ++module)
         bus.txio(module).setGatewayPortConnection();

@@ -39,7 +39,7 @@ Load measure(int seconds)
     const double cpu = ProcessLoad::cpuMs();
     const long long switches = ProcessLoad::contextSwitches();
     TestSupport::EventLoopWait::runFor(seconds * 1000);
-    return {(ProcessLoad::cpuMs() - cpu) / seconds, (ProcessLoad::contextSwitches() - switches) / seconds};
+    return { (ProcessLoad::cpuMs() - cpu) / seconds, (ProcessLoad::contextSwitches() - switches) / seconds };
 }
 
 } // namespace
@@ -67,7 +67,7 @@ int main(int argc, char **argv)
     QList<std::pair<qint64, quint16>> speedWrites;
     bench.setDevice(0, [&](const QByteArray &pdu) {
         if (pdu.size() >= 5 && quint8(pdu.at(0)) == 0x06 && pdu.mid(1, 2) == QByteArray::fromHex("d001"))
-            speedWrites.append({clock.elapsed(), quint16((quint8(pdu.at(3)) << 8) | quint8(pdu.at(4)))});
+            speedWrites.append({ clock.elapsed(), quint16((quint8(pdu.at(3)) << 8) | quint8(pdu.at(4))) });
         return bench.fan(0).answer(pdu);
     });
     // The first write of a value from a time on, in ms after it; -1 when there is none.
@@ -83,8 +83,8 @@ int main(int argc, char **argv)
     for (int i = 0; i < fanCount; ++i) {
         const auto node = bench.tree().node(Data::Tree::Paths::envActuatorsEcFan(i));
         node->dataPoint<Data::Tree::Float64Param>(Data::Tree::ParamClass::EcFanSpeedMax)->setContent(1200.0);
-        fans.push_back(std::make_unique<StdEcFan>(node, nullptr, bench.port(i),
-            1, i + 1, bench.tree().eventManager(), EcFan::Password{1, 2, 3}));
+        fans.push_back(std::make_unique<StdEcFan>(node, nullptr, bench.port(i), 1, i + 1, bench.tree().eventManager(),
+            EcFan::Password { 1, 2, 3 }));
         fans.back()->startProcess();
         fans.back()->requestOperate(false);
     }

@@ -39,17 +39,17 @@ Q_DECLARE_METATYPE(std::optional<double>)
 namespace {
 
 // Schema changes that let a test write what the shipped limits refuse.
-const QString noFanDriveTypeDefault =
-    QStringLiteral("UPDATE param_enum_classes SET param_enum_classes_default = NULL WHERE param_classes_id = 574");
+const QString noFanDriveTypeDefault
+    = QStringLiteral("UPDATE param_enum_classes SET param_enum_classes_default = NULL WHERE param_classes_id = 574");
 const QString fanDriveType4 = QStringLiteral("INSERT INTO enum_values VALUES (9000, 38, 4, 'Unknown')");
-const QString fanCountUpTo30 =
-    QStringLiteral("UPDATE param_int64_classes SET param_int64_classes_max = 30 WHERE param_classes_id = 198");
-const QString airVolumeAsPlainNumber =
-    QStringLiteral("UPDATE param_float64_classes SET unit_types_id = 23 WHERE param_classes_id = 353");
+const QString fanCountUpTo30
+    = QStringLiteral("UPDATE param_int64_classes SET param_int64_classes_max = 30 WHERE param_classes_id = 198");
+const QString airVolumeAsPlainNumber
+    = QStringLiteral("UPDATE param_float64_classes SET unit_types_id = 23 WHERE param_classes_id = 353");
 const QString protocolVersionAsCount
     = QStringLiteral("UPDATE param_int64_classes SET unit_types_id = 9 WHERE param_classes_id = 583");
-const QString groupCountAsPlainNumber =
-    QStringLiteral("UPDATE param_int64_classes SET unit_types_id = 23 WHERE param_classes_id = 402");
+const QString groupCountAsPlainNumber
+    = QStringLiteral("UPDATE param_int64_classes SET unit_types_id = 23 WHERE param_classes_id = 402");
 
 // A data store on copies of the default databases, the schema changed first; the unit's board
 // EEPROM holds the variant and the device type given (none for 0 and 0).
@@ -117,7 +117,8 @@ struct AnswerLog
     template<typename T>
     void record(const std::shared_ptr<Node> &node, ParamClass::Id id, const QString &name)
     {
-        connections << QObject::connect(node->dataPoint<T>(id).get(), &T::contentChanged, [this, name] { log << name; });
+        connections << QObject::connect(node->dataPoint<T>(id).get(), &T::contentChanged,
+            [this, name] { log << name; });
     }
 
     QStringList log;
@@ -134,7 +135,7 @@ private slots:
     void driveType_data()
     {
         QTest::addColumn<QString>("schemaChange");
-        QTest::addColumn<int>("variant");    // 0: the default
+        QTest::addColumn<int>("variant"); // 0: the default
         QTest::addColumn<int>("deviceType"); // 0: no serial number
         QTest::addColumn<std::optional<int>>("fanDriveType"); // none: left as the schema has it
         QTest::addColumn<std::optional<int>>("current");
@@ -153,18 +154,18 @@ private slots:
         QTest::newRow("empty, EC fans not allowed")
             << noFanDriveTypeDefault << int(V::PellAc1) << int(D::TavoRail) << none << none
             << "Env::Act::Fan::NullFanDriveState" << std::optional<double>(0.0) << false << "";
-        QTest::newRow("analogue on Trimb1") << QString() << int(V::Trimb1) << int(D::TavoRail) << std::optional<int>(2)
-                                            << std::optional<int>(2) << "Env::Act::Fan::AnalogFanDriveState" << noValue
-                                            << false << "v";
+        QTest::newRow("analogue on Trimb1")
+            << QString() << int(V::Trimb1) << int(D::TavoRail) << std::optional<int>(2) << std::optional<int>(2)
+            << "Env::Act::Fan::AnalogFanDriveState" << noValue << false << "v";
         QTest::newRow("analogue not allowed on PellXx1")
             << QString() << int(V::PellXx1) << int(D::TavoEc) << std::optional<int>(2) << none
             << "Env::Act::Fan::NullFanDriveState" << std::optional<double>(0.0) << false << "";
         QTest::newRow("frequency drive on PellAc1")
             << QString() << int(V::PellAc1) << int(D::TavoRail) << std::optional<int>(3) << std::optional<int>(3)
             << "Env::Act::Vfd::FrequencyDriveState" << noValue << false << "mv";
-        QTest::newRow("value outside 1 to 3") << fanDriveType4 << 0 << 0 << std::optional<int>(4) << none
-                                              << "Env::Act::Fan::NullFanDriveState" << std::optional<double>(0.0)
-                                              << false << "";
+        QTest::newRow("value outside 1 to 3")
+            << fanDriveType4 << 0 << 0 << std::optional<int>(4) << none << "Env::Act::Fan::NullFanDriveState"
+            << std::optional<double>(0.0) << false << "";
     }
 
     void driveType()
@@ -189,7 +190,8 @@ private slots:
         QCOMPARE(unit.point<Data::Tree::EnumProcessData>(unit.fans(), ParamClass::CurFanDriveType)->content(), current);
         QCOMPARE(QString::fromLatin1(manager->fanDriveState()->metaObject()->className()), state);
         QCOMPARE(unit.point<Float64ProcessData>(unit.fans(), ParamClass::FanAirVolume)->content(), airVolume);
-        QCOMPARE(unit.point<BoolProcessData>(unit.fans(), ParamClass::FanActive)->content(), std::optional<bool>(false));
+        QCOMPARE(unit.point<BoolProcessData>(unit.fans(), ParamClass::FanActive)->content(),
+            std::optional<bool>(false));
         QCOMPARE(unit.point<BoolProcessData>(unit.fans(), ParamClass::FanInverseAvail)->content(),
             std::optional<bool>(inverse));
         QCOMPARE(unit.point<BoolProcessData>(unit.fans(), ParamClass::FanBreakFreeAvail)->content(),
@@ -225,14 +227,14 @@ private slots:
         QStringList order;
         connect(ecState->fanManager(), &QObject::destroyed, [&] { order << QStringLiteral("fan manager gone"); });
         connect(unit.point<Float64ProcessData>(unit.fans(), ParamClass::FanAirVolume).get(),
-            &Float64ProcessData::contentChanged, [&] {
-                order << QString::fromLatin1(manager->fanDriveState()->metaObject()->className());
-            });
+            &Float64ProcessData::contentChanged,
+            [&] { order << QString::fromLatin1(manager->fanDriveState()->metaObject()->className()); });
         QCOMPARE(type->setContent(2), Data::Tree::DataPointError::None);
-        QCOMPARE(order, (QStringList{QStringLiteral("fan manager gone"),
-                            QStringLiteral("Env::Act::Fan::AnalogFanDriveState")}));
-        QCOMPARE(answers.log, (QStringList{QStringLiteral("FanAirVolume"), QStringLiteral("FanActive"),
-                                  QStringLiteral("FanBreakFreeAvail"), QStringLiteral("FanInverseAvail")}));
+        QCOMPARE(order,
+            (QStringList { QStringLiteral("fan manager gone"), QStringLiteral("Env::Act::Fan::AnalogFanDriveState") }));
+        QCOMPARE(answers.log,
+            (QStringList { QStringLiteral("FanAirVolume"), QStringLiteral("FanActive"),
+                QStringLiteral("FanBreakFreeAvail"), QStringLiteral("FanInverseAvail") }));
         QCOMPARE(unit.point<Float64ProcessData>(unit.fans(), ParamClass::FanAirVolume)->content(),
             std::optional<double>(70.0));
 
@@ -257,13 +259,13 @@ private slots:
                                     << true << QString();
         QTest::newRow("a group without value counts as 0")
             << QString() << std::optional<int>(2) << none << std::optional<double>(40.0) << true << QString();
-        QTest::newRow("one group") << QString() << std::optional<int>(1) << sixty << std::optional<double>(80.0)
-                                   << true << QString();
+        QTest::newRow("one group") << QString() << std::optional<int>(1) << sixty << std::optional<double>(80.0) << true
+                                   << QString();
         QTest::newRow("no group") << QString() << std::optional<int>(0) << sixty << none << false << QString();
-        QTest::newRow("count without value") << QString() << std::optional<int>() << sixty << none << false
-                                             << QString();
-        QTest::newRow("count not in Count") << groupCountAsPlainNumber << std::optional<int>(2) << sixty << none
-                                            << false << QString();
+        QTest::newRow("count without value")
+            << QString() << std::optional<int>() << sixty << none << false << QString();
+        QTest::newRow("count not in Count")
+            << groupCountAsPlainNumber << std::optional<int>(2) << sixty << none << false << QString();
         // The manager publishes an air volume only in Percent.
         QTest::newRow("air volumes not in Percent")
             << airVolumeAsPlainNumber << std::optional<int>(2) << sixty << none << true << QString();
@@ -283,7 +285,7 @@ private slots:
         Unit unit(schemaChange, Data::Enum::SystemVariant::Trimb1, Data::Enum::DeviceType::TavoRail);
         unit.point<Data::Tree::EnumParam>(unit.fans(), ParamClass::FanDriveType)->setContent(2);
         const auto manager = unit.make();
-        const std::optional<double> values[] = {80.0, second, 100.0};
+        const std::optional<double> values[] = { 80.0, second, 100.0 };
         for (int k = 0; k < 3; ++k)
             unit.point<Float64ProcessData>(unit.group(k), ParamClass::FanAirVolume)->setContent(values[k]);
         unit.point<BoolProcessData>(unit.group(0), ParamClass::FanActive)->setContent(true);
@@ -291,7 +293,8 @@ private slots:
         unit.point<Int64ProcessData>(unit.fans(), ParamClass::FanGroupCount)
             ->setContent(groupCount ? std::optional<long long>(*groupCount) : std::nullopt);
         QCOMPARE(unit.point<Float64ProcessData>(unit.fans(), ParamClass::FanAirVolume)->content(), airVolume);
-        QCOMPARE(unit.point<BoolProcessData>(unit.fans(), ParamClass::FanActive)->content(), std::optional<bool>(active));
+        QCOMPARE(unit.point<BoolProcessData>(unit.fans(), ParamClass::FanActive)->content(),
+            std::optional<bool>(active));
         if (!warning.isEmpty())
             QCOMPARE(log.count(warning), 1);
 
@@ -374,14 +377,14 @@ private slots:
         QTest::addColumn<QStringList>("answers");
         // Fan 1 at 50 %, active; the change lets each answer that can move move.
         QTest::newRow("count 1 to 0") << 1 << 8 << "count 0"
-                                      << QStringList{QStringLiteral("FanActive"), QStringLiteral("FanAirVolume"),
-                                             QStringLiteral("FanBreakFreeAvail")};
+                                      << QStringList { QStringLiteral("FanActive"), QStringLiteral("FanAirVolume"),
+                                             QStringLiteral("FanBreakFreeAvail") };
         QTest::newRow("count 0 to 1") << 0 << 7 << "count 1"
-                                      << QStringList{QStringLiteral("FanActive"), QStringLiteral("FanAirVolume"),
-                                             QStringLiteral("FanInverseAvail")};
+                                      << QStringList { QStringLiteral("FanActive"), QStringLiteral("FanAirVolume"),
+                                             QStringLiteral("FanInverseAvail") };
         QTest::newRow("protocol version 8 to 7")
             << 1 << 8 << "version 7"
-            << QStringList{QStringLiteral("FanInverseAvail"), QStringLiteral("FanBreakFreeAvail")};
+            << QStringList { QStringLiteral("FanInverseAvail"), QStringLiteral("FanBreakFreeAvail") };
     }
 
     void ecFanRepublishing()

@@ -96,8 +96,8 @@ struct Rig
         // Analogue drives need a rail unit with a serial number: this unit has none.
         fansNode()->dataPoint<Data::Tree::EnumParam>(ParamClass::FanDriveType)->setContent(2);
         LogCapture quiet;
-        driveManager = std::make_unique<Env::Act::Fan::FanDriveManager>(
-            fansNode(), bus.store.get(), nullptr, nullptr, options);
+        driveManager
+            = std::make_unique<Env::Act::Fan::FanDriveManager>(fansNode(), bus.store.get(), nullptr, nullptr, options);
     }
 
     ~Rig()
@@ -126,14 +126,11 @@ struct Rig
 
     void make()
     {
-        manager = std::make_unique<FanManager>(fansNode(), bus.store.get(), bench->ioController(),
-            bus.manager.get(), driveManager.get(), options);
+        manager = std::make_unique<FanManager>(fansNode(), bus.store.get(), bench->ioController(), bus.manager.get(),
+            driveManager.get(), options);
     }
     StdEcFan &fan(int index) { return *manager->fans().at(std::size_t(index))->fan; }
-    QStringList events() const
-    {
-        return TestSupport::fanEvents(bus.store->workingFile(Data::EventLog));
-    }
+    QStringList events() const { return TestSupport::fanEvents(bus.store->workingFile(Data::EventLog)); }
 
     // Runs the value update at the cyclic step's pace, as motor management does.
     void startValueUpdates()
@@ -248,7 +245,8 @@ private slots:
         FanManager &manager = *rig.manager;
         connect(&manager, &FanManager::preAllFansRemoved, [&] { signalLog << QStringLiteral("pre all"); });
         connect(&manager, &FanManager::postAllFansRemoved, [&] { signalLog << QStringLiteral("post all"); });
-        connect(&manager, &FanManager::preFanAdded, [&](int index) { signalLog << QStringLiteral("pre %1").arg(index); });
+        connect(&manager, &FanManager::preFanAdded,
+            [&](int index) { signalLog << QStringLiteral("pre %1").arg(index); });
         connect(&manager, &FanManager::postFanAdded, [&] { signalLog << QStringLiteral("post"); });
         LogCapture log;
         QCOMPARE(rig.fanCount()->setContent(10), Data::Tree::DataPointError::None);
@@ -263,7 +261,7 @@ private slots:
         QCOMPARE(used, usedModules);
         QCOMPARE(log.count(unknownDeviceType), places.isEmpty() ? 10 : 0);
 
-        QStringList expected{QStringLiteral("pre all"), QStringLiteral("post all")};
+        QStringList expected { QStringLiteral("pre all"), QStringLiteral("post all") };
         for (int i = 0; i < places.size(); ++i)
             expected << QStringLiteral("pre %1").arg(i) << QStringLiteral("post");
         QCOMPARE(signalLog, expected);
@@ -308,8 +306,8 @@ private slots:
         Rig rig(Data::Enum::DeviceType::TavoEc);
         rig.fanCount()->setContent(9);
         LogCapture log;
-        FanManager manager(rig.fansNode(), rig.bus.store.get(), nullptr, rig.bus.manager.get(),
-            rig.driveManager.get(), rig.options);
+        FanManager manager(rig.fansNode(), rig.bus.store.get(), nullptr, rig.bus.manager.get(), rig.driveManager.get(),
+            rig.options);
         QCOMPARE(manager.fanCount(), std::size_t(1));
         QCOMPARE(manager.fans().front()->fanInterface, 9);
         QCOMPARE(log.count(QStringLiteral("No gateway port for fan interface")), 8);
@@ -417,7 +415,8 @@ private slots:
         QSignalSpy announced(rig.manager.get(), &FanManager::fanStatusChanged);
         LogCapture log;
         rig.fansNode()->dataPoint<Data::Tree::Int64Param>(ParamClass::EcFanId)->setContent(fanId);
-        QCOMPARE(log.messages(message.startsWith(QLatin1String("Found")) ? QtInfoMsg : QtWarningMsg, category).size(), 1);
+        QCOMPARE(log.messages(message.startsWith(QLatin1String("Found")) ? QtInfoMsg : QtWarningMsg, category).size(),
+            1);
         QVERIFY(log.contains(message));
         for (int i = 0; i < 2; ++i)
             QCOMPARE(rig.fan(i).fanProfile() != nullptr, profile);
@@ -534,9 +533,10 @@ private slots:
         manager.bindFanDataPoints();
         int alarmChanges = 0;
         if (!fans.isEmpty()) {
-            for (const auto &point : {rig.fanPoint<BoolProcessData>(0, ParamClass::EcFanAlarmActive),
-                     rig.fanNode(0)->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::Alarms, 0))
-                         ->dataPoint<BoolProcessData>(ParamClass::EcFanAlarmPhase)}) {
+            for (const auto &point : { rig.fanPoint<BoolProcessData>(0, ParamClass::EcFanAlarmActive),
+                     rig.fanNode(0)
+                         ->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::Alarms, 0))
+                         ->dataPoint<BoolProcessData>(ParamClass::EcFanAlarmPhase) }) {
                 connect(point.get(), &BoolProcessData::contentChanged, [&] { ++alarmChanges; });
             }
         }
@@ -550,9 +550,9 @@ private slots:
         const auto power = rig.fansNode()->dataPoint<Float64ProcessData>(ParamClass::FanPower)->content();
         QCOMPARE(power, fanPower);
         QString seen;
-        for (const auto id : {ParamClass::OneFanWarningActive, ParamClass::OneFanAlarmActive,
-                 ParamClass::AllFansAlarmActive, ParamClass::OneFanVitalAlarmActive,
-                 ParamClass::AllFansVitalAlarmActive})
+        for (const auto id :
+            { ParamClass::OneFanWarningActive, ParamClass::OneFanAlarmActive, ParamClass::AllFansAlarmActive,
+                ParamClass::OneFanVitalAlarmActive, ParamClass::AllFansVitalAlarmActive })
             seen += rig.diagnosis<BoolProcessData>(id).value_or(false) ? QLatin1Char('1') : QLatin1Char('0');
         QCOMPARE(seen, flags);
         QString activity;
@@ -565,7 +565,8 @@ private slots:
         }
         QCOMPARE(activity, active);
         if (fans.size() == 3)
-            QCOMPARE(rig.fanPoint<Float64ProcessData>(2, ParamClass::EcFanPower)->content(), std::optional<double>(0.0));
+            QCOMPARE(rig.fanPoint<Float64ProcessData>(2, ParamClass::EcFanPower)->content(),
+                std::optional<double>(0.0));
         QCOMPARE(alarmChanges, alarmWrites);
         QCOMPARE(forwarded.count(), distributions);
     }
@@ -603,13 +604,14 @@ private slots:
 
         simulated.setSilent(true);
         LogCapture quiet;
-        QTRY_COMPARE_WITH_TIMEOUT(rig.events(), (QStringList{QStringLiteral("104 0 stopped"),
-                                                    QStringLiteral("27 0 open")}), sequenceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.events(),
+            (QStringList { QStringLiteral("104 0 stopped"), QStringLiteral("27 0 open") }), sequenceMs);
         QCOMPARE(rig.fanPoint<Data::Tree::EnumProcessData>(0, ParamClass::EcFanErrorState)->content(),
             std::optional<int>(2));
         QCOMPARE(rig.fanPoint<Float64ProcessData>(0, ParamClass::FanAirVolume)->content(), std::optional<double>(0.0));
         QCOMPARE(rig.diagnosis<BoolProcessData>(ParamClass::OneFanAlarmActive), std::optional<bool>(true));
-        QCOMPARE(rig.fanPoint<BoolProcessData>(0, ParamClass::EcFanErrorCableBreak)->content(), std::optional<bool>(true));
+        QCOMPARE(rig.fanPoint<BoolProcessData>(0, ParamClass::EcFanErrorCableBreak)->content(),
+            std::optional<bool>(true));
 
         // Each connect attempt starts with the motor-type read, one reconnect period apart.
         const auto attempts = [&simulated] { return simulated.log().count(QStringLiteral("H D170x1")); };
@@ -622,8 +624,8 @@ private slots:
         simulated.setSilent(false);
         QTRY_COMPARE_WITH_TIMEOUT(int(rig.fan(0).published().connectionState), int(EcFan::Operational), sequenceMs);
         QVERIFY(simulated.log().count(QStringLiteral("W6 D000=2")) > initWrites);
-        QTRY_COMPARE_WITH_TIMEOUT(rig.events(), (QStringList{QStringLiteral("104 0 stopped"),
-                                                    QStringLiteral("27 0 stopped")}), sequenceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.events(),
+            (QStringList { QStringLiteral("104 0 stopped"), QStringLiteral("27 0 stopped") }), sequenceMs);
         QTRY_COMPARE_WITH_TIMEOUT(rig.diagnosis<BoolProcessData>(ParamClass::OneFanAlarmActive),
             std::optional<bool>(false), sequenceMs);
     }

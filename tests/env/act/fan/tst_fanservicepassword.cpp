@@ -23,23 +23,20 @@ private slots:
         QTest::addColumn<std::optional<EcFanTypes::Password>>("password");
         QTest::addColumn<QString>("warning");
 
-        const EcFanTypes::Password words{0x1A2B, 0x3C4D, 0x5E6F};
+        const EcFanTypes::Password words { 0x1A2B, 0x3C4D, 0x5E6F };
         QTest::newRow("hex") << QByteArray("0x1A2B 0x3C4D 0x5E6F\n") << false
                              << std::optional<EcFanTypes::Password>(words) << QString();
         QTest::newRow("decimal, tabs") << QByteArray("6699\t15437  24175") << false
                                        << std::optional<EcFanTypes::Password>(words) << QString();
         QTest::newRow("limits") << QByteArray("0 65535 0xffff\n") << false
-                                << std::optional<EcFanTypes::Password>({0, 65535, 65535}) << QString();
-        QTest::newRow("readable by others") << QByteArray("1 2 3\n") << true
-                                            << std::optional<EcFanTypes::Password>()
+                                << std::optional<EcFanTypes::Password>({ 0, 65535, 65535 }) << QString();
+        QTest::newRow("readable by others") << QByteArray("1 2 3\n") << true << std::optional<EcFanTypes::Password>()
                                             << QStringLiteral("may be accessed by group or others");
         QTest::newRow("two words") << QByteArray("1 2\n") << false << std::optional<EcFanTypes::Password>()
                                    << QStringLiteral("is not one line of three numbers");
-        QTest::newRow("too large") << QByteArray("1 2 65536\n") << false
-                                   << std::optional<EcFanTypes::Password>()
+        QTest::newRow("too large") << QByteArray("1 2 65536\n") << false << std::optional<EcFanTypes::Password>()
                                    << QStringLiteral("is not one line of three numbers");
-        QTest::newRow("two lines") << QByteArray("1 2 3\n4 5 6\n") << false
-                                   << std::optional<EcFanTypes::Password>()
+        QTest::newRow("two lines") << QByteArray("1 2 3\n4 5 6\n") << false << std::optional<EcFanTypes::Password>()
                                    << QStringLiteral("is not one line of three numbers");
         QTest::newRow("negative") << QByteArray("-1 2 3") << false << std::optional<EcFanTypes::Password>()
                                   << QStringLiteral("is not one line of three numbers");
@@ -75,7 +72,9 @@ private slots:
         QVERIFY(warnings.first().text.contains(path));
         for (const QByteArray &word : content.simplified().split(' ')) {
             if (!word.isEmpty())
-                QVERIFY(!warnings.first().text.mid(warnings.first().text.indexOf(warning)).contains(QString::fromLatin1(word)));
+                QVERIFY(!warnings.first()
+                             .text.mid(warnings.first().text.indexOf(warning))
+                             .contains(QString::fromLatin1(word)));
         }
     }
 

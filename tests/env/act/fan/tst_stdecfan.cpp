@@ -32,7 +32,7 @@ namespace {
 
 constexpr int fanAddress = 1;
 constexpr int sequenceMs = 8000;
-const EcFan::Password benchPassword{0x1A2B, 0x3C4D, 0x5E6F};
+const EcFan::Password benchPassword { 0x1A2B, 0x3C4D, 0x5E6F };
 const QString passwordWrite = QStringLiteral("W16 D002=[6699,15437,24175]");
 
 // Short delays, so that failures and re-tries take milliseconds.
@@ -46,11 +46,11 @@ EcFan::Timing shortTiming()
 
 QStringList connectReads(const QStringList &afterIdentity, const QStringList &directionReads)
 {
-    return QStringList{QStringLiteral("H D170x1"), QStringLiteral("H D169x1"), QStringLiteral("I D000x1")}
-        + afterIdentity
-        + QStringList{QStringLiteral("H D119x1"), QStringLiteral("H D11Ax1"), QStringLiteral("H D1A0x2"),
-            QStringLiteral("H D101x1")}
-        + directionReads;
+    return QStringList { QStringLiteral("H D170x1"), QStringLiteral("H D169x1"), QStringLiteral("I D000x1") }
+    + afterIdentity
+        + QStringList { QStringLiteral("H D119x1"), QStringLiteral("H D11Ax1"), QStringLiteral("H D1A0x2"),
+              QStringLiteral("H D101x1") }
+    + directionReads;
 }
 
 } // namespace
@@ -72,8 +72,8 @@ class TestStdEcFan : public QObject
     void setFanCv(std::optional<double> value)
     {
         m_bench->tree()
-            .point<Data::Tree::Float64ProcessData>(
-                Data::Tree::Paths::motorManagementRegulationForFanFanCv(0), Data::Tree::ParamClass::FanCv)
+            .point<Data::Tree::Float64ProcessData>(Data::Tree::Paths::motorManagementRegulationForFanFanCv(0),
+                Data::Tree::ParamClass::FanCv)
             ->setContent(value);
     }
 
@@ -98,15 +98,13 @@ class TestStdEcFan : public QObject
             return false;
         m_fan->prepareConfiguration();
         m_fan->requestOperate(true);
-        return QTest::qWaitFor(
-            [this] { return m_fan->connectionState() == EcFan::Operational; }, sequenceMs);
+        return QTest::qWaitFor([this] { return m_fan->connectionState() == EcFan::Operational; }, sequenceMs);
     }
 
     // Waits until the fan has received that many requests more than `from`.
     bool waitForRequests(int from, int count)
     {
-        return QTest::qWaitFor(
-            [&] { return simulated().requests().size() >= from + count; }, sequenceMs);
+        return QTest::qWaitFor([&] { return simulated().requests().size() >= from + count; }, sequenceMs);
     }
 
     // The fan rests once a pass has had nothing to send: until the unit's clock moves or a value
@@ -159,39 +157,37 @@ private slots:
         QTest::addColumn<QStringList>("connect");
         QTest::addColumn<QStringList>("init");
 
-        const QStringList serial{QStringLiteral("H D1A2x3")};
-        const QStringList tail{QStringLiteral("I D010x3"), QStringLiteral("I D015x3"), QStringLiteral("I D013x2"),
+        const QStringList serial { QStringLiteral("H D1A2x3") };
+        const QStringList tail { QStringLiteral("I D010x3"), QStringLiteral("I D015x3"), QStringLiteral("I D013x2"),
             QStringLiteral("H D180x1"), QStringLiteral("H D17Ex2"), QStringLiteral("H D172x4"),
-            QStringLiteral("H D176x4"), QStringLiteral("H D17Ax1")};
-        const QStringList bypass{QStringLiteral("H D15Cx3")};
-        const QStringList shedding{QStringLiteral("H D150x1"), QStringLiteral("H D152x1")};
-        const QStringList initHead{passwordWrite, QStringLiteral("W16 D106=[0,0]"),
-            QStringLiteral("W6 D101=1"), QStringLiteral("W6 D103=0")};
-        const QStringList initMiddle{QStringLiteral("W16 D11F=[5,5]"), QStringLiteral("W6 D119=1200"),
-            QStringLiteral("W16 D15C=[1,64000,100]")};
-        const QStringList initTail{QStringLiteral("W6 D000=2")};
+            QStringLiteral("H D176x4"), QStringLiteral("H D17Ax1") };
+        const QStringList bypass { QStringLiteral("H D15Cx3") };
+        const QStringList shedding { QStringLiteral("H D150x1"), QStringLiteral("H D152x1") };
+        const QStringList initHead { passwordWrite, QStringLiteral("W16 D106=[0,0]"), QStringLiteral("W6 D101=1"),
+            QStringLiteral("W6 D103=0") };
+        const QStringList initMiddle { QStringLiteral("W16 D11F=[5,5]"), QStringLiteral("W6 D119=1200"),
+            QStringLiteral("W16 D15C=[1,64000,100]") };
+        const QStringList initTail { QStringLiteral("W6 D000=2") };
 
-        QTest::newRow("bench fan") << 5 << 1001 << 0 << true
-                                   << connectReads(serial, bypass + tail)
+        QTest::newRow("bench fan") << 5 << 1001 << 0 << true << connectReads(serial, bypass + tail)
                                    << initHead + initMiddle + initTail;
         QTest::newRow("identification 8")
             << 8 << 1001 << 0 << true
-            << connectReads(serial, QStringList{QStringLiteral("H D15Bx1")} + bypass + shedding + tail)
-            << initHead + QStringList{QStringLiteral("W6 D102=0")} + initMiddle
-                + QStringList{QStringLiteral("W6 D150=1"), QStringLiteral("W6 D152=9")} + initTail;
+            << connectReads(serial, QStringList { QStringLiteral("H D15Bx1") } + bypass + shedding + tail)
+            << initHead + QStringList { QStringLiteral("W6 D102=0") } + initMiddle
+                + QStringList { QStringLiteral("W6 D150=1"), QStringLiteral("W6 D152=9") } + initTail;
         QTest::newRow("identification 8, fail-safe direction 2")
             << 8 << 1001 << 2 << true
             << connectReads(serial,
-                   QStringList{QStringLiteral("H D15Bx1"), QStringLiteral("H D282x1")} + bypass + shedding + tail)
-            << initHead + QStringList{QStringLiteral("W6 D102=0")} + initMiddle
-                + QStringList{QStringLiteral("W6 D150=1"), QStringLiteral("W6 D152=9")} + initTail;
-        QTest::newRow("motor type 3001")
-            << 5 << 3001 << 0 << true
-            << connectReads(serial, QStringList{QStringLiteral("I D018x1")} + bypass + tail)
-            << initHead + initMiddle + initTail;
-        QTest::newRow("no password file")
-            << 5 << 1001 << 0 << false << connectReads(serial, bypass + tail)
-            << initHead.mid(1) + initMiddle + initTail;
+                   QStringList { QStringLiteral("H D15Bx1"), QStringLiteral("H D282x1") } + bypass + shedding + tail)
+            << initHead + QStringList { QStringLiteral("W6 D102=0") } + initMiddle
+                + QStringList { QStringLiteral("W6 D150=1"), QStringLiteral("W6 D152=9") } + initTail;
+        QTest::newRow("motor type 3001") << 5 << 3001 << 0 << true
+                                         << connectReads(serial,
+                                                QStringList { QStringLiteral("I D018x1") } + bypass + tail)
+                                         << initHead + initMiddle + initTail;
+        QTest::newRow("no password file") << 5 << 1001 << 0 << false << connectReads(serial, bypass + tail)
+                                          << initHead.mid(1) + initMiddle + initTail;
     }
 
     // What the fan sees, register by register, from connect to the first operate pass.
@@ -218,9 +214,8 @@ private slots:
         QCOMPARE(m_fan->registerImage().identification, quint16(identification));
 
         const int operateFrom = connect.size() + init.size();
-        const QStringList firstPass = withPassword
-            ? QStringList{QStringLiteral("W6 D001=32000"), passwordWrite}
-            : QStringList{QStringLiteral("W6 D001=32000")};
+        const QStringList firstPass = withPassword ? QStringList { QStringLiteral("W6 D001=32000"), passwordWrite }
+                                                   : QStringList { QStringLiteral("W6 D001=32000") };
         QVERIFY(waitForRequests(operateFrom, firstPass.size()));
         QVERIFY(passesDone());
         QCOMPARE(simulated().log(operateFrom), firstPass);
@@ -240,22 +235,22 @@ private slots:
         setFanCv(37.5);
         QVERIFY(waitForRequests(from, 1));
         QVERIFY(passesDone());
-        QCOMPARE(simulated().log(from), QStringList{QStringLiteral("W6 D001=24000")});
+        QCOMPARE(simulated().log(from), QStringList { QStringLiteral("W6 D001=24000") });
 
         from = simulated().requests().size();
         clock.advance(std::chrono::milliseconds(2000));
         QVERIFY(waitForRequests(from, 3));
         QVERIFY(passesDone());
         QCOMPARE(simulated().log(from),
-            (QStringList{QStringLiteral("I D010x3"), QStringLiteral("I D015x3"), QStringLiteral("I D013x2")}));
+            (QStringList { QStringLiteral("I D010x3"), QStringLiteral("I D015x3"), QStringLiteral("I D013x2") }));
 
         from = simulated().requests().size();
         clock.advance(std::chrono::milliseconds(8000));
         QVERIFY(waitForRequests(from, 4));
         QVERIFY(passesDone());
         QCOMPARE(simulated().log(from),
-            (QStringList{QStringLiteral("I D010x3"), QStringLiteral("I D015x3"), QStringLiteral("I D013x2"),
-                QStringLiteral("W6 D001=24000")}));
+            (QStringList { QStringLiteral("I D010x3"), QStringLiteral("I D015x3"), QStringLiteral("I D013x2"),
+                QStringLiteral("W6 D001=24000") }));
 
         // A new maximum speed is written with the reset register; the password follows in the
         // next pass.
@@ -264,7 +259,7 @@ private slots:
         QVERIFY(waitForRequests(from, 3));
         QVERIFY(passesDone());
         QCOMPARE(simulated().log(from),
-            (QStringList{QStringLiteral("W6 D119=1100"), QStringLiteral("W6 D000=2"), passwordWrite}));
+            (QStringList { QStringLiteral("W6 D119=1100"), QStringLiteral("W6 D000=2"), passwordWrite }));
 
         from = simulated().requests().size();
         clock.advance(std::chrono::milliseconds(210000));
@@ -327,7 +322,7 @@ private slots:
         QCOMPARE(simulated().log(), QVector<QString>(5, QStringLiteral("H D170x1")).toList());
         publish();
         QVERIFY(!m_fan->available());
-        QCOMPARE(events(), QStringList{QStringLiteral("27 0 open")});
+        QCOMPARE(events(), QStringList { QStringLiteral("27 0 open") });
 
         // The next attempt follows after the reconnect delay.
         QVERIFY(waitForRequests(5, 1));
@@ -336,7 +331,7 @@ private slots:
 
         // A removed fan ends its events.
         m_fan.reset();
-        QCOMPARE(events(), QStringList{QStringLiteral("27 0 stopped")});
+        QCOMPARE(events(), QStringList { QStringLiteral("27 0 stopped") });
     }
 
     void failuresRaiseTheirEvents()
@@ -352,7 +347,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_fan->registerImage().fanError, FanError::InitializationError, sequenceMs);
         QCOMPARE(simulated().log().count(QStringLiteral("W16 D106=[0,0]")), 5);
         publish();
-        QCOMPARE(events(), QStringList{QStringLiteral("103 0 open")});
+        QCOMPARE(events(), QStringList { QStringLiteral("103 0 open") });
 
         // Operation fails at the speed write: 3 becomes 4 in one update.
         simulated().clearFaults();
@@ -360,7 +355,7 @@ private slots:
         setFanCv(20);
         QTRY_COMPARE_WITH_TIMEOUT(m_fan->registerImage().fanError, FanError::OperationError, sequenceMs);
         publish();
-        QCOMPARE(events(), (QStringList{QStringLiteral("103 0 stopped"), QStringLiteral("104 0 open")}));
+        QCOMPARE(events(), (QStringList { QStringLiteral("103 0 stopped"), QStringLiteral("104 0 open") }));
     }
 
     // A fan that refuses every set value fails operation, is connected and initialised again and
@@ -392,7 +387,8 @@ private slots:
         QVERIFY(reconnects >= 2);
         QVERIFY(!errorLeft);
 
-        const QString refusedValue = simulated().log().filter(QStringLiteral("W6 D001=")).constLast().section(QLatin1Char('='), 1);
+        const QString refusedValue
+            = simulated().log().filter(QStringLiteral("W6 D001=")).constLast().section(QLatin1Char('='), 1);
         simulated().clearFaults();
         QTRY_COMPARE_WITH_TIMEOUT(m_fan->registerImage().fanError, FanError::NoError, sequenceMs);
         QCOMPARE(QString::number(simulated().holding(0xD001)), refusedValue);
@@ -410,18 +406,18 @@ private slots:
         simulated().addFault(0x10, 0xD002, SimulatedEcFan::Fault::Exception, 3);
         makeFan();
         const bool up = bringUp();
-        const bool written = QTest::qWaitFor(
-            [this] { return simulated().log().count(passwordWrite) == 5; }, sequenceMs);
+        const bool written
+            = QTest::qWaitFor([this] { return simulated().log().count(passwordWrite) == 5; }, sequenceMs);
         QLoggingCategory::setFilterRules(QString());
         QVERIFY(up);
         QVERIFY(written);
 
         // The decimal words only as numbers of their own: a timer's milliseconds may contain their digits.
-        const QVector<QRegularExpression> words{QRegularExpression(QStringLiteral("1a2b")),
+        const QVector<QRegularExpression> words { QRegularExpression(QStringLiteral("1a2b")),
             QRegularExpression(QStringLiteral("3c4d")), QRegularExpression(QStringLiteral("5e6f")),
             QRegularExpression(QStringLiteral("(?<!\\d)6699(?!\\d)")),
             QRegularExpression(QStringLiteral("(?<!\\d)15437(?!\\d)")),
-            QRegularExpression(QStringLiteral("(?<!\\d)24175(?!\\d)"))};
+            QRegularExpression(QStringLiteral("(?<!\\d)24175(?!\\d)")) };
         int redacted = 0;
         for (const LogCapture::Message &message : log.messages()) {
             const QString flat = message.text.toLower().remove(QLatin1Char(' '));
@@ -503,8 +499,7 @@ private slots:
         simulated().setInput(0xD010, 32000);
         makeFan();
         m_fan->setFanProfile(std::make_shared<Data::Fan::FanProfile>(3, profileRpmMax,
-            std::make_unique<Data::Fan::FanSpec>(
-                QStringLiteral("E1"), Data::Fan::VtNumber(1001, 1), 0, 200, 630, 3)));
+            std::make_unique<Data::Fan::FanSpec>(QStringLiteral("E1"), Data::Fan::VtNumber(1001, 1), 0, 200, 630, 3)));
         QCOMPARE(m_fan->startProcess(), EcFan::Running);
         m_fan->requestConnect();
         QTRY_COMPARE_WITH_TIMEOUT(m_fan->connectionState(), EcFan::Connected, sequenceMs);
@@ -516,9 +511,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_fan->connectionState(), EcFan::Connected, sequenceMs);
         // A limit of 0, before the first publication, rejects every profile.
         QCOMPARE(events().filter(QStringLiteral("open")),
-            eventActive ? QStringList{QStringLiteral("28 0 open")} : QStringList());
-        const auto percent = fanNode()->dataPoint<Data::Tree::Float64ProcessData>(
-            Data::Tree::ParamClass::EcFanSpeedPercent);
+            eventActive ? QStringList { QStringLiteral("28 0 open") } : QStringList());
+        const auto percent
+            = fanNode()->dataPoint<Data::Tree::Float64ProcessData>(Data::Tree::ParamClass::EcFanSpeedPercent);
         QCOMPARE(percent->content(), std::optional<double>(50.0));
     }
 
@@ -551,7 +546,7 @@ private slots:
         QCOMPARE(fan.registerImage().fanError, FanError::ConnectionError);
         fan.publishValues();
         fan.updateEvents();
-        QCOMPARE(events(), QStringList{QStringLiteral("27 1 open")});
+        QCOMPARE(events(), QStringList { QStringLiteral("27 1 open") });
     }
 
     // The I/O controller reports the forwarded read as pending until the gateway gives up.

@@ -42,7 +42,7 @@ private slots:
         node->dataPoint<Data::Tree::Float64Param>(Data::Tree::ParamClass::EcFanSpeedMax)->setContent(1200.0);
 
         StdEcFan fan(node, nullptr, bench.port(0), fanAddress, 1, bench.tree().eventManager(),
-            EcFan::Password{0x1A2B, 0x3C4D, 0x5E6F});
+            EcFan::Password { 0x1A2B, 0x3C4D, 0x5E6F });
         QCOMPARE(fan.startProcess(), EcFan::Running);
         fan.requestConnect();
         QTRY_COMPARE_WITH_TIMEOUT(fan.connectionState(), EcFan::Connected, sequenceMs);
@@ -52,20 +52,20 @@ private slots:
         fan.requestOperate(true);
         QTRY_COMPARE_WITH_TIMEOUT(fan.connectionState(), EcFan::Operational, sequenceMs);
 
-        const QStringList expected{QStringLiteral("3 d170 1"), QStringLiteral("3 d169 1"),
-            QStringLiteral("4 d000 1"), QStringLiteral("3 d1a2 3"), QStringLiteral("3 d119 1"),
-            QStringLiteral("3 d11a 1"), QStringLiteral("3 d1a0 2"), QStringLiteral("3 d101 1"),
-            QStringLiteral("3 d15c 3"), QStringLiteral("4 d010 3"), QStringLiteral("4 d015 3"),
-            QStringLiteral("4 d013 2"), QStringLiteral("3 d180 1"), QStringLiteral("3 d17e 2"),
-            QStringLiteral("3 d172 4"), QStringLiteral("3 d176 4"), QStringLiteral("3 d17a 1"),
-            QStringLiteral("16 d002 3"), QStringLiteral("16 d106 2"), QStringLiteral("6 d101 1"),
-            QStringLiteral("6 d103 0"), QStringLiteral("16 d11f 2"), QStringLiteral("6 d119 1200"),
-            QStringLiteral("16 d15c 3"), QStringLiteral("6 d000 2")};
+        const QStringList expected { QStringLiteral("3 d170 1"), QStringLiteral("3 d169 1"), QStringLiteral("4 d000 1"),
+            QStringLiteral("3 d1a2 3"), QStringLiteral("3 d119 1"), QStringLiteral("3 d11a 1"),
+            QStringLiteral("3 d1a0 2"), QStringLiteral("3 d101 1"), QStringLiteral("3 d15c 3"),
+            QStringLiteral("4 d010 3"), QStringLiteral("4 d015 3"), QStringLiteral("4 d013 2"),
+            QStringLiteral("3 d180 1"), QStringLiteral("3 d17e 2"), QStringLiteral("3 d172 4"),
+            QStringLiteral("3 d176 4"), QStringLiteral("3 d17a 1"), QStringLiteral("16 d002 3"),
+            QStringLiteral("16 d106 2"), QStringLiteral("6 d101 1"), QStringLiteral("6 d103 0"),
+            QStringLiteral("16 d11f 2"), QStringLiteral("6 d119 1200"), QStringLiteral("16 d15c 3"),
+            QStringLiteral("6 d000 2") };
         QCOMPARE(peer.decoded().mid(0, expected.size()), expected);
-        const QVector<quint16> written{peer.holding(0xD002), peer.holding(0xD003), peer.holding(0xD004),
+        const QVector<quint16> written { peer.holding(0xD002), peer.holding(0xD003), peer.holding(0xD004),
             peer.holding(0xD11F), peer.holding(0xD120), peer.holding(0xD15C), peer.holding(0xD15D),
-            peer.holding(0xD15E)};
-        QCOMPARE(written, (QVector<quint16>{0x1A2B, 0x3C4D, 0x5E6F, 5, 5, 1, 64000, 100}));
+            peer.holding(0xD15E) };
+        QCOMPARE(written, (QVector<quint16> { 0x1A2B, 0x3C4D, 0x5E6F, 5, 5, 1, 64000, 100 }));
     }
 };
 

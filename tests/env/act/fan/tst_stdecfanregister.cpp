@@ -29,8 +29,7 @@ private slots:
         QCOMPARE(table.at(StdEcFanRegister::IdentIn).start, quint16(0xD000));
         QCOMPARE(table.at(StdEcFanRegister::ResetHold).start, quint16(0xD000));
         QCOMPARE(table.at(StdEcFanRegister::RemainingLifetimeIn).start, quint16(0x0032));
-        QCOMPARE(table.at(StdEcFanRegister::Distribution2Hold).name,
-            QStringLiteral("Modulation level distribution_2"));
+        QCOMPARE(table.at(StdEcFanRegister::Distribution2Hold).name, QStringLiteral("Modulation level distribution_2"));
         QCOMPARE(table.at(StdEcFanRegister::DistributionCrcHold).refreshMs, 86400000);
     }
 
@@ -85,8 +84,8 @@ private slots:
     {
         QTest::addColumn<QVector<quint16>>("counters");
         QTest::addColumn<int>("crc");
-        QTest::newRow("first counter 1") << QVector<quint16>{1, 0, 0, 0, 0, 0, 0, 0} << 0x607F;
-        QTest::newRow("no bytes") << QVector<quint16>{} << 0xFFFF;
+        QTest::newRow("first counter 1") << QVector<quint16> { 1, 0, 0, 0, 0, 0, 0, 0 } << 0x607F;
+        QTest::newRow("no bytes") << QVector<quint16> {} << 0xFFFF;
     }
 
     void distributionCrc()

@@ -27,8 +27,8 @@ Magna3Rig::~Magna3Rig()
 
 void Magna3Rig::makePump()
 {
-    m_pump = std::make_unique<Env::Act::Pump::Magna3TwinPump>(
-        m_rig.twinPumpNode(m_coil), m_gateway.port(), m_rig.eventManager());
+    m_pump = std::make_unique<Env::Act::Pump::Magna3TwinPump>(m_rig.twinPumpNode(m_coil), m_gateway.port(),
+        m_rig.eventManager());
     m_pump->setPauseInterval(pause);
     m_pump->setGeniProPollInterval(pause);
 }
@@ -76,8 +76,7 @@ bool Magna3Rig::connectPump()
     if (waitForEntry(QStringLiteral("SerialNo"), from) < 0)
         return false;
     // The serial number is the last value of the first read; the chart then enters connected.
-    const auto serial = pumpNode(-1)->dataPoint<Data::Tree::StringProcessData>(
-        ParamClass::CirculationPumpSerialNumber);
+    const auto serial = pumpNode(-1)->dataPoint<Data::Tree::StringProcessData>(ParamClass::CirculationPumpSerialNumber);
     const bool read = waitUntil([&]() { return serial->content().has_value(); }, 5000);
     PumpRig::settle();
     return read;
@@ -102,22 +101,20 @@ QByteArray Magna3Rig::serve(quint8 serverAddress, const QByteArray &pdu)
     const QString request = SimulatedCimModule::describe(pdu);
     const quint8 code = quint8(pdu.at(0));
     if (code == 0x06 || code == 0x10) {
-        const SimulatedCimModule::Pdu logged {0, pdu, {}};
+        const SimulatedCimModule::Pdu logged { 0, pdu, {} };
         const int count = code == 0x06 ? 1 : request.section(QLatin1Char('x'), 1).toInt();
-        m_writes.append({logged.start(), logged.start() + count - 1});
+        m_writes.append({ logged.start(), logged.start() + count - 1 });
     }
     const QByteArray response = m_module.respond(serverAddress, pdu);
 
     QString entry;
-    if (code == 0x04
-        && SimulatedCimModule::Pdu {0, pdu, {}}.start() < SimulatedCimModule::requestAreaStart)
+    if (code == 0x04 && SimulatedCimModule::Pdu { 0, pdu, {} }.start() < SimulatedCimModule::requestAreaStart)
         entry = request;
     else if (request.startsWith(QLatin1String("06 1000=")) && !m_module.requests().isEmpty())
         entry = geniProRequestName(m_module.requests().last());
     if (!entry.isEmpty()) {
-        const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-            Util::Clock::now().time_since_epoch());
-        m_entries.append({now.count(), entry});
+        const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(Util::Clock::now().time_since_epoch());
+        m_entries.append({ now.count(), entry });
     }
     return m_hook ? m_hook(entry.isEmpty() ? request : entry, response) : response;
 }
@@ -126,16 +123,16 @@ QByteArray Magna3Rig::serve(quint8 serverAddress, const QByteArray &pdu)
 QString Magna3Rig::geniProRequestName(const QByteArray &apdus) const
 {
     static const QHash<QByteArray, QString> names {
-        {QByteArray::fromHex("0401f1"
-                             "0b047b7c8f90"
-                             "0f016a"),
-            QStringLiteral("TpMode")},
-        {QByteArray::fromHex("0b0483849798"
-                             "0e022d2e"),
-            QStringLiteral("Speed")},
-        {QByteArray::fromHex("070101"), QStringLiteral("ProductName")},
-        {QByteArray::fromHex("070108"), QStringLiteral("DeviceProdNo")},
-        {QByteArray::fromHex("070109"), QStringLiteral("SerialNo")},
+        { QByteArray::fromHex("0401f1"
+                              "0b047b7c8f90"
+                              "0f016a"),
+            QStringLiteral("TpMode") },
+        { QByteArray::fromHex("0b0483849798"
+                              "0e022d2e"),
+            QStringLiteral("Speed") },
+        { QByteArray::fromHex("070101"), QStringLiteral("ProductName") },
+        { QByteArray::fromHex("070108"), QStringLiteral("DeviceProdNo") },
+        { QByteArray::fromHex("070109"), QStringLiteral("SerialNo") },
     };
     return names.value(apdus, QStringLiteral("GENIpro ") + QString::fromLatin1(apdus.toHex()));
 }

@@ -65,7 +65,7 @@ public:
     QVariant shown(int pump, Data::Tree::ParamClass::Id id) const;
     std::shared_ptr<Data::Tree::Node> pumpNode(int pump) const;
 
-    static constexpr std::chrono::milliseconds pause {20};
+    static constexpr std::chrono::milliseconds pause { 20 };
 
 private:
     QByteArray serve(quint8 serverAddress, const QByteArray &pdu);
@@ -80,5 +80,5 @@ private:
     QSet<int> m_addresses;
     QList<QPair<int, int>> m_writes;
     Hook m_hook;
-    std::chrono::milliseconds m_step {0};
+    std::chrono::milliseconds m_step { 0 };
 };

@@ -40,18 +40,14 @@ std::shared_ptr<Data::Tree::Node> PumpRig::runInput(int coil, int pump) const
 
 bool PumpRig::wireRunInput(int coil, int pump) const
 {
-    const auto switchNode =
-        headNode(coil, pump)->getChild(NodeKey(NodeClass::StartCirculationPumpOperation, 0));
+    const auto switchNode = headNode(coil, pump)->getChild(NodeKey(NodeClass::StartCirculationPumpOperation, 0));
     setRunning(coil, pump, false);
-    return TestSupport::UnitTree::select(switchNode, ParamClass::DigitalInputSrc,
-        runInput(coil, pump));
+    return TestSupport::UnitTree::select(switchNode, ParamClass::DigitalInputSrc, runInput(coil, pump));
 }
 
 void PumpRig::setRunning(int coil, int pump, const std::optional<bool> &running) const
 {
-    runInput(coil, pump)
-        ->dataPoint<Data::Tree::BoolProcessData>(ParamClass::DigitalSignalValue)
-        ->setContent(running);
+    runInput(coil, pump)->dataPoint<Data::Tree::BoolProcessData>(ParamClass::DigitalSignalValue)->setContent(running);
 }
 
 void PumpRig::setAlarm(int coil, int pump, const std::optional<bool> &active) const
@@ -63,8 +59,7 @@ void PumpRig::setAlarm(int coil, int pump, const std::optional<bool> &active) co
         ->setContent(active);
 }
 
-bool PumpRig::setTwinPumpParam(int coil, ParamClass::Id id,
-    const std::optional<long long> &value) const
+bool PumpRig::setTwinPumpParam(int coil, ParamClass::Id id, const std::optional<long long> &value) const
 {
     return twinPumpNode(coil)->dataPoint<Data::Tree::Int64Param>(id)->setContent(value)
         == Data::Tree::DataPointError::None;
@@ -83,23 +78,22 @@ int PumpRig::startedEvents(int classId, int coil) const
 int PumpRig::countEvents(int classId, int coil, std::optional<int> pump, bool openOnly) const
 {
     const QString open = openOnly ? QStringLiteral("event_objects_stop IS NULL AND ") : QString();
-    const QString statement = pump
-        ? QStringLiteral("SELECT COUNT(*) FROM event_objects INNER JOIN "
-                         "circulation_pump_event_objects USING (event_objects_id) "
-                         "WHERE %1event_classes_id = %2 "
-                         "AND circulation_pump_event_objects_coil_index = %3 "
-                         "AND circulation_pump_event_objects_pump_index = %4")
-              .arg(open)
-              .arg(classId)
-              .arg(coil)
-              .arg(*pump)
-        : QStringLiteral("SELECT COUNT(*) FROM event_objects INNER JOIN "
-                         "circulation_twin_pump_event_objects USING (event_objects_id) "
-                         "WHERE %1event_classes_id = %2 "
-                         "AND circulation_twin_pump_event_objects_coil_index = %3")
-              .arg(open)
-              .arg(classId)
-              .arg(coil);
+    const QString statement = pump ? QStringLiteral("SELECT COUNT(*) FROM event_objects INNER JOIN "
+                                                    "circulation_pump_event_objects USING (event_objects_id) "
+                                                    "WHERE %1event_classes_id = %2 "
+                                                    "AND circulation_pump_event_objects_coil_index = %3 "
+                                                    "AND circulation_pump_event_objects_pump_index = %4")
+                                         .arg(open)
+                                         .arg(classId)
+                                         .arg(coil)
+                                         .arg(*pump)
+                                   : QStringLiteral("SELECT COUNT(*) FROM event_objects INNER JOIN "
+                                                    "circulation_twin_pump_event_objects USING (event_objects_id) "
+                                                    "WHERE %1event_classes_id = %2 "
+                                                    "AND circulation_twin_pump_event_objects_coil_index = %3")
+                                         .arg(open)
+                                         .arg(classId)
+                                         .arg(coil);
     return TestSupport::sqlCount(m_tree.eventLogPath(), statement);
 }
 

@@ -28,8 +28,7 @@ public:
     void setRunning(int coil, int pump, const std::optional<bool> &running) const;
     void setAlarm(int coil, int pump, const std::optional<bool> &active) const;
     // Writes a parameter of the twin pump's node; true when accepted.
-    bool setTwinPumpParam(int coil, Data::Tree::ParamClass::Id id,
-        const std::optional<long long> &value) const;
+    bool setTwinPumpParam(int coil, Data::Tree::ParamClass::Id id, const std::optional<long long> &value) const;
 
     // Open events of a class for the coil (and the head, for head events) in the event log.
     int openEvents(int classId, int coil, std::optional<int> pump = std::nullopt) const;

@@ -51,8 +51,7 @@ void report(const char *what, std::vector<qint64> values)
         sum += double(value);
     std::printf("%-40s n=%4zu mean=%7.1f p50=%5lld p95=%5lld max=%5lld ms\n", what, values.size(),
         sum / double(values.size()), static_cast<long long>(values[values.size() / 2]),
-        static_cast<long long>(values[values.size() * 95 / 100]),
-        static_cast<long long>(values.back()));
+        static_cast<long long>(values[values.size() * 95 / 100]), static_cast<long long>(values.back()));
 }
 
 // Gaps between successive frames that arrived from `from` on.
@@ -106,8 +105,8 @@ int main(int argc, char **argv)
             return FakeIoController::exception(quint8(pdu.at(0)), 0x0B);
         return modules[std::size_t(index)].respond(address, pdu);
     });
-    Env::Dev::IoController controller(
-        rig.tree().node(Data::Tree::Paths::envDevicesIoc()), nullptr, nullptr, fake.portName());
+    Env::Dev::IoController controller(rig.tree().node(Data::Tree::Paths::envDevicesIoc()), nullptr, nullptr,
+        fake.portName());
     wait(1000);
 
     qint64 from = fake.elapsed();
@@ -116,8 +115,8 @@ int main(int argc, char **argv)
 
     std::vector<std::unique_ptr<Env::Act::Pump::Magna3TwinPump>> pumps;
     for (int coil = 0; coil < pumpCount; ++coil) {
-        pumps.push_back(std::make_unique<Env::Act::Pump::Magna3TwinPump>(
-            rig.twinPumpNode(coil), controller.gateway()->port(0), rig.eventManager()));
+        pumps.push_back(std::make_unique<Env::Act::Pump::Magna3TwinPump>(rig.twinPumpNode(coil),
+            controller.gateway()->port(0), rig.eventManager()));
         pumps.back()->connectDevice();
     }
     // The first full reads of all five, queued one behind the other on the one line.
@@ -130,8 +129,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < pumpCount; ++i) {
         const std::vector<qint64> periods = gaps(statusReads(forwarded, quint8(11 + i)), from);
         all.insert(all.end(), periods.begin(), periods.end());
-        const QByteArray label
-            = QByteArray("5 pumps: sequence 1 period, address ") + QByteArray::number(11 + i);
+        const QByteArray label = QByteArray("5 pumps: sequence 1 period, address ") + QByteArray::number(11 + i);
         report(label.constData(), periods);
     }
     report("5 pumps: sequence 1 period, all", all);

@@ -24,11 +24,11 @@ int flickerSeconds = 60;
 
 // Every store or reset of a pump is one UPDATE of its `pumps` row; the stores of a second share
 // one transaction.
-const QString countStoredRows = QStringLiteral(
-    "CREATE TABLE bench_stored_rows (n INTEGER NOT NULL);\n"
-    "INSERT INTO bench_stored_rows VALUES (0);\n"
-    "CREATE TRIGGER bench_count AFTER UPDATE ON pumps BEGIN UPDATE bench_stored_rows SET n = n + 1; "
-    "END;\n");
+const QString countStoredRows
+    = QStringLiteral("CREATE TABLE bench_stored_rows (n INTEGER NOT NULL);\n"
+                     "INSERT INTO bench_stored_rows VALUES (0);\n"
+                     "CREATE TRIGGER bench_count AFTER UPDATE ON pumps BEGIN UPDATE bench_stored_rows SET n = n + 1; "
+                     "END;\n");
 
 } // namespace
 
@@ -68,8 +68,8 @@ private slots:
         QVERIFY(m_rig->wireRunInput(1, 0));
         QVERIFY(m_rig->wireRunInput(1, 1));
         m_rig->setRunning(0, 0, true);
-        m_twinPump = std::make_unique<DigitalSignalTwinPump>(m_rig->twinPumpNode(0),
-            m_rig->eventManager(), m_rig->eternalLog().connection());
+        m_twinPump = std::make_unique<DigitalSignalTwinPump>(m_rig->twinPumpNode(0), m_rig->eventManager(),
+            m_rig->eternalLog().connection());
         PumpRig::settle();
     }
 
@@ -92,7 +92,7 @@ private slots:
             m_rig->eternalLog().connection()->finishQueuedWrites();
             committed.push_back(double(timer.nsecsElapsed()) / 1e6);
         }
-        for (auto *times : {&queued, &committed}) {
+        for (auto *times : { &queued, &committed }) {
             std::sort(times->begin(), times->end());
             qInfo("storeOperatingData, %s: median %.3f ms, 90th percentile %.3f ms, max %.3f ms",
                 times == &queued ? "queued" : "until committed", (*times)[times->size() / 2],
@@ -116,9 +116,11 @@ private slots:
         run(0, false);
         const int changeover = storedRows() - before;
         qInfo("pump rows stored per input change: %.1f beside a running head, %.1f alone; "
-              "%d per changeover", withPartner, alone, changeover);
+              "%d per changeover",
+            withPartner, alone, changeover);
         qInfo("per hour, flickering each second: %.0f rows beside a running head, %.0f alone "
-              "(plus the periodic syncs), in at most 3600 transactions", 3600 * withPartner, 3600 * alone);
+              "(plus the periodic syncs), in at most 3600 transactions",
+            3600 * withPartner, 3600 * alone);
     }
 
     // Steps of 100 ms as the server's: each step sets the run inputs and lets every queued event

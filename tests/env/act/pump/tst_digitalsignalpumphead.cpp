@@ -54,8 +54,8 @@ class TestDigitalSignalPumpHead : public QObject
     std::unique_ptr<DigitalSignalPumpHead> makeHead(int coil, int pump)
     {
         m_owner = std::make_unique<Owner>(m_rig->twinPumpNode(coil));
-        auto head = std::make_unique<DigitalSignalPumpHead>(m_rig->headNode(coil, pump),
-            m_rig->eventManager(), m_rig->eternalLog().connection(), m_owner.get());
+        auto head = std::make_unique<DigitalSignalPumpHead>(m_rig->headNode(coil, pump), m_rig->eventManager(),
+            m_rig->eternalLog().connection(), m_owner.get());
         PumpRig::settle();
         return head;
     }
@@ -186,11 +186,11 @@ private slots:
     {
         QTest::addColumn<QVariantList>("readings");
         QTest::addColumn<qlonglong>("starts");
-        QTest::newRow("running when built") << QVariantList{true} << 0LL;
-        QTest::newRow("read running after the build") << QVariantList{QVariant(), true} << 0LL;
-        QTest::newRow("read stopped, then started") << QVariantList{QVariant(), false, true} << 1LL;
-        QTest::newRow("running, lost, running") << QVariantList{true, QVariant(), true} << 0LL;
-        QTest::newRow("running, lost, stopped, started") << QVariantList{true, QVariant(), false, true} << 1LL;
+        QTest::newRow("running when built") << QVariantList { true } << 0LL;
+        QTest::newRow("read running after the build") << QVariantList { QVariant(), true } << 0LL;
+        QTest::newRow("read stopped, then started") << QVariantList { QVariant(), false, true } << 1LL;
+        QTest::newRow("running, lost, running") << QVariantList { true, QVariant(), true } << 0LL;
+        QTest::newRow("running, lost, stopped, started") << QVariantList { true, QVariant(), false, true } << 1LL;
     }
 
     void firstValueCountsNoStart()
@@ -264,8 +264,7 @@ private slots:
         QVERIFY(m_rig->eternalLog().exec(QStringLiteral("DELETE FROM multi_pumps;\nDELETE FROM pumps;\n")));
         LogCapture log;
         auto head = makeHead(1, 0);
-        const auto warnings =
-            log.messages(QtWarningMsg, QStringLiteral("tavo.env.act.pump.DigitalSignalPumpHead"));
+        const auto warnings = log.messages(QtWarningMsg, QStringLiteral("tavo.env.act.pump.DigitalSignalPumpHead"));
         QCOMPARE(warnings.size(), 1);
         QVERIFY(warnings.first().text.contains(QStringLiteral("no stored operating data")));
 
@@ -276,8 +275,7 @@ private slots:
         head->storeOperatingData();
         head->resetOperatingData();
         QCOMPARE(shown(*head, ParamClass::CirculationPumpStartCount), QVariant(0LL));
-        QCOMPARE(m_rig->eternalLog().value(QStringLiteral("SELECT COUNT(*) FROM pump_heads")),
-            QVariant(0));
+        QCOMPARE(m_rig->eternalLog().value(QStringLiteral("SELECT COUNT(*) FROM pump_heads")), QVariant(0));
         QCOMPARE(log.messages(QtWarningMsg, QStringLiteral("tavo.env.act.pump.DigitalSignalPumpHead")).size(), 1);
     }
 

@@ -42,17 +42,16 @@ class TestDigitalSignalTwinPump : public QObject
 
     void makeRig(const QString &script = {})
     {
-        m_rig = std::make_unique<PumpRig>([&](const TestSupport::DataTreeFixture &fixture) {
-            QVERIFY(script.isEmpty() || fixture.exec(script));
-        });
+        m_rig = std::make_unique<PumpRig>(
+            [&](const TestSupport::DataTreeFixture &fixture) { QVERIFY(script.isEmpty() || fixture.exec(script)); });
         QVERIFY(m_rig->isValid());
         for (int pump = 0; pump < 2; ++pump)
             QVERIFY(m_rig->wireRunInput(0, pump));
     }
     std::unique_ptr<DigitalSignalTwinPump> makeTwinPump()
     {
-        auto twinPump = std::make_unique<DigitalSignalTwinPump>(m_rig->twinPumpNode(0),
-            m_rig->eventManager(), m_rig->eternalLog().connection());
+        auto twinPump = std::make_unique<DigitalSignalTwinPump>(m_rig->twinPumpNode(0), m_rig->eventManager(),
+            m_rig->eternalLog().connection());
         PumpRig::settle();
         return twinPump;
     }
@@ -80,9 +79,7 @@ class TestDigitalSignalTwinPump : public QObject
     }
     int rows(const char *table) const
     {
-        return m_rig->eternalLog()
-            .value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)))
-            .toInt();
+        return m_rig->eternalLog().value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
     }
 
 private slots:
@@ -218,9 +215,9 @@ private slots:
         auto twinPump = makeTwinPump();
         QCOMPARE(rows("pumps"), 3);
         QCOMPARE(rows("multi_pumps"), 1);
-        QCOMPARE(m_rig->eternalLog().value(QStringLiteral(
-                     "SELECT COUNT(*) FROM pump_heads INNER JOIN multi_pumps ON multi_pumps.pumps_id "
-                     "= multi_pumps_id WHERE multi_pumps_coil_subidx = 0")),
+        QCOMPARE(m_rig->eternalLog().value(
+                     QStringLiteral("SELECT COUNT(*) FROM pump_heads INNER JOIN multi_pumps ON multi_pumps.pumps_id "
+                                    "= multi_pumps_id WHERE multi_pumps_coil_subidx = 0")),
             QVariant(2));
         // Head 0 was running already; head 1 starts.
         run(1, true);
@@ -278,9 +275,9 @@ private slots:
         for (int pump = -1; pump < 2; ++pump)
             QCOMPARE(shown(pump, ParamClass::CirculationPumpOperatingTime), QVariant(0LL));
         QCOMPARE(shown(0, ParamClass::CirculationPumpStartCount), QVariant(0LL));
-        QTRY_COMPARE(m_rig->eternalLog().value(QStringLiteral(
-                     "SELECT COUNT(*) FROM pumps WHERE pumps_operating_time = 0 AND "
-                     "pumps_monitor_start = pumps_monitor_stop")),
+        QTRY_COMPARE(
+            m_rig->eternalLog().value(QStringLiteral("SELECT COUNT(*) FROM pumps WHERE pumps_operating_time = 0 AND "
+                                                     "pumps_monitor_start = pumps_monitor_stop")),
             QVariant(3));
     }
 

@@ -34,16 +34,15 @@ private slots:
         SimulatedCimModule module;
         module.plugInto(fake, 0);
 
-        Env::Dev::IoController controller(
-            rig.tree().node(Data::Tree::Paths::envDevicesIoc()), nullptr, nullptr, fake.portName());
+        Env::Dev::IoController controller(rig.tree().node(Data::Tree::Paths::envDevicesIoc()), nullptr, nullptr,
+            fake.portName());
         QTRY_COMPARE_WITH_TIMEOUT(controller.masterState(), QModbusDevice::ConnectedState, 5000);
         fake.clearFrames();
 
-        Env::Act::Pump::Magna3TwinPump pump(
-            rig.twinPumpNode(0), controller.gateway()->port(0), rig.eventManager());
+        Env::Act::Pump::Magna3TwinPump pump(rig.twinPumpNode(0), controller.gateway()->port(0), rig.eventManager());
         pump.connectDevice();
-        const auto pressure = rig.twinPumpNode(0)->dataPoint<Data::Tree::Float64ProcessData>(
-            ParamClass::CirculationPumpPressure);
+        const auto pressure
+            = rig.twinPumpNode(0)->dataPoint<Data::Tree::Float64ProcessData>(ParamClass::CirculationPumpPressure);
         QTRY_VERIFY_WITH_TIMEOUT(pressure->content().has_value(), 10000);
         QVERIFY(qAbs(*pressure->content() - 1.5) < 1e-9);
         // The first cycle of sequence 1 follows the idle second after the last connecting read.
@@ -61,7 +60,7 @@ private slots:
             const QString request = SimulatedCimModule::describe(frame.data.mid(2));
             if (request.startsWith(QLatin1String("06 1000=")) && firstSubmit < 0)
                 firstSubmit = i;
-            const SimulatedCimModule::Pdu pdu {0, frame.data.mid(2), {}};
+            const SimulatedCimModule::Pdu pdu { 0, frame.data.mid(2), {} };
             if (pdu.functionCode() == 0x04 && pdu.start() < SimulatedCimModule::requestAreaStart) {
                 reads << request;
                 if (reads.size() == 11)
@@ -69,16 +68,15 @@ private slots:
             }
         }
         QCOMPARE(reads.mid(0, 12),
-            QStringList({QStringLiteral("04 29x3"), QStringLiteral("04 219x3"),
-                QStringLiteral("04 200x6"), QStringLiteral("04 300x2"), QStringLiteral("04 307x1"),
-                QStringLiteral("04 311x2"), QStringLiteral("04 326x2"), QStringLiteral("04 331x2"),
-                QStringLiteral("04 354x1"), QStringLiteral("04 400x8"), QStringLiteral("04 410x8"),
-                QStringLiteral("04 200x6")}));
+            QStringList({ QStringLiteral("04 29x3"), QStringLiteral("04 219x3"), QStringLiteral("04 200x6"),
+                QStringLiteral("04 300x2"), QStringLiteral("04 307x1"), QStringLiteral("04 311x2"),
+                QStringLiteral("04 326x2"), QStringLiteral("04 331x2"), QStringLiteral("04 354x1"),
+                QStringLiteral("04 400x8"), QStringLiteral("04 410x8"), QStringLiteral("04 200x6") }));
         QVERIFY(firstSubmit > lastRead);
         QCOMPARE(module.requests().mid(0, 5),
-            QList<QByteArray>({QByteArray::fromHex("0401f10b047b7c8f900f016a"),
-                QByteArray::fromHex("0b04838497980e022d2e"), QByteArray::fromHex("070101"),
-                QByteArray::fromHex("070108"), QByteArray::fromHex("070109")}));
+            QList<QByteArray>(
+                { QByteArray::fromHex("0401f10b047b7c8f900f016a"), QByteArray::fromHex("0b04838497980e022d2e"),
+                    QByteArray::fromHex("070101"), QByteArray::fromHex("070108"), QByteArray::fromHex("070109") }));
 
         const QList<SimulatedCimModule::Pdu> pdus = module.pdus();
         int cycleStart = -1;

@@ -8,8 +8,8 @@
 #include "support/ManualClock.h"
 
 #include <QModbusReply>
-#include <QTime>
 #include <QTest>
+#include <QTime>
 
 #include <memory>
 
@@ -28,15 +28,14 @@ constexpr int headsNotPaired = 127;
 constexpr int cimFault = 128;
 constexpr int tunnelError = 130;
 constexpr int wrongTwinPumpMode = 131;
-constexpr int allEvents[] = {modbusDeviceError, missingDevice, cimNotReady, wrongDeviceType,
-    headsNotPaired, cimFault, tunnelError, wrongTwinPumpMode};
+constexpr int allEvents[] = { modbusDeviceError, missingDevice, cimNotReady, wrongDeviceType, headsNotPaired, cimFault,
+    tunnelError, wrongTwinPumpMode };
 
-const QStringList connectingReads {QStringLiteral("04 29x3"), QStringLiteral("04 219x3"),
-    QStringLiteral("04 200x6"), QStringLiteral("04 300x2"), QStringLiteral("04 307x1"),
-    QStringLiteral("04 311x2"), QStringLiteral("04 326x2"), QStringLiteral("04 331x2"),
-    QStringLiteral("04 354x1"), QStringLiteral("04 400x8"), QStringLiteral("04 410x8"),
-    QStringLiteral("TpMode"), QStringLiteral("Speed"), QStringLiteral("ProductName"),
-    QStringLiteral("DeviceProdNo"), QStringLiteral("SerialNo")};
+const QStringList connectingReads { QStringLiteral("04 29x3"), QStringLiteral("04 219x3"), QStringLiteral("04 200x6"),
+    QStringLiteral("04 300x2"), QStringLiteral("04 307x1"), QStringLiteral("04 311x2"), QStringLiteral("04 326x2"),
+    QStringLiteral("04 331x2"), QStringLiteral("04 354x1"), QStringLiteral("04 400x8"), QStringLiteral("04 410x8"),
+    QStringLiteral("TpMode"), QStringLiteral("Speed"), QStringLiteral("ProductName"), QStringLiteral("DeviceProdNo"),
+    QStringLiteral("SerialNo") };
 
 // The events of the coil that are open, as class ids.
 QList<int> openEvents(const PumpRig &rig, int coil)
@@ -67,8 +66,7 @@ void apply(TestSupport::SimulatedCimModule &module, const QString &setup)
             module.setInputRegister(target.mid(1).toInt(), quint16(value.toUInt(nullptr, 0)));
         } else {
             module.setItem(quint8(target.mid(1).section(QLatin1Char('.'), 0, 0).toUInt()),
-                quint8(target.section(QLatin1Char('.'), 1).toUInt()),
-                QByteArray::fromHex(value.toLatin1()));
+                quint8(target.section(QLatin1Char('.'), 1).toUInt()), QByteArray::fromHex(value.toLatin1()));
         }
     }
 }
@@ -168,17 +166,14 @@ private slots:
         QVERIFY(runCycle());
         PumpRig::settle();
         QCOMPARE(m_rig->texts(connectingReads.size()),
-            QStringList({QStringLiteral("04 200x6"), QStringLiteral("04 400x8"),
-                QStringLiteral("04 410x8")}));
+            QStringList({ QStringLiteral("04 200x6"), QStringLiteral("04 400x8"), QStringLiteral("04 410x8") }));
 
-        QCOMPARE(m_rig->serverAddresses(), QSet<int> {11 + coil});
+        QCOMPARE(m_rig->serverAddresses(), QSet<int> { 11 + coil });
         for (const auto &[first, last] : m_rig->writes())
-            QVERIFY2(first >= 1000 && last <= 1015,
-                qPrintable(QStringLiteral("%1-%2").arg(first).arg(last)));
+            QVERIFY2(first >= 1000 && last <= 1015, qPrintable(QStringLiteral("%1-%2").arg(first).arg(last)));
         QCOMPARE(m_rig->shown(-1, ParamClass::CirculationPumpProductName),
             QVariant(QStringLiteral("MAGNA3 D 40-120 F")));
-        QCOMPARE(m_rig->shown(-1, ParamClass::CirculationPumpProductNumber),
-            QVariant(QStringLiteral("97924484")));
+        QCOMPARE(m_rig->shown(-1, ParamClass::CirculationPumpProductNumber), QVariant(QStringLiteral("97924484")));
         QVERIFY(sameContent(m_rig->shown(-1, ParamClass::CirculationPumpPressure), 1.5));
         QCOMPARE(open(), QList<int>());
         QVERIFY(!pump.monitorWarningActive());
@@ -212,13 +207,12 @@ private slots:
             else if (text == QLatin1String("ProductName"))
                 runs.last() += QLatin1Char('4');
         }
-        QCOMPARE(
-            runs.join(QLatin1Char(' ')), QStringLiteral("12 1 12 1 12 1 12 1 123 1 12 1 1234 1 1"));
+        QCOMPARE(runs.join(QLatin1Char(' ')), QStringLiteral("12 1 12 1 12 1 12 1 123 1 12 1 1234 1 1"));
         QCOMPARE(m_rig->texts(connectedAt).mid(0, 10),
-            QStringList({QStringLiteral("04 200x6"), QStringLiteral("04 400x8"),
-                QStringLiteral("04 410x8"), QStringLiteral("04 219x3"), QStringLiteral("04 300x2"),
-                QStringLiteral("04 307x1"), QStringLiteral("04 311x2"), QStringLiteral("04 354x1"),
-                QStringLiteral("Speed"), QStringLiteral("04 200x6")}));
+            QStringList({ QStringLiteral("04 200x6"), QStringLiteral("04 400x8"), QStringLiteral("04 410x8"),
+                QStringLiteral("04 219x3"), QStringLiteral("04 300x2"), QStringLiteral("04 307x1"),
+                QStringLiteral("04 311x2"), QStringLiteral("04 354x1"), QStringLiteral("Speed"),
+                QStringLiteral("04 200x6") }));
     }
 
     void decodes_data()
@@ -229,84 +223,59 @@ private slots:
         QTest::addColumn<QVariant>("expected");
 
         const int twin = -1;
-        const auto row = [](const char *name, const char *setup, int pump, ParamClass::Id id,
-                             const QVariant &expected) {
-            QTest::newRow(name) << QString::fromLatin1(setup) << pump << int(id) << expected;
-        };
-        row("medium temperature", "r354=29315", twin, ParamClass::CirculationPumpMediumTemp,
-            QVariant(20.0));
-        row("medium temperature none", "r354=0xFFFF", twin, ParamClass::CirculationPumpMediumTemp,
-            QVariant());
-        row("power 32 bit", "r311=1,r312=2", twin, ParamClass::CirculationPumpPower,
-            QVariant(65538.0));
-        row("power none", "r311=0xFFFF,r312=0xFFFF", twin, ParamClass::CirculationPumpPower,
-            QVariant());
-        row("power low word all ones", "r311=0,r312=0xFFFF", twin, ParamClass::CirculationPumpPower,
-            QVariant(65535.0));
+        const auto row
+            = [](const char *name, const char *setup, int pump, ParamClass::Id id, const QVariant &expected) {
+                  QTest::newRow(name) << QString::fromLatin1(setup) << pump << int(id) << expected;
+              };
+        row("medium temperature", "r354=29315", twin, ParamClass::CirculationPumpMediumTemp, QVariant(20.0));
+        row("medium temperature none", "r354=0xFFFF", twin, ParamClass::CirculationPumpMediumTemp, QVariant());
+        row("power 32 bit", "r311=1,r312=2", twin, ParamClass::CirculationPumpPower, QVariant(65538.0));
+        row("power none", "r311=0xFFFF,r312=0xFFFF", twin, ParamClass::CirculationPumpPower, QVariant());
+        row("power low word all ones", "r311=0,r312=0xFFFF", twin, ParamClass::CirculationPumpPower, QVariant(65535.0));
         row("pressure", "r300=1500", twin, ParamClass::CirculationPumpPressure, QVariant(1.5));
         row("pressure none", "r300=0xFFFF", twin, ParamClass::CirculationPumpPressure, QVariant());
         row("flow", "r301=123", twin, ParamClass::CirculationPumpVolumeFlow, QVariant(12.3));
-        row("setpoint bar", "r219=0,r220=0,r221=10,r307=5000", twin,
-            ParamClass::CirculationPumpPressureSp, QVariant(5.0));
-        row("setpoint psi", "r219=4,r220=0,r221=10,r307=5000", twin,
-            ParamClass::CirculationPumpPressureSp, QVariant(5.0 * 0.068947573));
-        row("setpoint unit 6", "r219=6,r220=0,r221=10,r307=5000", twin,
-            ParamClass::CirculationPumpPressureSp, QVariant());
-        row("setpoint range falling", "r219=0,r220=10,r221=0,r307=2500", twin,
-            ParamClass::CirculationPumpPressureSp, QVariant(7.5));
-        row("setpoint not available", "r219=0,r220=0,r221=10,r307=0xFFFF", twin,
-            ParamClass::CirculationPumpPressureSp, QVariant());
-        row("setpoint above range", "r219=0,r220=0,r221=10,r307=0xFFFE", twin,
-            ParamClass::CirculationPumpPressureSp, QVariant(10.0));
-        row("pair runs", "r200=0x0200", twin, ParamClass::CirculationPumpOperationActive,
-            QVariant(true));
-        row("pair stopped", "r200=0xFDFF", twin, ParamClass::CirculationPumpOperationActive,
-            QVariant(false));
-        row("head 0 runs", "r400=0x0002", 0, ParamClass::CirculationPumpOperationActive,
-            QVariant(true));
-        row("head 1 stopped", "r410=0xFFFD", 1, ParamClass::CirculationPumpOperationActive,
-            QVariant(false));
-        row("head alarm code", "r401=42", 0, ParamClass::GrundfosMagna3AlarmCode,
-            QVariant(qint64(42)));
-        row("head alarm code none", "r411=0xFFFF", 1, ParamClass::GrundfosMagna3AlarmCode,
+        row("setpoint bar", "r219=0,r220=0,r221=10,r307=5000", twin, ParamClass::CirculationPumpPressureSp,
+            QVariant(5.0));
+        row("setpoint psi", "r219=4,r220=0,r221=10,r307=5000", twin, ParamClass::CirculationPumpPressureSp,
+            QVariant(5.0 * 0.068947573));
+        row("setpoint unit 6", "r219=6,r220=0,r221=10,r307=5000", twin, ParamClass::CirculationPumpPressureSp,
             QVariant());
-        row("head hours", "r412=1,r413=7", 1, ParamClass::CirculationPumpOperatingTime,
-            QVariant(qint64(65543)));
+        row("setpoint range falling", "r219=0,r220=10,r221=0,r307=2500", twin, ParamClass::CirculationPumpPressureSp,
+            QVariant(7.5));
+        row("setpoint not available", "r219=0,r220=0,r221=10,r307=0xFFFF", twin, ParamClass::CirculationPumpPressureSp,
+            QVariant());
+        row("setpoint above range", "r219=0,r220=0,r221=10,r307=0xFFFE", twin, ParamClass::CirculationPumpPressureSp,
+            QVariant(10.0));
+        row("pair runs", "r200=0x0200", twin, ParamClass::CirculationPumpOperationActive, QVariant(true));
+        row("pair stopped", "r200=0xFDFF", twin, ParamClass::CirculationPumpOperationActive, QVariant(false));
+        row("head 0 runs", "r400=0x0002", 0, ParamClass::CirculationPumpOperationActive, QVariant(true));
+        row("head 1 stopped", "r410=0xFFFD", 1, ParamClass::CirculationPumpOperationActive, QVariant(false));
+        row("head alarm code", "r401=42", 0, ParamClass::GrundfosMagna3AlarmCode, QVariant(qint64(42)));
+        row("head alarm code none", "r411=0xFFFF", 1, ParamClass::GrundfosMagna3AlarmCode, QVariant());
+        row("head hours", "r412=1,r413=7", 1, ParamClass::CirculationPumpOperatingTime, QVariant(qint64(65543)));
         row("head current", "r405=12", 0, ParamClass::CirculationPumpLineCurrent, QVariant(1.2));
-        row("head motor temperature", "r417=29815", 1, ParamClass::CirculationPumpMotorTemp,
-            QVariant(25.0));
-        row("pair hours", "r326=0,r327=12345", twin, ParamClass::CirculationPumpOperatingTime,
-            QVariant(qint64(12345)));
-        row("energy", "r331=2,r332=0", twin, ParamClass::CirculationPumpEnergy,
-            QVariant(qint64(131072)));
-        row("energy none", "r331=0xFFFF,r332=0xFFFF", twin, ParamClass::CirculationPumpEnergy,
-            QVariant());
-        row("control mode", "r202=3", twin, ParamClass::GrundfosMagna3ControlMode,
-            QVariant(qint64(3)));
-        row("warning code none", "r205=0xFFFF", twin, ParamClass::GrundfosMagna3WarningCode,
-            QVariant());
-        row("switch time 1439", "i15.106=0000059f", twin,
-            ParamClass::GrundfosMagna3TwinPumpSwitchTime, QVariant(QTime(23, 59)));
-        row("switch time 1440", "i15.106=000005a0", twin,
-            ParamClass::GrundfosMagna3TwinPumpSwitchTime, QVariant());
+        row("head motor temperature", "r417=29815", 1, ParamClass::CirculationPumpMotorTemp, QVariant(25.0));
+        row("pair hours", "r326=0,r327=12345", twin, ParamClass::CirculationPumpOperatingTime, QVariant(qint64(12345)));
+        row("energy", "r331=2,r332=0", twin, ParamClass::CirculationPumpEnergy, QVariant(qint64(131072)));
+        row("energy none", "r331=0xFFFF,r332=0xFFFF", twin, ParamClass::CirculationPumpEnergy, QVariant());
+        row("control mode", "r202=3", twin, ParamClass::GrundfosMagna3ControlMode, QVariant(qint64(3)));
+        row("warning code none", "r205=0xFFFF", twin, ParamClass::GrundfosMagna3WarningCode, QVariant());
+        row("switch time 1439", "i15.106=0000059f", twin, ParamClass::GrundfosMagna3TwinPumpSwitchTime,
+            QVariant(QTime(23, 59)));
+        row("switch time 1440", "i15.106=000005a0", twin, ParamClass::GrundfosMagna3TwinPumpSwitchTime, QVariant());
         row("switch time 0", "i15.106=00000000", twin, ParamClass::GrundfosMagna3TwinPumpSwitchTime,
             QVariant(QTime(0, 0)));
-        row("switch time negative", "i15.106=80000000", twin,
-            ParamClass::GrundfosMagna3TwinPumpSwitchTime, QVariant());
-        row("start count none", "i11.123=ffff,i11.124=0001", 0,
-            ParamClass::CirculationPumpStartCount, QVariant());
-        row("start count high", "i11.143=fffe,i11.144=0001", 1,
-            ParamClass::CirculationPumpStartCount, QVariant(qint64(0xFFFE0001)));
-        row("head speed", "i11.151=0af0", 1, ParamClass::CirculationPumpMotorSpeedRpm,
-            QVariant(2800.0));
-        row("head speed percent", "i11.132=1d4c", 0, ParamClass::CirculationPumpMotorSpeedPercent,
+        row("switch time negative", "i15.106=80000000", twin, ParamClass::GrundfosMagna3TwinPumpSwitchTime, QVariant());
+        row("start count none", "i11.123=ffff,i11.124=0001", 0, ParamClass::CirculationPumpStartCount, QVariant());
+        row("start count high", "i11.143=fffe,i11.144=0001", 1, ParamClass::CirculationPumpStartCount,
+            QVariant(qint64(0xFFFE0001)));
+        row("head speed", "i11.151=0af0", 1, ParamClass::CirculationPumpMotorSpeedRpm, QVariant(2800.0));
+        row("head speed percent", "i11.132=1d4c", 0, ParamClass::CirculationPumpMotorSpeedPercent, QVariant(75.0));
+        row("pair speed none", "i14.45=ffffffff", twin, ParamClass::CirculationPumpMotorSpeedRpm, QVariant());
+        row("pair speed percent", "i14.46=00001d4c", twin, ParamClass::CirculationPumpMotorSpeedPercent,
             QVariant(75.0));
-        row("pair speed none", "i14.45=ffffffff", twin, ParamClass::CirculationPumpMotorSpeedRpm,
-            QVariant());
-        row("pair speed percent", "i14.46=00001d4c", twin,
-            ParamClass::CirculationPumpMotorSpeedPercent, QVariant(75.0));
-        row("twin-pump mode none", "i4.241=ff", twin, ParamClass::GrundfosMagna3TwinPumpMode,
-            QVariant());
+        row("twin-pump mode none", "i4.241=ff", twin, ParamClass::GrundfosMagna3TwinPumpMode, QVariant());
     }
     void decodes()
     {
@@ -330,8 +299,7 @@ private slots:
         // Sequences 1 to 3 read every value of the table.
         m_clock->advance(10s);
         QVERIFY(Magna3Rig::waitUntil(
-            [&]() { return m_decodingRig->shown(pump, ParamClass::Id(paramClass)) != sentinel; },
-            5000));
+            [&]() { return m_decodingRig->shown(pump, ParamClass::Id(paramClass)) != sentinel; }, 5000));
         const QVariant actual = m_decodingRig->shown(pump, ParamClass::Id(paramClass));
         QVERIFY2(sameContent(actual, expected), qPrintable(actual.toString()));
     }
@@ -340,8 +308,7 @@ private slots:
     {
         makeRig([](const TestSupport::DataTreeFixture &fixture) {
             QVERIFY(fixture.setFloat64Unit(ParamClass::CirculationPumpMediumTemp, UnitType::DegF));
-            QVERIFY(
-                fixture.setFloat64Unit(ParamClass::CirculationPumpVolumeFlow, UnitType::Percent));
+            QVERIFY(fixture.setFloat64Unit(ParamClass::CirculationPumpVolumeFlow, UnitType::Percent));
         });
         QVERIFY(m_rig->connectPump());
         QVERIFY(sameContent(m_rig->shown(-1, ParamClass::CirculationPumpMediumTemp), 68.0));
@@ -357,11 +324,11 @@ private slots:
         QTest::addColumn<bool>("realPause");
         QTest::newRow("paired twin pump") << "r29=38,r30=10" << QList<int>() << QString() << false;
         QTest::newRow("heads not paired")
-            << "r29=1,r30=10" << QList<int> {headsNotPaired} << "pump heads are not paired" << true;
-        QTest::newRow("other type") << "r29=38,r30=11" << QList<int> {wrongDeviceType}
-                                    << "wrong device type found" << false;
-        QTest::newRow("other family")
-            << "r29=2,r30=10" << QList<int> {wrongDeviceType} << "wrong device type found" << false;
+            << "r29=1,r30=10" << QList<int> { headsNotPaired } << "pump heads are not paired" << true;
+        QTest::newRow("other type") << "r29=38,r30=11" << QList<int> { wrongDeviceType } << "wrong device type found"
+                                    << false;
+        QTest::newRow("other family") << "r29=2,r30=10" << QList<int> { wrongDeviceType } << "wrong device type found"
+                                      << false;
     }
     void checksTheDevice()
     {
@@ -384,12 +351,10 @@ private slots:
         }
         const int second = m_rig->waitForEntry(QStringLiteral("04 29x3"), first + 1, 5000);
         QVERIFY(second > first);
-        QCOMPARE(m_rig->texts(first),
-            QStringList({QStringLiteral("04 29x3"), QStringLiteral("04 29x3")}));
+        QCOMPARE(m_rig->texts(first), QStringList({ QStringLiteral("04 29x3"), QStringLiteral("04 29x3") }));
         const auto reads = m_rig->module().pdus(0x04, 29);
         const qint64 gapMs = reads.at(1).msecs - reads.at(0).msecs;
-        QVERIFY2(gapMs >= pause.count() - 50 && gapMs < pause.count() + 2000,
-            qPrintable(QString::number(gapMs)));
+        QVERIFY2(gapMs >= pause.count() - 50 && gapMs < pause.count() + 2000, qPrintable(QString::number(gapMs)));
         QCOMPARE(open(), events);
         QVERIFY(m_rig->pump()->monitorWarningActive());
         QTRY_COMPARE(log.count(warning), 2);
@@ -414,11 +379,10 @@ private slots:
         QVERIFY(Magna3Rig::waitUntil([&]() { return reads >= 3; }, 5000));
         PumpRig::settle();
         QCOMPARE(m_rig->texts(),
-            QStringList(
-                {QStringLiteral("04 29x3"), QStringLiteral("04 29x3"), QStringLiteral("04 29x3")}));
+            QStringList({ QStringLiteral("04 29x3"), QStringLiteral("04 29x3"), QStringLiteral("04 29x3") }));
         QCOMPARE(open(), QList<int>());
         QVERIFY(Magna3Rig::waitUntil([&]() { return reads >= 4; }, 5000));
-        QTRY_COMPARE(open(), QList<int> {cimNotReady});
+        QTRY_COMPARE(open(), QList<int> { cimNotReady });
         QCOMPARE(log.count(QStringLiteral("CIM is still not ready")), 1);
         QVERIFY(!log.contains(QStringLiteral("connect error")));
         QVERIFY(m_rig->pump()->monitorWarningActive());
@@ -433,7 +397,7 @@ private slots:
         makeRig();
         apply(m_rig->module(), QStringLiteral("r204=159"));
         QVERIFY(m_rig->connectPump());
-        QCOMPARE(open(), QList<int> {cimFault});
+        QCOMPARE(open(), QList<int> { cimFault });
         QVERIFY(m_rig->pump()->monitorWarningActive());
         QCOMPARE(m_rig->shown(-1, ParamClass::GrundfosMagna3AlarmCode), QVariant(qint64(159)));
 
@@ -444,7 +408,7 @@ private slots:
 
         apply(m_rig->module(), QStringLiteral("r204=159"));
         QVERIFY(runCycle());
-        QTRY_COMPARE(open(), QList<int> {cimFault});
+        QTRY_COMPARE(open(), QList<int> { cimFault });
         // A reply of two registers: the codes it lacks count 0.
         m_rig->setHook([](const QString &request, const QByteArray &response) {
             return request == QLatin1String("04 200x6") ? shortened(response, 2) : response;
@@ -452,9 +416,8 @@ private slots:
         QVERIFY(runCycle());
         QTRY_COMPARE(open(), QList<int>());
         QCOMPARE(m_rig->rig().startedEvents(cimFault, 0), 2);
-        for (const auto id :
-            {ParamClass::GrundfosMagna3ControlMode, ParamClass::GrundfosMagna3OperationMode,
-                ParamClass::GrundfosMagna3AlarmCode, ParamClass::GrundfosMagna3WarningCode})
+        for (const auto id : { ParamClass::GrundfosMagna3ControlMode, ParamClass::GrundfosMagna3OperationMode,
+                 ParamClass::GrundfosMagna3AlarmCode, ParamClass::GrundfosMagna3WarningCode })
             QCOMPARE(m_rig->shown(-1, id), QVariant(qint64(0)));
     }
 
@@ -463,13 +426,13 @@ private slots:
         makeRig();
         apply(m_rig->module(), QStringLiteral("i4.241=02"));
         QVERIFY(m_rig->connectPump());
-        QCOMPARE(open(), QList<int> {wrongTwinPumpMode});
+        QCOMPARE(open(), QList<int> { wrongTwinPumpMode });
         QCOMPARE(m_rig->shown(-1, ParamClass::GrundfosMagna3TwinPumpMode), QVariant(qint64(2)));
 
         apply(m_rig->module(), QStringLiteral("i4.241=ff"));
         QVERIFY(runCycle(10s));
         QTRY_COMPARE(m_rig->shown(-1, ParamClass::GrundfosMagna3TwinPumpMode), QVariant());
-        QCOMPARE(open(), QList<int> {wrongTwinPumpMode});
+        QCOMPARE(open(), QList<int> { wrongTwinPumpMode });
 
         apply(m_rig->module(), QStringLiteral("i4.241=01"));
         QVERIFY(runCycle(10s));
@@ -517,14 +480,12 @@ private slots:
         }
         // Sent four times, then the device counts as missing and the connection starts again.
         QCOMPARE(m_rig->texts(from).mid(0, 5),
-            QStringList(
-                {QStringLiteral("04 200x6"), QStringLiteral("04 200x6"), QStringLiteral("04 200x6"),
-                    QStringLiteral("04 200x6"), QStringLiteral("04 29x3")}));
+            QStringList({ QStringLiteral("04 200x6"), QStringLiteral("04 200x6"), QStringLiteral("04 200x6"),
+                QStringLiteral("04 200x6"), QStringLiteral("04 29x3") }));
         QCOMPARE(log.count(QStringLiteral("retrying Modbus request: 3, remaining attempts: ")), 3);
         QCOMPARE(m_rig->rig().startedEvents(missingDevice, 0), 1);
         QVERIFY(log.contains(fault == QLatin1String("exception")
-                ? QStringLiteral(
-                    "response error: Modbus Exception Response., Modbus exception code: 4")
+                ? QStringLiteral("response error: Modbus Exception Response., Modbus exception code: 4")
                 : QStringLiteral("Modbus exception code: 11")));
         // The reconnection's first good read clears the event.
         QVERIFY(m_rig->waitForEntry(QStringLiteral("04 219x3"), from) > 0);
@@ -538,14 +499,13 @@ private slots:
         makeRig();
         m_rig->module().setAnnouncedLength(1);
         m_rig->pump()->connectDevice();
-        QTRY_COMPARE_WITH_TIMEOUT(open(), QList<int> {tunnelError}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(open(), QList<int> { tunnelError }, 10000);
         QVERIFY(log.contains(QStringLiteral("GENIpro response error: ReplyInvalid")));
         QVERIFY(m_rig->pump()->monitorWarningActive());
 
         m_rig->module().setAnnouncedLength(std::nullopt);
         QTRY_COMPARE_WITH_TIMEOUT(open(), QList<int>(), 10000);
-        QCOMPARE(m_rig->shown(-1, ParamClass::CirculationPumpSerialNumber),
-            QVariant(QStringLiteral("10000123")));
+        QCOMPARE(m_rig->shown(-1, ParamClass::CirculationPumpSerialNumber), QVariant(QStringLiteral("10000123")));
     }
 
     void readsMalformedGeniProReplies()
@@ -554,12 +514,10 @@ private slots:
         makeRig();
         QVERIFY(m_rig->connectPump());
         QCOMPARE(m_rig->shown(0, ParamClass::CirculationPumpMotorSpeedRpm), QVariant(2800.0));
-        QCOMPARE(
-            m_rig->shown(-1, ParamClass::GrundfosMagna3TwinPumpSwitchTime), QVariant(QTime(6, 0)));
+        QCOMPARE(m_rig->shown(-1, ParamClass::GrundfosMagna3TwinPumpSwitchTime), QVariant(QTime(6, 0)));
 
         // The speeds come in two APDUs and are set together; the switch time is read last.
-        apply(m_rig->module(),
-            QStringLiteral("i11.131=0bb8,i11.123=0000,i11.124=0065,i15.106=00000000"));
+        apply(m_rig->module(), QStringLiteral("i11.131=0bb8,i11.123=0000,i11.124=0065,i15.106=00000000"));
         m_rig->module().setAcknowledgeCode(14, 2);
         m_rig->module().setAcknowledgeCode(15, 3);
         QVERIFY(runCycle(10s));
@@ -567,8 +525,7 @@ private slots:
         QTRY_COMPARE(log.count(QStringLiteral("AcknowledgeCodeError: 3")), 1);
         QCOMPARE(log.count(QStringLiteral("AcknowledgeCodeError: 2")), 1);
         QCOMPARE(m_rig->shown(0, ParamClass::CirculationPumpMotorSpeedRpm), QVariant(2800.0));
-        QCOMPARE(
-            m_rig->shown(-1, ParamClass::GrundfosMagna3TwinPumpSwitchTime), QVariant(QTime(6, 0)));
+        QCOMPARE(m_rig->shown(-1, ParamClass::GrundfosMagna3TwinPumpSwitchTime), QVariant(QTime(6, 0)));
 
         m_rig->module().setAcknowledgeCode(14, 0);
         m_rig->module().setLastApduMissing(true);
@@ -611,11 +568,10 @@ private slots:
         PumpRig::settle();
         QTRY_VERIFY(open().contains(modbusDeviceError));
         if (good) {
-            QCOMPARE(open(), QList<int> {modbusDeviceError});
+            QCOMPARE(open(), QList<int> { modbusDeviceError });
         } else {
-            QCOMPARE(open(), QList<int>({modbusDeviceError, missingDevice}));
-            QTRY_VERIFY(
-                log.contains(QStringLiteral("retrying Modbus request: 0, remaining attempts: 3")));
+            QCOMPARE(open(), QList<int>({ modbusDeviceError, missingDevice }));
+            QTRY_VERIFY(log.contains(QStringLiteral("retrying Modbus request: 0, remaining attempts: 3")));
         }
         QVERIFY(!m_rig->texts().mid(connectingReads.size()).contains(QStringLiteral("04 219x3")));
         QTest::qWait(50);
@@ -657,11 +613,10 @@ private slots:
 
         QCOMPARE(m_rig->rig().startedEvents(cimFault, 0), 1);
         QCOMPARE(open(), QList<int>());
-        for (const auto id : {ParamClass::GrundfosMagna3ControlMode,
-                 ParamClass::GrundfosMagna3OperationMode, ParamClass::GrundfosMagna3TwinPumpMode,
-                 ParamClass::GrundfosMagna3TwinPumpSwitchTime, ParamClass::GrundfosMagna3AlarmCode,
-                 ParamClass::GrundfosMagna3WarningCode, ParamClass::CirculationPumpPressure,
-                 ParamClass::CirculationPumpOperationActive})
+        for (const auto id : { ParamClass::GrundfosMagna3ControlMode, ParamClass::GrundfosMagna3OperationMode,
+                 ParamClass::GrundfosMagna3TwinPumpMode, ParamClass::GrundfosMagna3TwinPumpSwitchTime,
+                 ParamClass::GrundfosMagna3AlarmCode, ParamClass::GrundfosMagna3WarningCode,
+                 ParamClass::CirculationPumpPressure, ParamClass::CirculationPumpOperationActive })
             QCOMPARE(m_rig->shown(-1, id), QVariant());
         for (int head = 0; head < 2; ++head) {
             QCOMPARE(m_rig->shown(head, ParamClass::GrundfosMagna3AlarmCode), QVariant());
@@ -685,15 +640,13 @@ private slots:
         QCOMPARE(headStarts, QVariant(qint64(80)));
         pump.storeOperatingData();
         pump.resetOperatingData();
-        for (const int head : {0, 1, 7})
+        for (const int head : { 0, 1, 7 })
             pump.resetPumpHeadOperatingData(head);
         PumpRig::settle();
         QCOMPARE(m_rig->shown(0, ParamClass::CirculationPumpOperatingTime), headHours);
         QCOMPARE(m_rig->shown(1, ParamClass::CirculationPumpStartCount), headStarts);
         QCOMPARE(m_rig->shown(-1, ParamClass::CirculationPumpOperatingTime), pairHours);
-        QCOMPARE(
-            m_rig->rig().eternalLog().value(QStringLiteral("SELECT COUNT(*) FROM pumps")).toInt(),
-            0);
+        QCOMPARE(m_rig->rig().eternalLog().value(QStringLiteral("SELECT COUNT(*) FROM pumps")).toInt(), 0);
         QVERIFY(!pump.monitorWarningActive());
     }
 };

@@ -31,8 +31,8 @@ class FlagHead : public PumpHead
 public:
     using PumpHead::PumpHead;
     bool warningActive() const override { return warning; }
-    void storeOperatingData() override {}
-    void resetOperatingData() override {}
+    void storeOperatingData() override { }
+    void resetOperatingData() override { }
     bool warning = false;
 };
 
@@ -50,25 +50,25 @@ using Setter = std::function<void(TwinPump &, PumpHead &, const QVariant &)>;
 
 const std::map<ParamClass::Id, Setter> &setterTable()
 {
-    static const std::map<ParamClass::Id, Setter> map{
-        {ParamClass::CirculationPumpPressure,
-            [](TwinPump &t, PumpHead &, const QVariant &v) { t.setPressure(toDouble(v)); }},
-        {ParamClass::CirculationPumpPressureSp,
-            [](TwinPump &t, PumpHead &, const QVariant &v) { t.setPressureSp(toDouble(v)); }},
-        {ParamClass::CirculationPumpMediumTemp,
-            [](TwinPump &t, PumpHead &, const QVariant &v) { t.setMediumTemp(toDouble(v)); }},
-        {ParamClass::CirculationPumpVolumeFlow,
-            [](TwinPump &t, PumpHead &, const QVariant &v) { t.setVolumeFlow(toDouble(v)); }},
-        {ParamClass::CirculationPumpEnergy,
-            [](TwinPump &t, PumpHead &, const QVariant &v) { t.setEnergy(toInt64(v)); }},
-        {ParamClass::CirculationPumpOperatingTime,
-            [](TwinPump &t, PumpHead &, const QVariant &v) { t.setOperatingTime(toInt64(v)); }},
-        {ParamClass::CirculationPumpMotorSpeedRpm,
-            [](TwinPump &t, PumpHead &, const QVariant &v) { t.setMotorSpeedRpm(toDouble(v)); }},
-        {ParamClass::CirculationPumpMotorTemp,
-            [](TwinPump &, PumpHead &h, const QVariant &v) { h.setMotorTemp(toDouble(v)); }},
-        {ParamClass::CirculationPumpLineCurrent,
-            [](TwinPump &, PumpHead &h, const QVariant &v) { h.setLineCurrent(toDouble(v)); }},
+    static const std::map<ParamClass::Id, Setter> map {
+        { ParamClass::CirculationPumpPressure,
+            [](TwinPump &t, PumpHead &, const QVariant &v) { t.setPressure(toDouble(v)); } },
+        { ParamClass::CirculationPumpPressureSp,
+            [](TwinPump &t, PumpHead &, const QVariant &v) { t.setPressureSp(toDouble(v)); } },
+        { ParamClass::CirculationPumpMediumTemp,
+            [](TwinPump &t, PumpHead &, const QVariant &v) { t.setMediumTemp(toDouble(v)); } },
+        { ParamClass::CirculationPumpVolumeFlow,
+            [](TwinPump &t, PumpHead &, const QVariant &v) { t.setVolumeFlow(toDouble(v)); } },
+        { ParamClass::CirculationPumpEnergy,
+            [](TwinPump &t, PumpHead &, const QVariant &v) { t.setEnergy(toInt64(v)); } },
+        { ParamClass::CirculationPumpOperatingTime,
+            [](TwinPump &t, PumpHead &, const QVariant &v) { t.setOperatingTime(toInt64(v)); } },
+        { ParamClass::CirculationPumpMotorSpeedRpm,
+            [](TwinPump &t, PumpHead &, const QVariant &v) { t.setMotorSpeedRpm(toDouble(v)); } },
+        { ParamClass::CirculationPumpMotorTemp,
+            [](TwinPump &, PumpHead &h, const QVariant &v) { h.setMotorTemp(toDouble(v)); } },
+        { ParamClass::CirculationPumpLineCurrent,
+            [](TwinPump &, PumpHead &h, const QVariant &v) { h.setLineCurrent(toDouble(v)); } },
     };
     return map;
 }
@@ -124,42 +124,35 @@ private slots:
         const QString f = QStringLiteral("param_float64_classes");
         const QString i = QStringLiteral("param_int64_classes");
         const QVariant none;
-        QTest::newRow("2.0 bar in psig") << int(ParamClass::CirculationPumpPressure) << f
-                                         << int(UnitType::Psig) << QVariant(2.0)
-                                         << QVariant(29.007547517299848);
-        QTest::newRow("2.0 bar in bar") << int(ParamClass::CirculationPumpPressure) << f
-                                        << int(UnitType::Bar) << QVariant(2.0) << QVariant(2.0);
-        QTest::newRow("no pressure") << int(ParamClass::CirculationPumpPressure) << f
-                                     << int(UnitType::Bar) << none << none;
+        QTest::newRow("2.0 bar in psig") << int(ParamClass::CirculationPumpPressure) << f << int(UnitType::Psig)
+                                         << QVariant(2.0) << QVariant(29.007547517299848);
+        QTest::newRow("2.0 bar in bar") << int(ParamClass::CirculationPumpPressure) << f << int(UnitType::Bar)
+                                        << QVariant(2.0) << QVariant(2.0);
+        QTest::newRow("no pressure") << int(ParamClass::CirculationPumpPressure) << f << int(UnitType::Bar) << none
+                                     << none;
         QTest::newRow("pressure setpoint in a foreign unit")
-            << int(ParamClass::CirculationPumpPressureSp) << f << int(UnitType::DegC)
-            << QVariant(2.0) << none;
+            << int(ParamClass::CirculationPumpPressureSp) << f << int(UnitType::DegC) << QVariant(2.0) << none;
         QTest::newRow("20 degC medium in degF") << int(ParamClass::CirculationPumpMediumTemp) << f
-                                                << int(UnitType::DegF) << QVariant(20.0)
-                                                << QVariant(68.0);
-        QTest::newRow("20 degC motor in degC") << int(ParamClass::CirculationPumpMotorTemp) << f
-                                               << int(UnitType::DegC) << QVariant(20.0)
-                                               << QVariant(20.0);
+                                                << int(UnitType::DegF) << QVariant(20.0) << QVariant(68.0);
+        QTest::newRow("20 degC motor in degC") << int(ParamClass::CirculationPumpMotorTemp) << f << int(UnitType::DegC)
+                                               << QVariant(20.0) << QVariant(20.0);
         QTest::newRow("motor temperature as a difference")
-            << int(ParamClass::CirculationPumpMotorTemp) << f << int(UnitType::DeltaDegF)
-            << QVariant(20.0) << none;
-        QTest::newRow("5 h in hours") << int(ParamClass::CirculationPumpOperatingTime) << i
-                                      << int(UnitType::Hour) << QVariant(5) << QVariant(5);
-        QTest::newRow("5 h in minutes") << int(ParamClass::CirculationPumpOperatingTime) << i
-                                        << int(UnitType::Minute) << QVariant(5) << none;
+            << int(ParamClass::CirculationPumpMotorTemp) << f << int(UnitType::DeltaDegF) << QVariant(20.0) << none;
+        QTest::newRow("5 h in hours") << int(ParamClass::CirculationPumpOperatingTime) << i << int(UnitType::Hour)
+                                      << QVariant(5) << QVariant(5);
+        QTest::newRow("5 h in minutes") << int(ParamClass::CirculationPumpOperatingTime) << i << int(UnitType::Minute)
+                                        << QVariant(5) << none;
         // A unit-tested value is not converted even into its partner unit.
-        QTest::newRow("flow in gallons per minute")
-            << int(ParamClass::CirculationPumpVolumeFlow) << f << int(UnitType::GallonPerMinute)
-            << QVariant(3.0) << none;
-        QTest::newRow("flow") << int(ParamClass::CirculationPumpVolumeFlow) << f
-                              << int(UnitType::CubicMetrePerHour) << QVariant(3.0)
-                              << QVariant(3.0);
-        QTest::newRow("energy") << int(ParamClass::CirculationPumpEnergy) << i
-                                << int(UnitType::KilowattHour) << QVariant(7) << QVariant(7);
-        QTest::newRow("speed in percent") << int(ParamClass::CirculationPumpMotorSpeedRpm) << f
-                                          << int(UnitType::Percent) << QVariant(1450.0) << none;
-        QTest::newRow("line current") << int(ParamClass::CirculationPumpLineCurrent) << f
-                                      << int(UnitType::Ampere) << QVariant(1.5) << QVariant(1.5);
+        QTest::newRow("flow in gallons per minute") << int(ParamClass::CirculationPumpVolumeFlow) << f
+                                                    << int(UnitType::GallonPerMinute) << QVariant(3.0) << none;
+        QTest::newRow("flow") << int(ParamClass::CirculationPumpVolumeFlow) << f << int(UnitType::CubicMetrePerHour)
+                              << QVariant(3.0) << QVariant(3.0);
+        QTest::newRow("energy") << int(ParamClass::CirculationPumpEnergy) << i << int(UnitType::KilowattHour)
+                                << QVariant(7) << QVariant(7);
+        QTest::newRow("speed in percent")
+            << int(ParamClass::CirculationPumpMotorSpeedRpm) << f << int(UnitType::Percent) << QVariant(1450.0) << none;
+        QTest::newRow("line current") << int(ParamClass::CirculationPumpLineCurrent) << f << int(UnitType::Ampere)
+                                      << QVariant(1.5) << QVariant(1.5);
     }
 
     void setters()
@@ -171,15 +164,13 @@ private slots:
         QFETCH(QVariant, shown);
 
         const TestSupport::UnitTree tree([&](const TestSupport::DataTreeFixture &fixture) {
-            QVERIFY(fixture.exec(TestSupport::DataTreeFixture::unitScript(paramClass,
-                qPrintable(table), unit)));
+            QVERIFY(fixture.exec(TestSupport::DataTreeFixture::unitScript(paramClass, qPrintable(table), unit)));
         });
         QVERIFY(tree.isValid());
         NullTwinPump twinPump(twinPumpNode(tree));
         FlagHead head(headNode(tree));
         const auto id = ParamClass::Id(paramClass);
-        const auto point = (twinPump.node()->findDataPoint(id) ? twinPump.node() : head.node())
-                               ->findDataPoint(id);
+        const auto point = (twinPump.node()->findDataPoint(id) ? twinPump.node() : head.node())->findDataPoint(id);
         QVERIFY(point);
         // A value that was there before is replaced by the new one or by none.
         point->setVariantContent(QVariant(1.0));

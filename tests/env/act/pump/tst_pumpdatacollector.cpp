@@ -20,11 +20,11 @@ private slots:
         QTest::addColumn<QList<bool>>("reports");
         QTest::addColumn<int>("starts");
         QTest::addColumn<int>("syncs");
-        QTest::newRow("true, false, true") << QList<bool>{true, false, true} << 1 << 2;
-        QTest::newRow("false, true") << QList<bool>{false, true} << 1 << 1;
-        QTest::newRow("true") << QList<bool>{true} << 0 << 0;
-        QTest::newRow("false, false, true, true") << QList<bool>{false, false, true, true} << 1 << 1;
-        QTest::newRow("false, true, false, true") << QList<bool>{false, true, false, true} << 2 << 3;
+        QTest::newRow("true, false, true") << QList<bool> { true, false, true } << 1 << 2;
+        QTest::newRow("false, true") << QList<bool> { false, true } << 1 << 1;
+        QTest::newRow("true") << QList<bool> { true } << 0 << 0;
+        QTest::newRow("false, false, true, true") << QList<bool> { false, false, true, true } << 1 << 1;
+        QTest::newRow("false, true, false, true") << QList<bool> { false, true, false, true } << 2 << 3;
     }
 
     void starts()

@@ -32,12 +32,13 @@ void benchDrive(TestSupport::SimulatedFrequencyDrive &drive)
 QStringList eventRows(const QString &eventLog)
 {
     const auto rows = TestSupport::sqlRows(eventLog,
-        QStringLiteral("SELECT e.event_objects_id, e.event_classes_id, v.vfd_event_objects_vfd_index, NULL, "
-                       "e.event_objects_stop IS NULL FROM event_objects e JOIN vfd_event_objects v "
-                       "USING (event_objects_id) "
-                       "UNION ALL SELECT e.event_objects_id, e.event_classes_id, r.vfd_relayed_event_objects_vfd_index, "
-                       "r.vfd_relayed_event_objects_relayed_value, e.event_objects_stop IS NULL FROM event_objects e "
-                       "JOIN vfd_relayed_event_objects r USING (event_objects_id) ORDER BY 1"));
+        QStringLiteral(
+            "SELECT e.event_objects_id, e.event_classes_id, v.vfd_event_objects_vfd_index, NULL, "
+            "e.event_objects_stop IS NULL FROM event_objects e JOIN vfd_event_objects v "
+            "USING (event_objects_id) "
+            "UNION ALL SELECT e.event_objects_id, e.event_classes_id, r.vfd_relayed_event_objects_vfd_index, "
+            "r.vfd_relayed_event_objects_relayed_value, e.event_objects_stop IS NULL FROM event_objects e "
+            "JOIN vfd_relayed_event_objects r USING (event_objects_id) ORDER BY 1"));
     QStringList texts;
     for (const auto &row : rows) {
         texts << QStringLiteral("%1 %2 %3 %4")
@@ -53,8 +54,8 @@ QStringList messages(Data::Evt::EventManager *events)
 {
     QStringList texts;
     for (int row = 0; events && row < events->rowCount(); ++row) {
-        const auto *event =
-            events->data(events->index(row), Data::Evt::EventManager::EventRole).value<Data::Evt::Event *>();
+        const auto *event
+            = events->data(events->index(row), Data::Evt::EventManager::EventRole).value<Data::Evt::Event *>();
         if (event)
             texts << event->message();
     }

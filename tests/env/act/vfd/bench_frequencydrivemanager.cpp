@@ -47,7 +47,7 @@ int main(int argc, char **argv)
         return drives.at((channel + drives.size() - 1) % drives.size()).answer(pdu).value_or(QByteArray());
     };
     bus.make();
-    for (quint8 node : {0x31, 0x32, 0x33})
+    for (quint8 node : { 0x31, 0x32, 0x33 })
         emit bus.nmt()->nmtBootIndication(node, 5, 0);
     for (int module = 0; module < 3; ++module)
         bus.txio(module).setGatewayPortConnection();

@@ -39,7 +39,7 @@ Load measure(int seconds)
     const double cpu = ProcessLoad::cpuMs();
     const long long switches = ProcessLoad::contextSwitches();
     EventLoopWait::runFor(seconds * 1000);
-    return {(ProcessLoad::cpuMs() - cpu) / seconds, (ProcessLoad::contextSwitches() - switches) / seconds};
+    return { (ProcessLoad::cpuMs() - cpu) / seconds, (ProcessLoad::contextSwitches() - switches) / seconds };
 }
 
 void benchDrive(SimulatedFrequencyDrive &drive)
@@ -51,8 +51,8 @@ void benchDrive(SimulatedFrequencyDrive &drive)
     drive.setStatus(SimulatedFrequencyDrive::operationEnabled);
 }
 
-std::unique_ptr<FrequencyDriveProxy> makeProxy(
-    const std::shared_ptr<Data::Tree::Node> &node, std::shared_ptr<Net::Modbus::ModbusGatewayPort> port, int index)
+std::unique_ptr<FrequencyDriveProxy> makeProxy(const std::shared_ptr<Data::Tree::Node> &node,
+    std::shared_ptr<Net::Modbus::ModbusGatewayPort> port, int index)
 {
     auto proxy = std::make_unique<FrequencyDriveProxy>(node, std::move(port), driveAddress, index + 1);
     proxy->setExpectedFawCode(1234);
@@ -129,7 +129,7 @@ int main(int argc, char **argv)
     QList<std::pair<qint64, quint16>> references;
     bench.setDevice(0, [&](const QByteArray &pdu) {
         if (pdu.size() >= 5 && quint8(pdu.at(0)) == 0x06 && pdu.mid(1, 2) == QByteArray::fromHex("2136"))
-            references.append({clock.elapsed(), quint16((quint8(pdu.at(3)) << 8) | quint8(pdu.at(4)))});
+            references.append({ clock.elapsed(), quint16((quint8(pdu.at(3)) << 8) | quint8(pdu.at(4))) });
         return drive.answer(pdu);
     });
     const auto writtenAfter = [&references](qint64 from, quint16 value) {

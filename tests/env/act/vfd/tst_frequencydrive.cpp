@@ -38,14 +38,14 @@ namespace {
 constexpr int sequenceMs = 8000;
 
 // The power of the fans counted as a plain number instead of watts.
-const QString powerAsPlainNumber =
-    QStringLiteral("UPDATE param_float64_classes SET unit_types_id = 23 WHERE param_classes_id = 252");
+const QString powerAsPlainNumber
+    = QStringLiteral("UPDATE param_float64_classes SET unit_types_id = 23 WHERE param_classes_id = 252");
 
 // Parameters that start without value.
-const QString noSpeedMaxDefault =
-    QStringLiteral("UPDATE param_float64_classes SET param_float64_classes_default = NULL WHERE param_classes_id = 160");
-const QString noBypassModeDefault =
-    QStringLiteral("UPDATE param_enum_classes SET param_enum_classes_default = NULL WHERE param_classes_id = 213");
+const QString noSpeedMaxDefault = QStringLiteral(
+    "UPDATE param_float64_classes SET param_float64_classes_default = NULL WHERE param_classes_id = 160");
+const QString noBypassModeDefault
+    = QStringLiteral("UPDATE param_enum_classes SET param_enum_classes_default = NULL WHERE param_classes_id = 213");
 
 } // namespace
 
@@ -85,9 +85,8 @@ class TestFrequencyDrive : public QObject
 
     void makeDrive()
     {
-        m_drive = std::make_unique<FrequencyDrive>(
-            fan(), m_tree->eventManager(), m_gateway->port(), SimulatedFrequencyDrive::serverAddress, 0,
-            DriveRig::shortTiming());
+        m_drive = std::make_unique<FrequencyDrive>(fan(), m_tree->eventManager(), m_gateway->port(),
+            SimulatedFrequencyDrive::serverAddress, 0, DriveRig::shortTiming());
     }
 
     // What the manager does: start the proxy, let it connect, then let it operate.
@@ -96,8 +95,9 @@ class TestFrequencyDrive : public QObject
         auto &proxy = m_drive->proxy();
         proxy.start();
         proxy.enableConnect();
-        if (!EventLoopWait::runUntil([&] { return proxy.driveState() != FrequencyDriveProxy::Disconnected
-                                                  || proxy.localMode(); }, sequenceMs))
+        if (!EventLoopWait::runUntil(
+                [&] { return proxy.driveState() != FrequencyDriveProxy::Disconnected || proxy.localMode(); },
+                sequenceMs))
             return false;
         if (proxy.localMode())
             return true;
@@ -133,11 +133,12 @@ private slots:
         QTest::addColumn<bool>("reachable");
 
         // The drive's high speed is its nominal 50 Hz: 1000 rpm at most.
-        QTest::newRow("set above the drive's top speed") << QByteArray("FAW01234") << std::optional(1200.0) << 1000.0 << false;
+        QTest::newRow("set above the drive's top speed")
+            << QByteArray("FAW01234") << std::optional(1200.0) << 1000.0 << false;
         QTest::newRow("set below") << QByteArray("FAW01234") << std::optional(900.0) << 900.0 << true;
         QTest::newRow("set equal") << QByteArray("FAW01234") << std::optional(1000.0) << 1000.0 << true;
-        QTest::newRow("not set: the drive's top speed") << QByteArray("FAW01234") << std::optional<double>() << 1000.0
-                                                        << true;
+        QTest::newRow("not set: the drive's top speed")
+            << QByteArray("FAW01234") << std::optional<double>() << 1000.0 << true;
         QTest::newRow("local mode after a wrong identification")
             << QByteArray("FAW01235") << std::optional(900.0) << 900.0 << false;
     }
@@ -162,7 +163,8 @@ private slots:
         QCOMPARE(m_drive->proxy().maxSpeedRpm(), limit);
         QCOMPARE(fanPoint<Float64ProcessData>(ParamClass::CurPolicyEcFanSpeedMax)->content(), std::optional(limit));
         QCOMPARE(fanPoint<Float64ProcessData>(ParamClass::EcFanSpeedCurMax)->content(), std::optional(limit));
-        QCOMPARE(fanPoint<Float64ProcessData>(ParamClass::CurEcFanSpeedMaxLimit)->content(), std::optional(atHighSpeed));
+        QCOMPARE(fanPoint<Float64ProcessData>(ParamClass::CurEcFanSpeedMaxLimit)->content(),
+            std::optional(atHighSpeed));
         QCOMPARE(m_drive->fanSpeedMaxReachable(), reachable);
         QCOMPARE(m_drive->proxy().localMode(), identification != "FAW01234");
     }
@@ -229,11 +231,11 @@ private slots:
         m_drive->process();
         QCOMPARE(fanPoint<Data::Tree::EnumProcessData>(ParamClass::EcFanErrorState)->content(), std::optional(1));
         m_drive.reset();
-        for (const auto id : {ParamClass::EcFanPower, ParamClass::EcFanSpeedRpm, ParamClass::EcFanSpeedPercent,
+        for (const auto id : { ParamClass::EcFanPower, ParamClass::EcFanSpeedRpm, ParamClass::EcFanSpeedPercent,
                  ParamClass::FanAirVolume, ParamClass::CurPolicyEcFanSpeedMax, ParamClass::CurEcFanSpeedMaxLimit,
-                 ParamClass::EcFanSpeedCurMax})
+                 ParamClass::EcFanSpeedCurMax })
             QVERIFY2(!fanPoint<Float64ProcessData>(id)->content(), qPrintable(QString::number(id)));
-        for (const auto id : {ParamClass::CurVfdMotorFreq, ParamClass::CurVfdMotorFreqMax})
+        for (const auto id : { ParamClass::CurVfdMotorFreq, ParamClass::CurVfdMotorFreqMax })
             QVERIFY(!vfd()->dataPoint<Float64ProcessData>(id)->content());
         QVERIFY(!fanPoint<Data::Tree::Int64ProcessData>(ParamClass::EcFanOperatingTime)->content());
         QVERIFY(!fanPoint<Data::Tree::Int64ProcessData>(ParamClass::EcFanMotorType)->content());

@@ -34,19 +34,21 @@ struct Watched
 // The points the cases look at, by their keys.
 const QHash<QString, Watched> &watched()
 {
-    static const QHash<QString, Watched> points{
-        {"EcFanAlarmActive", {Paths::envActuatorsEcFan, ParamClass::EcFanAlarmActive, true}},
-        {"EcFanWarningActive", {Paths::envActuatorsEcFan, ParamClass::EcFanWarningActive, true}},
-        {"EcFanErrorCableBreak", {Paths::envActuatorsEcFan, ParamClass::EcFanErrorCableBreak, true}},
-        {"EcFanAlarmBlocked", {Paths::envActuatorsEcFanAlarms, ParamClass::EcFanAlarmBlocked, true}},
-        {"EcFanAlarmMotorOverheated", {Paths::envActuatorsEcFanAlarms, ParamClass::EcFanAlarmMotorOverheated, true}},
-        {"EcFanAlarmUnknown", {Paths::envActuatorsEcFanAlarms, ParamClass::EcFanAlarmUnknown, true}},
-        {"EcFanWarningPowerTempHigh", {Paths::envActuatorsEcFanWarnings, ParamClass::EcFanWarningPowerTempHigh, true}},
-        {"EcFanWarningUnknown", {Paths::envActuatorsEcFanWarnings, ParamClass::EcFanWarningUnknown, true}},
-        {"VfdLocked", {Paths::envActuatorsVfd, ParamClass::VfdLocked, true}},
-        {"VfdErrorDriveConfiguration", {Paths::envActuatorsVfd, ParamClass::VfdErrorDriveConfiguration, true}},
-        {"VfdErrorCode", {Paths::envActuatorsVfd, ParamClass::VfdErrorCode, false}},
-        {"VfdWarningCode", {Paths::envActuatorsVfd, ParamClass::VfdWarningCode, false}},
+    static const QHash<QString, Watched> points {
+        { "EcFanAlarmActive", { Paths::envActuatorsEcFan, ParamClass::EcFanAlarmActive, true } },
+        { "EcFanWarningActive", { Paths::envActuatorsEcFan, ParamClass::EcFanWarningActive, true } },
+        { "EcFanErrorCableBreak", { Paths::envActuatorsEcFan, ParamClass::EcFanErrorCableBreak, true } },
+        { "EcFanAlarmBlocked", { Paths::envActuatorsEcFanAlarms, ParamClass::EcFanAlarmBlocked, true } },
+        { "EcFanAlarmMotorOverheated",
+            { Paths::envActuatorsEcFanAlarms, ParamClass::EcFanAlarmMotorOverheated, true } },
+        { "EcFanAlarmUnknown", { Paths::envActuatorsEcFanAlarms, ParamClass::EcFanAlarmUnknown, true } },
+        { "EcFanWarningPowerTempHigh",
+            { Paths::envActuatorsEcFanWarnings, ParamClass::EcFanWarningPowerTempHigh, true } },
+        { "EcFanWarningUnknown", { Paths::envActuatorsEcFanWarnings, ParamClass::EcFanWarningUnknown, true } },
+        { "VfdLocked", { Paths::envActuatorsVfd, ParamClass::VfdLocked, true } },
+        { "VfdErrorDriveConfiguration", { Paths::envActuatorsVfd, ParamClass::VfdErrorDriveConfiguration, true } },
+        { "VfdErrorCode", { Paths::envActuatorsVfd, ParamClass::VfdErrorCode, false } },
+        { "VfdWarningCode", { Paths::envActuatorsVfd, ParamClass::VfdWarningCode, false } },
     };
     return points;
 }
@@ -105,8 +107,8 @@ private slots:
         QVERIFY(m_tree->isValid());
         m_gateway = std::make_unique<TestSupport::TestModbusGateway>();
         m_proxy = std::make_unique<FrequencyDriveProxy>(fanNode(), m_gateway->port(), 248, driveIndex);
-        m_diagnosis =
-            std::make_unique<FrequencyDriveDiagnosis>(fanNode(), m_proxy.get(), m_tree->eventManager(), driveIndex);
+        m_diagnosis
+            = std::make_unique<FrequencyDriveDiagnosis>(fanNode(), m_proxy.get(), m_tree->eventManager(), driveIndex);
     }
 
     void cleanup()
@@ -126,54 +128,56 @@ private slots:
         QTest::addColumn<QStringList>("texts");
 
         QTest::newRow("quiet proxy at construction")
-            << QStringList{}
-            << QStringList{"EcFanAlarmBlocked=false", "EcFanAlarmMotorOverheated=false", "VfdLocked=false",
+            << QStringList {}
+            << QStringList { "EcFanAlarmBlocked=false", "EcFanAlarmMotorOverheated=false", "VfdLocked=false",
                    "EcFanWarningPowerTempHigh=false", "VfdErrorCode=0", "VfdWarningCode=0", "EcFanAlarmActive=false",
                    "EcFanWarningActive=false", "EcFanAlarmUnknown=false", "EcFanWarningUnknown=false",
-                   "EcFanErrorCableBreak=false", "VfdErrorDriveConfiguration=false"}
-            << QList<int>{} << QStringList{} << QStringList{};
+                   "EcFanErrorCableBreak=false", "VfdErrorDriveConfiguration=false" }
+            << QList<int> {} << QStringList {} << QStringList {};
         QTest::newRow("error 20 with a point of its own, relayed")
-            << QStringList{"E20+"}
-            << QStringList{"EcFanAlarmBlocked=true", "VfdErrorCode=20", "EcFanAlarmActive=true", "EcFanAlarmUnknown=false"}
-            << QList<int>{20} << QStringList{"113 0 20 open"} << QStringList{"VFD 1 relayed error 20."};
+            << QStringList { "E20+" }
+            << QStringList { "EcFanAlarmBlocked=true", "VfdErrorCode=20", "EcFanAlarmActive=true",
+                   "EcFanAlarmUnknown=false" }
+            << QList<int> { 20 } << QStringList { "113 0 20 open" } << QStringList { "VFD 1 relayed error 20." };
         QTest::newRow("error 162: drive locked, also unmapped")
-            << QStringList{"E162+"}
-            << QStringList{"VfdLocked=true", "VfdErrorCode=162", "EcFanAlarmActive=true", "EcFanAlarmUnknown=true"}
-            << QList<int>{162} << QStringList{"116 0 - open"} << QStringList{"VFD 1 not enabled."};
+            << QStringList { "E162+" }
+            << QStringList { "VfdLocked=true", "VfdErrorCode=162", "EcFanAlarmActive=true", "EcFanAlarmUnknown=true" }
+            << QList<int> { 162 } << QStringList { "116 0 - open" } << QStringList { "VFD 1 not enabled." };
         QTest::newRow("error 188 without entry")
-            << QStringList{"E188+"}
-            << QStringList{"EcFanAlarmUnknown=true", "EcFanAlarmActive=true", "EcFanAlarmMotorOverheated=false"}
-            << QList<int>{188} << QStringList{"113 0 188 open"} << QStringList{"VFD 1 relayed error 188."};
-        QTest::newRow("error 188 stops")
-            << QStringList{"E188+", "E188-"}
-            << QStringList{"EcFanAlarmUnknown=false", "EcFanAlarmActive=false", "VfdErrorCode=0"}
-            << QList<int>{188, 0} << QStringList{"113 0 188 stopped"} << QStringList{"VFD 1 relayed error 188."};
+            << QStringList { "E188+" }
+            << QStringList { "EcFanAlarmUnknown=true", "EcFanAlarmActive=true", "EcFanAlarmMotorOverheated=false" }
+            << QList<int> { 188 } << QStringList { "113 0 188 open" } << QStringList { "VFD 1 relayed error 188." };
+        QTest::newRow("error 188 stops") << QStringList { "E188+",
+            "E188-" } << QStringList { "EcFanAlarmUnknown=false", "EcFanAlarmActive=false", "VfdErrorCode=0" }
+                                         << QList<int> { 188, 0 } << QStringList { "113 0 188 stopped" }
+                                         << QStringList { "VFD 1 relayed error 188." };
         QTest::newRow("error 17 followed by 187: a new motor-overheated event")
-            << QStringList{"E17+", "E187+"}
-            << QStringList{"EcFanAlarmMotorOverheated=true", "VfdErrorCode=187", "EcFanAlarmActive=true"}
-            << QList<int>{17, 0, 187} << QStringList{"121 0 - stopped", "121 0 - open"}
-            << QStringList{"VFD 1 motor overheated.", "VFD 1 motor overheated."};
+            << QStringList { "E17+", "E187+" }
+            << QStringList { "EcFanAlarmMotorOverheated=true", "VfdErrorCode=187", "EcFanAlarmActive=true" }
+            << QList<int> { 17, 0, 187 } << QStringList { "121 0 - stopped", "121 0 - open" }
+            << QStringList { "VFD 1 motor overheated.", "VFD 1 motor overheated." };
         QTest::newRow("two relayed errors in a row")
-            << QStringList{"E20+", "E22+"} << QStringList{"EcFanAlarmBlocked=false", "VfdErrorCode=22"}
-            << QList<int>{20, 0, 22} << QStringList{"113 0 20 stopped", "113 0 22 open"}
-            << QStringList{"VFD 1 relayed error 20.", "VFD 1 relayed error 22."};
-        QTest::newRow("warning 36")
-            << QStringList{"W36+"}
-            << QStringList{"EcFanWarningPowerTempHigh=true", "EcFanWarningActive=true", "EcFanWarningUnknown=false",
-                   "VfdWarningCode=36", "EcFanAlarmActive=false"}
-            << QList<int>{} << QStringList{"114 0 36 open"} << QStringList{"VFD 1 relayed warning 36."};
+            << QStringList { "E20+", "E22+" } << QStringList { "EcFanAlarmBlocked=false", "VfdErrorCode=22" }
+            << QList<int> { 20, 0, 22 } << QStringList { "113 0 20 stopped", "113 0 22 open" }
+            << QStringList { "VFD 1 relayed error 20.", "VFD 1 relayed error 22." };
+        QTest::newRow("warning 36") << QStringList { "W36+" }
+                                    << QStringList { "EcFanWarningPowerTempHigh=true", "EcFanWarningActive=true",
+                                           "EcFanWarningUnknown=false", "VfdWarningCode=36", "EcFanAlarmActive=false" }
+                                    << QList<int> {} << QStringList { "114 0 36 open" }
+                                    << QStringList { "VFD 1 relayed warning 36." };
         QTest::newRow("warning 99 without entry")
-            << QStringList{"W99+"}
-            << QStringList{"EcFanWarningUnknown=true", "EcFanWarningActive=true", "EcFanWarningPowerTempHigh=false"}
-            << QList<int>{} << QStringList{"114 0 99 open"} << QStringList{"VFD 1 relayed warning 99."};
-        QTest::newRow("code 0 changes nothing")
-            << QStringList{"E0+", "W0+"}
-            << QStringList{"VfdErrorCode=0", "VfdWarningCode=0", "EcFanAlarmActive=false", "EcFanWarningActive=false"}
-            << QList<int>{} << QStringList{} << QStringList{};
-        QTest::newRow("cable break")
-            << QStringList{"C"}
-            << QStringList{"EcFanErrorCableBreak=true", "EcFanAlarmActive=true", "EcFanAlarmUnknown=false", "VfdErrorCode=0"}
-            << QList<int>{} << QStringList{"115 0 - open"} << QStringList{"VFD 1 cable break."};
+            << QStringList { "W99+" }
+            << QStringList { "EcFanWarningUnknown=true", "EcFanWarningActive=true", "EcFanWarningPowerTempHigh=false" }
+            << QList<int> {} << QStringList { "114 0 99 open" } << QStringList { "VFD 1 relayed warning 99." };
+        QTest::newRow("code 0 changes nothing") << QStringList { "E0+", "W0+" }
+                                                << QStringList { "VfdErrorCode=0", "VfdWarningCode=0",
+                                                       "EcFanAlarmActive=false", "EcFanWarningActive=false" }
+                                                << QList<int> {} << QStringList {} << QStringList {};
+        QTest::newRow("cable break") << QStringList { "C" }
+                                     << QStringList { "EcFanErrorCableBreak=true", "EcFanAlarmActive=true",
+                                            "EcFanAlarmUnknown=false", "VfdErrorCode=0" }
+                                     << QList<int> {} << QStringList { "115 0 - open" }
+                                     << QStringList { "VFD 1 cable break." };
     }
 
     void codes()
@@ -209,9 +213,9 @@ private slots:
     {
         report(QStringLiteral("E20+"));
         report(QStringLiteral("W36+"));
-        QTRY_COMPARE(events(), (QStringList{"113 0 20 open", "114 0 36 open"}));
+        QTRY_COMPARE(events(), (QStringList { "113 0 20 open", "114 0 36 open" }));
         m_diagnosis.reset();
-        QTRY_COMPARE(events(), (QStringList{"113 0 20 stopped", "114 0 36 stopped"}));
+        QTRY_COMPARE(events(), (QStringList { "113 0 20 stopped", "114 0 36 stopped" }));
         QCOMPARE(state("EcFanAlarmActive"), QStringLiteral("false"));
         QCOMPARE(state("EcFanAlarmUnknown"), QStringLiteral("false"));
         QCOMPARE(state("EcFanAlarmBlocked"), QStringLiteral("none"));

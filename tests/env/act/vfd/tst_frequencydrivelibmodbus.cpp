@@ -36,22 +36,23 @@ private slots:
         QVERIFY(peer.isRunning());
         const QByteArray identification("FAW01234");
         for (int i = 0; i < 4; ++i)
-            peer.setHolding(quint16(3340 + i), quint16((quint8(identification[2 * i]) << 8) | quint8(identification[2 * i + 1])));
+            peer.setHolding(quint16(3340 + i),
+                quint16((quint8(identification[2 * i]) << 8) | quint8(identification[2 * i + 1])));
         peer.setHolding(9602, 500);
         peer.setHolding(3104, 600);
         peer.setHolding(8423, 10);
         bench.setDevice(0, [&peer](const QByteArray &pdu) { return peer.relay(pdu); });
 
-        FrequencyDriveProxy proxy(bench.tree().node(Data::Tree::Paths::envActuatorsVfd(0)), bench.port(0),
-            driveAddress, 1);
+        FrequencyDriveProxy proxy(bench.tree().node(Data::Tree::Paths::envActuatorsVfd(0)), bench.port(0), driveAddress,
+            1);
         proxy.setExpectedFawCode(1234);
         proxy.setExpectedNominalMotorFrequency(Env::Io::hertz(50));
         proxy.enableConnect();
         proxy.start();
         QVERIFY(EventLoopWait::runUntil([&] { return proxy.driveState() == FrequencyDriveProxy::Connected; }, 8000));
 
-        const QStringList expected{"3  d0c 8", "3  bc7 1", "3 2582 1", "3  c20 1", "3 1b62 1", "3 20e7 1",
-            "3 2c92 1", "3 1ba8 1"};
+        const QStringList expected { "3  d0c 8", "3  bc7 1", "3 2582 1", "3  c20 1", "3 1b62 1", "3 20e7 1", "3 2c92 1",
+            "3 1ba8 1" };
         QCOMPARE(peer.decoded(), expected);
         QCOMPARE(bench.serverAddress(0), driveAddress);
         QCOMPARE(proxy.deviceName(), QStringLiteral("FAW01234"));

@@ -97,9 +97,9 @@ struct RailUnit
 // The five summaries: OneFanVital, AllFansVital, OneFanWarning, OneFanAlarm, AllFansAlarm.
 QList<std::optional<bool>> summaries(const RailUnit &unit)
 {
-    return {unit.diagnosis(ParamClass::OneFanVitalAlarmActive), unit.diagnosis(ParamClass::AllFansVitalAlarmActive),
+    return { unit.diagnosis(ParamClass::OneFanVitalAlarmActive), unit.diagnosis(ParamClass::AllFansVitalAlarmActive),
         unit.diagnosis(ParamClass::OneFanWarningActive), unit.diagnosis(ParamClass::OneFanAlarmActive),
-        unit.diagnosis(ParamClass::AllFansAlarmActive)};
+        unit.diagnosis(ParamClass::AllFansAlarmActive) };
 }
 
 } // namespace
@@ -116,7 +116,7 @@ private slots:
         const auto manager = unit.makeManager();
         manager->process();
         QCOMPARE(manager->driveCount(), 0);
-        QCOMPARE(summaries(unit), (QList<std::optional<bool>>{false, false, false, false, false}));
+        QCOMPARE(summaries(unit), (QList<std::optional<bool>> { false, false, false, false, false }));
         QCOMPARE(unit.fans()->dataPoint<Float64ProcessData>(ParamClass::FanPower)->content(), std::optional(0.0));
     }
 
@@ -135,15 +135,16 @@ private slots:
 
         QStringList signalLog;
         connect(manager.get(), &FrequencyDriveManager::preAllVfdsRemoved, this, [&] { signalLog << "preAllRemoved"; });
-        connect(manager.get(), &FrequencyDriveManager::postAllVfdsRemoved, this, [&] { signalLog << "postAllRemoved"; });
+        connect(manager.get(), &FrequencyDriveManager::postAllVfdsRemoved, this,
+            [&] { signalLog << "postAllRemoved"; });
         connect(manager.get(), &FrequencyDriveManager::preVfdAdded, this,
             [&](int index) { signalLog << QStringLiteral("preAdded %1").arg(index); });
         connect(manager.get(), &FrequencyDriveManager::postVfdAdded, this, [&] { signalLog << "postAdded"; });
         unit.fanCount()->setContent(2);
         disconnect(manager.get(), nullptr, this, nullptr);
 
-        QCOMPARE(signalLog, (QStringList{"preAllRemoved", "postAllRemoved", "preAdded 0", "postAdded", "preAdded 1",
-                                "postAdded"}));
+        QCOMPARE(signalLog,
+            (QStringList { "preAllRemoved", "postAllRemoved", "preAdded 0", "postAdded", "preAdded 1", "postAdded" }));
         QCOMPARE(manager->driveCount(), 2);
         QCOMPARE(unit.fanPoint(2, ParamClass::EcFanPower)->content(), std::optional<double>());
         QCOMPARE(unit.fanPoint(2, ParamClass::FanAirVolume)->content(), std::optional<double>());
@@ -160,7 +161,7 @@ private slots:
         const auto manager = unit.makeManager();
         QCOMPARE(manager->driveCount(), 18);
         const auto &drives = manager->drives();
-        for (const auto &[drive, module] : {std::pair(0, 0), std::pair(7, 0), std::pair(8, 1), std::pair(17, 2)}) {
+        for (const auto &[drive, module] : { std::pair(0, 0), std::pair(7, 0), std::pair(8, 1), std::pair(17, 2) }) {
             const auto &port = unit.bus.txio(module).gatewayPorts().at(std::size_t(drive));
             QVERIFY2(drives.at(std::size_t(drive))->port() == port, qPrintable(QString::number(drive)));
             QCOMPARE(port->portMode(), 1);
@@ -177,12 +178,12 @@ private slots:
         const auto &drives = manager->drives();
         emit drives.at(1)->proxy().updateError(20, true);
         manager->process();
-        QCOMPARE(summaries(unit), (QList<std::optional<bool>>{true, false, false, true, false}));
+        QCOMPARE(summaries(unit), (QList<std::optional<bool>> { true, false, false, true, false }));
         emit drives.at(0)->proxy().updateError(16, true);
         emit drives.at(2)->proxy().updateWarning(36, true);
         emit drives.at(2)->proxy().updateError(162, true);
         manager->process();
-        QCOMPARE(summaries(unit), (QList<std::optional<bool>>{true, true, true, true, true}));
+        QCOMPARE(summaries(unit), (QList<std::optional<bool>> { true, true, true, true, true }));
     }
 
     // A count beyond the fans the paths cover builds the covered drives and names the count.
@@ -196,7 +197,8 @@ private slots:
         FrequencyDriveManager manager(fans, tree.eventManager(), nullptr);
         LogCapture capture;
         fans->dataPoint<Data::Tree::Int64Param>(ParamClass::FanCount)->setContent(30);
-        QCOMPARE(fans->dataPoint<Data::Tree::Int64Param>(ParamClass::FanCount)->content(), std::optional<long long>(30));
+        QCOMPARE(fans->dataPoint<Data::Tree::Int64Param>(ParamClass::FanCount)->content(),
+            std::optional<long long>(30));
         QCOMPARE(capture.count("FanCount 30 refused"), 1);
         QCOMPARE(manager.fanCount(), Paths::fanCount);
         // Without modules no drive is placed; the power sum covers the 24 fans.
@@ -222,8 +224,8 @@ private slots:
         QCOMPARE(unit.startupFactory.lastManager, static_cast<const void *>(state->driveManager()));
         QCOMPARE(unit.startupFactory.lastNode->purePath(), Paths::heatExchangerFansStartup());
         const auto airVolume = unit.fans()->dataPoint<Float64ProcessData>(ParamClass::FanAirVolume);
-        for (const auto &[index, value] : {std::pair(0, std::optional(100.0)), std::pair(1, std::optional(50.0)),
-                 std::pair(2, std::optional<double>()), std::pair(3, std::optional(50.0))})
+        for (const auto &[index, value] : { std::pair(0, std::optional(100.0)), std::pair(1, std::optional(50.0)),
+                 std::pair(2, std::optional<double>()), std::pair(3, std::optional(50.0)) })
             unit.fanPoint(index, ParamClass::FanAirVolume)->setContent(value);
         QCOMPARE(airVolume->content(), std::optional(50.0));
 
@@ -259,7 +261,8 @@ private slots:
         QCOMPARE(unit.fans()->dataPoint<Data::Tree::EnumProcessData>(ParamClass::CurFanDriveType)->content(),
             std::optional(3));
         QCOMPARE(unit.fans()->dataPoint<BoolProcessData>(ParamClass::FanInverseAvail)->content(), std::optional(false));
-        QCOMPARE(unit.fans()->dataPoint<BoolProcessData>(ParamClass::FanBreakFreeAvail)->content(), std::optional(false));
+        QCOMPARE(unit.fans()->dataPoint<BoolProcessData>(ParamClass::FanBreakFreeAvail)->content(),
+            std::optional(false));
     }
 
     void endToEnd_data()
@@ -313,7 +316,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(simulated.indexOf(QStringLiteral("W 8502=275")) >= 0, sequenceMs);
             QTRY_COMPARE_WITH_TIMEOUT(fanValue(ParamClass::EcFanSpeedRpm), std::optional(550.0), sequenceMs);
             // Module 0 (node 0x31), its first channel (sub-index 1), the drive's address.
-            QCOMPARE(reached, QSet<QString>{QStringLiteral("31/1/248")});
+            QCOMPARE(reached, QSet<QString> { QStringLiteral("31/1/248") });
             QCOMPARE(fanValue(ParamClass::FanAirVolume), std::optional(50.0));
             QCOMPARE(unit.fan(0)->dataPoint<Data::Tree::EnumProcessData>(ParamClass::EcFanErrorState)->content(),
                 std::optional(1));
@@ -335,8 +338,8 @@ private slots:
             unit.vfd(0)->dataPoint<BoolProcessData>(ParamClass::VfdErrorDriveConfiguration)->content(),
             std::optional(true), sequenceMs);
         QTRY_COMPARE_WITH_TIMEOUT(DriveRig::eventRows(unit.bus.store->workingFile(Data::EventLog)),
-            QStringList{"120 0 - open"}, sequenceMs);
-        QCOMPARE(DriveRig::messages(unit.bus.store->eventManager()), QStringList{"VFD 1 invalid configuration."});
+            QStringList { "120 0 - open" }, sequenceMs);
+        QCOMPARE(DriveRig::messages(unit.bus.store->eventManager()), QStringList { "VFD 1 invalid configuration." });
         QCOMPARE(fanFlag(ParamClass::EcFanAlarmActive), std::optional(true));
         QCOMPARE(unit.fan(0)
                      ->getNode(Paths::envActuatorsEcFanAlarms(0))

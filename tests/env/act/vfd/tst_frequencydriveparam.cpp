@@ -45,10 +45,10 @@ QString key(E value)
 
 QString statusText(FrequencyDriveParam &param)
 {
-    return key(param.status()) + QStringLiteral(" fault:%1 warning:%2 local:%3")
-                                     .arg(QVariant(param.faultActive()).toString(),
-                                         QVariant(param.warningActive()).toString(),
-                                         QVariant(param.localModeActive()).toString());
+    return key(param.status())
+        + QStringLiteral(" fault:%1 warning:%2 local:%3")
+              .arg(QVariant(param.faultActive()).toString(), QVariant(param.warningActive()).toString(),
+                  QVariant(param.localModeActive()).toString());
 }
 
 // Reads and writes answered by a register bank; the region's words otherwise stay as they are.
@@ -140,78 +140,74 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         const Getter status = statusText;
-        QTest::newRow("status 0x0237") << RegionName::StatusRegister << QVector<quint16>{0x0237} << status
+        QTest::newRow("status 0x0237") << RegionName::StatusRegister << QVector<quint16> { 0x0237 } << status
                                        << "OperationEnabled fault:false warning:false local:false";
-        QTest::newRow("status 0x0008") << RegionName::StatusRegister << QVector<quint16>{0x0008} << status
+        QTest::newRow("status 0x0008") << RegionName::StatusRegister << QVector<quint16> { 0x0008 } << status
                                        << "Fault fault:true warning:false local:true";
-        QTest::newRow("status 0x0040") << RegionName::StatusRegister << QVector<quint16>{0x0040} << status
+        QTest::newRow("status 0x0040") << RegionName::StatusRegister << QVector<quint16> { 0x0040 } << status
                                        << "SwitchOnDisabled fault:false warning:false local:true";
-        QTest::newRow("status 0x02A3 with warning") << RegionName::StatusRegister << QVector<quint16>{0x02A3}
+        QTest::newRow("status 0x02A3 with warning") << RegionName::StatusRegister << QVector<quint16> { 0x02A3 }
                                                     << status << "SwitchedOn fault:false warning:true local:false";
-        QTest::newRow("status 0x020F") << RegionName::StatusRegister << QVector<quint16>{0x020F} << status
+        QTest::newRow("status 0x020F") << RegionName::StatusRegister << QVector<quint16> { 0x020F } << status
                                        << "FaultReactionActive fault:true warning:false local:false";
-        QTest::newRow("status 0x0221") << RegionName::StatusRegister << QVector<quint16>{0x0221} << status
+        QTest::newRow("status 0x0221") << RegionName::StatusRegister << QVector<quint16> { 0x0221 } << status
                                        << "ReadyToSwitchOn fault:false warning:false local:false";
-        QTest::newRow("status 0x0207") << RegionName::StatusRegister << QVector<quint16>{0x0207} << status
+        QTest::newRow("status 0x0207") << RegionName::StatusRegister << QVector<quint16> { 0x0207 } << status
                                        << "QuickStopActive fault:false warning:false local:false";
-        QTest::newRow("status 0x0200") << RegionName::StatusRegister << QVector<quint16>{0x0200} << status
+        QTest::newRow("status 0x0200") << RegionName::StatusRegister << QVector<quint16> { 0x0200 } << status
                                        << "NotReadytoSwitchOn fault:false warning:false local:false";
 
         const Getter name = [](FrequencyDriveParam &p) { return p.deviceName(); };
         QTest::newRow("text ABC") << RegionName::Identification
-                                  << QVector<quint16>{0x4142, 0x4300, 0x4445, 0, 0, 0, 0, 0} << name << "ABC";
+                                  << QVector<quint16> { 0x4142, 0x4300, 0x4445, 0, 0, 0, 0, 0 } << name << "ABC";
         QTest::newRow("text starting with a zero byte")
-            << RegionName::Identification << QVector<quint16>{0x0041, 0x4243, 0, 0, 0, 0, 0, 0} << name << "";
-        QTest::newRow("text of eight words") << RegionName::Identification
-                                             << QVector<quint16>{0x4641, 0x5730, 0x3132, 0x3334, 0x2D58, 0x5959,
-                                                    0x5A5A, 0x5151}
-                                             << name << "FAW01234-XYYZZQQ";
+            << RegionName::Identification << QVector<quint16> { 0x0041, 0x4243, 0, 0, 0, 0, 0, 0 } << name << "";
+        QTest::newRow("text of eight words")
+            << RegionName::Identification
+            << QVector<quint16> { 0x4641, 0x5730, 0x3132, 0x3334, 0x2D58, 0x5959, 0x5A5A, 0x5151 } << name
+            << "FAW01234-XYYZZQQ";
 
         const Getter command = [](FrequencyDriveParam &p) { return key(p.commandRegister()); };
-        QTest::newRow("command 32783") << RegionName::CommandRegister << QVector<quint16>{32783} << command
+        QTest::newRow("command 32783") << RegionName::CommandRegister << QVector<quint16> { 32783 } << command
                                        << "Modbus_EnableOperation";
-        QTest::newRow("command 0x8080 resets first") << RegionName::CommandRegister << QVector<quint16>{0x808F}
-                                                     << command << "Modbus_FaultReset";
-        QTest::newRow("command 6") << RegionName::CommandRegister << QVector<quint16>{6} << command
+        QTest::newRow("command 0x8080 resets first")
+            << RegionName::CommandRegister << QVector<quint16> { 0x808F } << command << "Modbus_FaultReset";
+        QTest::newRow("command 6") << RegionName::CommandRegister << QVector<quint16> { 6 } << command
                                    << "Term_ShutDown";
-        QTest::newRow("command 0x800B") << RegionName::CommandRegister << QVector<quint16>{0x800B} << command
+        QTest::newRow("command 0x800B") << RegionName::CommandRegister << QVector<quint16> { 0x800B } << command
                                         << "Modbus_QuickStop";
 
-        QTest::newRow("run time words 1, 5") << RegionName::MotorRunTime << QVector<quint16>{0x0001, 0x0005}
-                                             << Getter([](FrequencyDriveParam &p) {
-                                                    return printed(Env::Io::hours(double(p.motorRunTime())));
-                                                })
-                                             << "Quantity(6554 h)";
+        QTest::newRow("run time words 1, 5")
+            << RegionName::MotorRunTime << QVector<quint16> { 0x0001, 0x0005 }
+            << Getter([](FrequencyDriveParam &p) { return printed(Env::Io::hours(double(p.motorRunTime()))); })
+            << "Quantity(6554 h)";
         const Getter power = [](FrequencyDriveParam &p) { return printed(p.activeInputPower(false)); };
         const Getter nemaPower = [](FrequencyDriveParam &p) { return printed(p.activeInputPower(true)); };
-        QTest::newRow("power -10") << RegionName::ActiveInputPower << QVector<quint16>{0xFFF6} << power
+        QTest::newRow("power -10") << RegionName::ActiveInputPower << QVector<quint16> { 0xFFF6 } << power
                                    << "Quantity(-1 kW)";
-        QTest::newRow("power -10 NEMA") << RegionName::ActiveInputPower << QVector<quint16>{0xFFF6}
-                                        << nemaPower << "Quantity(-0.745663 kW)";
+        QTest::newRow("power -10 NEMA") << RegionName::ActiveInputPower << QVector<quint16> { 0xFFF6 } << nemaPower
+                                        << "Quantity(-0.745663 kW)";
         QTest::newRow("motor frequency 275")
-            << RegionName::MotorFrequency << QVector<quint16>{275}
+            << RegionName::MotorFrequency << QVector<quint16> { 275 }
             << Getter([](FrequencyDriveParam &p) { return printed(p.motorFrequency()); }) << "Quantity(27.5 Hz)";
-        QTest::newRow("motor frequency signed") << RegionName::MotorFrequency << QVector<quint16>{0xFFFB}
-                                                << Getter([](FrequencyDriveParam &p) {
-                                                       return printed(std::optional(p.motorFrequency()));
-                                                   })
-                                                << "std::optional(Quantity(-0.5 Hz))";
+        QTest::newRow("motor frequency signed")
+            << RegionName::MotorFrequency << QVector<quint16> { 0xFFFB }
+            << Getter([](FrequencyDriveParam &p) { return printed(std::optional(p.motorFrequency())); })
+            << "std::optional(Quantity(-0.5 Hz))";
         QTest::newRow("high speed unsigned")
-            << RegionName::HighSpeed << QVector<quint16>{0xFFFB}
+            << RegionName::HighSpeed << QVector<quint16> { 0xFFFB }
             << Getter([](FrequencyDriveParam &p) { return printed(p.highSpeed()); }) << "Quantity(6553.1 Hz)";
-        QTest::newRow("motor standard 1") << RegionName::MotorStandard << QVector<quint16>{1}
-                                          << Getter([](FrequencyDriveParam &p) { return key(p.motorStandard()); })
-                                          << "NEMA_60Hz";
+        QTest::newRow("motor standard 1")
+            << RegionName::MotorStandard << QVector<quint16> { 1 }
+            << Getter([](FrequencyDriveParam &p) { return key(p.motorStandard()); }) << "NEMA_60Hz";
         QTest::newRow("motor standard 2")
-            << RegionName::MotorStandard << QVector<quint16>{2}
+            << RegionName::MotorStandard << QVector<quint16> { 2 }
             << Getter([](FrequencyDriveParam &p) { return key(p.motorStandard()); }) << "IEC_50Hz";
-        QTest::newRow("error response")
-            << RegionName::ModbusErrorResponse << QVector<quint16>{4}
-            << Getter([](FrequencyDriveParam &p) { return key(p.modbusErrorResponse()); })
-            << "FallbackSpeed_LFF";
+        QTest::newRow("error response") << RegionName::ModbusErrorResponse << QVector<quint16> { 4 }
+                                        << Getter([](FrequencyDriveParam &p) { return key(p.modbusErrorResponse()); })
+                                        << "FallbackSpeed_LFF";
         QTest::newRow("dimensionless, empty optional")
-            << RegionName::MotorStandard << QVector<quint16>{0}
-            << Getter([](FrequencyDriveParam &) {
+            << RegionName::MotorStandard << QVector<quint16> { 0 } << Getter([](FrequencyDriveParam &) {
                    return printed(Env::Io::Dimensionless(0.5)) + QLatin1Char(' ')
                        + printed(std::optional<Env::Io::Dimensionless>());
                })
@@ -249,14 +245,14 @@ private slots:
         QFETCH(double, hertz);
         QFETCH(int, word);
         for (const RegionName::Id id :
-            {RegionName::ReferenceFrequency, RegionName::PresetSpeed2, RegionName::FallbackSpeed})
+            { RegionName::ReferenceFrequency, RegionName::PresetSpeed2, RegionName::FallbackSpeed })
             m_param->region(id)->dataUnit().setValue(0, 123);
         LogCapture log;
         m_param->setReferenceFrequency(Env::Io::hertz(hertz));
         m_param->setPresetSpeed2(Env::Io::hertz(hertz));
         m_param->setFallbackSpeed(Env::Io::hertz(hertz));
         for (const RegionName::Id id :
-            {RegionName::ReferenceFrequency, RegionName::PresetSpeed2, RegionName::FallbackSpeed})
+            { RegionName::ReferenceFrequency, RegionName::PresetSpeed2, RegionName::FallbackSpeed })
             QCOMPARE(int(m_param->region(id)->dataUnit().value(0)), word);
         // One warning for a run of values that are not finite.
         QCOMPARE(log.count(QStringLiteral("keeps its word")), std::isfinite(hertz) ? 0 : 1);
@@ -297,14 +293,14 @@ private slots:
 
         QTest::newRow("exception 6") << QByteArray::fromHex("8306") << true << 6
                                      << "execute_ready Exception received:  \"8306\"";
-        QTest::newRow("target failed to respond") << QByteArray() << true << 0x0B
-                                                  << "execute_ready Exception received:  \"830b\"";
-        QTest::newRow("two registers for one") << QByteArray::fromHex("030400010002") << true << 255
-                                               << "execute_ready unmatched result received: ";
-        QTest::newRow("malformed answer") << QByteArray::fromHex("0301") << true << 255
-                                          << "execute_ready No valid pdu received: ";
-        QTest::newRow("port not connected") << QByteArray::fromHex("03020001") << false << 255
-                                            << "execute_ready No reply object available";
+        QTest::newRow("target failed to respond")
+            << QByteArray() << true << 0x0B << "execute_ready Exception received:  \"830b\"";
+        QTest::newRow("two registers for one")
+            << QByteArray::fromHex("030400010002") << true << 255 << "execute_ready unmatched result received: ";
+        QTest::newRow("malformed answer")
+            << QByteArray::fromHex("0301") << true << 255 << "execute_ready No valid pdu received: ";
+        QTest::newRow("port not connected")
+            << QByteArray::fromHex("03020001") << false << 255 << "execute_ready No reply object available";
     }
 
     // Every failure leaves Error and its code; the fifth in a row gives the region up, one success
@@ -354,12 +350,12 @@ private slots:
         QTest::addColumn<Reports>("reports");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("17, 21, 21 off") << Reports{{0, false}, {17, true}, {21, true}, {21, false}}
-                                        << QStringList{"start 17", "stop 17", "start 21", "stop 21"};
+        QTest::newRow("17, 21, 21 off") << Reports { { 0, false }, { 17, true }, { 21, true }, { 21, false } }
+                                        << QStringList { "start 17", "stop 17", "start 21", "stop 21" };
         QTest::newRow("none code never signalled")
-            << Reports{{0, true}, {0, false}, {5, true}, {0, true}} << QStringList{"start 5", "stop 5"};
+            << Reports { { 0, true }, { 0, false }, { 5, true }, { 0, true } } << QStringList { "start 5", "stop 5" };
         QTest::newRow("repeats are silent")
-            << Reports{{9, true}, {9, true}, {9, false}, {9, false}} << QStringList{"start 9", "stop 9"};
+            << Reports { { 9, true }, { 9, true }, { 9, false }, { 9, false } } << QStringList { "start 9", "stop 9" };
     }
 
     void tracker()

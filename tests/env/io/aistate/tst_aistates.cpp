@@ -5,16 +5,16 @@
 #include "data/tree/param/Float64Param.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/Float64ProcessData.h"
+#include "env/io/SignalMonitor.h"
 #include "env/io/aistate/AiState.h"
-#include "env/io/point/AnalogInput.h"
 #include "env/io/aistate/FixedCurrentUioAiState.h"
 #include "env/io/aistate/FixedVoltageUioAiState.h"
-#include "env/io/interval/IntervalState.h"
 #include "env/io/aistate/ParamCurrentUioAiState.h"
 #include "env/io/aistate/ParamResistanceUioAiState.h"
 #include "env/io/aistate/ParamVoltageUioAiState.h"
 #include "env/io/aistate/RtdUioAiState.h"
-#include "env/io/SignalMonitor.h"
+#include "env/io/interval/IntervalState.h"
+#include "env/io/point/AnalogInput.h"
 #include "env/io/point/UioAnalogInput.h"
 #include "support/OptionalVariant.h"
 #include "support/UnitTree.h"
@@ -34,7 +34,6 @@ using Data::Tree::Float64ProcessData;
 using Data::Tree::ParamClass;
 using Data::Tree::UnitType;
 using TestSupport::variantOf;
-
 
 namespace {
 
@@ -88,10 +87,7 @@ class TestAiStates : public QObject
     QVariant signalValue() const { return variantOf(processData(ParamClass::AnalogSignalValue)->content()); }
 
 private slots:
-    void initTestCase()
-    {
-        qRegisterMetaType<AnalogInputMode::Id>();
-    }
+    void initTestCase() { qRegisterMetaType<AnalogInputMode::Id>(); }
     void init()
     {
         m_tree = std::make_unique<UnitTree>(emptyLimits);
@@ -112,14 +108,24 @@ private slots:
         QTest::addColumn<AnalogInputMode::Id>("mode");
         QTest::addColumn<int>("measurement");
 
-        QTest::newRow("0-10 V") << 1 << "Env::Io::FixedVoltageAiState" << AnalogInputMode::Voltage_0_10V << int(ParamClass::AnalogInputVoltage);
-        QTest::newRow("2-10 V") << 2 << "Env::Io::FixedVoltageAiState" << AnalogInputMode::Voltage_0_10V << int(ParamClass::AnalogInputVoltage);
-        QTest::newRow("0-20 mA") << 3 << "Env::Io::FixedCurrentAiState" << AnalogInputMode::Current_0_20mA << int(ParamClass::AnalogInputCurrent);
-        QTest::newRow("4-20 mA is measured as 0-20 mA") << 4 << "Env::Io::FixedCurrentAiState" << AnalogInputMode::Current_0_20mA << int(ParamClass::AnalogInputCurrent);
-        QTest::newRow("resistance thermometer") << 5 << "Env::Io::RtdAiState" << AnalogInputMode::Resistance_0_3kohm << int(ParamClass::AnalogInputResistance);
-        QTest::newRow("custom voltage") << 6 << "Env::Io::ParamVoltageAiState" << AnalogInputMode::Voltage_0_10V << int(ParamClass::AnalogInputVoltage);
-        QTest::newRow("custom current") << 7 << "Env::Io::ParamCurrentAiState" << AnalogInputMode::Current_0_20mA << int(ParamClass::AnalogInputCurrent);
-        QTest::newRow("custom resistance") << 8 << "Env::Io::ParamResistanceAiState" << AnalogInputMode::Resistance_0_3kohm << int(ParamClass::AnalogInputResistance);
+        QTest::newRow("0-10 V") << 1 << "Env::Io::FixedVoltageAiState" << AnalogInputMode::Voltage_0_10V
+                                << int(ParamClass::AnalogInputVoltage);
+        QTest::newRow("2-10 V") << 2 << "Env::Io::FixedVoltageAiState" << AnalogInputMode::Voltage_0_10V
+                                << int(ParamClass::AnalogInputVoltage);
+        QTest::newRow("0-20 mA") << 3 << "Env::Io::FixedCurrentAiState" << AnalogInputMode::Current_0_20mA
+                                 << int(ParamClass::AnalogInputCurrent);
+        QTest::newRow("4-20 mA is measured as 0-20 mA")
+            << 4 << "Env::Io::FixedCurrentAiState" << AnalogInputMode::Current_0_20mA
+            << int(ParamClass::AnalogInputCurrent);
+        QTest::newRow("resistance thermometer") << 5 << "Env::Io::RtdAiState" << AnalogInputMode::Resistance_0_3kohm
+                                                << int(ParamClass::AnalogInputResistance);
+        QTest::newRow("custom voltage") << 6 << "Env::Io::ParamVoltageAiState" << AnalogInputMode::Voltage_0_10V
+                                        << int(ParamClass::AnalogInputVoltage);
+        QTest::newRow("custom current") << 7 << "Env::Io::ParamCurrentAiState" << AnalogInputMode::Current_0_20mA
+                                        << int(ParamClass::AnalogInputCurrent);
+        QTest::newRow("custom resistance")
+            << 8 << "Env::Io::ParamResistanceAiState" << AnalogInputMode::Resistance_0_3kohm
+            << int(ParamClass::AnalogInputResistance);
     }
 
     // The state of each profile, its mode announced with the input's number, its measurement
@@ -165,8 +171,8 @@ private slots:
         QCOMPARE(used->content(), std::optional<bool>(false));
 
         // A selection from a node that is not a sensor never counts.
-        const auto elsewhere = m_tree->node(Data::Tree::Paths::envSensorsTempSensor(0))->getChild(
-            Data::Tree::NodeKey(Data::Tree::NodeClass::TempSensor, 0));
+        const auto elsewhere = m_tree->node(Data::Tree::Paths::envSensorsTempSensor(0))
+                                   ->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::TempSensor, 0));
         QVERIFY(UnitTree::selectInput(elsewhere, m_node));
         QCOMPARE(used->content(), std::optional<bool>(false));
     }
@@ -217,9 +223,12 @@ private slots:
         QTest::newRow("2-10 V at 10 V") << 6 << QVariant(2.0) << QVariant(10.0) << QVariant(10.0) << QVariant(1.0);
         QTest::newRow("2-10 V at 1 V") << 6 << QVariant(2.0) << QVariant(10.0) << QVariant(1.0) << QVariant(0.0);
         QTest::newRow("2-10 V at 11 V") << 6 << QVariant(2.0) << QVariant(10.0) << QVariant(11.0) << QVariant(1.0);
-        QTest::newRow("reversed 10/2 V at 4 V") << 6 << QVariant(10.0) << QVariant(2.0) << QVariant(4.0) << QVariant(0.75);
-        QTest::newRow("reversed 10/2 V at 12 V") << 6 << QVariant(10.0) << QVariant(2.0) << QVariant(12.0) << QVariant(0.0);
-        QTest::newRow("reversed 10/2 V at 0 V") << 6 << QVariant(10.0) << QVariant(2.0) << QVariant(0.0) << QVariant(1.0);
+        QTest::newRow("reversed 10/2 V at 4 V")
+            << 6 << QVariant(10.0) << QVariant(2.0) << QVariant(4.0) << QVariant(0.75);
+        QTest::newRow("reversed 10/2 V at 12 V")
+            << 6 << QVariant(10.0) << QVariant(2.0) << QVariant(12.0) << QVariant(0.0);
+        QTest::newRow("reversed 10/2 V at 0 V")
+            << 6 << QVariant(10.0) << QVariant(2.0) << QVariant(0.0) << QVariant(1.0);
         QTest::newRow("equal limits") << 6 << QVariant(5.0) << QVariant(5.0) << QVariant(5.0) << none;
         QTest::newRow("empty lower limit") << 6 << none << QVariant(10.0) << QVariant(6.0) << none;
         QTest::newRow("empty upper limit") << 6 << QVariant(2.0) << none << QVariant(6.0) << none;
@@ -227,7 +236,8 @@ private slots:
         QTest::newRow("NaN measurement") << 6 << QVariant(2.0) << QVariant(10.0) << QVariant(notANumber) << none;
         QTest::newRow("4-20 mA at 12 mA") << 7 << QVariant(4.0) << QVariant(20.0) << QVariant(12.0) << QVariant(0.5);
         QTest::newRow("4-20 mA at 3 mA") << 7 << QVariant(4.0) << QVariant(20.0) << QVariant(3.0) << QVariant(0.0);
-        QTest::newRow("1000-3000 ohm at 1500 ohm") << 8 << QVariant(1000.0) << QVariant(3000.0) << QVariant(1500.0) << QVariant(0.25);
+        QTest::newRow("1000-3000 ohm at 1500 ohm")
+            << 8 << QVariant(1000.0) << QVariant(3000.0) << QVariant(1500.0) << QVariant(0.25);
     }
 
     void paramSignalValue()
@@ -326,13 +336,21 @@ private slots:
         QTest::addColumn<UioPinOperatingMode::Id>("mode");
         QTest::addColumn<QString>("highEvent");
 
-        QTest::newRow("fixed current under module 1") << "FixedCurrent" << true << UioPinOperatingMode::CurrentMeasurement << "88 module1 io2 started open";
-        QTest::newRow("fixed voltage under module 1") << "FixedVoltage" << true << UioPinOperatingMode::VoltageMeasurement << "92 module1 io2 started open";
-        QTest::newRow("custom current under module 1") << "ParamCurrent" << true << UioPinOperatingMode::CurrentMeasurement << "88 module1 io2 started open";
-        QTest::newRow("custom voltage under module 1") << "ParamVoltage" << true << UioPinOperatingMode::VoltageMeasurement << "92 module1 io2 started open";
-        QTest::newRow("custom resistance under module 1") << "ParamResistance" << true << UioPinOperatingMode::ResistanceMeasurementUniversal << "90 module1 io2 started open";
-        QTest::newRow("fixed current without a module") << "FixedCurrent" << false << UioPinOperatingMode::CurrentMeasurement << "88 module0 io2 started open";
-        QTest::newRow("resistance thermometer without sensor") << "Rtd" << true << UioPinOperatingMode::ResistanceMeasurementUniversal << QString();
+        QTest::newRow("fixed current under module 1")
+            << "FixedCurrent" << true << UioPinOperatingMode::CurrentMeasurement << "88 module1 io2 started open";
+        QTest::newRow("fixed voltage under module 1")
+            << "FixedVoltage" << true << UioPinOperatingMode::VoltageMeasurement << "92 module1 io2 started open";
+        QTest::newRow("custom current under module 1")
+            << "ParamCurrent" << true << UioPinOperatingMode::CurrentMeasurement << "88 module1 io2 started open";
+        QTest::newRow("custom voltage under module 1")
+            << "ParamVoltage" << true << UioPinOperatingMode::VoltageMeasurement << "92 module1 io2 started open";
+        QTest::newRow("custom resistance under module 1")
+            << "ParamResistance" << true << UioPinOperatingMode::ResistanceMeasurementUniversal
+            << "90 module1 io2 started open";
+        QTest::newRow("fixed current without a module")
+            << "FixedCurrent" << false << UioPinOperatingMode::CurrentMeasurement << "88 module0 io2 started open";
+        QTest::newRow("resistance thermometer without sensor")
+            << "Rtd" << true << UioPinOperatingMode::ResistanceMeasurementUniversal << QString();
     }
 
     void uioTwins()
@@ -342,14 +360,14 @@ private slots:
         QFETCH(UioPinOperatingMode::Id, mode);
         QFETCH(QString, highEvent);
 
-        const auto pin = onModule
-            ? m_tree->node(Data::Tree::Paths::envDevicesTxio8ZpeUioUioType1(1, 2))
-            : m_tree->root()->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::UioType1, 2));
+        const auto pin = onModule ? m_tree->node(Data::Tree::Paths::envDevicesTxio8ZpeUioUioType1(1, 2))
+                                  : m_tree->root()->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::UioType1, 2));
         QVERIFY(pin);
         UioAnalogInput input(pin, m_tree->eventManager());
         std::unique_ptr<UioAiState> aiState;
         if (state == QLatin1String("FixedCurrent"))
-            aiState = std::make_unique<FixedCurrentUioAiState>(pin, &input, milliAmperes(20), milliAmperes(4), milliAmperes(22), milliAmperes(2));
+            aiState = std::make_unique<FixedCurrentUioAiState>(pin, &input, milliAmperes(20), milliAmperes(4),
+                milliAmperes(22), milliAmperes(2));
         else if (state == QLatin1String("FixedVoltage"))
             aiState = std::make_unique<FixedVoltageUioAiState>(pin, &input, volts(10), volts(2), volts(11), volts(1));
         else if (state == QLatin1String("ParamCurrent"))
@@ -371,10 +389,11 @@ private slots:
         QCOMPARE(monitor->intervalState()->highEventId(), highEvent.section(QLatin1Char(' '), 0, 0).toInt());
         QCOMPARE(monitor->intervalState()->lowEventId(), monitor->intervalState()->highEventId() + 1);
         monitor->highEventMonitor()->setEventActive(true);
-        QCOMPARE(loggedEvents(), QStringList{highEvent});
+        QCOMPARE(loggedEvents(), QStringList { highEvent });
         // Replacing the state ends the event.
         aiState.reset();
-        QCOMPARE(loggedEvents(), QStringList{QString(highEvent).replace(QLatin1String("open"), QLatin1String("stopped"))});
+        QCOMPARE(loggedEvents(),
+            QStringList { QString(highEvent).replace(QLatin1String("open"), QLatin1String("stopped")) });
     }
 };
 
@@ -406,9 +425,8 @@ private slots:
         const int unit = paramClass == ParamClass::AnalogSignalValue ? UnitType::Percent
             : paramClass == ParamClass::AnalogInputVoltage           ? UnitType::MilliAmpere
                                                                      : UnitType::Ampere;
-        UnitTree tree([&](const TestSupport::DataTreeFixture &fixture) {
-            QVERIFY(fixture.setFloat64Unit(paramClass, unit));
-        });
+        UnitTree tree(
+            [&](const TestSupport::DataTreeFixture &fixture) { QVERIFY(fixture.setFloat64Unit(paramClass, unit)); });
         QVERIFY(tree.isValid());
         const auto node = tree.node(Data::Tree::Paths::envDevicesIocAnalogInput(0));
         QCOMPARE(node->dataPoint<Data::Tree::EnumParam>(ParamClass::AnalogInputProfile)->setContent(profile),

@@ -2,11 +2,11 @@
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/NodeParam.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "env/io/point/AnalogInput.h"
-#include "env/io/interval/FixedResistanceIntervalState.h"
+#include "env/io/SignalMonitor.h"
 #include "env/io/aistate/RtdAiState.h"
 #include "env/io/aistate/RtdUioAiState.h"
-#include "env/io/SignalMonitor.h"
+#include "env/io/interval/FixedResistanceIntervalState.h"
+#include "env/io/point/AnalogInput.h"
 #include "env/io/point/UioAnalogInput.h"
 #include "support/UnitTree.h"
 
@@ -19,7 +19,6 @@ using Data::Enum::ResistanceTempSensor;
 using Data::Enum::UioPinOperatingMode;
 using Data::Tree::DataPointError;
 using Data::Tree::ParamClass;
-
 
 namespace {
 
@@ -117,24 +116,27 @@ private slots:
         QTest::addColumn<UioPinOperatingMode::Id>("pinMode");
         QTest::addColumn<QString>("range");
 
-        QTest::newRow("no sensor") << QStringList{} << AnalogInputMode::Resistance_0_3kohm
+        QTest::newRow("no sensor") << QStringList {} << AnalogInputMode::Resistance_0_3kohm
                                    << UioPinOperatingMode::ResistanceMeasurementUniversal << "none";
-        QTest::newRow("one Pt1000") << QStringList{"Pt1000"} << AnalogInputMode::Rtd_700_1500ohm
+        QTest::newRow("one Pt1000") << QStringList { "Pt1000" } << AnalogInputMode::Rtd_700_1500ohm
                                     << UioPinOperatingMode::ResistanceMeasurementPt1000 << "803.1-1573.1 ohm";
-        QTest::newRow("one Rsk210") << QStringList{"Rsk210"} << AnalogInputMode::Resistance_0_3kohm
+        QTest::newRow("one Rsk210") << QStringList { "Rsk210" } << AnalogInputMode::Resistance_0_3kohm
                                     << UioPinOperatingMode::ResistanceMeasurementUniversal << "1040-3467 ohm";
-        QTest::newRow("two Rsk210") << QStringList{"Rsk210", "Rsk210"} << AnalogInputMode::Resistance_0_3kohm
+        QTest::newRow("two Rsk210") << QStringList { "Rsk210", "Rsk210" } << AnalogInputMode::Resistance_0_3kohm
                                     << UioPinOperatingMode::ResistanceMeasurementUniversal << "1040-3467 ohm";
-        QTest::newRow("Pt1000 and Rsk210") << QStringList{"Pt1000", "Rsk210"} << AnalogInputMode::Resistance_0_3kohm
+        QTest::newRow("Pt1000 and Rsk210") << QStringList { "Pt1000", "Rsk210" } << AnalogInputMode::Resistance_0_3kohm
                                            << UioPinOperatingMode::ResistanceMeasurementUniversal << "none";
-        QTest::newRow("untyped and Pt1000") << QStringList{"untyped", "Pt1000"} << AnalogInputMode::Resistance_0_3kohm
-                                            << UioPinOperatingMode::ResistanceMeasurementUniversal << "none";
-        QTest::newRow("only untyped") << QStringList{"untyped", "untyped"} << AnalogInputMode::Resistance_0_3kohm
+        QTest::newRow("untyped and Pt1000")
+            << QStringList { "untyped", "Pt1000" } << AnalogInputMode::Resistance_0_3kohm
+            << UioPinOperatingMode::ResistanceMeasurementUniversal << "none";
+        QTest::newRow("only untyped") << QStringList { "untyped", "untyped" } << AnalogInputMode::Resistance_0_3kohm
                                       << UioPinOperatingMode::ResistanceMeasurementUniversal << "none";
-        QTest::newRow("Pt1000 of another input") << QStringList{"Pt1000@other"} << AnalogInputMode::Resistance_0_3kohm
-                                                 << UioPinOperatingMode::ResistanceMeasurementUniversal << "none";
-        QTest::newRow("a pressure sensor does not count") << QStringList{"press", "Rsk210"} << AnalogInputMode::Resistance_0_3kohm
-                                                          << UioPinOperatingMode::ResistanceMeasurementUniversal << "1040-3467 ohm";
+        QTest::newRow("Pt1000 of another input")
+            << QStringList { "Pt1000@other" } << AnalogInputMode::Resistance_0_3kohm
+            << UioPinOperatingMode::ResistanceMeasurementUniversal << "none";
+        QTest::newRow("a pressure sensor does not count")
+            << QStringList { "press", "Rsk210" } << AnalogInputMode::Resistance_0_3kohm
+            << UioPinOperatingMode::ResistanceMeasurementUniversal << "1040-3467 ohm";
     }
 
     // The sensors wired before the state is built decide its mode and the range it watches; the
@@ -150,7 +152,8 @@ private slots:
         auto *state = qobject_cast<RtdAiState *>(input.aiState());
         QVERIFY(state);
         QCOMPARE(input.analogInputModeId(), mode);
-        QCOMPARE(monitored(state->signalMonitor()), range == QLatin1String("none") ? range : QString(range + QStringLiteral(" 31/32")));
+        QCOMPARE(monitored(state->signalMonitor()),
+            range == QLatin1String("none") ? range : QString(range + QStringLiteral(" 31/32")));
 
         input.setRawContent(1200.0);
         QCOMPARE(m_input->dataPoint<Data::Tree::Float64ProcessData>(ParamClass::AnalogInputResistance)->content(),
@@ -174,7 +177,8 @@ private slots:
         UioAnalogInput owner(m_input, m_tree->eventManager());
         RtdUioAiState state(m_input, &owner);
         QCOMPARE(state.uioPinOperatingModeId(), pinMode);
-        QCOMPARE(monitored(state.signalMonitor()), range == QLatin1String("none") ? range : QString(range + QStringLiteral(" 90/91")));
+        QCOMPARE(monitored(state.signalMonitor()),
+            range == QLatin1String("none") ? range : QString(range + QStringLiteral(" 90/91")));
     }
 
     // Changes of a sensor's type or wiring re-evaluate the type; only a changed type sets the
@@ -183,7 +187,7 @@ private slots:
     {
         const auto first = tempSensor(0);
         const auto second = tempSensor(1);
-        addSensors({"Rsk210"});
+        addSensors({ "Rsk210" });
         AnalogInput input(m_input, m_tree->eventManager());
         QSignalSpy announced(&input, &AnalogInput::analogInputModeChanged);
         auto *state = input.aiState();

@@ -28,8 +28,8 @@ namespace {
 QString predicates(const IntervalState &state)
 {
     QString text;
-    for (bool value : {state.isAboveInterval(), state.isBelowInterval(), state.isAtOrBelowMax(),
-             state.isAtOrAboveMin(), state.isAtOrBelowMaxMinusHyst(), state.isAtOrAboveMinPlusHyst()})
+    for (bool value : { state.isAboveInterval(), state.isBelowInterval(), state.isAtOrBelowMax(),
+             state.isAtOrAboveMin(), state.isAtOrBelowMaxMinusHyst(), state.isAtOrAboveMinPlusHyst() })
         text += value ? QLatin1Char('1') : QLatin1Char('0');
     return text;
 }
@@ -45,8 +45,8 @@ ParamClass::Id valueClass(const QString &quantity)
     return ParamClass::AnalogInputResistance;
 }
 
-std::unique_ptr<IntervalState> fixedState(const QString &quantity,
-    const std::shared_ptr<Data::Tree::Node> &node, double max, double min)
+std::unique_ptr<IntervalState> fixedState(const QString &quantity, const std::shared_ptr<Data::Tree::Node> &node,
+    double max, double min)
 {
     if (quantity == QLatin1String("current"))
         return std::make_unique<FixedCurrentIntervalState>(node, milliAmperes(max), milliAmperes(min), 29, 30);
@@ -138,8 +138,10 @@ private slots:
         QTest::newRow("11.05 V above") << "voltage" << 11.0 << 1.0 << QVariant(11.05) << "100101";
         QTest::newRow("10.9 V passes the high hysteresis") << "voltage" << 11.0 << 1.0 << QVariant(10.9) << "001111";
         QTest::newRow("Pt1000 1573.2 ohm above") << "resistance" << 1573.1 << 803.1 << QVariant(1573.2) << "100101";
-        QTest::newRow("Pt1000 1563.2 ohm within the hysteresis") << "resistance" << 1573.1 << 803.1 << QVariant(1563.2) << "001101";
-        QTest::newRow("Pt1000 813.1 ohm passes the low hysteresis") << "resistance" << 1573.1 << 803.1 << QVariant(813.1) << "001111";
+        QTest::newRow("Pt1000 1563.2 ohm within the hysteresis")
+            << "resistance" << 1573.1 << 803.1 << QVariant(1563.2) << "001101";
+        QTest::newRow("Pt1000 813.1 ohm passes the low hysteresis")
+            << "resistance" << 1573.1 << 803.1 << QVariant(813.1) << "001111";
         QTest::newRow("empty value") << "current" << 22.0 << 2.0 << none << allFalse;
         QTest::newRow("NaN value") << "voltage" << 11.0 << 1.0 << QVariant(notANumber) << allFalse;
     }
@@ -191,27 +193,43 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         // 20/4 mA give the thresholds 22 and 2 mA.
-        QTest::newRow("22 mA is not above") << "current" << QVariant(20.0) << QVariant(4.0) << QVariant(22.0) << "001101";
-        QTest::newRow("22.05 mA is above") << "current" << QVariant(20.0) << QVariant(4.0) << QVariant(22.05) << "100101";
-        QTest::newRow("21.95 mA within the hysteresis") << "current" << QVariant(20.0) << QVariant(4.0) << QVariant(21.95) << "001101";
-        QTest::newRow("21.9 mA leaves the high alarm") << "current" << QVariant(20.0) << QVariant(4.0) << QVariant(21.9) << "001111";
+        QTest::newRow("22 mA is not above")
+            << "current" << QVariant(20.0) << QVariant(4.0) << QVariant(22.0) << "001101";
+        QTest::newRow("22.05 mA is above")
+            << "current" << QVariant(20.0) << QVariant(4.0) << QVariant(22.05) << "100101";
+        QTest::newRow("21.95 mA within the hysteresis")
+            << "current" << QVariant(20.0) << QVariant(4.0) << QVariant(21.95) << "001101";
+        QTest::newRow("21.9 mA leaves the high alarm")
+            << "current" << QVariant(20.0) << QVariant(4.0) << QVariant(21.9) << "001111";
         QTest::newRow("2 mA is not below") << "current" << QVariant(20.0) << QVariant(4.0) << QVariant(2.0) << "001110";
-        QTest::newRow("2.1 mA leaves the low alarm") << "current" << QVariant(20.0) << QVariant(4.0) << QVariant(2.1) << "001111";
+        QTest::newRow("2.1 mA leaves the low alarm")
+            << "current" << QVariant(20.0) << QVariant(4.0) << QVariant(2.1) << "001111";
         // 10/2 V give 11 and 1 V.
-        QTest::newRow("11.05 V is above") << "voltage" << QVariant(10.0) << QVariant(2.0) << QVariant(11.05) << "100101";
+        QTest::newRow("11.05 V is above")
+            << "voltage" << QVariant(10.0) << QVariant(2.0) << QVariant(11.05) << "100101";
         QTest::newRow("0.95 V is below") << "voltage" << QVariant(10.0) << QVariant(2.0) << QVariant(0.95) << "011010";
-        QTest::newRow("11 V is not above") << "voltage" << QVariant(10.0) << QVariant(2.0) << QVariant(11.0) << "001101";
+        QTest::newRow("11 V is not above")
+            << "voltage" << QVariant(10.0) << QVariant(2.0) << QVariant(11.0) << "001101";
         // 10000/1000 ohm give 11000 and 500 ohm.
-        QTest::newRow("11000.5 ohm is above") << "resistance" << QVariant(10000.0) << QVariant(1000.0) << QVariant(11000.5) << "100101";
-        QTest::newRow("10990 ohm leaves the high alarm") << "resistance" << QVariant(10000.0) << QVariant(1000.0) << QVariant(10990.0) << "001111";
-        QTest::newRow("10991 ohm keeps the high alarm") << "resistance" << QVariant(10000.0) << QVariant(1000.0) << QVariant(10991.0) << "001101";
-        QTest::newRow("499 ohm is below") << "resistance" << QVariant(10000.0) << QVariant(1000.0) << QVariant(499.0) << "011010";
+        QTest::newRow("11000.5 ohm is above")
+            << "resistance" << QVariant(10000.0) << QVariant(1000.0) << QVariant(11000.5) << "100101";
+        QTest::newRow("10990 ohm leaves the high alarm")
+            << "resistance" << QVariant(10000.0) << QVariant(1000.0) << QVariant(10990.0) << "001111";
+        QTest::newRow("10991 ohm keeps the high alarm")
+            << "resistance" << QVariant(10000.0) << QVariant(1000.0) << QVariant(10991.0) << "001101";
+        QTest::newRow("499 ohm is below")
+            << "resistance" << QVariant(10000.0) << QVariant(1000.0) << QVariant(499.0) << "011010";
         // Each side needs only its own limit.
-        QTest::newRow("empty max disables the upper side") << "current" << none << QVariant(4.0) << QVariant(30.0) << "000101";
-        QTest::newRow("empty max, low side still works") << "current" << none << QVariant(4.0) << QVariant(1.0) << "010000";
-        QTest::newRow("empty min disables the lower side") << "current" << QVariant(20.0) << none << QVariant(-5.0) << "001010";
-        QTest::newRow("min of 0 is below only for negatives") << "current" << QVariant(20.0) << QVariant(0.0) << QVariant(0.0) << "001110";
-        QTest::newRow("reversed limits: above and below at once") << "current" << QVariant(4.0) << QVariant(30.0) << QVariant(14.5) << "110000";
+        QTest::newRow("empty max disables the upper side")
+            << "current" << none << QVariant(4.0) << QVariant(30.0) << "000101";
+        QTest::newRow("empty max, low side still works")
+            << "current" << none << QVariant(4.0) << QVariant(1.0) << "010000";
+        QTest::newRow("empty min disables the lower side")
+            << "current" << QVariant(20.0) << none << QVariant(-5.0) << "001010";
+        QTest::newRow("min of 0 is below only for negatives")
+            << "current" << QVariant(20.0) << QVariant(0.0) << QVariant(0.0) << "001110";
+        QTest::newRow("reversed limits: above and below at once")
+            << "current" << QVariant(4.0) << QVariant(30.0) << QVariant(14.5) << "110000";
         QTest::newRow("empty value") << "voltage" << QVariant(10.0) << QVariant(2.0) << none << allFalse;
         QTest::newRow("NaN value") << "voltage" << QVariant(10.0) << QVariant(2.0) << QVariant(notANumber) << allFalse;
     }

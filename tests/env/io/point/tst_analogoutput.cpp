@@ -6,13 +6,13 @@
 #include "data/tree/param/NodeParam.h"
 #include "data/tree/point/RegisterConverters.h"
 #include "data/tree/process/Float64ProcessData.h"
-#include "env/io/point/AnalogOutput.h"
 #include "env/io/aostate/FixedCurrentUioAoState.h"
 #include "env/io/aostate/FixedVoltageAoState.h"
 #include "env/io/aostate/FixedVoltageUioAoState.h"
 #include "env/io/aostate/ParamCurrentUioAoState.h"
 #include "env/io/aostate/ParamVoltageAoState.h"
 #include "env/io/aostate/ParamVoltageUioAoState.h"
+#include "env/io/point/AnalogOutput.h"
 #include "env/io/point/UioAnalogOutput.h"
 #include "support/LogCapture.h"
 #include "support/UnitTree.h"
@@ -60,10 +60,9 @@ QString describe(const Signal &value)
     return value ? QString::number(*value, 'g', 17) : QStringLiteral("empty");
 }
 
-#define COMPARE_VALUE(actual, expected)                                                        \
-    QVERIFY2(sameValue((actual), (expected)),                                                  \
-        qPrintable(QStringLiteral("got %1, expected %2")                                       \
-                       .arg(describe(actual), describe(optionalOf(expected)))))
+#define COMPARE_VALUE(actual, expected)                                                                                \
+    QVERIFY2(sameValue((actual), (expected)),                                                                          \
+        qPrintable(QStringLiteral("got %1, expected %2").arg(describe(actual), describe(optionalOf(expected)))))
 
 // A parametrised state of either family on a node, and the classes of its two limits.
 struct ParamFamily
@@ -78,29 +77,25 @@ struct ParamFamily
 template<typename State>
 std::function<Signal(QObject &, const Signal &)> outputOf()
 {
-    return [](QObject &state, const Signal &signal) {
-        return static_cast<State &>(state).updateOutput(signal);
-    };
+    return [](QObject &state, const Signal &signal) { return static_cast<State &>(state).updateOutput(signal); };
 }
 
 const QList<ParamFamily> &paramFamilies()
 {
-    static const QList<ParamFamily> families{
-        {"on-board voltage", ParamClass::AnalogOutputVoltageMax, ParamClass::AnalogOutputVoltageMin,
-            [](const NodePtr &node, UioAnalogOutput *) {
-                return std::make_unique<ParamVoltageAoState>(node, nullptr);
-            },
-            outputOf<ParamVoltageAoState>()},
-        {"universal voltage", ParamClass::AnalogOutputVoltageMax, ParamClass::AnalogOutputVoltageMin,
+    static const QList<ParamFamily> families {
+        { "on-board voltage", ParamClass::AnalogOutputVoltageMax, ParamClass::AnalogOutputVoltageMin,
+            [](const NodePtr &node, UioAnalogOutput *) { return std::make_unique<ParamVoltageAoState>(node, nullptr); },
+            outputOf<ParamVoltageAoState>() },
+        { "universal voltage", ParamClass::AnalogOutputVoltageMax, ParamClass::AnalogOutputVoltageMin,
             [](const NodePtr &node, UioAnalogOutput *owner) {
                 return std::make_unique<ParamVoltageUioAoState>(node, owner);
             },
-            outputOf<ParamVoltageUioAoState>()},
-        {"universal current", ParamClass::AnalogOutputCurrentMax, ParamClass::AnalogOutputCurrentMin,
+            outputOf<ParamVoltageUioAoState>() },
+        { "universal current", ParamClass::AnalogOutputCurrentMax, ParamClass::AnalogOutputCurrentMin,
             [](const NodePtr &node, UioAnalogOutput *owner) {
                 return std::make_unique<ParamCurrentUioAoState>(node, owner);
             },
-            outputOf<ParamCurrentUioAoState>()},
+            outputOf<ParamCurrentUioAoState>() },
     };
     return families;
 }
@@ -152,8 +147,7 @@ class TestAnalogOutput : public QObject
 
     void setProfile(int profile)
     {
-        QCOMPARE(point<Data::Tree::EnumParam>(outputNode(), ParamClass::AnalogOutputProfile)
-                     ->setContent(profile),
+        QCOMPARE(point<Data::Tree::EnumParam>(outputNode(), ParamClass::AnalogOutputProfile)->setContent(profile),
             Data::Tree::DataPointError::None);
     }
 
@@ -231,8 +225,7 @@ private slots:
         QTest::newRow("8/3, 2") << three << eight << false << QVariant(2.0) << three;
         QTest::newRow("8/3, -1") << three << eight << false << QVariant(-1.0) << eight;
         QTest::newRow("8/3, empty signal") << three << eight << false << none << none;
-        QTest::newRow("equal limits") << QVariant(5.0) << QVariant(5.0) << false << QVariant(0.3)
-                                      << QVariant(5.0);
+        QTest::newRow("equal limits") << QVariant(5.0) << QVariant(5.0) << false << QVariant(0.3) << QVariant(5.0);
         QTest::newRow("minimum without value") << three << none << false << QVariant(0.5) << none;
         QTest::newRow("maximum without value") << none << eight << false << QVariant(0.5) << none;
         QTest::newRow("limits in another unit") << three << eight << true << QVariant(0.5) << none;

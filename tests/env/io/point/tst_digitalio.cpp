@@ -41,10 +41,7 @@ class OutputTrace
 public:
     OutputTrace() { QLoggingCategory::setFilterRules(QStringLiteral("tavo.env.io.DigitalOutput.debug=true")); }
     ~OutputTrace() { QLoggingCategory::setFilterRules(QString()); }
-    int updates() const
-    {
-        return m_log.messages(QtDebugMsg, QStringLiteral("tavo.env.io.DigitalOutput")).size();
-    }
+    int updates() const { return m_log.messages(QtDebugMsg, QStringLiteral("tavo.env.io.DigitalOutput")).size(); }
 
 private:
     TestSupport::LogCapture m_log;
@@ -80,8 +77,7 @@ class TestDigitalIo : public QObject
 
     void setSource(int inputIndex, const QVariant &value, const QVariant &failSafe)
     {
-        point<BoolProcessData>(input(inputIndex), ParamClass::DigitalSignalValue)
-            ->setContent(optionalOf<bool>(value));
+        point<BoolProcessData>(input(inputIndex), ParamClass::DigitalSignalValue)->setContent(optionalOf<bool>(value));
         point<BoolProcessData>(input(inputIndex), ParamClass::DigitalSignalFailSafe)
             ->setContent(optionalOf<bool>(failSafe));
     }
@@ -126,18 +122,17 @@ private slots:
         QTest::addColumn<QVariant>("frequency");
         QTest::addColumn<QVariant>("storedFrequency");
 
-        QTest::newRow("values") << QString() << QVariant(qint64(42)) << QVariant(qint64(42))
-                                << QVariant(5.0) << QVariant(5.0);
-        QTest::newRow("0 Hz is a value") << QString() << QVariant(qint64(0)) << QVariant(qint64(0))
-                                         << QVariant(0.0) << QVariant(0.0);
+        QTest::newRow("values") << QString() << QVariant(qint64(42)) << QVariant(qint64(42)) << QVariant(5.0)
+                                << QVariant(5.0);
+        QTest::newRow("0 Hz is a value") << QString() << QVariant(qint64(0)) << QVariant(qint64(0)) << QVariant(0.0)
+                                         << QVariant(0.0);
         QTest::newRow("empty values") << QString() << none << none << none << none;
-        QTest::newRow("counter not in Count")
-            << DataTreeFixture::unitScript(
-                   ParamClass::DigitalInputImpulseCounter, "param_int64_classes", UnitType::Percent)
-            << QVariant(qint64(42)) << none << QVariant(5.0) << QVariant(5.0);
+        QTest::newRow("counter not in Count") << DataTreeFixture::unitScript(ParamClass::DigitalInputImpulseCounter,
+            "param_int64_classes", UnitType::Percent)
+                                              << QVariant(qint64(42)) << none << QVariant(5.0) << QVariant(5.0);
         QTest::newRow("frequency not in Hertz")
-            << DataTreeFixture::unitScript(
-                   ParamClass::DigitalInputImpulseFreq, "param_float64_classes", UnitType::Percent)
+            << DataTreeFixture::unitScript(ParamClass::DigitalInputImpulseFreq, "param_float64_classes",
+                   UnitType::Percent)
             << QVariant(qint64(42)) << QVariant(qint64(42)) << QVariant(5.0) << none;
     }
 
@@ -151,10 +146,9 @@ private slots:
         m_tree = std::make_unique<UnitTree>(script);
         QVERIFY(m_tree->isValid());
         DigitalInput channel(input(1));
-        const auto counterPoint =
-            point<Data::Tree::Int64ProcessData>(input(1), ParamClass::DigitalInputImpulseCounter);
-        const auto frequencyPoint =
-            point<Data::Tree::Float64ProcessData>(input(1), ParamClass::DigitalInputImpulseFreq);
+        const auto counterPoint = point<Data::Tree::Int64ProcessData>(input(1), ParamClass::DigitalInputImpulseCounter);
+        const auto frequencyPoint
+            = point<Data::Tree::Float64ProcessData>(input(1), ParamClass::DigitalInputImpulseFreq);
         // Values held before, so that an empty result is a write and not the initial state.
         counterPoint->setContent(7);
         frequencyPoint->setContent(1.5);
@@ -169,8 +163,7 @@ private slots:
     void inputStoresAFallingCounter()
     {
         DigitalInput channel(input(2));
-        const auto counterPoint =
-            point<Data::Tree::Int64ProcessData>(input(2), ParamClass::DigitalInputImpulseCounter);
+        const auto counterPoint = point<Data::Tree::Int64ProcessData>(input(2), ParamClass::DigitalInputImpulseCounter);
         channel.setImpulseCounter(1000);
         channel.setImpulseCounter(3);
         QCOMPARE(counterPoint->content(), std::optional<long long>(3));
@@ -206,9 +199,9 @@ private slots:
         QFETCH(bool, expected);
 
         // SignalInvert without a default, so that it can be left empty.
-        m_tree = std::make_unique<UnitTree>(QStringLiteral(
-            "UPDATE param_bool_classes SET param_bool_classes_default = NULL "
-            "WHERE param_classes_id = 110;\n"));
+        m_tree = std::make_unique<UnitTree>(
+            QStringLiteral("UPDATE param_bool_classes SET param_bool_classes_default = NULL "
+                           "WHERE param_classes_id = 110;\n"));
         QVERIFY(m_tree->isValid());
         const auto setInvert = [&](int outputIndex) {
             if (invert.isValid())
@@ -220,8 +213,7 @@ private slots:
         // Changed in both orders: the output follows every input of the rule.
         setSource(0, value, failSafe);
         setInvert(0);
-        QCOMPARE(point<BoolParam>(output(0), ParamClass::SignalInvert)->content(),
-            optionalOf<bool>(invert));
+        QCOMPARE(point<BoolParam>(output(0), ParamClass::SignalInvert)->content(), optionalOf<bool>(invert));
         QCOMPARE(channel.digitalSignalValue(), std::optional<bool>(expected));
 
         DigitalOutput rebuilt(output(1));

@@ -115,7 +115,7 @@ private slots:
         UioAnalogOutput output(pin);
         setProfile(pin, ParamClass::UioType2Profile, profile);
         QCOMPARE(point<Data::Tree::BoolParam>(pin, ParamClass::SignalInvert)->setContent(invert),
-                 Data::Tree::DataPointError::None);
+            Data::Tree::DataPointError::None);
         follow(source);
         const auto near = [](const Value &a, const Value &b) {
             return a.has_value() == b.has_value() && (!a || qAbs(*a - *b) < 1e-9);
@@ -133,14 +133,12 @@ private slots:
         follow(0.5);
         QCOMPARE(output.analogOutputVoltage(), Value(5.0));
         QStringList order;
-        connect(&output, &UioAnalogOutput::analogOutputVoltageChanged, this, [&] {
-            order << QStringLiteral("voltage %1").arg(output.analogOutputVoltage().has_value());
-        });
-        connect(&output, &UioAnalogOutput::analogOutputCurrentChanged, this, [&] {
-            order << QStringLiteral("current %1").arg(output.analogOutputCurrent().value_or(-1));
-        });
+        connect(&output, &UioAnalogOutput::analogOutputVoltageChanged, this,
+            [&] { order << QStringLiteral("voltage %1").arg(output.analogOutputVoltage().has_value()); });
+        connect(&output, &UioAnalogOutput::analogOutputCurrentChanged, this,
+            [&] { order << QStringLiteral("current %1").arg(output.analogOutputCurrent().value_or(-1)); });
         setProfile(pin, ParamClass::UioType2Profile, 3);
-        QCOMPARE(order, (QStringList{"voltage 0", "current 10"}));
+        QCOMPARE(order, (QStringList { "voltage 0", "current 10" }));
 
         // A digital profile empties all three; a later source change brings the signal back only.
         setProfile(pin, ParamClass::UioType2Profile, 7);

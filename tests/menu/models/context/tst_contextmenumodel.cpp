@@ -31,7 +31,10 @@ struct ContextUnit
         model.setEnvironment(&environment);
         model.setMenuElement(MenuElement(level, {}));
     }
-    std::shared_ptr<Int64Param> count(ParamClass::Id id) const { return tree.point<Int64Param>(Paths::envSensors(), id); }
+    std::shared_ptr<Int64Param> count(ParamClass::Id id) const
+    {
+        return tree.point<Int64Param>(Paths::envSensors(), id);
+    }
 
     TestSupport::UnitTree tree;
     Env::Environment environment;
@@ -67,7 +70,8 @@ private slots:
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(model.rowCount(), 9);
         for (int row = 0; row < 9; ++row)
-            for (int role : {int(Qt::DisplayRole), int(ContextMenuModel::NameRole), int(ContextMenuModel::VisibleRole)})
+            for (int role :
+                { int(Qt::DisplayRole), int(ContextMenuModel::NameRole), int(ContextMenuModel::VisibleRole) })
                 QVERIFY(!model.index(row).data(role).isValid());
         QCOMPARE(model.proxyModel()->rowCount(), 0);
         QCOMPARE(model.proxyModel(), model.proxyModel());
@@ -78,13 +82,13 @@ private slots:
     {
         QTest::addColumn<QVariant>("element");
         QTest::addColumn<QList<int>>("actions");
-        const QList<int> add{int(Action::AddSensor)};
-        QTest::newRow("ConfigSensors") << QVariant::fromValue(MenuElement(L::ConfigSensors, {})) << QList<int>{};
+        const QList<int> add { int(Action::AddSensor) };
+        QTest::newRow("ConfigSensors") << QVariant::fromValue(MenuElement(L::ConfigSensors, {})) << QList<int> {};
         QTest::newRow("ConfigTempSensor") << QVariant::fromValue(MenuElement(L::ConfigTempSensor, {})) << add;
         QTest::newRow("ConfigConductivitySensor")
             << QVariant::fromValue(MenuElement(L::ConfigConductivitySensor, {})) << add;
-        QTest::newRow("ReadingsTempSensor") << QVariant::fromValue(MenuElement(L::ReadingsTempSensor, {}))
-                                            << QList<int>{};
+        QTest::newRow("ReadingsTempSensor")
+            << QVariant::fromValue(MenuElement(L::ReadingsTempSensor, {})) << QList<int> {};
     }
     void addSensorOnlyOnSensorPages()
     {
@@ -112,7 +116,7 @@ private slots:
         model.setMenuElement(MenuElement());
         QCOMPARE(changes.count(), 1);
         QCOMPARE(model.menuElement(), point);
-        QCOMPARE(shownActions(model), QList<int>{});
+        QCOMPARE(shownActions(model), QList<int> {});
         QCOMPARE(model.invokeAction(Action::AddSensor), -1);
     }
 
@@ -142,7 +146,7 @@ private slots:
         // The last sensor goes, whatever sub-index is given.
         QCOMPARE(temp.model.invokeAction(Action::RemoveSensor, 3), 4);
         QCOMPARE(sensors->content(), 4);
-        for (Action other : {Action::ShowInFavorites, Action::OpenEditor, Action::OpenMenu, Action::ShowChart})
+        for (Action other : { Action::ShowInFavorites, Action::OpenEditor, Action::OpenMenu, Action::ShowChart })
             QCOMPARE(temp.model.invokeAction(other), -1);
         QCOMPARE(sensors->content(), 4);
     }

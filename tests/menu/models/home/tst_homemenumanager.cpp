@@ -14,8 +14,8 @@
 #include <QMetaEnum>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTranslator>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 #include <optional>
@@ -56,7 +56,7 @@ struct HomeUnit
     }
 
     TestSupport::UnitTree tree;
-    ConfigObserver observer{tree.node(Paths::system())};
+    ConfigObserver observer { tree.node(Paths::system()) };
     std::unique_ptr<HomeMenuManager> manager;
 
     void build() { manager = std::make_unique<HomeMenuManager>(&observer, nullptr); }
@@ -147,20 +147,19 @@ private slots:
         QTest::addColumn<bool>("hydroPad");
         QTest::addColumn<QStringList>("pages");
 
-        const QStringList motorManagement{"Coil@0:HomeAutoModeForCoil", "Coil@1:HomeAutoModeForCoil",
+        const QStringList motorManagement { "Coil@0:HomeAutoModeForCoil", "Coil@1:HomeAutoModeForCoil",
             "FanGroup@0:HomeForFanGroup", "AutomaticPurgeConsumption@0:HomeAutomaticPurgeConsumption",
-            "AutomaticPurgeFlow@0:HomeAutomaticPurgeFlow"};
+            "AutomaticPurgeFlow@0:HomeAutomaticPurgeFlow" };
         QTest::newRow("motor management") << false << motorManagement;
-        QTest::newRow("motor management and pad")
-            << true
-            << motorManagement
-                + QStringList{"HydropadDrain@0:HomeHydropadAutoModeDrain",
-                    "HydropadFlowSpBase@0:HomeHydropadAutoModeFlowSpBase",
-                    "HydropadFlowPv@0:HomeHydropadAutoModeFlowPv", "HydropadFanCv@0:HomeHydropadFanCv",
-                    "HydropadSplitWettingSection@0:HomeHydropadSplitWettingSectionAutoMode",
-                    "HydropadSplitWettingSection@1:HomeHydropadSplitWettingSectionAutoMode",
-                    "HydropadServiceWetting@0:HomeHydropadServiceWetting",
-                    "HydropadServiceUptime@0:HomeHydropadServiceUptime"};
+        QTest::newRow("motor management and pad") << true
+                                                  << motorManagement
+                + QStringList { "HydropadDrain@0:HomeHydropadAutoModeDrain",
+                      "HydropadFlowSpBase@0:HomeHydropadAutoModeFlowSpBase",
+                      "HydropadFlowPv@0:HomeHydropadAutoModeFlowPv", "HydropadFanCv@0:HomeHydropadFanCv",
+                      "HydropadSplitWettingSection@0:HomeHydropadSplitWettingSectionAutoMode",
+                      "HydropadSplitWettingSection@1:HomeHydropadSplitWettingSectionAutoMode",
+                      "HydropadServiceWetting@0:HomeHydropadServiceWetting",
+                      "HydropadServiceUptime@0:HomeHydropadServiceUptime" };
     }
 
     void pageOrder()
@@ -356,7 +355,7 @@ private slots:
 
         unit.setOperatingMode(OperatingMode::SlaveExternalAnalog);
 
-        QCOMPARE(order, QStringList({"HomeSlaveModeForCoil", "page"}));
+        QCOMPARE(order, QStringList({ "HomeSlaveModeForCoil", "page" }));
         QCOMPARE(levels.count(), 1);
         QCOMPARE(unit.current(), coil);
         QCOMPARE(coil->title(), QStringLiteral("Slave external analog"));
@@ -369,8 +368,8 @@ private slots:
         unit.build();
         QCOMPARE(unit.page(1)->subtitle(), QStringLiteral("Coil 2 of 3"));
         QCOMPARE(unit.page(3)->subtitle(), QStringLiteral("Fan group 1 of 2"));
-        const auto purgeActive =
-            unit.tree.point<BoolProcessData>(Paths::automaticPurgeRegulation(), ParamClass::PurgeActive);
+        const auto purgeActive
+            = unit.tree.point<BoolProcessData>(Paths::automaticPurgeRegulation(), ParamClass::PurgeActive);
         QCOMPARE(unit.page(5)->subtitle(), QStringLiteral("Automatic purge off"));
         QSignalSpy changes(unit.page(5), &HomeMenuPage::pageChanged);
         purgeActive->setContent(true);
@@ -393,9 +392,9 @@ private slots:
         unit.build();
         QVERIFY(log.contains(QStringLiteral("Cannot create DataPoint with Data::Tree::ParamClass::PurgeActive")));
         QCOMPARE(describePages(*unit.manager, true),
-            QStringList({"Coil@0:Empty", "AutomaticPurgeConsumption@0:HomeAutomaticPurgeConsumption",
+            QStringList({ "Coil@0:Empty", "AutomaticPurgeConsumption@0:HomeAutomaticPurgeConsumption",
                 "AutomaticPurgeFlow@0:HomeAutomaticPurgeFlow", "HydropadDrain@0:HomeHydropadAutoModeDrain",
-                "HydropadFlowSpBase@0:HomeHydropadAutoModeFlowSpBase", "HydropadFanCv@0:HomeHydropadFanCv"}));
+                "HydropadFlowSpBase@0:HomeHydropadAutoModeFlowSpBase", "HydropadFanCv@0:HomeHydropadFanCv" }));
         QVERIFY(unit.page(0)->title().isEmpty());
         QCOMPARE(unit.page(1)->subtitle(), QStringLiteral("Automatic purge off"));
         QCOMPARE(unit.page(3)->subtitle(), QStringLiteral("Wetting off"));
@@ -443,40 +442,38 @@ private slots:
         const QString fanCv = "HydropadFanCv@0:HomeHydropadFanCv";
         const QString drain = "HydropadDrain@0:HomeHydropadAutoModeDrain";
         const QString spBase = "HydropadFlowSpBase@0:HomeHydropadAutoModeFlowSpBase";
-        const QStringList service{"HydropadServiceWetting@0:HomeHydropadServiceWetting",
-            "HydropadServiceUptime@0:HomeHydropadServiceUptime"};
-        const QList<int> quiet{0, 0, 0};
+        const QStringList service { "HydropadServiceWetting@0:HomeHydropadServiceWetting",
+            "HydropadServiceUptime@0:HomeHydropadServiceUptime" };
+        const QList<int> quiet { 0, 0, 0 };
         const auto sections = [](const QString &mode) {
-            return QStringList{"HydropadSplitWettingSection@0:HomeHydropadSplitWettingSection" + mode,
-                "HydropadSplitWettingSection@1:HomeHydropadSplitWettingSection" + mode};
+            return QStringList { "HydropadSplitWettingSection@0:HomeHydropadSplitWettingSection" + mode,
+                "HydropadSplitWettingSection@1:HomeHydropadSplitWettingSection" + mode };
         };
 
-        QTest::newRow("manual mode")
-            << 1 << 0 << 0 << 1 << quiet << "Manual mode on"
-            << QStringList{"HydropadFlowPv@0:HomeHydropadManualModeFlowPv", fanCv} + sections("ManualMode");
-        QTest::newRow("automatic, not wetting") << 0 << 0 << 0 << 1 << quiet << "Wetting off"
-                                                << QStringList{drain, spBase, fanCv};
+        QTest::newRow("manual mode") << 1 << 0 << 0 << 1 << quiet << "Manual mode on"
+                                     << QStringList { "HydropadFlowPv@0:HomeHydropadManualModeFlowPv", fanCv }
+                + sections("ManualMode");
+        QTest::newRow("automatic, not wetting")
+            << 0 << 0 << 0 << 1 << quiet << "Wetting off" << QStringList { drain, spBase, fanCv };
         QTest::newRow("automatic, not wetting, external drain")
-            << 0 << 0 << 1 << 1 << quiet << "Wetting off" << QStringList{drain, fanCv};
+            << 0 << 0 << 1 << 1 << quiet << "Wetting off" << QStringList { drain, fanCv };
         QTest::newRow("automatic, wetting")
             << 0 << 1 << 0 << 1 << quiet << "Wetting on"
-            << QStringList{"HydropadFlowPv@0:HomeHydropadAutoModeFlowPv", fanCv} + sections("AutoMode");
+            << QStringList { "HydropadFlowPv@0:HomeHydropadAutoModeFlowPv", fanCv } + sections("AutoMode");
         QTest::newRow("wetting empty") << none << none << 0 << 1 << quiet << "Wetting off"
-                                       << QStringList{drain, spBase, fanCv};
-        QTest::newRow("split wetting off")
-            << 0 << 1 << 0 << 0 << quiet << "Wetting on"
-            << QStringList{"HydropadFlowPv@0:HomeHydropadAutoModeFlowPv", fanCv};
-        QTest::newRow("split wetting empty")
-            << 1 << 0 << 0 << none << quiet << "Manual mode on"
-            << QStringList{"HydropadFlowPv@0:HomeHydropadManualModeFlowPv", fanCv};
+                                       << QStringList { drain, spBase, fanCv };
+        QTest::newRow("split wetting off") << 0 << 1 << 0 << 0 << quiet << "Wetting on"
+                                           << QStringList { "HydropadFlowPv@0:HomeHydropadAutoModeFlowPv", fanCv };
+        QTest::newRow("split wetting empty") << 1 << 0 << 0 << none << quiet << "Manual mode on"
+                                             << QStringList { "HydropadFlowPv@0:HomeHydropadManualModeFlowPv", fanCv };
         QTest::newRow("service warning over a confirmed pre-warning")
-            << 0 << 0 << 1 << 1 << QList<int>{1, 1, 1} << "Wetting off" << QStringList{drain, fanCv} + service;
+            << 0 << 0 << 1 << 1 << QList<int> { 1, 1, 1 } << "Wetting off" << QStringList { drain, fanCv } + service;
         QTest::newRow("service pre-warning confirmed")
-            << 0 << 0 << 1 << 1 << QList<int>{1, 1, 0} << "Wetting off" << QStringList{drain, fanCv};
+            << 0 << 0 << 1 << 1 << QList<int> { 1, 1, 0 } << "Wetting off" << QStringList { drain, fanCv };
         QTest::newRow("service pre-warning open")
-            << 0 << 0 << 1 << 1 << QList<int>{1, 0, 0} << "Wetting off" << QStringList{drain, fanCv} + service;
+            << 0 << 0 << 1 << 1 << QList<int> { 1, 0, 0 } << "Wetting off" << QStringList { drain, fanCv } + service;
         QTest::newRow("service pre-warning, confirmation empty")
-            << 0 << 0 << 1 << 1 << QList<int>{1, none, 0} << "Wetting off" << QStringList{drain, fanCv};
+            << 0 << 0 << 1 << 1 << QList<int> { 1, none, 0 } << "Wetting off" << QStringList { drain, fanCv };
     }
 
     void hydroPadPages()

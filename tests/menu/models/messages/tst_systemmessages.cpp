@@ -9,8 +9,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
-#include <QTranslator>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 #include <optional>
@@ -30,12 +30,13 @@ struct Flag
     ParamClass::Id id;
 };
 
-const Flag allFans{Paths::motorManagementFeaturesDiagnosis, ParamClass::AllFansVitalAlarmActive};
-const Flag extDeviceAlarm{Paths::featuresExtDeviceMonitor, ParamClass::ExtDeviceMonitorAlarmActive};
-const Flag fan{Paths::motorManagementFeaturesDiagnosis, ParamClass::OneFanVitalAlarmActive};
-const Flag modbusWatchdog{Paths::diagnosis, ParamClass::OneModbusWatchdogWarningActive};
-const Flag sensors{Paths::motorManagementFeaturesDiagnosis, ParamClass::OneSensorAlarmActive};
-const Flag conductivity{Paths::automaticPurgeFeaturesDiagnosisConductivityWarning, ParamClass::ConductivityWarnActive};
+const Flag allFans { Paths::motorManagementFeaturesDiagnosis, ParamClass::AllFansVitalAlarmActive };
+const Flag extDeviceAlarm { Paths::featuresExtDeviceMonitor, ParamClass::ExtDeviceMonitorAlarmActive };
+const Flag fan { Paths::motorManagementFeaturesDiagnosis, ParamClass::OneFanVitalAlarmActive };
+const Flag modbusWatchdog { Paths::diagnosis, ParamClass::OneModbusWatchdogWarningActive };
+const Flag sensors { Paths::motorManagementFeaturesDiagnosis, ParamClass::OneSensorAlarmActive };
+const Flag conductivity { Paths::automaticPurgeFeaturesDiagnosisConductivityWarning,
+    ParamClass::ConductivityWarnActive };
 
 // The manager on the unit's tree, with both models checked by the model tester.
 struct MessagesUnit
@@ -47,11 +48,11 @@ struct MessagesUnit
     }
 
     TestSupport::UnitTree tree;
-    SystemMessagesManager manager{tree.root()};
-    QAbstractItemModelTester sourceTester{manager.messagesModel()->sourceModel(),
-        QAbstractItemModelTester::FailureReportingMode::QtTest};
-    QAbstractItemModelTester filterTester{
-        manager.messagesModel(), QAbstractItemModelTester::FailureReportingMode::QtTest};
+    SystemMessagesManager manager { tree.root() };
+    QAbstractItemModelTester sourceTester { manager.messagesModel()->sourceModel(),
+        QAbstractItemModelTester::FailureReportingMode::QtTest };
+    QAbstractItemModelTester filterTester { manager.messagesModel(),
+        QAbstractItemModelTester::FailureReportingMode::QtTest };
 
     void set(const Flag &flag, std::optional<bool> value) const
     {
@@ -120,11 +121,11 @@ private slots:
         unit.manager.onMessageDialogClosed();
         PeriodLog log(unit.manager);
         unit.set(allFans, true);
-        QCOMPARE(log.take(), QStringList({"confirmation 0", "count 1"}));
+        QCOMPARE(log.take(), QStringList({ "confirmation 0", "count 1" }));
         QCOMPARE(unit.filter()->rowCount(), 2);
         QVERIFY(!unit.manager.confirmationActive());
         unit.set(allFans, std::nullopt);
-        QCOMPARE(log.take(), QStringList({"count 0"}));
+        QCOMPARE(log.take(), QStringList({ "count 0" }));
         QCOMPARE(unit.filter()->rowCount(), 1);
     }
 
@@ -134,10 +135,10 @@ private slots:
         QTest::addColumn<QStringList>("headers");
 
         QTest::newRow("one alarm, one warning")
-            << QList<Flag>{allFans, conductivity} << QStringList{"Alarm 1/1", "Warning 1/1", "End"};
+            << QList<Flag> { allFans, conductivity } << QStringList { "Alarm 1/1", "Warning 1/1", "End" };
         QTest::newRow("two alarms, three warnings")
-            << QList<Flag>{conductivity, allFans, fan, extDeviceAlarm, modbusWatchdog}
-            << QStringList{"Alarm 1/2", "Alarm 2/2", "Warning 1/3", "Warning 2/3", "Warning 3/3", "End"};
+            << QList<Flag> { conductivity, allFans, fan, extDeviceAlarm, modbusWatchdog }
+            << QStringList { "Alarm 1/2", "Alarm 2/2", "Warning 1/3", "Warning 2/3", "Warning 3/3", "End" };
     }
 
     void headersNumberPerType()
@@ -161,7 +162,7 @@ private slots:
         unit.set(fan, false);
         QCOMPARE(changes.count(), 2);
         QCOMPARE(changes.at(0).at(0).toModelIndex().row(), 5);
-        QCOMPARE(changes.at(0).at(2).value<QVector<int>>(), QVector<int>{SystemMessagesModel::IsActiveRole});
+        QCOMPARE(changes.at(0).at(2).value<QVector<int>>(), QVector<int> { SystemMessagesModel::IsActiveRole });
         QCOMPARE(changes.at(1).at(0).toModelIndex().row(), 0);
         QCOMPARE(changes.at(1).at(1).toModelIndex().row(), 22);
         QCOMPARE(unit.filter()->rowCount(), 1);
@@ -204,7 +205,7 @@ private slots:
         QCOMPARE(missing.data(SystemMessagesModel::IsActiveRole), QVariant(false));
         QVERIFY(missing.data(SystemMessagesModel::TextRole).toString().isEmpty());
         unit.set(extDeviceAlarm, true);
-        QCOMPARE(unit.column(unit.filter(), SystemMessagesModel::HeaderTextRole), QStringList({"Alarm 1/1", "End"}));
+        QCOMPARE(unit.column(unit.filter(), SystemMessagesModel::HeaderTextRole), QStringList({ "Alarm 1/1", "End" }));
     }
 
     void englishTexts()
@@ -227,10 +228,10 @@ private slots:
     {
         QTest::addColumn<QList<int>>("inputsInAlarm");
         QTest::addColumn<QString>("text");
-        QTest::newRow("no input named") << QList<int>{} << QStringLiteral("OneSensorAlarmActive");
-        QTest::newRow("one") << QList<int>{3} << QStringLiteral("OneSensorAlarmActive: AnalogInput4");
+        QTest::newRow("no input named") << QList<int> {} << QStringLiteral("OneSensorAlarmActive");
+        QTest::newRow("one") << QList<int> { 3 } << QStringLiteral("OneSensorAlarmActive: AnalogInput4");
         QTest::newRow("two, in their order")
-            << QList<int>{4, 0} << QStringLiteral("OneSensorAlarmActive: AnalogInput1, AnalogInput5");
+            << QList<int> { 4, 0 } << QStringLiteral("OneSensorAlarmActive: AnalogInput1, AnalogInput5");
     }
 
     // The sensor error says which inputs it is about (untranslated: the key and the class name of
@@ -271,7 +272,7 @@ private slots:
         QVERIFY(!unit.manager.interactionActive());
 
         QVERIFY(unit.invoke("onConfirmationTimerExpired"));
-        QCOMPARE(log.take(), QStringList({"confirmation 0"}));
+        QCOMPARE(log.take(), QStringList({ "confirmation 0" }));
     }
 
     void userInputStartsInteraction()
@@ -281,10 +282,10 @@ private slots:
         PeriodLog log(unit.manager);
         unit.manager.onUserInputChanged();
         unit.manager.onUserInputChanged();
-        QCOMPARE(log.take(), QStringList({"interaction 1"}));
+        QCOMPARE(log.take(), QStringList({ "interaction 1" }));
         QVERIFY(unit.manager.interactionActive());
         QVERIFY(unit.invoke("onInteractionTimerExpired"));
-        QCOMPARE(log.take(), QStringList({"interaction 0"}));
+        QCOMPARE(log.take(), QStringList({ "interaction 0" }));
     }
 
     void closingTheWindow()
@@ -294,14 +295,14 @@ private slots:
         unit.manager.onUserInputChanged();
         PeriodLog log(unit.manager);
         unit.manager.onMessageDialogClosed();
-        QCOMPARE(log.take(), QStringList({"confirmation 1", "interaction 0", "debounce 1"}));
+        QCOMPARE(log.take(), QStringList({ "confirmation 1", "interaction 0", "debounce 1" }));
         QVERIFY(unit.manager.confirmationActive());
         QVERIFY(unit.manager.debounceActive());
         QVERIFY(!unit.manager.interactionActive());
         unit.manager.onMessageDialogClosed();
         QVERIFY(log.take().isEmpty());
         QVERIFY(unit.invoke("onDebounceTimerExpired"));
-        QCOMPARE(log.take(), QStringList({"debounce 0"}));
+        QCOMPARE(log.take(), QStringList({ "debounce 0" }));
     }
 };
 

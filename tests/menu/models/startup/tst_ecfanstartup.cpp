@@ -37,7 +37,7 @@ namespace Paths = Data::Tree::Paths;
 namespace {
 
 constexpr int sequenceMs = 8000;
-const int fanLimits[] = {1500, 1400, 1300};
+const int fanLimits[] = { 1500, 1400, 1300 };
 
 // Fan id 1 names a type of the catalogue at 1370 rpm; fan id 2 has no row.
 const char *ecFanStartupCatalogue = R"(
@@ -76,12 +76,14 @@ struct EcFanRig
         const auto fans = bus.store->rootNode()->getNode(Paths::heatExchangerFans());
         fans->dataPoint<Data::Tree::EnumParam>(ParamClass::FanDriveType)->setContent(2);
         LogCapture quiet;
-        driveManager = std::make_unique<Env::Act::Fan::FanDriveManager>(fans, bus.store.get(), nullptr, nullptr, options);
+        driveManager
+            = std::make_unique<Env::Act::Fan::FanDriveManager>(fans, bus.store.get(), nullptr, nullptr, options);
         fans->dataPoint<Data::Tree::Int64Param>(ParamClass::FanCount)->setContent(3);
-        manager = std::make_unique<FanManager>(
-            fans, bus.store.get(), bench->ioController(), bus.manager.get(), driveManager.get(), options);
+        manager = std::make_unique<FanManager>(fans, bus.store.get(), bench->ioController(), bus.manager.get(),
+            driveManager.get(), options);
         model = factory.createEcFanModel(manager.get());
-        validatorObject = factory.createEcFanValidator(startupTree.node(Paths::heatExchangerFansStartup()), manager.get());
+        validatorObject
+            = factory.createEcFanValidator(startupTree.node(Paths::heatExchangerFansStartup()), manager.get());
         validator = qobject_cast<EcFanStartupValidator *>(validatorObject.get());
     }
     ~EcFanRig()
@@ -213,15 +215,16 @@ private slots:
         connect(rig.validator, &EcFanStartupValidator::startupFanConfigChanged, [&] { order << "config"; });
         LogCapture log;
         rig.startup<Data::Tree::Int64Param>(ParamClass::EcFanId)->setContent(fanId);
-        QCOMPARE(order, (QList<QByteArray>{"id", "config"}));
+        QCOMPARE(order, (QList<QByteArray> { "id", "config" }));
         QCOMPARE(rig.validator->startupFanId(), fanId);
         QCOMPARE(rig.validator->startupFanConfigValid(), valid);
         if (!warning.isEmpty())
-            QCOMPARE(log.messages(QtWarningMsg, QStringLiteral("tavo.menu.models.FanDriveStartup")).value(0).text, warning);
+            QCOMPARE(log.messages(QtWarningMsg, QStringLiteral("tavo.menu.models.FanDriveStartup")).value(0).text,
+                warning);
         // The speed alone announces only the settings.
         order.clear();
         rig.startup<Data::Tree::Float64Param>(ParamClass::EcFanSpeedMax)->setContent(speed + 1.0);
-        QCOMPARE(order, (QList<QByteArray>{"config"}));
+        QCOMPARE(order, (QList<QByteArray> { "config" }));
     }
 
     // No fans at all: nothing listed and nothing to go on with.
@@ -277,9 +280,11 @@ private slots:
         };
         const auto live = Paths::heatExchangerFans();
         std::dynamic_pointer_cast<Data::Tree::Int64Param>(point(live, ParamClass::EcFanId))->setContent(9);
-        std::dynamic_pointer_cast<Data::Tree::EnumParam>(point(live, ParamClass::FanCombination))->setContent(3 - combination);
+        std::dynamic_pointer_cast<Data::Tree::EnumParam>(point(live, ParamClass::FanCombination))
+            ->setContent(3 - combination);
         // Fan 0 has its speed; fan 1's is created by the commit.
-        std::dynamic_pointer_cast<Data::Tree::Float64Param>(point(Paths::envActuatorsEcFan(0), ParamClass::EcFanSpeedMax))
+        std::dynamic_pointer_cast<Data::Tree::Float64Param>(
+            point(Paths::envActuatorsEcFan(0), ParamClass::EcFanSpeedMax))
             ->setContent(1200.0);
         tree.node(Paths::envActuatorsEcFan(1));
         const auto startupNode = tree.node(Paths::heatExchangerFansStartup());
@@ -300,7 +305,8 @@ private slots:
                 "JOIN param_object_versions pv ON pv.param_objects_id = o.param_objects_id "
                 "JOIN param_float64_object_versions v ON v.param_object_versions_id = pv.param_object_versions_id "
                 "WHERE o.node_objects_id = %1 AND o.param_classes_id = 160 "
-                "ORDER BY pv.param_object_versions_revision DESC LIMIT 1").arg(node));
+                "ORDER BY pv.param_object_versions_revision DESC LIMIT 1")
+                                       .arg(node));
         };
         QCOMPARE(storedSpeed(0).toDouble(), fanSpeed);
         if (combination == FanCombination::NoFanId)

@@ -1,15 +1,15 @@
+#include "data/tree/Paths.h"
 #include "env/act/vfd/FrequencyDriveProxy.h"
 #include "menu/models/startup/AnalogFanDriveStartupValidator.h"
 #include "menu/models/startup/FanDriveStartupModel.h"
 #include "menu/models/startup/FrequencyDriveClassification.h"
-#include "data/tree/Paths.h"
 #include "support/UnitTree.h"
 
 #include <QAbstractItemModelTester>
 #include <QLocale>
 #include <QSignalSpy>
-#include <QTranslator>
 #include <QTest>
+#include <QTranslator>
 
 #include <vector>
 
@@ -36,11 +36,16 @@ public:
         ++fanDataCalls;
         const Row &fan = rows.at(std::size_t(row));
         switch (role) {
-        case FanNumberRole: return row + 1;
-        case FanStatusRole: return fanStatusText(fan.status);
-        case FanVtNumberRole: return QStringLiteral("VT%1").arg(row);
-        case FanSpeedRpmRole: return fanSpeedText(fan.speed, fan.limit);
-        default: return QString();
+        case FanNumberRole:
+            return row + 1;
+        case FanStatusRole:
+            return fanStatusText(fan.status);
+        case FanVtNumberRole:
+            return QStringLiteral("VT%1").arg(row);
+        case FanSpeedRpmRole:
+            return fanSpeedText(fan.speed, fan.limit);
+        default:
+            return QString();
         }
     }
     void append(Row row)
@@ -90,7 +95,7 @@ private slots:
         QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
         for (int fan = 0; fan < 3; ++fan)
-            model.append({FanDriveStartupModel::Connected, 1250.0, 1400.0});
+            model.append({ FanDriveStartupModel::Connected, 1250.0, 1400.0 });
         QCOMPARE(model.rowCount(), 3);
         QCOMPARE(inserted.size(), 3);
         QCOMPARE(inserted.at(2).at(1).toInt(), 2);
@@ -114,8 +119,8 @@ private slots:
         QCOMPARE(names.value(258), QByteArrayLiteral("fanVtNumber"));
         QCOMPARE(names.value(259), QByteArrayLiteral("fanSpeedRpm"));
 
-        model.append({FanDriveStartupModel::Query, 1250.0, 1400.0});
-        model.append({FanDriveStartupModel::Connected, 950.4, 980.0});
+        model.append({ FanDriveStartupModel::Query, 1250.0, 1400.0 });
+        model.append({ FanDriveStartupModel::Connected, 950.4, 980.0 });
         const QModelIndex second = model.index(1, 0);
         QCOMPARE(second.data(256), QVariant(2));
         QCOMPARE(second.data(257).toString(), QStringLiteral("Connected"));
@@ -134,9 +139,9 @@ private slots:
     {
         ListModel model;
         QVERIFY(!model.data(model.index(0, 0), 256).isValid());
-        model.append({FanDriveStartupModel::Connected, 1.0, 2.0});
+        model.append({ FanDriveStartupModel::Connected, 1.0, 2.0 });
         ListModel other;
-        other.append({FanDriveStartupModel::Connected, 1.0, 2.0});
+        other.append({ FanDriveStartupModel::Connected, 1.0, 2.0 });
         model.fanDataCalls = 0;
         QVERIFY(!model.data(QModelIndex(), 256).isValid());
         QVERIFY(!model.data(model.rawIndex(1), 256).isValid());
@@ -148,7 +153,7 @@ private slots:
     {
         ListModel model;
         for (int fan = 0; fan < 3; ++fan)
-            model.append({FanDriveStartupModel::Query, 1.0, 2.0});
+            model.append({ FanDriveStartupModel::Query, 1.0, 2.0 });
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
         model.onFanStatusChanged(2);
         QCOMPARE(changed.size(), 1);
@@ -164,11 +169,11 @@ private slots:
         QTest::addColumn<QStringList>("texts"); // Query, Connected, Missing, Unknown, out of range
 
         QTest::newRow("English") << QStringLiteral("en_US")
-                                 << QStringList{"Query", "Connected", "Missing", "Unknown", "Unknown"};
+                                 << QStringList { "Query", "Connected", "Missing", "Unknown", "Unknown" };
         QTest::newRow("German") << QStringLiteral("de_DE")
-                                << QStringList{"Abfragen", "Verbunden", "Fehlend", "Unbekannt", "Unbekannt"};
+                                << QStringList { "Abfragen", "Verbunden", "Fehlend", "Unbekannt", "Unbekannt" };
         QTest::newRow("French") << QStringLiteral("fr_FR")
-                                << QStringList{"Interrogation", "Connecté", "Absent", "Inconnu", "Inconnu"};
+                                << QStringList { "Interrogation", "Connecté", "Absent", "Inconnu", "Inconnu" };
     }
 
     void statusTexts()
@@ -180,7 +185,7 @@ private slots:
         QCoreApplication::installTranslator(&translator);
         ListModel model;
         for (int status = 0; status < 5; ++status)
-            model.append({FanDriveStartupModel::FanStatus(status), 1.0, 2.0});
+            model.append({ FanDriveStartupModel::FanStatus(status), 1.0, 2.0 });
         for (int row = 0; row < 5; ++row)
             QCOMPARE(model.index(row, 0).data(257).toString(), texts.at(row));
         QCoreApplication::removeTranslator(&translator);
@@ -194,23 +199,23 @@ private slots:
         QTest::addColumn<int>("lists");
 
         using C = FrequencyDriveClassification;
-        QTest::newRow("operational, reachable") << Facts{Proxy::Operational, false, false, true}
-                                                << int(FanDriveStartupModel::Connected)
-                                                << int(C::InOperationalState | C::WithCompatibleFanSpec);
-        QTest::newRow("connected, beyond high speed") << Facts{Proxy::Connected, false, false, false}
-                                                      << int(FanDriveStartupModel::Connected)
-                                                      << int(C::InOperationalState | C::WithIncompatibleFanSpec);
-        QTest::newRow("connected, port error") << Facts{Proxy::Connected, true, false, true}
-                                               << int(FanDriveStartupModel::Connected)
-                                               << int(C::InOperationalState | C::WithCompatibleFanSpec);
-        QTest::newRow("missing") << Facts{Proxy::Disconnected, true, true, false}
+        QTest::newRow("operational, reachable")
+            << Facts { Proxy::Operational, false, false, true } << int(FanDriveStartupModel::Connected)
+            << int(C::InOperationalState | C::WithCompatibleFanSpec);
+        QTest::newRow("connected, beyond high speed")
+            << Facts { Proxy::Connected, false, false, false } << int(FanDriveStartupModel::Connected)
+            << int(C::InOperationalState | C::WithIncompatibleFanSpec);
+        QTest::newRow("connected, port error")
+            << Facts { Proxy::Connected, true, false, true } << int(FanDriveStartupModel::Connected)
+            << int(C::InOperationalState | C::WithCompatibleFanSpec);
+        QTest::newRow("missing") << Facts { Proxy::Disconnected, true, true, false }
                                  << int(FanDriveStartupModel::Missing) << int(C::NotInOperationalState);
-        QTest::newRow("local mode") << Facts{Proxy::Disconnected, false, true, false}
+        QTest::newRow("local mode") << Facts { Proxy::Disconnected, false, true, false }
                                     << int(FanDriveStartupModel::Connected)
                                     << int(C::InOperationalState | C::WithIncompatibleFanSpec);
-        QTest::newRow("query") << Facts{Proxy::Disconnected, false, false, false} << int(FanDriveStartupModel::Query)
+        QTest::newRow("query") << Facts { Proxy::Disconnected, false, false, false } << int(FanDriveStartupModel::Query)
                                << int(C::InConnectedState);
-        QTest::newRow("unknown state") << Facts{7, false, false, true} << int(FanDriveStartupModel::Unknown) << 0;
+        QTest::newRow("unknown state") << Facts { 7, false, false, true } << int(FanDriveStartupModel::Unknown) << 0;
     }
 
     void driveClassification()

@@ -101,12 +101,12 @@ private slots:
             ->getNode(Paths::envActuatorsEcFan(0))
             ->dataPoint<Data::Tree::Float64Param>(ParamClass::EcFanSpeedMax)
             ->setContent(1100.0);
-        unit.fans()->dataPoint<Data::Tree::EnumParam>(ParamClass::FanDriveType)->setContent(
-            Data::Enum::FanDriveType::FrequencyDrive);
+        unit.fans()
+            ->dataPoint<Data::Tree::EnumParam>(ParamClass::FanDriveType)
+            ->setContent(Data::Enum::FanDriveType::FrequencyDrive);
         LogCapture quiet;
-        const auto driveManager
-            = std::make_unique<Env::Act::Fan::FanDriveManager>(unit.fans(), unit.bus.store.get(), nullptr,
-                unit.bus.manager.get(), unit.options);
+        const auto driveManager = std::make_unique<Env::Act::Fan::FanDriveManager>(unit.fans(), unit.bus.store.get(),
+            nullptr, unit.bus.manager.get(), unit.options);
         auto *model = driveManager->fanDriveStartupModel();
         auto *validator = qobject_cast<FanDriveStartupValidator *>(driveManager->fanDriveStartupValidator());
         QVERIFY(model && validator);
@@ -123,7 +123,8 @@ private slots:
         QCOMPARE(text(FanDriveStartupModel::FanVtNumberRole), QStringLiteral("FAW01234"));
         // The fan's maximum speed, then the speed at the drive's 60 Hz high speed; the drive takes the
         // maximum speed a moment after it operates.
-        QTRY_COMPARE_WITH_TIMEOUT(text(FanDriveStartupModel::FanSpeedRpmRole), QStringLiteral("1,100/1,200"), sequenceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(text(FanDriveStartupModel::FanSpeedRpmRole), QStringLiteral("1,100/1,200"),
+            sequenceMs);
         QCOMPARE(validator->fansInOperationalState(), QStringLiteral("1"));
         QVERIFY(validator->allFansValid());
         QVERIFY(validator->startupFanConfigValid());
@@ -144,8 +145,8 @@ private slots:
     {
         DriveUnit unit;
         LogCapture quiet;
-        const auto driveManager = std::make_unique<Env::Act::Vfd::FrequencyDriveManager>(
-            unit.fans(), unit.bus.store->eventManager(), unit.bus.manager.get(), DriveRig::shortTiming());
+        const auto driveManager = std::make_unique<Env::Act::Vfd::FrequencyDriveManager>(unit.fans(),
+            unit.bus.store->eventManager(), unit.bus.manager.get(), DriveRig::shortTiming());
         const auto startup = unit.startup();
         startup->dataPoint<Data::Tree::Float64Param>(ParamClass::EcFanSpeedMax)->setContent(1250.0);
         startup->dataPoint<Data::Tree::Int64Param>(ParamClass::VfdFawCode)->setContent(4321);
@@ -156,9 +157,11 @@ private slots:
             const auto fan = unit.root()->getNode(Paths::envActuatorsEcFan(index));
             const auto drive = unit.root()->getNode(Paths::envActuatorsVfd(index));
             QObject::connect(fan->dataPoint<Data::Tree::Float64Param>(ParamClass::EcFanSpeedMax).get(),
-                &Data::Tree::Float64Param::contentChanged, [&order, index] { order << QStringLiteral("fan %1").arg(index); });
+                &Data::Tree::Float64Param::contentChanged,
+                [&order, index] { order << QStringLiteral("fan %1").arg(index); });
             QObject::connect(drive->dataPoint<Data::Tree::Int64Param>(ParamClass::VfdFawCode).get(),
-                &Data::Tree::Int64Param::contentChanged, [&order, index] { order << QStringLiteral("faw %1").arg(index); });
+                &Data::Tree::Int64Param::contentChanged,
+                [&order, index] { order << QStringLiteral("faw %1").arg(index); });
             QObject::connect(drive->dataPoint<Data::Tree::Float64Param>(ParamClass::VfdMotorFreqNominal).get(),
                 &Data::Tree::Float64Param::contentChanged,
                 [&order, index] { order << QStringLiteral("freq %1").arg(index); });
@@ -171,8 +174,7 @@ private slots:
         QCOMPARE(validator.fansInOperationalState(), QString());
 
         validator.commitFanConfig();
-        QCOMPARE(order,
-            (QStringList{"fan 0", "fan 1", "faw 0", "freq 0", "speed 0", "faw 1", "freq 1", "speed 1"}));
+        QCOMPARE(order, (QStringList { "fan 0", "fan 1", "faw 0", "freq 0", "speed 0", "faw 1", "freq 1", "speed 1" }));
         const int versions = unit.versions();
         order.clear();
         validator.commitFanConfig();

@@ -20,7 +20,7 @@ namespace TestSupport {
 // The map QML writes as the storage model's position.
 inline QVariantMap menuPosition(::Menu::Models::MenuLevel::Levels level, int subidx)
 {
-    return {{QStringLiteral("level"), QVariant::fromValue(level)}, {QStringLiteral("subidx"), subidx}};
+    return { { QStringLiteral("level"), QVariant::fromValue(level) }, { QStringLiteral("subidx"), subidx } };
 }
 
 // The menu's models on the unit's tree with the real environment and security manager. The menu
@@ -47,17 +47,16 @@ struct MenuModelUnit
         code.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         security = std::make_unique<::Menu::SecurityManager>(tree.node(Data::Tree::Paths::system()),
             tree.eventManager(), code.fileName());
-        menu = kind == Menu::Generated
-            ? std::make_unique<::Menu::Models::MenuStorage>(tree.root(), environment.get())
-            : std::make_unique<::Menu::Models::MenuStorage>(tree.root(), environment.get(),
-                ::Menu::Models::MenuTreeTable{});
+        menu = kind == Menu::Generated ? std::make_unique<::Menu::Models::MenuStorage>(tree.root(), environment.get())
+                                       : std::make_unique<::Menu::Models::MenuStorage>(tree.root(), environment.get(),
+                                           ::Menu::Models::MenuTreeTable {});
     }
 
     // Built once the menu holds what the test needs at start.
     void buildModels()
     {
-        model = std::make_unique<::Menu::Models::MenuStorageModel>(menu.get(), nullptr, tree.root(),
-            environment.get(), security.get());
+        model = std::make_unique<::Menu::Models::MenuStorageModel>(menu.get(), nullptr, tree.root(), environment.get(),
+            security.get());
         proxy = std::make_unique<::Menu::Models::MenuFilterProxyModel>(model.get());
     }
 

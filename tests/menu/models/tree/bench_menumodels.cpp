@@ -26,10 +26,7 @@ class BenchMenuModels : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QLoggingCategory::setFilterRules(QStringLiteral("tavo.*.debug=false\ntavo.*.info=false"));
-    }
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("tavo.*.debug=false\ntavo.*.info=false")); }
 
     void openPages()
     {
@@ -37,9 +34,9 @@ private slots:
         Menu::Locale::LocaleManager localeManager(unit.tree.node(Data::Tree::Paths::locale()));
         const size_t heapBefore = mallinfo2().uordblks;
         unit.buildModels();
-        qInfo("storage model with its instance lists: %.2f MiB kept",
-            (mallinfo2().uordblks - heapBefore) / 1048576.0);
-        const std::pair<L, int> pages[] = {{L::StatusPages, 0}, {L::ConfigEcFan, 0}, {L::ReadingsCoil, 0}, {L::Main, 0}};
+        qInfo("storage model with its instance lists: %.2f MiB kept", (mallinfo2().uordblks - heapBefore) / 1048576.0);
+        const std::pair<L, int> pages[]
+            = { { L::StatusPages, 0 }, { L::ConfigEcFan, 0 }, { L::ReadingsCoil, 0 }, { L::Main, 0 } };
         for (int run = 0; run < 3; ++run) {
             for (const auto &page : pages) {
                 // From another page, so that every opening is a real change.

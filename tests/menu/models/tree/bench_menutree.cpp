@@ -45,8 +45,8 @@ void measure(const char *label, const std::shared_ptr<Data::Tree::Node> &root)
     const long made = allocations.count();
     const size_t heapHeld = mallinfo2().uordblks - heapBefore;
     QCOMPARE(menu->elementCount(), 7372);
-    qInfo("%s: %lld ms, %ld allocations, %.1f MiB kept while the storage lives, VmHWM %s", label,
-        elapsed, made, heapHeld / 1048576.0, peakMemory().constData());
+    qInfo("%s: %lld ms, %ld allocations, %.1f MiB kept while the storage lives, VmHWM %s", label, elapsed, made,
+        heapHeld / 1048576.0, peakMemory().constData());
 }
 
 } // namespace
@@ -56,10 +56,7 @@ class BenchMenuTree : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QLoggingCategory::setFilterRules(QStringLiteral("tavo.*.debug=false\ntavo.*.info=false"));
-    }
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("tavo.*.debug=false\ntavo.*.info=false")); }
 
     void construction()
     {

@@ -56,9 +56,8 @@ private slots:
         const ElementMaker none = [](const auto &) { return MenuElement(); };
         const ElementMaker empty = [](const auto &) { return MenuElement(nullptr, Flags()); };
         const ElementMaker count = [](const auto &t) { return MenuElement(coilCount(t), Flags()); };
-        const ElementMaker countFlagged = [](const auto &t) {
-            return MenuElement(coilCount(t), Flag::ReadOnly | Flag::ExpertMode);
-        };
+        const ElementMaker countFlagged
+            = [](const auto &t) { return MenuElement(coilCount(t), Flag::ReadOnly | Flag::ExpertMode); };
         const ElementMaker temp0 = [](const auto &t) { return MenuElement(sensorTemp(t, 0), {}); };
         const ElementMaker temp1 = [](const auto &t) { return MenuElement(sensorTemp(t, 1), {}); };
         const ElementMaker main = [](const auto &) { return MenuElement(Levels::Main, {}); };
@@ -153,15 +152,14 @@ private slots:
                           "element.elementId.valueOf() === MenuLevel.Events }",
             QUrl());
         std::unique_ptr<QObject> object(component.createWithInitialProperties(
-            {{"element", QVariant::fromValue(MenuElement(Levels::Events, {}))}}));
+            { { "element", QVariant::fromValue(MenuElement(Levels::Events, {})) } }));
         QVERIFY2(object, qPrintable(component.errorString()));
         QVERIFY(object->property("same").toBool());
 
         QQmlComponent creating(&engine);
         creating.setData("import Tavo 1.0\nMenuElement {}", QUrl());
         QVERIFY(creating.isError());
-        QVERIFY2(creating.errorString().contains("Cannot create MenuElement"),
-            qPrintable(creating.errorString()));
+        QVERIFY2(creating.errorString().contains("Cannot create MenuElement"), qPrintable(creating.errorString()));
     }
 };
 

@@ -31,7 +31,8 @@ namespace {
 
 QVariantMap localeElement(const MenuElement &element, const QVariant &manager)
 {
-    return {{QStringLiteral("element"), QVariant::fromValue(element)}, {QStringLiteral("localeManager"), manager}};
+    return { { QStringLiteral("element"), QVariant::fromValue(element) },
+        { QStringLiteral("localeManager"), manager } };
 }
 
 // Element models on the unit's tree with its locale manager.
@@ -122,7 +123,7 @@ private slots:
         ElementUnit unit;
         MenuElementModel model(&unit.manager, MenuElement(L::Main, {}));
         QSignalSpy elements(&model, &MenuElementModel::localeElementChanged);
-        model.setLocaleElement({{QStringLiteral("element"), QVariant::fromValue(MenuElement(L::Events, {}))}});
+        model.setLocaleElement({ { QStringLiteral("element"), QVariant::fromValue(MenuElement(L::Events, {})) } });
         model.setLocaleElement(localeElement(MenuElement(L::Events, {}), QStringLiteral("no manager")));
         model.setLocaleElement(localeElement(MenuElement(L::Events, {}), QVariant::fromValue<QObject *>(&model)));
         QCOMPARE(elements.count(), 0);
@@ -130,7 +131,8 @@ private slots:
 
         // A null manager: the warning, the manager stays, the element is taken.
         TestSupport::LogCapture log;
-        model.setLocaleElement(localeElement(MenuElement(L::Events, {}), QVariant::fromValue<LocaleManager *>(nullptr)));
+        model.setLocaleElement(
+            localeElement(MenuElement(L::Events, {}), QVariant::fromValue<LocaleManager *>(nullptr)));
         QVERIFY(log.contains("MenuElementModel::setLocaleManager: LocaleManager not available"));
         QCOMPARE(elements.count(), 1);
         QCOMPARE(model.element().menuLevel(), L::Events);
@@ -142,10 +144,12 @@ private slots:
         ElementUnit unit;
         MenuElementModel model(&unit.manager, MenuElement(L::Main, {}));
         QSignalSpy names(&model, &MenuElementModel::nameChanged);
-        unit.tree.point<EnumParam>(Paths::locale(), ParamClass::Language)->setContent(int(Data::Enum::Language::German));
+        unit.tree.point<EnumParam>(Paths::locale(), ParamClass::Language)
+            ->setContent(int(Data::Enum::Language::German));
         QVERIFY(names.count() >= 1);
         QCOMPARE(model.name(), Menu::Texts::TextsMenuLevel::getText(L::Main));
-        unit.tree.point<EnumParam>(Paths::locale(), ParamClass::Language)->setContent(int(Data::Enum::Language::English));
+        unit.tree.point<EnumParam>(Paths::locale(), ParamClass::Language)
+            ->setContent(int(Data::Enum::Language::English));
     }
 
     void storageModelCache()
@@ -174,9 +178,9 @@ private slots:
                           "    localeElement: ({ \"element\": row.element, \"localeManager\": row.locale }) }\n"
                           "property string name: model.name }",
             QUrl());
-        std::unique_ptr<QObject> object(component.createWithInitialProperties(
-            {{"element", QVariant::fromValue(MenuElement(L::Main, {}))},
-                {"locale", QVariant::fromValue<QObject *>(&unit.manager)}}));
+        std::unique_ptr<QObject> object(
+            component.createWithInitialProperties({ { "element", QVariant::fromValue(MenuElement(L::Main, {})) },
+                { "locale", QVariant::fromValue<QObject *>(&unit.manager) } }));
         QVERIFY2(object, qPrintable(component.errorString()));
         QCOMPARE(object->property("name").toString(), Menu::Texts::TextsMenuLevel::getText(L::Main));
     }

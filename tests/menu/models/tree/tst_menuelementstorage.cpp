@@ -21,9 +21,8 @@ namespace {
 struct Page
 {
     TestSupport::UnitTree tree;
-    MenuElementStorage storage{tree.root()};
-    std::shared_ptr<Int64Param> coilCount
-        = tree.point<Int64Param>(Paths::heatExchangerCoils(), ParamClass::CoilCount);
+    MenuElementStorage storage { tree.root() };
+    std::shared_ptr<Int64Param> coilCount = tree.point<Int64Param>(Paths::heatExchangerCoils(), ParamClass::CoilCount);
     std::shared_ptr<Float64ProcessData> temp
         = tree.point<Float64ProcessData>(Paths::envSensorsTempSensor(0), ParamClass::TempValue);
 };
@@ -35,10 +34,7 @@ class TestMenuElementStorage : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QLoggingCategory::setFilterRules(QStringLiteral("tavo.menu.models.*.debug=true"));
-    }
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("tavo.menu.models.*.debug=true")); }
 
     void appendAnnouncesOldAndNewSize()
     {
@@ -48,7 +44,7 @@ private slots:
         connect(&page.storage, &MenuElementStorage::postAppend, this, [&] { sizes.push_back(page.storage.size()); });
         page.storage.append(page.coilCount, Flags());
         page.storage.append(Levels::Main, Flags());
-        QCOMPARE(sizes, (std::vector<int>{0, 1, 1, 2}));
+        QCOMPARE(sizes, (std::vector<int> { 0, 1, 1, 2 }));
         QVERIFY(!page.storage.isAvailable(-1) && !page.storage.isAvailable(2));
         QVERIFY(!page.storage.elementAt(2));
     }
@@ -96,9 +92,10 @@ private slots:
         page.storage.append(Levels::Events, Flags());
         QSignalSpy pre(&page.storage, &MenuElementStorage::preInsert);
         QSignalSpy post(&page.storage, &MenuElementStorage::postInsert);
-        page.storage.insert({MenuElement(page.coilCount, Flag::ReadOnly), MenuElement(), MenuElement(Levels::Main, {})});
+        page.storage.insert(
+            { MenuElement(page.coilCount, Flag::ReadOnly), MenuElement(), MenuElement(Levels::Main, {}) });
         QCOMPARE(pre.count(), 1);
-        QCOMPARE(pre.at(0), (QVariantList{2, 3}));
+        QCOMPARE(pre.at(0), (QVariantList { 2, 3 }));
         QCOMPARE(post.count(), 1);
         QCOMPARE(page.storage.size(), 5);
         QCOMPARE(page.storage.elementAt(2)->flags(), Flags(Flag::ReadOnly));
@@ -148,7 +145,7 @@ private slots:
             [&](const DataPoint &point) { changed.push_back(point.paramClassId()); });
         page.coilCount->setContent(3);
         page.temp->setContent(21.0);
-        QCOMPARE(changed, std::vector<ParamClass::Id>{ParamClass::CoilCount});
+        QCOMPARE(changed, std::vector<ParamClass::Id> { ParamClass::CoilCount });
         changed.clear();
         page.temp->setContent(std::nullopt);
         page.temp->setContent(22.0);

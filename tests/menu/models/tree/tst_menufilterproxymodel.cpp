@@ -34,8 +34,8 @@ struct ProxyUnit : MenuModelUnit
                     model->setMenuPosition(menuPosition(level.first, page.first));
                     found = hasRow(true, true) && hasRow(false, false);
                 }
-        tester = std::make_unique<QAbstractItemModelTester>(
-            proxy.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        tester = std::make_unique<QAbstractItemModelTester>(proxy.get(),
+            QAbstractItemModelTester::FailureReportingMode::QtTest);
     }
 
     bool isVisible(int row) const { return model->data(model->index(row), int(Role::IsVisibleRole)).toBool(); }

@@ -38,8 +38,8 @@ struct LevelUnit : MenuModelUnit
         for (int page : subidx)
             menu->appendMenuLevel(level, L::Events, page);
         model = std::make_unique<MenuLevelModel>(menu.get(), level, tree.root());
-        tester = std::make_unique<QAbstractItemModelTester>(
-            model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        tester = std::make_unique<QAbstractItemModelTester>(model.get(),
+            QAbstractItemModelTester::FailureReportingMode::QtTest);
     }
     void setDeviceType(const QVariant &type) const
     {
@@ -67,17 +67,17 @@ private slots:
 
     void coilsFollowTheCoilCount()
     {
-        LevelUnit unit(L::ConfigCoil, {0, 1, 2, 3, 4});
+        LevelUnit unit(L::ConfigCoil, { 0, 1, 2, 3, 4 });
         auto coils = unit.count(Paths::heatExchangerCoils(), ParamClass::CoilCount);
         coils->setContent(2);
         const auto *proxy = unit.model->proxyModel();
         QCOMPARE(unit.model->rowCount(), 5);
-        QCOMPARE(shown(*unit.model), (QList<int>{0, 1}));
+        QCOMPARE(shown(*unit.model), (QList<int> { 0, 1 }));
         coils->setContent(3);
-        QCOMPARE(shown(*unit.model), (QList<int>{0, 1, 2}));
+        QCOMPARE(shown(*unit.model), (QList<int> { 0, 1, 2 }));
         QCOMPARE(unit.model->proxyModel(), proxy);
         coils->setContent(0);
-        QCOMPARE(shown(*unit.model), QList<int>{});
+        QCOMPARE(shown(*unit.model), QList<int> {});
 
         // Hidden rows still answer.
         const QModelIndex last = unit.model->index(4);
@@ -95,19 +95,19 @@ private slots:
         const QVariant none;
         const QVariant ec = int(Data::Enum::DeviceType::TavoEc);
         const QVariant rail = int(Data::Enum::DeviceType::TavoRail);
-        QTest::newRow("modules, no type") << int(L::StatusTxio) << none << QList<int>{0, 1};
-        QTest::newRow("modules, Ec") << int(L::StatusTxio) << ec << QList<int>{0, 1};
-        QTest::newRow("modules, Rail") << int(L::StatusTxio) << rail << QList<int>{0, 1, 2};
-        QTest::newRow("ports, Ec") << int(L::ServiceNetworkForEth) << ec << QList<int>{0};
-        QTest::newRow("ports, Rail") << int(L::ServiceNetworkForEth) << rail << QList<int>{0, 1};
-        QTest::newRow("ports, other") << int(L::StatusNetworkForEth) << QVariant(99) << QList<int>{};
+        QTest::newRow("modules, no type") << int(L::StatusTxio) << none << QList<int> { 0, 1 };
+        QTest::newRow("modules, Ec") << int(L::StatusTxio) << ec << QList<int> { 0, 1 };
+        QTest::newRow("modules, Rail") << int(L::StatusTxio) << rail << QList<int> { 0, 1, 2 };
+        QTest::newRow("ports, Ec") << int(L::ServiceNetworkForEth) << ec << QList<int> { 0 };
+        QTest::newRow("ports, Rail") << int(L::ServiceNetworkForEth) << rail << QList<int> { 0, 1 };
+        QTest::newRow("ports, other") << int(L::StatusNetworkForEth) << QVariant(99) << QList<int> {};
     }
     void devicesByType()
     {
         QFETCH(int, level);
         QFETCH(QVariant, deviceType);
         QFETCH(QList<int>, expected);
-        LevelUnit unit(L(level), {0, 1, 2, 3});
+        LevelUnit unit(L(level), { 0, 1, 2, 3 });
         for (int module = 0; module < Paths::ioModuleCount; ++module)
             unit.reportModule(module);
         unit.setDeviceType(deviceType);
@@ -120,35 +120,35 @@ private slots:
     // page says that none was found.
     void modulesListedOnceFound()
     {
-        LevelUnit unit(L::StatusTxio, {0, 1, 2});
+        LevelUnit unit(L::StatusTxio, { 0, 1, 2 });
         unit.setDeviceType(int(Data::Enum::DeviceType::TavoEc));
         unit.model->proxyModel()->invalidate();
-        QCOMPARE(shown(*unit.model), QList<int>{});
+        QCOMPARE(shown(*unit.model), QList<int> {});
         QVERIFY(!unit.model->showsNoInstance());
         unit.reportModule(1);
-        QCOMPARE(shown(*unit.model), QList<int>{1});
+        QCOMPARE(shown(*unit.model), QList<int> { 1 });
         // Beyond the two modules an EC unit carries.
         unit.reportModule(2);
         unit.reportModule(0);
-        QCOMPARE(shown(*unit.model), (QList<int>{0, 1}));
+        QCOMPARE(shown(*unit.model), (QList<int> { 0, 1 }));
         // A module whose number reads empty again.
         unit.reportModule(0, QString());
-        QCOMPARE(shown(*unit.model), QList<int>{1});
+        QCOMPARE(shown(*unit.model), QList<int> { 1 });
     }
 
     void sensorsFollowTheirCount()
     {
-        LevelUnit unit(L::ReadingsTempSensor, {0, 1, 2});
+        LevelUnit unit(L::ReadingsTempSensor, { 0, 1, 2 });
         auto sensors = unit.count(Paths::envSensors(), ParamClass::TempSensorCount);
         sensors->setContent(3);
-        QCOMPARE(shown(*unit.model), (QList<int>{0, 1, 2}));
+        QCOMPARE(shown(*unit.model), (QList<int> { 0, 1, 2 }));
         sensors->setContent(2);
-        QCOMPARE(shown(*unit.model), (QList<int>{0, 1}));
+        QCOMPARE(shown(*unit.model), (QList<int> { 0, 1 }));
     }
 
     void newPagesAppendRows()
     {
-        LevelUnit unit(L::ReadingsForFanGroup, {0, 1, 2});
+        LevelUnit unit(L::ReadingsForFanGroup, { 0, 1, 2 });
         // A list never asks the storage for the pages of a level without any.
         LevelUnit empty(L::ConfigEcFan, {});
         QCOMPARE(empty.model->rowCount(), 0);
@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(inserted.count(), 0);
         unit.menu->appendMenuLevel(L::ReadingsForFanGroup, L::Events, 7);
         QCOMPARE(inserted.count(), 1);
-        QCOMPARE(inserted.at(0).mid(1), (QVariantList{3, 3}));
+        QCOMPARE(inserted.at(0).mid(1), (QVariantList { 3, 3 }));
         QCOMPARE(unit.model->index(3).data(MenuLevelModel::SubidxRole), QVariant(7));
     }
 };

@@ -56,7 +56,7 @@ private slots:
     void pagesAreCreatedOnDemand()
     {
         TestSupport::UnitTree tree;
-        MenuStorage menu(tree.root(), nullptr, MenuTreeTable{});
+        MenuStorage menu(tree.root(), nullptr, MenuTreeTable {});
         QSignalSpy pre(&menu, &MenuStorage::preElementsCreated);
         QSignalSpy post(&menu, &MenuStorage::postElementsCreated);
         std::vector<int> mainPagesBefore;
@@ -66,13 +66,13 @@ private slots:
         menu.appendMenuLevel(Levels::Main, Levels::Events);
         QCOMPARE(pre.count(), 1);
         QCOMPARE(post.count(), 1);
-        QCOMPARE(post.at(0), (QVariantList{QVariant::fromValue(Levels::Main), 0}));
-        QCOMPARE(mainPagesBefore, std::vector<int>{0});
+        QCOMPARE(post.at(0), (QVariantList { QVariant::fromValue(Levels::Main), 0 }));
+        QCOMPARE(mainPagesBefore, std::vector<int> { 0 });
         QCOMPARE(menu.elementCount(Levels::Main, 0), 2);
 
         // An append that adds nothing keeps an empty page, replaced by the next append.
-        menu.appendDataPoint(Levels::Readings, ParamClass::TempValue, Paths::envSensorsTempSensor(2),
-            std::nullopt, {}, false);
+        menu.appendDataPoint(Levels::Readings, ParamClass::TempValue, Paths::envSensorsTempSensor(2), std::nullopt, {},
+            false);
         QCOMPARE(menu.subidxCount(Levels::Readings), 1);
         QVERIFY(menu.isStorageEmpty(Levels::Readings, 0));
         QVERIFY(!menu.elementStorageObject(Levels::Readings, 0));
@@ -82,10 +82,10 @@ private slots:
         QCOMPARE(menu.elementCount(), 3);
 
         // A data point's own node gives the sub-index, once the append has created it.
-        menu.appendDataPoint(Levels::ReadingsTempSensor, ParamClass::TempValue,
-            Paths::envSensorsTempSensor(2), std::nullopt, {}, true);
-        menu.appendDataPoint(Levels::ReadingsTempSensor, ParamClass::TempValue,
-            Paths::envSensorsTempSensor(2), std::nullopt, {}, true);
+        menu.appendDataPoint(Levels::ReadingsTempSensor, ParamClass::TempValue, Paths::envSensorsTempSensor(2),
+            std::nullopt, {}, true);
+        menu.appendDataPoint(Levels::ReadingsTempSensor, ParamClass::TempValue, Paths::envSensorsTempSensor(2),
+            std::nullopt, {}, true);
         QCOMPARE(menu.elementCount(Levels::ReadingsTempSensor, 0), 1);
         QCOMPARE(menu.elementCount(Levels::ReadingsTempSensor, 2), 1);
     }
@@ -93,13 +93,14 @@ private slots:
     void dataPointsInClassOrder()
     {
         TestSupport::UnitTree tree;
-        MenuStorage menu(tree.root(), nullptr, MenuTreeTable{});
+        MenuStorage menu(tree.root(), nullptr, MenuTreeTable {});
         const auto sensor = tree.node(Paths::envSensorsTempSensor(1));
-        for (const auto id : {ParamClass::TempValue, ParamClass::AnalogInputSrc, ParamClass::SensorPressMax})
+        for (const auto id : { ParamClass::TempValue, ParamClass::AnalogInputSrc, ParamClass::SensorPressMax })
             QVERIFY(sensor->dataPoint<DataPoint>(id));
         menu.appendDataPoints(Levels::ConfigTempSensor, *sensor);
         QCOMPARE(pageClasses(menu, Levels::ConfigTempSensor, 1),
-            (std::vector<ParamClass::Id>{ParamClass::AnalogInputSrc, ParamClass::SensorPressMax, ParamClass::TempValue}));
+            (std::vector<ParamClass::Id> { ParamClass::AnalogInputSrc, ParamClass::SensorPressMax,
+                ParamClass::TempValue }));
         QCOMPARE(menu.elementStorageObject(Levels::ConfigTempSensor, 1)->elementAt(0)->flags(),
             MenuElement::ElementFlags());
     }
@@ -108,10 +109,10 @@ private slots:
     void appendElementsDropFlags()
     {
         TestSupport::UnitTree tree;
-        MenuStorage menu(tree.root(), nullptr, MenuTreeTable{});
+        MenuStorage menu(tree.root(), nullptr, MenuTreeTable {});
         const auto temp = tree.node(Paths::envSensorsTempSensor(3))->dataPoint<DataPoint>(ParamClass::TempValue);
         menu.appendElements(Levels::ReadingsTempSensor,
-            {MenuElement(temp, Flag::ReadOnly), MenuElement(Levels::Main, Flag::ExpertMode)});
+            { MenuElement(temp, Flag::ReadOnly), MenuElement(Levels::Main, Flag::ExpertMode) });
         const auto *page = menu.elementStorageObject(Levels::ReadingsTempSensor, 3);
         QVERIFY(page);
         QCOMPARE(page->size(), 1);
@@ -124,7 +125,7 @@ private slots:
     void refusedAppendsCreateNoPage()
     {
         TestSupport::UnitTree tree;
-        MenuStorage menu(tree.root(), nullptr, MenuTreeTable{});
+        MenuStorage menu(tree.root(), nullptr, MenuTreeTable {});
         menu.appendDataPoint(Levels::Main, std::shared_ptr<DataPoint>());
         menu.appendDataPoints(Levels::Main, Paths::envSensorsTempSensor(7));
         QCOMPARE(menu.subidxCount(Levels::Main), 0);
@@ -143,7 +144,7 @@ private slots:
     void storageObjectStaysWithTheProgram()
     {
         TestSupport::UnitTree tree;
-        MenuStorage menu(tree.root(), nullptr, MenuTreeTable{});
+        MenuStorage menu(tree.root(), nullptr, MenuTreeTable {});
         menu.appendMenuLevel(Levels::Main, Levels::Events, 3);
         auto *storage = menu.elementStorageObject(Levels::Main, 3);
         QVERIFY(storage);
@@ -153,19 +154,18 @@ private slots:
     void sensorPages()
     {
         TestSupport::UnitTree tree;
-        QCOMPARE(countOf(tree, Paths::envSensors(), ParamClass::TempSensorCount)->setContent(2),
-            DataPointError::None);
+        QCOMPARE(countOf(tree, Paths::envSensors(), ParamClass::TempSensorCount)->setContent(2), DataPointError::None);
         Env::Environment environment(tree.node(Paths::envSensors())->parent());
         // A sensor holds its value once a source is connected; stand in for that.
-        for (int sensor : {0, 1, 2})
+        for (int sensor : { 0, 1, 2 })
             QVERIFY(tree.node(Paths::envSensorsTempSensor(sensor))->dataPoint<DataPoint>(ParamClass::TempValue));
         TestSupport::LogCapture log;
         MenuStorage menu(tree.root(), &environment);
         QVERIFY(log.contains("syncSensors"));
         QVERIFY(log.contains("Menu has"));
-        for (int sensor : {0, 1}) {
+        for (int sensor : { 0, 1 }) {
             QCOMPARE(pageClasses(menu, Levels::ReadingsTempSensor, sensor),
-                (std::vector<ParamClass::Id>{ParamClass::AnalogInputSrc, ParamClass::TempValue}));
+                (std::vector<ParamClass::Id> { ParamClass::AnalogInputSrc, ParamClass::TempValue }));
             QVERIFY(menu.elementStorageObject(Levels::ReadingsTempSensor, sensor)->elementAt(0)->isReadOnly());
             const auto node = tree.node(Paths::envSensorsTempSensor(sensor));
             QCOMPARE(menu.elementCount(Levels::ConfigTempSensor, sensor),
@@ -176,7 +176,7 @@ private slots:
         countOf(tree, Paths::envSensors(), ParamClass::TempSensorCount)->setContent(3);
         environment.process();
         QCOMPARE(menu.subidxCount(Levels::ReadingsTempSensor), 3);
-        QVERIFY(post.contains(QVariantList{QVariant::fromValue(Levels::ReadingsTempSensor), 2}));
+        QVERIFY(post.contains(QVariantList { QVariant::fromValue(Levels::ReadingsTempSensor), 2 }));
 
         // Removed and added again: the sensor's node stays and its entries are not doubled.
         const int before = menu.elementCount();
@@ -199,17 +199,16 @@ private slots:
             ->setContent(int(Data::Enum::HeatExchanger::Condenser));
         tree.point<EnumParam>(Paths::heatExchangerCoilsCoil(1), ParamClass::HeatExchanger)
             ->setContent(int(Data::Enum::HeatExchanger::DryCooler));
-        MenuStorage menu(tree.root(), nullptr, MenuTreeTable{});
+        MenuStorage menu(tree.root(), nullptr, MenuTreeTable {});
         // As the server connects them: the wizard commits the heat exchanger twice.
         Data::System::SystemStartup startup(tree.node(Paths::system()), tree.eventManager());
-        connect(&startup, &Data::System::SystemStartup::heatxConfigDone, &menu,
-            &MenuStorage::onStartupHeatxConfigDone);
+        connect(&startup, &Data::System::SystemStartup::heatxConfigDone, &menu, &MenuStorage::onStartupHeatxConfigDone);
         startup.commitHeatxConfig();
         startup.commitHeatxConfig();
         // The commit made coil 1 a condenser like coil 0: both coils' entries, once each.
         QCOMPARE(pageClasses(menu, Levels::StartupHeatExchanger, 0),
-            (std::vector<ParamClass::Id>{ParamClass::Refrigerant, ParamClass::SensorPressMax, ParamClass::Refrigerant,
-                ParamClass::SensorPressMax}));
+            (std::vector<ParamClass::Id> { ParamClass::Refrigerant, ParamClass::SensorPressMax, ParamClass::Refrigerant,
+                ParamClass::SensorPressMax }));
         const auto *page = menu.elementStorageObject(Levels::StartupHeatExchanger, 0);
         QCOMPARE(page->elementAt(1)->dataPoint()->node().lock(), tree.node(Paths::envSensorsPressSensor(0)));
         QCOMPARE(page->elementAt(3)->dataPoint()->node().lock(), tree.node(Paths::envSensorsPressSensor(1)));
@@ -223,7 +222,7 @@ private slots:
         });
         QCOMPARE(countOf(tree, Paths::heatExchangerCoils(), ParamClass::CoilCount)->setContent(7),
             DataPointError::None);
-        MenuStorage menu(tree.root(), nullptr, MenuTreeTable{});
+        MenuStorage menu(tree.root(), nullptr, MenuTreeTable {});
         TestSupport::LogCapture log;
         menu.onStartupHeatxConfigDone();
         QCOMPARE(log.count("outside the coils 0 to 4"), 2);
@@ -234,7 +233,7 @@ private slots:
         TestSupport::UnitTree tree(QStringLiteral(
             "UPDATE param_int64_classes SET param_int64_classes_default = NULL WHERE param_classes_id = 161;"));
         countOf(tree, Paths::heatExchangerCoils(), ParamClass::CoilCount);
-        MenuStorage menu(tree.root(), nullptr, MenuTreeTable{});
+        MenuStorage menu(tree.root(), nullptr, MenuTreeTable {});
         TestSupport::LogCapture log;
         menu.onStartupHeatxConfigDone();
         QVERIFY(log.contains("onStartupHeatxConfigDone: no coil count"));

@@ -47,9 +47,8 @@ struct SmallMenu : MenuModelUnit
         menu->appendMenuLevel(L::Main, L::Events);
         menu->appendMenuLevel(L::Main, L::ConfigCoil);
         menu->appendDataPoint(L::Main, ParamClass::CoilCount, Paths::heatExchangerCoils(), 0);
-        for (int coil : {0, 1})
-            menu->appendDataPoint(L::ConfigCoil, ParamClass::HeatExchanger, Paths::heatExchangerCoilsCoil(coil),
-                coil);
+        for (int coil : { 0, 1 })
+            menu->appendDataPoint(L::ConfigCoil, ParamClass::HeatExchanger, Paths::heatExchangerCoilsCoil(coil), coil);
         menu->appendMenuLevel(L::Readings, L::ReadingsCoil);
         buildModels();
     }
@@ -88,14 +87,15 @@ private slots:
         QVERIFY(order.isEmpty());
 
         model.setMenuPosition(menuPosition(L::Main, 0));
-        QCOMPARE(order, (QStringList{"aboutToChange", "reset", "elements", "layout", "position"}));
+        QCOMPARE(order, (QStringList { "aboutToChange", "reset", "elements", "layout", "position" }));
         QCOMPARE(positions.takeFirst().at(0).toMap(), menuPosition(L::Main, 0));
         QCOMPARE(model.rowCount(), 5);
         QCOMPARE(model.elements(), unit.menu->elementStorageObject(L::Main, 0));
 
         // Pages that are missing or empty are refused; the same position emits nothing.
         order.clear();
-        for (const auto &refused : {menuPosition(L::Main, 0), menuPosition(L::Main, 3), menuPosition(L::SystemFonts, 0)})
+        for (const auto &refused :
+            { menuPosition(L::Main, 0), menuPosition(L::Main, 3), menuPosition(L::SystemFonts, 0) })
             model.setMenuPosition(refused);
         QVERIFY(order.isEmpty());
         QCOMPARE(model.menuPosition(), menuPosition(L::Main, 0));
@@ -106,11 +106,11 @@ private slots:
         SmallMenu unit;
         Traces traces;
         TestSupport::LogCapture log;
-        unit.model->setMenuPosition({{QStringLiteral("level"), QVariant::fromValue(L::ConfigCoil)}});
+        unit.model->setMenuPosition({ { QStringLiteral("level"), QVariant::fromValue(L::ConfigCoil) } });
         QVERIFY(log.contains("setMenuPosition: invalid subindex"));
         QCOMPARE(unit.model->menuPosition(), menuPosition(L::ConfigCoil, 0));
-        unit.model->setMenuPosition({{QStringLiteral("level"), QStringLiteral("nonsense")},
-            {QStringLiteral("subidx"), QStringLiteral("x")}});
+        unit.model->setMenuPosition({ { QStringLiteral("level"), QStringLiteral("nonsense") },
+            { QStringLiteral("subidx"), QStringLiteral("x") } });
         QVERIFY(log.contains("setMenuPosition: invalid level"));
         // Resolves to (Empty, 0), which holds no page.
         QCOMPARE(unit.model->menuPosition(), menuPosition(L::ConfigCoil, 0));
@@ -127,15 +127,15 @@ private slots:
         QSignalSpy menuChanged(&model, &MenuStorageModel::menuChanged);
 
         unit.menu->appendMenuLevel(L::Main, L::Readings);
-        QCOMPARE(inserted.takeFirst().mid(1), (QVariantList{5, 5}));
+        QCOMPARE(inserted.takeFirst().mid(1), (QVariantList { 5, 5 }));
         auto *page = model.elements();
-        page->insert({MenuElement(L::Events, {}), MenuElement(L::SystemDate, {}), MenuElement(L::SystemTime, {})});
-        QCOMPARE(inserted.takeFirst().mid(1), (QVariantList{6, 8}));
+        page->insert({ MenuElement(L::Events, {}), MenuElement(L::SystemDate, {}), MenuElement(L::SystemTime, {}) });
+        QCOMPARE(inserted.takeFirst().mid(1), (QVariantList { 6, 8 }));
         QCOMPARE(model.rowCount(), 9);
 
         QSignalSpy removed(&model, &MenuStorageModel::rowsRemoved);
         page->remove(8);
-        QCOMPARE(removed.takeFirst().mid(1), (QVariantList{8, 8}));
+        QCOMPARE(removed.takeFirst().mid(1), (QVariantList { 8, 8 }));
 
         // A shown value: the whole page is filtered again, no row is reported.
         unit.count(Paths::heatExchangerCoils(), ParamClass::CoilCount)->setContent(3);
@@ -147,7 +147,7 @@ private slots:
         QList<int> rows;
         for (const auto &args : changed)
             rows << args.at(0).toModelIndex().row();
-        QCOMPARE(rows, (QList<int>{0, 2, 6}));
+        QCOMPARE(rows, (QList<int> { 0, 2, 6 }));
         QCOMPARE(roleOf(model, 0, Role::HasMenuElementsRole), QVariant(1u));
     }
 
@@ -177,9 +177,9 @@ private slots:
         QFETCH(int, level);
         QFETCH(bool, coils);
         MenuModelUnit unit(MenuModelUnit::Menu::Empty);
-        for (const L listed : {L(level), L::ConfigTempSensor}) {
+        for (const L listed : { L(level), L::ConfigTempSensor }) {
             unit.menu->appendMenuLevel(L::Main, listed);
-            for (int instance : {0, 1, 2})
+            for (int instance : { 0, 1, 2 })
                 unit.menu->appendMenuLevel(listed, L::Events, instance);
         }
         unit.buildModels();
@@ -197,11 +197,11 @@ private slots:
                               .value_or(L::Empty);
             return levels;
         };
-        QCOMPARE(shownLevels(), (QList<L>{L(level), L::ConfigTempSensor}));
+        QCOMPARE(shownLevels(), (QList<L> { L(level), L::ConfigTempSensor }));
         count->setContent(0);
-        QCOMPARE(shownLevels(), QList<L>{L::ConfigTempSensor});
+        QCOMPARE(shownLevels(), QList<L> { L::ConfigTempSensor });
         count->setContent(1);
-        QCOMPARE(shownLevels(), (QList<L>{L(level), L::ConfigTempSensor}));
+        QCOMPARE(shownLevels(), (QList<L> { L(level), L::ConfigTempSensor }));
     }
 
     void roles()
@@ -267,8 +267,7 @@ private slots:
         QVERIFY(indexed > 100);
         QCOMPARE(log.count("created model"), indexed + 17);
         QCOMPARE(unit.model->getMenuSize(L::ReadingsTempSensor), 2);
-        QCOMPARE(unit.model->getMenuSize(L::ReadingsTempSensor, 1),
-            unit.menu->elementCount(L::ReadingsTempSensor, 1));
+        QCOMPARE(unit.model->getMenuSize(L::ReadingsTempSensor, 1), unit.menu->elementCount(L::ReadingsTempSensor, 1));
         QCOMPARE(unit.model->getMenuSize(L::SystemFonts, 4), 0);
         QCOMPARE(unit.model->getMenuLabel(L::ConfigCoil, 0), QStringLiteral("Coil #1"));
         QVERIFY(!log.contains("can not create model for level"));
@@ -279,7 +278,8 @@ private slots:
     {
         MenuModelUnit unit(MenuModelUnit::Menu::Generated);
         unit.buildModels();
-        QAbstractItemModelTester storageTester(unit.model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester storageTester(unit.model.get(),
+            QAbstractItemModelTester::FailureReportingMode::QtTest);
         QAbstractItemModelTester proxyTester(unit.proxy.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         int pages = 0;
         for (const auto &level : unit.menu->levelMap()) {

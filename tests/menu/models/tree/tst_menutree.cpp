@@ -104,25 +104,24 @@ private slots:
         std::set<std::pair<Levels, int>> lists;
         int menus = 0;
         int points = 0;
-        forEachMenuTreeAppend(Menu::Models::menuTreeTable(),
-            [&](const MenuTreeEntry &entry, int, int subidx, int) {
-                named.insert(entry.level);
-                withLists.insert(entry.level);
-                lists.emplace(entry.level, subidx);
-                if (entry.path) {
-                    ++points;
-                } else {
-                    ++menus;
-                    named.insert(entry.childLevel);
-                }
-            });
+        forEachMenuTreeAppend(Menu::Models::menuTreeTable(), [&](const MenuTreeEntry &entry, int, int subidx, int) {
+            named.insert(entry.level);
+            withLists.insert(entry.level);
+            lists.emplace(entry.level, subidx);
+            if (entry.path) {
+                ++points;
+            } else {
+                ++menus;
+                named.insert(entry.childLevel);
+            }
+        });
         QCOMPARE(named.size(), std::size_t(284));
         QCOMPARE(withLists.size(), std::size_t(241));
         QCOMPARE(lists.size(), std::size_t(812));
         QCOMPARE(menus + points, 7372);
         QCOMPARE(menus, 602);
         QCOMPARE(points, 6770);
-        for (int never : {0, 1, 42, 106, 107, 137, 141, 276})
+        for (int never : { 0, 1, 42, 106, 107, 137, 141, 276 })
             QVERIFY2(!named.count(Levels(never)), qPrintable(QString::number(never)));
     }
 
@@ -173,9 +172,8 @@ private slots:
         QTest::addColumn<QString>("expected");
         const Flags readOnly = Flag::ReadOnly;
         QTest::newRow("Main: Events") << Levels::Main << 0 << 4 << menuText(Levels::Events);
-        QTest::newRow("Main: Language")
-            << Levels::Main << 0 << 5
-            << pointText(ParamClass::Language, Paths::locale(), Flag::HighSecurityLevel);
+        QTest::newRow("Main: Language") << Levels::Main << 0 << 5
+                                        << pointText(ParamClass::Language, Paths::locale(), Flag::HighSecurityLevel);
         QTest::newRow("Main: SystemDate")
             << Levels::Main << 0 << 6 << menuText(Levels::SystemDate, Flag::HighSecurityLevel);
         QTest::newRow("Main: SystemShutdown")
@@ -187,23 +185,21 @@ private slots:
                 << Levels::Setpoints << 2 << position
                 << pointText(paramClass, Paths::motorManagementRegulationForCoilSetpoint(2, setpoint));
         }
-        for (int fan : {0, 23}) {
-            for (int group : {0, 1}) {
+        for (int fan : { 0, 23 }) {
+            for (int group : { 0, 1 }) {
                 QTest::addRow("ReadingsFan %d, group %d", fan, group)
                     << Levels::ReadingsFan << fan << 10 + group
-                    << pointText(ParamClass::OutputFanGroupCv,
-                           Paths::motorManagementRegulationForFanGroup(group));
+                    << pointText(ParamClass::OutputFanGroupCv, Paths::motorManagementRegulationForFanGroup(group));
             }
         }
         QTest::newRow("ServiceNetworkForEth 1: MacAddress")
-            << Levels::ServiceNetworkForEth << 1 << 2
-            << pointText(ParamClass::MacAddress, Paths::systemNetworkEth(1));
+            << Levels::ServiceNetworkForEth << 1 << 2 << pointText(ParamClass::MacAddress, Paths::systemNetworkEth(1));
         QTest::newRow("ServiceNetworkForEth 1: NetworkErrorState")
             << Levels::ServiceNetworkForEth << 1 << 3
             << pointText(ParamClass::NetworkErrorState, Paths::systemNetworkEth(1));
         const auto &mainMeter = Paths::heatExchangerPadWaterMeter();
         const ParamClass::Id meterClasses[]
-            = {ParamClass::ImpulseSrc, ParamClass::PadWaterMeterImpulseRate, ParamClass::PadWaterMeterImpulseUnit};
+            = { ParamClass::ImpulseSrc, ParamClass::PadWaterMeterImpulseRate, ParamClass::PadWaterMeterImpulseUnit };
         for (int position = 0; position < 3; ++position) {
             QTest::addRow("section 0 meter, %d", position)
                 << Levels::HydroPadSplitWettingSectionWaterMeter << 0 << position
@@ -216,9 +212,9 @@ private slots:
         QTest::newRow("section 1 meter: the main meter's rate")
             << Levels::HydroPadSplitWettingSectionWaterMeter << 1 << 1
             << pointText(ParamClass::PadWaterMeterImpulseRate, mainMeter, readOnly);
-        QTest::newRow("section 0 valve")
-            << Levels::ReadingsHydroPadSplitWettingSection << 0 << 2
-            << pointText(ParamClass::PadWettingValveCv, Paths::hydroPadRegulationPadWettingValve());
+        QTest::newRow("section 0 valve") << Levels::ReadingsHydroPadSplitWettingSection << 0 << 2
+                                         << pointText(ParamClass::PadWettingValveCv,
+                                                Paths::hydroPadRegulationPadWettingValve());
         QTest::newRow("section 1 valve")
             << Levels::ReadingsHydroPadSplitWettingSection << 1 << 2
             << pointText(ParamClass::PadWettingValveCv,
@@ -245,9 +241,8 @@ private slots:
             << pointText(ParamClass::AnalogSignalSrc, Paths::envDevicesTxio8ZpeUioUioType2(0, 0), readOnly);
         QTest::newRow("uio 4: type-2 point 1")
             << Levels::ReadingsForTxioUio1 << 4 << 7
-            << pointText(ParamClass::AnalogSignalValue, Paths::envDevicesTxio8ZpeUioUioType2(0, 1),
-                   Flag::ExpertMode);
-        for (int row : {0, 1}) {
+            << pointText(ParamClass::AnalogSignalValue, Paths::envDevicesTxio8ZpeUioUioType2(0, 1), Flag::ExpertMode);
+        for (int row : { 0, 1 }) {
             QTest::addRow("subcooler fan row %d", row)
                 << Levels::FunctionsSubcooler << 0 << 2 + row
                 << pointText(ParamClass::BelongsToFanRow, Paths::motorManagementFeaturesSubcoolerForFanRow(row));

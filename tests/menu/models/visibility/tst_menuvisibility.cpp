@@ -124,9 +124,9 @@ struct Plant
         QVERIFY(TestSupport::UnitTree::select(tree.node(path), srcClass, nullptr));
     }
 
-    TestSupport::UnitTree tree{QStringLiteral(
+    TestSupport::UnitTree tree { QStringLiteral(
         "UPDATE param_enum_classes SET param_enum_classes_default = NULL WHERE param_classes_id IN (199, 394);\n"
-        "UPDATE param_bool_classes SET param_bool_classes_default = NULL WHERE param_classes_id = 864;\n")};
+        "UPDATE param_bool_classes SET param_bool_classes_default = NULL WHERE param_classes_id = 864;\n") };
     std::unique_ptr<ConfigObserver> observer;
     std::unique_ptr<PlainContext> context;
     std::unique_ptr<MenuVisibilityRules> rules;
@@ -255,7 +255,7 @@ private slots:
             levelEntry(L::Versions, standard | high), true);
         row("level none while active", protection(true, SecurityLevel::None), L::Main,
             levelEntry(L::Versions, standard | high), true);
-        for (L startup : {L::StartupHeatExchanger, L::StartupFans, L::StartupSystem, L::StartupHydroPad})
+        for (L startup : { L::StartupHeatExchanger, L::StartupFans, L::StartupSystem, L::StartupHydroPad })
             row(qPrintable(QStringLiteral("high: start-up page %1").arg(int(startup))), lockedHigh, startup,
                 levelEntry(L::Versions, high), true);
         const Entry securityLevel
@@ -283,19 +283,19 @@ private slots:
         const auto row
             = [](const char *name, Preset preset, const Setup &setup, L level, int subidx, const Entry &entry,
                   bool visible) { QTest::newRow(name) << preset << setup << level << subidx << entry << visible; };
-        for (L gated : {L::Setpoints, L::ReadingsFan, L::ConfigFans, L::FunctionsSlcmm, L::NoiseBalancer}) {
+        for (L gated : { L::Setpoints, L::ReadingsFan, L::ConfigFans, L::FunctionsSlcmm, L::NoiseBalancer }) {
             row(qPrintable(QStringLiteral("without motor management: %1").arg(int(gated))), Preset::PadSplitWetting,
                 noSetup(), L::Main, 0, levelEntry(gated), false);
         }
         row("with motor management: Setpoints", Preset::EcFans, noSetup(), L::Main, 0, levelEntry(L::Setpoints), true);
         for (L pad :
-            {L::ReadingsHydroPad, L::StatusHydroPad, L::ManualModeHydroPad, L::ReadingsHydroPadSplitWettingSection})
+            { L::ReadingsHydroPad, L::StatusHydroPad, L::ManualModeHydroPad, L::ReadingsHydroPadSplitWettingSection })
             row(qPrintable(QStringLiteral("pad level %1").arg(int(pad))), Preset::PadSplitWetting, noSetup(), L::Main,
                 0, levelEntry(pad), true);
         row("split-wetting readings, switch empty", Preset::Pad, noSetup(), L::Main, 0,
             levelEntry(L::ReadingsHydroPadSplitWettingSection), false);
         row("pad level without pads", Preset::EcFans, noSetup(), L::Main, 0, levelEntry(L::ReadingsHydroPad), false);
-        for (ParamClass::Id gated : {ParamClass::FanCount, ParamClass::FanRowCount, ParamClass::CurFanDriveType})
+        for (ParamClass::Id gated : { ParamClass::FanCount, ParamClass::FanRowCount, ParamClass::CurFanDriveType })
             row(qPrintable(QStringLiteral("without motor management: class %1").arg(int(gated))),
                 Preset::PadSplitWetting, noSetup(), L::ConfigFans, 0, pointEntry(Paths::heatExchangerFans(), gated),
                 false);
@@ -424,8 +424,8 @@ private slots:
                 plant.point(Paths::heatExchangerCoilsCoilInletTemp(0), ParamClass::TempValue);
                 plant.point(Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempValue);
                 if (selected)
-                    plant.select(
-                        Paths::heatExchangerCoilsCoilInletTemp(0), ParamClass::TempSrc, Paths::envSensorsTempSensor(0));
+                    plant.select(Paths::heatExchangerCoilsCoilInletTemp(0), ParamClass::TempSrc,
+                        Paths::envSensorsTempSensor(0));
                 else
                     plant.unselect(Paths::heatExchangerCoilsCoilInletTemp(0), ParamClass::TempSrc);
             };
@@ -441,13 +441,14 @@ private slots:
                 plant.point(Paths::heatExchangerCoilsCoilOutletTemp(0), ParamClass::TempValue);
                 plant.point(Paths::heatExchangerAmbientTemp(), ParamClass::TempValue);
                 if (selected)
-                    plant.select(Paths::heatExchangerAmbientTemp(), ParamClass::TempSrc, Paths::envSensorsTempSensor(0));
+                    plant.select(Paths::heatExchangerAmbientTemp(), ParamClass::TempSrc,
+                        Paths::envSensorsTempSensor(0));
                 else
                     plant.unselect(Paths::heatExchangerAmbientTemp(), ParamClass::TempSrc);
             };
         };
-        row("outlet-ambient spread, ambient without source", Preset::EcFans, ambientSource(false), L::ReadingsCoil,
-            0, outletAmbient, false);
+        row("outlet-ambient spread, ambient without source", Preset::EcFans, ambientSource(false), L::ReadingsCoil, 0,
+            outletAmbient, false);
         row("outlet-ambient spread, ambient with source", Preset::EcFans, ambientSource(true), L::ReadingsCoil, 0,
             outletAmbient, true);
 
@@ -490,10 +491,10 @@ private slots:
         };
         // The analog input's entries by its profile; none: the measured ones follow their values.
         const PurePath &input = Paths::envDevicesIocAnalogInput(0);
-        const std::vector<std::pair<QVariant, std::vector<bool>>> profiles{
-            {4, {true, false, false, false, false}},
-            {7, {true, true, false, false, false}},
-            {QVariant(), {true, false, true, false, true}},
+        const std::vector<std::pair<QVariant, std::vector<bool>>> profiles {
+            { 4, { true, false, false, false, false } },
+            { 7, { true, true, false, false, false } },
+            { QVariant(), { true, false, true, false, true } },
         };
         for (const auto &[profile, expected] : profiles) {
             const Setup setup = [profile = profile, &input](Plant &plant) {
@@ -503,9 +504,9 @@ private slots:
                 plant.set(input, ParamClass::AnalogInputVoltage, 5.0);
                 plant.set(input, ParamClass::AnalogInputResistance, QVariant());
             };
-            const ParamClass::Id classes[]{ParamClass::AnalogInputCurrent, ParamClass::AnalogInputCurrentMin,
-                ParamClass::AnalogInputVoltage, ParamClass::AnalogInputVoltageMin, ParamClass::AnalogInputResistance};
-            const std::vector<bool> withoutProfileValue{true, false, true, false, false};
+            const ParamClass::Id classes[] { ParamClass::AnalogInputCurrent, ParamClass::AnalogInputCurrentMin,
+                ParamClass::AnalogInputVoltage, ParamClass::AnalogInputVoltageMin, ParamClass::AnalogInputResistance };
+            const std::vector<bool> withoutProfileValue { true, false, true, false, false };
             for (std::size_t i = 0; i < std::size(classes); ++i) {
                 const bool visible = profile.isValid() ? expected[i] : withoutProfileValue[i];
                 row(QStringLiteral("AI profile %1, class %2").arg(profile.toString()).arg(int(classes[i])),
@@ -515,12 +516,12 @@ private slots:
 
         const PurePath &pin = Paths::envDevicesTxio8ZpeUioUioType1(0, 0);
         const Setup digitalOutput = setting(pin, ParamClass::UioType1Profile, Enum::UioType1Profile::DigitalOutput);
-        const std::pair<ParamClass::Id, bool> pinEntries[]{
-            {ParamClass::SignalInvert, true},
-            {ParamClass::DigitalSignalValue, true},
-            {ParamClass::DigitalSignalSrc, true},
-            {ParamClass::AnalogInputUsed, false},
-            {ParamClass::DigitalInputImpulseCounter, false},
+        const std::pair<ParamClass::Id, bool> pinEntries[] {
+            { ParamClass::SignalInvert, true },
+            { ParamClass::DigitalSignalValue, true },
+            { ParamClass::DigitalSignalSrc, true },
+            { ParamClass::AnalogInputUsed, false },
+            { ParamClass::DigitalInputImpulseCounter, false },
         };
         for (const auto &[id, visible] : pinEntries)
             row(QStringLiteral("type-1 pin as digital output, class %1").arg(int(id)), Preset::UioModule, digitalOutput,
@@ -539,11 +540,11 @@ private slots:
                 plant.select(sensor, ParamClass::AnalogInputSrc, wiredPin);
             };
         };
-        const std::pair<ParamClass::Id, std::array<bool, 3>> sensorEntries[]{
-            {ParamClass::ResistanceTempSensor, {true, false, false}},
-            {ParamClass::SensorTempMin, {false, true, false}},
-            {ParamClass::SensorTempMax, {false, true, false}},
-            {ParamClass::SignalInvert, {false, true, false}},
+        const std::pair<ParamClass::Id, std::array<bool, 3>> sensorEntries[] {
+            { ParamClass::ResistanceTempSensor, { true, false, false } },
+            { ParamClass::SensorTempMin, { false, true, false } },
+            { ParamClass::SensorTempMax, { false, true, false } },
+            { ParamClass::SignalInvert, { false, true, false } },
         };
         for (const auto &[id, visible] : sensorEntries) {
             row(QStringLiteral("sensor on a resistance thermometer pin, class %1").arg(int(id)), Preset::UioModule,
@@ -587,8 +588,8 @@ private slots:
         };
         const Setup alongRow = setting(Paths::heatExchangerFans(), ParamClass::FanLayout, Enum::FanLayout::AlongRow);
         const Setup sevenFans = both(alongRow, [](Plant &plant) { plant.setFans(7, Enum::FanDriveType::EcFan); });
-        const Setup balancerOff = both(
-            alongRow, setting(Paths::motorManagementFeaturesNoiseBalancer(), ParamClass::NoiseBalancerOn, false));
+        const Setup balancerOff = both(alongRow,
+            setting(Paths::motorManagementFeaturesNoiseBalancer(), ParamClass::NoiseBalancerOn, false));
         row("fan 5 of 8, group 1", Preset::EcFans, alongRow, L::ReadingsFan, 5, groupCv(1), true);
         row("fan 5 of 8, group 0", Preset::EcFans, alongRow, L::ReadingsFan, 5, groupCv(0), false);
         row("fan 5 of 8, group 1, noise balancer page", Preset::EcFans, alongRow, L::NoiseBalancerForFan, 5, groupCv(1),
@@ -616,12 +617,12 @@ private slots:
             pointEntry(Paths::motorManagementRegulationForFanFanCv(0), ParamClass::FanCv), true);
 
         // A connection manager that knows no address: the addresses still show, and can be set.
-        const std::pair<const PurePath *, ParamClass::Id> addresses[]{
-            {&Paths::systemNetworkEth(0), ParamClass::MacAddress},
-            {&Paths::systemNetworkEthIp4(0), ParamClass::Ip4Address},
-            {&Paths::systemNetworkEthIp4(0), ParamClass::Ip4Gateway},
-            {&Paths::systemNetworkEthIp4(0), ParamClass::Ip4AddressActual},
-            {&Paths::systemNetworkEthIp4Nameserver(0, 0), ParamClass::Ip4Nameserver}};
+        const std::pair<const PurePath *, ParamClass::Id> addresses[] { { &Paths::systemNetworkEth(0),
+                                                                            ParamClass::MacAddress },
+            { &Paths::systemNetworkEthIp4(0), ParamClass::Ip4Address },
+            { &Paths::systemNetworkEthIp4(0), ParamClass::Ip4Gateway },
+            { &Paths::systemNetworkEthIp4(0), ParamClass::Ip4AddressActual },
+            { &Paths::systemNetworkEthIp4Nameserver(0, 0), ParamClass::Ip4Nameserver } };
         for (const auto &[path, id] : addresses)
             row(QStringLiteral("network address %1 without value").arg(int(id)), Preset::EcFans,
                 setting(*path, id, QVariant()), L::ServiceNetworkIp4ManualForEth, 0, pointEntry(*path, id), true);
@@ -665,16 +666,16 @@ private slots:
 
         const int row = Enum::FanLayout::AlongRow;
         const int column = Enum::FanLayout::AlongColumn;
-        QTest::newRow("along the row, first half") << 2 << 8 << 2 << row << 3 << QList<bool>{true, false};
-        QTest::newRow("along the row, second half") << 2 << 8 << 2 << row << 4 << QList<bool>{false, true};
-        QTest::newRow("along the column, odd fan") << 2 << 8 << 2 << column << 3 << QList<bool>{false, true};
-        QTest::newRow("along the column, even fan") << 2 << 8 << 2 << column << 4 << QList<bool>{true, false};
-        QTest::newRow("odd fan count") << 2 << 7 << 2 << row << 6 << QList<bool>{true, false};
-        QTest::newRow("one coil") << 1 << 8 << 2 << row << 6 << QList<bool>{true, false};
-        QTest::newRow("one group") << 2 << 8 << 1 << row << 6 << QList<bool>{true, false};
-        QTest::newRow("fan beyond the count") << 2 << 8 << 2 << row << 8 << QList<bool>{false, false};
-        QTest::newRow("no layout") << 2 << 8 << 2 << 0 << 1 << QList<bool>{false, false};
-        QTest::newRow("three groups") << 2 << 8 << 3 << row << 1 << QList<bool>{false, false};
+        QTest::newRow("along the row, first half") << 2 << 8 << 2 << row << 3 << QList<bool> { true, false };
+        QTest::newRow("along the row, second half") << 2 << 8 << 2 << row << 4 << QList<bool> { false, true };
+        QTest::newRow("along the column, odd fan") << 2 << 8 << 2 << column << 3 << QList<bool> { false, true };
+        QTest::newRow("along the column, even fan") << 2 << 8 << 2 << column << 4 << QList<bool> { true, false };
+        QTest::newRow("odd fan count") << 2 << 7 << 2 << row << 6 << QList<bool> { true, false };
+        QTest::newRow("one coil") << 1 << 8 << 2 << row << 6 << QList<bool> { true, false };
+        QTest::newRow("one group") << 2 << 8 << 1 << row << 6 << QList<bool> { true, false };
+        QTest::newRow("fan beyond the count") << 2 << 8 << 2 << row << 8 << QList<bool> { false, false };
+        QTest::newRow("no layout") << 2 << 8 << 2 << 0 << 1 << QList<bool> { false, false };
+        QTest::newRow("three groups") << 2 << 8 << 3 << row << 1 << QList<bool> { false, false };
     }
 
     void isFanInFanGroup()

@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
     port->setGatewayState(QModbusDevice::ConnectedState);
     port->connectDevice();
     bus.slaves->onUpload = [](quint8, quint16, quint8) {
-        return ScriptedSdoNode::Reply{0, QByteArray::fromHex("0007030400 2a0007")};
+        return ScriptedSdoNode::Reply { 0, QByteArray::fromHex("0007030400 2a0007") };
     };
 
     constexpr int rounds = 50;
@@ -41,6 +41,6 @@ int main(int argc, char *argv[])
     }
     std::sort(latencies.begin(), latencies.end());
     std::printf("CANopen gateway, read of 2 holding registers, %d rounds: median %.2f ms, min %.2f ms, max %.2f ms\n",
-                rounds, latencies[rounds / 2], latencies.front(), latencies.back());
+        rounds, latencies[rounds / 2], latencies.front(), latencies.back());
     return 0;
 }

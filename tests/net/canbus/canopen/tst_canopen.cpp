@@ -42,7 +42,9 @@ struct Fixture
     {
         QStringList frames;
         for (const QCanBusFrame &frame : hub.framesFrom(QStringLiteral("master")))
-            frames << QStringLiteral("%1 %2").arg(frame.frameId(), 0, 16).arg(QString::fromLatin1(frame.payload().toHex(' ')));
+            frames << QStringLiteral("%1 %2")
+                          .arg(frame.frameId(), 0, 16)
+                          .arg(QString::fromLatin1(frame.payload().toHex(' ')));
         return frames;
     }
 
@@ -73,7 +75,8 @@ void TestCanOpen::receivedFramesReachTheNetwork_data()
     QTest::addColumn<QCanBusFrame>("frame");
     QTest::addColumn<QString>("reached");
 
-    QTest::newRow("8 data bytes") << QCanBusFrame(0x731, QByteArray::fromHex("0501020304050607")) << "0x731 [05 01 02 03 04 05 06 07]";
+    QTest::newRow("8 data bytes") << QCanBusFrame(0x731, QByteArray::fromHex("0501020304050607"))
+                                  << "0x731 [05 01 02 03 04 05 06 07]";
     QCanBusFrame remote(0x731, QByteArray(1, '\0'));
     remote.setFrameType(QCanBusFrame::RemoteRequestFrame);
     QTest::newRow("remote request") << remote << "0x731 RTR 1";
@@ -99,7 +102,7 @@ void TestCanOpen::receivedFramesReachTheNetwork()
         QCOMPARE(warnings.size(), 1);
         QCOMPARE(warnings[0].text, QStringLiteral("The number of received bytes: 12 is bigger as the maximum: 8"));
     } else {
-        QCOMPARE(seen, QStringList{reached});
+        QCOMPARE(seen, QStringList { reached });
         QVERIFY(log.messages().isEmpty());
     }
 }
@@ -111,7 +114,7 @@ void TestCanOpen::heartbeatRunsOnTheStep()
     QVERIFY(f.hub.log().isEmpty()); // construction sends nothing
 
     f.canOpen->nmt().csInd(Co::Nmt::Command::ResetNode);
-    QCOMPARE(f.masterFrames(), QStringList{QStringLiteral("730 00")});
+    QCOMPARE(f.masterFrames(), QStringList { QStringLiteral("730 00") });
 
     // A peer sets the producer heartbeat time through the master's SDO server.
     f.peer->writeFrame(QCanBusFrame(0x630, QByteArray::fromHex("2b17100030750000")));
@@ -132,10 +135,10 @@ void TestCanOpen::heartbeatRunsOnTheStep()
 void TestCanOpen::sendReportsTheDevice()
 {
     Fixture f;
-    QCOMPARE(f.canOpen->send(Co::Frame(0x20F, {0x01, 0x02})), 1);
+    QCOMPARE(f.canOpen->send(Co::Frame(0x20F, { 0x01, 0x02 })), 1);
     f.master->setWriteFails(true);
     TestSupport::LogCapture log;
-    QCOMPARE(f.canOpen->send(Co::Frame(0x20F, {0x01, 0x02})), 0);
+    QCOMPARE(f.canOpen->send(Co::Frame(0x20F, { 0x01, 0x02 })), 0);
     QVERIFY(log.contains(QStringLiteral("The CAN message could not be sent")));
     QVERIFY(!f.canOpen->network().send(Co::Frame(0x20F, {})));
 }

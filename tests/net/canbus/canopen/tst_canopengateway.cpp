@@ -36,11 +36,11 @@ struct GatewayBus : CanOpenTestBus
         }
         slaves->onDownload = [this](quint8 node, quint16, quint8 subIndex, const QByteArray &data) {
             lastWrite = data;
-            writes[{node, subIndex}] = data;
+            writes[{ node, subIndex }] = data;
             return quint32(0);
         };
         slaves->onUpload = [this](quint8 node, quint16, quint8 subIndex) {
-            return ScriptedSdoNode::Reply{0, reply.isEmpty() ? echo(writes[{node, subIndex}]) : reply};
+            return ScriptedSdoNode::Reply { 0, reply.isEmpty() ? echo(writes[{ node, subIndex }]) : reply };
         };
     }
 
@@ -98,7 +98,7 @@ void TestCanOpenGateway::portsAreNamed()
     QCOMPARE(int(bus.gateway->ports().size()), 24);
     QCOMPARE(bus.gateway->ports()[13]->portId(), 13);
     QCOMPARE(bus.gateway->ports()[13]->connectionParameter(QModbusDevice::SerialPortNameParameter).toString(),
-             QStringLiteral("CHNL13"));
+        QStringLiteral("CHNL13"));
 }
 
 void TestCanOpenGateway::completion_data()
@@ -114,19 +114,24 @@ void TestCanOpenGateway::completion_data()
     const QByteArray answer = QByteArray::fromHex("030412345678");
     const QVector<quint16> none;
     QTest::newRow("answer") << 3 << 0 << answer << int(QModbusDevice::NoError) << QString() << "03 04 12 34 56 78"
-                            << QVector<quint16>{0x1234, 0x5678};
+                            << QVector<quint16> { 0x1234, 0x5678 };
     QTest::newRow("status 1") << 3 << 1 << QByteArray() << int(QModbusDevice::TimeoutError)
-                              << "A timeout occurred during I/O." << "83 0b" << none;
+                              << "A timeout occurred during I/O."
+                              << "83 0b" << none;
     QTest::newRow("status 2") << 3 << 2 << QByteArray() << int(QModbusDevice::UnknownError) << "Unknown Error."
                               << "83 0b" << none;
     QTest::newRow("status 3") << 3 << 3 << QByteArray() << int(QModbusDevice::ReadError)
-                              << "An error occurred during a read operation." << "83 0b" << none;
+                              << "An error occurred during a read operation."
+                              << "83 0b" << none;
     QTest::newRow("status 4") << 3 << 4 << QByteArray() << int(QModbusDevice::ProtocolError)
-                              << "CanOpen Exception Response." << "83 0b" << none;
+                              << "CanOpen Exception Response."
+                              << "83 0b" << none;
     QTest::newRow("device's exception") << 3 << 0 << QByteArray::fromHex("8302") << int(QModbusDevice::ProtocolError)
-                                        << "Modbus Exception Response." << "83 02" << none;
+                                        << "Modbus Exception Response."
+                                        << "83 02" << none;
     QTest::newRow("odd byte count") << 3 << 0 << QByteArray::fromHex("0303123456") << int(QModbusDevice::UnknownError)
-                                    << "An invalid response has been received." << "03 03 12 34 56" << none;
+                                    << "An invalid response has been received."
+                                    << "03 03 12 34 56" << none;
 }
 
 void TestCanOpenGateway::completion()
@@ -214,7 +219,7 @@ void TestCanOpenGateway::responseForAPortWithoutRequestIsDropped()
     bus.gateway->tunnelResponse(r);
     QCOMPARE(finished.size(), 1);
     QCOMPARE(reply->error(), QModbusDevice::NoError);
-    QCOMPARE(reply->result().values(), (QVector<quint16>{0x1234, 0x5678}));
+    QCOMPARE(reply->result().values(), (QVector<quint16> { 0x1234, 0x5678 }));
 }
 
 void TestCanOpenGateway::requestWithoutResponseTimesOut()
@@ -256,7 +261,7 @@ void TestCanOpenGateway::requestWithoutResponseTimesOut()
 void TestCanOpenGateway::keepsTheOrderOfEachPort()
 {
     GatewayBus bus;
-    QList<QModbusReply *> replies{bus.readTwo(5, 1), bus.readTwo(6, 3), bus.readTwo(5, 2)};
+    QList<QModbusReply *> replies { bus.readTwo(5, 1), bus.readTwo(6, 3), bus.readTwo(5, 2) };
     int finished = 0;
     for (QModbusReply *reply : replies)
         connect(reply, &QModbusReply::finished, [&finished] { ++finished; });
@@ -266,7 +271,8 @@ void TestCanOpenGateway::keepsTheOrderOfEachPort()
         if (transfer.startsWith(QLatin1String("dn")))
             writes << transfer.section(QLatin1Char(' '), 2, 3);
     }
-    QCOMPARE(writes, (QStringList{QStringLiteral("2000:6 01"), QStringLiteral("2000:7 03"), QStringLiteral("2000:6 02")}));
+    QCOMPARE(writes,
+        (QStringList { QStringLiteral("2000:6 01"), QStringLiteral("2000:7 03"), QStringLiteral("2000:6 02") }));
     for (QModbusReply *reply : replies)
         QCOMPARE(reply->error(), QModbusDevice::NoError);
 }
@@ -298,9 +304,9 @@ void TestCanOpenGateway::overlapsTheExchangesOfDifferentPorts()
     bus.slaves->onUpload = [&](quint8 node, quint16, quint8 subIndex) {
         if (node - 0x30 == slow.first && subIndex == slow.second && !slowAnswers) {
             ++slowReads;
-            return ScriptedSdoNode::Reply{0, QByteArray::fromHex("02")};
+            return ScriptedSdoNode::Reply { 0, QByteArray::fromHex("02") };
         }
-        return ScriptedSdoNode::Reply{0, GatewayBus::echo(bus.writes[{node, subIndex}])};
+        return ScriptedSdoNode::Reply { 0, GatewayBus::echo(bus.writes[{ node, subIndex }]) };
     };
     QModbusReply *first = bus.readTwo(slowPort, 1);
     QModbusReply *second = bus.readTwo(otherPort, 2);
@@ -310,7 +316,7 @@ void TestCanOpenGateway::overlapsTheExchangesOfDifferentPorts()
     if (overlaps) {
         QTRY_COMPARE(secondDone.size(), 1);
         QCOMPARE(second->error(), QModbusDevice::NoError);
-        QCOMPARE(second->result().values(), (QVector<quint16>{0x2A, 0x07}));
+        QCOMPARE(second->result().values(), (QVector<quint16> { 0x2A, 0x07 }));
         QVERIFY(bus.gateway->isBusy(slowPort));
     } else {
         QTRY_VERIFY(slowReads >= 3);
@@ -336,10 +342,10 @@ void TestCanOpenGateway::readThroughTheModule()
     QSignalSpy finished(reply, &QModbusReply::finished);
     QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(bus.slaves->transfers,
-             (QStringList{QStringLiteral("dn 32 2000:1 07 03 00 64 00 02"), QStringLiteral("up 32 2000:1")}));
+        (QStringList { QStringLiteral("dn 32 2000:1 07 03 00 64 00 02"), QStringLiteral("up 32 2000:1") }));
     QCOMPARE(reply->error(), QModbusDevice::NoError);
     QCOMPARE(reply->result().startAddress(), 100);
-    QCOMPARE(reply->result().values(), (QVector<quint16>{0x2A, 0x07}));
+    QCOMPARE(reply->result().values(), (QVector<quint16> { 0x2A, 0x07 }));
 }
 
 // A password written through a module: with every trace on, no log line holds its words.
@@ -349,7 +355,7 @@ void TestCanOpenGateway::secretWriteLeavesNoTrace()
     QLoggingCategory::setFilterRules(QStringLiteral("tavo.*.debug=true"));
     TestSupport::LogCapture log;
     QModbusReply *reply = bus.gateway->ports()[5]->sendWriteRequest(
-        QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 0xD002, {0x1A2B, 0x3C4D, 0x5E6F}), 1, true);
+        QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 0xD002, { 0x1A2B, 0x3C4D, 0x5E6F }), 1, true);
     QVERIFY(reply);
     QSignalSpy finished(reply, &QModbusReply::finished);
     QTRY_COMPARE(finished.size(), 1);
@@ -359,7 +365,7 @@ void TestCanOpenGateway::secretWriteLeavesNoTrace()
     QVERIFY(log.contains(QStringLiteral("<redacted>")));
     for (const auto &message : log.messages()) {
         const QString flat = message.text.toLower().remove(QLatin1Char(' '));
-        for (const char *word : {"1a2b", "3c4d", "5e6f", "6699", "15437", "24175"})
+        for (const char *word : { "1a2b", "3c4d", "5e6f", "6699", "15437", "24175" })
             QVERIFY2(!flat.contains(QLatin1String(word)), qPrintable(message.text));
     }
 }

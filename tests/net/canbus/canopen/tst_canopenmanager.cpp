@@ -15,8 +15,8 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QTest>
+#include <QtEndian>
 
 #include <memory>
 
@@ -117,7 +117,7 @@ private:
     }
 
     QCanBusDevice *m_device;
-    std::chrono::milliseconds m_sinceHeartbeat{0};
+    std::chrono::milliseconds m_sinceHeartbeat { 0 };
     bool m_toggle = false;
 };
 
@@ -152,7 +152,7 @@ struct Fixture
         slaveDevice->connectDevice();
         slave = std::make_unique<ScriptedSlave>(slaveDevice.get());
         device = std::make_unique<CanDevice>(directory.get(), nullptr,
-                                             [this](QString *) { return hub.createDevice(QStringLiteral("master")); });
+            [this](QString *) { return hub.createDevice(QStringLiteral("master")); });
         {
             // Without a data tree the heartbeat configuration has no node to bind to; it says so.
             TestSupport::LogCapture noTree;
@@ -207,12 +207,12 @@ using Indication = QList<QVariant>;
 
 Indication boot(int node, int state, char errorStatus)
 {
-    return {QVariant::fromValue(quint8(node)), state, QVariant::fromValue(errorStatus)};
+    return { QVariant::fromValue(quint8(node)), state, QVariant::fromValue(errorStatus) };
 }
 
 Indication errorControl(int node, int reason)
 {
-    return {QVariant::fromValue(quint8(node)), reason};
+    return { QVariant::fromValue(quint8(node)), reason };
 }
 
 QList<Indication> indications(const QSignalSpy &spy)
@@ -266,18 +266,16 @@ void TestCanOpenManager::bootsAnAssignedModule_data()
     // Once its device type is read and it is configured, the module's heartbeat lets it start.
     const QString answer = uploadDeviceType31 + QStringLiteral(" -> ") + deviceType31;
     const QString reset = QStringLiteral("0 81 31 -> 731 00 | 731 7f");
-    QTest::newRow("state unknown: no reset")
-        << 0 << QStringList{answer + QStringLiteral(" | 731 7f")}
-        << QStringList{uploadDeviceType31, QStringLiteral("0 01 31")} << 127;
+    QTest::newRow("state unknown: no reset") << 0 << QStringList { answer + QStringLiteral(" | 731 7f") }
+                                             << QStringList { uploadDeviceType31, QStringLiteral("0 01 31") } << 127;
     QTest::newRow("pre-operational: reset first")
-        << 0x7F << QStringList{answer, reset}
-        << QStringList{uploadDeviceType31, QStringLiteral("0 81 31"), QStringLiteral("0 01 31")} << 127;
+        << 0x7F << QStringList { answer, reset }
+        << QStringList { uploadDeviceType31, QStringLiteral("0 81 31"), QStringLiteral("0 01 31") } << 127;
     QTest::newRow("operational: reset first")
-        << 0x05 << QStringList{answer, reset}
-        << QStringList{uploadDeviceType31, QStringLiteral("0 81 31"), QStringLiteral("0 01 31")} << 127;
-    QTest::newRow("stopped: no reset")
-        << 0x04 << QStringList{answer + QStringLiteral(" | 731 04")}
-        << QStringList{uploadDeviceType31, QStringLiteral("0 01 31")} << 4;
+        << 0x05 << QStringList { answer, reset }
+        << QStringList { uploadDeviceType31, QStringLiteral("0 81 31"), QStringLiteral("0 01 31") } << 127;
+    QTest::newRow("stopped: no reset") << 0x04 << QStringList { answer + QStringLiteral(" | 731 04") }
+                                       << QStringList { uploadDeviceType31, QStringLiteral("0 01 31") } << 4;
 }
 
 void TestCanOpenManager::bootsAnAssignedModule()
@@ -295,7 +293,7 @@ void TestCanOpenManager::bootsAnAssignedModule()
     f.settle();
 
     QCOMPARE(f.masterFrames(), frames);
-    QCOMPARE(indications(booted), QList<Indication>{boot(0x31, state, 0)});
+    QCOMPARE(indications(booted), QList<Indication> { boot(0x31, state, 0) });
     QCOMPARE(f.od().value<quint8>(0x1F82, 0x31), std::optional<quint8>(state));
     QVERIFY(!f.service().isBooting(0x31));
 }
@@ -305,8 +303,8 @@ void TestCanOpenManager::resetBootsTheBootingSlaves()
     // Assigned before the reset (as by the description): bits 0 and 2 boot, bit 0 alone (node 15)
     // does not.
     Fixture f;
-    f.od().insert(0x1F81, 0x32, {DataType::Unsigned32, Access::ReadWrite, le32(5), false});
-    f.od().insert(0x1F81, 0x33, {DataType::Unsigned32, Access::ReadWrite, le32(5), false});
+    f.od().insert(0x1F81, 0x32, { DataType::Unsigned32, Access::ReadWrite, le32(5), false });
+    f.od().insert(0x1F81, 0x33, { DataType::Unsigned32, Access::ReadWrite, le32(5), false });
     f.slave->script << QStringLiteral("632 40 00 10 00 00 00 00 00 -> 5b2 43 00 10 00 91 01 0f 00 | 732 7f")
                     << QStringLiteral("633 40 00 10 00 00 00 00 00 -> 5b3 43 00 10 00 91 01 0f 00 | 733 7f");
     QSignalSpy booted(f.nmt(), &CanOpenNmt::nmtBootIndication);
@@ -315,13 +313,13 @@ void TestCanOpenManager::resetBootsTheBootingSlaves()
     f.service().csInd(Co::Nmt::Command::ResetNode);
     QCOMPARE(f.service().bootReq(0x33, 2000ms), 0);
     f.settle();
-    const QStringList first{QStringLiteral("730 00"), QStringLiteral("633 40 00 10 00 00 00 00 00"),
-                            QStringLiteral("0 01 33")};
+    const QStringList first { QStringLiteral("730 00"), QStringLiteral("633 40 00 10 00 00 00 00 00"),
+        QStringLiteral("0 01 33") };
     QCOMPARE(f.masterFrames(), first);
     f.run(10ms);
-    const QStringList then{QStringLiteral("632 40 00 10 00 00 00 00 00"), QStringLiteral("0 01 32")};
+    const QStringList then { QStringLiteral("632 40 00 10 00 00 00 00 00"), QStringLiteral("0 01 32") };
     QCOMPARE(f.masterFrames(), first + then);
-    QCOMPARE(indications(booted), (QList<Indication>{boot(0x33, 127, 0), boot(0x32, 127, 0)}));
+    QCOMPARE(indications(booted), (QList<Indication> { boot(0x33, 127, 0), boot(0x32, 127, 0) }));
 }
 
 void TestCanOpenManager::silentSlaveIsAskedAgain_data()
@@ -334,8 +332,9 @@ void TestCanOpenManager::silentSlaveIsAskedAgain_data()
 
     QTest::newRow("assigned module, master's time-out")
         << 0x31 << false << 2000 << uploadDeviceType31 << QStringLiteral("631 80 00 10 00 00 00 04 05");
-    QTest::newRow("spray-water device on request") << 0x0F << true << 3000 << QStringLiteral("60f 40 00 10 00 00 00 00 00")
-                                                   << QStringLiteral("60f 80 00 10 00 00 00 04 05");
+    QTest::newRow("spray-water device on request")
+        << 0x0F << true << 3000 << QStringLiteral("60f 40 00 10 00 00 00 00 00")
+        << QStringLiteral("60f 80 00 10 00 00 00 04 05");
 }
 
 void TestCanOpenManager::silentSlaveIsAskedAgain()
@@ -353,7 +352,7 @@ void TestCanOpenManager::silentSlaveIsAskedAgain()
     else
         f.od().setValue<quint32>(0x1F81, static_cast<quint8>(node), 5);
     f.settle();
-    QStringList frames{upload};
+    QStringList frames { upload };
     QCOMPARE(f.masterFrames(), frames);
 
     // The time-out ends the transfer (SDO abort); 1 s later the device type is asked again.
@@ -383,23 +382,22 @@ void TestCanOpenManager::bootWaitsForTheProgramsTransfer()
     Co::SdoClient *client = f.service().sdoClient(1);
     QVERIFY(client);
     QList<quint32> programAborts;
-    QVERIFY(client->upload(0x100A, 0, [&](quint16, quint8, quint32 abortCode, const QByteArray &) {
-        programAborts << abortCode;
-    }));
+    QVERIFY(client->upload(0x100A, 0,
+        [&](quint16, quint8, quint32 abortCode, const QByteArray &) { programAborts << abortCode; }));
     f.settle();
     f.slave->script << uploadDeviceType31 + QStringLiteral(" -> ") + deviceType31 + QStringLiteral(" | 731 7f");
     f.od().setValue<quint32>(0x1F81, 0x31, 5);
     f.settle();
-    QCOMPARE(f.masterFrames(), QStringList{QStringLiteral("631 40 0a 10 00 00 00 00 00")});
+    QCOMPARE(f.masterFrames(), QStringList { QStringLiteral("631 40 0a 10 00 00 00 00 00") });
 
     // The program's transfer times out after the client's own 1 s; then the boot takes the client.
     f.run(990ms);
     QCOMPARE(f.masterFrames().size(), 1);
     f.run(10ms);
-    QCOMPARE(programAborts, QList<quint32>{0x05040000});
-    QCOMPARE(f.masterFrames(), (QStringList{QStringLiteral("631 40 0a 10 00 00 00 00 00"),
-                                            QStringLiteral("631 80 0a 10 00 00 00 04 05"), uploadDeviceType31,
-                                            QStringLiteral("0 01 31")}));
+    QCOMPARE(programAborts, QList<quint32> { 0x05040000 });
+    QCOMPARE(f.masterFrames(),
+        (QStringList { QStringLiteral("631 40 0a 10 00 00 00 00 00"), QStringLiteral("631 80 0a 10 00 00 00 04 05"),
+            uploadDeviceType31, QStringLiteral("0 01 31") }));
     // The boot's time-out held for its own transfer only.
     QCOMPARE(client->timeout(), Co::SdoClient::defaultTimeout);
 }
@@ -417,36 +415,36 @@ void TestCanOpenManager::bootErrors_data()
     const QString identity = QStringLiteral("631 40 18 10 0%1 00 00 00 00");
     const QString start = QStringLiteral("0 01 31");
 
-    QTest::newRow("device type differs")
-        << QStringList{QStringLiteral("1f84 000f0192")} << QStringList{answer + QStringLiteral(" | 731 7f")}
-        << QStringList{uploadDeviceType31} << 0 << 'C' << 0;
-    QTest::newRow("device type refused")
-        << QStringList{QStringLiteral("1f84 000f0191")}
-        << QStringList{uploadDeviceType31 + QStringLiteral(" -> 5b1 80 00 10 00 00 00 02 06")}
-        << QStringList{uploadDeviceType31} << 0 << 'C' << 0;
-    QTest::newRow("vendor differs")
-        << QStringList{QStringLiteral("1f85 00000123")}
-        << QStringList{answer, identity.arg(1) + QStringLiteral(" -> 5b1 43 18 10 01 24 01 00 00")}
-        << QStringList{uploadDeviceType31, identity.arg(1)} << 0 << 'D' << 0;
+    QTest::newRow("device type differs") << QStringList { QStringLiteral("1f84 000f0192") }
+                                         << QStringList { answer + QStringLiteral(" | 731 7f") }
+                                         << QStringList { uploadDeviceType31 } << 0 << 'C' << 0;
+    QTest::newRow("device type refused") << QStringList { QStringLiteral(
+        "1f84 000f0191") } << QStringList { uploadDeviceType31 + QStringLiteral(" -> 5b1 80 00 10 00 00 00 02 06") }
+                                         << QStringList { uploadDeviceType31 } << 0 << 'C' << 0;
+    QTest::newRow("vendor differs") << QStringList { QStringLiteral("1f85 00000123") }
+                                    << QStringList { answer,
+                                           identity.arg(1) + QStringLiteral(" -> 5b1 43 18 10 01 24 01 00 00") }
+                                    << QStringList { uploadDeviceType31, identity.arg(1) } << 0 << 'D' << 0;
     QTest::newRow("product code refused")
-        << QStringList{QStringLiteral("1f86 00000002")}
-        << QStringList{answer, identity.arg(2) + QStringLiteral(" -> 5b1 80 18 10 02 11 00 09 06")}
-        << QStringList{uploadDeviceType31, identity.arg(2)} << 0 << 'M' << 0;
-    QTest::newRow("revision differs")
-        << QStringList{QStringLiteral("1f87 00010000")}
-        << QStringList{answer, identity.arg(3) + QStringLiteral(" -> 5b1 43 18 10 03 00 00 02 00")}
-        << QStringList{uploadDeviceType31, identity.arg(3)} << 0 << 'N' << 0;
+        << QStringList { QStringLiteral("1f86 00000002") }
+        << QStringList { answer, identity.arg(2) + QStringLiteral(" -> 5b1 80 18 10 02 11 00 09 06") }
+        << QStringList { uploadDeviceType31, identity.arg(2) } << 0 << 'M' << 0;
+    QTest::newRow("revision differs") << QStringList { QStringLiteral("1f87 00010000") }
+                                      << QStringList { answer,
+                                             identity.arg(3) + QStringLiteral(" -> 5b1 43 18 10 03 00 00 02 00") }
+                                      << QStringList { uploadDeviceType31, identity.arg(3) } << 0 << 'N' << 0;
     QTest::newRow("serial number differs")
-        << QStringList{QStringLiteral("1f88 00000042")}
-        << QStringList{answer, identity.arg(4) + QStringLiteral(" -> 5b1 43 18 10 04 43 00 00 00")}
-        << QStringList{uploadDeviceType31, identity.arg(4)} << 0 << 'O' << 0;
+        << QStringList { QStringLiteral("1f88 00000042") }
+        << QStringList { answer, identity.arg(4) + QStringLiteral(" -> 5b1 43 18 10 04 43 00 00 00") }
+        << QStringList { uploadDeviceType31, identity.arg(4) } << 0 << 'O' << 0;
     QTest::newRow("no heartbeat within the consumer time")
-        << QStringList{} << QStringList{answer} << QStringList{uploadDeviceType31} << 0 << 'K' << 3000;
+        << QStringList {} << QStringList { answer } << QStringList { uploadDeviceType31 } << 0 << 'K' << 3000;
     QTest::newRow("device type and identity as expected")
-        << QStringList{QStringLiteral("1f84 000f0191"), QStringLiteral("1f85 00000123"), QStringLiteral("1f88 00000042")}
-        << QStringList{answer, identity.arg(1) + QStringLiteral(" -> 5b1 43 18 10 01 23 01 00 00"),
-                       identity.arg(4) + QStringLiteral(" -> 5b1 43 18 10 04 42 00 00 00 | 731 7f")}
-        << QStringList{uploadDeviceType31, identity.arg(1), identity.arg(4), start} << 127 << '\0' << 0;
+        << QStringList { QStringLiteral("1f84 000f0191"), QStringLiteral("1f85 00000123"),
+               QStringLiteral("1f88 00000042") }
+        << QStringList { answer, identity.arg(1) + QStringLiteral(" -> 5b1 43 18 10 01 23 01 00 00"),
+               identity.arg(4) + QStringLiteral(" -> 5b1 43 18 10 04 42 00 00 00 | 731 7f") }
+        << QStringList { uploadDeviceType31, identity.arg(1), identity.arg(4), start } << 127 << '\0' << 0;
 }
 
 void TestCanOpenManager::bootErrors()
@@ -462,7 +460,7 @@ void TestCanOpenManager::bootErrors()
     for (const QString &entry : expected) {
         const QStringList parts = entry.split(QLatin1Char(' '));
         f.od().insert(static_cast<quint16>(parts[0].toUInt(nullptr, 16)), 0x31,
-                      {DataType::Unsigned32, Access::ReadWrite, le32(parts[1].toUInt(nullptr, 16)), false});
+            { DataType::Unsigned32, Access::ReadWrite, le32(parts[1].toUInt(nullptr, 16)), false });
     }
     QSignalSpy booted(f.nmt(), &CanOpenNmt::nmtBootIndication);
     f.slave->script = script;
@@ -475,7 +473,7 @@ void TestCanOpenManager::bootErrors()
     }
 
     QCOMPARE(f.masterFrames(), frames);
-    QCOMPARE(indications(booted), QList<Indication>{boot(0x31, state, errorStatus)});
+    QCOMPARE(indications(booted), QList<Indication> { boot(0x31, state, errorStatus) });
     QVERIFY(!f.service().isBooting(0x31));
 }
 
@@ -501,20 +499,21 @@ void TestCanOpenManager::heartbeatLoss()
     quint32 request = 0x631;
     if (node == 0x35) {
         // Heartbeat consumer and client SDO 4 for a node that 0x1F82 does not list.
-        f.od().insert(0x1016, 4, {DataType::Unsigned32, Access::ReadWrite, le32(0x00350BB8), false});
+        f.od().insert(0x1016, 4, { DataType::Unsigned32, Access::ReadWrite, le32(0x00350BB8), false });
         f.od().setValue<quint8>(0x1016, 0, 4);
         f.od().setValue<quint8>(0x1283, 3, 0x35);
-        f.od().insert(0x1F81, 0x35, {DataType::Unsigned32, Access::ReadWrite, le32(0), false});
+        f.od().insert(0x1F81, 0x35, { DataType::Unsigned32, Access::ReadWrite, le32(0), false });
         request = 0x634;
     }
     const QString upload = QStringLiteral("%1 40 00 10 00 00 00 00 00").arg(request, 0, 16);
     const QString heartbeat = QStringLiteral("%1 7f").arg(0x700 + node, 0, 16);
-    f.slave->script << upload + QStringLiteral(" -> %1 43 00 10 00 91 01 0f 00 | ").arg(request - 0x80, 0, 16) + heartbeat;
+    f.slave->script << upload + QStringLiteral(" -> %1 43 00 10 00 91 01 0f 00 | ").arg(request - 0x80, 0, 16)
+            + heartbeat;
     QSignalSpy booted(f.nmt(), &CanOpenNmt::nmtBootIndication);
     QSignalSpy heartbeats(f.nmt(), &CanOpenNmt::heartBeatIndication);
     f.od().setValue<quint32>(0x1F81, id, 5);
     f.settle();
-    QCOMPARE(indications(booted), QList<Indication>{boot(node, 127, 0)});
+    QCOMPARE(indications(booted), QList<Indication> { boot(node, 127, 0) });
     f.slave->heartbeat = heartbeat;
     f.run(2500ms);
     QVERIFY(heartbeats.isEmpty());
@@ -529,7 +528,7 @@ void TestCanOpenManager::heartbeatLoss()
     f.run(2990ms);
     QVERIFY(heartbeats.isEmpty());
     f.run(500ms);
-    QCOMPARE(indications(heartbeats), QList<Indication>{errorControl(node, 0)});
+    QCOMPARE(indications(heartbeats), QList<Indication> { errorControl(node, 0) });
     QCOMPARE(f.masterFrames().contains(upload), bootsAgain);
     QCOMPARE(f.service().isBooting(id), bootsAgain || duringBoot);
     if (node != 0x35)
@@ -540,7 +539,7 @@ void TestCanOpenManager::heartbeatLoss()
     QCOMPARE(heartbeats.size(), 1);
     f.slave->silent = false;
     f.run(1500ms);
-    QCOMPARE(indications(heartbeats), (QList<Indication>{errorControl(node, 0), errorControl(node, 1)}));
+    QCOMPARE(indications(heartbeats), (QList<Indication> { errorControl(node, 0), errorControl(node, 1) }));
 }
 
 void TestCanOpenManager::nodeGuarding_data()
@@ -567,18 +566,19 @@ void TestCanOpenManager::nodeGuarding()
     QSignalSpy guarding(f.nmt(), &CanOpenNmt::nodeGuardingIndication);
     QCOMPARE(f.service().bootReq(0x0F, 3000ms), 0);
     f.settle();
-    QCOMPARE(f.masterFrames(), (QStringList{upload, QStringLiteral("0 01 0f"), QStringLiteral("70f rtr")}));
-    QCOMPARE(indications(booted), QList<Indication>{boot(0x0F, 0, 0)});
+    QCOMPARE(f.masterFrames(), (QStringList { upload, QStringLiteral("0 01 0f"), QStringLiteral("70f rtr") }));
+    QCOMPARE(indications(booted), QList<Indication> { boot(0x0F, 0, 0) });
 
     f.hub.clearLog();
     f.run(3000ms);
-    QCOMPARE(f.masterFrames(), (QStringList{QStringLiteral("70f rtr"), QStringLiteral("70f rtr"), QStringLiteral("70f rtr")}));
+    QCOMPARE(f.masterFrames(),
+        (QStringList { QStringLiteral("70f rtr"), QStringLiteral("70f rtr"), QStringLiteral("70f rtr") }));
     QVERIFY(guarding.isEmpty());
     QCOMPARE(f.od().value<quint8>(0x1F82, 0x0F), std::optional<quint8>(5));
 
     f.slave->guardState = 0x7F;
     f.run(1000ms);
-    QCOMPARE(indications(guarding), QList<Indication>{errorControl(0x0F, 1)});
+    QCOMPARE(indications(guarding), QList<Indication> { errorControl(0x0F, 1) });
     guarding.clear();
     if (stoppedFirst)
         QCOMPARE(f.service().csReq(Co::Nmt::Command::Stop, 0x0F), 0);
@@ -589,7 +589,7 @@ void TestCanOpenManager::nodeGuarding()
     f.run(3990ms);
     QVERIFY(guarding.isEmpty());
     f.run(10ms);
-    QCOMPARE(indications(guarding), QList<Indication>{errorControl(0x0F, 0)});
+    QCOMPARE(indications(guarding), QList<Indication> { errorControl(0x0F, 0) });
     if (stoppedFirst)
         QCOMPARE(f.od().value<quint8>(0x1F82, 0x0F), std::optional<quint8>(0));
     // The program's request stands until its stop: the node is booted again.
@@ -610,24 +610,24 @@ void TestCanOpenManager::receivePdos_data()
     const QString measured = QStringLiteral("1b1 00 00 48 41 07 00 00 00");
     QTest::newRow("measured value and counter")
         << QString() << QString() << measured << 0 << QString()
-        << QStringList{QStringLiteral("2210 1 00004841"), QStringLiteral("2223 1 07000000")};
+        << QStringList { QStringLiteral("2210 1 00004841"), QStringLiteral("2223 1 07000000") };
     QTest::newRow("digital input states")
         << QString() << QString() << QStringLiteral("4b1 01 00 ff") << 3 << QString()
-        << QStringList{QStringLiteral("2220 1 01"), QStringLiteral("2220 2 00"), QStringLiteral("2220 3 ff")};
-    QTest::newRow("seven bytes")
-        << QString() << QString() << QStringLiteral("1b1 00 00 48 41 07 00 00") << -1
-        << QStringLiteral("RxPDO number: 1 Error: 33296 Timeout or length mismatch occurred")
-        << QStringList{QStringLiteral("2210 1 00000000"), QStringLiteral("2223 1 00000000")};
+        << QStringList { QStringLiteral("2220 1 01"), QStringLiteral("2220 2 00"), QStringLiteral("2220 3 ff") };
+    QTest::newRow("seven bytes") << QString() << QString() << QStringLiteral("1b1 00 00 48 41 07 00 00") << -1
+                                 << QStringLiteral("RxPDO number: 1 Error: 33296 Timeout or length mismatch occurred")
+                                 << QStringList { QStringLiteral("2210 1 00000000"),
+                                        QStringLiteral("2223 1 00000000") };
     QTest::newRow("longer than its mapping")
         << QString() << QString() << QStringLiteral("4b1 01 00 01 00") << -1
         << QStringLiteral("RxPDO number: 4 Error: 33312 Timeout or length mismatch occurred")
-        << QStringList{QStringLiteral("2220 1 ff")};
+        << QStringList { QStringLiteral("2220 1 ff") };
     QTest::newRow("mapped object missing")
         << QStringLiteral("DefaultValue=0x22230120") << QStringLiteral("DefaultValue=0x22240120") << measured << -1
         << QStringLiteral("RxPDO number: 1 Error: 100794368 happened during PDO reception.")
-        << QStringList{QStringLiteral("2210 1 00000000")};
+        << QStringList { QStringLiteral("2210 1 00000000") };
     QTest::newRow("unknown COB-ID") << QString() << QString() << QStringLiteral("1b2 00 00 48 41 07 00 00 00") << -1
-                                    << QString() << QStringList{QStringLiteral("2210 1 00000000")};
+                                    << QString() << QStringList { QStringLiteral("2210 1 00000000") };
 }
 
 void TestCanOpenManager::receivePdos()
@@ -642,7 +642,8 @@ void TestCanOpenManager::receivePdos()
     Fixture f(mappingFrom, mappingTo);
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     for (unsigned i = 0; i < CanOpenManager::rpdoCount; ++i)
-        spies.push_back(std::make_unique<QSignalSpy>(f.manager->rpdo(i), &Net::Canbus::Canopen::CanOpenRpdo::rxPdoChanged));
+        spies.push_back(
+            std::make_unique<QSignalSpy>(f.manager->rpdo(i), &Net::Canbus::Canopen::CanOpenRpdo::rxPdoChanged));
     TestSupport::LogCapture log;
     f.slave->send(frame);
     f.settle();
@@ -655,10 +656,11 @@ void TestCanOpenManager::receivePdos()
         QCOMPARE(warnings[0].text, warning);
     for (const QString &entry : entries) {
         const QStringList parts = entry.split(QLatin1Char(' '));
-        QCOMPARE(f.od().bytes(static_cast<quint16>(parts[0].toUInt(nullptr, 16)), static_cast<quint8>(parts[1].toUInt()))
+        QCOMPARE(f.od()
+                     .bytes(static_cast<quint16>(parts[0].toUInt(nullptr, 16)), static_cast<quint8>(parts[1].toUInt()))
                      .value_or(QByteArray())
                      .toHex(),
-                 parts[2].toLatin1());
+            parts[2].toLatin1());
     }
 }
 
@@ -692,10 +694,10 @@ void TestCanOpenManager::transmitPdos_data()
     QTest::addColumn<QStringList>("frames");
 
     QTest::newRow("TPDO 1: setpoint and process value")
-        << 1 << false << 0 << QStringList{QStringLiteral("20f 44 33 22 11 fe ff ff ff")};
-    QTest::newRow("TPDO 2: fan control value") << 2 << false << 0 << QStringList{QStringLiteral("30f e8 03 00 00")};
-    QTest::newRow("no TPDO 3") << 3 << false << -1 << QStringList{};
-    QTest::newRow("master stopped") << 1 << true << -1 << QStringList{};
+        << 1 << false << 0 << QStringList { QStringLiteral("20f 44 33 22 11 fe ff ff ff") };
+    QTest::newRow("TPDO 2: fan control value") << 2 << false << 0 << QStringList { QStringLiteral("30f e8 03 00 00") };
+    QTest::newRow("no TPDO 3") << 3 << false << -1 << QStringList {};
+    QTest::newRow("master stopped") << 1 << true << -1 << QStringList {};
 }
 
 void TestCanOpenManager::transmitPdos()
@@ -742,7 +744,8 @@ void TestCanOpenManager::badInputIsIgnored()
     QCOMPARE(f.service().bootReq(0x30, 3000ms), -1);
     const auto warnings = log.messages(QtWarningMsg, QStringLiteral("tavo.net.canbus"));
     QCOMPARE(warnings.size(), 2);
-    QCOMPARE(warnings[0].text, QStringLiteral("Node 0x31 cannot be booted: it is not a slave of this NMT master (0x1F81)"));
+    QCOMPARE(warnings[0].text,
+        QStringLiteral("Node 0x31 cannot be booted: it is not a slave of this NMT master (0x1F81)"));
     f.od().setValue<quint32>(0x1F81, 0x31, 5);
     QVERIFY(f.service().isBooting(0x31));
     QCOMPARE(f.service().bootReq(0x31, 3000ms), -1);
@@ -786,7 +789,7 @@ void TestCanOpenManager::virtualCanBus()
     QSignalSpy booted(manager->nmt(), &CanOpenNmt::nmtBootIndication);
     directory.canOpenDevice()->setValue<quint32>(0x1F81, 0x31, 5);
     QTRY_VERIFY_WITH_TIMEOUT(!booted.isEmpty(), 10000);
-    QCOMPARE(indications(booted), QList<Indication>{boot(0x31, 127, 0)});
+    QCOMPARE(indications(booted), QList<Indication> { boot(0x31, 127, 0) });
 }
 
 QTEST_GUILESS_MAIN(TestCanOpenManager)

@@ -19,7 +19,7 @@ using Bytes = std::vector<quint8>;
 
 namespace {
 
-CanOpenSdoFrame frame(quint16 index, quint8 subIndex, Bytes data = {0x00})
+CanOpenSdoFrame frame(quint16 index, quint8 subIndex, Bytes data = { 0x00 })
 {
     return CanOpenSdoFrame(index, subIndex, data);
 }
@@ -85,7 +85,7 @@ void TestCanOpenSdo::frameDefaultsAndAbortCodes()
     QFETCH(QString, name);
 
     CanOpenSdoFrame f;
-    QCOMPARE(f.data(), Bytes{0x00});
+    QCOMPARE(f.data(), Bytes { 0x00 });
     QCOMPARE(f.abortCode(), CanOpenSdoFrame::NoError);
     QCOMPARE(f.index(), quint16(0));
     QCOMPARE(f.nodeId(), quint8(0));
@@ -100,19 +100,20 @@ void TestCanOpenSdo::secondRequestStartsAfterTheFirstConfirmation()
     QSignalSpy done(bus.sdo(), &CanOpenSdo::sdoDownloadResponse);
     bus.slaves->hold();
 
-    QCOMPARE(bus.sdo()->sdoDownloadRequest(1, frame(0x2200, 1, {0x10})), 0);
-    QCOMPARE(bus.sdo()->sdoDownloadRequest(1, frame(0x2200, 2, {0x11})), 0);
+    QCOMPARE(bus.sdo()->sdoDownloadRequest(1, frame(0x2200, 1, { 0x10 })), 0);
+    QCOMPARE(bus.sdo()->sdoDownloadRequest(1, frame(0x2200, 2, { 0x11 })), 0);
     QCOMPARE(bus.sdo()->queuedCount(), 1);
     QTest::qWait(20);
     // Only the first is on the bus while the module has not answered.
-    QCOMPARE(bus.masterFrames(), QStringList{QStringLiteral("631 2f 00 22 01 10 00 00 00")});
+    QCOMPARE(bus.masterFrames(), QStringList { QStringLiteral("631 2f 00 22 01 10 00 00 00") });
     QVERIFY(done.isEmpty());
 
     bus.slaves->release();
     QTRY_COMPARE(done.size(), 2);
-    QCOMPARE(responses(done), (QStringList{QStringLiteral("1 2200:1 NoError 00"), QStringLiteral("1 2200:2 NoError 00")}));
-    QCOMPARE(bus.masterFrames(), (QStringList{QStringLiteral("631 2f 00 22 01 10 00 00 00"),
-                                              QStringLiteral("631 2f 00 22 02 11 00 00 00")}));
+    QCOMPARE(responses(done),
+        (QStringList { QStringLiteral("1 2200:1 NoError 00"), QStringLiteral("1 2200:2 NoError 00") }));
+    QCOMPARE(bus.masterFrames(),
+        (QStringList { QStringLiteral("631 2f 00 22 01 10 00 00 00"), QStringLiteral("631 2f 00 22 02 11 00 00 00") }));
     QCOMPARE(bus.sdo()->queuedCount(), 0);
 }
 
@@ -122,14 +123,14 @@ void TestCanOpenSdo::requestsOfOneClientKeepTheirOrder()
     CanOpenTestBus bus;
     QSignalSpy uploads(bus.sdo(), &CanOpenSdo::sdoUploadResponse);
     QSignalSpy downloads(bus.sdo(), &CanOpenSdo::sdoDownloadResponse);
-    bus.slaves->onUpload = [](quint8, quint16, quint8) { return ScriptedSdoNode::Reply{0, QByteArray("\x07", 1)}; };
+    bus.slaves->onUpload = [](quint8, quint16, quint8) { return ScriptedSdoNode::Reply { 0, QByteArray("\x07", 1) }; };
     bus.slaves->hold();
 
-    QCOMPARE(bus.sdo()->sdoDownloadRequest(1, frame(0x2230, 1, {0x01})), 0); // keeps client 1 busy
-    QCOMPARE(bus.sdo()->sdoDownloadRequest(1, frame(0x2230, 1, {0x02})), 0); // A1
+    QCOMPARE(bus.sdo()->sdoDownloadRequest(1, frame(0x2230, 1, { 0x01 })), 0); // keeps client 1 busy
+    QCOMPARE(bus.sdo()->sdoDownloadRequest(1, frame(0x2230, 1, { 0x02 })), 0); // A1
     QCOMPARE(bus.sdo()->sdoUploadRequest(1, 0x100A, 0), 0); // A2
-    QCOMPARE(bus.sdo()->sdoDownloadRequest(1, frame(0x2230, 1, {0x03})), 0); // A3
-    QCOMPARE(bus.sdo()->sdoDownloadRequest(2, frame(0x2230, 1, {0x04})), 0); // another client: at once
+    QCOMPARE(bus.sdo()->sdoDownloadRequest(1, frame(0x2230, 1, { 0x03 })), 0); // A3
+    QCOMPARE(bus.sdo()->sdoDownloadRequest(2, frame(0x2230, 1, { 0x04 })), 0); // another client: at once
     QTest::qWait(20);
     QCOMPARE(bus.masterFrames().size(), 2);
 
@@ -137,16 +138,16 @@ void TestCanOpenSdo::requestsOfOneClientKeepTheirOrder()
     bool first = true;
     connect(bus.sdo(), &CanOpenSdo::sdoDownloadResponse, this, [&](quint8 client) {
         if (client == 1 && std::exchange(first, false))
-            QCOMPARE(bus.sdo()->sdoDownloadRequest(1, frame(0x2230, 1, {0x05})), 0);
+            QCOMPARE(bus.sdo()->sdoDownloadRequest(1, frame(0x2230, 1, { 0x05 })), 0);
     });
     bus.slaves->release();
     QTRY_COMPARE(bus.slaves->transfers.size(), 6);
     QCOMPARE(bus.slaves->transfers,
-             (QStringList{QStringLiteral("dn 31 2230:1 01"), QStringLiteral("dn 32 2230:1 04"),
-                          QStringLiteral("dn 31 2230:1 02"), QStringLiteral("up 31 100a:0"),
-                          QStringLiteral("dn 31 2230:1 03"), QStringLiteral("dn 31 2230:1 05")}));
+        (QStringList { QStringLiteral("dn 31 2230:1 01"), QStringLiteral("dn 32 2230:1 04"),
+            QStringLiteral("dn 31 2230:1 02"), QStringLiteral("up 31 100a:0"), QStringLiteral("dn 31 2230:1 03"),
+            QStringLiteral("dn 31 2230:1 05") }));
     QTRY_COMPARE(downloads.size(), 5);
-    QCOMPARE(responses(uploads), QStringList{QStringLiteral("1 100a:0 NoError 07")});
+    QCOMPARE(responses(uploads), QStringList { QStringLiteral("1 100a:0 NoError 07") });
 }
 
 void TestCanOpenSdo::missingClient()
@@ -177,14 +178,15 @@ void TestCanOpenSdo::refusedRequests()
     QCOMPARE(bus.sdo()->queuedCount(), 0);
 
     bus.slaves->hold();
-    QCOMPARE(bus.sdo()->sdoDownloadRequest(3, frame(0x2200, 1, {0x01})), 0);
+    QCOMPARE(bus.sdo()->sdoDownloadRequest(3, frame(0x2200, 1, { 0x01 })), 0);
     TestSupport::LogCapture log;
     QCOMPARE(bus.sdo()->sdoDownloadRequest(3, frame(0x2200, 2, tooLong)), 0);
-    QCOMPARE(bus.sdo()->sdoDownloadRequest(3, frame(0x2200, 3, {0x03})), 0);
+    QCOMPARE(bus.sdo()->sdoDownloadRequest(3, frame(0x2200, 3, { 0x03 })), 0);
     bus.slaves->release();
     QTRY_COMPARE(downloads.size(), 3);
-    QCOMPARE(responses(downloads), (QStringList{QStringLiteral("3 2200:1 NoError 00"), QStringLiteral("3 2200:2 Error 00"),
-                                                QStringLiteral("3 2200:3 NoError 00")}));
+    QCOMPARE(responses(downloads),
+        (QStringList { QStringLiteral("3 2200:1 NoError 00"), QStringLiteral("3 2200:2 Error 00"),
+            QStringLiteral("3 2200:3 NoError 00") }));
     QVERIFY(log.contains(QStringLiteral("Queued SDO request dropped")));
 }
 
@@ -194,11 +196,11 @@ void TestCanOpenSdo::timeoutIsReported()
     CanOpenTestBus bus;
     QSignalSpy downloads(bus.sdo(), &CanOpenSdo::sdoDownloadResponse);
     bus.slaves->hold();
-    QCOMPARE(bus.sdo()->sdoDownloadRequest(5, frame(0x3012, 0, {0x02})), 0);
+    QCOMPARE(bus.sdo()->sdoDownloadRequest(5, frame(0x3012, 0, { 0x02 })), 0);
     bus.run(990ms);
     QVERIFY(downloads.isEmpty());
     bus.run(10ms);
-    QCOMPARE(responses(downloads), QStringList{QStringLiteral("5 3012:0 Timeout 00")});
+    QCOMPARE(responses(downloads), QStringList { QStringLiteral("5 3012:0 Timeout 00") });
 }
 
 void TestCanOpenSdo::uploadConfirmation_data()
@@ -228,8 +230,8 @@ void TestCanOpenSdo::uploadConfirmation()
     const char empty = 0;
     const auto *bytes = reinterpret_cast<const quint8 *>(data.isEmpty() ? &empty : data.constData());
     Net::Canbus::Canopen::onUpSegment(4, 0x2000, 6, abortCode, withData ? bytes : nullptr,
-                                      static_cast<std::size_t>(data.size()), bus.sdo());
-    QCOMPARE(responses(uploads), QStringList{response});
+        static_cast<std::size_t>(data.size()), bus.sdo());
+    QCOMPARE(responses(uploads), QStringList { response });
 
     // A download response carries the default data whatever was written.
     Net::Canbus::Canopen::onDownload(4, 0x2000, 6, abortCode, bus.sdo());
@@ -256,8 +258,8 @@ void TestCanOpenSdo::dispatch_data()
     QTest::newRow("client 0") << true << 0 << 0x2000 << none << none;
     QTest::newRow("spray water read, any index") << true << 5 << 0x3012 << "dawSpraySdoUploadResponse" << none;
     QTest::newRow("spray water write") << false << 5 << 0x1018 << "dawSpraySdoDownloadResponse" << none;
-    QTest::newRow("unknown module index") << true << 1 << 0x1018 << none
-                                          << "The following SDO index does not exist: 1018";
+    QTest::newRow("unknown module index")
+        << true << 1 << 0x1018 << none << "The following SDO index does not exist: 1018";
     QTest::newRow("module index without upload entry") << true << 3 << 0x2240 << none << none;
     QTest::newRow("module index without download entry") << false << 3 << 0x2240 << none << none;
     QTest::newRow("identification is never written") << false << 1 << 0x100A << none << none;
@@ -273,19 +275,21 @@ void TestCanOpenSdo::dispatch()
 
     CanOpenTestBus bus;
     CustomCanOpenSdo *custom = bus.sdo()->customSdo();
-    const std::map<QString, std::shared_ptr<QSignalSpy>> spies{
-        {"txioSdoUploadResponse", std::make_shared<QSignalSpy>(custom, &CustomCanOpenSdo::txioSdoUploadResponse)},
-        {"tunnelSdoUploadResponse", std::make_shared<QSignalSpy>(custom, &CustomCanOpenSdo::tunnelSdoUploadResponse)},
-        {"zpeSdoUploadResponse", std::make_shared<QSignalSpy>(custom, &CustomCanOpenSdo::zpeSdoUploadResponse)},
-        {"dawSpraySdoUploadResponse", std::make_shared<QSignalSpy>(custom, &CustomCanOpenSdo::dawSpraySdoUploadResponse)},
-        {"txioSdoDownloadResponse", std::make_shared<QSignalSpy>(custom, &CustomCanOpenSdo::txioSdoDownloadResponse)},
-        {"tunnelSdoDownloadResponse", std::make_shared<QSignalSpy>(custom, &CustomCanOpenSdo::tunnelSdoDownloadResponse)},
-        {"zpeSdoDownloadResponse", std::make_shared<QSignalSpy>(custom, &CustomCanOpenSdo::zpeSdoDownloadResponse)},
-        {"dawSpraySdoDownloadResponse",
-         std::make_shared<QSignalSpy>(custom, &CustomCanOpenSdo::dawSpraySdoDownloadResponse)},
+    const std::map<QString, std::shared_ptr<QSignalSpy>> spies {
+        { "txioSdoUploadResponse", std::make_shared<QSignalSpy>(custom, &CustomCanOpenSdo::txioSdoUploadResponse) },
+        { "tunnelSdoUploadResponse", std::make_shared<QSignalSpy>(custom, &CustomCanOpenSdo::tunnelSdoUploadResponse) },
+        { "zpeSdoUploadResponse", std::make_shared<QSignalSpy>(custom, &CustomCanOpenSdo::zpeSdoUploadResponse) },
+        { "dawSpraySdoUploadResponse",
+            std::make_shared<QSignalSpy>(custom, &CustomCanOpenSdo::dawSpraySdoUploadResponse) },
+        { "txioSdoDownloadResponse", std::make_shared<QSignalSpy>(custom, &CustomCanOpenSdo::txioSdoDownloadResponse) },
+        { "tunnelSdoDownloadResponse",
+            std::make_shared<QSignalSpy>(custom, &CustomCanOpenSdo::tunnelSdoDownloadResponse) },
+        { "zpeSdoDownloadResponse", std::make_shared<QSignalSpy>(custom, &CustomCanOpenSdo::zpeSdoDownloadResponse) },
+        { "dawSpraySdoDownloadResponse",
+            std::make_shared<QSignalSpy>(custom, &CustomCanOpenSdo::dawSpraySdoDownloadResponse) },
     };
     TestSupport::LogCapture log;
-    CanOpenSdoFrame f(static_cast<quint16>(index), 7, {0x2A}, CanOpenSdoFrame::NoObj);
+    CanOpenSdoFrame f(static_cast<quint16>(index), 7, { 0x2A }, CanOpenSdoFrame::NoObj);
     if (upload)
         emit bus.sdo()->sdoUploadResponse(static_cast<quint8>(client), f);
     else
@@ -305,7 +309,7 @@ void TestCanOpenSdo::dispatch()
         QCOMPARE(routed.index(), quint16(index));
         QCOMPARE(routed.subIndex(), quint8(7));
         QCOMPARE(routed.abortCode(), CanOpenSdoFrame::NoObj);
-        QCOMPARE(routed.data(), Bytes{0x2A});
+        QCOMPARE(routed.data(), Bytes { 0x2A });
     }
     if (warning.isEmpty())
         QVERIFY(log.messages(QtWarningMsg).isEmpty());

@@ -36,10 +36,11 @@ struct TunnelBus : CanOpenTestBus
         slaves->onUpload = [this](quint8, quint16, quint8) {
             ++reads;
             if (readAbort != 0)
-                return ScriptedSdoNode::Reply{readAbort, {}};
-            const QByteArray reply = replies.isEmpty() ? QByteArray() : replies.size() > 1 ? replies.takeFirst()
-                                                                                             : replies.first();
-            return ScriptedSdoNode::Reply{0, reply};
+                return ScriptedSdoNode::Reply { readAbort, {} };
+            const QByteArray reply = replies.isEmpty() ? QByteArray()
+                : replies.size() > 1                   ? replies.takeFirst()
+                                                       : replies.first();
+            return ScriptedSdoNode::Reply { 0, reply };
         };
     }
 
@@ -105,7 +106,7 @@ void TestCanOpenTunnel::writesTheRequestToThePortsChannel()
     QVERIFY(!bus.tunnel->isReady());
     QTRY_COMPARE(done.size(), 1);
     QCOMPARE(bus.slaves->transfers,
-             (QStringList{written, QStringLiteral("up %1 2000:%2").arg(0x30 + client, 0, 16).arg(channel)}));
+        (QStringList { written, QStringLiteral("up %1 2000:%2").arg(0x30 + client, 0, 16).arg(channel) }));
     const auto response = done.first().first().value<TunnelResponse>();
     QCOMPARE(response.nodeId(), quint8(client));
     QCOMPARE(response.channel(), quint8(channel));
@@ -155,9 +156,9 @@ void TestCanOpenTunnel::overlapsTheExchangesOfDifferentPorts()
     bus.slaves->onUpload = [&](quint8 node, quint16, quint8 subIndex) {
         ++bus.reads;
         if (node - 0x30 == slow.first && subIndex == slow.second && !slowAnswers)
-            return ScriptedSdoNode::Reply{0, bytes("02")};
+            return ScriptedSdoNode::Reply { 0, bytes("02") };
         // Holding register 0x0NSS: N the module, SS the channel.
-        return ScriptedSdoNode::Reply{0, bytes("0011030201") + QByteArray(1, char(((node - 0x30) << 4) | subIndex))};
+        return ScriptedSdoNode::Reply { 0, bytes("0011030201") + QByteArray(1, char(((node - 0x30) << 4) | subIndex)) };
     };
     QSignalSpy done(bus.tunnel.get(), &CanOpenTunnel::tunnelResponse);
     QCOMPARE(bus.tunnel->tunnelRequest(quint8(slowPort), 17, readHolding(0x10, 1)), 0);
@@ -197,24 +198,24 @@ void TestCanOpenTunnel::replies_data()
     QTest::addColumn<QString>("warning");
 
     const QString none;
-    QTest::newRow("time-out") << QList<QByteArray>{bytes("01")} << 1 << 0 << 0 << QByteArray() << 1 << none;
-    QTest::newRow("read error") << QList<QByteArray>{bytes("03")} << 3 << 0 << 0 << QByteArray() << 1 << none;
-    QTest::newRow("busy, busy, answer") << QList<QByteArray>{bytes("02"), bytes("02"), bytes("0011030200 2a")} << 0
+    QTest::newRow("time-out") << QList<QByteArray> { bytes("01") } << 1 << 0 << 0 << QByteArray() << 1 << none;
+    QTest::newRow("read error") << QList<QByteArray> { bytes("03") } << 3 << 0 << 0 << QByteArray() << 1 << none;
+    QTest::newRow("busy, busy, answer") << QList<QByteArray> { bytes("02"), bytes("02"), bytes("0011030200 2a") } << 0
                                         << 17 << 3 << bytes("02002a") << 3 << none;
-    for (const char *status : {"00", "04", "07"})
+    for (const char *status : { "00", "04", "07" })
         QTest::newRow(qPrintable(QStringLiteral("undefined status %1").arg(status)))
-            << QList<QByteArray>{bytes(status)} << 4 << 0 << 0 << QByteArray() << 1
+            << QList<QByteArray> { bytes(status) } << 4 << 0 << 0 << QByteArray() << 1
             << QStringLiteral("SDO upload failed: undefined status");
-    QTest::newRow("three bytes") << QList<QByteArray>{bytes("001103")} << 4 << 0 << 0 << QByteArray() << 1
+    QTest::newRow("three bytes") << QList<QByteArray> { bytes("001103") } << 4 << 0 << 0 << QByteArray() << 1
                                  << "SDO upload failed: unexpected size";
-    QTest::newRow("no bytes") << QList<QByteArray>{QByteArray()} << 4 << 0 << 0 << QByteArray() << 1
+    QTest::newRow("no bytes") << QList<QByteArray> { QByteArray() } << 4 << 0 << 0 << QByteArray() << 1
                               << "SDO upload failed: unexpected size";
-    QTest::newRow("device's answer") << QList<QByteArray>{bytes("001103040 02a0007")} << 0 << 17 << 3
+    QTest::newRow("device's answer") << QList<QByteArray> { bytes("001103040 02a0007") } << 0 << 17 << 3
                                      << bytes("04002a0007") << 1 << none;
-    QTest::newRow("device's exception") << QList<QByteArray>{bytes("00118302")} << 0 << 17 << 0x83 << bytes("02") << 1
-                                        << none;
-    QTest::newRow("status of a long reply passes") << QList<QByteArray>{bytes("051103020001")} << 5 << 17 << 3
-                                                   << bytes("020001") << 1 << none;
+    QTest::newRow("device's exception") << QList<QByteArray> { bytes("00118302") } << 0 << 17 << 0x83 << bytes("02")
+                                        << 1 << none;
+    QTest::newRow("status of a long reply passes")
+        << QList<QByteArray> { bytes("051103020001") } << 5 << 17 << 3 << bytes("020001") << 1 << none;
 }
 
 void TestCanOpenTunnel::replies()
@@ -318,7 +319,8 @@ void TestCanOpenTunnel::readThatCannotStartEndsTheExchange()
     QCOMPARE(bus.tunnel->tunnelRequest(8, 17, readHolding(0x10, 2)), 0);
     QTRY_COMPARE(done.size(), 1);
     QCOMPARE(done.first().first().value<TunnelResponse>().status(), quint8(4));
-    QVERIFY(log.contains(QStringLiteral("SDO upload request to the client: 2 failed SDO index: 2000 , SDO subindex: 1")));
+    QVERIFY(
+        log.contains(QStringLiteral("SDO upload request to the client: 2 failed SDO index: 2000 , SDO subindex: 1")));
     QVERIFY(bus.tunnel->isReady());
 }
 
@@ -330,10 +332,10 @@ void TestCanOpenTunnel::confirmationOfAnotherExchangeIsIgnored()
     QCOMPARE(bus.tunnel->tunnelRequest(0, 17, readHolding(0x10, 2)), 0);
     auto *custom = bus.sdo()->customSdo();
     // Another module's, another channel's of the same module, and a read's before the write is confirmed.
-    emit custom->tunnelSdoDownloadResponse(3, CanOpenSdoFrame(0x2000, 1, {0x00}, CanOpenSdoFrame::NoObj));
-    emit custom->tunnelSdoUploadResponse(3, CanOpenSdoFrame(0x2000, 1, {0x01}));
-    emit custom->tunnelSdoDownloadResponse(1, CanOpenSdoFrame(0x2000, 2, {0x00}, CanOpenSdoFrame::NoObj));
-    emit custom->tunnelSdoUploadResponse(1, CanOpenSdoFrame(0x2000, 1, {0x01}));
+    emit custom->tunnelSdoDownloadResponse(3, CanOpenSdoFrame(0x2000, 1, { 0x00 }, CanOpenSdoFrame::NoObj));
+    emit custom->tunnelSdoUploadResponse(3, CanOpenSdoFrame(0x2000, 1, { 0x01 }));
+    emit custom->tunnelSdoDownloadResponse(1, CanOpenSdoFrame(0x2000, 2, { 0x00 }, CanOpenSdoFrame::NoObj));
+    emit custom->tunnelSdoUploadResponse(1, CanOpenSdoFrame(0x2000, 1, { 0x01 }));
     QTest::qWait(40);
     QVERIFY(done.isEmpty());
     QVERIFY(!bus.tunnel->isReady());

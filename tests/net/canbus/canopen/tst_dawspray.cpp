@@ -56,16 +56,16 @@ struct SprayBus
         device = std::make_unique<ScriptedSdoNode>(slaveDevice.get());
         device->addNode(DawSpray::nodeId);
         device->onUpload = [](quint8, quint16 index, quint8) {
-            return index == 0x1000 ? ScriptedSdoNode::Reply{0, QByteArray::fromHex("91010f00")}
-                                   : ScriptedSdoNode::Reply{0x06020000, {}};
+            return index == 0x1000 ? ScriptedSdoNode::Reply { 0, QByteArray::fromHex("91010f00") }
+                                   : ScriptedSdoNode::Reply { 0x06020000, {} };
         };
         device->onDownload = [this](quint8, quint16 index, quint8, const QByteArray &) {
             return refusals.removeOne(index) ? quint32(0x06090030) : quint32(0);
         };
         {
             TestSupport::LogCapture quiet;
-            canBus = std::make_unique<Net::Canbus::CanBusManager>(
-                nullptr, QStringLiteral(TAVO_SOURCE_SHARE_DIR "/co-nmt-master.dcf"),
+            canBus = std::make_unique<Net::Canbus::CanBusManager>(nullptr,
+                QStringLiteral(TAVO_SOURCE_SHARE_DIR "/co-nmt-master.dcf"),
                 [this](QString *) { return hub.createDevice(QStringLiteral("master")); });
         }
         run(10ms);
@@ -84,7 +84,7 @@ struct SprayBus
     std::shared_ptr<Data::Tree::BoolProcessData> warning()
     {
         return dataPoint<Data::Tree::BoolProcessData>(Paths::motorManagementFeaturesDiagnosis(),
-                                                       ParamClass::DawWarningActive);
+            ParamClass::DawWarningActive);
     }
     std::shared_ptr<Data::Tree::EnumParam> coilParam(ParamClass::Id paramClass)
     {
@@ -116,7 +116,9 @@ struct SprayBus
         for (const QCanBusFrame &frame : hub.framesFrom(QStringLiteral("master"))) {
             const QString text = frame.frameType() == QCanBusFrame::RemoteRequestFrame
                 ? QStringLiteral("%1 rtr").arg(frame.frameId(), 0, 16)
-                : QStringLiteral("%1 %2").arg(frame.frameId(), 0, 16).arg(QString::fromLatin1(frame.payload().toHex(' ')));
+                : QStringLiteral("%1 %2")
+                      .arg(frame.frameId(), 0, 16)
+                      .arg(QString::fromLatin1(frame.payload().toHex(' ')));
             if (text.startsWith(prefix))
                 frames << text;
         }
@@ -135,14 +137,14 @@ struct SprayBus
     // Open and closed events of the spray-water device in the event log.
     QPair<int, int> events() const
     {
-        const auto rows = TestSupport::sqlRows(
-            dir.filePath(QFileInfo(Data::DataStore::databaseFile(Data::EventLog)).fileName()),
-            QStringLiteral("SELECT COUNT(*), COUNT(event_objects_stop) FROM event_objects "
-                           "WHERE event_classes_id = 66"));
+        const auto rows
+            = TestSupport::sqlRows(dir.filePath(QFileInfo(Data::DataStore::databaseFile(Data::EventLog)).fileName()),
+                QStringLiteral("SELECT COUNT(*), COUNT(event_objects_stop) FROM event_objects "
+                               "WHERE event_classes_id = 66"));
         if (rows.isEmpty())
-            return {-1, -1};
+            return { -1, -1 };
         const int closed = rows.first().value(1).toInt();
-        return {rows.first().value(0).toInt() - closed, closed};
+        return { rows.first().value(0).toInt() - closed, closed };
     }
 
     void settle()
@@ -195,7 +197,7 @@ void TestDawSpray::offAtStart()
     QVERIFY(bus.dawOn()->content() == std::optional<bool>(false));
     auto spray = bus.spray();
     bus.settle();
-    QCOMPARE(bus.masterFrames(), QStringList{QStringLiteral("0 02 0f")});
+    QCOMPARE(bus.masterFrames(), QStringList { QStringLiteral("0 02 0f") });
     QCOMPARE(spray->state(), 0);
     QCOMPARE(bus.warning()->content(), std::optional<bool>(false));
     QTest::qWait(150);
@@ -210,7 +212,7 @@ void TestDawSpray::deviceNotAvailable()
     auto spray = bus.spray();
     bus.settle();
     // The boot asks for the device type; nobody answers.
-    QCOMPARE(bus.masterFrames(), QStringList{QStringLiteral("60f 40 00 10 00 00 00 00 00")});
+    QCOMPARE(bus.masterFrames(), QStringList { QStringLiteral("60f 40 00 10 00 00 00 00 00") });
     QCOMPARE(spray->state(), 0);
     QTRY_COMPARE(spray->state(), 1);
     QCOMPARE(bus.warning()->content(), std::optional<bool>(true));
@@ -232,7 +234,7 @@ void TestDawSpray::bootConfigureAndFeed()
     QCOMPARE(bus.warning()->content(), std::optional<bool>(false));
     QTRY_COMPARE(bus.configuration().size(), 3);
     QCOMPARE(bus.configuration(),
-             (QStringList{QStringLiteral("3012:0 00"), QStringLiteral("3013:0 00"), QStringLiteral("3014:0 00")}));
+        (QStringList { QStringLiteral("3012:0 00"), QStringLiteral("3013:0 00"), QStringLiteral("3014:0 00") }));
     for (const QString &write : bus.masterFrames(QStringLiteral("60f 2")))
         QVERIFY2(write.startsWith(QLatin1String("60f 2f")), qPrintable(write)); // expedited, one byte
 
@@ -248,7 +250,7 @@ void TestDawSpray::bootConfigureAndFeed()
     bus.coilParam(ParamClass::HeatExchanger)->setContent(Data::Enum::HeatExchanger::DryCooler);
     QTRY_COMPARE(bus.configuration().size(), 6);
     QCOMPARE(bus.configuration().mid(3),
-             (QStringList{QStringLiteral("3012:0 02"), QStringLiteral("3013:0 00"), QStringLiteral("3014:0 00")}));
+        (QStringList { QStringLiteral("3012:0 02"), QStringLiteral("3013:0 00"), QStringLiteral("3014:0 00") }));
 }
 
 void TestDawSpray::ignoredIndications()
@@ -308,16 +310,15 @@ void TestDawSpray::configurationValues_data()
     QTest::addColumn<int>("unitSystem");
     QTest::addColumn<QStringList>("writes");
 
-    QTest::newRow("condenser, unknown, SI") << int(Data::Enum::HeatExchanger::Condenser)
-                                            << int(Data::Enum::Refrigerant::Unknown)
-                                            << int(Data::Enum::UnitSystem::SiUnits)
-                                            << QStringList{"3012:0 00", "3013:0 00", "3014:0 00"};
-    QTest::newRow("dry cooler, R600a, IP") << int(Data::Enum::HeatExchanger::DryCooler)
-                                           << int(Data::Enum::Refrigerant::R600a)
-                                           << int(Data::Enum::UnitSystem::IpUnits)
-                                           << QStringList{"3012:0 02", "3013:0 19", "3014:0 01"};
+    QTest::newRow("condenser, unknown, SI")
+        << int(Data::Enum::HeatExchanger::Condenser) << int(Data::Enum::Refrigerant::Unknown)
+        << int(Data::Enum::UnitSystem::SiUnits) << QStringList { "3012:0 00", "3013:0 00", "3014:0 00" };
+    QTest::newRow("dry cooler, R600a, IP")
+        << int(Data::Enum::HeatExchanger::DryCooler) << int(Data::Enum::Refrigerant::R600a)
+        << int(Data::Enum::UnitSystem::IpUnits) << QStringList { "3012:0 02", "3013:0 19", "3014:0 01" };
     QTest::newRow("R134a") << int(Data::Enum::HeatExchanger::Condenser) << int(Data::Enum::Refrigerant::R134a)
-                           << int(Data::Enum::UnitSystem::SiUnits) << QStringList{"3012:0 00", "3013:0 01", "3014:0 00"};
+                           << int(Data::Enum::UnitSystem::SiUnits)
+                           << QStringList { "3012:0 00", "3013:0 01", "3014:0 00" };
 }
 
 void TestDawSpray::configurationValues()
@@ -352,13 +353,13 @@ void TestDawSpray::processValues_data()
     QTest::newRow("temperature value, SI") << temperature << si << int(ParamClass::CurTempPv) << 20.0 << 0x3101 << 200;
     QTest::newRow("temperature value, IP") << temperature << ip << int(ParamClass::CurTempPv) << 20.0 << 0x3101 << 680;
     QTest::newRow("pressure setpoint, IP") << pressure << ip << int(ParamClass::CurPressSp) << 10.0 << 0x3100 << 1450;
-    QTest::newRow("negative half away from zero") << temperature << si << int(ParamClass::CurTempSp) << -2.25 << 0x3100
-                                                  << -23;
+    QTest::newRow("negative half away from zero")
+        << temperature << si << int(ParamClass::CurTempSp) << -2.25 << 0x3100 << -23;
     QTest::newRow("fan control value") << temperature << si << int(ParamClass::FanCv) << 55.5 << 0x3102 << 555;
-    QTest::newRow("fan control value, IP: percent unchanged") << pressure << ip << int(ParamClass::FanCv) << 55.5
-                                                              << 0x3102 << 555;
-    QTest::newRow("pressure value while on temperature") << temperature << si << int(ParamClass::CurPressPv) << 3.0
-                                                         << 0x3101 << 0;
+    QTest::newRow("fan control value, IP: percent unchanged")
+        << pressure << ip << int(ParamClass::FanCv) << 55.5 << 0x3102 << 555;
+    QTest::newRow("pressure value while on temperature")
+        << temperature << si << int(ParamClass::CurPressPv) << 3.0 << 0x3101 << 0;
     QTest::newRow("not a number") << temperature << si << int(ParamClass::CurTempPv) << qQNaN() << 0x3101 << 0;
 }
 
@@ -387,7 +388,7 @@ void TestDawSpray::processValues()
     // A change of the unit system refreshes every object the same way.
     bus.od().setValue<qint32>(static_cast<quint16>(index), 0, 12345);
     bus.unitSystem()->setContent(unitSystem == Data::Enum::UnitSystem::SiUnits ? Data::Enum::UnitSystem::IpUnits
-                                                                              : Data::Enum::UnitSystem::SiUnits);
+                                                                               : Data::Enum::UnitSystem::SiUnits);
     bus.unitSystem()->setContent(unitSystem);
     QCOMPARE(bus.object(static_cast<quint16>(index)), expected);
 }
@@ -395,16 +396,17 @@ void TestDawSpray::processValues()
 void TestDawSpray::retryBudgetIsShared()
 {
     SprayBus bus;
-    bus.refusals = {0x3013, 0x3013, 0x3014, 0x3014};
+    bus.refusals = { 0x3013, 0x3013, 0x3014, 0x3014 };
     TestSupport::LogCapture log;
     DawSpraySdo side(bus.store.get(), bus.canBus->canOpenManager()->sdo());
     // 0x3013 twice refused and repeated, 0x3014 once repeated, then the budget is spent.
     QTRY_COMPARE(bus.configuration().size(), 6);
     QTest::qWait(50);
-    QCOMPARE(bus.configuration(), (QStringList{"3012:0 00", "3013:0 00", "3013:0 00", "3013:0 00", "3014:0 00",
-                                               "3014:0 00"}));
+    QCOMPARE(bus.configuration(),
+        (QStringList { "3012:0 00", "3013:0 00", "3013:0 00", "3013:0 00", "3014:0 00", "3014:0 00" }));
     QCOMPARE(side.retryBudget(), 0);
-    QVERIFY(log.contains(QStringLiteral("Error during the download response from DAWspray SDO index:  12307 SDO error:  ParameterValue")));
+    QVERIFY(log.contains(QStringLiteral(
+        "Error during the download response from DAWspray SDO index:  12307 SDO error:  ParameterValue")));
 }
 
 QTEST_MAIN(TestDawSpray)

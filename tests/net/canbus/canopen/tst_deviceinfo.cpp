@@ -42,7 +42,7 @@ struct Store
 
 void addString(ObjectDictionary &dictionary, quint16 index)
 {
-    dictionary.insert(index, 0, {ObjectDictionary::DataType::VisibleString, ObjectDictionary::Access::ReadOnly, "x"});
+    dictionary.insert(index, 0, { ObjectDictionary::DataType::VisibleString, ObjectDictionary::Access::ReadOnly, "x" });
 }
 
 } // namespace
@@ -69,7 +69,7 @@ private slots:
         QList<quint16> serial;
         for (quint8 sub = 1; sub <= 5; ++sub)
             serial += dictionary->value<quint16>(0x3001, sub).value_or(0xFFFF);
-        QCOMPARE(serial, (QList<quint16>{7, 21, 33, 1234, 2}));
+        QCOMPARE(serial, (QList<quint16> { 7, 21, 33, 1234, 2 }));
         QCOMPARE(dictionary->visibleString(0x3002, 0), std::optional<QString>(QStringLiteral("PCM-0815-A1")));
         QCOMPARE(dictionary->visibleString(0x100A, 0), std::optional<QString>(QStringLiteral("1.20.0")));
         QCOMPARE(dictionary->visibleString(0x3003, 0), std::optional<QString>(QStringLiteral("0.0.0")));
@@ -90,7 +90,8 @@ private slots:
         QVERIFY(!directory.isLoaded());
         ObjectDictionary &dictionary = *directory.canOpenDevice();
         for (quint8 sub = 1; sub <= 5; ++sub)
-            dictionary.insert(0x3001, sub, {ObjectDictionary::DataType::Unsigned16, ObjectDictionary::Access::ReadOnly, {}});
+            dictionary.insert(0x3001, sub,
+                { ObjectDictionary::DataType::Unsigned16, ObjectDictionary::Access::ReadOnly, {} });
         addString(dictionary, 0x100A);
         addString(dictionary, 0x3003);
         capture.clear();
@@ -100,7 +101,7 @@ private slots:
         QCOMPARE(warnings.size(), 2);
         QCOMPARE(warnings.at(0).text, QStringLiteral("Serial number is not available"));
         QCOMPARE(warnings.at(1).text,
-                 QStringLiteral("The following object does not exist: 12290 Please update your object directory"));
+            QStringLiteral("The following object does not exist: 12290 Please update your object directory"));
         QCOMPARE(dictionary.value<quint16>(0x3001, 1), std::optional<quint16>(0));
         QCOMPARE(dictionary.visibleString(0x100A, 0), std::optional<QString>(QStringLiteral("1.20.0")));
         QCOMPARE(dictionary.visibleString(0x3003, 0), std::optional<QString>(QStringLiteral("0.0.0")));

@@ -33,7 +33,8 @@ void TestObjectDirectory::badFileLeavesAnEmptyDictionary_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("missing") << QByteArray() << "co-nmt-master.dcf: cannot be opened";
-    QTest::newRow("malformed") << QByteArray("[DeviceComissioning]\nNodeID=0x30\n[1017]\nDataType=0x0006\nAccessType=rw\nDefaultValue=70000\n")
+    QTest::newRow("malformed") << QByteArray(
+        "[DeviceComissioning]\nNodeID=0x30\n[1017]\nDataType=0x0006\nAccessType=rw\nDefaultValue=70000\n")
                                << "co-nmt-master.dcf:6: value 70000 out of range";
 }
 

@@ -69,7 +69,7 @@ void TestDcfReader::shippedFileHasWhatTheControllerRelies_data()
     row(0x1200, 1) << DataType::Unsigned32 << u32(0x630);
     row(0x1200, 2) << DataType::Unsigned32 << u32(0x5B0);
     // Client SDOs 1 to 4 to the I/O modules 0x31 to 0x34, client 5 to the spray-water device.
-    const quint8 servers[] = {0x31, 0x32, 0x33, 0x34, 0x0F};
+    const quint8 servers[] = { 0x31, 0x32, 0x33, 0x34, 0x0F };
     for (int n = 0; n < 5; ++n) {
         const auto index = static_cast<quint16>(0x1280 + n);
         row(index, 1) << DataType::Unsigned32 << u32(0x600u + servers[n]);
@@ -118,7 +118,7 @@ void TestDcfReader::shippedFileHasWhatTheControllerRelies()
 void TestDcfReader::shippedPdoMappingsPointAtMappableEntries()
 {
     const ObjectDictionary od = DcfReader::readFile(shippedFile);
-    const quint16 mappings[] = {0x1600, 0x1601, 0x1602, 0x1603, 0x1A00, 0x1A01};
+    const quint16 mappings[] = { 0x1600, 0x1601, 0x1602, 0x1603, 0x1A00, 0x1A01 };
     for (const quint16 mapping : mappings) {
         const quint8 count = od.value<quint8>(mapping, 0).value_or(0);
         QVERIFY2(count > 0, qPrintable(QString::number(mapping, 16)));
@@ -140,19 +140,26 @@ void TestDcfReader::values_data()
     QTest::addColumn<QByteArray>("value");
 
     const QByteArray head = "[2000]\nObjectType=0x7\nAccessType=rw\n";
-    QTest::newRow("ParameterValue wins") << file(head + "DataType=0x0007\nParameterValue=2\nDefaultValue=1\n") << le(2, 4);
-    QTest::newRow("DefaultValue alone") << file(head + "DataType=0x0007\nDefaultValue=0x12345678\n") << le(0x12345678, 4);
+    QTest::newRow("ParameterValue wins") << file(head + "DataType=0x0007\nParameterValue=2\nDefaultValue=1\n")
+                                         << le(2, 4);
+    QTest::newRow("DefaultValue alone") << file(head + "DataType=0x0007\nDefaultValue=0x12345678\n")
+                                        << le(0x12345678, 4);
     QTest::newRow("no value") << file(head + "DataType=0x0006\n") << le(0, 2);
     QTest::newRow("$NODEID first") << file(head + "DataType=0x0007\nDefaultValue=$NODEID+0x580\n") << le(0x585, 4);
     QTest::newRow("$NODEID last") << file(head + "DataType=0x0007\nDefaultValue=0x600 + $nodeid\n") << le(0x605, 4);
     QTest::newRow("octal") << file(head + "DataType=0x0005\nDefaultValue=010\n") << le(8, 1);
     QTest::newRow("negative") << file(head + "DataType=0x0003\nDefaultValue=-5\n") << le(0xFFFB, 2);
     QTest::newRow("REAL32") << file(head + "DataType=0x0008\nDefaultValue=1.5\n") << QByteArray::fromHex("0000c03f");
-    QTest::newRow("domain in hex") << file(head + "DataType=0x000F\nDefaultValue=01aB\n") << QByteArray::fromHex("01ab");
-    QTest::newRow("string keeps its spaces inside") << file(head + "DataType=0x0009\nDefaultValue=a b;c\n") << QByteArray("a b;c");
-    QTest::newRow("keys in any case, unknown keys and sections ignored")
-        << file("[Comments]\nLines=1\n1=x\n[2000]\nOBJECTTYPE=7\ndatatype=5\naccesstype=RO\nLowLimit=0\nDenotation=x\nDefaultValue=7\n") << le(7, 1);
-    QTest::newRow("CRLF and comments") << file("; note\r\n[2000]\r\nDataType=0x0005\r\nAccessType=ro\r\n;DefaultValue=1\r\nDefaultValue=3\r\n") << le(3, 1);
+    QTest::newRow("domain in hex") << file(head + "DataType=0x000F\nDefaultValue=01aB\n")
+                                   << QByteArray::fromHex("01ab");
+    QTest::newRow("string keeps its spaces inside")
+        << file(head + "DataType=0x0009\nDefaultValue=a b;c\n") << QByteArray("a b;c");
+    QTest::newRow("keys in any case, unknown keys and sections ignored") << file(
+        "[Comments]\nLines=1\n1=x\n[2000]\nOBJECTTYPE=7\ndatatype=5\naccesstype=RO\nLowLimit=0\nDenotation="
+        "x\nDefaultValue=7\n") << le(7, 1);
+    QTest::newRow("CRLF and comments") << file(
+        "; note\r\n[2000]\r\nDataType=0x0005\r\nAccessType=ro\r\n;DefaultValue=1\r\nDefaultValue=3\r\n")
+                                       << le(3, 1);
 }
 
 void TestDcfReader::values()
@@ -174,24 +181,35 @@ void TestDcfReader::errors_data()
 
     // Line numbers count the three lines of file()'s head.
     const QByteArray var = "[2000]\nDataType=0x0005\nAccessType=rw\n";
-    QTest::newRow("unknown type") << file("[2000]\nDataType=0x0010\nAccessType=rw\n") << 5 << "unknown data type 0x0010";
+    QTest::newRow("unknown type") << file("[2000]\nDataType=0x0010\nAccessType=rw\n") << 5
+                                  << "unknown data type 0x0010";
     QTest::newRow("bad number") << file(var + "DefaultValue=12x\n") << 7 << "bad number 12x";
     QTest::newRow("bad octal") << file(var + "DefaultValue=08\n") << 7 << "bad number 08";
-    QTest::newRow("bad float") << file("[2000]\nDataType=0x0008\nAccessType=rw\nDefaultValue=fast\n") << 7 << "bad number fast";
+    QTest::newRow("bad float") << file("[2000]\nDataType=0x0008\nAccessType=rw\nDefaultValue=fast\n") << 7
+                               << "bad number fast";
     QTest::newRow("value out of range") << file(var + "DefaultValue=256\n") << 7 << "value 256 out of range";
     QTest::newRow("negative unsigned") << file(var + "DefaultValue=-1\n") << 7 << "value -1 out of range";
-    QTest::newRow("orphan sub-entry") << file(var + "[2001sub1]\nDataType=0x0005\nAccessType=rw\n") << 7 << "sub-object without object section [2001]";
-    QTest::newRow("sub-entry of a variable") << file(var + "[2000sub1]\nDataType=0x0005\nAccessType=rw\n") << 7 << "sub-object of the variable [2000]";
+    QTest::newRow("orphan sub-entry") << file(var + "[2001sub1]\nDataType=0x0005\nAccessType=rw\n") << 7
+                                      << "sub-object without object section [2001]";
+    QTest::newRow("sub-entry of a variable")
+        << file(var + "[2000sub1]\nDataType=0x0005\nAccessType=rw\n") << 7 << "sub-object of the variable [2000]";
     QTest::newRow("duplicate section") << file(var + "[2000]\nDataType=0x0005\n") << 7 << "duplicate section [2000]";
     QTest::newRow("duplicate key") << file(var + "AccessType=ro\n") << 7 << "duplicate key AccessType";
-    QTest::newRow("CompactSubObj") << file("[2000]\nObjectType=0x8\nCompactSubObj=3\nDataType=0x0005\nAccessType=rw\n") << 6 << "CompactSubObj is not supported";
-    QTest::newRow("SubNumber wrong") << file("[2000]\nObjectType=0x8\nSubNumber=2\n[2000sub0]\nDataType=0x0005\nAccessType=ro\n") << 6 << "SubNumber 2 but 1 sub-objects";
+    QTest::newRow("CompactSubObj") << file("[2000]\nObjectType=0x8\nCompactSubObj=3\nDataType=0x0005\nAccessType=rw\n")
+                                   << 6 << "CompactSubObj is not supported";
+    QTest::newRow("SubNumber wrong") << file(
+        "[2000]\nObjectType=0x8\nSubNumber=2\n[2000sub0]\nDataType=0x0005\nAccessType=ro\n")
+                                     << 6 << "SubNumber 2 but 1 sub-objects";
     QTest::newRow("unsupported object type") << file("[2000]\nObjectType=0x5\n") << 5 << "unsupported object type 0x5";
     QTest::newRow("missing access type") << file("[2000]\nDataType=0x0005\n") << 4 << "missing AccessType";
-    QTest::newRow("unknown access type") << file("[2000]\nDataType=0x0005\nAccessType=rx\n") << 6 << "unknown access type rx";
-    QTest::newRow("$NODEID without node id") << QByteArray(var + "DefaultValue=$NODEID+1\n") << 4 << "$NODEID used without [DeviceComissioning] NodeID";
-    QTest::newRow("node id out of range") << QByteArray("[DeviceComissioning]\nNodeID=128\n") << 2 << "node id 128 out of range 1 to 127";
-    QTest::newRow("listed object without section") << file("[OptionalObjects]\nSupportedObjects=1\n1=0x2000\n") << 6 << "object 0x2000 is listed but has no section";
+    QTest::newRow("unknown access type") << file("[2000]\nDataType=0x0005\nAccessType=rx\n") << 6
+                                         << "unknown access type rx";
+    QTest::newRow("$NODEID without node id")
+        << QByteArray(var + "DefaultValue=$NODEID+1\n") << 4 << "$NODEID used without [DeviceComissioning] NodeID";
+    QTest::newRow("node id out of range")
+        << QByteArray("[DeviceComissioning]\nNodeID=128\n") << 2 << "node id 128 out of range 1 to 127";
+    QTest::newRow("listed object without section") << file("[OptionalObjects]\nSupportedObjects=1\n1=0x2000\n") << 6
+                                                   << "object 0x2000 is listed but has no section";
     QTest::newRow("line without key") << file("[2000]\nDataType\n") << 5 << "expected key=value";
 }
 

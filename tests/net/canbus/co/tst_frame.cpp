@@ -25,12 +25,14 @@ void TestFrame::fromCanBusFrame_data()
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("out");
 
-    QTest::newRow("8 data bytes") << QCanBusFrame(0x5B1, QByteArray::fromHex("4300100092010000")) << true << "0x5B1 [43 00 10 00 92 01 00 00]";
+    QTest::newRow("8 data bytes") << QCanBusFrame(0x5B1, QByteArray::fromHex("4300100092010000")) << true
+                                  << "0x5B1 [43 00 10 00 92 01 00 00]";
     QTest::newRow("no data") << QCanBusFrame(0x080, QByteArray()) << true << "0x080 []";
     QCanBusFrame remote(0x730, QByteArray(1, '\0'));
     remote.setFrameType(QCanBusFrame::RemoteRequestFrame);
     QTest::newRow("remote request keeps its length") << remote << true << "0x730 RTR 1";
-    QTest::newRow("29-bit identifier") << QCanBusFrame(0x18FF1234, QByteArray::fromHex("01")) << true << "0x18FF1234 [01]";
+    QTest::newRow("29-bit identifier") << QCanBusFrame(0x18FF1234, QByteArray::fromHex("01")) << true
+                                       << "0x18FF1234 [01]";
     QCanBusFrame fd(0x731, QByteArray(12, '\x11'));
     fd.setFlexibleDataRateFormat(true);
     QTest::newRow("12 bytes of a flexible data rate frame") << fd << false << "";
@@ -45,12 +47,12 @@ void TestFrame::fromCanBusFrame()
     QFETCH(bool, accepted);
     QFETCH(QString, out);
 
-    Frame frame(0x123, {0x55});
+    Frame frame(0x123, { 0x55 });
     QCOMPARE(Frame::fromCanBusFrame(in, frame), accepted);
     if (accepted)
         QCOMPARE(frame.toString(), out);
     else
-        QCOMPARE(frame, Frame(0x123, {0x55}));
+        QCOMPARE(frame, Frame(0x123, { 0x55 }));
 }
 
 void TestFrame::toCanBusFrame_data()
@@ -59,8 +61,8 @@ void TestFrame::toCanBusFrame_data()
     QTest::addColumn<bool>("extended");
     QTest::addColumn<bool>("remote");
 
-    QTest::newRow("base") << Frame(0x630, {0x2B, 0x17, 0x10, 0x00, 0x30, 0x75, 0x00, 0x00}) << false << false;
-    QTest::newRow("above 0x7FF is extended") << Frame(0x800, {0x01}) << true << false;
+    QTest::newRow("base") << Frame(0x630, { 0x2B, 0x17, 0x10, 0x00, 0x30, 0x75, 0x00, 0x00 }) << false << false;
+    QTest::newRow("above 0x7FF is extended") << Frame(0x800, { 0x01 }) << true << false;
     QTest::newRow("remote") << Frame::remote(0x731, 1) << false << true;
 }
 

@@ -18,13 +18,13 @@ private slots:
 };
 
 namespace {
-const Network::Time t0{};
+const Network::Time t0 {};
 }
 
 void TestNetwork::sendGoesThroughTheCallback()
 {
     Network net;
-    QVERIFY(!net.send(Frame(0x730, {0x00})));
+    QVERIFY(!net.send(Frame(0x730, { 0x00 })));
 
     QList<Frame> sent;
     bool accept = true;
@@ -32,10 +32,10 @@ void TestNetwork::sendGoesThroughTheCallback()
         sent << frame;
         return accept;
     });
-    QVERIFY(net.send(Frame(0x730, {0x00})));
+    QVERIFY(net.send(Frame(0x730, { 0x00 })));
     accept = false;
     QVERIFY(!net.send(Frame::remote(0x731)));
-    QCOMPARE(sent, (QList<Frame>{Frame(0x730, {0x00}), Frame::remote(0x731)}));
+    QCOMPARE(sent, (QList<Frame> { Frame(0x730, { 0x00 }), Frame::remote(0x731) }));
 }
 
 void TestNetwork::receiversOfOneIdRunInOrderAndMayChangeTheList()
@@ -54,12 +54,12 @@ void TestNetwork::receiversOfOneIdRunInOrderAndMayChangeTheList()
     net.addReceiver(0x5B1, [&](const Frame &frame) { calls << QStringLiteral("third ") + frame.toString(); });
     net.addReceiver(0x5B2, [&](const Frame &) { calls << QStringLiteral("other id"); });
 
-    net.receive(Frame(0x5B1, {0x60, 0x17, 0x10}));
-    QCOMPARE(calls, (QStringList{QStringLiteral("first"), QStringLiteral("third 0x5B1 [60 17 10]")}));
+    net.receive(Frame(0x5B1, { 0x60, 0x17, 0x10 }));
+    QCOMPARE(calls, (QStringList { QStringLiteral("first"), QStringLiteral("third 0x5B1 [60 17 10]") }));
 
     calls.clear();
     net.receive(Frame::remote(0x5B1));
-    QCOMPARE(calls, (QStringList{QStringLiteral("third 0x5B1 RTR 0"), QStringLiteral("added")}));
+    QCOMPARE(calls, (QStringList { QStringLiteral("third 0x5B1 RTR 0"), QStringLiteral("added") }));
 
     calls.clear();
     net.receive(Frame(0x123, {}));
@@ -73,13 +73,14 @@ void TestNetwork::receiveMayBeReentered()
     QStringList calls;
     net.addReceiver(0x630, [&](const Frame &) {
         calls << QStringLiteral("request");
-        net.receive(Frame(0x5B0, {0x60}));
+        net.receive(Frame(0x5B0, { 0x60 }));
         calls << QStringLiteral("request done");
     });
     net.addReceiver(0x5B0, [&](const Frame &) { calls << QStringLiteral("response"); });
 
-    net.receive(Frame(0x630, {0x2B}));
-    QCOMPARE(calls, (QStringList{QStringLiteral("request"), QStringLiteral("response"), QStringLiteral("request done")}));
+    net.receive(Frame(0x630, { 0x2B }));
+    QCOMPARE(calls,
+        (QStringList { QStringLiteral("request"), QStringLiteral("response"), QStringLiteral("request done") }));
 }
 
 void TestNetwork::deadlinesFireInOrderOfTime()
@@ -97,7 +98,7 @@ void TestNetwork::deadlinesFireInOrderOfTime()
     net.setTime(t0 + 9ms);
     QVERIFY(fired.isEmpty());
     net.setTime(t0 + 30ms);
-    QCOMPARE(fired, (QStringList{QStringLiteral("10"), QStringLiteral("30 a"), QStringLiteral("30 b")}));
+    QCOMPARE(fired, (QStringList { QStringLiteral("10"), QStringLiteral("30 a"), QStringLiteral("30 b") }));
     QCOMPARE(net.time(), t0 + 30ms);
     QCOMPARE(net.deadlineCount(), 1);
 
@@ -126,7 +127,8 @@ void TestNetwork::deadlinesMayAddAndCancelDeadlines()
     net.addDeadline(t0 + 20ms, [&] { fired << QStringLiteral("20"); });
 
     net.setTime(t0 + 20ms);
-    QCOMPARE(fired, (QStringList{QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("15 added"), QStringLiteral("20")}));
+    QCOMPARE(fired,
+        (QStringList { QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("15 added"), QStringLiteral("20") }));
     net.setTime(t0 + 119ms);
     QCOMPARE(fired.size(), 4);
     net.setTime(t0 + 120ms);

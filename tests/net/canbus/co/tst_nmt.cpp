@@ -22,11 +22,11 @@ struct Fixture
     explicit Fixture(std::optional<quint32> startup = 0x00000001)
     {
         od.setNodeId(0x30);
-        od.insert(0x1017, 0, {DataType::Unsigned16, Access::ReadWrite, {}, false});
-        od.insert(0x1200, 1, {DataType::Unsigned32, Access::ReadOnly, QByteArray::fromHex("30060000"), false});
-        od.insert(0x1200, 2, {DataType::Unsigned32, Access::ReadOnly, QByteArray::fromHex("b0050000"), false});
+        od.insert(0x1017, 0, { DataType::Unsigned16, Access::ReadWrite, {}, false });
+        od.insert(0x1200, 1, { DataType::Unsigned32, Access::ReadOnly, QByteArray::fromHex("30060000"), false });
+        od.insert(0x1200, 2, { DataType::Unsigned32, Access::ReadOnly, QByteArray::fromHex("b0050000"), false });
         if (startup) {
-            od.insert(0x1F80, 0, {DataType::Unsigned32, Access::ReadWrite, {}, false});
+            od.insert(0x1F80, 0, { DataType::Unsigned32, Access::ReadWrite, {}, false });
             od.setValue<quint32>(0x1F80, 0, *startup);
         }
         net.setSendFunction([this](const Frame &frame) {
@@ -41,7 +41,7 @@ struct Fixture
 
     void heartbeatTime(quint8 low, quint8 high)
     {
-        net.receive(Frame(0x630, {0x2B, 0x17, 0x10, 0x00, low, high, 0x00, 0x00}));
+        net.receive(Frame(0x630, { 0x2B, 0x17, 0x10, 0x00, low, high, 0x00, 0x00 }));
     }
 
     QList<Frame> heartbeatsUntil(Network::Time time)
@@ -52,7 +52,7 @@ struct Fixture
         return sent;
     }
 
-    const Network::Time t0 = Network::Time{} + 1h;
+    const Network::Time t0 = Network::Time {} + 1h;
     ObjectDictionary od;
     Network net;
     QList<Frame> sent;
@@ -80,12 +80,13 @@ void TestNmt::resetBootsTheNode_data()
     QTest::addColumn<std::optional<quint32>>("startup");
     QTest::addColumn<QList<State>>("states");
 
-    const QList<State> operational{State::PreOperational, State::Operational};
+    const QList<State> operational { State::PreOperational, State::Operational };
     QTest::newRow("master starting itself") << std::optional<quint32>(0x01) << operational;
     QTest::newRow("master starting all nodes at once") << std::optional<quint32>(0x03) << operational;
-    QTest::newRow("master waiting for the application") << std::optional<quint32>(0x05) << QList<State>{State::PreOperational};
-    QTest::newRow("not a master") << std::optional<quint32>(0x00) << QList<State>{State::PreOperational};
-    QTest::newRow("no start-up object") << std::optional<quint32>() << QList<State>{State::PreOperational};
+    QTest::newRow("master waiting for the application")
+        << std::optional<quint32>(0x05) << QList<State> { State::PreOperational };
+    QTest::newRow("not a master") << std::optional<quint32>(0x00) << QList<State> { State::PreOperational };
+    QTest::newRow("no start-up object") << std::optional<quint32>() << QList<State> { State::PreOperational };
 }
 
 void TestNmt::resetBootsTheNode()
@@ -101,7 +102,7 @@ void TestNmt::resetBootsTheNode()
     QCOMPARE(f.nmt->state(), State::Initialising);
 
     f.nmt->csInd(Nmt::Command::ResetNode);
-    QCOMPARE(f.sent, QList<Frame>{Frame(0x730, {0x00})});
+    QCOMPARE(f.sent, QList<Frame> { Frame(0x730, { 0x00 }) });
     QCOMPARE(f.states, states);
     QCOMPARE(f.nmt->state(), states.last());
 
@@ -109,8 +110,8 @@ void TestNmt::resetBootsTheNode()
     f.sent.clear();
     f.states.clear();
     f.nmt->csInd(Nmt::Command::ResetCommunication);
-    QCOMPARE(f.sent, QList<Frame>{Frame(0x730, {0x00})});
-    QCOMPARE(f.states, QList<State>{State::Initialising} + states);
+    QCOMPARE(f.sent, QList<Frame> { Frame(0x730, { 0x00 }) });
+    QCOMPARE(f.states, QList<State> { State::Initialising } + states);
 }
 
 void TestNmt::heartbeatFollowsObject1017()
@@ -123,16 +124,16 @@ void TestNmt::heartbeatFollowsObject1017()
     const Network::Time set = f.net.time();
     f.sent.clear();
     f.heartbeatTime(0x30, 0x75);
-    QCOMPARE(f.sent, QList<Frame>{Frame(0x5B0, {0x60, 0x17, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00})});
+    QCOMPARE(f.sent, QList<Frame> { Frame(0x5B0, { 0x60, 0x17, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00 }) });
     QCOMPARE(f.nmt->heartbeatTime(), quint16(30000));
     QVERIFY(f.heartbeatsUntil(set + 29990ms).isEmpty());
-    QCOMPARE(f.heartbeatsUntil(set + 30000ms), QList<Frame>{Frame(0x730, {0x05})});
-    QCOMPARE(f.heartbeatsUntil(set + 90000ms), (QList<Frame>{Frame(0x730, {0x05}), Frame(0x730, {0x05})}));
+    QCOMPARE(f.heartbeatsUntil(set + 30000ms), QList<Frame> { Frame(0x730, { 0x05 }) });
+    QCOMPARE(f.heartbeatsUntil(set + 90000ms), (QList<Frame> { Frame(0x730, { 0x05 }), Frame(0x730, { 0x05 }) }));
 
     // A late step sends one heartbeat, and the period keeps its phase.
     f.sent.clear();
     f.net.setTime(set + 125000ms);
-    QCOMPARE(f.sent, QList<Frame>{Frame(0x730, {0x05})});
+    QCOMPARE(f.sent, QList<Frame> { Frame(0x730, { 0x05 }) });
     QVERIFY(f.heartbeatsUntil(set + 149990ms).isEmpty());
     QCOMPARE(f.heartbeatsUntil(set + 150000ms).size(), 1);
 
@@ -154,12 +155,13 @@ void TestNmt::heartbeatCarriesTheState()
     QVERIFY(f.heartbeatsUntil(f.t0 + 1s).isEmpty());
 
     f.nmt->csInd(Nmt::Command::ResetNode);
-    QCOMPARE(f.heartbeatsUntil(f.net.time() + 100ms), QList<Frame>{Frame(0x730, {0x05})});
+    QCOMPARE(f.heartbeatsUntil(f.net.time() + 100ms), QList<Frame> { Frame(0x730, { 0x05 }) });
     f.nmt->csInd(Nmt::Command::Stop);
-    QCOMPARE(f.heartbeatsUntil(f.net.time() + 100ms), QList<Frame>{Frame(0x730, {0x04})});
+    QCOMPARE(f.heartbeatsUntil(f.net.time() + 100ms), QList<Frame> { Frame(0x730, { 0x04 }) });
     f.nmt->csInd(Nmt::Command::EnterPreOperational);
-    QCOMPARE(f.heartbeatsUntil(f.net.time() + 100ms), QList<Frame>{Frame(0x730, {0x7F})});
-    QCOMPARE(f.states, (QList<State>{State::PreOperational, State::Operational, State::Stopped, State::PreOperational}));
+    QCOMPARE(f.heartbeatsUntil(f.net.time() + 100ms), QList<Frame> { Frame(0x730, { 0x7F }) });
+    QCOMPARE(f.states,
+        (QList<State> { State::PreOperational, State::Operational, State::Stopped, State::PreOperational }));
 
     f.nmt.reset();
     QCOMPARE(f.net.deadlineCount(), 0);
@@ -174,7 +176,7 @@ void TestNmt::noFramesWithoutNodeId()
     net.setSendFunction([&](const Frame &) { return ++sent; });
     Nmt nmt(net, od);
     nmt.csInd(Nmt::Command::ResetNode);
-    net.setTime(Network::Time{} + 1h);
+    net.setTime(Network::Time {} + 1h);
     QCOMPARE(sent, 0);
     QCOMPARE(nmt.state(), State::PreOperational);
 }

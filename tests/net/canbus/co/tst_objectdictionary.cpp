@@ -24,7 +24,7 @@ namespace {
 
 void add(ObjectDictionary &od, quint16 index, quint8 sub, DataType type, Access access = Access::ReadWrite)
 {
-    od.insert(index, sub, {type, access, {}, false});
+    od.insert(index, sub, { type, access, {}, false });
 }
 
 } // namespace
@@ -112,18 +112,27 @@ void TestObjectDictionary::busAccess_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<quint32>("abortCode");
 
-    QTest::newRow("write fits") << true << quint16(0x1017) << quint8(0) << QByteArray::fromHex("3075") << quint32(AbortNone);
-    QTest::newRow("write too long") << true << quint16(0x1017) << quint8(0) << QByteArray::fromHex("307500") << quint32(AbortTypeLengthHigh);
-    QTest::newRow("write too short") << true << quint16(0x1017) << quint8(0) << QByteArray::fromHex("30") << quint32(AbortTypeLengthLow);
-    QTest::newRow("write read-only") << true << quint16(0x1000) << quint8(0) << QByteArray(4, '\0') << quint32(AbortNoWrite);
+    QTest::newRow("write fits") << true << quint16(0x1017) << quint8(0) << QByteArray::fromHex("3075")
+                                << quint32(AbortNone);
+    QTest::newRow("write too long") << true << quint16(0x1017) << quint8(0) << QByteArray::fromHex("307500")
+                                    << quint32(AbortTypeLengthHigh);
+    QTest::newRow("write too short") << true << quint16(0x1017) << quint8(0) << QByteArray::fromHex("30")
+                                     << quint32(AbortTypeLengthLow);
+    QTest::newRow("write read-only") << true << quint16(0x1000) << quint8(0) << QByteArray(4, '\0')
+                                     << quint32(AbortNoWrite);
     QTest::newRow("write const") << true << quint16(0x100A) << quint8(0) << QByteArray("1") << quint32(AbortNoWrite);
-    QTest::newRow("write missing object") << true << quint16(0x1018) << quint8(0) << QByteArray(1, '\0') << quint32(AbortNoObject);
-    QTest::newRow("write missing sub-index") << true << quint16(0x1017) << quint8(1) << QByteArray(2, '\0') << quint32(AbortNoSubIndex);
-    QTest::newRow("write string of any length") << true << quint16(0x2002) << quint8(0) << QByteArray("longer text") << quint32(AbortNone);
+    QTest::newRow("write missing object")
+        << true << quint16(0x1018) << quint8(0) << QByteArray(1, '\0') << quint32(AbortNoObject);
+    QTest::newRow("write missing sub-index")
+        << true << quint16(0x1017) << quint8(1) << QByteArray(2, '\0') << quint32(AbortNoSubIndex);
+    QTest::newRow("write string of any length")
+        << true << quint16(0x2002) << quint8(0) << QByteArray("longer text") << quint32(AbortNone);
     QTest::newRow("read") << false << quint16(0x1000) << quint8(0) << QByteArray() << quint32(AbortNone);
     QTest::newRow("read write-only") << false << quint16(0x2003) << quint8(0) << QByteArray() << quint32(AbortNoRead);
-    QTest::newRow("read missing object") << false << quint16(0x1018) << quint8(0) << QByteArray() << quint32(AbortNoObject);
-    QTest::newRow("read missing sub-index") << false << quint16(0x1000) << quint8(1) << QByteArray() << quint32(AbortNoSubIndex);
+    QTest::newRow("read missing object") << false << quint16(0x1018) << quint8(0) << QByteArray()
+                                         << quint32(AbortNoObject);
+    QTest::newRow("read missing sub-index")
+        << false << quint16(0x1000) << quint8(1) << QByteArray() << quint32(AbortNoSubIndex);
 }
 
 void TestObjectDictionary::busAccess()
@@ -169,7 +178,7 @@ void TestObjectDictionary::observersSeeEveryWriteAndMayChangeThemselves()
     od.addWriteObserver(0x1016, [&](quint16, quint8) { calls << QStringLiteral("other object"); });
 
     QVERIFY(od.setValue<quint16>(0x1017, 0, 30000));
-    QCOMPARE(calls, QList<QString>{QStringLiteral("first 1017:0 = 30000")});
+    QCOMPARE(calls, QList<QString> { QStringLiteral("first 1017:0 = 30000") });
 
     calls.clear();
     od.removeWriteObserver(first);
@@ -181,7 +190,7 @@ void TestObjectDictionary::observersSeeEveryWriteAndMayChangeThemselves()
     QCOMPARE(od.write(0x1017, 0, QByteArray(3, '\0')), quint32(AbortTypeLengthHigh));
     QVERIFY(calls.isEmpty());
     QVERIFY(od.setValue<quint32>(0x1016, 1, 1));
-    QCOMPARE(calls, QList<QString>{QStringLiteral("other object")});
+    QCOMPARE(calls, QList<QString> { QStringLiteral("other object") });
 }
 
 QTEST_GUILESS_MAIN(TestObjectDictionary)

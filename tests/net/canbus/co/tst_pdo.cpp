@@ -4,8 +4,8 @@
 
 #include "support/LogCapture.h"
 
-#include <QtEndian>
 #include <QTest>
+#include <QtEndian>
 
 using namespace Net::Canbus::Co;
 using DataType = ObjectDictionary::DataType;
@@ -26,13 +26,14 @@ struct Fixture
 {
     Fixture(quint32 cobId, const QList<quint32> &mapping)
     {
-        od.insert(0x1400, 1, {DataType::Unsigned32, Access::ReadWrite, le32(cobId), false});
-        od.insert(0x1600, 0, {DataType::Unsigned8, Access::ReadWrite, QByteArray(1, char(mapping.size())), false});
+        od.insert(0x1400, 1, { DataType::Unsigned32, Access::ReadWrite, le32(cobId), false });
+        od.insert(0x1600, 0, { DataType::Unsigned8, Access::ReadWrite, QByteArray(1, char(mapping.size())), false });
         for (int i = 0; i < mapping.size(); ++i)
-            od.insert(0x1600, static_cast<quint8>(i + 1), {DataType::Unsigned32, Access::ReadWrite, le32(mapping[i]), false});
-        od.insert(0x2000, 0, {DataType::Unsigned32, Access::ReadWrite, le32(0xAAAAAAAA), true});
-        od.insert(0x2001, 0, {DataType::Unsigned8, Access::ReadWrite, QByteArray(1, '\x55'), true});
-        od.insert(0x2002, 0, {DataType::Unsigned32, Access::ReadWrite, le32(0xAAAAAAAA), false});
+            od.insert(0x1600, static_cast<quint8>(i + 1),
+                { DataType::Unsigned32, Access::ReadWrite, le32(mapping[i]), false });
+        od.insert(0x2000, 0, { DataType::Unsigned32, Access::ReadWrite, le32(0xAAAAAAAA), true });
+        od.insert(0x2001, 0, { DataType::Unsigned8, Access::ReadWrite, QByteArray(1, '\x55'), true });
+        od.insert(0x2002, 0, { DataType::Unsigned32, Access::ReadWrite, le32(0xAAAAAAAA), false });
     }
 
     ObjectDictionary od;
@@ -59,12 +60,12 @@ void TestPdo::rpdoNeedsAUsableMapping_data()
     QTest::addColumn<quint32>("receivedOn"); // 0: no PDO
     QTest::addColumn<bool>("warned");
 
-    QTest::newRow("byte-aligned") << 0x1B1u << QList<quint32>{0x20000020, 0x20010008} << 0x1B1u << false;
-    QTest::newRow("29-bit identifier") << 0x20012345u << QList<quint32>{0x20000020} << 0x12345u << false;
-    QTest::newRow("switched off") << 0x800001B1u << QList<quint32>{0x20000020} << 0u << false;
-    QTest::newRow("not byte-aligned") << 0x1B1u << QList<quint32>{0x20000020, 0x20010004} << 0u << true;
-    QTest::newRow("longer than 8 bytes")
-        << 0x1B1u << QList<quint32>{0x20000020, 0x20000020, 0x20010008} << 0u << true;
+    QTest::newRow("byte-aligned") << 0x1B1u << QList<quint32> { 0x20000020, 0x20010008 } << 0x1B1u << false;
+    QTest::newRow("29-bit identifier") << 0x20012345u << QList<quint32> { 0x20000020 } << 0x12345u << false;
+    QTest::newRow("switched off") << 0x800001B1u << QList<quint32> { 0x20000020 } << 0u << false;
+    QTest::newRow("not byte-aligned") << 0x1B1u << QList<quint32> { 0x20000020, 0x20010004 } << 0u << true;
+    QTest::newRow("longer than 8 bytes") << 0x1B1u << QList<quint32> { 0x20000020, 0x20000020, 0x20010008 } << 0u
+                                         << true;
 }
 
 void TestPdo::rpdoNeedsAUsableMapping()
@@ -92,18 +93,21 @@ void TestPdo::rpdoWritesAllOrNothing_data()
     QTest::addColumn<int>("emergencyCode"); // of the error indication
     QTest::addColumn<QByteArray>("object2000");
 
-    const QList<quint32> mapping{0x20010008, 0x20000020};
-    QTest::newRow("unpacked") << mapping << QByteArray::fromHex("0144332211") << 0u << 0 << QByteArray::fromHex("44332211");
-    QTest::newRow("shorter") << mapping << QByteArray::fromHex("01443322") << 0u << 0x8210 << QByteArray::fromHex("aaaaaaaa");
+    const QList<quint32> mapping { 0x20010008, 0x20000020 };
+    QTest::newRow("unpacked") << mapping << QByteArray::fromHex("0144332211") << 0u << 0
+                              << QByteArray::fromHex("44332211");
+    QTest::newRow("shorter") << mapping << QByteArray::fromHex("01443322") << 0u << 0x8210
+                             << QByteArray::fromHex("aaaaaaaa");
     QTest::newRow("longer") << mapping << QByteArray::fromHex("014433221100") << 0u << 0x8220
                             << QByteArray::fromHex("aaaaaaaa");
-    QTest::newRow("object missing") << QList<quint32>{0x20000020, 0x20030008} << QByteArray::fromHex("4433221101")
+    QTest::newRow("object missing") << QList<quint32> { 0x20000020, 0x20030008 } << QByteArray::fromHex("4433221101")
                                     << 0x06020000u << 0 << QByteArray::fromHex("aaaaaaaa");
-    QTest::newRow("object not mappable") << QList<quint32>{0x20000020, 0x20020020}
+    QTest::newRow("object not mappable") << QList<quint32> { 0x20000020, 0x20020020 }
                                          << QByteArray::fromHex("4433221144332211") << 0x06040041u << 0
                                          << QByteArray::fromHex("aaaaaaaa");
-    QTest::newRow("object of another length") << QList<quint32>{0x20000020, 0x20010010} << QByteArray::fromHex("443322110102")
-                                              << 0x06040042u << 0 << QByteArray::fromHex("aaaaaaaa");
+    QTest::newRow("object of another length")
+        << QList<quint32> { 0x20000020, 0x20010010 } << QByteArray::fromHex("443322110102") << 0x06040042u << 0
+        << QByteArray::fromHex("aaaaaaaa");
 }
 
 void TestPdo::rpdoWritesAllOrNothing()
@@ -130,8 +134,8 @@ void TestPdo::rpdoWritesAllOrNothing()
 
     rpdo->setEnabled(true);
     f.net.receive(Frame(0x1B1, payload));
-    QCOMPARE(indications, emergencyCode ? QList<quint32>{} : QList<quint32>{abortCode});
-    QCOMPARE(errors, emergencyCode ? QList<int>{emergencyCode} : QList<int>{});
+    QCOMPARE(indications, emergencyCode ? QList<quint32> {} : QList<quint32> { abortCode });
+    QCOMPARE(errors, emergencyCode ? QList<int> { emergencyCode } : QList<int> {});
     QCOMPARE(f.od.bytes(0x2000, 0), std::optional<QByteArray>(object2000));
     if (abortCode != 0 || emergencyCode != 0)
         QCOMPARE(f.od.bytes(0x2001, 0), std::optional<QByteArray>(QByteArray(1, '\x55')));

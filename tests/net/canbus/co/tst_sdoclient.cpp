@@ -35,8 +35,10 @@ struct Fixture
 {
     Fixture()
     {
-        od.insert(0x1280, 1, {ObjectDictionary::DataType::Unsigned32, ObjectDictionary::Access::ReadWrite, {}, false});
-        od.insert(0x1280, 2, {ObjectDictionary::DataType::Unsigned32, ObjectDictionary::Access::ReadWrite, {}, false});
+        od.insert(0x1280, 1,
+            { ObjectDictionary::DataType::Unsigned32, ObjectDictionary::Access::ReadWrite, {}, false });
+        od.insert(0x1280, 2,
+            { ObjectDictionary::DataType::Unsigned32, ObjectDictionary::Access::ReadWrite, {}, false });
         od.setValue<quint32>(0x1280, 1, 0x631);
         od.setValue<quint32>(0x1280, 2, 0x5B1);
         net.setSendFunction([this](const Frame &frame) {
@@ -49,21 +51,18 @@ struct Fixture
     bool upload(quint16 index = 0x2000, quint8 sub = 1)
     {
         return client->upload(index, sub, [this](quint16 i, quint8 s, quint32 code, const QByteArray &data) {
-            confirmations.append({i, s, code, data});
+            confirmations.append({ i, s, code, data });
         });
     }
 
     bool download(const QByteArray &data, quint16 index = 0x2000, quint8 sub = 1)
     {
         return client->download(index, sub, data, [this](quint16 i, quint8 s, quint32 code) {
-            confirmations.append({i, s, code, {}});
+            confirmations.append({ i, s, code, {} });
         });
     }
 
-    Frame takeSent()
-    {
-        return sent.isEmpty() ? Frame(0xFFFF, {}) : sent.takeFirst();
-    }
+    Frame takeSent() { return sent.isEmpty() ? Frame(0xFFFF, {}) : sent.takeFirst(); }
 
     ObjectDictionary od;
     Network net;
@@ -225,31 +224,34 @@ void TestSdoClient::transferEndsWithAnAbort_data()
     QTest::addColumn<quint32>("code");
 
     const QByteArray none;
-    QTest::newRow("server aborts a download") << false << QByteArrayList{"8000200100000206"} << none << quint32(AbortNoObject);
+    QTest::newRow("server aborts a download")
+        << false << QByteArrayList { "8000200100000206" } << none << quint32(AbortNoObject);
     QTest::newRow("server aborts a segment")
-        << true << QByteArrayList{"4100200110000000", "8000200100000008"} << none << quint32(AbortGeneral);
-    QTest::newRow("toggle error")
-        << true << QByteArrayList{"4100200110000000", "0001020304050607", "0001020304050607"}
-        << QByteArray("8000200100000305") << quint32(AbortToggle);
-    QTest::newRow("toggle error on download")
-        << false << QByteArrayList{"6000200100000000", "3000000000000000"} << QByteArray("8000200100000305") << quint32(AbortToggle);
+        << true << QByteArrayList { "4100200110000000", "8000200100000008" } << none << quint32(AbortGeneral);
+    QTest::newRow("toggle error") << true
+                                  << QByteArrayList { "4100200110000000", "0001020304050607", "0001020304050607" }
+                                  << QByteArray("8000200100000305") << quint32(AbortToggle);
+    QTest::newRow("toggle error on download") << false << QByteArrayList { "6000200100000000", "3000000000000000" }
+                                              << QByteArray("8000200100000305") << quint32(AbortToggle);
     QTest::newRow("upload answer to a download")
-        << false << QByteArrayList{"4300200100000000"} << QByteArray("8000200101000405") << quint32(AbortCommand);
+        << false << QByteArrayList { "4300200100000000" } << QByteArray("8000200101000405") << quint32(AbortCommand);
     QTest::newRow("block answer to an upload")
-        << true << QByteArrayList{"c400200100000000"} << QByteArray("8000200101000405") << quint32(AbortCommand);
+        << true << QByteArrayList { "c400200100000000" } << QByteArray("8000200101000405") << quint32(AbortCommand);
     QTest::newRow("wrong object in the answer")
-        << true << QByteArrayList{"4f00200201000000"} << QByteArray("8000200100000008") << quint32(AbortGeneral);
-    QTest::newRow("short frame") << true << QByteArrayList{"4f0020"} << QByteArray("8000200100000008") << quint32(AbortGeneral);
+        << true << QByteArrayList { "4f00200201000000" } << QByteArray("8000200100000008") << quint32(AbortGeneral);
+    QTest::newRow("short frame") << true << QByteArrayList { "4f0020" } << QByteArray("8000200100000008")
+                                 << quint32(AbortGeneral);
     QTest::newRow("announced upload over 4 KiB")
-        << true << QByteArrayList{"4100200101100000"} << QByteArray("8000200105000405") << quint32(AbortNoMemory);
-    QByteArrayList endless{"4000200100000000"}; // segmented, size not indicated
+        << true << QByteArrayList { "4100200101100000" } << QByteArray("8000200105000405") << quint32(AbortNoMemory);
+    QByteArrayList endless { "4000200100000000" }; // segmented, size not indicated
     for (int segment = 0; segment < 586; ++segment)
         endless << QByteArray(segment % 2 ? "10" : "00") + "01020304050607";
-    QTest::newRow("unannounced upload over 4 KiB") << true << endless << QByteArray("8000200105000405") << quint32(AbortNoMemory);
-    QTest::newRow("more than announced")
-        << true << QByteArrayList{"4100200103000000", "0001020304050607"} << QByteArray("8000200112000706") << quint32(AbortTypeLengthHigh);
-    QTest::newRow("less than announced")
-        << true << QByteArrayList{"4100200110000000", "0100000000000000"} << QByteArray("8000200113000706") << quint32(AbortTypeLengthLow);
+    QTest::newRow("unannounced upload over 4 KiB")
+        << true << endless << QByteArray("8000200105000405") << quint32(AbortNoMemory);
+    QTest::newRow("more than announced") << true << QByteArrayList { "4100200103000000", "0001020304050607" }
+                                         << QByteArray("8000200112000706") << quint32(AbortTypeLengthHigh);
+    QTest::newRow("less than announced") << true << QByteArrayList { "4100200110000000", "0100000000000000" }
+                                         << QByteArray("8000200113000706") << quint32(AbortTypeLengthLow);
 }
 
 void TestSdoClient::transferEndsWithAnAbort()
@@ -269,7 +271,7 @@ void TestSdoClient::transferEndsWithAnAbort()
     if (abortSent.isEmpty())
         QVERIFY(f.sent.isEmpty());
     else
-        QCOMPARE(f.sent, QList<Frame>{request(abortSent.constData())});
+        QCOMPARE(f.sent, QList<Frame> { request(abortSent.constData()) });
     QCOMPARE(f.confirmations.size(), 1);
     QCOMPARE(f.confirmations[0].abortCode, code);
     QVERIFY(f.confirmations[0].data.isEmpty());
