@@ -38,6 +38,7 @@ Rectangle {
     }
     MonoText {
         id: clock
+        objectName: "titleClock"
         anchors.right: parent.right
         anchors.rightMargin: 2
         anchors.verticalCenter: parent.verticalCenter

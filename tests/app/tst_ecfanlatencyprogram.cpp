@@ -283,6 +283,11 @@ private slots:
             QVERIFY2(fan0 >= 0, qPrintable(QStringLiteral("change %1 did not reach fans 0 to 6").arg(round)));
         }
         m_silent.clear();
+        // Back before the next test: the fan takes a change again, and an error it raised meanwhile
+        // (late on a loaded machine) has ended.
+        QVERIFY(change(5500).second >= 0);
+        QTRY_VERIFY2_WITH_TIMEOUT(fanEventsFrom(0).filter(QStringLiteral(" open")).isEmpty(),
+            qPrintable(fanEventsFrom(0).join(QStringLiteral(", "))), stepMs);
     }
 
     // A fan that refuses its set value fails its operation at every connection the program makes

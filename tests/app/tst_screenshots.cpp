@@ -1070,11 +1070,11 @@ void TstScreenshots::padPages()
 
 QStringList TstScreenshots::shownTexts() const
 {
-    const QString clock = m_ui->server()->clock()->shortTimeString();
+    // The title bar's clock by its item: its text may still show the minute before the clock's own.
     QStringList texts;
     visitTexts(m_ui->window()->contentItem(), QRectF(QPointF(), m_ui->window()->size()),
         [&](const QQuickItem *text, const QRectF &) {
-            if (text->property("text").toString() != clock)
+            if (text->objectName() != QLatin1String("titleClock"))
                 texts << text->property("text").toString();
         });
     texts.sort();
