@@ -38,6 +38,8 @@ constexpr int stepMs = 30000;
 constexpr int changeMs = 10000;
 // How long the I/O controller's line stays closed: a hundred connect tries of every port.
 constexpr int lostLineMs = 10000;
+// The set values a refusing fan is given one after the other, one for each pass.
+constexpr int refusedValues = 12;
 
 constexpr quint16 drunLegacy = 0xFFFF;
 constexpr int analogInput0 = 82;
@@ -292,19 +294,22 @@ private slots:
 
     // A fan that refuses its set value fails its operation at every connection the program makes
     // to it: one operation error stands for the whole time, and ends once the fan takes the
-    // value. The other fans raise nothing. The log says so once, not at every pass.
+    // value. The other fans raise nothing. The log says so once, not at every pass, though the
+    // value it refuses changes at every pass.
     void refusedSetValueIsOneLastingEvent()
     {
         constexpr int refusing = 2;
         const int eventsBefore = fanEventsFrom(0).size();
         const int logBefore = m_program.log().size();
         m_fans[refusing].addFault(writeSingleRegister, speedSetpoint, TestSupport::SimulatedEcFan::Fault::Exception);
-        const quint16 speed = speedRegisterOf(4500);
-        const qint64 since = m_controller->elapsed();
-        QVERIFY(write(manualFanCvRegister, 4500));
-        // Five refusals in the first pass, then one in each pass after the fan is connected again:
-        // six passes.
-        QTRY_VERIFY_WITH_TIMEOUT(writesOf(refusing, speed, since) >= 10, 3 * stepMs);
+        quint16 hundredths = 4500;
+        for (int pass = 0; pass < refusedValues; ++pass) {
+            hundredths = quint16(4500 + 100 * pass);
+            const qint64 since = m_controller->elapsed();
+            QVERIFY(write(manualFanCvRegister, hundredths));
+            QTRY_VERIFY_WITH_TIMEOUT(writesOf(refusing, speedRegisterOf(hundredths), since) >= 1, stepMs);
+        }
+        const quint16 speed = speedRegisterOf(hundredths);
         const QStringList open { QStringLiteral("104 2 open") };
         QTRY_VERIFY2_WITH_TIMEOUT(fanEventsFrom(eventsBefore) == open,
             qPrintable(fanEventsFrom(eventsBefore).join(QStringLiteral(", "))), stepMs);

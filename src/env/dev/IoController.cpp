@@ -421,7 +421,7 @@ void IoController::onGatewayPortStateChange(QModbusDevice::State state)
         return;
     }
     if (closed && state == QModbusDevice::UnconnectedState) {
-        qCInfo(logCategoryEnvDevIoController).noquote() << line;
+        qCDebug(logCategoryEnvDevIoController).noquote() << line;
         return;
     }
     // A port follows the serial line: while the line is down, its tries are the line's failure,

@@ -455,7 +455,7 @@ private slots:
         QVERIFY(port->connectDevice());
         LogCapture log;
         port->disconnectDevice();
-        QCOMPARE(countOf(log, QStringLiteral("modbus_gateway_port 3 state changed: Unconnected")), 1);
+        QCOMPARE(countOf(log, QStringLiteral("modbus_gateway_port 3")), 0);
         clock.advance(std::chrono::minutes(12));
         QVERIFY(port->connectDevice());
         QCOMPARE(countOf(log, QStringLiteral("modbus_gateway_port 3 state changed: Connected")), 1);
