@@ -73,6 +73,7 @@ Magna3TwinPump::Magna3TwinPump(std::shared_ptr<Data::Tree::Node> node,
     , m_port(std::move(port))
     , m_serverAddress(coilIndex() + magna3BaseServerAddress)
     , m_geniProClient(std::make_unique<Net::GeniPro::GeniProModbusClient>(m_port, m_serverAddress))
+    , m_failureLog(logCategoryEnvActPumpMagna3TwinPump())
     , m_portStateConnection(m_port ? connect(m_port.get(), &Net::Modbus::ModbusGatewayPort::stateChanged, this,
                                 &Magna3TwinPump::onModbusDeviceStateChanged)
                                    : QMetaObject::Connection())
@@ -232,8 +233,8 @@ void Magna3TwinPump::onConnectingCheckModbusDeviceChanged(bool active)
         // Connected, the port says so through its state change.
         if (m_port && m_port->connectDevice())
             return;
-        qCWarning(logCategoryEnvActPumpMagna3TwinPump).noquote()
-            << "connect error:" << (m_port ? m_port->errorString() : QStringLiteral("no port"));
+        m_failureLog.repeat(QtWarningMsg, QStringLiteral("connect error"),
+            QStringLiteral("connect error: ") + (m_port ? m_port->errorString() : QStringLiteral("no port")));
     }
     failConnection();
 }
@@ -308,8 +309,8 @@ void Magna3TwinPump::sendModbusRequest(int read, int attempts)
     QModbusReply *reply = m_port ? m_port->sendReadRequest(Map::modbusRequest(read), m_serverAddress) : nullptr;
     m_modbusReply.reset(reply);
     if (!reply) {
-        qCWarning(logCategoryEnvActPumpMagna3TwinPump).noquote()
-            << "request error:" << (m_port ? m_port->errorString() : QStringLiteral("no port"));
+        m_failureLog.repeat(QtWarningMsg, QStringLiteral("request error"),
+            QStringLiteral("request error: ") + (m_port ? m_port->errorString() : QStringLiteral("no port")));
         retryModbusRequest();
         return;
     }
@@ -333,10 +334,13 @@ void Magna3TwinPump::onModbusReplyFinished()
     // Released first: a handler may send the next read, which takes the slot.
     m_modbusReply.release()->deleteLater();
     if (reply->error() != QModbusDevice::NoError) {
-        qCWarning(logCategoryEnvActPumpMagna3TwinPump).noquote() << Net::Modbus::replyErrorText(*reply);
+        const QString line = Net::Modbus::replyErrorText(*reply);
+        m_failureLog.repeat(QtWarningMsg, line, line);
         retryModbusRequest();
         return;
     }
+    if (m_failureLog.isLasting())
+        m_failureLog.end(QtInfoMsg, QStringLiteral("the interface module answers again"));
     reportEvent(MissingDevice, false);
     processModbusReply(reply->result().values());
     m_modbusRequest = 0;
@@ -348,7 +352,7 @@ void Magna3TwinPump::retryModbusRequest()
         reportDeviceMissing();
         return;
     }
-    qCWarning(logCategoryEnvActPumpMagna3TwinPump).nospace()
+    qCDebug(logCategoryEnvActPumpMagna3TwinPump).nospace()
         << "retrying Modbus request: " << m_modbusRequest << ", remaining attempts: " << m_attempts;
     m_modbusRequestRetryTimer.start();
 }
