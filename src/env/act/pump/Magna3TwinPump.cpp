@@ -209,8 +209,11 @@ void Magna3TwinPump::onConnectErrorChanged(bool active)
 
 void Magna3TwinPump::onConnectedChanged(bool active)
 {
-    if (active)
+    if (active) {
         reportEvent(GeniProTunnelError, false);
+        if (m_failureLog.isLasting())
+            m_failureLog.end(QtInfoMsg, QStringLiteral("connected to the interface module again"));
+    }
     for (Stopwatch &stopwatch : m_sequenceStopwatches)
         active ? restart(stopwatch) : stopwatch.reset(std::chrono::milliseconds::zero());
 }
@@ -339,8 +342,6 @@ void Magna3TwinPump::onModbusReplyFinished()
         retryModbusRequest();
         return;
     }
-    if (m_failureLog.isLasting())
-        m_failureLog.end(QtInfoMsg, QStringLiteral("the interface module answers again"));
     reportEvent(MissingDevice, false);
     processModbusReply(reply->result().values());
     m_modbusRequest = 0;
@@ -424,9 +425,9 @@ void Magna3TwinPump::onGeniProReplyFinished()
     }
     m_geniProReply.release()->deleteLater();
     if (reply->error() != Net::GeniPro::GeniProReply::NoError) {
-        qCWarning(logCategoryEnvActPumpMagna3TwinPump).noquote()
-            << "GENIpro response error:"
-            << QMetaEnum::fromType<Net::GeniPro::GeniProReply::Error>().valueToKey(reply->error());
+        const QString line = QStringLiteral("GENIpro response error: ")
+            + QLatin1String(QMetaEnum::fromType<Net::GeniPro::GeniProReply::Error>().valueToKey(reply->error()));
+        m_failureLog.repeat(QtWarningMsg, line, line);
         reportGeniProTunnelError();
         return;
     }
@@ -506,7 +507,7 @@ void Magna3TwinPump::processCimUnit(const QVector<quint16> &values)
             m_cimUnitInfoRetryTimer.start();
             return;
         }
-        qCWarning(logCategoryEnvActPumpMagna3TwinPump) << "CIM is still not ready";
+        m_failureLog.repeat(QtWarningMsg, QStringLiteral("CIM is still not ready"));
         reportEvent(CimNotReady, true);
         submit("error");
         return;
@@ -520,9 +521,9 @@ void Magna3TwinPump::processCimUnit(const QVector<quint16> &values)
     const bool paired = twinPump && m_unitInformation[0] == Map::magna3Family;
     const bool unpaired = twinPump && m_unitInformation[0] == Map::unpairedFamily;
     if (unpaired)
-        qCWarning(logCategoryEnvActPumpMagna3TwinPump) << "pump heads are not paired";
+        m_failureLog.repeat(QtWarningMsg, QStringLiteral("pump heads are not paired"));
     else if (!paired)
-        qCWarning(logCategoryEnvActPumpMagna3TwinPump) << "wrong device type found";
+        m_failureLog.repeat(QtWarningMsg, QStringLiteral("wrong device type found"));
     setEventActive(WrongDeviceType, !paired && !unpaired);
     setEventActive(PumpHeadsNotPaired, unpaired);
     updateMonitorWarningActive();

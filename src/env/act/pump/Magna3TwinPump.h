@@ -44,8 +44,9 @@ class Magna3TwinPumpSc;
 // after the previous one ended. It publishes the values on the twin pump and its two heads and
 // raises the eight twin-pump events. Any fault leads through the chart's connectError back to a
 // full connection 1 s later. Values keep their last contents while the connection is down. A
-// module that keeps failing its reads is logged when it starts, with a reminder every five
-// minutes, and once when it answers again; the tries themselves are debug traces.
+// fault that keeps the connection from being made (failed reads, a module not ready, the wrong
+// device) is logged when it starts, with a reminder every five minutes, and once when the
+// connection is made again; the tries themselves are debug traces.
 class Magna3TwinPump : public TwinPump
 {
 public:

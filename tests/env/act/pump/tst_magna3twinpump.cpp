@@ -366,7 +366,9 @@ private slots:
         QVERIFY2(gapMs >= pause.count() - 50 && gapMs < pause.count() + 2000, qPrintable(QString::number(gapMs)));
         QCOMPARE(open(), events);
         QVERIFY(m_rig->pump()->monitorWarningActive());
-        QTRY_COMPARE(log.count(warning), 2);
+        // Said once, though every connection finds it again.
+        PumpRig::settle();
+        QCOMPARE(log.count(warning), 1);
     }
 
     void waitsThirtySecondsForTheModule()
@@ -501,7 +503,7 @@ private slots:
         QVERIFY(m_rig->waitForEntry(QStringLiteral("04 219x3"), from) > 0);
         QCOMPARE(open(), QList<int>());
         QVERIFY(!m_rig->pump()->monitorWarningActive());
-        QCOMPARE(log.count(QStringLiteral("the interface module answers again")), 1);
+        QTRY_COMPARE(log.count(QStringLiteral("connected to the interface module again")), 1);
     }
 
     // A module that stays silent through connection after connection: the log says so when it
@@ -524,7 +526,7 @@ private slots:
 
         silent = false;
         QTRY_VERIFY(open().isEmpty());
-        QCOMPARE(log.count(QStringLiteral("the interface module answers again")), 1);
+        QTRY_COMPARE(log.count(QStringLiteral("connected to the interface module again")), 1);
         QCOMPARE(log.messages(QtWarningMsg, pumpCategory).size(), 1);
     }
 
