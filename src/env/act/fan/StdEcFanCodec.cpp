@@ -352,7 +352,7 @@ void StdEcFanCodec::convert_from_region_modulation_level_distribution_crc()
         m_image.distributionReady = true;
     } else {
         CODEC_WARNING << "convert_from_region_modulation_level_distribution_crc:"
-                    << "read crc:" << read << "calculated crc:" << calculated;
+                      << "read crc:" << read << "calculated crc:" << calculated;
     }
     CODEC_DEBUG << "convert_from_region_modulation_level_distribution_crc:"
                 << "read crc:" << read << "calculated crc:" << calculated;
