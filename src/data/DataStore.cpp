@@ -98,6 +98,11 @@ bool copyAtomically(const QString &from, const QString &to)
     return source.open(QIODevice::ReadOnly) && copyAtomically(source, to);
 }
 
+void logUsbStorageRefusal(const char *refusal, const Util::ConfinedFolder &folder)
+{
+    qCWarning(logCategoryData).noquote() << refusal << "- on the USB storage device," << folder.errorString();
+}
+
 // The files SQLite keeps beside a database, each belonging to that one file only; the logs go
 // before the shared memory that indexes them.
 constexpr const char *companionSuffixes[] = { "-wal", "-journal", "-shm" };
@@ -335,7 +340,7 @@ std::unique_ptr<Util::ConfinedFolder> DataStore::usbStorageFolderOf(const QStrin
     auto folder = std::make_unique<Util::ConfinedFolder>(m_folders.usbMountPoint, path, missing);
     if (folder->isValid())
         return folder;
-    qCWarning(logCategoryData).noquote() << refusal << "- on the USB storage device," << folder->errorString();
+    logUsbStorageRefusal(refusal, *folder);
     return nullptr;
 }
 
@@ -352,8 +357,7 @@ bool DataStore::isUsableParamSet(const QString &path) const
         return false;
     if (folder->hasFile(file.fileName()))
         return true;
-    qCWarning(logCategoryData).noquote() << "Parameter set not read - on the USB storage device,"
-                                         << folder->errorString();
+    logUsbStorageRefusal("Parameter set not read", *folder);
     return false;
 }
 
@@ -445,13 +449,10 @@ bool DataStore::openParamSet(const QString &path, QFile *file) const
     const int descriptor = folder ? folder->openFile(info.fileName()) : -1;
     if (descriptor < 0) {
         if (folder)
-            qCWarning(logCategoryData).noquote()
-                << "Parameter set not read - on the USB storage device," << folder->errorString();
+            logUsbStorageRefusal("Parameter set not read", *folder);
         return false;
     }
-    struct stat status
-    {
-    };
+    struct stat status = {};
     if (::fstat(descriptor, &status) != 0 || status.st_size > maxParamSetBytes
         || !file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);

@@ -32,9 +32,7 @@ int openFolderIn(int parent, const QByteArray &name)
 // folder is asked for.
 QString failureOf(int parent, const QByteArray &name, int error)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
     if (::fstatat(parent, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode))
         return QStringLiteral("is a symbolic link");
     return QString::fromLocal8Bit(strerror(error));
@@ -99,9 +97,7 @@ int ConfinedFolder::openFile(const QString &name)
         refuse(name + QLatin1Char(' ') + failureOf(m_descriptor, encoded, errno));
         return -1;
     }
-    struct stat status
-    {
-    };
+    struct stat status = {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
         refuse(name + QStringLiteral(" is no regular file"));
@@ -112,9 +108,7 @@ int ConfinedFolder::openFile(const QString &name)
 
 bool ConfinedFolder::hasFile(const QString &name)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
     if (!isValid() || ::fstatat(m_descriptor, QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return refuse(name + QStringLiteral(" cannot be found"));
     if (S_ISLNK(status.st_mode))
